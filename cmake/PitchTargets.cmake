@@ -1,0 +1,44 @@
+# Common compile settings for every target of the project.
+add_library(pitch_options INTERFACE)
+target_compile_options(pitch_options INTERFACE -Wall -Wextra -ffp-contract=off)
+if(PITCH_WERROR)
+  target_compile_options(pitch_options INTERFACE -Werror)
+endif()
+if(PITCH_SANITIZE)
+  target_compile_options(pitch_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+  target_link_options(pitch_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# pitch_library(<target> <folder> [PUBLIC libs...] [PRIVATE libs...])
+# One static library per subsystem folder; sources are every .cpp below the folder,
+# so adding a file needs no edit here. A folder without sources yet is an interface target.
+function(pitch_library target dir)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC pitch_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE pitch_options ${ARG_PUBLIC})
+  endif()
+endfunction()
+
+# pitch_test(<name> <folder> libs...): one test program per subsystem, from every .cpp in
+# tests/<folder>, run by ctest.
+function(pitch_test name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE pitch_test_support ${ARGN} GTest::gtest GTest::gmock
+                                        GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PITCH_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PITCH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    TIMEOUT 600)
+endfunction()
