@@ -1,1 +1,44 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AppConfig.h"
+#include "app/BootScene.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+
+int main(int argc, char** argv) {
+  app::AppConfig config;
+  std::string message;
+  switch (app::ParseCommandLine(argc, argv, &config, &message)) {
+    case app::ParseOutcome::Help:
+      std::fputs(app::UsageText().c_str(), stdout);
+      return 0;
+    case app::ParseOutcome::Error:
+      std::fprintf(stderr, "pitchside: %s\n%s", message.c_str(), app::UsageText().c_str());
+      return 2;
+    case app::ParseOutcome::Run:
+      break;
+  }
+  if (!config.data_dir.empty()) engine::Files::SetDataDir(config.data_dir);
+  const char* resources = std::getenv("PITCH_RESOURCES");
+  if (!resources || !*resources) engine::Resources::SetRoot(PITCH_RESOURCES_DIR);
+
+  engine::Engine engine;
+  engine::RendererOptions options;
+  options.headless = config.headless;
+  auto renderer = engine::Renderer::Create(options);
+  if (!renderer) return 1;
+  renderer->Attach(engine);
+
+  app::RegisterBootScene(config);
+  engine::LoadSceneAsync(app::kBootScene);
+  const int frames = config.frames > 0      ? config.frames
+                     : renderer->headless() ? app::kHeadlessFrames
+                                            : -1;
+  engine.Run(frames);
+  if (!config.screenshot.empty() && !renderer->SavePNG(config.screenshot)) return 1;
+  return 0;
+}

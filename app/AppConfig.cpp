@@ -1,0 +1,80 @@
+#include "app/AppConfig.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+namespace {
+
+constexpr int kMaxFrames = 100'000'000;
+
+bool ParseFrames(std::string_view text, int* out) {
+  int n = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || ptr != text.data() + text.size() || n <= 0 || n > kMaxFrames)
+    return false;
+  *out = n;
+  return true;
+}
+
+bool IsHttpUrl(std::string_view url) {
+  return (url.starts_with("http://") && url.size() > 7) ||
+         (url.starts_with("https://") && url.size() > 8);
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
+         "                 [--server URL] [--help]\n"
+         "  --headless         draw offscreen (also chosen when there is no display)\n"
+         "  --frames N         run N frames, then quit (headless default: " +
+         std::to_string(kHeadlessFrames) +
+         ")\n"
+         "  --screenshot FILE  save the last frame as a PNG\n"
+         "  --data-dir DIR     keep the client's files in DIR\n"
+         "  --server URL       the game server (http:// or https://)\n"
+         "  --help             show this text\n";
+}
+
+ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
+                              std::string* message) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") return ParseOutcome::Help;
+    if (arg == "--headless") {
+      config->headless = true;
+      continue;
+    }
+    const bool takes_value =
+        arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" || arg == "--server";
+    if (!takes_value) {
+      *message = "unknown option '" + std::string(arg) + "'";
+      return ParseOutcome::Error;
+    }
+    if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+      *message = std::string(arg) + " needs a value";
+      return ParseOutcome::Error;
+    }
+    const std::string_view value = argv[++i];
+    if (arg == "--frames") {
+      if (!ParseFrames(value, &config->frames)) {
+        *message = "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames);
+        return ParseOutcome::Error;
+      }
+    } else if (arg == "--screenshot") {
+      config->screenshot = value;
+    } else if (arg == "--data-dir") {
+      config->data_dir = value;
+    } else {
+      if (!IsHttpUrl(value)) {
+        *message = "--server needs an http:// or https:// address";
+        return ParseOutcome::Error;
+      }
+      config->server_url = value;
+    }
+  }
+  return ParseOutcome::Run;
+}
+
+}  // namespace app

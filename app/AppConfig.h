@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// What the command line asked for; handed to the parts of the client that need it.
+struct AppConfig {
+  bool headless = false;
+  int frames = 0;  // 0: until the window closes (headless: kHeadlessFrames)
+  std::string screenshot;
+  std::string data_dir;
+  std::string server_url;
+};
+
+// Frames a headless run without --frames draws (one second at 30 fps).
+inline constexpr int kHeadlessFrames = 30;
+
+enum class ParseOutcome { Run, Help, Error };
+
+// Reads `pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]
+// [--server URL] [--help]`. On Error, `message` says what was wrong.
+ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
+                              std::string* message);
+std::string UsageText();
+
+}  // namespace app

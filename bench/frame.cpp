@@ -1,0 +1,71 @@
+// One headless frame (update and draw) of a busy screen: 2,000 moving objects with sprites,
+// a quarter of them also labelled.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Renderer.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextLabel.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace {
+
+constexpr int kObjects = 2000;
+
+// Turns its object a little every frame, so each frame has updates and moved pictures.
+class Spinner : public engine::Component {
+ public:
+  void Update() override {
+    engine::SceneObject* o = gameObject();
+    o->SetLocalEulerZ(o->localEulerZ() + 3.0f);
+  }
+};
+
+void BM_Frame(benchmark::State& state) {
+  engine::Engine engine;
+  engine::Time::SetManualClock(true);
+  engine::RendererOptions options;
+  options.headless = true;
+  auto renderer = engine::Renderer::Create(options);
+  if (!renderer) {
+    state.SkipWithError("no headless renderer");
+    return;
+  }
+  renderer->Attach(engine);
+
+  engine::SceneObject* cam = engine::CreateObject("Main Camera");
+  cam->SetLocalPosition(engine::Vec3{0, 0, -10});
+  cam->AddComponent<engine::Camera>();
+  auto white = renderer->sprites().WhiteSprite();
+  for (int i = 0; i < kObjects; ++i) {
+    engine::SceneObject* o = engine::CreateObject("item" + std::to_string(i));
+    o->SetLocalPosition(engine::Vec3{-5.5f + (i % 50) * 0.22f, -3.0f + (i / 50) * 0.15f, 0});
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(white);
+    sprite->SetSize(engine::Vec2{0.18f, 0.12f});
+    sprite->SetColor(engine::Color{(i % 7) / 7.0f, (i % 11) / 11.0f, 0.6f, 1});
+    sprite->SetSortingOrder(i % 5);
+    o->AddComponent<Spinner>();
+    if (i % 4 == 0) {
+      auto* label = o->AddComponent<engine::TextLabel>();
+      label->SetText("No." + std::to_string(i));
+      label->SetFontSize(12);
+      label->SetAnchor(engine::TextAnchor::MiddleCenter);
+      label->SetSortingOrder(10);
+    }
+  }
+  engine.Step();  // starts, font faces and text pictures
+  for (auto _ : state) engine.Step();
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);

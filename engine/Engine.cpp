@@ -1,0 +1,169 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scenes.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+std::mutex g_current_mutex;  // Post may run on any thread
+}  // namespace
+
+Engine::Engine()
+    : _world(std::make_unique<World>()),
+      _input(std::make_unique<Input>()),
+      _scenes(std::make_unique<SceneManager>()),
+      _routines(std::make_unique<RoutineScheduler>()),
+      _templates(std::make_unique<TemplateCache>()) {
+  std::lock_guard lock(g_current_mutex);
+  if (g_current) LogWarning("Engine: a second Engine replaces the current one");
+  g_current = this;
+  RegisterBuiltinComponents();
+}
+
+Engine::~Engine() {
+  _routines->Clear();
+  _world->DestroyAll();
+  _routines->Clear();
+  _tickers.clear();
+  std::lock_guard lock(g_current_mutex);
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::Current() {
+  return g_current;
+}
+
+void Engine::Post(std::function<void()> task) {
+  std::lock_guard lock(g_current_mutex);
+  if (!g_current) {
+    LogError("Engine::Post: no Engine; task dropped");
+    return;
+  }
+  std::lock_guard qlock(g_current->_post_mutex);
+  g_current->_posted.push_back(std::move(task));
+}
+
+void Engine::RunPosted() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard lock(_post_mutex);
+    tasks.swap(_posted);
+  }
+  for (auto& task : tasks) {
+    try {
+      task();
+    } catch (const std::exception& e) {
+      LogError(std::string("Engine: posted task threw: ") + e.what());
+    }
+  }
+}
+
+int Engine::AddTicker(int order, std::function<void()> tick) {
+  int id = _next_ticker++;
+  auto pos = std::upper_bound(_tickers.begin(), _tickers.end(), order,
+                              [](int o, const Ticker& t) { return o < t.order; });
+  _tickers.insert(pos, Ticker{id, order, std::move(tick)});
+  return id;
+}
+
+void Engine::RemoveTicker(int id) {
+  for (auto& t : _tickers)
+    if (t.id == id) t.tick = nullptr;  // erased after the tick pass
+}
+
+void Engine::RunTickers() {
+  // Tickers added during the pass run from the next frame.
+  std::vector<int> ids;
+  ids.reserve(_tickers.size());
+  for (const auto& t : _tickers) ids.push_back(t.id);
+  for (int id : ids) {
+    auto it = std::find_if(_tickers.begin(), _tickers.end(),
+                           [id](const Ticker& t) { return t.id == id; });
+    if (it == _tickers.end() || !it->tick) continue;
+    auto tick = it->tick;  // the ticker may remove itself
+    try {
+      tick();
+    } catch (const std::exception& e) {
+      LogError(std::string("Engine: ticker threw: ") + e.what());
+    }
+  }
+  std::erase_if(_tickers, [](const Ticker& t) { return !t.tick; });
+}
+
+void Engine::Step() {
+  if (_in_frame) {
+    LogError("Engine::Step: called from inside a frame");
+    return;
+  }
+  _in_frame = true;
+  _clock.BeginFrame();
+  RunPosted();
+  if (_input_pump) _input_pump();
+  _input->BeginFrame();
+  _world->RunStarts();
+  _world->RunUpdates();
+  _routines->Tick();
+  RunTickers();
+  _world->RunLateUpdates();
+  _world->FlushDestroys();
+  _scenes->ProcessLoads();
+  if (_draw) _draw();
+  _in_frame = false;
+}
+
+int Engine::Run(int frames) {
+  int done = 0;
+  while (!_quit && (frames < 0 || done < frames)) {
+    double begin = _clock.RealNow();
+    Step();
+    ++done;
+    if (!_clock.manual && _target_fps > 0) {
+      double left = 1.0 / _target_fps - (_clock.RealNow() - begin);
+      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+  }
+  return done;
+}
+
+void Engine::Suspend() {
+  if (_clock.suspended) return;
+  _clock.suspended = true;
+  _input->ReleaseAll();
+  _world->BroadcastPause(true);
+}
+
+void Engine::Resume() {
+  if (!_clock.suspended) return;
+  _clock.suspended = false;
+  _clock.ForgetElapsed();
+  _world->BroadcastPause(false);
+}
+
+void Engine::SetScreenSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    LogError("Engine::SetScreenSize: size must be positive");
+    return;
+  }
+  _screen_w = width;
+  _screen_h = height;
+}
+
+int Screen::width() {
+  Engine* e = Engine::Current();
+  return e ? e->screenWidth() : 0;
+}
+int Screen::height() {
+  Engine* e = Engine::Current();
+  return e ? e->screenHeight() : 0;
+}
+
+}  // namespace engine

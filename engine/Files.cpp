@@ -1,0 +1,317 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine::Files {
+namespace {
+
+// The folders are process settings: set once at start-up (or by a test), read from any thread.
+struct Folders {
+  std::mutex mutex;
+  std::string data_dir;
+  std::string temp_dir;
+  bool data_explicit = false;
+  bool data_ready = false;
+  bool temp_ready = false;
+};
+
+Folders& TheFolders() {
+  static Folders folders;
+  return folders;
+}
+
+bool Fail(std::string* error, std::string_view what, const std::string& path, int err) {
+  if (error) {
+    *error = std::string(what) + " " + path + ": " + std::generic_category().message(err);
+  }
+  return false;
+}
+
+bool Fail(std::string* error, std::string_view what, const std::string& path,
+          const std::error_code& ec) {
+  return Fail(error, what, path, ec.value());
+}
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? std::string(v) : fallback;
+}
+
+std::string HomeSub(const char* sub) {
+  const char* home = std::getenv("HOME");
+  return Join(home && *home ? home : ".", sub);
+}
+
+void EnsureOnce(bool& ready, const std::string& dir, FileMode mode) {
+  if (ready) return;
+  std::string error;
+  if (!MakeDirs(dir, mode, &error)) {
+    LogError("Files: cannot create folder: " + error);
+  }
+  ready = true;  // logged once; later writes report their own errors
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  const std::uint8_t* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string ParentOf(const std::string& path) {
+  std::string parent = fs::path(path).parent_path().string();
+  return parent.empty() ? "." : parent;
+}
+
+}  // namespace
+
+std::string DataDir() {
+  Folders& f = TheFolders();
+  std::lock_guard lock(f.mutex);
+  if (f.data_dir.empty()) {
+    f.data_dir = Join(EnvOr("XDG_DATA_HOME", HomeSub(".local/share")), "pitchside");
+  }
+  EnsureOnce(f.data_ready, f.data_dir, FileMode::OwnerOnly);
+  return f.data_dir;
+}
+
+void SetDataDir(std::string dir) {
+  Folders& f = TheFolders();
+  std::lock_guard lock(f.mutex);
+  f.data_explicit = !dir.empty();
+  f.data_dir = std::move(dir);
+  f.data_ready = false;
+  f.temp_ready = false;
+}
+
+std::string TempDir() {
+  Folders& f = TheFolders();
+  std::lock_guard lock(f.mutex);
+  std::string dir = f.temp_dir;
+  if (dir.empty()) {
+    dir = f.data_explicit ? Join(f.data_dir, "TemporaryCache")
+                          : Join(EnvOr("XDG_CACHE_HOME", HomeSub(".cache")), "pitchside");
+  }
+  EnsureOnce(f.temp_ready, dir, FileMode::OwnerOnly);
+  return dir;
+}
+
+void SetTempDir(std::string dir) {
+  Folders& f = TheFolders();
+  std::lock_guard lock(f.mutex);
+  f.temp_dir = std::move(dir);
+  f.temp_ready = false;
+}
+
+std::string Join(std::string_view a, std::string_view b) {
+  while (!a.empty() && a.back() == '/' && a.size() > 1) a.remove_suffix(1);
+  while (!b.empty() && b.front() == '/') b.remove_prefix(1);
+  if (a.empty()) return std::string(b);
+  if (b.empty()) return std::string(a);
+  std::string out(a);
+  if (out.back() != '/') out += '/';
+  out += b;
+  return out;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<Bytes> ReadFile(const std::string& path, std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(error, "cannot open", path, errno);
+    return std::nullopt;
+  }
+  Bytes out;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Fail(error, "cannot read", path, EISDIR);
+    return std::nullopt;
+  }
+  if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      Fail(error, "cannot read", path, err);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return out;
+}
+
+std::optional<std::string> ReadText(const std::string& path, std::string* error) {
+  auto bytes = ReadFile(path, error);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail(error, "cannot create", path, errno);
+  if (!WriteAll(fd, bytes)) {
+    int err = errno;
+    ::close(fd);
+    return Fail(error, "cannot write", path, err);
+  }
+  if (::close(fd) != 0) return Fail(error, "cannot write", path, errno);
+  return true;
+}
+
+bool WriteFile(const std::string& path, std::string_view text, std::string* error) {
+  return WriteFile(path, AsBytes(text), error);
+}
+
+bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, FileMode mode,
+                     std::string* error) {
+  static std::atomic<unsigned> counter{0};
+  const mode_t perms = mode == FileMode::OwnerOnly ? 0600 : 0666;
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return Fail(error, "cannot create", temp, errno);
+
+  auto abandon = [&](std::string_view what, int err) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    return Fail(error, what, path, err);
+  };
+  // The umask can only narrow the mode, but a secret must be 0600 whatever it says.
+  if (mode == FileMode::OwnerOnly && ::fchmod(fd, 0600) != 0) {
+    return abandon("cannot set mode of", errno);
+  }
+  if (!WriteAll(fd, bytes)) return abandon("cannot write", errno);
+  if (::fsync(fd) != 0) return abandon("cannot flush", errno);
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return abandon("cannot write", errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return abandon("cannot replace", errno);
+
+  // Make the rename itself durable; the data is already safe, so a failure here is not fatal.
+  int dir = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view text, FileMode mode,
+                     std::string* error) {
+  return WriteFileAtomic(path, AsBytes(text), mode, error);
+}
+
+bool DeleteFile(const std::string& path, std::string* error) {
+  if (IsDirectory(path)) return Fail(error, "cannot delete", path, EISDIR);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    return Fail(error, "cannot delete", path, errno);
+  }
+  return true;
+}
+
+bool MakeDirs(const std::string& path, FileMode mode, std::string* error) {
+  if (path.empty()) return Fail(error, "cannot create folder", path, ENOENT);
+  const mode_t perms = mode == FileMode::OwnerOnly ? 0700 : 0777;
+  std::string prefix;
+  std::size_t pos = 0;
+  while (pos != std::string::npos) {
+    std::size_t next = path.find('/', pos + 1);
+    prefix = path.substr(0, next);
+    pos = next;
+    if (prefix.empty() || prefix == "/") continue;
+    if (::mkdir(prefix.c_str(), perms) == 0) {
+      // The umask can only narrow the mode, but an owner-only folder must be 0700 whatever it says.
+      if (mode == FileMode::OwnerOnly && ::chmod(prefix.c_str(), 0700) != 0) {
+        return Fail(error, "cannot set mode of", prefix, errno);
+      }
+    } else if (errno != EEXIST) {
+      return Fail(error, "cannot create folder", prefix, errno);
+    }
+  }
+  if (!IsDirectory(path)) return Fail(error, "cannot create folder", path, ENOTDIR);
+  return true;
+}
+
+bool DeleteRecursive(const std::string& path, std::string* error) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) {
+    return errno == ENOENT ? true : Fail(error, "cannot delete", path, errno);
+  }
+  std::error_code ec;
+  if (S_ISDIR(st.st_mode)) {
+    // Read-only folders cannot have their entries removed: widen them first.
+    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IRWXU);
+    for (auto it = fs::recursive_directory_iterator(path, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_directory(ec) && !it->is_symlink(ec)) {
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+      }
+    }
+    ec.clear();
+  }
+  fs::remove_all(path, ec);
+  if (ec) return Fail(error, "cannot delete", path, ec);
+  return true;
+}
+
+std::vector<std::string> ListDir(const std::string& path, std::string* error) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(path, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  if (ec) {
+    Fail(error, "cannot list", path, ec);
+    return {};
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace engine::Files

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
+
+// One font file face. Sizes are font pixels; each (size, style) pair opens its own face once,
+// because switching the style of an open face throws away its glyph cache.
+class Font : public std::enable_shared_from_this<Font> {
+ public:
+  // Null and one log line when the file cannot be opened.
+  static std::shared_ptr<Font> Open(const std::string& path, int face_index,
+                                    const std::string& name);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& name() const { return _name; }
+
+  // Sizes are clamped to 1..512 px. Null only when the face fails to open at that size.
+  TTF_Font* AtSize(int px, FontStyle style);
+  int LineHeight(int px);  // distance between baselines of two lines
+  int Ascent(int px);
+  int Height(int px);  // height of a rendered line picture
+  // Advance of one code point, with kerning after `previous` (0 for none). Bold and italic
+  // are drawn by thickening and slanting the regular outlines, which keeps these advances.
+  int Advance(char32_t code_point, char32_t previous, int px);
+
+ private:
+  Font(std::string path, int face_index, std::string name)
+      : _path(std::move(path)), _face_index(face_index), _name(std::move(name)) {}
+
+  std::string _path;
+  int _face_index;
+  std::string _name;
+  std::map<std::pair<int, FontStyle>, TTF_Font*> _faces;
+};
+
+// The fonts known by name, with the CJK-capable default used for every unknown name.
+class Fonts {
+ public:
+  static constexpr const char* kDefaultPath =
+      "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+  static constexpr const char* kDefaultName = "Default";
+
+  Fonts();
+  // Opens the default font on first use; null (logged) when it is not installed.
+  std::shared_ptr<Font> Default();
+  // The font registered under `name`, else the default (logged once per unknown name).
+  std::shared_ptr<Font> Get(const std::string& name);
+  // Opens `path` now; false (logged) when it cannot be opened.
+  bool Register(const std::string& name, const std::string& path, int face_index = 0);
+
+  // Notice for labels that keep glyph geometry of their own: called when the text pictures
+  // cached for a font were thrown away.
+  using RebuiltListener = std::function<void(Font&)>;
+  int AddTextureRebuiltListener(RebuiltListener listener);
+  void RemoveTextureRebuiltListener(int id);
+  void NotifyTextureRebuilt(Font& font);
+
+ private:
+  std::map<std::string, std::shared_ptr<Font>> _fonts;
+  std::vector<std::string> _unknown_reported;
+  std::vector<std::pair<int, RebuiltListener>> _listeners;
+  int _next_listener_id = 1;
+};
+
+}  // namespace engine

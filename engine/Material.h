@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Drawing settings a drawable may carry: a shader name and named float values that the
+// drawing reads ("_AddWhiteVal" brightens a picture toward white, 0..1). Shipped materials
+// are JSON files "materials/<path>.json" under the resources root:
+//   {"shader": "Sprites/Default", "floats": {"_AddWhiteVal": 0}}
+class Material {
+ public:
+  explicit Material(std::string name, std::string shader = "");
+
+  // The shipped material at that path ("Shader/ButtonMaterial"); null (logged, naming the
+  // file) when it is missing or malformed. Every call reads a new material: share one by
+  // handing the pointer around.
+  static std::shared_ptr<Material> Load(std::string_view path);
+  // A copy with its own values, named "<name> (Instance)".
+  std::shared_ptr<Material> Instantiate() const;
+
+  const std::string& name() const { return _name; }
+  const std::string& shaderName() const { return _shader; }
+  bool HasProperty(std::string_view property) const;
+  // `fallback` when the material has no such value.
+  float GetFloat(std::string_view property, float fallback = 0.0f) const;
+  void SetFloat(std::string_view property, float value);
+
+ private:
+  std::string _name;
+  std::string _shader;
+  std::map<std::string, float, std::less<>> _floats;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+// Shared liveness flag of one scene object or component; handles keep it after the object is
+// gone so that they read as null instead of dangling.
+struct LifeToken {
+  bool alive = true;
+};
+
+// Base of everything an ObjRef can point at.
+class Tracked {
+ public:
+  Tracked() : _life(std::make_shared<LifeToken>()) {}
+  // A copy is a new object with its own life.
+  Tracked(const Tracked&) : _life(std::make_shared<LifeToken>()) {}
+  Tracked& operator=(const Tracked&) = delete;
+  virtual ~Tracked() { _life->alive = false; }
+
+  const std::shared_ptr<LifeToken>& lifeToken() const { return _life; }
+  bool alive() const { return _life->alive; }
+
+ protected:
+  void MarkDead() { _life->alive = false; }
+
+ private:
+  std::shared_ptr<LifeToken> _life;
+};
+
+// Weak handle to a scene object or component. Reads as null once the target is destroyed
+// (at the end of the frame of a Destroy, or at once by DestroyImmediate). Raw pointers are
+// for use within one frame only; keep an ObjRef across frames.
+template <class T>
+class ObjRef {
+ public:
+  ObjRef() = default;
+  ObjRef(std::nullptr_t) {}
+  ObjRef(T* p) : _ptr(p) {
+    if (p) _life = p->lifeToken();
+  }
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  ObjRef(const ObjRef<U>& o) : _ptr(o.get()) {
+    if (_ptr) _life = o.lifeTokenRef();
+  }
+
+  T* get() const { return (_life && _life->alive) ? _ptr : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() {
+    _ptr = nullptr;
+    _life.reset();
+  }
+
+  friend bool operator==(const ObjRef& a, const ObjRef& b) { return a.get() == b.get(); }
+  friend bool operator==(const ObjRef& a, const T* b) { return a.get() == b; }
+  friend bool operator==(const ObjRef& a, std::nullptr_t) { return a.get() == nullptr; }
+
+  const std::shared_ptr<LifeToken>& lifeTokenRef() const { return _life; }
+
+ private:
+  T* _ptr = nullptr;
+  std::shared_ptr<LifeToken> _life;
+};
+
+}  // namespace engine

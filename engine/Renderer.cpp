@@ -1,0 +1,350 @@
+#include "engine/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Drawable.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/TextLayout.h"
+#include "engine/Texture.h"
+#include "engine/WindowEvents.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+// Text pictures unused this many frames are dropped (checked every kSweepEvery frames).
+constexpr int kTextPictureFrames = 120;
+constexpr int kSweepEvery = 60;
+
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+bool DisplayAvailable() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0))
+    return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_GetNumVideoDisplays() < 1) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
+}
+
+// Device rect (y down) of a screen rect (y up), rounded to whole pixels.
+SDL_Rect ToDeviceRect(const Rect& r, int screen_height) {
+  const int x0 = static_cast<int>(std::lround(r.x));
+  const int x1 = static_cast<int>(std::lround(r.x + r.w));
+  const int y0 = static_cast<int>(std::lround(screen_height - (r.y + r.h)));
+  const int y1 = static_cast<int>(std::lround(screen_height - r.y));
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+struct SortedDrawable {
+  Drawable* drawable;
+  int layer_order;
+  int order;
+  float z;
+  uint64_t serial;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
+  if (options.width <= 0 || options.height <= 0) {
+    LogError("Renderer: bad screen size " + std::to_string(options.width) + "x" +
+             std::to_string(options.height));
+    return nullptr;
+  }
+  // Templates name the drawing components; make sure their registrations are linked in.
+  PITCH_LINK_COMPONENT(SpriteRenderer);
+  PITCH_LINK_COMPONENT(TextLabel);
+  std::unique_ptr<Renderer> r(new Renderer());
+  IMG_Init(IMG_INIT_PNG);
+  if (!options.headless && DisplayAvailable()) {
+    r->_video_started = true;
+    r->_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, SDL_WINDOW_RESIZABLE);
+    if (r->_window) {
+      r->_device = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
+      if (!r->_device) r->_device = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r->_device) {
+      LogWarning(std::string("Renderer: no window (") + SDL_GetError() + "), drawing offscreen");
+      if (r->_window) SDL_DestroyWindow(r->_window);
+      r->_window = nullptr;
+    }
+  }
+  if (!r->_device) {
+    r->_target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    if (r->_target) r->_device = SDL_CreateSoftwareRenderer(r->_target);
+    if (!r->_device) {
+      LogError(std::string("Renderer: cannot draw offscreen: ") + SDL_GetError());
+      return nullptr;
+    }
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  r->UpdateSize();
+  return r;
+}
+
+Renderer::~Renderer() {
+  Detach();
+  _text_pictures.clear();  // their textures go with the device
+  _device_alive.reset();
+  if (_device) SDL_DestroyRenderer(_device);
+  if (_target) SDL_FreeSurface(_target);
+  if (_window) SDL_DestroyWindow(_window);
+  if (_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Renderer::Attach(Engine& engine) {
+  Detach();
+  _engine = &engine;
+  engine.SetRenderer(this);
+  engine.SetDrawHook([this] { DrawFrame(); });
+  if (_window) engine.SetInputPump([this] { PumpEvents(); });
+  engine.SetScreenSize(_width, _height);
+}
+
+void Renderer::Detach() {
+  // The engine may already be gone (it is destroyed first in most shutdowns).
+  if (!_engine || Engine::Current() != _engine) {
+    _engine = nullptr;
+    return;
+  }
+  if (_engine->renderer() == this) {
+    _engine->SetRenderer(nullptr);
+    _engine->SetDrawHook(nullptr);
+    if (_window) _engine->SetInputPump(nullptr);
+  }
+  _engine = nullptr;
+}
+
+void Renderer::UpdateSize() {
+  if (SDL_GetRendererOutputSize(_device, &_width, &_height) != 0 && _target) {
+    _width = _target->w;
+    _height = _target->h;
+  }
+  if (_engine) _engine->SetScreenSize(_width, _height);
+}
+
+void Renderer::PumpEvents() {
+  if (!_engine) return;
+  if (PumpWindowEvents(*_engine, _height)) UpdateSize();
+}
+
+void Renderer::DrawFrame() {
+  DrawScene();
+  if (_window) SDL_RenderPresent(_device);
+  if (++_frame % kSweepEvery == 0) SweepTextPictures();
+}
+
+void Renderer::DrawScene() {
+  SDL_RenderSetClipRect(_device, nullptr);
+  SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
+  SDL_RenderClear(_device);
+  if (!_engine) return;
+
+  std::vector<SortedDrawable> drawables;
+  for (Component* c : _engine->world().components()) {
+    auto* d = dynamic_cast<Drawable*>(c);
+    if (!d || !d->isActiveAndEnabled()) continue;
+    drawables.push_back({d, _sorting_layers.Order(d->sortingLayerName()), d->sortingOrder(),
+                         d->sortingZ(), d->serial()});
+  }
+  std::sort(drawables.begin(), drawables.end(),
+            [](const SortedDrawable& a, const SortedDrawable& b) {
+              if (a.layer_order != b.layer_order) return a.layer_order < b.layer_order;
+              if (a.order != b.order) return a.order < b.order;
+              if (a.z != b.z) return a.z > b.z;
+              return a.serial < b.serial;
+            });
+
+  for (Camera* camera : Camera::AllCameras()) {
+    const Rect view = camera->pixelRect();
+    const SDL_Rect clip = ToDeviceRect(view, _height);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    SDL_RenderSetClipRect(_device, &clip);
+    if (camera->clearFlags() == CameraClearFlags::SolidColor ||
+        camera->clearFlags() == CameraClearFlags::Skybox) {
+      const Color bg = camera->backgroundColor();
+      SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(_device, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+      SDL_RenderFillRect(_device, &clip);
+    }
+    const Vec2 half = camera->viewHalfSize();
+    if (!(half.y > 0)) continue;
+    DrawContext context;
+    context.renderer = this;
+    context.camera = camera;
+    context.pixels_per_unit = view.h / (2.0f * half.y);
+    context.clip = Rect{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                        static_cast<float>(clip.w), static_cast<float>(clip.h)};
+    const Vec3 eye = camera->gameObject()->position();
+    context.origin = Vec2{view.x + view.w * 0.5f - eye.x * context.pixels_per_unit,
+                          _height - (view.y + view.h * 0.5f) + eye.y * context.pixels_per_unit};
+    for (const SortedDrawable& s : drawables)
+      if (camera->SeesLayer(s.drawable->gameObject()->layer())) s.drawable->Draw(context);
+  }
+  SDL_RenderSetClipRect(_device, nullptr);
+}
+
+void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQuad& quad) {
+  SDL_Texture* t = texture.DeviceTexture(_device, _device_alive);
+  if (!t || quad.color.a <= 0) return;
+  const SDL_Rect src{static_cast<int>(source.x),
+                     static_cast<int>(texture.height() - source.y - source.h),
+                     static_cast<int>(source.w), static_cast<int>(source.h)};
+  Blit(t, src, texture.width(), texture.height(), quad);
+}
+
+void Renderer::Blit(SDL_Texture* t, const SDL_Rect& src, int texture_width, int texture_height,
+                    const DeviceQuad& quad) {
+  if (quad.angle == 0) {
+    const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
+    SDL_SetTextureColorMod(t, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b));
+    SDL_SetTextureAlphaMod(t, ToByte(quad.color.a));
+    const int flip =
+        (quad.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (quad.flip_y ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_device, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Turned pictures go as two textured triangles: far cheaper than a rotated copy on the
+  // software renderer, which makes a turned temporary picture for each one.
+  const float tw = static_cast<float>(texture_width), th = static_cast<float>(texture_height);
+  float u0 = src.x / tw, u1 = (src.x + src.w) / tw, v0 = src.y / th, v1 = (src.y + src.h) / th;
+  if (quad.flip_x) std::swap(u0, u1);
+  if (quad.flip_y) std::swap(v0, v1);
+  const float rad = quad.angle * kDeg2Rad, c = std::cos(rad), sn = std::sin(rad);
+  const Vec2 centre{quad.dst.x + quad.pivot.x, quad.dst.y + quad.pivot.y};
+  auto corner = [&](float dx, float dy) {  // offset from the pivot, turned clockwise
+    const float x = dx - quad.pivot.x, y = dy - quad.pivot.y;
+    return SDL_FPoint{centre.x + x * c - y * sn, centre.y + x * sn + y * c};
+  };
+  const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
+                        ToByte(quad.color.a)};
+  const SDL_Vertex v[4] = {{corner(0, 0), color, {u0, v0}},
+                           {corner(quad.dst.w, 0), color, {u1, v0}},
+                           {corner(quad.dst.w, quad.dst.h), color, {u1, v1}},
+                           {corner(0, quad.dst.h), color, {u0, v1}}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_RenderGeometry(_device, t, v, 4, kIndices, 6);
+}
+
+Renderer::TextPicture* Renderer::Picture(Font& font, const TextRun& run, int px) {
+  std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&font)) + ':' +
+                    std::to_string(px) + ':' + std::to_string(static_cast<int>(run.style)) + ':' +
+                    run.text;
+  auto it = _text_pictures.find(key);
+  if (it != _text_pictures.end() && it->second.font.lock().get() != &font) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    _text_pictures.erase(it);
+    it = _text_pictures.end();
+  }
+  if (it == _text_pictures.end()) {
+    TextPicture picture;
+    picture.font = font.weak_from_this();
+    TTF_Font* face = font.AtSize(px, run.style);
+    SDL_Surface* s =
+        face ? TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})
+             : nullptr;
+    if (s) {
+      picture.texture = SDL_CreateTextureFromSurface(_device, s);
+      picture.width = s->w;
+      picture.height = s->h;
+      SDL_FreeSurface(s);
+      if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    } else if (face) {
+      LogError("Renderer: cannot rasterise text '" + run.text + "': " + TTF_GetError());
+    }
+    it = _text_pictures.emplace(std::move(key), picture).first;
+  }
+  it->second.last_used = _frame;
+  return &it->second;
+}
+
+Vec2 Renderer::TextRunSize(Font& font, const TextRun& run, int px) {
+  const TextPicture* p = Picture(font, run, px);
+  return Vec2{static_cast<float>(p->width), static_cast<float>(p->height)};
+}
+
+void Renderer::DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQuad& quad) {
+  const TextPicture* p = Picture(font, run, px);
+  if (!p->texture || quad.color.a <= 0) return;
+  DeviceQuad sized = quad;
+  sized.dst.w = static_cast<float>(p->width);
+  sized.dst.h = static_cast<float>(p->height);
+  Blit(p->texture, SDL_Rect{0, 0, p->width, p->height}, p->width, p->height, sized);
+}
+
+void Renderer::SweepTextPictures() {
+  std::vector<std::shared_ptr<Font>> rebuilt;
+  for (auto it = _text_pictures.begin(); it != _text_pictures.end();) {
+    if (_frame - it->second.last_used > kTextPictureFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      auto font = it->second.font.lock();
+      if (font && std::find(rebuilt.begin(), rebuilt.end(), font) == rebuilt.end())
+        rebuilt.push_back(std::move(font));
+      it = _text_pictures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& font : rebuilt) _fonts.NotifyTextureRebuilt(*font);
+}
+
+SDL_Surface* Renderer::Capture() {
+  if (_target) return _target;
+  DrawScene();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s &&
+      SDL_RenderReadPixels(_device, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+    LogError(std::string("Renderer: cannot read the window: ") + SDL_GetError());
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+bool Renderer::SavePNG(const std::string& path) {
+  SDL_Surface* s = Capture();
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) LogError("Renderer: cannot save '" + path + "': " + IMG_GetError());
+  if (s != _target) SDL_FreeSurface(s);
+  return ok;
+}
+
+Color Renderer::ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) {
+    LogError("Renderer: pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+             ") outside the screen");
+    return Color::Clear();
+  }
+  SDL_Surface* s = Capture();
+  if (!s) return Color::Clear();
+  const auto* row = static_cast<const Uint8*>(s->pixels) + (_height - 1 - y) * s->pitch;
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], s->format, &r, &g, &b, &a);
+  if (s != _target) SDL_FreeSurface(s);
+  return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Builds the objects of a scene (runs during the load, after the old scene's objects are gone).
+using SceneBuilder = std::function<void()>;
+
+// Progress of a scene load; done on the frame after the request, at the end of that frame.
+struct SceneLoadOperation {
+  std::string sceneName;
+  bool isDone() const { return _done; }
+  bool failed() const { return _failed; }  // the scene is not registered
+  float progress() const { return _done ? 1.0f : 0.9f; }
+
+  bool _done = false;
+  bool _failed = false;
+};
+
+class SceneManager {
+ public:
+  void Register(std::string name, SceneBuilder builder);
+  bool IsRegistered(const std::string& name) const;
+  // Unknown name: logged, returns an operation that is done and failed.
+  std::shared_ptr<SceneLoadOperation> LoadAsync(const std::string& name);
+  const std::string& activeSceneName() const { return _active; }
+  // Called with the scene name after a load has built the scene.
+  int AddLoadedListener(std::function<void(const std::string&)> listener);
+  void RemoveLoadedListener(int id);
+
+  // Engine side: performs the loads requested before this frame.
+  void ProcessLoads();
+
+ private:
+  struct Pending {
+    std::shared_ptr<SceneLoadOperation> op;
+    int request_frame;
+  };
+  std::map<std::string, SceneBuilder> _builders;
+  std::deque<Pending> _pending;
+  std::string _active;
+  std::vector<std::pair<int, std::function<void(const std::string&)>>> _listeners;
+  int _next_listener = 1;
+};
+
+// On the current Engine.
+void RegisterScene(std::string name, SceneBuilder builder);
+std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+std::string ActiveSceneName();
+int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
+void RemoveSceneLoadedListener(int id);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Sprite;
+class SpriteSheet;
+class Texture;
+
+// Pictures shipped in the resources folder, by path without extension ("Texture/Parts/maru"
+// is resources/Texture/Parts/maru.png), loaded once and kept. Missing files are logged once
+// and give null.
+class SpriteLibrary {
+ public:
+  std::shared_ptr<Texture> LoadTexture(std::string_view path);
+  // The whole picture as one sprite, centre pivot, 100 px per unit. "builtin:white" and
+  // "builtin:black" are the plain sprites below.
+  std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  // 1x1 plain sprites one world unit square (1 px per unit), centre pivot: scale or size them.
+  std::shared_ptr<Sprite> WhiteSprite() { return LoadSprite("builtin:white"); }
+  std::shared_ptr<Sprite> BlackSprite() { return LoadSprite("builtin:black"); }
+  // A sheet: the picture and its ".json" frame description.
+  std::shared_ptr<SpriteSheet> LoadSheet(std::string_view path);
+  void Clear();
+
+ private:
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _sprites;
+  std::map<std::string, std::shared_ptr<SpriteSheet>, std::less<>> _sheets;
+};
+
+}  // namespace engine

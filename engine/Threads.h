@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// Background work: worker threads below normal priority and the lock types the client uses.
+// Work goes back to the main thread through Engine::Post (engine/Engine.h).
+namespace engine {
+
+using Mutex = std::mutex;
+using Lock = std::lock_guard<std::mutex>;
+using UniqueLock = std::unique_lock<std::mutex>;
+
+// Blocks the calling thread; 0 yields.
+void SleepMs(int ms);
+
+// One background thread that runs one function below normal priority, so that loading and
+// writing never take time from the frame. Joins on destruction.
+class WorkerThread {
+ public:
+  WorkerThread() = default;
+  explicit WorkerThread(std::function<void()> work, std::string name = {});
+  ~WorkerThread();
+  WorkerThread(WorkerThread&&) noexcept;
+  WorkerThread& operator=(WorkerThread&&) noexcept;
+  WorkerThread(const WorkerThread&) = delete;
+  WorkerThread& operator=(const WorkerThread&) = delete;
+
+  // Starts the work; false (and a log line) when a thread is already running here or the
+  // system refuses a new thread.
+  bool Start(std::function<void()> work, std::string name = {});
+  // Waits for the work to end; returns at once when nothing was started.
+  void Join();
+  // True from Start until the work function has returned.
+  bool IsRunning() const;
+
+ private:
+  std::thread _thread;
+  std::shared_ptr<std::atomic<bool>> _running;
+};
+
+}  // namespace engine

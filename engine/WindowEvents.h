@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+// Drains SDL's event queue into the engine: mouse as the primary touch (screen px, y up),
+// keys, focus loss (everything released), window close (Quit). True when the window changed
+// size. `screen_height` converts SDL's y-down coordinates.
+bool PumpWindowEvents(Engine& engine, int screen_height);
+
+}  // namespace engine

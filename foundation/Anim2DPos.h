@@ -1,0 +1,14 @@
+#pragma once
+
+// Drives its object's 2D local position from `_pos`, which an animation writes; z is kept.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class Anim2DPos : public engine::Component {
+ public:
+  engine::Vec2 _pos;
+
+  void Update() override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
+};

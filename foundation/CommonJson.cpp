@@ -1,0 +1,348 @@
+#include "foundation/CommonJson.h"
+
+#include <cstdint>
+
+#include "engine/Log.h"
+#include "foundation/Json.h"
+#include "foundation/JsonDom.h"
+#include "foundation/NumberText.h"
+
+namespace {
+
+enum class Kind { Null, Bool, Int, UInt, Real, String, Object, Array, Other };
+
+// The converters walk either a simdjson element or a parsed plain Value through one of these
+// two adapters, so the rules exist once.
+struct DomNode {
+  simdjson::dom::element e;
+
+  Kind kind() const {
+    using simdjson::dom::element_type;
+    switch (e.type()) {
+      case element_type::OBJECT:
+        return Kind::Object;
+      case element_type::ARRAY:
+        return Kind::Array;
+      case element_type::INT64:
+        return Kind::Int;
+      case element_type::UINT64:
+        return Kind::UInt;
+      case element_type::DOUBLE:
+        return Kind::Real;
+      case element_type::STRING:
+        return Kind::String;
+      case element_type::BOOL:
+        return Kind::Bool;
+      case element_type::NULL_VALUE:
+        return Kind::Null;
+    }
+    return Kind::Other;
+  }
+  std::int64_t Int() const { return e.get_int64().value_unsafe(); }
+  std::uint64_t UInt() const { return e.get_uint64().value_unsafe(); }
+  bool Bool() const { return e.get_bool().value_unsafe(); }
+  std::string_view Text() const { return e.get_string().value_unsafe(); }
+  std::string RealText() const { return NumberText::FormatDouble(e.get_double().value_unsafe()); }
+  std::string OtherText() const { return std::string(); }
+  std::size_t size() const {
+    return kind() == Kind::Object ? e.get_object().value_unsafe().size()
+                                  : e.get_array().value_unsafe().size();
+  }
+  template <class F>
+  void Members(F&& f) const {
+    const simdjson::dom::object object = e.get_object().value_unsafe();
+    for (const auto field : object) f(field.key, DomNode{field.value});
+  }
+  template <class F>
+  void Elements(F&& f) const {
+    const simdjson::dom::array array = e.get_array().value_unsafe();
+    for (const auto item : array) f(DomNode{item});
+  }
+  // The element with its JSON type kept (scalars only).
+  Value Plain() const {
+    switch (kind()) {
+      case Kind::Int: {
+        const std::int64_t v = Int();
+        if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+        return v;
+      }
+      case Kind::UInt:
+        return UInt();
+      case Kind::Real:
+        return e.get_double().value_unsafe();
+      case Kind::Bool:
+        return Bool();
+      case Kind::String:
+        return Text();
+      default:
+        return Value();
+    }
+  }
+};
+
+struct ValueNode {
+  const Value* v;
+
+  Kind kind() const {
+    switch (v->type()) {
+      case Value::Type::Null:
+        return Kind::Null;
+      case Value::Type::Bool:
+        return Kind::Bool;
+      case Value::Type::Int32:
+      case Value::Type::UInt32:
+      case Value::Type::Int64:
+        return Kind::Int;
+      case Value::Type::UInt64:
+        return v->TryGetInteger() ? Kind::Int : Kind::UInt;
+      case Value::Type::Float:
+      case Value::Type::Double:
+        return Kind::Real;
+      case Value::Type::Text:
+        return Kind::String;
+      case Value::Type::Dict:
+        return Kind::Object;
+      case Value::Type::List:
+        return Kind::Array;
+      case Value::Type::Bytes:
+        return Kind::Other;
+    }
+    return Kind::Other;
+  }
+  std::int64_t Int() const { return *v->TryGetInteger(); }
+  std::uint64_t UInt() const { return *v->TryGetUInt64(); }
+  bool Bool() const { return *v->TryGetBool(); }
+  std::string_view Text() const { return *v->TryGetText(); }
+  std::string RealText() const { return v->ToText(); }  // float keeps its 7-digit form
+  std::string OtherText() const { return v->ToText(); }
+  std::size_t size() const { return v->size(); }
+  template <class F>
+  void Members(F&& f) const {
+    for (const auto& [key, item] : *v->TryGetDict()) f(std::string_view(key), ValueNode{&item});
+  }
+  template <class F>
+  void Elements(F&& f) const {
+    for (const auto& item : *v->TryGetList()) f(ValueNode{&item});
+  }
+  Value Plain() const { return *v; }
+};
+
+Value Narrow(std::int64_t v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+  return v;
+}
+
+// The number-typing rule on a text form.
+Value TypeText(std::string_view text) {
+  if (text.empty() || (text.size() > 1 && text[0] == '0')) return Value(text);
+  // Most master values are short plain digit runs, or plainly not numbers: decide those
+  // without the general parser (which also takes signs and surrounding white space).
+  if (text.size() <= 18) {
+    std::int64_t n = 0;
+    bool digits = true;
+    for (const char c : text) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      n = n * 10 + (c - '0');
+    }
+    if (digits) return Narrow(n);
+    const char first = text.front();
+    const bool may_be_number = (first >= '0' && first <= '9') || first == '-' || first == '+' ||
+                               first == ' ' || (first >= '\t' && first <= '\r');
+    if (!may_be_number) return Value(text);
+  }
+  if (auto n = NumberText::ParseInt64(text)) return Narrow(*n);
+  return Value(text);
+}
+
+template <class N>
+std::string TextForm(const N& n) {
+  switch (n.kind()) {
+    case Kind::Null:
+      return std::string();
+    case Kind::Bool:
+      return n.Bool() ? "True" : "False";
+    case Kind::Int:
+      return std::to_string(n.Int());
+    case Kind::UInt:
+      return std::to_string(n.UInt());
+    case Kind::Real:
+      return n.RealText();
+    case Kind::String:
+      return std::string(n.Text());
+    case Kind::Object:
+      return std::string(Value::kDictText);
+    case Kind::Array:
+      return std::string(Value::kListText);
+    case Kind::Other:
+      return n.OtherText();
+  }
+  return std::string();
+}
+
+// A scalar under the number-typing rule.
+template <class N>
+Value TypedScalar(const N& n) {
+  switch (n.kind()) {
+    case Kind::Int:
+      return Narrow(n.Int());  // decimal digits never begin with "0" unless 0
+    case Kind::Real:
+      return TypeText(n.RealText());
+    case Kind::String:
+      return TypeText(n.Text());
+    default:
+      return Value(TextForm(n));
+  }
+}
+
+using Form = CommonJson::Form;
+
+template <class N>
+Dict IndexRecord(const N& array, Form form);
+
+template <class N>
+Dict Record(const N& object, Form form) {
+  Dict out;
+  out.Reserve(object.size());
+  object.Members([&](std::string_view key, const N& item) {
+    switch (item.kind()) {
+      case Kind::Null:
+        out.Set(key, form == Form::Record ? Value() : Value(std::string()));
+        break;
+      case Kind::Object:
+        out.Set(key, Record(item, form));
+        break;
+      case Kind::Array:
+        out.Set(key, IndexRecord(item, form));
+        break;
+      default:
+        out.Set(key, TypedScalar(item));
+        break;
+    }
+  });
+  return out;
+}
+
+template <class N>
+Dict IndexRecord(const N& array, Form form) {
+  Dict out;
+  out.Reserve(array.size());
+  std::size_t index = 0;
+  array.Elements([&](const N& item) {
+    std::string key = std::to_string(index++);
+    switch (item.kind()) {
+      case Kind::Null:
+        out.AppendNew(std::move(key), form == Form::Record ? Value() : Value(std::string()));
+        break;
+      case Kind::Object:
+        out.AppendNew(std::move(key), Record(item, form));
+        break;
+      case Kind::Array:
+        out.AppendNew(std::move(key), IndexRecord(item, form));
+        break;
+      default:
+        out.AppendNew(std::move(key), item.Plain());
+        break;
+    }
+  });
+  return out;
+}
+
+template <class N>
+std::optional<Dict> Convert(const N& root, Form form, std::string* error) {
+  switch (root.kind()) {
+    case Kind::Object:
+      return Record(root, form);
+    case Kind::Array:
+      return IndexRecord(root, form);
+    default:
+      if (error) *error = "JSON: the top level is neither an object nor an array";
+      return std::nullopt;
+  }
+}
+
+template <class N>
+Dict TextRecord(const N& object) {
+  Dict out;
+  out.Reserve(object.size());
+  object.Members([&](std::string_view key, const N& item) {
+    switch (item.kind()) {
+      case Kind::Null:
+        out.Set(key, Value());
+        break;
+      case Kind::Object:
+        out.Set(key, TextRecord(item));
+        break;
+      default:
+        out.Set(key, Value(TextForm(item)));
+        break;
+    }
+  });
+  return out;
+}
+
+template <class N>
+std::vector<Dict> TextRecords(const N& root) {
+  std::vector<Dict> out;
+  if (root.kind() == Kind::Object) {
+    out.push_back(TextRecord(root));
+  } else if (root.kind() == Kind::Array) {
+    out.reserve(root.size());
+    root.Elements([&](const N& item) {
+      if (item.kind() == Kind::Object) {
+        out.push_back(TextRecord(item));
+      } else {
+        engine::LogError("ConvertJsonDataToList: an array element is not an object");
+        out.emplace_back();
+      }
+    });
+  } else {
+    engine::LogError("ConvertJsonDataToList: neither an object nor an array");
+  }
+  return out;
+}
+
+std::optional<Dict> ConvertText(std::string_view text, Form form, std::string* error) {
+  auto root = Json::detail::ParseDom(text, error);
+  if (!root) return std::nullopt;
+  return Convert(DomNode{*root}, form, error);
+}
+
+}  // namespace
+
+std::string CommonJson::ConvertObjectToJsonStr(const Value& obj) {
+  return Json::Write(obj);
+}
+
+std::optional<Dict> CommonJson::JsonData2DictionaryEx(std::string_view a_json_data,
+                                                      std::string* error) {
+  return ConvertText(a_json_data, Form::Record, error);
+}
+
+std::optional<Dict> CommonJson::JsonData2DictionaryEx2(std::string_view a_json_data,
+                                                       std::string* error) {
+  return ConvertText(a_json_data, Form::Record2, error);
+}
+
+std::optional<Dict> CommonJson::ConvertParsed(const Value& parsed, CommonJson::Form form,
+                                              std::string* error) {
+  return Convert(ValueNode{&parsed}, form, error);
+}
+
+Dict CommonJson::JsonData2DictionaryEx_array(const Value& a_data) {
+  if (!a_data.IsList()) return Dict();
+  return IndexRecord(ValueNode{&a_data}, Form::Record);
+}
+
+std::optional<std::vector<Dict>> CommonJson::ConvertJsonDataToList(std::string_view a_data,
+                                                                   std::string* error) {
+  auto root = Json::detail::ParseDom(a_data, error);
+  if (!root) return std::nullopt;
+  return TextRecords(DomNode{*root});
+}
+
+std::vector<Dict> CommonJson::TextRecordsParsed(const Value& parsed) {
+  return TextRecords(ValueNode{&parsed});
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the scene components of foundation/ with the engine's component registry, so
+// templates can name them. Called once at start-up (more calls do nothing).
+void RegisterFoundationComponents();

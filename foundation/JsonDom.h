@@ -1,0 +1,16 @@
+#pragma once
+
+// Internal to foundation/ .cpp files: the per-thread simdjson DOM parser shared by the readers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <simdjson.h>
+
+namespace Json::detail {
+
+// The document root, valid until the next call on the same thread.
+std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error);
+
+}  // namespace Json::detail

@@ -1,0 +1,19 @@
+#pragma once
+
+// What Common's scene helpers need of a text label component (the display kit's TextUnit
+// derives from this), so foundation/ does not include the display kit.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Component.h"
+
+class TextUnitBase : public engine::Component {
+ public:
+  // line > 0: a line break every `line` characters; digit != 0: an integer text gets
+  // thousands separators.
+  virtual void SetText(std::string_view text, int32_t line, int32_t digit) = 0;
+  virtual void SetSortingLayer(std::string_view sorting_layer_name, int32_t sorting_order) = 0;
+  virtual int32_t GetSortingOrder() const = 0;
+  virtual void SetSortingOrder(int32_t sorting_order) = 0;
+};

@@ -1,0 +1,14 @@
+#include "net/CodecProviders.h"
+
+#include "foundation/CommonConfig.h"
+#include "net/AES.h"
+#include "net/SecretKeysReader.h"
+
+void InstallCodecProviders() {
+  CommonConfig::SetSecretKeyProvider(
+      [](std::string_view entry) { return SecretKeysReader::Item(entry); });
+  // A failure is logged by the cipher and reaches the request as an empty token.
+  CommonConfig::SetTokenCipher(
+      [](std::string_view text) { return AES::GetInstance().Encrypt(text).value_or(""); },
+      [](std::string_view text) { return AES::GetInstance().Decrypt(text).value_or(""); });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The press target of the error panels' buttons: a collider on the same object reports the
+// tap, and the one action runs. (net/ sits below the UI kit, whose ButtonAction the screens
+// use; the panels need only this much of a button.)
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+
+class ErrorPanelButton : public engine::Component, public engine::PointerHandler {
+ public:
+  using Action = std::function<void()>;
+
+  // Replaces the press action.
+  void SetActionFunction(Action action) { _action = std::move(action); }
+  void SetVisible(bool visible);
+  // Fires the button as a tap does.
+  void Action_();
+
+  void OnPointerUpAsButton(const engine::PointerEvent& event) override;
+
+ private:
+  Action _action;
+};

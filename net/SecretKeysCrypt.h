@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The outer layers of the key resource: base64 of Rijndael-256 CBC (zero padding) under the
+// resource key pair. The pair is a setting: a built-in default, replaced by the environment
+// variables PITCH_KEYS_KEY and PITCH_KEYS_IV when set, or by SetKeyPair (a build that ships
+// its own resource). Both are 32 ASCII letters and digits.
+class SecretKeysCrypt {
+ public:
+  static void SetKeyPair(std::string key, std::string iv);
+
+  // Base64-decode, decipher, read as UTF-8, drop the trailing NUL padding; none with the
+  // reason in `error` when the text is not base64 of whole blocks or the pair is unusable.
+  static std::optional<std::string> DecryptRJ256(std::string_view text,
+                                                 std::string* error = nullptr);
+  // The inverse, to prepare a resource.
+  static std::optional<std::string> EncryptRJ256(std::string_view text,
+                                                 std::string* error = nullptr);
+};

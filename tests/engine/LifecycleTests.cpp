@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using engine::CreateObject;
+using engine::SceneObject;
+using Log = std::vector<std::string>;
+
+// Records every lifecycle call as "<tag>.<call>"; optional hooks run inside Update.
+class Recorder : public engine::Component {
+ public:
+  Recorder(Log* log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+  void Awake() override { Add("Awake"); }
+  void OnEnable() override { Add("OnEnable"); }
+  void Start() override { Add("Start"); }
+  void Update() override {
+    Add("Update");
+    if (on_update) on_update();
+  }
+  void LateUpdate() override { Add("LateUpdate"); }
+  void OnDisable() override { Add("OnDisable"); }
+  void OnDestroy() override { Add("OnDestroy"); }
+  std::function<void()> on_update;
+
+ private:
+  void Add(const char* what) { _log->push_back(_tag + "." + what); }
+  Log* _log;
+  std::string _tag;
+};
+
+TEST(Lifecycle, OrderOverTheFirstFrames) {
+  Log log;  // outlives the harness, whose teardown still logs
+  test::Harness h;
+  SceneObject* o = CreateObject("o");
+  o->AddComponent<Recorder>(&log, "a");
+  EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
+  log.clear();
+  h.Step(2);
+  EXPECT_EQ(log, (Log{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+  log.clear();
+  o->SetActive(false);
+  h.Step();
+  o->SetActive(true);
+  engine::Destroy(o);
+  EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnEnable"}));
+  log.clear();
+  h.Step();
+  EXPECT_EQ(log, (Log{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST(Lifecycle, InactiveOrDisabledComponentsWaitForActivation) {
+  Log log;  // outlives the harness, whose teardown still logs
+  test::Harness h;
+  SceneObject* parent = CreateObject("parent");
+  parent->SetActive(false);
+  SceneObject* child = CreateObject("child", parent);
+  auto* r = child->AddComponent<Recorder>(&log, "c");
+  h.Step();
+  EXPECT_TRUE(log.empty()) << "nothing runs under an inactive parent";
+
+  parent->SetActive(true);
+  EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable"}));
+  log.clear();
+
+  r->SetEnabled(false);
+  EXPECT_EQ(log, (Log{"c.OnDisable"}));
+  log.clear();
+  h.Step(2);
+  EXPECT_TRUE(log.empty()) << "no Start while disabled";
+  r->SetEnabled(true);
+  h.Step();
+  EXPECT_EQ(log, (Log{"c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+
+  // Never-awoken components get no OnDestroy.
+  log.clear();
+  SceneObject* sleeper = CreateObject("sleeper");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Recorder>(&log, "s");
+  engine::Destroy(sleeper);
+  h.Step();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "s.OnDestroy"), 0);
+}
+
+TEST(Lifecycle, ObjectsCreatedDuringUpdateStartOnTheNextFrame) {
+  Log log;  // outlives the harness, whose teardown still logs
+  test::Harness h;
+  auto* spawner = CreateObject("spawner")->AddComponent<Recorder>(&log, "p");
+  h.Step();
+  spawner->on_update = [&] {
+    CreateObject("spawned")->AddComponent<Recorder>(&log, "n");
+    spawner->on_update = nullptr;
+  };
+  log.clear();
+  h.Step();
+  EXPECT_EQ(log, (Log{"p.Update", "n.Awake", "n.OnEnable", "p.LateUpdate"}));
+  log.clear();
+  h.Step();
+  EXPECT_EQ(log, (Log{"n.Start", "p.Update", "n.Update", "p.LateUpdate", "n.LateUpdate"}));
+}
+
+TEST(Lifecycle, DestroyingOthersDuringUpdateIsSafe) {
+  Log log;  // outlives the harness, whose teardown still logs
+  test::Harness h;
+  auto* killer = CreateObject("killer")->AddComponent<Recorder>(&log, "k");
+  SceneObject* deferred = CreateObject("deferred");
+  deferred->AddComponent<Recorder>(&log, "d");
+  SceneObject* immediate = CreateObject("immediate");
+  immediate->AddComponent<Recorder>(&log, "i");
+  h.Step();
+  killer->on_update = [&] {
+    engine::Destroy(deferred);
+    engine::DestroyImmediate(immediate);
+    killer->on_update = nullptr;
+  };
+  log.clear();
+  h.Step();
+  // The deferred one still updates this frame; the immediate one is gone at once.
+  EXPECT_EQ(log, (Log{"k.Update", "i.OnDisable", "i.OnDestroy", "d.Update", "k.LateUpdate",
+                      "d.LateUpdate", "d.OnDisable", "d.OnDestroy"}));
+  EXPECT_EQ(engine::RootObjects().size(), 1u);
+}
+
+TEST(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
+  Log log;  // outlives the harness, whose teardown still logs
+  test::Harness h;
+  auto* bad = CreateObject("bad")->AddComponent<Recorder>(&log, "b");
+  CreateObject("good")->AddComponent<Recorder>(&log, "g");
+  bad->on_update = [] { throw std::runtime_error("boom"); };
+  h.Step();
+  EXPECT_NE(std::find(log.begin(), log.end(), "g.Update"), log.end());
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find("boom"), std::string::npos);
+  EXPECT_NE(h.errors()[0].find("\"bad\""), std::string::npos);
+}
+
+TEST(Lifecycle, EngineTeardownDestroysEverything) {
+  Log log;
+  {
+    test::Harness h;
+    CreateObject("o")->AddComponent<Recorder>(&log, "a");
+    log.clear();
+  }
+  EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnDestroy"}));
+}
+
+}  // namespace

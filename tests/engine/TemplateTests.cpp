@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+int g_awakes = 0;  // Probe awakenings, to see that failed templates awaken nothing
+
+// Reads its properties; Awake records what it had read by then.
+class Probe : public engine::Component {
+ public:
+  void ReadProperties(const engine::PropertyReader& r) override {
+    value = r.GetInt("value", -1);
+    label = r.GetString("label", "");
+    tint = r.GetColor("tint", engine::Color::White());
+  }
+  void Awake() override {
+    ++g_awakes;
+    value_at_awake = value;
+  }
+  int value = -1;
+  int value_at_awake = -100;
+  std::string label;
+  engine::Color tint;
+};
+PITCH_REGISTER_COMPONENT(Probe)
+
+// Test templates live next to this file.
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _old_root = engine::Resources::Root();
+    engine::Resources::SetRoot(std::string(PITCH_SOURCE_DIR) + "/tests/engine");
+    g_awakes = 0;
+  }
+  void TearDown() override { engine::Resources::SetRoot(_old_root); }
+
+  test::Harness h;
+
+ private:
+  std::string _old_root;
+};
+
+TEST_F(TemplateTest, BuildsTheTreeAndReadsPropertiesBeforeAwake) {
+  engine::SceneObject* parent = engine::CreateObject("parent");
+  engine::SceneObject* panel = engine::Instantiate("Test/Panel", parent);
+  ASSERT_NE(panel, nullptr) << (h.errors().empty() ? "" : h.errors()[0]);
+  EXPECT_TRUE(h.errors().empty());
+  EXPECT_EQ(panel->name(), "Panel(Clone)");
+  EXPECT_EQ(panel->parent(), parent);
+  EXPECT_EQ(panel->layer(), engine::Layers::NameToLayer("Touch"));
+  EXPECT_EQ(panel->localPosition(), engine::Vec3(1, 2, -1));
+  EXPECT_EQ(panel->localScale(), engine::Vec3(2, 2, 1));
+  EXPECT_EQ(panel->localEulerZ(), 90.0f);
+
+  auto* box = panel->GetComponent<engine::BoxCollider2D>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->size(), engine::Vec2(3, 1));
+  EXPECT_EQ(box->offset(), engine::Vec2(0.5f, 0));
+  auto* probe = panel->GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->value_at_awake, 7);
+  EXPECT_EQ(probe->label, "hi");
+  EXPECT_NEAR(probe->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_FALSE(panel->Find("Title")->GetComponent<Probe>()->enabled());
+
+  engine::SceneObject* inner = panel->Find("Hidden/Inner");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_FALSE(inner->activeInHierarchy());
+
+  // A nested template takes the overrides of its entry.
+  engine::SceneObject* icon = panel->Find("icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->localPosition(), engine::Vec3(5, 0, 9));
+  EXPECT_NE(icon->Find("frame")->GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(g_awakes, 3);  // Panel, Title (disabled but awake), frame
+}
+
+TEST_F(TemplateTest, ErrorsNameTheFileAndTheObjectAndGiveNull) {
+  struct Case {
+    const char* path;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"Test/UnknownType", {"UnknownType.json", "\"Row\"", "NoSuchThing"}},
+      {"Test/Malformed", {"Malformed.json", "malformed JSON"}},
+      {"Test/BadPosition", {"BadPosition.json", "\"Cell\"", "position"}},
+      {"Test/BadLayer", {"BadLayer.json", "\"L\"", "Nope"}},
+      {"Test/BadProperty", {"BadProperty.json", "\"P\"", "value"}},
+      {"Test/Cycle", {"Cycle.json", "nested"}},
+      {"Test/MissingNested", {"Nothing.json"}},
+      {"Test/NoSuchTemplate", {"NoSuchTemplate.json"}},
+  };
+  for (const Case& c : cases) {
+    h.ClearErrors();
+    size_t before = engine::RootObjects().size();
+    EXPECT_EQ(engine::Instantiate(c.path), nullptr) << c.path;
+    EXPECT_EQ(engine::RootObjects().size(), before) << c.path << ": a partial tree was left";
+    std::vector<std::string> errors = h.errors();
+    ASSERT_FALSE(errors.empty()) << c.path;
+    for (const std::string& m : c.mentions)
+      EXPECT_NE(errors[0].find(m), std::string::npos) << c.path << ": " << errors[0];
+  }
+  EXPECT_EQ(g_awakes, 0);
+  EXPECT_FALSE(engine::TemplateExists("Test/NoSuchTemplate"));
+  EXPECT_TRUE(engine::TemplateExists("Test/Panel"));
+}
+
+TEST_F(TemplateTest, CopiesALiveObject) {
+  engine::SceneObject* panel = engine::Instantiate("Test/Panel");
+  ASSERT_NE(panel, nullptr);
+  panel->GetComponent<Probe>()->value = 42;
+  engine::SceneObject* copy = engine::Instantiate(panel, panel);  // under the original itself
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Panel(Clone)(Clone)");
+  EXPECT_EQ(copy->parent(), panel);
+  EXPECT_EQ(copy->Find("copy"), nullptr);
+  auto* probe = copy->GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_NE(probe, panel->GetComponent<Probe>());
+  EXPECT_EQ(probe->value_at_awake, 42);
+  EXPECT_EQ(copy->GetComponent<engine::BoxCollider2D>()->size(), engine::Vec2(3, 1));
+  EXPECT_FALSE(copy->Find("Hidden")->activeSelf());
+  EXPECT_NE(copy->Find("icon/frame"), nullptr);
+  EXPECT_EQ(copy->Find("Panel(Clone)(Clone)"), nullptr) << "the copy must not contain itself";
+}
+
+TEST_F(TemplateTest, AsyncInstantiationCompletesOnTheNextFrame) {
+  auto op = engine::InstantiateAsync("Test/Icon");
+  EXPECT_FALSE(op->isDone());
+  h.Step();
+  ASSERT_TRUE(op->isDone());
+  ASSERT_NE(op->result(), nullptr);
+  EXPECT_EQ(op->result()->name(), "Icon(Clone)");
+
+  engine::SceneObject* parent = engine::CreateObject("parent");
+  auto lost = engine::InstantiateAsync("Test/Icon", parent);
+  engine::DestroyImmediate(parent);
+  h.Step();
+  EXPECT_TRUE(lost->isDone());
+  EXPECT_EQ(lost->result(), nullptr);
+}
+
+}  // namespace

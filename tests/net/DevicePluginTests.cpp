@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Files.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "foundation/Json.h"
+#include "net/Base64.h"
+#include "net/DevicePlugin.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Message = std::pair<std::string, std::string>;
+
+class Receiver : public engine::Component {
+ public:
+  bool OnMessage(std::string_view method, const engine::MessageArg& arg) override {
+    messages.emplace_back(std::string(method), arg.text);
+    return true;
+  }
+  std::vector<Message> messages;
+};
+
+class DevicePluginTest : public ::testing::Test {
+ protected:
+  test::Harness harness;
+  testsupport::TempFolder folder;
+  kst7203Activity& plugin = kst7203Activity::GetInstance();
+  Receiver* receiver = nullptr;
+
+  void SetUp() override {
+    engine::Files::SetDataDir(folder.path());
+    plugin.Reset();
+    receiver = engine::CreateObject("androidTest")->AddComponent<Receiver>();
+    plugin.SetupInAppBilling("androidTest");
+  }
+  void TearDown() override { plugin.Reset(); }
+
+  // Messages delivered by the next frame.
+  std::vector<Message> NextFrame() {
+    harness.Step();
+    return std::exchange(receiver->messages, {});
+  }
+  static Dict Parse(const std::string& json) {
+    std::optional<Value> v = Json::Parse(json);
+    EXPECT_TRUE(v && v->IsDict()) << json;
+    return v && v->IsDict() ? *v->TryGetDict() : Dict();
+  }
+  static std::string DataToken(const std::string& record) {
+    std::optional<std::vector<std::uint8_t>> data = Base64::Decode(Parse(record)["data"].ToText());
+    EXPECT_TRUE(data);
+    if (!data) return {};
+    return Parse(std::string(data->begin(), data->end()))["purchaseToken"].ToText();
+  }
+};
+
+TEST_F(DevicePluginTest, ProductQueryAnswersTheKnownIdsBetweenFrames) {
+  EXPECT_TRUE(plugin.IsEnabledPurchase());
+  plugin.SetProduct("pack1", {"JPY 120", "120", "JPY"});
+  plugin.queryInventory("pack1,unknown");
+  EXPECT_TRUE(receiver->messages.empty()) << "answers arrive with the next frame";
+  const auto messages = NextFrame();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, "ProductRequestCallBack");
+  EXPECT_EQ(messages[0].second,
+            "{\"pack1\":{\"price\":\"JPY 120\",\"priceValue\":\"120\",\"currencyCode\":\"JPY\"}}");
+}
+
+TEST_F(DevicePluginTest, PurchaseResumeAndConsumeFollowTheStore) {
+  plugin.StartPurchase("pack1", "payload-1");
+  auto messages = NextFrame();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].first, "AddPurchaseInfo");
+  EXPECT_EQ(messages[1], Message("SendPurchaseInfo", ""));
+  Dict record = Parse(messages[0].second);
+  EXPECT_EQ(record["productId"].ToText(), "pack1");
+  const std::string token = DataToken(messages[0].second);
+  ASSERT_FALSE(token.empty());
+
+  // Not consumed yet: a resume hands it over again.
+  plugin.StartResume();
+  messages = NextFrame();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(DataToken(messages[0].second), token);
+
+  plugin.AddConsumeTokenAndProductId(token, "pack1");
+  plugin.StartConsume();
+  EXPECT_EQ(NextFrame(), std::vector<Message>{Message("EndConsumeFromAndroid", "")});
+  EXPECT_TRUE(plugin.UnconsumedTokens().empty());
+  plugin.StartResume();
+  EXPECT_EQ(NextFrame(), std::vector<Message>{Message("FailedResume", "")});
+}
+
+TEST_F(DevicePluginTest, ScriptedStoreFailures) {
+  plugin.QueuePurchaseOutcome({false, -1005});
+  plugin.QueuePurchaseOutcome({false, 6});
+  plugin.StartPurchase("pack1", "p");
+  plugin.StartPurchase("pack1", "p");
+  EXPECT_EQ(NextFrame(), (std::vector<Message>{{"FailedPurchaseProcess", "-1005"},
+                                               {"FailedPurchaseProcess", "6"}}));
+  EXPECT_TRUE(plugin.UnconsumedTokens().empty());
+
+  plugin.SetBillingAvailable(false);
+  plugin.SetupInAppBilling("androidTest");
+  EXPECT_FALSE(plugin.IsEnabledPurchase());
+}
+
+TEST_F(DevicePluginTest, CallsAreRecordedInOrder) {
+  plugin.ClearCalls();
+  plugin.AddConsumeTokenAndProductId("t", "p");
+  plugin.Analytics_send("tutorial_end", {"3"});
+  plugin.DisposeInAppBilling();
+  EXPECT_EQ(plugin.Calls(),
+            (std::vector<kst7203Activity::Call>{{"AddConsumeTokenAndProductId", {"t", "p"}},
+                                                {"Analytics_send_tutorial_end", {"3"}},
+                                                {"DisposeInAppBilling", {}}}));
+  EXPECT_FALSE(plugin.IsEnabledPurchase());
+}
+
+TEST_F(DevicePluginTest, UiThreadWorkRunsOffTheGameThread) {
+  std::thread::id ran_on;
+  plugin.runOnUiThread([&] { ran_on = std::this_thread::get_id(); });
+  plugin.WaitUiThreadIdle();
+  EXPECT_NE(ran_on, std::thread::id());
+  EXPECT_NE(ran_on, std::this_thread::get_id());
+}
+
+TEST_F(DevicePluginTest, LaunchLinkParameters) {
+  struct Case {
+    const char* url;
+    bool exists;
+    std::optional<std::string> id, param;
+  };
+  const Case cases[] = {
+      {"app://open?id=2001&param=abc", true, "2001", "abc"},
+      {"app://open?id=5", true, "5", std::nullopt},
+      {"app://open", false, std::nullopt, std::nullopt},
+      {"app://x?param=a%20b+c&id=1#top", true, "1", "a b c"},
+      {"app://x?id=&param=%zz", true, "", "%zz"},
+  };
+  for (const Case& c : cases) {
+    plugin.SetLaunchLink(c.url);
+    EXPECT_EQ(plugin.existURLSchemeData(), c.exists) << c.url;
+    EXPECT_EQ(plugin.getURLSchemeParam("id"), c.id) << c.url;
+    EXPECT_EQ(plugin.getURLSchemeParam("param"), c.param) << c.url;
+  }
+  plugin.deleteURLSchemeData();
+  EXPECT_FALSE(plugin.existURLSchemeData());
+}
+
+TEST_F(DevicePluginTest, AdvertisingIdIsKeptOwnerOnlyInTheDataFolder) {
+  const std::string path = folder / "advertising_id";
+  ASSERT_TRUE(engine::Files::WriteFile(path, "junk"));
+  const std::string id = plugin.GetAdvertisingId();
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_NE(id, "junk");
+  EXPECT_EQ(plugin.GetAdvertisingId(), id);
+  EXPECT_EQ(engine::Files::ReadText(path), id);
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_FALSE(plugin.GetSystemInfoStr().empty());
+}
+
+}  // namespace

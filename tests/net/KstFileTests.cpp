@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "CodecTestUtil.h"
+#include "engine/Files.h"
+#include "net/KstFile.h"
+#include "net/KstJson.h"
+#include "net/TextUtil.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+constexpr std::string_view kPassword = "mCYcMkN9UfLRjBZwMBlDjSZ44S3lWH0M";
+
+std::optional<Dict> Table(std::string_view json, std::string* error = nullptr) {
+  return KstJson::Convert_KstJson2KeyValAry(std::string("KST_J") + std::string(json), error);
+}
+
+}  // namespace
+
+TEST(KstJsonTest, ColumnTablesBecomeRowsKeyedByPosition) {
+  struct Case {
+    const char* what;
+    const char* json;
+    Dict expected;
+  };
+  const Case cases[] = {
+      {"empty object", "{}", Dict()},
+      {"names without rows", R"({"value_name_ary":["id"],"values_ary":[]})", Dict()},
+      {"rows without names", R"({"values_ary":[[1]]})", Dict()},
+      {"unset cell", R"({"value_name_ary":["id","name"],"values_ary":[[1,"a"],[2,"kst_null"]]})",
+       Dict{{"0", Dict{{"id", std::int32_t{1}}, {"name", "a"}}},
+            {"1", Dict{{"id", std::int32_t{2}}}}}},
+      {"cell kinds",
+       R"({"value_name_ary":["n","big","real","flag","nul","txt","arr"],
+           "values_ary":[[7,3000000000,1.5,true,null,"0123",[1,"x"]]]})",
+       Dict{{"0", Dict{{"n", std::int32_t{7}},
+                       {"big", std::int64_t{3000000000}},
+                       {"real", 1.5},
+                       {"flag", true},
+                       {"nul", ""},
+                       {"txt", "0123"},
+                       {"arr", Dict{{"0", std::int32_t{1}}, {"1", "x"}}}}}}},
+      {"extra cells ignored", R"({"value_name_ary":["a"],"values_ary":[[1,2,3]]})",
+       Dict{{"0", Dict{{"a", std::int32_t{1}}}}}},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto table = Table(c.json, &error);
+    ASSERT_TRUE(table) << c.what << ": " << error;
+    EXPECT_EQ(Value(*table), Value(c.expected)) << c.what;
+  }
+  const auto table = Table(R"({"value_name_ary":["n","big"],"values_ary":[[7,3000000000]]})");
+  EXPECT_TRUE((*table)["0"]["n"].IsInt32());
+  EXPECT_TRUE((*table)["0"]["big"].IsInt64());
+}
+
+TEST(KstJsonTest, MalformedTablesFail) {
+  const char* cases[] = {
+      R"({"value_name_ary":["a","b"],"values_ary":[[1]]})",    // fewer cells than names
+      R"({"value_name_ary":["a","a"],"values_ary":[[1,2]]})",  // a name twice
+      R"({"value_name_ary":["a"],"values_ary":[{"a":1}]})",    // a row that is no array
+      R"({"value_name_ary":["a"],"values_ary":[[1]])",         // truncated JSON
+      R"(17)",
+  };
+  for (const char* json : cases) {
+    std::string error;
+    EXPECT_FALSE(Table(json, &error)) << json;
+    EXPECT_FALSE(error.empty()) << json;
+  }
+  // A name twice passes when one of its cells is unset.
+  EXPECT_TRUE(Table(R"({"value_name_ary":["a","a"],"values_ary":[[1,"kst_null"]]})"));
+}
+
+TEST(KstJsonTest, FormatTestNeedsFiveCharacters) {
+  codectest::ErrorLog log;
+  EXPECT_EQ(KstJson::IsKstJsonFormat("KST_J{}"), true);
+  EXPECT_EQ(KstJson::IsKstJsonFormat("{\"a\":1}"), false);
+  EXPECT_EQ(KstJson::IsKstJsonFormat("KST_"), std::nullopt);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], "IsKstJsonFormat error: length:4 , str=KST_");
+}
+
+TEST(KstFileTest, ReadsEncipheredFilesOfBothForms) {
+  testsupport::TempFolder folder;
+  const std::string table_path = folder / "chara_data_m.dat";
+  const std::string json_path = folder / "plain_m.dat";
+  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
+      table_path, R"(KST_J{"value_name_ary":["id"],"values_ary":[[5],[6]]})", kPassword));
+  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(json_path, R"({"1":{"id":"7","code":"007"}})",
+                                                  kPassword));
+  int error = -1;
+  const auto table = KstFile::LoadLocalDBFile_toDicionary(table_path, kPassword, error);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(table->EntryAt(1).first, "1");
+  EXPECT_EQ((*table)["1"]["id"], Value(std::int32_t{6}));
+
+  const auto plain = KstFile::LoadLocalDBFile_toDicionary(json_path, kPassword, error);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ((*plain)["1"]["id"], Value(std::int32_t{7}));  // the converted-record typing
+  EXPECT_EQ((*plain)["1"]["code"], Value("007"));
+
+  const auto memory = KstFile::LoadLocalDBFile_toDicionary_fromMemory(
+      *TextUtil::EncryptText("KST_J{}", kPassword), kPassword, error);
+  ASSERT_TRUE(memory);
+  EXPECT_TRUE(memory->empty());
+}
+
+TEST(KstFileTest, UnreadableFilesGiveTheirErrorIds) {
+  testsupport::TempFolder folder;
+  const std::string damaged = folder / "damaged.dat";
+  std::string text = *TextUtil::EncryptText("KST_J{}", kPassword);
+  text[text.size() - 4] = text[text.size() - 4] == 'A' ? 'B' : 'A';  // a payload byte
+  ASSERT_TRUE(engine::Files::WriteFile(damaged, text));
+  const std::string broken = folder / "broken.dat";
+  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(broken, "KST_J{\"values_ary\":", kPassword));
+
+  codectest::ErrorLog log;
+  struct Case {
+    std::string path;
+    std::string_view password;
+    int error;
+  };
+  const Case cases[] = {
+      {folder / "missing.dat", kPassword, TextUtil::ERROR_LENGTH},
+      {damaged, kPassword, TextUtil::ERROR_CHECK},
+      {broken, "another password", TextUtil::ERROR_CHECK},
+      {broken, kPassword, KstFile::ERROR_FORMAT},
+  };
+  for (const auto& c : cases) {
+    int error = -1;
+    std::string reason;
+    EXPECT_FALSE(KstFile::LoadLocalDBFile_toDicionary(c.path, c.password, error, &reason))
+        << c.path;
+    EXPECT_EQ(error, c.error) << c.path;
+    EXPECT_FALSE(reason.empty()) << c.path;
+  }
+  // The three undecipherable files each report the untestable empty text once.
+  const auto lines = log.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "IsKstJsonFormat error: length:0 , str="), 3);
+}

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+#include <msgpack.hpp>
+
+#include <limits>
+
+#include "CodecTestUtil.h"
+#include "net/MsgPacker.h"
+
+using codectest::Bytes;
+using codectest::Hex;
+
+namespace {
+
+std::optional<Value> Unpack(const Bytes& bytes, std::string* error = nullptr) {
+  return MsgPack::MsgPacker().Unpack(bytes, error);
+}
+
+Dict Keyed(std::initializer_list<Value> values) {
+  Dict dict;
+  int i = 0;
+  for (const auto& v : values) dict.Set(std::to_string(i++), v);
+  return dict;
+}
+
+}  // namespace
+
+TEST(MsgPackerTest, MapsEveryWireTypeExactly) {
+  struct Case {
+    const char* hex;
+    Value expected;
+  };
+  const Case cases[] = {
+      {"81 a8 726573 5f636f6465 00", Dict{{"res_code", Value(std::int32_t{0})}}},
+      {"c0", Value()},
+      {"c2", Value(false)},
+      {"c3", Value(true)},
+      {"7f", Value(std::int32_t{127})},
+      {"e0", Value(std::int32_t{-32})},
+      {"cc ff", Value(std::int32_t{255})},
+      {"cd ff ff", Value(std::int32_t{65535})},
+      {"ce 7f ff ff ff", Value(std::int32_t{2147483647})},
+      {"ce ee 6b 28 00", Value(std::uint32_t{4000000000u})},
+      {"cf 00 00 00 00 00 00 00 05", Value(std::uint64_t{5})},
+      {"cf ff ff ff ff ff ff ff ff", Value(std::numeric_limits<std::uint64_t>::max())},
+      {"d0 80", Value(std::int32_t{-128})},
+      {"d0 05", Value(std::int32_t{5})},
+      {"d1 80 00", Value(std::int32_t{-32768})},
+      {"d2 80 00 00 00", Value(std::numeric_limits<std::int32_t>::min())},
+      {"d3 00 00 00 00 ee 6b 28 00", Value(std::int64_t{4000000000})},
+      {"d3 00 00 00 00 00 00 00 05", Value(std::int64_t{5})},
+      {"ca 3f c0 00 00", Value(1.5f)},
+      {"cb 3f f8 00 00 00 00 00 00", Value(1.5)},
+      {"a0", Value("")},
+      {"a1 61", Value("a")},
+      {"d9 01 62", Value("b")},
+      {"da 00 01 63", Value("c")},
+      {"db 00 00 00 01 64", Value("d")},
+      {"a3 e5 80 a4", Value("値")},
+      {"c4 02 01 02", Value(Value::Bytes{1, 2})},
+      {"c5 00 00", Value(Value::Bytes{})},
+      {"c6 00 00 00 01 ff", Value(Value::Bytes{0xff})},
+      {"92 a1 61 a1 62", Keyed({"a", "b"})},
+      {"dc 00 02 01 c0", Keyed({std::int32_t{1}, Value()})},
+      {"dd 00 00 00 01 c3", Keyed({true})},
+      {"90", Dict()},
+      {"80", Dict()},
+      {"de 00 01 a1 6b 01", Dict{{"k", std::int32_t{1}}}},
+      {"df 00 00 00 01 a1 6b 02", Dict{{"k", std::int32_t{2}}}},
+      {"82 a1 7a 01 a1 61 91 81 a1 6a cf 00 00 00 00 00 00 00 07",
+       Dict{{"z", std::int32_t{1}}, {"a", Keyed({Dict{{"j", std::uint64_t{7}}}})}}},
+      {"01 02 03", Value(std::int32_t{1})},  // bytes after the value are ignored
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto value = Unpack(Hex(c.hex), &error);
+    ASSERT_TRUE(value) << c.hex << ": " << error;
+    EXPECT_EQ(value->type(), c.expected.type()) << c.hex;
+    EXPECT_EQ(*value, c.expected) << c.hex;
+  }
+  // Insertion order is wire order.
+  const auto ordered = Unpack(Hex("82 a1 7a 01 a1 61 02"));
+  EXPECT_EQ(ordered->AsDict().EntryAt(0).first, "z");
+}
+
+TEST(MsgPackerTest, RejectsWhatTheRecordsCannotHold) {
+  std::string deep;
+  for (int i = 0; i <= MsgPack::MsgPacker::MAX_DEPTH; ++i) deep += "91 ";
+  deep += "01";
+  std::string shallow;
+  for (int i = 0; i < MsgPack::MsgPacker::MAX_DEPTH; ++i) shallow += "91 ";
+  shallow += "01";
+  ASSERT_TRUE(Unpack(Hex(shallow)));
+
+  struct Case {
+    const char* what;
+    std::string hex;
+  };
+  const Case cases[] = {
+      {"integer key", "81 01 01"},
+      {"null key", "81 c0 01"},
+      {"array key", "81 90 01"},
+      {"map key", "81 80 01"},
+      {"repeated key", "82 a1 61 01 a1 61 02"},
+      {"byte c1", "c1"},
+      {"fixext 1", "d4 01 00"},
+      {"fixext 16", "d8 01 00000000000000000000000000000000"},
+      {"ext 8", "c7 01 01 00"},
+      {"ext 32", "c9 00 00 00 01 01 00"},
+      {"ext inside a map", "81 a1 61 d4 01 00"},
+      {"empty input", ""},
+      {"map ends early", "82 a1 61 01"},
+      {"string ends early", "a5 61 62"},
+      {"str 32 length past the end", "db ff ff ff ff 61"},
+      {"array count past the end", "dd ff ff ff ff 01"},
+      {"map count past the end", "df 7f ff ff ff"},
+      {"integer ends early", "cf 00 00"},
+      {"nesting too deep", deep},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Unpack(Hex(c.hex), &error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+}
+
+namespace {
+
+// A random document packed by the library's packer, with the value the reader must give.
+struct Generator {
+  explicit Generator(unsigned seed) : rng(seed) {}
+  std::mt19937 rng;
+  msgpack::sbuffer buffer;
+  msgpack::packer<msgpack::sbuffer> packer{buffer};
+
+  Value Any(int depth) {
+    switch (rng() % (depth > 3 ? 7 : 9)) {
+      case 0:
+        packer.pack_nil();
+        return Value();
+      case 1: {
+        const bool b = rng() & 1;
+        packer.pack(b);
+        return Value(b);
+      }
+      case 2: {
+        const std::uint64_t v = std::uint64_t{rng()} << (rng() % 40);
+        packer.pack_uint64(v);
+        if (v < 0x80000000u) return Value(static_cast<std::int32_t>(v));
+        if (v <= 0xffffffffu) return Value(static_cast<std::uint32_t>(v));
+        return Value(v);
+      }
+      case 3: {
+        const std::int64_t v = -static_cast<std::int64_t>(std::uint64_t{rng()} << (rng() % 31)) - 1;
+        packer.pack_int64(v);
+        if (v >= std::numeric_limits<std::int32_t>::min())
+          return Value(static_cast<std::int32_t>(v));
+        return Value(v);
+      }
+      case 4: {
+        // Non-integral: the packer writes integral reals as integers.
+        const double d = static_cast<double>(rng() % 100000) + 0.5;
+        if (rng() & 1) {
+          packer.pack_float(static_cast<float>(d));
+          return Value(static_cast<float>(d));
+        }
+        packer.pack_double(d);
+        return Value(d);
+      }
+      case 5: {
+        const std::string s = codectest::RandomAlnum(rng, rng() % 40);
+        packer.pack(s);
+        return Value(s);
+      }
+      case 6: {
+        const Bytes b = codectest::RandomBytes(rng, rng() % 300);
+        packer.pack_bin(static_cast<std::uint32_t>(b.size()));
+        packer.pack_bin_body(reinterpret_cast<const char*>(b.data()),
+                             static_cast<std::uint32_t>(b.size()));
+        return Value(b);
+      }
+      case 7: {
+        const std::uint32_t n = rng() % 20;
+        packer.pack_array(n);
+        Dict dict;
+        for (std::uint32_t i = 0; i < n; ++i) dict.AppendNew(std::to_string(i), Any(depth + 1));
+        return Value(std::move(dict));
+      }
+      default: {
+        const std::uint32_t n = rng() % 20;
+        packer.pack_map(n);
+        Dict dict;
+        for (std::uint32_t i = 0; i < n; ++i) {
+          const std::string key = "k" + std::to_string(i) + codectest::RandomAlnum(rng, rng() % 5);
+          packer.pack(key);
+          dict.AppendNew(key, Any(depth + 1));
+        }
+        return Value(std::move(dict));
+      }
+    }
+  }
+};
+
+}  // namespace
+
+TEST(MsgPackerTest, RandomDocumentsDecodeAndEveryTruncationFails) {
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    Generator gen(seed);
+    const std::uint32_t n = 1 + gen.rng() % 8;
+    gen.packer.pack_map(n);
+    Dict expected;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const std::string key = "key" + std::to_string(i);
+      gen.packer.pack(key);
+      expected.AppendNew(key, gen.Any(0));
+    }
+    const Bytes bytes(gen.buffer.data(), gen.buffer.data() + gen.buffer.size());
+    std::string error;
+    const auto value = Unpack(bytes, &error);
+    ASSERT_TRUE(value) << seed << ": " << error;
+    EXPECT_EQ(*value, Value(expected)) << seed;
+    for (std::size_t size = 0; size < bytes.size(); size += 1 + size / 16) {
+      EXPECT_FALSE(MsgPack::MsgPacker().Unpack(bytes, 0, size)) << seed << " at " << size;
+    }
+  }
+}

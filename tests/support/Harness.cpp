@@ -1,0 +1,151 @@
+#include "tests/support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace test {
+
+using engine::Vec2;
+using engine::Vec3;
+
+Harness::Harness() : _engine(std::make_unique<engine::Engine>()) {
+#ifdef PITCH_RESOURCES_DIR
+  engine::Resources::SetRoot(PITCH_RESOURCES_DIR);
+#endif
+  engine::Time::SetManualClock(true);
+  engine::Time::SetManualStep(1.0 / 30.0);
+  _engine->SetScreenSize(static_cast<int>(engine::kLayoutWidth),
+                         static_cast<int>(engine::kLayoutHeight));
+  _log_hook = engine::AddLogHook([this](engine::LogLevel level, std::string_view line) {
+    if (level != engine::LogLevel::Error) return;
+    std::lock_guard lock(_mutex);
+    _errors.emplace_back(line);
+  });
+}
+
+Harness::~Harness() {
+  _engine.reset();
+  engine::RemoveLogHook(_log_hook);
+}
+
+void Harness::Step(int frames) {
+  for (int i = 0; i < frames; ++i) _engine->Step();
+}
+
+void Harness::StepSeconds(double seconds) {
+  double until = engine::Time::timeAsDouble() + seconds - 1e-9;
+  while (engine::Time::timeAsDouble() < until) _engine->Step();
+}
+
+bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    _engine->Step();
+  }
+  return done();
+}
+
+void Harness::SetScreenSize(int width, int height) {
+  _engine->SetScreenSize(width, height);
+}
+
+void Harness::MakeScene(const std::string& name, std::function<void()> builder) {
+  engine::RegisterScene(name, std::move(builder));
+  EXPECT_TRUE(LoadScene(name)) << "scene " << name << " did not load";
+}
+
+bool Harness::LoadScene(const std::string& name) {
+  auto op = engine::LoadSceneAsync(name);
+  return StepUntil([&] { return op->isDone(); }, 10) && !op->failed();
+}
+
+engine::Camera* Harness::MakeCamera(const std::string& name, float depth) {
+  engine::SceneObject* obj = engine::CreateObject(name);
+  obj->SetTag("MainCamera");
+  obj->SetLocalPosition({0, 0, -10});
+  auto* cam = obj->AddComponent<engine::Camera>();
+  cam->SetDepth(depth);
+  return cam;
+}
+
+Vec2 Harness::LayoutToScreen(Vec2 layout) const {
+  engine::Rect lb = engine::Camera::LetterboxRect();
+  float s = lb.w / engine::kLayoutWidth;
+  return {lb.x + layout.x * s, lb.y + layout.y * s};
+}
+
+void Harness::TapAt(Vec2 layoutPoint) {
+  TapAtScreen(LayoutToScreen(layoutPoint));
+}
+
+void Harness::TapAtScreen(Vec2 screen) {
+  _engine->input().PointerDown(screen);
+  Step();
+  _engine->input().PointerUp(screen);
+  Step();
+}
+
+bool Harness::TapOn(std::string_view path) {
+  engine::SceneObject* obj = engine::FindObject(path);
+  if (!obj) {
+    ADD_FAILURE() << "TapOn: no active object at \"" << path << "\"";
+    return false;
+  }
+  auto* collider = obj->GetComponent<engine::Collider2D>();
+  if (!collider) {
+    ADD_FAILURE() << "TapOn: \"" << path << "\" has no collider";
+    return false;
+  }
+  std::vector<engine::Camera*> cams = engine::Camera::AllCameras();
+  for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+    if (!(*it)->SeesLayer(obj->layer())) continue;
+    Vec2 center = collider->bounds().center();
+    Vec3 screen = (*it)->WorldToScreen(Vec3(center, obj->position().z));
+    TapAtScreen(screen.xy());
+    return true;
+  }
+  ADD_FAILURE() << "TapOn: no camera shows \"" << path << "\"";
+  return false;
+}
+
+void Harness::Flick(Vec2 fromLayout, Vec2 toLayout, int frames) {
+  if (frames < 1) frames = 1;
+  engine::Input& in = _engine->input();
+  in.PointerDown(LayoutToScreen(fromLayout));
+  Step();
+  for (int i = 1; i <= frames; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(frames);
+    in.PointerMove(LayoutToScreen(fromLayout + (toLayout - fromLayout) * t));
+    Step();
+  }
+  in.PointerUp(LayoutToScreen(toLayout));
+  Step();
+}
+
+void Harness::PressKey(engine::Key key) {
+  _engine->input().KeyDown(key);
+  Step();
+  _engine->input().KeyUp(key);
+  Step();
+}
+
+std::vector<std::string> Harness::errors() const {
+  std::lock_guard lock(_mutex);
+  return _errors;
+}
+
+void Harness::ClearErrors() {
+  std::lock_guard lock(_mutex);
+  _errors.clear();
+}
+
+}  // namespace test

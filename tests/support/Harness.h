@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Camera;
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+namespace test {
+
+// Headless engine for tests: an Engine on the manual clock (1/30 s frames), a 1138 x 640
+// screen, the shipped resources folder, and a record of the error log. Input helpers take
+// layout points (1138 x 640, origin bottom-left) and step the frames a real touch spans.
+class Harness {
+ public:
+  Harness();
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  engine::Engine& engine() { return *_engine; }
+
+  void Step(int frames = 1);
+  // Frames until at least that much game time has passed.
+  void StepSeconds(double seconds);
+  // Steps until done() is true (checked before each frame); false after maxFrames.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+  void SetScreenSize(int width, int height);
+  // Registers a scene and loads it, stepping until it is built.
+  void MakeScene(const std::string& name, std::function<void()> builder);
+  bool LoadScene(const std::string& name);
+  // An orthographic camera tagged "MainCamera" at (0, 0, -10) showing the whole layout.
+  engine::Camera* MakeCamera(const std::string& name = "Main Camera", float depth = 0.0f);
+
+  engine::Vec2 LayoutToScreen(engine::Vec2 layout) const;
+  // Press on one frame, release on the next.
+  void TapAt(engine::Vec2 layoutPoint);
+  void TapAtScreen(engine::Vec2 screen);
+  // Taps the centre of the collider of the active object at a root path ("Root/child"),
+  // through the highest camera that shows its layer. Fails the test when there is none.
+  bool TapOn(std::string_view path);
+  // Press at `from`, move over `frames` frames to `to`, release.
+  void Flick(engine::Vec2 fromLayout, engine::Vec2 toLayout, int frames = 5);
+  // Press and release a key over two frames; PressBack is the back key (Escape).
+  void PressKey(engine::Key key);
+  void PressBack() { PressKey(engine::Key::Escape); }
+
+  // Error lines logged since the harness started (or since ClearErrors).
+  std::vector<std::string> errors() const;
+  void ClearErrors();
+
+ private:
+  std::unique_ptr<engine::Engine> _engine;
+  int _log_hook = 0;
+  mutable std::mutex _mutex;
+  std::vector<std::string> _errors;
+};
+
+}  // namespace test
+
+// The other fixtures of tests/support live in `testsupport`.
+namespace testsupport {
+using Harness = test::Harness;
+}  // namespace testsupport

@@ -1,0 +1,84 @@
+// pitch_devserver: the loopback stand-in of the game and asset servers (see README.md).
+#include <httplib.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "DevServer.h"
+
+namespace {
+
+void Usage() {
+  std::printf(
+      "usage: pitch_devserver --data DIR [--port P] [--host ADDR]\n"
+      "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>\n"
+      "  --port 0 (the default) picks a free port; the chosen one is printed.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data_dir;
+  std::string host = "127.0.0.1";
+  int port = 0;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool has_value = i + 1 < argc;
+    if (arg == "--data" && has_value) {
+      data_dir = argv[++i];
+    } else if (arg == "--port" && has_value) {
+      port = std::atoi(argv[++i]);
+    } else if (arg == "--host" && has_value) {
+      host = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    } else {
+      std::fprintf(stderr, "pitch_devserver: unknown or incomplete option %s\n", arg.c_str());
+      Usage();
+      return 2;
+    }
+  }
+  if (data_dir.empty() || !std::filesystem::is_directory(data_dir)) {
+    std::fprintf(stderr, "pitch_devserver: --data must name a folder\n");
+    return 2;
+  }
+
+  // Stop on SIGINT/SIGTERM: the signals are taken by sigwait below, not by a handler, so the
+  // server is stopped from ordinary code.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGINT);
+  sigaddset(&stop_signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+  httplib::Server server;
+  devserver::InstallRoutes(server, data_dir);
+  int bound =
+      port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+  if (bound <= 0) {
+    std::fprintf(stderr, "pitch_devserver: cannot listen on %s:%d\n", host.c_str(), port);
+    return 1;
+  }
+  std::printf("pitch_devserver: listening on http://%s:%d/ serving %s\n", host.c_str(), bound,
+              data_dir.c_str());
+  std::fflush(stdout);
+
+  std::thread listener([&] { server.listen_after_bind(); });
+  int signal_number = 0;
+  sigwait(&stop_signals, &signal_number);
+  // A stop before the accept loop runs would be lost: give the loop a moment to start.
+  for (int i = 0; i < 100 && !server.is_running(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  server.stop();
+  listener.join();
+  std::printf("pitch_devserver: stopped (%s)\n", strsignal(signal_number));
+  return 0;
+}
