@@ -13,6 +13,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Drawable.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/TextLayout.h"
 #include "engine/Texture.h"
@@ -34,6 +35,10 @@ bool DisplayAvailable() {
   const char* driver = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0))
     return false;
+  // Without a desktop session SDL would probe every driver (console ones too) and fail.
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (SDL_GetNumVideoDisplays() < 1) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -326,9 +331,28 @@ SDL_Surface* Renderer::Capture() {
 bool Renderer::SavePNG(const std::string& path) {
   SDL_Surface* s = Capture();
   if (!s) return false;
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) LogError("Renderer: cannot save '" + path + "': " + IMG_GetError());
+  // Encoded in memory, then written atomically: a reader never sees half a picture.
+  std::vector<std::uint8_t> png;
+  SDL_RWops* sink = SDL_AllocRW();
+  bool ok = sink != nullptr;
+  if (sink) {
+    sink->hidden.unknown.data1 = &png;
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+      auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+      const auto* bytes = static_cast<const std::uint8_t*>(data);
+      out->insert(out->end(), bytes, bytes + size * count);
+      return count;
+    };
+    sink->close = [](SDL_RWops* rw) {
+      SDL_FreeRW(rw);
+      return 0;
+    };
+    ok = IMG_SavePNG_RW(s, sink, 1) == 0;
+  }
   if (s != _target) SDL_FreeSurface(s);
+  std::string error = ok ? "" : IMG_GetError();
+  if (ok) ok = Files::WriteFileAtomic(path, png, FileMode::Normal, &error);
+  if (!ok) LogError("Renderer: cannot save '" + path + "': " + error);
   return ok;
 }
 

@@ -24,7 +24,7 @@ struct TextLayoutOptions {
   bool operator==(const TextLayoutOptions&) const = default;
 };
 
-// A piece of one line drawn with one size, style and colour.
+// A stretch of one line drawn with one size, style and colour.
 struct TextRun {
   std::string text;
   int size = 0;

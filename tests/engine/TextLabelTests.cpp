@@ -99,9 +99,9 @@ TEST_P(TextWrapTest, BreaksLinesAtTheBoxWidth) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < c.lines.size(); ++i) {
     const std::size_t to = i < layout.wrap_points.size() ? layout.wrap_points[i] : text.size();
-    std::string piece = text.substr(from, to - from);
-    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-    EXPECT_EQ(engine::StripRichText(piece), c.lines[i]) << c.what << " line " << i;
+    std::string segment = text.substr(from, to - from);
+    while (!segment.empty() && segment.back() == ' ') segment.pop_back();
+    EXPECT_EQ(engine::StripRichText(segment), c.lines[i]) << c.what << " line " << i;
     EXPECT_LE(layout.lines[i].width, o.max_width) << c.what << " line " << i;
     from = to;
   }
