@@ -3,20 +3,58 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
+#include "engine/TextLabel.h"
 #include "engine/World.h"
+#include "ui/FadeManager.h"
 
 namespace app {
 
-void PlaceholderManager::Awake() {
-  if (!engine::Instantiate(kPlaceholderTemplate, gameObject()))
+namespace {
+
+engine::SceneObject* ShowPlaceholder(engine::SceneObject* parent) {
+  engine::SceneObject* screen = engine::Instantiate(kPlaceholderTemplate, parent);
+  if (!screen)
     engine::LogError(std::string("boot: cannot show the placeholder screen '") +
                      kPlaceholderTemplate + "'");
+  return screen;
+}
+
+}  // namespace
+
+// Neither the boot nor the title scene waits for an install or a login.
+PlaceholderManager::PlaceholderManager() {
+  _install_start = false;
+  _check_login = false;
+}
+
+void PlaceholderManager::AwakeAfter() {
+  ShowPlaceholder(gameObject());
+}
+
+void PlaceholderManager::StartScene() {
+  FadeManager::GetInstance()->LoadLevel(kTitleScene, FadeManager::FADE_SPEED_DEF,
+                                        -FadeManager::FADE_SPEED_DEF, true);
+}
+
+TitlePlaceholderManager::TitlePlaceholderManager() {
+  _install_start = false;
+  _check_login = false;
+}
+
+void TitlePlaceholderManager::AwakeAfter() {
+  engine::SceneObject* screen = ShowPlaceholder(gameObject());
+  engine::SceneObject* label = screen ? screen->Find("Loading") : nullptr;
+  if (auto* text = label ? label->GetComponent<engine::TextLabel>() : nullptr)
+    text->SetText("title");
 }
 
 void RegisterBootScene(const AppConfig& config) {
   engine::RegisterScene(kBootScene, [config] {
     engine::SceneObject* root = engine::CreateObject("CommonManager");
     root->AddComponent<PlaceholderManager>()->SetConfig(config);
+  });
+  engine::RegisterScene(kTitleScene, [] {
+    engine::CreateObject("CommonManager")->AddComponent<TitlePlaceholderManager>();
   });
 }
 

@@ -8,6 +8,8 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/UIComponents.h"
 
 int main(int argc, char** argv) {
   app::AppConfig config;
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
   if (!renderer) return 1;
   renderer->Attach(engine);
 
+  RegisterUIComponents();
+  RegisterUIHooks();
   app::RegisterBootScene(config);
   engine::LoadSceneAsync(app::kBootScene);
   const int frames = config.frames > 0      ? config.frames

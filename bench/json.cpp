@@ -1,9 +1,12 @@
 // Converting a master-like JSON document (40,000 rows of 20 keys, about 15 MB) into the
-// record type, beside simdjson's bare DOM parse of the same text.
+// record type, beside simdjson's bare DOM parse of the same text (which, unlike the readers,
+// parses the text in place without copying it to a padded buffer).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <string>
 
 #include "foundation/Common.h"
@@ -46,28 +49,61 @@ void BM_SimdjsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
 
-void BM_ConvertedRecord(benchmark::State& state) {
+// Heap state a build meets. Fresh: memory freed by the previous record went back to the
+// system (glibc trims it), so every page is faulted in again, as on a first load. Reused: the
+// process keeps freed memory, as a long-running client does after its first loads.
+class HeapMode {
+ public:
+  explicit HeapMode(benchmark::State& state) : _reused(state.range(0) != 0) {
+    state.SetLabel(_reused ? "reused heap" : "fresh pages");
+    if (!_reused) return;
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // glibc's largest
+  }
+  ~HeapMode() {
+    if (!_reused) return;
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);  // the defaults
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    malloc_trim(0);
+  }
+
+ private:
+  bool _reused;
+};
+
+// Parse and build are timed; the record's destruction apart (counter "destroy_ms"), as a
+// loaded master stays in memory.
+template <class Read>
+void RunReader(benchmark::State& state, Read read) {
   const std::string& text = MasterText();
+  const HeapMode heap(state);
+  read(text).reset();  // a reused heap holds the pages of one record before timing starts
+  double destroy_seconds = 0;
   for (auto _ : state) {
-    auto record = Common::JsonData2DictionaryEx(text);
+    auto record = read(text);
     if (!record || record->size() != 40000) state.SkipWithError("conversion failed");
     benchmark::DoNotOptimize(record);
+    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
+    record.reset();
+    destroy_seconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
   }
+  state.counters["destroy_ms"] =
+      benchmark::Counter(destroy_seconds * 1e3, benchmark::Counter::kAvgIterations);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_ConvertedRecord)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertedRecord(benchmark::State& state) {
+  RunReader(state, [](const std::string& text) { return Common::JsonData2DictionaryEx(text); });
+}
+BENCHMARK(BM_ConvertedRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlainParse(benchmark::State& state) {
-  const std::string& text = MasterText();
-  for (auto _ : state) {
-    auto value = Json::Parse(text);
-    if (!value) state.SkipWithError("parse failed");
-    benchmark::DoNotOptimize(value);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(text.size()));
+  RunReader(state, [](const std::string& text) { return Json::Parse(text); });
 }
-BENCHMARK(BM_PlainParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

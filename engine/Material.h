@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// Drawing settings a drawable may carry: a shader name and named float values that the
-// drawing reads ("_AddWhiteVal" brightens a picture toward white, 0..1). Shipped materials
-// are JSON files "materials/<path>.json" under the resources root:
+// Drawing settings a drawable may carry: a shader name and named float values (the buttons'
+// press flash sets "_AddWhiteVal", 0..1). The draw pass does not apply them yet: they are
+// kept and read back. Shipped materials are JSON files "materials/<path>.json" under the
+// resources root:
 //   {"shader": "Sprites/Default", "floats": {"_AddWhiteVal": 0}}
 class Material {
  public:

@@ -50,7 +50,8 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 // Every RectTransform below `obj` reached through RectTransforms, with its anchored position.
-static void CollectLayout(const SceneObject* obj, std::vector<std::pair<RectTransform*, Vec2>>& out) {
+static void CollectLayout(const SceneObject* obj,
+                          std::vector<std::pair<RectTransform*, Vec2>>& out) {
   for (SceneObject* child : obj->children()) {
     if (auto* rt = child->GetComponent<RectTransform>()) {
       out.emplace_back(rt, rt->anchoredPosition());
@@ -88,13 +89,11 @@ void RectTransform::SetSizeDelta(Vec2 size) {
 }
 
 Vec2 RectTransform::offsetMin() const {
-  return anchoredPosition() -
-         Vec2{_size_delta.x * _pivot.x, _size_delta.y * _pivot.y};
+  return anchoredPosition() - Vec2{_size_delta.x * _pivot.x, _size_delta.y * _pivot.y};
 }
 
 Vec2 RectTransform::offsetMax() const {
-  return anchoredPosition() +
-         Vec2{_size_delta.x * (1 - _pivot.x), _size_delta.y * (1 - _pivot.y)};
+  return anchoredPosition() + Vec2{_size_delta.x * (1 - _pivot.x), _size_delta.y * (1 - _pivot.y)};
 }
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
@@ -107,8 +106,7 @@ void RectTransform::SetOffsetMin(Vec2 offset) {
 void RectTransform::SetOffsetMax(Vec2 offset) {
   const Vec2 min = offsetMin();
   Relayout([&] { _size_delta = offset - min; });
-  SetAnchoredPosition(
-      Vec2{min.x + _size_delta.x * _pivot.x, min.y + _size_delta.y * _pivot.y});
+  SetAnchoredPosition(Vec2{min.x + _size_delta.x * _pivot.x, min.y + _size_delta.y * _pivot.y});
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {

@@ -56,14 +56,6 @@ SDL_Rect ToDeviceRect(const Rect& r, int screen_height) {
   return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-struct SortedDrawable {
-  Drawable* drawable;
-  int layer_order;
-  int order;
-  float z;
-  uint64_t serial;
-};
-
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
@@ -100,6 +92,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
       LogError(std::string("Renderer: cannot draw offscreen: ") + SDL_GetError());
       return nullptr;
     }
+    r->_quads.SetTarget(static_cast<std::uint32_t*>(r->_target->pixels), r->_target->pitch,
+                        r->_target->w, r->_target->h);
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   r->UpdateSize();
@@ -108,7 +102,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
 
 Renderer::~Renderer() {
   Detach();
-  _text_pictures.clear();  // their textures go with the device
+  for (auto& [key, picture] : _text_pictures) FreePicture(picture);
+  _text_pictures.clear();
   _device_alive.reset();
   if (_device) SDL_DestroyRenderer(_device);
   if (_target) SDL_FreeSurface(_target);
@@ -165,21 +160,7 @@ void Renderer::DrawScene() {
   SDL_RenderClear(_device);
   if (!_engine) return;
 
-  std::vector<SortedDrawable> drawables;
-  for (Component* c : _engine->world().components()) {
-    auto* d = dynamic_cast<Drawable*>(c);
-    if (!d || !d->isActiveAndEnabled()) continue;
-    drawables.push_back({d, _sorting_layers.Order(d->sortingLayerName()), d->sortingOrder(),
-                         d->sortingZ(), d->serial()});
-  }
-  std::sort(drawables.begin(), drawables.end(),
-            [](const SortedDrawable& a, const SortedDrawable& b) {
-              if (a.layer_order != b.layer_order) return a.layer_order < b.layer_order;
-              if (a.order != b.order) return a.order < b.order;
-              if (a.z != b.z) return a.z > b.z;
-              return a.serial < b.serial;
-            });
-
+  CollectDrawables();
   for (Camera* camera : Camera::AllCameras()) {
     const Rect view = camera->pixelRect();
     const SDL_Rect clip = ToDeviceRect(view, _height);
@@ -192,6 +173,10 @@ void Renderer::DrawScene() {
       SDL_SetRenderDrawColor(_device, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
       SDL_RenderFillRect(_device, &clip);
     }
+    if (_target) {
+      SDL_RenderFlush(_device);  // the fill lands before the pictures drawn over it
+      _quads.SetClip(clip.x, clip.y, clip.w, clip.h);
+    }
     const Vec2 half = camera->viewHalfSize();
     if (!(half.y > 0)) continue;
     DrawContext context;
@@ -203,19 +188,72 @@ void Renderer::DrawScene() {
     const Vec3 eye = camera->gameObject()->position();
     context.origin = Vec2{view.x + view.w * 0.5f - eye.x * context.pixels_per_unit,
                           _height - (view.y + view.h * 0.5f) + eye.y * context.pixels_per_unit};
-    for (const SortedDrawable& s : drawables)
+    for (const SortedDrawable& s : _drawables)
       if (camera->SeesLayer(s.drawable->gameObject()->layer())) s.drawable->Draw(context);
   }
   SDL_RenderSetClipRect(_device, nullptr);
+  SDL_RenderFlush(_device);
+}
+
+void Renderer::CollectDrawables() {
+  _drawables.clear();
+  for (Component* c : _engine->world().components()) {
+    auto* d = dynamic_cast<Drawable*>(c);
+    if (!d || !d->isActiveAndEnabled()) continue;
+    _drawables.push_back({d, _sorting_layers.Order(d->sortingLayerName()), d->sortingOrder(),
+                          d->sortingZ(), d->serial()});
+  }
+  // Serials are unique, so the order is total and needs no stable sort.
+  std::sort(_drawables.begin(), _drawables.end(),
+            [](const SortedDrawable& a, const SortedDrawable& b) {
+              if (a.layer_order != b.layer_order) return a.layer_order < b.layer_order;
+              if (a.order != b.order) return a.order < b.order;
+              if (a.z != b.z) return a.z > b.z;
+              return a.serial < b.serial;
+            });
 }
 
 void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQuad& quad) {
-  SDL_Texture* t = texture.DeviceTexture(_device, _device_alive);
-  if (!t || quad.color.a <= 0) return;
+  if (quad.color.a <= 0) return;
   const SDL_Rect src{static_cast<int>(source.x),
                      static_cast<int>(texture.height() - source.y - source.h),
                      static_cast<int>(source.w), static_cast<int>(source.h)};
-  Blit(t, src, texture.width(), texture.height(), quad);
+  if (_target) {
+    BlitSoftware(texture.pixelView(), src, quad);
+    return;
+  }
+  if (SDL_Texture* t = texture.DeviceTexture(_device, _device_alive))
+    Blit(t, src, texture.width(), texture.height(), quad);
+}
+
+void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad) {
+  // The quad's corners turned clockwise about its pivot, as the device path draws them.
+  const float rad = quad.angle * kDeg2Rad;
+  const float c = quad.angle == 0 ? 1.0f : std::cos(rad);
+  const float sn = quad.angle == 0 ? 0.0f : std::sin(rad);
+  const Vec2 centre{quad.dst.x + quad.pivot.x, quad.dst.y + quad.pivot.y};
+  SoftwareQuad q;
+  q.origin = Vec2{centre.x - quad.pivot.x * c + quad.pivot.y * sn,
+                  centre.y - quad.pivot.x * sn - quad.pivot.y * c};
+  q.axis_u = Vec2{quad.dst.w * c, quad.dst.w * sn};
+  q.axis_v = Vec2{-quad.dst.h * sn, quad.dst.h * c};
+  if (quad.flip_x) {
+    q.origin = q.origin + q.axis_u;
+    q.axis_u = -q.axis_u;
+  }
+  if (quad.flip_y) {
+    q.origin = q.origin + q.axis_v;
+    q.axis_v = -q.axis_v;
+  }
+  q.src_x = src.x;
+  q.src_y = src.y;
+  q.src_w = src.w;
+  q.src_h = src.h;
+  q.tint[0] = ToByte(quad.color.r);
+  q.tint[1] = ToByte(quad.color.g);
+  q.tint[2] = ToByte(quad.color.b);
+  q.tint[3] = ToByte(quad.color.a);
+  _quads.Draw(pixels, q);
 }
 
 void Renderer::Blit(SDL_Texture* t, const SDL_Rect& src, int texture_width, int texture_height,
@@ -259,7 +297,7 @@ Renderer::TextPicture* Renderer::Picture(Font& font, const TextRun& run, int px)
                     run.text;
   auto it = _text_pictures.find(key);
   if (it != _text_pictures.end() && it->second.font.lock().get() != &font) {
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    FreePicture(it->second);
     _text_pictures.erase(it);
     it = _text_pictures.end();
   }
@@ -270,12 +308,21 @@ Renderer::TextPicture* Renderer::Picture(Font& font, const TextRun& run, int px)
     SDL_Surface* s =
         face ? TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})
              : nullptr;
+    if (s && _target && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+      s = converted;
+    }
     if (s) {
-      picture.texture = SDL_CreateTextureFromSurface(_device, s);
       picture.width = s->w;
       picture.height = s->h;
-      SDL_FreeSurface(s);
-      if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+      if (_target) {
+        picture.surface = s;
+      } else {
+        picture.texture = SDL_CreateTextureFromSurface(_device, s);
+        SDL_FreeSurface(s);
+        if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+      }
     } else if (face) {
       LogError("Renderer: cannot rasterise text '" + run.text + "': " + TTF_GetError());
     }
@@ -292,18 +339,31 @@ Vec2 Renderer::TextRunSize(Font& font, const TextRun& run, int px) {
 
 void Renderer::DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQuad& quad) {
   const TextPicture* p = Picture(font, run, px);
-  if (!p->texture || quad.color.a <= 0) return;
+  if ((!p->texture && !p->surface) || quad.color.a <= 0) return;
   DeviceQuad sized = quad;
   sized.dst.w = static_cast<float>(p->width);
   sized.dst.h = static_cast<float>(p->height);
-  Blit(p->texture, SDL_Rect{0, 0, p->width, p->height}, p->width, p->height, sized);
+  const SDL_Rect whole{0, 0, p->width, p->height};
+  if (p->surface)
+    BlitSoftware(PixelView{static_cast<const std::uint32_t*>(p->surface->pixels), p->surface->pitch,
+                           p->width, p->height},
+                 whole, sized);
+  else
+    Blit(p->texture, whole, p->width, p->height, sized);
+}
+
+void Renderer::FreePicture(TextPicture& picture) {
+  if (picture.texture) SDL_DestroyTexture(picture.texture);
+  if (picture.surface) SDL_FreeSurface(picture.surface);
+  picture.texture = nullptr;
+  picture.surface = nullptr;
 }
 
 void Renderer::SweepTextPictures() {
   std::vector<std::shared_ptr<Font>> rebuilt;
   for (auto it = _text_pictures.begin(); it != _text_pictures.end();) {
     if (_frame - it->second.last_used > kTextPictureFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      FreePicture(it->second);
       auto font = it->second.font.lock();
       if (font && std::find(rebuilt.begin(), rebuilt.end(), font) == rebuilt.end())
         rebuilt.push_back(std::move(font));

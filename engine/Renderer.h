@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Font.h"
 #include "engine/Math.h"
+#include "engine/SoftwareQuads.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteLibrary.h"
 
@@ -17,6 +19,7 @@ struct SDL_Rect;
 
 namespace engine {
 
+class Drawable;
 class Engine;
 class Texture;
 struct TextRun;
@@ -40,9 +43,9 @@ struct DeviceQuad {
 };
 
 // The one SDL drawing back end: a window with SDL's renderer, or headless an offscreen surface
-// drawn by SDL's software renderer. Each frame it clears the screen to black (the letterbox
-// bars), then draws every camera by depth inside its viewport, each drawing the drawables its
-// culling mask sees in sorting order (see Drawable).
+// that SDL clears and fills and SoftwareQuads draws the pictures into. Each frame it clears the
+// screen to black (the letterbox bars), then draws every camera by depth inside its viewport,
+// each drawing the drawables its culling mask sees in sorting order (see Drawable).
 class Renderer {
  public:
   // Null (logged) when neither a window nor an offscreen surface can be made.
@@ -81,11 +84,19 @@ class Renderer {
 
  private:
   struct TextPicture {
-    std::weak_ptr<Font> font;  // a new font at the same address must not reuse the entry
-    SDL_Texture* texture = nullptr;
+    std::weak_ptr<Font> font;        // a new font at the same address must not reuse the entry
+    SDL_Texture* texture = nullptr;  // with a window
+    SDL_Surface* surface = nullptr;  // headless: the pixels SoftwareQuads reads
     int width = 0;
     int height = 0;
     int last_used = 0;
+  };
+  struct SortedDrawable {
+    Drawable* drawable;
+    int layer_order;
+    int order;
+    float z;
+    uint64_t serial;
   };
 
   Renderer() = default;
@@ -93,15 +104,19 @@ class Renderer {
   void PumpEvents();
   void UpdateSize();
   TextPicture* Picture(Font& font, const TextRun& run, int px);
+  void FreePicture(TextPicture& picture);
   void SweepTextPictures();
+  void CollectDrawables();
   SDL_Surface* Capture();
   // `src` in the picture's own px (top row first).
   void Blit(SDL_Texture* texture, const SDL_Rect& src, int texture_width, int texture_height,
             const DeviceQuad& quad);
+  void BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad);
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _device = nullptr;
   SDL_Surface* _target = nullptr;  // headless drawing surface
+  SoftwareQuads _quads;            // draws into _target
   std::shared_ptr<int> _device_alive = std::make_shared<int>(0);
   bool _video_started = false;
   int _width = 0;
@@ -112,6 +127,7 @@ class Renderer {
   Fonts _fonts;
   SpriteLibrary _sprites;
   std::unordered_map<std::string, TextPicture> _text_pictures;
+  std::vector<SortedDrawable> _drawables;  // kept between frames for its capacity
 };
 
 }  // namespace engine

@@ -36,7 +36,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::st
     LogError("Texture: cannot read '" + name + "': " + IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  // The headless screen's own format: drawing it needs no conversion.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
     LogError("Texture: cannot convert '" + name + "': " + SDL_GetError());
@@ -62,7 +63,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill,
              " for '" + name + "'");
     return nullptr;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) {
     LogError(std::string("Texture: cannot allocate: ") + SDL_GetError());
     return nullptr;
@@ -71,6 +72,11 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill,
       s, nullptr,
       SDL_MapRGBA(s->format, ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)));
   return std::shared_ptr<Texture>(new Texture(s, name));
+}
+
+PixelView Texture::pixelView() const {
+  return PixelView{static_cast<const std::uint32_t*>(_surface->pixels), _surface->pitch, _width,
+                   _height};
 }
 
 bool Texture::InRange(int x, int y) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/SoftwareQuads.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -13,9 +14,9 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// A picture in memory (RGBA, 8 bits a channel). The drawing device copy is made lazily at the
-// first draw after a change, so textures can be made and edited without a renderer.
-// Pixel coordinates count from the bottom-left corner, like sprite rects and screen points.
+// A picture in memory (0xAARRGGBB words, 8 bits a channel). The drawing device copy is made lazily
+// at the first draw after a change, so textures can be made and edited without a renderer. Pixel
+// coordinates count from the bottom-left corner, like sprite rects and screen points.
 class Texture {
  public:
   // Reads a PNG (or any picture SDL_image reads). Null and one log line on failure.
@@ -38,6 +39,9 @@ class Texture {
   // Out-of-range points log one line; GetPixel then returns transparent black.
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
+
+  // For drawing without a device: the pixels as they are now.
+  PixelView pixelView() const;
 
   // For the renderer: the device copy for `device`, re-made after pixel changes or when the
   // device it was made for is gone (`device_alive` expired).

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
 #include <string_view>
-#include <list>
 
 #include "engine/Component.h"
 #include "engine/Easing.h"
@@ -52,6 +52,10 @@ class Tween {
   static void StopAll(SceneObject* target);
   // Running (not yet ended) tweens on the object; with a name, only those of that name.
   static int Count(const SceneObject* target, std::string_view name = {});
+
+ private:
+  static void Start(SceneObject* target, Vec3 from, Vec3 to, int dims, TweenSettings settings,
+                    std::function<void(Vec3)> on_update);
 };
 
 // The component that holds and ticks an object's tweens (added by Tween on first use).
@@ -94,6 +98,7 @@ class TweenHost : public Component {
 
   std::list<Item> _items;  // stable while notices start or stop tweens
   int _ticker = 0;
+  bool _ticking = false;  // ended items stay in the list until the pass is over
 };
 
 }  // namespace engine

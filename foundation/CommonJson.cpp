@@ -1,5 +1,6 @@
 #include "foundation/CommonJson.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/Log.h"
@@ -11,12 +12,58 @@ namespace {
 
 enum class Kind { Null, Bool, Int, UInt, Real, String, Object, Array, Other };
 
+Value Narrow(std::int64_t v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+  return v;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The number-typing rule on a text form: the integer it types as, if any.
+std::optional<std::int64_t> TextInteger(std::string_view text) {
+  if (text.empty() || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+  // Most master values are short plain digit runs, or plainly not numbers: decide those
+  // without the general parser (which also takes signs and surrounding white space).
+  const char first = text.front();
+  if (IsDigit(first)) {
+    std::int64_t n = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && i < 18 && IsDigit(text[i]); ++i) n = n * 10 + (text[i] - '0');
+    if (i == text.size()) return n;
+    // After leading digits only more digits or trailing white space can still be a number.
+    if (!IsDigit(text[i]) && !IsSpace(text[i])) return std::nullopt;
+  } else if (first != '-' && first != '+' && !IsSpace(first)) {
+    return std::nullopt;
+  }
+  return NumberText::ParseInt64(text);
+}
+
+// The number-typing rule on a real printed with `digits` significant digits: a whole real
+// below 10^digits prints as exactly its integer digits, so it needs no text form.
+Value TypeReal(double v, int digits) {
+  const double limit = digits == 7 ? 1e7 : 1e15;
+  if (std::trunc(v) == v && std::fabs(v) < limit) return Narrow(static_cast<std::int64_t>(v));
+  std::string text = NumberText::FormatReal(v, digits);
+  if (const auto n = TextInteger(text)) return Narrow(*n);
+  return Value(std::move(text));
+}
+
 // The converters walk either a simdjson element or a parsed plain Value through one of these
 // two adapters, so the rules exist once.
 struct DomNode {
   simdjson::dom::element e;
+  Kind k;  // read from the tape once
 
-  Kind kind() const {
+  explicit DomNode(simdjson::dom::element element) : e(element), k(KindOf(element)) {}
+  Kind kind() const { return k; }
+
+  static Kind KindOf(simdjson::dom::element e) {
     using simdjson::dom::element_type;
     switch (e.type()) {
       case element_type::OBJECT:
@@ -43,6 +90,7 @@ struct DomNode {
   bool Bool() const { return e.get_bool().value_unsafe(); }
   std::string_view Text() const { return e.get_string().value_unsafe(); }
   std::string RealText() const { return NumberText::FormatDouble(e.get_double().value_unsafe()); }
+  Value TypedReal() const { return TypeReal(e.get_double().value_unsafe(), 15); }
   std::string OtherText() const { return std::string(); }
   std::size_t size() const {
     return kind() == Kind::Object ? e.get_object().value_unsafe().size()
@@ -51,12 +99,12 @@ struct DomNode {
   template <class F>
   void Members(F&& f) const {
     const simdjson::dom::object object = e.get_object().value_unsafe();
-    for (const auto field : object) f(field.key, DomNode{field.value});
+    for (const auto field : object) f(field.key, DomNode(field.value));
   }
   template <class F>
   void Elements(F&& f) const {
     const simdjson::dom::array array = e.get_array().value_unsafe();
-    for (const auto item : array) f(DomNode{item});
+    for (const auto item : array) f(DomNode(item));
   }
   // The element with its JSON type kept (scalars only).
   Value Plain() const {
@@ -114,6 +162,10 @@ struct ValueNode {
   bool Bool() const { return *v->TryGetBool(); }
   std::string_view Text() const { return *v->TryGetText(); }
   std::string RealText() const { return v->ToText(); }  // float keeps its 7-digit form
+  Value TypedReal() const {
+    if (const auto f = v->TryGetFloat()) return TypeReal(*f, 7);
+    return TypeReal(*v->TryGetDouble(), 15);
+  }
   std::string OtherText() const { return v->ToText(); }
   std::size_t size() const { return v->size(); }
   template <class F>
@@ -126,36 +178,6 @@ struct ValueNode {
   }
   Value Plain() const { return *v; }
 };
-
-Value Narrow(std::int64_t v) {
-  if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
-  return v;
-}
-
-// The number-typing rule on a text form.
-Value TypeText(std::string_view text) {
-  if (text.empty() || (text.size() > 1 && text[0] == '0')) return Value(text);
-  // Most master values are short plain digit runs, or plainly not numbers: decide those
-  // without the general parser (which also takes signs and surrounding white space).
-  if (text.size() <= 18) {
-    std::int64_t n = 0;
-    bool digits = true;
-    for (const char c : text) {
-      if (c < '0' || c > '9') {
-        digits = false;
-        break;
-      }
-      n = n * 10 + (c - '0');
-    }
-    if (digits) return Narrow(n);
-    const char first = text.front();
-    const bool may_be_number = (first >= '0' && first <= '9') || first == '-' || first == '+' ||
-                               first == ' ' || (first >= '\t' && first <= '\r');
-    if (!may_be_number) return Value(text);
-  }
-  if (auto n = NumberText::ParseInt64(text)) return Narrow(*n);
-  return Value(text);
-}
 
 template <class N>
 std::string TextForm(const N& n) {
@@ -182,46 +204,58 @@ std::string TextForm(const N& n) {
   return std::string();
 }
 
-// A scalar under the number-typing rule.
-template <class N>
-Value TypedScalar(const N& n) {
-  switch (n.kind()) {
-    case Kind::Int:
-      return Narrow(n.Int());  // decimal digits never begin with "0" unless 0
-    case Kind::Real:
-      return TypeText(n.RealText());
-    case Kind::String:
-      return TypeText(n.Text());
-    default:
-      return Value(TextForm(n));
-  }
-}
-
 using Form = CommonJson::Form;
 
 template <class N>
 Dict IndexRecord(const N& array, Form form);
+template <class N>
+Dict Record(const N& object, Form form);
+
+// Appends `item` under `key` by the converted-record rules, the entry made in place.
+template <class Key, class N>
+void AppendConverted(Dict& out, Key&& key, const N& item, Form form) {
+  switch (item.kind()) {
+    case Kind::Null:
+      if (form == Form::Record) {
+        out.AppendNew(std::forward<Key>(key), Value());
+      } else {
+        out.AppendNew(std::forward<Key>(key), std::string());
+      }
+      return;
+    case Kind::Object:
+      out.AppendNew(std::forward<Key>(key), Record(item, form));
+      return;
+    case Kind::Array:
+      out.AppendNew(std::forward<Key>(key), IndexRecord(item, form));
+      return;
+    case Kind::Int:
+      out.AppendNew(std::forward<Key>(key), Narrow(item.Int()));  // digits never begin with "0"
+      return;
+    case Kind::Real:
+      out.AppendNew(std::forward<Key>(key), item.TypedReal());
+      return;
+    case Kind::String: {
+      const std::string_view text = item.Text();
+      if (const auto n = TextInteger(text)) {
+        out.AppendNew(std::forward<Key>(key), Narrow(*n));
+      } else {
+        out.AppendNew(std::forward<Key>(key), text);
+      }
+      return;
+    }
+    default:
+      out.AppendNew(std::forward<Key>(key), TextForm(item));
+      return;
+  }
+}
 
 template <class N>
 Dict Record(const N& object, Form form) {
   Dict out;
   out.Reserve(object.size());
-  object.Members([&](std::string_view key, const N& item) {
-    switch (item.kind()) {
-      case Kind::Null:
-        out.Set(key, form == Form::Record ? Value() : Value(std::string()));
-        break;
-      case Kind::Object:
-        out.Set(key, Record(item, form));
-        break;
-      case Kind::Array:
-        out.Set(key, IndexRecord(item, form));
-        break;
-      default:
-        out.Set(key, TypedScalar(item));
-        break;
-    }
-  });
+  object.Members(
+      [&](std::string_view key, const N& item) { AppendConverted(out, key, item, form); });
+  out.MergeRepeatedKeys();
   return out;
 }
 
@@ -231,20 +265,12 @@ Dict IndexRecord(const N& array, Form form) {
   out.Reserve(array.size());
   std::size_t index = 0;
   array.Elements([&](const N& item) {
-    std::string key = std::to_string(index++);
-    switch (item.kind()) {
-      case Kind::Null:
-        out.AppendNew(std::move(key), form == Form::Record ? Value() : Value(std::string()));
-        break;
-      case Kind::Object:
-        out.AppendNew(std::move(key), Record(item, form));
-        break;
-      case Kind::Array:
-        out.AppendNew(std::move(key), IndexRecord(item, form));
-        break;
-      default:
-        out.AppendNew(std::move(key), item.Plain());
-        break;
+    // Elements keep their JSON type; null and containers follow the record rules.
+    const Kind kind = item.kind();
+    if (kind == Kind::Null || kind == Kind::Object || kind == Kind::Array) {
+      AppendConverted(out, std::to_string(index++), item, form);
+    } else {
+      out.AppendNew(std::to_string(index++), item.Plain());
     }
   });
   return out;
@@ -270,16 +296,17 @@ Dict TextRecord(const N& object) {
   object.Members([&](std::string_view key, const N& item) {
     switch (item.kind()) {
       case Kind::Null:
-        out.Set(key, Value());
+        out.AppendNew(key, Value());
         break;
       case Kind::Object:
-        out.Set(key, TextRecord(item));
+        out.AppendNew(key, TextRecord(item));
         break;
       default:
-        out.Set(key, Value(TextForm(item)));
+        out.AppendNew(key, TextForm(item));
         break;
     }
   });
+  out.MergeRepeatedKeys();
   return out;
 }
 
@@ -307,7 +334,7 @@ std::vector<Dict> TextRecords(const N& root) {
 std::optional<Dict> ConvertText(std::string_view text, Form form, std::string* error) {
   auto root = Json::detail::ParseDom(text, error);
   if (!root) return std::nullopt;
-  return Convert(DomNode{*root}, form, error);
+  return Convert(DomNode(*root), form, error);
 }
 
 }  // namespace
@@ -340,7 +367,7 @@ std::optional<std::vector<Dict>> CommonJson::ConvertJsonDataToList(std::string_v
                                                                    std::string* error) {
   auto root = Json::detail::ParseDom(a_data, error);
   if (!root) return std::nullopt;
-  return TextRecords(DomNode{*root});
+  return TextRecords(DomNode(*root));
 }
 
 std::vector<Dict> CommonJson::TextRecordsParsed(const Value& parsed) {

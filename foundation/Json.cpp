@@ -33,14 +33,15 @@ Value FromDom(simdjson::dom::element element) {
       const simdjson::dom::object object = element.get_object().value_unsafe();
       Dict dict;
       dict.Reserve(object.size());
-      for (const auto field : object) dict.Set(field.key, FromDom(field.value));
+      for (const auto field : object) dict.AppendNew(field.key, FromDom(field.value));
+      dict.MergeRepeatedKeys();
       return dict;
     }
     case element_type::ARRAY: {
       const simdjson::dom::array array = element.get_array().value_unsafe();
       List list;
       list.reserve(array.size());
-      for (const auto item : array) list.push_back(FromDom(item));
+      for (const auto item : array) list.emplace_back(FromDom(item));
       return list;
     }
     case element_type::INT64: {

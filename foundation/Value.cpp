@@ -14,7 +14,7 @@ namespace {
 
 // Keys are short texts (column names, row ids): a multiply-mix over 8-byte words is several
 // times faster than the library's byte-wise hash and mixes well into the low bits used here.
-std::size_t HashKey(std::string_view key) noexcept {
+inline std::size_t HashKey(std::string_view key) noexcept {
   const char* p = key.data();
   const std::size_t n = key.size();
   auto load64 = [](const char* at) {
@@ -52,13 +52,39 @@ std::size_t HashKey(std::string_view key) noexcept {
   return static_cast<std::size_t>(h);
 }
 
+// Enters every key's position into an open-addressing table of `mask + 1` free (zero) slots
+// holding position + 1. With `find_repeats`, says whether a key was already there (it is
+// entered again; probing finds its first place first, as a linear search would).
+template <class Slot>
+bool EnterPositions(const Dict::Entries& entries, Slot* slots, std::size_t mask,
+                    bool find_repeats) {
+  bool repeated = false;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string& key = entries[i].first;
+    std::size_t slot = HashKey(key) & mask;
+    for (Slot stored; (stored = slots[slot]) != 0; slot = (slot + 1) & mask) {
+      if (find_repeats && !repeated && entries[stored - 1].first == key) repeated = true;
+    }
+    slots[slot] = static_cast<Slot>(i + 1);
+  }
+  return repeated;
+}
+
+// Load factor at most one half keeps the probe runs short.
+std::size_t SlotsFor(std::size_t count, std::size_t least) {
+  std::size_t capacity = least;
+  while (capacity < count * 2) capacity *= 2;
+  return capacity;
+}
+
 }  // namespace
 
 Dict::Dict(const Dict& other) : _entries(other._entries) {
-  if (other._index) {
-    const std::size_t slots = other.IndexMask() + 2;
-    _index = std::make_unique<std::uint32_t[]>(slots);
-    std::copy(other._index.get(), other._index.get() + slots, _index.get());
+  if (const std::uint32_t* index = other._index.load(std::memory_order_acquire)) {
+    const std::size_t slots = index[0] + 2;
+    auto* copy = new std::uint32_t[slots];
+    std::copy(index, index + slots, copy);
+    _index.store(copy, std::memory_order_relaxed);
   }
 }
 
@@ -72,34 +98,41 @@ Dict::Dict(std::initializer_list<Entry> entries) {
   for (const auto& entry : entries) Set(entry.first, entry.second);
 }
 
-void Dict::RebuildIndex(std::size_t capacity_for) {
-  // Load factor at most one half keeps the probe runs short.
-  std::size_t capacity = 16;
-  while (capacity < capacity_for * 2) capacity *= 2;
-  _index = std::make_unique<std::uint32_t[]>(capacity + 1);  // zeroed: every slot free
-  _index[0] = static_cast<std::uint32_t>(capacity - 1);
-  for (std::size_t i = 0; i < _entries.size(); ++i) {
-    IndexInsert(static_cast<std::uint32_t>(i), HashKey(_entries[i].first));
+std::uint32_t* Dict::MakeIndex(std::size_t capacity_for, bool& repeated) const {
+  const std::size_t capacity = SlotsFor(capacity_for, 16);
+  auto* index = new std::uint32_t[capacity + 1]();  // zeroed: every slot free
+  index[0] = static_cast<std::uint32_t>(capacity - 1);
+  repeated = EnterPositions(_entries, index + 1, capacity - 1, true);
+  return index;
+}
+
+const std::uint32_t* Dict::Index() const {
+  std::uint32_t* index = _index.load(std::memory_order_acquire);
+  if (index || _entries.size() < kIndexFrom) return index;
+  // Sized for the reserved entries too, so a dictionary filled by Set grows its index about
+  // as often as its entries.
+  bool repeated;
+  std::uint32_t* built = MakeIndex(std::max(_entries.size(), _entries.capacity()), repeated);
+  // Readers may race to build it: one publishes, the others use that one.
+  if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
+                                     std::memory_order_acquire)) {
+    return built;
   }
+  delete[] built;
+  return index;
 }
 
-void Dict::IndexInsert(std::uint32_t position, std::size_t hash) {
-  const std::size_t mask = IndexMask();
-  std::size_t slot = hash & mask;
-  while (_index[slot + 1] != 0) slot = (slot + 1) & mask;
-  _index[slot + 1] = position + 1;
-}
-
-std::uint32_t Dict::FindPosition(std::string_view key, std::size_t hash) const {
-  if (!_index) {
+std::uint32_t Dict::FindPosition(std::string_view key) const {
+  const std::uint32_t* index = Index();
+  if (!index) {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
       if (_entries[i].first == key) return static_cast<std::uint32_t>(i);
     }
     return kNoEntry;
   }
-  const std::size_t mask = IndexMask();
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t stored = _index[slot + 1];
+  const std::size_t mask = index[0];
+  for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
+    const std::uint32_t stored = index[slot + 1];
     if (stored == 0) return kNoEntry;
     if (_entries[stored - 1].first == key) return stored - 1;
   }
@@ -107,27 +140,26 @@ std::uint32_t Dict::FindPosition(std::string_view key, std::size_t hash) const {
 
 void Dict::Reserve(std::size_t count) {
   _entries.reserve(count);
-  if (count >= kIndexFrom && (!_index || IndexMask() + 1 < count * 2)) RebuildIndex(count);
 }
 
 void Dict::Clear() noexcept {
   _entries.clear();
-  _index.reset();
+  DropIndex();
 }
 
 const Value* Dict::Find(std::string_view key) const {
-  const std::uint32_t position = FindPosition(key, _index ? HashKey(key) : 0);
+  const std::uint32_t position = FindPosition(key);
   return position == kNoEntry ? nullptr : &_entries[position].second;
 }
 
 Value* Dict::Find(std::string_view key) {
-  const std::uint32_t position = FindPosition(key, _index ? HashKey(key) : 0);
+  const std::uint32_t position = FindPosition(key);
   return position == kNoEntry ? nullptr : &_entries[position].second;
 }
 
 Value& Dict::operator[](std::string_view key) {
   if (Value* found = Find(key)) return *found;
-  return Append(key, Value(), _index ? HashKey(key) : 0);
+  return AppendNew(key, Value());
 }
 
 const Value& Dict::operator[](std::string_view key) const {
@@ -135,50 +167,64 @@ const Value& Dict::operator[](std::string_view key) const {
   return found ? *found : Value::NullValue();
 }
 
-template <class Key>
-Value& Dict::Append(Key&& key, Value&& value, std::size_t hash) {
-  // Built in place: the key straight from the caller's text, the value moved once.
-  _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
-                        std::forward_as_tuple(std::move(value)));
+void Dict::IndexLast() {
+  std::uint32_t* index = _index.load(std::memory_order_relaxed);
   const std::size_t count = _entries.size();
-  if (_index && count * 2 <= IndexMask() + 1) {
-    IndexInsert(static_cast<std::uint32_t>(count - 1), hash);
-  } else if (count >= kIndexFrom) {
-    RebuildIndex(count * 2);  // doubling keeps insertion amortised O(1)
+  const std::size_t mask = index[0];
+  if (count * 2 > mask + 1) {
+    DropIndex();  // outgrown: the next lookup builds a larger one
+    return;
   }
-  return _entries.back().second;
+  std::size_t slot = HashKey(_entries.back().first) & mask;
+  while (index[slot + 1] != 0) slot = (slot + 1) & mask;
+  index[slot + 1] = static_cast<std::uint32_t>(count);
 }
 
 Value& Dict::Set(std::string_view key, Value value) {
-  if (_index && (_entries.size() + 1) * 2 <= IndexMask() + 1) {
-    // One probe finds either the key or the free slot the new entry takes.
-    const std::size_t mask = IndexMask();
-    std::size_t slot = HashKey(key) & mask;
-    for (std::uint32_t stored; (stored = _index[slot + 1]) != 0; slot = (slot + 1) & mask) {
-      Value& existing = _entries[stored - 1].second;
-      if (_entries[stored - 1].first == key) return existing = std::move(value);
-    }
-    _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                          std::forward_as_tuple(std::move(value)));
-    _index[slot + 1] = static_cast<std::uint32_t>(_entries.size());
-    return _entries.back().second;
-  }
-  const std::size_t hash = _index ? HashKey(key) : 0;
-  const std::uint32_t position = FindPosition(key, hash);
+  const std::uint32_t position = FindPosition(key);
   if (position != kNoEntry) return _entries[position].second = std::move(value);
-  return Append(key, std::move(value), hash);
+  return AppendNew(key, std::move(value));
 }
 
-Value& Dict::AppendNew(std::string key, Value value) {
-  const std::size_t hash = _index ? HashKey(key) : 0;
-  return Append(std::move(key), std::move(value), hash);
+void Dict::MergeRepeatedKeys() {
+  const std::size_t count = _entries.size();
+  bool repeated = false;
+  if (count < kIndexFrom) {
+    for (std::size_t i = 1; i < count && !repeated; ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (_entries[i].first == _entries[j].first) {
+          repeated = true;
+          break;
+        }
+      }
+    }
+  } else if (count <= 64) {
+    // Object-sized dictionaries (rows) are checked in a table on the stack, so they get no
+    // index until one is needed.
+    std::uint8_t slots[128] = {};
+    repeated = EnterPositions(_entries, slots, SlotsFor(count, 16) - 1, true);
+  } else {
+    // Large ones (tables of rows) keep the index the check builds: they are looked up.
+    DropIndex();
+    std::uint32_t* index = MakeIndex(count, repeated);
+    if (!repeated) {
+      _index.store(index, std::memory_order_relaxed);
+      return;
+    }
+    delete[] index;
+  }
+  if (!repeated) return;
+  Dict merged;
+  merged.Reserve(count);
+  for (auto& [key, value] : _entries) merged.Set(key, std::move(value));
+  *this = std::move(merged);
 }
 
 bool Dict::Erase(std::string_view key) {
-  const std::uint32_t position = FindPosition(key, _index ? HashKey(key) : 0);
+  const std::uint32_t position = FindPosition(key);
   if (position == kNoEntry) return false;
   _entries.erase(_entries.begin() + position);
-  if (_index) RebuildIndex(_entries.size());
+  DropIndex();  // positions moved; rebuilt on the next lookup
   return true;
 }
 
@@ -244,88 +290,167 @@ bool Value::IsInteger() const noexcept {
   return t == Type::Int32 || t == Type::UInt32 || t == Type::Int64 || t == Type::UInt64;
 }
 
-namespace {
-
-template <class T, class Variant>
-std::optional<T> GetExact(const Variant& data) {
-  if (const T* v = std::get_if<T>(&data)) return *v;
-  return std::nullopt;
+Value::Value(const Value& other) : _type(other._type) {
+  switch (_type) {
+    case Type::Text:
+      new (&_u.text) std::string(other._u.text);
+      break;
+    case Type::Bytes:
+      new (&_u.bytes) Bytes(other._u.bytes);
+      break;
+    case Type::Dict:
+      new (&_u.dict) Dict(other._u.dict);
+      break;
+    case Type::List:
+      new (&_u.list) List(other._u.list);
+      break;
+    default:
+      std::memcpy(&_u.word, &other._u.word, sizeof _u.word);
+      break;
+  }
 }
+
+Value& Value::operator=(const Value& other) {
+  if (this != &other) *this = Value(other);
+  return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+  if (this == &other) return *this;
+  // Moved out first: `other` may live inside this value and go with it.
+  Value taken(std::move(other));
+  if (_type >= Type::Text) DestroyHeld();
+  _type = taken._type;
+  MoveFrom(taken);
+  return *this;
+}
+
+void Value::MoveHeld(Value& other) noexcept {
+  switch (_type) {
+    case Type::Text:
+      new (&_u.text) std::string(std::move(other._u.text));
+      break;
+    case Type::Bytes:
+      new (&_u.bytes) Bytes(std::move(other._u.bytes));
+      break;
+    case Type::Dict:
+      new (&_u.dict) Dict(std::move(other._u.dict));
+      break;
+    case Type::List:
+      new (&_u.list) List(std::move(other._u.list));
+      break;
+    default:
+      break;
+  }
+}
+
+void Value::DestroyHeld() noexcept {
+  switch (_type) {
+    case Type::Text:
+      _u.text.~basic_string();
+      break;
+    case Type::Bytes:
+      _u.bytes.~Bytes();
+      break;
+    case Type::Dict:
+      _u.dict.~Dict();
+      break;
+    case Type::List:
+      _u.list.~List();
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
 
 void LogTypeMismatch(const char* wanted, Value::Type stored) {
   engine::LogError(std::string("Value: expected ") + wanted + ", stored " +
                    Value::TypeName(stored));
 }
 
-template <class T, class Variant>
-T GetOrLog(const Variant& data, const char* wanted, Value::Type stored, T fallback) {
-  if (const T* v = std::get_if<T>(&data)) return *v;
-  LogTypeMismatch(wanted, stored);
-  return fallback;
-}
-
 }  // namespace
 
 std::optional<bool> Value::TryGetBool() const noexcept {
-  return GetExact<bool>(_data);
+  if (IsBool()) return _u.b;
+  return std::nullopt;
 }
 std::optional<std::int32_t> Value::TryGetInt32() const noexcept {
-  return GetExact<std::int32_t>(_data);
+  if (IsInt32()) return _u.i32;
+  return std::nullopt;
 }
 std::optional<std::uint32_t> Value::TryGetUInt32() const noexcept {
-  return GetExact<std::uint32_t>(_data);
+  if (IsUInt32()) return _u.u32;
+  return std::nullopt;
 }
 std::optional<std::int64_t> Value::TryGetInt64() const noexcept {
-  return GetExact<std::int64_t>(_data);
+  if (IsInt64()) return _u.i64;
+  return std::nullopt;
 }
 std::optional<std::uint64_t> Value::TryGetUInt64() const noexcept {
-  return GetExact<std::uint64_t>(_data);
+  if (IsUInt64()) return _u.u64;
+  return std::nullopt;
 }
 std::optional<float> Value::TryGetFloat() const noexcept {
-  return GetExact<float>(_data);
+  if (IsFloat()) return _u.f;
+  return std::nullopt;
 }
 std::optional<double> Value::TryGetDouble() const noexcept {
-  return GetExact<double>(_data);
+  if (IsDouble()) return _u.d;
+  return std::nullopt;
 }
 
 std::optional<std::int64_t> Value::TryGetInteger() const noexcept {
   switch (type()) {
     case Type::Int32:
-      return std::get<std::int32_t>(_data);
+      return _u.i32;
     case Type::UInt32:
-      return std::get<std::uint32_t>(_data);
+      return _u.u32;
     case Type::Int64:
-      return std::get<std::int64_t>(_data);
-    case Type::UInt64: {
-      const std::uint64_t v = std::get<std::uint64_t>(_data);
-      if (v > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
-      return static_cast<std::int64_t>(v);
-    }
+      return _u.i64;
+    case Type::UInt64:
+      if (_u.u64 > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+      return static_cast<std::int64_t>(_u.u64);
     default:
       return std::nullopt;
   }
 }
 
 bool Value::AsBool(bool fallback) const {
-  return GetOrLog(_data, "bool", type(), fallback);
+  if (IsBool()) return _u.b;
+  LogTypeMismatch("bool", type());
+  return fallback;
 }
 std::int32_t Value::AsInt32(std::int32_t fallback) const {
-  return GetOrLog(_data, "int32", type(), fallback);
+  if (IsInt32()) return _u.i32;
+  LogTypeMismatch("int32", type());
+  return fallback;
 }
 std::uint32_t Value::AsUInt32(std::uint32_t fallback) const {
-  return GetOrLog(_data, "uint32", type(), fallback);
+  if (IsUInt32()) return _u.u32;
+  LogTypeMismatch("uint32", type());
+  return fallback;
 }
 std::int64_t Value::AsInt64(std::int64_t fallback) const {
-  return GetOrLog(_data, "int64", type(), fallback);
+  if (IsInt64()) return _u.i64;
+  LogTypeMismatch("int64", type());
+  return fallback;
 }
 std::uint64_t Value::AsUInt64(std::uint64_t fallback) const {
-  return GetOrLog(_data, "uint64", type(), fallback);
+  if (IsUInt64()) return _u.u64;
+  LogTypeMismatch("uint64", type());
+  return fallback;
 }
 float Value::AsFloat(float fallback) const {
-  return GetOrLog(_data, "float", type(), fallback);
+  if (IsFloat()) return _u.f;
+  LogTypeMismatch("float", type());
+  return fallback;
 }
 double Value::AsDouble(double fallback) const {
-  return GetOrLog(_data, "double", type(), fallback);
+  if (IsDouble()) return _u.d;
+  LogTypeMismatch("double", type());
+  return fallback;
 }
 
 const std::string& Value::AsText() const {
@@ -354,21 +479,21 @@ std::string Value::ToText() const {
     case Type::Null:
       return std::string();
     case Type::Bool:
-      return std::get<bool>(_data) ? "True" : "False";
+      return _u.b ? "True" : "False";
     case Type::Int32:
-      return std::to_string(std::get<std::int32_t>(_data));
+      return std::to_string(_u.i32);
     case Type::UInt32:
-      return std::to_string(std::get<std::uint32_t>(_data));
+      return std::to_string(_u.u32);
     case Type::Int64:
-      return std::to_string(std::get<std::int64_t>(_data));
+      return std::to_string(_u.i64);
     case Type::UInt64:
-      return std::to_string(std::get<std::uint64_t>(_data));
+      return std::to_string(_u.u64);
     case Type::Float:
-      return NumberText::FormatFloat(std::get<float>(_data));
+      return NumberText::FormatFloat(_u.f);
     case Type::Double:
-      return NumberText::FormatDouble(std::get<double>(_data));
+      return NumberText::FormatDouble(_u.d);
     case Type::Text:
-      return std::get<std::string>(_data);
+      return _u.text;
     case Type::Bytes:
       return std::string(kBytesText);
     case Type::Dict:
@@ -380,7 +505,7 @@ std::string Value::ToText() const {
 }
 
 bool Value::IsWritableDict(const char* what) {
-  if (IsNull()) _data = Dict();
+  if (IsNull()) *this = Value(Dict());
   if (IsDict()) return true;
   engine::LogError(std::string("Value: ") + what + " on a " + TypeName(type()) +
                    ", not a dictionary");
@@ -398,7 +523,7 @@ Value* Value::Find(std::string_view key) {
 }
 
 Value& Value::operator[](std::string_view key) {
-  if (IsWritableDict("operator[]")) return std::get<Dict>(_data)[key];
+  if (IsWritableDict("operator[]")) return _u.dict[key];
   // The write goes nowhere rather than destroying the stored value.
   thread_local Value scratch;
   scratch = Value();
@@ -411,7 +536,7 @@ const Value& Value::operator[](std::string_view key) const {
 }
 
 Value& Value::Set(std::string_view key, Value value) {
-  if (IsWritableDict("Set")) return std::get<Dict>(_data).Set(key, std::move(value));
+  if (IsWritableDict("Set")) return _u.dict.Set(key, std::move(value));
   thread_local Value scratch;
   scratch = Value();
   return scratch;
@@ -424,7 +549,7 @@ const Value& Value::operator[](std::size_t index) const {
 }
 
 void Value::Append(Value value) {
-  if (IsNull()) _data = List();
+  if (IsNull()) *this = Value(List());
   if (List* list = TryGetList()) {
     list->push_back(std::move(value));
     return;
@@ -435,18 +560,45 @@ void Value::Append(Value value) {
 std::size_t Value::size() const noexcept {
   switch (type()) {
     case Type::Text:
-      return std::get<std::string>(_data).size();
+      return _u.text.size();
     case Type::Bytes:
-      return std::get<Bytes>(_data).size();
+      return _u.bytes.size();
     case Type::Dict:
-      return std::get<Dict>(_data).size();
+      return _u.dict.size();
     case Type::List:
-      return std::get<List>(_data).size();
+      return _u.list.size();
     default:
       return 0;
   }
 }
 
 bool Value::operator==(const Value& other) const {
-  return _data == other._data;
+  if (_type != other._type) return false;
+  switch (_type) {
+    case Type::Null:
+      return true;
+    case Type::Bool:
+      return _u.b == other._u.b;
+    case Type::Int32:
+      return _u.i32 == other._u.i32;
+    case Type::UInt32:
+      return _u.u32 == other._u.u32;
+    case Type::Int64:
+      return _u.i64 == other._u.i64;
+    case Type::UInt64:
+      return _u.u64 == other._u.u64;
+    case Type::Float:
+      return _u.f == other._u.f;
+    case Type::Double:
+      return _u.d == other._u.d;
+    case Type::Text:
+      return _u.text == other._u.text;
+    case Type::Bytes:
+      return _u.bytes == other._u.bytes;
+    case Type::Dict:
+      return _u.dict == other._u.dict;
+    case Type::List:
+      return _u.list == other._u.list;
+  }
+  return false;
 }

@@ -3,24 +3,29 @@
 // The one dynamic value of records: server responses, master rows and local files reach the
 // features as string-keyed dictionaries in insertion order whose values keep their exact type.
 
+#include <atomic>
 #include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
-#include <variant>
 #include <vector>
 
 class Value;
 
 // String-keyed dictionary in insertion order with hashed lookup. Insertion is amortised O(1)
 // (large master tables hold tens of thousands of rows); replacing a key keeps its position.
-// Small dictionaries are searched linearly; from kIndexFrom entries on an open-addressing
-// index of entry positions is kept beside the entries. Moving is cheap; copying is deep.
+// Small dictionaries are searched linearly. From kIndexFrom entries an open-addressing index
+// of entry positions is built on the first lookup and kept up to date by later insertions;
+// building a dictionary therefore costs no index until something looks a key up (the rows of
+// a master table mostly never are). Concurrent const reads are safe: a lazily built index is
+// published atomically. Moving is cheap; copying is deep.
 class Dict {
  public:
   using Entry = std::pair<std::string, Value>;
@@ -53,8 +58,15 @@ class Dict {
 
   // Inserts at the end, or replaces in place when the key is present.
   Value& Set(std::string_view key, Value value);
-  // Appends without looking for the key first; the caller guarantees it is new.
-  Value& AppendNew(std::string key, Value value);
+  // Appends without looking for the key first; the caller guarantees it is new, or calls
+  // MergeRepeatedKeys once the dictionary is complete.
+  // The entry is made in place from `key` and `value` (anything a Value is made from).
+  template <class Key, class V = Value>
+  requires std::constructible_from<std::string, Key&&> && std::constructible_from<Value, V&&> Value&
+  AppendNew(Key&& key, V&& value);
+  // A key appended more than once keeps its first place and takes its last value (what a
+  // run of Set calls gives). Readers that append a whole document's members call it once.
+  void MergeRepeatedKeys();
   bool Erase(std::string_view key);
 
   // Insertion order.
@@ -67,16 +79,16 @@ class Dict {
 
  private:
   static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
-  std::uint32_t FindPosition(std::string_view key, std::size_t hash) const;
-  void IndexInsert(std::uint32_t position, std::size_t hash);
-  template <class Key>
-  Value& Append(Key&& key, Value&& value, std::size_t hash);
-  void RebuildIndex(std::size_t capacity_for);
-  std::size_t IndexMask() const { return _index[0]; }
+  std::uint32_t FindPosition(std::string_view key) const;
+  const std::uint32_t* Index() const;
+  std::uint32_t* MakeIndex(std::size_t capacity, bool& repeated) const;
+  void DropIndex() noexcept;
+  void IndexLast();
 
   Entries _entries;
   // Slot 0 holds the mask (capacity - 1); slots 1.. hold entry position + 1, 0 when free.
-  std::unique_ptr<std::uint32_t[]> _index;
+  // Null until a lookup needs it, and again after an erase or when an insertion outgrows it.
+  mutable std::atomic<std::uint32_t*> _index{nullptr};
 };
 
 using List = std::vector<Value>;
@@ -101,23 +113,31 @@ class Value {
   using List = ::List;
   using Bytes = std::vector<std::uint8_t>;
 
-  Value() noexcept = default;
+  Value() noexcept {}
   Value(std::nullptr_t) noexcept {}
-  Value(bool v) noexcept : _data(v) {}
+  Value(bool v) noexcept : _type(Type::Bool) { _u.b = v; }
   // Integers keep their width and signedness (narrower types widen to 32 bits).
   template <std::integral T>
   requires(!std::same_as<T, bool>) Value(T v)
-  noexcept : _data(FromIntegral(v)) {}
-  Value(float v) noexcept : _data(v) {}
-  Value(double v) noexcept : _data(v) {}
-  Value(std::string v) noexcept : _data(std::move(v)) {}
-  Value(std::string_view v) : _data(std::in_place_type<std::string>, v) {}
-  Value(const char* v) : _data(std::in_place_type<std::string>, v) {}
-  Value(Bytes v) noexcept : _data(std::move(v)) {}
-  Value(Dict v) noexcept : _data(std::move(v)) {}
-  Value(List v) noexcept : _data(std::move(v)) {}
+  noexcept { SetIntegral(v); }
+  Value(float v) noexcept : _type(Type::Float) { _u.f = v; }
+  Value(double v) noexcept : _type(Type::Double) { _u.d = v; }
+  Value(std::string v) noexcept : _type(Type::Text) { new (&_u.text) std::string(std::move(v)); }
+  Value(std::string_view v) : _type(Type::Text) { new (&_u.text) std::string(v); }
+  Value(const char* v) : _type(Type::Text) { new (&_u.text) std::string(v); }
+  Value(Bytes v) noexcept : _type(Type::Bytes) { new (&_u.bytes) Bytes(std::move(v)); }
+  Value(Dict v) noexcept : _type(Type::Dict) { new (&_u.dict) Dict(std::move(v)); }
+  Value(List v) noexcept : _type(Type::List) { new (&_u.list) List(std::move(v)); }
 
-  Type type() const noexcept { return static_cast<Type>(_data.index()); }
+  Value(const Value& other);
+  Value(Value&& other) noexcept : _type(other._type) { MoveFrom(other); }
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other) noexcept;
+  ~Value() {
+    if (_type >= Type::Text) DestroyHeld();
+  }
+
+  Type type() const noexcept { return _type; }
   static const char* TypeName(Type type) noexcept;
 
   bool IsNull() const noexcept { return type() == Type::Null; }
@@ -143,12 +163,12 @@ class Value {
   std::optional<std::uint64_t> TryGetUInt64() const noexcept;
   std::optional<float> TryGetFloat() const noexcept;
   std::optional<double> TryGetDouble() const noexcept;
-  const std::string* TryGetText() const noexcept { return std::get_if<std::string>(&_data); }
-  const Bytes* TryGetBytes() const noexcept { return std::get_if<Bytes>(&_data); }
-  const Dict* TryGetDict() const noexcept { return std::get_if<Dict>(&_data); }
-  Dict* TryGetDict() noexcept { return std::get_if<Dict>(&_data); }
-  const List* TryGetList() const noexcept { return std::get_if<List>(&_data); }
-  List* TryGetList() noexcept { return std::get_if<List>(&_data); }
+  const std::string* TryGetText() const noexcept { return IsText() ? &_u.text : nullptr; }
+  const Bytes* TryGetBytes() const noexcept { return IsBytes() ? &_u.bytes : nullptr; }
+  const Dict* TryGetDict() const noexcept { return IsDict() ? &_u.dict : nullptr; }
+  Dict* TryGetDict() noexcept { return IsDict() ? &_u.dict : nullptr; }
+  const List* TryGetList() const noexcept { return IsList() ? &_u.list : nullptr; }
+  List* TryGetList() noexcept { return IsList() ? &_u.list : nullptr; }
 
   // Any integer type whose value fits in int64 (uint64 above INT64_MAX does not).
   std::optional<std::int64_t> TryGetInteger() const noexcept;
@@ -196,34 +216,88 @@ class Value {
 
  private:
   template <std::integral T>
-  static auto FromIntegral(T v) noexcept {
+  void SetIntegral(T v) noexcept {
     if constexpr (std::is_signed_v<T>) {
       if constexpr (sizeof(T) <= 4) {
-        return static_cast<std::int32_t>(v);
+        _u.i32 = static_cast<std::int32_t>(v);
+        _type = Type::Int32;
       } else {
-        return static_cast<std::int64_t>(v);
+        _u.i64 = static_cast<std::int64_t>(v);
+        _type = Type::Int64;
       }
     } else {
       if constexpr (sizeof(T) <= 4) {
-        return static_cast<std::uint32_t>(v);
+        _u.u32 = static_cast<std::uint32_t>(v);
+        _type = Type::UInt32;
       } else {
-        return static_cast<std::uint64_t>(v);
+        _u.u64 = static_cast<std::uint64_t>(v);
+        _type = Type::UInt64;
       }
     }
   }
+  // Scalars are one machine word: moving one copies it without a dispatch, which keeps the
+  // readers' per-value cost low. `_type` is already other's.
+  void MoveFrom(Value& other) noexcept {
+    if (_type < Type::Text) {
+      std::memcpy(&_u.word, &other._u.word, sizeof _u.word);
+    } else {
+      MoveHeld(other);
+    }
+  }
+  void MoveHeld(Value& other) noexcept;
+  void DestroyHeld() noexcept;
   bool IsWritableDict(const char* what);
 
-  // Alternative order matches Type.
-  std::variant<std::monostate, bool, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t,
-               float, double, std::string, Bytes, Dict, List>
-      _data;
+  // A tagged union rather than std::variant: the scalar paths (most master cells) inline.
+  union Storage {
+    Storage() noexcept : word(0) {}
+    ~Storage() {}
+    std::uint64_t word;  // every scalar lies within it
+    bool b;
+    std::int32_t i32;
+    std::uint32_t u32;
+    std::int64_t i64;
+    std::uint64_t u64;
+    float f;
+    double d;
+    std::string text;
+    Bytes bytes;
+    Dict dict;
+    List list;
+  };
+  Storage _u;
+  Type _type = Type::Null;
 };
 
 // Dict members that need the complete Value.
 inline Dict::Dict() noexcept = default;
-inline Dict::~Dict() = default;
-inline Dict::Dict(Dict&& other) noexcept = default;
-inline Dict& Dict::operator=(Dict&& other) noexcept = default;
+inline Dict::~Dict() {
+  DropIndex();
+}
+inline Dict::Dict(Dict&& other) noexcept
+    : _entries(std::move(other._entries)),
+      _index(other._index.exchange(nullptr, std::memory_order_relaxed)) {}
+inline Dict& Dict::operator=(Dict&& other) noexcept {
+  if (this == &other) return *this;
+  // Taken first: `other` may live inside this dictionary and go with its old entries.
+  std::uint32_t* index = other._index.exchange(nullptr, std::memory_order_relaxed);
+  _entries = std::move(other._entries);
+  DropIndex();
+  _index.store(index, std::memory_order_relaxed);
+  return *this;
+}
+template <class Key, class V>
+requires std::constructible_from<std::string, Key&&> && std::constructible_from<Value, V&&>
+inline Value& Dict::AppendNew(Key&& key, V&& value) {
+  // Made in place: a reader's key and text are copied once, straight from its document.
+  _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                        std::forward_as_tuple(std::forward<V>(value)));
+  if (_index.load(std::memory_order_relaxed)) IndexLast();
+  return _entries.back().second;
+}
+inline void Dict::DropIndex() noexcept {
+  delete[] _index.exchange(nullptr, std::memory_order_relaxed);
+}
 inline std::size_t Dict::size() const noexcept {
   return _entries.size();
 }

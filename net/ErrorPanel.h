@@ -4,6 +4,7 @@
 // panel's root read from the template ("retry_btn": "Retry/Button").
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,22 @@ namespace engine {
 class SceneObject;
 }
 class ErrorPanelButton;
+
+// One scene-object field of a panel component: its template key, the path read from the
+// template and, once resolved, the object.
+struct PanelPart {
+  explicit PanelPart(const char* key_) : key(key_) {}
+  engine::SceneObject* get() const { return obj.get(); }
+  explicit operator bool() const { return static_cast<bool>(obj); }
+  engine::SceneObject* operator->() const { return obj.get(); }
+
+  const char* key;
+  std::string path;
+  engine::ObjRef<engine::SceneObject> obj;
+};
+void ReadPanelParts(const engine::PropertyReader& reader, std::initializer_list<PanelPart*> parts);
+// Finds each part below `root` (a missing one is logged and stays null).
+void ResolvePanelParts(engine::SceneObject* root, std::initializer_list<PanelPart*> parts);
 
 // Standard, custom-text, maintenance and ban panels.
 class ErrorPanel : public engine::Component {
@@ -36,15 +53,17 @@ class ErrorPanel : public engine::Component {
   void _onClickCancelBtn();
 
  private:
-  engine::ObjRef<engine::SceneObject> _caseRetryObj;
-  engine::ObjRef<engine::SceneObject> _caseCancelObj;
-  engine::ObjRef<engine::SceneObject> _retry_btn;
-  engine::ObjRef<engine::SceneObject> _cancel_btn;
-  engine::ObjRef<engine::SceneObject> _msg;
-  engine::ObjRef<engine::SceneObject> _errorId;
+  PanelPart _caseRetryObj{"caseRetryObj"};
+  PanelPart _caseCancelObj{"caseCancelObj"};
+  PanelPart _retry_btn{"retry_btn"};
+  PanelPart _cancel_btn{"cancel_btn"};
+  PanelPart _msg{"msg"};
+  PanelPart _errorId{"errorId"};
   Action _click_func_retry;
   Action _click_func_cancel;
-  std::string _paths[6];
+  bool _resolved = false;
+  // Finds the parts (at Awake, or at the first call made before it).
+  void Resolve();
 };
 
 // The update-required panel: its button opens the store page; the panel stays.
@@ -62,15 +81,15 @@ class ErrorPanelUpdate : public engine::Component {
   void _onClickBtn();
 
  private:
-  engine::ObjRef<engine::SceneObject> _btn;
-  engine::ObjRef<engine::SceneObject> _btn_ok;
-  engine::ObjRef<engine::SceneObject> _msg;
-  std::string _paths[3];
+  PanelPart _btn{"btn"};
+  PanelPart _btn_ok{"btn_ok"};
+  PanelPart _msg{"msg"};
+  bool _resolved = false;
+  void Resolve();
 };
 
+// Gives the button's ErrorPanelButton this one action (logged when it has none).
+void WirePanelButton(engine::SceneObject* button, std::function<void()> action);
 // Writes a label below a panel: the display kit's text unit when there is one, else the
 // engine's text label.
 void SetPanelLabelText(engine::SceneObject* label, std::string_view text);
-// Resolves a template path below `root`; logs and gives null when missing.
-engine::SceneObject* FindPanelPart(engine::SceneObject* root, const std::string& path,
-                                   std::string_view field);

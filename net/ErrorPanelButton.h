@@ -5,16 +5,17 @@
 // use; the panels need only this much of a button.)
 
 #include <functional>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Input.h"
 
 class ErrorPanelButton : public engine::Component, public engine::PointerHandler {
  public:
-  using Action = std::function<void()>;
+  using Callback = std::function<void()>;
 
   // Replaces the press action.
-  void SetActionFunction(Action action) { _action = std::move(action); }
+  void SetActionFunction(Callback action) { _action = std::move(action); }
   void SetVisible(bool visible);
   // Fires the button as a tap does.
   void Action_();
@@ -22,5 +23,5 @@ class ErrorPanelButton : public engine::Component, public engine::PointerHandler
   void OnPointerUpAsButton(const engine::PointerEvent& event) override;
 
  private:
-  Action _action;
+  Callback _action;
 };

@@ -72,10 +72,12 @@ class ErrorPanelCtrl : public Singleton<ErrorPanelCtrl> {
   // Builds a template under the game manager's system object (or kept at the top level).
   static engine::SceneObject* CreateSysObj(std::string_view path);
 
+  const std::vector<Action>& RetryList() const { return _retryFuncList; }
+  const std::vector<Action>& CancelList() const { return _cancelFuncList; }
+
  private:
+  engine::SceneObject* CreatePanelObject(std::string_view path);
   ErrorPanel* tmp_CreateErrorPanel(std::string_view path);
-  void RunRetry();
-  void RunCancel(bool run_list);
 
   engine::ObjRef<engine::SceneObject> _error_panel;
   std::vector<Action> _retryFuncList;

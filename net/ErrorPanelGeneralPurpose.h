@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/ObjRef.h"
 #include "engine/Routine.h"
+#include "net/ErrorPanel.h"
 
 namespace engine {
 class SceneObject;
@@ -43,10 +44,8 @@ class ErrorPanelGeneralPurpose : public engine::Component {
                                                engine::SceneObject* parent = nullptr);
 
  private:
-  engine::ObjRef<engine::SceneObject> _btn;
-  engine::ObjRef<engine::SceneObject> _msg;
-  std::string _btn_path;
-  std::string _msg_path;
+  PanelPart _btn{"btn"};
+  PanelPart _msg{"msg"};
   bool _isEnd = false;
   bool _back_registered = false;
 };

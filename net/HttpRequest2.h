@@ -161,15 +161,32 @@ class HttpRequest2 : public std::enable_shared_from_this<HttpRequest2> {
   static const HttpRequest2Hooks& Hooks();
 
  private:
+  enum class EndKind { Success, Fatal, Quiet };
+
   engine::Routine MainRoutine(std::shared_ptr<HttpRequest2> self);
   engine::Routine TokenRoutine();
-  engine::Routine Exchange(bool token_exchange);
-  engine::Routine RunPanel(int kind, int error_id, std::string text);
+  engine::Routine SendRoutine();
+  // Panel step routines: open the panel, then wait for its answer (_error_panel_result).
+  engine::Routine StartError_Panel(int error_id);
+  engine::Routine StartError_PanelCustom(int error_id, std::string text);
+  engine::Routine StartErrorPanelMainte(std::string text);
+  engine::Routine StartErrorPanelUpdate(std::string text);
+  engine::Routine StartErrorPanelBan(std::string text);
+  // The panel that fits the outcome of a main exchange.
+  engine::Routine PanelForOutcome();
+  void _onClickRetryBtn() { _error_panel_result = 1; }
+  void _onClickCancelBtn() { _error_panel_result = 2; }
+  std::function<void()> PanelAnswer(int result);
+
   void AddStandardFields();
   void AddPendingFields();
-  void AddTransportFields(HttpSimple& simple, bool token_exchange) const;
+  std::shared_ptr<HttpSimple> MakeExchange(const std::string& url) const;
+  void AddTransportFields(HttpSimple& simple) const;
   void RestoreTakenMarks();
-  void End(int kind);
+  void onCmpEnd() { End(EndKind::Success); }
+  void onErrorEnd() { End(EndKind::Fatal); }
+  void onErrorEnd_notErrorPanel() { End(EndKind::Quiet); }
+  void End(EndKind kind);
 
   int _error_id = 0;
   std::string _server_msg;
@@ -201,7 +218,6 @@ class HttpRequest2 : public std::enable_shared_from_this<HttpRequest2> {
   std::string _req_date;
   bool _transport_failed = false;
   bool _exchange_done = false;
-  bool _ended = false;
   HttpRequest2Hooks::TakenMarks _taken;
 
   static inline int s_req_id = 0;

@@ -19,7 +19,7 @@ struct HttpRequest2Hooks {
   std::function<bool()> is_game_mgr_created;
   // GameLib::GameMgr::UpdateSystemRespons: run with every readable answer, error answers
   // included, before "res_code" is read.
-  std::function<void(const Dict& response)> update_system_respons;
+  std::function<void(Dict& response)> update_system_respons;
 
   // ---- Identity (UserData) ----
   std::function<int32_t()> user_id;

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 
 // Empty host of the request routines: the request queue and the runner attach one to a system
 // object of their own and hand it to HttpSimple.
-class HttpRequestBehaviour : public engine::Component {};
+class HttpRequestBehaviour : public engine::Component {
+ public:
+  // A new system object of that name (kept across scene loads) carrying a host.
+  static HttpRequestBehaviour* CreateHost(const std::string& name);
+};

@@ -157,14 +157,16 @@ engine::Routine HttpSimple::RequestRoutine(std::shared_ptr<HttpSimple> self) {
   }
 
   if (can_send) {
-    co_await CheckTimeout();
+    engine::Routine watch = CheckTimeout();
+    co_await watch;
     if (!isTimeOut && !mFinished.error.empty() && IsImageUrl(mUrl)) {
       engine::LogError("Missing image from: " + mUrl + " replacing with placeholder");
       const std::string placeholder =
           Common::asset_domain().value_or(Common::ASSET_DOMAIN_DEFAULT()) +
           std::string(Common::PLACEHOLDER_IMAGE_PATH);
       Send(engine::HttpRequest::Get(placeholder));
-      co_await CheckTimeout();
+      engine::Routine placeholder_watch = CheckTimeout();
+      co_await placeholder_watch;
     }
   }
 

@@ -1,0 +1,10 @@
+#include "core/MenuHooks.h"
+
+namespace GameLib {
+
+MenuHooks& MenuHooks::Installed() {
+  static MenuHooks hooks;
+  return hooks;
+}
+
+}  // namespace GameLib

@@ -1,0 +1,65 @@
+#pragma once
+
+// A bar gauge drawn by cropping its sprite to the filled part of a value range, horizontally
+// (keeps its left edge) or vertically (keeps its bottom edge). The sprite the renderer shows
+// when the bar first starts is the full bar.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjRef.h"
+
+namespace engine {
+class SpriteRenderer;
+class Texture;
+}  // namespace engine
+
+namespace SpriteUtil {
+
+class BarSpriteRenderer : public engine::Component {
+ public:
+  enum class DIR : int32_t { HORIZONTAL = 0, VERTICAL = 1 };
+
+  float Val() const { return _val; }
+  void Val(float value);
+  float MaxVal() const { return _maxVal; }
+  void MaxVal(float value);
+  float MinVal() const { return _minVal; }
+  void MinVal(float value);
+  // p in 0..1: range 0..100, value p x 100 truncated to a whole number.
+  void Percent(float p);
+  DIR Dir() const { return _dir; }
+  void Dir(DIR dir);
+  void SetParam(int32_t now, int32_t max, DIR dir);
+  void SetParam(int32_t now, int32_t max, int32_t min, DIR dir);
+
+  // Takes the renderer, its sprite's texture and rectangle, once.
+  void Init();
+  // Clamps the value into the range and redraws at once.
+  void UpdateSprite();
+  // Fill rate of the stored values, not clamped: 0 below the minimum, 1 above the maximum,
+  // else (value - min) / (max - min) when value and max are above 0; a range of zero width
+  // is full once a positive value reaches it. Never NaN.
+  float GetRate() const;
+
+  void Start() override;
+  void Update() override;
+  // "val", "maxVal", "minVal", "dir" (0 horizontal, 1 vertical).
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::ObjRef<engine::SpriteRenderer> _spr;
+  std::shared_ptr<engine::Texture> _useTexture;
+  engine::Rect _defaultRect;
+  bool _isNeedUpdate = false;
+  float _val = 100.0f;
+  float _maxVal = 100.0f;
+  float _minVal = 0.0f;
+  DIR _dir = DIR::HORIZONTAL;
+  bool _init_flg = false;
+  float _default_ppu = 100.0f;  // for redraws after an empty bar showed no sprite
+};
+
+}  // namespace SpriteUtil

@@ -1,0 +1,15 @@
+#include "display/ChildPath.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+
+engine::SceneObject* FindChildOrLog(const engine::SceneObject& self, std::string_view path,
+                                    std::string_view who) {
+  engine::SceneObject* obj = self.Find(path);
+  if (!obj)
+    engine::LogError(std::string(who) + " '" + self.Path() + "': no object at " +
+                     std::string(path));
+  return obj;
+}

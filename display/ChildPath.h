@@ -1,0 +1,14 @@
+#pragma once
+
+// Objects a template names by path from a component's own object.
+
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+}
+
+// The object at the slash path below `self`; null, with one log line naming `who` and the
+// path, when there is none.
+engine::SceneObject* FindChildOrLog(const engine::SceneObject& self, std::string_view path,
+                                    std::string_view who);

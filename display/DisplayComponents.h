@@ -1,0 +1,5 @@
+#pragma once
+
+// Links the display kit's component types into the template registry. Call it at start-up
+// (the app) and in the display kit's tests.
+void RegisterDisplayComponents();

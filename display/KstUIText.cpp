@@ -1,0 +1,22 @@
+#include "display/KstUIText.h"
+
+#include "display/UITextMgr.h"
+#include "engine/ComponentRegistry.h"
+
+PITCH_REGISTER_COMPONENT(KstUIText)
+
+void KstUIText::Awake() {
+  engine::TextLabel::Awake();
+  UITextMgr::GetInstance()->AddKstUIText(this);
+}
+
+void KstUIText::OnDestroy() {
+  engine::TextLabel::OnDestroy();
+  UITextMgr::GetInstance()->RemoveKstUIText(this);
+}
+
+void KstUIText::FontTextureChanged() {
+  // The engine's labels draw from the rebuilt glyph pictures on their next frame; only the
+  // notice is kept.
+  ++_font_texture_changes;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// A UI text that registers itself with UITextMgr while it lives, so it hears of font texture
+// rebuilds.
+
+#include <cstdint>
+
+#include "engine/TextLabel.h"
+
+class KstUIText : public engine::TextLabel {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+  void FontTextureChanged();
+  int32_t fontTextureChanges() const { return _font_texture_changes; }
+
+ private:
+  int32_t _font_texture_changes = 0;
+};

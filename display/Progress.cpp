@@ -1,0 +1,117 @@
+#include "display/Progress.h"
+
+#include "assets/InstallMgr.h"
+#include "display/ChildPath.h"
+#include "display/DisplayServices.h"
+#include "display/ProgressDrawObj.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/Templates.h"
+#include "foundation/Common.h"
+#include "net/ErrorPanelButton.h"
+
+namespace {
+
+constexpr std::array<const char*, 9> kPathKeys{"completeDraw", "errorPanel", "errorBtnRetry",
+                                               "errorBtnTop",  "barText",    "compText",
+                                               "nowNumUnit",   "maxNumUnit", "slash"};
+
+}  // namespace
+
+std::array<engine::ObjRef<engine::SceneObject>*, 9> Progress::PathTargets() {
+  return {&_complete_draw_object, &_error_panel, &_error_btn_retry,
+          &_error_btn_top,        &_bar_text,    &_comp_text,
+          &now_num_unit,          &max_num_unit, &slash};
+}
+
+void Progress::ReadProperties(const engine::PropertyReader& reader) {
+  for (size_t i = 0; i < kPathKeys.size(); ++i) _paths[i] = reader.GetString(kPathKeys[i], "");
+}
+
+void Progress::Awake() {
+  const auto targets = PathTargets();
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (_paths[i].empty()) continue;
+    *targets[i] = FindChildOrLog(*gameObject(), _paths[i], "Progress");
+  }
+}
+
+void Progress::ShowNum(const engine::ObjRef<engine::SceneObject>& unit, int32_t num) {
+  if (unit) DisplayServices::Get().SetDownloadNum(*unit, num);
+}
+
+void Progress::SetShown(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+void Progress::Initialize(eType type) {
+  _install_mgr = GameLib::InstallMgr::GetInstance();
+  _load_max = _install_mgr->GetDownloadFileNum();
+  ShowNum(max_num_unit, _load_max);
+  ShowNum(now_num_unit, 0);
+  _type = type;
+  if (type == eType::GAUGE) {
+    engine::SceneObject* bar = engine::Instantiate(kGaugeTemplate);
+    if (!bar) {
+      engine::LogError(std::string("Progress: cannot build ") + kGaugeTemplate);
+    } else {
+      _progrress_draw_object = bar;
+      auto* draw = bar->AddComponent<ProgressDrawGauge>();
+      _progrress_draw = draw;
+      draw->Initialize(0.0f, -3.016f, _load_max);
+      bar->SetParent(gameObject(), true);
+      engine::Vec3 p = bar->position();
+      p.z = gameObject()->position().z - 1.0f;
+      bar->SetWorldPosition(p);
+    }
+  }
+  _isInitialize = true;
+}
+
+void Progress::Update() {
+  if (!_isInitialize) return;
+  if (_finish_flg) {
+    CompletionStep();
+    return;
+  }
+  _load_num = _install_mgr->GetEndDownLoadFileNum();
+  _finish_flg = _install_mgr->IsEndInstall();
+  if (_install_mgr->IsErrorUserWait()) {
+    _finish_flg = false;
+    ErrorPopupStep();
+  }
+  if (_finish_flg) _load_num = _load_max;
+  ShowNum(now_num_unit, _load_num);
+  if (_progrress_draw) _progrress_draw->SetNow(_load_num);
+}
+
+void Progress::CompletionStep() {
+  if (_install_finish_flg || !DisplayServices::Get().IsEndAfterInstall()) return;
+  _install_finish_flg = true;
+  Common::Log(" download progress call FinishedInstall +++++");
+  SetShown(_bar_text, false);
+  SetShown(_comp_text, true);
+  SetShown(now_num_unit, false);
+  SetShown(max_num_unit, false);
+  SetShown(slash, false);
+  SetShown(_complete_draw_object, true);
+}
+
+void Progress::ErrorPopupStep() {
+  SetShown(_error_panel, true);
+  auto bind = [this](const engine::ObjRef<engine::SceneObject>& obj, std::string scene) {
+    auto* button = obj ? obj->GetComponent<ErrorPanelButton>() : nullptr;
+    if (!button) return;
+    std::shared_ptr<GameLib::InstallMgr> mgr = _install_mgr;
+    button->SetActionFunction([mgr, scene = std::move(scene)] {
+      mgr->SetErrorUserWait(false);
+      engine::LoadSceneAsync(scene);
+    });
+  };
+  bind(_error_btn_retry, "downloading");
+  bind(_error_btn_top, "_common");
+}
+
+PITCH_REGISTER_COMPONENT(Progress)

@@ -1,0 +1,12 @@
+#include "display/RatateCube.h"
+
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Time.h"
+
+PITCH_REGISTER_COMPONENT(RatateCube)
+
+void RatateCube::Update() {
+  _euler_y = std::fmod(_euler_y + kDegreesPerSecond * engine::Time::deltaTime(), 360.0f);
+}

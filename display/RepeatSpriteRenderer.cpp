@@ -1,0 +1,42 @@
+#include "display/RepeatSpriteRenderer.h"
+
+#include "display/SpriteWindow.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
+
+namespace SpriteUtil {
+
+void RepeatSpriteRenderer::Start() {
+  auto shown = TakeShownSprite(*this, "RepeatSpriteRenderer");
+  if (!shown) return;
+  _spr = shown->spr;
+  _useTexture = shown->texture;
+  _defaultRect = shown->rect;
+}
+
+void RepeatSpriteRenderer::Update() {
+  if (!_spr || !_useTexture || _stopped) return;
+  _nowDx += _dx;
+  if (_nowDx > _defaultRect.w) _nowDx -= _defaultRect.w;
+  engine::Rect rect = _defaultRect;
+  rect.x += _nowDx;
+  if (rect.x < 0.0f || rect.x + rect.w > static_cast<float>(_useTexture->width())) {
+    engine::LogError("RepeatSpriteRenderer '" + gameObject()->Path() +
+                     "': the window left the texture; the strip stops");
+    _stopped = true;
+    return;
+  }
+  ShowWindow(*_spr, _useTexture, rect, engine::Vec2{0.5f, 0.5f}, 100.0f);
+}
+
+void RepeatSpriteRenderer::ReadProperties(const engine::PropertyReader& reader) {
+  _dx = reader.GetFloat("dx", _dx);
+}
+
+}  // namespace SpriteUtil
+
+PITCH_REGISTER_COMPONENT_AS(SpriteUtil::RepeatSpriteRenderer, RepeatSpriteRenderer)

@@ -1,0 +1,5 @@
+#include "display/SaveTimeStamp.h"
+
+#include "engine/ComponentRegistry.h"
+
+PITCH_REGISTER_COMPONENT(SaveTimeStamp)

@@ -1,0 +1,14 @@
+#pragma once
+
+// Keeps the world scale its object had at start, whatever its parents' scales do.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class ScaleFixed : public engine::Component {
+ public:
+  void Start() override;
+  void Update() override;
+
+  engine::Vec3 defaultScale;
+};

@@ -1,0 +1,18 @@
+#include "display/UITextTargetMe.h"
+
+#include "display/KstUIText.h"
+#include "display/UITextMgr.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+
+PITCH_REGISTER_COMPONENT(UITextTargetMe)
+
+void UITextTargetMe::Awake() {
+  _target = gameObject()->GetComponent<KstUIText>();
+  if (_target) UITextMgr::GetInstance()->AddKstUIText(_target.get());
+}
+
+void UITextTargetMe::OnDestroy() {
+  // The text may be destroyed first; its dead listing is dropped by the removal either way.
+  if (UITextMgr::IsCreated()) UITextMgr::GetInstance()->RemoveKstUIText(_target.get());
+}

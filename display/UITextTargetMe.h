@@ -1,0 +1,18 @@
+#pragma once
+
+// Lists the UI text of its own object with UITextMgr while it lives.
+
+#include "engine/Component.h"
+#include "engine/ObjRef.h"
+
+class KstUIText;
+
+class UITextTargetMe : public engine::Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+  KstUIText* target() const { return _target.get(); }
+
+ private:
+  engine::ObjRef<KstUIText> _target;
+};

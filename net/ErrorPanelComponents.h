@@ -1,0 +1,5 @@
+#pragma once
+
+// Links the template names of the error panel components ("ErrorPanel", "ErrorPanelUpdate",
+// "ErrorPanelGeneralPurpose", "ErrorPanelButton"). Call it once at start-up.
+void RegisterErrorPanelComponents();

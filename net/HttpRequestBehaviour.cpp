@@ -1,0 +1,8 @@
+#include "net/HttpRequestBehaviour.h"
+
+#include "engine/SceneObject.h"
+#include "foundation/SysObjects.h"
+
+HttpRequestBehaviour* HttpRequestBehaviour::CreateHost(const std::string& name) {
+  return SysObjects::Create(name)->AddComponent<HttpRequestBehaviour>();
+}

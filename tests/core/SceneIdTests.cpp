@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "core/SceneID.h"
+#include "core/SceneManager.h"
+#include "foundation/Singleton.h"
+
+namespace {
+
+using GameLib::SceneID;
+
+TEST(SceneIds, FixedTableComparedExactly) {
+  const struct {
+    const char* name;
+    int32_t id;
+  } cases[] = {
+      {"adv_scenario", 1},    {"ownerroom", 28}, {"ownerroom_v5", 51},
+      {"title", 44},          {"_common", 47},   {"login_bonus_v5", 54},
+      {"league2_select", -1}, {"Title", -1},     {"", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SceneID::SceneNameToSceneID(c.name), c.id) << c.name;
+  EXPECT_EQ(SceneID::GetSceneIdList().size(), 54u);
+}
+
+TEST(SceneIds, HandOverValuesStartAfreshAfterAReset) {
+  auto values = SceneManager::GetInstance();
+  values->SetEventLumenBoardId(123456, 2);
+  values->SetLumenBoardFocusNode(7);
+  EXPECT_EQ(values->GetLMDBoardId(), 93456);
+  EXPECT_EQ(values->GetLMDBoardNumber(), 2);
+  SingletonDestroyer::RemoveAllInheritancedClass();
+  const auto fresh = SceneManager::GetInstance();
+  EXPECT_EQ(fresh->GetLMDBoardId(), -1);
+  EXPECT_EQ(fresh->GetLMDBoardNumber(), -1);
+  EXPECT_EQ(fresh->GetLMDBoardNodeId(), -1);
+  EXPECT_EQ(fresh->_scout_init_id, -1);
+}
+
+}  // namespace

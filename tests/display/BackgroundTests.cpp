@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/GameAssetMgr.h"
+#include "assets/Resource.h"
+#include "display/BGFromAssetBundle.h"
+#include "display/DisplayKitHooks.h"
+#include "engine/Files.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
+#include "engine/UIImage.h"
+#include "engine/World.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using GameLib::GameAssetMgr;
+
+TEST(GameAssetMgr, PathRules) {
+  struct Case {
+    const char* path;
+    int type;
+    const char* bank_name;
+    bool target;
+  };
+  const Case cases[] = {
+      {"chara/0012/chara_0012_cutin_0102", 4, "chara/0012/chara_0012_cutin_0102", true},
+      {"chara/0012/chara_0012_icon_0102", 1, "chara/0012/chara_0012_icon_0102", true},
+      {"chara/0012", 0, "chara/0012", true},
+      {"chara/0012/chara_0012_0102/face", 0, "chara/0012", true},
+      {"bg/bg_0003/sky", 8, "bg/bg_0003", true},
+      {"se/se_0001", 0, "se/se", true},
+      {"league_bg/x", 9, "league_bg/x", true},
+      {"Texture/Parts/icondata", 0, "Texture/Parts/icondata", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GameAssetMgr::GetAssetType(c.path), c.type) << c.path;
+    EXPECT_EQ(GameAssetMgr::GetResourcePath2AssetName(c.path), c.bank_name) << c.path;
+    EXPECT_EQ(GameAssetMgr::IsAssetTarget(c.path), c.target) << c.path;
+  }
+  EXPECT_EQ(GameAssetMgr::GetPath_bg(3), "bg/bg_0003");
+
+  EXPECT_EQ(Resource::GetPath(Resource::Parts), "Texture/Parts/");
+  EXPECT_EQ(Resource::GetPath(Resource::Icon), "Texture/Icon/");
+  EXPECT_EQ(Resource::GetPath(Resource::Item, Resource::KindIcon), "item/");
+  EXPECT_EQ(Resource::GetPath(Resource::Parts, Resource::KindIcon), "");
+  EXPECT_EQ(Resource::GetPath(Resource::CharaExtra, Resource::KindIcon, 12, 1, 2),
+            "chara/0012/chara_0012_icon_0102");
+  EXPECT_EQ(Resource::GetRarity(7).second, "rarity_nr_0");
+  EXPECT_EQ(Resource::GetRarity(14).second, "rarity_snr");
+  EXPECT_EQ(Resource::GetRarity(15).second, "");
+  EXPECT_EQ(Resource::GetRarity(1).first, "Texture/Icon/icondata");
+}
+
+class BackgroundTest : public ::testing::Test {
+ protected:
+  BackgroundTest() {
+    engine::Files::SetDataDir(data.path());
+    // A bundle of four pictures: the shipped gauge sheet as background 3.
+    const std::string dir = data.path() + "/data/bg";
+    EXPECT_TRUE(engine::Files::MakeDirs(dir));
+    for (const char* ext : {".png", ".json"}) {
+      auto bytes = engine::Files::ReadFile(
+          engine::Resources::PathOf(std::string("Texture/Parts/gauge") + ext));
+      EXPECT_TRUE(bytes);
+      EXPECT_TRUE(
+          engine::Files::WriteFile(dir + "/bg_0003" + (ext[1] == 'p' ? ".dat" : ".json"), *bytes));
+    }
+    obj = engine::CreateObject("bg");
+    spr = obj->AddComponent<engine::SpriteRenderer>();
+    img = obj->AddComponent<engine::UIImage>();
+    spr->SetSprite(
+        engine::Sprite::FromTexture(engine::Texture::Create(4, 4, engine::Color::White())));
+    img->SetSprite(spr->sprite());
+    bg = obj->AddComponent<BGFromAssetBundle>();
+  }
+  ~BackgroundTest() override {
+    GameAssetMgr::FreeInstance();
+    engine::Files::SetDataDir("");
+  }
+
+  test::Harness h;
+  testsupport::TempFolder data;
+  engine::SceneObject* obj = nullptr;
+  engine::SpriteRenderer* spr = nullptr;
+  engine::UIImage* img = nullptr;
+  BGFromAssetBundle* bg = nullptr;
+};
+
+TEST_F(BackgroundTest, EmptyUntilSetupThenTheFirstSprite) {
+  h.Step();
+  EXPECT_EQ(spr->sprite(), nullptr);
+  EXPECT_EQ(img->sprite(), nullptr);
+  bg->_fileId = 3;
+  bg->LoadAsset("scene");
+  auto mgr = GameAssetMgr::GetInstance();
+  EXPECT_FALSE(mgr->IsEndLoadAsset("scene"));
+  h.Step();
+  EXPECT_TRUE(mgr->IsEndLoadAsset("scene"));
+  ASSERT_EQ(mgr->LoadAll2_bg(3).size(), 4u);
+  bg->Setup();
+  ASSERT_TRUE(spr->sprite());
+  EXPECT_EQ(spr->sprite()->name(), "cap");
+  EXPECT_EQ(img->sprite(), spr->sprite());
+  EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(BackgroundTest, SetupWithoutItsBundleReportsAndStaysEmpty) {
+  h.Step();
+  bg->_fileId = 9;
+  bg->LoadAsset("scene");  // no such file
+  h.Step();
+  EXPECT_TRUE(GameAssetMgr::GetInstance()->IsEndLoadAsset("scene"));
+  h.ClearErrors();
+  bg->Setup();
+  EXPECT_EQ(spr->sprite(), nullptr);
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find("BGFromAssetBundle IndexOutOfRangeException"), std::string::npos);
+}
+
+TEST_F(BackgroundTest, SceneManagerReachesItThroughTheHooks) {
+  InstallDisplayKitHooks();
+  auto* runner = engine::CreateObject("manager")->AddComponent<BGFromAssetBundle>();
+  bg->_fileId = 3;
+  GameLib::DisplayHooks::Get().LoadBGAsset(*bg, "scene", *runner);
+  h.Step();
+  GameLib::DisplayHooks::Get().SetupBG(*bg);
+  ASSERT_TRUE(spr->sprite());
+  EXPECT_EQ(spr->sprite()->name(), "cap");
+  GameLib::DisplayHooks::Install(nullptr);
+}
+
+TEST_F(BackgroundTest, KeyEndsWhenItsRunnerGoes) {
+  auto* runner = engine::CreateObject("runner")->AddComponent<BGFromAssetBundle>();
+  bg->_fileId = 3;
+  bg->LoadAsset("scene", runner);
+  engine::DestroyImmediate(runner->gameObject());
+  EXPECT_TRUE(GameAssetMgr::GetInstance()->IsEndLoadAsset("scene"));
+  EXPECT_FALSE(GameAssetMgr::GetInstance()->IsLoadAsset("bg/bg_0003"));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "display/KstUIText.h"
+#include "display/UITextMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+TEST(KstUIText, RegistersWhileItLives) {
+  test::Harness h;
+  const std::size_t before = UITextMgr::GetInstance()->Count();
+  engine::SceneObject* obj = engine::CreateObject("Text");
+  auto* text = obj->AddComponent<KstUIText>();
+  EXPECT_EQ(UITextMgr::GetInstance()->Count(), before + 1);
+  UITextMgr::GetInstance()->FontTextureChanged();
+  EXPECT_EQ(text->fontTextureChanges(), 1);
+  engine::Destroy(obj);
+  h.Step();
+  EXPECT_EQ(UITextMgr::GetInstance()->Count(), before);
+}
+
+}  // namespace

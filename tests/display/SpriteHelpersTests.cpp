@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "assets/GameAssetMgr.h"
+#include "display/BarSpriteRenderer.h"
+#include "display/DisplayComponents.h"
+#include "display/RepeatSpriteRenderer.h"
+#include "display/SpriteManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
+#include "engine/World.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using SpriteUtil::BarSpriteRenderer;
+
+std::shared_ptr<engine::Sprite> MakeSprite(int w, int h, engine::Rect rect,
+                                           const std::string& name = "pic") {
+  auto texture = engine::Texture::Create(w, h, engine::Color::White(), name);
+  return engine::Sprite::Create(texture, rect, engine::Vec2{0.5f, 0.5f}, 100.0f, name);
+}
+
+engine::SpriteRenderer* MakeRenderer(const std::string& name, std::shared_ptr<engine::Sprite> s,
+                                     engine::SceneObject* parent = nullptr) {
+  auto* spr = engine::CreateObject(name, parent)->AddComponent<engine::SpriteRenderer>();
+  spr->SetSprite(std::move(s));
+  return spr;
+}
+
+TEST(SpriteManager, ShippedSheetByIndexAndName) {
+  test::Harness h;
+  // The shipped gauge sheet has the frames cap, bar_off, bar_on, grow.
+  auto by_index = SpriteManager::SetSprite("Texture/Parts/gauge", 2);
+  ASSERT_TRUE(by_index);
+  EXPECT_EQ(by_index->name(), "bar_on");
+  EXPECT_EQ(SpriteManager::SetSprite("Texture/Parts/gauge", 5), nullptr);
+  EXPECT_EQ(SpriteManager::SetSprite("Texture/Parts/gauge", -1), nullptr);
+  // Cached per path: the same sprite object again.
+  EXPECT_EQ(SpriteManager::SetSprite("Texture/Parts/gauge", std::string_view("bar_on")), by_index);
+  EXPECT_EQ(SpriteManager::SetSprite({"Texture/Parts/gauge", "cap"}),
+            SpriteManager::SetSprite("Texture/Parts/gauge", 0));
+  EXPECT_EQ(SpriteManager::SetSprite("Texture/Parts/gauge", std::string_view("nothing")), nullptr);
+  EXPECT_EQ(SpriteManager::SetSprite("Texture/Parts/no_such_sheet", 0), nullptr);
+}
+
+TEST(SpriteManager, BundleSheetsNeedTheirBundle) {
+  test::Harness h;
+  auto mgr = GameLib::GameAssetMgr::GetInstance();
+  EXPECT_EQ(SpriteManager::SetSprite_CharaIcon(12, 1, 2), nullptr);
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find("SpriteManager : asset is not loaded "), std::string::npos);
+
+  auto icon = MakeSprite(8, 8, {0, 0, 8, 8}, "icon_0102");
+  mgr->AddLoadedBundle(1, GameLib::AssetBundle("chara/0012/chara_0012_icon_0102", {icon}), "test");
+  EXPECT_EQ(SpriteManager::SetSprite_CharaIcon(12, 1, 2), icon);
+  EXPECT_EQ(SpriteManager::SetSprite("chara/0012/chara_0012_icon_0102", 0), icon);
+  mgr->UnloadAsset("test");
+  EXPECT_FALSE(mgr->IsLoadAsset("chara/0012/chara_0012_icon_0102"));
+  GameLib::GameAssetMgr::FreeInstance();
+}
+
+TEST(SpriteManager, SortingReachesOnlyActiveRenderers) {
+  test::Harness h;
+  auto* root = MakeRenderer("root", nullptr);
+  auto* shown = MakeRenderer("shown", nullptr, root->gameObject());
+  auto* hidden = MakeRenderer("hidden", nullptr, root->gameObject());
+  hidden->SetSortingOrder(7);
+  hidden->gameObject()->SetActive(false);
+  SpriteManager::SetSortingOrder(root->gameObject(), -5);
+  SpriteManager::SetSortingLayer(root->gameObject(), "front");
+  EXPECT_EQ(root->sortingOrder(), 0);
+  EXPECT_EQ(shown->sortingOrder(), 0);
+  EXPECT_EQ(shown->sortingLayerName(), "front");
+  EXPECT_EQ(hidden->sortingOrder(), 7);
+  EXPECT_EQ(hidden->sortingLayerName(), "Default");
+  SpriteManager::SetSortingOrder(root->gameObject(), 12, "saved");
+  EXPECT_EQ(shown->sortingOrder(), 12);
+}
+
+TEST(SpriteManager, FitMeasures) {
+  test::Harness h;
+  auto texture = engine::Texture::Create(200, 100, engine::Color::White());
+  auto sprite = engine::Sprite::Create(texture, {0, 0, 200, 100}, {0.0f, 0.0f});
+  auto* spr = MakeRenderer("portrait", sprite);
+  spr->gameObject()->SetLocalPosition({1.0f, 1.0f, 0.0f});
+  EXPECT_FLOAT_EQ(SpriteManager::GetScaleRate(spr->gameObject(), 100, 100), 0.5f);
+  EXPECT_FLOAT_EQ(SpriteManager::GetScaleRate(spr->gameObject(), 400, 50), 0.5f);
+  const engine::Vec2 offset = SpriteManager::GetPivotOffset(spr->gameObject());
+  EXPECT_FLOAT_EQ(offset.x, -1.0f);
+  EXPECT_FLOAT_EQ(offset.y, -0.5f);
+}
+
+struct BarCase {
+  float min, max, val;
+  float rate;  // GetRate of the values as stored
+};
+
+TEST(BarSpriteRenderer, RateOfStoredValues) {
+  const BarCase cases[] = {
+      {0, 100, 25, 0.25f}, {0, 100, 150, 1.0f},
+      {0, 100, -20, 0.0f}, {-50, 50, -10, 0.0f},  // the value is not above 0
+      {-50, 50, 10, 0.6f}, {0, 0, 0, 0.0f},
+      {5, 5, 5, 1.0f},  // no range: full at a positive max
+      {5, 5, 2, 0.0f},     {-3, -3, -3, 0.0f},
+      {0, 100, 0, 0.0f},   {10, 0, 5, 0.0f},  // minimum above the maximum: below the minimum
+  };
+  test::Harness h;
+  auto* bar = engine::CreateObject("bar")->AddComponent<BarSpriteRenderer>();
+  for (const BarCase& c : cases) {
+    bar->MinVal(c.min);
+    bar->MaxVal(c.max);
+    bar->Val(c.val);
+    EXPECT_FLOAT_EQ(bar->GetRate(), c.rate) << c.min << " " << c.max << " " << c.val;
+  }
+}
+
+TEST(BarSpriteRenderer, RedrawClampsAndCrops) {
+  test::Harness h;
+  auto* spr = MakeRenderer("bar", MakeSprite(120, 40, {10, 5, 100, 20}));
+  auto* bar = spr->gameObject()->AddComponent<BarSpriteRenderer>();
+
+  bar->SetParam(150, 100, 0, BarSpriteRenderer::DIR::HORIZONTAL);
+  bar->UpdateSprite();
+  EXPECT_FLOAT_EQ(bar->Val(), 100.0f);
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().w, 100.0f);
+
+  bar->SetParam(-20, 100, 0, BarSpriteRenderer::DIR::HORIZONTAL);
+  bar->UpdateSprite();
+  EXPECT_FLOAT_EQ(bar->Val(), 0.0f);
+  EXPECT_EQ(spr->sprite(), nullptr);  // an empty bar draws nothing
+
+  bar->SetParam(30, 40, BarSpriteRenderer::DIR::HORIZONTAL);
+  bar->UpdateSprite();
+  ASSERT_TRUE(spr->sprite());
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().x, 10.0f);
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().w, 75.0f);
+  EXPECT_FLOAT_EQ(spr->sprite()->pivot().x, 0.0f);
+
+  bar->SetParam(1, 4, BarSpriteRenderer::DIR::VERTICAL);
+  bar->UpdateSprite();
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().y, 5.0f);
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().h, 5.0f);
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().w, 100.0f);
+  EXPECT_FLOAT_EQ(spr->sprite()->pivot().y, 0.0f);
+
+  bar->SetParam(7, 7, 7, BarSpriteRenderer::DIR::HORIZONTAL);
+  bar->UpdateSprite();
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().w, 100.0f);
+
+  bar->Percent(0.456f);
+  EXPECT_FLOAT_EQ(bar->Val(), 45.0f);
+  EXPECT_FLOAT_EQ(bar->MaxVal(), 100.0f);
+  EXPECT_FLOAT_EQ(bar->MinVal(), 0.0f);
+}
+
+TEST(BarSpriteRenderer, MarkedBarRedrawsOnceInTheNextFrame) {
+  test::Harness h;
+  auto* spr = MakeRenderer("bar", MakeSprite(100, 10, {0, 0, 100, 10}));
+  auto* bar = spr->gameObject()->AddComponent<BarSpriteRenderer>();
+  h.Step();  // starts: takes the full bar
+  bar->Val(10);
+  bar->Val(50);
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().w, 100.0f);
+  h.Step();
+  const auto drawn = spr->sprite();
+  EXPECT_FLOAT_EQ(drawn->rect().w, 50.0f);
+  h.Step();
+  EXPECT_EQ(spr->sprite(), drawn);  // nothing changed: no new sprite
+}
+
+TEST(RepeatSpriteRenderer, SlidesPerFrameAndWrapsAfterOneWidth) {
+  test::Harness h;
+  auto* spr = MakeRenderer("strip", MakeSprite(200, 10, {0, 0, 100, 10}));
+  auto* strip = spr->gameObject()->AddComponent<SpriteUtil::RepeatSpriteRenderer>();
+  strip->_dx = 4.0f;
+  h.Step(25);
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().x, 100.0f);
+  h.Step();
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().x, 4.0f);
+  EXPECT_FLOAT_EQ(spr->sprite()->rect().w, 100.0f);
+}
+
+}  // namespace

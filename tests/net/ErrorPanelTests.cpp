@@ -1,0 +1,157 @@
+// The error panels as scene objects: variants, action lists, the reset and the message window.
+
+#include <gtest/gtest.h>
+
+#include "RoadFixture.h"
+#include "engine/Scenes.h"
+#include "net/DataRequestPool.h"
+#include "net/ErrorPanelButton.h"
+#include "net/ErrorPanelDefineError.h"
+#include "net/ErrorPanelGeneralPurpose.h"
+#include "net/HttpRequestBehaviour.h"
+#include "tests/support/Screenshot.h"
+
+using GameLib::ErrorPanelCtrl;
+
+namespace {
+
+class Panels : public roadtest::RoadTest {
+ protected:
+  std::shared_ptr<ErrorPanelCtrl> ctrl = ErrorPanelCtrl::GetInstance();
+};
+
+TEST_F(Panels, RetryRunsEveryQueuedRetryActionOnce) {
+  std::vector<std::string> ran;
+  ctrl->StartErrorPanel([&] { ran.push_back("retry1"); }, [&] { ran.push_back("cancel1"); });
+  ctrl->StartErrorPanel([&] { ran.push_back("retry2"); }, [&] { ran.push_back("cancel2"); });
+  h.Step();
+  ASSERT_TRUE(ctrl->IsErrorPanel());
+  ASSERT_TRUE(h.TapOn(PanelName() + "/Window/CaseRetry/RetryButton"));
+  h.Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"retry1", "retry2"}));
+  EXPECT_FALSE(ctrl->IsErrorPanel());
+  EXPECT_TRUE(ctrl->RetryList().empty());
+  EXPECT_TRUE(ctrl->CancelList().empty());
+  EXPECT_EQ(resets, 0);
+  // Only one panel object was left standing after the second opening.
+  int panels = 0;
+  for (engine::SceneObject* root : engine::RootObjects())
+    panels += root->name() == "ErrorPanel(Clone)";
+  EXPECT_EQ(panels, 0);
+}
+
+TEST_F(Panels, CancelVariantShowsTheCodeAndReturnsToTheBootScene) {
+  bool cancelled = false;
+  ctrl->StartErrorPanel_gotoTop(1003, [&] { cancelled = true; });
+  h.Step();
+  EXPECT_EQ(PanelText("Window/CaseCancel/ErrorCode"), "Error Code: 1003");
+  EXPECT_FALSE(Panel()->Find("Window/CaseRetry")->activeSelf());
+
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  const std::string file = shot.Save("error_panel_1003");
+  EXPECT_FALSE(file.empty());
+  // The dimmed backdrop at a corner, the window in the middle.
+  EXPECT_LT(shot.Pixel(20, 20).r, 0.2f);
+  EXPECT_FALSE(testsupport::SameColor(shot.Pixel(569, 320), shot.Pixel(20, 20)));
+
+  ASSERT_TRUE(h.TapOn(PanelName() + "/Window/CaseCancel/CancelButton"));
+  h.Step(2);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(engine::ActiveSceneName(), "_common");
+  EXPECT_TRUE(engine::FindObject("/BootMarker"));
+  EXPECT_FALSE(ctrl->IsErrorPanel());
+}
+
+TEST_F(Panels, EmptyTextsKeepTheTemplateTexts) {
+  ctrl->StartErrorPanel_Mainte(nullptr, "");
+  EXPECT_EQ(PanelText("Window/Message"),
+            "The server is under maintenance.\nPlease try again later.");
+  ctrl->StartErrorPanel_Ban("");
+  EXPECT_EQ(PanelName(), "ErrorPanelBan(Clone)");
+  EXPECT_EQ(PanelText("Window/Message"), "This account can no longer be used.");
+  ctrl->StartErrorPanel_Update("");
+  EXPECT_FALSE(Panel()->Find("Window/OkButton")->activeSelf());
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_FALSE(shot.Save("error_panel_update").empty());
+  // Only the update panel is left: opening one destroyed the one shown before.
+  int panels = 0;
+  for (engine::SceneObject* root : engine::RootObjects()) {
+    panels += root->name().starts_with("ErrorPanel");
+  }
+  EXPECT_EQ(panels, 1);
+}
+
+TEST_F(Panels, WithoutTheResetHookOnlyTheRunnerFlagsAreReset) {
+  ErrorPanelCtrl::SetHooks({});
+  HttpRequest2::SetServerVersion("5");
+  ctrl->StartErrorPanel_Ban("gone");
+  h.Step();
+  ASSERT_TRUE(h.TapOn(PanelName() + "/Window/CancelButton"));
+  h.Step(2);
+  EXPECT_EQ(HttpRequest2::ServerVersion(), "");
+  EXPECT_EQ(engine::ActiveSceneName(), "_common");
+}
+
+TEST_F(Panels, MessageWindowClosesOnItsButtonAndOnTheBackKey) {
+  auto* first = ErrorPanelGeneralPurpose::StartMsgWnd("Friend list is full.");
+  ASSERT_TRUE(first);
+  auto* label = first->gameObject()->Find("Window/Message")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(label->text(), "Friend list is full.");
+  h.Step();
+  h.PressBack();
+  EXPECT_TRUE(first->isShowEnd());
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+
+  // Through the game manager's back-key control when one is installed.
+  std::vector<const void*> targets;
+  std::function<void()> back;
+  ErrorPanelHooks hooks;
+  hooks.add_back_target = [&](const void* t, std::function<void()> f) {
+    targets.push_back(t);
+    back = std::move(f);
+  };
+  hooks.remove_back_target = [&](const void* t) { std::erase(targets, t); };
+  ErrorPanelCtrl::SetHooks(std::move(hooks));
+  auto* host = engine::CreateObject("host")->AddComponent<HttpRequestBehaviour>();
+  host->StartRoutine(ErrorPanelGeneralPurpose::StartMsgWnd_Coroutine("Try later."));
+  h.Step();
+  ASSERT_EQ(targets.size(), 1u);
+  back();
+  EXPECT_TRUE(targets.empty());
+  h.Step(2);
+  EXPECT_FALSE(engine::FindObject("/ErrorPanelGeneral-purpose(Clone)") &&
+               engine::FindObject("/ErrorPanelGeneral-purpose(Clone)")->activeSelf());
+}
+
+TEST(ErrorMessages, TextsByCode) {
+  EXPECT_EQ(Error::StdError::GetErrorMessage(Error::DefineError::ERROR_NETWORK),
+            "Signal error detected.");
+  EXPECT_EQ(Error::StdError::GetErrorMessage(205), "This player is fully healed.");
+  EXPECT_EQ(Error::StdError::GetErrorMessage(999), "An unexpected error has occurred (0001).");
+  EXPECT_EQ(Error::DefineError::ERROR_MESSAGE().size(), 20u);
+}
+
+TEST(DataRequestPool, MaskAsLowerCaseHex) {
+  struct Case {
+    std::vector<int> types;
+    const char* flag;
+  };
+  const Case cases[] = {{{2, 8}, "104"},
+                        {{0}, "1"},
+                        {{63}, "8000000000000000"},
+                        {{64 + 3}, "8"},
+                        {{10, 11, 15}, "8c00"}};
+  for (const Case& c : cases) {
+    GameLib::DataRequestPool::Reset();
+    for (int t : c.types) GameLib::DataRequestPool::SetFlag(t);
+    EXPECT_TRUE(GameLib::DataRequestPool::IsExistRequest());
+    EXPECT_EQ(GameLib::DataRequestPool::GetRequestFlag(), c.flag);
+  }
+  GameLib::DataRequestPool::Reset();
+  EXPECT_FALSE(GameLib::DataRequestPool::IsExistRequest());
+}
+
+}  // namespace

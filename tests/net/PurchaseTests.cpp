@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "foundation/Common.h"
+#include "foundation/Json.h"
+#include "foundation/TimeManager.h"
+#include "net/CodecProviders.h"
+#include "net/DevicePlugin.h"
+#include "net/PurchaseAndroidBehaviour.h"
+#include "net/PurchaseData.h"
+#include "net/PurchasePlugin.h"
+#include "net/TextUtil.h"
+#include "tests/net/RoadFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Call = kst7203Activity::Call;
+using Result = std::pair<int, int>;
+
+constexpr const char* kStartPath = "/web/shop/start_purchase.php";
+constexpr const char* kShopPath = "/web/shop/exe_shop.php";
+constexpr const char* kResumePath = "/web/shop/exe_resume_shop.php";
+constexpr const char* kFailed = R"({"res_code":1})";
+
+class Host : public engine::Component {};
+
+class PurchaseTest : public roadtest::RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    engine::Files::SetDataDir(folder.path());
+    TimeManager::SetBaseTime("2024-05-01 10:00:00");
+    plugin.Reset();
+    plugin.SetProduct("gem_120", {"EUR 1.99", "1.99", "EUR"});
+    PurchasePlugin::Reset();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"t1"})");
+    server.Answer(kStartPath, R"({"res_code":0,"isOutPeriod":0,"developerPayload":"pl-9"})");
+    server.Answer(kShopPath, R"({"res_code":0,"response_str":"1\t3200"})");
+    server.Answer(kResumePath, R"({"res_code":0})");
+    log_hook = engine::AddLogHook([this](engine::LogLevel, std::string_view line) {
+      std::lock_guard lock(log_mutex);
+      log_lines.emplace_back(line);
+    });
+  }
+  void TearDown() override {
+    engine::RemoveLogHook(log_hook);
+    PurchasePlugin::EndPaymentPlugin();
+    PurchasePlugin::Reset();
+    plugin.Reset();
+    engine::Files::SetDataDir("");
+    RoadTest::TearDown();
+  }
+
+  // The shop screen's set-up: the bridge with a payment callback, the product list fetched.
+  // A host kept across scene loads outlives the return to the boot scene after a fatal panel.
+  void OpenShop(bool kept_across_scenes = false) {
+    host = engine::CreateObject("ShopManager")->AddComponent<Host>();
+    if (kept_across_scenes) engine::DontDestroyOnLoad(host->gameObject());
+    PurchasePlugin::SetupPaymentPlugin(
+        host.get(), [this](int result, int code) { results.emplace_back(result, code); });
+    PurchasePlugin::SetPayPointSink([this](int32_t points) { pay_points.push_back(points); });
+    ASSERT_TRUE(StepUntil([] { return PurchasePlugin::IsSetupEnd(); }));
+    PurchasePlugin::GetProduct({"gem_120"});
+    ASSERT_TRUE(StepUntil([] { return !PurchasePlugin::IsWaitingProductRequest(); }));
+  }
+
+  // A new process: statics, objects and the request layer start afresh; the data folder and
+  // the store's unconsumed purchases remain.
+  void Restart() {
+    PurchasePlugin::EndPaymentPlugin();
+    PurchasePlugin::Reset();
+    HttpRequest2::ResetStatics();
+    if (host) engine::Destroy(host->gameObject());
+    h.Step(2);
+  }
+
+  // The login step: set up without a payment callback, resume, wait, end.
+  bool LoginResume() {
+    host = engine::CreateObject("GameMgr")->AddComponent<Host>();
+    engine::DontDestroyOnLoad(host->gameObject());
+    PurchasePlugin::SetupPaymentPlugin(host.get(), nullptr);
+    if (!StepUntil([] { return PurchasePlugin::IsSetupEnd(); })) return false;
+    PurchasePlugin::ResumePurchase(host.get());
+    const bool ended = StepUntil([] { return PurchasePlugin::isResumeEnd(); }, 15.0);
+    h.Step(2);
+    PurchasePlugin::EndPaymentPlugin();
+    return ended;
+  }
+
+  // Taps away the error panel of a failed request.
+  void DismissPanel() {
+    ASSERT_TRUE(StepUntil([this] { return Panel() && Panel()->activeInHierarchy(); }));
+    engine::SceneObject* cancel = Panel()->Find("Window/CaseCancel/CancelButton");
+    ASSERT_NE(cancel, nullptr);
+    h.TapOn(cancel->Path());
+    h.Step(2);
+  }
+
+  // A store purchase whose payment request fails: the game returns to the boot scene.
+  void BuyWithoutConfirmation() {
+    OpenShop();
+    server.Answer(kShopPath, kFailed);
+    PurchasePlugin::StartPurchaseForge("gem_120");
+    DismissPanel();
+    h.Step(30);
+  }
+
+  bool Marker() const { return PurchasePlugin::CheckSuspendedPuchase(); }
+  std::vector<Dict> Journal() const {
+    GameLib::PurchaseData journal;
+    EXPECT_TRUE(journal.Load());
+    return journal.GetAllData();
+  }
+  std::vector<Call> PluginCalls(const std::string& name) const {
+    std::vector<Call> calls;
+    for (const Call& c : plugin.Calls())
+      if (c.name == name) calls.push_back(c);
+    return calls;
+  }
+  std::string Decipher(const std::string& text) const {
+    int error = 0;
+    std::string plain = TextUtil::DecryptText(text, Common::REQUEST_ENCRYPT_STR(), error);
+    EXPECT_EQ(error, 0);
+    return plain;
+  }
+
+  testsupport::TempFolder folder;
+  kst7203Activity& plugin = kst7203Activity::GetInstance();
+  engine::ObjRef<Host> host;
+  std::vector<Result> results;
+  std::vector<int32_t> pay_points;
+  int log_hook = 0;
+  std::mutex log_mutex;
+  std::vector<std::string> log_lines;
+};
+
+TEST_F(PurchaseTest, PurchaseIsJournaledConfirmedAndConsumed) {
+  OpenShop();
+  PurchasePlugin::StartPurchaseForge("gem_120");
+  ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+  EXPECT_EQ(results, (std::vector<Result>{{1, PurchasePlugin::NONE}}));
+
+  const auto starts = server.Calls(kStartPath);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].Field("store_item_id"), "gem_120");
+  EXPECT_EQ(PluginCalls("StartPurchase"),
+            (std::vector<Call>{{"StartPurchase", {"gem_120", "pl-9"}}}));
+
+  const auto shops = server.Calls(kShopPath);
+  ASSERT_EQ(shops.size(), 1u);
+  ASSERT_GE(shops[0].fields.size(), 2u);
+  EXPECT_EQ(shops[0].fields.EntryAt(0).first, "receipt");
+  EXPECT_EQ(shops[0].fields.EntryAt(1).first, "platform");
+  EXPECT_EQ(shops[0].Field("platform"), "2");
+  EXPECT_EQ(shops[0].Field("udreq"), "20000");  // duration passes (type 17) asked afresh
+  const std::string receipt = Decipher(*shops[0].Field("receipt"));
+  const auto parsed = Json::Parse(receipt);
+  ASSERT_TRUE(parsed && parsed->IsDict());
+  EXPECT_FALSE(parsed->Find("productId"));
+  EXPECT_TRUE(parsed->Find("data"));
+
+  const auto journal = Journal();
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].Find("receipt")->AsText(), receipt);
+  EXPECT_EQ(journal[0].Find("flg")->AsText(), "1");
+  EXPECT_EQ(journal[0].Find("cnt")->AsText(), "1");
+  EXPECT_EQ(journal[0].Find("date")->AsText().substr(0, 10), "2024-05-01");
+  EXPECT_FALSE(journal[0].Find("terminal_time"));
+  struct stat st {};
+  ASSERT_EQ(::stat(GameLib::PurchaseData::GetFileName().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  EXPECT_FALSE(Marker());
+  EXPECT_TRUE(plugin.UnconsumedTokens().empty());
+  EXPECT_EQ(pay_points, std::vector<int32_t>{3200});
+  EXPECT_EQ(PluginCalls("Analytics_send_user_purchase"),
+            (std::vector<Call>{{"Analytics_send_user_purchase", {"gem_120", "1.99", "EUR"}}}));
+  std::lock_guard lock(log_mutex);
+  for (const std::string& line : log_lines) {
+    EXPECT_EQ(line.find("token1"), std::string::npos) << line;
+    EXPECT_EQ(line.find(receipt), std::string::npos) << line;
+  }
+}
+
+TEST_F(PurchaseTest, StoreFailuresReportTheirCodeAndLeaveNoMarker) {
+  const std::vector<std::pair<int, int>> cases = {
+      {-1005, PurchasePlugin::USER_CANCELED},
+      {3, PurchasePlugin::CONNECTION_ERROR},
+      {-1008, PurchasePlugin::CONNECTION_ERROR},
+  };
+  OpenShop();
+  for (const auto& [store_code, expected] : cases) {
+    results.clear();
+    plugin.QueuePurchaseOutcome({false, store_code});
+    PurchasePlugin::StartPurchaseForge("gem_120");
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    EXPECT_EQ(results, (std::vector<Result>{{0, expected}})) << store_code;
+    EXPECT_FALSE(Marker()) << store_code;
+  }
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_TRUE(server.Calls(kShopPath).empty());
+}
+
+TEST_F(PurchaseTest, PurchasesTheServerRefusesNeverReachTheStore) {
+  OpenShop(true);
+  server.Answer(kStartPath, R"({"res_code":0,"isOutPeriod":1})");
+  PurchasePlugin::StartPurchaseForge("gem_120");
+  ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+  EXPECT_EQ(results, (std::vector<Result>{{0, PurchasePlugin::OUT_PERIOD_ERROR}}));
+
+  results.clear();
+  server.Answer(kStartPath, kFailed);
+  PurchasePlugin::StartPurchaseForge("gem_120");
+  DismissPanel();
+  ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+  EXPECT_EQ(results, (std::vector<Result>{{0, PurchasePlugin::CONNECTION_APPSERVER_ERROR}}));
+
+  // No store purchase was started, so the shop has no suspended purchase to warn about.
+  EXPECT_FALSE(Marker());
+  EXPECT_TRUE(PluginCalls("StartPurchase").empty());
+}
+
+TEST_F(PurchaseTest, UnconfirmedPurchaseIsResumedAfterARestart) {
+  BuyWithoutConfirmation();
+  EXPECT_TRUE(results.empty());  // the request layer showed its panel; no payment callback
+  EXPECT_TRUE(Marker());
+  ASSERT_EQ(plugin.UnconsumedTokens().size(), 1u);
+  ASSERT_EQ(Journal().size(), 1u);
+  EXPECT_EQ(Journal()[0].Find("flg")->AsText(), "0");
+
+  Restart();
+  server.Answer(kShopPath, R"({"res_code":0,"response_str":"1\t3200"})");
+  ASSERT_TRUE(LoginResume());
+
+  const auto resumes = server.Calls(kResumePath);
+  ASSERT_EQ(resumes.size(), 1u);
+  EXPECT_EQ(resumes[0].fields.EntryAt(0).first, "platform");
+  EXPECT_EQ(resumes[0].fields.EntryAt(1).first, "data");
+  const auto data = Json::Parse(Decipher(*resumes[0].Field("data")));
+  ASSERT_TRUE(data && data->IsDict());
+  ASSERT_EQ(data->size(), 1u);
+  EXPECT_EQ((*data)["0"]["productId"].AsText(), "gem_120");
+
+  EXPECT_TRUE(plugin.UnconsumedTokens().empty());
+  EXPECT_FALSE(Marker());
+  EXPECT_FALSE(PurchasePlugin::IsNowResume());
+  const auto journal = Journal();
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[1].Find("cnt")->AsText(), "2");
+  EXPECT_EQ(journal[1].Find("flg")->AsText(), "1");  // the server took the resumed receipt
+  EXPECT_EQ(PluginCalls("Analytics_send_user_purchase").size(), 1u);
+}
+
+TEST_F(PurchaseTest, FailedResumeRequestEndsTheResumeAndKeepsThePurchase) {
+  BuyWithoutConfirmation();
+  Restart();
+
+  server.Answer(kResumePath, kFailed);
+  host = engine::CreateObject("GameMgr")->AddComponent<Host>();
+  engine::DontDestroyOnLoad(host->gameObject());
+  PurchasePlugin::SetupPaymentPlugin(host.get(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return PurchasePlugin::IsSetupEnd(); }));
+  // The bridge outlives the panel's return to the boot scene, so only the failed request can
+  // end the resume.
+  engine::DontDestroyOnLoad(PurchasePlugin::Bridge()->gameObject());
+  PurchasePlugin::ResumePurchase(host.get());
+  DismissPanel();
+  EXPECT_TRUE(StepUntil([] { return !PurchasePlugin::IsNowResume(); }));
+  EXPECT_TRUE(PurchasePlugin::isResumeEnd());
+  ASSERT_NE(PurchasePlugin::Bridge(), nullptr);
+  EXPECT_EQ(plugin.UnconsumedTokens().size(), 1u);
+  EXPECT_TRUE(Marker());
+}
+
+TEST_F(PurchaseTest, ResumeWithNothingInTheStoreEndsWithoutARequest) {
+  ASSERT_TRUE(LoginResume());
+  EXPECT_TRUE(server.Calls(kResumePath).empty());
+  EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(PurchaseTest, ProductIdsAreJoinedByCommas) {
+  OpenShop();
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"a", "b", "c"}, "a,b,c"}, {{"one"}, "one"}, {{}, ""}};
+  for (const auto& [ids, joined] : cases) {
+    plugin.ClearCalls();
+    PurchasePlugin::GetProduct(ids);
+    EXPECT_EQ(PluginCalls("queryInventory"), (std::vector<Call>{{"queryInventory", {joined}}}));
+    ASSERT_TRUE(StepUntil([] { return !PurchasePlugin::IsWaitingProductRequest(); }));
+  }
+}
+
+TEST_F(PurchaseTest, PurchaseReportsReplaceEachOtherButResumeReportsAddUp) {
+  OpenShop();
+  PurchaseAndroidBehaviour* bridge = PurchasePlugin::Bridge();
+  ASSERT_NE(bridge, nullptr);
+  engine::MessageArg first{"{\"productId\":\"a\"}"};
+  engine::MessageArg second{"{\"productId\":\"b\"}"};
+  bridge->OnMessage("AddPurchaseInfo", first);
+  bridge->OnMessage("AddPurchaseInfo", second);
+  EXPECT_EQ(bridge->PurchaseList(), std::vector<std::string>{second.text});
+
+  bridge->StartResume();
+  bridge->OnMessage("AddPurchaseInfo", first);
+  bridge->OnMessage("AddPurchaseInfo", second);
+  EXPECT_EQ(bridge->PurchaseList(), (std::vector<std::string>{first.text, second.text}));
+}
+
+class PurchaseJournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Files::SetDataDir(folder.path());
+    InstallCodecProviders();
+  }
+  void TearDown() override { engine::Files::SetDataDir(""); }
+  testsupport::TempFolder folder;
+};
+
+TEST_F(PurchaseJournalTest, KeepsTheNewestThirtyAndNumbersOn) {
+  TimeManager::SetBaseTime("2024-05-01 10:00:00");
+  GameLib::PurchaseData journal;
+  ASSERT_TRUE(journal.Load());  // no file yet
+  for (int i = 1; i <= 31; ++i) {
+    journal.AddReceipt("r" + std::to_string(i));
+    ASSERT_TRUE(journal.Save());
+  }
+  GameLib::PurchaseData reloaded;
+  ASSERT_TRUE(reloaded.Load());
+  ASSERT_EQ(reloaded.GetAllData().size(), 30u);
+  EXPECT_EQ(reloaded.GetAllData().front().Find("cnt")->AsText(), "2");
+  EXPECT_EQ(reloaded.GetAllData().back().Find("cnt")->AsText(), "31");
+  reloaded.AddReceipt("r32");
+  EXPECT_EQ(reloaded.GetAllData().back().Find("cnt")->AsText(), "32");
+  EXPECT_TRUE(reloaded.ExistReceipt("r32"));
+  reloaded.SetEndFlag("r32");
+  EXPECT_FALSE(reloaded.ExistReceipt("r32"));
+  // Enciphered on disk: no receipt in the clear.
+  const auto raw = engine::Files::ReadText(GameLib::PurchaseData::GetFileName());
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->find("r31"), std::string::npos);
+}
+
+TEST_F(PurchaseJournalTest, WithoutServerTimeTheDeviceClockIsUsedAndMarked) {
+  TimeManager::SetBaseTime(DateTime::MinValue());
+  GameLib::PurchaseData journal;
+  journal.AddReceipt("r1");
+  const Dict& entry = journal.GetAllData().front();
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : entry) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"date", "terminal_time", "receipt", "flg", "cnt"}));
+  EXPECT_EQ(entry.Find("terminal_time")->AsText(), "1");
+  EXPECT_NE(entry.Find("date")->AsText().substr(0, 4), "0001");
+  TimeManager::SetBaseTime("2024-05-01 10:00:00");
+}
+
+TEST_F(PurchaseJournalTest, AnUnreadableFileGivesAnEmptyJournal) {
+  ASSERT_TRUE(engine::Files::WriteFile(GameLib::PurchaseData::GetFileName(), "not a journal"));
+  GameLib::PurchaseData journal;
+  EXPECT_FALSE(journal.Load());
+  EXPECT_TRUE(journal.GetAllData().empty());
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#pragma once
+
+// Shared set-up of the server-road tests: a headless engine, the envelope server as the game
+// server, test passwords and token cipher, recording hooks for the layers above net/.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/TextLabel.h"
+#include "engine/Threads.h"
+#include "engine/World.h"
+#include "foundation/Common.h"
+#include "foundation/Singleton.h"
+#include "net/CodecProviders.h"
+#include "net/DataRequestPool.h"
+#include "net/ErrorPanelComponents.h"
+#include "net/ErrorPanelCtrl.h"
+#include "net/HttpRequest2.h"
+#include "net/URLSchemeReader.h"
+#include "tests/support/EnvelopeServer.h"
+#include "tests/support/Harness.h"
+
+namespace roadtest {
+
+inline constexpr const char* kTokenPath = "/web/token/get_token.php";
+
+class RoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Common::set_web_domain(server.BaseUrl());
+    Common::SetWebFolder("");
+    HttpRequest2::ResetStatics();
+    GameLib::DataRequestPool::Reset();
+    URLSchemeReader::Init();
+    RegisterErrorPanelComponents();
+    engine::RegisterScene("_common", [] { engine::CreateObject("BootMarker"); });
+
+    HttpRequest2Hooks hooks;
+    hooks.is_game_mgr_created = [] { return true; };
+    hooks.update_system_respons = [this](Dict&) { ++system_steps; };
+    hooks.user_id = [] { return 4711; };
+    hooks.uuid = [] { return std::string("uuid-1"); };
+    hooks.sv = [] { return std::string("sv-1"); };
+    hooks.iv = [] { return std::string("iv-1"); };
+    hooks.take_opening_step = [this]() -> std::optional<int32_t> {
+      if (!opening_mark) return std::nullopt;
+      opening_mark = false;
+      return 7;
+    };
+    hooks.restore_opening_step = [this] { opening_mark = true; };
+    HttpRequest2::SetHooks(std::move(hooks));
+
+    ErrorPanelHooks panel_hooks;
+    panel_hooks.reset_system = [this] {
+      ++resets;
+      HttpRequest2::SystemSyncFlagReset();
+    };
+    panel_hooks.open_url = [this](std::string_view url) { opened.emplace_back(url); };
+    GameLib::ErrorPanelCtrl::SetHooks(std::move(panel_hooks));
+  }
+
+  void TearDown() override {
+    SingletonDestroyer::RemoveAllInheritancedClass();
+    HttpRequest2::SetHooks({});
+    GameLib::ErrorPanelCtrl::SetHooks({});
+    HttpRequest2::ResetStatics();
+    GameLib::DataRequestPool::Reset();
+    Common::set_web_domain(std::nullopt);
+    Common::SetWebFolder("web/php/");
+  }
+
+  // Steps frames (with short real pauses, the loopback server runs on its own thread) until
+  // done() or the real-time limit.
+  bool StepUntil(const std::function<bool()>& done, double seconds = 10.0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      h.Step();
+      engine::SleepMs(1);
+    }
+    return true;
+  }
+
+  // A started-up request for a path of the game server.
+  std::shared_ptr<HttpRequest2> MakeRequest(const std::string& local_url) {
+    auto request = std::make_shared<HttpRequest2>();
+    request->Startup();
+    request->SetUrl(Common::GetWebServerURL(local_url));
+    request->SetCallBack(
+        [this](HttpRequest2& r) { ends.push_back("fail:" + std::to_string(r.GetErrorId())); },
+        [this](HttpRequest2&) { ends.push_back("ok"); });
+    return request;
+  }
+
+  engine::SceneObject* Panel() const {
+    return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
+  }
+  std::string PanelName() const { return Panel() ? Panel()->name() : std::string(); }
+  // The text of a label below the shown panel; "<none>" when there is no such label.
+  std::string PanelText(const std::string& path) const {
+    engine::SceneObject* label = Panel() ? Panel()->Find(path) : nullptr;
+    auto* text = label ? label->GetComponent<engine::TextLabel>() : nullptr;
+    return text ? text->text() : std::string("<none>");
+  }
+
+  // Passwords and token cipher from the shipped key resource (Common caches the passwords).
+  static bool InstallCiphers() {
+    InstallCodecProviders();
+    return true;
+  }
+
+  test::Harness h;
+  bool ciphers_ = InstallCiphers();
+  testsupport::EnvelopeServer server{Common::REQUEST_ENCRYPT_STR(), Common::RESPONSE_ENCRYPT_STR()};
+  int system_steps = 0;
+  int resets = 0;
+  bool opening_mark = false;
+  std::vector<std::string> opened;
+  std::vector<std::string> ends;
+};
+
+}  // namespace roadtest

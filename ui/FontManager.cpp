@@ -1,0 +1,11 @@
+#include "ui/FontManager.h"
+
+#include "ui/CameraUtility.h"
+
+float FontManager::getScreenRate() {
+  return CameraUtility::resolutionScale;
+}
+
+int FontManager::getFontSize(int size) {
+  return static_cast<int>(static_cast<float>(size) * getScreenRate());
+}

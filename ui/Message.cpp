@@ -1,0 +1,79 @@
+#include "ui/Message.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/Utf8.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kTagNames{"color", "size", "b", "i"};
+
+struct Tag {
+  std::string name;
+  std::string open;  // the whole opening tag as written
+  bool closing = false;
+  std::size_t length = 0;
+};
+
+// A known tag starting at text[at] ('<'), else none.
+std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
+  const std::size_t end = text.find('>', at);
+  if (end == std::string_view::npos) return std::nullopt;
+  std::string_view body = text.substr(at + 1, end - at - 1);
+  Tag tag;
+  tag.length = end - at + 1;
+  if (!body.empty() && body.front() == '/') {
+    tag.closing = true;
+    body.remove_prefix(1);
+  }
+  const std::size_t eq = body.find('=');
+  const std::string_view name = body.substr(0, eq);
+  bool known = false;
+  for (std::string_view n : kTagNames) known = known || n == name;
+  if (!known) return std::nullopt;
+  if (tag.closing && eq != std::string_view::npos) return std::nullopt;
+  if (!tag.closing && (name == "color" || name == "size") && eq == std::string_view::npos)
+    return std::nullopt;
+  tag.name = std::string(name);
+  tag.open = std::string(text.substr(at, tag.length));
+  return tag;
+}
+
+}  // namespace
+
+std::vector<std::string> Message::SplitMessage(std::string_view text) {
+  std::vector<std::string> units;
+  std::vector<Tag> open;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '<') {
+      if (auto tag = ReadTag(text, i)) {
+        if (!tag->closing) {
+          open.push_back(*tag);
+        } else {
+          // Closes the innermost open tag of that name; a stray closing tag is dropped.
+          for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (it->name == tag->name) {
+              open.erase(std::next(it).base());
+              break;
+            }
+          }
+        }
+        i += tag->length;
+        continue;
+      }
+    }
+    const std::string_view ch = engine::SplitCharacters(text.substr(i, 4)).front();
+    if (ch == "\n") {
+      units.emplace_back("\n");
+    } else {
+      std::string unit;
+      for (const Tag& t : open) unit += t.open;
+      unit.append(ch);
+      for (auto it = open.rbegin(); it != open.rend(); ++it) unit += "</" + it->name + ">";
+      units.push_back(std::move(unit));
+    }
+    i += ch.size();
+  }
+  return units;
+}

@@ -1,0 +1,6 @@
+#include "ui/SceneSwitchHooks.h"
+
+SceneSwitchHooks& SceneSwitchHooks::Installed() {
+  static SceneSwitchHooks hooks;
+  return hooks;
+}

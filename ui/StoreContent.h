@@ -1,0 +1,65 @@
+#pragma once
+
+// A list of parts that a switch opens and closes, stacking the parts downward when open (the
+// story scenes' scenario lists).
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjRef.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class StoreContent : public engine::Component {
+ public:
+  enum class STATE { CLOSE = 0, OPENING = 1, OPEN = 2 };
+
+  struct Content {
+    engine::ObjRef<engine::SceneObject> _obj;
+    float _size = 1.0f;
+    float _interval = 1.0f;
+    std::any _usr_obj;
+  };
+
+  // Empties the list and sets the state and the default part size and spacing.
+  void Init(float a_size, float a_interval, STATE a_state);
+  void Add(engine::SceneObject* a_obj, std::any a_usr_obj = {});
+  // Puts the part under the list object, on its layer (the whole subtree), and re-lays out.
+  void Add(engine::SceneObject* a_obj, float a_size, float a_interval, std::any a_usr_obj = {});
+  // OPEN <-> CLOSE (OPENING stays), re-lays out, then the matching callback.
+  void Switch();
+  void SetOffset(float a_offset_x, float a_offset_y) { _offset = {a_offset_x, a_offset_y}; }
+  void SetCallbackOpen(std::function<void()> a_callback) { _callback_open = std::move(a_callback); }
+  void SetCallbackClose(std::function<void()> a_callback) {
+    _callback_close = std::move(a_callback);
+  }
+  const std::vector<Content>& GetContentList() const { return _list; }
+  float GetLength() const { return _length; }
+  STATE GetState() const { return _state; }
+  // The parent of the parts (set by the scene or the template's "objList" path).
+  void SetObjList(engine::SceneObject* obj_list) { _obj_list = obj_list; }
+
+  void Awake() override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+  float _part_size = 1.0f;
+  float _interval = 1.0f;
+
+ private:
+  void UpdatePosition();
+
+  engine::ObjRef<engine::SceneObject> _obj_list;
+  std::vector<Content> _list;
+  float _length = 0.0f;
+  STATE _state = STATE::CLOSE;
+  std::function<void()> _callback_open;
+  std::function<void()> _callback_close;
+  engine::Vec2 _offset;
+  std::string _obj_list_path;
+};
