@@ -26,7 +26,7 @@ bool IsHttpUrl(std::string_view url) {
 
 std::string UsageText() {
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-         "                 [--server URL] [--help]\n"
+         "                 [--server URL] [--launch-link URL] [--help]\n"
          "  --headless         draw offscreen (also chosen when there is no display)\n"
          "  --frames N         run N frames, then quit (headless default: " +
          std::to_string(kHeadlessFrames) +
@@ -34,6 +34,7 @@ std::string UsageText() {
          "  --screenshot FILE  save the last frame as a PNG\n"
          "  --data-dir DIR     keep the client's files in DIR\n"
          "  --server URL       the game server (http:// or https://)\n"
+         "  --launch-link URL  the link the client was opened with (scheme://...?id=...)\n"
          "  --help             show this text\n";
 }
 
@@ -46,8 +47,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       config->headless = true;
       continue;
     }
-    const bool takes_value =
-        arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" || arg == "--server";
+    const bool takes_value = arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" ||
+                             arg == "--server" || arg == "--launch-link";
     if (!takes_value) {
       *message = "unknown option '" + std::string(arg) + "'";
       return ParseOutcome::Error;
@@ -66,6 +67,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       config->screenshot = value;
     } else if (arg == "--data-dir") {
       config->data_dir = value;
+    } else if (arg == "--launch-link") {
+      config->launch_link = value;
     } else {
       if (!IsHttpUrl(value)) {
         *message = "--server needs an http:// or https:// address";

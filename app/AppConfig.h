@@ -11,6 +11,7 @@ struct AppConfig {
   std::string screenshot;
   std::string data_dir;
   std::string server_url;
+  std::string launch_link;  // the link the client was opened with, for the device plug-in
 };
 
 // Frames a headless run without --frames draws (one second at 30 fps).
@@ -19,7 +20,7 @@ inline constexpr int kHeadlessFrames = 30;
 enum class ParseOutcome { Run, Help, Error };
 
 // Reads `pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]
-// [--server URL] [--help]`. On Error, `message` says what was wrong.
+// [--server URL] [--launch-link URL] [--help]`. On Error, `message` says what was wrong.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
                               std::string* message);
 std::string UsageText();

@@ -1,5 +1,6 @@
 #include "app/BootScene.h"
 
+#include "app/BootReset.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
@@ -25,6 +26,10 @@ engine::SceneObject* ShowPlaceholder(engine::SceneObject* parent) {
 PlaceholderManager::PlaceholderManager() {
   _install_start = false;
   _check_login = false;
+}
+
+void PlaceholderManager::ResetSystem() {
+  BootReset::Run();
 }
 
 void PlaceholderManager::AwakeAfter() {

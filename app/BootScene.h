@@ -9,13 +9,15 @@ inline constexpr const char* kBootScene = "_common";
 inline constexpr const char* kTitleScene = "title";
 inline constexpr const char* kPlaceholderTemplate = "Boot/Placeholder";
 
-// The boot scene's manager until the real start-up flow exists: shows the placeholder screen
-// and goes on to the title scene through the scene switch.
+// The boot scene's manager until the real start-up flow exists: resets the system, shows the
+// placeholder screen and goes on to the title scene through the scene switch.
 class PlaceholderManager : public CommonManager {
  public:
   PlaceholderManager();
   void SetConfig(AppConfig config) { _config = std::move(config); }
   const AppConfig& config() const { return _config; }
+  // The boot reset (BootReset::Run).
+  void ResetSystem() override;
   void AwakeAfter() override;
   void StartScene() override;
 

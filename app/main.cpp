@@ -3,13 +3,12 @@
 
 #include "app/AppConfig.h"
 #include "app/BootScene.h"
+#include "app/SystemWiring.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
-#include "ui/GameMgrUIKit.h"
-#include "ui/UIComponents.h"
 
 int main(int argc, char** argv) {
   app::AppConfig config;
@@ -35,8 +34,7 @@ int main(int argc, char** argv) {
   if (!renderer) return 1;
   renderer->Attach(engine);
 
-  RegisterUIComponents();
-  RegisterUIHooks();
+  app::InstallSystemWiring(config);
   app::RegisterBootScene(config);
   engine::LoadSceneAsync(app::kBootScene);
   const int frames = config.frames > 0      ? config.frames

@@ -43,7 +43,7 @@ void CommonManager::DestoryScene() {
 }
 
 bool CommonManager::IsBGMName(const std::string& key) {
-  return GameLib::DisplayHooks::Get().GetBGMName(key).has_value();
+  return GameLib::DisplayHooks::Get().IsBGMName(key);
 }
 
 std::optional<std::string> CommonManager::GetBGMName() {

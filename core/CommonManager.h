@@ -71,7 +71,8 @@ class CommonManager : public engine::Component, public BackButtonInterface, publ
   virtual void DestoryScene();
   // The scene-music table has the key.
   virtual bool IsBGMName(const std::string& key);
-  // The music of the loaded scene by the table, none without an entry.
+  // The music of the loaded scene by the table: none for an entry without a name (silence)
+  // or without an entry.
   virtual std::optional<std::string> GetBGMName();
   // Init, Preparation, Ready, Awake/Start/UpdateBefore/After: SceneSteps. Ready and InitLast
   // are never called.

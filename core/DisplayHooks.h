@@ -22,7 +22,10 @@ class DisplayHooks : public HookSlot<DisplayHooks> {
   virtual ~DisplayHooks() = default;
 
   // --- AudioManager ---
-  // The scene-music table (BGM_LIST): music name of a scene name, none when it has no entry.
+  // The scene-music table (BGM_LIST). An entry may hold no name (the scene is silent), so
+  // whether a scene has an entry and the name it holds are asked apart.
+  virtual bool IsBGMName(const std::string& /*scene_name*/) const { return false; }
+  // The name of the scene's entry; none for an entry without a name or no entry at all.
   virtual std::optional<std::string> GetBGMName(const std::string& /*scene_name*/) const {
     return std::nullopt;
   }

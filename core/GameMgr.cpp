@@ -1,7 +1,6 @@
 #include "core/GameMgr.h"
 
 #include <charconv>
-#include <vector>
 
 #include "core/CommonManager.h"
 #include "core/GameMgrSceneBehaviour.h"
@@ -204,9 +203,9 @@ void GameMgr::ReadTipsData() {
     engine::LogWarning("GameMgr::ReadTipsData: " + path + ": " + reason);
     return;
   }
-  // Rows are read first and the table replaced in one go, so a reader on the main thread sees
-  // the old tips or the new ones, not a half-filled table for long.
-  std::vector<std::pair<int32_t, std::string>> tips;
+  // The whole table is built first and put in place at once: the loading panel on the main
+  // thread reads it while the master-data thread reloads it.
+  Dict tips;
   for (const auto& [row_key, row] : *table) {
     const Value* id = row.Find("id");
     const Value* text = row.Find("text");
@@ -220,10 +219,9 @@ void GameMgr::ReadTipsData() {
                          "' is not a whole number");
       continue;
     }
-    tips.emplace_back(id_value, text->ToText());
+    UserData::AddTip(tips, id_value, text->ToText());
   }
-  if (!UserData::getTipsList().empty()) UserData::initTipsList();
-  for (auto& [id_value, text] : tips) UserData::setTipsList(id_value, std::move(text));
+  UserData::replaceTipsList(std::move(tips));
 }
 
 bool GameMgr::checkSleepTime(std::chrono::system_clock::time_point check_time) {

@@ -119,6 +119,9 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   void ReadTipsData();
   // More than 30 ms have passed on the device clock since check_time.
   static bool checkSleepTime(std::chrono::system_clock::time_point check_time);
+  // MD5 of the file's bytes as 32 lower-case hex digits; empty (logged) when the file cannot
+  // be read. Safe on any thread.
+  static std::string create_hash_from_file(const std::string& file_path);
 
   // --- process start-up chain ---
   // Once per manager, by the first scene's start-up routine.

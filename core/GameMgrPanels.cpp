@@ -95,7 +95,8 @@ void GameMgr::setLoadingTips() {
   engine::SceneObject* label =
       Common::GetFindGameObj(_ui->GetInstanceObject(PANEL_KEY_LOADING), "_dytext_tips");
   if (!label) return;
-  const Dict& tips = UserData::getTipsList();
+  const UserData::TipsTable table = UserData::getTipsList();
+  const Dict& tips = *table;
   if (tips.empty()) {
     SetLabel(label, TextUtil::GetGameText(DEFAULT_LOADING_TIP, 2147483647, false));
     return;

@@ -4,15 +4,9 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Strings.h"
 
 namespace {
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::size_t DigitIndex(int32_t flag_no) {
   return static_cast<std::size_t>(Flag::FLAG_VAL_LEN - 1 - (flag_no / 4) % Flag::FLAG_VAL_LEN);
@@ -27,7 +21,7 @@ int BitMask(int32_t flag_no) {
 bool Flag::IsValidBlock(std::string_view block) {
   if (block.size() != static_cast<std::size_t>(FLAG_VAL_LEN)) return false;
   for (char c : block) {
-    if (HexDigitValue(c) < 0) return false;
+    if (engine::HexDigitValue(c) < 0) return false;
   }
   return true;
 }
@@ -64,7 +58,7 @@ bool Flag::GetFlag(const FlagSet& flags, int32_t flag_no) {
                      " is not 32 hexadecimal digits");
     return false;
   }
-  return (HexDigitValue(it->second[DigitIndex(flag_no)]) & BitMask(flag_no)) != 0;
+  return (engine::HexDigitValue(it->second[DigitIndex(flag_no)]) & BitMask(flag_no)) != 0;
 }
 
 bool Flag::SetFlag(FlagSet& flags, int32_t flag_no, bool on) {
@@ -81,7 +75,7 @@ bool Flag::SetFlag(FlagSet& flags, int32_t flag_no, bool on) {
     return false;
   }
   const std::size_t digit = DigitIndex(flag_no);
-  const int old_value = HexDigitValue(block[digit]);
+  const int old_value = engine::HexDigitValue(block[digit]);
   const int value = on ? (old_value | BitMask(flag_no)) : (old_value & ~BitMask(flag_no));
   // An unchanged digit keeps its letter case, so the block still equals the confirmed one.
   if (value != old_value) block[digit] = "0123456789abcdef"[value];

@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "data/LocalDataJson.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "foundation/Common.h"
 #include "foundation/CommonJson.h"
+#include "foundation/Json.h"
 #include "foundation/NumberText.h"
 #include "net/CastMethod.h"
 #include "net/TextUtil.h"
@@ -200,8 +200,8 @@ Dict LocalData::CreateDictionary() const {
 bool LocalData::Save() const {
   std::string error;
   if (!TextUtil::SaveTextFile_Cryptography(
-          _file_path, LocalDataJson::Write(Value(CreateDictionary())), Common::DES_PASS(),
-          engine::FileMode::OwnerOnly, &error)) {
+          _file_path, Json::Write(Value(CreateDictionary()), Json::BoolText::Literals),
+          Common::DES_PASS(), engine::FileMode::OwnerOnly, &error)) {
     engine::LogError("LocalData: settings not saved: " + error);
     return false;
   }

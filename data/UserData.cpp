@@ -1,14 +1,15 @@
 #include "data/UserData.h"
 
 #include <cmath>
+#include <mutex>
 
 #include "data/Def.h"
-#include "data/LocalDataJson.h"
 #include "data/UserDataManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "foundation/Common.h"
 #include "foundation/CommonJson.h"
+#include "foundation/Json.h"
 #include "foundation/NumberText.h"
 #include "foundation/TimeManager.h"
 #include "net/CastMethod.h"
@@ -115,7 +116,7 @@ std::optional<Dict> ReadUserFile(const std::string& path, std::string_view name)
 
 bool WriteUserFile(const std::string& path, std::string_view name, const Dict& data) {
   std::string error;
-  if (TextUtil::SaveTextFile_Cryptography(path, LocalDataJson::Write(Value(data)),
+  if (TextUtil::SaveTextFile_Cryptography(path, Json::Write(Value(data), Json::BoolText::Literals),
                                           UserData::DES_PASS(), engine::FileMode::OwnerOnly,
                                           &error)) {
     return true;
@@ -151,6 +152,7 @@ std::string UserData::GetFileNameSub() {
 
 void UserData::ResetToDefaults() {
   F() = Fields();
+  initTipsList();
 }
 
 // --- account and file ------------------------------------------------------------------------
@@ -468,13 +470,51 @@ DateTime UserData::GetNextLoginBonusDate() {
   return *F()._dateLastLoginBonus;
 }
 
+namespace {
+
+struct TipsSlot {
+  std::mutex lock;
+  UserData::TipsTable table = std::make_shared<const Dict>();
+};
+
+TipsSlot& Tips() {
+  static TipsSlot slot;
+  return slot;
+}
+
+}  // namespace
+
+UserData::TipsTable UserData::getTipsList() {
+  std::lock_guard guard(Tips().lock);
+  return Tips().table;
+}
+
+void UserData::initTipsList() {
+  replaceTipsList(Dict());
+}
+
 bool UserData::setTipsList(int32_t id, std::string text) {
+  std::lock_guard guard(Tips().lock);
+  Dict tips = *Tips().table;
+  if (!AddTip(tips, id, std::move(text))) return false;
+  Tips().table = std::make_shared<const Dict>(std::move(tips));
+  return true;
+}
+
+void UserData::replaceTipsList(Dict tips) {
+  auto table = std::make_shared<const Dict>(std::move(tips));
+  std::lock_guard guard(Tips().lock);
+  Tips().table.swap(table);
+  // The old table is released here or by its last reader.
+}
+
+bool UserData::AddTip(Dict& tips, int32_t id, std::string text) {
   const std::string key = std::to_string(id);
-  if (F()._tips_list.Contains(key)) {
+  if (tips.Contains(key)) {
     engine::LogError("UserData.setTipsList: tip " + key + " given twice");
     return false;
   }
-  F()._tips_list.Set(key, std::move(text));
+  tips.Set(key, std::move(text));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,10 +103,17 @@ class UserData {
   static void SetLoginBonusFlag(bool waiting) { F()._isHaveLoginBonus = waiting; }
   static DateTime GetNextLoginBonusDate();
   static void SetNextLoginBonusDate(DateTime date) { F()._dateLastLoginBonus = date; }
-  static void initTipsList() { F()._tips_list.Clear(); }
-  // False (logged) when the id already has a tip.
+  // The loading tips, id text -> tip. The master-data thread reloads them while the main
+  // thread draws from them, so the table is only ever replaced whole, under a lock: a reader
+  // keeps the table it got, never a half-filled one.
+  using TipsTable = std::shared_ptr<const Dict>;
+  static TipsTable getTipsList();  // never null
+  static void initTipsList();
+  // Adds one tip; false (logged) when the id already has a tip.
   static bool setTipsList(int32_t id, std::string text);
-  static const Dict& getTipsList() { return F()._tips_list; }
+  static void replaceTipsList(Dict tips);
+  // Adds a tip to a table being built; false (logged) when the id already has a tip.
+  static bool AddTip(Dict& tips, int32_t id, std::string text);
   static LeagueUserSettingDataI& GetLeagueUserSettingDataI() {
     return F()._league_user_setting_data_i;
   }
@@ -156,7 +164,6 @@ class UserData {
     bool _get_minigame_flg = false;
     int32_t _get_minigame_nheart = 0;
     int32_t _get_minigame_score = 0;
-    Dict _tips_list;
   };
   static Fields& F();
 };

@@ -3,23 +3,14 @@
 #include <array>
 #include <utility>
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
+#include "engine/Strings.h"
 
 engine::Color ColorManager::GetColor(std::string_view text) {
   if (text.size() != 7 || text[0] != '#') return engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
   std::array<float, 3> channel{};
   for (size_t i = 0; i < 3; ++i) {
-    const int hi = HexDigit(text[1 + i * 2]);
-    const int lo = HexDigit(text[2 + i * 2]);
+    const int hi = engine::HexDigitValue(text[1 + i * 2]);
+    const int lo = engine::HexDigitValue(text[2 + i * 2]);
     if (hi < 0 || lo < 0) return engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
     channel[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
   }

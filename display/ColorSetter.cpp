@@ -19,7 +19,8 @@ void ColorSetter::SetAlpha() {
     c.a = _color.a;
     spr->SetColor(c);
   }
-  for (auto* text : gameObject()->GetComponentsInChildren<TextUnit>(false)) {
+  // Texts fade hidden or not, so one shown later appears at the tree's alpha.
+  for (auto* text : gameObject()->GetComponentsInChildren<TextUnit>(true)) {
     engine::Color c = text->GetColor();
     c.a = _color.a;
     text->SetColor(c);

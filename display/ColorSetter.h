@@ -1,8 +1,9 @@
 #pragma once
 
-// Gives a whole object tree one alpha, frame by frame: every active sprite renderer and text
-// unit under the object keeps its own red, green and blue and takes the stored alpha. With
-// `_init_clear` on the tree starts fully transparent until SetColor raises the alpha.
+// Gives a whole object tree one alpha, frame by frame: every active sprite renderer and every
+// text unit (active or not) under the object keeps its own red, green and blue and takes the
+// stored alpha. With `_init_clear` on the tree starts fully transparent until SetColor raises
+// the alpha.
 
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -11,10 +11,7 @@ PITCH_REGISTER_COMPONENT(Cursor)
 void Cursor::Awake() {
   engine::SceneObject* self = gameObject();
   auto* trans = self->AddComponent<TransUnit2D>();
-  trans->SetPos(self);
-  trans->SetScale(engine::Vec2{1.0f, 1.0f});
-  trans->SetRotate(0.0f, 0.0f, 0.0f);
-  trans->SetColor(engine::Color::White());
+  trans->SetStart(self->position().xy());
   _trans = trans;
   for (const std::string& path : _obj_cursor_paths) _obj_cursor.emplace_back(self->Find(path));
   _renderer_cursor.clear();

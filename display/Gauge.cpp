@@ -17,16 +17,10 @@ void Gauge::Awake() {
 
   const engine::Vec3 p = self->position();
   _trans = self->AddComponent<TransUnit2D>();
-  _trans->SetPos(p.x, p.y);
-  _trans->SetScale(engine::Vec2{1.0f, 1.0f});
-  _trans->SetRotate(0.0f, 0.0f, 0.0f);
-  _trans->SetColor(engine::Color::White());
+  _trans->SetStart(p.xy());
   if (_obj_on) {
     _trans_gauge = _obj_on->AddComponent<TransUnit2D>();
-    _trans_gauge->SetPos(p.x, p.y);
-    _trans_gauge->SetScale(engine::Vec2{0.0f, 1.0f});
-    _trans_gauge->SetRotate(0.0f, 0.0f, 0.0f);
-    _trans_gauge->SetColor(engine::Color::White());
+    _trans_gauge->SetStart(p.xy(), engine::Vec2{0.0f, 1.0f});
   }
 }
 

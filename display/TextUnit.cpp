@@ -6,26 +6,18 @@
 #include "display/TransUnit2D.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
+#include "engine/Strings.h"
 #include "engine/TextLabel.h"
 #include "engine/Utf8.h"
 #include "engine/World.h"
 #include "foundation/CommonText.h"
 #include "foundation/NumberText.h"
+#include "net/TextUtil.h"
 #include "ui/Message.h"
 
 PITCH_REGISTER_COMPONENT(TextUnit)
 
 namespace {
-
-constexpr std::string_view kFullWidthAt = "\xEF\xBC\xA0";  // "＠"
-
-// Colour markers of SetText2, replaced in this order; "#COLOR#" closes them.
-constexpr std::pair<std::string_view, std::string_view> TEXT_COLOR[] = {
-    {"#RED#", "<color=\"red\">"},
-    {"#BLUE#", "<color=\"blue\">"},
-    {"#YELLOW#", "<color=\"yellow\">"},
-    {"#PINK#", "<color=#ff73ae>"},
-};
 
 // Joins the pieces with a line break in front of every a_line-th one.
 template <class Pieces>
@@ -36,13 +28,6 @@ std::string HardWrap(const Pieces& pieces, int32_t a_line) {
     out.append(pieces[i]);
   }
   return out;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 std::string FormatDigits(std::string text, int32_t a_digit) {
@@ -63,10 +48,11 @@ void TextUnit::SetText(std::string_view a_text, int32_t a_line, int32_t a_digit)
 
 void TextUnit::SetText2(std::string_view a_text, int32_t a_line, int32_t a_digit) {
   std::string text(a_text);
-  for (const auto& [marker, tag] : TEXT_COLOR) text = ReplaceAll(std::move(text), marker, tag);
-  text = ReplaceAll(std::move(text), "#COLOR#", "</color>");
-  if (text.find('@') != std::string::npos || text.find(kFullWidthAt) != std::string::npos) {
-    text = ReplaceAll(ReplaceAll(std::move(text), "@", "\n"), kFullWidthAt, "\n");
+  TextUtil::ReplaceColorMarkers(text);
+  if (text.find('@') != std::string::npos ||
+      text.find(TextUtil::FULL_WIDTH_AT) != std::string::npos) {
+    engine::ReplaceAll(text, "@", "\n");
+    engine::ReplaceAll(text, TextUtil::FULL_WIDTH_AT, "\n");
   } else if (a_line > 0) {
     text = HardWrap(Message::SplitMessage(text), a_line);
   }
@@ -74,7 +60,8 @@ void TextUnit::SetText2(std::string_view a_text, int32_t a_line, int32_t a_digit
 }
 
 void TextUnit::SetText3(std::string_view a_text, int32_t a_line, int32_t a_digit) {
-  const std::string text = ReplaceAll(std::string(a_text), "@", "");
+  std::string text(a_text);
+  engine::ReplaceAll(text, "@", "");
   std::string out;
   if (a_line <= 0) {
     out = text;
@@ -239,10 +226,7 @@ void TextUnit::Start() {
   _trans = self->GetComponent<TransUnit2D>();
   if (!_trans) {
     auto* trans = self->AddComponent<TransUnit2D>();
-    trans->SetPos(self);
-    trans->SetScale(engine::Vec2{1.0f, 1.0f});
-    trans->SetRotate(0.0f, 0.0f, 0.0f);
-    trans->SetColor(engine::Color::White());
+    trans->SetStart(self->position().xy());
     _trans = trans;
   }
 }

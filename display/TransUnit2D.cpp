@@ -86,6 +86,13 @@ void TransUnit2D::SetColor(Color color) {
   _color = color;
 }
 
+void TransUnit2D::SetStart(Vec2 pos, Vec2 scale) {
+  SetPos(pos);
+  SetScale(scale);
+  SetRotate(0.0f, 0.0f, 0.0f);
+  SetColor(Color::White());
+}
+
 Vec3 TransUnit2D::GetPos(const SceneObject* sceneObject) const {
   Vec2 p = _pos + _pos_offset;
   if (_shake_flg) p += _shake_offset;

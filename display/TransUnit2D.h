@@ -36,6 +36,9 @@ class TransUnit2D : public engine::Component {
   void SetRotate(float x, float y, float z);
   void SetRotate(const SceneObject* obj);  // its world rotation (z; the engine turns about z)
   void SetColor(Color color);
+  // The starting values of a holder added at run time: the position and scale given, no
+  // rotation, white.
+  void SetStart(Vec2 pos, Vec2 scale = Vec2{1.0f, 1.0f});
   // Position + offset (+ shake while shaking), with the object's world z.
   Vec3 GetPos(const SceneObject* sceneObject) const;
   // Scale with the object's local z scale; x negated while flipped.

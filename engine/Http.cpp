@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
 
 namespace engine {
 
@@ -154,13 +155,6 @@ void Finish(CURL* easy, State& state, CURLcode code) {
   state.done = true;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 bool IsFileUrl(const std::string& url) {
   return url.size() >= kFileScheme.size() &&
          IEquals(url.substr(0, kFileScheme.size()), kFileScheme);
@@ -196,9 +190,9 @@ std::string UrlDecode(std::string_view text, bool plus_is_space) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+' && plus_is_space) {
       out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-               HexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+    } else if (text[i] == '%' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 &&
+               HexDigitValue(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
       i += 2;
     } else {
       out += text[i];

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -64,9 +66,6 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
              std::to_string(options.height));
     return nullptr;
   }
-  // Templates name the drawing components; make sure their registrations are linked in.
-  PITCH_LINK_COMPONENT(SpriteRenderer);
-  PITCH_LINK_COMPONENT(TextLabel);
   std::unique_ptr<Renderer> r(new Renderer());
   IMG_Init(IMG_INIT_PNG);
   if (!options.headless && DisplayAvailable()) {
@@ -154,20 +153,30 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::DrawScene() {
+  const std::vector<Camera*> cameras = _engine ? Camera::AllCameras() : std::vector<Camera*>{};
+  auto clears = [](const Camera* camera) {
+    return camera->clearFlags() == CameraClearFlags::SolidColor ||
+           camera->clearFlags() == CameraClearFlags::Skybox;
+  };
+  // Black bars, unless the first camera clears the whole screen anyway.
+  const SDL_Rect first =
+      cameras.empty() ? SDL_Rect{} : ToDeviceRect(cameras.front()->pixelRect(), _height);
   SDL_RenderSetClipRect(_device, nullptr);
   SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
-  SDL_RenderClear(_device);
+  if (cameras.empty() || !clears(cameras.front()) || first.x > 0 || first.y > 0 ||
+      first.x + first.w < _width || first.y + first.h < _height) {
+    SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
+    SDL_RenderClear(_device);
+  }
   if (!_engine) return;
 
   CollectDrawables();
-  for (Camera* camera : Camera::AllCameras()) {
+  for (Camera* camera : cameras) {
     const Rect view = camera->pixelRect();
     const SDL_Rect clip = ToDeviceRect(view, _height);
     if (clip.w <= 0 || clip.h <= 0) continue;
     SDL_RenderSetClipRect(_device, &clip);
-    if (camera->clearFlags() == CameraClearFlags::SolidColor ||
-        camera->clearFlags() == CameraClearFlags::Skybox) {
+    if (clears(camera)) {
       const Color bg = camera->backgroundColor();
       SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(_device, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
@@ -195,22 +204,44 @@ void Renderer::DrawScene() {
   SDL_RenderFlush(_device);
 }
 
+bool Renderer::IsDrawable(const Component& c) {
+  // dynamic_cast walks the class tree each time; the answer per type is kept instead.
+  const std::type_info* type = &typeid(c);
+  for (const auto& [known, drawable] : _drawable_types)
+    if (known == type) return drawable;
+  const bool drawable = dynamic_cast<const Drawable*>(&c) != nullptr;
+  _drawable_types.emplace_back(type, drawable);
+  return drawable;
+}
+
 void Renderer::CollectDrawables() {
-  _drawables.clear();
-  for (Component* c : _engine->world().components()) {
-    auto* d = dynamic_cast<Drawable*>(c);
-    if (!d || !d->isActiveAndEnabled()) continue;
-    _drawables.push_back({d, _sorting_layers.Order(d->sortingLayerName()), d->sortingOrder(),
-                          d->sortingZ(), d->serial()});
+  _members.clear();
+  for (Component* c : _engine->world().components())
+    if (c && IsDrawable(*c)) {
+      auto* d = static_cast<Drawable*>(c);
+      if (d->isActiveAndEnabled()) _members.push_back(d);
+    }
+  // The same drawables as last frame: their last order is the likely one (keys refreshed).
+  if (_members != _last_members) {
+    _drawables.clear();
+    for (Drawable* d : _members) _drawables.push_back({d, 0, 0, 0, 0});
+    std::swap(_members, _last_members);
+  }
+  for (SortedDrawable& s : _drawables) {
+    s.layer_order = _sorting_layers.Order(s.drawable->sortingLayerName());
+    s.order = s.drawable->sortingOrder();
+    s.z = s.drawable->sortingZ();
+    s.serial = s.drawable->serial();
   }
   // Serials are unique, so the order is total and needs no stable sort.
-  std::sort(_drawables.begin(), _drawables.end(),
-            [](const SortedDrawable& a, const SortedDrawable& b) {
-              if (a.layer_order != b.layer_order) return a.layer_order < b.layer_order;
-              if (a.order != b.order) return a.order < b.order;
-              if (a.z != b.z) return a.z > b.z;
-              return a.serial < b.serial;
-            });
+  auto before = [](const SortedDrawable& a, const SortedDrawable& b) {
+    if (a.layer_order != b.layer_order) return a.layer_order < b.layer_order;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.serial < b.serial;
+  };
+  if (!std::is_sorted(_drawables.begin(), _drawables.end(), before))
+    std::sort(_drawables.begin(), _drawables.end(), before);
 }
 
 void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQuad& quad) {
@@ -292,9 +323,14 @@ void Renderer::Blit(SDL_Texture* t, const SDL_Rect& src, int texture_width, int 
 }
 
 Renderer::TextPicture* Renderer::Picture(Font& font, const TextRun& run, int px) {
-  std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&font)) + ':' +
-                    std::to_string(px) + ':' + std::to_string(static_cast<int>(run.style)) + ':' +
-                    run.text;
+  // Built in a kept buffer: looking up a cached run allocates nothing.
+  std::string& key = _picture_key;
+  const std::uintptr_t font_id = reinterpret_cast<std::uintptr_t>(&font);
+  const int style = static_cast<int>(run.style);
+  key.assign(reinterpret_cast<const char*>(&font_id), sizeof font_id);
+  key.append(reinterpret_cast<const char*>(&px), sizeof px);
+  key.append(reinterpret_cast<const char*>(&style), sizeof style);
+  key.append(run.text);
   auto it = _text_pictures.find(key);
   if (it != _text_pictures.end() && it->second.font.lock().get() != &font) {
     FreePicture(it->second);
@@ -317,16 +353,16 @@ Renderer::TextPicture* Renderer::Picture(Font& font, const TextRun& run, int px)
       picture.width = s->w;
       picture.height = s->h;
       if (_target) {
-        picture.surface = s;
+        KeepPixels(s, picture);
       } else {
         picture.texture = SDL_CreateTextureFromSurface(_device, s);
-        SDL_FreeSurface(s);
         if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
       }
+      SDL_FreeSurface(s);
     } else if (face) {
       LogError("Renderer: cannot rasterise text '" + run.text + "': " + TTF_GetError());
     }
-    it = _text_pictures.emplace(std::move(key), picture).first;
+    it = _text_pictures.emplace(key, std::move(picture)).first;
   }
   it->second.last_used = _frame;
   return &it->second;
@@ -339,24 +375,67 @@ Vec2 Renderer::TextRunSize(Font& font, const TextRun& run, int px) {
 
 void Renderer::DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQuad& quad) {
   const TextPicture* p = Picture(font, run, px);
-  if ((!p->texture && !p->surface) || quad.color.a <= 0) return;
+  if ((!p->texture && p->pixels.empty()) || quad.color.a <= 0) return;
   DeviceQuad sized = quad;
   sized.dst.w = static_cast<float>(p->width);
   sized.dst.h = static_cast<float>(p->height);
-  const SDL_Rect whole{0, 0, p->width, p->height};
-  if (p->surface)
-    BlitSoftware(PixelView{static_cast<const std::uint32_t*>(p->surface->pixels), p->surface->pitch,
-                           p->width, p->height},
-                 whole, sized);
-  else
-    Blit(p->texture, whole, p->width, p->height, sized);
+  if (p->texture) {
+    Blit(p->texture, SDL_Rect{0, 0, p->width, p->height}, p->width, p->height, sized);
+    return;
+  }
+  // Only the visible part is kept: draw it where it lies in the whole picture.
+  const Vec2 offset{
+      static_cast<float>(quad.flip_x ? p->width - p->part_x - p->part_w : p->part_x),
+      static_cast<float>(quad.flip_y ? p->height - p->part_y - p->part_h : p->part_y)};
+  DeviceQuad part = sized;
+  part.dst = Rect{sized.dst.x + offset.x, sized.dst.y + offset.y, static_cast<float>(p->part_w),
+                  static_cast<float>(p->part_h)};
+  part.pivot = sized.pivot - offset;
+  BlitSoftware(PixelView{p->pixels.data(), p->coverage ? p->part_w : p->part_w * 4, p->part_w,
+                         p->part_h, p->coverage},
+               SDL_Rect{0, 0, p->part_w, p->part_h}, part);
+}
+
+void Renderer::KeepPixels(SDL_Surface* s, TextPicture& picture) {
+  // Only the box around the visible pixels is kept (line spacing leaves much of a text
+  // picture clear). Text is drawn white and tinted, so its alpha is all there is to keep;
+  // pictures with coloured glyphs keep every channel.
+  const auto row = [s](int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * s->pitch);
+  };
+  int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
+  bool white = true;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const std::uint32_t p = row(y)[x];
+      if ((p >> 24) == 0) continue;
+      white = white && (p & 0xFFFFFFu) == 0xFFFFFFu;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x + 1);
+      y1 = std::max(y1, y + 1);
+    }
+  if (x0 >= x1) return;  // nothing shows
+  picture.coverage = white;
+  picture.part_x = x0;
+  picture.part_y = y0;
+  picture.part_w = x1 - x0;
+  picture.part_h = y1 - y0;
+  const size_t per_pixel = white ? 1 : 4, row_bytes = per_pixel * picture.part_w;
+  picture.pixels.resize(row_bytes * picture.part_h);
+  for (int y = y0; y < y1; ++y) {
+    std::uint8_t* out = picture.pixels.data() + (y - y0) * row_bytes;
+    if (white)
+      for (int x = x0; x < x1; ++x) out[x - x0] = static_cast<std::uint8_t>(row(y)[x] >> 24);
+    else
+      std::memcpy(out, row(y) + x0, row_bytes);
+  }
 }
 
 void Renderer::FreePicture(TextPicture& picture) {
   if (picture.texture) SDL_DestroyTexture(picture.texture);
-  if (picture.surface) SDL_FreeSurface(picture.surface);
   picture.texture = nullptr;
-  picture.surface = nullptr;
 }
 
 void Renderer::SweepTextPictures() {

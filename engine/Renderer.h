@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Font.h"
@@ -19,6 +22,7 @@ struct SDL_Rect;
 
 namespace engine {
 
+class Component;
 class Drawable;
 class Engine;
 class Texture;
@@ -86,7 +90,11 @@ class Renderer {
   struct TextPicture {
     std::weak_ptr<Font> font;        // a new font at the same address must not reuse the entry
     SDL_Texture* texture = nullptr;  // with a window
-    SDL_Surface* surface = nullptr;  // headless: the pixels SoftwareQuads reads
+    // Headless: the picture's visible part (part_* in its px), as the alpha bytes of white
+    // text (coverage), else as 0xAARRGGBB words.
+    std::vector<std::uint8_t> pixels;
+    bool coverage = false;
+    int part_x = 0, part_y = 0, part_w = 0, part_h = 0;
     int width = 0;
     int height = 0;
     int last_used = 0;
@@ -104,8 +112,10 @@ class Renderer {
   void PumpEvents();
   void UpdateSize();
   TextPicture* Picture(Font& font, const TextRun& run, int px);
+  void KeepPixels(SDL_Surface* surface, TextPicture& picture);
   void FreePicture(TextPicture& picture);
   void SweepTextPictures();
+  bool IsDrawable(const Component& component);
   void CollectDrawables();
   SDL_Surface* Capture();
   // `src` in the picture's own px (top row first).
@@ -127,7 +137,12 @@ class Renderer {
   Fonts _fonts;
   SpriteLibrary _sprites;
   std::unordered_map<std::string, TextPicture> _text_pictures;
-  std::vector<SortedDrawable> _drawables;  // kept between frames for its capacity
+  std::string _picture_key;  // Picture's look-up buffer
+  // The draw order, and the drawables it was made of in creation order; kept between frames.
+  std::vector<SortedDrawable> _drawables;
+  std::vector<Drawable*> _last_members;
+  std::vector<Drawable*> _members;  // this frame's, before comparing
+  std::vector<std::pair<const std::type_info*, bool>> _drawable_types;
 };
 
 }  // namespace engine

@@ -14,12 +14,6 @@ namespace {
 // Frame times are sums of float-ish steps; a wait due "now" must not slip a frame.
 constexpr double kTimeSlack = 1e-6;
 
-Routine::WaitAwaiter MakeWait(Routine::promise_type* p, Routine::Wait::Kind kind) {
-  Routine::Wait w;
-  w.kind = kind;
-  return {p, std::move(w)};
-}
-
 }  // namespace
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -33,10 +27,10 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
 }
 
 void Routine::WaitAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
+  Wait& wait = promise->wait;
   wait.set_frame = Time::frameCount();
   if (wait.kind == Wait::Kind::Seconds) wait.until += Time::timeAsDouble();
   if (wait.kind == Wait::Kind::Realtime) wait.until += Time::unscaledTimeAsDouble();
-  promise->wait = std::move(wait);
 }
 
 bool Routine::ChildAwaiter::await_ready() const noexcept {
@@ -70,34 +64,36 @@ void Routine::promise_type::unhandled_exception() noexcept {
   }
 }
 
+Routine::WaitAwaiter Routine::promise_type::SetWait(Wait::Kind kind) {
+  wait = Wait{};
+  wait.kind = kind;
+  return {this};
+}
+Routine::WaitAwaiter Routine::promise_type::PredicateWait(Wait::Kind kind,
+                                                          std::function<bool()> predicate) {
+  WaitAwaiter a = SetWait(kind);
+  wait.predicate = std::move(predicate);
+  return a;
+}
+
 Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
-  auto a = MakeWait(this, Wait::Kind::Frames);
-  a.wait.frames = 1;
+  WaitAwaiter a = SetWait(Wait::Kind::Frames);
+  wait.frames = 1;
   return a;
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitFrames w) {
-  auto a = MakeWait(this, Wait::Kind::Frames);
-  a.wait.frames = w.frames < 1 ? 1 : w.frames;
+  WaitAwaiter a = SetWait(Wait::Kind::Frames);
+  wait.frames = w.frames < 1 ? 1 : w.frames;
   return a;
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds w) {
-  auto a = MakeWait(this, Wait::Kind::Seconds);
-  a.wait.until = w.seconds;
+  WaitAwaiter a = SetWait(Wait::Kind::Seconds);
+  wait.until = w.seconds;
   return a;
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitSecondsRealtime w) {
-  auto a = MakeWait(this, Wait::Kind::Realtime);
-  a.wait.until = w.seconds;
-  return a;
-}
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-  auto a = MakeWait(this, Wait::Kind::Until);
-  a.wait.predicate = std::move(w.predicate);
-  return a;
-}
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
-  auto a = MakeWait(this, Wait::Kind::While);
-  a.wait.predicate = std::move(w.predicate);
+  WaitAwaiter a = SetWait(Wait::Kind::Realtime);
+  wait.until = w.seconds;
   return a;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -20,20 +21,29 @@ struct WaitSeconds {
 struct WaitSecondsRealtime {
   float seconds = 0.0f;
 };
-// Resumes on the first frame the predicate is true (checked once per frame).
+// Resumes on the first frame the predicate is true (checked once per frame). They keep the
+// predicate as written, not as a std::function, so that `co_await WaitUntil{[this] {...}}`
+// makes only trivially destructible temporaries (see README.md, "Routines and temporaries").
+template <class F>
 struct WaitUntil {
-  std::function<bool()> predicate;
+  F predicate;
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
+template <class F>
 struct WaitWhile {
-  std::function<bool()> predicate;
+  F predicate;
 };
+template <class F>
+WaitWhile(F) -> WaitWhile<F>;
 
 // A step routine: a C++20 coroutine returning Routine, started on a component with
 // Component::StartRoutine, resumed once per frame after the Updates.
 //   Routine Blink() { for (;;) { Toggle(); co_await WaitSeconds{0.5f}; } }
-// `co_await Other()` runs the other routine to its end (its first step at once) and continues
-// in the same frame it ends. A Routine owns its coroutine frame: destroying it (stop, host
-// destroyed) destroys the nested ones too.
+// `Routine r = Other(); co_await r;` runs the other routine to its end (its first step at
+// once) and continues in the same frame it ends; await it through a named local, not as a
+// temporary (README.md, "Routines and temporaries"). A Routine owns its coroutine frame:
+// destroying it (stop, host destroyed) destroys the nested ones too.
 class Routine {
  public:
   struct promise_type;
@@ -54,9 +64,10 @@ class Routine {
     void await_resume() const noexcept {}
   };
 
+  // Holds nothing of its own (the wait is already in the promise), so that a temporary of it
+  // is trivially destructible.
   struct WaitAwaiter {
     promise_type* promise;
-    Wait wait;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) noexcept;
     void await_resume() const noexcept {}
@@ -80,10 +91,37 @@ class Routine {
     WaitAwaiter await_transform(WaitFrames w);
     WaitAwaiter await_transform(WaitSeconds w);
     WaitAwaiter await_transform(WaitSecondsRealtime w);
-    WaitAwaiter await_transform(WaitUntil w);
-    WaitAwaiter await_transform(WaitWhile w);
+    template <class F>
+    WaitAwaiter await_transform(WaitUntil<F>&& w) {
+      return TemporaryWait(Wait::Kind::Until, std::move(w.predicate));
+    }
+    template <class F>
+    WaitAwaiter await_transform(const WaitUntil<F>& w) {
+      return PredicateWait(Wait::Kind::Until, w.predicate);
+    }
+    template <class F>
+    WaitAwaiter await_transform(WaitWhile<F>&& w) {
+      return TemporaryWait(Wait::Kind::While, std::move(w.predicate));
+    }
+    template <class F>
+    WaitAwaiter await_transform(const WaitWhile<F>& w) {
+      return PredicateWait(Wait::Kind::While, w.predicate);
+    }
     ChildAwaiter await_transform(Routine& child) { return {child}; }
     ChildAwaiter await_transform(Routine&& child) { return {child}; }
+
+    // Stores the wait and gives its awaiter; the frame and time it began are set on suspend.
+    WaitAwaiter SetWait(Wait::Kind kind);
+    WaitAwaiter PredicateWait(Wait::Kind kind, std::function<bool()> predicate);
+    template <class F>
+    WaitAwaiter TemporaryWait(Wait::Kind kind, F&& predicate) {
+      // A temporary of a co_await must survive being destroyed twice (README.md, "Routines and
+      // temporaries").
+      static_assert(std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                    "co_await WaitUntil{pred} / WaitWhile{pred}: capture by reference or pointer, "
+                    "or await a named WaitUntil / WaitWhile");
+      return PredicateWait(kind, std::move(predicate));
+    }
 
     Wait wait;
     Handle parent;              // the routine awaiting this one

@@ -9,13 +9,9 @@
 namespace engine {
 namespace {
 
-// World affine of an object: x' = a*x + c*y + tx, y' = b*x + d*y + ty, z' = z*sz + tz.
+// Local affine of an object: x' = a*x + c*y + tx, y' = b*x + d*y + ty, z' = z*sz + tz.
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
-
-  Vec3 Apply(Vec3 p) const {
-    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z * sz + tz};
-  }
 };
 
 Affine Local(Vec3 pos, Vec3 scale, float eulerZ) {
@@ -33,26 +29,6 @@ Affine Local(Vec3 pos, Vec3 scale, float eulerZ) {
   return m;
 }
 
-Affine Compose(const Affine& p, const Affine& l) {
-  Affine m;
-  m.a = p.a * l.a + p.c * l.b;
-  m.b = p.b * l.a + p.d * l.b;
-  m.c = p.a * l.c + p.c * l.d;
-  m.d = p.b * l.c + p.d * l.d;
-  m.tx = p.a * l.tx + p.c * l.ty + p.tx;
-  m.ty = p.b * l.tx + p.d * l.ty + p.ty;
-  m.sz = p.sz * l.sz;
-  m.tz = p.sz * l.tz + p.tz;
-  return m;
-}
-
-Affine WorldOf(const SceneObject* o) {
-  Affine m = Local(o->localPosition(), o->localScale(), o->localEulerZ());
-  for (const SceneObject* p = o->parent(); p; p = p->parent())
-    m = Compose(Local(p->localPosition(), p->localScale(), p->localEulerZ()), m);
-  return m;
-}
-
 float Normalize360(float degrees) {
   float r = std::fmod(degrees, 360.0f);
   if (r < 0.0f) r += 360.0f;
@@ -67,6 +43,36 @@ float SafeDiv(float a, float b) {
 
 SceneObject::SceneObject(World& world, uint64_t id, std::string name)
     : _world(world), _id(id), _name(std::move(name)) {}
+
+const SceneObject::WorldTransform& SceneObject::worldTransform() const {
+  if (!_transform_stale) return _world_transform;
+  const Affine l = Local(_local_position, _local_scale, _local_euler_z);
+  WorldTransform& w = _world_transform;
+  if (!_parent) {
+    w = WorldTransform{l.a, l.b, l.c, l.d, l.tx, l.ty, l.sz, l.tz, _local_scale, _local_euler_z};
+  } else {
+    const WorldTransform& p = _parent->worldTransform();
+    w.a = p.a * l.a + p.c * l.b;
+    w.b = p.b * l.a + p.d * l.b;
+    w.c = p.a * l.c + p.c * l.d;
+    w.d = p.b * l.c + p.d * l.d;
+    w.tx = p.a * l.tx + p.c * l.ty + p.tx;
+    w.ty = p.b * l.tx + p.d * l.ty + p.ty;
+    w.sz = p.sz * l.sz;
+    w.tz = p.sz * l.tz + p.tz;
+    w.scale = _local_scale.Scaled(p.scale);
+    w.euler_sum = _local_euler_z + p.euler_sum;
+  }
+  w.euler = Normalize360(w.euler_sum);
+  _transform_stale = false;
+  return w;
+}
+
+void SceneObject::MarkSubtreeStale() {
+  _transform_stale = true;
+  for (SceneObject* child : _children)
+    if (!child->_transform_stale) child->MarkSubtreeStale();
+}
 
 SceneObject::~SceneObject() {
   // Handles to the object read null while its components go.
@@ -144,6 +150,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
       _local_position = world_pos;
     }
   }
+  MarkSubtreeStale();  // a new parent, or new local values under it
   _world.RefreshSubtree(this);
 }
 
@@ -202,35 +209,33 @@ std::string SceneObject::Path() const {
 }
 
 Vec3 SceneObject::position() const {
-  return WorldOf(this).Apply({0, 0, 0});
+  const WorldTransform& m = worldTransform();
+  return {m.tx, m.ty, m.tz};
 }
 
 void SceneObject::SetWorldPosition(Vec3 world) {
-  _local_position = _parent ? _parent->InverseTransformPoint(world) : world;
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 Vec3 SceneObject::lossyScale() const {
-  Vec3 s = _local_scale;
-  for (const SceneObject* p = _parent; p; p = p->_parent) s = s.Scaled(p->_local_scale);
-  return s;
+  return worldTransform().scale;
 }
 
 float SceneObject::eulerZ() const {
-  float r = _local_euler_z;
-  for (const SceneObject* p = _parent; p; p = p->_parent) r += p->_local_euler_z;
-  return Normalize360(r);
+  return worldTransform().euler;
 }
 
 void SceneObject::SetWorldEulerZ(float degrees) {
-  _local_euler_z = Normalize360(degrees - (_parent ? _parent->eulerZ() : 0.0f));
+  SetLocalEulerZ(Normalize360(degrees - (_parent ? _parent->eulerZ() : 0.0f)));
 }
 
-Vec3 SceneObject::TransformPoint(Vec3 local) const {
-  return WorldOf(this).Apply(local);
+Vec3 SceneObject::TransformPoint(Vec3 p) const {
+  const WorldTransform& m = worldTransform();
+  return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty, p.z * m.sz + m.tz};
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
-  Affine m = WorldOf(this);
+  const WorldTransform& m = worldTransform();
   float det = m.a * m.d - m.b * m.c;
   float x = world.x - m.tx, y = world.y - m.ty;
   if (det == 0.0f || m.sz == 0.0f) return {0, 0, 0};

@@ -77,12 +77,22 @@ class SceneObject : public Tracked {
   std::string Path() const;
 
   // --- transform (2D with z; rotation about z in degrees) -------------------------------------
+  // World values are kept until this object's or an ancestor's local values change.
   Vec3 localPosition() const { return _local_position; }
-  void SetLocalPosition(Vec3 p) { _local_position = p; }
+  void SetLocalPosition(Vec3 p) {
+    _local_position = p;
+    TransformChanged();
+  }
   Vec3 localScale() const { return _local_scale; }
-  void SetLocalScale(Vec3 s) { _local_scale = s; }
+  void SetLocalScale(Vec3 s) {
+    _local_scale = s;
+    TransformChanged();
+  }
   float localEulerZ() const { return _local_euler_z; }
-  void SetLocalEulerZ(float degrees) { _local_euler_z = degrees; }
+  void SetLocalEulerZ(float degrees) {
+    _local_euler_z = degrees;
+    TransformChanged();
+  }
 
   Vec3 position() const;  // world
   void SetWorldPosition(Vec3 world);
@@ -193,6 +203,22 @@ class SceneObject : public Tracked {
   void UpdateActiveInHierarchy();
   std::vector<SceneObject*>& SiblingList();
 
+  // World affine: x' = a*x + c*y + tx, y' = b*x + d*y + ty, z' = z*sz + tz; with the world
+  // scale and rotation, which compose the local ones without the rotation's cross terms.
+  struct WorldTransform {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+    Vec3 scale{1.0f, 1.0f, 1.0f};
+    float euler_sum = 0.0f;  // degrees, before wrapping into 0..360
+    float euler = 0.0f;
+  };
+  const WorldTransform& worldTransform() const;
+  // Marks the subtree's world transforms stale. A stale object's descendants are all stale,
+  // so the walk stops at the first stale one.
+  void TransformChanged() {
+    if (!_transform_stale) MarkSubtreeStale();
+  }
+  void MarkSubtreeStale();
+
   World& _world;
   uint64_t _id;
   std::string _name;
@@ -207,6 +233,8 @@ class SceneObject : public Tracked {
   Vec3 _local_position;
   Vec3 _local_scale{1.0f, 1.0f, 1.0f};
   float _local_euler_z = 0.0f;
+  mutable WorldTransform _world_transform;
+  mutable bool _transform_stale = true;
   int _layer = 0;
   std::vector<std::unique_ptr<Component>> _components;
 };

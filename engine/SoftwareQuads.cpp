@@ -42,6 +42,14 @@ class Tint {
   uint32_t _r, _g, _b, _a;
 };
 
+// A texel as 0xAARRGGBB: words are that already, coverage bytes are white.
+uint32_t Colour(uint32_t texel) {
+  return texel;
+}
+uint32_t Colour(std::uint8_t coverage) {
+  return uint32_t{coverage} << 24 | 0xFFFFFFu;
+}
+
 // Two packed 8-bit channels (0x00XX00XX) mixed by f/256 of b.
 uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
   const uint32_t lo = (((a & 0xFF00FFu) * (256 - f) + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
@@ -70,7 +78,9 @@ int64_t ToFixed(double texels) {
 struct Edge {
   double k, inv_k;
 
-  explicit Edge(double slope) : k(slope), inv_k(slope == 0 ? 0 : 1 / slope) {}
+  // A slope too small to matter across a row counts as none (its inverse could overflow).
+  explicit Edge(double slope)
+      : k(std::fabs(slope) < 1e-12 ? 0 : slope), inv_k(k == 0 ? 0 : 1 / k) {}
 
   // Narrows [first, end) (already inside [x0, x1)) to the x meeting it.
   void Clip(double s0, double lo, double hi, int x0, int x1, int& first, int& end) const {
@@ -132,6 +142,14 @@ void SoftwareQuads::Draw(const PixelView& source, const SoftwareQuad& q) {
   if (q.src_x < 0 || q.src_y < 0 || q.src_x + q.src_w > source.width ||
       q.src_y + q.src_h > source.height)
     return;
+  if (source.coverage)
+    DrawFrom<std::uint8_t>(source, q);
+  else
+    DrawFrom<uint32_t>(source, q);
+}
+
+template <class Texel>
+void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const Vec2 u = q.axis_u, v = q.axis_v;
   Vec2 o = q.origin;
   const double det = double(u.x) * v.y - double(u.y) * v.x;
@@ -172,18 +190,18 @@ void SoftwareQuads::Draw(const PixelView& source, const SoftwareQuad& q) {
   const int max_x = q.src_w - 1, max_y = q.src_h - 1;
   const Tint tint(q.tint);
 
-  const auto* first_row = reinterpret_cast<const std::uint8_t*>(source.pixels) +
+  const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
                           static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;
   const std::ptrdiff_t pitch = source.pitch;
   const int src_x = q.src_x;
   auto row_of = [=](int y) {
-    return reinterpret_cast<const uint32_t*>(first_row + y * pitch) + src_x;
+    return reinterpret_cast<const Texel*>(first_row + y * pitch) + src_x;
   };
   auto texel_index = [](int64_t f, int max) {
     return static_cast<int>(std::clamp<int64_t>(f >> kFixed, 0, max));
   };
   auto nearest = [=](int64_t fu, int64_t fv) {
-    return row_of(texel_index(fv, max_y))[texel_index(fu, max_x)];
+    return Colour(row_of(texel_index(fv, max_y))[texel_index(fu, max_x)]);
   };
   auto filtered = [=](int64_t fu, int64_t fv) {
     // Edge texels repeat past the region's border.
@@ -191,11 +209,12 @@ void SoftwareQuads::Draw(const PixelView& source, const SoftwareQuad& q) {
     const int ay = texel_index(fv, max_y), by = texel_index(fv + kOne, max_y);
     const uint32_t wx = static_cast<uint32_t>(fu >> (kFixed - 8)) & 255;
     const uint32_t wy = static_cast<uint32_t>(fv >> (kFixed - 8)) & 255;
-    const uint32_t* top = row_of(ay);
-    const uint32_t* bottom = row_of(by);
-    return Mix(Mix(top[ax], top[bx], wx), Mix(bottom[ax], bottom[bx], wx), wy);
+    const Texel* top = row_of(ay);
+    const Texel* bottom = row_of(by);
+    return Mix(Mix(Colour(top[ax]), Colour(top[bx]), wx),
+               Mix(Colour(bottom[ax]), Colour(bottom[bx]), wx), wy);
   };
-  const uint32_t solid_colour = tint(row_of(0)[0]);
+  const uint32_t solid_colour = tint(Colour(row_of(0)[0]));
   const bool opaque_fill = solid && (solid_colour >> 24) == 255;
 
   for (int y = y0; y < y1; ++y) {

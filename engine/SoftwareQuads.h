@@ -6,12 +6,14 @@
 
 namespace engine {
 
-// 32-bit pixels 0xAARRGGBB, rows top first, `pitch` bytes apart.
+// A picture's pixels, rows top first, `pitch` bytes apart: 0xAARRGGBB words, or with
+// `coverage` one alpha byte per pixel of white (text: a quarter of the memory to read).
 struct PixelView {
-  const std::uint32_t* pixels = nullptr;
+  const void* pixels = nullptr;
   int pitch = 0;
   int width = 0;
   int height = 0;
+  bool coverage = false;
 };
 
 // A picture region mapped onto the device as a parallelogram: device px `origin + s * axis_u +
@@ -40,6 +42,9 @@ class SoftwareQuads {
   void Draw(const PixelView& source, const SoftwareQuad& quad);
 
  private:
+  template <class Texel>
+  void DrawFrom(const PixelView& source, const SoftwareQuad& quad);
+
   std::uint32_t* _pixels = nullptr;
   int _pitch = 0;
   int _width = 0;

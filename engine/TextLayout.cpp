@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -18,45 +20,6 @@ struct Glyph {
   float x = 0;
   float advance = 0;
 };
-
-// Decodes one UTF-8 sequence at `i`; malformed bytes read as U+FFFD one byte at a time.
-char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = len == 1 ? b0 : b0 & (0x7F >> len);
-  for (int k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += len;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 bool IsBlank(char32_t cp) {
   return cp == U' ' || cp == U'\t' || cp == 0x3000;
@@ -200,7 +163,7 @@ std::vector<Glyph> Decode(std::string_view text, const TextLayoutOptions& o) {
     }
     Glyph g;
     g.src = i;
-    g.cp = DecodeUtf8(text, i);
+    g.cp = DecodeNextCharacter(text, i);
     g.size = Scaled(sizes.empty() ? o.font_size : sizes.back(), o.size_scale);
     g.style = Combine(bold > 0, italic > 0);
     g.has_color = !colors.empty();
@@ -241,7 +204,7 @@ TextLine FinishLine(Font& font, const std::vector<Glyph>& glyphs, std::size_t so
       run.ascent = font.Ascent(g.size);
       line.runs.push_back(run);
     }
-    AppendUtf8(line.runs.back().text, g.cp);
+    AppendCharacter(line.runs.back().text, g.cp);
     line.runs.back().width = g.x + g.advance - line.runs.back().x;
   }
   if (glyphs.empty()) line.ascent = static_cast<float>(font.Ascent(tallest));

@@ -75,8 +75,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill,
 }
 
 PixelView Texture::pixelView() const {
-  return PixelView{static_cast<const std::uint32_t*>(_surface->pixels), _surface->pitch, _width,
-                   _height};
+  return PixelView{_surface->pixels, _surface->pitch, _width, _height};
 }
 
 bool Texture::InRange(int x, int y) const {

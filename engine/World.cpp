@@ -111,6 +111,7 @@ void World::Detach(SceneObject* obj) {
   auto& list = obj->SiblingList();
   list.erase(std::find(list.begin(), list.end(), obj));
   obj->_parent = nullptr;
+  obj->MarkSubtreeStale();
 }
 
 void World::DestroyNow(SceneObject* obj) {

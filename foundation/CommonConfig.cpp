@@ -4,13 +4,14 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "engine/Strings.h"
 #include "engine/Texture.h"
 
 namespace {
 
 // Installed once at start-up by the subsystems that own these facilities.
 CommonConfig::SecretKeyProvider g_secret_keys;
-CommonConfig::TextTransform g_encrypt;
+CommonConfig::TokenEncrypt g_encrypt;
 CommonConfig::TextTransform g_decrypt;
 std::function<int32_t()> g_user_id;
 std::function<int32_t()> g_reachability;
@@ -27,13 +28,6 @@ bool IsLoopbackHost(std::string_view host) {
   return host == "localhost" || host == "[::1]" || host.starts_with("127.");
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (auto pos = text.find(from); pos != std::string::npos;
-       pos = text.find(from, pos + to.size())) {
-    text.replace(pos, from.size(), to);
-  }
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Sprite> CommonConfig::DummySprite() {
@@ -45,9 +39,13 @@ std::shared_ptr<engine::Sprite> CommonConfig::DummySprite() {
 
 void CommonConfig::SetSecretKeyProvider(SecretKeyProvider provider) {
   g_secret_keys = std::move(provider);
+  // Passwords read from the old source must not outlive it.
+  _s1.clear();
+  _s2.clear();
+  _s3.clear();
 }
 
-void CommonConfig::SetTokenCipher(TextTransform encrypt, TextTransform decrypt) {
+void CommonConfig::SetTokenCipher(TokenEncrypt encrypt, TextTransform decrypt) {
   g_encrypt = std::move(encrypt);
   g_decrypt = std::move(decrypt);
 }
@@ -81,12 +79,18 @@ std::string CommonConfig::DES_PASS() {
   return CachedPassword(_s3, "s3");
 }
 
-std::string CommonConfig::Encrypt(std::string_view text) {
+std::optional<std::string> CommonConfig::TryEncrypt(std::string_view text) {
   if (!g_encrypt) {
     engine::LogError("Common.Encrypt: no token cipher installed");
-    return std::string();
+    return std::nullopt;
   }
-  return g_encrypt(text);
+  std::optional<std::string> result = g_encrypt(text);
+  if (!result) engine::LogError("Common.Encrypt: the token cipher failed");
+  return result;
+}
+
+std::string CommonConfig::Encrypt(std::string_view text) {
+  return TryEncrypt(text).value_or(std::string());
 }
 
 std::string CommonConfig::Decrypt(std::string_view text) {
@@ -117,7 +121,7 @@ void CommonConfig::SetServerBaseURLs(std::string api_base, std::string asset_bas
 void CommonConfig::SetHTTPSMode(bool is_https_mode) {
   auto apply = [is_https_mode](std::string& url) {
     if (is_https_mode) {
-      ReplaceAll(url, "http://", "https://");
+      engine::ReplaceAll(url, "http://", "https://");
       return;
     }
     if (url.find("https://") == std::string::npos) return;
@@ -129,7 +133,7 @@ void CommonConfig::SetHTTPSMode(bool is_https_mode) {
                          " (cleartext not allowed)");
       return;
     }
-    ReplaceAll(url, "https://", "http://");
+    engine::ReplaceAll(url, "https://", "http://");
   };
   apply(WEB_DOMAIN);
   apply(ASSET_DOMAIN);

@@ -49,18 +49,24 @@ struct CommonConfig {
   // Entries "s1", "s2", "s3" of the key resource (net/).
   using SecretKeyProvider = std::function<std::string(std::string_view entry)>;
   static void SetSecretKeyProvider(SecretKeyProvider provider);
-  // The token cipher (net/): base64 output of Encrypt, base64 input of Decrypt.
+  // The token cipher (net/): base64 output of Encrypt (none when the cipher fails), base64
+  // input of Decrypt.
   using TextTransform = std::function<std::string(std::string_view)>;
-  static void SetTokenCipher(TextTransform encrypt, TextTransform decrypt);
+  using TokenEncrypt = std::function<std::optional<std::string>(std::string_view)>;
+  static void SetTokenCipher(TokenEncrypt encrypt, TextTransform decrypt);
   // The account's user id (data/); -1 (no account) until installed.
   static void SetUserIdProvider(std::function<int32_t()> provider);
   // Network reachability 0 none, 1 carrier data, 2 local network; 2 until installed.
   static void SetReachabilityProvider(std::function<int32_t()> provider);
 
-  // ---- Passwords (cached once non-empty; an empty answer is asked again next time) ----
+  // ---- Passwords (cached once non-empty, until a provider is installed again; an empty
+  // answer is asked again next time) ----
   static std::string REQUEST_ENCRYPT_STR();
   static std::string RESPONSE_ENCRYPT_STR();
   static std::string DES_PASS();
+  // The token cipher; none (logged) when it fails or is not installed. Encrypt gives the
+  // empty text then.
+  static std::optional<std::string> TryEncrypt(std::string_view text);
   static std::string Encrypt(std::string_view text);
   static std::string Decrypt(std::string_view text);
 

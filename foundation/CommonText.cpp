@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Utf8.h"
+
 std::string CommonText::GetValueCommaStr(int64_t value) {
   // Magnitude as unsigned so INT64_MIN has one.
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
@@ -69,15 +71,11 @@ std::string CommonText::CreateLineText(std::string_view text, int32_t line_num) 
   std::string out;
   out.reserve(text.size() + text.size() / static_cast<std::size_t>(line_num) + 1);
   int64_t counter = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    // One UTF-8 code point: the lead byte and its continuation bytes.
-    std::size_t next = i + 1;
-    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
-    if (text[i] == '\n') counter = 0;
+  for (std::string_view character : engine::SplitCharacters(text)) {
+    if (character.front() == '\n') counter = 0;
     if (counter > 0 && counter % line_num == 0) out.push_back('\n');
-    out.append(text, i, next - i);
+    out.append(character);
     ++counter;
-    i = next;
   }
   return out;
 }

@@ -35,11 +35,16 @@ float EngineTime() {
   return engine::Time::time();
 }
 
-DateTime DeviceUtcNow() {
+// The clock reading of a device time point as a date-time without zone.
+DateTime FromDeviceTime(engine::Time::TimePoint time) {
   const auto since_unix =
       std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
-          engine::Time::UtcNow().time_since_epoch());
+          time.time_since_epoch());
   return UnixTimeBase().Add(TimeSpan(since_unix.count()));
+}
+
+DateTime DeviceUtcNow() {
+  return FromDeviceTime(engine::Time::UtcNow());
 }
 
 std::optional<int> ParseField(std::string_view text) {
@@ -190,6 +195,10 @@ DateTime TimeManager::GetJstDateTime(DateTime utc) {
 
 DateTime TimeManager::convUnixTimeToDateTime(int32_t unix_seconds) {
   return FromUnixSeconds(unix_seconds);
+}
+
+DateTime TimeManager::GetDeviceLocalDateTime() {
+  return FromDeviceTime(engine::Time::LocalNow());
 }
 
 std::string TimeManager::convUnixTimeToDateString(int32_t unix_seconds) {

@@ -41,6 +41,9 @@ class TimeManager {
   static float GetNextSec();
   // The zone offset is zero: the UTC instant's clock reading.
   static DateTime GetJstDateTime(DateTime utc);
+  // The device's local wall-clock reading, apart from the game clock (stamps made before the
+  // server time is known); any thread.
+  static DateTime GetDeviceLocalDateTime();
 
   // Conversions.
   static DateTime convUnixTimeToDateTime(int32_t unix_seconds);

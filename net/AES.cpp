@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "net/Base64.h"
 #include "net/Rijndael256.h"
 #include "net/SecretKeysReader.h"
-#include "net/Utf8.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ std::optional<std::string> AES::DecryptRJ256(std::string_view key, std::string_v
     return std::nullopt;
   }
   Rijndael256(AsBlock(key)).DecryptCbc(*data, AsBlock(iv));
-  std::string plain = Utf8::Sanitize({reinterpret_cast<const char*>(data->data()), data->size()});
+  std::string plain =
+      engine::SanitizeUtf8({reinterpret_cast<const char*>(data->data()), data->size()});
   OPENSSL_cleanse(data->data(), data->size());
   return plain;
 }

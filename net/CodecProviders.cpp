@@ -7,8 +7,8 @@
 void InstallCodecProviders() {
   CommonConfig::SetSecretKeyProvider(
       [](std::string_view entry) { return SecretKeysReader::Item(entry); });
-  // A failure is logged by the cipher and reaches the request as an empty token.
+  // A failed encipherment stays a failure: the request runner must not send an empty token.
   CommonConfig::SetTokenCipher(
-      [](std::string_view text) { return AES::GetInstance().Encrypt(text).value_or(""); },
+      [](std::string_view text) { return AES::GetInstance().Encrypt(text); },
       [](std::string_view text) { return AES::GetInstance().Decrypt(text).value_or(""); });
 }

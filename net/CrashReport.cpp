@@ -15,9 +15,9 @@
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "foundation/Common.h"
 #include "foundation/DateTime.h"
+#include "foundation/TimeManager.h"
 #include "net/Base64.h"
 #include "net/DevicePlugin.h"
 #include "net/HttpRequest2.h"
@@ -102,13 +102,6 @@ std::optional<MainThreadValues> GatherMainThreadValues() {
   handoff->done.wait_for(lock, std::chrono::milliseconds(CrashReport::MAIN_THREAD_WAIT_MS),
                          [&] { return handoff->values.has_value(); });
   return handoff->values;
-}
-
-std::string DeviceLocalTimeText() {
-  const auto ticks =
-      std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
-          engine::Time::LocalNow().time_since_epoch());
-  return DateTime::FromParts(1970, 1, 1)->Add(TimeSpan(ticks.count())).Format("yyyyMMddHHmmss");
 }
 
 // The engine logs every exception its frame guard catches as an error line saying what threw.
@@ -197,7 +190,7 @@ void CrashReport::ReportLocalError(std::string_view error, std::string_view stac
       {"server_version", main->server_version},
       {"user_id", main->user_id},
       {"device_info", device_info},
-      {"local_date", DeviceLocalTimeText()},
+      {"local_date", TimeManager::GetDeviceLocalDateTime().Format("yyyyMMddHHmmss")},
       {"exception", InitSendString(error)},
       {"last_access_url", InitSendString(main->last_access_url)},
       {"last_receive_url", InitSendString(main->last_receive_url)},

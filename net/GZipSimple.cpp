@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "engine/Log.h"
-#include "net/Utf8.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ std::optional<std::string> GZipSimple::Decompress(std::span<const std::uint8_t> 
                                                   std::string* error, std::size_t max_size) {
   Bytes bytes;
   if (!Decompress(bytes, compressed, error, max_size)) return std::nullopt;
-  return Utf8::Sanitize(
+  return engine::SanitizeUtf8(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

@@ -175,7 +175,19 @@ engine::Routine HttpRequest2::MainRoutine(std::shared_ptr<HttpRequest2> self) {
     }
   }
 
-  if (_chk_token_flg) AddStandardFields();
+  if (_chk_token_flg && !AddStandardFields()) {
+    // The held token cannot be enciphered: a local failure, nothing is sent.
+    _error_id = ERROR_ID::TOKEN_ERROR;
+    if (!_loading_error_panel_flag) {
+      onErrorEnd_notErrorPanel();
+      co_return;
+    }
+    _loading_error_retry_flag = false;
+    engine::Routine panel = StartError_Panel(_error_id);
+    co_await panel;
+    onErrorEnd();
+    co_return;
+  }
   _req_date = TimeManager::DateTime2String(TimeManager::GetNowDateTime(), kDateFormat);
 
   for (;;) {
@@ -328,8 +340,11 @@ engine::Routine HttpRequest2::TokenRoutine() {
     self->_error_id = self->GetErrorIDResposData(answer);
     if (self->_error_id == ERROR_ID::NONE) {
       const Value* token = answer.Find(TokenParamName);
-      if (token && !token->IsNull()) {
-        self->_token = Common::Encrypt(token->ToText());
+      // No token, or one the cipher cannot encipher: the request has nothing to send.
+      std::optional<std::string> enciphered;
+      if (token && !token->IsNull()) enciphered = Common::TryEncrypt(token->ToText());
+      if (enciphered) {
+        self->_token = std::move(*enciphered);
         self->Field().Set(TokenParamName, Value(self->_token));
         self->Field().Set(TokenIdName, Value(Ask(Hooks().uuid)));
       } else {
@@ -355,10 +370,12 @@ engine::Routine HttpRequest2::TokenRoutine() {
 
 // ---- Fields ----
 
-void HttpRequest2::AddStandardFields() {
+bool HttpRequest2::AddStandardFields() {
   if (_next_token) {
-    _token = Common::Encrypt(*_next_token);
+    std::optional<std::string> enciphered = Common::TryEncrypt(*_next_token);
     _next_token.reset();
+    if (!enciphered) return false;
+    _token = std::move(*enciphered);
   }
   const auto& hooks = Hooks();
   Dict& field = Field();
@@ -368,6 +385,7 @@ void HttpRequest2::AddStandardFields() {
   field.Set(paramName_sv, Value(Ask(hooks.sv)));
   field.Set(paramName_iv, Value(Ask(hooks.iv)));
   AddPendingFields();
+  return true;
 }
 
 void HttpRequest2::AddPendingFields() {

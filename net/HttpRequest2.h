@@ -178,7 +178,8 @@ class HttpRequest2 : public std::enable_shared_from_this<HttpRequest2> {
   void _onClickCancelBtn() { _error_panel_result = 2; }
   std::function<void()> PanelAnswer(int result);
 
-  void AddStandardFields();
+  // False when the held next token cannot be enciphered (nothing is added then).
+  bool AddStandardFields();
   void AddPendingFields();
   std::shared_ptr<HttpSimple> MakeExchange(const std::string& url) const;
   void AddTransportFields(HttpSimple& simple) const;

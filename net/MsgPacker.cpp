@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "net/Utf8.h"
+#include "engine/Utf8.h"
 
 namespace MsgPack {
 namespace {
@@ -29,7 +29,7 @@ class RecordVisitor : public msgpack::null_visitor {
   bool visit_str(const char*, std::uint32_t size) {
     const std::uint8_t* data = Payload(size);
     if (!data) return false;
-    return Emit(Value(Utf8::Sanitize({reinterpret_cast<const char*>(data), size})));
+    return Emit(Value(engine::SanitizeUtf8({reinterpret_cast<const char*>(data), size})));
   }
   bool visit_bin(const char*, std::uint32_t size) {
     const std::uint8_t* data = Payload(size);

@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "net/Utf8.h"
+#include "engine/Utf8.h"
 
 namespace NrbfKeyList {
 namespace {
@@ -69,7 +69,7 @@ class Reader {
     if (length > 0x7FFFFFFF || length > Left()) return Fail("text past the end"), std::string{};
     std::string text(reinterpret_cast<const char*>(_bytes.data() + _at), length);
     _at += length;
-    if (!Utf8::IsValid(text)) return Fail("text is not UTF-8"), std::string{};
+    if (!engine::IsValidUtf8(text)) return Fail("text is not UTF-8"), std::string{};
     return text;
   }
   void Expect(std::uint8_t want, const char* what) {

@@ -1,10 +1,8 @@
 #include "net/PurchaseData.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/Files.h"
-#include "engine/Time.h"
 #include "foundation/Common.h"
 #include "foundation/DateTime.h"
 #include "foundation/Json.h"
@@ -16,14 +14,6 @@ namespace GameLib {
 namespace {
 
 constexpr std::string_view kDateFormat = "yyyy-MM-dd HH:mm:ss";
-
-// The device's local wall-clock time, for entries made before the server time is known.
-std::string DeviceLocalTimeText() {
-  const auto ticks =
-      std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
-          engine::Time::LocalNow().time_since_epoch());
-  return DateTime::FromParts(1970, 1, 1)->Add(TimeSpan(ticks.count())).Format(kDateFormat);
-}
 
 const std::string& Member(const Dict& entry, std::string_view key) {
   const Value* value = entry.Find(key);
@@ -37,7 +27,7 @@ void PurchaseData::AddReceipt(std::string_view receipt) {
   Dict entry;
   std::string date = TimeManager::GetNowTime(kDateFormat);
   if (date.starts_with("0001-01-01")) {
-    entry.Set("date", DeviceLocalTimeText());
+    entry.Set("date", TimeManager::GetDeviceLocalDateTime().Format(kDateFormat));
     entry.Set("terminal_time", "1");
   } else {
     entry.Set("date", std::move(date));

@@ -135,7 +135,8 @@ engine::Routine StartPurchaseRoutine(std::string store_item_id) {
   const Dict fields{{"store_item_id", store_item_id}};
   loader->AddRequest("StartPurchaseAndroid", Common::GetWebServerURL(kStartPurchaseUrl), &fields,
                      HttpRequest2::SIMPLE_MODE::NONE, true);
-  co_await WaitLoader(loader);
+  engine::Routine wait = WaitLoader(loader);
+  co_await wait;
   if (loader->IsError()) {
     Pay(0, PurchasePlugin::CONNECTION_APPSERVER_ERROR);
     co_return;
@@ -163,7 +164,8 @@ engine::Routine PaymentRoutine(Dict fields, std::string receipt, std::string pro
   PurchasePlugin::CallbackAlive(100);
   GameLib::DataRequestPool::SetFlag(kDurationPassDataType);
   auto loader = SendOne(kExeShopUrl, fields, 60.0f);
-  co_await WaitLoader(loader);
+  engine::Routine wait = WaitLoader(loader);
+  co_await wait;
   // A failed payment request keeps the journal entry open, the marker and the store purchase
   // unconsumed: the next start-up's resume delivers it. The request layer showed its panel.
   if (loader->IsError()) co_return;
@@ -185,7 +187,9 @@ engine::Routine PaymentRoutine(Dict fields, std::string receipt, std::string pro
   SendPurchaseEvent(product_id);
   if (PurchaseAndroidBehaviour* bridge = PurchasePlugin::Bridge()) bridge->StartConsume();
   bool alive = false;
-  co_await WaitBridge([](PurchaseAndroidBehaviour& b) { return !b.IsConsumeEnd(); }, alive);
+  engine::Routine consume =
+      WaitBridge([](PurchaseAndroidBehaviour& b) { return !b.IsConsumeEnd(); }, alive);
+  co_await consume;
   if (!alive) {
     engine::LogError("PurchasePlugin: the bridge went away before the consume was confirmed");
     co_return;
@@ -205,7 +209,8 @@ engine::Routine ResumeRoutine(std::string data, std::vector<std::string> receipt
   co_await engine::NextFrame{};
   const Dict fields{{"platform", std::to_string(Common::GetPlatformType())}, {"data", data}};
   auto loader = SendOne(kResumeShopUrl, fields, 9999.0f);
-  co_await WaitLoader(loader);
+  engine::Routine wait = WaitLoader(loader);
+  co_await wait;
   if (loader->IsError()) {
     // Nothing is consumed: the purchases stay in the store for the next start-up. The resume
     // ends here so that the login does not wait for it.
@@ -218,11 +223,14 @@ engine::Routine ResumeRoutine(std::string data, std::vector<std::string> receipt
   pd->Save();
   PurchasePlugin::GetProduct(product_ids);
   bool alive = false;
-  co_await WaitBridge(
+  engine::Routine products = WaitBridge(
       [](PurchaseAndroidBehaviour&) { return PurchasePlugin::IsWaitingProductRequest(); }, alive);
+  co_await products;
   for (const std::string& product_id : product_ids) SendPurchaseEvent(product_id);
   if (PurchaseAndroidBehaviour* bridge = PurchasePlugin::Bridge()) bridge->StartConsume();
-  co_await WaitBridge([](PurchaseAndroidBehaviour& b) { return !b.IsConsumeEnd(); }, alive);
+  engine::Routine consume =
+      WaitBridge([](PurchaseAndroidBehaviour& b) { return !b.IsConsumeEnd(); }, alive);
+  co_await consume;
   if (alive) PurchasePlugin::DeleteMark();
   EndResume();
 }

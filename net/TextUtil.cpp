@@ -5,11 +5,13 @@
 #include <mutex>
 
 #include "engine/Log.h"
+#include "engine/Strings.h"
 #include "engine/Threads.h"
+#include "engine/Utf8.h"
+#include "foundation/CommonText.h"
 #include "foundation/NumberText.h"
 #include "net/Base64.h"
 #include "net/CRC32.h"
-#include "net/Utf8.h"
 
 namespace {
 
@@ -60,32 +62,8 @@ TextUtil::UnitSplitter& Splitter() {
 }
 
 std::vector<std::string> SplitCodePoints(std::string_view text) {
-  std::vector<std::string> units;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<std::uint8_t>(text[i + n]) & 0xC0) == 0x80) ++n;
-    units.emplace_back(text.substr(i, n));
-    i += n;
-  }
-  return units;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
-std::string WithThousands(std::int32_t value) {
-  const std::string digits = std::to_string(value < 0 ? -static_cast<std::int64_t>(value)
-                                                      : static_cast<std::int64_t>(value));
-  std::string out = value < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
-  }
-  return out;
+  const std::vector<std::string_view> characters = engine::SplitCharacters(text);
+  return {characters.begin(), characters.end()};
 }
 
 }  // namespace
@@ -129,7 +107,7 @@ std::string TextUtil::DecryptText(std::string_view protected_text, std::string_v
                              block->size() - HEADER_SIZE);
   // The check covers the payload as decoded text: malformed UTF-8 comes back replaced and then
   // no longer matches the writer's checksum.
-  std::string payload = Utf8::Sanitize(raw);
+  std::string payload = engine::SanitizeUtf8(raw);
   if (!HeaderMatches(*block, CRC32::Compute(AsBytes(payload)))) {
     error = ERROR_CHECK;
     return {};
@@ -196,7 +174,7 @@ bool TextUtil::SaveTextFile(const std::string& path, std::string_view text, engi
 std::string TextUtil::LoadTextFile(const std::string& path) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     auto text = engine::Files::ReadText(path);
-    if (text && !text->empty()) return Utf8::Sanitize(*text);
+    if (text && !text->empty()) return engine::SanitizeUtf8(*text);
     engine::SleepMs(8);
   }
   return {};
@@ -227,20 +205,22 @@ void TextUtil::SetUnitSplitter(UnitSplitter splitter) {
   Splitter() = std::move(splitter);
 }
 
-std::string TextUtil::GetGameText(std::string_view a_text, int a_line, bool a_digit) {
+void TextUtil::ReplaceColorMarkers(std::string& text) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> TEXT_COLOR{{
       {"#RED#", "<color=\"red\">"},
       {"#BLUE#", "<color=\"blue\">"},
       {"#YELLOW#", "<color=\"yellow\">"},
       {"#PINK#", "<color=#ff73ae>"},
   }};
-  constexpr std::string_view kFullWidthAt = "\xEF\xBC\xA0";  // U+FF20
+  for (const auto& [tag, opening] : TEXT_COLOR) engine::ReplaceAll(text, tag, opening);
+  engine::ReplaceAll(text, "#COLOR#", "</color>");
+}
 
+std::string TextUtil::GetGameText(std::string_view a_text, int a_line, bool a_digit) {
   std::string text(a_text);
-  for (const auto& [tag, opening] : TEXT_COLOR) ReplaceAll(text, tag, opening);
-  ReplaceAll(text, "#COLOR#", "</color>");
-  if (text.find(kFullWidthAt) != std::string::npos) {
-    ReplaceAll(text, kFullWidthAt, "\n");
+  ReplaceColorMarkers(text);
+  if (text.find(FULL_WIDTH_AT) != std::string::npos) {
+    engine::ReplaceAll(text, FULL_WIDTH_AT, "\n");
   } else if (a_line > 0) {
     UnitSplitter splitter;
     {
@@ -257,7 +237,7 @@ std::string TextUtil::GetGameText(std::string_view a_text, int a_line, bool a_di
     text = std::move(joined);
   }
   if (a_digit) {
-    if (auto number = NumberText::ParseInt32(text)) return WithThousands(*number);
+    if (auto number = NumberText::ParseInt32(text)) return CommonText::GetValueCommaStr(*number);
   }
   return text;
 }

@@ -75,6 +75,9 @@ class TextUtil {
   // every `a_line`-th display unit; with `a_digit` a text that is a whole 32-bit number gets
   // thousands separators.
   static std::string GetGameText(std::string_view a_text, int a_line, bool a_digit);
+  // The colour markers of that markup as rich-text tags.
+  static void ReplaceColorMarkers(std::string& text);
+  static constexpr std::string_view FULL_WIDTH_AT = "\xEF\xBC\xA0";  // U+FF20
 
   // The display-unit splitter of the text labels (one unit per visible character, open tags
   // carried into each unit). The UI kit installs it at start; until then every code point is

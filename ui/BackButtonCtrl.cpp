@@ -6,6 +6,19 @@
 #include "core/StartupSceneHooks.h"
 #include "engine/ObjRef.h"
 
+namespace {
+
+std::function<bool()>& PassWindowOpenCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+
+}  // namespace
+
+void BackButtonCtrl::SetPassWindowOpenCheck(std::function<bool()> is_open) {
+  PassWindowOpenCheck() = std::move(is_open);
+}
+
 bool BackButtonCtrl::Target::alive() const {
   return !life || life->alive;
 }
@@ -73,11 +86,14 @@ void BackButtonCtrl::OnPressBackButton() {
   Target chosen = _targetObjectList.back();
   if (GameLib::StartupSceneHooks::Get().IsTutorialNow()) {
     chosen = _targetObjectList.front();
-    for (size_t i = _targetObjectList.size() - 1; i >= 1; --i) {
-      auto* window = dynamic_cast<TutorialPassWindow*>(_targetObjectList[i].target);
-      if (window && window->IsVisibleWindow()) {
-        chosen = _targetObjectList[i];
-        break;
+    // The open window need not be the one listed on top: the topmost of the kind answers.
+    const auto& is_open = PassWindowOpenCheck();
+    if (is_open && is_open()) {
+      for (size_t i = _targetObjectList.size() - 1; i >= 1; --i) {
+        if (dynamic_cast<TutorialPassWindow*>(_targetObjectList[i].target)) {
+          chosen = _targetObjectList[i];
+          break;
+        }
       }
     }
   }

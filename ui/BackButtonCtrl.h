@@ -5,6 +5,7 @@
 // one a screen holds while it must not be left, one the scene switch holds while it runs.
 // One controller per game manager (GameMgr::GetBackButtonCtrl).
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,12 +22,12 @@ class BackButtonCtrl {
   // Windows that still take the press during a scene tutorial (the back-to-title and
   // close-application windows derive from it).
   class TutorialPassWindow : public BackButtonInterface {
-   public:
-    virtual bool IsVisibleWindow() const = 0;
-
    protected:
     ~TutorialPassWindow() = default;
   };
+  // Whether a back-to-title or close-application window is open, as their classes count them
+  // (listed or not). The windows install it once; until then none is open.
+  static void SetPassWindowOpenCheck(std::function<bool()> is_open);
 
   BackButtonCtrl() = default;
 
@@ -49,8 +50,9 @@ class BackButtonCtrl {
   int TargetCount() const;
 
   // One press of the key: dropped while a switch is off, a busy indicator or loading panel
-  // is up, or nothing is listed; during a scene tutorial it goes to an open back-to-title or
-  // close-application window, else to the first target; otherwise to the topmost target.
+  // is up, or nothing is listed; during a scene tutorial, while such a window is open, it goes
+  // to the topmost listed TutorialPassWindow (the first target is not searched), else to the
+  // first target; otherwise to the topmost target.
   void OnPressBackButton();
 
  private:

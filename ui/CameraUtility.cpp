@@ -38,14 +38,12 @@ void CameraUtility::Calc() {
   // Cameras fixed after creation keep the viewport they have now as their design viewport.
   for (size_t i = _base_rect_ary.size(); i < fixedCamera.size(); ++i)
     _base_rect_ary.push_back(fixedCamera[i] ? fixedCamera[i]->rect() : engine::Rect{0, 0, 1, 1});
-  float scale = resolutionScale;
-  // Without fixed cameras the calculation still gives the scale.
-  calc_aspect(engine::Rect{0, 0, 1, 1}, width, height, scale);
+  // Only a fitted camera sets the shared scale: a utility without fixed cameras (the touch
+  // camera's) leaves it as it was, -1 before the first fit.
   for (size_t i = 0; i < fixedCamera.size(); ++i) {
     if (engine::Camera* camera = fixedCamera[i].get())
-      camera->SetScreenRect(calc_aspect(_base_rect_ary[i], width, height, scale));
+      camera->SetScreenRect(calc_aspect(_base_rect_ary[i], width, height, resolutionScale));
   }
-  resolutionScale = scale;
   _is_calc = true;
 }
 

@@ -22,7 +22,7 @@ class CameraUtility : public engine::Component {
   static constexpr float kDesignHeight = 640.0f;
 
   // Each fixed camera's viewport becomes its design-time viewport fitted into the screen;
-  // resolutionScale takes the scale of the fit.
+  // resolutionScale takes the scale of each fit (unchanged without fixed cameras).
   void Calc();
   bool IsCalc() const { return _is_calc; }
   // One rectangle (fractions of the screen, origin bottom-left) fitted for a design of
@@ -37,7 +37,7 @@ class CameraUtility : public engine::Component {
 
   bool portrait = false;
   std::vector<engine::ObjRef<engine::Camera>> fixedCamera;
-  // Shared by all: every calculation overwrites it; -1 before the first one.
+  // Shared by all: every fitted camera overwrites it; -1 before the first one.
   static inline float resolutionScale = -1.0f;
 
  private:

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Strings.h"
 #include "engine/Templates.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
@@ -67,11 +68,6 @@ constexpr const char* kNoManagerMessage =
 
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 template <size_t N>
@@ -159,9 +155,9 @@ std::vector<std::string> FadeManager::GetParseSceneParam(const std::string& scen
 
 void FadeManager::CheckMatching() {
   if (Contains(_scene_next, "league_result"))
-    ReplaceAll(_scene_next, "league_result", kLeagueResultScene);
+    engine::ReplaceAll(_scene_next, "league_result", kLeagueResultScene);
   else if (_scene_next == "league" || Contains(_scene_next, "league%"))
-    ReplaceAll(_scene_next, "league", "league2_select");
+    engine::ReplaceAll(_scene_next, "league", "league2_select");
   if (Listed(kMatchingCheckExclude, _scene_next)) return;
   const int32_t state = GameLib::GameMgr::GetInstance()->GetLeagueState();
   switch (state) {
@@ -262,7 +258,10 @@ engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) 
 
   mgr->SetActiveMenu(false);
   SceneInterrupt::SceneInterruptController* interrupts = mgr->GetSceneInterruptController();
-  if (interrupts && interrupts->IsInterrupt()) co_await interrupts->InterruptCoroutine();
+  if (interrupts && interrupts->IsInterrupt()) {
+    engine::Routine interrupt = interrupts->InterruptCoroutine();
+    co_await interrupt;
+  }
 
   bool showed_loading = false;
   for (;;) {

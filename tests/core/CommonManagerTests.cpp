@@ -57,8 +57,12 @@ TEST_F(CoreTest, LighterBaseRunsItsHooksInOrder) {
                                                   "StartAfter", "UpdateBefore", "UpdateAfter"}));
 }
 
+// A scene-music table with one named entry and one entry that holds no name.
 class MusicHooks : public GameLib::DisplayHooks {
  public:
+  bool IsBGMName(const std::string& scene) const override {
+    return scene == "with_music" || scene == "silent";
+  }
   std::optional<std::string> GetBGMName(const std::string& scene) const override {
     if (scene == "with_music") return "bgm_home";
     return std::nullopt;
@@ -67,7 +71,9 @@ class MusicHooks : public GameLib::DisplayHooks {
     calls.push_back("PlayBgm(" + name + "," + std::to_string(fade).substr(0, 3) + "," +
                     (loop ? "loop" : "once") + ")");
   }
-  void StopBgm(float) override { calls.push_back("StopBgm"); }
+  void StopBgm(float fade) override {
+    calls.push_back("StopBgm(" + std::to_string(fade).substr(0, 3) + ")");
+  }
   bool IsLoadingBgm() const override { return loading; }
   std::vector<std::string> calls;
   bool loading = true;
@@ -84,9 +90,10 @@ TEST_F(CoreTest, SceneMusicByItsSetting) {
     bool begin_ok_while_loading;
   };
   const Case cases[] = {
-      {"no_music", "default", {}, true},
+      {"no_music", "default", {}, true} /* no entry: the music goes on */,
       {"with_music", "default", {"PlayBgm(bgm_home,0.5,loop)"}, false},
-      {"no_music", std::nullopt, {"StopBgm"}, false},
+      {"silent", "default", {"StopBgm(0.5)"}, false} /* an entry without a name */,
+      {"no_music", std::nullopt, {"StopBgm(0.5)"}, false},
       {"no_music", "", {}, false},
       {"no_music", "bgm_x", {"PlayBgm(bgm_x,0.5,loop)"}, false},
   };

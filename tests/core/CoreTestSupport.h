@@ -95,7 +95,7 @@ class CoreTest : public ::testing::Test {
 
   testsupport::TempFolder data;
   std::shared_ptr<CallLog> log;
-  test::Harness h;
+  testsupport::Harness h;
 };
 
 }  // namespace coretest

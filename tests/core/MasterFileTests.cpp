@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "core/GameMgr.h"
 #include "data/UserData.h"
@@ -25,19 +27,72 @@ TEST_F(CoreTest, LoadingTipsFromTheMasterFileReplaceTheTable) {
   UserData::initTipsList();
   UserData::setTipsList(9, "old tip");
   Mgr()->ReadTipsData();
-  EXPECT_EQ(UserData::getTipsList().size(), 1u) << "no file: the table stays";
+  EXPECT_EQ(UserData::getTipsList()->size(), 1u) << "no file: the table stays";
 
   WriteMaster("db/loading_tips2_m.dat",
               R"({"1":{"id":"3","text":"pass early"},"2":{"id":"x","text":"bad id"},)"
               R"("3":{"id":"10","text":"keep shape"}})");
   Mgr()->ReadTipsData();
-  const Dict& tips = UserData::getTipsList();
+  const UserData::TipsTable table = UserData::getTipsList();
+  const Dict& tips = *table;
   EXPECT_EQ(tips.size(), 2u) << "ids need not be 1 to N; a bad id row is skipped";
   ASSERT_NE(tips.Find("3"), nullptr);
   EXPECT_EQ(tips.Find("3")->ToText(), "pass early");
   EXPECT_EQ(tips.Find("10")->ToText(), "keep shape");
   EXPECT_EQ(tips.Find("9"), nullptr);
   UserData::initTipsList();
+}
+
+// The master-data thread reloads the tips while the loading panel draws from them.
+TEST_F(CoreTest, TipsReloadedOnAnotherThreadAreAlwaysSeenWhole) {
+  constexpr std::size_t kTips = 300;
+  std::string json = "{";
+  for (std::size_t i = 1; i <= kTips; ++i) {
+    const std::string n = std::to_string(i);
+    json +=
+        (i > 1 ? "," : "") + ("\"" + n + "\":{\"id\":\"" + n + "\",\"text\":\"tip " + n + "\"}");
+  }
+  WriteMaster("db/loading_tips2_m.dat", json + "}");
+  const auto mgr = Mgr();
+  mgr->ReadTipsData();
+  const UserData::TipsTable first = UserData::getTipsList();
+  ASSERT_EQ(first->size(), kTips);
+
+  std::atomic<bool> done = false;
+  std::thread loader([&] {
+    for (int i = 0; i < 20; ++i) mgr->ReadTipsData();
+    done = true;
+  });
+  int partial = 0;
+  while (!done) {
+    const UserData::TipsTable now = UserData::getTipsList();
+    if (now->size() != kTips) ++partial;
+  }
+  loader.join();
+  EXPECT_EQ(partial, 0) << "a reader saw a half-filled table";
+  ASSERT_EQ(first->size(), kTips) << "a table in hand outlives the reloads";
+  EXPECT_EQ(first->Find("7")->ToText(), "tip 7");
+  UserData::initTipsList();
+}
+
+TEST_F(CoreTest, FileHashIsTheMd5InLowerCaseHex) {
+  struct Case {
+    std::string bytes;
+    const char* md5;
+  };
+  const Case cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {std::string("a\0b", 3), "70350f6027bce3713f6b76473084309b"},
+      {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"} /* many read pieces */,
+  };
+  const std::string path = Common::GetLocalFilePath("hash_me.bin");
+  for (const Case& c : cases) {
+    ASSERT_TRUE(engine::Files::WriteFile(path, std::string_view(c.bytes)));
+    EXPECT_EQ(GameLib::GameMgr::create_hash_from_file(path), c.md5) << c.bytes.size() << " bytes";
+  }
+  EXPECT_EQ(GameLib::GameMgr::create_hash_from_file(path + ".missing"), "");
+  EXPECT_EQ(h.errors().size(), 1u) << "a missing file is logged";
 }
 
 TEST_F(CoreTest, TitlePictureByPeriodAndVersion) {

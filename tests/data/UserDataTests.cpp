@@ -27,7 +27,7 @@ constexpr const char* kAccount =
 
 class UserDataTest : public ::testing::Test {
  protected:
-  test::Harness harness;
+  testsupport::Harness harness;
   testsupport::TempFolder folder;
   std::vector<std::string> log;
   int hook = 0;
@@ -294,7 +294,7 @@ TEST_F(UserDataTest, TipsRefuseARepeatedId) {
   UserData::initTipsList();
   EXPECT_TRUE(UserData::setTipsList(3, "a"));
   EXPECT_FALSE(UserData::setTipsList(3, "b"));
-  EXPECT_EQ(UserData::getTipsList()["3"].ToText(), "a");
+  EXPECT_EQ((*UserData::getTipsList())["3"].ToText(), "a");
 }
 
 TEST_F(UserDataTest, ConfirmedPushChoiceIsStoredInTheUserFile) {

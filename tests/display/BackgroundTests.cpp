@@ -84,7 +84,7 @@ class BackgroundTest : public ::testing::Test {
     engine::Files::SetDataDir("");
   }
 
-  test::Harness h;
+  testsupport::Harness h;
   testsupport::TempFolder data;
   engine::SceneObject* obj = nullptr;
   engine::SpriteRenderer* spr = nullptr;

@@ -57,24 +57,35 @@ TEST(ColorManager, NamedColours) {
 }
 
 TEST(ColorSetter, TreeStartsClearAndTakesTheAlpha) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* root = engine::CreateObject("group");
   auto* spr = root->AddComponent<engine::SpriteRenderer>();
   spr->SetColor({1.0f, 0.5f, 0.25f, 1.0f});
   auto* text = engine::CreateObject("label", root)->AddComponent<TextUnit>();
   text->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+  // A hidden branch: its text fades with the tree, its sprite is left alone.
+  engine::SceneObject* hidden = engine::CreateObject("hidden", root);
+  auto* hidden_text = engine::CreateObject("label", hidden)->AddComponent<TextUnit>();
+  hidden_text->SetColor({0.9f, 0.8f, 0.7f, 1.0f});
+  auto* hidden_spr = hidden->AddComponent<engine::SpriteRenderer>();
+  hidden_spr->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
+  hidden->SetActive(false);
   auto* setter = root->AddComponent<ColorSetter>();
   h.Step();
   EXPECT_EQ(spr->color(), (Color{1.0f, 0.5f, 0.25f, 0.0f}));
   EXPECT_FLOAT_EQ(text->GetColor().a, 0.0f);
+  EXPECT_EQ(hidden_text->GetColor(), (Color{0.9f, 0.8f, 0.7f, 0.0f}));
+  EXPECT_FLOAT_EQ(hidden_spr->color().a, 1.0f);
   h.Step(3);
   EXPECT_FLOAT_EQ(spr->color().a, 0.0f);  // cleared once, stays clear
   setter->SetColor(1, 1, 1, 0.5f);
   h.Step();
   EXPECT_EQ(spr->color(), (Color{1.0f, 0.5f, 0.25f, 0.5f}));
   EXPECT_EQ(text->GetColor(), (Color{0.2f, 0.4f, 0.6f, 0.5f}));
+  EXPECT_EQ(hidden_text->GetColor(), (Color{0.9f, 0.8f, 0.7f, 0.5f}));
   setter->Init(true, true);  // forced clearing
   EXPECT_FLOAT_EQ(spr->color().a, 0.0f);
+  EXPECT_FLOAT_EQ(hidden_text->GetColor().a, 0.0f);
 }
 
 class GrowRows : public DisplayServices {
@@ -135,7 +146,7 @@ class RarityEmblemTest : public ::testing::Test {
     return emblem->_bar_gauge[static_cast<size_t>(rarity - 1)].get();
   }
 
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* root = nullptr;
   RarityEmblem* emblem = nullptr;
   std::vector<engine::SceneObject*> editor;

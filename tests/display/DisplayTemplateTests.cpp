@@ -44,7 +44,7 @@ constexpr const char* kTemplate = R"({
 })";
 
 TEST(DisplayTemplates, WidgetsFindTheirPartsByPath) {
-  test::Harness h;
+  testsupport::Harness h;
   RegisterDisplayComponents();
   testsupport::TempFolder root;
   ASSERT_TRUE(engine::Files::MakeDirs(root.path() + "/templates/Test"));

@@ -32,7 +32,7 @@ class GaugeTest : public ::testing::Test {
   }
   float OnScaleX() const { return parts.at("on")->localScale().x; }
 
-  test::Harness h;
+  testsupport::Harness h;
   std::map<std::string, engine::SceneObject*> parts;
   Gauge* gauge = nullptr;
 };
@@ -69,7 +69,7 @@ TEST_F(GaugeTest, FillGrowsToTheRateTable) {
 }
 
 TEST(ProgressGauge, BarFollowsTheCount) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* bar = engine::CreateObject("bar")->AddComponent<ProgressGauge>();
   bar->Initialize(-5.127f, -0.02f, 0.0f, 4);
   bar->SetNow(1);
@@ -127,7 +127,7 @@ class ProgressTest : public ::testing::Test {
     return draw ? draw->_gauge.get() : nullptr;
   }
 
-  test::Harness h;
+  testsupport::Harness h;
   std::shared_ptr<ProgressServices> services = std::make_shared<ProgressServices>();
   std::shared_ptr<GameLib::InstallMgr> install;
   engine::SceneObject* root = nullptr;

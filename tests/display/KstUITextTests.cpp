@@ -9,7 +9,7 @@
 namespace {
 
 TEST(KstUIText, RegistersWhileItLives) {
-  test::Harness h;
+  testsupport::Harness h;
   const std::size_t before = UITextMgr::GetInstance()->Count();
   engine::SceneObject* obj = engine::CreateObject("Text");
   auto* text = obj->AddComponent<KstUIText>();

@@ -17,7 +17,7 @@ namespace {
 using engine::Vec3;
 
 TEST(CursorEffect, JumpsAtOnceOrGlidesWithSineOut) {
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* obj = engine::CreateObject("Cursor");
   obj->SetLocalPosition(Vec3{0, 0, 2});
   auto* cursor = obj->AddComponent<Cursor>();
@@ -33,7 +33,7 @@ TEST(CursorEffect, JumpsAtOnceOrGlidesWithSineOut) {
 }
 
 TEST(CursorEffect, StillUnitLeavesPositionButCopiesTheRest) {
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* obj = engine::CreateObject("Cursor");
   engine::SceneObject* picture = engine::CreateObject("picture", obj);
   auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
@@ -50,7 +50,7 @@ TEST(CursorEffect, StillUnitLeavesPositionButCopiesTheRest) {
 }
 
 TEST(ShakeEffect, SwingsAroundTheBaseAndRestarts) {
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* obj = engine::CreateObject("Camera");
   obj->SetLocalPosition(Vec3{1, 2, -10});
   auto* shake = obj->AddComponent<ShakeCamera>();
@@ -72,7 +72,7 @@ TEST(ShakeEffect, SwingsAroundTheBaseAndRestarts) {
 }
 
 TEST(ScaleFixedEffect, KeepsTheWorldScaleUnderAScaledParent) {
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* parent = engine::CreateObject("Parent");
   engine::SceneObject* obj = engine::CreateObject("Fixed", parent);
   obj->SetLocalScale(Vec3{1.5f, 1.5f, 1});
@@ -89,7 +89,7 @@ TEST(ScaleFixedEffect, KeepsTheWorldScaleUnderAScaledParent) {
 }
 
 TEST(RatateCubeEffect, TurnsFifteenDegreesASecond) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* cube = engine::CreateObject("Cube")->AddComponent<RatateCube>();
   h.Step(45);
   EXPECT_NEAR(cube->eulerY(), 22.5f, 1e-3f);

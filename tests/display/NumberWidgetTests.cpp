@@ -70,7 +70,7 @@ struct NumberFixture {
 };
 
 TEST(NumericObj, CollectsOnlyPowerOfTenChildren) {
-  test::Harness h;
+  testsupport::Harness h;
   NumberFixture f(4, 0);
   EXPECT_EQ(f.num->placeCount(), 4);
   EXPECT_EQ(f.num->GetNumObjcet(3), f.places[3]);
@@ -102,7 +102,7 @@ TEST(NumericObj, PackingTable) {
       {4, 0, false, {"1,234", "5678"}, "8765", ""},
       {3, 0, true, {"-1", "42"}, ".42", ""},
   };
-  test::Harness h;
+  testsupport::Harness h;
   for (const PackCase& c : cases) {
     NumberFixture f(c.places, c.commas);
     f.num->SetLeftPacking(c.left);
@@ -114,7 +114,7 @@ TEST(NumericObj, PackingTable) {
 }
 
 TEST(NumericObj, SignFollowsTheNumberAndReturnsHome) {
-  test::Harness h;
+  testsupport::Harness h;
   NumberFixture f(6, 0);
   f.num->SetNum(1234, f.sign);
   EXPECT_FLOAT_EQ(f.sign->position().x, f.places[4]->position().x);
@@ -126,7 +126,7 @@ TEST(NumericObj, SignFollowsTheNumberAndReturnsHome) {
 }
 
 TEST(ImageNumber, MakesOneRendererPerCharacterAndKeepsThem) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* obj = engine::CreateObject("level");
   auto* num = obj->AddComponent<ImageNumber>();
   num->SetNumber(105);
@@ -153,7 +153,7 @@ TEST(ImageNumber, MakesOneRendererPerCharacterAndKeepsThem) {
 }
 
 TEST(NumberDisp, ShowsTheAmountWithSeparators) {
-  test::Harness h;
+  testsupport::Harness h;
   Dict data;
   data["gp"] = Value(int64_t{1234567});
   ASSERT_TRUE(UserData::UpdSetUserData(data));

@@ -127,7 +127,7 @@ struct Card {
 };
 
 TEST(SampleScreen, LabelsNumbersGaugesAndEmblems) {
-  test::Harness h;
+  testsupport::Harness h;
   DisplayServices::Install(std::make_shared<Rows>());
   struct Restore {
     ~Restore() {

@@ -33,7 +33,7 @@ engine::SpriteRenderer* MakeRenderer(const std::string& name, std::shared_ptr<en
 }
 
 TEST(SpriteManager, ShippedSheetByIndexAndName) {
-  test::Harness h;
+  testsupport::Harness h;
   // The shipped gauge sheet has the frames cap, bar_off, bar_on, grow.
   auto by_index = SpriteManager::SetSprite("Texture/Parts/gauge", 2);
   ASSERT_TRUE(by_index);
@@ -49,11 +49,11 @@ TEST(SpriteManager, ShippedSheetByIndexAndName) {
 }
 
 TEST(SpriteManager, BundleSheetsNeedTheirBundle) {
-  test::Harness h;
+  testsupport::Harness h;
   auto mgr = GameLib::GameAssetMgr::GetInstance();
   EXPECT_EQ(SpriteManager::SetSprite_CharaIcon(12, 1, 2), nullptr);
   ASSERT_EQ(h.errors().size(), 1u);
-  EXPECT_NE(h.errors()[0].find("SpriteManager : asset is not loaded "), std::string::npos);
+  EXPECT_EQ(h.errors()[0], "SpriteManager : asset is not loaded ");
 
   auto icon = MakeSprite(8, 8, {0, 0, 8, 8}, "icon_0102");
   mgr->AddLoadedBundle(1, GameLib::AssetBundle("chara/0012/chara_0012_icon_0102", {icon}), "test");
@@ -65,7 +65,7 @@ TEST(SpriteManager, BundleSheetsNeedTheirBundle) {
 }
 
 TEST(SpriteManager, SortingReachesOnlyActiveRenderers) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* root = MakeRenderer("root", nullptr);
   auto* shown = MakeRenderer("shown", nullptr, root->gameObject());
   auto* hidden = MakeRenderer("hidden", nullptr, root->gameObject());
@@ -83,7 +83,7 @@ TEST(SpriteManager, SortingReachesOnlyActiveRenderers) {
 }
 
 TEST(SpriteManager, FitMeasures) {
-  test::Harness h;
+  testsupport::Harness h;
   auto texture = engine::Texture::Create(200, 100, engine::Color::White());
   auto sprite = engine::Sprite::Create(texture, {0, 0, 200, 100}, {0.0f, 0.0f});
   auto* spr = MakeRenderer("portrait", sprite);
@@ -109,7 +109,7 @@ TEST(BarSpriteRenderer, RateOfStoredValues) {
       {5, 5, 2, 0.0f},     {-3, -3, -3, 0.0f},
       {0, 100, 0, 0.0f},   {10, 0, 5, 0.0f},  // minimum above the maximum: below the minimum
   };
-  test::Harness h;
+  testsupport::Harness h;
   auto* bar = engine::CreateObject("bar")->AddComponent<BarSpriteRenderer>();
   for (const BarCase& c : cases) {
     bar->MinVal(c.min);
@@ -120,7 +120,7 @@ TEST(BarSpriteRenderer, RateOfStoredValues) {
 }
 
 TEST(BarSpriteRenderer, RedrawClampsAndCrops) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* spr = MakeRenderer("bar", MakeSprite(120, 40, {10, 5, 100, 20}));
   auto* bar = spr->gameObject()->AddComponent<BarSpriteRenderer>();
 
@@ -159,7 +159,7 @@ TEST(BarSpriteRenderer, RedrawClampsAndCrops) {
 }
 
 TEST(BarSpriteRenderer, MarkedBarRedrawsOnceInTheNextFrame) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* spr = MakeRenderer("bar", MakeSprite(100, 10, {0, 0, 100, 10}));
   auto* bar = spr->gameObject()->AddComponent<BarSpriteRenderer>();
   h.Step();  // starts: takes the full bar
@@ -174,7 +174,7 @@ TEST(BarSpriteRenderer, MarkedBarRedrawsOnceInTheNextFrame) {
 }
 
 TEST(RepeatSpriteRenderer, SlidesPerFrameAndWrapsAfterOneWidth) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* spr = MakeRenderer("strip", MakeSprite(200, 10, {0, 0, 100, 10}));
   auto* strip = spr->gameObject()->AddComponent<SpriteUtil::RepeatSpriteRenderer>();
   strip->_dx = 4.0f;

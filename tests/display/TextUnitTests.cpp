@@ -31,7 +31,7 @@ struct TextCase {
 
 class TextFormatTest : public ::testing::TestWithParam<TextCase> {
  protected:
-  test::Harness h;
+  testsupport::Harness h;
 };
 
 TEST_P(TextFormatTest, PreparesTheShownText) {
@@ -102,7 +102,7 @@ class TextUnitTest : public ::testing::Test {
     obj->SetLocalPosition(engine::Vec3{1.5f, -2.0f, 0.0f});
     unit = obj->AddComponent<TextUnit>();
   }
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* obj = nullptr;
   TextUnit* unit = nullptr;
 };
@@ -194,7 +194,7 @@ TEST_F(TextUnitTest, SortingLayerOfATreeKeepsEachOrder) {
 }
 
 TEST(UITextRegistry, ListsDuplicatesAndRemovesTheFirstOnly) {
-  test::Harness h;
+  testsupport::Harness h;
   UITextMgr::FreeInstance();
   engine::SceneObject* obj = engine::CreateObject("UIText");
   auto* text = obj->AddComponent<KstUIText>();
@@ -217,7 +217,7 @@ TEST(UITextRegistry, ListsDuplicatesAndRemovesTheFirstOnly) {
 }
 
 TEST(UITextRegistry, HearsTheFontsUntilTheResetFreesIt) {
-  test::Harness h;
+  testsupport::Harness h;
   auto renderer = engine::Renderer::Create(engine::RendererOptions{.headless = true});
   ASSERT_NE(renderer, nullptr);
   renderer->Attach(h.engine());

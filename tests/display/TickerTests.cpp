@@ -32,7 +32,7 @@ class MarqueeTest : public ::testing::Test {
     return label->GetTextBounds().size().x;
   }
 
-  test::Harness h;
+  testsupport::Harness h;
   Marquee* marquee = nullptr;
   TextUnit* label = nullptr;
 };
@@ -104,7 +104,7 @@ std::vector<UIVertex> Character(float left, float right) {
 }
 
 TEST(Marquee2Effect, ShiftsMasksAndStartsAgain) {
-  test::Harness h;
+  testsupport::Harness h;
   auto* effect = engine::CreateObject("Footer")->AddComponent<Marquee2TextEffect>();
   // Two characters; after the first step both sit 697 units right of their place.
   std::vector<UIVertex> v = Character(-260, -245);
@@ -129,7 +129,7 @@ TEST(Marquee2Effect, ShiftsMasksAndStartsAgain) {
 }
 
 TEST(Marquee2Effect, EmptyTextDoesNotScrollAndSetTextStartsFromTheRight) {
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* obj = engine::CreateObject("Footer");
   obj->AddComponent<engine::TextLabel>();
   auto* effect = obj->AddComponent<Marquee2TextEffect>();

@@ -19,7 +19,7 @@ constexpr int32_t kSineOut = static_cast<int32_t>(engine::EaseType::easeOutSine)
 
 class TransUnitTest : public ::testing::Test {
  protected:
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* obj = engine::CreateObject("Unit");
   TransUnit2D* unit = obj->AddComponent<TransUnit2D>();
 };

@@ -38,7 +38,7 @@ TEST(HitTest, ThroughTheLetterboxedCameraAtSeveralScreenSizes) {
       {569, 640, {359.5f, 370}, {284, 50}},
   };
   for (const Case& c : cases) {
-    test::Harness h;
+    testsupport::Harness h;
     h.SetScreenSize(c.w, c.h);
     h.MakeCamera();
     BoxCollider2D* target = Box("target", {1.5f, 1.0f, 0});  // layout (719, 420)
@@ -62,7 +62,7 @@ TEST(HitTest, ThroughTheLetterboxedCameraAtSeveralScreenSizes) {
 }
 
 TEST(HitTest, TopmostByCameraDepthThenZThenSortKeyThenCreation) {
-  test::Harness h;
+  testsupport::Harness h;
   engine::Camera* low = h.MakeCamera("low", 0);
   Vec2 centre = h.LayoutToScreen({569, 320});
 
@@ -105,7 +105,7 @@ TEST(HitTest, TopmostByCameraDepthThenZThenSortKeyThenCreation) {
 }
 
 TEST(HitTest, RotatedAndScaledBoxesAndCircles) {
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* parent = CreateObject("parent");
   parent->SetLocalScale({2, 1, 1});
   parent->SetLocalEulerZ(90);
@@ -138,7 +138,7 @@ class Pointer : public engine::Component, public engine::PointerHandler {
 };
 
 TEST(PointerEvents, ReleaseGoesToThePressedColliderAndClickOnlyOverIt) {
-  test::Harness h;
+  testsupport::Harness h;
   h.MakeCamera();
   engine::SceneObject* root = CreateObject("Root");
   BoxCollider2D* a = Box("A", {-2, 0, 0}, root);
@@ -172,7 +172,7 @@ TEST(PointerEvents, ReleaseGoesToThePressedColliderAndClickOnlyOverIt) {
 }
 
 TEST(PointerEvents, BackKeyIsDownForExactlyOneFrame) {
-  test::Harness h;
+  testsupport::Harness h;
   int frames_down = 0;
   struct Watcher : engine::Component {
     int* count;

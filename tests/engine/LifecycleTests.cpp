@@ -40,7 +40,7 @@ class Recorder : public engine::Component {
 
 TEST(Lifecycle, OrderOverTheFirstFrames) {
   Log log;  // outlives the harness, whose teardown still logs
-  test::Harness h;
+  testsupport::Harness h;
   SceneObject* o = CreateObject("o");
   o->AddComponent<Recorder>(&log, "a");
   EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
@@ -60,7 +60,7 @@ TEST(Lifecycle, OrderOverTheFirstFrames) {
 
 TEST(Lifecycle, InactiveOrDisabledComponentsWaitForActivation) {
   Log log;  // outlives the harness, whose teardown still logs
-  test::Harness h;
+  testsupport::Harness h;
   SceneObject* parent = CreateObject("parent");
   parent->SetActive(false);
   SceneObject* child = CreateObject("child", parent);
@@ -93,7 +93,7 @@ TEST(Lifecycle, InactiveOrDisabledComponentsWaitForActivation) {
 
 TEST(Lifecycle, ObjectsCreatedDuringUpdateStartOnTheNextFrame) {
   Log log;  // outlives the harness, whose teardown still logs
-  test::Harness h;
+  testsupport::Harness h;
   auto* spawner = CreateObject("spawner")->AddComponent<Recorder>(&log, "p");
   h.Step();
   spawner->on_update = [&] {
@@ -110,7 +110,7 @@ TEST(Lifecycle, ObjectsCreatedDuringUpdateStartOnTheNextFrame) {
 
 TEST(Lifecycle, DestroyingOthersDuringUpdateIsSafe) {
   Log log;  // outlives the harness, whose teardown still logs
-  test::Harness h;
+  testsupport::Harness h;
   auto* killer = CreateObject("killer")->AddComponent<Recorder>(&log, "k");
   SceneObject* deferred = CreateObject("deferred");
   deferred->AddComponent<Recorder>(&log, "d");
@@ -132,7 +132,7 @@ TEST(Lifecycle, DestroyingOthersDuringUpdateIsSafe) {
 
 TEST(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
   Log log;  // outlives the harness, whose teardown still logs
-  test::Harness h;
+  testsupport::Harness h;
   auto* bad = CreateObject("bad")->AddComponent<Recorder>(&log, "b");
   CreateObject("good")->AddComponent<Recorder>(&log, "g");
   bad->on_update = [] { throw std::runtime_error("boom"); };
@@ -146,7 +146,7 @@ TEST(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
 TEST(Lifecycle, EngineTeardownDestroysEverything) {
   Log log;
   {
-    test::Harness h;
+    testsupport::Harness h;
     CreateObject("o")->AddComponent<Recorder>(&log, "a");
     log.clear();
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ Routine Wait(engine::Routine::Wait::Kind kind, float seconds, double* finished_a
 
 TEST(Routines, FirstStepRunsAtOnceThenOncePerFrameAfterTheUpdates) {
   Log log;
-  test::Harness h;
+  testsupport::Harness h;
   h.Step();
   auto* host = CreateObject("host")->AddComponent<Host>(&log);
   host->StartRoutine(Steps(&log, "r", 2));
@@ -82,7 +83,7 @@ TEST(Routines, FirstStepRunsAtOnceThenOncePerFrameAfterTheUpdates) {
 
 TEST(Routines, NestedRoutineRunsToItsEndThenTheOuterContinuesInTheSameFrame) {
   Log log;
-  test::Harness h;
+  testsupport::Harness h;
   auto* host = CreateObject("host")->AddComponent<engine::Component>();
   host->StartRoutine(Outer(&log), "outer");
   EXPECT_EQ(log, (Log{"outer-begin", "inner0"}));
@@ -108,7 +109,7 @@ TEST(Routines, WaitsUseScaledOrUnscaledTime) {
                {Kind::Realtime, 0.5f, 1.0},
                {Kind::Realtime, 0.0f, 1.0}};
   for (const Case& c : cases) {
-    test::Harness h;
+    testsupport::Harness h;
     h.Step();
     Time::SetTimeScale(c.scale);
     double start = Time::unscaledTimeAsDouble();
@@ -122,7 +123,7 @@ TEST(Routines, WaitsUseScaledOrUnscaledTime) {
 
 TEST(Routines, StoppedWithTheirHostAndFramesFreed) {
   Log log;
-  test::Harness h;
+  testsupport::Harness h;
   bool destroyed = false;
   int steps = 0;
   engine::SceneObject* obj = CreateObject("host");
@@ -140,7 +141,7 @@ TEST(Routines, StoppedWithTheirHostAndFramesFreed) {
 }
 
 TEST(Routines, StopByNameHandleDeactivationAndFromInside) {
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* obj = CreateObject("host");
   auto* host = obj->AddComponent<engine::Component>();
   bool d1 = false, d2 = false, d3 = false;
@@ -177,7 +178,7 @@ TEST(Routines, StopByNameHandleDeactivationAndFromInside) {
 }
 
 TEST(Routines, WaitUntilAndWaitFrames) {
-  test::Harness h;
+  testsupport::Harness h;
   bool go = false;
   int phase = 0;
   struct R {
@@ -200,9 +201,47 @@ TEST(Routines, WaitUntilAndWaitFrames) {
   EXPECT_EQ(phase, 2);
 }
 
+// Each routine is stopped while suspended on a wait whose predicate owns heap memory; the
+// sanitizer reports a second destruction of any temporary of the co_await.
+TEST(Routines, StoppedWhileWaitingFreesEachPredicateOnce) {
+  struct R {
+    static Routine Busy(std::function<bool()> busy) {
+      while (busy()) co_await NextFrame{};
+    }
+    // Three references: too wide for std::function's inline buffer.
+    static Routine WideCapture(bool* destroyed) {
+      FrameGuard guard{destroyed};
+      int a = 0, b = 0, c = 0;
+      co_await engine::WaitUntil{[&a, &b, &c] { return a + b + c == 1; }};
+    }
+    static Routine NamedWaitOwningText(bool* destroyed) {
+      FrameGuard guard{destroyed};
+      engine::WaitWhile busy{[text = std::string(64, 'x')] { return !text.empty(); }};
+      co_await busy;
+    }
+    static Routine NamedChildWithOwningArgument(bool* destroyed) {
+      FrameGuard guard{destroyed};
+      Routine child = Busy([text = std::string(64, 'x')] { return !text.empty(); });
+      co_await child;
+    }
+  };
+  using Make = Routine (*)(bool*);
+  for (Make make : {Make{R::WideCapture}, Make{R::NamedWaitOwningText},
+                    Make{R::NamedChildWithOwningArgument}}) {
+    testsupport::Harness h;
+    bool destroyed = false;
+    engine::SceneObject* obj = CreateObject("host");
+    obj->AddComponent<engine::Component>()->StartRoutine(make(&destroyed));
+    h.Step(2);
+    engine::Destroy(obj);
+    h.Step();
+    EXPECT_TRUE(destroyed);
+  }
+}
+
 TEST(Routines, HandSteppedFromAnotherRoutine) {
   Log log;
-  test::Harness h;
+  testsupport::Harness h;
   struct Driver {
     static Routine Run(Log* log) {
       Routine download = Steps(log, "d", 2);

@@ -25,7 +25,7 @@ class DestroyCounter : public engine::Component {
 };
 
 TEST(SceneLoad, ReplacesTheSceneButKeepsObjectsMarkedToStay) {
-  test::Harness h;
+  testsupport::Harness h;
   int destroyed = 0;
   engine::RegisterScene("title", [&] { CreateObject("TitleRoot"); });
   engine::RegisterScene("home", [&] { CreateObject("HomeRoot"); });
@@ -70,7 +70,7 @@ TEST(SceneLoad, ReplacesTheSceneButKeepsObjectsMarkedToStay) {
 }
 
 TEST(SceneLoad, UnknownSceneFailsAtOnce) {
-  test::Harness h;
+  testsupport::Harness h;
   auto op = engine::LoadSceneAsync("nowhere");
   EXPECT_TRUE(op->isDone());
   EXPECT_TRUE(op->failed());

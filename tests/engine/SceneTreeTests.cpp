@@ -35,7 +35,7 @@ struct Tree {
 };
 
 TEST(SceneTree, FindBySlashPath) {
-  test::Harness h;
+  testsupport::Harness h;
   Tree tree;
   struct Case {
     const char* path;
@@ -50,7 +50,7 @@ TEST(SceneTree, FindBySlashPath) {
 }
 
 TEST(SceneTree, FindDeepChecksDirectChildrenFirstThenDepthFirst) {
-  test::Harness h;
+  testsupport::Harness h;
   Tree tree;
   // A deeper "T" under A must lose to the direct child T.
   SceneObject* deep_t = CreateObject("T", tree.b);
@@ -64,7 +64,7 @@ TEST(SceneTree, FindDeepChecksDirectChildrenFirstThenDepthFirst) {
 }
 
 TEST(SceneTree, GlobalFindSeesOnlyActiveObjects) {
-  test::Harness h;
+  testsupport::Harness h;
   Tree tree;
   EXPECT_EQ(engine::FindObject("Root/A/B"), tree.b);
   EXPECT_EQ(engine::FindObject("/Root/T"), tree.t);
@@ -76,7 +76,7 @@ TEST(SceneTree, GlobalFindSeesOnlyActiveObjects) {
 }
 
 TEST(SceneTree, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNull) {
-  test::Harness h;
+  testsupport::Harness h;
   Tree tree;
   ObjRef<SceneObject> a(tree.a), c(tree.c), root(tree.root);
   auto* comp = tree.c->AddComponent<engine::Component>();
@@ -101,7 +101,7 @@ TEST(SceneTree, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNull) {
 }
 
 TEST(SceneTree, ReparentKeepsWorldOrLocalValues) {
-  test::Harness h;
+  testsupport::Harness h;
   SceneObject* p = CreateObject("P");
   p->SetLocalPosition({10, 0, -1});
   p->SetLocalScale({2, 2, 1});
@@ -138,7 +138,7 @@ TEST(SceneTree, ReparentKeepsWorldOrLocalValues) {
 }
 
 TEST(SceneTree, SiblingOrderAndLayers) {
-  test::Harness h;
+  testsupport::Harness h;
   Tree tree;
   tree.t->SetAsFirstSibling();
   EXPECT_EQ(tree.root->GetChild(0), tree.t);

@@ -45,7 +45,7 @@ class TemplateTest : public ::testing::Test {
   }
   void TearDown() override { engine::Resources::SetRoot(_old_root); }
 
-  test::Harness h;
+  testsupport::Harness h;
 
  private:
   std::string _old_root;

@@ -15,7 +15,7 @@ namespace {
 using engine::Time;
 
 TEST(Time, ManualClockStepsAdvanceAndTimeScale) {
-  test::Harness h;
+  testsupport::Harness h;
   h.Step(30);
   EXPECT_NEAR(Time::timeAsDouble(), 1.0, 1e-9);
   EXPECT_EQ(Time::frameCount(), 30);
@@ -31,7 +31,7 @@ TEST(Time, ManualClockStepsAdvanceAndTimeScale) {
 }
 
 TEST(Time, SuspensionStopsGameTimeAndNotifiesComponents) {
-  test::Harness h;
+  testsupport::Harness h;
   std::vector<bool> pauses;
   struct Listener : engine::Component {
     std::vector<bool>* out;
@@ -51,7 +51,7 @@ TEST(Time, SuspensionStopsGameTimeAndNotifiesComponents) {
 }
 
 TEST(Time, DeviceClockAndZoneAreInjectable) {
-  test::Harness h;
+  testsupport::Harness h;
   auto fixed = Time::TimePoint(std::chrono::seconds(1700000000));
   Time::SetDeviceClock([fixed] { return fixed; });
   Time::SetLocalUtcOffset(9 * 3600);
@@ -62,7 +62,7 @@ TEST(Time, DeviceClockAndZoneAreInjectable) {
 }
 
 TEST(Frame, TickersRunInOrderAfterRoutinesAndPostedTasksAtTheNextFrameStart) {
-  test::Harness h;
+  testsupport::Harness h;
   std::vector<std::string> log;
   struct Updater : engine::Component {
     std::vector<std::string>* log;

@@ -59,7 +59,7 @@ TEST(Easing, CurveValuesInside) {
 }
 
 TEST(Easing, OutOfRangeKindsEaseLinearly) {
-  test::Harness h;
+  testsupport::Harness h;
   EXPECT_EQ(engine::EaseTypeFrom(33), EaseType::linear);
   EXPECT_EQ(engine::EaseTypeFrom(-1), EaseType::linear);
   EXPECT_EQ(engine::EaseTypeFrom(13), EaseType::easeOutSine);
@@ -80,7 +80,7 @@ class TweenTest : public ::testing::Test {
     return s;
   }
 
-  test::Harness h;
+  testsupport::Harness h;
   engine::SceneObject* obj = engine::CreateObject("Tweened");
   float value = -1.0f;
   int starts = 0;

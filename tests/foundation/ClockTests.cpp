@@ -23,7 +23,7 @@ std::string Std(DateTime t) {
 // base + adjustment.
 class ClockTest : public ::testing::Test {
  protected:
-  test::Harness harness;
+  testsupport::Harness harness;
   void SetUp() override {
     TM::SetTimeOffset(0, 0, 0);
     TM::SetBaseTime(At(2016, 1, 1, 12, 0, 0));
@@ -40,7 +40,7 @@ TEST(ClockFirstUse, ReadsTheDeviceUtcClockUntilABaseArrives) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        test::Harness harness;
+        testsupport::Harness harness;
         const auto device = std::chrono::system_clock::from_time_t(1500000000);
         engine::Time::SetDeviceClock([device] { return device; });
         const bool device_time = Std(TM::GetNowDateTime()) == "2017-07-14 02:40:00";

@@ -100,18 +100,25 @@ TEST_F(CommonConfigTest, HttpsModeDowngradesOnlyWhereCleartextIsAllowed) {
   EXPECT_EQ(*Common::asset_domain(), "https://127.0.0.1:8080/");
 }
 
-TEST_F(CommonConfigTest, EmptyPasswordIsAskedAgain) {
+TEST_F(CommonConfigTest, PasswordsAreCachedUntilAProviderIsInstalledAgain) {
   int asked = 0;
   std::string answer;
   Common::SetSecretKeyProvider([&](std::string_view entry) {
     ++asked;
-    return entry == "s3" ? answer : std::string("other");
+    return entry == "s3" ? answer : "old-" + std::string(entry);
   });
-  EXPECT_EQ(Common::DES_PASS(), "");
+  EXPECT_EQ(Common::DES_PASS(), "");  // an empty answer is asked again
   answer = "local-pass";
   EXPECT_EQ(Common::DES_PASS(), "local-pass");
   EXPECT_EQ(Common::DES_PASS(), "local-pass");
   EXPECT_EQ(asked, 2);
+  EXPECT_EQ(Common::REQUEST_ENCRYPT_STR(), "old-s1");
+  EXPECT_EQ(Common::RESPONSE_ENCRYPT_STR(), "old-s2");
+
+  Common::SetSecretKeyProvider([](std::string_view entry) { return "new-" + std::string(entry); });
+  EXPECT_EQ(Common::REQUEST_ENCRYPT_STR(), "new-s1");
+  EXPECT_EQ(Common::RESPONSE_ENCRYPT_STR(), "new-s2");
+  EXPECT_EQ(Common::DES_PASS(), "new-s3");
 }
 
 TEST_F(CommonConfigTest, PlatformAndFolders) {

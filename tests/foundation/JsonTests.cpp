@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "foundation/Common.h"
 #include "foundation/Json.h"
+#include "foundation/NumberText.h"
 
 namespace {
 
@@ -45,6 +50,116 @@ TEST(JsonReaderTest, NumberTypingOfConvertedRecords) {
     ASSERT_TRUE(first && second) << json;
     EXPECT_EQ((*first)["k"], c.first) << json << " -> " << (*first)["k"].ToText();
     EXPECT_EQ((*second)["k"], c.second) << json << " -> " << (*second)["k"].ToText();
+  }
+}
+
+// The typing rule stated on its own: an integer text (NumberText) unless it has two or more
+// characters and begins with "0".
+Value ByTypingRule(const std::string& text) {
+  if (text.size() > 1 && text[0] == '0') return Value(text);
+  if (const auto n = NumberText::ParseInt64(text)) {
+    if (*n >= INT32_MIN && *n <= INT32_MAX) return static_cast<int32_t>(*n);
+    return *n;
+  }
+  return Value(text);
+}
+
+TEST(JsonReaderTest, TextTypingMatchesTheRuleOnRandomTexts) {
+  std::mt19937 rng(3);
+  const std::string pieces[] = {"0", "1", "9", "5", " ", "\\t", "-", "+", "a", ".", "e", ":"};
+  std::vector<std::string> texts = {"9223372036854775807",
+                                    "9223372036854775808",
+                                    "-9223372036854775808",
+                                    "123456789012345678",
+                                    "1234567890123456789",
+                                    "2015-01-01 00:00:00",
+                                    "12 ",
+                                    "1 2",
+                                    "\\n7",
+                                    "7\\n",
+                                    "- 1",
+                                    "0 "};
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const int length = 1 + static_cast<int>(rng() % 21);
+    for (int c = 0; c < length; ++c) {
+      // Mostly digits, so numbers and near-numbers dominate.
+      text += rng() % 3 ? std::string(1, static_cast<char>('0' + rng() % 10))
+                        : pieces[rng() % std::size(pieces)];
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& json_text : texts) {
+    const auto record = Common::JsonData2DictionaryEx("{\"k\":\"" + json_text + "\"}");
+    ASSERT_TRUE(record) << json_text;
+    const Value& got = (*record)["k"];
+    ASSERT_TRUE(got.IsText() || got.IsInteger()) << json_text;
+    const auto plain = Json::Parse("\"" + json_text + "\"");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(got, ByTypingRule(plain->AsText())) << json_text << " -> " << got.ToText();
+  }
+}
+
+TEST(JsonReaderTest, RealsTypeAsTheirFifteenDigitText) {
+  std::mt19937_64 rng(9);
+  std::vector<double> reals = {1.25,
+                               -1.25,
+                               0.1 + 0.2,
+                               1e-4,
+                               9.99e-5,
+                               123456789012345.6,
+                               999999999999999.9,
+                               1e15,
+                               1e21,
+                               5e-324,
+                               0.30000000000000004,
+                               2.5e-3,
+                               100.5,
+                               1.0000000000000002,
+                               0.999999999999999944,
+                               -0.0,
+                               7.0,
+                               -3e9};
+  for (int i = 0; i < 4000; ++i) {
+    const double decimals = std::pow(10.0, static_cast<double>(rng() % 8));
+    reals.push_back(static_cast<double>(static_cast<int64_t>(rng() % 2000000001) - 1000000000) /
+                    decimals);
+    double bits;
+    const uint64_t pattern = rng();
+    std::memcpy(&bits, &pattern, sizeof bits);
+    if (std::isfinite(bits)) reals.push_back(bits);
+  }
+  for (const double v : reals) {
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "%.17g", v);
+    std::string json = std::string("{\"r\":") + digits;
+    if (json.find_first_of(".eE") == std::string::npos)
+      json += ".0";  // a JSON real, not an integer
+    json += "}";
+    const auto record = Common::JsonData2DictionaryEx(json);
+    ASSERT_TRUE(record) << json;
+    const Value expected = ByTypingRule(NumberText::FormatDouble(v));
+    EXPECT_EQ((*record)["r"], expected) << json << " -> " << (*record)["r"].ToText();
+  }
+}
+
+// A repeated key keeps its first place and takes its last value, at every dictionary size.
+TEST(JsonReaderTest, RepeatedKeysKeepTheirFirstPlaceAndTakeTheLastValue) {
+  for (const int count : {3, 12, 100}) {
+    std::string json = "{";
+    for (int i = 0; i < count; ++i)
+      json += "\"k" + std::to_string(i) + "\":\"" + std::to_string(i) + "\",";
+    json += "\"k1\":\"last\"}";
+    const auto plain = Json::Parse(json);
+    const auto record = Common::JsonData2DictionaryEx(json);
+    const auto texts = Common::ConvertJsonDataToList(json);
+    ASSERT_TRUE(plain && record && texts) << json;
+    for (const Dict* dict : {&plain->AsDict(), &*record, &texts->front()}) {
+      ASSERT_EQ(dict->size(), static_cast<std::size_t>(count)) << count;
+      EXPECT_EQ(dict->EntryAt(1).first, "k1");
+      EXPECT_EQ((*dict)["k1"], Value("last"));
+      EXPECT_TRUE(dict->Contains("k" + std::to_string(count - 1)));
+    }
   }
 }
 

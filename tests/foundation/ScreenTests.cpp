@@ -17,7 +17,7 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     h.MakeScene("screen", [] {});
   }
-  test::Harness h;
+  testsupport::Harness h;
 };
 
 TEST_F(ScreenTest, PaddingByScreenRatio) {

@@ -58,7 +58,7 @@ TEST(PlainSingleton, ResetFreesAndReRegistersOnce) {
 }
 
 TEST(SceneSingleton, SysObjectSurvivesScenesAndGoesWithTheReset) {
-  test::Harness h;
+  testsupport::Harness h;
   ResetAll();
   h.MakeScene("first", [] {});
   SysProbe* probe = SysProbe::GetInstance();
@@ -83,7 +83,7 @@ TEST(SceneSingleton, SysObjectSurvivesScenesAndGoesWithTheReset) {
 }
 
 TEST(SceneSingleton, PlacedComponentIsTheInstanceButNotOnTheResetList) {
-  test::Harness h;
+  testsupport::Harness h;
   ResetAll();
   engine::SceneObject* placed = engine::CreateObject("Placed");
   SysProbe* probe = placed->AddComponent<SysProbe>();
@@ -107,7 +107,7 @@ TEST(SceneSingleton, PlacedComponentIsTheInstanceButNotOnTheResetList) {
 }
 
 TEST(SceneSingleton, SceneBehaviourFindsWarnsAndDropsDuplicates) {
-  test::Harness h;
+  testsupport::Harness h;
   std::vector<std::string> warnings;
   const int hook = engine::AddLogHook([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Warning) warnings.emplace_back(line);

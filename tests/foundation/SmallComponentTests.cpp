@@ -28,7 +28,7 @@ class SmallComponentTest : public ::testing::Test {
   void SetUp() override {
     h.MakeScene("small", [] {});
   }
-  test::Harness h;
+  testsupport::Harness h;
 };
 
 TEST_F(SmallComponentTest, MemoryCheckShowsRateAfterOneInterval) {

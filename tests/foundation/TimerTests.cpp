@@ -22,7 +22,7 @@ class TimerTest : public ::testing::Test {
     TimeManager::SetBaseTime("2016-01-01 00:00:00");
     h.MakeScene("timers", [] {});
   }
-  test::Harness h;
+  testsupport::Harness h;
 };
 
 TEST_F(TimerTest, SecondTimersFireAtOnceThenOnWholeSeconds) {

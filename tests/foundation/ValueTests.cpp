@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -151,6 +154,176 @@ TEST(ValueTest, DictionaryMatchesAnOrderedModel) {
     EXPECT_EQ(copy.Find("absent"), nullptr);
     EXPECT_TRUE(copy == dict);
   }
+}
+
+TEST(ValueTest, CopiesAndMovesKeepTypeAndValue) {
+  const Value cases[] = {
+      Value(),
+      Value(true),
+      Value(false),
+      Value(std::numeric_limits<int32_t>::min()),
+      Value(std::numeric_limits<uint32_t>::max()),
+      Value(std::numeric_limits<int64_t>::min()),
+      Value(std::numeric_limits<uint64_t>::max()),
+      Value(-2.5f),
+      Value(-0.0),
+      Value(1e300),
+      Value("short"),
+      Value(std::string(100, 'x')),
+      Value(Value::Bytes{0, 1, 255}),
+      Value(Dict{{"a", 1}, {"b", Value(List{"x", 2.5})}}),
+      Value(List{Value(), Value(Dict{{"k", "v"}})}),
+  };
+  for (const Value& original : cases) {
+    const std::string text = original.ToText();
+    Value copy = original;
+    EXPECT_EQ(copy.type(), original.type()) << text;
+    EXPECT_EQ(copy, original) << text;
+    Value moved = std::move(copy);
+    EXPECT_EQ(moved, original) << text;
+    Value assigned(7);
+    assigned = moved;
+    EXPECT_EQ(assigned, original) << text;
+    assigned = Value("other");
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned, original) << text;
+    EXPECT_EQ(assigned.ToText(), text);
+  }
+  EXPECT_EQ(Value(std::numeric_limits<uint64_t>::max()).TryGetUInt64(),
+            std::numeric_limits<uint64_t>::max());
+  EXPECT_EQ(Value(-2.5f).TryGetFloat(), -2.5f);
+  EXPECT_TRUE(std::signbit(*Value(-0.0).TryGetDouble()));
+  EXPECT_FALSE(Value(std::nan("")) == Value(std::nan("")));  // as for the reals themselves
+}
+
+TEST(ValueTest, MovingAPartOfAValueOverTheWholeKeepsThePart) {
+  Value root;
+  root["child"]["leaf"] = "kept";
+  root["other"] = 1;
+  root = std::move(root["child"]);
+  EXPECT_EQ(root["leaf"].AsText(), "kept");
+  EXPECT_EQ(root.Find("other"), nullptr);
+
+  Dict table;
+  for (int i = 0; i < 20; ++i) table.Set(std::to_string(i), Value(Dict{{"row", i}}));
+  table = std::move(*table.Find("7")->TryGetDict());
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table["row"].AsInt32(), 7);
+}
+
+// Every kind of write against a plain ordered model, with lookups (which build the index
+// lazily), copies and moves at random points, through sizes with and without an index.
+TEST(ValueTest, LazyIndexStaysTrueThroughEveryWrite) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 12; ++round) {
+    Dict dict;
+    std::vector<std::pair<std::string, int>> model;
+    const int key_space = 4 + round * 25;
+    auto find_model = [&](const std::string& key) {
+      return std::find_if(model.begin(), model.end(), [&](auto& e) { return e.first == key; });
+    };
+    for (int op = 0; op < 1500; ++op) {
+      const std::string key = "k" + std::to_string(rng() % key_space);
+      const int v = static_cast<int>(rng() % 1000);
+      auto it = find_model(key);
+      switch (rng() % 9) {
+        case 0:
+          EXPECT_EQ(dict.Erase(key), it != model.end());
+          if (it != model.end()) model.erase(it);
+          break;
+        case 1:
+          if (it == model.end()) {
+            dict.AppendNew(key, v);
+            model.emplace_back(key, v);
+          }
+          break;
+        case 2:
+          dict[key] = v;
+          if (it != model.end()) {
+            it->second = v;
+          } else {
+            model.emplace_back(key, v);
+          }
+          break;
+        case 3: {
+          const Value* found = dict.Find(key);
+          ASSERT_EQ(found != nullptr, it != model.end()) << key;
+          if (found) {
+            EXPECT_EQ(found->AsInt32(), it->second);
+          }
+          break;
+        }
+        case 4: {
+          Dict copy = dict;
+          dict = std::move(copy);
+          break;
+        }
+        case 5: {
+          const Dict copy(dict);
+          ASSERT_EQ(copy.Contains(key), it != model.end());
+          dict = copy;
+          break;
+        }
+        default:
+          dict.Set(key, v);
+          if (it != model.end()) {
+            it->second = v;
+          } else {
+            model.emplace_back(key, v);
+          }
+          break;
+      }
+      ASSERT_EQ(dict.size(), model.size());
+    }
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      EXPECT_EQ(dict.EntryAt(i).first, model[i].first);
+      const Value* found = dict.Find(model[i].first);
+      ASSERT_NE(found, nullptr) << model[i].first;
+      EXPECT_EQ(found->AsInt32(), model[i].second);
+    }
+    EXPECT_EQ(dict.Find("absent"), nullptr);
+  }
+}
+
+TEST(ValueTest, MergeRepeatedKeysKeepsFirstPlaceAndLastValue) {
+  std::mt19937 rng(5);
+  for (const int count : {2, 8, 9, 20, 64, 65, 300}) {
+    for (const bool with_repeats : {false, true}) {
+      Dict appended;
+      Dict expected;
+      for (int i = 0; i < count; ++i) {
+        // With repeats, about one key in four names an earlier entry.
+        const int id = with_repeats && i > 0 && rng() % 4 == 0 ? static_cast<int>(rng() % i) : i;
+        const std::string key = "key" + std::to_string(id);
+        appended.AppendNew(key, i);
+        expected.Set(key, i);
+      }
+      appended.MergeRepeatedKeys();
+      EXPECT_EQ(appended, expected) << count << (with_repeats ? " with repeats" : "");
+      for (const auto& [key, value] : expected) {
+        ASSERT_NE(appended.Find(key), nullptr) << key;
+        EXPECT_EQ(*appended.Find(key), value);
+      }
+    }
+  }
+}
+
+TEST(ValueTest, ConcurrentReadersOfAFreshDictionaryAllFindEveryKey) {
+  Dict rows;
+  for (int i = 0; i < 2000; ++i) rows.AppendNew(std::to_string(i), i);  // no index built yet
+  const Dict& shared = rows;
+  std::vector<int> misses(8, 0);
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 8; ++t) {
+    readers.emplace_back([&shared, &misses, t] {
+      for (int i = 0; i < 2000; ++i) {
+        const Value* found = shared.Find(std::to_string((i * 7 + t) % 2000));
+        if (!found || found->AsInt32() != (i * 7 + t) % 2000) ++misses[t];
+      }
+    });
+  }
+  for (auto& reader : readers) reader.join();
+  EXPECT_EQ(misses, std::vector<int>(8, 0));
 }
 
 }  // namespace

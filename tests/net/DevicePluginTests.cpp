@@ -32,7 +32,7 @@ class Receiver : public engine::Component {
 
 class DevicePluginTest : public ::testing::Test {
  protected:
-  test::Harness harness;
+  testsupport::Harness harness;
   testsupport::TempFolder folder;
   kst7203Activity& plugin = kst7203Activity::GetInstance();
   Receiver* receiver = nullptr;

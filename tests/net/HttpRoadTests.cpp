@@ -6,6 +6,7 @@
 #include "CodecTestUtil.h"
 #include "RoadFixture.h"
 #include "engine/Scenes.h"
+#include "net/AES.h"
 #include "net/DataRequestPool.h"
 #include "net/ErrorPanelButton.h"
 #include "net/HttpRequest2.h"
@@ -368,6 +369,61 @@ TEST_F(HttpRoad, TokenExchangeFailures) {
   ASSERT_TRUE(StepUntil([&] { return !ends.empty(); }));
   EXPECT_EQ(ends, (std::vector<std::string>{"ok"}));
   EXPECT_EQ(server.Calls("/web/any.php").size(), 1u);
+}
+
+// The account's vector is too short for the token cipher while this lives.
+struct BrokenTokenCipher {
+  BrokenTokenCipher() {
+    AES::SetAccountIvSource([] { return std::optional<std::string>("too short"); });
+  }
+  ~BrokenTokenCipher() {
+    AES::SetAccountIvSource(nullptr);
+    AES::GetInstance().SetService_iv("");  // back to the service vector
+  }
+};
+
+// A token the cipher refuses is a local failure: "no token", its panel, nothing posted.
+TEST_F(HttpRoad, ATokenTheCipherRefusesEndsTheRequestUnsent) {
+  ServeToken();
+  server.Answer("/web/a.php", R"({"res_code":0,"next_token":"NEXT"})");
+  server.Answer("/web/b.php", R"({"res_code":0})");
+  struct Case {
+    const char* what;
+    bool held_next_token, panels;
+  };
+  const Case cases[] = {
+      {"token from the exchange", false, true},
+      {"held next token", true, true},
+      {"token from the exchange, panels off", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HttpRequest2::ResetStatics();
+    ends.clear();
+    if (c.held_next_token) {
+      auto first = MakeRequest("web/a.php");
+      first->ConnectionWithRequest();
+      ASSERT_TRUE(StepUntil([&] { return !ends.empty(); }));
+      ASSERT_EQ(ends, (std::vector<std::string>{"ok"}));
+      ends.clear();
+    }
+    const std::size_t exchanges = server.Calls(kTokenPath).size();
+    {
+      BrokenTokenCipher broken;
+      auto request = MakeRequest("web/b.php");
+      if (!c.panels) request->SetErrorPanel(false, false);
+      request->ConnectionWithRequest();
+      if (c.panels) {
+        ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+        EXPECT_EQ(PanelText("Window/CaseCancel/ErrorCode"), "Error Code: 1004");
+        Press("Window/CaseCancel/CancelButton");
+      }
+      ASSERT_TRUE(StepUntil([&] { return !ends.empty(); }));
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"fail:1004"}));
+    EXPECT_TRUE(server.Calls("/web/b.php").empty());
+    EXPECT_EQ(server.Calls(kTokenPath).size(), exchanges + (c.held_next_token ? 0 : 1));
+  }
 }
 
 TEST_F(HttpRoad, HeldNextTokenSkipsOneTokenExchange) {

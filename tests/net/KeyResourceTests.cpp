@@ -158,4 +158,12 @@ TEST(CodecProvidersTest, CommonReadsThePasswordsAndTheTokenCipherFromHere) {
   EXPECT_EQ(token.size(), 44u);
   std::string plain = CommonConfig::Decrypt(token);
   EXPECT_EQ(plain.substr(0, 9), "token-123");
+
+  // A vector the cipher refuses reaches Common as a failure, not as a token.
+  AES::SetAccountIvSource([] { return std::optional<std::string>("too short"); });
+  EXPECT_EQ(CommonConfig::TryEncrypt("token-123"), std::nullopt);
+  EXPECT_EQ(CommonConfig::Encrypt("token-123"), "");
+  AES::SetAccountIvSource(nullptr);
+  AES::GetInstance().SetService_iv("");
+  EXPECT_EQ(CommonConfig::TryEncrypt("token-123"), token);
 }

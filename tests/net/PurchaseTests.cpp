@@ -131,7 +131,7 @@ class PurchaseTest : public roadtest::RoadTest {
   }
   std::string Decipher(const std::string& text) const {
     int error = 0;
-    std::string plain = TextUtil::DecryptText(text, Common::REQUEST_ENCRYPT_STR(), error);
+    std::string plain = TextUtil::DecryptText(text, server.request_password(), error);
     EXPECT_EQ(error, 0);
     return plain;
   }

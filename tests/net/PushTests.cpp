@@ -17,7 +17,7 @@ const std::string kOff = "{\"isOn\":\"0\",\"req_use_gcm\":1}";
 
 class PushTest : public ::testing::Test {
  protected:
-  test::Harness harness;
+  testsupport::Harness harness;
   kst7203Activity& plugin = kst7203Activity::GetInstance();
   std::vector<bool> stored;
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,7 +14,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/TextLabel.h"
-#include "engine/Threads.h"
 #include "engine/World.h"
 #include "foundation/Common.h"
 #include "foundation/Singleton.h"
@@ -77,16 +75,9 @@ class RoadTest : public ::testing::Test {
     Common::SetWebFolder("web/php/");
   }
 
-  // Steps frames (with short real pauses, the loopback server runs on its own thread) until
-  // done() or the real-time limit.
+  // The loopback server runs on its own thread: steps with real pauses.
   bool StepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      h.Step();
-      engine::SleepMs(1);
-    }
-    return true;
+    return h.StepUntilRealtime(done, seconds);
   }
 
   // A started-up request for a path of the game server.
@@ -117,7 +108,7 @@ class RoadTest : public ::testing::Test {
     return true;
   }
 
-  test::Harness h;
+  testsupport::Harness h;
   bool ciphers_ = InstallCiphers();
   testsupport::EnvelopeServer server{Common::REQUEST_ENCRYPT_STR(), Common::RESPONSE_ENCRYPT_STR()};
   int system_steps = 0;

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/CommonConfig.h"
 #include "foundation/Json.h"
 #include "foundation/Value.h"
 #include "net/Base64.h"
@@ -32,20 +31,6 @@ class EnvelopeServer {
 
   const std::string& request_password() const { return _request_password; }
   const std::string& response_password() const { return _response_password; }
-
-  // The client's current password of a key-resource entry, for code that deciphers without
-  // a server at hand: converts to the text when used (valid until the next use on the thread).
-  struct ClientPassword {
-    const char* entry;
-    operator std::string_view() const {
-      thread_local std::string text;
-      text = entry[1] == '1' ? CommonConfig::REQUEST_ENCRYPT_STR()
-                             : CommonConfig::RESPONSE_ENCRYPT_STR();
-      return text;
-    }
-  };
-  static constexpr ClientPassword kRequestPassword{"s1"};
-  static constexpr ClientPassword kResponsePassword{"s2"};
 
   // One received request with its envelope opened.
   struct Call {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -9,10 +11,11 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/Threads.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
-namespace test {
+namespace testsupport {
 
 using engine::Vec2;
 using engine::Vec3;
@@ -52,6 +55,16 @@ bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
     _engine->Step();
   }
   return done();
+}
+
+bool Harness::StepUntilRealtime(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    _engine->Step();
+    engine::SleepMs(1);
+  }
+  return true;
 }
 
 void Harness::SetScreenSize(int width, int height) {
@@ -148,4 +161,4 @@ void Harness::ClearErrors() {
   _errors.clear();
 }
 
-}  // namespace test
+}  // namespace testsupport

@@ -16,7 +16,7 @@ class Engine;
 class SceneObject;
 }  // namespace engine
 
-namespace test {
+namespace testsupport {
 
 // Headless engine for tests: an Engine on the manual clock (1/30 s frames), a 1138 x 640
 // screen, the shipped resources folder, and a record of the error log. Input helpers take
@@ -35,6 +35,9 @@ class Harness {
   void StepSeconds(double seconds);
   // Steps until done() is true (checked before each frame); false after maxFrames.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+  // The same with a short real pause after each frame, for work on other threads (loopback
+  // servers, workers); false after `seconds` of real time.
+  bool StepUntilRealtime(const std::function<bool()>& done, double seconds = 10.0);
 
   void SetScreenSize(int width, int height);
   // Registers a scene and loads it, stepping until it is built.
@@ -67,9 +70,5 @@ class Harness {
   std::vector<std::string> _errors;
 };
 
-}  // namespace test
-
-// The other fixtures of tests/support live in `testsupport`.
-namespace testsupport {
-using Harness = test::Harness;
 }  // namespace testsupport
+

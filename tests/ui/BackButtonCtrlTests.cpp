@@ -25,16 +25,16 @@ class NamedTarget : public BackButtonCtrl::BackButtonInterface {
   std::vector<std::string>* _pressed;
 };
 
+// A back-to-title window as the back key sees it: whether one is open is counted class-wide.
 class TitleWindow : public BackButtonCtrl::TutorialPassWindow {
  public:
-  TitleWindow(std::vector<std::string>* pressed, bool visible)
-      : _pressed(pressed), _visible(visible) {}
-  void BackButtonFunc() override { _pressed->push_back("title window"); }
-  bool IsVisibleWindow() const override { return _visible; }
+  TitleWindow(std::string name, std::vector<std::string>* pressed)
+      : _name(std::move(name)), _pressed(pressed) {}
+  void BackButtonFunc() override { _pressed->push_back(_name); }
 
  private:
+  std::string _name;
   std::vector<std::string>* _pressed;
-  bool _visible;
 };
 
 class BackButtonCtrlTest : public UITest {
@@ -89,24 +89,39 @@ TEST_F(BackButtonCtrlTest, SwitchesAndLoadingDisplaysDropThePress) {
   empty.OnPressBackButton();  // nothing listed: nothing happens
 }
 
-TEST_F(BackButtonCtrlTest, DuringASceneTutorialThePressGoesToTheSceneOrAnOpenTitleWindow) {
+TEST_F(BackButtonCtrlTest, DuringASceneTutorialThePressGoesToTheSceneOrTheTopmostTitleWindow) {
   GameLib::StartupSceneHooks::Install(std::make_shared<uitest::TutorialOnScreen>());
-  BackButtonCtrl ctrl;
-  ctrl.AddTarget(scene);
-  ctrl.AddTarget(a);
-  ctrl.OnPressBackButton();
-  EXPECT_EQ(pressed, std::vector<std::string>{"scene"});
-
-  TitleWindow hidden(&pressed, false);
-  ctrl.AddTarget(hidden);
-  ctrl.OnPressBackButton();
-  EXPECT_EQ(pressed.back(), "scene");
-
-  TitleWindow open(&pressed, true);
-  ctrl.AddTarget(open);
-  ctrl.AddTarget(b);
-  ctrl.OnPressBackButton();
-  EXPECT_EQ(pressed.back(), "title window");
+  bool window_open = false;
+  BackButtonCtrl::SetPassWindowOpenCheck([&] { return window_open; });
+  TitleWindow lower("lower title window", &pressed), upper("upper title window", &pressed);
+  struct Case {
+    const char* what;
+    bool open, windows_listed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no such window open", false, true, "scene"},
+      // The upper window need not be the open one: any open window of the kind routes the
+      // press to the topmost listed window of the kind.
+      {"one open", true, true, "upper title window"},
+      {"open, none listed (already answered)", true, false, "scene"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BackButtonCtrl ctrl;
+    ctrl.AddTarget(scene);
+    ctrl.AddTarget(a);
+    if (c.windows_listed) {
+      ctrl.AddTarget(lower);
+      ctrl.AddTarget(upper);
+    }
+    ctrl.AddTarget(b);
+    window_open = c.open;
+    pressed.clear();
+    ctrl.OnPressBackButton();
+    EXPECT_EQ(pressed, std::vector<std::string>{c.expected});
+  }
+  BackButtonCtrl::SetPassWindowOpenCheck(nullptr);
 }
 
 TEST_F(BackButtonCtrlTest, DestroyedComponentTargetsLeaveTheList) {

@@ -62,11 +62,17 @@ TEST_F(ScreenFitTest, CalcAspectFitsTheDesignIntoTheScreen) {
 }
 
 TEST_F(ScreenFitTest, FontSizesFollowTheResolutionScale) {
-  EXPECT_EQ(FontManager::getFontSize(20), -20);  // before any calculation
   h.SetScreenSize(2000, 1000);
+  // A utility without fixed cameras (the touch camera's) fits nothing and sets no scale.
+  engine::CreateObject("TouchCamera")->AddComponent<CameraUtility>();
+  EXPECT_FLOAT_EQ(CameraUtility::resolutionScale, -1.0f);
+  EXPECT_EQ(FontManager::getFontSize(20), -20);  // before any fit
   FittedMainCamera();
   EXPECT_FLOAT_EQ(CameraUtility::resolutionScale, 1.5625f);
   EXPECT_EQ(FontManager::getFontSize(20), 31);
+  h.SetScreenSize(1024, 768);
+  engine::CreateObject("Other")->AddComponent<CameraUtility>();
+  EXPECT_FLOAT_EQ(CameraUtility::resolutionScale, 1.5625f) << "kept until a camera is fitted";
 }
 
 TEST_F(ScreenFitTest, TheUtilityFitsItsCamerasAndKeepsTouchOnlyOnTheTouchCamera) {

@@ -119,7 +119,7 @@ class UITest : public ::testing::Test {
   }
 
   testsupport::TempFolder data;
-  test::Harness h;
+  testsupport::Harness h;
   std::vector<std::string> log;
   std::map<std::string, float> alpha_at;
   std::map<std::string, engine::ObjRef<RecordingManager>> managers;

@@ -1,0 +1,47 @@
+#include "app/BootReset.h"
+
+#include "core/GameMgr.h"
+#include "data/UserData.h"
+#include "data/UserInfo.h"
+#include "foundation/Common.h"
+#include "foundation/Singleton.h"
+#include "foundation/SingletonSceneBehaviour2.h"
+#include "net/CrashReport.h"
+#include "net/DataRequestPool.h"
+#include "net/HttpRequest2.h"
+#include "net/PurchasePlugin.h"
+#include "net/URLSchemeReader.h"
+#include "ui/BackButtonCtrl.h"
+#include "ui/FadeManager.h"
+
+namespace app {
+
+void BootReset::Run() {
+  auto mgr = GameLib::GameMgr::GetInstance();
+  if (BackButtonCtrl* back = mgr->GetBackButtonCtrl()) back->SetEnableBackButton(false);
+  if (_isInit) {
+    Common::ResetDomain();
+  } else {
+    // A damaged user file is logged by the store, which then keeps its defaults.
+    UserData::LoadUserData_fromLoacalDB();
+    CrashReport::Init();
+    URLSchemeReader::Init();
+    PurchasePlugin::SetupAfterBoot();
+  }
+  _isInit = true;
+
+  SingletonSceneBehaviour2Destroyer::RemoveAllInheritancedClass();
+  SingletonDestroyer::RemoveAllInheritancedClass();
+  FadeManager::InstanceRelease();
+  FadeManager::GetInstance();
+  mgr->ResetSystem();
+  mgr.reset();
+  GameLib::GameMgr::FreeInstance();
+
+  HttpRequest2::SystemSyncFlagReset();
+  UserInfo::GetInstance()->Init();
+  GameLib::GameMgr::GetInstance();
+  GameLib::DataRequestPool::Reset();
+}
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "app/SystemWiring.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/AppConfig.h"
+#include "core/GameMgr.h"
+#include "core/MenuHooks.h"
+#include "data/FlagManager.h"
+#include "data/LocalFlags.h"
+#include "data/UserData.h"
+#include "data/UserDataManager.h"
+#include "data/UserInfo.h"
+#include "display/DisplayComponents.h"
+#include "display/DisplayKitHooks.h"
+#include "foundation/Common.h"
+#include "foundation/FoundationComponents.h"
+#include "net/AES.h"
+#include "net/CodecProviders.h"
+#include "net/CrashReport.h"
+#include "net/DataRequestPool.h"
+#include "net/DevicePlugin.h"
+#include "net/ErrorPanelComponents.h"
+#include "net/HttpRequest2.h"
+#include "net/HttpRequest2Hooks.h"
+#include "net/HttpSimple.h"
+#include "net/TextUtil.h"
+#include "ui/FadeManager.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/Message.h"
+#include "ui/UIComponents.h"
+
+namespace app {
+namespace {
+
+// The user-file password setting; the built-in default stays when it is unset.
+constexpr const char* kUserFilePassEnv = "PITCH_USER_FILE_PASS";
+
+void LinkComponentTypes() {
+  RegisterFoundationComponents();
+  RegisterErrorPanelComponents();
+  RegisterUIComponents();
+  RegisterDisplayComponents();
+}
+
+void InstallSettings(const AppConfig& config) {
+  if (!config.server_url.empty()) {
+    std::string base = config.server_url;
+    if (!base.ends_with('/')) base.push_back('/');
+    // The stand-in server answers both the game and the asset requests.
+    Common::SetServerBaseURLs(base, base);
+  }
+  if (const char* pass = std::getenv(kUserFilePassEnv); pass && *pass) UserData::SetDesPass(pass);
+  if (!config.launch_link.empty()) kst7203Activity::GetInstance().SetLaunchLink(config.launch_link);
+}
+
+// Codecs and identity the foundation and the ciphers ask of the layers above them.
+void InstallFoundationProviders() {
+  InstallCodecProviders();
+  Common::SetUserIdProvider([] { return UserData::GetUserId(); });
+  AES::SetAccountIvSource([]() -> std::optional<std::string> {
+    if (!UserData::IsExistUserData()) return std::nullopt;
+    return UserData::GetIv();
+  });
+  TextUtil::SetUnitSplitter(&Message::SplitMessage);
+}
+
+void MarkDataRequest(GameLib::UserDataManager::DataType type) {
+  GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(type));
+}
+
+// The scene tutorial's pending table and update mark are left out: nothing above keeps them yet.
+HttpRequest2Hooks RequestRunnerHooks() {
+  HttpRequest2Hooks hooks;
+  hooks.is_game_mgr_created = [] { return GameLib::GameMgr::IsCreated(); };
+  hooks.update_system_respons = [](Dict& response) {
+    GameLib::GameMgr::GetInstance()->UpdateSystemRespons(response);
+  };
+  hooks.user_id = [] { return UserData::GetUserId(); };
+  hooks.uuid = [] { return UserData::GetUUId(); };
+  hooks.sv = [] { return UserData::GetSv(); };
+  hooks.iv = [] { return UserData::GetIv(); };
+  hooks.last_saw_information_time = [] { return UserInfo::GetInstance()->LastSawInformationTime; };
+  hooks.take_opening_step = []() -> std::optional<int32_t> {
+    if (!UserData::IsOpeningStepUpdate()) return std::nullopt;
+    UserData::SetOpeningStepUpdate(false);
+    return UserData::GetOpeningStep();
+  };
+  hooks.restore_opening_step = [] { UserData::SetOpeningStepUpdate(true); };
+  hooks.local_flags = []() -> std::optional<std::string> {
+    if (!LocalFlags::IsDusty()) return std::nullopt;
+    return LocalFlags::GetFlagStr();
+  };
+  hooks.update_flags = [] { return FlagManager::GetUpdateData_toRequest(); };
+  return hooks;
+}
+
+void InstallRequestLayer() {
+  HttpRequest2::SetHooks(RequestRunnerHooks());
+
+  // Asking about or ending the indicator must not create a game manager.
+  HttpSimple::IndicatorHooks indicator;
+  indicator.start_indicator_panel = [](float alpha) {
+    GameLib::GameMgr::GetInstance()->StartIndicatorPanel(alpha);
+  };
+  indicator.end_indicator_panel = [] {
+    if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
+  };
+  indicator.is_loading_panel_showing = [] {
+    return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->IsLoadingPanel();
+  };
+  HttpSimple::SetIndicatorHooks(std::move(indicator));
+
+  GameLib::UserDataManager::SetRequestPoolMarker(&MarkDataRequest);
+  GameLib::MenuHooks::Installed().mark_data_request = &MarkDataRequest;
+  GameLib::GameMgr::SetRequestLayerReset([] {
+    HttpRequest2::SystemSyncFlagReset();
+    HttpRequest2::SetServerVersion("");
+    GameLib::DataRequestPool::Reset();
+  });
+}
+
+void InstallSceneKits() {
+  // Also gives the error panels the system reset, system objects and the back key; their URL
+  // opener stays the logging stand-in until a web view exists.
+  RegisterUIHooks();
+  InstallDisplayKitHooks();
+  CrashReport::SetSceneNameSource([] {
+    const FadeManager* fade = FadeManager::InstanceIfAny();
+    return fade ? fade->getSceneNext() : std::string();
+  });
+}
+
+}  // namespace
+
+void InstallSystemWiring(const AppConfig& config) {
+  LinkComponentTypes();
+  InstallSettings(config);
+  InstallFoundationProviders();
+  InstallRequestLayer();
+  InstallSceneKits();
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small text helpers shared by every layer.
+namespace engine {
+
+// Replaces every occurrence of `from` (non-empty) left to right; replaced text is not searched
+// again.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
+// 0..15 for a hexadecimal digit of either case, else -1.
+int HexDigitValue(char c);
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+// The client as main.cpp starts it: the start-up wiring, the boot scene with its reset, the
+// way to the title through the fade, a game-server request that takes its identity and pending
+// marks from the installed hooks, and the error panel's way back through the boot reset.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppConfig.h"
+#include "app/BootReset.h"
+#include "app/BootScene.h"
+#include "app/SystemWiring.h"
+#include "core/CommonManager.h"
+#include "core/GameMgr.h"
+#include "core/MenuHooks.h"
+#include "data/FlagManager.h"
+#include "data/LocalFlags.h"
+#include "data/UserData.h"
+#include "engine/Files.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/TextLabel.h"
+#include "engine/Threads.h"
+#include "engine/World.h"
+#include "foundation/Common.h"
+#include "foundation/Singleton.h"
+#include "net/CodecProviders.h"
+#include "net/CrashReport.h"
+#include "net/DataRequestPool.h"
+#include "net/DevicePlugin.h"
+#include "net/ErrorPanelCtrl.h"
+#include "net/HttpLoader.h"
+#include "net/HttpRequest2.h"
+#include "net/URLSchemeReader.h"
+#include "tests/support/EnvelopeServer.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
+#include "ui/FadeManager.h"
+
+namespace {
+
+// user id, uuid, sv, iv (32 bytes: the token cipher's vector), opening step, take-over key,
+// level, owner, team.
+constexpr const char* kAccount =
+    "0\t4711\tuuid-boot\tsv-boot\t0123456789abcdef0123456789abcdef\t3\ttake-1\t12\tOwner\tTeam";
+constexpr const char* kLaunchLink = "pitchside://open?id=77&param=gift";
+constexpr const char* kTokenLocal = "web/token/get_token.php";
+constexpr const char* kPingLocal = "web/user/ping.php";
+
+class AppBoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Files::SetDataDir(folder.path());
+    // The account the boot reset finds in the user file.
+    ASSERT_TRUE(UserData::SetUserData_fromResponseStr(kAccount));
+    UserData::ResetToDefaults();
+    app::BootReset::ForgetFirstRun();
+
+    config.server_url = server.BaseUrl();
+    config.launch_link = kLaunchLink;
+    app::InstallSystemWiring(config);
+    app::RegisterBootScene(config);
+    engine::LoadSceneAsync(app::kBootScene);
+  }
+
+  void TearDown() override {
+    GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
+    FadeManager::InstanceRelease();
+    GameLib::GameMgr::FreeInstance();
+    h.Step();
+    SingletonDestroyer::RemoveAllInheritancedClass();
+    CrashReport::Shutdown();
+    HttpRequest2::ResetStatics();
+    GameLib::DataRequestPool::Reset();
+    LocalFlags::Clear();
+    FlagManager::Clear();
+    UserData::ResetToDefaults();
+    kst7203Activity::GetInstance().Reset();
+    engine::Files::SetDataDir("");
+  }
+
+  // Steps frames with short real pauses (the server runs on its own thread).
+  bool StepUntil(const std::function<bool()>& done, double seconds = 10.0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      h.Step();
+      engine::SleepMs(1);
+    }
+    return true;
+  }
+  bool AtRestOnTitle() const {
+    return engine::ActiveSceneName() == app::kTitleScene && !FadeManager::isFade();
+  }
+  static std::string ScreenText() {
+    CommonManager* mgr = CommonManager::Instance();
+    engine::SceneObject* label = mgr ? mgr->gameObject()->FindDeep("Loading") : nullptr;
+    auto* text = label ? label->GetComponent<engine::TextLabel>() : nullptr;
+    return text ? text->text() : std::string("<none>");
+  }
+  static std::string ServerPath(const std::string& local) {
+    return "/" + Common::WebFolder() + local;
+  }
+  static engine::SceneObject* Panel() {
+    return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
+  }
+  std::shared_ptr<HttpLoader> StartPing() {
+    auto loader = std::make_shared<HttpLoader>();
+    loader->Startup();
+    loader->AddRequest("ping", Common::GetWebServerURL(kPingLocal));
+    loader->StartRequest();
+    return loader;
+  }
+
+  testsupport::TempFolder folder;
+  testsupport::Harness h;
+  bool codecs = (InstallCodecProviders(), true);
+  testsupport::EnvelopeServer server{Common::REQUEST_ENCRYPT_STR(), Common::RESPONSE_ENCRYPT_STR()};
+  app::AppConfig config;
+};
+
+TEST_F(AppBoot, BootSceneResetsTheSystemAndReachesTheTitleThroughTheFade) {
+  h.Step();
+  ASSERT_EQ(engine::ActiveSceneName(), app::kBootScene);
+  const std::string boot_text = ScreenText();
+  EXPECT_NE(boot_text, "<none>");
+  EXPECT_NE(boot_text, "title");
+  // The first boot read the user file and handed the launch link to the reader.
+  EXPECT_EQ(UserData::GetUserId(), 4711);
+  EXPECT_TRUE(URLSchemeReader::ExistURLSchemeData());
+  EXPECT_TRUE(GameLib::GameMgr::IsCreated());
+  EXPECT_NE(FadeManager::InstanceIfAny(), nullptr);
+
+  bool covered = false;
+  ASSERT_TRUE(h.StepUntil(
+      [&] {
+        covered = covered || FadeManager::isFade();
+        return AtRestOnTitle();
+      },
+      300));
+  EXPECT_TRUE(covered) << "the title came without the fade";
+  EXPECT_EQ(ScreenText(), "title");
+  // Common asks the user store for the id its URLs carry.
+  EXPECT_NE(Common::GetWebServerURL("x.php").find("k=4711"), std::string::npos);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(AppBoot, RequestThroughTheLoaderTakesIdentityAndPendingMarksFromTheHooks) {
+  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  server.Answer(ServerPath(kTokenLocal), R"({"res_code":0,"token":"TOK"})");
+  server.loopback().Serve("*", ServerPath(kPingLocal),
+                          server.TextAnswer(R"({"res_code":0,"pong":1})").Delay(300));
+  UserData::SetOpeningStep(5);
+  GameLib::MenuHooks::Installed().mark_data_request(GameLib::UserDataManager::DataType::EXPEDITION);
+  LocalFlags::SetFlag(LocalFlags::FlagType::OWNERROOM_INFO_SCENARIO_RELEASE, true);
+  FlagManager::SetFlag(3, 5, true);
+
+  auto loader = StartPing();
+  bool indicator = false;
+  ASSERT_TRUE(StepUntil([&] {
+    indicator = indicator || GameLib::GameMgr::GetInstance()->IsLoadingIndicator();
+    return loader->IsCmpAll();
+  }));
+  ASSERT_FALSE(loader->IsError());
+  ASSERT_TRUE(loader->GetResponceData("ping"));
+  EXPECT_EQ((*loader->GetResponceData("ping"))["pong"], Value(int32_t{1}));
+  EXPECT_TRUE(indicator) << "no busy indicator while the request ran";
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator());
+
+  const auto token_calls = server.Calls(ServerPath(kTokenLocal));
+  ASSERT_EQ(token_calls.size(), 1u);
+  EXPECT_EQ(token_calls[0].Field("ui"), "4711");
+  EXPECT_EQ(token_calls[0].Field("uu"), "uuid-boot");
+  // The boot reset stamped the information time; the minimum would read "10101000000".
+  EXPECT_NE(token_calls[0].Field("lastInfoDate").value_or("10101000000"), "10101000000");
+
+  const auto calls = server.Calls(ServerPath(kPingLocal));
+  ASSERT_EQ(calls.size(), 1u);
+  ASSERT_TRUE(calls[0].enveloped);
+  struct Expect {
+    const char* field;
+    std::string value;
+  };
+  const Expect expected[] = {
+      {"ui", "4711"},
+      {"uu", "uuid-boot"},
+      {"sv", "sv-boot"},
+      {"iv", "0123456789abcdef0123456789abcdef"},
+      // Enciphered with the account's vector.
+      {"token", Common::Encrypt("TOK")},
+      {"req_openingStep", "5"},
+      {"udreq", "4"},
+      {"us_code_id", "77"},
+      {"us_code_param", "gift"},
+      {"req_local_flags", LocalFlags::GetFlagStr()},
+  };
+  for (const Expect& e : expected) {
+    SCOPED_TRACE(e.field);
+    EXPECT_EQ(calls[0].Field(e.field), e.value);
+  }
+  EXPECT_TRUE(calls[0].Field("req_flag").has_value());
+  // Taken once.
+  EXPECT_FALSE(UserData::IsOpeningStepUpdate());
+  EXPECT_FALSE(GameLib::DataRequestPool::IsExistRequest());
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(AppBoot, FatalCodeShowsTheErrorPanelAndItsCancelGoesBackThroughTheBootReset) {
+  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  server.Answer(ServerPath(kTokenLocal), R"({"res_code":0,"token":"TOK"})");
+  server.Answer(ServerPath(kPingLocal), R"({"res_code":4})");
+  Common::set_web_domain(server.BaseUrl());
+  // Held, so a new manager cannot take its address.
+  const auto first_mgr = GameLib::GameMgr::GetInstance();
+
+  auto loader = StartPing();
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  EXPECT_EQ(Panel()->name(), "ErrorPanel(Clone)");
+  // A system object of the game manager, through the UI kit's hook.
+  ASSERT_NE(Panel()->parent(), nullptr);
+  EXPECT_EQ(Panel()->parent()->name(), "sys:GameMgr");
+  engine::SceneObject* code = Panel()->Find("Window/CaseCancel/ErrorCode");
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->GetComponent<engine::TextLabel>()->text(), "Error Code: 1007");
+
+  ASSERT_TRUE(h.TapOn("sys:GameMgr/" + Panel()->name() + "/Window/CaseCancel/CancelButton"));
+  ASSERT_TRUE(StepUntil([&] { return engine::ActiveSceneName() == app::kBootScene; }));
+  // A later boot: the received domains are forgotten, the request layer starts afresh.
+  EXPECT_FALSE(Common::web_domain().has_value());
+  EXPECT_FALSE(HttpRequest2::IsSystemError());
+  EXPECT_FALSE(Panel());
+  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  EXPECT_NE(GameLib::GameMgr::GetInstance(), first_mgr);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+}  // namespace
