@@ -50,7 +50,7 @@ void TitlePlaceholderManager::AwakeAfter() {
   engine::SceneObject* screen = ShowPlaceholder(gameObject());
   engine::SceneObject* label = screen ? screen->Find("Loading") : nullptr;
   if (auto* text = label ? label->GetComponent<engine::TextLabel>() : nullptr)
-    text->SetText("title");
+    text->SetText("title タイトル");
 }
 
 void RegisterBootScene(const AppConfig& config) {

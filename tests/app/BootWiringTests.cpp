@@ -142,7 +142,7 @@ TEST_F(AppBoot, BootSceneResetsTheSystemAndReachesTheTitleThroughTheFade) {
       },
       300));
   EXPECT_TRUE(covered) << "the title came without the fade";
-  EXPECT_EQ(ScreenText(), "title");
+  EXPECT_EQ(ScreenText(), "title タイトル");
   // Common asks the user store for the id its URLs carry.
   EXPECT_NE(Common::GetWebServerURL("x.php").find("k=4711"), std::string::npos);
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();

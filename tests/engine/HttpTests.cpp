@@ -257,17 +257,17 @@ TEST_F(HttpTest, RedirectGivesTheFinalUrlAndItsHeadersOnly) {
 TEST_F(HttpTest, FileUrlsLoadLocalFiles) {
   testsupport::TempFolder tmp;
   const std::string content = Pattern(5000);
-  ASSERT_TRUE(engine::Files::WriteFile(tmp / "my bundle.unity3d", content));
+  ASSERT_TRUE(engine::Files::WriteFile(tmp / "my bundle.dat", content));
   struct Case {
     std::string url;
     long status;
     bool ok;
   };
   const Case cases[] = {
-      {"file://" + tmp.path() + "/my%20bundle.unity3d", 200, true},
-      {"file://" + tmp.path() + "/my bundle.unity3d", 200, true},
-      {"FILE://" + tmp.path() + "/my bundle.unity3d", 200, true},
-      {"file://localhost" + tmp.path() + "/my bundle.unity3d", 200, true},
+      {"file://" + tmp.path() + "/my%20bundle.dat", 200, true},
+      {"file://" + tmp.path() + "/my bundle.dat", 200, true},
+      {"FILE://" + tmp.path() + "/my bundle.dat", 200, true},
+      {"file://localhost" + tmp.path() + "/my bundle.dat", 200, true},
       {"file://" + tmp.path() + "/missing.dat", 404, false},
   };
   for (const Case& c : cases) {
@@ -282,7 +282,7 @@ TEST_F(HttpTest, FileUrlsLoadLocalFiles) {
     EXPECT_EQ(HttpClient::Perform(HttpRequest::Get(c.url)).ok(), c.ok);
   }
   HttpResponse tail =
-      HttpClient::Perform(HttpRequest::Get("file://" + tmp / "my bundle.unity3d").RangeFrom(4000));
+      HttpClient::Perform(HttpRequest::Get("file://" + tmp / "my bundle.dat").RangeFrom(4000));
   EXPECT_EQ(tail.text(), content.substr(4000));
 }
 
