@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <msgpack.hpp>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,13 +78,25 @@ Bytes BinaryBody(const Bytes& payload) {
   return body;
 }
 
+// Deciphering and building are timed; the table's destruction apart (counter "destroy_ms"),
+// as a loaded master stays in memory.
 void BM_MasterFile1MB(benchmark::State& state) {
   const std::string protected_text = *TextUtil::EncryptText(MasterTable(1 << 20), kPassword);
+  double destroy_seconds = 0;
   for (auto _ : state) {
     int error = 0;
     auto table = KstFile::LoadLocalDBFile_toDicionary_fromMemory(protected_text, kPassword, error);
+    if (!table) state.SkipWithError("the table did not load");
     benchmark::DoNotOptimize(table);
+    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
+    table.reset();
+    destroy_seconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
   }
+  state.counters["destroy_ms"] =
+      benchmark::Counter(destroy_seconds * 1e3, benchmark::Counter::kAvgIterations);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * protected_text.size()));
 }
 BENCHMARK(BM_MasterFile1MB)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 #include "foundation/CommonJson.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "foundation/Json.h"
@@ -17,31 +19,115 @@ Value Narrow(std::int64_t v) {
   return v;
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 bool IsSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The number-typing rule on a text form: the integer it types as, if any.
-std::optional<std::int64_t> TextInteger(std::string_view text) {
-  if (text.empty() || (text.size() > 1 && text[0] == '0')) return std::nullopt;
-  // Most master values are short plain digit runs, or plainly not numbers: decide those
-  // without the general parser (which also takes signs and surrounding white space).
-  const char first = text.front();
-  if (IsDigit(first)) {
-    std::int64_t n = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && i < 18 && IsDigit(text[i]); ++i) n = n * 10 + (text[i] - '0');
-    if (i == text.size()) return n;
-    // After leading digits only more digits or trailing white space can still be a number.
-    if (!IsDigit(text[i]) && !IsSpace(text[i])) return std::nullopt;
-  } else if (first != '-' && first != '+' && !IsSpace(first)) {
-    return std::nullopt;
+// Whether `text` is decimal digits only, and their value (at most 19 digits). Eight and four
+// digits at a time on little-endian machines (the first character in the lowest byte): the
+// per-character loop's exit mispredicts on every value of a new length.
+bool DigitRun(std::string_view text, std::uint64_t& value) {
+  const char* p = text.data();
+  std::size_t n = text.size();
+  std::uint64_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      // Every byte 0x30..0x39: high nibble 3, and still 3 after adding 6.
+      constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+      if (((w & kHigh) | (((w + 0x0606060606060606ull) & kHigh) >> 4)) != 0x3333333333333333ull) {
+        return false;
+      }
+      w -= 0x3030303030303030ull;
+      w = w * 10 + (w >> 8);  // digit pairs in bytes 0, 2, 4, 6
+      constexpr std::uint64_t kPairs = 0x000000FF000000FFull;
+      w = (((w & kPairs) * (100 + (1000000ull << 32))) +
+           (((w >> 16) & kPairs) * (1 + (10000ull << 32)))) >>
+          32;
+      v = v * 100000000 + w;
+    }
+    if (n >= 4) {
+      std::uint32_t w;
+      std::memcpy(&w, p, 4);
+      if (((w & 0xF0F0F0F0u) | (((w + 0x06060606u) & 0xF0F0F0F0u) >> 4)) != 0x33333333u) {
+        return false;
+      }
+      w -= 0x30303030u;
+      w = w * 10 + (w >> 8);  // digit pairs in bytes 0 and 2
+      v = v * 10000 + (w & 0xFF) * 100 + ((w >> 16) & 0xFF);
+      p += 4;
+      n -= 4;
+    }
   }
-  return NumberText::ParseInt64(text);
+  for (; n > 0; ++p, --n) {
+    const unsigned digit = static_cast<unsigned char>(*p) - '0';
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+  }
+  value = v;
+  return true;
+}
+
+// The number-typing rule on a text form: whether it types as an integer, and which. (A flag
+// and an out value rather than an optional: its byte flag stored and read back as one word
+// stalls the caller.)
+bool TextInteger(std::string_view text, std::int64_t& out) {
+  const std::size_t size = text.size();
+  if (size == 0) return false;
+  // Most master values are plain digit runs, or plainly not numbers: decide those without the
+  // general parser (which also takes signs and surrounding white space).
+  const unsigned first = static_cast<unsigned char>(text[0]) - '0';
+  if (first <= 9) {
+    if (first == 0 && size > 1) return false;  // a leading "0" keeps the text
+    if (size <= 18) {
+      if (std::uint64_t n; DigitRun(text, n)) {
+        out = static_cast<std::int64_t>(n);
+        return true;
+      }
+      // Past leading digits only trailing white space can still leave a number.
+      if (!IsSpace(text.back())) return false;
+    }
+  } else if (text[0] != '-' && text[0] != '+' && !IsSpace(text[0])) {
+    return false;
+  }
+  const auto parsed = NumberText::ParseInt64(text);
+  if (parsed) out = *parsed;
+  return parsed.has_value();
+}
+
+// The text form of a real with `digits` significant digits, as NumberText::FormatReal prints
+// it. Its common case, a magnitude from 1e-4 below 10^digits with few decimals, is found
+// directly: a decimal m / 10^k of at most `digits` digits whose nearest double is `v` is the
+// rounding FormatReal makes (half a double's ulp lies far below half a unit in the last digit
+// kept), the least k leaves no trailing zero, and FormatReal prints such magnitudes in fixed
+// notation.
+std::string TextOfReal(double v, int digits) {
+  const double magnitude = std::fabs(v);
+  const double limit = digits == 7 ? 1e7 : 1e15;
+  if (magnitude >= 1e-4 && magnitude < limit) {
+    double scale = 1;
+    for (std::size_t k = 0; k <= 19; ++k, scale *= 10) {  // powers of ten exact up to 10^22
+      const double m = std::nearbyint(magnitude * scale);
+      if (m >= limit) break;
+      if (m / scale != magnitude) continue;
+      const std::string units = std::to_string(static_cast<std::int64_t>(m));
+      std::string text = v < 0 ? "-" : "";
+      if (k == 0) {
+        text += units;
+      } else if (units.size() <= k) {
+        text += "0.";
+        text.append(k - units.size(), '0');
+        text += units;
+      } else {
+        text.append(units, 0, units.size() - k);
+        text += '.';
+        text.append(units, units.size() - k);
+      }
+      return text;
+    }
+  }
+  return NumberText::FormatReal(v, digits);
 }
 
 // The number-typing rule on a real printed with `digits` significant digits: a whole real
@@ -49,8 +135,8 @@ std::optional<std::int64_t> TextInteger(std::string_view text) {
 Value TypeReal(double v, int digits) {
   const double limit = digits == 7 ? 1e7 : 1e15;
   if (std::trunc(v) == v && std::fabs(v) < limit) return Narrow(static_cast<std::int64_t>(v));
-  std::string text = NumberText::FormatReal(v, digits);
-  if (const auto n = TextInteger(text)) return Narrow(*n);
+  std::string text = TextOfReal(v, digits);
+  if (std::int64_t n; TextInteger(text, n)) return Narrow(n);
   return Value(std::move(text));
 }
 
@@ -89,7 +175,7 @@ struct DomNode {
   std::uint64_t UInt() const { return e.get_uint64().value_unsafe(); }
   bool Bool() const { return e.get_bool().value_unsafe(); }
   std::string_view Text() const { return e.get_string().value_unsafe(); }
-  std::string RealText() const { return NumberText::FormatDouble(e.get_double().value_unsafe()); }
+  std::string RealText() const { return TextOfReal(e.get_double().value_unsafe(), 15); }
   Value TypedReal() const { return TypeReal(e.get_double().value_unsafe(), 15); }
   std::string OtherText() const { return std::string(); }
   std::size_t size() const {
@@ -99,7 +185,9 @@ struct DomNode {
   template <class F>
   void Members(F&& f) const {
     const simdjson::dom::object object = e.get_object().value_unsafe();
-    for (const auto field : object) f(field.key, DomNode(field.value));
+    // Key and element straight from the iterator: copying its pair whole stalls.
+    for (auto it = object.begin(), end = object.end(); it != end; ++it)
+      f(it.key(), DomNode(it.value()));
   }
   template <class F>
   void Elements(F&& f) const {
@@ -209,7 +297,12 @@ using Form = CommonJson::Form;
 template <class N>
 Dict IndexRecord(const N& array, Form form);
 template <class N>
-Dict Record(const N& object, Form form);
+Dict Record(const N& object, Form form, const Dict* sibling = nullptr);
+
+// The dictionary last appended to `out`, if any: the rows of a table share their keys.
+const Dict* LastDict(const Dict& out) {
+  return out.empty() ? nullptr : out.EntryAt(out.size() - 1).second.TryGetDict();
+}
 
 // Appends `item` under `key` by the converted-record rules, the entry made in place.
 template <class Key, class N>
@@ -223,7 +316,7 @@ void AppendConverted(Dict& out, Key&& key, const N& item, Form form) {
       }
       return;
     case Kind::Object:
-      out.AppendNew(std::forward<Key>(key), Record(item, form));
+      out.AppendNew(std::forward<Key>(key), Record(item, form, LastDict(out)));
       return;
     case Kind::Array:
       out.AppendNew(std::forward<Key>(key), IndexRecord(item, form));
@@ -236,8 +329,8 @@ void AppendConverted(Dict& out, Key&& key, const N& item, Form form) {
       return;
     case Kind::String: {
       const std::string_view text = item.Text();
-      if (const auto n = TextInteger(text)) {
-        out.AppendNew(std::forward<Key>(key), Narrow(*n));
+      if (std::int64_t n; TextInteger(text, n)) {
+        out.AppendNew(std::forward<Key>(key), Narrow(n));
       } else {
         out.AppendNew(std::forward<Key>(key), text);
       }
@@ -250,12 +343,12 @@ void AppendConverted(Dict& out, Key&& key, const N& item, Form form) {
 }
 
 template <class N>
-Dict Record(const N& object, Form form) {
+Dict Record(const N& object, Form form, const Dict* sibling) {
   Dict out;
   out.Reserve(object.size());
   object.Members(
       [&](std::string_view key, const N& item) { AppendConverted(out, key, item, form); });
-  out.MergeRepeatedKeys();
+  out.MergeRepeatedKeys(sibling);
   return out;
 }
 
@@ -290,7 +383,7 @@ std::optional<Dict> Convert(const N& root, Form form, std::string* error) {
 }
 
 template <class N>
-Dict TextRecord(const N& object) {
+Dict TextRecord(const N& object, const Dict* sibling = nullptr) {
   Dict out;
   out.Reserve(object.size());
   object.Members([&](std::string_view key, const N& item) {
@@ -299,14 +392,14 @@ Dict TextRecord(const N& object) {
         out.AppendNew(key, Value());
         break;
       case Kind::Object:
-        out.AppendNew(key, TextRecord(item));
+        out.AppendNew(key, TextRecord(item, LastDict(out)));
         break;
       default:
         out.AppendNew(key, TextForm(item));
         break;
     }
   });
-  out.MergeRepeatedKeys();
+  out.MergeRepeatedKeys(sibling);
   return out;
 }
 
@@ -319,7 +412,7 @@ std::vector<Dict> TextRecords(const N& root) {
     out.reserve(root.size());
     root.Elements([&](const N& item) {
       if (item.kind() == Kind::Object) {
-        out.push_back(TextRecord(item));
+        out.push_back(TextRecord(item, out.empty() ? nullptr : &out.back()));
       } else {
         engine::LogError("ConvertJsonDataToList: an array element is not an object");
         out.emplace_back();

@@ -26,22 +26,33 @@ std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::strin
 
 namespace {
 
-Value FromDom(simdjson::dom::element element) {
+const Dict* LastDict(const Dict& dict) {
+  return dict.empty() ? nullptr : dict.EntryAt(dict.size() - 1).second.TryGetDict();
+}
+
+// `sibling`: the dictionary read just before this element at its level, if any (the rows of
+// a table share their keys).
+Value FromDom(simdjson::dom::element element, const Dict* sibling = nullptr) {
   using simdjson::dom::element_type;
   switch (element.type()) {
     case element_type::OBJECT: {
       const simdjson::dom::object object = element.get_object().value_unsafe();
       Dict dict;
       dict.Reserve(object.size());
-      for (const auto field : object) dict.AppendNew(field.key, FromDom(field.value));
-      dict.MergeRepeatedKeys();
+      // Key and element straight from the iterator: copying its pair whole stalls.
+      for (auto it = object.begin(), end = object.end(); it != end; ++it) {
+        dict.AppendNew(it.key(), FromDom(it.value(), LastDict(dict)));
+      }
+      dict.MergeRepeatedKeys(sibling);
       return dict;
     }
     case element_type::ARRAY: {
       const simdjson::dom::array array = element.get_array().value_unsafe();
       List list;
       list.reserve(array.size());
-      for (const auto item : array) list.emplace_back(FromDom(item));
+      for (const auto item : array) {
+        list.emplace_back(FromDom(item, list.empty() ? nullptr : list.back().TryGetDict()));
+      }
       return list;
     }
     case element_type::INT64: {

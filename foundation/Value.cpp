@@ -14,19 +14,21 @@ namespace {
 
 // Keys are short texts (column names, row ids): a multiply-mix over 8-byte words is several
 // times faster than the library's byte-wise hash and mixes well into the low bits used here.
+std::uint64_t load64(const char* at) noexcept {
+  std::uint64_t word;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+
+std::uint64_t load32(const char* at) noexcept {
+  std::uint32_t word;
+  std::memcpy(&word, at, 4);
+  return word;
+}
+
 inline std::size_t HashKey(std::string_view key) noexcept {
   const char* p = key.data();
   const std::size_t n = key.size();
-  auto load64 = [](const char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    return word;
-  };
-  auto load32 = [](const char* at) {
-    std::uint32_t word;
-    std::memcpy(&word, at, 4);
-    return static_cast<std::uint64_t>(word);
-  };
   std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
   std::uint64_t tail;
   if (n >= 8) {
@@ -50,6 +52,18 @@ inline std::size_t HashKey(std::string_view key) noexcept {
   h *= 0xD6E8FEB86659FD93ull;
   h ^= h >> 32;
   return static_cast<std::size_t>(h);
+}
+
+// Key equality without a library call for the short keys of rows: the first and last words
+// (overlapping) cover texts of 4 to 16 bytes.
+bool SameKey(const std::string& a, const std::string& b) noexcept {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8 && n <= 16) return load64(p) == load64(q) && load64(p + n - 8) == load64(q + n - 8);
+  if (n >= 4 && n < 8) return load32(p) == load32(q) && load32(p + n - 4) == load32(q + n - 4);
+  return a == b;
 }
 
 // Enters every key's position into an open-addressing table of `mask + 1` free (zero) slots
@@ -112,7 +126,7 @@ const std::uint32_t* Dict::Index() const {
   // Sized for the reserved entries too, so a dictionary filled by Set grows its index about
   // as often as its entries.
   bool repeated;
-  std::uint32_t* built = MakeIndex(std::max(_entries.size(), _entries.capacity()), repeated);
+  std::uint32_t* built = MakeIndex(_entries.capacity(), repeated);
   // Readers may race to build it: one publishes, the others use that one.
   if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
                                      std::memory_order_acquire)) {
@@ -186,8 +200,13 @@ Value& Dict::Set(std::string_view key, Value value) {
   return AppendNew(key, std::move(value));
 }
 
-void Dict::MergeRepeatedKeys() {
+void Dict::MergeRepeatedKeys(const Dict* sibling) {
   const std::size_t count = _entries.size();
+  if (sibling && sibling->size() == count &&
+      std::equal(_entries.begin(), _entries.end(), sibling->_entries.begin(),
+                 [](const Entry& a, const Entry& b) { return SameKey(a.first, b.first); })) {
+    return;
+  }
   bool repeated = false;
   if (count < kIndexFrom) {
     for (std::size_t i = 1; i < count && !repeated; ++i) {
@@ -305,7 +324,7 @@ Value::Value(const Value& other) : _type(other._type) {
       new (&_u.list) List(other._u.list);
       break;
     default:
-      std::memcpy(&_u.word, &other._u.word, sizeof _u.word);
+      _u.word = other._u.word;
       break;
   }
 }
@@ -373,82 +392,82 @@ void LogTypeMismatch(const char* wanted, Value::Type stored) {
 }  // namespace
 
 std::optional<bool> Value::TryGetBool() const noexcept {
-  if (IsBool()) return _u.b;
+  if (IsBool()) return Scalar<bool>();
   return std::nullopt;
 }
 std::optional<std::int32_t> Value::TryGetInt32() const noexcept {
-  if (IsInt32()) return _u.i32;
+  if (IsInt32()) return Scalar<std::int32_t>();
   return std::nullopt;
 }
 std::optional<std::uint32_t> Value::TryGetUInt32() const noexcept {
-  if (IsUInt32()) return _u.u32;
+  if (IsUInt32()) return Scalar<std::uint32_t>();
   return std::nullopt;
 }
 std::optional<std::int64_t> Value::TryGetInt64() const noexcept {
-  if (IsInt64()) return _u.i64;
+  if (IsInt64()) return Scalar<std::int64_t>();
   return std::nullopt;
 }
 std::optional<std::uint64_t> Value::TryGetUInt64() const noexcept {
-  if (IsUInt64()) return _u.u64;
+  if (IsUInt64()) return Scalar<std::uint64_t>();
   return std::nullopt;
 }
 std::optional<float> Value::TryGetFloat() const noexcept {
-  if (IsFloat()) return _u.f;
+  if (IsFloat()) return Scalar<float>();
   return std::nullopt;
 }
 std::optional<double> Value::TryGetDouble() const noexcept {
-  if (IsDouble()) return _u.d;
+  if (IsDouble()) return Scalar<double>();
   return std::nullopt;
 }
 
 std::optional<std::int64_t> Value::TryGetInteger() const noexcept {
   switch (type()) {
     case Type::Int32:
-      return _u.i32;
+      return Scalar<std::int32_t>();
     case Type::UInt32:
-      return _u.u32;
+      return Scalar<std::uint32_t>();
     case Type::Int64:
-      return _u.i64;
+      return Scalar<std::int64_t>();
     case Type::UInt64:
-      if (_u.u64 > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
-      return static_cast<std::int64_t>(_u.u64);
+      if (Scalar<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+      return static_cast<std::int64_t>(Scalar<std::uint64_t>());
     default:
       return std::nullopt;
   }
 }
 
 bool Value::AsBool(bool fallback) const {
-  if (IsBool()) return _u.b;
+  if (IsBool()) return Scalar<bool>();
   LogTypeMismatch("bool", type());
   return fallback;
 }
 std::int32_t Value::AsInt32(std::int32_t fallback) const {
-  if (IsInt32()) return _u.i32;
+  if (IsInt32()) return Scalar<std::int32_t>();
   LogTypeMismatch("int32", type());
   return fallback;
 }
 std::uint32_t Value::AsUInt32(std::uint32_t fallback) const {
-  if (IsUInt32()) return _u.u32;
+  if (IsUInt32()) return Scalar<std::uint32_t>();
   LogTypeMismatch("uint32", type());
   return fallback;
 }
 std::int64_t Value::AsInt64(std::int64_t fallback) const {
-  if (IsInt64()) return _u.i64;
+  if (IsInt64()) return Scalar<std::int64_t>();
   LogTypeMismatch("int64", type());
   return fallback;
 }
 std::uint64_t Value::AsUInt64(std::uint64_t fallback) const {
-  if (IsUInt64()) return _u.u64;
+  if (IsUInt64()) return Scalar<std::uint64_t>();
   LogTypeMismatch("uint64", type());
   return fallback;
 }
 float Value::AsFloat(float fallback) const {
-  if (IsFloat()) return _u.f;
+  if (IsFloat()) return Scalar<float>();
   LogTypeMismatch("float", type());
   return fallback;
 }
 double Value::AsDouble(double fallback) const {
-  if (IsDouble()) return _u.d;
+  if (IsDouble()) return Scalar<double>();
   LogTypeMismatch("double", type());
   return fallback;
 }
@@ -479,19 +498,19 @@ std::string Value::ToText() const {
     case Type::Null:
       return std::string();
     case Type::Bool:
-      return _u.b ? "True" : "False";
+      return Scalar<bool>() ? "True" : "False";
     case Type::Int32:
-      return std::to_string(_u.i32);
+      return std::to_string(Scalar<std::int32_t>());
     case Type::UInt32:
-      return std::to_string(_u.u32);
+      return std::to_string(Scalar<std::uint32_t>());
     case Type::Int64:
-      return std::to_string(_u.i64);
+      return std::to_string(Scalar<std::int64_t>());
     case Type::UInt64:
-      return std::to_string(_u.u64);
+      return std::to_string(Scalar<std::uint64_t>());
     case Type::Float:
-      return NumberText::FormatFloat(_u.f);
+      return NumberText::FormatFloat(Scalar<float>());
     case Type::Double:
-      return NumberText::FormatDouble(_u.d);
+      return NumberText::FormatDouble(Scalar<double>());
     case Type::Text:
       return _u.text;
     case Type::Bytes:
@@ -578,19 +597,19 @@ bool Value::operator==(const Value& other) const {
     case Type::Null:
       return true;
     case Type::Bool:
-      return _u.b == other._u.b;
+      return Scalar<bool>() == other.Scalar<bool>();
     case Type::Int32:
-      return _u.i32 == other._u.i32;
+      return Scalar<std::int32_t>() == other.Scalar<std::int32_t>();
     case Type::UInt32:
-      return _u.u32 == other._u.u32;
+      return Scalar<std::uint32_t>() == other.Scalar<std::uint32_t>();
     case Type::Int64:
-      return _u.i64 == other._u.i64;
+      return Scalar<std::int64_t>() == other.Scalar<std::int64_t>();
     case Type::UInt64:
-      return _u.u64 == other._u.u64;
+      return Scalar<std::uint64_t>() == other.Scalar<std::uint64_t>();
     case Type::Float:
-      return _u.f == other._u.f;
+      return Scalar<float>() == other.Scalar<float>();
     case Type::Double:
-      return _u.d == other._u.d;
+      return Scalar<double>() == other.Scalar<double>();
     case Type::Text:
       return _u.text == other._u.text;
     case Type::Bytes:

@@ -66,7 +66,9 @@ class Dict {
   AppendNew(Key&& key, V&& value);
   // A key appended more than once keeps its first place and takes its last value (what a
   // run of Set calls gives). Readers that append a whole document's members call it once.
-  void MergeRepeatedKeys();
+  // `sibling`, when given, holds no repeated key (the row before in the same table): when
+  // this dictionary has the same keys in the same order, as table rows do, it has none either.
+  void MergeRepeatedKeys(const Dict* sibling = nullptr);
   bool Erase(std::string_view key);
 
   // Insertion order.
@@ -83,6 +85,7 @@ class Dict {
   const std::uint32_t* Index() const;
   std::uint32_t* MakeIndex(std::size_t capacity, bool& repeated) const;
   void DropIndex() noexcept;
+  std::uint32_t* TakeIndex() noexcept;
   void IndexLast();
 
   Entries _entries;
@@ -115,13 +118,13 @@ class Value {
 
   Value() noexcept {}
   Value(std::nullptr_t) noexcept {}
-  Value(bool v) noexcept : _type(Type::Bool) { _u.b = v; }
+  Value(bool v) noexcept { SetScalar(Type::Bool, v); }
   // Integers keep their width and signedness (narrower types widen to 32 bits).
   template <std::integral T>
   requires(!std::same_as<T, bool>) Value(T v)
   noexcept { SetIntegral(v); }
-  Value(float v) noexcept : _type(Type::Float) { _u.f = v; }
-  Value(double v) noexcept : _type(Type::Double) { _u.d = v; }
+  Value(float v) noexcept { SetScalar(Type::Float, v); }
+  Value(double v) noexcept { SetScalar(Type::Double, v); }
   Value(std::string v) noexcept : _type(Type::Text) { new (&_u.text) std::string(std::move(v)); }
   Value(std::string_view v) : _type(Type::Text) { new (&_u.text) std::string(v); }
   Value(const char* v) : _type(Type::Text) { new (&_u.text) std::string(v); }
@@ -219,27 +222,37 @@ class Value {
   void SetIntegral(T v) noexcept {
     if constexpr (std::is_signed_v<T>) {
       if constexpr (sizeof(T) <= 4) {
-        _u.i32 = static_cast<std::int32_t>(v);
-        _type = Type::Int32;
+        SetScalar(Type::Int32, static_cast<std::int32_t>(v));
       } else {
-        _u.i64 = static_cast<std::int64_t>(v);
-        _type = Type::Int64;
+        SetScalar(Type::Int64, static_cast<std::int64_t>(v));
       }
     } else {
       if constexpr (sizeof(T) <= 4) {
-        _u.u32 = static_cast<std::uint32_t>(v);
-        _type = Type::UInt32;
+        SetScalar(Type::UInt32, static_cast<std::uint32_t>(v));
       } else {
-        _u.u64 = static_cast<std::uint64_t>(v);
-        _type = Type::UInt64;
+        SetScalar(Type::UInt64, static_cast<std::uint64_t>(v));
       }
     }
   }
-  // Scalars are one machine word: moving one copies it without a dispatch, which keeps the
-  // readers' per-value cost low. `_type` is already other's.
+  // A scalar lies in the low bytes of one 64-bit word, written and read whole: a value made
+  // and then moved (the readers' path) costs one store and one load, no partial-width stall.
+  template <class T>
+  void SetScalar(Type type, T v) noexcept {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &v, sizeof v);
+    _u.word = word;
+    _type = type;
+  }
+  template <class T>
+  T Scalar() const noexcept {
+    T v;
+    std::memcpy(&v, &_u.word, sizeof v);
+    return v;
+  }
+  // Moving a scalar copies its word without a dispatch. `_type` is already other's.
   void MoveFrom(Value& other) noexcept {
     if (_type < Type::Text) {
-      std::memcpy(&_u.word, &other._u.word, sizeof _u.word);
+      _u.word = other._u.word;
     } else {
       MoveHeld(other);
     }
@@ -252,14 +265,7 @@ class Value {
   union Storage {
     Storage() noexcept : word(0) {}
     ~Storage() {}
-    std::uint64_t word;  // every scalar lies within it
-    bool b;
-    std::int32_t i32;
-    std::uint32_t u32;
-    std::int64_t i64;
-    std::uint64_t u64;
-    float f;
-    double d;
+    std::uint64_t word;  // every scalar (SetScalar)
     std::string text;
     Bytes bytes;
     Dict dict;
@@ -275,12 +281,11 @@ inline Dict::~Dict() {
   DropIndex();
 }
 inline Dict::Dict(Dict&& other) noexcept
-    : _entries(std::move(other._entries)),
-      _index(other._index.exchange(nullptr, std::memory_order_relaxed)) {}
+    : _entries(std::move(other._entries)), _index(other.TakeIndex()) {}
 inline Dict& Dict::operator=(Dict&& other) noexcept {
   if (this == &other) return *this;
   // Taken first: `other` may live inside this dictionary and go with its old entries.
-  std::uint32_t* index = other._index.exchange(nullptr, std::memory_order_relaxed);
+  std::uint32_t* index = other.TakeIndex();
   _entries = std::move(other._entries);
   DropIndex();
   _index.store(index, std::memory_order_relaxed);
@@ -295,8 +300,15 @@ inline Value& Dict::AppendNew(Key&& key, V&& value) {
   if (_index.load(std::memory_order_relaxed)) IndexLast();
   return _entries.back().second;
 }
+// Writers and moves have the dictionary to themselves: plain loads and stores, no locked
+// exchange (this runs for every row a reader builds).
+inline std::uint32_t* Dict::TakeIndex() noexcept {
+  std::uint32_t* index = _index.load(std::memory_order_relaxed);
+  _index.store(nullptr, std::memory_order_relaxed);
+  return index;
+}
 inline void Dict::DropIndex() noexcept {
-  delete[] _index.exchange(nullptr, std::memory_order_relaxed);
+  delete[] TakeIndex();
 }
 inline std::size_t Dict::size() const noexcept {
   return _entries.size();

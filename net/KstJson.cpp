@@ -86,7 +86,8 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
       }
       row.AppendNew(columns[i], std::move(cell));
     }
-    table.AppendNew(std::to_string(r), Value(std::move(row)));
+    table.AppendNew(std::to_string(r), std::move(row));
+    (*rows)[r] = Value();  // the emptied cells go now, while their memory is warm for the next row
   }
   return table;
 }

@@ -119,7 +119,11 @@ TEST(JsonReaderTest, RealsTypeAsTheirFifteenDigitText) {
                                0.999999999999999944,
                                -0.0,
                                7.0,
-                               -3e9};
+                               -3e9,
+                               3.0,
+                               100.0,
+                               1e14,
+                               99999999999999.98};
   for (int i = 0; i < 4000; ++i) {
     const double decimals = std::pow(10.0, static_cast<double>(rng() % 8));
     reals.push_back(static_cast<double>(static_cast<int64_t>(rng() % 2000000001) - 1000000000) /
@@ -140,6 +144,9 @@ TEST(JsonReaderTest, RealsTypeAsTheirFifteenDigitText) {
     ASSERT_TRUE(record) << json;
     const Value expected = ByTypingRule(NumberText::FormatDouble(v));
     EXPECT_EQ((*record)["r"], expected) << json << " -> " << (*record)["r"].ToText();
+    const auto texts = Common::ConvertJsonDataToList(json);  // the text form, whole reals too
+    ASSERT_TRUE(texts && texts->size() == 1) << json;
+    EXPECT_EQ(texts->front()["r"], Value(NumberText::FormatDouble(v))) << json;
   }
 }
 
@@ -160,6 +167,34 @@ TEST(JsonReaderTest, RepeatedKeysKeepTheirFirstPlaceAndTakeTheLastValue) {
       EXPECT_EQ((*dict)["k1"], Value("last"));
       EXPECT_TRUE(dict->Contains("k" + std::to_string(count - 1)));
     }
+  }
+}
+
+// Rows usually repeat the keys of the row before; one that differs only by a repeated key
+// is still merged, for short, word-sized and long keys.
+TEST(JsonReaderTest, ARowRepeatingAKeyIsMergedAfterARowWithout) {
+  for (const std::string prefix : {"k", "key", "key_0000", "a_rather_long_column_name_"}) {
+    std::string first = "{", second = "{";
+    for (int i = 0; i < 12; ++i) {
+      // Keys of one length, so only their bytes tell the repeat apart.
+      const std::string key = "\"" + prefix + (i < 10 ? "0" : "") + std::to_string(i) + "\"";
+      first += key + ":\"" + std::to_string(i) + "\",";
+      // The second row names its first key again in place of its last.
+      second += (i == 11 ? "\"" + prefix + "00\"" : key) + ":\"" + std::to_string(i) + "\",";
+    }
+    first.back() = '}';
+    second.back() = '}';
+    const std::string json = "{\"a\":" + first + ",\"b\":" + second + "}";
+    const std::string list = "[" + first + "," + second + "]";
+    const auto plain = Json::Parse(json);
+    const auto record = Common::JsonData2DictionaryEx(json);
+    const auto texts = Common::ConvertJsonDataToList(list);
+    ASSERT_TRUE(plain && record && texts) << json;
+    for (const Dict* row : {&(*plain)["b"].AsDict(), &(*record)["b"].AsDict(), &(*texts)[1]}) {
+      EXPECT_EQ(row->size(), 11u) << prefix;
+      EXPECT_EQ((*row)[prefix + "00"].ToText(), "11") << prefix;
+    }
+    EXPECT_EQ((*record)["a"].size(), 12u);
   }
 }
 
