@@ -1,9 +1,14 @@
 #include "foundation/CommonScene.h"
 
 #include <string>
+#include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/Drawable.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
+#include "engine/TextLabel.h"
+#include "engine/UIImage.h"
 #include "foundation/TextUnitBase.h"
 
 namespace {
@@ -30,6 +35,13 @@ void ApplyLayer(engine::SceneObject* obj, int layer, int excluded, bool include_
 
 int ExcludedLayer(std::optional<std::string_view> exclusion) {
   return exclusion ? engine::Layers::NameToLayer(*exclusion) : -1;
+}
+
+// The drawables of an object that carry their own sorting: a UI image takes its canvas's.
+std::vector<engine::Drawable*> SortedDrawables(const engine::SceneObject* obj) {
+  std::vector<engine::Drawable*> drawables = obj->GetComponents<engine::Drawable>();
+  std::erase_if(drawables, [](engine::Drawable* d) { return dynamic_cast<engine::UIImage*>(d); });
+  return drawables;
 }
 
 template <class F>
@@ -118,13 +130,27 @@ void CommonScene::SetActive_fromObjPath(engine::SceneObject* target_obj, std::st
 
 namespace {
 
-void SetLabelText(engine::SceneObject* obj, std::string_view val, int32_t line, const char* what) {
-  if (!obj) return;
-  if (auto* label = obj->GetComponent<TextUnitBase>()) {
-    label->SetText(val, line, 0);
-  } else {
-    engine::LogError(std::string("Common.") + what + ": " + obj->name() + " has no text label");
+// The component callers count on being there: its absence is logged.
+template <class T>
+T* ExpectedComponent(engine::SceneObject* obj, const char* what, const char* kind) {
+  if (!obj) return nullptr;
+  T* component = obj->GetComponent<T>();
+  if (!component) {
+    engine::LogError(std::string("Common.") + what + ": " + obj->name() + " has no " + kind);
   }
+  return component;
+}
+
+void SetLabelText(engine::SceneObject* obj, std::string_view val, int32_t line, const char* what) {
+  if (auto* label = ExpectedComponent<TextUnitBase>(obj, what, "text label")) {
+    label->SetText(val, line, 0);
+  }
+}
+
+engine::TextLabel* FindUIText(engine::SceneObject* target_obj, std::string_view path,
+                              const char* what) {
+  return ExpectedComponent<engine::TextLabel>(
+      CommonScene::GetFindGameObj_formPath(target_obj, path), what, "UI text");
 }
 
 }  // namespace
@@ -137,6 +163,35 @@ void CommonScene::SetFindTextVal(engine::SceneObject* target_obj, std::string_vi
 void CommonScene::SetFindTextVal2(engine::SceneObject* target_obj, std::string_view text_obj_path,
                                   std::string_view val, int32_t line) {
   SetLabelText(GetFindGameObj_formPath(target_obj, text_obj_path), val, line, "SetFindTextVal2");
+}
+
+void CommonScene::SetFindUITextVal(engine::SceneObject* target_obj, std::string_view text_obj_path,
+                                   std::string_view val) {
+  if (auto* text = FindUIText(target_obj, text_obj_path, "SetFindUITextVal")) {
+    text->SetText(std::string(val));
+  }
+}
+
+void CommonScene::SetFindUITextVal_Replace(engine::SceneObject* target_obj,
+                                           std::string_view text_obj_path,
+                                           std::string_view target_str, std::string_view val) {
+  if (target_str.empty()) {
+    engine::LogError("Common.SetFindUITextVal_Replace: the text to replace is empty");
+    return;
+  }
+  if (auto* text = FindUIText(target_obj, text_obj_path, "SetFindUITextVal_Replace")) {
+    std::string replaced = text->text();
+    engine::ReplaceAll(replaced, target_str, val);
+    text->SetText(std::move(replaced));
+  }
+}
+
+void CommonScene::SetFindUIImageSprite(engine::SceneObject* target_obj,
+                                       std::string_view img_obj_path,
+                                       std::shared_ptr<engine::Sprite> sprite) {
+  if (auto* image = GetFindGameObjComponent_formPath<engine::UIImage>(target_obj, img_obj_path)) {
+    image->SetSprite(std::move(sprite));
+  }
 }
 
 void CommonScene::SetLayer(engine::SceneObject* a_obj_target, std::string_view a_layer_name,
@@ -172,11 +227,15 @@ void CommonScene::SetOrder_All(engine::SceneObject* game_obj, std::string_view s
                                int32_t sorting_order_val) {
   if (!CheckObject(game_obj, "SetOrder_All")) return;
   ForSelfAndDescendants(game_obj, [&](engine::SceneObject* obj) {
+    if (auto* canvas = obj->GetComponent<engine::Canvas>()) {
+      canvas->SetSortingLayerName(std::string(sorting_layer_name));
+      canvas->SetSortingOrder(sorting_order_val);
+    }
     if (auto* label = obj->GetComponent<TextUnitBase>()) {
       label->SetSortingLayer(sorting_layer_name, sorting_order_val);
       return;
     }
-    for (engine::Drawable* drawable : obj->GetComponents<engine::Drawable>()) {
+    for (engine::Drawable* drawable : SortedDrawables(obj)) {
       drawable->SetSortingLayerName(std::string(sorting_layer_name));
       drawable->SetSortingOrder(sorting_order_val);
     }
@@ -190,7 +249,7 @@ void CommonScene::SetOffsetOrder_All(engine::SceneObject* game_obj, int32_t offs
       label->SetSortingOrder(label->GetSortingOrder() + offset_order_val);
       return;
     }
-    for (engine::Drawable* drawable : obj->GetComponents<engine::Drawable>()) {
+    for (engine::Drawable* drawable : SortedDrawables(obj)) {
       drawable->SetSortingOrder(drawable->sortingOrder() + offset_order_val);
     }
   });

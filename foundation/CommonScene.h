@@ -5,12 +5,17 @@
 // argument logs one line and gives the fallback (null, empty, nothing).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 struct CommonScene {
   // Child names separated by "/", walked from target_obj; an empty segment stays on the
@@ -67,6 +72,19 @@ struct CommonScene {
   static void SetFindTextVal2(engine::SceneObject* target_obj, std::string_view text_obj_path,
                               std::string_view val, int32_t line = 0);
 
+  // The UI text (a TextLabel; the display kit's KstUIText is one) of the object at the path,
+  // the object itself for an empty path. Nothing when the path does not resolve; an object
+  // without a UI text is logged.
+  static void SetFindUITextVal(engine::SceneObject* target_obj, std::string_view text_obj_path,
+                               std::string_view val);
+  // Replaces every occurrence of target_str (non-empty) in that UI text by val.
+  static void SetFindUITextVal_Replace(engine::SceneObject* target_obj,
+                                       std::string_view text_obj_path, std::string_view target_str,
+                                       std::string_view val);
+  // The sprite of the UI image at the path; nothing when there is no object or no image.
+  static void SetFindUIImageSprite(engine::SceneObject* target_obj, std::string_view img_obj_path,
+                                   std::shared_ptr<engine::Sprite> sprite);
+
   // Render layer of the object and its active descendants (an inactive object and its subtree
   // are left alone); objects already on the layer named `exclusion` keep theirs (their
   // descendants are still visited). An unknown layer name is logged and changes nothing.
@@ -81,10 +99,12 @@ struct CommonScene {
                         std::optional<std::string_view> exclusion = std::nullopt);
 
   // On the object and every descendant, active or not: drawables get the sorting layer and
-  // order; text labels get both through TextUnitBase (which applies them to its own drawable).
+  // order; text labels get both through TextUnitBase (which applies them to its own drawable);
+  // canvases get both. UI images are left to their canvas, which owns their sorting.
   static void SetOrder_All(engine::SceneObject* game_obj, std::string_view sorting_layer_name,
                            int32_t sorting_order_val);
-  // Adds the offset to the sorting order of drawables and text labels.
+  // Adds the offset to the sorting order of drawables and text labels; canvases (and so the
+  // UI images they sort) are not touched.
   static void SetOffsetOrder_All(engine::SceneObject* game_obj, int32_t offset_order_val);
 
   // The scene manager: the first active component of type T (the scene-manager base).

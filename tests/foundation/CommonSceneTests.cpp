@@ -2,10 +2,16 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/Canvas.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextLabel.h"
+#include "engine/Texture.h"
+#include "engine/UIImage.h"
 #include "engine/World.h"
 #include "foundation/Common.h"
 #include "foundation/TextUnitBase.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -52,7 +58,7 @@ class CommonSceneTest : public ::testing::Test {
     hidden->SetActive(false);
   }
 
-  engine::Engine engine_;
+  testsupport::Harness harness_;
   SceneObject *root, *x1, *deep, *y, *x2, *z, *zx, *hidden, *leaf;
 };
 
@@ -130,6 +136,83 @@ TEST_F(CommonSceneTest, SortingOrdersOnTextLabels) {
   Common::SetOffsetOrder_All(x1, 2);
   EXPECT_EQ(a->_order, 7);
   EXPECT_EQ(b->_order, 5);
+}
+
+TEST_F(CommonSceneTest, UITextSetters) {
+  auto* text = y->AddComponent<engine::TextLabel>();
+  struct Case {
+    SceneObject* from;
+    const char* path;
+    const char* replace;  // null: set the whole text
+    const char* val;
+    const char* expected;
+    bool logged;
+  };
+  // Each case starts from the text "a-b-a" on root/x/y.
+  const Case cases[] = {
+      {root, "x/y", nullptr, "set", "set", false},
+      {y, "", nullptr, "self", "self", false},
+      {root, "/x/y/", "a", "xy", "xy-b-xy", false},
+      {root, "x/y", "-", "", "aba", false},
+      {root, "x/y", "zz", "q", "a-b-a", false},
+      {root, "x/y", "", "q", "a-b-a", true},            // nothing to look for
+      {root, "missing", nullptr, "q", "a-b-a", false},  // no object: nothing
+      {root, "x", nullptr, "q", "a-b-a", true},         // no UI text on the object
+      {root, "x", "a", "q", "a-b-a", true},
+  };
+  for (const Case& c : cases) {
+    text->SetText("a-b-a");
+    harness_.ClearErrors();
+    if (c.replace) {
+      Common::SetFindUITextVal_Replace(c.from, c.path, c.replace, c.val);
+    } else {
+      Common::SetFindUITextVal(c.from, c.path, c.val);
+    }
+    EXPECT_EQ(text->text(), c.expected) << c.path << " " << (c.replace ? c.replace : "-");
+    EXPECT_EQ(harness_.errors().size(), c.logged ? 1u : 0u) << c.path;
+  }
+}
+
+TEST_F(CommonSceneTest, UIImageSpriteSkipsObjectsWithoutImage) {
+  auto* image = deep->AddComponent<engine::UIImage>();
+  const auto sprite =
+      engine::Sprite::FromTexture(engine::Texture::Create(1, 1, engine::Color::White()));
+  const std::pair<const char*, bool> cases[] = {
+      {"x/deep", true}, {"x", false}, {"x/missing", false}};
+  for (const auto& [path, reaches_image] : cases) {
+    image->SetSprite(nullptr);
+    harness_.ClearErrors();
+    Common::SetFindUIImageSprite(root, path, sprite);
+    EXPECT_EQ(image->sprite() == sprite, reaches_image) << path;
+    EXPECT_TRUE(harness_.errors().empty()) << path;
+  }
+}
+
+TEST_F(CommonSceneTest, SortingOrdersReachCanvasesButNotTheirImages) {
+  auto* canvas = z->AddComponent<engine::Canvas>();
+  auto* image = zx->AddComponent<engine::UIImage>();
+  auto* sprite = x1->AddComponent<engine::SpriteRenderer>();
+  auto* hidden_sprite = leaf->AddComponent<engine::SpriteRenderer>();
+
+  Common::SetOrder_All(root, "front", 5);
+  const std::vector<engine::Drawable*> drawables = {image, sprite, hidden_sprite};
+  for (const engine::Drawable* d : drawables) {
+    EXPECT_EQ(d->sortingLayerName(), "front");
+    EXPECT_EQ(d->sortingOrder(), 5);
+  }
+  EXPECT_EQ(canvas->sortingLayerName(), "front");
+  EXPECT_EQ(canvas->sortingOrder(), 5);
+
+  // The image draws with its canvas's sorting, which lies outside this subtree.
+  Common::SetOrder_All(zx, "middle", 9);
+  EXPECT_EQ(image->sortingLayerName(), "front");
+  EXPECT_EQ(image->sortingOrder(), 5);
+
+  Common::SetOffsetOrder_All(root, 2);
+  EXPECT_EQ(sprite->sortingOrder(), 7);
+  EXPECT_EQ(hidden_sprite->sortingOrder(), 7);
+  EXPECT_EQ(canvas->sortingOrder(), 5);
+  EXPECT_EQ(image->sortingOrder(), 5);
 }
 
 TEST_F(CommonSceneTest, ActivityHelpers) {
