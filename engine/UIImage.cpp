@@ -1,5 +1,6 @@
 #include "engine/UIImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Canvas.h"
@@ -30,6 +31,10 @@ void UIImage::OnEnable() {
   }
 }
 
+void UIImage::SetFillAmount(float amount) {
+  _fill_amount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
+
 Bounds UIImage::bounds() const {
   const RectTransform* rt = rectTransform();
   if (!rt) return Bounds{gameObject()->position(), Vec3{}};
@@ -42,7 +47,11 @@ void UIImage::Draw(const DrawContext& context) {
   std::shared_ptr<Sprite> sprite = _sprite ? _sprite : context.renderer->sprites().WhiteSprite();
   if (!sprite) return;
   const SceneObject* obj = gameObject();
-  const Rect r = rt->rect();
+  Rect r = rt->rect();
+  r.w *= _fill_amount;
+  // A picture is cut with its rectangle; the plain-colour texel is only stretched.
+  Rect src = sprite->rect();
+  if (_sprite) src.w *= _fill_amount;
   const Vec3 scale = obj->lossyScale();
   const float sx = std::fabs(scale.x) * context.pixels_per_unit;
   const float sy = std::fabs(scale.y) * context.pixels_per_unit;
@@ -61,12 +70,13 @@ void UIImage::Draw(const DrawContext& context) {
   quad.flip_x = scale.x < 0;
   quad.flip_y = scale.y < 0;
   quad.color = _color;
-  context.renderer->DrawTexture(*sprite->texture(), sprite->rect(), quad);
+  context.renderer->DrawTexture(*sprite->texture(), src, quad);
 }
 
 void UIImage::ReadProperties(const PropertyReader& reader) {
   ReadSortingProperties(reader);
   _color = reader.GetColor("color", _color);
+  SetFillAmount(reader.GetFloat("fillAmount", _fill_amount));
   if (!reader.Has("sprite")) return;
   const std::string path = reader.GetString("sprite", "");
   Engine* engine = Engine::Current();

@@ -194,6 +194,13 @@ void CommonScene::SetFindUIImageSprite(engine::SceneObject* target_obj,
   }
 }
 
+void CommonScene::SetFindUIImageFillAmount(engine::SceneObject* target_obj,
+                                           std::string_view img_obj_path, float val) {
+  if (auto* image = GetFindGameObjComponent_formPath<engine::UIImage>(target_obj, img_obj_path)) {
+    image->SetFillAmount(val);
+  }
+}
+
 void CommonScene::SetLayer(engine::SceneObject* a_obj_target, std::string_view a_layer_name,
                            std::optional<std::string_view> exclusion) {
   const int layer = engine::Layers::NameToLayer(a_layer_name);

@@ -84,6 +84,9 @@ struct CommonScene {
   // The sprite of the UI image at the path; nothing when there is no object or no image.
   static void SetFindUIImageSprite(engine::SceneObject* target_obj, std::string_view img_obj_path,
                                    std::shared_ptr<engine::Sprite> sprite);
+  // The fill amount (0..1) of the UI image at the path; nothing when there is no image.
+  static void SetFindUIImageFillAmount(engine::SceneObject* target_obj,
+                                       std::string_view img_obj_path, float val);
 
   // Render layer of the object and its active descendants (an inactive object and its subtree
   // are left alone); objects already on the layer named `exclusion` keep theirs (their

@@ -176,4 +176,34 @@ TEST_F(CanvasDrawTest, ImagesFillTheirRectangleWithTheCanvasSorting) {
   EXPECT_COLOR(screen.Pixel(100, 590), kRed);
 }
 
+TEST_F(CanvasDrawTest, FillAmountShowsTheLeftShareOfTheImage) {
+  engine::SceneObject* canvas_obj = engine::CreateObject("Canvas");
+  canvas_obj->SetLocalScale({0.01f, 0.01f, 1});
+  canvas_obj->AddComponent<engine::Canvas>();
+  canvas_obj->AddComponent<engine::RectTransform>()->SetSizeDelta({1138, 640});
+  auto* image = engine::CreateObject("Bar", canvas_obj)->AddComponent<engine::UIImage>();
+  image->SetColor(kRed);
+  auto* rt = image->rectTransform();
+  rt->SetAnchorMin({0, 1});
+  rt->SetAnchorMax({0, 1});
+  rt->SetPivot({0, 1});
+  rt->SetSizeDelta({200, 100});
+
+  struct Case {
+    float amount;
+    float expected;
+    int red_until;  // first screen column past the red part
+  };
+  for (const Case& c :
+       {Case{0.25f, 0.25f, 50}, Case{1.5f, 1.0f, 200}, Case{std::nanf(""), 0.0f, 0}}) {
+    image->SetFillAmount(c.amount);
+    EXPECT_FLOAT_EQ(image->fillAmount(), c.expected);
+    engine.Step();
+    if (c.red_until > 0) {
+      EXPECT_COLOR(screen.Pixel(c.red_until - 5, 600), kRed);
+    }
+    EXPECT_COLOR(screen.Pixel(c.red_until + 5, 600), kBlack);
+  }
+}
+
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(CommonSceneTest, UITextSetters) {
   }
 }
 
-TEST_F(CommonSceneTest, UIImageSpriteSkipsObjectsWithoutImage) {
+TEST_F(CommonSceneTest, UIImageSpriteAndFillSkipObjectsWithoutImage) {
   auto* image = deep->AddComponent<engine::UIImage>();
   const auto sprite =
       engine::Sprite::FromTexture(engine::Texture::Create(1, 1, engine::Color::White()));
@@ -184,6 +184,9 @@ TEST_F(CommonSceneTest, UIImageSpriteSkipsObjectsWithoutImage) {
     harness_.ClearErrors();
     Common::SetFindUIImageSprite(root, path, sprite);
     EXPECT_EQ(image->sprite() == sprite, reaches_image) << path;
+    image->SetFillAmount(1.0f);
+    Common::SetFindUIImageFillAmount(root, path, 0.4f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), reaches_image ? 0.4f : 1.0f) << path;
     EXPECT_TRUE(harness_.errors().empty()) << path;
   }
 }
