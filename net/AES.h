@@ -13,7 +13,8 @@ class AES {
   // The one instance; refreshes the vector from the account on every call.
   static AES& GetInstance();
 
-  // The account's "iv" when an account is stored, else none. The data layer installs it.
+  // The account's "iv" when an account is stored, else none. Installed at start-up
+  // (app/SystemWiring.cpp, from the user store).
   using AccountIvSource = std::function<std::optional<std::string>()>;
   static void SetAccountIvSource(AccountIvSource source);
 

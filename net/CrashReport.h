@@ -37,7 +37,7 @@ class CrashReport {
   static void SetIsSendServerResponse(bool on);
   static void ClearSendFlag();
 
-  // The scene address of the transition in progress (the UI kit's fade manager installs it).
+  // The scene address of the transition in progress (installed at start-up from the fade manager).
   static void SetSceneNameSource(std::function<std::string()> source);
 
   // One line: backslashes doubled, line feeds and carriage returns as "#".

@@ -80,8 +80,8 @@ class TextUtil {
   static constexpr std::string_view FULL_WIDTH_AT = "\xEF\xBC\xA0";  // U+FF20
 
   // The display-unit splitter of the text labels (one unit per visible character, open tags
-  // carried into each unit). The UI kit installs it at start; until then every code point is
-  // one unit.
+  // carried into each unit). It is installed at start-up with the UI kit's splitter; until then
+  // every code point is one unit.
   using UnitSplitter = std::function<std::vector<std::string>(std::string_view)>;
   static void SetUnitSplitter(UnitSplitter splitter);
 };
