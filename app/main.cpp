@@ -3,12 +3,23 @@
 
 #include "app/AppConfig.h"
 #include "app/BootScene.h"
+#include "app/StartupCheck.h"
 #include "app/SystemWiring.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+
+namespace {
+
+// A start-up that cannot go on: the reason on stderr and a failing exit status.
+int StartFailed(const std::string& reason) {
+  std::fprintf(stderr, "pitchside: %s\n", reason.c_str());
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::AppConfig config;
@@ -24,8 +35,10 @@ int main(int argc, char** argv) {
       break;
   }
   if (!config.data_dir.empty()) engine::Files::SetDataDir(config.data_dir);
+  if (!engine::Files::PrepareDataDir(&message)) return StartFailed(message);
   const char* resources = std::getenv("PITCH_RESOURCES");
   if (!resources || !*resources) engine::Resources::SetRoot(PITCH_RESOURCES_DIR);
+  if (const auto failure = app::StartupFailure()) return StartFailed(*failure);
 
   engine::Engine engine;
   engine::RendererOptions options;

@@ -4,10 +4,21 @@ target_compile_options(pitch_options INTERFACE -Wall -Wextra -ffp-contract=off)
 if(PITCH_WERROR)
   target_compile_options(pitch_options INTERFACE -Werror)
 endif()
-if(PITCH_SANITIZE)
+# The fuzz build (clang, PITCH_FUZZ): sanitizers on, and every library gets libFuzzer's
+# coverage hooks, so the fuzz targets in tests/fuzz/ see the branches of the decoders they link.
+option(PITCH_FUZZ "Build the libFuzzer targets of tests/fuzz (clang only)" OFF)
+if(PITCH_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "PITCH_FUZZ needs clang (CC=clang CXX=clang++), found ${CMAKE_CXX_COMPILER_ID}")
+endif()
+if(PITCH_SANITIZE OR PITCH_FUZZ)
   target_compile_options(pitch_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
   target_link_options(pitch_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(PITCH_FUZZ)
+  # clang 14 cannot assemble the function-type checks of -fsanitize=undefined next to the
+  # coverage counters in coroutine code ("Cannot represent a difference across sections").
+  target_compile_options(pitch_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 # pitch_library(<target> <folder> [PUBLIC libs...] [PRIVATE libs...])

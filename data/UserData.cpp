@@ -13,9 +13,9 @@
 #include "foundation/NumberText.h"
 #include "foundation/TimeManager.h"
 #include "net/CastMethod.h"
+#include "net/EncipheredFilePair.h"
 #include "net/PushNotificationManager.h"
 #include "net/ResStrParser.h"
-#include "net/TextUtil.h"
 
 namespace {
 
@@ -97,32 +97,17 @@ bool HasAccount(const Dict& data) {
   return user_id && NumberText::ParseInt32(user_id->ToText()).has_value();
 }
 
-// One user file deciphered and parsed; none when it is unreadable or lacks the account.
-std::optional<Dict> ReadUserFile(const std::string& path, std::string_view name) {
-  int error = TextUtil::ERROR_NONE;
-  const std::string text = TextUtil::LoadTextFile_Cryptography(path, UserData::DES_PASS(), error);
-  if (error != TextUtil::ERROR_NONE) {
-    engine::LogError("UserData: " + std::string(name) + " unreadable (error " +
-                     std::to_string(error) + ")");
-    return std::nullopt;
-  }
-  std::optional<Dict> data = Common::JsonData2DictionaryEx(text);
-  if (!data || !HasAccount(*data)) {
-    engine::LogError("UserData: " + std::string(name) + " holds no usable account");
-    return std::nullopt;
-  }
+std::optional<Dict> ParseUserFile(std::string_view plain) {
+  std::optional<Dict> data = Common::JsonData2DictionaryEx(plain);
+  if (!data || !HasAccount(*data)) return std::nullopt;
   return data;
 }
 
-bool WriteUserFile(const std::string& path, std::string_view name, const Dict& data) {
-  std::string error;
-  if (TextUtil::SaveTextFile_Cryptography(path, Json::Write(Value(data), Json::BoolText::Literals),
-                                          UserData::DES_PASS(), engine::FileMode::OwnerOnly,
-                                          &error)) {
-    return true;
-  }
-  engine::LogError("UserData: " + std::string(name) + " not saved: " + error);
-  return false;
+EncipheredFilePair UserFiles() {
+  return EncipheredFilePair(
+      "UserData", {UserData::GetFileName(), UserData::FILE_NAME},
+      {UserData::GetFileNameSub(), UserData::FILE_NAME_SUB}, UserData::DES_PASS(),
+      [](std::string_view plain) { return ParseUserFile(plain).has_value(); });
 }
 
 }  // namespace
@@ -163,17 +148,13 @@ bool UserData::LoadUserData_fromLoacalDB() {
   Common::SetUserIdProvider([] { return GetUserId(); });
 
   F()._isNotificationOn = true;
-  const std::string main = GetFileName();
-  const std::string sub = GetFileNameSub();
-  const bool main_exists = engine::Files::Exists(main);
-  const bool sub_exists = engine::Files::Exists(sub);
-  if (!main_exists && !sub_exists) {
+  const EncipheredFilePair::ReadResult read = UserFiles().Read();
+  if (read.found == EncipheredFilePair::Found::kNoFile) {
     ApplyPushSetting();
     return true;
   }
   std::optional<Dict> data;
-  if (main_exists) data = ReadUserFile(main, FILE_NAME);
-  if (!data && sub_exists) data = ReadUserFile(sub, FILE_NAME_SUB);
+  if (read.found != EncipheredFilePair::Found::kUnreadable) data = ParseUserFile(read.plain);
   if (!data) return false;
   ApplyFile(*data);
   return true;
@@ -237,11 +218,15 @@ Dict UserData::CreateFileDictionary() {
 
 bool UserData::UpdateUserData() {
   Dict data = CreateFileDictionary();
-  const bool main_ok = WriteUserFile(GetFileName(), FILE_NAME, data);
+  const std::string main = Json::Write(Value(data), Json::BoolText::Literals);
   data.Set("1", 123);
   data.Set("file", "user");
-  const bool sub_ok = WriteUserFile(GetFileNameSub(), FILE_NAME_SUB, data);
-  return main_ok && sub_ok;
+  std::string error;
+  if (UserFiles().Write(main, Json::Write(Value(data), Json::BoolText::Literals), &error)) {
+    return true;
+  }
+  engine::LogError("UserData: user file not saved: " + error);
+  return false;
 }
 
 bool UserData::SetUserData_fromResponseStr(std::string_view text) {
@@ -264,9 +249,8 @@ bool UserData::SetUserData_fromResponseStr(std::string_view text) {
   f._owner_lv = owner_lv;
   f._owner_name = parser.GetVal<std::string>(8);
   f._team_name = parser.GetVal<std::string>(9);
-  UpdateUserData();
   f._league_user_setting_data_i.SetUserId(f._user_id);
-  return true;
+  return UpdateUserData();
 }
 
 bool UserData::SetUserData_fromMetaData(const Dict& data) {
@@ -294,9 +278,8 @@ bool UserData::SetUserData_fromMetaData(const Dict& data) {
   f._owner_name = data["owner_name"].ToText();
   f._owner_lv = *owner_lv;
   f._team_name = data["team_name"].ToText();
-  UpdateUserData();
   f._league_user_setting_data_i.SetUserId(f._user_id);
-  return true;
+  return UpdateUserData();
 }
 
 void UserData::DeleteUserData() {
@@ -435,34 +418,34 @@ void UserData::SetOpeningStep(int32_t step) {
   F()._isOpeningStepUpdate = true;
 }
 
-void UserData::SetNotificationSetting(bool on) {
+bool UserData::SetNotificationSetting(bool on) {
   F()._isNotificationOn = on;
-  UpdateUserData();
+  return UpdateUserData();
 }
 
-void UserData::SetReadConstitutionFlag(bool read) {
+bool UserData::SetReadConstitutionFlag(bool read) {
   F()._read_constitution = read;
-  UpdateUserData();
+  return UpdateUserData();
 }
 
-void UserData::setBootTime(std::string boot_time) {
+bool UserData::setBootTime(std::string boot_time) {
   F()._boot_time = std::move(boot_time);
-  UpdateUserData();
+  return UpdateUserData();
 }
 
-void UserData::setViewInfoDatetime(DateTime time) {
+bool UserData::setViewInfoDatetime(DateTime time) {
   F()._view_info_datetime = time;
-  UpdateUserData();
+  return UpdateUserData();
 }
 
-void UserData::SetGotoMyStamemNextTime(DateTime time) {
+bool UserData::SetGotoMyStamemNextTime(DateTime time) {
   F()._gotoMyStamemNextTime = time;
-  UpdateUserData();
+  return UpdateUserData();
 }
 
-void UserData::SetGetMinigameRewardFlag(bool received) {
+bool UserData::SetGetMinigameRewardFlag(bool received) {
   F()._get_minigame_reward = received;
-  UpdateUserData();
+  return UpdateUserData();
 }
 
 DateTime UserData::GetNextLoginBonusDate() {

@@ -17,7 +17,9 @@
 // for the whole process: it outlives the system resets.
 //
 // The files hold the account, so they are written owner-only and atomically and their
-// contents are never logged.
+// contents are never logged. A file that exists but cannot be read (damaged, or enciphered
+// under another password) is never written over: the next save moves it aside as
+// "<name>.unreadable-<time>" and keeps it (EncipheredFilePair).
 class UserData {
  public:
   static constexpr int32_t USER_DATA_VER_310 = 2;
@@ -32,14 +34,17 @@ class UserData {
 
   // --- account and file ---------------------------------------------------------------------
   // True when the account values are usable or no file exists; false when a file exists but
-  // neither it nor the backup can be read (the store then keeps its defaults).
+  // neither it nor the backup can be read (the store then keeps its defaults; the files stay).
   static bool LoadUserData_fromLoacalDB();
   // Writes both files; a failed write is logged and does not stop the other (the old file
   // stays whole). True when both were written.
   static bool UpdateUserData();
-  // The tab-separated account record of the login or transfer response; false (logged,
-  // nothing changed) when it is short or a number field is not a number.
+  // The tab-separated account record of the login or transfer response, then saved. False
+  // (logged) when it is short or a number field is not a number: nothing changed. Also false
+  // when the save failed: the account is then held in memory only, and the caller must not
+  // treat it as kept on the device.
   static bool SetUserData_fromResponseStr(std::string_view text);
+  // The same from a dictionary with the record's keys (all required).
   static bool SetUserData_fromMetaData(const Dict& data);
   static void DeleteUserData();
   // Every value back to its class default; the files stay (a new account, tests).
@@ -75,23 +80,24 @@ class UserData {
   // Regains the points due by now, one per interval (REC_ACT_TIME_INTERVAL).
   static void UpdateMotivation();
 
-  // --- device-side values (the setters that say "saves" write the files at once) -----------
+  // --- device-side values (the setters that say "saves" write the files at once and give
+  // UpdateUserData's result; the value stays set in memory either way) --------------------
   static int32_t GetOpeningStep() { return F()._opening_step; }
   static void SetOpeningStep(int32_t step);
   static bool IsOpeningStepUpdate() { return F()._isOpeningStepUpdate; }
   static void SetOpeningStepUpdate(bool waiting) { F()._isOpeningStepUpdate = waiting; }
   static bool GetNotificationSetting() { return F()._isNotificationOn; }
-  static void SetNotificationSetting(bool on);  // saves
+  static bool SetNotificationSetting(bool on);  // saves
   static bool GetReadConstitutionFlag() { return F()._read_constitution; }
-  static void SetReadConstitutionFlag(bool read);  // saves
+  static bool SetReadConstitutionFlag(bool read);  // saves
   static const std::string& getBootTime() { return F()._boot_time; }
-  static void setBootTime(std::string boot_time);  // saves
+  static bool setBootTime(std::string boot_time);  // saves
   static DateTime getViewInfoDatetime() { return F()._view_info_datetime; }
-  static void setViewInfoDatetime(DateTime time);  // saves
+  static bool setViewInfoDatetime(DateTime time);  // saves
   static DateTime GetGotoMyStamemNextTime() { return F()._gotoMyStamemNextTime; }
-  static void SetGotoMyStamemNextTime(DateTime time);  // saves
+  static bool SetGotoMyStamemNextTime(DateTime time);  // saves
   static bool GetMinigameRewardFlag() { return F()._get_minigame_reward; }
-  static void SetGetMinigameRewardFlag(bool received);  // saves
+  static bool SetGetMinigameRewardFlag(bool received);  // saves
   static bool GetMinigameFlag() { return F()._get_minigame_flg; }
   static void SetGetMinigameFlag(bool played) { F()._get_minigame_flg = played; }
   static int32_t getMinigameNHeart() { return F()._get_minigame_nheart; }

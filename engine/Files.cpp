@@ -5,129 +5,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/FilesDetail.h"
 
 namespace fs = std::filesystem;
 
 namespace engine::Files {
-namespace {
 
-// The folders are process settings: set once at start-up (or by a test), read from any thread.
-struct Folders {
-  std::mutex mutex;
-  std::string data_dir;
-  std::string temp_dir;
-  bool data_explicit = false;
-  bool data_ready = false;
-  bool temp_ready = false;
-};
-
-Folders& TheFolders() {
-  static Folders folders;
-  return folders;
-}
-
-bool Fail(std::string* error, std::string_view what, const std::string& path, int err) {
-  if (error) {
-    *error = std::string(what) + " " + path + ": " + std::generic_category().message(err);
-  }
-  return false;
-}
-
-bool Fail(std::string* error, std::string_view what, const std::string& path,
-          const std::error_code& ec) {
-  return Fail(error, what, path, ec.value());
-}
-
-std::string EnvOr(const char* name, const std::string& fallback) {
-  const char* v = std::getenv(name);
-  return (v && *v) ? std::string(v) : fallback;
-}
-
-std::string HomeSub(const char* sub) {
-  const char* home = std::getenv("HOME");
-  return Join(home && *home ? home : ".", sub);
-}
-
-void EnsureOnce(bool& ready, const std::string& dir, FileMode mode) {
-  if (ready) return;
-  std::string error;
-  if (!MakeDirs(dir, mode, &error)) {
-    LogError("Files: cannot create folder: " + error);
-  }
-  ready = true;  // logged once; later writes report their own errors
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  const std::uint8_t* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-std::span<const std::uint8_t> AsBytes(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-std::string ParentOf(const std::string& path) {
-  std::string parent = fs::path(path).parent_path().string();
-  return parent.empty() ? "." : parent;
-}
-
-}  // namespace
-
-std::string DataDir() {
-  Folders& f = TheFolders();
-  std::lock_guard lock(f.mutex);
-  if (f.data_dir.empty()) {
-    f.data_dir = Join(EnvOr("XDG_DATA_HOME", HomeSub(".local/share")), "pitchside");
-  }
-  EnsureOnce(f.data_ready, f.data_dir, FileMode::OwnerOnly);
-  return f.data_dir;
-}
-
-void SetDataDir(std::string dir) {
-  Folders& f = TheFolders();
-  std::lock_guard lock(f.mutex);
-  f.data_explicit = !dir.empty();
-  f.data_dir = std::move(dir);
-  f.data_ready = false;
-  f.temp_ready = false;
-}
-
-std::string TempDir() {
-  Folders& f = TheFolders();
-  std::lock_guard lock(f.mutex);
-  std::string dir = f.temp_dir;
-  if (dir.empty()) {
-    dir = f.data_explicit ? Join(f.data_dir, "TemporaryCache")
-                          : Join(EnvOr("XDG_CACHE_HOME", HomeSub(".cache")), "pitchside");
-  }
-  EnsureOnce(f.temp_ready, dir, FileMode::OwnerOnly);
-  return dir;
-}
-
-void SetTempDir(std::string dir) {
-  Folders& f = TheFolders();
-  std::lock_guard lock(f.mutex);
-  f.temp_dir = std::move(dir);
-  f.temp_ready = false;
-}
+using detail::AsBytes;
+using detail::Fail;
+using detail::WriteAll;
 
 std::string Join(std::string_view a, std::string_view b) {
   while (!a.empty() && a.back() == '/' && a.size() > 1) a.remove_suffix(1);
@@ -201,49 +91,6 @@ bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes, std
 
 bool WriteFile(const std::string& path, std::string_view text, std::string* error) {
   return WriteFile(path, AsBytes(text), error);
-}
-
-bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, FileMode mode,
-                     std::string* error) {
-  static std::atomic<unsigned> counter{0};
-  const mode_t perms = mode == FileMode::OwnerOnly ? 0600 : 0666;
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return Fail(error, "cannot create", temp, errno);
-
-  auto abandon = [&](std::string_view what, int err) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    return Fail(error, what, path, err);
-  };
-  // The umask can only narrow the mode, but a secret must be 0600 whatever it says.
-  if (mode == FileMode::OwnerOnly && ::fchmod(fd, 0600) != 0) {
-    return abandon("cannot set mode of", errno);
-  }
-  if (!WriteAll(fd, bytes)) return abandon("cannot write", errno);
-  if (::fsync(fd) != 0) return abandon("cannot flush", errno);
-  int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) return abandon("cannot write", errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0) return abandon("cannot replace", errno);
-
-  // Make the rename itself durable; the data is already safe, so a failure here is not fatal.
-  int dir = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
-bool WriteFileAtomic(const std::string& path, std::string_view text, FileMode mode,
-                     std::string* error) {
-  return WriteFileAtomic(path, AsBytes(text), mode, error);
 }
 
 bool DeleteFile(const std::string& path, std::string* error) {

@@ -4,10 +4,13 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include "engine/Engine.h"
+#include "engine/HttpUrl.h"
 #include "engine/Log.h"
 #include "engine/Strings.h"
 
@@ -20,9 +23,15 @@ struct HttpTransfer::State {
   curl_off_t dl_now = 0;
   curl_off_t dl_total = 0;
   const std::atomic<bool>* abort = nullptr;
+  const HttpClient::BodySink* sink = nullptr;
   curl_slist* header_list = nullptr;
   char error_buffer[CURL_ERROR_SIZE] = {};
   HttpRequest request = HttpRequest::Get({});
+  CURL* easy = nullptr;  // while the transfer runs
+  std::int64_t max_body = 0;
+  std::int64_t received = 0;  // body bytes held or given to the sink
+  bool too_large = false;
+  bool redirect_refused = false;
 
   ~State() { curl_slist_free_all(header_list); }
 };
@@ -33,6 +42,22 @@ using State = HttpTransfer::State;
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr const char* kCancelled = "cancelled";
+
+struct LimitsStore {
+  std::mutex mutex;
+  HttpLimits limits = HttpLimits::FromEnvironment();
+};
+
+LimitsStore& Store() {
+  static LimitsStore store;
+  return store;
+}
+
+// Seconds as curl's milliseconds, kept far inside a long.
+long Milliseconds(float seconds) {
+  constexpr double kMost = static_cast<double>(std::numeric_limits<long>::max() / 2);
+  return static_cast<long>(std::clamp(static_cast<double>(seconds) * 1000.0 + 0.5, 0.0, kMost));
+}
 
 void GlobalInit() {
   static std::once_flag once;
@@ -56,8 +81,18 @@ std::string_view Trim(std::string_view s) {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* state = static_cast<State*>(user);
-  state->response.body.insert(state->response.body.end(), data, data + size * count);
-  return size * count;
+  const size_t n = size * count;
+  if (static_cast<std::int64_t>(n) > state->max_body - state->received) {
+    state->too_large = true;
+    return 0;  // anything but n stops the transfer
+  }
+  state->received += static_cast<std::int64_t>(n);
+  if (state->sink) {
+    (*state->sink)(state->response, std::string_view(data, n));
+  } else {
+    state->response.body.insert(state->response.body.end(), data, data + n);
+  }
+  return n;
 }
 
 // Every response of a redirect chain starts with its status line: keep the last one only.
@@ -68,11 +103,29 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.starts_with("HTTP/")) {
     headers.clear();
     headers.emplace_back("STATUS", std::string(line));
+    // Known before the body arrives (a body sink decides by it); Finish confirms it.
+    if (const std::size_t space = line.find(' '); space != std::string_view::npos) {
+      std::from_chars(line.data() + space + 1, line.data() + line.size(), state->response.status);
+    }
   } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
     headers.emplace_back(std::string(line.substr(0, colon)),
                          std::string(Trim(line.substr(colon + 1))));
   }
   return size * count;
+}
+
+// Runs before each request goes out, redirected ones included: a hop the redirect rules do
+// not allow is stopped before anything is sent to it.
+int OnPrerequest(void* user, char*, char*, int, int) {
+  auto* state = static_cast<State*>(user);
+  long redirects = 0;
+  curl_easy_getinfo(state->easy, CURLINFO_REDIRECT_COUNT, &redirects);
+  if (redirects == 0) return CURL_PREREQFUNC_OK;
+  const char* url = nullptr;
+  curl_easy_getinfo(state->easy, CURLINFO_EFFECTIVE_URL, &url);
+  if (url && IsRedirectAllowed(state->request.url(), url)) return CURL_PREREQFUNC_OK;
+  state->redirect_refused = true;
+  return CURL_PREREQFUNC_ABORT;
 }
 
 int OnProgress(void* user, curl_off_t dl_total, curl_off_t dl_now, curl_off_t, curl_off_t) {
@@ -86,12 +139,29 @@ CURL* MakeEasy(State& state) {
   const HttpRequest& request = state.request;
   CURL* easy = curl_easy_init();
   if (!easy) return nullptr;
+  state.easy = easy;
+  const HttpLimits limits = HttpClient::Limits();
+  state.max_body = request.maxBodyBytes() > 0 ? request.maxBodyBytes() : limits.max_body_bytes;
   curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Cleartext hops can be allowed only after a plain http request to a loopback host;
+  // OnPrerequest checks each hop's host.
+  const auto from = ParseUrlAuthority(request.url());
+  const bool loopback_http = from && from->scheme == "http" && IsLoopbackHost(from->host);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, loopback_http ? "http,https" : "https");
+  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnPrerequest);
+  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &state);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  // An announced length past the limit is refused before the body comes; OnBody stops one
+  // that grows past it.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(state.max_body));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connect_timeout_seconds));
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT,
+                   static_cast<long>(limits.low_speed_bytes_per_second));
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                   static_cast<long>(std::max(limits.low_speed_seconds, 1)));
   // Certificates and host names are always checked; there is deliberately no way to turn it off.
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -118,8 +188,7 @@ CURL* MakeEasy(State& state) {
   }
   if (state.header_list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.header_list);
   if (request.timeoutSeconds() > 0.0f) {
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(request.timeoutSeconds() * 1000.0f + 0.5f));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds()));
   }
   if (request.rangeStart() >= 0) {
     std::string range = std::to_string(request.rangeStart()) + "-";
@@ -144,7 +213,15 @@ void Finish(CURL* easy, State& state, CURLcode code) {
   const char* url = nullptr;
   curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
   response.final_url = url ? url : state.request.url();
-  if (code == CURLE_ABORTED_BY_CALLBACK) {
+  long redirects = 0;
+  curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);
+  state.easy = nullptr;
+  if (state.too_large || code == CURLE_FILESIZE_EXCEEDED) {
+    response.error = "body larger than " + std::to_string(state.max_body) + " bytes";
+    response.too_large = true;
+  } else if (state.redirect_refused || (code == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0)) {
+    response.error = "redirect refused: " + response.final_url;
+  } else if (code == CURLE_ABORTED_BY_CALLBACK) {
     response.error = kCancelled;
   } else if (code != CURLE_OK) {
     response.error = state.error_buffer[0] ? state.error_buffer : curl_easy_strerror(code);
@@ -288,6 +365,11 @@ HttpRequest& HttpRequest::RangeFrom(std::int64_t offset) {
   return *this;
 }
 
+HttpRequest& HttpRequest::MaxBody(std::int64_t bytes) {
+  _max_body_bytes = bytes;
+  return *this;
+}
+
 // --- HttpResponse ---
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
@@ -407,13 +489,33 @@ void HttpClient::Poll() {
   }
 }
 
-HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* abort) {
+void HttpClient::SetLimits(const HttpLimits& limits) {
+  LimitsStore& store = Store();
+  std::lock_guard lock(store.mutex);
+  store.limits = limits;
+}
+
+HttpLimits HttpClient::Limits() {
+  LimitsStore& store = Store();
+  std::lock_guard lock(store.mutex);
+  return store.limits;
+}
+
+HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* abort,
+                                 const BodySink& sink) {
   GlobalInit();
   State state;
   state.request = request;
   state.abort = abort;
+  if (sink) state.sink = &sink;
   if (IsFileUrl(request.url())) {
     LoadLocal(state);
+    if (sink && !state.response.body.empty()) {
+      const Bytes& body = state.response.body;
+      sink(state.response,
+           std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+      state.response.body.clear();
+    }
     return std::move(state.response);
   }
   CURL* easy = MakeEasy(state);

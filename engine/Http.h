@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,10 +12,13 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "engine/HttpLimits.h"
 
 // HTTP client. Transfers run inside HttpClient, which the engine polls once a frame (tests may
 // call Poll themselves); a worker thread can instead run one transfer to its end with Perform.
 // TLS peers and host names are always verified. "file://" addresses read local files.
+// Redirects are followed to https only (plain http only between loopback hosts, see
+// HttpUrl.h), and every transfer is bounded by HttpLimits.
 namespace engine {
 
 // Name/value pairs in the order given or received.
@@ -57,6 +61,9 @@ class HttpRequest {
   HttpRequest& Timeout(float seconds);
   // Asks for the body from this byte offset on (an open-ended Range request).
   HttpRequest& RangeFrom(std::int64_t offset);
+  // Largest body this transfer may hold (e.g. a download's own announced size); zero or less
+  // means the client's limit, HttpLimits::max_body_bytes.
+  HttpRequest& MaxBody(std::int64_t bytes);
 
   const std::string& url() const { return _url; }
   bool isPost() const { return _post; }
@@ -64,6 +71,7 @@ class HttpRequest {
   const HttpFields& headers() const { return _headers; }
   float timeoutSeconds() const { return _timeout_seconds; }
   std::int64_t rangeStart() const { return _range_start; }
+  std::int64_t maxBodyBytes() const { return _max_body_bytes; }
 
  private:
   explicit HttpRequest(std::string url) : _url(std::move(url)) {}
@@ -74,6 +82,7 @@ class HttpRequest {
   HttpFields _headers;
   float _timeout_seconds = 0.0f;
   std::int64_t _range_start = -1;
+  std::int64_t _max_body_bytes = 0;
 };
 
 // The outcome of a transfer.
@@ -90,7 +99,10 @@ struct HttpResponse {
   // Empty on success. Otherwise the transport error, or the status for an HTTP error status
   // (e.g. "404 Not Found").
   std::string error;
+  // The request's time-out, the connect time-out or the low-speed limit ended the transfer.
   bool timed_out = false;
+  // The body grew (or was announced) past its limit; the transfer was stopped there.
+  bool too_large = false;
 
   std::string text() const { return std::string(body.begin(), body.end()); }
   // The value of the first response header of that name, compared without regard to case.
@@ -138,9 +150,21 @@ class HttpClient {
   void Poll();
   int runningCount() const { return static_cast<int>(_running.size()); }
 
+  // Takes the body piece by piece as it arrives, with the response so far (status and headers
+  // are known by then), for a caller that must hold exactly what has arrived at any moment.
+  using BodySink = std::function<void(const HttpResponse& head, std::string_view bytes)>;
+
   // Runs one transfer to its end on the calling thread (a worker thread: it blocks). A set
-  // `abort` flag stops it early with the error "cancelled".
-  static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort = nullptr);
+  // `abort` flag stops it early with the error "cancelled". With a sink, the body goes to it
+  // instead of into the response.
+  static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort = nullptr,
+                              const BodySink& sink = {});
+
+  // The bounds of every later transfer, of every client and thread; until set, the defaults
+  // with the environment's overrides (HttpLimits::FromEnvironment). A sink's bytes count
+  // against the body limit as held ones do.
+  static void SetLimits(const HttpLimits& limits);
+  static HttpLimits Limits();
 
  private:
   void* _multi = nullptr;  // CURLM

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ConfinedPath.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -30,13 +31,17 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-// Resource paths stay inside the root: no "..", no absolute paths.
-bool SafeRelative(std::string_view relative) {
-  if (!relative.empty() && relative.front() == '/') return false;
-  std::filesystem::path p{std::string(relative)};
-  for (const auto& part : p)
-    if (part == "..") return false;
-  return true;
+constexpr std::string_view kUser = "Resources";
+
+// The file of a text resource: none when the path is refused (logged), empty when no file of
+// that name exists.
+std::optional<std::string> TextFile(std::string_view path) {
+  for (const char* ext : {"", ".txt", ".bytes", ".json"}) {
+    const auto file = ConfinedPath(RootRef(), std::string(path) + ext, kUser);
+    if (!file) return std::nullopt;
+    if (IsFile(*file)) return file;
+  }
+  return std::string();
 }
 
 }  // namespace
@@ -50,55 +55,51 @@ const std::string& Resources::Root() {
 }
 
 std::string Resources::PathOf(std::string_view relative) {
-  return RootRef() + "/" + std::string(relative);
+  return ConfinedPath(RootRef(), relative, kUser).value_or("");
 }
 
 std::string Resources::FindText(std::string_view path) {
-  if (!SafeRelative(path)) {
-    LogError("Resources: path \"" + std::string(path) + "\" leaves the resources folder");
-    return {};
-  }
-  std::string base = PathOf(path);
-  for (const char* ext : {"", ".txt", ".bytes", ".json"})
-    if (IsFile(base + ext)) return base + ext;
-  return {};
+  return TextFile(path).value_or("");
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-  std::string file = FindText(path);
-  if (file.empty()) {
+  const auto file = TextFile(path);
+  if (!file) return std::nullopt;
+  if (file->empty()) {
     LogError("Resources::LoadText: no resource \"" + std::string(path) + "\" under " + RootRef());
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(*file, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (!in && !in.eof()) {
-    LogError("Resources::LoadText: cannot read " + file);
+    LogError("Resources::LoadText: cannot read " + *file);
     return std::nullopt;
   }
   return bytes.str();
 }
 
 bool Resources::Exists(std::string_view relative) {
-  return SafeRelative(relative) && IsFile(PathOf(relative));
+  const auto file = ConfinedPath(RootRef(), relative, kUser);
+  return file && IsFile(*file);
 }
 
 std::string Resources::TemplateFile(std::string_view path) {
-  return PathOf("templates/" + std::string(path) + ".json");
+  return ConfinedPath(RootRef() + "/templates", std::string(path) + ".json", "Template")
+      .value_or("");
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
   std::vector<std::string> names;
-  if (!SafeRelative(folder)) {
-    LogError("Resources: path \"" + std::string(folder) + "\" leaves the resources folder");
-    return names;
-  }
+  const auto dir = ConfinedPath(RootRef(), folder, kUser);
+  if (!dir) return names;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(PathOf(folder), ec)) {
-    if (!entry.is_regular_file()) continue;
-    std::string name = entry.path().filename().string();
-    if (extension.empty() || entry.path().extension() == extension) names.push_back(name);
+  for (std::filesystem::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (!extension.empty() && it->path().extension() != extension) continue;
+    // A link in the folder may point anywhere: only what stays inside is listed.
+    const auto file = ConfinedPath(*dir, name, kUser);
+    if (file && IsFile(*file)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -126,8 +126,10 @@ class SceneObject : public Tracked {
   // Exactly T, not a subclass.
   template <class T>
   T* GetComponentExact() const {
-    for (const auto& c : _components)
-      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    for (const auto& c : _components) {
+      const Component& component = *c;  // typeid of a plain reference: no side effect
+      if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+    }
     return nullptr;
   }
   template <class T>

@@ -12,8 +12,8 @@ class SpriteSheet;
 class Texture;
 
 // Pictures shipped in the resources folder, by path without extension ("Texture/Parts/maru"
-// is resources/Texture/Parts/maru.png), loaded once and kept. Missing files are logged once
-// and give null.
+// is resources/Texture/Parts/maru.png), loaded once and kept. Missing files and paths leaving
+// the resources folder are logged once and give null.
 class SpriteLibrary {
  public:
   std::shared_ptr<Texture> LoadTexture(std::string_view path);

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -207,23 +208,22 @@ class Builder {
   // Root of the instance of a template path, or nullptr (reported).
   SceneObject* BuildPath(std::string_view path, SceneObject* parent, int depth,
                          const JsonReader* overrides) {
-    std::string file = Resources::TemplateFile(path);
+    const TemplateText* loaded = Engine::Current()->templates().Load(path);
+    if (!loaded) {
+      _ctx.failed = true;
+      return nullptr;
+    }
+    const std::string& file = loaded->file;
     if (depth > kMaxNesting) {
       LogError("Template " + file + ": object " + Quote(path) + ": templates nested deeper than " +
                std::to_string(kMaxNesting));
       _ctx.failed = true;
       return nullptr;
     }
-    Engine* e = Engine::Current();
-    const std::string* text = e->templates().Text(path);
-    if (!text) {
-      _ctx.failed = true;
-      return nullptr;
-    }
     // Each nesting level keeps its own document alive while its tree is built.
     auto parser = std::make_unique<simdjson::dom::parser>();
     element doc;
-    if (auto err = parser->parse(*text).get(doc)) {
+    if (auto err = parser->parse(loaded->text).get(doc)) {
       LogError("Template " + file + ": object " + Quote(std::string(path)) + ": malformed JSON (" +
                simdjson::error_message(err) + ")");
       _ctx.failed = true;
@@ -350,9 +350,10 @@ SceneObject* CloneTree(const SceneObject& src, SceneObject* parent, World& world
 
 }  // namespace
 
-const std::string* TemplateCache::Text(std::string_view path) {
+const TemplateText* TemplateCache::Load(std::string_view path) {
   if (auto it = _texts.find(path); it != _texts.end()) return &it->second;
   std::string file = Resources::TemplateFile(path);
+  if (file.empty()) return nullptr;  // refused, and logged
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     LogError("Template " + file + ": object " + Quote(path) + ": no such template");
@@ -360,7 +361,8 @@ const std::string* TemplateCache::Text(std::string_view path) {
   }
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  return &_texts.emplace(std::string(path), bytes.str()).first->second;
+  TemplateText loaded{std::move(file), bytes.str()};
+  return &_texts.emplace(std::string(path), std::move(loaded)).first->second;
 }
 
 SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
@@ -399,7 +401,9 @@ SceneObject* Instantiate(const SceneObject* original, SceneObject* parent) {
 }
 
 bool TemplateExists(std::string_view path) {
-  return Resources::Exists("templates/" + std::string(path) + ".json");
+  const std::string file = Resources::TemplateFile(path);
+  std::error_code ec;
+  return !file.empty() && std::filesystem::is_regular_file(file, ec);
 }
 
 std::shared_ptr<InstantiateOperation> InstantiateAsync(std::string_view path, SceneObject* parent) {

@@ -19,8 +19,8 @@ class SceneObject;
 // A child with "template" instantiates that template in its place; its own "name",
 // "active", "layer", "position", "scale" and "rotation" override the template's.
 // The whole tree is built and every component has read its properties before any Awake.
-// Errors (missing file, malformed JSON, unknown component type, a bad value) are logged
-// naming the file and the object, and give nullptr.
+// Errors (a path leaving the templates folder, missing file, malformed JSON, unknown component
+// type, a bad value) are logged naming the file and the object, and give nullptr.
 
 // The instance's root is named "<name>(Clone)"; its transform is local to parent.
 SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
@@ -42,15 +42,21 @@ struct InstantiateOperation {
 std::shared_ptr<InstantiateOperation> InstantiateAsync(std::string_view path,
                                                        SceneObject* parent = nullptr);
 
+// A template's file and its text.
+struct TemplateText {
+  std::string file;
+  std::string text;
+};
+
 // Per-Engine cache of template texts by path.
 class TemplateCache {
  public:
-  // nullptr (logged) when the file is missing.
-  const std::string* Text(std::string_view path);
+  // nullptr (logged) when the path leaves the templates folder or the file is missing.
+  const TemplateText* Load(std::string_view path);
   void Clear() { _texts.clear(); }
 
  private:
-  std::map<std::string, std::string, std::less<>> _texts;
+  std::map<std::string, TemplateText, std::less<>> _texts;
 };
 
 }  // namespace engine

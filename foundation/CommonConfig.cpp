@@ -1,6 +1,7 @@
 #include "foundation/CommonConfig.h"
 
 #include "engine/Files.h"
+#include "engine/HttpUrl.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
@@ -15,18 +16,6 @@ CommonConfig::TokenEncrypt g_encrypt;
 CommonConfig::TextTransform g_decrypt;
 std::function<int32_t()> g_user_id;
 std::function<int32_t()> g_reachability;
-
-std::string_view HostOf(std::string_view url) {
-  const auto scheme_end = url.find("://");
-  if (scheme_end != std::string_view::npos) url.remove_prefix(scheme_end + 3);
-  url = url.substr(0, url.find_first_of("/?#"));
-  if (!url.empty() && url.front() == '[') return url.substr(0, url.find(']') + 1);
-  return url.substr(0, url.find(':'));
-}
-
-bool IsLoopbackHost(std::string_view host) {
-  return host == "localhost" || host == "[::1]" || host.starts_with("127.");
-}
 
 }  // namespace
 
@@ -127,9 +116,9 @@ void CommonConfig::SetHTTPSMode(bool is_https_mode) {
     if (url.find("https://") == std::string::npos) return;
     const bool allowed =
         _cleartext_policy == CleartextPolicy::Always ||
-        (_cleartext_policy == CleartextPolicy::LoopbackOnly && IsLoopbackHost(HostOf(url)));
+        (_cleartext_policy == CleartextPolicy::LoopbackOnly && engine::IsLoopbackUrl(url));
     if (!allowed) {
-      engine::LogWarning("Common.SetHTTPSMode: keeping https for " + std::string(HostOf(url)) +
+      engine::LogWarning("Common.SetHTTPSMode: keeping https for " + url +
                          " (cleartext not allowed)");
       return;
     }

@@ -81,7 +81,8 @@ struct CommonConfig {
   static void SetServerBaseURLs(std::string api_base, std::string asset_base);
 
   // Whether SetHTTPSMode(false) may turn an https base URL into http. The default allows it
-  // only for loopback hosts, so a server answer cannot downgrade the traffic to the servers.
+  // only for loopback hosts (engine::IsLoopbackUrl: a 127.0.0.0/8 or ::1 literal, or
+  // "localhost"), so a server answer cannot downgrade the traffic to the servers.
   enum class CleartextPolicy { Never, LoopbackOnly, Always };
   static void SetCleartextPolicy(CleartextPolicy policy) { _cleartext_policy = policy; }
 

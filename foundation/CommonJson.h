@@ -8,8 +8,9 @@
 // ("1.5", "True"), so a JSON 3.0 becomes the int32 3.
 //
 // Each reader takes JSON text (parsed here with simdjson) or an already parsed plain JSON
-// value (Json::Parse). Text that is not JSON, or a top level that is neither object nor array,
-// gives no record and the reason in `error`.
+// value (Json::Parse). Text that is not JSON, text that would build too large a tree
+// (DecodeBudget.h), or a top level that is neither object nor array, gives no record and the
+// reason in `error`.
 
 #include <concepts>
 #include <optional>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/DecodeBudget.h"
 #include "foundation/JsonDom.h"
 #include "foundation/NumberText.h"
 
@@ -17,6 +18,14 @@ std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::strin
   const auto code = parser.parse(text.data(), text.size(), true).get(root);
   if (code != simdjson::SUCCESS) {
     if (error) *error = std::string("JSON: ") + simdjson::error_message(code);
+    return std::nullopt;
+  }
+  // The tape holds one or two words per item (numbers and containers take two), so its length
+  // prices the tree before any of it is built; texts cost at most the input once more.
+  const std::size_t words = parser.doc.tape[0] & simdjson::internal::JSON_VALUE_MASK;
+  DecodeBudget budget(text.size());
+  if (!budget.Take(words * (DecodeBudget::kItemBytes / 2) + text.size())) {
+    if (error) *error = "JSON: " + budget.Reason();
     return std::nullopt;
   }
   return root;

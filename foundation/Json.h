@@ -13,8 +13,9 @@ namespace Json {
 
 // Objects become dictionaries in document order (a repeated key keeps its first place and
 // takes the last value), arrays lists, integers int32 when they fit, else int64, else uint64,
-// reals double, strings text, true/false bool, null null. Empty on malformed text, with the
-// reason in `error`.
+// reals double, strings text, true/false bool, null null. Empty on malformed text, and on
+// text whose tree would take more memory than its DecodeBudget allows, with the reason in
+// `error`.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 
 // The game's JSON writer: dictionaries and lists as JSON, integers in decimal, bool as

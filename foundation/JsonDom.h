@@ -10,7 +10,8 @@
 
 namespace Json::detail {
 
-// The document root, valid until the next call on the same thread.
+// The document root, valid until the next call on the same thread. A document whose tree
+// would pass its DecodeBudget is refused like malformed text.
 std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error);
 
 }  // namespace Json::detail

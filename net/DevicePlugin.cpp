@@ -209,7 +209,8 @@ void kst7203Activity::StartConsume() {
   {
     std::lock_guard lock(_mutex);
     receiver = _receiver;
-    for (const auto& [token, product] : _consume_queue) {
+    for (const auto& entry : _consume_queue) {
+      const std::string& token = entry.first;
       std::erase_if(_unconsumed, [&](const Purchase& p) { return p.token == token; });
     }
     _consume_queue.clear();

@@ -52,13 +52,16 @@ engine::SceneObject* ErrorPanelCtrl::CreateSysObj(std::string_view path) {
 }
 
 void ErrorPanelCtrl::SystemReset() {
+  // The boot scene's load is asked for first (it still happens after the reset steps, at the
+  // end of the next frame), so the request runner holds every request from here on, the reset
+  // steps' own included, until the boot scene's reset has run.
+  HttpRequest2::HoldUntilLoaded(engine::LoadSceneAsync(std::string(kBootScene)));
   if (const auto& reset = Hooks().reset_system) {
     reset();
   } else {
     HttpRequest2::SystemSyncFlagReset();
     HttpRequest2::SetServerVersion("");
   }
-  engine::LoadSceneAsync(std::string(kBootScene));
 }
 
 void ErrorPanelCtrl::exeCallback(const std::vector<Action>& list) {

@@ -64,7 +64,8 @@ class ErrorPanelCtrl : public Singleton<ErrorPanelCtrl> {
 
   // Runs the actions by index while the index is below the list's current count.
   static void exeCallback(const std::vector<Action>& list);
-  // GameMgr reset, fade reset, then the boot scene.
+  // GameMgr reset, fade reset, then the boot scene; no request starts until that scene is
+  // built (HttpRequest2::HoldUntilLoaded).
   static void SystemReset();
 
   static void SetHooks(ErrorPanelHooks hooks);

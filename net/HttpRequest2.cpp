@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/World.h"
 #include "foundation/Common.h"
 #include "foundation/TimeManager.h"
@@ -120,6 +121,16 @@ void HttpRequest2::SystemSyncFlagReset() {
   s_is_error = false;
 }
 
+void HttpRequest2::HoldUntilLoaded(const std::shared_ptr<engine::SceneLoadOperation>& boot_load) {
+  s_reset_hold = boot_load;
+}
+
+bool HttpRequest2::IsHeldForReset() {
+  // The scene manager lets go of a load once it is done, and with the engine.
+  const std::shared_ptr<const engine::SceneLoadOperation> load = s_reset_hold.lock();
+  return load && !load->isDone();
+}
+
 void HttpRequest2::SetLastURLSchemeParam() {
   URLSchemeReader::RetireCode(s_last_url_scheme);
 }
@@ -137,6 +148,7 @@ void HttpRequest2::ResetStatics() {
   s_last_url_scheme.reset();
   s_server_version.clear();
   SystemSyncFlagReset();
+  s_reset_hold.reset();
   _next_token.reset();
   _last_access_url.clear();
   _last_receive_url.clear();
@@ -148,13 +160,27 @@ void HttpRequest2::ResetStatics() {
 // Sub-routines are awaited through named locals: temporaries inside a co_await expression of
 // a routine destroyed while suspended are destroyed twice by the compiler in use.
 engine::Routine HttpRequest2::MainRoutine(std::shared_ptr<HttpRequest2> self) {
-  while (s_is_exec) co_await engine::NextFrame{};
+  bool waited = false;
+  while (s_is_exec && !IsHeldForReset()) {
+    waited = true;
+    co_await engine::NextFrame{};
+  }
+  if (IsHeldForReset()) {
+    // The caller may set its callbacks after sending: never end inside ConnectionWithRequest.
+    if (!waited) co_await engine::NextFrame{};
+    End(EndKind::CutOff);
+    co_return;
+  }
   if (s_is_error) co_return;  // dropped: an earlier request ended fatally
   s_is_exec = true;
   _taken = {};
 
   bool need_token = _chk_token_flg && !_next_token;
   while (need_token) {
+    if (IsHeldForReset()) {
+      End(EndKind::CutOff);
+      co_return;
+    }
     engine::Routine token = TokenRoutine();
     co_await token;
     if (!_loading_error_panel_flag && _error_id != ERROR_ID::NONE) {
@@ -191,6 +217,10 @@ engine::Routine HttpRequest2::MainRoutine(std::shared_ptr<HttpRequest2> self) {
   _req_date = TimeManager::DateTime2String(TimeManager::GetNowDateTime(), kDateFormat);
 
   for (;;) {
+    if (IsHeldForReset()) {
+      End(EndKind::CutOff);
+      co_return;
+    }
     engine::Routine send = SendRoutine();
     co_await send;
     if (!_loading_error_panel_flag || (_error_id == ERROR_ID::NONE && !_transport_failed)) {
@@ -493,7 +523,13 @@ engine::Routine HttpRequest2::StartErrorPanelBan(std::string text) {
 
 void HttpRequest2::End(EndKind kind) {
   if (_game_obj) engine::Destroy(_game_obj.get());
-  s_is_exec = false;
+  // A cut-off request leaves the turn alone: the reset cleared it, and by now it may belong to
+  // a request of the rebuilt boot scene.
+  if (kind == EndKind::CutOff) {
+    engine::LogInfo("HttpRequest2: not sent, the system is being reset: " + _url);
+  } else {
+    s_is_exec = false;
+  }
   if (kind == EndKind::Fatal) s_is_error = true;
   if (kind == EndKind::Quiet) s_is_error = false;
   // The server did not take the pending state: send it again with a later request.

@@ -4,7 +4,9 @@
 // time), fetches a token when it holds none, adds the identity fields and the pending client
 // state once, posts through HttpSimple, decodes the answer, shows the error panel that fits a
 // failure, offers a resend after a transport failure, and ends through exactly one callback,
-// or, after a fatal error, drops every later request until the system is reset.
+// or, after a fatal error, drops every later request until the system is reset. From an error
+// panel's system reset until the boot scene it loads is built, no exchange starts: a request
+// that reaches its turn or its next exchange meanwhile ends unsent through its fail callback.
 //
 // Own it through std::shared_ptr (std::make_shared): a running request keeps itself alive
 // until its routine ends. Use: Startup, set Url/ChkTokenFlg/Field, optionally the time-out,
@@ -30,7 +32,8 @@
 
 namespace engine {
 class SceneObject;
-}
+struct SceneLoadOperation;
+}  // namespace engine
 class HttpRequestBehaviour;
 class HttpSimple;
 
@@ -140,6 +143,11 @@ class HttpRequest2 : public std::enable_shared_from_this<HttpRequest2> {
 
   // ---- Process-wide state ----
   static void SystemSyncFlagReset();
+  // The system reset's hold, set by the error panels' reset with the load of the boot scene:
+  // until that load is done (the boot scene's reset runs while it builds), no request takes
+  // its turn or starts an exchange. A failed or finished load holds nothing.
+  static void HoldUntilLoaded(const std::shared_ptr<engine::SceneLoadOperation>& boot_load);
+  static bool IsHeldForReset();
   static bool IsExec() { return s_is_exec; }
   static bool IsSystemError() { return s_is_error; }
   static void SetLastURLSchemeParam();
@@ -161,7 +169,8 @@ class HttpRequest2 : public std::enable_shared_from_this<HttpRequest2> {
   static const HttpRequest2Hooks& Hooks();
 
  private:
-  enum class EndKind { Success, Fatal, Quiet };
+  // CutOff: stopped by the system reset's hold before an exchange.
+  enum class EndKind { Success, Fatal, Quiet, CutOff };
 
   engine::Routine MainRoutine(std::shared_ptr<HttpRequest2> self);
   engine::Routine TokenRoutine();
@@ -226,6 +235,7 @@ class HttpRequest2 : public std::enable_shared_from_this<HttpRequest2> {
   static inline std::string s_server_version;
   static inline bool s_is_exec = false;
   static inline bool s_is_error = false;
+  static inline std::weak_ptr<const engine::SceneLoadOperation> s_reset_hold;
   static inline std::optional<std::string> _next_token;
   static inline std::string _last_access_url;
   static inline std::string _last_receive_url;

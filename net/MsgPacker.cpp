@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "engine/Utf8.h"
+#include "foundation/DecodeBudget.h"
 
 namespace MsgPack {
 namespace {
 
 // Builds the record tree from the parser's events. The parser reports integers by value only,
 // so a cursor walks the same bytes beside it to see each item's wire type; the parser has
-// already checked that every item it reports lies complete inside the buffer.
+// already checked that every item it reports lies complete inside the buffer. What each
+// container and payload will cost is charged to the budget before it is built.
 class RecordVisitor : public msgpack::null_visitor {
  public:
-  explicit RecordVisitor(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
+  explicit RecordVisitor(std::span<const std::uint8_t> bytes)
+      : _bytes(bytes), _budget(bytes.size()) {}
 
   std::optional<Value> TakeResult() { return std::move(_result); }
   const std::string& error() const { return _error; }
@@ -80,6 +83,10 @@ class RecordVisitor : public msgpack::null_visitor {
     if (type == 0xda || type == 0xc5) header = 3;
     if (type == 0xdb || type == 0xc6) header = 5;
     if (!Skip(header)) return nullptr;
+    if (!_budget.Take(size)) {
+      Fail(_budget.Reason());
+      return nullptr;
+    }
     const std::uint8_t* data = _bytes.data() + _at;
     return Skip(size) ? data : nullptr;
   }
@@ -125,6 +132,7 @@ class RecordVisitor : public msgpack::null_visitor {
     // Every element takes at least one byte (two for a map entry).
     const std::size_t least = std::size_t{count} * (is_map ? 2 : 1);
     if (least > _bytes.size() - _at) return Fail("count larger than the data left");
+    if (!_budget.Take(std::size_t{count} * DecodeBudget::kItemBytes)) return Fail(_budget.Reason());
     Frame frame;
     frame.is_map = is_map;
     frame.dict.Reserve(std::min<std::uint32_t>(count, 1024));  // a hostile count costs nothing
@@ -165,6 +173,7 @@ class RecordVisitor : public msgpack::null_visitor {
   std::vector<Frame> _frames;
   std::optional<Value> _result;
   std::string _error;
+  DecodeBudget _budget;
 };
 
 }  // namespace

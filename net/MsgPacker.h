@@ -16,7 +16,8 @@ namespace MsgPack {
 // bin bytes; maps dictionaries with text keys; arrays dictionaries keyed "0", "1", ....
 // Failures give none with the reason: truncated data, the byte 0xc1, ext types, a key that
 // is not a text or occurs twice, nesting deeper than MAX_DEPTH, a count larger than the bytes
-// left could hold. Bytes after the first complete value are ignored.
+// left could hold, a tree that would take more memory than the input's DecodeBudget allows.
+// Bytes after the first complete value are ignored.
 class MsgPacker {
  public:
   static constexpr int MAX_DEPTH = 64;

@@ -27,6 +27,8 @@ enum Record : std::uint8_t {
 enum BinaryType : std::uint8_t { kPrimitive = 0, kString = 1, kClass = 4 };
 constexpr std::uint8_t kPrimitiveInt32 = 8;
 constexpr std::uint8_t kArraySingle = 0;
+// Each list item takes at least its element reference (record byte and id) in the array.
+constexpr std::size_t kElementReferenceBytes = 5;
 
 constexpr std::string_view kLibraryName =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -169,6 +171,9 @@ std::optional<std::vector<SecretKeysKey>> Read(std::span<const std::uint8_t> byt
   const std::int32_t size = in.I32();
   in.I32();  // _version
   if (in.ok() && size < 0) in.Fail("negative list size");
+  if (in.ok() && static_cast<std::size_t>(size) > in.Left() / kElementReferenceBytes) {
+    in.Fail("list size " + std::to_string(size) + " exceeds the bytes present");
+  }
 
   // The item array: references for the first `size` slots, nulls after them.
   in.Expect(kBinaryArray, "array record");
@@ -182,7 +187,7 @@ std::optional<std::vector<SecretKeysKey>> Read(std::span<const std::uint8_t> byt
   in.ExpectI32(library, "the entry library");
   if (in.ok() && (length < size)) in.Fail("array shorter than the list size");
   std::vector<std::int32_t> order;
-  order.reserve(static_cast<std::size_t>(std::min<std::int64_t>(size, in.Left())));
+  if (in.ok()) order.reserve(static_cast<std::size_t>(size));
   std::int64_t slot = 0;
   while (in.ok() && slot < length) {
     const std::uint8_t record = in.U8();

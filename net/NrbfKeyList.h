@@ -12,7 +12,8 @@
 // (members "Name" and "Value", both texts) in the MS-NRBF binary record format. The reader
 // accepts exactly the record shape the writer below produces (the shape of that platform's
 // binary formatter for this list) with any consistent object ids, and rejects anything else:
-// other records, other member layouts, dangling or repeated ids, trailing bytes.
+// other records, other member layouts, dangling or repeated ids, trailing bytes. Every count
+// and length is checked against the bytes present before anything is sized by it.
 namespace NrbfKeyList {
 
 std::optional<std::vector<SecretKeysKey>> Read(std::span<const std::uint8_t> bytes,

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Files.h"
 #include "foundation/Common.h"
 #include "foundation/DateTime.h"
 #include "foundation/Json.h"
 #include "foundation/NumberText.h"
 #include "foundation/TimeManager.h"
-#include "net/TextUtil.h"
+#include "net/EncipheredFilePair.h"
 
 namespace GameLib {
 namespace {
@@ -19,6 +18,20 @@ const std::string& Member(const Dict& entry, std::string_view key) {
   const Value* value = entry.Find(key);
   static const std::string kEmpty;
   return value ? value->AsText() : kEmpty;
+}
+
+// The journal text: a JSON list (of entry objects); none when it is not one.
+std::optional<Value> ParseJournal(std::string_view plain) {
+  std::optional<Value> parsed = Json::Parse(plain);
+  if (!parsed || !parsed->IsList()) return std::nullopt;
+  return parsed;
+}
+
+EncipheredFilePair JournalFiles() {
+  return EncipheredFilePair("PurchaseData", {PurchaseData::GetFileName(), PurchaseData::FILE_PATH},
+                            {PurchaseData::GetFileNameSub(), PurchaseData::FILE_PATH_SUB},
+                            Common::DES_PASS(),
+                            [](std::string_view plain) { return ParseJournal(plain).has_value(); });
 }
 
 }  // namespace
@@ -35,7 +48,7 @@ void PurchaseData::AddReceipt(std::string_view receipt) {
   entry.Set("receipt", receipt);
   entry.Set("flg", "0");
   entry.Set("cnt", std::to_string(_cnt));
-  ++_cnt;
+  if (_cnt < INT64_MAX) ++_cnt;
   _datas.push_back(std::move(entry));
 }
 
@@ -62,17 +75,23 @@ bool PurchaseData::isExistHalfFinished() const {
   return std::ranges::any_of(_datas, [](const Dict& entry) { return Member(entry, "flg") != "1"; });
 }
 
+void PurchaseData::SetSuitableData() {
+  std::size_t excess = _datas.size() > MAX_SAVED ? _datas.size() - MAX_SAVED : 0;
+  std::erase_if(_datas, [&](const Dict& entry) {
+    if (excess == 0 || Member(entry, "flg") != "1") return false;
+    --excess;
+    return true;
+  });
+}
+
 bool PurchaseData::Save() {
-  if (_datas.size() > MAX_SAVED) {
-    _datas.erase(_datas.begin(), _datas.end() - static_cast<std::ptrdiff_t>(MAX_SAVED));
-  }
+  SetSuitableData();
   List list;
   list.reserve(_datas.size());
   for (const Dict& entry : _datas) list.emplace_back(entry);
+  const std::string text = Json::Write(Value(std::move(list)));
   std::string error;
-  if (!TextUtil::SaveTextFile_Cryptography(GetFileName(), Json::Write(Value(std::move(list))),
-                                           Common::DES_PASS(), engine::FileMode::OwnerOnly,
-                                           &error)) {
+  if (!JournalFiles().Write(text, text, &error)) {
     Common::LogError("PurchaseData: the purchase journal was not written: " + error);
     return false;
   }
@@ -81,20 +100,12 @@ bool PurchaseData::Save() {
 
 bool PurchaseData::Load() {
   _datas.clear();
-  const std::string path = GetFileName();
-  if (!engine::Files::Exists(path)) return true;
-  int cipher_error = TextUtil::ERROR_NONE;
-  const std::string text =
-      TextUtil::LoadTextFile_Cryptography(path, Common::DES_PASS(), cipher_error);
-  std::string parse_error;
-  const std::optional<Value> parsed =
-      cipher_error == TextUtil::ERROR_NONE ? Json::Parse(text, &parse_error) : std::nullopt;
-  if (!parsed || !parsed->IsList()) {
-    Common::LogError("PurchaseData: the purchase journal is unreadable (cipher error " +
-                     std::to_string(cipher_error) + ") " + parse_error);
-    return false;
-  }
-  int32_t greatest = 1;
+  const EncipheredFilePair::ReadResult read = JournalFiles().Read();
+  if (read.found == EncipheredFilePair::Found::kNoFile) return true;
+  if (read.found == EncipheredFilePair::Found::kUnreadable) return false;
+  const std::optional<Value> parsed = ParseJournal(read.plain);
+  if (!parsed) return false;
+  int64_t greatest = 1;
   for (const Value& element : parsed->AsList()) {
     Dict entry;
     if (const Dict* members = element.TryGetDict()) {
@@ -102,8 +113,9 @@ bool PurchaseData::Load() {
         entry.Set(key, value.IsText() ? value.AsText() : value.ToText());
       }
     }
-    if (auto cnt = NumberText::ParseInt32(Member(entry, "cnt")))
-      greatest = std::max(greatest, *cnt);
+    // A number at the 64-bit limit is not continued past it.
+    if (auto cnt = NumberText::ParseInt64(Member(entry, "cnt")))
+      greatest = std::min(std::max(greatest, *cnt), INT64_MAX - 1);
     _datas.push_back(std::move(entry));
   }
   _cnt = greatest + 1;
@@ -112,6 +124,10 @@ bool PurchaseData::Load() {
 
 std::string PurchaseData::GetFileName() {
   return Common::GetLocalFilePath(FILE_PATH);
+}
+
+std::string PurchaseData::GetFileNameSub() {
+  return Common::GetLocalFilePath(FILE_PATH_SUB);
 }
 
 }  // namespace GameLib

@@ -52,10 +52,19 @@ void Pay(int result, int error_code) {
   if (S().paymentCallBack) S().paymentCallBack(result, error_code);
 }
 
+// An unreadable journal (logged and kept by the journal) leaves the flow an empty one.
 std::shared_ptr<GameLib::PurchaseData> LoadJournal() {
   auto pd = std::make_shared<GameLib::PurchaseData>();
-  pd->Load();
+  if (!pd->Load()) engine::LogError("PurchasePlugin: going on with an empty purchase journal");
   return pd;
+}
+
+// A journal write that failed (logged by the journal) does not stop the flow: the store keeps
+// every purchase unconsumed until the server has confirmed it, so nothing bought is lost. The
+// line says what the file now lacks.
+void SaveJournal(GameLib::PurchaseData& pd, std::string_view lacking) {
+  if (!pd.Save())
+    engine::LogError("PurchasePlugin: the purchase journal lacks " + std::string(lacking));
 }
 
 std::string TextOf(const Value* value) {
@@ -182,7 +191,7 @@ engine::Routine PaymentRoutine(Dict fields, std::string receipt, std::string pro
   }
   co_await engine::NextFrame{};
   pd->SetEndFlag(receipt);
-  pd->Save();
+  SaveJournal(*pd, "the server's confirmation of a purchase");
   co_await engine::NextFrame{};
   SendPurchaseEvent(product_id);
   if (PurchaseAndroidBehaviour* bridge = PurchasePlugin::Bridge()) bridge->StartConsume();
@@ -220,7 +229,7 @@ engine::Routine ResumeRoutine(std::string data, std::vector<std::string> receipt
   }
   co_await engine::NextFrame{};
   for (const std::string& receipt : receipts) pd->SetEndFlag(receipt);
-  pd->Save();
+  SaveJournal(*pd, "the server's confirmation of resumed purchases");
   PurchasePlugin::GetProduct(product_ids);
   bool alive = false;
   engine::Routine products = WaitBridge(
@@ -384,7 +393,7 @@ void PurchasePlugin::SuccessCallBackB(Dict receipt, std::string product_id) {
   if (!s.pd) s.pd = LoadJournal();
   // Journaled before the server hears of it.
   s.pd->AddReceipt(receipt_text);
-  s.pd->Save();
+  SaveJournal(*s.pd, "a new receipt; the store keeps its purchase until the server confirms it");
   const std::optional<std::string> enciphered =
       TextUtil::EncryptText(receipt_text, Common::REQUEST_ENCRYPT_STR());
   engine::Component* host = s.callerObj.get();
@@ -417,7 +426,7 @@ void PurchasePlugin::CallBackResumeFromAndroid(const Dict& records) {
     s.pd->AddReceipt(receipts.back());
     product_ids.push_back(TextOf(record.Find("productId")));
   }
-  s.pd->Save();
+  SaveJournal(*s.pd, "resumed receipts; the store keeps their purchases until they are confirmed");
   const std::optional<std::string> data = TextUtil::EncryptText(
       Common::ConvertObjectToJsonStr(Value(records)), Common::REQUEST_ENCRYPT_STR());
   engine::Component* host = s.resumeCaller.get();

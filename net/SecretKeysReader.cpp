@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "net/Base64.h"
@@ -10,26 +11,65 @@
 
 namespace {
 
-const std::vector<SecretKeysKey>& LoadedList() {
+using ErrorId = SecretKeysReader::ErrorId;
+using LoadError = SecretKeysReader::LoadError;
+
+struct Loaded {
+  std::vector<SecretKeysKey> _list;
+  LoadError _status;
+};
+
+Loaded ReadResource() {
+  Loaded loaded;
+  const std::string file = engine::Resources::FindText(SecretKeysReader::RESOURCE_PATH);
+  if (file.empty()) {
+    loaded._status = {ErrorId::MISSING,
+                      "the key resource " +
+                          engine::Resources::PathOf(SecretKeysReader::RESOURCE_PATH) +
+                          " is missing (also with .txt, .bytes or .json)"};
+    return loaded;
+  }
+  std::string why;
+  const auto text = engine::Files::ReadText(file, &why);
+  if (!text) {
+    loaded._status = {ErrorId::MISSING, "cannot read the key resource " + file + ": " + why};
+    return loaded;
+  }
+  LoadError error;
+  if (auto list = SecretKeysReader::Load(*text, &error)) {
+    loaded._list = std::move(*list);
+  } else {
+    loaded._status = {error.id, "cannot read the key resource " + file + ": " + error.message};
+  }
+  return loaded;
+}
+
+const Loaded& TheResource() {
   static std::once_flag once;
-  static std::vector<SecretKeysKey> _list;
+  static Loaded loaded;
   std::call_once(once, [] {
-    const auto text = engine::Resources::LoadText(SecretKeysReader::RESOURCE_PATH);
-    if (!text) return;  // the resource loader has logged the missing file
-    std::string error;
-    if (auto list = SecretKeysReader::Load(*text, &error)) {
-      _list = std::move(*list);
-    } else {
-      engine::LogError("SecretKeysReader: " + error);
+    loaded = ReadResource();
+    if (loaded._status.id != ErrorId::NONE) {
+      engine::LogError("SecretKeysReader: " + loaded._status.message);
     }
   });
-  return _list;
+  return loaded;
+}
+
+std::optional<std::vector<SecretKeysKey>> Failed(LoadError* error, ErrorId id,
+                                                 std::string message) {
+  if (error) *error = {id, std::move(message)};
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string SecretKeysReader::Item(std::string_view name) {
-  return Find(LoadedList(), name);
+  return Find(TheResource()._list, name);
+}
+
+const SecretKeysReader::LoadError& SecretKeysReader::Status() {
+  return TheResource()._status;
 }
 
 std::string SecretKeysReader::Find(const std::vector<SecretKeysKey>& list, std::string_view name) {
@@ -40,20 +80,20 @@ std::string SecretKeysReader::Find(const std::vector<SecretKeysKey>& list, std::
 }
 
 std::optional<std::vector<SecretKeysKey>> SecretKeysReader::Load(std::string_view resource_text,
-                                                                 std::string* error) {
+                                                                 LoadError* error) {
   std::string why;
+  if (!SecretKeysCrypt::CheckKeyPair(&why)) return Failed(error, ErrorId::KEY_PAIR, why);
   const auto inner = SecretKeysCrypt::DecryptRJ256(resource_text, &why);
-  if (!inner) {
-    if (error) *error = "key resource: " + why;
-    return std::nullopt;
-  }
+  if (!inner) return Failed(error, ErrorId::NOT_CIPHERTEXT, "outer layer: " + why);
   const auto bytes = Base64::Decode(*inner);
   if (!bytes) {
     // The usual sign of a resource made with another key pair.
-    if (error) *error = "key resource: inner layer is not base64 (wrong key pair?)";
-    return std::nullopt;
+    return Failed(error, ErrorId::NOT_BASE64_INSIDE,
+                  "inner layer is not base64 (made with another key pair?)");
   }
-  return NrbfKeyList::Read(*bytes, error);
+  auto list = NrbfKeyList::Read(*bytes, &why);
+  if (!list) return Failed(error, ErrorId::BAD_LIST, why);
+  return list;
 }
 
 std::optional<std::string> SecretKeysReader::Make(const std::vector<SecretKeysKey>& entries,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "engine/Files.h"
 #include "engine/Threads.h"
@@ -14,10 +15,13 @@ struct HttpResponse;
 }
 
 // Downloads one URL into memory with a plain GET, on the calling thread or on a thread of its
-// own, with a time-out the caller's polling enforces. A download that broke off keeps what
-// arrived; the next Start asks only for the rest (a Range request) and takes the answer only
-// when it is a 206 whose Content-Range continues exactly where the buffer stops, else it
-// starts again from byte 0. A body shorter than announced is a failure kept for resuming.
+// own, with a time-out the caller's polling enforces. Bytes go into the buffer as they arrive.
+// A download that broke off keeps what it held when the failure was reported (a transfer that
+// timed out or was abandoned adds nothing after that); the next Start asks only for the rest
+// (a Range request) and takes the answer only when it is a 206 whose Content-Range continues
+// exactly where the buffer stops, or a 416 whose total ("bytes */N") is what the buffer already
+// holds in full; else it starts again from byte 0. A body shorter than announced is a failure
+// kept for resuming.
 class SimpleConnection {
  public:
   enum class HandleErrorCode { None = 0, TimeOut = 1, NotFound = 2, Other = 3 };
@@ -54,15 +58,29 @@ class SimpleConnection {
   std::string WebErrorInfoStr() const;
 
  private:
-  void Connect();
-  // Takes a response into the buffer; false when the transfer must count as failed.
-  bool TakeBody(const engine::HttpResponse& response, bool ranged);
-  void Fail(const engine::HttpResponse& response);
+  // What a transfer's answer means for the buffer, decided once from its status and headers.
+  enum class Answer {
+    Nothing,   // not this body: its bytes are dropped
+    Body,      // bytes up to the announced total
+    OpenBody,  // bytes of a body without an announced length (whole only if the end is clean)
+    Whole,     // the buffer already holds the whole body
+  };
+
+  void Connect(std::uint64_t ticket);
+  // From here to Restart: called with _mutex held.
+  Answer Check(const engine::HttpResponse& head, bool ranged);
+  void Append(Answer answer, std::string_view bytes);
+  // Ends the current transfer: success, or a failure with the response's texts.
+  void Finish(Answer answer, const engine::HttpResponse& response);
+  void Fail(Answer answer, const engine::HttpResponse& response);
   void Restart();
 
   std::string _url;
-  mutable std::mutex _mutex;  // the buffer and the error texts
-  engine::Bytes _dataBuffer;
+  mutable std::mutex _mutex;
+  // Number of the current transfer (under _mutex): Start gives each transfer the next one; a
+  // time-out or the destructor moves it on, so an abandoned transfer's bytes and end are dropped.
+  std::uint64_t _ticket = 0;
+  engine::Bytes _dataBuffer;  // under _mutex
   std::atomic<int> _timeoutMilliSec{-1};
   std::atomic<int64_t> _totalSize{0};
   std::atomic<int64_t> _totalReadSize{0};
@@ -73,7 +91,7 @@ class SimpleConnection {
   std::atomic<bool> _abort{false};
   std::atomic<bool> _isError{false};
   std::atomic<HandleErrorCode> _errorCode{HandleErrorCode::None};
-  std::string _errorStr;
+  std::string _errorStr;  // the three texts under _mutex
   std::string _stackTrace;
   std::string _webErrorInfoStr;
   engine::WorkerThread _thread;

@@ -1,10 +1,10 @@
 // The client as main.cpp starts it: the start-up wiring, the boot scene with its reset, the
 // way to the title through the fade, a game-server request that takes its identity and pending
-// marks from the installed hooks, and the error panel's way back through the boot reset.
+// marks from the installed hooks, and the error panel's way back through the boot reset, with
+// nothing sent on the way.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +23,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/TextLabel.h"
-#include "engine/Threads.h"
 #include "engine/World.h"
 #include "foundation/Common.h"
 #include "foundation/Singleton.h"
@@ -49,6 +48,7 @@ constexpr const char* kAccount =
 constexpr const char* kLaunchLink = "pitchside://open?id=77&param=gift";
 constexpr const char* kTokenLocal = "web/token/get_token.php";
 constexpr const char* kPingLocal = "web/user/ping.php";
+constexpr const char* kNextLocal = "web/user/next.php";
 
 class AppBoot : public ::testing::Test {
  protected:
@@ -83,15 +83,7 @@ class AppBoot : public ::testing::Test {
   }
 
   // Steps frames with short real pauses (the server runs on its own thread).
-  bool StepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      h.Step();
-      engine::SleepMs(1);
-    }
-    return true;
-  }
+  bool StepUntil(const std::function<bool()>& done) { return h.StepUntilRealtime(done); }
   bool AtRestOnTitle() const {
     return engine::ActiveSceneName() == app::kTitleScene && !FadeManager::isFade();
   }
@@ -234,6 +226,37 @@ TEST_F(AppBoot, FatalCodeShowsTheErrorPanelAndItsCancelGoesBackThroughTheBootRes
   EXPECT_FALSE(Panel());
   ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
   EXPECT_NE(GameLib::GameMgr::GetInstance(), first_mgr);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(AppBoot, NothingIsSentBetweenTheBanPanelsResetAndTheBootReset) {
+  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  server.Answer(ServerPath(kTokenLocal), R"({"res_code":0,"token":"TOK"})");
+  server.Answer(ServerPath(kPingLocal), R"({"res_code":7,"ban_message":"Banned"})");
+  server.Answer(ServerPath(kNextLocal), R"({"res_code":0})");
+
+  StartPing();  // answered with the ban
+  // Waits for its turn behind the banned request.
+  bool next_failed = false;
+  auto next = std::make_shared<HttpRequest2>();
+  next->Startup();
+  next->SetUrl(Common::GetWebServerURL(kNextLocal));
+  next->SetCallBack([&](HttpRequest2&) { next_failed = true; }, nullptr);
+  next->ConnectionWithRequest();
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  EXPECT_EQ(Panel()->name(), "ErrorPanelBan(Clone)");
+  ASSERT_TRUE(h.TapOn("sys:GameMgr/" + Panel()->name() + "/Window/CancelButton"));
+  ASSERT_TRUE(StepUntil([&] { return engine::ActiveSceneName() == app::kBootScene; }));
+  EXPECT_TRUE(next_failed) << "the waiting request was neither held nor ended";
+
+  // The rebuilt client sends again.
+  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  server.Answer(ServerPath(kPingLocal), R"({"res_code":0})");
+  auto loader = StartPing();
+  ASSERT_TRUE(StepUntil([&] { return loader->IsCmpAll(); }));
+  EXPECT_FALSE(loader->IsError());
+  EXPECT_TRUE(server.Calls(ServerPath(kNextLocal)).empty());
+  EXPECT_EQ(server.Calls(ServerPath(kTokenLocal)).size(), 2u);  // the two pings'
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 

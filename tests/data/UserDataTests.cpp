@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/UserData.h"
@@ -66,6 +69,14 @@ class UserDataTest : public ::testing::Test {
     UserData::SetGotoMyStamemNextTime(At(2016, 2, 29, 0, 0, 0));
     UserData::SetNotificationSetting(false);
     UserData::ResetToDefaults();
+  }
+  // The names in a folder under which a file was moved aside.
+  static std::vector<std::string> KeptAside(const std::string& dir, const std::string& name) {
+    std::vector<std::string> out;
+    for (const std::string& entry : engine::Files::ListDir(dir)) {
+      if (entry.starts_with(name + ".unreadable-")) out.push_back(entry);
+    }
+    return out;
   }
   bool LogMentions(const std::string& text) const {
     for (const std::string& line : log) {
@@ -191,6 +202,103 @@ TEST_F(UserDataTest, AFailedSaveKeepsTheOldFileAndStillWritesTheBackup) {
   ASSERT_TRUE(UserData::LoadUserData_fromLoacalDB());
   EXPECT_EQ(UserData::GetUserId(), 4711);
   EXPECT_EQ(UserData::getBootTime(), "after");
+}
+
+// Files that exist but cannot be read are moved aside, byte for byte, before a save could
+// write over them; readable ones are simply replaced.
+TEST_F(UserDataTest, UnreadableFilesAreKeptAsideNotWrittenOver) {
+  const std::string other_password = *TextUtil::EncryptText(
+      "{\"user_id\":9,\"uuid\":\"u9\",\"sv\":\"s\",\"iv\":\"i\",\"takeover_key\":\"t\"}",
+      "OtherPass0000000");
+  struct Case {
+    const char* label;
+    std::optional<std::string> main, sub;  // none: the saved file stays
+    bool loads;
+  };
+  const Case cases[] = {
+      {"both under another password", other_password, other_password, false},
+      {"both damaged", "garbage", "x", false},
+      {"main damaged", "garbage", std::nullopt, true},
+      {"backup damaged", std::nullopt, other_password, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testsupport::TempFolder own;
+    engine::Files::SetDataDir(own.path());
+    SaveAccountAndForget();
+    for (const auto& [path, damage] : {std::pair{UserData::GetFileName(), c.main},
+                                       std::pair{UserData::GetFileNameSub(), c.sub}}) {
+      if (damage) {
+        ASSERT_TRUE(engine::Files::WriteFile(path, *damage));
+      }
+    }
+
+    EXPECT_EQ(UserData::LoadUserData_fromLoacalDB(), c.loads);
+    if (!c.loads) {
+      EXPECT_FALSE(UserData::IsExistUserData());
+      ASSERT_TRUE(UserData::SetUserData_fromResponseStr(
+          "0\t5000\tuuid-new\tsv-2\tiv-2\t0\ttakeover-2\t1\tNew\tTeam"));
+    } else {
+      EXPECT_EQ(UserData::GetUserId(), 4711);
+      ASSERT_TRUE(UserData::SetReadConstitutionFlag(false));
+    }
+    const std::pair<std::string, std::optional<std::string>> files[] = {
+        {std::string(UserData::FILE_NAME), c.main}, {std::string(UserData::FILE_NAME_SUB), c.sub}};
+    for (const auto& [name, damage] : files) {
+      const std::vector<std::string> aside = KeptAside(own.path(), name);
+      if (damage) {
+        ASSERT_EQ(aside.size(), 1u) << name;
+        EXPECT_EQ(Bytes(own / aside[0]), *damage) << name;
+        EXPECT_TRUE(LogMentions(name + " unreadable")) << name;
+        EXPECT_TRUE(LogMentions(aside[0])) << name;
+      } else {
+        EXPECT_TRUE(aside.empty()) << name;
+      }
+    }
+    UserData::ResetToDefaults();
+    ASSERT_TRUE(UserData::LoadUserData_fromLoacalDB());
+    EXPECT_EQ(UserData::GetUserId(), c.loads ? 4711 : 5000);
+    log.clear();
+  }
+  engine::Files::SetDataDir(folder.path());
+}
+
+// Every call that saves says whether the files were written; the values stay set in memory.
+TEST_F(UserDataTest, SavingCallsReportAFailedSave) {
+  ASSERT_TRUE(UserData::SetUserData_fromResponseStr(kAccount));
+  // Both file names taken by folders: every write fails.
+  for (const std::string& path : {UserData::GetFileName(), UserData::GetFileNameSub()}) {
+    ASSERT_TRUE(engine::Files::DeleteFile(path));
+    ASSERT_TRUE(engine::Files::MakeDirs(path));
+  }
+  const std::pair<const char*, std::function<bool()>> calls[] = {
+      {"account record", [] { return UserData::SetUserData_fromResponseStr(kAccount); }},
+      {"account dictionary",
+       [] {
+         return UserData::SetUserData_fromMetaData(Dict{{"user_id", "4711"},
+                                                        {"uuid", "u"},
+                                                        {"sv", "s"},
+                                                        {"iv", "i"},
+                                                        {"opening_step", "0"},
+                                                        {"takeover_key", "t"},
+                                                        {"owner_name", "o"},
+                                                        {"lv", "1"},
+                                                        {"team_name", "t"}});
+       }},
+      {"notification", [] { return UserData::SetNotificationSetting(false); }},
+      {"terms", [] { return UserData::SetReadConstitutionFlag(true); }},
+      {"boot time", [] { return UserData::setBootTime("b"); }},
+      {"notice time", [] { return UserData::setViewInfoDatetime(At(2016, 1, 1)); }},
+      {"my stamem", [] { return UserData::SetGotoMyStamemNextTime(At(2016, 1, 2)); }},
+      {"mini game", [] { return UserData::SetGetMinigameRewardFlag(true); }},
+  };
+  for (const auto& [label, call] : calls) {
+    log.clear();
+    EXPECT_FALSE(call()) << label;
+    EXPECT_TRUE(LogMentions("not saved")) << label;
+  }
+  EXPECT_EQ(UserData::GetUserId(), 4711);
+  EXPECT_TRUE(UserData::GetMinigameRewardFlag());
 }
 
 TEST_F(UserDataTest, FileVersionDecidesTheNotificationSetting) {

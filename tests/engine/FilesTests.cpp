@@ -1,14 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Files.h"
+#include "engine/FilesFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -47,6 +52,19 @@ class ScopedEnv {
   std::optional<std::string> _old;
 };
 
+// "yyyyMMdd-HHmmss", optionally followed by "-<n>".
+bool IsStamp(std::string_view text) {
+  const auto digits = [&](std::size_t from, std::size_t count) {
+    if (text.size() < from + count) return false;
+    for (std::size_t i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+  };
+  if (!digits(0, 8) || text.size() < 15 || text[8] != '-' || !digits(9, 6)) return false;
+  return text.size() == 15 || (text[15] == '-' && text.size() > 16 && digits(16, text.size() - 16));
+}
+
 class ScopedUmask {
  public:
   explicit ScopedUmask(mode_t mask) : _old(::umask(mask)) {}
@@ -70,6 +88,8 @@ TEST(FilesFolders, DataAndTempFoldersFollowSettingsThenEnvironmentThenHome) {
        tmp / "home/.cache/pitchside"},
       {"empty xdg is unset", "", "", "", tmp / "home/.local/share/pitchside",
        tmp / "home/.cache/pitchside"},
+      {"relative xdg is ignored", "rel/xd", "rel/xc", "", tmp / "home/.local/share/pitchside",
+       tmp / "home/.cache/pitchside"},
       {"--data-dir", tmp / "xd", tmp / "xc", tmp / "d", tmp / "d", tmp / "d/TemporaryCache"},
   };
   ScopedEnv home("HOME", tmp / "home");
@@ -88,6 +108,74 @@ TEST(FilesFolders, DataAndTempFoldersFollowSettingsThenEnvironmentThenHome) {
   Files::SetTempDir(tmp / "t");
   EXPECT_EQ(Files::TempDir(), tmp / "t");
   Files::SetTempDir("");
+  Files::SetDataDir("");
+}
+
+// Only absolute paths make a default; the password database stands in for a missing or relative
+// $HOME and is asked only then.
+TEST(FilesFolders, DefaultsComeFromAbsolutePathsOnly) {
+  struct Case {
+    const char* label;
+    std::optional<std::string> home, xdg_data, xdg_cache;
+    std::string account;  // the password database's home
+    std::string expect_data, expect_temp;
+    bool asks_account;
+  };
+  const Case cases[] = {
+      {"xdg", "/h", "/xd", "/xc", "/acct", "/xd/pitchside", "/xc/pitchside", false},
+      {"home", "/h", std::nullopt, std::nullopt, "/acct", "/h/.local/share/pitchside",
+       "/h/.cache/pitchside", false},
+      {"relative xdg", "/h", "xd", "./xc", "/acct", "/h/.local/share/pitchside",
+       "/h/.cache/pitchside", false},
+      {"no HOME", std::nullopt, std::nullopt, std::nullopt, "/acct", "/acct/.local/share/pitchside",
+       "/acct/.cache/pitchside", true},
+      {"relative HOME", "home", "xd", std::nullopt, "/acct", "/acct/.local/share/pitchside",
+       "/acct/.cache/pitchside", true},
+      {"no home at all", std::nullopt, "xd", std::nullopt, "", "", "", true},
+      {"relative account home", "", std::nullopt, std::nullopt, "acct", "", "", true},
+      {"only xdg data", std::nullopt, "/xd", std::nullopt, "", "/xd/pitchside",
+       "/xd/pitchside/TemporaryCache", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    int asked = 0;
+    const Files::FolderEnvironment env{c.home, c.xdg_data, c.xdg_cache, [&] {
+                                         ++asked;
+                                         return c.account;
+                                       }};
+    const Files::DefaultFolders folders = Files::DefaultFoldersFor(env);
+    EXPECT_EQ(folders.data, c.expect_data);
+    EXPECT_EQ(folders.temp, c.expect_temp);
+    EXPECT_EQ(asked > 0, c.asks_account);
+    EXPECT_LE(asked, 1);
+  }
+  const struct passwd* entry = ::getpwuid(::getuid());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(Files::AccountHome(), entry->pw_dir);
+}
+
+// An existing data folder is closed to others and cleared of what crashed writes left; a shared
+// folder is refused rather than closed.
+TEST(FilesFolders, PrepareDataDirMakesAnExistingFolderPrivate) {
+  TempFolder tmp;
+  const std::string dir = tmp / "data";
+  ASSERT_TRUE(Files::MakeDirs(dir));
+  ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+  const std::string stale = dir + "/data0001.dat.tmp.2147483646.0123456789abcdef.3";
+  ASSERT_TRUE(Files::WriteFile(stale, std::string_view("half")));
+  Files::SetDataDir(dir);
+  std::string error;
+  EXPECT_TRUE(Files::PrepareDataDir(&error)) << error;
+  EXPECT_EQ(ModeOf(dir), 0700u);
+  EXPECT_FALSE(Files::Exists(stale));
+
+  const std::string shared = tmp / "shared";
+  ASSERT_TRUE(Files::MakeDirs(shared));
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  Files::SetDataDir(shared);
+  EXPECT_FALSE(Files::PrepareDataDir(&error));
+  EXPECT_NE(error.find("shared"), std::string::npos) << error;
+  EXPECT_EQ(ModeOf(shared), 01777u);
   Files::SetDataDir("");
 }
 
@@ -186,6 +274,75 @@ TEST(FilesAtomic, FailureKeepsTheOldFileWhole) {
   }
   EXPECT_EQ(Files::ReadText(path), "old content");
   EXPECT_EQ(Files::ListDir(tmp.path()), (std::vector<std::string>{"taken", "user.dat"}));
+}
+
+// The sweep removes exactly the temporaries no running write can own.
+TEST(FilesAtomic, StaleTemporariesAreRemovedOthersStay) {
+  TempFolder tmp;
+  const std::string pid = std::to_string(::getpid());
+  const std::string parent = std::to_string(::getppid());  // alive while the test runs
+  const std::string dead = "2147483646";                   // above any pid_max
+  const std::string token = "0123456789abcdef";
+  struct Case {
+    std::string name;
+    bool removed;
+    bool old = false;  // last changed an hour ago
+  };
+  const Case cases[] = {
+      {Files::AtomicTempName("a.dat", 7), false},       // this process' write in flight
+      {"a.dat.tmp." + pid + "." + token + ".1", true},  // an earlier process with this id
+      {"a.dat.tmp." + dead + "." + token + ".1", true},
+      {"a.dat.tmp." + parent + "." + token + ".2", false},       // a live writer
+      {"a.dat.tmp." + parent + "." + token + ".3", true, true},  // ... but no write takes so long
+      {"notes.tmp", false},
+      {"a.dat", false},
+      {"a.dat.tmp." + dead + ".short.1", false},
+      {"a.dat.tmp." + dead + "." + token + ".x", false},
+      {"a.dat.tmp.0." + token + ".1", false},
+      {".tmp." + dead + "." + token + ".1", false},
+      {"a.dat.bak." + dead + "." + token + ".1", false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Files::WriteFile(tmp / c.name, std::string_view("x"))) << c.name;
+    if (c.old) {
+      const struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, (tmp / c.name).c_str(), times, 0), 0);
+    }
+  }
+  const std::string folder_like_a_temp = "d.tmp." + dead + "." + token + ".1";
+  ASSERT_TRUE(Files::MakeDirs(tmp / folder_like_a_temp));
+
+  int expect_removed = 0;
+  for (const Case& c : cases) expect_removed += c.removed;
+  EXPECT_EQ(Files::RemoveStaleTemps(tmp.path()), expect_removed);
+  for (const Case& c : cases) EXPECT_EQ(Files::Exists(tmp / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(Files::IsDirectory(tmp / folder_like_a_temp));
+}
+
+// Moves in the same second get names of their own: none replaces another.
+TEST(FilesAtomic, MoveAsideKeepsTheFileUnderANewNameAndReplacesNothing) {
+  TempFolder tmp;
+  const std::string path = tmp / "data0001.dat";
+  const std::vector<std::string> contents = {"first", "second", "third"};
+  std::vector<std::string> kept;
+  for (const std::string& content : contents) {
+    ASSERT_TRUE(Files::WriteFile(path, content));
+    std::string error;
+    const std::optional<std::string> moved = Files::MoveAside(path, "unreadable", &error);
+    ASSERT_TRUE(moved) << error;
+    EXPECT_FALSE(Files::Exists(path));
+    kept.push_back(*moved);
+  }
+  const std::string prefix = path + ".unreadable-";
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    ASSERT_TRUE(kept[i].starts_with(prefix)) << kept[i];
+    EXPECT_TRUE(IsStamp(kept[i].substr(prefix.size()))) << kept[i];
+    EXPECT_EQ(Files::ReadText(kept[i]), contents[i]);
+  }
+
+  std::string error;
+  EXPECT_EQ(Files::MoveAside(tmp / "missing", "unreadable", &error), std::nullopt);
+  EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 
 TEST(FilesFolders, MakeDirsCreatesParentsWithTheirMode) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -12,6 +13,7 @@
 #include "engine/Threads.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Wait.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ using engine::HttpResponse;
 using engine::HttpTransfer;
 using testsupport::LoopbackResponse;
 using testsupport::LoopbackServer;
+using testsupport::WaitUntil;
 using Clock = std::chrono::steady_clock;
 
 std::string Pattern(std::size_t n) {
@@ -32,14 +35,12 @@ std::string Pattern(std::size_t n) {
 
 class HttpTest : public testing::Test {
  protected:
-  // Polls like the frame loop does until the transfer ends; fails the test after `seconds`.
-  void Pump(const HttpTransfer& transfer, double seconds = 10.0) {
-    auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!transfer.isDone() && Clock::now() < deadline) {
+  // Polls like the frame loop does until the transfer ends.
+  void Pump(const HttpTransfer& transfer) {
+    ASSERT_TRUE(WaitUntil([&] {
       client.Poll();
-      engine::SleepMs(1);
-    }
-    ASSERT_TRUE(transfer.isDone()) << "transfer still running after " << seconds << " s";
+      return transfer.isDone();
+    })) << "transfer still running";
   }
 
   HttpResponse Run(const HttpRequest& request) {
@@ -195,14 +196,13 @@ TEST_F(HttpTest, TransportErrorHasTextAndNoStatus) {
 }
 
 TEST_F(HttpTest, TimeOutEndsAStalledTransfer) {
-  server.Serve("GET", "/slow", LoopbackResponse("late").Delay(5000));
+  server.Serve("GET", "/slow", LoopbackResponse("late").Stall());
   auto start = Clock::now();
   HttpResponse r = Run(HttpRequest::Get(server.Url("/slow")).Timeout(0.3f));
   double took = std::chrono::duration<double>(Clock::now() - start).count();
   EXPECT_TRUE(r.timed_out);
   EXPECT_FALSE(r.error.empty());
   EXPECT_GE(took, 0.25);
-  EXPECT_LT(took, 3.0);
 
   server.Serve("GET", "/bit-slow", LoopbackResponse("fine").Delay(300));
   r = Run(HttpRequest::Get(server.Url("/bit-slow")).Timeout(0.0f));  // zero: no limit
@@ -215,11 +215,10 @@ TEST_F(HttpTest, ProgressFollowsTheBytesReceived) {
   server.Serve("GET", "/big", LoopbackResponse(body).HoldAfter(100000));
   HttpTransfer transfer = client.Send(HttpRequest::Get(server.Url("/big")));
   EXPECT_EQ(transfer.progress(), 0.0f);
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (transfer.progress() < 0.5f && Clock::now() < deadline) {
+  ASSERT_TRUE(WaitUntil([&] {
     client.Poll();
-    engine::SleepMs(1);
-  }
+    return transfer.progress() >= 0.5f;
+  }));
   EXPECT_FLOAT_EQ(transfer.progress(), 0.5f);
   EXPECT_FALSE(transfer.isDone());
   EXPECT_EQ(transfer.response().body.size(), 100000u);  // what has arrived so far
@@ -227,6 +226,30 @@ TEST_F(HttpTest, ProgressFollowsTheBytesReceived) {
   Pump(transfer);
   EXPECT_EQ(transfer.progress(), 1.0f);
   EXPECT_EQ(transfer.response().text(), body);
+}
+
+TEST_F(HttpTest, SinkTakesTheBodyAsItArrivesWithTheStatusAlreadyKnown) {
+  testsupport::TempFolder tmp;
+  const std::string body = Pattern(200000);
+  ASSERT_TRUE(engine::Files::WriteFile(tmp / "body.bin", body));
+  server.Serve("GET", "/body.bin", LoopbackResponse(body));
+  for (const std::string& url : {server.Url("/body.bin"), "file://" + tmp / "body.bin"}) {
+    SCOPED_TRACE(url);
+    std::string taken;
+    int pieces = 0;
+    int pieces_without_status = 0;
+    const HttpResponse r = HttpClient::Perform(
+        HttpRequest::Get(url), nullptr, [&](const HttpResponse& head, std::string_view bytes) {
+          taken.append(bytes);
+          ++pieces;
+          if (head.status != 200) ++pieces_without_status;
+        });
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(taken == body);
+    EXPECT_TRUE(r.body.empty());  // the sink had it all
+    EXPECT_GE(pieces, 1);
+    EXPECT_EQ(pieces_without_status, 0);
+  }
 }
 
 TEST_F(HttpTest, RangeAsksForTheRestOfTheBody) {
@@ -288,7 +311,7 @@ TEST_F(HttpTest, FileUrlsLoadLocalFiles) {
 
 TEST_F(HttpTest, BlockingPerformRunsOnAWorkerThreadAndCanBeAborted) {
   server.Serve("POST", "/report", LoopbackResponse("thanks"));
-  server.Serve("GET", "/hang", LoopbackResponse().Delay(10000));
+  server.Serve("GET", "/hang", LoopbackResponse().Stall());
   HttpResponse posted, hung;
   std::atomic<bool> abort{false};
   HttpForm form;
@@ -299,11 +322,15 @@ TEST_F(HttpTest, BlockingPerformRunsOnAWorkerThreadAndCanBeAborted) {
     engine::WorkerThread hanging(
         [&] { hung = HttpClient::Perform(HttpRequest::Get(server.Url("/hang")), &abort); });
     worker.Join();
-    engine::SleepMs(100);
+    // Aborted while the server holds the request: only the flag can end it.
+    ASSERT_TRUE(WaitUntil([&] {
+      for (const auto& r : server.Requests()) {
+        if (r.path == "/hang") return true;
+      }
+      return false;
+    }));
     abort = true;
-    auto start = Clock::now();
     hanging.Join();
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 3.0);
   }
   EXPECT_EQ(posted.error, "");
   EXPECT_EQ(posted.text(), "thanks");
@@ -319,15 +346,13 @@ TEST_F(HttpTest, AbandonedTransferRunsOnAndCancelStopsIt) {
   server.Serve("GET", "/later", LoopbackResponse("done").Delay(100));
   client.Send(HttpRequest::Get(server.Url("/later")));  // handle dropped at once
   EXPECT_EQ(client.runningCount(), 1);
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (client.runningCount() > 0 && Clock::now() < deadline) {
+  EXPECT_TRUE(WaitUntil([&] {
     client.Poll();
-    engine::SleepMs(1);
-  }
-  EXPECT_EQ(client.runningCount(), 0);
+    return client.runningCount() == 0;
+  }));
   EXPECT_EQ(server.RequestCount(), 1u);
 
-  server.Serve("GET", "/never", LoopbackResponse().Delay(10000));
+  server.Serve("GET", "/never", LoopbackResponse().Stall());
   HttpTransfer transfer = client.Send(HttpRequest::Get(server.Url("/never")));
   client.Poll();
   transfer.Cancel();
@@ -379,11 +404,10 @@ TEST(HttpEngine, TheEnginePollsClientsMadeWhileItRuns) {
     outliving = std::make_unique<HttpClient>();
     HttpTransfer transfer = outliving->Send(HttpRequest::Get(server.Url("/frame")));
     HttpTransfer manual = before.Send(HttpRequest::Get(server.Url("/frame")));
-    auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (!transfer.isDone() && Clock::now() < deadline) {
+    EXPECT_TRUE(WaitUntil([&] {
       engine.Step();
-      engine::SleepMs(1);
-    }
+      return transfer.isDone();
+    }));
     EXPECT_EQ(transfer.response().text(), "polled");
     EXPECT_FALSE(manual.isDone());
   }

@@ -100,6 +100,36 @@ TEST_F(CommonConfigTest, HttpsModeDowngradesOnlyWhereCleartextIsAllowed) {
   EXPECT_EQ(*Common::asset_domain(), "https://127.0.0.1:8080/");
 }
 
+TEST_F(CommonConfigTest, LoopbackOnlyCleartextNeedsAHostOfThisMachine) {
+  struct Case {
+    const char* domain;
+    bool cleartext;
+  };
+  const Case cases[] = {
+      {"https://127.0.0.1:8080/", true},
+      {"https://127.1.2.3/", true},
+      {"https://localhost/", true},
+      {"https://LOCALHOST:9/", true},
+      {"https://[::1]:8080/", true},
+      {"https://dev@127.0.0.1/", true},
+      {"https://127.attacker.example/", false},
+      {"https://127.0.0.1.nip.io/", false},
+      {"https://127.0.0.1@attacker.example/", false},
+      {"https://localhost.attacker.example/", false},
+      {"https://[::1].attacker.example/", false},
+      {"https://attacker.example/127.0.0.1/", false},
+      {"https://127.000.000.001/", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.domain);
+    Common::set_web_domain(c.domain);
+    Common::SetHTTPSMode(false);
+    std::string expected = c.domain;
+    if (c.cleartext) expected.replace(0, 5, "http");
+    EXPECT_EQ(*Common::web_domain(), expected);
+  }
+}
+
 TEST_F(CommonConfigTest, PasswordsAreCachedUntilAProviderIsInstalledAgain) {
   int asked = 0;
   std::string answer;

@@ -242,6 +242,45 @@ TEST(JsonReaderTest, TopLevelArrayAndErrors) {
   }
 }
 
+TEST(JsonReaderTest, TreesFarLargerThanTheirTextAreUnreadable) {
+  const auto repeated = [](const std::string& item, int count) {
+    std::string out = "[";
+    for (int i = 0; i < count; ++i) out += (i ? "," : "") + item;
+    return out + "]";
+  };
+  std::string rows = "{";
+  for (int row = 0; row < 5000; ++row) {
+    const std::string id = std::to_string(100000 + row);
+    rows += (row ? ",\"" : "\"") + id + R"(":{"id":")" + id + R"(","name":"heroine )" + id +
+            R"(","rate":1.25,"flag":true,"count":)" + std::to_string(row * 7) + "}";
+  }
+  rows += "}";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool readable;
+  };
+  // Each small item becomes a whole entry of the tree: long runs of them are refused past
+  // the fixed allowance, while master-like rows and long texts read.
+  const Case cases[] = {
+      {"a long list of zeros", repeated("0", 1000000), false},
+      {"a long list of empty lists", repeated("[]", 1000000), false},
+      {"a short list of zeros", repeated("0", 100000), true},
+      {"master-like rows", rows, true},
+      {"one long text", "[\"" + std::string(8 << 20, 't') + "\"]", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string plain_error, record_error, list_error;
+    EXPECT_EQ(Json::Parse(c.text, &plain_error).has_value(), c.readable) << plain_error;
+    EXPECT_EQ(Common::JsonData2DictionaryEx(c.text, &record_error).has_value(), c.readable);
+    if (c.readable) continue;
+    EXPECT_FALSE(Common::ConvertJsonDataToList(c.text, &list_error));
+    for (const std::string& error : {plain_error, record_error, list_error})
+      EXPECT_NE(error.find("would build more than"), std::string::npos) << error;
+  }
+}
+
 TEST(JsonReaderTest, ConvertersAcceptAParsedPlainValue) {
   const char* json = R"({"n":"12","r":2.0,"s":"0.5","l":[1,"x"]})";
   const auto parsed = Json::Parse(json);

@@ -1,15 +1,30 @@
-// The master-file reader: deciphered payloads of both forms and whole protected texts.
+// Enciphered master files in memory: the protected text as stored, or (odd mode byte) a
+// payload that the target protects under the file password first, so the fuzzer gets past
+// the check header to the choice between a "KST_J" table and plain JSON. A UTF-8 text
+// protected under the right password never fails in the cipher.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "FuzzSupport.h"
+#include "engine/Utf8.h"
 #include "net/KstFile.h"
+#include "net/TextUtil.h"
+
+namespace {
+constexpr std::string_view kPassword = "fuzz-master-pw";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const fuzz::Input input = fuzz::Split(data, size);
+  const bool wrap = input.mode & 1;
+  const std::string text = wrap ? fuzz::Protect(input.text, kPassword) : std::string(input.text);
   int error = 0;
-  (void)KstFile::ReadTable(text, error);
-  (void)KstFile::ReadTable("KST_J" + text, error);
-  (void)KstFile::LoadLocalDBFile_toDicionary_fromMemory(text, "fuzz", error);
+  const auto table = KstFile::LoadLocalDBFile_toDicionary_fromMemory(text, kPassword, error);
+  if (table) fuzz::CheckRecord(*table);
+  if (wrap && engine::IsValidUtf8(input.text)) {
+    fuzz::Check(error == TextUtil::ERROR_NONE || error == KstFile::ERROR_FORMAT,
+                "a correctly protected master file failed in the cipher");
+  }
   return 0;
 }

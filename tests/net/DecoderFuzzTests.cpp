@@ -39,7 +39,8 @@ void FeedAll(const Bytes& input) {
   (void)KstFile::ReadTable("KST_J" + text, error, &reason);
   (void)KstFile::ReadTable(text, error, &reason);
   (void)NrbfKeyList::Read(input, &reason);
-  (void)SecretKeysReader::Load(text, &reason);
+  SecretKeysReader::LoadError failure;
+  (void)SecretKeysReader::Load(text, &failure);
   AJStrParser aj;
   aj.ImportString("AJ" + text);
 }

@@ -267,7 +267,7 @@ TEST_F(HttpRoad, TimeOutShowsRetryPanelAndResendsTheSameFields) {
   std::atomic<int> sends{0};
   server.Handle("/web/slow.php", [this, &sends](const EnvelopeServer::Call&) {
     testsupport::LoopbackResponse answer = server.TextAnswer(R"({"res_code":0})");
-    if (sends++ == 0) answer.Delay(5000);  // the first send stalls
+    if (sends++ == 0) answer.Stall();  // the first send stalls
     return answer;
   });
   auto request = MakeRequest("web/slow.php");
@@ -280,6 +280,8 @@ TEST_F(HttpRoad, TimeOutShowsRetryPanelAndResendsTheSameFields) {
   EXPECT_EQ(request->GetErrorId(), HttpRequest2::ERROR_ID::SERVER_TIMEOUT_ERROR);
   EXPECT_TRUE(ends.empty());
 
+  // The resend's answer may take any real time; its frames must not run into the stall watch.
+  request->SetTimeOutSecond(3600.0f);
   Press("Window/CaseRetry/RetryButton");
   ASSERT_TRUE(StepUntil([&] { return !ends.empty(); }));
   EXPECT_EQ(ends, (std::vector<std::string>{"ok"}));
@@ -324,6 +326,8 @@ TEST_F(HttpRoad, FatalEndDropsLaterRequestsAndGivesBackTheTakenMarks) {
   EXPECT_TRUE(opening_mark);
   EXPECT_EQ(GameLib::DataRequestPool::GetRequestFlag(), "8");
 
+  // Past the reset's hold (the boot scene is built), the fatal end's mark still drops requests.
+  ASSERT_TRUE(h.StepUntil([] { return !HttpRequest2::IsHeldForReset(); }, 10));
   const std::size_t sent = server.loopback().RequestCount();
   auto dropped = MakeRequest("web/ok.php");
   dropped->ConnectionWithRequest();
@@ -355,7 +359,9 @@ TEST_F(HttpRoad, TokenExchangeFailures) {
   EXPECT_EQ(ends, (std::vector<std::string>{"fail:1004"}));
   EXPECT_TRUE(server.Calls("/web/any.php").empty());
 
-  // Transport failure of the token exchange: the retry variant; retry fetches it again.
+  // Transport failure of the token exchange: the retry variant; retry fetches it again. First
+  // the boot scene is built again (the reset's hold ends) and its reset clears the flags.
+  ASSERT_TRUE(h.StepUntil([] { return !HttpRequest2::IsHeldForReset(); }, 10));
   HttpRequest2::SystemSyncFlagReset();
   ends.clear();
   server.loopback().Serve("*", kTokenPath, testsupport::LoopbackResponse("down", 503));

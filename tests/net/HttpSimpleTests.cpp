@@ -78,7 +78,7 @@ TEST_F(Exchange, StallWatch) {
       {"/late", -1.0f, {"done:late"}},
       {"/late", 0.0f, {"done:late"}},
   };
-  server.loopback().Serve("*", "/stall", testsupport::LoopbackResponse("never").Delay(10000));
+  server.loopback().Serve("*", "/stall", testsupport::LoopbackResponse("never").Stall());
   server.loopback().Serve("*", "/late", testsupport::LoopbackResponse("late").Delay(300));
   for (const Case& c : cases) {
     auto simple = HttpSimple::Create(host, server.Url(c.path));
@@ -139,7 +139,7 @@ TEST_F(Exchange, BusyIndicatorAndRunningCount) {
     simple->SetLoadingPanel(c.loading_panel);
     simple->Request();
     EXPECT_EQ(HttpSimple::GetNowDownloadCnt(), 1);
-    StepUntil([&] { return simple->IsCmp(); });
+    ASSERT_TRUE(StepUntil([&] { return simple->IsCmp(); }));
     EXPECT_EQ(HttpSimple::GetNowDownloadCnt(), 0);
     EXPECT_EQ(started, c.raised);
     EXPECT_EQ(ended, c.raised);
@@ -149,7 +149,7 @@ TEST_F(Exchange, BusyIndicatorAndRunningCount) {
 TEST_F(Exchange, DestroyedHostStopsWithoutCallbackAndLowersTheIndicator) {
   int ended = 0;
   HttpSimple::SetIndicatorHooks({[](float) {}, [&] { ++ended; }, nullptr});
-  server.loopback().Serve("*", "/slow", testsupport::LoopbackResponse("late").Delay(1000));
+  server.loopback().Serve("*", "/slow", testsupport::LoopbackResponse("late").Stall());
   auto simple = HttpSimple::Create(host, server.Url("/slow"));
   bool called = false;
   simple->SetOnDone([&](const engine::HttpResponse&) { called = true; });

@@ -24,13 +24,31 @@ std::vector<SecretKeysKey> Entries(std::size_t count) {
   return entries;
 }
 
-// Replaces the first occurrence of `from` by `to` (same length) inside `bytes`.
+// Replaces the first occurrence of `from` by `to` inside `bytes`.
 Bytes Patched(Bytes bytes, const Bytes& from, const Bytes& to) {
   const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
   EXPECT_NE(at, bytes.end());
-  if (at != bytes.end()) std::copy(to.begin(), to.end(), at);
+  if (at == bytes.end()) return bytes;
+  const auto tail = bytes.erase(at, at + static_cast<std::ptrdiff_t>(from.size()));
+  bytes.insert(tail, to.begin(), to.end());
   return bytes;
 }
+
+// A resource text around a serialised list, and around an inner text.
+std::string Resource(const Bytes& list) {
+  return SecretKeysCrypt::EncryptRJ256(Base64::Encode(list)).value_or("");
+}
+std::string Enciphered(const std::string& inner) {
+  return SecretKeysCrypt::EncryptRJ256(inner).value_or("");
+}
+
+constexpr const char* kDefaultKey = "UBZZbAu2Hs7eRRQBAlf4SW60uSBhp8hz";
+constexpr const char* kDefaultIv = "XLsLVVmDRBy9UNXrJz4OHZ20r3r9eQT3";
+
+// Puts the built-in key pair back at the end of a test that changes it.
+struct DefaultKeyPairAtEnd {
+  ~DefaultKeyPairAtEnd() { EXPECT_TRUE(SecretKeysCrypt::SetKeyPair(kDefaultKey, kDefaultIv)); }
+};
 
 }  // namespace
 
@@ -89,9 +107,9 @@ TEST(SecretKeysReaderTest, LayersRoundTripAndLookupIsExactAndFirstWins) {
       {"s3", "three"}, {"s1", "one"}, {"s2", "two"}, {"s1", "later one"}};
   const auto text = SecretKeysReader::Make(entries);
   ASSERT_TRUE(text);
-  std::string error;
-  const auto read = SecretKeysReader::Load(*text, &error);
-  ASSERT_TRUE(read) << error;
+  SecretKeysReader::LoadError failure;
+  const auto read = SecretKeysReader::Load(*text, &failure);
+  ASSERT_TRUE(read) << failure.message;
   EXPECT_EQ(*read, entries);
   EXPECT_EQ(SecretKeysReader::Find(*read, "s1"), "one");
   EXPECT_EQ(SecretKeysReader::Find(*read, "s3"), "three");
@@ -101,26 +119,147 @@ TEST(SecretKeysReaderTest, LayersRoundTripAndLookupIsExactAndFirstWins) {
 
 TEST(SecretKeysReaderTest, UnreadableResourcesGiveNoEntries) {
   const auto text = *SecretKeysReader::Make(Entries(5));
-  std::string error;
-  EXPECT_FALSE(SecretKeysReader::Load("not base64 at all!", &error));
-  EXPECT_FALSE(SecretKeysReader::Load(Base64::Encode(Bytes(40, 1)), &error));  // not whole blocks
+  EXPECT_FALSE(SecretKeysReader::Load("not base64 at all!"));
+  EXPECT_FALSE(SecretKeysReader::Load(Base64::Encode(Bytes(40, 1))));  // not whole blocks
 
   // Made with another key pair.
   SecretKeysCrypt::SetKeyPair("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
                               "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB");
   const auto other = *SecretKeysReader::Make(Entries(5));
-  SecretKeysCrypt::SetKeyPair("UBZZbAu2Hs7eRRQBAlf4SW60uSBhp8hz",
-                              "XLsLVVmDRBy9UNXrJz4OHZ20r3r9eQT3");
+  SecretKeysCrypt::SetKeyPair(kDefaultKey, kDefaultIv);
   EXPECT_TRUE(SecretKeysReader::Load(text));
-  error.clear();
-  EXPECT_FALSE(SecretKeysReader::Load(other, &error));
-  EXPECT_FALSE(error.empty());
+  SecretKeysReader::LoadError failure;
+  EXPECT_FALSE(SecretKeysReader::Load(other, &failure));
+  EXPECT_EQ(failure.id, SecretKeysReader::ErrorId::NOT_BASE64_INSIDE);
   // The failure names the layer, never a value.
-  EXPECT_EQ(error.find("value"), std::string::npos);
+  EXPECT_FALSE(failure.message.empty());
+  EXPECT_EQ(failure.message.find("value"), std::string::npos);
+}
+
+TEST(SecretKeysReaderTest, MalformedResourcesAreErrorIdsNamingTheLayer) {
+  using Id = SecretKeysReader::ErrorId;
+  using codectest::Hex;
+  const Bytes good = NrbfKeyList::Write(Entries(2));  // capacity 4: two nulls after the entries
+  const std::string text = Resource(good);
+  const std::string inner = Base64::Encode(good);
+  const Bytes size_field = Hex("09 03 00 00 00 02 00 00 00");
+  const Bytes length_field = Hex("07 03 00 00 00 00 01 00 00 00 04 00 00 00");
+  const Bytes null_run = Hex("09 05 00 00 00 0d 02");
+  const Bytes library = Hex("0c 02 00 00 00");
+  auto with_size = [&](const char* hex) { return Patched(good, size_field, Hex(hex)); };
+  std::string bad_padding = text;
+  bad_padding[8] = '=';
+  struct Case {
+    const char* what;
+    std::string resource;
+    Id id;
+    const char* why;  // part of the message
+  };
+  const Case cases[] = {
+      {"not base64", "not base64 at all!", Id::NOT_CIPHERTEXT, "outer layer"},
+      {"outer text cut by a block", text.substr(0, text.size() - 4), Id::NOT_CIPHERTEXT,
+       "whole 32-byte blocks"},
+      {"outer text cut by a character", text.substr(0, text.size() - 1), Id::NOT_CIPHERTEXT,
+       "outer layer"},
+      {"outer padding inside", bad_padding, Id::NOT_CIPHERTEXT, "outer layer"},
+      {"inner padding inside", Enciphered("QUJD=RUY"), Id::NOT_BASE64_INSIDE, "not base64"},
+      {"inner NUL before the end", Enciphered(inner + std::string(1, '\0') + "QUJD"),
+       Id::NOT_BASE64_INSIDE, "not base64"},
+      {"inner text cut", Enciphered(inner.substr(0, inner.size() - 1)), Id::NOT_BASE64_INSIDE,
+       "not base64"},
+      {"empty", "", Id::BAD_LIST, "unexpected end"},
+      {"list cut in half", Resource(Bytes(good.begin(), good.begin() + good.size() / 2)),
+       Id::BAD_LIST, "text past the end"},
+      {"no message end", Resource(Bytes(good.begin(), good.end() - 1)), Id::BAD_LIST,
+       "unexpected end"},
+      {"list size -1", Resource(with_size("09 03 00 00 00 ff ff ff ff")), Id::BAD_LIST,
+       "negative list size"},
+      {"list size INT_MIN", Resource(with_size("09 03 00 00 00 00 00 00 80")), Id::BAD_LIST,
+       "negative list size"},
+      {"list size INT_MAX", Resource(with_size("09 03 00 00 00 ff ff ff 7f")), Id::BAD_LIST,
+       "exceeds the bytes present"},
+      {"array length -1",
+       Resource(Patched(good, length_field, Hex("07 03 00 00 00 00 01 00 00 00 ff ff ff ff"))),
+       Id::BAD_LIST, "array shorter than the list size"},
+      {"array length INT_MAX",
+       Resource(Patched(good, length_field, Hex("07 03 00 00 00 00 01 00 00 00 ff ff ff 7f"))),
+       Id::BAD_LIST, "unexpected array element record"},
+      {"null run -2", Resource(Patched(good, null_run, Hex("09 05 00 00 00 0e fe ff ff ff"))),
+       Id::BAD_LIST, "null elements outside"},
+      {"null run INT_MAX", Resource(Patched(good, null_run, Hex("09 05 00 00 00 0e ff ff ff 7f"))),
+       Id::BAD_LIST, "null elements outside"},
+      {"text length INT_MAX",
+       Resource(Patched(good, library, Hex("0c 02 00 00 00 ff ff ff ff 07"))), Id::BAD_LIST,
+       "text past the end"},
+      {"text length of six bytes",
+       Resource(Patched(good, library, Hex("0c 02 00 00 00 ff ff ff ff ff"))), Id::BAD_LIST,
+       "text length too long"},
+      {"header of another record type",
+       Resource(Patched(good, Hex("00 01 00 00 00"), Hex("11 01 00 00 00"))), Id::BAD_LIST,
+       "expected header record"},
+      {"array of another record type",
+       Resource(Patched(good, Hex("07 03 00 00 00 00"), Hex("10 03 00 00 00 00"))), Id::BAD_LIST,
+       "expected array record"},
+      {"entry before its class",
+       Resource(Patched(good, Hex("05 04 00 00 00"), Hex("01 04 00 00 00"))), Id::BAD_LIST,
+       "unexpected entry record"},
+      {"member that is no string",
+       Resource(Patched(good, Hex("06 06 00 00 00"), Hex("0a 06 00 00 00"))), Id::BAD_LIST,
+       "entry member is not a string"},
+  };
+  ASSERT_TRUE(SecretKeysReader::Load(text));
+  for (const Case& c : cases) {
+    SecretKeysReader::LoadError failure;
+    EXPECT_FALSE(SecretKeysReader::Load(c.resource, &failure)) << c.what;
+    EXPECT_EQ(failure.id, c.id) << c.what << ": " << failure.message;
+    EXPECT_NE(failure.message.find(c.why), std::string::npos) << c.what << ": " << failure.message;
+  }
+}
+
+TEST(SecretKeysCryptTest, AnUnusableKeyPairFailsNamingTheSettingNotItsValue) {
+  const std::string text = *SecretKeysReader::Make(Entries(5));
+  DefaultKeyPairAtEnd restore;
+  const std::string hex_key(64, 'a');
+  const std::string accented = "\xc3\xa4" + std::string(30, 'a');  // 32 bytes, not all ASCII
+  struct Case {
+    std::string key;
+    std::string iv;
+    const char* setting;
+  };
+  const Case cases[] = {
+      {"short", kDefaultIv, "the resource key"},
+      {std::string(31, 'k'), kDefaultIv, "the resource key"},
+      {std::string(33, 'k'), kDefaultIv, "the resource key"},
+      {hex_key, kDefaultIv, "the resource key"},
+      {"", kDefaultIv, "the resource key"},
+      {kDefaultKey, "XLsLVVmD-By9UNXrJz4OHZ20r3r9eQT3", "the resource vector"},
+      {kDefaultKey, "XLsLVVmDRBy9UNXrJz4OHZ20r3r9eQ==", "the resource vector"},
+      {kDefaultKey, accented, "the resource vector"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(SecretKeysCrypt::SetKeyPair(c.key, c.iv, &error)) << c.setting;
+    EXPECT_NE(error.find(c.setting), std::string::npos) << error;
+    EXPECT_FALSE(SecretKeysCrypt::CheckKeyPair());
+    EXPECT_FALSE(SecretKeysCrypt::EncryptRJ256("text"));
+    SecretKeysReader::LoadError failure;
+    EXPECT_FALSE(SecretKeysReader::Load(text, &failure));
+    EXPECT_EQ(failure.id, SecretKeysReader::ErrorId::KEY_PAIR) << failure.message;
+    EXPECT_NE(failure.message.find(c.setting), std::string::npos) << failure.message;
+    for (const std::string* value : {&c.key, &c.iv}) {
+      if (value->size() > 4) {
+        EXPECT_EQ(failure.message.find(*value), std::string::npos);
+      }
+    }
+  }
+  ASSERT_TRUE(SecretKeysCrypt::SetKeyPair(kDefaultKey, kDefaultIv));
+  EXPECT_TRUE(SecretKeysReader::Load(text));
 }
 
 TEST(SecretKeysReaderTest, ShippedResourceHoldsTheFivePasswords) {
   engine::Resources::SetRoot(PITCH_RESOURCES_DIR);
+  EXPECT_EQ(SecretKeysReader::Status().id, SecretKeysReader::ErrorId::NONE)
+      << SecretKeysReader::Status().message;
   for (const char* name : {"s1", "s2", "s3"}) EXPECT_FALSE(SecretKeysReader::Item(name).empty());
   EXPECT_EQ(SecretKeysReader::Item("s4").size(), 32u);
   EXPECT_EQ(SecretKeysReader::Item("s5").size(), 32u);

@@ -223,3 +223,63 @@ TEST(MsgPackerTest, RandomDocumentsDecodeAndEveryTruncationFails) {
     }
   }
 }
+
+TEST(MsgPackerTest, TreesFarLargerThanTheirInputAreUnreadable) {
+  // Each case: a document and whether it may be built. A one-byte nil becomes a whole
+  // dictionary entry, so long runs of tiny items are refused past the fixed allowance.
+  const auto pack = [](auto&& write) {
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> packer(buffer);
+    write(packer);
+    return Bytes(buffer.data(), buffer.data() + buffer.size());
+  };
+  const auto nils = [&](std::uint32_t lists, std::uint32_t each) {
+    return pack([&](auto& p) {
+      p.pack_array(lists);
+      for (std::uint32_t i = 0; i < lists; ++i) {
+        p.pack_array(each);
+        for (std::uint32_t k = 0; k < each; ++k) p.pack_nil();
+      }
+    });
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool readable;
+  };
+  const Case cases[] = {
+      {"one long list of nils", nils(1, 2000000), false},
+      {"many lists of nils adding up", nils(1000, 2000), false},
+      {"a short list of nils", nils(1, 100000), true},
+      {"records with named fields", pack([](auto& p) {
+         p.pack_array(20000);
+         for (int i = 0; i < 20000; ++i) {
+           p.pack_map(3);
+           p.pack("card_id");
+           p.pack(100000 + i);
+           p.pack("name");
+           p.pack("heroine " + std::to_string(i));
+           p.pack("skills");
+           p.pack_array(2);
+           p.pack(i);
+           p.pack(i + 1);
+         }
+       }),
+       true},
+      {"a large binary", pack([](auto& p) {
+         const std::string blob(4 << 20, 'b');
+         p.pack_bin(static_cast<std::uint32_t>(blob.size()));
+         p.pack_bin_body(blob.data(), static_cast<std::uint32_t>(blob.size()));
+       }),
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    const auto value = Unpack(c.bytes, &error);
+    EXPECT_EQ(value.has_value(), c.readable) << error;
+    if (!c.readable) {
+      EXPECT_NE(error.find("would build more than"), std::string::npos) << error;
+    }
+  }
+}

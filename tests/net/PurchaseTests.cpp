@@ -2,8 +2,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -93,7 +96,7 @@ class PurchaseTest : public roadtest::RoadTest {
     PurchasePlugin::SetupPaymentPlugin(host.get(), nullptr);
     if (!StepUntil([] { return PurchasePlugin::IsSetupEnd(); })) return false;
     PurchasePlugin::ResumePurchase(host.get());
-    const bool ended = StepUntil([] { return PurchasePlugin::isResumeEnd(); }, 15.0);
+    const bool ended = StepUntil([] { return PurchasePlugin::isResumeEnd(); });
     h.Step(2);
     PurchasePlugin::EndPaymentPlugin();
     return ended;
@@ -192,6 +195,28 @@ TEST_F(PurchaseTest, PurchaseIsJournaledConfirmedAndConsumed) {
     EXPECT_EQ(line.find("token1"), std::string::npos) << line;
     EXPECT_EQ(line.find(receipt), std::string::npos) << line;
   }
+}
+
+// A journal that cannot be written costs no purchase: the store keeps it unconsumed until the
+// server confirms it, so the flow goes on and the log says what the file lacks.
+TEST_F(PurchaseTest, AJournalThatCannotBeWrittenIsLoggedAndThePurchaseGoesOn) {
+  for (const std::string& path :
+       {GameLib::PurchaseData::GetFileName(), GameLib::PurchaseData::GetFileNameSub()}) {
+    ASSERT_TRUE(engine::Files::MakeDirs(path));  // the names taken: every write fails
+  }
+  OpenShop();
+  PurchasePlugin::StartPurchaseForge("gem_120");
+  ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+  EXPECT_EQ(results, (std::vector<Result>{{1, PurchasePlugin::NONE}}));
+  EXPECT_TRUE(plugin.UnconsumedTokens().empty());
+  std::lock_guard lock(log_mutex);
+  const auto logged = [&](const std::string& text) {
+    return std::ranges::any_of(
+        log_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(logged("going on with an empty purchase journal"));
+  EXPECT_TRUE(logged("the purchase journal lacks a new receipt"));
+  EXPECT_TRUE(logged("the purchase journal lacks the server's confirmation"));
 }
 
 TEST_F(PurchaseTest, StoreFailuresReportTheirCodeAndLeaveNoMarker) {
@@ -325,31 +350,82 @@ class PurchaseJournalTest : public ::testing::Test {
     InstallCodecProviders();
   }
   void TearDown() override { engine::Files::SetDataDir(""); }
+  // The names under which a file of the folder was moved aside.
+  std::vector<std::string> KeptAside(std::string_view name, std::string dir = {}) const {
+    std::vector<std::string> out;
+    for (const std::string& entry : engine::Files::ListDir(dir.empty() ? folder.path() : dir)) {
+      if (entry.starts_with(std::string(name) + ".unreadable-")) out.push_back(entry);
+    }
+    return out;
+  }
   testsupport::TempFolder folder;
 };
 
-TEST_F(PurchaseJournalTest, KeepsTheNewestThirtyAndNumbersOn) {
+// Past thirty entries the oldest confirmed ones go; an open receipt is never dropped.
+TEST_F(PurchaseJournalTest, CapDropsOnlyConfirmedEntriesAndNumbersOn) {
   TimeManager::SetBaseTime("2024-05-01 10:00:00");
-  GameLib::PurchaseData journal;
-  ASSERT_TRUE(journal.Load());  // no file yet
-  for (int i = 1; i <= 31; ++i) {
-    journal.AddReceipt("r" + std::to_string(i));
+  struct Case {
+    const char* label;
+    std::string flags;  // one per entry, oldest first: '1' confirmed, '0' open
+    std::vector<int> kept;
+  };
+  const auto range = [](int from, int to) {
+    std::vector<int> out;
+    for (int i = from; i <= to; ++i) out.push_back(i);
+    return out;
+  };
+  std::vector<int> open_first = range(3, 31);
+  open_first.insert(open_first.begin(), 1);
+  std::vector<int> confirmed_dropped = range(1, 25);
+  for (int i : range(31, 35)) confirmed_dropped.push_back(i);
+  const Case cases[] = {
+      {"all confirmed", std::string(31, '1'), range(2, 31)},
+      {"oldest open", "0" + std::string(30, '1'), open_first},
+      {"all open", std::string(31, '0'), range(1, 31)},
+      {"open then confirmed", std::string(25, '0') + std::string(10, '1'), confirmed_dropped},
+      {"thirty", std::string(30, '1'), range(1, 30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testsupport::TempFolder own;
+    engine::Files::SetDataDir(own.path());
+    GameLib::PurchaseData journal;
+    ASSERT_TRUE(journal.Load());  // no file yet
+    for (std::size_t i = 0; i < c.flags.size(); ++i) {
+      const std::string receipt = "r" + std::to_string(i + 1);
+      journal.AddReceipt(receipt);
+      if (c.flags[i] == '1') journal.SetEndFlag(receipt);
+    }
     ASSERT_TRUE(journal.Save());
+    GameLib::PurchaseData reloaded;
+    ASSERT_TRUE(reloaded.Load());
+    std::vector<int> cnts;
+    for (const Dict& entry : reloaded.GetAllData()) {
+      cnts.push_back(std::stoi(entry.Find("cnt")->AsText()));
+      EXPECT_EQ(entry.Find("flg")->AsText(), std::string(1, c.flags[cnts.back() - 1]));
+    }
+    EXPECT_EQ(cnts, c.kept);
+    reloaded.AddReceipt("next");
+    EXPECT_EQ(reloaded.GetAllData().back().Find("cnt")->AsText(),
+              std::to_string(c.flags.size() + 1));
   }
-  GameLib::PurchaseData reloaded;
-  ASSERT_TRUE(reloaded.Load());
-  ASSERT_EQ(reloaded.GetAllData().size(), 30u);
-  EXPECT_EQ(reloaded.GetAllData().front().Find("cnt")->AsText(), "2");
-  EXPECT_EQ(reloaded.GetAllData().back().Find("cnt")->AsText(), "31");
-  reloaded.AddReceipt("r32");
-  EXPECT_EQ(reloaded.GetAllData().back().Find("cnt")->AsText(), "32");
-  EXPECT_TRUE(reloaded.ExistReceipt("r32"));
-  reloaded.SetEndFlag("r32");
-  EXPECT_FALSE(reloaded.ExistReceipt("r32"));
-  // Enciphered on disk: no receipt in the clear.
-  const auto raw = engine::Files::ReadText(GameLib::PurchaseData::GetFileName());
-  ASSERT_TRUE(raw);
-  EXPECT_EQ(raw->find("r31"), std::string::npos);
+  engine::Files::SetDataDir(folder.path());
+}
+
+TEST_F(PurchaseJournalTest, OpenReceiptsAndEncipheredFile) {
+  GameLib::PurchaseData journal;
+  journal.AddReceipt("r31");
+  EXPECT_TRUE(journal.ExistReceipt("r31"));
+  ASSERT_TRUE(journal.Save());
+  journal.SetEndFlag("r31");
+  EXPECT_FALSE(journal.ExistReceipt("r31"));
+  // Enciphered on disk, the backup too: no receipt in the clear.
+  for (const std::string& path :
+       {GameLib::PurchaseData::GetFileName(), GameLib::PurchaseData::GetFileNameSub()}) {
+    const auto raw = engine::Files::ReadText(path);
+    ASSERT_TRUE(raw) << path;
+    EXPECT_EQ(raw->find("r31"), std::string::npos) << path;
+  }
 }
 
 TEST_F(PurchaseJournalTest, WithoutServerTimeTheDeviceClockIsUsedAndMarked) {
@@ -370,6 +446,80 @@ TEST_F(PurchaseJournalTest, AnUnreadableFileGivesAnEmptyJournal) {
   GameLib::PurchaseData journal;
   EXPECT_FALSE(journal.Load());
   EXPECT_TRUE(journal.GetAllData().empty());
+  journal.AddReceipt("r1");
+  ASSERT_TRUE(journal.Save());
+  const std::vector<std::string> aside = KeptAside(GameLib::PurchaseData::FILE_PATH);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(engine::Files::ReadText(folder / aside[0]), "not a journal");
+}
+
+// A damaged journal gives way to its backup, and the next save keeps the damaged file aside;
+// nothing of the thirty receipts is lost.
+TEST_F(PurchaseJournalTest, DamagedJournalFallsBackToItsBackup) {
+  const auto flip_one_byte = [](std::string text) {
+    char& c = text[text.size() / 2];
+    c = c == 'A' ? 'B' : 'A';
+    return text;
+  };
+  struct Case {
+    const char* label;
+    std::function<std::optional<std::string>(const std::string&)> main, sub;  // none: deleted
+    std::size_t loaded;                                                       // entries read back
+  };
+  const auto same = [](const std::string& text) { return std::optional<std::string>(text); };
+  const auto damaged = [&](const std::string& text) {
+    return std::optional<std::string>(flip_one_byte(text));
+  };
+  const Case cases[] = {
+      {"one byte of the main file", damaged, same, 30},
+      {"main file cut short",
+       [](const std::string& text) { return std::optional<std::string>(text.substr(0, 40)); }, same,
+       30},
+      {"main file gone", [](const std::string&) { return std::optional<std::string>(); }, same, 30},
+      {"backup damaged", same, damaged, 30},
+      {"both damaged", damaged, damaged, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testsupport::TempFolder own;
+    engine::Files::SetDataDir(own.path());
+    GameLib::PurchaseData journal;
+    for (int i = 1; i <= 30; ++i) journal.AddReceipt("r" + std::to_string(i));
+    ASSERT_TRUE(journal.Save());
+    std::map<std::string, std::string> damage;  // file name -> what was put there
+    for (const auto& [path, name, change] :
+         {std::tuple{GameLib::PurchaseData::GetFileName(), GameLib::PurchaseData::FILE_PATH,
+                     c.main},
+          std::tuple{GameLib::PurchaseData::GetFileNameSub(), GameLib::PurchaseData::FILE_PATH_SUB,
+                     c.sub}}) {
+      const std::optional<std::string> changed = change(*engine::Files::ReadText(path));
+      if (!changed) {
+        ASSERT_TRUE(engine::Files::DeleteFile(path));
+      } else if (*changed != *engine::Files::ReadText(path)) {
+        ASSERT_TRUE(engine::Files::WriteFile(path, *changed));
+        damage[std::string(name)] = *changed;
+      }
+    }
+
+    GameLib::PurchaseData reloaded;
+    EXPECT_EQ(reloaded.Load(), c.loaded > 0);
+    EXPECT_EQ(reloaded.GetAllData().size(), c.loaded);
+    reloaded.AddReceipt("new");
+    ASSERT_TRUE(reloaded.Save());
+    for (const std::string_view name :
+         {GameLib::PurchaseData::FILE_PATH, GameLib::PurchaseData::FILE_PATH_SUB}) {
+      const std::vector<std::string> aside = KeptAside(name, own.path());
+      const auto it = damage.find(std::string(name));
+      ASSERT_EQ(aside.size(), it == damage.end() ? 0u : 1u) << name;
+      if (it != damage.end()) {
+        EXPECT_EQ(engine::Files::ReadText(own / aside[0]), it->second);
+      }
+    }
+    GameLib::PurchaseData after;
+    ASSERT_TRUE(after.Load());
+    EXPECT_EQ(after.GetAllData().size(), c.loaded + 1);
+  }
+  engine::Files::SetDataDir(folder.path());
 }
 
 }  // namespace

@@ -69,3 +69,15 @@ TEST(BinaryResponseTest, FailuresOfEachLayer) {
     EXPECT_FALSE(error.empty()) << c.what;
   }
 }
+
+TEST(BinaryResponseTest, ACompressedAnswerThatWouldBuildGigabytesIsUnreadable) {
+  // 16 million nils: 16 MB of MessagePack, a few KB gzipped, over a GB as records.
+  Bytes packed = Hex("dd 00 f4 24 00");
+  packed.resize(packed.size() + 16000000, 0xc0);
+  Bytes zipped;
+  GZipSimple::Compress(zipped, packed);
+  ASSERT_LT(zipped.size(), 100000u);
+  std::string error;
+  EXPECT_FALSE(BinaryResponse::Read(Body(zipped), kPassword, true, &error));
+  EXPECT_NE(error.find("would build more than"), std::string::npos) << error;
+}

@@ -76,7 +76,8 @@ class RoadTest : public ::testing::Test {
   }
 
   // The loopback server runs on its own thread: steps with real pauses.
-  bool StepUntil(const std::function<bool()>& done, double seconds = 10.0) {
+  bool StepUntil(const std::function<bool()>& done,
+                 double seconds = testsupport::kRealtimeLimitSeconds) {
     return h.StepUntilRealtime(done, seconds);
   }
 

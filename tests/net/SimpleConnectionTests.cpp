@@ -5,16 +5,15 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/Threads.h"
 #include "net/SimpleConnection.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Wait.h"
 
 namespace {
 
@@ -92,13 +91,11 @@ class ScriptedServer {
   std::thread _thread;
 };
 
-bool WaitEnd(SimpleConnection& connection, int seconds = 10) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!connection.CheckEnd()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    engine::SleepMs(5);
-  }
-  return true;
+// For transfers that must end by their answer, not by a clock.
+constexpr int kNoLimit = -1;
+
+bool WaitEnd(SimpleConnection& connection) {
+  return testsupport::WaitUntil([&] { return connection.CheckEnd(); });
 }
 
 TEST(SimpleConnectionTest, CacheMarkIsAddedToTheQuery) {
@@ -111,7 +108,7 @@ TEST(SimpleConnectionTest, CacheMarkIsAddedToTheQuery) {
   for (const auto& [path, query] : cases) {
     server.ClearRequests();
     SimpleConnection connection(server.Url(path));
-    connection.Start(false, 5000);
+    connection.Start(false, kNoLimit);
     EXPECT_TRUE(connection.CheckEnd());
     EXPECT_FALSE(connection.IsError());
     EXPECT_EQ(Text(connection.GetData()), "abc");
@@ -125,14 +122,17 @@ TEST(SimpleConnectionTest, InterruptedDownloadResumesWithARangeIntoTheSameBuffer
   const std::string body = Body(150000);
   server.Serve("GET", "/file.bin", testsupport::LoopbackResponse(body).HoldAfter(100000));
   SimpleConnection connection(server.Url("/file.bin"));
-  connection.Start(true, 1500);
+  connection.Start(true, 2000);
+  // The time-out must find the first part in the buffer; the server holds the rest back.
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return connection.TotalReadSize() == 100000; }));
   ASSERT_TRUE(WaitEnd(connection));
   EXPECT_TRUE(connection.IsError());
   EXPECT_TRUE(connection.IsTimeout());
+  // The abandoned transfer may still receive the rest: none of it may reach the buffer.
   server.ReleaseHeld();
 
   server.Serve("GET", "/file.bin", testsupport::LoopbackResponse(body));
-  connection.Start(true, 5000);  // waits for the abandoned transfer's thread first
+  connection.Start(true, kNoLimit);  // waits for the abandoned transfer's thread first
   ASSERT_TRUE(WaitEnd(connection));
   EXPECT_FALSE(connection.IsError()) << connection.ErrorStr();
   EXPECT_TRUE(connection.IsUsed());
@@ -144,50 +144,67 @@ TEST(SimpleConnectionTest, InterruptedDownloadResumesWithARangeIntoTheSameBuffer
 }
 
 TEST(SimpleConnectionTest, ResumeIsTakenOnlyWhenTheAnswerContinuesTheBody) {
+  // Announces 10 bytes and closes after 5: a failure that keeps the 5 for resuming.
+  const std::string five_of_ten = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234";
+  // All 10 bytes arrive but the chunked body never ends: a failure holding the whole body.
+  const std::string ten_unended =
+      "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n"
+      "a\r\n0123456789\r\n";
+  const auto unsatisfiable = [](const std::string& total) {
+    return "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */" + total +
+           "\r\nContent-Length: 0\r\n\r\n";
+  };
   struct Case {
     const char* name;
+    std::string first_reply;
+    int64_t held;
     std::string resume_reply;
     bool ok;
     std::string data;
   };
   const std::vector<Case> cases = {
-      {"matching 206",
+      {"matching 206", five_of_ten, 5,
        "HTTP/1.1 206 Partial\r\nContent-Range: bytes 5-9/10\r\n"
        "Content-Length: 5\r\n\r\n56789",
        true, "0123456789"},
-      {"206 from elsewhere",
+      {"206 from elsewhere", five_of_ten, 5,
        "HTTP/1.1 206 Partial\r\nContent-Range: bytes 0-9/10\r\n"
        "Content-Length: 10\r\n\r\nABCDEFGHIJ",
        false, ""},
-      {"206 of another size",
+      {"206 of another size", five_of_ten, 5,
        "HTTP/1.1 206 Partial\r\nContent-Range: bytes 5-11/12\r\n"
        "Content-Length: 7\r\n\r\n56789XY",
        false, ""},
-      {"range ignored", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcdefghij", true,
-       "abcdefghij"},
+      {"range ignored", five_of_ten, 5, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcdefghij",
+       true, "abcdefghij"},
+      {"416 with the whole body held", ten_unended, 10, unsatisfiable("10"), true, "0123456789"},
+      {"416 short of the announced length", five_of_ten, 5, unsatisfiable("5"), false, ""},
+      {"416 of another total", ten_unended, 10, unsatisfiable("12"), false, ""},
+      {"416 of an unknown total", ten_unended, 10, unsatisfiable("*"), false, ""},
   };
   for (const Case& c : cases) {
     ScriptedServer server;
-    // Announces 10 bytes and closes after 5: a failure that keeps the 5 for resuming.
-    server.Push("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234");
+    server.Push(c.first_reply);
     server.Push(c.resume_reply);
     SimpleConnection connection(server.Url());
-    connection.Start(false, 5000);
+    connection.Start(false, kNoLimit);
     ASSERT_TRUE(connection.CheckEnd()) << c.name;
     EXPECT_TRUE(connection.IsError()) << c.name;
     EXPECT_FALSE(connection.IsUsed()) << c.name;
-    EXPECT_EQ(connection.TotalReadSize(), 5) << c.name;
+    EXPECT_EQ(connection.TotalReadSize(), c.held) << c.name;
 
-    connection.Start(false, 5000);
-    EXPECT_EQ(!connection.IsError(), c.ok) << c.name;
+    connection.Start(false, kNoLimit);
+    EXPECT_EQ(!connection.IsError(), c.ok) << c.name << ": " << connection.ErrorStr();
+    EXPECT_EQ(connection.IsUsed(), c.ok) << c.name;
     EXPECT_EQ(Text(connection.GetData()), c.data) << c.name;
     const auto heads = server.Heads();
     ASSERT_EQ(heads.size(), 2u) << c.name;
-    EXPECT_NE(heads[1].find("Range: bytes=5-"), std::string::npos) << c.name;
+    EXPECT_NE(heads[1].find("Range: bytes=" + std::to_string(c.held) + "-"), std::string::npos)
+        << c.name;
     if (!c.ok) {
       // What is held cannot be continued: the next try starts from byte 0.
       server.Push("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nxyz");
-      connection.Start(false, 5000);
+      connection.Start(false, kNoLimit);
       EXPECT_FALSE(connection.IsError()) << c.name;
       EXPECT_EQ(Text(connection.GetData()), "xyz") << c.name;
       EXPECT_EQ(server.Heads()[2].find("Range:"), std::string::npos) << c.name;
@@ -200,28 +217,29 @@ TEST(SimpleConnectionTest, ErrorStatusesAndTimeOutsAreClassified) {
   server.Serve("GET", "/gone.bin", testsupport::LoopbackResponse("", 404));
   server.Serve("GET", "/slow408.bin", testsupport::LoopbackResponse("", 408));
   server.Serve("GET", "/busy.bin", testsupport::LoopbackResponse("", 503));
-  server.Serve("GET", "/stall.bin", testsupport::LoopbackResponse("late").Delay(3000));
+  server.Serve("GET", "/stall.bin", testsupport::LoopbackResponse("late").Stall());
   struct Case {
     std::string path;
+    int time_out_ms;
     bool not_found;
     bool timeout;
   };
   const std::vector<Case> cases = {
-      {"/gone.bin", true, false},
-      {"/slow408.bin", false, true},
-      {"/busy.bin", false, false},
-      {"/stall.bin", false, true},  // the request's own time-out
+      {"/gone.bin", kNoLimit, true, false},
+      {"/slow408.bin", kNoLimit, false, true},
+      {"/busy.bin", kNoLimit, false, false},
+      {"/stall.bin", 400, false, true},  // the request's own time-out
   };
   for (const Case& c : cases) {
     SimpleConnection connection(server.Url(c.path));
-    connection.Start(false, 400);
+    connection.Start(false, c.time_out_ms);
     EXPECT_TRUE(connection.CheckEnd()) << c.path;
     EXPECT_TRUE(connection.IsError()) << c.path;
     EXPECT_EQ(connection.IsNotFound(), c.not_found) << c.path;
     EXPECT_EQ(connection.IsTimeout(), c.timeout) << c.path;
   }
   SimpleConnection busy(server.Url("/busy.bin"));
-  busy.Start(false, 400);
+  busy.Start(false, kNoLimit);
   EXPECT_EQ(busy.WebErrorInfoStr(),
             "status:ProtocolError HttpWebResponse :503 Service Unavailable");
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -11,7 +9,6 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
-#include "engine/Threads.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -58,13 +55,13 @@ bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 bool Harness::StepUntilRealtime(const std::function<bool()>& done, double seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    _engine->Step();
-    engine::SleepMs(1);
-  }
-  return true;
+  return WaitUntil(
+      [&] {
+        if (done()) return true;
+        _engine->Step();
+        return false;
+      },
+      seconds);
 }
 
 void Harness::SetScreenSize(int width, int height) {

@@ -9,6 +9,7 @@
 
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "tests/support/Wait.h"
 
 namespace engine {
 class Camera;
@@ -37,7 +38,7 @@ class Harness {
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
   // The same with a short real pause after each frame, for work on other threads (loopback
   // servers, workers); false after `seconds` of real time.
-  bool StepUntilRealtime(const std::function<bool()>& done, double seconds = 10.0);
+  bool StepUntilRealtime(const std::function<bool()>& done, double seconds = kRealtimeLimitSeconds);
 
   void SetScreenSize(int width, int height);
   // Registers a scene and loads it, stepping until it is built.
@@ -71,4 +72,3 @@ class Harness {
 };
 
 }  // namespace testsupport
-

@@ -100,6 +100,11 @@ struct LoopbackServer::Impl {
     return !changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return stopping; });
   }
 
+  void WaitForStop() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return stopping; });
+  }
+
   void Handle(const httplib::Request& req, httplib::Response& res) {
     LoopbackRequest request = Record(req);
     std::optional<LoopbackResponse> found = Find(req.method, req.path);
@@ -109,6 +114,10 @@ struct LoopbackServer::Impl {
       return;
     }
     LoopbackResponse answer = found->handler ? found->handler(request) : *found;
+    if (answer.stall) {
+      WaitForStop();
+      return;
+    }
     if (answer.delay_ms > 0 && !Wait(answer.delay_ms)) return;
     res.status = answer.status;
     // httplib cuts a ranged body itself but leaves the status as set.

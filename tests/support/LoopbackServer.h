@@ -38,6 +38,10 @@ struct LoopbackResponse {
     delay_ms = ms;
     return *this;
   }
+  LoopbackResponse& Stall() {
+    stall = true;
+    return *this;
+  }
   LoopbackResponse& HoldAfter(std::size_t bytes) {
     hold_after = bytes;
     return *this;
@@ -47,8 +51,10 @@ struct LoopbackResponse {
   Fields headers;  // sent with the names as given
   std::string body;
   std::string content_type = "application/octet-stream";
-  // Waits this long before answering (for time-out tests); ends early when the server stops.
+  // Waits this long before answering; ends early when the server stops.
   int delay_ms = 0;
+  // Never answers while the server runs: for time-out tests, which a late answer must not race.
+  bool stall = false;
   // Sends only this many bytes of the body, then holds the rest until ReleaseHeld().
   std::size_t hold_after = static_cast<std::size_t>(-1);
   // When set, makes the answer from the request instead of the fields above.

@@ -56,9 +56,10 @@ int Print(const std::string& path) {
     std::cerr << error << "\n";
     return 1;
   }
-  const auto entries = SecretKeysReader::Load(*text, &error);
+  SecretKeysReader::LoadError failure;
+  const auto entries = SecretKeysReader::Load(*text, &failure);
   if (!entries) {
-    std::cerr << error << "\n";
+    std::cerr << path << ": " << failure.message << "\n";
     return 1;
   }
   for (const auto& entry : *entries) std::cout << entry.Name << "=" << entry.Value << "\n";

@@ -1,0 +1,13 @@
+#include "app/StartupCheck.h"
+
+#include "net/SecretKeysReader.h"
+
+namespace app {
+
+std::optional<std::string> StartupFailure() {
+  const SecretKeysReader::LoadError& keys = SecretKeysReader::Status();
+  if (keys.id != SecretKeysReader::ErrorId::NONE) return keys.message;
+  return std::nullopt;
+}
+
+}  // namespace app
