@@ -1,11 +1,11 @@
 #include "app/BootScene.h"
 
 #include "app/BootReset.h"
-#include "engine/Log.h"
-#include "engine/Scenes.h"
-#include "engine/Templates.h"
-#include "engine/TextLabel.h"
-#include "engine/World.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
+#include "engine/scene/World.h"
 #include "ui/FadeManager.h"
 
 namespace app {

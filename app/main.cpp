@@ -6,10 +6,10 @@
 #include "app/StartupCheck.h"
 #include "app/SystemWiring.h"
 #include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Renderer.h"
-#include "engine/Resources.h"
-#include "engine/Scenes.h"
+#include "engine/io/Files.h"
+#include "engine/draw/Renderer.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 

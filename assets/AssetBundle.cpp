@@ -1,9 +1,9 @@
 #include "assets/AssetBundle.h"
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
 
 namespace GameLib {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Log.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/Common.h"
 
 namespace GameLib {

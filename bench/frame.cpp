@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
+#include "engine/draw/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextLabel.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/text/TextLabel.h"
+#include "engine/draw/Texture.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 
 namespace {
 

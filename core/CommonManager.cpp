@@ -7,8 +7,8 @@
 #include "core/GameMgrUI.h"
 #include "core/StartupSceneHooks.h"
 #include "data/UserData.h"
-#include "engine/Log.h"
-#include "engine/Scenes.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "core/BackButtonInterface.h"
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
 
 // The set-up and per-frame steps both scene bases offer; each does nothing in the base.
 class SceneSteps {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/ObjRef.h"
+#include "engine/scene/ObjRef.h"
 #include "foundation/DateTime.h"
 #include "foundation/Value.h"
 

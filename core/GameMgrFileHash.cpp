@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/GameMgr.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace GameLib {
 

@@ -7,10 +7,10 @@
 #include "core/GameMgrUI.h"
 #include "core/MenuHooks.h"
 #include "data/UserDataManager.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 
 namespace GameLib {
 

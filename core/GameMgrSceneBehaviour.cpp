@@ -4,11 +4,11 @@
 #include "core/GameMgr.h"
 #include "core/GameMgrUI.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Templates.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/time/Time.h"
 #include "foundation/TimeManager.h"
 
 namespace GameLib {

@@ -6,7 +6,7 @@
 #include "core/CommonManager.h"
 #include "core/GameMgr.h"
 #include "core/GameMgrSceneBehaviour.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace GameLib {
 

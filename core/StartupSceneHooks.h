@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/HookSlot.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 class CommonManager;
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Strings.h"
+#include "engine/io/Log.h"
+#include "engine/text/Strings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "foundation/Common.h"
 #include "foundation/CommonJson.h"
 #include "foundation/Json.h"

@@ -1,6 +1,6 @@
 #include "data/LocalFlags.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "data/Def.h"
 #include "data/UserDataManager.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "foundation/Common.h"
 #include "foundation/CommonJson.h"
 #include "foundation/Json.h"

@@ -1,6 +1,6 @@
 #include "data/UserDataManager.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "foundation/NumberText.h"
 #include "foundation/Value.h"
 

@@ -1,6 +1,6 @@
 #include "data/UserGrowDataM.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "net/CastMethod.h"
 
 bool UserGrowDataM::SetData_fromMetaObj(const Dict& data) {

@@ -2,11 +2,11 @@
 
 #include "assets/GameAssetMgr.h"
 #include "display/ChildPath.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/UIImage.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/UIImage.h"
 #include "net/CrashReport.h"
 
 void BGFromAssetBundle::Start() {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class SceneObject;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "display/SpriteWindow.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace SpriteUtil {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 
 engine::SceneObject* FindChildOrLog(const engine::SceneObject& self, std::string_view path,
                                     std::string_view who) {

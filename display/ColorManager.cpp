@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/Strings.h"
+#include "engine/text/Strings.h"
 
 engine::Color ColorManager::GetColor(std::string_view text) {
   if (text.size() != 7 || text[0] != '#') return engine::Color{0.0f, 0.0f, 0.0f, 0.0f};

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 class ColorManager {
  public:

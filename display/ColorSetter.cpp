@@ -1,9 +1,9 @@
 #include "display/ColorSetter.h"
 
 #include "display/TextUnit.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
 
 void ColorSetter::Init(bool update, bool force) {
   if (!enabled()) return;

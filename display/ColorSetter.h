@@ -5,8 +5,8 @@
 // stored alpha. With `_init_clear` on the tree starts fully transparent until SetColor raises
 // the alpha.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
 
 class ColorSetter : public engine::Component {
  public:

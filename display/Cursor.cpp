@@ -1,10 +1,10 @@
 #include "display/Cursor.h"
 
 #include "display/TransUnit2D.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Easing.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Easing.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
 
 PITCH_REGISTER_COMPONENT(Cursor)
 

@@ -1,6 +1,6 @@
 #include "display/DisplayComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 void RegisterDisplayComponents() {
   PITCH_LINK_COMPONENT(KstUIText);

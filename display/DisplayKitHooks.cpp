@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "display/BGFromAssetBundle.h"
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Log.h"
 
 namespace {
 

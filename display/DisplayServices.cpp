@@ -1,7 +1,7 @@
 #include "display/DisplayServices.h"
 
 #include "display/NumericObj.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 

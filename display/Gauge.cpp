@@ -2,10 +2,10 @@
 
 #include "display/ChildPath.h"
 #include "display/TransUnit2D.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Easing.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Easing.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 
 void Gauge::Awake() {
   engine::SceneObject* self = gameObject();

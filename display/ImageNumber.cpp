@@ -2,12 +2,12 @@
 
 #include "assets/Resource.h"
 #include "display/SpriteManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Layers.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/World.h"
 
 void ImageNumber::SetNumber(int64_t number) {
   const std::string text = std::to_string(number);

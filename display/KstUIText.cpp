@@ -1,7 +1,7 @@
 #include "display/KstUIText.h"
 
 #include "display/UITextMgr.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 PITCH_REGISTER_COMPONENT(KstUIText)
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/TextLabel.h"
+#include "engine/text/TextLabel.h"
 
 class KstUIText : public engine::TextLabel {
  public:

@@ -4,11 +4,11 @@
 
 #include "display/TextUnit.h"
 #include "display/TransUnit2D.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Easing.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Easing.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 
 PITCH_REGISTER_COMPONENT(Marquee)
 

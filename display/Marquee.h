@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
 
 class TextUnit;
 class TransUnit2D;

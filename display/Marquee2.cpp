@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "display/Marquee2TextEffect.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
 
 PITCH_REGISTER_COMPONENT(Marquee2)
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class TextLabel;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Font.h"
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
-#include "engine/TextLayout.h"
-#include "engine/Utf8.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/text/Font.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 
 PITCH_REGISTER_COMPONENT(Marquee2TextEffect)
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Drawable.h"
-#include "engine/Math.h"
-#include "engine/ObjRef.h"
+#include "engine/draw/Drawable.h"
+#include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class TextLabel;

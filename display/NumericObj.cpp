@@ -1,9 +1,9 @@
 #include "display/NumericObj.h"
 
 #include "display/ChildPath.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 
 void NumericObj::SetNum(int64_t num, engine::SceneObject* sign) {
   SetNum(std::to_string(num), sign);

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class SceneObject;

@@ -1,10 +1,10 @@
 #include "display/ProgressDrawObj.h"
 
 #include "display/ProgressGauge.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Templates.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 
 void ProgressDrawObj::Initialize(float x, float y, int32_t max) {
   _pos = engine::Vec2{x, y};

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class SceneObject;

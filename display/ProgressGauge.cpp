@@ -1,7 +1,7 @@
 #include "display/ProgressGauge.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 
 void ProgressGauge::Initialize(float start_x, float start_y, float end_x, int32_t max) {
   engine::SceneObject* self = gameObject();

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class ProgressGauge : public engine::Component {
  public:

@@ -8,11 +8,11 @@
 #include "display/ChildPath.h"
 #include "display/DisplayServices.h"
 #include "display/SpriteManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Templates.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Templates.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Time.h"
 
 PITCH_REGISTER_COMPONENT(RatateCube)
 

@@ -4,7 +4,7 @@
 // draws in the plane and turns objects about z only, so the angle is kept here for whatever
 // shows it.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class RatateCube : public engine::Component {
  public:

@@ -1,12 +1,12 @@
 #include "display/RepeatSpriteRenderer.h"
 
 #include "display/SpriteWindow.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Texture.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 
 namespace SpriteUtil {
 

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class SpriteRenderer;

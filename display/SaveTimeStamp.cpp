@@ -1,5 +1,5 @@
 #include "display/SaveTimeStamp.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 PITCH_REGISTER_COMPONENT(SaveTimeStamp)

@@ -2,7 +2,7 @@
 
 // The time stamp of the build, shown by the debug status display.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class SaveTimeStamp : public engine::Component {
  public:

@@ -2,8 +2,8 @@
 
 // Keeps the world scale its object had at start, whatever its parents' scales do.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
 
 class ScaleFixed : public engine::Component {
  public:

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
 
 class ShakeCamera : public engine::Component {
  public:

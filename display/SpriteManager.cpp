@@ -7,14 +7,14 @@
 
 #include "assets/GameAssetMgr.h"
 #include "assets/Resource.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/ObjRef.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 #include "foundation/Common.h"
 
 namespace {

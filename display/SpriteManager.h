@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 class SceneObject;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace SpriteUtil {
 

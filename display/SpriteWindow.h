@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 class Component;

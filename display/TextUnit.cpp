@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "display/TransUnit2D.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
-#include "engine/Strings.h"
-#include "engine/TextLabel.h"
-#include "engine/Utf8.h"
-#include "engine/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Strings.h"
+#include "engine/text/TextLabel.h"
+#include "engine/text/Utf8.h"
+#include "engine/scene/World.h"
 #include "foundation/CommonText.h"
 #include "foundation/NumberText.h"
 #include "net/TextUtil.h"

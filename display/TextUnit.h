@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Drawable.h"
-#include "engine/Math.h"
-#include "engine/ObjRef.h"
+#include "engine/draw/Drawable.h"
+#include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
 #include "foundation/TextUnitBase.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Tween.h"
 
 PITCH_REGISTER_COMPONENT(TransUnit2D)
 

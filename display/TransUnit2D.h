@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 class SceneObject;

@@ -4,8 +4,8 @@
 
 #include "display/KstUIText.h"
 #include "engine/Engine.h"
-#include "engine/Font.h"
-#include "engine/Renderer.h"
+#include "engine/text/Font.h"
+#include "engine/draw/Renderer.h"
 
 UITextMgr::UITextMgr() {
   engine::Engine* engine = engine::Engine::Current();

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ObjRef.h"
+#include "engine/scene/ObjRef.h"
 #include "foundation/Singleton.h"
 
 class KstUIText;

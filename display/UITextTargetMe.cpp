@@ -2,8 +2,8 @@
 
 #include "display/KstUIText.h"
 #include "display/UITextMgr.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 
 PITCH_REGISTER_COMPONENT(UITextTargetMe)
 

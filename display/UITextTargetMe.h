@@ -2,8 +2,8 @@
 
 // Lists the UI text of its own object with UITextMgr while it lives.
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
 
 class KstUIText;
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Scenes.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/io/Log.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {

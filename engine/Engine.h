@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 

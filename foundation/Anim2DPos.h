@@ -2,8 +2,8 @@
 
 // Drives its object's 2D local position from `_pos`, which an animation writes; z is kept.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
 
 class Anim2DPos : public engine::Component {
  public:

@@ -1,12 +1,12 @@
 #include "foundation/CommonConfig.h"
 
-#include "engine/Files.h"
-#include "engine/HttpUrl.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Strings.h"
-#include "engine/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpUrl.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/draw/Sprite.h"
+#include "engine/text/Strings.h"
+#include "engine/draw/Texture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/io/Log.h"
+#include "engine/math/Random.h"
 #include "foundation/CommonDraws.h"
 
 namespace {

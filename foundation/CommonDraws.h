@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Math.h"
+#include "engine/io/Log.h"
+#include "engine/math/Math.h"
 #include "foundation/KstRandom.h"
 #include "foundation/Value.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "foundation/Json.h"
 #include "foundation/JsonDom.h"
 #include "foundation/NumberText.h"

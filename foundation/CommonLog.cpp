@@ -1,6 +1,6 @@
 #include "foundation/CommonLog.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 void CommonLog::LogError(std::string_view message, std::string_view /*extra*/) {
   engine::LogError(message);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/Drawable.h"
-#include "engine/Log.h"
-#include "engine/Strings.h"
-#include "engine/TextLabel.h"
-#include "engine/UIImage.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Drawable.h"
+#include "engine/io/Log.h"
+#include "engine/text/Strings.h"
+#include "engine/text/TextLabel.h"
+#include "engine/draw/UIImage.h"
 #include "foundation/TextUnitBase.h"
 
 namespace {

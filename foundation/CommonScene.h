@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 class Sprite;

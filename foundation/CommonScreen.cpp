@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Drawable.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Drawable.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/ObjRef.h"
-#include "engine/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 
 std::string CommonText::GetValueCommaStr(int64_t value) {
   // Magnitude as unsigned so INT64_MIN has one.

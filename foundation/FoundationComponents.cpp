@@ -1,6 +1,6 @@
 #include "foundation/FoundationComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 void RegisterFoundationComponents() {
   PITCH_LINK_COMPONENT(Pauser);

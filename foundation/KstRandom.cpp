@@ -1,6 +1,6 @@
 #include "foundation/KstRandom.h"
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 
 PITCH_REGISTER_COMPONENT(MemoryCheck)
 

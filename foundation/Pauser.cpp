@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 
 PITCH_REGISTER_COMPONENT(Pauser)
 

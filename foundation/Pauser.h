@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class SceneObject;

@@ -3,10 +3,10 @@
 // A scene component placed in a scene that is the one instance of its class while the scene
 // lives. A derived class that overrides Awake calls this base's Awake first.
 
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/ObjRef.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/scene/World.h"
 #include "foundation/TypeName.h"
 
 template <class T>

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "foundation/Freeable.h"
 #include "foundation/TypeName.h"
 

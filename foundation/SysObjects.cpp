@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/World.h"
+#include "engine/scene/World.h"
 
 namespace {
 

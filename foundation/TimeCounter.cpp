@@ -1,6 +1,6 @@
 #include "foundation/TimeCounter.h"
 
-#include "engine/World.h"
+#include "engine/scene/World.h"
 #include "foundation/TimeManager.h"
 #include "foundation/TypeName.h"
 

@@ -12,8 +12,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "engine/ObjRef.h"
-#include "engine/Routine.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "foundation/SingletonSceneBehaviour.h"
 
 class TimeCounter : public SingletonSceneBehaviour<TimeCounter> {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "foundation/Singleton.h"
 
 class TimeCounter2Mgr : public Singleton<TimeCounter2Mgr>,

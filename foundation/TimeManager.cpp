@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/io/Log.h"
+#include "engine/time/Time.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "foundation/TimeUpdate.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/TimeManager.h"
 
 PITCH_REGISTER_COMPONENT(TimeUpdate)

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
 #include "foundation/TextUnitBase.h"
 
 class TimeUpdate : public engine::Component {

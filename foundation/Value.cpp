@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "foundation/NumberText.h"
 
 // ---- Dict ----

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "engine/io/Log.h"
+#include "engine/text/Utf8.h"
 #include "net/Base64.h"
 #include "net/Rijndael256.h"
 #include "net/SecretKeysReader.h"

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "engine/Engine.h"
-#include "engine/Http.h"
-#include "engine/Log.h"
+#include "engine/io/Http.h"
+#include "engine/io/Log.h"
 #include "foundation/Common.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeManager.h"

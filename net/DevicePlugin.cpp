@@ -6,10 +6,10 @@
 #include <random>
 
 #include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Http.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/io/Log.h"
+#include "engine/scene/World.h"
 #include "foundation/Json.h"
 #include "foundation/Value.h"
 #include "net/Base64.h"

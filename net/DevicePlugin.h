@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Threads.h"
+#include "engine/io/Threads.h"
 
 // The application's device plug-in, desktop stand-in. Callers use the calls named as on the
 // device; what a phone does behind them (store billing, push service, analytics) is recorded

@@ -1,7 +1,7 @@
 #include "net/EncipheredFilePair.h"
 
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "net/TextUtil.h"
 
 EncipheredFilePair::EncipheredFilePair(std::string_view owner, File main, File sub,

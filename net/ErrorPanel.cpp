@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/TextUnitBase.h"
 #include "net/ErrorPanelButton.h"
 #include "net/ErrorPanelCtrl.h"

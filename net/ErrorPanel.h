@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "net/ErrorPanelButton.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 
 PITCH_REGISTER_COMPONENT(ErrorPanelButton)
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Component.h"
-#include "engine/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/input/Input.h"
 
 class ErrorPanelButton : public engine::Component, public engine::PointerHandler {
  public:

@@ -1,6 +1,6 @@
 #include "net/ErrorPanelComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 void RegisterErrorPanelComponents() {
   PITCH_LINK_COMPONENT(ErrorPanel);

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "net/ErrorPanel.h"
 #include "net/HttpRequest2.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ObjRef.h"
+#include "engine/scene/ObjRef.h"
 #include "foundation/Singleton.h"
 
 namespace engine {

@@ -1,12 +1,12 @@
 #include "net/ErrorPanelGeneralPurpose.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "net/ErrorPanel.h"
 #include "net/ErrorPanelCtrl.h"
 

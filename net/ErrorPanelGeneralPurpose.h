@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "net/ErrorPanel.h"
 
 namespace engine {

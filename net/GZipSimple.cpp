@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "engine/io/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "net/HttpRequest2.h"
 #include "net/HttpRequestBehaviour.h"
 

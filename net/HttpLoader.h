@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ObjRef.h"
-#include "engine/Routine.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "foundation/Value.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/World.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "foundation/Common.h"
 #include "foundation/TimeManager.h"
 #include "net/Base64.h"

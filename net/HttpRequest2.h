@@ -21,9 +21,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Http.h"
-#include "engine/ObjRef.h"
-#include "engine/Routine.h"
+#include "engine/io/Http.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "foundation/DateTime.h"
 #include "foundation/Value.h"
 #include "net/ErrorId.h"

@@ -1,6 +1,6 @@
 #include "net/HttpRequestBehaviour.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/SysObjects.h"
 
 HttpRequestBehaviour* HttpRequestBehaviour::CreateHost(const std::string& name) {

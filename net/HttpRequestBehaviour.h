@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 // Empty host of the request routines: the request queue and the runner attach one to a system
 // object of their own and hand it to HttpSimple.

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Log.h"
+#include "engine/time/Time.h"
 #include "foundation/Common.h"
 #include "foundation/Value.h"
 #include "net/TextUtil.h"

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Http.h"
-#include "engine/ObjRef.h"
-#include "engine/Routine.h"
+#include "engine/io/Http.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class Component;

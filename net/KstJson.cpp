@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "foundation/CommonJson.h"
 #include "foundation/Json.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "foundation/DecodeBudget.h"
 
 namespace MsgPack {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace NrbfKeyList {
 namespace {

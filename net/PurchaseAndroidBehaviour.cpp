@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/Common.h"
 #include "net/Base64.h"
 #include "net/DevicePlugin.h"

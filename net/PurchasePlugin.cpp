@@ -4,12 +4,12 @@
 #include <limits>
 #include <memory>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/ObjRef.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "foundation/Common.h"
 #include "foundation/Json.h"
 #include "net/AnalyticsHelper.h"

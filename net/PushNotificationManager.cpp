@@ -1,6 +1,6 @@
 #include "net/PushNotificationManager.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "foundation/CommonJson.h"
 #include "foundation/TimeManager.h"
 #include "foundation/Value.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "foundation/Common.h"
 #include "foundation/Json.h"
 #include "net/Base64.h"

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "net/Base64.h"
 #include "net/NrbfKeyList.h"
 #include "net/SecretKeysCrypt.h"

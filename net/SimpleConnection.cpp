@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Http.h"
-#include "engine/Log.h"
+#include "engine/io/Http.h"
+#include "engine/io/Log.h"
 
 namespace {
 

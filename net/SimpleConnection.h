@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Files.h"
-#include "engine/Threads.h"
+#include "engine/io/Files.h"
+#include "engine/io/Threads.h"
 
 namespace engine {
 struct HttpResponse;

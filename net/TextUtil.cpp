@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <mutex>
 
-#include "engine/Log.h"
-#include "engine/Strings.h"
-#include "engine/Threads.h"
-#include "engine/Utf8.h"
+#include "engine/io/Log.h"
+#include "engine/text/Strings.h"
+#include "engine/io/Threads.h"
+#include "engine/text/Utf8.h"
 #include "foundation/CommonText.h"
 #include "foundation/NumberText.h"
 #include "net/Base64.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 
 // Text helpers; mainly the protected-text cipher that guards request bodies, responses and the
 // local data files: a 16-byte check header (CRC-32 as 8 lower-case hex digits, then "00000000")

@@ -1,6 +1,6 @@
 #include "net/URLSchemeReader.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "net/DevicePlugin.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/GameMgr.h"
 #include "core/StartupSceneHooks.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/ObjRef.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/GameMgr.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace {
 

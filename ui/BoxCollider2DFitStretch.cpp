@@ -1,11 +1,11 @@
 #include "ui/BoxCollider2DFitStretch.h"
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/draw/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/CommonScreen.h"
 
 PITCH_REGISTER_COMPONENT(BoxCollider2DFitStretch)

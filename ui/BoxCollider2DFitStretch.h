@@ -2,7 +2,7 @@
 
 // Touch-catching colliders and objects that must cover the whole screen, bars included.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 // Fits when it starts and then, when it retries, once per frame until a fit has succeeded.
 class ScreenSizeFitter : public engine::Component {

@@ -1,9 +1,9 @@
 #include "ui/CameraFitStretch.h"
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/CommonScreen.h"
 #include "ui/CameraUtility.h"
 

@@ -1,11 +1,11 @@
 #include "ui/CameraUtility.h"
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 
 PITCH_REGISTER_COMPONENT(CameraUtility)
 PITCH_REGISTER_COMPONENT(CameraRange)

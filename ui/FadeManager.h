@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ObjRef.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "foundation/Freeable.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "ui/GameMgrUIKit.h"
 
 #include "core/GameMgr.h"
-#include "engine/Camera.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "net/ErrorPanelCtrl.h"
 #include "ui/BackButtonInterfaceClass.h"
 #include "ui/BoxCollider2DFitStretch.h"

@@ -5,7 +5,7 @@
 // switch. RegisterUIHooks installs it as the maker of every new game manager's part.
 
 #include "core/GameMgrUI.h"
-#include "engine/ObjRef.h"
+#include "engine/scene/ObjRef.h"
 #include "ui/BackButtonCtrl.h"
 #include "ui/OnlyOneObjManager.h"
 

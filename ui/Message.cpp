@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "ui/NullSceneBehaviour.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 PITCH_REGISTER_COMPONENT(NullSceneBehaviour)

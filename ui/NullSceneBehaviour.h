@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 // Plain code adds it to an object only to run step routines there.
 class NullSceneBehaviour : public engine::Component {};

@@ -1,9 +1,9 @@
 #include "ui/OnOffBehaviour.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Drawable.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/draw/Drawable.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 
 PITCH_REGISTER_COMPONENT(OnOffBehaviour)
 

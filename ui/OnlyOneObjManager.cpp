@@ -1,9 +1,9 @@
 #include "ui/OnlyOneObjManager.h"
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 
 void OnlyOneObjManager::AddOriginalObject(const std::string& key, const std::string& original_obj) {
   _data_map.try_emplace(key, DATA{original_obj, {}, 0});

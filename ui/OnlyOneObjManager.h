@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "engine/ObjRef.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 class SceneObject;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
+#include "engine/io/Log.h"
+#include "engine/draw/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/CommonScreen.h"
 
 PITCH_REGISTER_COMPONENT(RectTransformFitStretch)

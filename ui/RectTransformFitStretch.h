@@ -3,8 +3,8 @@
 // Panels that must fill the whole screen on a screen narrower than the design: once, when
 // they start, their RectTransform size takes the visible world size through a camera.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 class Camera;

@@ -1,8 +1,8 @@
 #include "ui/StoreContent.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/Common.h"
 #include "foundation/CommonScene.h"
 

@@ -1,6 +1,6 @@
 #include "ui/UIComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(PaddingObject);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "net/Base64.h"
 #include "net/NrbfKeyList.h"
 #include "net/SecretKeysCrypt.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/CommonManager.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {

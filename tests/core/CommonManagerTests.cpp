@@ -6,7 +6,7 @@
 
 #include "core/CommonManager.h"
 #include "core/DisplayHooks.h"
-#include "engine/World.h"
+#include "engine/scene/World.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "core/GameMgr.h"
 #include "core/GameMgrSceneBehaviour.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "foundation/TimeManager.h"
 #include "tests/core/CoreTestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/GameMgr.h"
 #include "data/Def.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/SysObjects.h"
 #include "tests/core/CoreTestSupport.h"
 

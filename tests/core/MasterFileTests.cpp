@@ -6,7 +6,7 @@
 
 #include "core/GameMgr.h"
 #include "data/UserData.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "foundation/Common.h"
 #include "foundation/TimeManager.h"
 #include "net/TextUtil.h"

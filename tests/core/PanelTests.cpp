@@ -5,9 +5,9 @@
 
 #include "core/GameMgr.h"
 #include "data/UserData.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextLabel.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/text/TextLabel.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {

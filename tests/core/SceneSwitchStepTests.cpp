@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/CommonManager.h"
-#include "engine/Scenes.h"
-#include "engine/World.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "foundation/SingletonSceneBehaviour2.h"
 #include "tests/core/CoreTestSupport.h"
 #include "ui/FadeManager.h"

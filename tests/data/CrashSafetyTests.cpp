@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "data/UserData.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "foundation/Common.h"
 #include "foundation/CommonJson.h"
 #include "foundation/Json.h"

@@ -7,7 +7,7 @@
 
 #include "data/LocalData.h"
 #include "data/UserDataManager.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "foundation/Common.h"
 #include "foundation/Value.h"
 #include "net/TextUtil.h"

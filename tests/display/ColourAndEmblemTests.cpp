@@ -11,11 +11,11 @@
 #include "display/DisplayServices.h"
 #include "display/RarityEmblem.h"
 #include "display/TextUnit.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Texture.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

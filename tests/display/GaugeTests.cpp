@@ -11,9 +11,9 @@
 #include "display/Progress.h"
 #include "display/ProgressDrawObj.h"
 #include "display/ProgressGauge.h"
-#include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "net/ErrorPanelButton.h"
 #include "tests/support/Harness.h"
 

@@ -2,8 +2,8 @@
 
 #include "display/KstUIText.h"
 #include "display/UITextMgr.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

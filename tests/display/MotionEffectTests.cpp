@@ -7,9 +7,9 @@
 #include "display/ScaleFixed.h"
 #include "display/ShakeCamera.h"
 #include "display/TransUnit2D.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

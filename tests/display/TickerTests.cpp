@@ -8,10 +8,10 @@
 #include "display/Marquee2TextEffect.h"
 #include "display/TextUnit.h"
 #include "display/TransUnit2D.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
-#include "engine/World.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

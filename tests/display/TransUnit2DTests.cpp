@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "display/TransUnit2D.h"
-#include "engine/Easing.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
-#include "engine/World.h"
+#include "engine/time/Easing.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Tween.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

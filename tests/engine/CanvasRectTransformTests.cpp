@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/Material.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/Templates.h"
-#include "engine/UIImage.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Material.h"
+#include "engine/draw/RectTransform.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Templates.h"
+#include "engine/draw/UIImage.h"
 #include "tests/engine/DrawFixture.h"
 #include "tests/engine/ResourceRoot.h"
 

@@ -2,7 +2,7 @@
 // leading out, and its users (templates, text resources, sprites), each giving its fallback
 // with one log line.
 
-#include "engine/ConfinedPath.h"
+#include "engine/io/ConfinedPath.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Resources.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/Templates.h"
+#include "engine/io/Resources.h"
+#include "engine/draw/SpriteLibrary.h"
+#include "engine/scene/Templates.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/io/Log.h"
+#include "engine/draw/Texture.h"
 #include "tests/engine/DrawFixture.h"
 
 namespace {

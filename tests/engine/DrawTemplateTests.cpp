@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Templates.h"
-#include "engine/TextLabel.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "tests/engine/DrawFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/FilesFolders.h"
+#include "engine/io/Files.h"
+#include "engine/io/FilesFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

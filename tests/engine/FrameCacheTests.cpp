@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/SceneObject.h"
-#include "engine/SoftwareQuads.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/math/Math.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SoftwareQuads.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "tests/engine/DrawFixture.h"
 #include "tests/support/Harness.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/draw/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Physics2D.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

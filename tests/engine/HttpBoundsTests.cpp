@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Http.h"
-#include "engine/Threads.h"
+#include "engine/io/Http.h"
+#include "engine/io/Threads.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Http.h"
-#include "engine/Threads.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/io/Threads.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Wait.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "engine/HttpLimits.h"
-#include "engine/HttpUrl.h"
+#include "engine/io/HttpLimits.h"
+#include "engine/io/HttpUrl.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Material.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
+#include "engine/draw/Material.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "tests/engine/ResourceRoot.h"
 
 namespace {

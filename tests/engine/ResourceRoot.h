@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 // Points the resources root at the test files next to these tests while it lives.
 class ScopedTestResources {

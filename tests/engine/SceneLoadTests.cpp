@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

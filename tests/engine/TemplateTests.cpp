@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

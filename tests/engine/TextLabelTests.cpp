@@ -1,8 +1,8 @@
-#include "engine/TextLabel.h"
+#include "engine/text/TextLabel.h"
 
 #include <string>
 
-#include "engine/TextLayout.h"
+#include "engine/text/TextLayout.h"
 #include "tests/engine/DrawFixture.h"
 
 namespace {

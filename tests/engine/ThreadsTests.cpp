@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Threads.h"
+#include "engine/io/Threads.h"
 
 namespace {
 

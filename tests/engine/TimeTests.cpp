@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

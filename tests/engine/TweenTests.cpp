@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Easing.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
-#include "engine/World.h"
+#include "engine/time/Easing.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tween.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "foundation/TimeManager.h"
 #include "tests/support/Harness.h"
 

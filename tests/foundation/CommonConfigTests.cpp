@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Files.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
 #include "foundation/Common.h"
 
 namespace {

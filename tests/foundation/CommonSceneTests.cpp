@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextLabel.h"
-#include "engine/Texture.h"
-#include "engine/UIImage.h"
-#include "engine/World.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/text/TextLabel.h"
+#include "engine/draw/Texture.h"
+#include "engine/draw/UIImage.h"
+#include "engine/scene/World.h"
 #include "foundation/Common.h"
 #include "foundation/TextUnitBase.h"
 #include "tests/support/Harness.h"

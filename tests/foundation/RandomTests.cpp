@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 #include "foundation/Common.h"
 #include "foundation/KstRandom.h"
 

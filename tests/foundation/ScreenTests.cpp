@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
+#include "engine/draw/Camera.h"
 #include "engine/Engine.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "foundation/Common.h"
 #include "tests/support/Harness.h"
 

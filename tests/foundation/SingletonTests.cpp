@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/World.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "foundation/KestrelSingleton.h"
 #include "foundation/Singleton.h"
 #include "foundation/SingletonSceneBehaviour.h"

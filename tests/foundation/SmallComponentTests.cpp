@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 #include "foundation/Anim2DPos.h"
 #include "foundation/MemoryCheck.h"
 #include "foundation/TextUnitBase.h"

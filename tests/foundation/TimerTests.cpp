@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "foundation/Pauser.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeCounter.h"

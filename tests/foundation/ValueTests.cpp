@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <sanitizer/common_interface_defs.h>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "foundation/Common.h"
 #include "foundation/DateTime.h"
 #include "foundation/TimeManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "net/KstFile.h"
 #include "net/TextUtil.h"
 

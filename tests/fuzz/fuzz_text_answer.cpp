@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "engine/Http.h"
+#include "engine/io/Http.h"
 #include "foundation/Json.h"
 #include "net/Base64.h"
 #include "net/GZipSimple.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "CodecTestUtil.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "net/Base64.h"
 #include "net/CRC32.h"
 #include "net/TextUtil.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace codectest {
 

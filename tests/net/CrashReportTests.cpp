@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "foundation/Common.h"
 #include "net/Base64.h"
 #include "net/CrashReport.h"

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Files.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "foundation/Json.h"
 #include "net/Base64.h"
 #include "net/DevicePlugin.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoadFixture.h"
-#include "engine/Scenes.h"
+#include "engine/scene/Scenes.h"
 #include "net/DataRequestPool.h"
 #include "net/ErrorPanelButton.h"
 #include "net/ErrorPanelDefineError.h"

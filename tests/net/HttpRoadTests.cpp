@@ -5,7 +5,7 @@
 
 #include "CodecTestUtil.h"
 #include "RoadFixture.h"
-#include "engine/Scenes.h"
+#include "engine/scene/Scenes.h"
 #include "net/AES.h"
 #include "net/DataRequestPool.h"
 #include "net/ErrorPanelButton.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "RoadFixture.h"
-#include "engine/Component.h"
-#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Time.h"
 #include "net/HttpRequestBehaviour.h"
 #include "net/HttpSimple.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CodecTestUtil.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "foundation/CommonConfig.h"
 #include "net/AES.h"
 #include "net/Base64.h"

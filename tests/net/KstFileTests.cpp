@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestUtil.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "net/KstFile.h"
 #include "net/KstJson.h"
 #include "net/TextUtil.h"

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "foundation/Common.h"
 #include "foundation/Json.h"
 #include "foundation/TimeManager.h"

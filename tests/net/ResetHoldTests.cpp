@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "RoadFixture.h"
-#include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "foundation/Common.h"
 #include "net/DataRequestPool.h"
 #include "net/ErrorPanelButton.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/TextLabel.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/TextLabel.h"
+#include "engine/scene/World.h"
 #include "foundation/Common.h"
 #include "foundation/Singleton.h"
 #include "net/CodecProviders.h"

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/draw/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 
 namespace testsupport {
 

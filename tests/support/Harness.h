@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Math.h"
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
 #include "tests/support/Wait.h"
 
 namespace engine {

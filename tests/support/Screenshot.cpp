@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/Renderer.h"
+#include "engine/draw/Renderer.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 class Engine;

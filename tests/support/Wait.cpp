@@ -1,6 +1,6 @@
 #include "tests/support/Wait.h"
 
-#include "engine/Threads.h"
+#include "engine/io/Threads.h"
 
 namespace testsupport {
 

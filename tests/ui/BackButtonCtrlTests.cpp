@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/BackButtonCtrl.h"
 #include "ui/BackButtonInterfaceClass.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/SceneManager.h"
-#include "engine/Scenes.h"
+#include "engine/scene/Scenes.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/FadeManager.h"
 

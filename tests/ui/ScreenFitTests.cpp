@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/UIImage.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/UIImage.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/BoxCollider2DFitStretch.h"

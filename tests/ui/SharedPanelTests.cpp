@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/OnOffBehaviour.h"
 #include "ui/OnlyOneObjManager.h"

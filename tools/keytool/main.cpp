@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "net/SecretKeysReader.h"
 
 namespace {

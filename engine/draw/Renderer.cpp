@@ -1,0 +1,513 @@
+#include "engine/draw/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/draw/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/draw/Drawable.h"
+#include "engine/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/text/TextLayout.h"
+#include "engine/draw/Texture.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+// Text pictures unused this many frames are dropped (checked every kSweepEvery frames).
+constexpr int kTextPictureFrames = 120;
+constexpr int kSweepEvery = 60;
+
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+bool DisplayAvailable() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0))
+    return false;
+  // Without a desktop session SDL would probe every driver (console ones too) and fail.
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_GetNumVideoDisplays() < 1) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
+}
+
+// Device rect (y down) of a screen rect (y up), rounded to whole pixels.
+SDL_Rect ToDeviceRect(const Rect& r, int screen_height) {
+  const int x0 = static_cast<int>(std::lround(r.x));
+  const int x1 = static_cast<int>(std::lround(r.x + r.w));
+  const int y0 = static_cast<int>(std::lround(screen_height - (r.y + r.h)));
+  const int y1 = static_cast<int>(std::lround(screen_height - r.y));
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
+  if (options.width <= 0 || options.height <= 0) {
+    LogError("Renderer: bad screen size " + std::to_string(options.width) + "x" +
+             std::to_string(options.height));
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> r(new Renderer());
+  IMG_Init(IMG_INIT_PNG);
+  if (!options.headless && DisplayAvailable()) {
+    r->_video_started = true;
+    r->_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, SDL_WINDOW_RESIZABLE);
+    if (r->_window) {
+      r->_device = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
+      if (!r->_device) r->_device = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r->_device) {
+      LogWarning(std::string("Renderer: no window (") + SDL_GetError() + "), drawing offscreen");
+      if (r->_window) SDL_DestroyWindow(r->_window);
+      r->_window = nullptr;
+    }
+  }
+  if (!r->_device) {
+    r->_target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    if (r->_target) r->_device = SDL_CreateSoftwareRenderer(r->_target);
+    if (!r->_device) {
+      LogError(std::string("Renderer: cannot draw offscreen: ") + SDL_GetError());
+      return nullptr;
+    }
+    r->_quads.SetTarget(static_cast<std::uint32_t*>(r->_target->pixels), r->_target->pitch,
+                        r->_target->w, r->_target->h);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  r->UpdateSize();
+  return r;
+}
+
+Renderer::~Renderer() {
+  Detach();
+  for (auto& [key, picture] : _text_pictures) FreePicture(picture);
+  _text_pictures.clear();
+  _device_alive.reset();
+  if (_device) SDL_DestroyRenderer(_device);
+  if (_target) SDL_FreeSurface(_target);
+  if (_window) SDL_DestroyWindow(_window);
+  if (_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Renderer::Attach(Engine& engine) {
+  Detach();
+  _engine = &engine;
+  engine.SetRenderer(this);
+  engine.SetDrawHook([this] { DrawFrame(); });
+  if (_window) engine.SetInputPump([this] { PumpEvents(); });
+  engine.SetScreenSize(_width, _height);
+}
+
+void Renderer::Detach() {
+  // The engine may already be gone (it is destroyed first in most shutdowns).
+  if (!_engine || Engine::Current() != _engine) {
+    _engine = nullptr;
+    return;
+  }
+  if (_engine->renderer() == this) {
+    _engine->SetRenderer(nullptr);
+    _engine->SetDrawHook(nullptr);
+    if (_window) _engine->SetInputPump(nullptr);
+  }
+  _engine = nullptr;
+}
+
+void Renderer::UpdateSize() {
+  if (SDL_GetRendererOutputSize(_device, &_width, &_height) != 0 && _target) {
+    _width = _target->w;
+    _height = _target->h;
+  }
+  if (_engine) _engine->SetScreenSize(_width, _height);
+}
+
+void Renderer::PumpEvents() {
+  if (!_engine) return;
+  if (PumpWindowEvents(*_engine, _height)) UpdateSize();
+}
+
+void Renderer::DrawFrame() {
+  DrawScene();
+  if (_window) SDL_RenderPresent(_device);
+  if (++_frame % kSweepEvery == 0) SweepTextPictures();
+}
+
+void Renderer::DrawScene() {
+  const std::vector<Camera*> cameras = _engine ? Camera::AllCameras() : std::vector<Camera*>{};
+  auto clears = [](const Camera* camera) {
+    return camera->clearFlags() == CameraClearFlags::SolidColor ||
+           camera->clearFlags() == CameraClearFlags::Skybox;
+  };
+  // Black bars, unless the first camera clears the whole screen anyway.
+  const SDL_Rect first =
+      cameras.empty() ? SDL_Rect{} : ToDeviceRect(cameras.front()->pixelRect(), _height);
+  SDL_RenderSetClipRect(_device, nullptr);
+  SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
+  if (cameras.empty() || !clears(cameras.front()) || first.x > 0 || first.y > 0 ||
+      first.x + first.w < _width || first.y + first.h < _height) {
+    SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
+    SDL_RenderClear(_device);
+  }
+  if (!_engine) return;
+
+  CollectDrawables();
+  for (Camera* camera : cameras) {
+    const Rect view = camera->pixelRect();
+    const SDL_Rect clip = ToDeviceRect(view, _height);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    SDL_RenderSetClipRect(_device, &clip);
+    if (clears(camera)) {
+      const Color bg = camera->backgroundColor();
+      SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(_device, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+      SDL_RenderFillRect(_device, &clip);
+    }
+    if (_target) {
+      SDL_RenderFlush(_device);  // the fill lands before the pictures drawn over it
+      _quads.SetClip(clip.x, clip.y, clip.w, clip.h);
+    }
+    const Vec2 half = camera->viewHalfSize();
+    if (!(half.y > 0)) continue;
+    DrawContext context;
+    context.renderer = this;
+    context.camera = camera;
+    context.pixels_per_unit = view.h / (2.0f * half.y);
+    context.clip = Rect{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                        static_cast<float>(clip.w), static_cast<float>(clip.h)};
+    const Vec3 eye = camera->gameObject()->position();
+    context.origin = Vec2{view.x + view.w * 0.5f - eye.x * context.pixels_per_unit,
+                          _height - (view.y + view.h * 0.5f) + eye.y * context.pixels_per_unit};
+    for (const SortedDrawable& s : _drawables)
+      if (camera->SeesLayer(s.drawable->gameObject()->layer())) s.drawable->Draw(context);
+  }
+  SDL_RenderSetClipRect(_device, nullptr);
+  SDL_RenderFlush(_device);
+}
+
+bool Renderer::IsDrawable(const Component& c) {
+  // dynamic_cast walks the class tree each time; the answer per type is kept instead.
+  const std::type_info* type = &typeid(c);
+  for (const auto& [known, drawable] : _drawable_types)
+    if (known == type) return drawable;
+  const bool drawable = dynamic_cast<const Drawable*>(&c) != nullptr;
+  _drawable_types.emplace_back(type, drawable);
+  return drawable;
+}
+
+void Renderer::CollectDrawables() {
+  _members.clear();
+  for (Component* c : _engine->world().components())
+    if (c && IsDrawable(*c)) {
+      auto* d = static_cast<Drawable*>(c);
+      if (d->isActiveAndEnabled()) _members.push_back(d);
+    }
+  // The same drawables as last frame: their last order is the likely one (keys refreshed).
+  if (_members != _last_members) {
+    _drawables.clear();
+    for (Drawable* d : _members) _drawables.push_back({d, 0, 0, 0, 0});
+    std::swap(_members, _last_members);
+  }
+  for (SortedDrawable& s : _drawables) {
+    s.layer_order = _sorting_layers.Order(s.drawable->sortingLayerName());
+    s.order = s.drawable->sortingOrder();
+    s.z = s.drawable->sortingZ();
+    s.serial = s.drawable->serial();
+  }
+  // Serials are unique, so the order is total and needs no stable sort.
+  auto before = [](const SortedDrawable& a, const SortedDrawable& b) {
+    if (a.layer_order != b.layer_order) return a.layer_order < b.layer_order;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.serial < b.serial;
+  };
+  if (!std::is_sorted(_drawables.begin(), _drawables.end(), before))
+    std::sort(_drawables.begin(), _drawables.end(), before);
+}
+
+void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQuad& quad) {
+  if (quad.color.a <= 0) return;
+  const SDL_Rect src{static_cast<int>(source.x),
+                     static_cast<int>(texture.height() - source.y - source.h),
+                     static_cast<int>(source.w), static_cast<int>(source.h)};
+  if (_target) {
+    BlitSoftware(texture.pixelView(), src, quad);
+    return;
+  }
+  if (SDL_Texture* t = texture.DeviceTexture(_device, _device_alive))
+    Blit(t, src, texture.width(), texture.height(), quad);
+}
+
+void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad) {
+  // The quad's corners turned clockwise about its pivot, as the device path draws them.
+  const float rad = quad.angle * kDeg2Rad;
+  const float c = quad.angle == 0 ? 1.0f : std::cos(rad);
+  const float sn = quad.angle == 0 ? 0.0f : std::sin(rad);
+  const Vec2 centre{quad.dst.x + quad.pivot.x, quad.dst.y + quad.pivot.y};
+  SoftwareQuad q;
+  q.origin = Vec2{centre.x - quad.pivot.x * c + quad.pivot.y * sn,
+                  centre.y - quad.pivot.x * sn - quad.pivot.y * c};
+  q.axis_u = Vec2{quad.dst.w * c, quad.dst.w * sn};
+  q.axis_v = Vec2{-quad.dst.h * sn, quad.dst.h * c};
+  if (quad.flip_x) {
+    q.origin = q.origin + q.axis_u;
+    q.axis_u = -q.axis_u;
+  }
+  if (quad.flip_y) {
+    q.origin = q.origin + q.axis_v;
+    q.axis_v = -q.axis_v;
+  }
+  q.src_x = src.x;
+  q.src_y = src.y;
+  q.src_w = src.w;
+  q.src_h = src.h;
+  q.tint[0] = ToByte(quad.color.r);
+  q.tint[1] = ToByte(quad.color.g);
+  q.tint[2] = ToByte(quad.color.b);
+  q.tint[3] = ToByte(quad.color.a);
+  _quads.Draw(pixels, q);
+}
+
+void Renderer::Blit(SDL_Texture* t, const SDL_Rect& src, int texture_width, int texture_height,
+                    const DeviceQuad& quad) {
+  if (quad.angle == 0) {
+    const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
+    SDL_SetTextureColorMod(t, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b));
+    SDL_SetTextureAlphaMod(t, ToByte(quad.color.a));
+    const int flip =
+        (quad.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (quad.flip_y ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_device, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Turned pictures go as two textured triangles: far cheaper than a rotated copy on the
+  // software renderer, which makes a turned temporary picture for each one.
+  const float tw = static_cast<float>(texture_width), th = static_cast<float>(texture_height);
+  float u0 = src.x / tw, u1 = (src.x + src.w) / tw, v0 = src.y / th, v1 = (src.y + src.h) / th;
+  if (quad.flip_x) std::swap(u0, u1);
+  if (quad.flip_y) std::swap(v0, v1);
+  const float rad = quad.angle * kDeg2Rad, c = std::cos(rad), sn = std::sin(rad);
+  const Vec2 centre{quad.dst.x + quad.pivot.x, quad.dst.y + quad.pivot.y};
+  auto corner = [&](float dx, float dy) {  // offset from the pivot, turned clockwise
+    const float x = dx - quad.pivot.x, y = dy - quad.pivot.y;
+    return SDL_FPoint{centre.x + x * c - y * sn, centre.y + x * sn + y * c};
+  };
+  const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
+                        ToByte(quad.color.a)};
+  const SDL_Vertex v[4] = {{corner(0, 0), color, {u0, v0}},
+                           {corner(quad.dst.w, 0), color, {u1, v0}},
+                           {corner(quad.dst.w, quad.dst.h), color, {u1, v1}},
+                           {corner(0, quad.dst.h), color, {u0, v1}}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_RenderGeometry(_device, t, v, 4, kIndices, 6);
+}
+
+Renderer::TextPicture* Renderer::Picture(Font& font, const TextRun& run, int px) {
+  // Built in a kept buffer: looking up a cached run allocates nothing.
+  std::string& key = _picture_key;
+  const std::uintptr_t font_id = reinterpret_cast<std::uintptr_t>(&font);
+  const int style = static_cast<int>(run.style);
+  key.assign(reinterpret_cast<const char*>(&font_id), sizeof font_id);
+  key.append(reinterpret_cast<const char*>(&px), sizeof px);
+  key.append(reinterpret_cast<const char*>(&style), sizeof style);
+  key.append(run.text);
+  auto it = _text_pictures.find(key);
+  if (it != _text_pictures.end() && it->second.font.lock().get() != &font) {
+    FreePicture(it->second);
+    _text_pictures.erase(it);
+    it = _text_pictures.end();
+  }
+  if (it == _text_pictures.end()) {
+    TextPicture picture;
+    picture.font = font.weak_from_this();
+    TTF_Font* face = font.AtSize(px, run.style);
+    SDL_Surface* s =
+        face ? TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})
+             : nullptr;
+    if (s && _target && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+      s = converted;
+    }
+    if (s) {
+      picture.width = s->w;
+      picture.height = s->h;
+      if (_target) {
+        KeepPixels(s, picture);
+      } else {
+        picture.texture = SDL_CreateTextureFromSurface(_device, s);
+        if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+      }
+      SDL_FreeSurface(s);
+    } else if (face) {
+      LogError("Renderer: cannot rasterise text '" + run.text + "': " + TTF_GetError());
+    }
+    it = _text_pictures.emplace(key, std::move(picture)).first;
+  }
+  it->second.last_used = _frame;
+  return &it->second;
+}
+
+Vec2 Renderer::TextRunSize(Font& font, const TextRun& run, int px) {
+  const TextPicture* p = Picture(font, run, px);
+  return Vec2{static_cast<float>(p->width), static_cast<float>(p->height)};
+}
+
+void Renderer::DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQuad& quad) {
+  const TextPicture* p = Picture(font, run, px);
+  if ((!p->texture && p->pixels.empty()) || quad.color.a <= 0) return;
+  DeviceQuad sized = quad;
+  sized.dst.w = static_cast<float>(p->width);
+  sized.dst.h = static_cast<float>(p->height);
+  if (p->texture) {
+    Blit(p->texture, SDL_Rect{0, 0, p->width, p->height}, p->width, p->height, sized);
+    return;
+  }
+  // Only the visible part is kept: draw it where it lies in the whole picture.
+  const Vec2 offset{
+      static_cast<float>(quad.flip_x ? p->width - p->part_x - p->part_w : p->part_x),
+      static_cast<float>(quad.flip_y ? p->height - p->part_y - p->part_h : p->part_y)};
+  DeviceQuad part = sized;
+  part.dst = Rect{sized.dst.x + offset.x, sized.dst.y + offset.y, static_cast<float>(p->part_w),
+                  static_cast<float>(p->part_h)};
+  part.pivot = sized.pivot - offset;
+  BlitSoftware(PixelView{p->pixels.data(), p->coverage ? p->part_w : p->part_w * 4, p->part_w,
+                         p->part_h, p->coverage},
+               SDL_Rect{0, 0, p->part_w, p->part_h}, part);
+}
+
+void Renderer::KeepPixels(SDL_Surface* s, TextPicture& picture) {
+  // Only the box around the visible pixels is kept (line spacing leaves much of a text
+  // picture clear). Text is drawn white and tinted, so its alpha is all there is to keep;
+  // pictures with coloured glyphs keep every channel.
+  const auto row = [s](int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * s->pitch);
+  };
+  int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
+  bool white = true;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const std::uint32_t p = row(y)[x];
+      if ((p >> 24) == 0) continue;
+      white = white && (p & 0xFFFFFFu) == 0xFFFFFFu;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x + 1);
+      y1 = std::max(y1, y + 1);
+    }
+  if (x0 >= x1) return;  // nothing shows
+  picture.coverage = white;
+  picture.part_x = x0;
+  picture.part_y = y0;
+  picture.part_w = x1 - x0;
+  picture.part_h = y1 - y0;
+  const size_t per_pixel = white ? 1 : 4, row_bytes = per_pixel * picture.part_w;
+  picture.pixels.resize(row_bytes * picture.part_h);
+  for (int y = y0; y < y1; ++y) {
+    std::uint8_t* out = picture.pixels.data() + (y - y0) * row_bytes;
+    if (white)
+      for (int x = x0; x < x1; ++x) out[x - x0] = static_cast<std::uint8_t>(row(y)[x] >> 24);
+    else
+      std::memcpy(out, row(y) + x0, row_bytes);
+  }
+}
+
+void Renderer::FreePicture(TextPicture& picture) {
+  if (picture.texture) SDL_DestroyTexture(picture.texture);
+  picture.texture = nullptr;
+}
+
+void Renderer::SweepTextPictures() {
+  std::vector<std::shared_ptr<Font>> rebuilt;
+  for (auto it = _text_pictures.begin(); it != _text_pictures.end();) {
+    if (_frame - it->second.last_used > kTextPictureFrames) {
+      FreePicture(it->second);
+      auto font = it->second.font.lock();
+      if (font && std::find(rebuilt.begin(), rebuilt.end(), font) == rebuilt.end())
+        rebuilt.push_back(std::move(font));
+      it = _text_pictures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& font : rebuilt) _fonts.NotifyTextureRebuilt(*font);
+}
+
+SDL_Surface* Renderer::Capture() {
+  if (_target) return _target;
+  DrawScene();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s &&
+      SDL_RenderReadPixels(_device, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+    LogError(std::string("Renderer: cannot read the window: ") + SDL_GetError());
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+bool Renderer::SavePNG(const std::string& path) {
+  SDL_Surface* s = Capture();
+  if (!s) return false;
+  // Encoded in memory, then written atomically: a reader never sees half a picture.
+  std::vector<std::uint8_t> png;
+  SDL_RWops* sink = SDL_AllocRW();
+  bool ok = sink != nullptr;
+  if (sink) {
+    sink->hidden.unknown.data1 = &png;
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+      auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+      const auto* bytes = static_cast<const std::uint8_t*>(data);
+      out->insert(out->end(), bytes, bytes + size * count);
+      return count;
+    };
+    sink->close = [](SDL_RWops* rw) {
+      SDL_FreeRW(rw);
+      return 0;
+    };
+    ok = IMG_SavePNG_RW(s, sink, 1) == 0;
+  }
+  if (s != _target) SDL_FreeSurface(s);
+  std::string error = ok ? "" : IMG_GetError();
+  if (ok) ok = Files::WriteFileAtomic(path, png, FileMode::Normal, &error);
+  if (!ok) LogError("Renderer: cannot save '" + path + "': " + error);
+  return ok;
+}
+
+Color Renderer::ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) {
+    LogError("Renderer: pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+             ") outside the screen");
+    return Color::Clear();
+  }
+  SDL_Surface* s = Capture();
+  if (!s) return Color::Clear();
+  const auto* row = static_cast<const Uint8*>(s->pixels) + (_height - 1 - y) * s->pitch;
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], s->format, &r, &g, &b, &a);
+  if (s != _target) SDL_FreeSurface(s);
+  return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+}  // namespace engine

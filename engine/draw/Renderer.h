@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/text/Font.h"
+#include "engine/math/Math.h"
+#include "engine/draw/SoftwareQuads.h"
+#include "engine/draw/SortingLayers.h"
+#include "engine/draw/SpriteLibrary.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace engine {
+
+class Component;
+class Drawable;
+class Engine;
+class Texture;
+struct TextRun;
+
+struct RendererOptions {
+  bool headless = false;  // also chosen when no display can be opened
+  int width = 1138;
+  int height = 640;
+  std::string title = "pitchside";
+};
+
+// Where and how one picture goes on the device: `dst` in device px (origin top-left, y
+// down), rotated `angle` degrees clockwise about `pivot` (relative to dst's corner).
+struct DeviceQuad {
+  Rect dst;
+  Vec2 pivot;
+  float angle = 0;
+  bool flip_x = false;
+  bool flip_y = false;
+  Color color = Color::White();
+};
+
+// The one SDL drawing back end: a window with SDL's renderer, or headless an offscreen surface
+// that SDL clears and fills and SoftwareQuads draws the pictures into. Each frame it clears the
+// screen to black (the letterbox bars), then draws every camera by depth inside its viewport,
+// each drawing the drawables its culling mask sees in sorting order (see Drawable).
+class Renderer {
+ public:
+  // Null (logged) when neither a window nor an offscreen surface can be made.
+  static std::unique_ptr<Renderer> Create(const RendererOptions& options);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Becomes the engine's draw step (and, with a window, its event pump) and tells it the
+  // screen size. Undone by Detach or the destructor.
+  void Attach(Engine& engine);
+  void Detach();
+
+  bool headless() const { return _window == nullptr; }
+  int width() const { return _width; }
+  int height() const { return _height; }
+
+  // Draws the attached engine's world; a window shows it.
+  void DrawFrame();
+  // The last drawn frame as a PNG (a window is redrawn first). False (logged) on failure.
+  bool SavePNG(const std::string& path);
+  // A pixel of the last drawn frame, in screen px (y up, origin bottom-left).
+  Color ReadPixel(int x, int y);
+
+  SortingLayers& sortingLayers() { return _sorting_layers; }
+  Fonts& fonts() { return _fonts; }
+  SpriteLibrary& sprites() { return _sprites; }
+
+  // --- for drawables, during the draw pass ----------------------------------------------------
+  // `source` in texture px from the bottom-left corner.
+  void DrawTexture(Texture& texture, const Rect& source, const DeviceQuad& quad);
+  // Size in device px of the picture of one text run (rasterised once, then cached).
+  Vec2 TextRunSize(Font& font, const TextRun& run, int px);
+  // Draws a run's picture with its top-left corner at quad.dst's corner (dst size ignored).
+  void DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQuad& quad);
+
+ private:
+  struct TextPicture {
+    std::weak_ptr<Font> font;        // a new font at the same address must not reuse the entry
+    SDL_Texture* texture = nullptr;  // with a window
+    // Headless: the picture's visible part (part_* in its px), as the alpha bytes of white
+    // text (coverage), else as 0xAARRGGBB words.
+    std::vector<std::uint8_t> pixels;
+    bool coverage = false;
+    int part_x = 0, part_y = 0, part_w = 0, part_h = 0;
+    int width = 0;
+    int height = 0;
+    int last_used = 0;
+  };
+  struct SortedDrawable {
+    Drawable* drawable;
+    int layer_order;
+    int order;
+    float z;
+    uint64_t serial;
+  };
+
+  Renderer() = default;
+  void DrawScene();
+  void PumpEvents();
+  void UpdateSize();
+  TextPicture* Picture(Font& font, const TextRun& run, int px);
+  void KeepPixels(SDL_Surface* surface, TextPicture& picture);
+  void FreePicture(TextPicture& picture);
+  void SweepTextPictures();
+  bool IsDrawable(const Component& component);
+  void CollectDrawables();
+  SDL_Surface* Capture();
+  // `src` in the picture's own px (top row first).
+  void Blit(SDL_Texture* texture, const SDL_Rect& src, int texture_width, int texture_height,
+            const DeviceQuad& quad);
+  void BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad);
+
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _device = nullptr;
+  SDL_Surface* _target = nullptr;  // headless drawing surface
+  SoftwareQuads _quads;            // draws into _target
+  std::shared_ptr<int> _device_alive = std::make_shared<int>(0);
+  bool _video_started = false;
+  int _width = 0;
+  int _height = 0;
+  Engine* _engine = nullptr;
+  int _frame = 0;
+  SortingLayers _sorting_layers;
+  Fonts _fonts;
+  SpriteLibrary _sprites;
+  std::unordered_map<std::string, TextPicture> _text_pictures;
+  std::string _picture_key;  // Picture's look-up buffer
+  // The draw order, and the drawables it was made of in creation order; kept between frames.
+  std::vector<SortedDrawable> _drawables;
+  std::vector<Drawable*> _last_members;
+  std::vector<Drawable*> _members;  // this frame's, before comparing
+  std::vector<std::pair<const std::type_info*, bool>> _drawable_types;
+};
+
+}  // namespace engine

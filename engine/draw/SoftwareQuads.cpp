@@ -1,0 +1,247 @@
+#include "engine/draw/SoftwareQuads.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using std::int64_t;
+using std::uint32_t;
+
+constexpr int kFixed = 16;  // texel coordinates in 16.16 fixed point
+constexpr int64_t kOne = int64_t{1} << kFixed;
+
+// x / 255 rounded down, exact for x <= 255 * 255, on two 16-bit lanes at once.
+constexpr uint32_t Div255Lanes(uint32_t x) {
+  return ((x + ((x >> 8) & 0xFF00FFu) + 0x10001u) >> 8) & 0xFF00FFu;
+}
+
+// A straight-alpha colour over the screen pixel, as SDL's BLEND mode: colour
+// s * a + d * (1 - a), alpha a + d * (1 - a). Two channels per multiply, no branches.
+uint32_t Over(uint32_t d, uint32_t s) {
+  const uint32_t a = s >> 24, ia = 255 - a;
+  const uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia;
+  const uint32_t ag = (((s >> 8) & 0xFFu) | 0xFF0000u) * a + ((d >> 8) & 0xFF00FFu) * ia;
+  return Div255Lanes(rb) | Div255Lanes(ag) << 8;
+}
+
+// A colour multiplied channel by channel (the tint), rounded down like SDL's modulation.
+class Tint {
+ public:
+  explicit Tint(const std::uint8_t t[4]) : _r(t[0]), _g(t[1]), _b(t[2]), _a(t[3]) {}
+  bool white() const { return (_r & _g & _b & _a) == 255; }
+
+  uint32_t operator()(uint32_t s) const {
+    const uint32_t rb = ((s >> 16) & 255) * _r << 16 | (s & 255) * _b;
+    const uint32_t ag = (s >> 24) * _a << 16 | ((s >> 8) & 255) * _g;
+    return Div255Lanes(rb) | Div255Lanes(ag) << 8;
+  }
+
+ private:
+  uint32_t _r, _g, _b, _a;
+};
+
+// A texel as 0xAARRGGBB: words are that already, coverage bytes are white.
+uint32_t Colour(uint32_t texel) {
+  return texel;
+}
+uint32_t Colour(std::uint8_t coverage) {
+  return uint32_t{coverage} << 24 | 0xFFFFFFu;
+}
+
+// Two packed 8-bit channels (0x00XX00XX) mixed by f/256 of b.
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+  const uint32_t lo = (((a & 0xFF00FFu) * (256 - f) + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
+  const uint32_t hi =
+      ((((a >> 8) & 0xFF00FFu) * (256 - f) + ((b >> 8) & 0xFF00FFu) * f)) & 0xFF00FF00u;
+  return lo | hi;
+}
+
+// floor and ceil of values well inside int range, without a library call.
+int Floor(double x) {
+  const int i = static_cast<int>(x);
+  return i > x ? i - 1 : i;
+}
+int Ceil(double x) {
+  const int i = static_cast<int>(x);
+  return i < x ? i + 1 : i;
+}
+// Fixed-point texel coordinates: 64 bits, so no picture size or steep step can overflow.
+int64_t ToFixed(double texels) {
+  const double v = std::clamp(texels * double(kOne) + 0.5, -1e15, 1e15);
+  const auto i = static_cast<int64_t>(v);
+  return i > v ? i - 1 : i;
+}
+
+// A linear constraint lo <= s0 + k x < hi on a row's pixel index x.
+struct Edge {
+  double k, inv_k;
+
+  // A slope too small to matter across a row counts as none (its inverse could overflow).
+  explicit Edge(double slope)
+      : k(std::fabs(slope) < 1e-12 ? 0 : slope), inv_k(k == 0 ? 0 : 1 / k) {}
+
+  // Narrows [first, end) (already inside [x0, x1)) to the x meeting it.
+  void Clip(double s0, double lo, double hi, int x0, int x1, int& first, int& end) const {
+    if (k == 0) {
+      if (!(s0 >= lo && s0 < hi)) end = first;
+      return;
+    }
+    // a <= x < b, first clamped to the row so the integer conversions cannot overflow.
+    const double lo_x = std::clamp((k > 0 ? lo - s0 : hi - s0) * inv_k, x0 - 1.0, x1 + 1.0);
+    const double hi_x = std::clamp((k > 0 ? hi - s0 : lo - s0) * inv_k, x0 - 1.0, x1 + 1.0);
+    const int a = k > 0 ? Ceil(lo_x) : Floor(lo_x) + 1;
+    const int b = k > 0 ? Ceil(hi_x) : Floor(hi_x) + 1;
+    first = std::max(first, a);
+    end = std::min(end, b);
+  }
+};
+
+// One row of sampled pixels: `sample(fu, fv)` gives the source colour at fixed-point texel
+// coordinates, which step by (du, dv) per pixel.
+template <bool kTinted, class Sample>
+void Row(uint32_t* d, int n, int64_t fu, int64_t fv, int64_t du, int64_t dv, const Tint& tint,
+         const Sample& sample) {
+  for (int i = 0; i < n; ++i, fu += du, fv += dv) {
+    uint32_t s = sample(fu, fv);
+    if (s < 0x01000000u) continue;  // clear texels (most of a text picture) leave d alone
+    if constexpr (kTinted) s = tint(s);
+    d[i] = Over(d[i], s);
+  }
+}
+
+template <class Sample>
+void TintedRow(uint32_t* d, int n, int64_t fu, int64_t fv, int64_t du, int64_t dv, const Tint& tint,
+               const Sample& sample) {
+  if (tint.white())
+    Row<false>(d, n, fu, fv, du, dv, tint, sample);
+  else
+    Row<true>(d, n, fu, fv, du, dv, tint, sample);
+}
+
+}  // namespace
+
+void SoftwareQuads::SetTarget(uint32_t* pixels, int pitch, int width, int height) {
+  _pixels = pixels;
+  _pitch = pitch;
+  _width = width;
+  _height = height;
+  SetClip(0, 0, width, height);
+}
+
+void SoftwareQuads::SetClip(int x, int y, int w, int h) {
+  _clip_x0 = std::clamp(x, 0, _width);
+  _clip_y0 = std::clamp(y, 0, _height);
+  _clip_x1 = std::clamp(x + w, _clip_x0, _width);
+  _clip_y1 = std::clamp(y + h, _clip_y0, _height);
+}
+
+void SoftwareQuads::Draw(const PixelView& source, const SoftwareQuad& q) {
+  if (!_pixels || !source.pixels || q.src_w <= 0 || q.src_h <= 0 || q.tint[3] == 0) return;
+  if (q.src_x < 0 || q.src_y < 0 || q.src_x + q.src_w > source.width ||
+      q.src_y + q.src_h > source.height)
+    return;
+  if (source.coverage)
+    DrawFrom<std::uint8_t>(source, q);
+  else
+    DrawFrom<uint32_t>(source, q);
+}
+
+template <class Texel>
+void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
+  const Vec2 u = q.axis_u, v = q.axis_v;
+  Vec2 o = q.origin;
+  const double det = double(u.x) * v.y - double(u.y) * v.x;
+  if (!(std::fabs(det) > 1e-9) || !std::isfinite(det) || !std::isfinite(o.x) || !std::isfinite(o.y))
+    return;
+
+  // Upright pictures: 1:1 ones are copied texel by texel from whole pixels, stretched ones
+  // filtered. Turned ones take the nearest texel, as SDL's software renderer does.
+  const bool upright = u.y == 0 && v.x == 0;
+  const bool one_to_one = upright && std::fabs(std::fabs(u.x) - q.src_w) < 1e-3f &&
+                          std::fabs(std::fabs(v.y) - q.src_h) < 1e-3f;
+  const bool solid = q.src_w == 1 && q.src_h == 1;
+  const bool smooth = upright && !one_to_one && !solid;
+  if (one_to_one) o = Vec2{std::round(o.x), std::round(o.y)};
+
+  // The clip rect cut to the quad's bounding box.
+  const double xs[4] = {o.x, o.x + u.x, o.x + v.x, double(o.x) + u.x + v.x};
+  const double ys[4] = {o.y, o.y + u.y, o.y + v.y, double(o.y) + u.y + v.y};
+  auto lowest = [](const double* c, int lo, int hi) {
+    return Floor(std::clamp(*std::min_element(c, c + 4), double(lo), double(hi)));
+  };
+  auto highest = [](const double* c, int lo, int hi) {
+    return Ceil(std::clamp(*std::max_element(c, c + 4), double(lo), double(hi)));
+  };
+  const int y0 = lowest(ys, _clip_y0, _clip_y1), y1 = highest(ys, _clip_y0, _clip_y1);
+  const int x0 = lowest(xs, _clip_x0, _clip_x1), x1 = highest(xs, _clip_x0, _clip_x1);
+  if (y0 >= y1 || x0 >= x1) return;
+
+  // s and t of a device point and their steps; pixel centres sit at + 0.5.
+  const double inv = 1.0 / det;
+  const Edge s_edge(v.y * inv), t_edge(-u.y * inv);
+  const double ds_dy = -v.x * inv, dt_dy = u.x * inv;
+  const double s_origin = (0.5 - o.x) * s_edge.k + (0.5 - o.y) * ds_dy;  // at pixel (0, 0)
+  const double t_origin = (0.5 - o.x) * t_edge.k + (0.5 - o.y) * dt_dy;
+  const int64_t du = ToFixed(s_edge.k * q.src_w);
+  const int64_t dv = ToFixed(t_edge.k * q.src_h);
+  const int64_t half = smooth ? (1 << (kFixed - 1)) : 0;  // filtering samples texel centres
+  const int max_x = q.src_w - 1, max_y = q.src_h - 1;
+  const Tint tint(q.tint);
+
+  const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
+                          static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;
+  const std::ptrdiff_t pitch = source.pitch;
+  const int src_x = q.src_x;
+  auto row_of = [=](int y) {
+    return reinterpret_cast<const Texel*>(first_row + y * pitch) + src_x;
+  };
+  auto texel_index = [](int64_t f, int max) {
+    return static_cast<int>(std::clamp<int64_t>(f >> kFixed, 0, max));
+  };
+  auto nearest = [=](int64_t fu, int64_t fv) {
+    return Colour(row_of(texel_index(fv, max_y))[texel_index(fu, max_x)]);
+  };
+  auto filtered = [=](int64_t fu, int64_t fv) {
+    // Edge texels repeat past the region's border.
+    const int ax = texel_index(fu, max_x), bx = texel_index(fu + kOne, max_x);
+    const int ay = texel_index(fv, max_y), by = texel_index(fv + kOne, max_y);
+    const uint32_t wx = static_cast<uint32_t>(fu >> (kFixed - 8)) & 255;
+    const uint32_t wy = static_cast<uint32_t>(fv >> (kFixed - 8)) & 255;
+    const Texel* top = row_of(ay);
+    const Texel* bottom = row_of(by);
+    return Mix(Mix(Colour(top[ax]), Colour(top[bx]), wx),
+               Mix(Colour(bottom[ax]), Colour(bottom[bx]), wx), wy);
+  };
+  const uint32_t solid_colour = tint(Colour(row_of(0)[0]));
+  const bool opaque_fill = solid && (solid_colour >> 24) == 255;
+
+  for (int y = y0; y < y1; ++y) {
+    const double s_row = s_origin + y * ds_dy, t_row = t_origin + y * dt_dy;
+    int first = x0, end = x1;
+    s_edge.Clip(s_row, 0, 1, x0, x1, first, end);
+    t_edge.Clip(t_row, 0, 1, x0, x1, first, end);
+    if (first >= end) continue;
+    uint32_t* d = reinterpret_cast<uint32_t*>(reinterpret_cast<std::uint8_t*>(_pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * _pitch) +
+                  first;
+    const int n = end - first;
+    if (opaque_fill) {
+      std::fill_n(d, n, solid_colour);
+      continue;
+    }
+    if (solid) {
+      for (int i = 0; i < n; ++i) d[i] = Over(d[i], solid_colour);
+      continue;
+    }
+    const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
+    const int64_t fv = ToFixed((t_row + first * t_edge.k) * q.src_h) - half;
+    if (smooth)
+      TintedRow(d, n, fu, fv, du, dv, tint, filtered);
+    else
+      TintedRow(d, n, fu, fv, du, dv, tint, nearest);
+  }
+}
+
+}  // namespace engine

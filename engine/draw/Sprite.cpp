@@ -1,0 +1,132 @@
+#include "engine/draw/Sprite.h"
+
+#include <simdjson.h>
+
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/draw/Texture.h"
+
+namespace engine {
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
+                                       float pixels_per_unit, std::string name) {
+  if (!texture) {
+    LogError("Sprite '" + name + "': no texture");
+    return nullptr;
+  }
+  const bool inside = rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 &&
+                      rect.x + rect.w <= texture->width() && rect.y + rect.h <= texture->height();
+  if (!inside) {
+    LogError("Sprite '" + name + "': rect outside texture '" + texture->name() + "'");
+    return nullptr;
+  }
+  if (!(pixels_per_unit > 0)) {
+    LogError("Sprite '" + name + "': pixels per unit must be positive");
+    return nullptr;
+  }
+  if (name.empty()) name = texture->name();
+  return std::shared_ptr<Sprite>(
+      new Sprite(std::move(texture), rect, pivot, pixels_per_unit, std::move(name)));
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture,
+                                            float pixels_per_unit) {
+  if (!texture) {
+    LogError("Sprite: no texture");
+    return nullptr;
+  }
+  Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  return Create(std::move(texture), whole, Vec2{0.5f, 0.5f}, pixels_per_unit);
+}
+
+Vec2 Sprite::worldSize() const {
+  return Vec2{_rect.w / _pixels_per_unit, _rect.h / _pixels_per_unit};
+}
+
+namespace {
+
+double NumberOr(simdjson::dom::object obj, const char* key, double fallback) {
+  double v;
+  if (obj[key].get_double().get(v) == simdjson::SUCCESS) return v;
+  int64_t i;
+  if (obj[key].get_int64().get(i) == simdjson::SUCCESS) return static_cast<double>(i);
+  return fallback;
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::string& png_path) {
+  auto texture = Texture::Load(png_path);
+  if (!texture) return nullptr;
+  const auto dot = png_path.rfind('.');
+  const std::string json_path =
+      (dot == std::string::npos ? png_path : png_path.substr(0, dot)) + ".json";
+  std::string error;
+  auto json = Files::ReadText(json_path, &error);
+  if (!json) {
+    LogError("SpriteSheet: cannot read '" + json_path + "': " + error);
+    return nullptr;
+  }
+  return FromJson(std::move(texture), *json, json_path);
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::shared_ptr<Texture> texture,
+                                                   const std::string& json,
+                                                   const std::string& name) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element doc;
+  simdjson::dom::object root;
+  simdjson::dom::array frames;
+  if (parser.parse(json).get(doc) || doc.get_object().get(root) ||
+      root["frames"].get_array().get(frames)) {
+    LogError("SpriteSheet '" + name + "': not a sheet description (needs a \"frames\" list)");
+    return nullptr;
+  }
+  const float ppu = static_cast<float>(NumberOr(root, "pixelsPerUnit", 100));
+  auto sheet = std::shared_ptr<SpriteSheet>(new SpriteSheet());
+  sheet->_name = name;
+  int index = 0;
+  for (simdjson::dom::element item : frames) {
+    simdjson::dom::object f;
+    std::string_view frame_name;
+    if (item.get_object().get(f) || f["name"].get_string().get(frame_name)) {
+      LogError("SpriteSheet '" + name + "': frame " + std::to_string(index) + " has no name");
+      return nullptr;
+    }
+    Rect rect{static_cast<float>(NumberOr(f, "x", 0)), static_cast<float>(NumberOr(f, "y", 0)),
+              static_cast<float>(NumberOr(f, "w", 0)), static_cast<float>(NumberOr(f, "h", 0))};
+    Vec2 pivot{static_cast<float>(NumberOr(f, "pivotX", 0.5)),
+               static_cast<float>(NumberOr(f, "pivotY", 0.5))};
+    auto sprite = Sprite::Create(texture, rect, pivot, ppu, std::string(frame_name));
+    if (!sprite) {
+      LogError("SpriteSheet '" + name + "': bad frame '" + std::string(frame_name) + "'");
+      return nullptr;
+    }
+    sheet->_frames.push_back(std::move(sprite));
+    ++index;
+  }
+  return sheet;
+}
+
+std::shared_ptr<Sprite> SpriteSheet::Find(const std::string& frame_name) const {
+  for (const auto& f : _frames)
+    if (f->name() == frame_name) return f;
+  return nullptr;
+}
+
+std::shared_ptr<Sprite> SpriteSheet::Get(const std::string& frame_name) const {
+  auto f = Find(frame_name);
+  if (!f) LogError("SpriteSheet '" + _name + "': no frame '" + frame_name + "'");
+  return f;
+}
+
+std::shared_ptr<Sprite> SpriteSheet::Get(int index) const {
+  if (index < 0 || index >= count()) {
+    LogError("SpriteSheet '" + _name + "': frame index " + std::to_string(index) +
+             " out of range (" + std::to_string(count()) + " frames)");
+    return nullptr;
+  }
+  return _frames[index];
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/Drawable.h"
+
+namespace engine {
+
+class Sprite;
+
+// Draws a sprite at its object: the sprite's pivot sits on the object's position, the object's
+// world scale and rotation apply, a negative scale mirrors like a flip. The colour tints
+// (multiplies) the picture.
+//
+// Template properties: "sprite" (resources path of a PNG, or "builtin:white"/"builtin:black"),
+// or "sheet" with "frame" (name) or "frameIndex"; "color"; "flipX"; "flipY"; "size" ([w, h]
+// world units, drawn instead of the sprite's own size); "sortingLayer"; "sortingOrder".
+class SpriteRenderer : public Drawable {
+ public:
+  const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
+  void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+  Color color() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  bool flipX() const { return _flip_x; }
+  void SetFlipX(bool flip) { _flip_x = flip; }
+  bool flipY() const { return _flip_y; }
+  void SetFlipY(bool flip) { _flip_y = flip; }
+  // Drawn size at scale 1 in world units; (0, 0) means the sprite's own size.
+  Vec2 size() const { return _size; }
+  void SetSize(Vec2 size) { _size = size; }
+  // What is drawn at scale 1: size() when set, else the sprite's own size.
+  Vec2 drawSize() const;
+
+  Bounds bounds() const override;
+  void Draw(const DrawContext& context) override;
+  void ReadProperties(const PropertyReader& reader) override;
+
+ private:
+  std::shared_ptr<Sprite> _sprite;
+  Color _color = Color::White();
+  bool _flip_x = false;
+  bool _flip_y = false;
+  Vec2 _size;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/draw/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+Uint32* PixelAt(SDL_Surface* s, int x, int y) {
+  // Rows are stored top first; callers count y from the bottom.
+  auto* row = static_cast<Uint8*>(s->pixels) + (s->h - 1 - y) * s->pitch;
+  return reinterpret_cast<Uint32*>(row) + x;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : _surface(surface), _width(surface->w), _height(surface->h), _name(std::move(name)) {}
+
+Texture::~Texture() {
+  if (_device_texture && !_device_alive.expired()) SDL_DestroyTexture(_device_texture);
+  SDL_FreeSurface(_surface);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::string& name) {
+  if (!loaded) {
+    LogError("Texture: cannot read '" + name + "': " + IMG_GetError());
+    return nullptr;
+  }
+  // The headless screen's own format: drawing it needs no conversion.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    LogError("Texture: cannot convert '" + name + "': " + SDL_GetError());
+    return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(rgba, name));
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+  return FromSurface(IMG_Load(path.c_str()), path);
+}
+
+std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> bytes,
+                                                 const std::string& name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill,
+                                         const std::string& name) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    LogError("Texture: bad size " + std::to_string(width) + "x" + std::to_string(height) +
+             " for '" + name + "'");
+    return nullptr;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    LogError(std::string("Texture: cannot allocate: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_FillRect(
+      s, nullptr,
+      SDL_MapRGBA(s->format, ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)));
+  return std::shared_ptr<Texture>(new Texture(s, name));
+}
+
+PixelView Texture::pixelView() const {
+  return PixelView{_surface->pixels, _surface->pitch, _width, _height};
+}
+
+bool Texture::InRange(int x, int y) const {
+  if (x >= 0 && y >= 0 && x < _width && y < _height) return true;
+  LogError("Texture '" + _name + "': pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+           ") outside " + std::to_string(_width) + "x" + std::to_string(_height));
+  return false;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (!InRange(x, y)) return Color{0, 0, 0, 0};
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(*PixelAt(_surface, x, y), _surface->format, &r, &g, &b, &a);
+  return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (!InRange(x, y)) return;
+  *PixelAt(_surface, x, y) =
+      SDL_MapRGBA(_surface->format, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+  _dirty = true;
+}
+
+SDL_Texture* Texture::DeviceTexture(SDL_Renderer* device,
+                                    const std::shared_ptr<int>& device_alive) {
+  const bool same_device = _device == device && _device_alive.lock() == device_alive;
+  if (_device_texture && same_device && !_dirty) return _device_texture;
+  if (_device_texture && !_device_alive.expired()) SDL_DestroyTexture(_device_texture);
+  _device_texture = SDL_CreateTextureFromSurface(device, _surface);
+  _device = device;
+  _device_alive = device_alive;
+  _dirty = false;
+  if (!_device_texture) {
+    LogError("Texture '" + _name + "': cannot upload: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(_device_texture, SDL_BLENDMODE_BLEND);
+  return _device_texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+// A 2D hit area on its object, tested in the object's local space (so it follows the
+// object's position, rotation and scale). Disabled colliders and inactive objects are never hit.
+class Collider2D : public Component {
+ public:
+  Collider2D();
+  Collider2D(const Collider2D& other);
+  ~Collider2D() override;
+
+  Vec2 offset() const { return _offset; }
+  void SetOffset(Vec2 offset) { _offset = offset; }
+  // Whether a world point lies inside (the z of the point is ignored).
+  virtual bool OverlapPoint(Vec2 world) const = 0;
+  // World-space bounding box.
+  virtual Rect bounds() const = 0;
+  // Usable for hits now: enabled and on an active object.
+  bool hittable() const { return isActiveAndEnabled(); }
+
+ protected:
+  void ReadOffset(const PropertyReader& reader);
+
+ private:
+  Vec2 _offset;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size() const { return _size; }
+  void SetSize(Vec2 size) { _size = size; }
+  bool OverlapPoint(Vec2 world) const override;
+  Rect bounds() const override;
+  void ReadProperties(const PropertyReader& reader) override;
+
+ private:
+  Vec2 _size{1.0f, 1.0f};
+};
+
+// Radius scaled by the larger of the object's world x and y scales.
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius() const { return _radius; }
+  void SetRadius(float r) { _radius = r; }
+  bool OverlapPoint(Vec2 world) const override;
+  Rect bounds() const override;
+  void ReadProperties(const PropertyReader& reader) override;
+
+ private:
+  float WorldRadius() const;
+  float _radius = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/io/Threads.h"
+
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+
+// Linux gives each thread its own nice value; raising it is always allowed.
+void LowerPriority() {
+  errno = 0;
+  int now = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  if (errno == 0 && now < 10) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+}
+
+}  // namespace
+
+void SleepMs(int ms) {
+  if (ms <= 0) {
+    std::this_thread::yield();
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+WorkerThread::WorkerThread(std::function<void()> work, std::string name) {
+  Start(std::move(work), std::move(name));
+}
+
+WorkerThread::~WorkerThread() {
+  Join();
+}
+
+WorkerThread::WorkerThread(WorkerThread&& other) noexcept
+    : _thread(std::move(other._thread)), _running(std::move(other._running)) {}
+
+WorkerThread& WorkerThread::operator=(WorkerThread&& other) noexcept {
+  if (this != &other) {
+    Join();
+    _thread = std::move(other._thread);
+    _running = std::move(other._running);
+  }
+  return *this;
+}
+
+bool WorkerThread::Start(std::function<void()> work, std::string name) {
+  if (_thread.joinable()) {
+    LogError("WorkerThread::Start: a thread is already started here" +
+             (name.empty() ? std::string() : " (" + name + ")"));
+    return false;
+  }
+  auto running = std::make_shared<std::atomic<bool>>(true);
+  try {
+    _thread = std::thread([work = std::move(work), name, running] {
+      LowerPriority();
+      // The kernel keeps at most 15 characters of a thread name.
+      if (!name.empty()) ::pthread_setname_np(::pthread_self(), name.substr(0, 15).c_str());
+      work();
+      running->store(false);
+    });
+  } catch (const std::system_error& e) {
+    LogError("WorkerThread::Start: cannot start a thread: " + std::string(e.what()));
+    return false;
+  }
+  _running = std::move(running);
+  return true;
+}
+
+void WorkerThread::Join() {
+  if (_thread.joinable()) _thread.join();
+}
+
+bool WorkerThread::IsRunning() const {
+  return _running && _running->load();
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/scene/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/io/Log.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Component::~Component() {
+  if (Engine* e = Engine::Current()) e->routines().StopAll(this);
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_owner) _owner->_world.RefreshComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return _enabled && _owner && _owner->activeInHierarchy();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+  Engine* e = Engine::Current();
+  if (!e) {
+    LogError("StartRoutine: no Engine");
+    return {};
+  }
+  if (!_owner || !_owner->activeInHierarchy()) {
+    LogError("StartRoutine \"" + name + "\": the object \"" +
+             (_owner ? _owner->Path() : std::string("?")) + "\" is inactive");
+    return {};
+  }
+  return e->routines().Start(this, std::move(routine), std::move(name));
+}
+
+void Component::StopRoutine(std::string_view name) {
+  if (Engine* e = Engine::Current()) e->routines().StopNamed(this, name);
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+  if (auto state = handle.state().lock(); state && state->owner == this)
+    Engine::Current()->routines().Stop(state);
+}
+
+void Component::StopAllRoutines() {
+  if (Engine* e = Engine::Current()) e->routines().StopAll(this);
+}
+
+bool Component::IsRoutineRunning(std::string_view name) const {
+  Engine* e = Engine::Current();
+  return e && e->routines().IsRunning(this, name);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class PropertyReader;
+struct MessageArg;
+
+// Behaviour attached to a SceneObject. Lifecycle, as the frame scheduler calls it:
+// - Awake, then OnEnable, when added to an object active in the hierarchy, or when the object
+//   first becomes active (Awake once; OnEnable only while enabled);
+// - Start once, before the first Update of an enabled component on an active object; a
+//   component added during a frame gets its Start at the start of the next frame;
+// - Update every frame, LateUpdate after every Update and routine of the frame;
+// - OnDisable when it or its object stops being enabled/active, and before OnDestroy;
+// - OnDestroy when it or its object is destroyed (only if it was ever awake).
+// Routines started on it stop when its object is deactivated or it is destroyed.
+class Component : public Tracked {
+ public:
+  Component() = default;
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  SceneObject* gameObject() const { return _owner; }
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  // Serial number of creation, increasing over the run (ties in hit tests and sorting).
+  uint64_t serial() const { return _serial; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Reads the component's own properties from a template, before Awake. The default reads
+  // nothing; report bad values through reader.Error.
+  virtual void ReadProperties(const PropertyReader& /*reader*/) {}
+  // Named call (SendMessage, animation events). True when handled.
+  virtual bool OnMessage(std::string_view /*method*/, const MessageArg& /*arg*/) { return false; }
+
+  // The first step runs at once. Refused (logged, empty handle) when the object is inactive.
+  RoutineHandle StartRoutine(Routine routine, std::string name = "");
+  // Stops every routine of this component started with that name.
+  void StopRoutine(std::string_view name);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+  bool IsRoutineRunning(std::string_view name) const;
+
+ protected:
+  // Copies made by Instantiate(object): the derived copy constructor copies the fields, this
+  // one only the enabled flag; the copy is attached and awoken like a new component.
+  Component(const Component& other) : Tracked(other), _enabled(other._enabled) {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+  SceneObject* _owner = nullptr;
+  Cloner _cloner = nullptr;
+  uint64_t _serial = 0;
+  size_t _slot = 0;  // index in the world's component list
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _enable_called = false;  // between OnEnable and OnDisable
+  bool _start_queued = false;
+  bool _destroy_queued = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/scene/ComponentRegistry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/draw/Camera.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
+  static std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
+  return factories;
+}
+
+}  // namespace
+
+bool ComponentRegistry::Register(std::string name, Factory factory) {
+  if (name.empty() || !factory) {
+    LogError("ComponentRegistry::Register: empty name or factory");
+    return false;
+  }
+  Factories()[std::move(name)] = std::move(factory);
+  return true;
+}
+
+const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view name) {
+  auto& f = Factories();
+  auto it = f.find(name);
+  return it == f.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : Factories()) names.push_back(name);
+  return names;
+}
+
+void RegisterBuiltinComponents() {
+  PITCH_LINK_COMPONENT(Camera);
+  PITCH_LINK_COMPONENT(BoxCollider2D);
+  PITCH_LINK_COMPONENT(CircleCollider2D);
+  PITCH_LINK_COMPONENT(SpriteRenderer);
+  PITCH_LINK_COMPONENT(TextLabel);
+  PITCH_LINK_COMPONENT(Canvas);
+  PITCH_LINK_COMPONENT(RectTransform);
+  PITCH_LINK_COMPONENT(UIImage);
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// Typed view of one JSON object of a template (a component entry or a nested value). A missing
+// key gives the default; a value of the wrong type is reported through Error (naming the
+// template file and object) and gives the default.
+class PropertyReader {
+ public:
+  virtual ~PropertyReader() = default;
+
+  virtual bool Has(std::string_view key) const = 0;
+  virtual bool GetBool(std::string_view key, bool fallback) const = 0;
+  virtual int GetInt(std::string_view key, int fallback) const = 0;
+  virtual float GetFloat(std::string_view key, float fallback) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view fallback) const = 0;
+  // [x, y] arrays.
+  virtual Vec2 GetVec2(std::string_view key, Vec2 fallback) const = 0;
+  // [x, y] or [x, y, z] arrays (z defaults to fallback.z).
+  virtual Vec3 GetVec3(std::string_view key, Vec3 fallback) const = 0;
+  // [r, g, b] / [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+  virtual Color GetColor(std::string_view key, Color fallback) const = 0;
+  // [x, y, w, h].
+  virtual Rect GetRect(std::string_view key, Rect fallback) const = 0;
+  virtual std::vector<std::string> GetStringList(std::string_view key) const = 0;
+  virtual std::vector<float> GetFloatList(std::string_view key) const = 0;
+  // Nested object; nullptr when missing (or reported when not an object).
+  virtual std::unique_ptr<PropertyReader> GetObject(std::string_view key) const = 0;
+  virtual std::vector<std::unique_ptr<PropertyReader>> GetObjectList(
+      std::string_view key) const = 0;
+
+  // Logs "<file>: object "<name>": <message>" and marks the instantiation as failed.
+  virtual void Error(std::string_view message) const = 0;
+  // "<file>: object "<name>"", for the component's own logs.
+  virtual std::string Context() const = 0;
+};
+
+// Component types by name, as templates refer to them ("type": "TextLabel").
+class ComponentRegistry {
+ public:
+  using Factory = std::function<Component*(SceneObject&)>;
+
+  // Same name twice: the later factory wins.
+  static bool Register(std::string name, Factory factory);
+  template <class T>
+  static bool Register(std::string name);
+  // nullptr when unknown.
+  static const Factory* Find(std::string_view name);
+  static std::vector<std::string> Names();
+};
+
+// Engine component types (Camera, BoxCollider2D, CircleCollider2D, the drawing ones). The
+// Engine calls it; calling it again does nothing.
+void RegisterBuiltinComponents();
+
+}  // namespace engine
+
+#include "engine/scene/SceneObject.h"
+
+template <class T>
+bool engine::ComponentRegistry::Register(std::string name) {
+  return Register(std::move(name),
+                  [](SceneObject& o) -> Component* { return o.AddComponent<T>(); });
+}
+
+#define PITCH_DETAIL_CAT2(a, b) a##b
+#define PITCH_DETAIL_CAT(a, b) PITCH_DETAIL_CAT2(a, b)
+
+// In the component's own .cpp, at namespace scope of its type:
+//   PITCH_REGISTER_COMPONENT(TextLabel)
+// registers it under its type name and defines PitchLinkComponent_TextLabel(), which the
+// subsystem's Register<Subsystem>Components() calls through PITCH_LINK_COMPONENT so that the
+// object file (and so the registration) is never dropped from the static library.
+#define PITCH_REGISTER_COMPONENT(Type) PITCH_REGISTER_COMPONENT_AS(Type, Type)
+#define PITCH_REGISTER_COMPONENT_AS(Type, Name)                                  \
+  void PitchLinkComponent_##Name() {                                             \
+    static const bool done = ::engine::ComponentRegistry::Register<Type>(#Name); \
+    (void)done;                                                                  \
+  }                                                                              \
+  static const bool PITCH_DETAIL_CAT(pitch_component_registered_, __LINE__) =    \
+      (PitchLinkComponent_##Name(), true);
+
+// In Register<Subsystem>Components(), at namespace scope of the type's namespace or with a
+// declaration in scope: declares and calls the link function of a registered type.
+#define PITCH_LINK_COMPONENT(Name)    \
+  do {                                \
+    void PitchLinkComponent_##Name(); \
+    PitchLinkComponent_##Name();      \
+  } while (false)

@@ -1,0 +1,356 @@
+#include "engine/scene/World.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/Engine.h"
+#include "engine/io/Log.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+namespace {
+
+std::string TypeName(const Component& c) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
+  std::string out = (status == 0 && name) ? name : typeid(c).name();
+  std::free(name);
+  return out;
+}
+
+// Runs one lifecycle call; an exception is logged and stops there, never crosses the frame.
+template <class F>
+void Guarded(Component* c, const char* what, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    LogError(std::string(what) + " of " + TypeName(*c) + " on \"" + c->gameObject()->Path() +
+             "\" threw: " + e.what());
+  } catch (...) {
+    LogError(std::string(what) + " of " + TypeName(*c) + " on \"" + c->gameObject()->Path() +
+             "\" threw");
+  }
+}
+
+void CollectSubtree(SceneObject* obj, std::vector<SceneObject*>& out) {
+  out.push_back(obj);
+  for (SceneObject* child : obj->children()) CollectSubtree(child, out);
+}
+
+void StopRoutinesOf(Component* c) {
+  if (Engine* e = Engine::Current()) e->routines().StopAll(c);
+}
+
+}  // namespace
+
+World::World() = default;
+
+World::~World() {
+  DestroyAll();
+}
+
+SceneObject* World::Create(std::string name, SceneObject* parent) {
+  auto obj = std::unique_ptr<SceneObject>(new SceneObject(*this, ++_next_id, std::move(name)));
+  SceneObject* raw = obj.get();
+  _objects.emplace(raw, std::move(obj));
+  raw->_parent = parent;
+  (parent ? parent->_children : _roots).push_back(raw);
+  raw->UpdateActiveInHierarchy();
+  return raw;
+}
+
+bool World::IsDestroyPending(const SceneObject* obj) const {
+  for (const SceneObject* o = obj; o; o = o->_parent)
+    if (o->_destroy_queued) return true;
+  return false;
+}
+
+void World::Destroy(SceneObject* obj) {
+  if (!obj || obj->_destroy_queued || obj->_dying) return;
+  obj->_destroy_queued = true;
+  _destroy_objects.emplace_back(obj);
+}
+
+void World::Destroy(Component* c) {
+  if (!c || c->_destroy_queued) return;
+  c->_destroy_queued = true;
+  _destroy_components.emplace_back(c);
+}
+
+void World::DestroyImmediate(SceneObject* obj) {
+  if (!obj || obj->_dying) return;
+  DestroyNow(obj);
+}
+
+void World::DestroyImmediate(Component* c) {
+  if (!c) return;
+  DestroyComponentNow(c);
+}
+
+void World::DestroyAll() {
+  for (int pass = 0; pass < 8 && !_roots.empty(); ++pass) {
+    std::vector<ObjRef<SceneObject>> roots(_roots.begin(), _roots.end());
+    for (auto& r : roots)
+      if (SceneObject* o = r.get(); o && !o->_dying) DestroyNow(o);
+  }
+  if (!_roots.empty()) {
+    LogError("World: objects kept being created while the world was torn down");
+    _roots.clear();
+    _objects.clear();
+  }
+  _destroy_objects.clear();
+  _destroy_components.clear();
+  _start_queue.clear();
+}
+
+void World::Detach(SceneObject* obj) {
+  auto& list = obj->SiblingList();
+  list.erase(std::find(list.begin(), list.end(), obj));
+  obj->_parent = nullptr;
+  obj->MarkSubtreeStale();
+}
+
+void World::DestroyNow(SceneObject* obj) {
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(obj, subtree);
+  std::vector<ObjRef<SceneObject>> refs;
+  std::vector<ObjRef<Component>> comps;
+  for (SceneObject* o : subtree) {
+    o->_dying = true;
+    refs.emplace_back(o);
+    for (auto& c : o->_components) comps.emplace_back(c.get());
+  }
+  for (auto& ref : comps)
+    if (Component* c = ref.get(); c && c->_enable_called) {
+      c->_enable_called = false;
+      Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+  for (auto& ref : comps)
+    if (Component* c = ref.get(); c && c->_awoken) {
+      StopRoutinesOf(c);
+      c->_awoken = false;
+      Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+  if (!refs.front()) return;
+  Detach(obj);
+  // Free the subtree as it stands now (children added during the callbacks go too).
+  subtree.clear();
+  CollectSubtree(obj, subtree);
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    SceneObject* o = *it;
+    for (auto& c : o->_components) {
+      StopRoutinesOf(c.get());
+      RemoveComponentSlot(c.get());
+    }
+    o->_children.clear();
+    _objects.erase(o);
+  }
+}
+
+void World::DestroyComponentNow(Component* c) {
+  SceneObject* owner = c->_owner;
+  ObjRef<Component> ref(c);
+  if (c->_enable_called) {
+    c->_enable_called = false;
+    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  if (!ref) return;
+  if (c->_awoken) {
+    StopRoutinesOf(c);
+    c->_awoken = false;
+    Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+  }
+  if (!ref) return;
+  StopRoutinesOf(c);
+  RemoveComponentSlot(c);
+  auto& list = owner->_components;
+  auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::AddComponentSlot(Component* c) {
+  c->_slot = _components.size();
+  _components.push_back(c);
+  if (auto* col = dynamic_cast<Collider2D*>(c)) _colliders.push_back(col);
+}
+
+void World::RemoveComponentSlot(Component* c) {
+  if (c->_slot < _components.size() && _components[c->_slot] == c) {
+    _components[c->_slot] = nullptr;
+    _components_dirty = true;
+  }
+  if (auto* col = dynamic_cast<Collider2D*>(c)) std::erase(_colliders, col);
+}
+
+void World::FlushDestroys() {
+  for (int pass = 0; pass < 16 && (!_destroy_objects.empty() || !_destroy_components.empty());
+       ++pass) {
+    auto comps = std::move(_destroy_components);
+    _destroy_components.clear();
+    for (auto& ref : comps)
+      if (Component* c = ref.get()) DestroyComponentNow(c);
+    auto objs = std::move(_destroy_objects);
+    _destroy_objects.clear();
+    for (auto& ref : objs)
+      if (SceneObject* o = ref.get(); o && !o->_dying) DestroyNow(o);
+  }
+  if (!_destroy_objects.empty() || !_destroy_components.empty())
+    LogError("World: destroys kept queueing more destroys; the rest waits for the next frame");
+  if (_components_dirty) {
+    std::erase(_components, nullptr);
+    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
+    _components_dirty = false;
+  }
+}
+
+void World::RefreshSubtree(SceneObject* obj) {
+  obj->UpdateActiveInHierarchy();
+  if (_hold > 0) return;
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(obj, subtree);
+  std::vector<ObjRef<Component>> comps;
+  for (SceneObject* o : subtree)
+    for (auto& c : o->_components) comps.emplace_back(c.get());
+  for (auto& ref : comps)
+    if (Component* c = ref.get()) RefreshComponent(c);
+}
+
+void World::RefreshComponent(Component* c) {
+  if (_hold > 0) return;
+  ObjRef<Component> ref(c);
+  // Callbacks may flip the state again; settle it (a few rounds at most).
+  for (int round = 0; round < 4 && ref; ++round) {
+    SceneObject* o = c->_owner;
+    if (!o || o->_dying) return;
+    bool active = o->_active_in_hierarchy;
+    if (active && !c->_awoken) {
+      c->_awoken = true;
+      Guarded(c, "Awake", [c] { c->Awake(); });
+      continue;
+    }
+    bool want = active && c->_enabled && c->_awoken;
+    if (!active) StopRoutinesOf(c);
+    if (want && !c->_started && !c->_start_queued) {
+      c->_start_queued = true;
+      _start_queue.emplace_back(c);
+    }
+    if (want == c->_enable_called) return;
+    c->_enable_called = want;
+    if (want)
+      Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+    else
+      Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+}
+
+void World::ReleaseLifecycle(SceneObject* builtRoot) {
+  if (_hold > 0) --_hold;
+  if (_hold == 0 && builtRoot) RefreshSubtree(builtRoot);
+}
+
+void World::RunStarts() {
+  auto due = std::move(_start_queue);
+  _start_queue.clear();
+  for (auto& ref : due) {
+    Component* c = ref.get();
+    if (!c) continue;
+    c->_start_queued = false;
+    if (c->_started || !c->_enable_called) continue;
+    c->_started = true;
+    Guarded(c, "Start", [c] { c->Start(); });
+  }
+}
+
+void World::RunUpdates() {
+  size_t n = _components.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c && c->_started && c->_enable_called) Guarded(c, "Update", [c] { c->Update(); });
+  }
+}
+
+void World::RunLateUpdates() {
+  size_t n = _components.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c && c->_started && c->_enable_called) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+  }
+}
+
+void World::BroadcastPause(bool paused) {
+  std::vector<ObjRef<Component>> comps;
+  for (Component* c : _components)
+    if (c && c->_awoken) comps.emplace_back(c);
+  for (auto& ref : comps)
+    if (Component* c = ref.get())
+      Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+
+// --- free functions ----------------------------------------------------------------------------
+
+World* CurrentWorld() {
+  Engine* e = Engine::Current();
+  return e ? &e->world() : nullptr;
+}
+
+namespace {
+World* RequireWorld(const char* what) {
+  World* w = CurrentWorld();
+  if (!w) LogError(std::string(what) + ": no Engine");
+  return w;
+}
+}  // namespace
+
+SceneObject* CreateObject(std::string name, SceneObject* parent) {
+  World* w = RequireWorld("CreateObject");
+  return w ? w->Create(std::move(name), parent) : nullptr;
+}
+
+void Destroy(SceneObject* obj) {
+  if (World* w = RequireWorld("Destroy")) w->Destroy(obj);
+}
+void Destroy(Component* component) {
+  if (World* w = RequireWorld("Destroy")) w->Destroy(component);
+}
+void DestroyImmediate(SceneObject* obj) {
+  if (World* w = RequireWorld("DestroyImmediate")) w->DestroyImmediate(obj);
+}
+void DestroyImmediate(Component* component) {
+  if (World* w = RequireWorld("DestroyImmediate")) w->DestroyImmediate(component);
+}
+
+void DontDestroyOnLoad(SceneObject* obj) {
+  if (!obj) return;
+  if (obj->parent()) {
+    LogWarning("DontDestroyOnLoad: \"" + obj->Path() + "\" is not a root object; ignored");
+    return;
+  }
+  obj->_dont_destroy_on_load = true;
+}
+
+std::vector<SceneObject*> RootObjects() {
+  World* w = CurrentWorld();
+  return w ? w->roots() : std::vector<SceneObject*>{};
+}
+
+SceneObject* FindObject(std::string_view path) {
+  World* w = CurrentWorld();
+  if (!w) return nullptr;
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (SceneObject* root : w->roots()) {
+    if (root->name() != first) continue;
+    SceneObject* found = root->Find(rest);
+    if (found && found->activeInHierarchy()) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class Collider2D;
+
+// Every live object and component of an Engine, the deferred-destroy queue and the lifecycle
+// bookkeeping. Features use the free functions below; World is the engine side.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  SceneObject* Create(std::string name, SceneObject* parent);
+  void Destroy(SceneObject* obj);
+  void Destroy(Component* c);
+  void DestroyImmediate(SceneObject* obj);
+  void DestroyImmediate(Component* c);
+  void DestroyAll();  // teardown: every object, with OnDisable/OnDestroy
+
+  const std::vector<SceneObject*>& roots() const { return _roots; }
+  // Creation order; slots of destroyed components read nullptr until the end of the frame.
+  const std::vector<Component*>& components() const { return _components; }
+  const std::vector<Collider2D*>& colliders() const { return _colliders; }
+  size_t objectCount() const { return _objects.size(); }
+
+  // --- scheduler side -----------------------------------------------------------------------
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroys();  // end of frame
+  void BroadcastPause(bool paused);
+
+  // Lifecycle refresh after an activity change (SetActive, SetParent, SetEnabled, Attach).
+  void RefreshSubtree(SceneObject* obj);
+  void RefreshComponent(Component* c);
+  // While held, added components wait (templates build a whole tree, read properties, then
+  // awaken it).
+  void HoldLifecycle() { ++_hold; }
+  void ReleaseLifecycle(SceneObject* builtRoot);
+
+  void RegisterCollider(Collider2D* c);
+  void UnregisterCollider(Collider2D* c);
+
+  uint64_t NextSerial() { return ++_serial; }
+  bool IsDestroyPending(const SceneObject* obj) const;
+
+ private:
+  friend class SceneObject;
+  void AddComponentSlot(Component* c);
+  void RemoveComponentSlot(Component* c);
+  void DestroyNow(SceneObject* obj);
+  void DestroyComponentNow(Component* c);
+  void Detach(SceneObject* obj);
+
+  std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
+  std::vector<SceneObject*> _roots;
+  std::vector<Component*> _components;
+  bool _components_dirty = false;
+  std::vector<ObjRef<Component>> _start_queue;
+  std::vector<ObjRef<SceneObject>> _destroy_objects;
+  std::vector<ObjRef<Component>> _destroy_components;
+  std::vector<Collider2D*> _colliders;
+  uint64_t _next_id = 0;
+  uint64_t _serial = 0;
+  int _hold = 0;
+};
+
+// --- the features' entry points (on the current Engine) ---------------------------------------
+
+// A new active object at the end of parent's children (or a new root).
+SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+// Deferred to the end of the frame; the subtree goes with it. Null is ignored.
+void Destroy(SceneObject* obj);
+void Destroy(Component* component);
+void DestroyImmediate(SceneObject* obj);
+void DestroyImmediate(Component* component);
+// Keeps a root object (and its subtree) across scene loads.
+void DontDestroyOnLoad(SceneObject* obj);
+std::vector<SceneObject*> RootObjects();
+// Root path ("Root/child/..."); a leading "/" is allowed. Only active objects, like a global
+// lookup by name; nullptr when none.
+SceneObject* FindObject(std::string_view path);
+
+World* CurrentWorld();
+
+// First live component of type T on an active object, enabled or not, in creation order.
+template <class T>
+T* FindObjectOfType() {
+  World* w = CurrentWorld();
+  if (!w) return nullptr;
+  for (Component* c : w->components())
+    if (c && c->gameObject()->activeInHierarchy())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  std::vector<T*> out;
+  World* w = CurrentWorld();
+  if (!w) return out;
+  for (Component* c : w->components())
+    if (c && c->gameObject()->activeInHierarchy())
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/time/Easing.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/io/Log.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+namespace {
+
+// Curves map t strictly inside 0..1 to the fraction of the way from start to end.
+constexpr float kBack = 1.70158f;
+
+float BounceOut(float t) {
+  if (t < 1.0f / 2.75f) return 7.5625f * t * t;
+  if (t < 2.0f / 2.75f) {
+    t -= 1.5f / 2.75f;
+    return (7.5625f * t * t + 0.75f);
+  }
+  if (t < 2.5f / 2.75f) {
+    t -= 2.25f / 2.75f;
+    return (7.5625f * t * t + 0.9375f);
+  }
+  t -= 2.625f / 2.75f;
+  return (7.5625f * t * t + 0.984375f);
+}
+
+float BounceIn(float t) {
+  return 1.0f - BounceOut(1.0f - t);
+}
+
+// Exponentially decaying sine of period p (the elastic and punch curves).
+float Wave(float t, float p) {
+  return std::sin((t - p / 4.0f) * (2.0f * kPi) / p);
+}
+
+float InOut(float t, float (*in)(float), float (*out)(float)) {
+  return t < 0.5f ? 0.5f * in(t * 2.0f) : 0.5f + 0.5f * out(t * 2.0f - 1.0f);
+}
+
+float QuadIn(float t) {
+  return t * t;
+}
+float QuadOut(float t) {
+  return -t * (t - 2.0f);
+}
+float CubicIn(float t) {
+  return t * t * t;
+}
+float CubicOut(float t) {
+  t -= 1.0f;
+  return t * t * t + 1.0f;
+}
+float QuartIn(float t) {
+  return t * t * t * t;
+}
+float QuartOut(float t) {
+  t -= 1.0f;
+  return -(t * t * t * t - 1.0f);
+}
+float QuintIn(float t) {
+  return t * t * t * t * t;
+}
+float QuintOut(float t) {
+  t -= 1.0f;
+  return t * t * t * t * t + 1.0f;
+}
+float SineIn(float t) {
+  return 1.0f - std::cos(t * (kPi / 2.0f));
+}
+float SineOut(float t) {
+  return std::sin(t * (kPi / 2.0f));
+}
+float ExpoIn(float t) {
+  return std::pow(2.0f, 10.0f * (t - 1.0f));
+}
+float ExpoOut(float t) {
+  return 1.0f - std::pow(2.0f, -10.0f * t);
+}
+float CircIn(float t) {
+  return 1.0f - std::sqrt(1.0f - t * t);
+}
+float CircOut(float t) {
+  t -= 1.0f;
+  return std::sqrt(1.0f - t * t);
+}
+float BackIn(float t) {
+  return t * t * ((kBack + 1.0f) * t - kBack);
+}
+float BackOut(float t) {
+  t -= 1.0f;
+  return t * t * ((kBack + 1.0f) * t + kBack) + 1.0f;
+}
+float BackInOut(float t) {
+  constexpr float s = kBack * 1.525f;
+  t *= 2.0f;
+  if (t < 1.0f) return 0.5f * (t * t * ((s + 1.0f) * t - s));
+  t -= 2.0f;
+  return 0.5f * (t * t * ((s + 1.0f) * t + s) + 2.0f);
+}
+float ElasticIn(float t) {
+  t -= 1.0f;
+  return -(std::pow(2.0f, 10.0f * t) * Wave(t, 0.3f));
+}
+float ElasticOut(float t) {
+  return std::pow(2.0f, -10.0f * t) * Wave(t, 0.3f) + 1.0f;
+}
+float ElasticInOut(float t) {
+  constexpr float p = 0.3f * 1.5f;
+  t = t * 2.0f - 1.0f;
+  if (t < 0.0f) return -0.5f * std::pow(2.0f, 10.0f * t) * Wave(t, p);
+  return 0.5f * std::pow(2.0f, -10.0f * t) * Wave(t, p) + 1.0f;
+}
+float Spring(float t) {
+  return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) *
+         (1.0f + 1.2f * (1.0f - t));
+}
+// Leaves the start towards the end and swings back to the start, dying out.
+float Punch(float t) {
+  return std::pow(2.0f, -10.0f * t) * std::sin(t * (2.0f * kPi) / 0.3f);
+}
+
+float Fraction(EaseType type, float t) {
+  switch (type) {
+    case EaseType::easeInQuad:
+      return QuadIn(t);
+    case EaseType::easeOutQuad:
+      return QuadOut(t);
+    case EaseType::easeInOutQuad:
+      return InOut(t, QuadIn, QuadOut);
+    case EaseType::easeInCubic:
+      return CubicIn(t);
+    case EaseType::easeOutCubic:
+      return CubicOut(t);
+    case EaseType::easeInOutCubic:
+      return InOut(t, CubicIn, CubicOut);
+    case EaseType::easeInQuart:
+      return QuartIn(t);
+    case EaseType::easeOutQuart:
+      return QuartOut(t);
+    case EaseType::easeInOutQuart:
+      return InOut(t, QuartIn, QuartOut);
+    case EaseType::easeInQuint:
+      return QuintIn(t);
+    case EaseType::easeOutQuint:
+      return QuintOut(t);
+    case EaseType::easeInOutQuint:
+      return InOut(t, QuintIn, QuintOut);
+    case EaseType::easeInSine:
+      return SineIn(t);
+    case EaseType::easeOutSine:
+      return SineOut(t);
+    case EaseType::easeInOutSine:
+      return -0.5f * (std::cos(kPi * t) - 1.0f);
+    case EaseType::easeInExpo:
+      return ExpoIn(t);
+    case EaseType::easeOutExpo:
+      return ExpoOut(t);
+    case EaseType::easeInOutExpo:
+      return InOut(t, ExpoIn, ExpoOut);
+    case EaseType::easeInCirc:
+      return CircIn(t);
+    case EaseType::easeOutCirc:
+      return CircOut(t);
+    case EaseType::easeInOutCirc:
+      return InOut(t, CircIn, CircOut);
+    case EaseType::linear:
+      return t;
+    case EaseType::spring:
+      return Spring(t);
+    case EaseType::easeInBounce:
+      return BounceIn(t);
+    case EaseType::easeOutBounce:
+      return BounceOut(t);
+    case EaseType::easeInOutBounce:
+      return InOut(t, BounceIn, BounceOut);
+    case EaseType::easeInBack:
+      return BackIn(t);
+    case EaseType::easeOutBack:
+      return BackOut(t);
+    case EaseType::easeInOutBack:
+      return BackInOut(t);
+    case EaseType::easeInElastic:
+      return ElasticIn(t);
+    case EaseType::easeOutElastic:
+      return ElasticOut(t);
+    case EaseType::easeInOutElastic:
+      return ElasticInOut(t);
+    case EaseType::punch:
+      return Punch(t);
+  }
+  LogError("Ease: unknown easing kind " + std::to_string(static_cast<int32_t>(type)) +
+           ", easing linearly");
+  return t;
+}
+
+}  // namespace
+
+float Ease(EaseType type, float start, float end, float t) {
+  // Every curve starts and ends exactly; punch ends where it started.
+  if (!(t > 0.0f)) return start;
+  if (t >= 1.0f) return type == EaseType::punch ? start : end;
+  return start + (end - start) * Fraction(type, t);
+}
+
+EaseType EaseTypeFrom(int32_t number) {
+  if (number < 0 || number >= kEaseTypeCount) {
+    LogError("Ease: easing kind " + std::to_string(number) + " out of range, easing linearly");
+    return EaseType::linear;
+  }
+  return static_cast<EaseType>(number);
+}
+
+}  // namespace engine
