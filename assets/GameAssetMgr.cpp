@@ -9,7 +9,7 @@
 #include "engine/io/Log.h"
 #include "engine/time/Routine.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 
 namespace GameLib {
 

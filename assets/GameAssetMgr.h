@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "assets/AssetBundle.h"
-#include "foundation/Singleton.h"
+#include "foundation/singleton/Singleton.h"
 
 namespace engine {
 class Component;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "foundation/Singleton.h"
+#include "foundation/singleton/Singleton.h"
 
 namespace GameLib {
 

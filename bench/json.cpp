@@ -9,8 +9,8 @@
 #include <chrono>
 #include <string>
 
-#include "foundation/Common.h"
-#include "foundation/Json.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/Json.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/scene/World.h"
-#include "foundation/Common.h"
-#include "foundation/SysObjects.h"
+#include "foundation/common/Common.h"
+#include "foundation/singleton/SysObjects.h"
 #include "net/KstFile.h"
 
 namespace GameLib {

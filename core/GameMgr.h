@@ -16,8 +16,8 @@
 #include <unordered_map>
 
 #include "engine/scene/ObjRef.h"
-#include "foundation/DateTime.h"
-#include "foundation/Value.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/record/Value.h"
 
 class BackButtonCtrl;
 class CommonManager;

@@ -14,9 +14,9 @@
 #include "engine/math/Random.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/text/TextLabel.h"
-#include "foundation/Common.h"
-#include "foundation/TextUnitBase.h"
-#include "foundation/TimeManager.h"
+#include "foundation/common/Common.h"
+#include "foundation/common/TextUnitBase.h"
+#include "foundation/time/TimeManager.h"
 #include "net/KstFile.h"
 #include "net/TextUtil.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
-#include "foundation/TimeManager.h"
+#include "foundation/time/TimeManager.h"
 
 namespace GameLib {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/Singleton.h"
+#include "foundation/singleton/Singleton.h"
 
 namespace Gacha {
 class GachaData;

@@ -4,10 +4,10 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
-#include "foundation/Common.h"
-#include "foundation/CommonJson.h"
-#include "foundation/Json.h"
-#include "foundation/NumberText.h"
+#include "foundation/common/Common.h"
+#include "foundation/common/CommonJson.h"
+#include "foundation/record/Json.h"
+#include "foundation/record/NumberText.h"
 #include "net/CastMethod.h"
 #include "net/TextUtil.h"
 

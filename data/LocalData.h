@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 namespace GameLib {
 

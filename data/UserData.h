@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "data/UserDataRecords.h"
-#include "foundation/DateTime.h"
-#include "foundation/Value.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/record/Value.h"
 
 // Who this device is to the server (user id, "uuid", "sv", "iv", takeover key), a few
 // device-side marks, both kept in the local user file "data0001.dat" with its backup

@@ -1,8 +1,8 @@
 #include "data/UserDataManager.h"
 
 #include "engine/io/Log.h"
-#include "foundation/NumberText.h"
-#include "foundation/Value.h"
+#include "foundation/record/NumberText.h"
+#include "foundation/record/Value.h"
 
 namespace GameLib {
 

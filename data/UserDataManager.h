@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "data/UserDataSet.h"
-#include "foundation/Singleton.h"
+#include "foundation/singleton/Singleton.h"
 
 class Value;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/DateTime.h"
+#include "foundation/time/DateTime.h"
 
 // Two small records that the user store holds although their features sit higher up (the
 // home menus and the league data). They live here so the store can create and keep them;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 // One row of the owner-level master "db/user_grow_data_m.dat".
 class UserGrowDataM {

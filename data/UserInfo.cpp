@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "foundation/Common.h"
-#include "foundation/NumberText.h"
-#include "foundation/TimeManager.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/NumberText.h"
+#include "foundation/time/TimeManager.h"
 
 namespace {
 

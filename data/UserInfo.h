@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DateTime.h"
-#include "foundation/Singleton.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/singleton/Singleton.h"
 
 // The badge counts and notices of the home screen and menus while the game runs: presents,
 // unread stories, challenges, friend limits, notices, club facilities, the rental reward, the

@@ -7,7 +7,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 #include "net/ErrorPanelButton.h"
 
 void NumberDisp::Awake() {

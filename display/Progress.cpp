@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 #include "net/ErrorPanelButton.h"
 
 namespace {

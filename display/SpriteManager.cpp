@@ -15,7 +15,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 
 namespace {
 

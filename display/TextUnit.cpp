@@ -10,8 +10,8 @@
 #include "engine/text/TextLabel.h"
 #include "engine/text/Utf8.h"
 #include "engine/scene/World.h"
-#include "foundation/CommonText.h"
-#include "foundation/NumberText.h"
+#include "foundation/common/CommonText.h"
+#include "foundation/record/NumberText.h"
 #include "net/TextUtil.h"
 #include "ui/Message.h"
 

@@ -14,7 +14,7 @@
 #include "engine/draw/Drawable.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
-#include "foundation/TextUnitBase.h"
+#include "foundation/common/TextUnitBase.h"
 
 namespace engine {
 class Font;

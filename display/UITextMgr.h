@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
-#include "foundation/Singleton.h"
+#include "foundation/singleton/Singleton.h"
 
 class KstUIText;
 

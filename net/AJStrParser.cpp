@@ -1,9 +1,9 @@
 #include "net/AJStrParser.h"
 
-#include "foundation/CommonJson.h"
-#include "foundation/Json.h"
-#include "foundation/NumberText.h"
-#include "foundation/TimeManager.h"
+#include "foundation/common/CommonJson.h"
+#include "foundation/record/Json.h"
+#include "foundation/record/NumberText.h"
+#include "foundation/time/TimeManager.h"
 #include "net/CastMethod.h"
 
 bool AJStrParser::ImportString(std::string_view text) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "foundation/DateTime.h"
-#include "foundation/Value.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/record/Value.h"
 #include "net/ReadStatus.h"
 
 // Cursor over an "AJ" record: "AJ" followed by a JSON array of the values. Records the client

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/NumberText.h"
+#include "foundation/record/NumberText.h"
 #include "net/DevicePlugin.h"
 
 namespace {

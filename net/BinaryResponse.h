@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 // The binary form of a game-server response body: "MPRF", then one enciphered block (binary
 // form, response password, key from byte 4) whose payload is MessagePack, gzipped when the

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "foundation/NumberText.h"
-#include "foundation/TimeManager.h"
+#include "foundation/record/NumberText.h"
+#include "foundation/time/TimeManager.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/DateTime.h"
-#include "foundation/Value.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/record/Value.h"
 #include "net/ReadStatus.h"
 
 // Typed reads of one key of a record with a default. An absent key or a null value gives the

@@ -1,6 +1,6 @@
 #include "net/CodecProviders.h"
 
-#include "foundation/CommonConfig.h"
+#include "foundation/common/CommonConfig.h"
 #include "net/AES.h"
 #include "net/SecretKeysReader.h"
 

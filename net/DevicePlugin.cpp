@@ -10,8 +10,8 @@
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"
 #include "engine/scene/World.h"
-#include "foundation/Json.h"
-#include "foundation/Value.h"
+#include "foundation/record/Json.h"
+#include "foundation/record/Value.h"
 #include "net/Base64.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
-#include "foundation/TextUnitBase.h"
+#include "foundation/common/TextUnitBase.h"
 #include "net/ErrorPanelButton.h"
 #include "net/ErrorPanelCtrl.h"
 

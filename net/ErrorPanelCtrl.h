@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
-#include "foundation/Singleton.h"
+#include "foundation/singleton/Singleton.h"
 
 namespace engine {
 class SceneObject;

@@ -13,7 +13,7 @@
 
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 namespace engine {
 class SceneObject;

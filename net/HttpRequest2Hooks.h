@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "foundation/DateTime.h"
-#include "foundation/Value.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/record/Value.h"
 
 struct HttpRequest2Hooks {
   // ---- Central manager ----

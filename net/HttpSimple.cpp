@@ -5,8 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/io/Log.h"
 #include "engine/time/Time.h"
-#include "foundation/Common.h"
-#include "foundation/Value.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/Value.h"
 #include "net/TextUtil.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "net/KstFile.h"
 
-#include "foundation/CommonJson.h"
+#include "foundation/common/CommonJson.h"
 #include "net/KstJson.h"
 #include "net/TextUtil.h"
 

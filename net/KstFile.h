@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 // Reader of the enciphered master files under "db/" (and of enciphered texts already in
 // memory): a protected text whose payload is a column table ("KST_J") or plain JSON, read into

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "foundation/CommonJson.h"
-#include "foundation/Json.h"
+#include "foundation/common/CommonJson.h"
+#include "foundation/record/Json.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 // The column-table text of the master files: "KST_J" and then a JSON object with
 // "value_name_ary" (column names) and "values_ary" (rows of cells in column order).

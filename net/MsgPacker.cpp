@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/text/Utf8.h"
-#include "foundation/DecodeBudget.h"
+#include "foundation/record/DecodeBudget.h"
 
 namespace MsgPack {
 namespace {

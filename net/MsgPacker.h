@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 namespace MsgPack {
 

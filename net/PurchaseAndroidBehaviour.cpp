@@ -4,7 +4,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 #include "net/Base64.h"
 #include "net/DevicePlugin.h"
 #include "net/PurchasePlugin.h"

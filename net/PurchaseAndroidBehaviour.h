@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 class kst7203Activity;
 

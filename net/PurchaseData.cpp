@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/Common.h"
-#include "foundation/DateTime.h"
-#include "foundation/Json.h"
-#include "foundation/NumberText.h"
-#include "foundation/TimeManager.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/record/Json.h"
+#include "foundation/record/NumberText.h"
+#include "foundation/time/TimeManager.h"
 #include "net/EncipheredFilePair.h"
 
 namespace GameLib {

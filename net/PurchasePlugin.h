@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 namespace engine {
 class Component;

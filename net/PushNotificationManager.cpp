@@ -1,9 +1,9 @@
 #include "net/PushNotificationManager.h"
 
 #include "engine/io/Log.h"
-#include "foundation/CommonJson.h"
-#include "foundation/TimeManager.h"
-#include "foundation/Value.h"
+#include "foundation/common/CommonJson.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/record/Value.h"
 #include "net/PushNotification.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/DateTime.h"
-#include "foundation/Singleton.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/singleton/Singleton.h"
 
 // The player's push-notification choice and whether the server has confirmed it. Until it
 // has, every request carries the choice ("req_notification"); when on, only once a device

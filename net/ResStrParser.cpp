@@ -1,7 +1,7 @@
 #include "net/ResStrParser.h"
 
-#include "foundation/NumberText.h"
-#include "foundation/TimeManager.h"
+#include "foundation/record/NumberText.h"
+#include "foundation/time/TimeManager.h"
 #include "net/CastMethod.h"
 
 void ResStrParser::ImportString(std::string_view text) {

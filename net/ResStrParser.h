@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/DateTime.h"
+#include "foundation/time/DateTime.h"
 #include "net/ReadStatus.h"
 
 // Cursor over a separated server record: fields joined by one separator (tab unless set

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/io/Log.h"
-#include "foundation/Common.h"
-#include "foundation/Json.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/Json.h"
 #include "net/Base64.h"
 #include "net/BinaryResponse.h"
 #include "net/GZipSimple.h"

@@ -8,8 +8,8 @@
 #include "engine/text/Strings.h"
 #include "engine/io/Threads.h"
 #include "engine/text/Utf8.h"
-#include "foundation/CommonText.h"
-#include "foundation/NumberText.h"
+#include "foundation/common/CommonText.h"
+#include "foundation/record/NumberText.h"
 #include "net/Base64.h"
 #include "net/CRC32.h"
 

@@ -6,7 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/draw/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/CommonScreen.h"
+#include "foundation/common/CommonScreen.h"
 
 PITCH_REGISTER_COMPONENT(BoxCollider2DFitStretch)
 PITCH_REGISTER_COMPONENT(BoxCollider2DFitStretch_Simple)

@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/CommonScreen.h"
+#include "foundation/common/CommonScreen.h"
 #include "ui/CameraUtility.h"
 
 PITCH_REGISTER_COMPONENT(CameraFitStretch)

@@ -20,7 +20,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "foundation/Freeable.h"
+#include "foundation/singleton/Freeable.h"
 
 namespace engine {
 class SceneObject;

@@ -12,8 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/draw/UIImage.h"
-#include "foundation/CommonScene.h"
-#include "foundation/CommonScreen.h"
+#include "foundation/common/CommonScene.h"
+#include "foundation/common/CommonScreen.h"
 #include "ui/CameraUtility.h"
 
 PITCH_REGISTER_COMPONENT(PaddingObject)

@@ -3,8 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/Common.h"
-#include "foundation/CommonScene.h"
+#include "foundation/common/Common.h"
+#include "foundation/common/CommonScene.h"
 
 PITCH_REGISTER_COMPONENT(StoreContent)
 

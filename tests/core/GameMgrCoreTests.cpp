@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "foundation/TimeManager.h"
+#include "foundation/time/TimeManager.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/GameMgr.h"
 #include "data/Def.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/SysObjects.h"
+#include "foundation/singleton/SysObjects.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "core/GameMgr.h"
 #include "data/UserData.h"
 #include "engine/io/Files.h"
-#include "foundation/Common.h"
-#include "foundation/TimeManager.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
 #include "net/TextUtil.h"
 #include "tests/core/CoreTestSupport.h"
 

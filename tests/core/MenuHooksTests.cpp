@@ -7,7 +7,7 @@
 #include "core/GameMgr.h"
 #include "core/MenuHooks.h"
 #include "data/UserDataManager.h"
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {

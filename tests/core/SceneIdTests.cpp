@@ -2,7 +2,7 @@
 
 #include "core/SceneID.h"
 #include "core/SceneManager.h"
-#include "foundation/Singleton.h"
+#include "foundation/singleton/Singleton.h"
 
 namespace {
 

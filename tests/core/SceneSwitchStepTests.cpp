@@ -8,7 +8,7 @@
 #include "core/CommonManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "foundation/SingletonSceneBehaviour2.h"
+#include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "tests/core/CoreTestSupport.h"
 #include "ui/FadeManager.h"
 #include "ui/GameMgrUIKit.h"

@@ -8,8 +8,8 @@
 #include "data/LocalData.h"
 #include "data/UserDataManager.h"
 #include "engine/io/Files.h"
-#include "foundation/Common.h"
-#include "foundation/Value.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/Value.h"
 #include "net/TextUtil.h"
 #include "tests/support/TempFolder.h"
 

@@ -12,7 +12,7 @@
 #include "data/UserGrowDataM.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
-#include "foundation/TimeManager.h"
+#include "foundation/time/TimeManager.h"
 #include "net/DevicePlugin.h"
 #include "net/PushNotificationManager.h"
 #include "net/TextUtil.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/UserInfo.h"
-#include "foundation/TimeManager.h"
+#include "foundation/time/TimeManager.h"
 
 namespace {
 

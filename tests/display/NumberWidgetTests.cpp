@@ -12,7 +12,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/text/TextLabel.h"
 #include "engine/draw/Texture.h"
 #include "engine/scene/World.h"
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
 

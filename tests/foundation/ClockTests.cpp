@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/time/Time.h"
-#include "foundation/TimeManager.h"
+#include "foundation/time/TimeManager.h"
 #include "tests/support/Harness.h"
 
 namespace {

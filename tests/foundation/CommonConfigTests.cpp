@@ -5,7 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/draw/Texture.h"
 #include "engine/draw/UIImage.h"
 #include "engine/scene/World.h"
-#include "foundation/Common.h"
-#include "foundation/TextUnitBase.h"
+#include "foundation/common/Common.h"
+#include "foundation/common/TextUnitBase.h"
 #include "tests/support/Harness.h"
 
 namespace {

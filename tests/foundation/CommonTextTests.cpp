@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Common.h"
-#include "foundation/NumberText.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/NumberText.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Common.h"
-#include "foundation/TimeManager.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
 
 namespace {
 

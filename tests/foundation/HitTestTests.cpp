@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "foundation/ArrayExtensions.h"
-#include "foundation/Common.h"
+#include "foundation/common/ArrayExtensions.h"
+#include "foundation/common/Common.h"
 
 namespace {
 

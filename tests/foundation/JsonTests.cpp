@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "foundation/Common.h"
-#include "foundation/Json.h"
-#include "foundation/NumberText.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/Json.h"
+#include "foundation/record/NumberText.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/math/Random.h"
-#include "foundation/Common.h"
-#include "foundation/KstRandom.h"
+#include "foundation/common/Common.h"
+#include "foundation/common/KstRandom.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "foundation/KestrelSingleton.h"
-#include "foundation/Singleton.h"
-#include "foundation/SingletonSceneBehaviour.h"
-#include "foundation/SingletonSceneBehaviour2.h"
+#include "foundation/framework/KestrelSingleton.h"
+#include "foundation/singleton/Singleton.h"
+#include "foundation/singleton/SingletonSceneBehaviour.h"
+#include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "tests/support/Harness.h"
 
 namespace GameLib {

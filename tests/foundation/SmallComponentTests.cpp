@@ -5,11 +5,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/scene/World.h"
-#include "foundation/Anim2DPos.h"
-#include "foundation/MemoryCheck.h"
-#include "foundation/TextUnitBase.h"
-#include "foundation/TimeManager.h"
-#include "foundation/TimeUpdate.h"
+#include "foundation/component/Anim2DPos.h"
+#include "foundation/component/MemoryCheck.h"
+#include "foundation/common/TextUnitBase.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/component/TimeUpdate.h"
 #include "tests/support/Harness.h"
 
 namespace {

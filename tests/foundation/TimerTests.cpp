@@ -6,11 +6,11 @@
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "foundation/Pauser.h"
-#include "foundation/Singleton.h"
-#include "foundation/TimeCounter.h"
-#include "foundation/TimeCounter2Mgr.h"
-#include "foundation/TimeManager.h"
+#include "foundation/component/Pauser.h"
+#include "foundation/singleton/Singleton.h"
+#include "foundation/time/TimeCounter.h"
+#include "foundation/time/TimeCounter2Mgr.h"
+#include "foundation/time/TimeManager.h"
 #include "tests/support/Harness.h"
 
 namespace {

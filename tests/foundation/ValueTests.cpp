@@ -1,4 +1,4 @@
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 #include <gtest/gtest.h>
 

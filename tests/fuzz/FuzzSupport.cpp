@@ -10,9 +10,9 @@
 #include <sanitizer/common_interface_defs.h>
 
 #include "engine/io/Files.h"
-#include "foundation/Common.h"
-#include "foundation/DateTime.h"
-#include "foundation/TimeManager.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/time/TimeManager.h"
 #include "net/TextUtil.h"
 
 namespace fuzz {

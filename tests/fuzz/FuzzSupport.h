@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Value.h"
+#include "foundation/record/Value.h"
 
 namespace fuzz {
 

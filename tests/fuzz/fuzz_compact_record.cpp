@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "foundation/DateTime.h"
+#include "foundation/time/DateTime.h"
 #include "net/AJStrParser.h"
 #include "net/ResStrParser.h"
 

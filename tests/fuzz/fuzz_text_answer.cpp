@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/io/Http.h"
-#include "foundation/Json.h"
+#include "foundation/record/Json.h"
 #include "net/Base64.h"
 #include "net/GZipSimple.h"
 #include "net/HttpRequest2.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "foundation/DateTime.h"
-#include "foundation/TimeManager.h"
+#include "foundation/time/DateTime.h"
+#include "foundation/time/TimeManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 #include "net/Base64.h"
 #include "net/CrashReport.h"
 #include "net/HttpRequest2.h"

@@ -11,7 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "foundation/Json.h"
+#include "foundation/record/Json.h"
 #include "net/Base64.h"
 #include "net/DevicePlugin.h"
 #include "tests/support/Harness.h"

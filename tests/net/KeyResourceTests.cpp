@@ -4,7 +4,7 @@
 
 #include "CodecTestUtil.h"
 #include "engine/io/Resources.h"
-#include "foundation/CommonConfig.h"
+#include "foundation/common/CommonConfig.h"
 #include "net/AES.h"
 #include "net/Base64.h"
 #include "net/CodecProviders.h"

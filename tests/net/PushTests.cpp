@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/TimeManager.h"
+#include "foundation/time/TimeManager.h"
 #include "net/DevicePlugin.h"
 #include "net/PushNotification.h"
 #include "net/PushNotificationManager.h"

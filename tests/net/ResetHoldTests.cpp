@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "foundation/Common.h"
+#include "foundation/common/Common.h"
 #include "net/DataRequestPool.h"
 #include "net/ErrorPanelButton.h"
 #include "net/ErrorPanelCtrl.h"

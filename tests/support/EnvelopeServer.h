@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Json.h"
-#include "foundation/Value.h"
+#include "foundation/record/Json.h"
+#include "foundation/record/Value.h"
 #include "net/Base64.h"
 #include "net/GZipSimple.h"
 #include "net/TextUtil.h"

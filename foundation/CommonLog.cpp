@@ -1,7 +1,0 @@
-#include "foundation/CommonLog.h"
-
-#include "engine/io/Log.h"
-
-void CommonLog::LogError(std::string_view message, std::string_view /*extra*/) {
-  engine::LogError(message);
-}

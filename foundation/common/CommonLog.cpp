@@ -1,0 +1,7 @@
+#include "foundation/common/CommonLog.h"
+
+#include "engine/io/Log.h"
+
+void CommonLog::LogError(std::string_view message, std::string_view /*extra*/) {
+  engine::LogError(message);
+}

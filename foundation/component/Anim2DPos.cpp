@@ -1,0 +1,15 @@
+#include "foundation/component/Anim2DPos.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+
+PITCH_REGISTER_COMPONENT(Anim2DPos)
+
+void Anim2DPos::Update() {
+  engine::SceneObject* obj = gameObject();
+  obj->SetLocalPosition(engine::Vec3(_pos.x, _pos.y, obj->localPosition().z));
+}
+
+void Anim2DPos::ReadProperties(const engine::PropertyReader& reader) {
+  _pos = reader.GetVec2("pos", _pos);
+}

@@ -1,0 +1,194 @@
+#include "foundation/record/Json.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/record/DecodeBudget.h"
+#include "foundation/record/JsonDom.h"
+#include "foundation/record/NumberText.h"
+
+namespace Json {
+
+namespace detail {
+
+std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error) {
+  // One parser per thread: readers also run on the master-data loading thread.
+  thread_local simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  const auto code = parser.parse(text.data(), text.size(), true).get(root);
+  if (code != simdjson::SUCCESS) {
+    if (error) *error = std::string("JSON: ") + simdjson::error_message(code);
+    return std::nullopt;
+  }
+  // The tape holds one or two words per item (numbers and containers take two), so its length
+  // prices the tree before any of it is built; texts cost at most the input once more.
+  const std::size_t words = parser.doc.tape[0] & simdjson::internal::JSON_VALUE_MASK;
+  DecodeBudget budget(text.size());
+  if (!budget.Take(words * (DecodeBudget::kItemBytes / 2) + text.size())) {
+    if (error) *error = "JSON: " + budget.Reason();
+    return std::nullopt;
+  }
+  return root;
+}
+
+}  // namespace detail
+
+namespace {
+
+const Dict* LastDict(const Dict& dict) {
+  return dict.empty() ? nullptr : dict.EntryAt(dict.size() - 1).second.TryGetDict();
+}
+
+// `sibling`: the dictionary read just before this element at its level, if any (the rows of
+// a table share their keys).
+Value FromDom(simdjson::dom::element element, const Dict* sibling = nullptr) {
+  using simdjson::dom::element_type;
+  switch (element.type()) {
+    case element_type::OBJECT: {
+      const simdjson::dom::object object = element.get_object().value_unsafe();
+      Dict dict;
+      dict.Reserve(object.size());
+      // Key and element straight from the iterator: copying its pair whole stalls.
+      for (auto it = object.begin(), end = object.end(); it != end; ++it) {
+        dict.AppendNew(it.key(), FromDom(it.value(), LastDict(dict)));
+      }
+      dict.MergeRepeatedKeys(sibling);
+      return dict;
+    }
+    case element_type::ARRAY: {
+      const simdjson::dom::array array = element.get_array().value_unsafe();
+      List list;
+      list.reserve(array.size());
+      for (const auto item : array) {
+        list.emplace_back(FromDom(item, list.empty() ? nullptr : list.back().TryGetDict()));
+      }
+      return list;
+    }
+    case element_type::INT64: {
+      const std::int64_t v = element.get_int64().value_unsafe();
+      if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+      return v;
+    }
+    case element_type::UINT64:
+      return element.get_uint64().value_unsafe();
+    case element_type::DOUBLE:
+      return element.get_double().value_unsafe();
+    case element_type::STRING:
+      return element.get_string().value_unsafe();
+    case element_type::BOOL:
+      return element.get_bool().value_unsafe();
+    case element_type::NULL_VALUE:
+      return Value();
+  }
+  return Value();
+}
+
+void AppendQuoted(std::string_view text, std::string& out) {
+  out.push_back('"');
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      // Raw control characters make the text unreadable to strict JSON readers.
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+      out += buf;
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
+}
+
+template <class Real>
+void AppendReal(Real v, std::string& out) {
+  if (!std::isfinite(v)) {
+    out += "null";
+  } else if constexpr (sizeof(Real) == sizeof(float)) {
+    out += NumberText::FormatFloat(v);
+  } else {
+    out += NumberText::FormatDouble(v);
+  }
+}
+
+}  // namespace
+
+std::optional<Value> Parse(std::string_view text, std::string* error) {
+  auto root = detail::ParseDom(text, error);
+  if (!root) return std::nullopt;
+  return FromDom(*root);
+}
+
+void AppendTo(const Value& value, std::string& out, BoolText bools) {
+  switch (value.type()) {
+    case Value::Type::Null:
+      out += "null";
+      return;
+    case Value::Type::Bool:
+      if (bools == BoolText::Literals) {
+        out += *value.TryGetBool() ? "true" : "false";
+      } else {
+        out += *value.TryGetBool() ? "True" : "False";
+      }
+      return;
+    case Value::Type::Int32:
+    case Value::Type::UInt32:
+    case Value::Type::Int64:
+    case Value::Type::UInt64:
+      out += value.ToText();
+      return;
+    case Value::Type::Float:
+      AppendReal(*value.TryGetFloat(), out);
+      return;
+    case Value::Type::Double:
+      AppendReal(*value.TryGetDouble(), out);
+      return;
+    case Value::Type::Text:
+      AppendQuoted(*value.TryGetText(), out);
+      return;
+    case Value::Type::Bytes: {
+      out.push_back('[');
+      bool first = true;
+      for (const auto byte : *value.TryGetBytes()) {
+        if (!first) out.push_back(',');
+        first = false;
+        out += std::to_string(byte);
+      }
+      out.push_back(']');
+      return;
+    }
+    case Value::Type::Dict: {
+      out.push_back('{');
+      bool first = true;
+      for (const auto& [key, item] : *value.TryGetDict()) {
+        if (!first) out.push_back(',');
+        first = false;
+        AppendQuoted(key, out);
+        out.push_back(':');
+        AppendTo(item, out, bools);
+      }
+      out.push_back('}');
+      return;
+    }
+    case Value::Type::List: {
+      out.push_back('[');
+      bool first = true;
+      for (const auto& item : *value.TryGetList()) {
+        if (!first) out.push_back(',');
+        first = false;
+        AppendTo(item, out, bools);
+      }
+      out.push_back(']');
+      return;
+    }
+  }
+}
+
+std::string Write(const Value& value, BoolText bools) {
+  std::string out;
+  AppendTo(value, out, bools);
+  return out;
+}
+
+}  // namespace Json

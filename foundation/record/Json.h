@@ -1,0 +1,32 @@
+#pragma once
+
+// JSON text <-> Value. The plain reader keeps the JSON types; the converted records of the
+// game (number-typing rule) are made by the Common readers (CommonJson.h).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/record/Value.h"
+
+namespace Json {
+
+// Objects become dictionaries in document order (a repeated key keeps its first place and
+// takes the last value), arrays lists, integers int32 when they fit, else int64, else uint64,
+// reals double, strings text, true/false bool, null null. Empty on malformed text, and on
+// text whose tree would take more memory than its DecodeBudget allows, with the reason in
+// `error`.
+std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
+
+// The game's JSON writer: dictionaries and lists as JSON, integers in decimal, bool as
+// True/False (the server reads that form), float with 7 and double with 15 significant digits
+// without trailing zeros, texts quoted with backslash, double quote and control characters
+// escaped, bytes as a list of numbers, null (and a non-finite real) as null. No white space.
+// Keys are escaped like texts.
+// Bool texts: the game's "True"/"False" (what the server reads) or the JSON literals
+// true/false (for files other readers parse).
+enum class BoolText { CapitalWords, Literals };
+std::string Write(const Value& value, BoolText bools = BoolText::CapitalWords);
+void AppendTo(const Value& value, std::string& out, BoolText bools = BoolText::CapitalWords);
+
+}  // namespace Json

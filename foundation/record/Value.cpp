@@ -1,0 +1,623 @@
+#include "foundation/record/Value.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <tuple>
+
+#include "engine/io/Log.h"
+#include "foundation/record/NumberText.h"
+
+// ---- Dict ----
+
+namespace {
+
+// Keys are short texts (column names, row ids): a multiply-mix over 8-byte words is several
+// times faster than the library's byte-wise hash and mixes well into the low bits used here.
+std::uint64_t load64(const char* at) noexcept {
+  std::uint64_t word;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+
+std::uint64_t load32(const char* at) noexcept {
+  std::uint32_t word;
+  std::memcpy(&word, at, 4);
+  return word;
+}
+
+inline std::size_t HashKey(std::string_view key) noexcept {
+  const char* p = key.data();
+  const std::size_t n = key.size();
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  std::uint64_t tail;
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 < n; i += 8) {
+      h = (h ^ load64(p + i)) * 0xBF58476D1CE4E5B9ull;
+      h ^= h >> 31;
+    }
+    tail = load64(p + n - 8);  // the last word, overlapping the previous one
+  } else if (n >= 4) {
+    tail = (load32(p) << 32) | load32(p + n - 4);
+  } else if (n > 0) {
+    tail = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+           (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n >> 1])) << 8) |
+           static_cast<unsigned char>(p[n - 1]);
+  } else {
+    tail = 0;
+  }
+  h = (h ^ tail) * 0x94D049BB133111EBull;
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  h ^= h >> 32;
+  return static_cast<std::size_t>(h);
+}
+
+// Key equality without a library call for the short keys of rows: the first and last words
+// (overlapping) cover texts of 4 to 16 bytes.
+bool SameKey(const std::string& a, const std::string& b) noexcept {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8 && n <= 16) return load64(p) == load64(q) && load64(p + n - 8) == load64(q + n - 8);
+  if (n >= 4 && n < 8) return load32(p) == load32(q) && load32(p + n - 4) == load32(q + n - 4);
+  return a == b;
+}
+
+// Enters every key's position into an open-addressing table of `mask + 1` free (zero) slots
+// holding position + 1. With `find_repeats`, says whether a key was already there (it is
+// entered again; probing finds its first place first, as a linear search would).
+template <class Slot>
+bool EnterPositions(const Dict::Entries& entries, Slot* slots, std::size_t mask,
+                    bool find_repeats) {
+  bool repeated = false;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string& key = entries[i].first;
+    std::size_t slot = HashKey(key) & mask;
+    for (Slot stored; (stored = slots[slot]) != 0; slot = (slot + 1) & mask) {
+      if (find_repeats && !repeated && entries[stored - 1].first == key) repeated = true;
+    }
+    slots[slot] = static_cast<Slot>(i + 1);
+  }
+  return repeated;
+}
+
+// Load factor at most one half keeps the probe runs short.
+std::size_t SlotsFor(std::size_t count, std::size_t least) {
+  std::size_t capacity = least;
+  while (capacity < count * 2) capacity *= 2;
+  return capacity;
+}
+
+}  // namespace
+
+Dict::Dict(const Dict& other) : _entries(other._entries) {
+  if (const std::uint32_t* index = other._index.load(std::memory_order_acquire)) {
+    const std::size_t slots = index[0] + 2;
+    auto* copy = new std::uint32_t[slots];
+    std::copy(index, index + slots, copy);
+    _index.store(copy, std::memory_order_relaxed);
+  }
+}
+
+Dict& Dict::operator=(const Dict& other) {
+  if (this != &other) *this = Dict(other);
+  return *this;
+}
+
+Dict::Dict(std::initializer_list<Entry> entries) {
+  Reserve(entries.size());
+  for (const auto& entry : entries) Set(entry.first, entry.second);
+}
+
+std::uint32_t* Dict::MakeIndex(std::size_t capacity_for, bool& repeated) const {
+  const std::size_t capacity = SlotsFor(capacity_for, 16);
+  auto* index = new std::uint32_t[capacity + 1]();  // zeroed: every slot free
+  index[0] = static_cast<std::uint32_t>(capacity - 1);
+  repeated = EnterPositions(_entries, index + 1, capacity - 1, true);
+  return index;
+}
+
+const std::uint32_t* Dict::Index() const {
+  std::uint32_t* index = _index.load(std::memory_order_acquire);
+  if (index || _entries.size() < kIndexFrom) return index;
+  // Sized for the reserved entries too, so a dictionary filled by Set grows its index about
+  // as often as its entries.
+  bool repeated;
+  std::uint32_t* built = MakeIndex(_entries.capacity(), repeated);
+  // Readers may race to build it: one publishes, the others use that one.
+  if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
+                                     std::memory_order_acquire)) {
+    return built;
+  }
+  delete[] built;
+  return index;
+}
+
+std::uint32_t Dict::FindPosition(std::string_view key) const {
+  const std::uint32_t* index = Index();
+  if (!index) {
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+      if (_entries[i].first == key) return static_cast<std::uint32_t>(i);
+    }
+    return kNoEntry;
+  }
+  const std::size_t mask = index[0];
+  for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
+    const std::uint32_t stored = index[slot + 1];
+    if (stored == 0) return kNoEntry;
+    if (_entries[stored - 1].first == key) return stored - 1;
+  }
+}
+
+void Dict::Reserve(std::size_t count) {
+  _entries.reserve(count);
+}
+
+void Dict::Clear() noexcept {
+  _entries.clear();
+  DropIndex();
+}
+
+const Value* Dict::Find(std::string_view key) const {
+  const std::uint32_t position = FindPosition(key);
+  return position == kNoEntry ? nullptr : &_entries[position].second;
+}
+
+Value* Dict::Find(std::string_view key) {
+  const std::uint32_t position = FindPosition(key);
+  return position == kNoEntry ? nullptr : &_entries[position].second;
+}
+
+Value& Dict::operator[](std::string_view key) {
+  if (Value* found = Find(key)) return *found;
+  return AppendNew(key, Value());
+}
+
+const Value& Dict::operator[](std::string_view key) const {
+  const Value* found = Find(key);
+  return found ? *found : Value::NullValue();
+}
+
+void Dict::IndexLast() {
+  std::uint32_t* index = _index.load(std::memory_order_relaxed);
+  const std::size_t count = _entries.size();
+  const std::size_t mask = index[0];
+  if (count * 2 > mask + 1) {
+    DropIndex();  // outgrown: the next lookup builds a larger one
+    return;
+  }
+  std::size_t slot = HashKey(_entries.back().first) & mask;
+  while (index[slot + 1] != 0) slot = (slot + 1) & mask;
+  index[slot + 1] = static_cast<std::uint32_t>(count);
+}
+
+Value& Dict::Set(std::string_view key, Value value) {
+  const std::uint32_t position = FindPosition(key);
+  if (position != kNoEntry) return _entries[position].second = std::move(value);
+  return AppendNew(key, std::move(value));
+}
+
+void Dict::MergeRepeatedKeys(const Dict* sibling) {
+  const std::size_t count = _entries.size();
+  if (sibling && sibling->size() == count &&
+      std::equal(_entries.begin(), _entries.end(), sibling->_entries.begin(),
+                 [](const Entry& a, const Entry& b) { return SameKey(a.first, b.first); })) {
+    return;
+  }
+  bool repeated = false;
+  if (count < kIndexFrom) {
+    for (std::size_t i = 1; i < count && !repeated; ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (_entries[i].first == _entries[j].first) {
+          repeated = true;
+          break;
+        }
+      }
+    }
+  } else if (count <= 64) {
+    // Object-sized dictionaries (rows) are checked in a table on the stack, so they get no
+    // index until one is needed.
+    std::uint8_t slots[128] = {};
+    repeated = EnterPositions(_entries, slots, SlotsFor(count, 16) - 1, true);
+  } else {
+    // Large ones (tables of rows) keep the index the check builds: they are looked up.
+    DropIndex();
+    std::uint32_t* index = MakeIndex(count, repeated);
+    if (!repeated) {
+      _index.store(index, std::memory_order_relaxed);
+      return;
+    }
+    delete[] index;
+  }
+  if (!repeated) return;
+  Dict merged;
+  merged.Reserve(count);
+  for (auto& [key, value] : _entries) merged.Set(key, std::move(value));
+  *this = std::move(merged);
+}
+
+bool Dict::Erase(std::string_view key) {
+  const std::uint32_t position = FindPosition(key);
+  if (position == kNoEntry) return false;
+  _entries.erase(_entries.begin() + position);
+  DropIndex();  // positions moved; rebuilt on the next lookup
+  return true;
+}
+
+Dict::const_iterator Dict::begin() const noexcept {
+  return _entries.begin();
+}
+
+Dict::const_iterator Dict::end() const noexcept {
+  return _entries.end();
+}
+
+const Dict::Entry& Dict::EntryAt(std::size_t index) const {
+  return _entries[index];
+}
+
+Value& Dict::ValueAt(std::size_t index) {
+  return _entries[index].second;
+}
+
+bool Dict::operator==(const Dict& other) const {
+  return _entries == other._entries;
+}
+
+// ---- Value ----
+
+const char* Value::TypeName(Type type) noexcept {
+  switch (type) {
+    case Type::Null:
+      return "null";
+    case Type::Bool:
+      return "bool";
+    case Type::Int32:
+      return "int32";
+    case Type::UInt32:
+      return "uint32";
+    case Type::Int64:
+      return "int64";
+    case Type::UInt64:
+      return "uint64";
+    case Type::Float:
+      return "float";
+    case Type::Double:
+      return "double";
+    case Type::Text:
+      return "text";
+    case Type::Bytes:
+      return "bytes";
+    case Type::Dict:
+      return "dictionary";
+    case Type::List:
+      return "list";
+  }
+  return "?";
+}
+
+const Value& Value::NullValue() noexcept {
+  static const Value null_value;
+  return null_value;
+}
+
+bool Value::IsInteger() const noexcept {
+  const Type t = type();
+  return t == Type::Int32 || t == Type::UInt32 || t == Type::Int64 || t == Type::UInt64;
+}
+
+Value::Value(const Value& other) : _type(other._type) {
+  switch (_type) {
+    case Type::Text:
+      new (&_u.text) std::string(other._u.text);
+      break;
+    case Type::Bytes:
+      new (&_u.bytes) Bytes(other._u.bytes);
+      break;
+    case Type::Dict:
+      new (&_u.dict) Dict(other._u.dict);
+      break;
+    case Type::List:
+      new (&_u.list) List(other._u.list);
+      break;
+    default:
+      _u.word = other._u.word;
+      break;
+  }
+}
+
+Value& Value::operator=(const Value& other) {
+  if (this != &other) *this = Value(other);
+  return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+  if (this == &other) return *this;
+  // Moved out first: `other` may live inside this value and go with it.
+  Value taken(std::move(other));
+  if (_type >= Type::Text) DestroyHeld();
+  _type = taken._type;
+  MoveFrom(taken);
+  return *this;
+}
+
+void Value::MoveHeld(Value& other) noexcept {
+  switch (_type) {
+    case Type::Text:
+      new (&_u.text) std::string(std::move(other._u.text));
+      break;
+    case Type::Bytes:
+      new (&_u.bytes) Bytes(std::move(other._u.bytes));
+      break;
+    case Type::Dict:
+      new (&_u.dict) Dict(std::move(other._u.dict));
+      break;
+    case Type::List:
+      new (&_u.list) List(std::move(other._u.list));
+      break;
+    default:
+      break;
+  }
+}
+
+void Value::DestroyHeld() noexcept {
+  switch (_type) {
+    case Type::Text:
+      _u.text.~basic_string();
+      break;
+    case Type::Bytes:
+      _u.bytes.~Bytes();
+      break;
+    case Type::Dict:
+      _u.dict.~Dict();
+      break;
+    case Type::List:
+      _u.list.~List();
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+void LogTypeMismatch(const char* wanted, Value::Type stored) {
+  engine::LogError(std::string("Value: expected ") + wanted + ", stored " +
+                   Value::TypeName(stored));
+}
+
+}  // namespace
+
+std::optional<bool> Value::TryGetBool() const noexcept {
+  if (IsBool()) return Scalar<bool>();
+  return std::nullopt;
+}
+std::optional<std::int32_t> Value::TryGetInt32() const noexcept {
+  if (IsInt32()) return Scalar<std::int32_t>();
+  return std::nullopt;
+}
+std::optional<std::uint32_t> Value::TryGetUInt32() const noexcept {
+  if (IsUInt32()) return Scalar<std::uint32_t>();
+  return std::nullopt;
+}
+std::optional<std::int64_t> Value::TryGetInt64() const noexcept {
+  if (IsInt64()) return Scalar<std::int64_t>();
+  return std::nullopt;
+}
+std::optional<std::uint64_t> Value::TryGetUInt64() const noexcept {
+  if (IsUInt64()) return Scalar<std::uint64_t>();
+  return std::nullopt;
+}
+std::optional<float> Value::TryGetFloat() const noexcept {
+  if (IsFloat()) return Scalar<float>();
+  return std::nullopt;
+}
+std::optional<double> Value::TryGetDouble() const noexcept {
+  if (IsDouble()) return Scalar<double>();
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> Value::TryGetInteger() const noexcept {
+  switch (type()) {
+    case Type::Int32:
+      return Scalar<std::int32_t>();
+    case Type::UInt32:
+      return Scalar<std::uint32_t>();
+    case Type::Int64:
+      return Scalar<std::int64_t>();
+    case Type::UInt64:
+      if (Scalar<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+      return static_cast<std::int64_t>(Scalar<std::uint64_t>());
+    default:
+      return std::nullopt;
+  }
+}
+
+bool Value::AsBool(bool fallback) const {
+  if (IsBool()) return Scalar<bool>();
+  LogTypeMismatch("bool", type());
+  return fallback;
+}
+std::int32_t Value::AsInt32(std::int32_t fallback) const {
+  if (IsInt32()) return Scalar<std::int32_t>();
+  LogTypeMismatch("int32", type());
+  return fallback;
+}
+std::uint32_t Value::AsUInt32(std::uint32_t fallback) const {
+  if (IsUInt32()) return Scalar<std::uint32_t>();
+  LogTypeMismatch("uint32", type());
+  return fallback;
+}
+std::int64_t Value::AsInt64(std::int64_t fallback) const {
+  if (IsInt64()) return Scalar<std::int64_t>();
+  LogTypeMismatch("int64", type());
+  return fallback;
+}
+std::uint64_t Value::AsUInt64(std::uint64_t fallback) const {
+  if (IsUInt64()) return Scalar<std::uint64_t>();
+  LogTypeMismatch("uint64", type());
+  return fallback;
+}
+float Value::AsFloat(float fallback) const {
+  if (IsFloat()) return Scalar<float>();
+  LogTypeMismatch("float", type());
+  return fallback;
+}
+double Value::AsDouble(double fallback) const {
+  if (IsDouble()) return Scalar<double>();
+  LogTypeMismatch("double", type());
+  return fallback;
+}
+
+const std::string& Value::AsText() const {
+  if (const std::string* v = TryGetText()) return *v;
+  LogTypeMismatch("text", type());
+  static const std::string empty;
+  return empty;
+}
+
+const Dict& Value::AsDict() const {
+  if (const Dict* v = TryGetDict()) return *v;
+  LogTypeMismatch("dictionary", type());
+  static const Dict empty;
+  return empty;
+}
+
+const List& Value::AsList() const {
+  if (const List* v = TryGetList()) return *v;
+  LogTypeMismatch("list", type());
+  static const List empty;
+  return empty;
+}
+
+std::string Value::ToText() const {
+  switch (type()) {
+    case Type::Null:
+      return std::string();
+    case Type::Bool:
+      return Scalar<bool>() ? "True" : "False";
+    case Type::Int32:
+      return std::to_string(Scalar<std::int32_t>());
+    case Type::UInt32:
+      return std::to_string(Scalar<std::uint32_t>());
+    case Type::Int64:
+      return std::to_string(Scalar<std::int64_t>());
+    case Type::UInt64:
+      return std::to_string(Scalar<std::uint64_t>());
+    case Type::Float:
+      return NumberText::FormatFloat(Scalar<float>());
+    case Type::Double:
+      return NumberText::FormatDouble(Scalar<double>());
+    case Type::Text:
+      return _u.text;
+    case Type::Bytes:
+      return std::string(kBytesText);
+    case Type::Dict:
+      return std::string(kDictText);
+    case Type::List:
+      return std::string(kListText);
+  }
+  return std::string();
+}
+
+bool Value::IsWritableDict(const char* what) {
+  if (IsNull()) *this = Value(Dict());
+  if (IsDict()) return true;
+  engine::LogError(std::string("Value: ") + what + " on a " + TypeName(type()) +
+                   ", not a dictionary");
+  return false;
+}
+
+const Value* Value::Find(std::string_view key) const {
+  const Dict* dict = TryGetDict();
+  return dict ? dict->Find(key) : nullptr;
+}
+
+Value* Value::Find(std::string_view key) {
+  Dict* dict = TryGetDict();
+  return dict ? dict->Find(key) : nullptr;
+}
+
+Value& Value::operator[](std::string_view key) {
+  if (IsWritableDict("operator[]")) return _u.dict[key];
+  // The write goes nowhere rather than destroying the stored value.
+  thread_local Value scratch;
+  scratch = Value();
+  return scratch;
+}
+
+const Value& Value::operator[](std::string_view key) const {
+  const Value* found = Find(key);
+  return found ? *found : NullValue();
+}
+
+Value& Value::Set(std::string_view key, Value value) {
+  if (IsWritableDict("Set")) return _u.dict.Set(key, std::move(value));
+  thread_local Value scratch;
+  scratch = Value();
+  return scratch;
+}
+
+const Value& Value::operator[](std::size_t index) const {
+  const List* list = TryGetList();
+  if (!list || index >= list->size()) return NullValue();
+  return (*list)[index];
+}
+
+void Value::Append(Value value) {
+  if (IsNull()) *this = Value(List());
+  if (List* list = TryGetList()) {
+    list->push_back(std::move(value));
+    return;
+  }
+  engine::LogError(std::string("Value: Append on a ") + TypeName(type()) + ", not a list");
+}
+
+std::size_t Value::size() const noexcept {
+  switch (type()) {
+    case Type::Text:
+      return _u.text.size();
+    case Type::Bytes:
+      return _u.bytes.size();
+    case Type::Dict:
+      return _u.dict.size();
+    case Type::List:
+      return _u.list.size();
+    default:
+      return 0;
+  }
+}
+
+bool Value::operator==(const Value& other) const {
+  if (_type != other._type) return false;
+  switch (_type) {
+    case Type::Null:
+      return true;
+    case Type::Bool:
+      return Scalar<bool>() == other.Scalar<bool>();
+    case Type::Int32:
+      return Scalar<std::int32_t>() == other.Scalar<std::int32_t>();
+    case Type::UInt32:
+      return Scalar<std::uint32_t>() == other.Scalar<std::uint32_t>();
+    case Type::Int64:
+      return Scalar<std::int64_t>() == other.Scalar<std::int64_t>();
+    case Type::UInt64:
+      return Scalar<std::uint64_t>() == other.Scalar<std::uint64_t>();
+    case Type::Float:
+      return Scalar<float>() == other.Scalar<float>();
+    case Type::Double:
+      return Scalar<double>() == other.Scalar<double>();
+    case Type::Text:
+      return _u.text == other._u.text;
+    case Type::Bytes:
+      return _u.bytes == other._u.bytes;
+    case Type::Dict:
+      return _u.dict == other._u.dict;
+    case Type::List:
+      return _u.list == other._u.list;
+  }
+  return false;
+}

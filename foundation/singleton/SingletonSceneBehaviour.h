@@ -1,0 +1,46 @@
+#pragma once
+
+// A scene component placed in a scene that is the one instance of its class while the scene
+// lives. A derived class that overrides Awake calls this base's Awake first.
+
+#include "engine/scene/Component.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/scene/World.h"
+#include "foundation/singleton/TypeName.h"
+
+template <class T>
+class SingletonSceneBehaviour : public engine::Component {
+ public:
+  // The instance, else a live component of T in the loaded scenes, else null (warned).
+  static T* Instance() {
+    if (T* existing = instance.get()) return existing;
+    if (T* found = engine::FindObjectOfType<T>()) {
+      instance = found;
+      return found;
+    }
+    engine::LogWarning(FullTypeName<T>() + "is nothing");
+    return nullptr;
+  }
+  static T* InstanceIfAny() { return instance.get(); }
+
+  void Awake() override { CheckInstance(); }
+
+ protected:
+  // False when another component is the instance; this one is then destroyed silently.
+  bool CheckInstance() {
+    T* self = static_cast<T*>(this);
+    if (!instance) {
+      instance = self;
+      return true;
+    }
+    if (instance.get() != self) {
+      engine::Destroy(this);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  static inline engine::ObjRef<T> instance;
+};

@@ -1,0 +1,45 @@
+#include "foundation/singleton/SingletonSceneBehaviour2.h"
+
+#include <utility>
+#include <vector>
+
+#include "foundation/common/CommonLog.h"
+
+namespace {
+
+std::vector<engine::ObjRef<engine::SceneObject>>& List() {
+  static std::vector<engine::ObjRef<engine::SceneObject>> list;
+  return list;
+}
+
+}  // namespace
+
+void SingletonSceneBehaviour2Destroyer::Add(engine::SceneObject* obj) {
+  List().emplace_back(obj);
+}
+
+void SingletonSceneBehaviour2Destroyer::RemoveAllInheritancedClass() {
+  std::vector<engine::ObjRef<engine::SceneObject>> listed = std::move(List());
+  List().clear();
+  for (const auto& ref : listed) {
+    engine::SceneObject* obj = ref.get();
+    if (!obj) continue;
+    for (int i = 0; i < obj->componentCount(); ++i) {
+      if (auto* freeable = dynamic_cast<Freeable*>(obj->GetComponentAt(i))) freeable->Free();
+    }
+    engine::Destroy(obj);
+  }
+}
+
+std::size_t SingletonSceneBehaviour2Destroyer::Count() {
+  return List().size();
+}
+
+namespace singleton_detail {
+
+void ReportDuplicate(const std::string& existing_class) {
+  CommonLog::Log2("SingletonSceneBehaviour2:すでに存在しているので強制削除します " + existing_class,
+                  1);
+}
+
+}  // namespace singleton_detail
