@@ -1,6 +1,6 @@
 #include "app/StartupCheck.h"
 
-#include "net/SecretKeysReader.h"
+#include "net/codec/SecretKeysReader.h"
 
 namespace app {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "net/BinaryResponse.h"
-#include "net/GZipSimple.h"
-#include "net/KstFile.h"
-#include "net/Rijndael256.h"
-#include "net/TextUtil.h"
+#include "net/codec/BinaryResponse.h"
+#include "net/codec/GZipSimple.h"
+#include "net/codec/KstFile.h"
+#include "net/codec/Rijndael256.h"
+#include "net/codec/TextUtil.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/singleton/SysObjects.h"
-#include "net/KstFile.h"
+#include "net/codec/KstFile.h"
 
 namespace GameLib {
 

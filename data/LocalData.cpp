@@ -8,8 +8,8 @@
 #include "foundation/common/CommonJson.h"
 #include "foundation/record/Json.h"
 #include "foundation/record/NumberText.h"
-#include "net/CastMethod.h"
-#include "net/TextUtil.h"
+#include "net/codec/CastMethod.h"
+#include "net/codec/TextUtil.h"
 
 namespace GameLib {
 

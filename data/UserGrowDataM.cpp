@@ -1,7 +1,7 @@
 #include "data/UserGrowDataM.h"
 
 #include "engine/io/Log.h"
-#include "net/CastMethod.h"
+#include "net/codec/CastMethod.h"
 
 bool UserGrowDataM::SetData_fromMetaObj(const Dict& data) {
   ReadStatus status;

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/UIImage.h"
-#include "net/CrashReport.h"
+#include "net/device/CrashReport.h"
 
 void BGFromAssetBundle::Start() {
   if (auto* spr = gameObject()->GetComponent<engine::SpriteRenderer>()) spr->SetSprite(nullptr);

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "foundation/common/Common.h"
-#include "net/ErrorPanelButton.h"
+#include "net/panel/ErrorPanelButton.h"
 
 void NumberDisp::Awake() {
   if (_textUnit) return;

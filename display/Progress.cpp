@@ -10,7 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
-#include "net/ErrorPanelButton.h"
+#include "net/panel/ErrorPanelButton.h"
 
 namespace {
 

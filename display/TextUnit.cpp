@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/CommonText.h"
 #include "foundation/record/NumberText.h"
-#include "net/TextUtil.h"
+#include "net/codec/TextUtil.h"
 #include "ui/Message.h"
 
 PITCH_REGISTER_COMPONENT(TextUnit)

@@ -4,7 +4,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "net/ErrorPanelCtrl.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "ui/BackButtonInterfaceClass.h"
 #include "ui/BoxCollider2DFitStretch.h"
 #include "ui/CameraFitStretch.h"

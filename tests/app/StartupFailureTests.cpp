@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/io/Files.h"
-#include "net/Base64.h"
-#include "net/NrbfKeyList.h"
-#include "net/SecretKeysCrypt.h"
-#include "net/SecretKeysReader.h"
+#include "net/codec/Base64.h"
+#include "net/codec/NrbfKeyList.h"
+#include "net/codec/SecretKeysCrypt.h"
+#include "net/codec/SecretKeysReader.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;

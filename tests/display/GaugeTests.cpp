@@ -14,7 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "net/ErrorPanelButton.h"
+#include "net/panel/ErrorPanelButton.h"
 #include "tests/support/Harness.h"
 
 namespace {

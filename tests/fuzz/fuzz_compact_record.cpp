@@ -9,8 +9,8 @@
 
 #include "FuzzSupport.h"
 #include "foundation/time/DateTime.h"
-#include "net/AJStrParser.h"
-#include "net/ResStrParser.h"
+#include "net/codec/AJStrParser.h"
+#include "net/codec/ResStrParser.h"
 
 namespace {
 

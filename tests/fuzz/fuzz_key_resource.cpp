@@ -7,9 +7,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "net/NrbfKeyList.h"
-#include "net/SecretKeysCrypt.h"
-#include "net/SecretKeysReader.h"
+#include "net/codec/NrbfKeyList.h"
+#include "net/codec/SecretKeysCrypt.h"
+#include "net/codec/SecretKeysReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input input = fuzz::Split(data, size);

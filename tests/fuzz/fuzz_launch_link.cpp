@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "FuzzSupport.h"
-#include "net/DevicePlugin.h"
-#include "net/URLSchemeReader.h"
+#include "net/device/DevicePlugin.h"
+#include "net/device/URLSchemeReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   URLSchemeReader::Init();

@@ -8,8 +8,8 @@
 
 #include "FuzzSupport.h"
 #include "engine/text/Utf8.h"
-#include "net/KstFile.h"
-#include "net/TextUtil.h"
+#include "net/codec/KstFile.h"
+#include "net/codec/TextUtil.h"
 
 namespace {
 constexpr std::string_view kPassword = "fuzz-master-pw";

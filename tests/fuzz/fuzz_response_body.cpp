@@ -9,10 +9,10 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "net/BinaryResponse.h"
-#include "net/GZipSimple.h"
-#include "net/MsgPacker.h"
-#include "net/TextUtil.h"
+#include "net/codec/BinaryResponse.h"
+#include "net/codec/GZipSimple.h"
+#include "net/codec/MsgPacker.h"
+#include "net/codec/TextUtil.h"
 
 namespace {
 

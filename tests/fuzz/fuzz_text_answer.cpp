@@ -10,9 +10,9 @@
 #include "FuzzSupport.h"
 #include "engine/io/Http.h"
 #include "foundation/record/Json.h"
-#include "net/Base64.h"
-#include "net/GZipSimple.h"
-#include "net/HttpRequest2.h"
+#include "net/codec/Base64.h"
+#include "net/codec/GZipSimple.h"
+#include "net/request/HttpRequest2.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "data/UserData.h"
-#include "net/DevicePlugin.h"
+#include "net/device/DevicePlugin.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "net/AnalyticsHelper.h"
-#include "net/DevicePlugin.h"
+#include "net/device/AnalyticsHelper.h"
+#include "net/device/DevicePlugin.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "net/AJStrParser.h"
-#include "net/CastMethod.h"
-#include "net/ResStrParser.h"
+#include "net/codec/AJStrParser.h"
+#include "net/codec/CastMethod.h"
+#include "net/codec/ResStrParser.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
-#include "net/Base64.h"
-#include "net/CrashReport.h"
-#include "net/HttpRequest2.h"
+#include "net/codec/Base64.h"
+#include "net/device/CrashReport.h"
+#include "net/request/HttpRequest2.h"
 #include "tests/net/RoadFixture.h"
 
 namespace {

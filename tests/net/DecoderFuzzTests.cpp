@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestUtil.h"
-#include "net/AJStrParser.h"
-#include "net/Base64.h"
-#include "net/BinaryResponse.h"
-#include "net/GZipSimple.h"
-#include "net/KstFile.h"
-#include "net/MsgPacker.h"
-#include "net/NrbfKeyList.h"
-#include "net/SecretKeysReader.h"
-#include "net/TextUtil.h"
+#include "net/codec/AJStrParser.h"
+#include "net/codec/Base64.h"
+#include "net/codec/BinaryResponse.h"
+#include "net/codec/GZipSimple.h"
+#include "net/codec/KstFile.h"
+#include "net/codec/MsgPacker.h"
+#include "net/codec/NrbfKeyList.h"
+#include "net/codec/SecretKeysReader.h"
+#include "net/codec/TextUtil.h"
 
 using codectest::Bytes;
 

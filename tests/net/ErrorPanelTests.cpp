@@ -4,11 +4,11 @@
 
 #include "RoadFixture.h"
 #include "engine/scene/Scenes.h"
-#include "net/DataRequestPool.h"
-#include "net/ErrorPanelButton.h"
-#include "net/ErrorPanelDefineError.h"
-#include "net/ErrorPanelGeneralPurpose.h"
-#include "net/HttpRequestBehaviour.h"
+#include "net/request/DataRequestPool.h"
+#include "net/panel/ErrorPanelButton.h"
+#include "net/panel/ErrorPanelDefineError.h"
+#include "net/panel/ErrorPanelGeneralPurpose.h"
+#include "net/request/HttpRequestBehaviour.h"
 #include "tests/support/Screenshot.h"
 
 using GameLib::ErrorPanelCtrl;

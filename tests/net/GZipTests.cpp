@@ -2,7 +2,7 @@
 #include <zlib.h>
 
 #include "CodecTestUtil.h"
-#include "net/GZipSimple.h"
+#include "net/codec/GZipSimple.h"
 
 using codectest::Bytes;
 

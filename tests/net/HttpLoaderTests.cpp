@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoadFixture.h"
-#include "net/HttpLoader.h"
+#include "net/request/HttpLoader.h"
 
 using roadtest::kTokenPath;
 

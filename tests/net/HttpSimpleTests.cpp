@@ -6,8 +6,8 @@
 #include "RoadFixture.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
-#include "net/HttpRequestBehaviour.h"
-#include "net/HttpSimple.h"
+#include "net/request/HttpRequestBehaviour.h"
+#include "net/request/HttpSimple.h"
 
 using testsupport::EnvelopeServer;
 

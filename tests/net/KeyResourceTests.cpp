@@ -5,12 +5,12 @@
 #include "CodecTestUtil.h"
 #include "engine/io/Resources.h"
 #include "foundation/common/CommonConfig.h"
-#include "net/AES.h"
-#include "net/Base64.h"
-#include "net/CodecProviders.h"
-#include "net/NrbfKeyList.h"
-#include "net/SecretKeysCrypt.h"
-#include "net/SecretKeysReader.h"
+#include "net/codec/AES.h"
+#include "net/codec/Base64.h"
+#include "net/codec/CodecProviders.h"
+#include "net/codec/NrbfKeyList.h"
+#include "net/codec/SecretKeysCrypt.h"
+#include "net/codec/SecretKeysReader.h"
 
 using codectest::Bytes;
 

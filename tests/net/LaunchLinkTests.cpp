@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "net/DevicePlugin.h"
-#include "net/URLSchemeReader.h"
+#include "net/device/DevicePlugin.h"
+#include "net/device/URLSchemeReader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "CodecTestUtil.h"
-#include "net/MsgPacker.h"
+#include "net/codec/MsgPacker.h"
 
 using codectest::Bytes;
 using codectest::Hex;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/time/TimeManager.h"
-#include "net/DevicePlugin.h"
-#include "net/PushNotification.h"
-#include "net/PushNotificationManager.h"
+#include "net/device/DevicePlugin.h"
+#include "net/device/PushNotification.h"
+#include "net/device/PushNotificationManager.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
-#include "net/DataRequestPool.h"
-#include "net/ErrorPanelButton.h"
-#include "net/ErrorPanelCtrl.h"
-#include "net/HttpRequest2.h"
+#include "net/request/DataRequestPool.h"
+#include "net/panel/ErrorPanelButton.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "net/request/HttpRequest2.h"
 
 using roadtest::kTokenPath;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestUtil.h"
-#include "net/BinaryResponse.h"
-#include "net/GZipSimple.h"
-#include "net/TextUtil.h"
+#include "net/codec/BinaryResponse.h"
+#include "net/codec/GZipSimple.h"
+#include "net/codec/TextUtil.h"
 
 using codectest::Bytes;
 using codectest::Hex;

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/SimpleConnection.h"
+#include "net/request/SimpleConnection.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Wait.h"
 

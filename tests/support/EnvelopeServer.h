@@ -15,9 +15,9 @@
 
 #include "foundation/record/Json.h"
 #include "foundation/record/Value.h"
-#include "net/Base64.h"
-#include "net/GZipSimple.h"
-#include "net/TextUtil.h"
+#include "net/codec/Base64.h"
+#include "net/codec/GZipSimple.h"
+#include "net/codec/TextUtil.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace testsupport {

@@ -22,7 +22,7 @@
 #include "foundation/common/CommonScreen.h"
 #include "foundation/singleton/Singleton.h"
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
-#include "net/ErrorPanelCtrl.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 #include "ui/BackButtonInterfaceClass.h"

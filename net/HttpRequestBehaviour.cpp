@@ -1,8 +1,0 @@
-#include "net/HttpRequestBehaviour.h"
-
-#include "engine/scene/SceneObject.h"
-#include "foundation/singleton/SysObjects.h"
-
-HttpRequestBehaviour* HttpRequestBehaviour::CreateHost(const std::string& name) {
-  return SysObjects::Create(name)->AddComponent<HttpRequestBehaviour>();
-}

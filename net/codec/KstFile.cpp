@@ -1,0 +1,45 @@
+#include "net/codec/KstFile.h"
+
+#include "foundation/common/CommonJson.h"
+#include "net/codec/KstJson.h"
+#include "net/codec/TextUtil.h"
+
+std::optional<Dict> KstFile::LoadLocalDBFile_toDicionary(const std::string& path,
+                                                         std::string_view password, int& error,
+                                                         std::string* reason) {
+  return LoadLocalDBFile_toDicionary_fromMemory(TextUtil::LoadTextFile(path), password, error,
+                                                reason);
+}
+
+std::optional<Dict> KstFile::LoadLocalDBFile_toDicionary_fromMemory(std::string_view protected_text,
+                                                                    std::string_view password,
+                                                                    int& error,
+                                                                    std::string* reason) {
+  const std::string text = TextUtil::DecryptText(protected_text, password, error);
+  const int decipher_error = error;
+  auto table = ReadTable(text, error, reason);
+  if (decipher_error != TextUtil::ERROR_NONE) {
+    // An undecipherable text reads as empty; its id says why.
+    error = decipher_error;
+    if (reason) *reason = "decipher error " + std::to_string(decipher_error);
+    return std::nullopt;
+  }
+  return table;
+}
+
+std::optional<Dict> KstFile::ReadTable(std::string_view text, int& error, std::string* reason) {
+  const auto column_table = KstJson::IsKstJsonFormat(text);
+  std::optional<Dict> table;
+  std::string why = "text too short to be a table";
+  if (column_table) {
+    table = *column_table ? KstJson::Convert_KstJson2KeyValAry(text, &why)
+                          : CommonJson::JsonData2DictionaryEx(text, &why);
+  }
+  if (!table) {
+    error = ERROR_FORMAT;
+    if (reason) *reason = why;
+    return std::nullopt;
+  }
+  error = TextUtil::ERROR_NONE;
+  return table;
+}
