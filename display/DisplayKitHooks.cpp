@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "display/BGFromAssetBundle.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "engine/scene/Component.h"
 #include "engine/io/Log.h"
 

@@ -1,6 +1,6 @@
 #include "display/DisplayServices.h"
 
-#include "display/NumericObj.h"
+#include "display/widget/NumericObj.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {

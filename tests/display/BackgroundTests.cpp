@@ -4,7 +4,7 @@
 
 #include "assets/GameAssetMgr.h"
 #include "assets/Resource.h"
-#include "display/BGFromAssetBundle.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "display/DisplayKitHooks.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "display/BarSpriteRenderer.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/ColorManager.h"
-#include "display/ColorSetter.h"
+#include "display/motion/ColorSetter.h"
 #include "display/DisplayServices.h"
-#include "display/RarityEmblem.h"
-#include "display/TextUnit.h"
+#include "display/widget/RarityEmblem.h"
+#include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "display/BarSpriteRenderer.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/DisplayComponents.h"
-#include "display/Gauge.h"
-#include "display/NumberDisp.h"
-#include "display/NumericObj.h"
-#include "display/Progress.h"
-#include "display/RarityEmblem.h"
-#include "display/TextUnit.h"
+#include "display/widget/Gauge.h"
+#include "display/widget/NumberDisp.h"
+#include "display/widget/NumericObj.h"
+#include "display/widget/Progress.h"
+#include "display/widget/RarityEmblem.h"
+#include "display/text/TextUnit.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "display/KstUIText.h"
-#include "display/UITextMgr.h"
+#include "display/text/KstUIText.h"
+#include "display/text/UITextMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"

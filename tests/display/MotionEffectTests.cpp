@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "display/Cursor.h"
-#include "display/RatateCube.h"
-#include "display/ScaleFixed.h"
-#include "display/ShakeCamera.h"
-#include "display/TransUnit2D.h"
+#include "display/motion/Cursor.h"
+#include "display/motion/RatateCube.h"
+#include "display/motion/ScaleFixed.h"
+#include "display/motion/ShakeCamera.h"
+#include "display/motion/TransUnit2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "data/UserData.h"
-#include "display/ImageNumber.h"
-#include "display/NumberDisp.h"
-#include "display/NumericObj.h"
-#include "display/TextUnit.h"
+#include "display/widget/ImageNumber.h"
+#include "display/widget/NumberDisp.h"
+#include "display/widget/NumericObj.h"
+#include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"

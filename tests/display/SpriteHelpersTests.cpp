@@ -4,10 +4,10 @@
 #include <string>
 
 #include "assets/GameAssetMgr.h"
-#include "display/BarSpriteRenderer.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/DisplayComponents.h"
-#include "display/RepeatSpriteRenderer.h"
-#include "display/SpriteManager.h"
+#include "display/sprite/RepeatSpriteRenderer.h"
+#include "display/sprite/SpriteManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"

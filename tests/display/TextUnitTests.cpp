@@ -3,11 +3,11 @@
 #include <string>
 
 #include "display/DisplayComponents.h"
-#include "display/KstUIText.h"
-#include "display/TextUnit.h"
-#include "display/TransUnit2D.h"
-#include "display/UITextMgr.h"
-#include "display/UITextTargetMe.h"
+#include "display/text/KstUIText.h"
+#include "display/text/TextUnit.h"
+#include "display/motion/TransUnit2D.h"
+#include "display/text/UITextMgr.h"
+#include "display/text/UITextTargetMe.h"
 #include "engine/text/Font.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/SceneObject.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "display/Marquee.h"
-#include "display/Marquee2.h"
-#include "display/Marquee2TextEffect.h"
-#include "display/TextUnit.h"
-#include "display/TransUnit2D.h"
+#include "display/text/Marquee.h"
+#include "display/text/Marquee2.h"
+#include "display/text/Marquee2TextEffect.h"
+#include "display/text/TextUnit.h"
+#include "display/motion/TransUnit2D.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "display/TransUnit2D.h"
+#include "display/motion/TransUnit2D.h"
 #include "engine/time/Easing.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Tween.h"

@@ -1,4 +1,4 @@
-#include "display/BGFromAssetBundle.h"
+#include "display/sprite/BGFromAssetBundle.h"
 
 #include "assets/GameAssetMgr.h"
 #include "display/ChildPath.h"

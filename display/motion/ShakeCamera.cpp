@@ -1,4 +1,4 @@
-#include "display/ShakeCamera.h"
+#include "display/motion/ShakeCamera.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -1,8 +1,8 @@
-#include "display/NumberDisp.h"
+#include "display/widget/NumberDisp.h"
 
 #include "data/UserData.h"
 #include "display/DisplayServices.h"
-#include "display/TextUnit.h"
+#include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "display/SpriteWindow.h"
+#include "display/sprite/SpriteWindow.h"
 
 #include <string>
 

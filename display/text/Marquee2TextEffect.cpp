@@ -1,4 +1,4 @@
-#include "display/Marquee2TextEffect.h"
+#include "display/text/Marquee2TextEffect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "display/RarityEmblem.h"
+#include "display/widget/RarityEmblem.h"
 
 #include <charconv>
 #include <utility>
 
 #include "data/Def.h"
-#include "display/BarSpriteRenderer.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/ChildPath.h"
 #include "display/DisplayServices.h"
-#include "display/SpriteManager.h"
+#include "display/sprite/SpriteManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

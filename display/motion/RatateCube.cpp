@@ -1,4 +1,4 @@
-#include "display/RatateCube.h"
+#include "display/motion/RatateCube.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "display/UITextTargetMe.h"
+#include "display/text/UITextTargetMe.h"
 
-#include "display/KstUIText.h"
-#include "display/UITextMgr.h"
+#include "display/text/KstUIText.h"
+#include "display/text/UITextMgr.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "display/ProgressGauge.h"
+#include "display/widget/ProgressGauge.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
-#include "display/ColorSetter.h"
+#include "display/motion/ColorSetter.h"
 
-#include "display/TextUnit.h"
+#include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/SpriteRenderer.h"

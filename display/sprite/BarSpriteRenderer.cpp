@@ -1,8 +1,8 @@
-#include "display/BarSpriteRenderer.h"
+#include "display/sprite/BarSpriteRenderer.h"
 
 #include <cmath>
 
-#include "display/SpriteWindow.h"
+#include "display/sprite/SpriteWindow.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
-#include "display/ImageNumber.h"
+#include "display/widget/ImageNumber.h"
 
 #include "assets/Resource.h"
-#include "display/SpriteManager.h"
+#include "display/sprite/SpriteManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/io/Log.h"

@@ -1,7 +1,7 @@
-#include "display/Gauge.h"
+#include "display/widget/Gauge.h"
 
 #include "display/ChildPath.h"
-#include "display/TransUnit2D.h"
+#include "display/motion/TransUnit2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Easing.h"
 #include "engine/io/Log.h"

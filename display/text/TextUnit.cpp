@@ -1,9 +1,9 @@
-#include "display/TextUnit.h"
+#include "display/text/TextUnit.h"
 
 #include <utility>
 #include <vector>
 
-#include "display/TransUnit2D.h"
+#include "display/motion/TransUnit2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Strings.h"

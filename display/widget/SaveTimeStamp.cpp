@@ -1,4 +1,4 @@
-#include "display/SaveTimeStamp.h"
+#include "display/widget/SaveTimeStamp.h"
 
 #include "engine/scene/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "display/TransUnit2D.h"
+#include "display/motion/TransUnit2D.h"
 
 #include <string>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "display/Progress.h"
+#include "display/widget/Progress.h"
 
 #include "assets/InstallMgr.h"
 #include "display/ChildPath.h"
 #include "display/DisplayServices.h"
-#include "display/ProgressDrawObj.h"
+#include "display/widget/ProgressDrawObj.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
-#include "display/ProgressDrawObj.h"
+#include "display/widget/ProgressDrawObj.h"
 
-#include "display/ProgressGauge.h"
+#include "display/widget/ProgressGauge.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

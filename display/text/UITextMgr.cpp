@@ -1,8 +1,8 @@
-#include "display/UITextMgr.h"
+#include "display/text/UITextMgr.h"
 
 #include <algorithm>
 
-#include "display/KstUIText.h"
+#include "display/text/KstUIText.h"
 #include "engine/Engine.h"
 #include "engine/text/Font.h"
 #include "engine/draw/Renderer.h"

@@ -1,8 +1,8 @@
-#include "display/Marquee2.h"
+#include "display/text/Marquee2.h"
 
 #include <utility>
 
-#include "display/Marquee2TextEffect.h"
+#include "display/text/Marquee2TextEffect.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

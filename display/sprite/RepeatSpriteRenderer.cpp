@@ -1,6 +1,6 @@
-#include "display/RepeatSpriteRenderer.h"
+#include "display/sprite/RepeatSpriteRenderer.h"
 
-#include "display/SpriteWindow.h"
+#include "display/sprite/SpriteWindow.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

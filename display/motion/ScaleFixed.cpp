@@ -1,4 +1,4 @@
-#include "display/ScaleFixed.h"
+#include "display/motion/ScaleFixed.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -1,9 +1,9 @@
-#include "display/Marquee.h"
+#include "display/text/Marquee.h"
 
 #include <utility>
 
-#include "display/TextUnit.h"
-#include "display/TransUnit2D.h"
+#include "display/text/TextUnit.h"
+#include "display/motion/TransUnit2D.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Easing.h"

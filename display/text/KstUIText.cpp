@@ -1,6 +1,6 @@
-#include "display/KstUIText.h"
+#include "display/text/KstUIText.h"
 
-#include "display/UITextMgr.h"
+#include "display/text/UITextMgr.h"
 #include "engine/scene/ComponentRegistry.h"
 
 PITCH_REGISTER_COMPONENT(KstUIText)

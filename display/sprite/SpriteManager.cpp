@@ -1,4 +1,4 @@
-#include "display/SpriteManager.h"
+#include "display/sprite/SpriteManager.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "display/Cursor.h"
+#include "display/motion/Cursor.h"
 
-#include "display/TransUnit2D.h"
+#include "display/motion/TransUnit2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Easing.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "display/NumericObj.h"
+#include "display/widget/NumericObj.h"
 
 #include "display/ChildPath.h"
 #include "engine/scene/ComponentRegistry.h"
