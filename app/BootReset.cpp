@@ -11,8 +11,8 @@
 #include "net/request/HttpRequest2.h"
 #include "net/store/PurchasePlugin.h"
 #include "net/device/URLSchemeReader.h"
-#include "ui/BackButtonCtrl.h"
-#include "ui/FadeManager.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/scene/FadeManager.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "engine/scene/World.h"
-#include "ui/FadeManager.h"
+#include "ui/scene/FadeManager.h"
 
 namespace app {
 

@@ -27,9 +27,9 @@
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
 #include "net/codec/TextUtil.h"
-#include "ui/FadeManager.h"
+#include "ui/scene/FadeManager.h"
 #include "ui/GameMgrUIKit.h"
-#include "ui/Message.h"
+#include "ui/text/Message.h"
 #include "ui/UIComponents.h"
 
 namespace app {

@@ -5,12 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "net/panel/ErrorPanelCtrl.h"
-#include "ui/BackButtonInterfaceClass.h"
-#include "ui/BoxCollider2DFitStretch.h"
-#include "ui/CameraFitStretch.h"
-#include "ui/CameraUtility.h"
-#include "ui/FadeManager.h"
-#include "ui/PaddingObject.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/fit/BoxCollider2DFitStretch.h"
+#include "ui/fit/CameraFitStretch.h"
+#include "ui/fit/CameraUtility.h"
+#include "ui/scene/FadeManager.h"
+#include "ui/fit/PaddingObject.h"
 
 GameMgrUIKit::~GameMgrUIKit() {
   _panel_mgr.ReleaseAll();

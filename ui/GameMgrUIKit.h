@@ -6,8 +6,8 @@
 
 #include "core/GameMgrUI.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/BackButtonCtrl.h"
-#include "ui/OnlyOneObjManager.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/scene/OnlyOneObjManager.h"
 
 class PaddingObject;
 

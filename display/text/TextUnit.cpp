@@ -13,7 +13,7 @@
 #include "foundation/common/CommonText.h"
 #include "foundation/record/NumberText.h"
 #include "net/codec/TextUtil.h"
-#include "ui/Message.h"
+#include "ui/text/Message.h"
 
 PITCH_REGISTER_COMPONENT(TextUnit)
 

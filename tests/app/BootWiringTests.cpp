@@ -37,7 +37,7 @@
 #include "tests/support/EnvelopeServer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
-#include "ui/FadeManager.h"
+#include "ui/scene/FadeManager.h"
 
 namespace {
 

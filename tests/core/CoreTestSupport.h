@@ -20,7 +20,7 @@
 #include "foundation/singleton/Singleton.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
-#include "ui/OnlyOneObjManager.h"
+#include "ui/scene/OnlyOneObjManager.h"
 
 namespace coretest {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "tests/core/CoreTestSupport.h"
-#include "ui/FadeManager.h"
+#include "ui/scene/FadeManager.h"
 #include "ui/GameMgrUIKit.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/text/TextLabel.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
-#include "ui/Message.h"
+#include "ui/text/Message.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "tests/ui/UITestSupport.h"
-#include "ui/BackButtonCtrl.h"
-#include "ui/BackButtonInterfaceClass.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/SceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "tests/ui/UITestSupport.h"
-#include "ui/FadeManager.h"
+#include "ui/scene/FadeManager.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "engine/draw/UIImage.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/UITestSupport.h"
-#include "ui/BoxCollider2DFitStretch.h"
-#include "ui/CameraFitStretch.h"
-#include "ui/CameraUtility.h"
-#include "ui/FontManager.h"
-#include "ui/PaddingObject.h"
-#include "ui/RectTransformFitStretch.h"
+#include "ui/fit/BoxCollider2DFitStretch.h"
+#include "ui/fit/CameraFitStretch.h"
+#include "ui/fit/CameraUtility.h"
+#include "ui/text/FontManager.h"
+#include "ui/fit/PaddingObject.h"
+#include "ui/fit/RectTransformFitStretch.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "tests/ui/UITestSupport.h"
-#include "ui/OnOffBehaviour.h"
-#include "ui/OnlyOneObjManager.h"
+#include "ui/scene/OnOffBehaviour.h"
+#include "ui/scene/OnlyOneObjManager.h"
 #include "ui/StoreContent.h"
 
 namespace {

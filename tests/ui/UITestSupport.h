@@ -25,11 +25,11 @@
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
-#include "ui/BackButtonInterfaceClass.h"
-#include "ui/CameraUtility.h"
-#include "ui/FadeManager.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/fit/CameraUtility.h"
+#include "ui/scene/FadeManager.h"
 #include "ui/GameMgrUIKit.h"
-#include "ui/SceneSwitchHooks.h"
+#include "ui/scene/SceneSwitchHooks.h"
 #include "ui/UIComponents.h"
 
 namespace uitest {

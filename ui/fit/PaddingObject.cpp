@@ -1,4 +1,4 @@
-#include "ui/PaddingObject.h"
+#include "ui/fit/PaddingObject.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@
 #include "engine/draw/UIImage.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/common/CommonScreen.h"
-#include "ui/CameraUtility.h"
+#include "ui/fit/CameraUtility.h"
 
 PITCH_REGISTER_COMPONENT(PaddingObject)
 

@@ -1,4 +1,4 @@
-#include "ui/RectTransformFitStretch.h"
+#include "ui/fit/RectTransformFitStretch.h"
 
 #include <cmath>
 

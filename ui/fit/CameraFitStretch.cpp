@@ -1,11 +1,11 @@
-#include "ui/CameraFitStretch.h"
+#include "ui/fit/CameraFitStretch.h"
 
 #include "engine/draw/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScreen.h"
-#include "ui/CameraUtility.h"
+#include "ui/fit/CameraUtility.h"
 
 PITCH_REGISTER_COMPONENT(CameraFitStretch)
 

@@ -1,4 +1,4 @@
-#include "ui/NullSceneBehaviour.h"
+#include "ui/scene/NullSceneBehaviour.h"
 
 #include "engine/scene/ComponentRegistry.h"
 

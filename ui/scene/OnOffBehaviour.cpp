@@ -1,4 +1,4 @@
-#include "ui/OnOffBehaviour.h"
+#include "ui/scene/OnOffBehaviour.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/draw/Drawable.h"

@@ -1,4 +1,4 @@
-#include "ui/FadeManager.h"
+#include "ui/scene/FadeManager.h"
 
 #include <algorithm>
 #include <array>
@@ -21,9 +21,9 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
-#include "ui/BackButtonCtrl.h"
-#include "ui/BackButtonInterfaceClass.h"
-#include "ui/SceneSwitchHooks.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/scene/SceneSwitchHooks.h"
 
 namespace {
 

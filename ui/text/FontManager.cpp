@@ -1,6 +1,6 @@
-#include "ui/FontManager.h"
+#include "ui/text/FontManager.h"
 
-#include "ui/CameraUtility.h"
+#include "ui/fit/CameraUtility.h"
 
 float FontManager::getScreenRate() {
   return CameraUtility::resolutionScale;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/BackButtonCtrl.h"
+#include "ui/back/BackButtonCtrl.h"
 
 // A close action with the identity registrations are keyed by: the same owner object and
 // the same name are the same action.

@@ -1,4 +1,4 @@
-#include "ui/OnlyOneObjManager.h"
+#include "ui/scene/OnlyOneObjManager.h"
 
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"

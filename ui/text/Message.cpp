@@ -1,4 +1,4 @@
-#include "ui/Message.h"
+#include "ui/text/Message.h"
 
 #include <array>
 #include <optional>

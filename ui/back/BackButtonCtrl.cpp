@@ -1,4 +1,4 @@
-#include "ui/BackButtonCtrl.h"
+#include "ui/back/BackButtonCtrl.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/CameraUtility.h"
+#include "ui/fit/CameraUtility.h"
 
 #include "engine/draw/Camera.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "ui/BackButtonInterfaceClass.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 
 #include <map>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/SceneSwitchHooks.h"
+#include "ui/scene/SceneSwitchHooks.h"
 
 SceneSwitchHooks& SceneSwitchHooks::Installed() {
   static SceneSwitchHooks hooks;

@@ -1,4 +1,4 @@
-#include "ui/BoxCollider2DFitStretch.h"
+#include "ui/fit/BoxCollider2DFitStretch.h"
 
 #include "engine/input/BoxCollider2D.h"
 #include "engine/draw/Camera.h"
