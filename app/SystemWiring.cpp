@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AppConfig.h"
+#include "assets/GameAssetMgr.h"
 #include "core/GameMgr.h"
 #include "core/MenuHooks.h"
 #include "data/FlagManager.h"
@@ -13,8 +15,17 @@
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
 #include "data/UserInfo.h"
+#include "data/campaign/CampaignData.h"
+#include "data/campaign/DurationPass.h"
+#include "data/charamaster/CharaUtil.h"
+#include "data/deck/TeamEditData.h"
+#include "data/event/EventDataMgr.h"
+#include "data/expedition/ExditionUserData.h"
+#include "data/object/ObjectManager.h"
+#include "data/training/TrainingUserData.h"
 #include "display/DisplayComponents.h"
 #include "display/DisplayKitHooks.h"
+#include "display/DisplayServices.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "net/codec/AES.h"
@@ -122,11 +133,59 @@ void InstallRequestLayer() {
   });
 }
 
+// The per-user data sets whose classes live in data/.
+void InstallDataSets() {
+  using GameLib::UserDataManager;
+  UserDataManager::SetBuilder(UserDataManager::DataType::TEAM_EDIT, &GameLib::TeamEditData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::TRAINING,
+                              &GameLib::TrainingData::TrainingUserData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::EXPEDITION,
+                              &GameLib::ExpeditionData::ExditionUserData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::CAMPAIGN,
+                              &GameLib::UserCampaignData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::DURATION_PASS,
+                              &DurationPassManager::Build);
+  UserDataManager::SetEventListHooks(
+      {[](const std::string& text) { GameLib::EventDataMgr::GetInstance()->SetData2(text); },
+       [] { GameLib::EventDataMgr::GetInstance()->Clear(); }});
+}
+
+// The icon loads of object lists go to the asset manager.
+void InstallObjectListLoads() {
+  ObjectManager::SetAssetLoadHooks(
+      {[](engine::Component* owner, int32_t chara_id, int32_t pose, int32_t costume,
+          const std::string& ctrl_key) {
+         GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_CharaIcon(owner, chara_id, pose,
+                                                                        costume, ctrl_key);
+       },
+       [](engine::Component* owner, int32_t item_id, const std::string& ctrl_key) {
+         GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
+       }});
+}
+
+// The display kit's rarity emblems read the rarity-growth rows of the master load.
+class GameDisplayServices : public DisplayServices {
+ public:
+  std::optional<GrowRarityRow> GetGrowRarityData(int32_t rarity) const override {
+    return Row(GameLib::GameMgr::GetGrowRarityData(rarity).get());
+  }
+  std::optional<GrowRarityRow> GetGrowRarityData_fromExp(int32_t rank_exp) const override {
+    return Row(GameLib::GameMgr::GetGrowRarityData_fromExp(rank_exp).get());
+  }
+
+ private:
+  static std::optional<GrowRarityRow> Row(const CharaGrowRarityDataM* row) {
+    if (!row) return std::nullopt;
+    return GrowRarityRow{row->_rarity, row->_exp, row->_exp_max};
+  }
+};
+
 void InstallSceneKits() {
   // Also gives the error panels the system reset, system objects and the back key; their URL
   // opener stays the logging stand-in until a web view exists.
   RegisterUIHooks();
   InstallDisplayKitHooks();
+  DisplayServices::Install(std::make_shared<GameDisplayServices>());
   CrashReport::SetSceneNameSource([] {
     const FadeManager* fade = FadeManager::InstanceIfAny();
     return fade ? fade->getSceneNext() : std::string();
@@ -140,6 +199,8 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallSettings(config);
   InstallFoundationProviders();
   InstallRequestLayer();
+  InstallDataSets();
+  InstallObjectListLoads();
   InstallSceneKits();
 }
 

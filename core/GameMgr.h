@@ -9,18 +9,36 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "data/skill/SkillDataSubPassive.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/record/Value.h"
+#include "net/codec/ReadStatus.h"
 
 class BackButtonCtrl;
+class CharaAppearanceDataM;
+class CharaDataM;
+class CharaFragmentRarityDataM;
+class CharaGrowRarityDataM;
+class CharaUtil;
 class CommonManager;
+class ProperPositionType;
+class SkillData;
+
+namespace StdChara {
+class GrowData;
+}
+
+namespace Deck2 {
+class FormationReleaseData;
+}
 
 namespace engine {
 class Component;
@@ -34,11 +52,15 @@ class SceneInterruptController;
 
 namespace GameLib {
 
+class CharaMasterData;
+class FormationMasterData;
 class GameMgrSceneBehaviour;
 class GameMgrUI;
 class LocalData;
 class MenuInterface;
 class FooterManagerInterface;
+class ScoutPlayData;
+class ScoutResultData;
 
 class GameMgr : public std::enable_shared_from_this<GameMgr> {
  public:
@@ -114,6 +136,35 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   // argument does nothing. Nothing ever removes an entry.
   void SetConstData(const Dict* object);
 
+  // --- master lookups: the tables the master load publishes in data/ (null when absent);
+  // static, so the master-load thread and data/ readers need no manager ---
+  static std::shared_ptr<const CharaUtil> GetCharaUtil();
+  static std::shared_ptr<const CharaDataM> GetCharaDataM(int32_t chara_id);
+  static std::shared_ptr<SkillData> GetSkillData(int32_t skill_id);
+  static std::shared_ptr<const SkillDataSubPassive::NodeList> GetSubPassiveNodeData(
+      int32_t skill_id);
+  static std::shared_ptr<const ProperPositionType> GetGrowTypeData(int32_t type_revision_id);
+  static std::shared_ptr<const CharaAppearanceDataM> GetAppearanceData(int32_t chara_id,
+                                                                       std::string_view appearance);
+  static std::shared_ptr<const StdChara::GrowData> GetCharaGrowData(int32_t lv);
+  // Level to row.
+  static std::shared_ptr<const std::map<int32_t, std::shared_ptr<const StdChara::GrowData>>>
+  GetCharaGrowData();
+  static std::shared_ptr<const CharaFragmentRarityDataM> GetCharaFragmentRarityDataM(
+      int32_t chara_id, int32_t rarity);
+  static std::shared_ptr<const CharaGrowRarityDataM> GetGrowRarityData(int32_t rarity);
+  static std::shared_ptr<const CharaGrowRarityDataM> GetGrowRarityData_fromExp(int32_t rank_exp);
+  // The master load's skill steps (see data/skill/SkillTable.h); a null argument does nothing.
+  static ReadStatus SetSkillData(const Dict* rows);
+  static ReadStatus SetSubPassiveNodeData(const Dict* rows);
+  // The heroine master row, the formation master and the formation unlock rows (data/chara,
+  // data/deck); the master load's unlock step.
+  static std::shared_ptr<const CharaMasterData> GetCharaMasterData(int32_t chara_id);
+  static std::shared_ptr<const FormationMasterData> GetFormationMasterData();
+  static std::shared_ptr<const Deck2::FormationReleaseData> GetFormationReleaseData(
+      int32_t formation_id);
+  static ReadStatus SetFormationReleaseData(const Dict* rows);
+
   // Loading tips from "db/loading_tips2_m.dat" into the user data's tip table; a missing or
   // unreadable file leaves the table as it was.
   void ReadTipsData();
@@ -176,6 +227,10 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   void ReleaseMenu();
   // Marks the data sets the menu needs for the next request; true when it marked one.
   bool RequestMenuResponse();
+
+  // --- scout hand-over: the play chosen in the scout menus, the draw's last result ---
+  std::shared_ptr<::GameLib::ScoutPlayData> ScoutPlayData;
+  std::shared_ptr<::GameLib::ScoutResultData> ScoutResultData;
 
  private:
   struct TextHash {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/UserDataManager.h"
+#include "data/campaign/DurationPass.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
@@ -85,4 +87,10 @@ void UserInfo::updateinjuryPlayerNum() {
     }
   }
   _isInjuryNumDusty = false;
+}
+
+std::shared_ptr<ScoutPass> UserInfo::ScoutPassInst() const {
+  auto passes = GameLib::UserDataManager::GetInstance()->Get<DurationPassManager>(
+      GameLib::UserDataManager::DataType::DURATION_PASS);
+  return passes ? passes->GetScoutPass() : nullptr;
 }

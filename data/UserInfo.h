@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/time/DateTime.h"
 #include "foundation/singleton/Singleton.h"
+
+class ScoutPass;
 
 // The badge counts and notices of the home screen and menus while the game runs: presents,
 // unread stories, challenges, friend limits, notices, club facilities, the rental reward, the
@@ -33,6 +36,8 @@ class UserInfo : public Singleton<UserInfo> {
   // Both information times to the current game time (the system reset runs it).
   void Init();
   void SetInjuryPlayerNumDusty() { _isInjuryNumDusty = true; }
+  // The scout pass of the cached duration passes; null when the player has none.
+  std::shared_ptr<ScoutPass> ScoutPassInst() const;
   // Recounted first when marked stale or when the earliest injury end has come.
   int32_t injuryPlayerNum();
 
