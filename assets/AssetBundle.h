@@ -1,13 +1,17 @@
 #pragma once
 
-// One loaded bundle: its pictures as sprites, in the bundle's own order. Until the real bundle
-// reader arrives the file is a picture (PNG) whose frames, when there is more than one, are
-// described by a sheet JSON next to it ("bg_0003.dat" with "bg_0003.json"); without one the
-// whole picture is one sprite named after the file.
+// One asset bundle: our own data-only container, a zip archive of named assets (PNG pictures,
+// JSON templates and animation data, ogg sounds, text). Pictures become sprites in the
+// bundle's order; a JSON entry with the same stem as a picture describes its frames (engine
+// SpriteSheet format). Entry names must be plain relative names, and the archive is bounded in
+// entry count and unpacked size, so a hostile download is refused whole.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,17 +22,41 @@ namespace GameLib {
 
 class AssetBundle {
  public:
-  AssetBundle(std::string name, std::vector<std::shared_ptr<engine::Sprite>> sprites);
+  enum class Kind { Picture, Json, Sound, Text, Other };
+  struct Asset {
+    std::string name;  // the entry name without its extension
+    Kind kind = Kind::Other;
+    std::string bytes;
+  };
 
-  // None (with one log line naming the file) when the file is missing or not a picture.
+  static constexpr size_t kMaxEntries = 4096;
+  static constexpr uint64_t kMaxUnpackedBytes = 256ull << 20;
+
+  AssetBundle(std::string name, std::vector<std::shared_ptr<engine::Sprite>> sprites,
+              std::vector<Asset> assets = {});
+
+  // None (with one log line naming the file) when it is missing or not a valid bundle.
   static std::optional<AssetBundle> LoadFromFile(const std::string& path, std::string name);
+  static std::optional<AssetBundle> LoadFromMemory(const std::vector<std::uint8_t>& bytes,
+                                                   std::string name);
+  // A bundle archive of (entry name with extension, bytes), for tools and tests.
+  static std::vector<std::uint8_t> Pack(
+      const std::vector<std::pair<std::string, std::string>>& entries);
+  static Kind KindOf(std::string_view entry_name);
 
   const std::string& name() const { return _name; }
   const std::vector<std::shared_ptr<engine::Sprite>>& sprites() const { return _sprites; }
+  const std::vector<Asset>& assets() const { return _assets; }
+  // The asset of that name and kind; null when there is none.
+  const Asset* Find(std::string_view asset_name, Kind kind) const;
+  std::vector<const Asset*> ListByKind(Kind kind) const;
+  // Drops every object loaded from the bundle.
+  void Unload();
 
  private:
   std::string _name;
   std::vector<std::shared_ptr<engine::Sprite>> _sprites;
+  std::vector<Asset> _assets;
 };
 
 }  // namespace GameLib

@@ -1,200 +1,206 @@
 #include "assets/GameAssetMgr.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <functional>
+#include <atomic>
+
+#include "assets/FileCache.h"
+#include "assets/LoadingQueue.h"
 
 #include "engine/scene/Component.h"
+#include "engine/io/ConfinedPath.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "engine/scene/SceneObject.h"
-#include "foundation/common/Common.h"
+#include "engine/draw/Sprite.h"
+#include "foundation/common/CommonConfig.h"
 
 namespace GameLib {
 
 namespace {
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
-    if (slash == std::string_view::npos) return parts;
-    start = slash + 1;
-  }
+// Waits on the main thread for the file cache to report the file written, then runs the
+// write-end callback there (the cache reports on its own thread).
+engine::Routine WaitSaveCountinue(std::shared_ptr<std::atomic<bool>> saved,
+                                  GameAssetMgr::Callback on_write_end) {
+  std::atomic<bool>* flag = saved.get();
+  co_await engine::WaitUntil{[flag] { return flag->load(); }};
+  if (on_write_end) on_write_end();
 }
 
-std::string JoinFirst(const std::vector<std::string_view>& parts, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count && i < parts.size(); ++i) {
-    if (i) out += '/';
-    out += parts[i];
-  }
-  return out;
-}
-
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
-// Counts a queued load as ended when it finishes or when its routine is stopped (its runner
-// went away), so a key never waits for ever. It holds the manager, so a system reset while
-// the load waits leaves the routine working on the old manager.
-class LoadTicket {
+// Ends a bank load: the loading-end callback while the requester lives, the downloaded bytes
+// written through the file cache, then the write-end callback. A local load writes nothing
+// and still ends with the write-end callback.
+class AssetCallbackObject : public AssetBank::ConnectEndCallbackObject {
  public:
-  LoadTicket(std::shared_ptr<GameAssetMgr> mgr, std::function<void()> done)
-      : _mgr(std::move(mgr)), _done(std::move(done)) {}
-  LoadTicket(const LoadTicket&) = delete;
-  LoadTicket& operator=(const LoadTicket&) = delete;
-  ~LoadTicket() { _done(); }
-  GameAssetMgr& mgr() const { return *_mgr; }
+  AssetCallbackObject(GameAssetMgr::AssetLoadInfo info, engine::Component* requester)
+      : _info(std::move(info)), _requester(requester) {}
+
+  void Success(const engine::Bytes* data) override {
+    if (_info._onLoadingEndCallback && _requester) _info._onLoadingEndCallback();
+    if (!data || data->empty()) {
+      if (_info._onWriteEndCallback) _info._onWriteEndCallback();
+      return;
+    }
+    auto saved = std::make_shared<std::atomic<bool>>(false);
+    FileCache::GetInstance()->SaveFile(_info._fileType, _info._saveLocalPath, *data,
+                                       [saved] { saved->store(true); });
+    engine::Component* runner = LoadingQueue::GetInstance()->Runner();
+    if (!runner) runner = _requester.get();
+    if (!runner) {
+      engine::LogError("GameAssetMgr: nothing runs the wait for " + _info._saveLocalPath);
+      return;
+    }
+    runner->StartRoutine(WaitSaveCountinue(std::move(saved), _info._onWriteEndCallback));
+  }
+
+  bool LocalLoadError(std::string& serverUrl) override {
+    if (!engine::Files::Exists(_info._saveLocalPath)) {
+      serverUrl.clear();
+      return false;
+    }
+    serverUrl = GameAssetMgr::GetDownloadURL(_info);
+    return true;
+  }
 
  private:
-  std::shared_ptr<GameAssetMgr> _mgr;
-  std::function<void()> _done;
+  GameAssetMgr::AssetLoadInfo _info;
+  engine::ObjRef<engine::Component> _requester;
 };
 
 }  // namespace
 
-bool GameAssetMgr::IsAssetTarget(std::string_view path) {
-  static constexpr std::array<std::string_view, 14> kFolders{"chara/",
-                                                             "bg/",
-                                                             "item/",
-                                                             "icon/",
-                                                             "ssp/",
-                                                             "se/",
-                                                             "bgm/",
-                                                             "league_ssp/",
-                                                             "league_bg/",
-                                                             "league_pk_ssp/",
-                                                             "league_skill_ssp/",
-                                                             "scout_ssp/",
-                                                             "assets/",
-                                                             "manage/"};
-  return std::any_of(kFolders.begin(), kFolders.end(),
-                     [&](std::string_view folder) { return Contains(path, folder); });
+GameAssetMgr::GameAssetMgr() : _asset_bank(std::make_shared<AssetBank>()) {}
+
+std::string GameAssetMgr::GetDownloadURL(const AssetLoadInfo& info) {
+  return CommonConfig::AddURLGetQuery(CommonConfig::GetTargetDataServerURL(info._serverPath),
+                                      "v=" + std::to_string(info._cacheVer));
 }
 
-int32_t GameAssetMgr::GetAssetType(std::string_view path) {
-  const auto parts = SplitPath(path);
-  const std::string_view first = parts[0];
-  if (first == "chara") {
-    if (parts.size() != 3) return 0;
-    if (Contains(parts[2], "icon")) return 1;
-    if (Contains(parts[2], "cutin")) return 4;
-    if (Contains(parts[2], "league")) return 3;
-    return 2;
+void GameAssetMgr::StartLoadAsset(engine::Component* requester, AssetLoadInfo info) {
+  if (!info._isUseAssetBank) {
+    engine::LogError("GameAssetMgr.StartLoadAsset: disk-only loads are not supported: " +
+                     info._assetName);
+    return;
   }
-  if (first == "bg") return ASSET_TYPE_BG;
-  if (first == "league_bg") return 9;
-  if (first == "item") return 5;
-  if (first == "ssp5") return 6;
-  if (first == "uniform3" || first == "uniform3_light") return 7;
-  if (first == "eventBanner") return 10;
-  if (first == "assets" || first == "manage" || first == "scenario_item") return 11;
-  return 0;
+  const bool exists = engine::Files::Exists(info._saveLocalPath);
+  const int32_t type = info._assetType;
+  const std::string name = info._assetName;
+  const std::string key = info._ctrl_key;
+  const int32_t prio = info._prio;
+  const std::string local = info._saveLocalPath;
+  const std::string url = GetDownloadURL(info);
+  auto callback = std::make_shared<AssetCallbackObject>(std::move(info), requester);
+  if (exists)
+    _asset_bank->StartReq_Local(type, requester, local, name, key, std::move(callback), prio);
+  else
+    _asset_bank->StartReq_DL(type, requester, url, name, key, std::move(callback), prio);
 }
 
-std::string GameAssetMgr::GetResourcePath2AssetName(std::string_view path) {
-  const auto parts = SplitPath(path);
-  const std::string_view first = parts[0];
-  if (first == "chara") {
-    if (parts.size() == 3 && !Contains(parts[1], "chara_")) return std::string(path);
-    return JoinFirst(parts, 2);
-  }
-  if (first == "bg" || first == "item") return JoinFirst(parts, 2);
-  if (first == "se" || first == "bgm" || first == "scenario_item" || first == "icon")
-    return std::string(first) + "/" + std::string(first);
-  return std::string(path);
+std::string GameAssetMgr::CharaLocalPath(int32_t chara_id, std::string_view server_file,
+                                         bool& is_install) {
+  is_install = IsCharaInstalled(chara_id);
+  const std::string file(server_file.substr(server_file.find_last_of('/') + 1));
+  const std::string relative = GetCharaCacheForder(chara_id) + "/" + file;
+  return is_install ? CommonConfig::GetLocalInstallFilePath(relative)
+                    : CommonConfig::GetDataCacheDirPath() + relative;
 }
 
-std::string GameAssetMgr::GetPath_bg(int32_t bg_id) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "bg/bg_%04d", bg_id);
-  return buf;
+bool GameAssetMgr::IsEndCache(const std::string& /*ctrl_key*/) const {
+  // Disk-only downloads are not run yet, so none is ever pending under a key.
+  return true;
 }
 
-bool GameAssetMgr::IsLoadAsset(std::string_view path) const {
-  return _bank.find(GetResourcePath2AssetName(path)) != _bank.end();
+bool GameAssetMgr::IsEndLoadAsset(const std::string& ctrl_key) const {
+  return IsEndCache(ctrl_key) && _asset_bank->IsCmp_forCategory(ctrl_key);
 }
 
-std::vector<std::shared_ptr<engine::Sprite>> GameAssetMgr::LoadAll(int32_t asset_type,
-                                                                   std::string_view path) const {
-  auto it = _bank.find(GetResourcePath2AssetName(path));
-  if (it == _bank.end() || it->second.type != asset_type) return {};
-  return it->second.bundle.sprites();
+bool GameAssetMgr::IsLoadAsset(std::string_view resource_path) const {
+  return _asset_bank->GetAsset(GetAssetType(resource_path), GetAssetName(resource_path)) != nullptr;
+}
+
+void GameAssetMgr::ReleaseAsset(const std::string& ctrl_key, bool is_force) {
+  _asset_bank->DeleteAsset_forCategory(ctrl_key, is_force);
+}
+
+void GameAssetMgr::ReleaseAsset_LeftHandMatch(std::string_view ctrl_name_word) {
+  _asset_bank->DeleteAsset_forCategoryLeftHandMatch(ctrl_name_word);
+}
+
+void GameAssetMgr::ReleaeseNoCategoryAsset() {
+  _asset_bank->DeleteNoCategoryAsset();
+}
+
+void GameAssetMgr::ReleaseAll() {
+  _asset_bank->DeleteAll();
 }
 
 void GameAssetMgr::AddLoadedBundle(int32_t asset_type, AssetBundle bundle,
                                    const std::string& ctrl_key) {
-  auto it = _bank.find(bundle.name());
-  if (it == _bank.end()) {
-    std::string name = bundle.name();
-    it = _bank.emplace(std::move(name), Entry{asset_type, std::move(bundle), {}}).first;
+  const std::string name = bundle.name();
+  if (!_asset_bank->GetNode(asset_type, name)) {
+    auto node = std::make_shared<AssetBank::Node>();
+    node->name = name;
+    node->asset = std::make_shared<AssetBundle>(std::move(bundle));
+    node->status = AssetBank::NODE_STATUS::CMP;
+    node->_assetType = asset_type;
+    node->_refCnt = 0;
+    _asset_bank->Adopt(node);
   }
-  auto& keys = it->second.keys;
-  if (std::find(keys.begin(), keys.end(), ctrl_key) == keys.end()) keys.push_back(ctrl_key);
+  _asset_bank->StartReq_Local(asset_type, nullptr, name, name, ctrl_key, nullptr, 0);
 }
 
-void GameAssetMgr::LoadBundleFile(int32_t asset_type, const std::string& local_path,
-                                  const std::string& ctrl_key) {
-  const std::string name = GetResourcePath2AssetName(local_path);
-  if (auto it = _bank.find(name); it != _bank.end()) {
-    AddLoadedBundle(asset_type, it->second.bundle, ctrl_key);
-    return;
-  }
-  auto bundle =
-      AssetBundle::LoadFromFile(Common::GetLocalInstallFilePath(local_path + ".dat"), name);
-  if (bundle) AddLoadedBundle(asset_type, std::move(*bundle), ctrl_key);
+std::shared_ptr<engine::Sprite> GameAssetMgr::Load(int32_t asset_type,
+                                                   std::string_view name) const {
+  const std::string object = GetAssetLocalPath(name);
+  for (const auto& sprite : LoadAll(asset_type, GetAssetName(name)))
+    if (sprite->name() == object) return sprite;
+  return nullptr;
 }
 
-namespace {
-
-engine::Routine LoadRoutine(std::unique_ptr<LoadTicket> ticket,
-                            std::function<void(GameAssetMgr&)> load) {
-  co_await engine::NextFrame{};
-  load(ticket->mgr());
+std::vector<std::shared_ptr<engine::Sprite>> GameAssetMgr::LoadAll(int32_t asset_type,
+                                                                   std::string_view path) const {
+  auto bundle = _asset_bank->GetAsset(asset_type, GetResourcePath2AssetName(path));
+  return bundle ? bundle->sprites() : std::vector<std::shared_ptr<engine::Sprite>>{};
 }
 
-}  // namespace
-
-void GameAssetMgr::StartLoadAsset_Bg(engine::Component* runner, int32_t bg_id,
-                                     const std::string& ctrl_key) {
-  const std::string path = GetPath_bg(bg_id);
-  auto load = [path, ctrl_key](GameAssetMgr& mgr) {
-    mgr.LoadBundleFile(ASSET_TYPE_BG, path, ctrl_key);
-  };
-  auto self = GetInstance();
-  const bool can_run = runner && runner->gameObject() &&
-                       runner->gameObject()->activeInHierarchy() && self.get() == this;
-  if (!can_run) {
-    load(*this);
-    return;
-  }
-  ++_loading[ctrl_key];
-  auto ticket = std::make_unique<LoadTicket>(self, [this, ctrl_key] {
-    auto it = _loading.find(ctrl_key);
-    if (it != _loading.end() && --it->second <= 0) _loading.erase(it);
-  });
-  runner->StartRoutine(LoadRoutine(std::move(ticket), std::move(load)));
+std::shared_ptr<engine::Sprite> GameAssetMgr::Load2_chara_icon(int32_t chara_id, int32_t pose,
+                                                               int32_t costume) const {
+  char object[32];
+  std::snprintf(object, sizeof object, "/icon_%02d%02d", pose, costume);
+  return Load(ASSET_TYPE_CHARA_ICON, GetPath_chara_icon(chara_id, pose, costume) + object);
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> GameAssetMgr::LoadAll2_bg(int32_t bg_id) const {
   return LoadAll(ASSET_TYPE_BG, GetPath_bg(bg_id));
 }
 
-bool GameAssetMgr::IsEndLoadAsset(const std::string& ctrl_key) const {
-  return _loading.find(ctrl_key) == _loading.end();
+std::vector<std::shared_ptr<engine::Sprite>> GameAssetMgr::LoadAll2_league_bg(
+    int32_t league_bg_id) const {
+  return LoadAll(ASSET_TYPE_LEAGUE_BG, GetPath_LeagueBg(league_bg_id));
 }
 
-void GameAssetMgr::UnloadAsset(const std::string& ctrl_key) {
-  for (auto it = _bank.begin(); it != _bank.end();) {
-    auto& keys = it->second.keys;
-    keys.erase(std::remove(keys.begin(), keys.end(), ctrl_key), keys.end());
-    it = keys.empty() ? _bank.erase(it) : std::next(it);
-  }
+std::string AssetLoadKeyController::GenerateAndRelease(const std::string& prefixStr) {
+  std::string key = prefixStr + "_ALKC_" + std::to_string(_keyCounter);
+  ++_keyCounter;
+  _loadKeyList.push_back(key);
+  CheckNumAndRelease();
+  return key;
+}
+
+void AssetLoadKeyController::CheckNumAndRelease() {
+  const auto capacity = static_cast<size_t>(std::max(_maxKeyNum, 0));
+  if (_loadKeyList.size() <= capacity) return;
+  const size_t drop = _loadKeyList.size() - capacity;
+  auto mgr = GameAssetMgr::GetInstance();
+  for (size_t i = 0; i < drop; ++i) mgr->ReleaseAsset(_loadKeyList[i]);
+  _loadKeyList.erase(_loadKeyList.begin(), _loadKeyList.begin() + static_cast<long>(drop));
+}
+
+void AssetLoadKeyController::ReleaseAll() {
+  auto mgr = GameAssetMgr::GetInstance();
+  for (const auto& key : _loadKeyList) mgr->ReleaseAsset(key);
+  _loadKeyList.clear();
 }
 
 }  // namespace GameLib

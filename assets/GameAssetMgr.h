@@ -1,17 +1,17 @@
 #pragma once
 
-// The asset manager: which resource paths live in downloadable bundles, the bank of loaded
-// bundles by name, and the loads queued under control keys. So far it loads background
-// bundles from the install folder; the other loaders, the download and the file cache come
-// with the asset pipeline proper.
+// The one asset manager of the process: where each asset bundle lies (install folder, data
+// cache or the asset server), loads under control keys through the asset bank, the typed
+// readers, and the path rules that tie server files, bank names and resource paths together.
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "assets/AssetBank.h"
 #include "assets/AssetBundle.h"
 #include "foundation/singleton/Singleton.h"
 
@@ -24,53 +24,178 @@ namespace GameLib {
 
 class GameAssetMgr : public Singleton<GameAssetMgr> {
  public:
-  // Asset types (the bank keeps entries apart by type).
   static constexpr int32_t ASSET_TYPE_NONE = 0;
+  static constexpr int32_t ASSET_TYPE_CHARA_ICON = 1;
+  static constexpr int32_t ASSET_TYPE_CHARA = 2;
+  static constexpr int32_t ASSET_TYPE_CHARA_LEAGUE = 3;
+  static constexpr int32_t ASSET_TYPE_CHARA_CUTIN = 4;
+  static constexpr int32_t ASSET_TYPE_ITEM = 5;
+  static constexpr int32_t ASSET_TYPE_SSP = 6;
+  static constexpr int32_t ASSET_TYPE_UNIFORM = 7;
   static constexpr int32_t ASSET_TYPE_BG = 8;
+  static constexpr int32_t ASSET_TYPE_LEAGUE_BG = 9;
+  static constexpr int32_t ASSET_TYPE_EVENT_BANNER = 10;
+  static constexpr int32_t ASSET_TYPE_ETC = 11;
 
-  // --- resource paths ------------------------------------------------------------------------
-  // True when the path contains any downloadable asset folder ("chara/", "bg/", ...).
+  using Callback = std::function<void()>;
+
+  // One request.
+  struct AssetLoadInfo {
+    int32_t _cacheVer = -1;
+    int32_t _assetType = ASSET_TYPE_NONE;
+    int32_t _fileType = 0;
+    bool _isInstall = false;
+    std::string _assetName;
+    std::string _serverPath;
+    std::string _saveLocalPath;
+    std::string _ctrl_key;
+    int32_t _prio = 0;
+    bool _isUseAssetBank = true;
+    Callback _onWriteEndCallback;
+    Callback _onLoadingEndCallback;
+  };
+
+  GameAssetMgr();
+
+  // --- paths (AssetPaths.cpp) ------------------------------------------------------------------
   static bool IsAssetTarget(std::string_view path);
-  // The asset type from the path's first part; 0 when unknown.
   static int32_t GetAssetType(std::string_view path);
-  // The bank name under which the bundle of a resource path is loaded.
+  // The bank name of a resource path; empty for fewer than two parts.
+  static std::string GetAssetName(std::string_view local_path);
+  // The asset's own name inside its bundle (the last part); empty for fewer than two parts.
+  static std::string GetAssetLocalPath(std::string_view local_path);
   static std::string GetResourcePath2AssetName(std::string_view path);
-  // "bg/bg_{0:D4}".
+  // Heroines up to 100 live in the install folder, the others in the data cache.
+  static bool IsCharaInstalled(int32_t chara_id);
+  static std::string GetCharaCacheForder(int32_t chara_id);
+  static std::string GetPath_chara(int32_t chara_id, int32_t pose, int32_t costume);
+  static std::string GetPath_chara_icon(int32_t chara_id, int32_t pose, int32_t costume);
+  static std::string GetPath_chara_cutin(int32_t chara_id, int32_t pose, int32_t costume);
+  static std::string GetPath_chara_league(int32_t chara_id, bool light_mode = false);
+  static std::string GetPath_chara_uniform2(int32_t uniform_id, bool light_mode = false);
+  static std::string GetPath_chara_uniform3(std::string_view uniform_id, bool light_mode = false);
   static std::string GetPath_bg(int32_t bg_id);
+  static std::string GetPath_LeagueBg(int32_t league_bg_id);
+  // Takes the item's image id.
+  static std::string GetPath_item(int32_t image_id);
+  static std::string GetPath_ssp(std::string_view ssp_id);
+  static std::string GetPath_LeagueSkillSsp(std::string_view skill_type_name, int32_t effect_id);
+  static std::string GetPath_ScoutSsp(std::string_view ssp_id);
+  static std::string GetPath_manage_type(int32_t manage_type_id);
+  static std::string GetPath_EventBanner(int32_t banner_no);
+  static std::string GetPath_chara_voice(int32_t chara_id, int32_t type);
+  static std::string GetPath_chara_voice3(int32_t chara_id, int32_t costume);
+  // user_id -1: none.
+  static std::string GetPath_chara_voice4(int32_t chara_id, int32_t costume, int32_t user_id);
+  static std::string GetPath_chara_voice5(int32_t chara_id, int32_t user_id);
+  // Voice sets on disk: the marker file (present once the set is written), the folder, and
+  // one voice file. Sets 3 to 5 take a costume and/or a user id (-1: none).
+  static std::string GetLocalVoice1ExistFilePath(int32_t chara_id);
+  static std::string GetLocalVoice3ExistFilePath(int32_t chara_id, int32_t costume);
+  static std::string GetLocalVoice4ExistFilePath(int32_t chara_id, int32_t costume,
+                                                 int32_t user_id);
+  static std::string GetLocalVoice5ExistFilePath(int32_t chara_id, int32_t user_id);
+  static std::string GetLocalVoice1Path(int32_t chara_id);
+  static std::string GetLocalVoice3Path(int32_t chara_id, int32_t costume);
+  static std::string GetLocalVoice4Path(int32_t chara_id, int32_t costume, int32_t user_id);
+  static std::string GetLocalVoice5Path(int32_t chara_id, int32_t user_id);
+  static std::string GetLocalVoice1FilePath(int32_t chara_id, int32_t voice_id);
+  static std::string GetLocalVoice3FilePath(int32_t chara_id, int32_t costume, int32_t voice_id);
+  static std::string GetLocalVoice4FilePath(int32_t chara_id, int32_t costume, int32_t voice_id,
+                                            int32_t user_id);
+  static std::string GetLocalVoice5FilePath(int32_t chara_id, int32_t voice_id, int32_t user_id);
+  // The full path of one voice file (".ogg") for the voice player.
+  static std::string GetCharaVoiceFilePath(int32_t chara_id, int32_t voice_id, int32_t costume,
+                                           int32_t user_id);
 
-  // --- bank ----------------------------------------------------------------------------------
-  // True when the bundle of the path is loaded.
-  bool IsLoadAsset(std::string_view path) const;
-  // Every sprite of the loaded bundle of the path with that asset type; empty when it is not
-  // loaded.
-  std::vector<std::shared_ptr<engine::Sprite>> LoadAll(int32_t asset_type,
-                                                       std::string_view path) const;
-  // Puts a bundle in the bank under its name and type, held by the control key. A bundle of
-  // that name already loaded stays as it is (the key holds it too).
+  // --- loads under control keys (GameAssetMgrLoads.cpp) ------------------------------------
+  void StartLoadAsset_CharaIcon(engine::Component* requester, int32_t chara_id, int32_t pose,
+                                int32_t costume, const std::string& ctrl_key);
+  void StartLoadAsset_CharaIcon2(engine::Component* requester, int32_t chara_id, int32_t pose,
+                                 int32_t costume, const std::string& ctrl_key, int32_t prio);
+  void StartLoadAsset_Chara(engine::Component* requester, int32_t chara_id, int32_t pose,
+                            int32_t costume, const std::string& ctrl_key);
+  void StartLoadAsset_Chara_Sub(engine::Component* requester, int32_t chara_id, int32_t pose,
+                                int32_t costume, const std::string& ctrl_key,
+                                Callback write_end = {}, Callback loading_end = {});
+  void StartLoadAsset_CharaCutin(engine::Component* requester, int32_t chara_id, int32_t pose,
+                                 int32_t costume, const std::string& ctrl_key);
+  void StartLoadAsset_CharaLeague(engine::Component* requester, int32_t chara_id,
+                                  const std::string& ctrl_key);
+  void StartLoadAsset_CharaLeague_Sub(engine::Component* requester, int32_t chara_id,
+                                      const std::string& ctrl_key, Callback write_end = {},
+                                      Callback loading_end = {});
+  void StartLoadAsset_CharaUniform3(engine::Component* requester, std::string_view uniform_id,
+                                    const std::string& ctrl_key);
+  void StartLoadAsset_Bg(engine::Component* requester, int32_t bg_id, const std::string& ctrl_key);
+  void StartLoadAsset_LeagueBg(engine::Component* requester, int32_t league_bg_id,
+                               const std::string& ctrl_key);
+  void StartLoadAsset_Item(engine::Component* requester, int32_t image_id,
+                           const std::string& ctrl_key);
+  void StartLoadAsset_ManageAll(engine::Component* requester, int32_t manage_type_id,
+                                const std::string& ctrl_key);
+  void StartLoadAsset_AfterTutorialWindow(engine::Component* requester,
+                                          const std::string& ctrl_key);
+  void StartLoadAsset_EventBanner(engine::Component* requester, int32_t banner_no,
+                                  const std::string& ctrl_key);
+  void StartLoadAsset_Ssp(engine::Component* requester, std::string_view ssp_id,
+                          const std::string& ctrl_key);
+  void StartLoadAsset_LeagueSkillSSP(engine::Component* requester, std::string_view skill_type_name,
+                                     int32_t effect_id, const std::string& ctrl_key);
+
+  // The common end of all loads. A local path that would leave its folder is refused (logged).
+  void StartLoadAsset(engine::Component* requester, AssetLoadInfo info);
+  // The download URL of a request: asset server path with "?t=" and "&v=".
+  static std::string GetDownloadURL(const AssetLoadInfo& info);
+
+  // --- waiting, releasing ----------------------------------------------------------------------
+  bool IsEndLoadAsset(const std::string& ctrl_key) const;
+  bool IsEndCache(const std::string& ctrl_key) const;
+  // A complete, non-empty bundle is held for the resource path.
+  bool IsLoadAsset(std::string_view resource_path) const;
+  void ReleaseAsset(const std::string& ctrl_key, bool is_force = false);
+  void ReleaseAsset_LeftHandMatch(std::string_view ctrl_name_word);
+  void ReleaeseNoCategoryAsset();
+  void ReleaseAll();
+  // Puts an already loaded bundle in the bank under its name and type, held by the key.
   void AddLoadedBundle(int32_t asset_type, AssetBundle bundle, const std::string& ctrl_key);
 
-  // --- loads under control keys ----------------------------------------------------------------
-  // Queues the background bundle (its path + ".dat" in the install folder) under the key; the
-  // load runs on `runner` on the next frame (at once when the runner cannot run routines).
-  void StartLoadAsset_Bg(engine::Component* runner, int32_t bg_id, const std::string& ctrl_key);
-  // Every sprite of the loaded background bundle; empty when it is not loaded.
+  AssetBank& GetAssetBank() { return *_asset_bank; }
+
+  // --- typed readers -----------------------------------------------------------------------------
+  // The sprite named GetAssetLocalPath(name) in the bundle of GetAssetName(name).
+  std::shared_ptr<engine::Sprite> Load(int32_t asset_type, std::string_view name) const;
+  // Every sprite of the bundle of the path, in bundle order; empty when it is not loaded.
+  std::vector<std::shared_ptr<engine::Sprite>> LoadAll(int32_t asset_type,
+                                                       std::string_view path) const;
+  std::shared_ptr<engine::Sprite> Load2_chara_icon(int32_t chara_id, int32_t pose,
+                                                   int32_t costume) const;
   std::vector<std::shared_ptr<engine::Sprite>> LoadAll2_bg(int32_t bg_id) const;
-  // True when nothing queued under the key is still loading.
-  bool IsEndLoadAsset(const std::string& ctrl_key) const;
-  // Lets go of the key's bundles; a bundle goes when no key holds it.
-  void UnloadAsset(const std::string& ctrl_key);
+  std::vector<std::shared_ptr<engine::Sprite>> LoadAll2_league_bg(int32_t league_bg_id) const;
 
  private:
-  struct Entry {
-    int32_t type = ASSET_TYPE_NONE;
-    AssetBundle bundle;
-    std::vector<std::string> keys;
-  };
-  void LoadBundleFile(int32_t asset_type, const std::string& local_path,
-                      const std::string& ctrl_key);
+  // The local file of a heroine bundle: install folder up to 100, data cache above.
+  static std::string CharaLocalPath(int32_t chara_id, std::string_view server_file,
+                                    bool& is_install);
 
-  std::map<std::string, Entry, std::less<>> _bank;
-  std::map<std::string, int32_t, std::less<>> _loading;  // key -> loads still running
+  std::shared_ptr<AssetBank> _asset_bank;
+};
+
+// Hands out control keys for windows that open again and again, releasing the oldest once
+// more than the capacity are out.
+class AssetLoadKeyController {
+ public:
+  explicit AssetLoadKeyController(int32_t max_key_num) : _maxKeyNum(max_key_num) {}
+  // prefix + "_ALKC_" + counter.
+  std::string GenerateAndRelease(const std::string& prefixStr);
+  void CheckNumAndRelease();
+  void ReleaseAll();
+  const std::vector<std::string>& Keys() const { return _loadKeyList; }
+
+ private:
+  std::vector<std::string> _loadKeyList;
+  int32_t _keyCounter = 0;
+  int32_t _maxKeyNum;
 };
 
 }  // namespace GameLib

@@ -1,3 +1,4 @@
+// Loading a scene background's bundle on the scene manager's request and showing its first sprite.
 #include "display/sprite/BGFromAssetBundle.h"
 
 #include "assets/GameAssetMgr.h"

@@ -1,3 +1,4 @@
+// Scene backgrounds taken from their downloadable bundle, and the manager that points to one.
 #pragma once
 
 // A scene background from its downloadable bundle: empty from its start, loaded when the

@@ -61,16 +61,18 @@ class BackgroundTest : public ::testing::Test {
  protected:
   BackgroundTest() {
     engine::Files::SetDataDir(data.path());
-    // A bundle of four pictures: the shipped gauge sheet as background 3.
-    const std::string dir = data.path() + "/data/bg";
+    // A bundle of four frames: the shipped gauge sheet as background 3.
+    const std::string dir = data.path() + "/Cache/bg";
     EXPECT_TRUE(engine::Files::MakeDirs(dir));
+    std::vector<std::pair<std::string, std::string>> entries;
     for (const char* ext : {".png", ".json"}) {
-      auto bytes = engine::Files::ReadFile(
+      auto text = engine::Files::ReadText(
           engine::Resources::PathOf(std::string("Texture/Parts/gauge") + ext));
-      EXPECT_TRUE(bytes);
-      EXPECT_TRUE(
-          engine::Files::WriteFile(dir + "/bg_0003" + (ext[1] == 'p' ? ".dat" : ".json"), *bytes));
+      EXPECT_TRUE(text);
+      entries.emplace_back(std::string("bg_0003") + ext, text.value_or(""));
     }
+    EXPECT_TRUE(
+        engine::Files::WriteFile(dir + "/bg_0003.dat", GameLib::AssetBundle::Pack(entries)));
     obj = engine::CreateObject("bg");
     spr = obj->AddComponent<engine::SpriteRenderer>();
     img = obj->AddComponent<engine::UIImage>();
@@ -113,9 +115,8 @@ TEST_F(BackgroundTest, EmptyUntilSetupThenTheFirstSprite) {
 TEST_F(BackgroundTest, SetupWithoutItsBundleReportsAndStaysEmpty) {
   h.Step();
   bg->_fileId = 9;
-  bg->LoadAsset("scene");  // no such file
-  h.Step();
-  EXPECT_TRUE(GameAssetMgr::GetInstance()->IsEndLoadAsset("scene"));
+  bg->LoadAsset("scene");  // no such file: it would be downloaded, so the key waits
+  EXPECT_FALSE(GameAssetMgr::GetInstance()->IsEndLoadAsset("scene"));
   h.ClearErrors();
   bg->Setup();
   EXPECT_EQ(spr->sprite(), nullptr);
@@ -135,13 +136,17 @@ TEST_F(BackgroundTest, SceneManagerReachesItThroughTheHooks) {
   GameLib::DisplayHooks::Install(nullptr);
 }
 
-TEST_F(BackgroundTest, KeyEndsWhenItsRunnerGoes) {
+TEST_F(BackgroundTest, LoadAbandonedWithItsRunnerWaitsUntilReleased) {
   auto* runner = engine::CreateObject("runner")->AddComponent<BGFromAssetBundle>();
   bg->_fileId = 3;
   bg->LoadAsset("scene", runner);
   engine::DestroyImmediate(runner->gameObject());
-  EXPECT_TRUE(GameAssetMgr::GetInstance()->IsEndLoadAsset("scene"));
-  EXPECT_FALSE(GameAssetMgr::GetInstance()->IsLoadAsset("bg/bg_0003"));
+  h.Step(3);
+  auto mgr = GameAssetMgr::GetInstance();
+  EXPECT_FALSE(mgr->IsEndLoadAsset("scene"));
+  EXPECT_FALSE(mgr->IsLoadAsset("bg/bg_0003"));
+  mgr->ReleaseAsset("scene");
+  EXPECT_TRUE(mgr->IsEndLoadAsset("scene"));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(SpriteManager, BundleSheetsNeedTheirBundle) {
   mgr->AddLoadedBundle(1, GameLib::AssetBundle("chara/0012/chara_0012_icon_0102", {icon}), "test");
   EXPECT_EQ(SpriteManager::SetSprite_CharaIcon(12, 1, 2), icon);
   EXPECT_EQ(SpriteManager::SetSprite("chara/0012/chara_0012_icon_0102", 0), icon);
-  mgr->UnloadAsset("test");
+  mgr->ReleaseAsset("test");
   EXPECT_FALSE(mgr->IsLoadAsset("chara/0012/chara_0012_icon_0102"));
   GameLib::GameAssetMgr::FreeInstance();
 }

@@ -1,3 +1,5 @@
+// The scene switch: its instance and cover, the match-in-progress rewrite, the switch routine
+// (fade, end steps, load, start-up, fade-in, folded requests), the back stack and scene links.
 #include "ui/scene/FadeManager.h"
 
 #include <algorithm>
@@ -5,6 +7,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "assets/GameAssetMgr.h"
 #include "core/CommonManager.h"
 #include "core/GameMgr.h"
 #include "core/SceneManager.h"
@@ -286,6 +289,8 @@ engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) 
         leaving->DestoryScene();
         leaving->gameObject()->SetActive(false);
       }
+      // While the screen is covered: bundles that no control key holds any more go now.
+      GameLib::GameAssetMgr::GetInstance()->ReleaeseNoCategoryAsset();
     }
 
     const auto& hooks = SceneSwitchHooks::Installed();

@@ -1,0 +1,68 @@
+#pragma once
+
+// The game manager's card icon and league bundle loads, kept across scenes under its two own
+// control keys. They live here, beside the asset manager they call, because the game manager
+// sits below the asset pipeline. A load asked for while one runs is remembered and run when
+// the running one ends.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/time/Routine.h"
+#include "foundation/singleton/Singleton.h"
+
+namespace engine {
+class Component;
+}
+
+namespace GameLib {
+
+class CharaAssetLoads : public Singleton<CharaAssetLoads> {
+ public:
+  static constexpr const char* kCharaIconKey = "CharaIcon";
+  static constexpr const char* kCharaLeagueKey = "CharaLeague";
+  static constexpr int32_t kIconPrio = 1;
+
+  // The worn look of one owned card.
+  struct CardLook {
+    int32_t chara_id = 0;
+    int32_t pose = 0;
+    int32_t costume = 0;
+  };
+  // The owned cards in card-map order; installed by the owner of the card map.
+  using OwnedCards = std::function<std::vector<CardLook>()>;
+  void SetOwnedCards(OwnedCards cards) { _owned_cards = std::move(cards); }
+
+  // `runner` carries the loads and the wait routine while there is no system object.
+  void StartLoad_CharaIcon(engine::Component* runner = nullptr);
+  bool IsLoading_CharaIcon() const { return _loading_chara_icon; }
+  void ReleaseCharaIcon();
+
+  void StartLoad_CharaLeague(int32_t a_chara_id, engine::Component* runner = nullptr);
+  void StartLoad_CharaLeague(const std::vector<int32_t>& a_chara_list,
+                             engine::Component* runner = nullptr);
+  bool IsLoading_CharaLeague() const { return _loading_chara_league; }
+  void ReleaseCharaLeague();
+
+  const std::vector<std::string>& load_chara_icon_list() const { return load_chara_icon_list_; }
+
+ private:
+  static engine::Component* Runner(engine::Component* fallback);
+  static engine::Routine WaitIcon(std::shared_ptr<CharaAssetLoads> self, engine::Component* runner);
+  static engine::Routine WaitLeague(std::shared_ptr<CharaAssetLoads> self,
+                                    engine::Component* runner);
+
+  OwnedCards _owned_cards;
+  std::vector<std::string> load_chara_icon_list_;
+  bool _loading_chara_icon = false;
+  bool _reloading_chara_icon = false;
+  std::vector<int32_t> load_chara_league_list;
+  bool _loading_chara_league = false;
+  bool _reloading_chara_league = false;
+  std::vector<int32_t> _reloading_chara_league_list;
+};
+
+}  // namespace GameLib

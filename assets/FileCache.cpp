@@ -1,0 +1,112 @@
+#include "assets/FileCache.h"
+
+#include <cstdio>
+
+#include "assets/FileCacheWriters.h"
+#include "engine/io/ConfinedPath.h"
+#include "engine/io/Log.h"
+#include "foundation/common/CommonConfig.h"
+
+namespace GameLib {
+
+FileCache::FileCache() {
+  _saveFileThread.Start([this] { Run(); }, "FileCache");
+}
+
+FileCache::~FileCache() {
+  _isInstanceAlive.store(false);
+  _saveFileThread.Join();
+}
+
+void FileCache::ReleaseInstance() {
+  if (IsCreated()) GetInstance()->_isInstanceAlive.store(false);
+  FreeInstance();
+}
+
+void FileCache::SaveFile(int32_t fileType, std::string fullPath, engine::Bytes data,
+                         Callback callback) {
+  engine::Lock lock(_lock);
+  _saveFileInfoList.push_back(
+      {fileType, std::move(fullPath), std::move(data), std::move(callback)});
+}
+
+size_t FileCache::PendingCount() const {
+  engine::Lock lock(_lock);
+  return _saveFileInfoList.size();
+}
+
+void FileCache::Run() {
+  while (_isInstanceAlive.load()) {
+    std::optional<SaveFileInfo> info;
+    {
+      engine::Lock lock(_lock);
+      if (!_saveFileInfoList.empty()) {
+        info = std::move(_saveFileInfoList.front());
+        _saveFileInfoList.pop_front();
+      }
+    }
+    if (!info) {
+      engine::SleepMs(kIdlePollMs);
+      continue;
+    }
+    if (!info->_data.empty()) {
+      std::string error;
+      bool ok = false;
+      if (info->_type == BGM || info->_type == SE)
+        ok = FileCacheWriters::WriteSoundPack(info->_fullPath, info->_data, error);
+      else if (info->_type == CHARA_VOICE)
+        ok = FileCacheWriters::WriteCharaVoicePack(info->_fullPath, info->_data, error);
+      else
+        ok = FileCacheWriters::WriteNormal(info->_fullPath, info->_data, error);
+      if (!ok) engine::LogError("FileCache: " + info->_fullPath + ": " + error);
+    }
+    if (info->_callback) info->_callback();
+    engine::SleepMs(kPauseBetweenWritesMs);
+  }
+}
+
+std::string FileCache::GetCategoryFolder(int32_t fileType) {
+  switch (fileType) {
+    case CHARA:
+    case CHARA_VOICE:
+      return "chara";
+    case BG:
+      return "bg";
+    case LEAGUE_BG:
+      return "league_bg";
+    case ITEM:
+      return "item";
+    case SSP:
+      return "ssp5";
+    case UNIFORM:
+      return "uniform3";
+    case UNIFORM_LIGHT:
+      return "uniform3_light";
+    case EVENT_BANNER:
+      return "eventBanner";
+    case ASSETS:
+      return "assets";
+    default:
+      return "";
+  }
+}
+
+std::string FileCache::GetFileFullPath(int32_t fileType, std::string_view filePath) {
+  const std::string folder = GetCategoryFolder(fileType);
+  if (folder.empty()) {
+    engine::LogError("FileCache.GetFileFullPath: type " + std::to_string(fileType) +
+                     " has no cache folder");
+    return "";
+  }
+  return engine::ConfinedPath(CommonConfig::GetDataCacheDirPath() + folder, filePath, "FileCache")
+      .value_or("");
+}
+
+std::string FileCache::GetCharaFileFullPath(int32_t charaId, std::string_view fileName) {
+  char folder[32];
+  std::snprintf(folder, sizeof folder, "chara/%04d", charaId);
+  return engine::ConfinedPath(CommonConfig::GetDataCacheDirPath() + folder, fileName, "FileCache")
+      .value_or("");
+}
+
+}  // namespace GameLib

@@ -1,0 +1,111 @@
+#include "assets/FileCacheWriters.h"
+
+#include <cctype>
+#include <functional>
+#include <sstream>
+
+#include "assets/PackedFile.h"
+#include "engine/io/ConfinedPath.h"
+#include "engine/io/Log.h"
+#include "engine/io/Threads.h"
+
+namespace GameLib::FileCacheWriters {
+
+namespace {
+
+constexpr std::string_view kSoundExtension = ".ogg";
+constexpr int kAttempts = 4;
+constexpr int kRetryPauseMs = 32;
+
+std::string FolderOf(const std::string& path) {
+  return path.substr(0, path.find_last_of('/'));
+}
+std::string NameOf(const std::string& path) {
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+// A sound name from a pack must be a bare file name.
+bool IsBareName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+// Writes every inner file of the pack into `folder` under the name `nameOf` gives, then the
+// empty mark file; a sound that cannot be written (after retries) or has a bad name leaves
+// the mark file out, so its owner sees the pack as missing.
+bool SplitPack(const engine::Bytes& data, const std::string& markFile, const std::string& folder,
+               const std::function<std::string(const std::string&)>& nameOf, std::string& error) {
+  std::istringstream in(std::string(data.begin(), data.end()));
+  PackedFileIndex index;
+  if (!ReadPackedFileIndex(in, data.size(), PackNameSplit::Separator, index, error)) return false;
+  if (!engine::Files::MakeDirs(folder, engine::FileMode::Normal, &error)) return false;
+  bool all_written = true;
+  const auto* bytes = data.data();
+  for (const auto& entry : index.entries) {
+    std::optional<std::string> path;
+    if (IsBareName(entry.name))
+      path = engine::ConfinedPath(folder, nameOf(entry.name) + std::string(kSoundExtension),
+                                  "FileCache");
+    if (!path) {
+      engine::LogError("FileCache: refused the sound name \"" + entry.name + "\" in " + markFile);
+      all_written = false;
+      continue;
+    }
+    const std::span<const uint8_t> sound(bytes + entry.offset, entry.size);
+    bool written = false;
+    for (int attempt = 0; attempt < kAttempts && !written; ++attempt) {
+      std::string why;
+      written = engine::Files::WriteFileAtomic(*path, sound, engine::FileMode::Normal, &why);
+      if (!written) {
+        engine::LogError("FileCache: cannot write " + *path + ": " + why);
+        engine::SleepMs(kRetryPauseMs);
+      }
+    }
+    all_written = all_written && written;
+  }
+  if (!all_written) {
+    error = "a sound of the pack was not written";
+    return false;
+  }
+  return engine::Files::WriteFileAtomic(markFile, std::string_view(), engine::FileMode::Normal,
+                                        &error);
+}
+
+}  // namespace
+
+bool WriteNormal(const std::string& fullPath, const engine::Bytes& data, std::string& error) {
+  return engine::Files::MakeDirs(FolderOf(fullPath), engine::FileMode::Normal, &error) &&
+         engine::Files::WriteFileAtomic(fullPath, data, engine::FileMode::Normal, &error);
+}
+
+bool WriteSoundPack(const std::string& fullPath, const engine::Bytes& data, std::string& error) {
+  return SplitPack(
+      data, fullPath, FolderOf(fullPath), [](const std::string& name) { return name; }, error);
+}
+
+bool WriteCharaVoicePack(const std::string& fullPath, const engine::Bytes& data,
+                         std::string& error) {
+  static constexpr std::string_view kMarkPrefix = "chara_voice";
+  const std::string mark = NameOf(fullPath);
+  const std::string folder = FolderOf(fullPath);
+  const std::string chara = NameOf(folder);
+  const bool kind_ok = mark.size() >= kMarkPrefix.size() + 1 &&
+                       mark.compare(0, kMarkPrefix.size(), kMarkPrefix) == 0 &&
+                       std::isdigit(static_cast<unsigned char>(mark[kMarkPrefix.size()]));
+  std::string target = kind_ok ? folder + "/" + mark.substr(6, 6) : std::string();
+  if (kind_ok && mark.size() > 12) {
+    const std::string sub = mark.size() >= 20 ? mark.substr(18, 2) : std::string();
+    const bool sub_ok = sub.size() == 2 && std::isdigit(static_cast<unsigned char>(sub[0])) &&
+                        std::isdigit(static_cast<unsigned char>(sub[1]));
+    target = sub_ok ? target + "/" + sub : std::string();
+  }
+  if (target.empty()) {
+    error = "\"" + mark + "\" names no voice kind";
+    return false;
+  }
+  return SplitPack(
+      data, fullPath, target, [&chara](const std::string& name) { return name + "_" + chara; },
+      error);
+}
+
+}  // namespace GameLib::FileCacheWriters

@@ -1,0 +1,25 @@
+#pragma once
+
+// The writers of the file cache by kind: plain files, and sound packs split into single
+// sound files next to a mark file that appears only when every sound was written.
+
+#include <string>
+
+#include "engine/io/Files.h"
+
+namespace GameLib::FileCacheWriters {
+
+// Creates the folder and writes the bytes atomically. False with the reason.
+bool WriteNormal(const std::string& fullPath, const engine::Bytes& data, std::string& error);
+
+// Splits a music or effect pack into the folder of fullPath ("<name>.ogg" each); fullPath is
+// the mark file.
+bool WriteSoundPack(const std::string& fullPath, const engine::Bytes& data, std::string& error);
+
+// Splits a heroine voice pack. Its mark file "<folder>/chara_voiceK..." names the kind K, so
+// the sounds go to "<folder>/voiceK/" (and the costume sub-folder its name carries), named
+// "<name>_<heroine folder>.ogg". A mark name that names no voice kind is refused.
+bool WriteCharaVoicePack(const std::string& fullPath, const engine::Bytes& data,
+                         std::string& error);
+
+}  // namespace GameLib::FileCacheWriters

@@ -1,0 +1,202 @@
+// Loads by control key through the asset bank: local files, downloads from the loopback
+// server, joins, releases, abandoned loads and the shared retry panel.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "assets/GameAssetMgr.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "foundation/common/CommonConfig.h"
+#include "foundation/singleton/Singleton.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using GameLib::AssetBank;
+using GameLib::GameAssetMgr;
+
+class Requester : public engine::Component {};
+
+// A bundle of one picture.
+std::string PictureBytes() {
+  auto png = engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png"));
+  EXPECT_TRUE(png);
+  const auto bytes = GameLib::AssetBundle::Pack({{"gauge.png", png.value_or("")}});
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class AssetLoadTest : public ::testing::Test {
+ protected:
+  AssetLoadTest() : old_folder(CommonConfig::AssetFolder()) {
+    engine::Files::SetDataDir(data.path());
+    CommonConfig::set_asset_domain(server.Url("/"));
+    CommonConfig::SetAssetFolder("");
+    requester = engine::CreateObject("scene")->AddComponent<Requester>();
+    mgr = GameAssetMgr::GetInstance();
+  }
+  ~AssetLoadTest() override {
+    mgr.reset();
+    SingletonDestroyer::RemoveAllInheritancedClass();
+    CommonConfig::ResetDomain();
+    CommonConfig::SetAssetFolder(old_folder);
+    engine::Files::SetDataDir("");
+  }
+
+  // The path the server sees for a bank name's ".dat" file.
+  static std::string ServerPath(const std::string& bank_name) {
+    return "/" + CommonConfig::PLATFORM_NAME + "/" + bank_name + ".dat";
+  }
+  void PutLocal(const std::string& path) {
+    ASSERT_TRUE(engine::Files::MakeDirs(path.substr(0, path.find_last_of('/'))));
+    ASSERT_TRUE(engine::Files::WriteFile(path, PictureBytes()));
+  }
+  bool StepUntilEnd(const std::string& key) {
+    return h.StepUntilRealtime([&] { return mgr->IsEndLoadAsset(key); });
+  }
+
+  testsupport::LoopbackServer server;
+  std::string old_folder;
+  testsupport::Harness h;
+  testsupport::TempFolder data;
+  Requester* requester = nullptr;
+  std::shared_ptr<GameAssetMgr> mgr;
+};
+
+TEST_F(AssetLoadTest, OneEntrySharedByKeysUntilTheLastRelease) {
+  PutLocal(CommonConfig::GetLocalInstallFilePath("chara/0012/chara_0012_icon_0102.dat"));
+  const std::string name = GameAssetMgr::GetPath_chara_icon(12, 1, 2);
+  mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "A");
+  mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "A");
+  mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "B");
+  EXPECT_FALSE(mgr->IsEndLoadAsset("A"));
+  EXPECT_TRUE(mgr->IsEndLoadAsset("never used"));
+  ASSERT_TRUE(StepUntilEnd("A"));
+  EXPECT_TRUE(mgr->IsEndLoadAsset("B"));
+  auto& bank = mgr->GetAssetBank();
+  EXPECT_EQ(bank.RefCount(GameAssetMgr::ASSET_TYPE_CHARA_ICON, name), 2);
+  EXPECT_TRUE(mgr->IsLoadAsset(name));
+  EXPECT_EQ(mgr->LoadAll(GameAssetMgr::ASSET_TYPE_CHARA_ICON, name).size(), 1u);
+
+  mgr->ReleaseAsset("A");
+  EXPECT_TRUE(mgr->IsLoadAsset(name));
+  mgr->ReleaseAsset("B");
+  EXPECT_FALSE(mgr->IsLoadAsset(name));
+  EXPECT_EQ(bank.GetNode(GameAssetMgr::ASSET_TYPE_CHARA_ICON, name), nullptr);
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(AssetLoadTest, DownloadIsWrittenOnceAndEveryJoinerIsCalledBack) {
+  const std::string name = GameAssetMgr::GetPath_chara(101, 1, 2);
+  server.Serve("GET", ServerPath(name), testsupport::LoopbackResponse(PictureBytes()));
+  int written_a = 0, written_b = 0;
+  mgr->StartLoadAsset_Chara_Sub(requester, 101, 1, 2, "A", [&] { ++written_a; });
+  mgr->StartLoadAsset_Chara_Sub(requester, 101, 1, 2, "B", [&] { ++written_b; });
+  ASSERT_TRUE(StepUntilEnd("A"));
+  // The write ends on the file cache's thread, after the bundle is in the bank.
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return written_a && written_b; }));
+  h.Step(3);
+  EXPECT_EQ(written_a, 1);
+  EXPECT_EQ(written_b, 1);
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_NE(server.Requests()[0].query.find("&v="), std::string::npos);
+  // Heroines above 100 live in the data cache.
+  const std::string local = CommonConfig::GetDataCacheDirPath() + "chara/0101/chara_0101_0102.dat";
+  auto saved = engine::Files::ReadFile(local);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(std::string(saved->begin(), saved->end()), PictureBytes());
+
+  // The next load reads the local file.
+  mgr->ReleaseAll();
+  mgr->StartLoadAsset_Chara(requester, 101, 1, 2, "C");
+  ASSERT_TRUE(StepUntilEnd("C"));
+  EXPECT_TRUE(mgr->IsLoadAsset(name));
+  EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+TEST_F(AssetLoadTest, AbandonedLoadIsRestartedByALiveJoin) {
+  PutLocal(CommonConfig::GetDataCacheDirPath() + "bg/bg_0003.dat");
+  auto* gone = engine::CreateObject("gone")->AddComponent<Requester>();
+  mgr->StartLoadAsset_Bg(gone, 3, "A");
+  engine::DestroyImmediate(gone->gameObject());
+  h.Step(5);
+  EXPECT_FALSE(mgr->IsEndLoadAsset("A"));
+  mgr->StartLoadAsset_Bg(requester, 3, "B");
+  ASSERT_TRUE(StepUntilEnd("B"));
+  EXPECT_TRUE(mgr->IsEndLoadAsset("A"));
+  EXPECT_EQ(mgr->LoadAll2_bg(3).size(), 1u);
+}
+
+TEST_F(AssetLoadTest, ReleasedWhileDownloadingStillWritesTheFile) {
+  const std::string name = GameAssetMgr::GetPath_chara_league(150);
+  server.Serve("GET", ServerPath(name), testsupport::LoopbackResponse(PictureBytes()).Delay(50));
+  bool written = false;
+  mgr->StartLoadAsset_CharaLeague_Sub(requester, 150, "A", [&] { written = true; });
+  h.Step(2);
+  mgr->ReleaseAsset("A");
+  EXPECT_EQ(mgr->GetAssetBank().GetNode(GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE, name), nullptr);
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return written; }));
+  EXPECT_TRUE(engine::Files::Exists(CommonConfig::GetDataCacheDirPath() +
+                                    "chara/0150/chara_0150_league.dat"));
+  EXPECT_FALSE(mgr->IsLoadAsset(name));
+}
+
+TEST_F(AssetLoadTest, FailuresShareOnePanelAndOneRetryRestartsThemAll) {
+  std::atomic<int> calls{0};
+  testsupport::LoopbackResponse flaky;
+  flaky.handler = [&](const testsupport::LoopbackRequest&) {
+    return ++calls <= 2 ? testsupport::LoopbackResponse("", 500)
+                        : testsupport::LoopbackResponse(PictureBytes());
+  };
+  server.Serve("GET", ServerPath(GameAssetMgr::GetPath_chara(120, 1, 1)), flaky);
+  server.Serve("GET", ServerPath(GameAssetMgr::GetPath_chara(121, 1, 1)), flaky);
+  mgr->StartLoadAsset_Chara(requester, 120, 1, 1, "K");
+  mgr->StartLoadAsset_Chara(requester, 121, 1, 1, "K");
+  auto& bank = mgr->GetAssetBank();
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return calls.load() >= 2; }));
+  h.Step(3);
+  EXPECT_TRUE(bank.IsErrorDisp());
+  EXPECT_FALSE(mgr->IsEndLoadAsset("K"));
+  h.Step(5);
+  EXPECT_EQ(calls.load(), 2);  // nothing retried without the answer
+  bank._onClickRetryBtn();
+  ASSERT_TRUE(StepUntilEnd("K"));
+  EXPECT_EQ(calls.load(), 4);
+}
+
+TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
+  for (const char* id : {"../../../outside", "a/../../b", "..\\..\\outside"}) {
+    h.ClearErrors();
+    mgr->StartLoadAsset_Ssp(requester, id, "K");
+    EXPECT_FALSE(h.errors().empty()) << id;
+  }
+  h.Step(3);
+  EXPECT_TRUE(mgr->IsEndLoadAsset("K"));
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(AssetLoadTest, KeyControllerReleasesTheOldestPastItsCapacity) {
+  PutLocal(CommonConfig::GetDataCacheDirPath() + "bg/bg_0001.dat");
+  GameLib::AssetLoadKeyController keys(5);
+  std::string first, last;
+  for (int i = 0; i < 6; ++i) {
+    last = keys.GenerateAndRelease("X");
+    if (i == 0) {
+      first = last;
+      mgr->StartLoadAsset_Bg(requester, 1, first);
+      ASSERT_TRUE(StepUntilEnd(first));
+    }
+  }
+  EXPECT_EQ(last, "X_ALKC_5");
+  EXPECT_EQ(keys.Keys().size(), 5u);
+  EXPECT_FALSE(mgr->IsLoadAsset("bg/bg_0001"));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The sample bundles the dev server ships, loaded through the asset manager as the client
+// does against it.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "assets/GameAssetMgr.h"
+#include "engine/scene/Component.h"
+#include "engine/io/Files.h"
+#include "engine/scene/World.h"
+#include "foundation/common/CommonConfig.h"
+#include "foundation/singleton/Singleton.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+using GameLib::GameAssetMgr;
+
+class DevServerBundleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    devserver::InstallRoutes(server, std::string(PITCH_SOURCE_DIR) + "/tools/devserver/data");
+    server.set_logger([](const httplib::Request&, const httplib::Response&) {});
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    listener = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::Files::SetDataDir(data.path());
+    CommonConfig::set_asset_domain("http://127.0.0.1:" + std::to_string(port));
+  }
+  void TearDown() override {
+    SingletonDestroyer::RemoveAllInheritancedClass();
+    CommonConfig::ResetDomain();
+    engine::Files::SetDataDir("");
+    if (listener.joinable()) {
+      server.stop();
+      listener.join();
+    }
+  }
+
+  testsupport::Harness h;
+  testsupport::TempFolder data;
+  httplib::Server server;
+  std::thread listener;
+};
+
+TEST_F(DevServerBundleTest, SampleBundlesDownloadLoadAndStayOnDisk) {
+  auto* requester = engine::CreateObject("scene")->AddComponent<engine::Component>();
+  auto mgr = GameAssetMgr::GetInstance();
+  mgr->StartLoadAsset_Bg(requester, 1, "K");
+  mgr->StartLoadAsset_CharaIcon(requester, 101, 1, 1, "K");
+  mgr->StartLoadAsset_EventBanner(requester, 1, "K");
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return mgr->IsEndLoadAsset("K"); }));
+  EXPECT_EQ(mgr->LoadAll2_bg(1).size(), 4u);
+  ASSERT_TRUE(mgr->Load2_chara_icon(101, 1, 1));
+  EXPECT_TRUE(mgr->IsLoadAsset(GameAssetMgr::GetPath_EventBanner(1)));
+  const std::string bg_file = CommonConfig::GetDataCacheDirPath() + "bg/bg_0001.dat";
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return engine::Files::Exists(bg_file); }));
+  EXPECT_TRUE(GameLib::AssetBundle::LoadFromFile(bg_file, "bg/bg_0001"));
+}
+
+}  // namespace
