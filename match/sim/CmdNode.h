@@ -1,0 +1,45 @@
+#pragma once
+
+// The command chosen for a player in the current event, as the simulation sees it. The command
+// panels build the concrete nodes; the formulas only ask what kind of command it is.
+
+#include <cstdint>
+
+class SkillDataActive;
+
+namespace LeagueGame2 {
+
+enum class CMD_TYPE : int32_t {
+  NONE = -1,
+  DRIBBLE = 0,
+  PASS = 1,
+  HI_PASS = 2,
+  LOW_PASS = 3,
+  PASS_CUT = 4,
+  PASS_CUT_CANCEL = 5,
+  PASS_CUT_STANDBY = 6,
+  SKILL = 7,
+  SHOOT = 8,
+  DIRECT_SHOOT = 9,
+  SLIDING = 10,
+  KEEPER_CATCH = 11,
+  KEEPER_PUNCHING = 12,
+  CANT_MOVE = 13,
+  DRIBBLE_MOVE = 14,
+  PASS_AND_GO = 15,
+  DEFENCE_WAIT = 16,
+  PASS_CORNER_KICK = 17,
+  TRAP = 18,
+};
+
+class CmdNode {
+ public:
+  virtual ~CmdNode() = default;
+  // A node may stand for several types (a skill node answers SKILL and its skill's types).
+  virtual bool IsCmdType(CMD_TYPE type) const = 0;
+  virtual bool IsSkill() const = 0;
+  // The skill of a skill node, else null.
+  virtual const SkillDataActive* GetSkillData() const = 0;
+};
+
+}  // namespace LeagueGame2

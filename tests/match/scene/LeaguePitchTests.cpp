@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "data/chara/CharaDataEx.h"
+#include "foundation/record/Value.h"
+#include "match/scene/LeaguePitch.h"
+
+namespace LeagueGame2 {
+namespace {
+
+std::vector<std::shared_ptr<StdChara::CharaDataEx>> Cards(int n, int first_man_id) {
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> cards;
+  for (int i = 0; i < n; ++i) {
+    cards.push_back(std::make_shared<StdChara::CharaDataEx>());
+    cards.back()->_man_id = first_man_id + i;
+  }
+  return cards;
+}
+
+FormationSlots Slots(bool is_right) {
+  Dict block;
+  for (int k = 1; k <= 11; ++k) {
+    Dict rec;
+    rec.Set("postion", k == 11 ? "GK" : "FW");
+    rec.Set("x", 50 * k);
+    rec.Set("y", 300);
+    block.Set("lpos" + std::to_string(k), Value(std::move(rec)));
+  }
+  Dict response;
+  response.Set("my_formation_data", Value(std::move(block)));
+  return *GetFormationPosAry_Test(response, is_right, false);
+}
+
+class LeaguePitchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(pitch.CreateSide(false, Cards(12, 100)), "");
+    ASSERT_EQ(pitch.CreateSide(true, Cards(11, 200)), "");
+    pitch.SetupSides(Slots(true), Slots(false), true);
+  }
+  LeaguePitch pitch{99};
+};
+
+TEST(LeaguePitchSides, FewerThanElevenCardsIsAStartUpError) {
+  LeaguePitch pitch(1);
+  EXPECT_NE(pitch.CreateSide(false, Cards(10, 1)), "");
+  auto cards = Cards(11, 1);
+  cards[4] = nullptr;
+  EXPECT_NE(pitch.CreateSide(true, cards), "");
+  EXPECT_TRUE(pitch.GetAllCharaList().empty());
+}
+
+TEST_F(LeaguePitchTest, SidesFaceEachOtherWithKeepersFirst) {
+  ASSERT_EQ(pitch.GetAllCharaList().size(), 22u);
+  const Chara& gk = *pitch.GetPlayerAry()[0];
+  EXPECT_TRUE(gk.IsKeeper());
+  EXPECT_EQ(gk.GetPos(), engine::Vec2(550, 300));
+  EXPECT_EQ(pitch.GetEnemyAry()[0]->GetPos(), engine::Vec2(500, 380));
+  EXPECT_EQ(pitch.GetTargetTeamKeeper(gk), pitch.GetEnemyAry()[0]);
+  EXPECT_EQ(pitch.GetGoalPos(gk), engine::Vec2(1050, 340));
+  EXPECT_EQ(pitch.GetGoalPos(*pitch.GetEnemyAry()[3]), engine::Vec2(0, 340));
+  EXPECT_EQ(pitch.GetEnemyAry()[5]->GetLgManId(), 12 + 5);  // counted on after the user's
+  EXPECT_EQ(pitch.GetFormationData(false, 11), nullptr);
+  EXPECT_EQ(pitch.GetFormationData(true, -1), nullptr);
+  EXPECT_NE(pitch.GetFormationData(true, 10), nullptr);
+}
+
+TEST_F(LeaguePitchTest, BallGoesToOnePitchPlayerOnly) {
+  Chara* a = pitch.GetPlayerAry()[4];
+  Chara* b = pitch.GetEnemyAry()[2];
+  pitch.SetBallChara(a);
+  EXPECT_EQ(pitch.GetBallChara(), a);
+  EXPECT_NE(a->GetBall(), nullptr);
+  EXPECT_TRUE(pitch.IsTeamBall(*pitch.GetPlayerAry()[1]));
+  pitch.SetBallChara(b);
+  EXPECT_EQ(a->GetBall(), nullptr);
+  EXPECT_TRUE(pitch.IsBallTeamEnemy());
+  Chara stranger(false);
+  pitch.SetBallChara(&stranger);
+  EXPECT_EQ(pitch.GetBallChara(), nullptr);
+  EXPECT_EQ(stranger.GetBall(), nullptr);
+  EXPECT_EQ(pitch.GetBallPos(), engine::Vec3(b->GetPos(), 0));
+}
+
+TEST_F(LeaguePitchTest, AreasNearestAndMiniMap) {
+  EXPECT_TRUE(LeaguePitch::IsBallOutArea(525, 700));
+  EXPECT_TRUE(LeaguePitch::IsBallOutArea(0, 50));
+  EXPECT_FALSE(LeaguePitch::IsBallOutArea(525, 629.9f));
+  const Chara* first = pitch.GetPlayerAry()[10];  // position 1 at (50, 300)
+  EXPECT_EQ(pitch.GetFind_NearChara_Pos(40, 300, false, {}), first);
+  EXPECT_EQ(pitch.GetFind_NearChara_Pos(40, 300, false, {first}), pitch.GetPlayerAry()[9]);
+  EXPECT_FLOAT_EQ(LeaguePitch::GetMapX(1050), 2.36f);
+  EXPECT_FLOAT_EQ(LeaguePitch::GetMapY(680), -1.2f);
+}
+
+}  // namespace
+}  // namespace LeagueGame2
+
+namespace LeagueGame2 {
+namespace {
+
+TEST_F(LeaguePitchTest, GoalCenterAndTargetHalf) {
+  const Chara& mine = *pitch.GetPlayerAry()[3];
+  const Chara& theirs = *pitch.GetEnemyAry()[3];
+  const int32_t seed = pitch.GetRand().GetRandSeed();
+  EXPECT_EQ(pitch.GetGoalCenterPos(mine, 0), engine::Vec2(1000, 340));
+  EXPECT_EQ(pitch.GetGoalCenterPos(theirs, 0), engine::Vec2(50, 340));
+  EXPECT_EQ(pitch.GetRand().GetRandSeed(), seed);
+  pitch.GetGoalCenterPos(mine, 30);
+  EXPECT_NE(pitch.GetRand().GetRandSeed(), seed);
+  EXPECT_FALSE(LeaguePitch::IsBallTargetField_Pos(mine, 525, 0));
+  EXPECT_TRUE(LeaguePitch::IsBallTargetField_Pos(theirs, 525, 0));
+}
+
+TEST_F(LeaguePitchTest, KickOffPairByFormationPosition) {
+  // The user's slots stand at x = 50 K: slots 0 (550) and 1 (500) are as near the spot, and
+  // the earlier one wins.
+  pitch.GetPlayerAry()[0]->SetPos({0, 0});  // where it stands does not count
+  const auto pair = pitch.GetKickOffCharaAry(false);
+  EXPECT_EQ(pair[0], pitch.GetPlayerAry()[0]);
+  EXPECT_EQ(pair[1], pitch.GetPlayerAry()[1]);
+}
+
+TEST_F(LeaguePitchTest, PassCutCandidatesNearestFirstNeverReceiverOrKeeper) {
+  Chara& passer = *pitch.GetPlayerAry()[5];
+  Chara& receiver = *pitch.GetPlayerAry()[6];
+  passer.SetPos({100, 100});
+  receiver.SetPos({500, 100});
+  Chara& far_cutter = *pitch.GetEnemyAry()[2];
+  Chara& near_cutter = *pitch.GetEnemyAry()[4];
+  Chara& resting = *pitch.GetEnemyAry()[6];
+  Chara& keeper = *pitch.GetEnemyAry()[0];
+  for (Chara* c : {&far_cutter, &near_cutter, &resting, &keeper}) c->SetStamina(10);
+  far_cutter.SetPos({400, 110});
+  near_cutter.SetPos({200, 90});
+  resting.SetPos({300, 100});
+  resting.SetStopCnt(30);
+  keeper.SetPos({250, 100});
+  EXPECT_EQ(pitch.GetCreatePassCutCharaAry(passer, receiver, false, {}),
+            (std::vector<Chara*>{&near_cutter, &far_cutter}));
+  EXPECT_EQ(pitch.GetCreatePassCutCharaAry(passer, receiver, false, {&near_cutter}),
+            (std::vector<Chara*>{&far_cutter}));
+  keeper.SetPos({520, 100});
+  EXPECT_EQ(pitch.GetCreateShootDecayCharaAry(passer, keeper, {}),
+            (std::vector<Chara*>{&near_cutter, &far_cutter}));
+}
+
+}  // namespace
+}  // namespace LeagueGame2
