@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/AppConfig.h"
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "core/GameMgr.h"
 #include "core/MenuHooks.h"
 #include "data/FlagManager.h"

@@ -1,7 +1,7 @@
 // Loading a scene background's bundle on the scene manager's request and showing its first sprite.
 #include "display/sprite/BGFromAssetBundle.h"
 
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "display/ChildPath.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"

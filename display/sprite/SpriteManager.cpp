@@ -1,3 +1,5 @@
+// Sprite sheets from the bundles or the shipped files with their run-long cache, sorting of a
+// tree's renderers, and the portrait scale and pivot measures.
 #include "display/sprite/SpriteManager.h"
 
 #include <algorithm>
@@ -5,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "assets/GameAssetMgr.h"
-#include "assets/Resource.h"
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"

@@ -1,6 +1,7 @@
+// Making and reusing the digit sprite renderers of a number, with their position, order and layer.
 #include "display/widget/ImageNumber.h"
 
-#include "assets/Resource.h"
+#include "assets/load/Resource.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"

@@ -1,6 +1,8 @@
+// The download display's frame: installer counts to numbers and bar, the error pop-up and the
+// completion step.
 #include "display/widget/Progress.h"
 
-#include "assets/InstallMgr.h"
+#include "assets/install/InstallMgr.h"
 #include "display/ChildPath.h"
 #include "display/DisplayServices.h"
 #include "display/widget/ProgressDrawObj.h"

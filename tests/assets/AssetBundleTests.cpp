@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetBundle.h"
+#include "assets/bundle/AssetBundle.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/draw/Sprite.h"

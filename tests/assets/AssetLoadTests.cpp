@@ -6,7 +6,7 @@
 #include <atomic>
 #include <string>
 
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "engine/scene/Component.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "engine/io/Files.h"
 #include "foundation/common/CommonConfig.h"
 #include "tests/support/TempFolder.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetBundle.h"
-#include "assets/CharaAssetLoads.h"
-#include "assets/GameAssetMgr.h"
+#include "assets/bundle/AssetBundle.h"
+#include "assets/load/CharaAssetLoads.h"
+#include "assets/load/GameAssetMgr.h"
 #include "engine/scene/Component.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "assets/DataCache.h"
+#include "assets/cache/DataCache.h"
 #include "foundation/time/TimeManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "engine/scene/Component.h"
 #include "engine/io/Files.h"
 #include "engine/scene/World.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "assets/FileCache.h"
+#include "assets/cache/FileCache.h"
 #include "engine/io/Files.h"
 #include "foundation/common/CommonConfig.h"
 #include "tests/support/TempFolder.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "assets/FileCache.h"
+#include "assets/cache/FileCache.h"
 #include "engine/io/Files.h"
 #include "foundation/common/CommonConfig.h"
 #include "tests/support/TempFolder.h"

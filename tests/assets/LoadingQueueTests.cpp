@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/LoadingQueue.h"
+#include "assets/load/LoadingQueue.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "foundation/singleton/Singleton.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/PackCharaDataFile.h"
+#include "assets/cache/PackCharaDataFile.h"
 #include "engine/io/Files.h"
 #include "tests/support/TempFolder.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "assets/GameAssetMgr.h"
-#include "assets/Resource.h"
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "display/DisplayKitHooks.h"
 #include "engine/io/Files.h"

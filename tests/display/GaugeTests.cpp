@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/InstallMgr.h"
+#include "assets/install/InstallMgr.h"
 #include "display/DisplayServices.h"
 #include "display/widget/Gauge.h"
 #include "display/widget/Progress.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/DisplayComponents.h"
 #include "display/sprite/RepeatSpriteRenderer.h"

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "core/CommonManager.h"
 #include "core/GameMgr.h"
 #include "core/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "assets/PackedFile.h"
+#include "assets/cache/PackedFile.h"
 
 namespace GameLib {
 

@@ -1,8 +1,8 @@
-#include "assets/FileCache.h"
+#include "assets/cache/FileCache.h"
 
 #include <cstdio>
 
-#include "assets/FileCacheWriters.h"
+#include "assets/cache/FileCacheWriters.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Log.h"
 #include "foundation/common/CommonConfig.h"

@@ -1,4 +1,4 @@
-#include "assets/AssetBundle.h"
+#include "assets/bundle/AssetBundle.h"
 
 #include <zip.h>
 

@@ -1,4 +1,4 @@
-#include "assets/InstallMgr.h"
+#include "assets/install/InstallMgr.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/AssetBank.h"
-#include "assets/AssetBundle.h"
+#include "assets/load/AssetBank.h"
+#include "assets/bundle/AssetBundle.h"
 #include "foundation/singleton/Singleton.h"
 
 namespace engine {

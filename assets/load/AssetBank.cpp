@@ -1,9 +1,9 @@
-#include "assets/AssetBank.h"
+#include "assets/load/AssetBank.h"
 
 #include <algorithm>
 
-#include "assets/AssetBundle.h"
-#include "assets/LoadingQueue.h"
+#include "assets/bundle/AssetBundle.h"
+#include "assets/load/LoadingQueue.h"
 #include "engine/scene/Component.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"

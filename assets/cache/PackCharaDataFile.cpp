@@ -1,9 +1,9 @@
-#include "assets/PackCharaDataFile.h"
+#include "assets/cache/PackCharaDataFile.h"
 
 #include <charconv>
 #include <fstream>
 
-#include "assets/PackedFile.h"
+#include "assets/cache/PackedFile.h"
 
 namespace GameLib {
 

@@ -1,8 +1,8 @@
 // The loads by kind: each builds its request (bank name, server file, local file, cache
 // number) and hands it to StartLoadAsset.
 
-#include "assets/FileCache.h"
-#include "assets/GameAssetMgr.h"
+#include "assets/cache/FileCache.h"
+#include "assets/load/GameAssetMgr.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Log.h"
 #include "foundation/common/CommonConfig.h"

@@ -1,10 +1,10 @@
-#include "assets/FileCacheWriters.h"
+#include "assets/cache/FileCacheWriters.h"
 
 #include <cctype>
 #include <functional>
 #include <sstream>
 
-#include "assets/PackedFile.h"
+#include "assets/cache/PackedFile.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Log.h"
 #include "engine/io/Threads.h"

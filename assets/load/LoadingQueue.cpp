@@ -1,4 +1,4 @@
-#include "assets/LoadingQueue.h"
+#include "assets/load/LoadingQueue.h"
 
 #include "core/GameMgr.h"
 #include "core/GameMgrSceneBehaviour.h"

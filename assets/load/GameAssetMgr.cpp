@@ -1,10 +1,10 @@
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "assets/FileCache.h"
-#include "assets/LoadingQueue.h"
+#include "assets/cache/FileCache.h"
+#include "assets/load/LoadingQueue.h"
 
 #include "engine/scene/Component.h"
 #include "engine/io/ConfinedPath.h"

@@ -1,4 +1,4 @@
-#include "assets/Resource.h"
+#include "assets/load/Resource.h"
 
 #include <array>
 #include <cstdio>

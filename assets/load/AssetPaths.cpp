@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "foundation/common/CommonConfig.h"
 
 namespace GameLib {

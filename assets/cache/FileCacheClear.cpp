@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "assets/FileCache.h"
+#include "assets/cache/FileCache.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Log.h"
 #include "foundation/common/CommonConfig.h"

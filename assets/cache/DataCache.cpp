@@ -1,4 +1,4 @@
-#include "assets/DataCache.h"
+#include "assets/cache/DataCache.h"
 
 #include "foundation/time/TimeManager.h"
 

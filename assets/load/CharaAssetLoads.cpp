@@ -1,9 +1,9 @@
-#include "assets/CharaAssetLoads.h"
+#include "assets/load/CharaAssetLoads.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "assets/GameAssetMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "core/GameMgr.h"
 #include "core/GameMgrSceneBehaviour.h"
 #include "engine/scene/Component.h"
