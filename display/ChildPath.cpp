@@ -1,3 +1,4 @@
+// The path lookup below a component's object and the error line that names the missing path.
 #include "display/ChildPath.h"
 
 #include <string>

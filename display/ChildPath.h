@@ -1,3 +1,4 @@
+// Finding a template's named child objects by path, with a log line when one is missing.
 #pragma once
 
 // Objects a template names by path from a component's own object.

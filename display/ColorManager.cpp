@@ -1,3 +1,4 @@
+// Parsing of "#RRGGBB" texts and the table of plain colour names.
 #include "display/ColorManager.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The named colours of the screens (point gains and losses, warnings, positions) and the
+// parsing of colour texts and colour names.
 #pragma once
 
 // The system's named colours and colour texts ("#" and six hexadecimal digits) as colours.

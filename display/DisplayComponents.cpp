@@ -1,3 +1,4 @@
+// The list of the display kit's component types linked into the template registry.
 #include "display/DisplayComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"

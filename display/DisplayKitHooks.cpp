@@ -1,3 +1,4 @@
+// The background hooks passed on to BGFromAssetBundle, and their installation at start-up.
 #include "display/DisplayKitHooks.h"
 
 #include <memory>

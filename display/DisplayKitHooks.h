@@ -1,3 +1,4 @@
+// The display kit's answers to the scene framework's display hooks (scene backgrounds for now).
 #pragma once
 
 // The display kit's side of the scene framework's hooks (core/DisplayHooks.h): what this

@@ -1,3 +1,4 @@
+// The installed-services slot with its stand-in, and the default download number (via NumericObj).
 #include "display/DisplayServices.h"
 
 #include "display/widget/NumericObj.h"

@@ -1,3 +1,5 @@
+// The services the widgets ask of features above the display kit, with stand-in answers until
+// their owners install the real ones.
 #pragma once
 
 // What the display kit's widgets need of features that are not below it yet (or sit above

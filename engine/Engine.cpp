@@ -1,3 +1,5 @@
+// The frame loop: stepping the phases in order, pacing to the target rate, tickers, work
+// posted from other threads, suspend/resume and the screen size.
 #include "engine/Engine.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The engine context that owns the world, clock, input, scenes and routines, and the fixed
+// order one frame runs them in.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The UI kit's game-manager part: forwards to the panel manager, filler, fitting components,
+// back-key controller and scene switch, and wires the error panels to them at start-up.
 #include "ui/GameMgrUIKit.h"
 
 #include "core/GameMgr.h"

@@ -1,3 +1,5 @@
+// The UI kit's side of the game manager: shared panels, edge filler, camera fitting,
+// back key and scene switch behind one GameMgrUI, plus the start-up hook that installs it.
 #pragma once
 
 // The UI kit's parts of one game manager (see core/GameMgrUI.h): its shared panels, the

@@ -1,3 +1,5 @@
+// The open/close list: adding parts under the list object, the switch and its callbacks,
+// and the downward layout of the open parts.
 #include "ui/StoreContent.h"
 
 #include "engine/scene/ComponentRegistry.h"

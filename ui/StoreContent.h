@@ -1,3 +1,5 @@
+// The open/close list component: parts stacked downward under a list object, shown or
+// hidden by a switch.
 #pragma once
 
 // A list of parts that a switch opens and closes, stacking the parts downward when open (the

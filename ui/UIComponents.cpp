@@ -1,3 +1,4 @@
+// Links every scene component of ui/ into the component registry, so the linker keeps them.
 #include "ui/UIComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,4 @@
+// The tree alpha: start-up clearing, and the stored alpha put on every sprite and text each frame.
 #include "display/motion/ColorSetter.h"
 
 #include "display/text/TextUnit.h"

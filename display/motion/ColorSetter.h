@@ -1,3 +1,4 @@
+// One alpha for a whole object tree: its sprites and text units fade together.
 #pragma once
 
 // Gives a whole object tree one alpha, frame by frame: every active sprite renderer and every

@@ -1,3 +1,4 @@
+// The cursor's eased moves and the late-frame copy of its unit's position, scale, rotation, colour.
 #include "display/motion/Cursor.h"
 
 #include "display/motion/TransUnit2D.h"

@@ -1,3 +1,4 @@
+// The selection cursor that follows its own 2D motion holder.
 #pragma once
 
 // A selection cursor moved by its own 2D display unit: each frame its object takes the unit's

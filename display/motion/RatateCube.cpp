@@ -1,3 +1,4 @@
+// The 15 degrees per second turn, advanced by game time each frame.
 #include "display/motion/RatateCube.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// A slow turn about the y axis, kept as an angle for whatever draws it.
 #pragma once
 
 // A slow turn about its object's own y axis: 15 degrees per second of game time. The engine

@@ -1,3 +1,4 @@
+// The start-up world scale and the local scale solved from it each frame.
 #include "display/motion/ScaleFixed.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,4 @@
+// Holds an object at the world scale it started with, whatever its parents do.
 #pragma once
 
 // Keeps the world scale its object had at start, whatever its parents' scales do.

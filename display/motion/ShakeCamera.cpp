@@ -1,3 +1,4 @@
+// The shake's frame count: left and right swings that shrink, then back to the base position.
 #include "display/motion/ShakeCamera.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,4 @@
+// A short horizontal shake for a camera or any other object.
 #pragma once
 
 // A horizontal shake of its object (a camera or anything): after ShakeStart the x swings

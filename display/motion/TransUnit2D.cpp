@@ -1,3 +1,5 @@
+// The motion holder's values, its named tweens and their stops, the callback lists, the shake and
+// the self-mode frame that drives its own object.
 #include "display/motion/TransUnit2D.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The motion holder of 2D objects: position, offset, scale, rotation and colour moved by tweens,
+// with a shake and completion callbacks.
 #pragma once
 
 // The motion holder of a 2D object: position, offset, scale, rotation and colour kept as plain

@@ -1,3 +1,4 @@
+// The bar's value range, its fill rate and the cropped window redrawn after a change.
 #include "display/sprite/BarSpriteRenderer.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// A bar gauge that crops its sprite to the filled part of a value range.
 #pragma once
 
 // A bar gauge drawn by cropping its sprite to the filled part of a value range, horizontally

@@ -1,3 +1,4 @@
+// The strip's per-frame slide of its sprite window, wrapping after one window width.
 #include "display/sprite/RepeatSpriteRenderer.h"
 
 #include "display/sprite/SpriteWindow.h"

@@ -1,3 +1,4 @@
+// An endless strip whose sprite window scrolls along its texture.
 #pragma once
 
 // An endless scrolling strip: each frame the sprite's window slides `_dx` texture pixels to

@@ -1,3 +1,5 @@
+// Sprite lookup by sheet and index or name, the heroine icon, tree-wide sorting and portrait
+// fitting measures.
 #pragma once
 
 // Sprites by sheet path and index or name, from the downloadable bundles or from the shipped

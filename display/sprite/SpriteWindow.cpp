@@ -1,3 +1,4 @@
+// Taking the sprite a renderer first showed, and showing a new window of its texture on it.
 #include "display/sprite/SpriteWindow.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// What the crop bar and the scrolling strip share: the first shown sprite and its cut-out windows.
 #pragma once
 
 // Redraws that cut new windows out of the texture of the sprite a renderer first showed (the

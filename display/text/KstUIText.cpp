@@ -1,3 +1,4 @@
+// The UI text's listing with UITextMgr for its lifetime and its font-rebuild notice.
 #include "display/text/KstUIText.h"
 
 #include "display/text/UITextMgr.h"

@@ -1,3 +1,4 @@
+// A UI text label that is told when its font's glyph texture is rebuilt.
 #pragma once
 
 // A UI text that registers itself with UITextMgr while it lives, so it hears of font texture

@@ -1,3 +1,4 @@
+// The ticker's states: moving each text in, holding it, moving it out and going on to the next.
 #include "display/text/Marquee.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The ticker that runs a list of texts through a window: in from the right, hold, out to the left.
 #pragma once
 
 // A ticker that moves a text label through a window: each text of its list comes in from the

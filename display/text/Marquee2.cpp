@@ -1,3 +1,4 @@
+// Setting the footer ticker's text and rebuilding its characters every frame while it has one.
 #include "display/text/Marquee2.h"
 
 #include <utility>

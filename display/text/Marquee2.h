@@ -1,3 +1,4 @@
+// The one-line footer ticker driven by a Marquee2TextEffect.
 #pragma once
 
 // A one-line ticker on a text with a Marquee2TextEffect: while the text is not empty its

@@ -1,3 +1,5 @@
+// The scrolling text's layout into character quads, the per-rebuild shift and band mask, and
+// its drawing.
 #include "display/text/Marquee2TextEffect.h"
 
 #include <algorithm>

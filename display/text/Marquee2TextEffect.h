@@ -1,3 +1,4 @@
+// The scrolling-text effect that shifts and masks a label's character quads and draws them itself.
 #pragma once
 
 // The vertex modifier of a scrolling text: each rebuild of the text's character quads shifts

@@ -1,3 +1,5 @@
+// The 2D text label's wrapping and digit formatting, its mesh settings, the four-copy outline and
+// the per-frame push to the engine label.
 #include "display/text/TextUnit.h"
 
 #include <utility>

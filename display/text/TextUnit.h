@@ -1,3 +1,5 @@
+// The text label of 2D screens: text, colour and sorting re-applied each frame, three ways of
+// wrapping, and an optional outline.
 #pragma once
 
 // The text label of 2D screens: keeps its text, colour, sorting layer and order in fields and

@@ -1,3 +1,4 @@
+// Listing and unlisting UI texts, and the font-rebuild listener passed on to each of them.
 #include "display/text/UITextMgr.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The list of UI texts told when a font's glyph texture is rebuilt.
 #pragma once
 
 // Keeps the UI texts that want to hear when a font's glyph texture is rebuilt, and passes the

@@ -1,3 +1,4 @@
+// The listing of the object's UI text on wake and its removal on destroy.
 #include "display/text/UITextTargetMe.h"
 
 #include "display/text/KstUIText.h"

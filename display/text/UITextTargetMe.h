@@ -1,3 +1,4 @@
+// Lists its own object's UI text with UITextMgr for as long as it lives.
 #pragma once
 
 // Lists the UI text of its own object with UITextMgr while it lives.

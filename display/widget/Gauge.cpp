@@ -1,3 +1,4 @@
+// Laying out the gauge's caps and bars for a size and moving the filled bar to a new rate.
 #include "display/widget/Gauge.h"
 
 #include "display/ChildPath.h"

@@ -1,3 +1,4 @@
+// The four-part horizontal gauge whose filled bar grows with an ease-out to now / max.
 #pragma once
 
 // A horizontal gauge of four parts placed in the template (left cap, right cap, empty bar,

@@ -1,3 +1,4 @@
+// A number drawn with one digit sprite per character from the parts sheet.
 #pragma once
 
 // A number drawn with sprites "num_" + character from the parts sheet "icondata": one sprite

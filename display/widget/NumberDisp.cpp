@@ -1,3 +1,4 @@
+// Reading the player's hearts or gold, formatting them with separators, and the plus button.
 #include "display/widget/NumberDisp.h"
 
 #include "data/UserData.h"

@@ -1,3 +1,4 @@
+// The hearts or gold counter of menu headers with its plus button.
 #pragma once
 
 // The currency counter of menu headers: the player's hearts or gold with thousands

@@ -1,3 +1,5 @@
+// Writing a number into its place objects: right or left packing, commas, the sign and the
+// digit switches.
 #include "display/widget/NumericObj.h"
 
 #include "display/ChildPath.h"

@@ -1,3 +1,4 @@
+// A number shown by prepared place objects with digit children, commas and a sign.
 #pragma once
 
 // A number drawn with prepared child objects: one place object per decimal place ("1", "10",

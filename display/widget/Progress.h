@@ -1,3 +1,4 @@
+// The download scene's progress display: counts, bar, error pop-up and completion view.
 #pragma once
 
 // The download scene's progress display: each frame it reads the installer's file counts,

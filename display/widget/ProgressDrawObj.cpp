@@ -1,3 +1,4 @@
+// Placing a progress draw object, and building and updating the bar of its gauge form.
 #include "display/widget/ProgressDrawObj.h"
 
 #include "display/widget/ProgressGauge.h"

@@ -1,3 +1,4 @@
+// The draw object the download display drives, and its bar form.
 #pragma once
 
 // What the download progress display drives: a draw object placed at a point with a total,

@@ -1,3 +1,4 @@
+// The download bar's start and end points and its position and stretch for a count done.
 #include "display/widget/ProgressGauge.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,4 @@
+// The download bar that slides and stretches as files are done.
 #pragma once
 
 // The download bar: moves from a start x to an end x and stretches (mirrored) as the count of

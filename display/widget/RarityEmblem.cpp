@@ -1,3 +1,4 @@
+// Choosing and showing a rarity's emblem, building the higher ones on first use, the growth bar.
 #include "display/widget/RarityEmblem.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// A heroine's rarity emblem with the growth bar towards the next rarity.
 #pragma once
 
 // The large rarity emblem of a heroine with a growth bar towards the next rarity. The editor

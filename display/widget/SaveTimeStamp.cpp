@@ -1,3 +1,4 @@
+// Registers the build time stamp component with the templates.
 #include "display/widget/SaveTimeStamp.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,4 @@
+// The build's time stamp for the debug status display.
 #pragma once
 
 // The time stamp of the build, shown by the debug status display.

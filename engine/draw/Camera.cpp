@@ -1,3 +1,5 @@
+// Camera maths: the letterbox rectangle, pixel rects, point conversions between screen,
+// viewport and world, finding the cameras, and reading a camera from a template.
 #include "engine/draw/Camera.h"
 
 #include <algorithm>

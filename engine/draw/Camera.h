@@ -1,3 +1,5 @@
+// The orthographic camera: its viewport inside the letterboxed layout, culling mask, clear
+// settings and the screen/viewport/world conversions.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Canvas sorting pushed down to the images below it, finding an element's canvas, and its
+// template properties.
 #include "engine/draw/Canvas.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,5 @@
+// The root of a screen-space element tree, handing its sorting layer and order to every
+// image below it.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Drawable's material copy-on-use, its sorting z, the world box of a local rectangle and the
+// shared sorting template properties.
 #include "engine/draw/Drawable.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The base of everything the draw pass draws: sorting keys, bounds, the per-camera draw
+// context and shared or own materials.
 #pragma once
 
 #include <memory>

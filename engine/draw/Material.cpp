@@ -1,3 +1,4 @@
+// Reading a shipped material's JSON file, making per-drawable copies, and its float values.
 #include "engine/draw/Material.h"
 
 #include <simdjson.h>

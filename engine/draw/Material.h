@@ -1,3 +1,5 @@
+// Drawing settings a drawable carries: a shader name and named float values, loaded from the
+// shipped material files.
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// Anchor and pivot layout: a rectangle from its parent's, keeping children's anchored
+// positions across changes, world corners and template properties.
 #include "engine/draw/RectTransform.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The anchored layout rectangle of a screen-space element, placed against its parent's
+// rectangle.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The SDL2 back end's frame: clearing, camera passes in sorting order, texture and headless
+// blits, the text-picture cache, captures and pixel reads.
 #include "engine/draw/Renderer.h"
 
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// The SDL drawing back end, in a window or headless on an offscreen surface: frames, camera
+// passes, text pictures and screenshots.
 #pragma once
 
 #include <cstdint>

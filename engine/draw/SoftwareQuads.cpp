@@ -1,3 +1,5 @@
+// The software quad fill: packed two-channel blending and tinting, per-row edge clipping, and
+// copied, filtered or nearest-texel sampling.
 #include "engine/draw/SoftwareQuads.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A fast software rasteriser that draws turned, stretched and tinted pictures into the
+// headless screen with the same blending and sampling as SDL.
 #pragma once
 
 #include <cstdint>

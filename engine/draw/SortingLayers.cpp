@@ -1,3 +1,4 @@
+// Sorting layer look-ups by name, their drawing position, and appending or inserting layers.
 #include "engine/draw/SortingLayers.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The named sorting layers in drawing order, with "Default" always present.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Checking and sizing sprites, and loading a sprite sheet's picture and frame description.
 #include "engine/draw/Sprite.h"
 
 #include <simdjson.h>

@@ -1,3 +1,5 @@
+// Sprites (a texture region with pivot and pixels per unit) and sprite sheets of named frames
+// described by a JSON file beside the picture.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The sprite library's caches: confined file paths, loading once and remembering failures so
+// each is logged once.
 #include "engine/draw/SpriteLibrary.h"
 
 #include "engine/io/Resources.h"

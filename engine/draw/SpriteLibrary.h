@@ -1,3 +1,4 @@
+// The shipped pictures, sprites and sprite sheets by resources path, loaded once and kept.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// Drawing a sprite at its object's transform, its world bounds, and its template properties.
 #include "engine/draw/SpriteRenderer.h"
 
 #include <algorithm>

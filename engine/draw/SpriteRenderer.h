@@ -1,3 +1,4 @@
+// The component that draws a sprite at its object, tinted, flipped and optionally resized.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Loading pictures into textures, plain-colour textures, pixel reads and writes, and the
+// device copy.
 #include "engine/draw/Texture.h"
 
 #include <SDL.h>

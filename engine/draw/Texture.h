@@ -1,3 +1,5 @@
+// A picture held in memory as 32-bit pixels, with the drawing device's copy made lazily at the
+// first draw after a change.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Drawing a UI image over its rectangle (cut by the fill amount), its bounds, and its template
+// properties.
 #include "engine/draw/UIImage.h"
 
 #include <algorithm>

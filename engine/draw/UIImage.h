@@ -1,3 +1,5 @@
+// A screen-space picture or plain rectangle stretched over its RectTransform, with a fill
+// amount for bars and gauges.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Point tests and world bounds of box and circle colliders, and their template properties.
 #include "engine/input/BoxCollider2D.h"
 
 #include <algorithm>

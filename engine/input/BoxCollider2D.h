@@ -1,3 +1,5 @@
+// The 2D hit areas: the collider base, and the box and circle shapes tested in their object's
+// local space.
 #pragma once
 
 #include "engine/scene/Component.h"

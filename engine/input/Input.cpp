@@ -1,3 +1,5 @@
+// Input polling, event queueing and the frame's apply step: pointer down, up, click and hover
+// delivered to the handlers on colliders.
 #include "engine/input/Input.h"
 
 #include <algorithm>

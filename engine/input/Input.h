@@ -1,3 +1,5 @@
+// Key codes, touches and pointer events, and the per-Engine input state that queues events and
+// applies them at the start of a frame.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Collecting the colliders under a point and ordering them topmost first, per camera and
+// through the whole screen.
 #include "engine/input/Physics2D.h"
 
 #include <algorithm>

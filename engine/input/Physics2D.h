@@ -1,3 +1,5 @@
+// Point hit queries against the 2D colliders, through the screen and cameras or at a world
+// point, topmost first.
 #pragma once
 
 #include <cstdint>

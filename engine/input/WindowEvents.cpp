@@ -1,3 +1,5 @@
+// SDL key codes mapped to engine keys, and the event pump feeding mouse, keys, focus loss,
+// resizes and close into the engine.
 #include "engine/input/WindowEvents.h"
 
 #include <SDL.h>

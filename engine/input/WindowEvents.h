@@ -1,3 +1,4 @@
+// The window's event pump: turns SDL events into engine input.
 #pragma once
 
 namespace engine {

@@ -1,3 +1,5 @@
+// The confinement checks: refused name text, resolving links against the folder, and
+// printable names for the refusal log line.
 #include "engine/io/ConfinedPath.h"
 
 #include <cstdio>

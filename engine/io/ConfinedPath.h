@@ -1,3 +1,5 @@
+// Joining a name that arrives as data to a folder so that the result can never lie outside
+// that folder.
 #pragma once
 
 #include <optional>

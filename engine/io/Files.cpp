@@ -1,3 +1,5 @@
+// Plain file operations: path joining, existence checks, whole-file reads and writes,
+// deleting, making and removing folders and listing them.
 #include "engine/io/Files.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Local files: the data and cache folders, whole-file reads and writes, atomic replacement and
+// folder handling, all reporting errors instead of throwing.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Small error and write helpers shared by the Files*.cpp files.
 #pragma once
 
 #include <unistd.h>

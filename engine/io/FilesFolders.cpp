@@ -1,3 +1,5 @@
+// The data and cache folder settings: finding the defaults, making the data folder
+// owner-only and preparing it on first use.
 #include "engine/io/FilesFolders.h"
 
 #include <pwd.h>

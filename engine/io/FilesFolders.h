@@ -1,3 +1,5 @@
+// How the default data and cache folders are worked out from the environment and the
+// account's home.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// HTTP transfers on the transfer library: body and header callbacks, the redirect check before
+// each hop, file:// loads, forms, requests and the polling client.
 #include "engine/io/Http.h"
 
 #include <curl/curl.h>

@@ -1,3 +1,5 @@
+// The HTTP client: forms, requests, responses and transfers, polled once a frame or run to
+// the end on a worker thread.
 #pragma once
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// Transfer limit defaults and their overrides from environment variables.
 #include "engine/io/HttpLimits.h"
 
 #include <charconv>

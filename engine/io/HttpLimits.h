@@ -1,3 +1,5 @@
+// The bounds on every network transfer: largest body held in memory, connect time-out and
+// the low-speed cut-off.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Parsing a URL's scheme, host and port strictly, recognising loopback hosts, and the
+// redirect rule.
 #include "engine/io/HttpUrl.h"
 
 #include <arpa/inet.h>

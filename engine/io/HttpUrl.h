@@ -1,3 +1,4 @@
+// Scheme and host of an address, loopback checks, and which redirects may be followed.
 #pragma once
 
 #include <optional>

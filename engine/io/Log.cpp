@@ -1,3 +1,5 @@
+// The log's state under a lock: level prefixes, writing to stderr, running the hooks and the
+// stderr level.
 #include "engine/io/Log.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The log: info, warning and error lines to stderr and to installed hooks.
 #pragma once
 
 #include <functional>

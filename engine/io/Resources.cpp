@@ -1,3 +1,5 @@
+// Choosing the resources root, finding and reading text resources, template files and listing
+// a resources folder.
 #include "engine/io/Resources.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The shipped resources folder: its root, confined paths, text resources, templates and
+// folder listings.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Worker threads started below normal priority, joined on destruction, and SleepMs.
 #include "engine/io/Threads.h"
 
 #include <pthread.h>

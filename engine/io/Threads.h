@@ -1,3 +1,4 @@
+// Background work: a low-priority worker thread, the lock types, and sleeping.
 #pragma once
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// The basic value types: 2D and 3D vectors, colours, rectangles and angle constants.
 #pragma once
 
 #include <cmath>

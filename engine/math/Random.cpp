@@ -1,3 +1,4 @@
+// The generator's step and mixing, integer and float ranges, and the shared instance.
 #include "engine/math/Random.h"
 
 #include <chrono>

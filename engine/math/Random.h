@@ -1,3 +1,5 @@
+// A small deterministic random generator with one 32-bit state, same sequence on every
+// platform.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Component enabling and starting, stopping and checking the routines it owns.
 #include "engine/scene/Component.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,5 @@
+// The base of every behaviour on a scene object: lifecycle calls, enabling, template
+// properties, messages and routines.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The table of component factories by name and the registration of the engine's own
+// component types.
 #include "engine/scene/ComponentRegistry.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Component types by name for templates, the typed reader of their properties, and the
+// registration macros.
 #pragma once
 
 #include <functional>

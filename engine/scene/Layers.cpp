@@ -1,3 +1,4 @@
+// The shipped layer names, look-ups between names and numbers, masks and defining layers.
 #include "engine/scene/Layers.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The 32 named render layers and layer masks.
 #pragma once
 
 #include <cstdint>

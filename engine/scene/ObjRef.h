@@ -1,3 +1,5 @@
+// Liveness tokens and ObjRef, the weak handle that reads as null once its object or component
+// is destroyed.
 #pragma once
 
 #include <memory>

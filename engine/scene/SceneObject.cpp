@@ -1,3 +1,5 @@
+// Scene objects: cached world transforms, activation, reparenting and sibling order, path
+// look-ups, layers, messages and attaching components.
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A node of the scene tree: activity, parent and children, 2D transform with z, layer and its
+// components.
 #pragma once
 
 #include <cstdint>

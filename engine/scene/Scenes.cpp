@@ -1,3 +1,5 @@
+// Registering scenes, performing requested loads at the end of the frame and notifying the
+// listeners.
 #include "engine/scene/Scenes.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,5 @@
+// Named scenes, their builders and asynchronous loads, with listeners told when a scene is
+// built.
 #pragma once
 
 #include <deque>

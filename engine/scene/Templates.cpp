@@ -1,3 +1,5 @@
+// Building objects from template JSON: the property reader, nested templates with overrides,
+// copying live trees and the template cache.
 #include "engine/scene/Templates.h"
 
 #include <simdjson.h>

@@ -1,3 +1,5 @@
+// Object templates from JSON files: instantiating them or copying live objects, and the
+// per-Engine cache of template texts.
 #pragma once
 
 #include <map>

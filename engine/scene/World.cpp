@@ -1,3 +1,5 @@
+// Object and component lifetimes: creating, deferred and immediate destroys, lifecycle
+// refreshes, the Start/Update/LateUpdate passes and pause notices.
 #include "engine/scene/World.h"
 
 #include <cxxabi.h>

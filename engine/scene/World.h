@@ -1,3 +1,5 @@
+// Every live object and component of an Engine with their lifecycle, and the free functions
+// features use to create, destroy and find objects.
 #pragma once
 
 #include <cstdint>

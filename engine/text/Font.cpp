@@ -1,3 +1,5 @@
+// Opening font faces per size and style, line metrics and advances, and the font registry
+// with its rebuild notices.
 #include "engine/text/Font.h"
 
 #include <SDL_ttf.h>

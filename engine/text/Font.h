@@ -1,3 +1,5 @@
+// Font faces opened per size and style, and the registry of fonts by name with a CJK-capable
+// default.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Replace-all and hex digit values.
 #include "engine/text/Strings.h"
 
 namespace engine {

@@ -1,3 +1,4 @@
+// Small text helpers: replace-all and hex digit values.
 #pragma once
 
 #include <string>

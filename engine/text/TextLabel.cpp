@@ -1,3 +1,5 @@
+// Text label font choice, measuring and anchoring, drawing its layout's runs, and its template
+// properties.
 #include "engine/text/TextLabel.h"
 
 #include <algorithm>

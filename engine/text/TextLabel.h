@@ -1,3 +1,5 @@
+// World-space text at its object, with anchor, alignment, rich-text tags and template
+// properties.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Rich-text tag parsing, colour names, line breaking (including CJK rules) and grouping glyphs
+// into runs.
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>

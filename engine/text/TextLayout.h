@@ -1,3 +1,5 @@
+// Laying out rich text into lines and runs of one size, style and colour, measured in font
+// pixels.
 #pragma once
 
 #include <cstddef>

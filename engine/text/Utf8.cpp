@@ -1,3 +1,5 @@
+// UTF-8 decoding with ill-formed sequences replaced the standard way, encoding, validation and
+// sanitising.
 #include "engine/text/Utf8.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// UTF-8 handling: splitting into characters, decoding and encoding code points, validating
+// and sanitising bytes.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The easing curve formulas (polynomial, sine, exponential, circular, back, bounce, elastic,
+// spring, punch) and their dispatch.
 #include "engine/time/Easing.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The easing curves by number and the eased value between two ends.
 #pragma once
 
 #include <cstdint>

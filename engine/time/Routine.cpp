@@ -1,3 +1,5 @@
+// Routine waits and their due checks, starting and resuming nested routines, and stopping
+// through handles.
 #include "engine/time/Routine.h"
 
 #include <exception>

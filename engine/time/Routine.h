@@ -1,3 +1,4 @@
+// Coroutine routines stepped once a frame, their awaitable waits, and handles to running ones.
 #pragma once
 
 #include <coroutine>

@@ -1,3 +1,5 @@
+// Starting routines on components, the per-frame resume pass, and stopping them by handle,
+// name or owner.
 #include "engine/time/RoutineScheduler.h"
 
 #include <exception>

@@ -1,3 +1,4 @@
+// The running routines of an Engine, resumed once a frame in start order.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The frame clock's per-frame step, the Time accessors, the manual clock and the device clock
+// with its zone offset.
 #include "engine/time/Time.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Frame time, scaled and unscaled, the manual clock for tests and the device wall clock.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// Starting, stopping and counting tweens, and ticking them: delays, easing, loops and
+// ping-pong legs.
 #include "engine/time/Tween.h"
 
 #include <algorithm>

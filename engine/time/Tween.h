@@ -1,3 +1,5 @@
+// Value tweens on a scene object, driven by the frame, and the component that holds and ticks
+// them.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The multi-key sort of record lists: sort a vector in place by two to five keys, each
+// ascending or descending.
+
 #pragma once
 
 // Multi-key in-place sort: Sort(array, selector1, descending1, selector2, descending2, ...)

@@ -1,3 +1,6 @@
+// Common, the one static helper class the client calls: it gathers every helper group
+// of foundation/common/ under a single name.
+
 #pragma once
 
 // Common: the client's static helper class. Its members are grouped by concern in base

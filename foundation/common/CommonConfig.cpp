@@ -1,3 +1,6 @@
+// Common's configuration: the installed provider hooks, cached passwords, token cipher calls,
+// domain switching between https and http, and the URL builders.
+
 #include "foundation/common/CommonConfig.h"
 
 #include "engine/io/Files.h"

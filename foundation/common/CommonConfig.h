@@ -1,3 +1,6 @@
+// Common's configuration group: server URLs, cache numbers, version and platform, local
+// folders, and the hooks through which net/ and data/ supply passwords, cipher and user id.
+
 #pragma once
 
 // Process-wide configuration of Common: server base URLs and folders, cache numbers, version

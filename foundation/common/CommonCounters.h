@@ -1,3 +1,6 @@
+// Common's regenerating counters (values that move one step toward their bound per interval)
+// and the time-left texts shown for them.
+
 #pragma once
 
 // Regenerating counters and time-left texts of Common. A counter is a value, its bound and

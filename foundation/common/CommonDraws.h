@@ -1,3 +1,6 @@
+// Common's random helpers and record-list tools: seeded draws, weighted lots, shuffles,
+// the record sort and duplicate-free list adds.
+
 #pragma once
 
 // Random draws, weighted picks, shuffle, record sort and small collection helpers of Common.

@@ -1,3 +1,6 @@
+// Common's 2D hit tests: circles, points, rectangles, segments and rays, for the
+// field's collision and touch checks.
+
 #pragma once
 
 // 2D hit tests of Common on single-precision vectors; "inside" includes the boundary. They

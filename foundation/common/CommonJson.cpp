@@ -1,3 +1,6 @@
+// Common's JSON readers: the number-typing rule with its fast digit paths, and one set of
+// record converters run over either parsed JSON or a plain Value.
+
 #include "foundation/common/CommonJson.h"
 
 #include <bit>

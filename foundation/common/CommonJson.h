@@ -1,3 +1,6 @@
+// Common's JSON group: the game writer and the readers that turn server JSON into records
+// under the number-typing rule.
+
 #pragma once
 
 // JSON members of Common: the writer and the converted-record readers.

@@ -1,3 +1,5 @@
+// Common's LogError, handed straight to the engine's error log.
+
 #include "foundation/common/CommonLog.h"
 
 #include "engine/io/Log.h"

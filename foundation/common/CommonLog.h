@@ -1,3 +1,6 @@
+// Common's logging group: silent debug entry points and the one error line that reaches
+// the engine log.
+
 #pragma once
 
 // Logging members of Common. The debug entry points write nothing; only LogError writes, to

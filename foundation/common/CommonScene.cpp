@@ -1,3 +1,6 @@
+// Common's scene-tree walks: path and name search, descendant lists, layer and sorting-order
+// changes, and the text, UI text and UI image setters by path.
+
 #include "foundation/common/CommonScene.h"
 
 #include <string>

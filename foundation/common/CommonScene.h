@@ -1,3 +1,6 @@
+// Common's scene-tree group: finding objects by path or name, listing children, setting
+// activity, layers, sorting orders, texts and images across an object's subtree.
+
 #pragma once
 
 // Scene-object members of Common: path walk, name search, component lookups, activity,

@@ -1,3 +1,6 @@
+// Common's screen helpers: the letterbox markers, camera lookups, visible size, pointer
+// position and the off-screen tests with margins.
+
 #include "foundation/common/CommonScreen.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Common's screen group: letterbox bars, the camera that draws them, the visible area in
+// layout units and off-screen checks.
+
 #pragma once
 
 // Letterbox, camera and off-screen helpers of Common (main thread only). The layout is

@@ -1,3 +1,6 @@
+// Common's number and text helpers: comma grouping, averages and rounding, clamps, sums,
+// frame counts, text splitting and line breaking by code point.
+
 #include "foundation/common/CommonText.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// Common's number and text group: comma grouping, rounding, clamps, sums, seconds to
+// frames, and splitting and joining texts.
+
 #pragma once
 
 // Number and text members of Common. They keep no state and may run on any thread.

@@ -1,3 +1,5 @@
+// KstRandom's draws: swap the stream's seed into the engine generator, draw once, swap back.
+
 #include "foundation/common/KstRandom.h"
 
 #include "engine/math/Random.h"

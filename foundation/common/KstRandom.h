@@ -1,3 +1,6 @@
+// KstRandom, a random stream kept as a 32-bit seed, so each feature can own a repeatable
+// sequence of draws on top of the engine's shared generator.
+
 #pragma once
 
 #include <cstdint>

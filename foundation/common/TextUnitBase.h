@@ -1,3 +1,6 @@
+// TextUnitBase, the text-label interface Common's scene helpers call, so foundation/ can set
+// label texts and sorting without depending on the display kit.
+
 #pragma once
 
 // What Common's scene helpers need of a text label component (the display kit's TextUnit

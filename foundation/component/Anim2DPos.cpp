@@ -1,3 +1,6 @@
+// Anim2DPos: copies the animated 2D position to the object each frame and reads its
+// starting value from the template.
+
 #include "foundation/component/Anim2DPos.h"
 
 #include "engine/scene/ComponentRegistry.h"

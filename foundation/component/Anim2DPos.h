@@ -1,3 +1,5 @@
+// Anim2DPos, a component that lets an animation move its object in 2D.
+
 #pragma once
 
 // Drives its object's 2D local position from `_pos`, which an animation writes; z is kept.

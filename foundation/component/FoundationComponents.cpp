@@ -1,3 +1,5 @@
+// Links Pauser, Anim2DPos, MemoryCheck and TimeUpdate into the component registry.
+
 #include "foundation/component/FoundationComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,5 @@
+// The start-up call that makes foundation/'s scene components known to templates by name.
+
 #pragma once
 
 // Registers the scene components of foundation/ with the engine's component registry, so

@@ -1,3 +1,6 @@
+// MemoryCheck: frame-rate averaging over its interval, heap and system memory figures, and
+// the read-out text.
+
 #include "foundation/component/MemoryCheck.h"
 
 #include <malloc.h>

@@ -1,3 +1,5 @@
+// MemoryCheck, a debug component that shows frame rate and memory use on a text label.
+
 #pragma once
 
 // Frame-rate and memory read-out: "<fps>:FPS  <heap MiB> / <system MB> MB" on the first text

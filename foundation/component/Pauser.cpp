@@ -1,3 +1,6 @@
+// Pauser: the list of live markers, collecting and disabling their behaviours on pause,
+// and restoring each one's former state on resume.
+
 #include "foundation/component/Pauser.h"
 
 #include <algorithm>

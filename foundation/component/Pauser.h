@@ -1,3 +1,6 @@
+// Pauser, a named pause marker: pausing a name stops the behaviours under every marker
+// of that name, resuming restores them.
+
 #pragma once
 
 // A marker with a pause name: the static operations disable, and later restore, the

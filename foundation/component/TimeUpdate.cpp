@@ -1,3 +1,5 @@
+// TimeUpdate: finds its label by path at start and writes the game clock to it each frame.
+
 #include "foundation/component/TimeUpdate.h"
 
 #include "engine/scene/ComponentRegistry.h"

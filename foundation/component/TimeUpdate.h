@@ -1,3 +1,5 @@
+// TimeUpdate, a component that shows the game clock on a text label.
+
 #pragma once
 
 // Shows the game clock ("yyyy-MM-dd HH:mm:ss") on a text label every frame.

@@ -1,3 +1,5 @@
+// The framework's event name constants, kept with the rest of the framework.
+
 #pragma once
 
 // Event names of the framework; nothing in the client sends or compares them.

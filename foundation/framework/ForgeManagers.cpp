@@ -1,3 +1,6 @@
+// The framework's download road: the asset manager's one-request-per-file bookkeeping and
+// retry panel, and the network manager's GET and POST routines with progress and time-out.
+
 #include "foundation/framework/ForgeManagers.h"
 
 #include <utility>

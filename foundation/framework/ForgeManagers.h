@@ -1,3 +1,6 @@
+// The framework's asset and network managers: download a file once, with time-out, retry
+// and progress, and store it in a local folder.
+
 #pragma once
 
 // The framework's download road: the asset manager fetches a file once into a local folder

@@ -1,3 +1,6 @@
+// The framework's own single-instance template, created on request and never touched by
+// the global reset.
+
 #pragma once
 
 // The framework's minimal single-instance base; outside the global reset.

@@ -1,3 +1,6 @@
+// The framework's file writes: the atomic write task with its folder check and failure
+// report, and the in-flight count kept by the manager.
+
 #include "foundation/framework/LocalFileManager.h"
 
 #include <string>

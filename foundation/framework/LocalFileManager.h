@@ -1,3 +1,6 @@
+// The framework's local file writes: each write runs as a pool task, and the manager counts
+// the writes still in flight.
+
 #pragma once
 
 #include <cstdint>

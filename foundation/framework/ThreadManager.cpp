@@ -1,3 +1,6 @@
+// The task pool's bookkeeping: slot search, the wait list, aborts, cleanup of tasks whose
+// owner is gone, and the task count.
+
 #include "foundation/framework/ThreadManager.h"
 
 #include <string>

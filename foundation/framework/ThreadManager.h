@@ -1,3 +1,6 @@
+// ThreadManager, the framework's task pool: a fixed number of running slots, a wait list,
+// and main-thread end reports.
+
 #pragma once
 
 #include <any>

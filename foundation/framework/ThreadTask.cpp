@@ -1,3 +1,6 @@
+// ThreadTask: starting the worker and its per-frame watcher, failure capture, abort with
+// join, and reset.
+
 #include "foundation/framework/ThreadTask.h"
 
 #include <exception>

@@ -1,3 +1,6 @@
+// ThreadTask, one job of the framework's task pool: work on a worker thread, then an end or
+// cancel callback on the main thread.
+
 #pragma once
 
 #include <any>

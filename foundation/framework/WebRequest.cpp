@@ -1,3 +1,6 @@
+// WebRequest: headers, sending on the owner, cancel, and the routine that waits for the
+// transfer or its time-out.
+
 #include "foundation/framework/WebRequest.h"
 
 #include <utility>

@@ -1,3 +1,6 @@
+// WebRequest, the framework's single GET or POST with headers, progress and a time-out
+// counted in frames.
+
 #pragma once
 
 #include <cstdint>

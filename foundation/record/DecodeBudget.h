@@ -1,3 +1,6 @@
+// DecodeBudget, the memory cap for readers of outside data, so a small malicious or broken
+// answer cannot grow into a huge record tree.
+
 #pragma once
 
 #include <cstddef>

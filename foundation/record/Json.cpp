@@ -1,3 +1,6 @@
+// JSON in and out for records: the per-thread parser with its budget check, the tree-to-Value
+// walk, and the writer with escaping and real formatting.
+
 #include "foundation/record/Json.h"
 
 #include <cmath>

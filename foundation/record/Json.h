@@ -1,3 +1,5 @@
+// The plain JSON reader and the game's JSON writer for record values.
+
 #pragma once
 
 // JSON text <-> Value. The plain reader keeps the JSON types; the converted records of the

@@ -1,3 +1,5 @@
+// The per-thread JSON parser entry shared by foundation/'s JSON readers (internal).
+
 #pragma once
 
 // Internal to foundation/ .cpp files: the per-thread simdjson DOM parser shared by the readers.

@@ -1,3 +1,5 @@
+// NumberText: significant-digit formatting of reals and the range-checked integer parsers.
+
 #include "foundation/record/NumberText.h"
 
 #include <charconv>

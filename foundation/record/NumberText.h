@@ -1,3 +1,6 @@
+// Number texts as the server reads and writes them: the general decimal form of reals and
+// strict integer parsing.
+
 #pragma once
 
 // Number texts in the forms the game server and its tools use: integers parsed like the

@@ -1,3 +1,6 @@
+// Records: Dict's key hashing and position index, Value's copy and move of held data,
+// typed reads with mismatch logging, the text form and comparison.
+
 #include "foundation/record/Value.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Value, Dict and List: the dynamic record type every server answer, master row and local
+// file is held in.
+
 #pragma once
 
 // The one dynamic value of records: server responses, master rows and local files reach the

@@ -1,3 +1,5 @@
+// The global reset's list of plain singletons: registration, the drop-all pass and count.
+
 #include "foundation/singleton/Singleton.h"
 
 #include <utility>

@@ -1,3 +1,6 @@
+// Singleton<T>, the base for process-wide plain-class single instances, and the list the
+// global reset drops them from.
+
 #pragma once
 
 // Process-wide single instances of plain classes, dropped all at once by the global reset so

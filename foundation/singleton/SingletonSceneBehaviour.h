@@ -1,3 +1,6 @@
+// SingletonSceneBehaviour<T>, the base for a component placed in a scene that must be the
+// only one of its class while that scene lives.
+
 #pragma once
 
 // A scene component placed in a scene that is the one instance of its class while the scene

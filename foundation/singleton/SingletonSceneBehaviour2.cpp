@@ -1,3 +1,6 @@
+// The reset list of system-object singletons (free, then destroy, in order) and the
+// duplicate-instance report.
+
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
 
 #include <utility>

@@ -1,3 +1,6 @@
+// SingletonSceneBehaviour2<T>, the base for singleton components on their own "sys:" object
+// that outlives scene loads, and the reset list of those objects.
+
 #pragma once
 
 // Scene-component singletons on a "sys:<ClassName>" object of their own, kept across scene

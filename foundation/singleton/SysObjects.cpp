@@ -1,3 +1,5 @@
+// SysObjects: the installed maker, or a plain kept root object when none is set.
+
 #include "foundation/singleton/SysObjects.h"
 
 #include <utility>

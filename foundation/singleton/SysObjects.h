@@ -1,3 +1,5 @@
+// SysObjects, the one place that makes named system objects kept across scene loads.
+
 #pragma once
 
 // Makes named system objects that survive scene loads. The game manager installs its own

@@ -1,3 +1,6 @@
+// Class names from type info: demangling with "." for "::", and the simple name after
+// the last namespace.
+
 #include "foundation/singleton/TypeName.h"
 
 #include <cxxabi.h>

@@ -1,3 +1,5 @@
+// Class names for logs and "sys:" object names, full and simple.
+
 #pragma once
 
 // Class names as the logs and the "sys:" objects show them: the full name with "." between

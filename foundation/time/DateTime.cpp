@@ -1,3 +1,6 @@
+// DateTime's calendar arithmetic: days to and from civil dates, range-checked construction
+// and addition, and pattern formatting.
+
 #include "foundation/time/DateTime.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// DateTime and TimeSpan, the zone-free calendar time and duration used by the game clock
+// and every time text.
+
 #pragma once
 
 #include <compare>

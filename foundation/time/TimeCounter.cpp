@@ -1,3 +1,6 @@
+// TimeCounter: starting, stopping and pausing named timers, and the once-a-second routine
+// that fires them.
+
 #include "foundation/time/TimeCounter.h"
 
 #include "engine/scene/World.h"

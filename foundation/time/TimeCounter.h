@@ -1,3 +1,6 @@
+// TimeCounter, named timers that call back every few whole seconds of the game clock while
+// their scene lives.
+
 #pragma once
 
 // Named callbacks that fire every N whole seconds of the game clock, run by one step routine

@@ -1,3 +1,6 @@
+// TimeCounter2Mgr: node creation and stopping by name, the system component, cleanup and
+// the per-node frame-counting routine.
+
 #include "foundation/time/TimeCounter2Mgr.h"
 
 #include <algorithm>

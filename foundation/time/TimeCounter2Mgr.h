@@ -1,3 +1,6 @@
+// TimeCounter2Mgr, timers counted in frames, each run by its own routine on one system
+// component.
+
 #pragma once
 
 // Callbacks counted in frames, each node on its own step routine on one system component.

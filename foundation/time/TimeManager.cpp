@@ -1,3 +1,6 @@
+// TimeManager: the clock state over the engine's frame time, the three time-text parsers
+// sharing one shape rule, unix and compact-second conversions, and day and band lookups.
+
 #include "foundation/time/TimeManager.h"
 
 #include <charconv>

@@ -1,3 +1,6 @@
+// TimeManager, the game clock synced to the server and all the time conversions: time texts,
+// unix and compact seconds, periods, day boundaries, time zones and seasons.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The token cipher's key and vector lookup (key resource entries, account "iv" hook) and its
+// Rijndael-256 CBC encipher/decipher with zero padding and base64.
 #include "net/codec/AES.h"
 
 #include <openssl/crypto.h>

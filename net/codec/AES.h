@@ -1,3 +1,5 @@
+// The token cipher: enciphers and deciphers the request token under the key resource's key
+// and the account's vector.
 #pragma once
 
 #include <functional>

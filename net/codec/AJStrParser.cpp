@@ -1,3 +1,5 @@
+// Reading and writing "AJ" records: the JSON import, the compact text form and the typed reads
+// with their failure reasons.
 #include "net/codec/AJStrParser.h"
 
 #include "foundation/common/CommonJson.h"

@@ -1,3 +1,4 @@
+// Cursor over "AJ" records ("AJ" + a JSON array), both to build them and to read typed values.
 #pragma once
 
 #include <concepts>

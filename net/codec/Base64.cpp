@@ -1,3 +1,4 @@
+// Base64 encoding and the strict decoder, with its character table built at compile time.
 #include "net/codec/Base64.h"
 
 #include <array>

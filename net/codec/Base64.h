@@ -1,3 +1,4 @@
+// Base64 encoding and strict decoding for the protected texts and the key resource.
 #pragma once
 
 #include <cstdint>

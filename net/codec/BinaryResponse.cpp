@@ -1,3 +1,4 @@
+// Decoding an "MPRF" response body: decipher the block, gunzip when asked, unpack the value.
 #include "net/codec/BinaryResponse.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Recognises and decodes the binary ("MPRF") form of a game-server response body.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The CRC-32 byte table and the range checksum, taken from the compression library.
 #include "net/codec/CRC32.h"
 
 #include <zlib.h>

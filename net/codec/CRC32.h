@@ -1,3 +1,4 @@
+// The CRC-32 checksum that heads every protected text.
 #pragma once
 
 #include <cstddef>

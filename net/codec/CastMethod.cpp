@@ -1,3 +1,4 @@
+// Typed reads of record keys with defaults: trimming, case-free bools, float and date parsing.
 #include "net/codec/CastMethod.h"
 
 #include <charconv>

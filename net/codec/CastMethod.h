@@ -1,3 +1,4 @@
+// Typed reads of one key of a server record, with a default and a ReadStatus for failures.
 #pragma once
 
 #include <cstdint>

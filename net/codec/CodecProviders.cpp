@@ -1,3 +1,4 @@
+// Wires the key resource's entries and the token cipher into the foundation's Common.
 #include "net/codec/CodecProviders.h"
 
 #include "foundation/common/CommonConfig.h"

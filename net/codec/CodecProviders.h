@@ -1,3 +1,4 @@
+// Start-up hook that hands the key resource and token cipher to the foundation's Common.
 #pragma once
 
 // Installs what the foundation's Common asks of this layer: the key resource's passwords

@@ -1,3 +1,4 @@
+// Reading and writing an enciphered file with its backup, moving unreadable files aside.
 #include "net/codec/EncipheredFilePair.h"
 
 #include "engine/io/Files.h"

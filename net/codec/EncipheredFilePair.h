@@ -1,3 +1,4 @@
+// An enciphered local file kept with a backup copy, so one bad write or crash loses nothing.
 #pragma once
 
 #include <functional>

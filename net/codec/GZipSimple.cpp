@@ -1,3 +1,4 @@
+// gzip inflate with a size cap and deflate, fed to the compression library in 32-bit parts.
 #include "net/codec/GZipSimple.h"
 
 #include <zlib.h>

@@ -1,3 +1,4 @@
+// gzip inflate (capped) and deflate for the compressed server responses.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Loading an enciphered master file: decipher, then read its payload as a column table or JSON.
 #include "net/codec/KstFile.h"
 
 #include "foundation/common/CommonJson.h"

@@ -1,3 +1,4 @@
+// Reads the enciphered master files under "db/" into one record of rows.
 #pragma once
 
 #include <optional>

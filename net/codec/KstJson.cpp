@@ -1,3 +1,4 @@
+// The "KST_J" check and the conversion of a column table into rows keyed by column name.
 #include "net/codec/KstJson.h"
 
 #include <string_view>

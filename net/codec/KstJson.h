@@ -1,3 +1,4 @@
+// The "KST_J" column-table text of the master files and its conversion to rows.
 #pragma once
 
 #include <optional>

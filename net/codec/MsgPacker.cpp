@@ -1,3 +1,5 @@
+// MessagePack unpacking: builds the record tree from the parser's events, keeping the wire
+// types and charging each container to the decode budget.
 #include "net/codec/MsgPacker.h"
 
 #include <msgpack.hpp>

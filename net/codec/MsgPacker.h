@@ -1,3 +1,4 @@
+// Unpacks one MessagePack value into a record Value with the wire's exact types.
 #pragma once
 
 #include <cstddef>

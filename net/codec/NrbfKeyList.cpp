@@ -1,3 +1,4 @@
+// The strict reader and the writer of the key resource's serialised entry list.
 #include "net/codec/NrbfKeyList.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// Reads and writes the key resource's serialised list of name/value entries.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Remembers the first failure of a run of typed record reads.
 #pragma once
 
 #include <string>

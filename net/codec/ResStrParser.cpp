@@ -1,3 +1,4 @@
+// Splitting a separated server record into fields and the typed field reads.
 #include "net/codec/ResStrParser.h"
 
 #include "foundation/record/NumberText.h"

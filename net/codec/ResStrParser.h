@@ -1,3 +1,4 @@
+// Cursor over a tab-separated (or otherwise separated) server record with typed reads.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The 256-bit-block Rijndael cipher used by the key resource and the token.
 #pragma once
 
 #include <array>

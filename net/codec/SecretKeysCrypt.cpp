@@ -1,3 +1,5 @@
+// The key resource's key pair (built-in default, environment or SetKeyPair), its checks, and
+// the outer decipher/encipher layer.
 #include "net/codec/SecretKeysCrypt.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The outer cipher layer of the key resource and the key pair setting it runs under.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// One name/value entry of the key resource.
 #pragma once
 
 #include <string>

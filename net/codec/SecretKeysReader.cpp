@@ -1,3 +1,4 @@
+// Loading "Texts/keys" once, peeling its layers into entries, and the lookups and load status.
 #include "net/codec/SecretKeysReader.h"
 
 #include <mutex>

@@ -1,3 +1,5 @@
+// The key resource's named entries (text-cipher passwords, token key and vector) and
+// whether loading it worked.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The protected-text cipher (check header, XOR, base64 or binary), whole-file text I/O and the
+// colour/line-break markup of game texts.
 #include "net/codec/TextUtil.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// Text helpers: the protected-text cipher of requests, responses and local files, text files
+// and game-text markup.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Turns each player milestone into one analytics call on the device plug-in, arguments as texts.
 #include "net/device/AnalyticsHelper.h"
 
 #include <string>

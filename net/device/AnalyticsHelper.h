@@ -1,3 +1,4 @@
+// One call per player milestone, sent as an analytics event through the device plug-in.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Crash and error reports: hooks on logged and uncaught exceptions, gathering the main thread's
+// values, and the enciphered post to the server.
 #include "net/device/CrashReport.h"
 
 #include <cxxabi.h>

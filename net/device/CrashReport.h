@@ -1,3 +1,4 @@
+// Reports exceptions and detected failures to the game server with device and player details.
 #pragma once
 
 #include <functional>

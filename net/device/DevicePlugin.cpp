@@ -1,3 +1,5 @@
+// The desktop stand-in of the device plug-in: its UI thread, the test store, push script,
+// launch link, advertising id and the call record.
 #include "net/device/DevicePlugin.h"
 
 #include <sys/utsname.h>

@@ -1,3 +1,5 @@
+// The desktop stand-in of the device plug-in: billing, push, analytics and launch-link calls,
+// recorded and answered from a test script.
 #pragma once
 
 #include <condition_variable>

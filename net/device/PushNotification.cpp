@@ -1,3 +1,5 @@
+// Push registration and the token query on the plug-in's UI thread, with the token handed back
+// under a lock.
 #include "net/device/PushNotification.h"
 
 #include <atomic>

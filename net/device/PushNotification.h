@@ -1,3 +1,4 @@
+// Registers with the device's push service and fetches the device token.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// Keeping the player's push choice, building its "req_notification" text and storing it once
+// the server confirms.
 #include "net/device/PushNotificationManager.h"
 
 #include "engine/io/Log.h"

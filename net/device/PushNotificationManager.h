@@ -1,3 +1,4 @@
+// The player's push-notification choice, sent with requests until the server confirms it.
 #pragma once
 
 #include <functional>

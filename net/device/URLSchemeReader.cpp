@@ -1,3 +1,4 @@
+// Reading the launch link from the plug-in and choosing and retiring the code sent with requests.
 #include "net/device/URLSchemeReader.h"
 
 #include "engine/io/Log.h"

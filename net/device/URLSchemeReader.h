@@ -1,3 +1,4 @@
+// The launch link's code and parameter, carried on requests until the server has answered it.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The error panels' template parts, label texts, button wiring, and showing and hiding them.
 #include "net/panel/ErrorPanel.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The error panel components (retry/cancel panel and update panel) built from templates.
 #pragma once
 
 // The panel components on the error panel templates. Object fields are paths below the

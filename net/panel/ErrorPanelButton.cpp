@@ -1,3 +1,4 @@
+// The error panel button: its visibility and running its action on a tap.
 #include "net/panel/ErrorPanelButton.h"
 
 #include "engine/scene/ComponentRegistry.h"

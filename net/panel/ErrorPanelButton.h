@@ -1,3 +1,4 @@
+// The minimal button the error panels use: a tap on its collider runs one action.
 #pragma once
 
 // The press target of the error panels' buttons: a collider on the same object reports the

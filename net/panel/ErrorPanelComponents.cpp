@@ -1,3 +1,4 @@
+// Links the error panel components into the component registry.
 #include "net/panel/ErrorPanelComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"

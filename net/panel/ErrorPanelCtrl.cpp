@@ -1,3 +1,5 @@
+// Building the process's error panel for each case (retry, back to top, maintenance, ban,
+// update), its answers, and the system reset.
 #include "net/panel/ErrorPanelCtrl.h"
 
 #include <string>

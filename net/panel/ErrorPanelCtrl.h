@@ -1,3 +1,4 @@
+// The controller of the one full-screen error panel and the system reset behind it.
 #pragma once
 
 // The one full-screen error panel of the process: built from a template under the game

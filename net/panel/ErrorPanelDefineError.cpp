@@ -1,3 +1,4 @@
+// The message table of the social features' error codes and its lookups.
 #include "net/panel/ErrorPanelDefineError.h"
 
 namespace Error {

@@ -1,3 +1,4 @@
+// Error codes of the social features (friends, requests, treatment) and their message texts.
 #pragma once
 
 // Message texts of the social features' error codes.

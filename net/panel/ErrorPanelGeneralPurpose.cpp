@@ -1,3 +1,4 @@
+// The general-purpose message window: showing, hiding, closing and the open-and-wait routine.
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,4 @@
+// A close-only message window that features open for their own errors.
 #pragma once
 
 // A message window with one close button that features open for their own error messages.

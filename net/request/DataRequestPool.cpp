@@ -1,3 +1,4 @@
+// Setting the user-data request bits and writing them as the "udreq" hex text.
 #include "net/request/DataRequestPool.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Bit set of the user-data kinds to fetch fresh with the next token-carrying request.
 #pragma once
 
 #include <cstdint>

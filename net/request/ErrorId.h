@@ -1,3 +1,4 @@
+// Error ids of a game-server request and the server's "res_code" values.
 #pragma once
 
 // Outcomes of a game-server request (HttpRequest2::ERROR_ID) and the server's "res_code"

@@ -1,3 +1,4 @@
+// The request queue's run: adding entries, running them one by one, and the per-key results.
 #include "net/request/HttpLoader.h"
 
 #include <utility>

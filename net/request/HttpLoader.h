@@ -1,3 +1,4 @@
+// The request queue that runs named game-server requests one after another.
 #pragma once
 
 // The request queue: a feature queues named game-server requests, starts the run and polls

@@ -1,3 +1,5 @@
+// The request runner: its turn, token fetch, identity and pending fields, send and resend,
+// error panels and the single end callback.
 #include "net/request/HttpRequest2.h"
 
 #include <utility>

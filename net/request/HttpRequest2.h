@@ -1,3 +1,4 @@
+// One game-server request from token to answer, with its error panels and callbacks.
 #pragma once
 
 // One request to the game server. It takes the process-wide turn (one game-server request at a

@@ -1,3 +1,4 @@
+// The hooks through which higher layers supply the request runner's identity and system steps.
 #pragma once
 
 // What the request runner needs of the layers above net/ (the user store, flags, user info,

@@ -1,3 +1,4 @@
+// Creates a system object carrying the request host component.
 #include "net/request/HttpRequestBehaviour.h"
 
 #include "engine/scene/SceneObject.h"

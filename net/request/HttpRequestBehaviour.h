@@ -1,3 +1,4 @@
+// The empty component that hosts the request routines.
 #pragma once
 
 #include <string>

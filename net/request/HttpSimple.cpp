@@ -1,3 +1,5 @@
+// One HTTP exchange as a routine: the enciphered "req_data" form, the loading indicator,
+// stall time-out and the done/fail/time-out ending.
 #include "net/request/HttpSimple.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// One HTTP GET or enciphered POST to a server, run as a routine on a host component.
 #pragma once
 
 // One HTTP exchange with a server: a GET, or a POST whose fields travel as one JSON object

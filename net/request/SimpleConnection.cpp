@@ -1,3 +1,4 @@
+// A plain GET download into memory: its thread, time-out, Content-Range checks and resuming.
 #include "net/request/SimpleConnection.h"
 
 #include <algorithm>

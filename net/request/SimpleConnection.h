@@ -1,3 +1,4 @@
+// Downloads one URL into memory, resuming a broken transfer with a Range request.
 #pragma once
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// The billing bridge's calls into the device plug-in and its handling of the plug-in's answers.
 #include "net/store/PurchaseAndroidBehaviour.h"
 
 #include <charconv>

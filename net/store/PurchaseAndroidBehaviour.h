@@ -1,3 +1,4 @@
+// The component that bridges purchases to the device plug-in's billing and receives its answers.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The purchase journal's entries, trimming, and its enciphered save and load with the backup.
 #include "net/store/PurchaseData.h"
 
 #include <algorithm>

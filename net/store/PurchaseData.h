@@ -1,3 +1,4 @@
+// The purchase journal that keeps every store receipt until the server has confirmed it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The purchase and resume flows as routines: bridge set-up, journaling, the shop requests,
+// consumption and the "purchasing" marker.
 #include "net/store/PurchasePlugin.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The game's side of store purchases: product list, purchase and resume flows.
 #pragma once
 
 #include <cstdint>

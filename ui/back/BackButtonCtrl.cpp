@@ -1,3 +1,5 @@
+// The back-key controller: adding and cutting targets, dropping dead ones, and choosing
+// which target a press reaches (topmost, or the tutorial rules).
 #include "ui/back/BackButtonCtrl.h"
 
 #include <algorithm>

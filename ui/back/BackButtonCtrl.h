@@ -1,3 +1,5 @@
+// The back-key controller: the stack of targets a press goes to and the two switches that
+// turn the key off.
 #pragma once
 
 // The device back key: an ordered list of targets, the scene manager first and the windows

@@ -1,3 +1,5 @@
+// The action-keyed back-key entries: the registry of entries, putting them on and off the
+// controller, and running an entry's close when pressed.
 #include "ui/back/BackButtonInterfaceClass.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// Back-key targets made from a close action, registered by owner and name so a screen's own
+// close button and the back key take the same path.
 #pragma once
 
 // A ready-made back-key target wrapping a close action, so a screen can put its close on the

@@ -1,3 +1,5 @@
+// The screen-covering fitters: reading the visible screen size in design pixels and applying
+// it to a box collider's size or an object's scale.
 #include "ui/fit/BoxCollider2DFitStretch.h"
 
 #include "engine/input/BoxCollider2D.h"

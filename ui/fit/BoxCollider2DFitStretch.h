@@ -1,3 +1,5 @@
+// Components that stretch a collider or an object's scale to the visible screen, bars
+// included, so touches are caught edge to edge.
 #pragma once
 
 // Touch-catching colliders and objects that must cover the whole screen, bars included.

@@ -1,3 +1,5 @@
+// The full-screen camera: its whole-screen viewport and the orthographic size taken from the
+// fitted main camera.
 #include "ui/fit/CameraFitStretch.h"
 
 #include "engine/draw/Camera.h"

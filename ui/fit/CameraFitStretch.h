@@ -1,3 +1,4 @@
+// The full-screen camera component for backgrounds and masks that must reach over the bars.
 #pragma once
 
 // A camera that must fill the whole screen (backgrounds, masks): it covers the bars left by

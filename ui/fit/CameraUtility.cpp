@@ -1,3 +1,5 @@
+// Screen fitting: the letterbox/pillarbox arithmetic, fitting the fixed cameras, and taking
+// the touch layer off non-touch cameras.
 #include "ui/fit/CameraUtility.h"
 
 #include "engine/draw/Camera.h"

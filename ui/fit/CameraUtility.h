@@ -1,3 +1,5 @@
+// The screen-fitting component: keeps the 1138 x 640 design aspect on any screen by fitting
+// fixed cameras' viewports, and holds the shared resolution scale.
 #pragma once
 
 // Screen fitting: the design screen of 1138 x 640 (640 x 1138 upright) keeps its aspect on

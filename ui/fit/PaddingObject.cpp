@@ -1,3 +1,5 @@
+// The screen-edge filler: finding its bars, laying them out from the main camera's viewport,
+// and bringing them in front during loading.
 #include "ui/fit/PaddingObject.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The screen-edge filler component: images that cover, and catch touches on, the bars the
+// fitted cameras leave.
 #pragma once
 
 // The screen-edge filler. On a screen whose aspect differs from the 1138 x 640 design, the

@@ -1,3 +1,5 @@
+// The panel-stretch fitters: the visible world size through a camera and the size deltas
+// that make a panel match it (optionally undoing its world scale).
 #include "ui/fit/RectTransformFitStretch.h"
 
 #include <cmath>

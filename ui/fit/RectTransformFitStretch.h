@@ -1,3 +1,5 @@
+// Components that size a panel's rectangle to the visible world on screens narrower than
+// the design.
 #pragma once
 
 // Panels that must fill the whole screen on a screen narrower than the design: once, when

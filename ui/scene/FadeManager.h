@@ -1,3 +1,5 @@
+// The scene switcher: scene addresses with parameters, the back stack, the black fade cover
+// and the step-by-step switch from the leaving scene to the new one.
 #pragma once
 
 // The one way the game changes scenes. A scene address is the scene name followed by its

@@ -1,3 +1,4 @@
+// Registers the empty routine-holder component.
 #include "ui/scene/NullSceneBehaviour.h"
 
 #include "engine/scene/ComponentRegistry.h"

@@ -1,3 +1,4 @@
+// An empty component, a place for plain code to run its step routines.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,3 +1,4 @@
+// The on/off marker: finding its two images and enabling the drawable of the one that matches.
 #include "ui/scene/OnOffBehaviour.h"
 
 #include "engine/scene/ComponentRegistry.h"

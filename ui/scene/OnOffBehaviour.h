@@ -1,3 +1,4 @@
+// The on/off marker component: one of two images shown by a flag.
 #pragma once
 
 #include <string>

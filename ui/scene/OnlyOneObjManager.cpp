@@ -1,3 +1,5 @@
+// The shared-panel manager: registering templates, making panels on first use, and
+// destroying them when the last user lets go (or at once when forced).
 #include "ui/scene/OnlyOneObjManager.h"
 
 #include "engine/io/Log.h"

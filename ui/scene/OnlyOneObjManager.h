@@ -1,3 +1,5 @@
+// The shared-panel manager: one instance per named template, kept across scene loads and
+// counted by its users.
 #pragma once
 
 // Named shared panels made once from registered templates, kept across scene loads and

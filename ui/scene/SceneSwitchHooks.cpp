@@ -1,3 +1,4 @@
+// The one installed set of scene-switch callbacks.
 #include "ui/scene/SceneSwitchHooks.h"
 
 SceneSwitchHooks& SceneSwitchHooks::Installed() {

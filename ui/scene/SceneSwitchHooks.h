@@ -1,3 +1,4 @@
+// Callbacks the scene switch calls into higher subsystems without depending on them.
 #pragma once
 
 // What the scene switch needs of subsystems above the UI kit (home shell, navigator, display

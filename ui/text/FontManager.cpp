@@ -1,3 +1,4 @@
+// Font sizes from the screen-fitting scale.
 #include "ui/text/FontManager.h"
 
 #include "ui/fit/CameraUtility.h"

@@ -1,3 +1,4 @@
+// Font sizing for the fitted screen.
 #pragma once
 
 // Font sizes scaled by the screen-fitting factor (CameraUtility::resolutionScale).

@@ -1,3 +1,5 @@
+// The rich-text splitter: reading the known tags and wrapping each visible character in the
+// tags open around it.
 #include "ui/text/Message.h"
 
 #include <array>

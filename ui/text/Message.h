@@ -1,3 +1,4 @@
+// Splitting rich message text into per-character display units.
 #pragma once
 
 // Message text helpers of the UI kit.
