@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/chara/ParamKeys.h"
 #include "data/master/MasterRowRead.h"
 #include "data/master/MasterTableRead.h"
 
@@ -13,11 +14,8 @@ namespace {
 
 namespace Read = MasterRowRead;
 
-constexpr std::array<std::string_view, 9> kParamKeys = {"shoot",   "dribble", "pass",
-                                                        "technic", "stamina", "recovery",
-                                                        "company", "stadium", "clubhouse"};
-constexpr std::array<std::string_view, 4> kMaxParamKeys = {"max_shoot", "max_dribble", "max_pass",
-                                                           "max_technic"};
+using StdChara::kMaxParamKeys;
+using StdChara::kParamKeys;
 
 std::optional<std::string> OptionalText(const Dict& row, std::string_view key) {
   const Value* value = row.Find(key);

@@ -3,11 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "data/chara/ParamKeys.h"
 #include "data/master/MasterRowRead.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
-#include "net/device/CrashReport.h"
 #include "net/codec/KstFile.h"
+#include "net/device/CrashReport.h"
 
 namespace GameLib {
 
@@ -15,9 +16,7 @@ namespace {
 
 namespace Read = MasterRowRead;
 
-constexpr std::array<std::string_view, 9> kAddKeys = {
-    "add_shoot",    "add_dribble", "add_pass",    "add_technic",  "add_stamina",
-    "add_recovery", "add_company", "add_stadium", "add_clubhouse"};
+using StdChara::kAddParamKeys;
 
 }  // namespace
 
@@ -33,8 +32,9 @@ void RarityData::InitMetaData(const Value& data, ReadStatus& status) {
   _exp_max = integer("exp_max", _exp_max);
   _add_exp = integer("add_exp", _add_exp);
   _add_param.clear();
-  for (std::size_t k = 0; k < kAddKeys.size(); ++k) {
-    if (row->Contains(kAddKeys[k])) _add_param[static_cast<int32_t>(k)] = integer(kAddKeys[k], 0);
+  for (std::size_t k = 0; k < kAddParamKeys.size(); ++k) {
+    if (row->Contains(kAddParamKeys[k]))
+      _add_param[static_cast<int32_t>(k)] = integer(kAddParamKeys[k], 0);
   }
   _max_lv = integer("max_lv", _max_lv);
   _max_param = integer("max_param", _max_param);
