@@ -1,6 +1,6 @@
 #include "app/BootReset.h"
 
-#include "core/GameMgr.h"
+#include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/UserInfo.h"
 #include "foundation/common/Common.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppConfig.h"
-#include "core/CommonManager.h"
+#include "core/scene/CommonManager.h"
 
 namespace app {
 

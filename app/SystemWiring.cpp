@@ -7,8 +7,9 @@
 #include <string>
 
 #include "app/AppConfig.h"
+#include "assets/bundle/TransferAssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
-#include "core/GameMgr.h"
+#include "core/game/GameMgr.h"
 #include "core/MenuHooks.h"
 #include "data/FlagManager.h"
 #include "data/LocalFlags.h"
@@ -17,15 +18,20 @@
 #include "data/UserInfo.h"
 #include "data/campaign/CampaignData.h"
 #include "data/campaign/DurationPass.h"
+#include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaUtil.h"
+#include "data/charascreen/CharaScreenState.h"
 #include "data/deck/TeamEditData.h"
 #include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
 #include "data/object/ObjectManager.h"
+#include "data/scout/ScoutResultData.h"
 #include "data/training/TrainingUserData.h"
 #include "display/DisplayComponents.h"
 #include "display/DisplayKitHooks.h"
 #include "display/DisplayServices.h"
+#include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "net/codec/AES.h"
@@ -39,6 +45,8 @@
 #include "net/request/HttpSimple.h"
 #include "net/codec/TextUtil.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/scene/SceneSwitchHooks.h"
+#include "ui/touch/UISound.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/text/Message.h"
 #include "ui/UIComponents.h"
@@ -82,12 +90,26 @@ void MarkDataRequest(GameLib::UserDataManager::DataType type) {
   GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(type));
 }
 
-// The scene tutorial's pending table and update mark are left out: nothing above keeps them yet.
+// The scene tutorial's update mark is left out: the scene tutorials do not exist yet.
 HttpRequest2Hooks RequestRunnerHooks() {
   HttpRequest2Hooks hooks;
   hooks.is_game_mgr_created = [] { return GameLib::GameMgr::IsCreated(); };
   hooks.update_system_respons = [](Dict& response) {
-    GameLib::GameMgr::GetInstance()->UpdateSystemRespons(response);
+    return GameLib::GameMgr::GetInstance()->UpdateSystemRespons(response);
+  };
+  hooks.take_tutorial_scene_data = []() -> std::optional<Dict> {
+    if (!GameLib::GameMgr::IsCreated()) return std::nullopt;
+    const auto mgr = GameLib::GameMgr::GetInstance();
+    if (!mgr->IsUpdateTutorialFlag() || mgr->GetTutorialSceneData().empty()) return std::nullopt;
+    mgr->ClearTutorialFlag();
+    Dict scenes;
+    for (const auto& [scene_id, num] : mgr->GetTutorialSceneData()) {
+      scenes.Set(std::to_string(scene_id), Value(num));
+    }
+    return scenes;
+  };
+  hooks.restore_tutorial_flag = [] {
+    if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->SetUpdateTutorialFlag();
   };
   hooks.user_id = [] { return UserData::GetUserId(); };
   hooks.uuid = [] { return UserData::GetUUId(); };
@@ -123,9 +145,13 @@ void InstallRequestLayer() {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->IsLoadingPanel();
   };
   HttpSimple::SetIndicatorHooks(std::move(indicator));
+  GameLib::TransferAssetBundle::InstallReader();
 
   GameLib::UserDataManager::SetRequestPoolMarker(&MarkDataRequest);
   GameLib::MenuHooks::Installed().mark_data_request = &MarkDataRequest;
+  GameLib::MenuHooks::Installed().is_skill_mixer_open = [] {
+    return UserInfo::GetInstance()->OpenSkillMixerFlg;
+  };
   GameLib::GameMgr::SetRequestLayerReset([] {
     HttpRequest2::SystemSyncFlagReset();
     HttpRequest2::SetServerVersion("");
@@ -150,6 +176,24 @@ void InstallDataSets() {
        [] { GameLib::EventDataMgr::GetInstance()->Clear(); }});
 }
 
+// The data records that look up the player's cards in the game manager.
+void InstallCardLookups() {
+  GameLib::ScoutResultData::SetCardLookup(
+      [](int32_t man_id) -> std::shared_ptr<const StdChara::CharaDataEx> {
+        if (!GameLib::GameMgr::IsCreated()) return nullptr;
+        return GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
+      });
+  // The story read check and the story scene come with the story scenes.
+  StdChara::LoadLevelHooks load_level;
+  load_level.has_card = [](int32_t man_id) {
+    return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
+  };
+  load_level.load_scene = [](const std::string& scene, float interval, float interval_out) {
+    FadeManager::GetInstance()->LoadLevel(scene, interval, interval_out, false);
+  };
+  StdChara::SetLoadLevelHooks(std::move(load_level));
+}
+
 // The icon loads of object lists go to the asset manager.
 void InstallObjectListLoads() {
   ObjectManager::SetAssetLoadHooks(
@@ -172,6 +216,9 @@ class GameDisplayServices : public DisplayServices {
   std::optional<GrowRarityRow> GetGrowRarityData_fromExp(int32_t rank_exp) const override {
     return Row(GameLib::GameMgr::GetGrowRarityData_fromExp(rank_exp).get());
   }
+  bool IsEndAfterInstall() const override {
+    return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->isEndAfterInstall();
+  }
 
  private:
   static std::optional<GrowRarityRow> Row(const CharaGrowRarityDataM* row) {
@@ -186,6 +233,8 @@ void InstallSceneKits() {
   RegisterUIHooks();
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
+  SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
+  UISound::SetPlaySe([](const std::string& name) { AudioManager::PlaySe(name); });
   CrashReport::SetSceneNameSource([] {
     const FadeManager* fade = FadeManager::InstanceIfAny();
     return fade ? fade->getSceneNext() : std::string();
@@ -201,6 +250,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallRequestLayer();
   InstallDataSets();
   InstallObjectListLoads();
+  InstallCardLookups();
   InstallSceneKits();
 }
 

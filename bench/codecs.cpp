@@ -1,21 +1,31 @@
 // Decoding costs of the server's data forms: an enciphered 1 MB master file, a 256 KB binary
-// response (plain and gzipped), and the 256-bit-block cipher beside libmcrypt's on the same
-// data (libmcrypt is loaded at run time when installed, so the program needs no link to it).
+// response (plain and gzipped), the protected-text cipher and gzip, each beside a reference
+// library doing the same job on the same bytes (ratios printed by bench::SideBySide), and the
+// 256-bit-block cipher beside libmcrypt's (loaded at run time when installed, so the program
+// needs no link to it).
 #ifndef MSGPACK_NO_BOOST
 #define MSGPACK_NO_BOOST
 #endif
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <openssl/evp.h>
+#include <simdjson.h>
+#include <zlib.h>
+
 #include <msgpack.hpp>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/SideBySide.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
 #include "net/codec/KstFile.h"
+#include "net/codec/KstJson.h"
+#include "net/codec/MsgPacker.h"
 #include "net/codec/Rijndael256.h"
 #include "net/codec/TextUtil.h"
 
@@ -78,28 +88,31 @@ Bytes BinaryBody(const Bytes& payload) {
   return body;
 }
 
-// Deciphering and building are timed; the table's destruction apart (counter "destroy_ms"),
-// as a loaded master stays in memory.
+// Deciphering and building the rows, beside simdjson's bare parse of the deciphered text (the
+// least any reader of it must do). The table's destruction is not timed, as a loaded master
+// stays in memory.
 void BM_MasterFile1MB(benchmark::State& state) {
   const std::string protected_text = *TextUtil::EncryptText(MasterTable(1 << 20), kPassword);
-  double destroy_seconds = 0;
-  for (auto _ : state) {
-    int error = 0;
-    auto table = KstFile::LoadLocalDBFile_toDicionary_fromMemory(protected_text, kPassword, error);
-    if (!table) state.SkipWithError("the table did not load");
-    benchmark::DoNotOptimize(table);
-    state.PauseTiming();
-    const auto start = std::chrono::steady_clock::now();
-    table.reset();
-    destroy_seconds +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.ResumeTiming();
-  }
-  state.counters["destroy_ms"] =
-      benchmark::Counter(destroy_seconds * 1e3, benchmark::Counter::kAvgIterations);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * protected_text.size()));
+  int error = 0;
+  const simdjson::padded_string deciphered(
+      TextUtil::DecryptText(protected_text, kPassword, error).substr(KstJson::MAGIC_NUMBER.size()));
+  simdjson::dom::parser parser;
+  std::optional<Dict> table;
+  bench::SideBySide(
+      state, protected_text.size(), {.ratio = 1.0 / 3},
+      [&] {
+        table = KstFile::LoadLocalDBFile_toDicionary_fromMemory(protected_text, kPassword, error);
+        if (!table) state.SkipWithError("the table did not load");
+      },
+      [&] {
+        simdjson::dom::element root;
+        if (parser.parse(deciphered).get(root) != simdjson::SUCCESS)
+          state.SkipWithError("simdjson did not parse");
+        benchmark::DoNotOptimize(root);
+      },
+      [&] { table.reset(); });
 }
-BENCHMARK(BM_MasterFile1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MasterFile1MB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BinaryResponse256KB(benchmark::State& state) {
   const bool gzip = state.range(0) != 0;
@@ -118,6 +131,26 @@ void BM_BinaryResponse256KB(benchmark::State& state) {
   state.SetLabel(gzip ? "gzip" : "plain");
 }
 BENCHMARK(BM_BinaryResponse256KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A 256 KB answer to records, beside msgpack-cxx's unpack of the same bytes into its own
+// objects. Our records are dropped untimed, as the answer's handlers keep them.
+void BM_MsgPackRecords256KB(benchmark::State& state) {
+  const Bytes payload = ResponsePayload(256 << 10);
+  std::optional<Value> records;
+  bench::SideBySide(
+      state, payload.size(), {.ratio = 1.0},
+      [&] {
+        records = MsgPack::MsgPacker().Unpack(payload);
+        if (!records) state.SkipWithError("the answer did not unpack");
+      },
+      [&] {
+        const msgpack::object_handle handle =
+            msgpack::unpack(reinterpret_cast<const char*>(payload.data()), payload.size());
+        benchmark::DoNotOptimize(handle.get());
+      },
+      [&] { records.reset(); });
+}
+BENCHMARK(BM_MsgPackRecords256KB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 Bytes CipherData() {
   std::mt19937 rng(1);
@@ -192,15 +225,79 @@ void BM_LibmcryptRijndael256Cbc1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_LibmcryptRijndael256Cbc1MB)->Unit(benchmark::kMillisecond);
 
-void BM_TextCipherRoundTrip1MB(benchmark::State& state) {
-  const std::string text = MasterTable(1 << 20);
-  for (auto _ : state) {
-    int error = 0;
-    auto back = TextUtil::DecryptText(*TextUtil::EncryptText(text, kPassword), kPassword, error);
-    benchmark::DoNotOptimize(back);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+// The protected text's steps one after another through the libraries: zlib's CRC-32, a plain
+// XOR loop and OpenSSL's base64, each a pass of its own with a buffer between them.
+void ReferenceXor(std::uint8_t* block, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) block[i] ^= static_cast<std::uint8_t>(kPassword[i % 32]);
 }
-BENCHMARK(BM_TextCipherRoundTrip1MB)->Unit(benchmark::kMillisecond);
+
+void BM_TextEncrypt1MB(benchmark::State& state) {
+  const std::string text = MasterTable(1 << 20);
+  Bytes block(TextUtil::HEADER_SIZE + text.size());
+  std::string encoded(block.size() / 3 * 4 + 5, '\0');
+  bench::SideBySide(
+      state, text.size(), {.ratio = 0, .rate = 1000},
+      [&] { benchmark::DoNotOptimize(TextUtil::EncryptText(text, kPassword)); },
+      [&] {
+        const uLong crc =
+            crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+        std::snprintf(reinterpret_cast<char*>(block.data()), 17, "%08lx00000000", crc);
+        std::copy(text.begin(), text.end(), block.begin() + TextUtil::HEADER_SIZE);
+        ReferenceXor(block.data(), block.size());
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), block.data(),
+                        static_cast<int>(block.size()));
+        benchmark::DoNotOptimize(encoded.data());
+      });
+}
+BENCHMARK(BM_TextEncrypt1MB)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TextDecrypt1MB(benchmark::State& state) {
+  const std::string text = MasterTable(1 << 20);
+  const std::string protected_text = *TextUtil::EncryptText(text, kPassword);
+  Bytes block(protected_text.size() / 4 * 3 + 3);
+  bench::SideBySide(
+      state, text.size(), {.ratio = 0, .rate = 1000},
+      [&] {
+        int error = 0;
+        benchmark::DoNotOptimize(TextUtil::DecryptText(protected_text, kPassword, error));
+        if (error != TextUtil::ERROR_NONE) state.SkipWithError("the text did not decipher");
+      },
+      [&] {
+        const int size = EVP_DecodeBlock(
+            block.data(), reinterpret_cast<const unsigned char*>(protected_text.data()),
+            static_cast<int>(protected_text.size()));
+        ReferenceXor(block.data(), static_cast<std::size_t>(size));
+        benchmark::DoNotOptimize(crc32(0, block.data() + TextUtil::HEADER_SIZE,
+                                       static_cast<uInt>(size) - TextUtil::HEADER_SIZE));
+      });
+}
+BENCHMARK(BM_TextDecrypt1MB)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Inflating a gzipped answer, beside one zlib call into a buffer of the right size.
+void BM_GZipInflate256KB(benchmark::State& state) {
+  const Bytes payload = ResponsePayload(256 << 10);
+  Bytes packed;
+  GZipSimple::Compress(packed, payload);
+  Bytes out(payload.size());
+  bench::SideBySide(
+      state, payload.size(), {.ratio = 0.9},
+      [&] {
+        Bytes inflated;
+        if (!GZipSimple::Decompress(inflated, packed)) state.SkipWithError("did not inflate");
+        benchmark::DoNotOptimize(inflated.data());
+      },
+      [&] {
+        z_stream z{};
+        inflateInit2(&z, 16 + MAX_WBITS);
+        z.next_in = packed.data();
+        z.avail_in = static_cast<uInt>(packed.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        if (inflate(&z, Z_FINISH) != Z_STREAM_END) state.SkipWithError("zlib did not inflate");
+        inflateEnd(&z);
+        benchmark::DoNotOptimize(out.data());
+      });
+}
+BENCHMARK(BM_GZipInflate256KB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

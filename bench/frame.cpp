@@ -6,16 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/draw/Camera.h"
+#include "bench/HeadlessRenderer.h"
 #include "engine/Engine.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Renderer.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "engine/text/TextLabel.h"
 #include "engine/draw/Texture.h"
-#include "engine/time/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -65,14 +66,8 @@ void RunFrames(benchmark::State& state, engine::Engine& engine) {
 void DrawnFrames(benchmark::State& state, bool spin) {
   engine::Engine engine;
   engine::Time::SetManualClock(true);
-  engine::RendererOptions options;
-  options.headless = true;
-  auto renderer = engine::Renderer::Create(options);
-  if (!renderer) {
-    state.SkipWithError("no headless renderer");
-    return;
-  }
-  renderer->Attach(engine);
+  auto renderer = bench::AttachHeadlessRenderer(state, engine);
+  if (!renderer) return;
   BuildScene(renderer->sprites().WhiteSprite(), spin);
   RunFrames(state, engine);
 }

@@ -1,6 +1,6 @@
 // Converting a master-like JSON document (40,000 rows of 20 keys, about 15 MB) into the
-// record type, beside simdjson's bare DOM parse of the same text (which, unlike the readers,
-// parses the text in place without copying it to a padded buffer).
+// record type, beside simdjson's bare DOM parse of the same text, on fresh pages and on a
+// reused heap.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/SideBySide.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 
@@ -36,26 +37,12 @@ const std::string& MasterText() {
   return text;
 }
 
-void BM_SimdjsonParse(benchmark::State& state) {
-  const std::string& text = MasterText();
-  simdjson::dom::parser parser;
-  for (auto _ : state) {
-    simdjson::dom::element root;
-    if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
-    benchmark::DoNotOptimize(root);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(text.size()));
-}
-BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
-
 // Heap state a build meets. Fresh: memory freed by the previous record went back to the
 // system (glibc trims it), so every page is faulted in again, as on a first load. Reused: the
 // process keeps freed memory, as a long-running client does after its first loads.
 class HeapMode {
  public:
   explicit HeapMode(benchmark::State& state) : _reused(state.range(0) != 0) {
-    state.SetLabel(_reused ? "reused heap" : "fresh pages");
     if (!_reused) return;
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // glibc's largest
@@ -71,39 +58,57 @@ class HeapMode {
   bool _reused;
 };
 
-// Parse and build are timed; the record's destruction apart (counter "destroy_ms"), as a
-// loaded master stays in memory.
+// Parse and build are timed, beside simdjson's bare parse of the same text with a warm
+// parser (the least any reader of it must do); the record's destruction apart (counter
+// "destroy_ms"), as a loaded master stays in memory.
 template <class Read>
-void RunReader(benchmark::State& state, Read read) {
+void RunReader(benchmark::State& state, double wanted, Read read) {
   const std::string& text = MasterText();
   const HeapMode heap(state);
   read(text).reset();  // a reused heap holds the pages of one record before timing starts
+  simdjson::dom::parser parser;
   double destroy_seconds = 0;
-  for (auto _ : state) {
-    auto record = read(text);
-    if (!record || record->size() != 40000) state.SkipWithError("conversion failed");
-    benchmark::DoNotOptimize(record);
-    state.PauseTiming();
-    const auto start = std::chrono::steady_clock::now();
-    record.reset();
-    destroy_seconds +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.ResumeTiming();
-  }
+  decltype(read(text)) record;
+  bench::SideBySide(
+      state, text.size(), {.ratio = wanted},
+      [&] {
+        record = read(text);
+        if (!record || record->size() != 40000) state.SkipWithError("conversion failed");
+      },
+      [&] {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(root);
+      },
+      [&] {
+        const auto start = std::chrono::steady_clock::now();
+        record.reset();
+        destroy_seconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      });
   state.counters["destroy_ms"] =
       benchmark::Counter(destroy_seconds * 1e3, benchmark::Counter::kAvgIterations);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(text.size()));
 }
 
 void BM_ConvertedRecord(benchmark::State& state) {
-  RunReader(state, [](const std::string& text) { return Common::JsonData2DictionaryEx(text); });
+  RunReader(state, 1.0 / 3,
+            [](const std::string& text) { return Common::JsonData2DictionaryEx(text); });
 }
-BENCHMARK(BM_ConvertedRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertedRecord)
+    ->ArgName("reused_heap")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PlainParse(benchmark::State& state) {
-  RunReader(state, [](const std::string& text) { return Json::Parse(text); });
+  RunReader(state, 1.0 / 3, [](const std::string& text) { return Json::Parse(text); });
 }
-BENCHMARK(BM_PlainParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainParse)
+    ->ArgName("reused_heap")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The match formulas and one turn's movement phase of the 22 players on the pitch (60
-// movement frames of every player's step, offside and pass-candidate queries), per second.
+// movement frames: per-frame steps, the player AIs and defence rosters, every player's step,
+// pressure, contacts and the push-apart, and the holder's pass candidates), per second.
 
 #include <benchmark/benchmark.h>
 
@@ -86,17 +87,25 @@ void BM_MovementTurn22(benchmark::State& state) {
   for (auto _ : state) {
     for (int frame = 0; frame < Def::MOVE_CNT_DEF; ++frame) {
       for (Chara* c : pitch->GetAllCharaList()) c->PreUpdate();
+      for (Chara* c : pitch->GetAllCharaList()) c->UpdateFrame();
       pitch->GetBall().UpdateFrame();
-      const engine::Vec3 ball = pitch->GetBallPos();
-      for (Chara* c : pitch->GetAllCharaList()) {
-        c->SetTergetPos({ball.x + c->GetGoalDir_X(60.0f), c->GetFormationPos().y});
-        c->Update_Move(false);
-      }
+      pitch->update_pressure_check();
+      for (Chara* c : pitch->GetAllCharaList()) c->Update_PreMove();
+      pitch->GetTeamAI(0).Update();
+      pitch->GetTeamAI(1).Update();
+      for (Chara* c : pitch->GetAllCharaList()) c->Update_Move(false);
       Chara* holder = pitch->GetBallChara();
+      benchmark::DoNotOptimize(pitch->GetEncount(*holder));
+      pitch->UpdateCharaBoundingPos();
       benchmark::DoNotOptimize(holder->GetPassList(0, false, true));
+      benchmark::DoNotOptimize(
+          holder->GetPassListEx(nullptr, Chara::SAFE | Chara::FRONT, 70.0f, false));
     }
     state.PauseTiming();
-    for (Chara* c : pitch->GetAllCharaList()) c->SetFormationPosData(c->GetFormationData());
+    for (Chara* c : pitch->GetAllCharaList()) {
+      c->SetFormationPosData(c->GetFormationData());
+      c->ResetCharaAI();
+    }
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations());

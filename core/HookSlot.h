@@ -12,6 +12,8 @@ template <class T>
 class HookSlot {
  public:
   static T& Get() { return *Slot(); }
+  // For a routine that uses the hooks across frames: an Install meanwhile must not free them.
+  static std::shared_ptr<T> Share() { return Slot(); }
   // Null restores the stand-in.
   static void Install(std::shared_ptr<T> hooks) {
     Slot() = hooks ? std::move(hooks) : std::make_shared<T>();

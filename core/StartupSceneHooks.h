@@ -34,6 +34,8 @@ class StartupSceneHooks : public HookSlot<StartupSceneHooks> {
   virtual ~StartupSceneHooks() = default;
 
   // --- SceneTutorialManager ---
+  // Reads the tutorial list file; run at the end of the after-install work.
+  virtual void InitializeSceneTutorials() {}
   // A tutorial is pending for the loaded scene (its file starts loading).
   virtual bool ShowSceneTutorial() { return false; }
   virtual bool ShowSceneTutorialMidstream() { return false; }

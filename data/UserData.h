@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "data/UserDataRecords.h"
-#include "foundation/time/DateTime.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/DateTime.h"
 
 // Who this device is to the server (user id, "uuid", "sv", "iv", takeover key), a few
 // device-side marks, both kept in the local user file "data0001.dat" with its backup
@@ -102,6 +102,9 @@ class UserData {
   static void SetGetMinigameFlag(bool played) { F()._get_minigame_flg = played; }
   static int32_t getMinigameNHeart() { return F()._get_minigame_nheart; }
   static void setMinigameNHeart(int32_t hearts) { F()._get_minigame_nheart = hearts; }
+  // The hearts of the download mini game the login sends ("get_vheart"; kept in memory).
+  static int32_t getMinigameVHeart() { return F()._get_minigame_vheart; }
+  static void setMinigameVHeart(int32_t hearts) { F()._get_minigame_vheart = hearts; }
   static int32_t getMinigameScore() { return F()._get_minigame_score; }
   static void setMinigameScore(int32_t score) { F()._get_minigame_score = score; }
   static BigBannerData& GetBigBannerData() { return F()._bigBannerData; }
@@ -169,6 +172,7 @@ class UserData {
     bool _get_minigame_reward = false;
     bool _get_minigame_flg = false;
     int32_t _get_minigame_nheart = 0;
+    int32_t _get_minigame_vheart = 0;
     int32_t _get_minigame_score = 0;
   };
   static Fields& F();

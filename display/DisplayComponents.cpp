@@ -1,6 +1,7 @@
 // The list of the display kit's component types linked into the template registry.
 #include "display/DisplayComponents.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterDisplayComponents() {
@@ -29,4 +30,9 @@ void RegisterDisplayComponents() {
   PITCH_LINK_COMPONENT(ProgressGauge);
   PITCH_LINK_COMPONENT(BGFromAssetBundle);
   PITCH_LINK_COMPONENT(BgManager);
+  PITCH_LINK_COMPONENT(DelaySprite);
+  PITCH_LINK_COMPONENT(ForgeAnimatorSe);
+  PITCH_LINK_COMPONENT(AnimationCallback);
+  PITCH_LINK_COMPONENT(SspTestManager);
+  engine::RegisterAnimComponents();
 }

@@ -2,16 +2,15 @@
 // posted from other threads, suspend/resume and the screen size.
 #include "engine/Engine.h"
 
-#include <algorithm>
 #include <thread>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
-#include "engine/time/RoutineScheduler.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/time/RoutineScheduler.h"
 
 namespace engine {
 namespace {
@@ -35,7 +34,7 @@ Engine::~Engine() {
   _routines->Clear();
   _world->DestroyAll();
   _routines->Clear();
-  _tickers.clear();
+  _tickers.Clear();
   std::lock_guard lock(g_current_mutex);
   if (g_current == this) g_current = nullptr;
 }
@@ -70,35 +69,11 @@ void Engine::RunPosted() {
 }
 
 int Engine::AddTicker(int order, std::function<void()> tick) {
-  int id = _next_ticker++;
-  auto pos = std::upper_bound(_tickers.begin(), _tickers.end(), order,
-                              [](int o, const Ticker& t) { return o < t.order; });
-  _tickers.insert(pos, Ticker{id, order, std::move(tick)});
-  return id;
+  return _tickers.Add(order, std::move(tick));
 }
 
 void Engine::RemoveTicker(int id) {
-  for (auto& t : _tickers)
-    if (t.id == id) t.tick = nullptr;  // erased after the tick pass
-}
-
-void Engine::RunTickers() {
-  // Tickers added during the pass run from the next frame.
-  std::vector<int> ids;
-  ids.reserve(_tickers.size());
-  for (const auto& t : _tickers) ids.push_back(t.id);
-  for (int id : ids) {
-    auto it = std::find_if(_tickers.begin(), _tickers.end(),
-                           [id](const Ticker& t) { return t.id == id; });
-    if (it == _tickers.end() || !it->tick) continue;
-    auto tick = it->tick;  // the ticker may remove itself
-    try {
-      tick();
-    } catch (const std::exception& e) {
-      LogError(std::string("Engine: ticker threw: ") + e.what());
-    }
-  }
-  std::erase_if(_tickers, [](const Ticker& t) { return !t.tick; });
+  _tickers.Remove(id);
 }
 
 void Engine::Step() {
@@ -114,7 +89,7 @@ void Engine::Step() {
   _world->RunStarts();
   _world->RunUpdates();
   _routines->Tick();
-  RunTickers();
+  _tickers.Run();
   _world->RunLateUpdates();
   _world->FlushDestroys();
   _scenes->ProcessLoads();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/Tickers.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -88,7 +89,6 @@ class Engine {
 
  private:
   void RunPosted();
-  void RunTickers();
 
   std::unique_ptr<World> _world;
   std::unique_ptr<Input> _input;
@@ -102,13 +102,7 @@ class Engine {
   int _screen_w = 1138;
   int _screen_h = 640;
 
-  struct Ticker {
-    int id;
-    int order;
-    std::function<void()> tick;
-  };
-  std::vector<Ticker> _tickers;
-  int _next_ticker = 1;
+  Tickers _tickers;
   std::function<void()> _input_pump;
   std::function<void()> _draw;
   Renderer* _renderer = nullptr;

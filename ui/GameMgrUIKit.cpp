@@ -2,7 +2,7 @@
 // back-key controller and scene switch, and wires the error panels to them at start-up.
 #include "ui/GameMgrUIKit.h"
 
-#include "core/GameMgr.h"
+#include "core/game/GameMgr.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

@@ -1,5 +1,6 @@
 // The UI kit's side of the game manager: shared panels, edge filler, camera fitting,
-// back key and scene switch behind one GameMgrUI, plus the start-up hook that installs it.
+// back key, touch ripple and scene switch behind one GameMgrUI, plus the start-up hook that
+// installs it.
 #pragma once
 
 // The UI kit's parts of one game manager (see core/GameMgrUI.h): its shared panels, the
@@ -12,6 +13,7 @@
 #include "ui/scene/OnlyOneObjManager.h"
 
 class PaddingObject;
+class TouchManager;
 
 class GameMgrUIKit : public GameLib::GameMgrUI {
  public:
@@ -36,6 +38,11 @@ class GameMgrUIKit : public GameLib::GameMgrUI {
   void AddBackButtonTarget(BackButtonInterface& target) override;
   void OnPressBackButton() override;
 
+  // The touch ripple (ui/touch/TouchManager.cpp).
+  void InitTouch(engine::SceneObject& touch_obj) override;
+  void Touch() override;
+  TouchManager* GetTouchManager() const { return _touch.get(); }
+
   void SetLoadStart() override;
   void SetLoadEnd() override;
   void LoadLevel(const std::string& scene, float a_interval, float a_interval_out,
@@ -47,6 +54,7 @@ class GameMgrUIKit : public GameLib::GameMgrUI {
   OnlyOneObjManager _panel_mgr;
   engine::ObjRef<PaddingObject> _padding_obj;
   BackButtonCtrl _backButtonCtrl;
+  engine::ObjRef<TouchManager> _touch;
 };
 
 // Makes every new game manager use the UI kit, and gives the request layer's error panels

@@ -2,11 +2,13 @@
 // and the downward layout of the open parts.
 #include "ui/StoreContent.h"
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
+#include "ui/touch/ButtonAction.h"
+#include "ui/touch/ChildRef.h"
 
 PITCH_REGISTER_COMPONENT(StoreContent)
 
@@ -16,6 +18,16 @@ void StoreContent::Init(float a_size, float a_interval, STATE a_state) {
   _state = a_state;
   _part_size = a_size;
   _interval = a_interval;
+  if (ButtonAction* button = _button_switch.get()) {
+    button->SetDecisionState(ButtonAction::State::NONE);
+    // A handle, so the value reads null once this list is gone.
+    button->SetUserParamObj(std::make_shared<engine::ObjRef<StoreContent>>(this));
+    button->SetPlaySe("se_0050");
+    engine::ObjRef<StoreContent> self(this);
+    button->SetActionFunction(ButtonAction::DelegateFunc(this, "Switch", [self] {
+      if (StoreContent* s = self.get()) s->Switch();
+    }));
+  }
 }
 
 void StoreContent::Add(engine::SceneObject* a_obj, std::any a_usr_obj) {
@@ -72,6 +84,7 @@ void StoreContent::UpdatePosition() {
 }
 
 void StoreContent::Awake() {
+  ChildRef::Resolve(_button_switch, gameObject(), _button_switch_path);
   if (!_obj_list_path.empty()) {
     _obj_list = gameObject()->Find(_obj_list_path);
     if (!_obj_list)
@@ -84,4 +97,5 @@ void StoreContent::ReadProperties(const engine::PropertyReader& reader) {
   _part_size = reader.GetFloat("partSize", _part_size);
   _interval = reader.GetFloat("interval", _interval);
   _obj_list_path = reader.GetString("objList", "");
+  _button_switch_path = reader.GetString("buttonSwitch", "");
 }

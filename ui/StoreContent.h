@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
+#include "ui/touch/ButtonAction.h"
 
 namespace engine {
 class SceneObject;
@@ -29,7 +30,9 @@ class StoreContent : public engine::Component {
     std::any _usr_obj;
   };
 
-  // Empties the list and sets the state and the default part size and spacing.
+  // Empties the list and sets the state and the default part size and spacing; the switch
+  // button (when set) gets Switch as its only action, sound "se_0050" and, as its user value,
+  // an engine::ObjRef<StoreContent> to this list.
   void Init(float a_size, float a_interval, STATE a_state);
   void Add(engine::SceneObject* a_obj, std::any a_usr_obj = {});
   // Puts the part under the list object, on its layer (the whole subtree), and re-lays out.
@@ -46,6 +49,9 @@ class StoreContent : public engine::Component {
   STATE GetState() const { return _state; }
   // The parent of the parts (set by the scene or the template's "objList" path).
   void SetObjList(engine::SceneObject* obj_list) { _obj_list = obj_list; }
+  // The switch button (set by the scene or the template's "buttonSwitch" path).
+  void SetButtonSwitch(ButtonAction* button) { _button_switch = button; }
+  ButtonAction* GetButtonSwitch() const { return _button_switch.get(); }
 
   void Awake() override;
   void ReadProperties(const engine::PropertyReader& reader) override;
@@ -56,6 +62,7 @@ class StoreContent : public engine::Component {
  private:
   void UpdatePosition();
 
+  engine::ObjRef<ButtonAction> _button_switch;
   engine::ObjRef<engine::SceneObject> _obj_list;
   std::vector<Content> _list;
   float _length = 0.0f;
@@ -64,4 +71,5 @@ class StoreContent : public engine::Component {
   std::function<void()> _callback_close;
   engine::Vec2 _offset;
   std::string _obj_list_path;
+  std::string _button_switch_path;
 };

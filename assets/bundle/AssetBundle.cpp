@@ -2,13 +2,14 @@
 
 #include <zip.h>
 
+#include <ctime>
 #include <map>
 
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
 
 namespace GameLib {
 
@@ -185,10 +186,17 @@ std::vector<std::uint8_t> AssetBundle::Pack(
     zip_source_free(out);
     return result;
   }
+  // A fixed entry time, so the same entries always pack to the same bytes.
+  constexpr time_t kEntryTime = 315532800;  // 1980-01-01, the earliest zip time
   for (const auto& [file, bytes] : entries) {
     zip_source_t* src = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
-    if (src && zip_file_add(zip, file.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0)
+    if (!src) continue;
+    const zip_int64_t index =
+        zip_file_add(zip, file.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (index < 0)
       zip_source_free(src);
+    else
+      zip_file_set_mtime(zip, static_cast<zip_uint64_t>(index), kEntryTime, 0);
   }
   if (zip_close(zip) != 0) zip_discard(zip);
   if (zip_source_open(out) == 0) {

@@ -24,12 +24,6 @@ std::string NameOf(const std::string& path) {
   return path.substr(path.find_last_of('/') + 1);
 }
 
-// A sound name from a pack must be a bare file name.
-bool IsBareName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
 // Writes every inner file of the pack into `folder` under the name `nameOf` gives, then the
 // empty mark file; a sound that cannot be written (after retries) or has a bad name leaves
 // the mark file out, so its owner sees the pack as missing.
@@ -43,7 +37,7 @@ bool SplitPack(const engine::Bytes& data, const std::string& markFile, const std
   const auto* bytes = data.data();
   for (const auto& entry : index.entries) {
     std::optional<std::string> path;
-    if (IsBareName(entry.name))
+    if (engine::IsBareName(entry.name))
       path = engine::ConfinedPath(folder, nameOf(entry.name) + std::string(kSoundExtension),
                                   "FileCache");
     if (!path) {
@@ -93,10 +87,12 @@ bool WriteCharaVoicePack(const std::string& fullPath, const engine::Bytes& data,
                        mark.compare(0, kMarkPrefix.size(), kMarkPrefix) == 0 &&
                        std::isdigit(static_cast<unsigned char>(mark[kMarkPrefix.size()]));
   std::string target = kind_ok ? folder + "/" + mark.substr(6, 6) : std::string();
+  // "chara_voiceK_NNNN_<set>": the set part (costume, costume_user or user) is the folder the
+  // voice paths read the set from, so "03_55" stays whole.
   if (kind_ok && mark.size() > 12) {
-    const std::string sub = mark.size() >= 20 ? mark.substr(18, 2) : std::string();
-    const bool sub_ok = sub.size() == 2 && std::isdigit(static_cast<unsigned char>(sub[0])) &&
-                        std::isdigit(static_cast<unsigned char>(sub[1]));
+    const std::string sub = mark.size() > 18 ? mark.substr(18) : std::string();
+    const bool sub_ok = std::isdigit(static_cast<unsigned char>(sub.empty() ? 'x' : sub.back())) &&
+                        sub.find_first_not_of("0123456789_-") == std::string::npos;
     target = sub_ok ? target + "/" + sub : std::string();
   }
   if (target.empty()) {

@@ -17,7 +17,8 @@ bool WriteNormal(const std::string& fullPath, const engine::Bytes& data, std::st
 bool WriteSoundPack(const std::string& fullPath, const engine::Bytes& data, std::string& error);
 
 // Splits a heroine voice pack. Its mark file "<folder>/chara_voiceK..." names the kind K, so
-// the sounds go to "<folder>/voiceK/" (and the costume sub-folder its name carries), named
+// the sounds go to "<folder>/voiceK/" (and the set sub-folder its name carries after the
+// heroine: "02", "03_55", "55"), named
 // "<name>_<heroine folder>.ogg". A mark name that names no voice kind is refused.
 bool WriteCharaVoicePack(const std::string& fullPath, const engine::Bytes& data,
                          std::string& error);

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/PathFormat.h"
 #include "foundation/common/CommonConfig.h"
 
 namespace GameLib {
@@ -35,13 +35,6 @@ std::string JoinFirst(const std::vector<std::string_view>& parts, size_t count) 
 
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
-}
-
-template <class... Args>
-std::string Format(const char* format, Args... args) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, format, args...);
-  return buf;
 }
 
 }  // namespace
@@ -116,111 +109,114 @@ bool GameAssetMgr::IsCharaInstalled(int32_t chara_id) {
 }
 
 std::string GameAssetMgr::GetCharaCacheForder(int32_t chara_id) {
-  return Format("chara/%04d", chara_id);
+  return PathFormat("chara/%04d", chara_id);
 }
 
 std::string GameAssetMgr::GetPath_chara(int32_t chara_id, int32_t pose, int32_t costume) {
-  return Format("chara/%04d/chara_%04d_%02d%02d", chara_id, chara_id, pose, costume);
+  return PathFormat("chara/%04d/chara_%04d_%02d%02d", chara_id, chara_id, pose, costume);
 }
 std::string GameAssetMgr::GetPath_chara_icon(int32_t chara_id, int32_t pose, int32_t costume) {
-  return Format("chara/%04d/chara_%04d_icon_%02d%02d", chara_id, chara_id, pose, costume);
+  return PathFormat("chara/%04d/chara_%04d_icon_%02d%02d", chara_id, chara_id, pose, costume);
 }
 std::string GameAssetMgr::GetPath_chara_cutin(int32_t chara_id, int32_t pose, int32_t costume) {
-  return Format("chara/%04d/chara_%04d_cutin_%02d%02d", chara_id, chara_id, pose, costume);
+  return PathFormat("chara/%04d/chara_%04d_cutin_%02d%02d", chara_id, chara_id, pose, costume);
 }
 std::string GameAssetMgr::GetPath_chara_league(int32_t chara_id, bool light_mode) {
-  return Format(light_mode ? "chara/%04d/chara_%04d_league_mini" : "chara/%04d/chara_%04d_league",
-                chara_id, chara_id);
+  return PathFormat(
+      light_mode ? "chara/%04d/chara_%04d_league_mini" : "chara/%04d/chara_%04d_league", chara_id,
+      chara_id);
 }
 std::string GameAssetMgr::GetPath_chara_uniform2(int32_t uniform_id, bool light_mode) {
-  return Format(light_mode ? "uniform2_light/uniform2_light_%08d" : "uniform2/uniform2_%08d",
-                uniform_id);
+  return PathFormat(light_mode ? "uniform2_light/uniform2_light_%08d" : "uniform2/uniform2_%08d",
+                    uniform_id);
 }
 std::string GameAssetMgr::GetPath_chara_uniform3(std::string_view uniform_id, bool light_mode) {
   return (light_mode ? "uniform3_light/uniform3_light_" : "uniform3/uniform3_") +
          std::string(uniform_id);
 }
 std::string GameAssetMgr::GetPath_bg(int32_t bg_id) {
-  return Format("bg/bg_%04d", bg_id);
+  return PathFormat("bg/bg_%04d", bg_id);
 }
 std::string GameAssetMgr::GetPath_LeagueBg(int32_t league_bg_id) {
-  return Format("league_bg/league_bg_%04d", league_bg_id);
+  return PathFormat("league_bg/league_bg_%04d", league_bg_id);
 }
 std::string GameAssetMgr::GetPath_item(int32_t image_id) {
-  return Format("item/item_%08d", image_id);
+  return PathFormat("item/item_%08d", image_id);
 }
 std::string GameAssetMgr::GetPath_ssp(std::string_view ssp_id) {
   return "ssp5/" + std::string(ssp_id);
 }
 std::string GameAssetMgr::GetPath_LeagueSkillSsp(std::string_view skill_type_name,
                                                  int32_t effect_id) {
-  return "ssp5/league_skill_ssp_sp_" + std::string(skill_type_name) + Format("_%04d", effect_id);
+  return "ssp5/league_skill_ssp_sp_" + std::string(skill_type_name) +
+         PathFormat("_%04d", effect_id);
 }
 std::string GameAssetMgr::GetPath_ScoutSsp(std::string_view ssp_id) {
   return "ssp5/scout2_ssp_" + std::string(ssp_id);
 }
 std::string GameAssetMgr::GetPath_manage_type(int32_t manage_type_id) {
-  return Format("assets/manage_%02d", manage_type_id);
+  return PathFormat("assets/manage_%02d", manage_type_id);
 }
 std::string GameAssetMgr::GetPath_EventBanner(int32_t banner_no) {
-  return Format("eventBanner/eventBanner_%04d", banner_no);
+  return PathFormat("eventBanner/eventBanner_%04d", banner_no);
 }
 
 std::string GameAssetMgr::GetPath_chara_voice(int32_t chara_id, int32_t type) {
-  return Format("chara_voice%d/chara_voice%d_%04d", type, type, chara_id);
+  return PathFormat("chara_voice%d/chara_voice%d_%04d", type, type, chara_id);
 }
 std::string GameAssetMgr::GetPath_chara_voice3(int32_t chara_id, int32_t costume) {
-  return Format("chara_voice3/chara_voice3_%04d_%02d", chara_id, costume);
+  return PathFormat("chara_voice3/chara_voice3_%04d_%02d", chara_id, costume);
 }
 std::string GameAssetMgr::GetPath_chara_voice4(int32_t chara_id, int32_t costume, int32_t user_id) {
-  return Format("chara_voice4/chara_voice4_%04d_%02d", chara_id, costume) +
-         (user_id == -1 ? std::string() : Format("_%d", user_id));
+  return PathFormat("chara_voice4/chara_voice4_%04d_%02d", chara_id, costume) +
+         (user_id == -1 ? std::string() : PathFormat("_%d", user_id));
 }
 std::string GameAssetMgr::GetPath_chara_voice5(int32_t chara_id, int32_t user_id) {
-  return Format("chara_voice5/chara_voice5_%04d_%d", chara_id, user_id);
+  return PathFormat("chara_voice5/chara_voice5_%04d_%d", chara_id, user_id);
 }
 
 std::string GameAssetMgr::GetLocalVoice1ExistFilePath(int32_t chara_id) {
-  return Format("chara/%04d/chara_voice1", chara_id);
+  return PathFormat("chara/%04d/chara_voice1", chara_id);
 }
 std::string GameAssetMgr::GetLocalVoice3ExistFilePath(int32_t chara_id, int32_t costume) {
-  return Format("chara/%04d/chara_voice3_%04d_%02d", chara_id, chara_id, costume);
+  return PathFormat("chara/%04d/chara_voice3_%04d_%02d", chara_id, chara_id, costume);
 }
 std::string GameAssetMgr::GetLocalVoice4ExistFilePath(int32_t chara_id, int32_t costume,
                                                       int32_t user_id) {
-  return Format("chara/%04d/chara_voice4_%04d_%02d", chara_id, chara_id, costume) +
-         (user_id == -1 ? std::string() : Format("_%d", user_id));
+  return PathFormat("chara/%04d/chara_voice4_%04d_%02d", chara_id, chara_id, costume) +
+         (user_id == -1 ? std::string() : PathFormat("_%d", user_id));
 }
 std::string GameAssetMgr::GetLocalVoice5ExistFilePath(int32_t chara_id, int32_t user_id) {
-  return Format("chara/%04d/chara_voice5_%04d_%d", chara_id, chara_id, user_id);
+  return PathFormat("chara/%04d/chara_voice5_%04d_%d", chara_id, chara_id, user_id);
 }
 std::string GameAssetMgr::GetLocalVoice1Path(int32_t chara_id) {
-  return Format("chara/%04d/voice1/", chara_id);
+  return PathFormat("chara/%04d/voice1/", chara_id);
 }
 std::string GameAssetMgr::GetLocalVoice3Path(int32_t chara_id, int32_t costume) {
-  return Format("chara/%04d/voice3/%02d/", chara_id, costume);
+  return PathFormat("chara/%04d/voice3/%02d/", chara_id, costume);
 }
 std::string GameAssetMgr::GetLocalVoice4Path(int32_t chara_id, int32_t costume, int32_t user_id) {
-  return user_id == -1 ? Format("chara/%04d/voice4/%02d/", chara_id, costume)
-                       : Format("chara/%04d/voice4/%02d_%d/", chara_id, costume, user_id);
+  return user_id == -1 ? PathFormat("chara/%04d/voice4/%02d/", chara_id, costume)
+                       : PathFormat("chara/%04d/voice4/%02d_%d/", chara_id, costume, user_id);
 }
 std::string GameAssetMgr::GetLocalVoice5Path(int32_t chara_id, int32_t user_id) {
-  return Format("chara/%04d/voice5/%d/", chara_id, user_id);
+  return PathFormat("chara/%04d/voice5/%d/", chara_id, user_id);
 }
 std::string GameAssetMgr::GetLocalVoice1FilePath(int32_t chara_id, int32_t voice_id) {
-  return GetLocalVoice1Path(chara_id) + Format("%04d_%04d", voice_id, chara_id);
+  return GetLocalVoice1Path(chara_id) + PathFormat("%04d_%04d", voice_id, chara_id);
 }
 std::string GameAssetMgr::GetLocalVoice3FilePath(int32_t chara_id, int32_t costume,
                                                  int32_t voice_id) {
-  return GetLocalVoice3Path(chara_id, costume) + Format("%04d_%04d", voice_id, chara_id);
+  return GetLocalVoice3Path(chara_id, costume) + PathFormat("%04d_%04d", voice_id, chara_id);
 }
 std::string GameAssetMgr::GetLocalVoice4FilePath(int32_t chara_id, int32_t costume,
                                                  int32_t voice_id, int32_t user_id) {
-  return GetLocalVoice4Path(chara_id, costume, user_id) + Format("%04d_%04d", voice_id, chara_id);
+  return GetLocalVoice4Path(chara_id, costume, user_id) +
+         PathFormat("%04d_%04d", voice_id, chara_id);
 }
 std::string GameAssetMgr::GetLocalVoice5FilePath(int32_t chara_id, int32_t voice_id,
                                                  int32_t user_id) {
-  return GetLocalVoice5Path(chara_id, user_id) + Format("%04d_%04d", voice_id, chara_id);
+  return GetLocalVoice5Path(chara_id, user_id) + PathFormat("%04d_%04d", voice_id, chara_id);
 }
 
 std::string GameAssetMgr::GetCharaVoiceFilePath(int32_t chara_id, int32_t voice_id, int32_t costume,

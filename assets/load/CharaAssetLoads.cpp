@@ -4,18 +4,21 @@
 #include <cstdio>
 
 #include "assets/load/GameAssetMgr.h"
-#include "core/GameMgr.h"
-#include "core/GameMgrSceneBehaviour.h"
-#include "engine/scene/Component.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Component.h"
 
 namespace GameLib {
 
 namespace {
 
-std::string IconKey(const CharaAssetLoads::CardLook& look) {
+// "{0:D4}{1:D2}{2:D2}" of heroine, pose and costume.
+std::string CharaKey(int32_t chara_id, int32_t pose, int32_t costume) {
   char key[40];
-  std::snprintf(key, sizeof key, "%04d%02d%02d", look.chara_id, look.pose, look.costume);
+  std::snprintf(key, sizeof key, "%04d%02d%02d", chara_id, pose, costume);
   return key;
 }
 
@@ -25,6 +28,23 @@ bool Holds(const std::vector<T>& list, const T& value) {
 }
 
 }  // namespace
+
+std::vector<CharaAssetLoads::CardLook> CharaAssetLoads::OwnedCards() const {
+  if (_owned_cards) return _owned_cards();
+  std::vector<CardLook> cards;
+  for (const auto& [man_id, card] : GameMgr::GetInstance()->GetCharaDataArray()) {
+    if (!card) continue;
+    CardLook look{card->_chara_id, card->_pose, card->_costume, card->_man_id, {}};
+    if (const auto& worn = card->_now_appearance_user_data) {
+      look.pose = worn->_pose;
+      look.costume = worn->_costume;
+    }
+    for (const auto& [key, owned] : card->_appearance_data)
+      if (owned) look.appearances.push_back({owned->_pose, owned->_costume});
+    cards.push_back(std::move(look));
+  }
+  return cards;
+}
 
 engine::Component* CharaAssetLoads::Runner(engine::Component* fallback) {
   engine::Component* sys = GameMgr::GetInstance()->GetSystemScenebehaviour();
@@ -39,8 +59,8 @@ void CharaAssetLoads::StartLoad_CharaIcon(engine::Component* runner) {
   _reloading_chara_icon = false;
   engine::Component* host = Runner(runner);
   auto mgr = GameAssetMgr::GetInstance();
-  for (const CardLook& look : _owned_cards ? _owned_cards() : std::vector<CardLook>{}) {
-    const std::string key = IconKey(look);
+  for (const CardLook& look : OwnedCards()) {
+    const std::string key = CharaKey(look.chara_id, look.pose, look.costume);
     if (Holds(load_chara_icon_list_, key)) continue;
     mgr->StartLoadAsset_CharaIcon2(host, look.chara_id, look.pose, look.costume, kCharaIconKey,
                                    kIconPrio);
@@ -112,6 +132,25 @@ engine::Routine CharaAssetLoads::WaitLeague(std::shared_ptr<CharaAssetLoads> sel
 void CharaAssetLoads::ReleaseCharaLeague() {
   GameAssetMgr::GetInstance()->GetAssetBank().DeleteAsset_forCategory(kCharaLeagueKey);
   load_chara_league_list.clear();
+}
+
+void CharaAssetLoads::StartLoad_Chara(const std::string& a_ctrl_key,
+                                      const std::optional<std::vector<int32_t>>& a_man_id_list,
+                                      bool a_appearance_all, engine::Component* runner) {
+  engine::Component* host = Runner(runner);
+  auto mgr = GameAssetMgr::GetInstance();
+  std::vector<std::string> requested;
+  for (const CardLook& card : OwnedCards()) {
+    if (a_man_id_list && !Holds(*a_man_id_list, card.man_id)) continue;
+    const Appearance worn{card.pose, card.costume};
+    for (const Appearance& look : card.appearances) {
+      if (!a_appearance_all && look != worn) continue;
+      std::string key = CharaKey(card.chara_id, look.pose, look.costume);
+      if (Holds(requested, key)) continue;
+      requested.push_back(std::move(key));
+      mgr->StartLoadAsset_Chara_Sub(host, card.chara_id, look.pose, look.costume, a_ctrl_key);
+    }
+  }
 }
 
 }  // namespace GameLib

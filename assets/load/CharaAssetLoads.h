@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,26 @@ class CharaAssetLoads : public Singleton<CharaAssetLoads> {
   static constexpr const char* kCharaLeagueKey = "CharaLeague";
   static constexpr int32_t kIconPrio = 1;
 
-  // The worn look of one owned card.
+  // One costume of a card: its pose and costume numbers.
+  struct Appearance {
+    int32_t pose = 0;
+    int32_t costume = 0;
+    bool operator==(const Appearance&) const = default;
+  };
+  // One owned card: its heroine, the worn pose and costume, its card id and the costumes it
+  // owns in map order.
   struct CardLook {
     int32_t chara_id = 0;
     int32_t pose = 0;
     int32_t costume = 0;
+    int32_t man_id = 0;
+    std::vector<Appearance> appearances;
   };
-  // The owned cards in card-map order; installed by the owner of the card map.
-  using OwnedCards = std::function<std::vector<CardLook>()>;
-  void SetOwnedCards(OwnedCards cards) { _owned_cards = std::move(cards); }
+  // The owned cards in card-map order: the game manager's card map, unless a source is set
+  // (tests, tools).
+  using OwnedCardSource = std::function<std::vector<CardLook>()>;
+  void SetOwnedCards(OwnedCardSource cards) { _owned_cards = std::move(cards); }
+  std::vector<CardLook> OwnedCards() const;
 
   // `runner` carries the loads and the wait routine while there is no system object.
   void StartLoad_CharaIcon(engine::Component* runner = nullptr);
@@ -47,6 +59,13 @@ class CharaAssetLoads : public Singleton<CharaAssetLoads> {
   bool IsLoading_CharaLeague() const { return _loading_chara_league; }
   void ReleaseCharaLeague();
 
+  // The pictures of the listed cards (all cards without a list) under the caller's key: the
+  // worn costume of each, or every owned costume with a_appearance_all. The caller waits with
+  // GameAssetMgr::IsEndLoadAsset(a_ctrl_key).
+  void StartLoad_Chara(const std::string& a_ctrl_key,
+                       const std::optional<std::vector<int32_t>>& a_man_id_list,
+                       bool a_appearance_all, engine::Component* runner = nullptr);
+
   const std::vector<std::string>& load_chara_icon_list() const { return load_chara_icon_list_; }
 
  private:
@@ -55,7 +74,7 @@ class CharaAssetLoads : public Singleton<CharaAssetLoads> {
   static engine::Routine WaitLeague(std::shared_ptr<CharaAssetLoads> self,
                                     engine::Component* runner);
 
-  OwnedCards _owned_cards;
+  OwnedCardSource _owned_cards;
   std::vector<std::string> load_chara_icon_list_;
   bool _loading_chara_icon = false;
   bool _reloading_chara_icon = false;

@@ -5,27 +5,28 @@
 
 #include "assets/cache/FileCache.h"
 #include "assets/load/LoadingQueue.h"
+#include "core/game/GameMgr.h"
+#include "data/LocalData.h"
 
-#include "engine/scene/Component.h"
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "engine/draw/Sprite.h"
 #include "foundation/common/CommonConfig.h"
 
 namespace GameLib {
 
 namespace {
 
-// Waits on the main thread for the file cache to report the file written, then runs the
-// write-end callback there (the cache reports on its own thread).
+// Waits on the main thread for the file cache to report the file written, then runs `after`
+// there (the cache reports on its own thread).
 engine::Routine WaitSaveCountinue(std::shared_ptr<std::atomic<bool>> saved,
-                                  GameAssetMgr::Callback on_write_end) {
+                                  GameAssetMgr::Callback after) {
   std::atomic<bool>* flag = saved.get();
   co_await engine::WaitUntil{[flag] { return flag->load(); }};
-  if (on_write_end) on_write_end();
+  if (after) after();
 }
 
 // Ends a bank load: the loading-end callback while the requester lives, the downloaded bytes
@@ -42,16 +43,7 @@ class AssetCallbackObject : public AssetBank::ConnectEndCallbackObject {
       if (_info._onWriteEndCallback) _info._onWriteEndCallback();
       return;
     }
-    auto saved = std::make_shared<std::atomic<bool>>(false);
-    FileCache::GetInstance()->SaveFile(_info._fileType, _info._saveLocalPath, *data,
-                                       [saved] { saved->store(true); });
-    engine::Component* runner = LoadingQueue::GetInstance()->Runner();
-    if (!runner) runner = _requester.get();
-    if (!runner) {
-      engine::LogError("GameAssetMgr: nothing runs the wait for " + _info._saveLocalPath);
-      return;
-    }
-    runner->StartRoutine(WaitSaveCountinue(std::move(saved), _info._onWriteEndCallback));
+    GameAssetMgr::SaveFileThen(_info, *data, _requester.get(), _info._onWriteEndCallback);
   }
 
   bool LocalLoadError(std::string& serverUrl) override {
@@ -72,6 +64,24 @@ class AssetCallbackObject : public AssetBank::ConnectEndCallbackObject {
 
 GameAssetMgr::GameAssetMgr() : _asset_bank(std::make_shared<AssetBank>()) {}
 
+void GameAssetMgr::SaveFileThen(const AssetLoadInfo& info, const engine::Bytes& data,
+                                engine::Component* fallback, Callback after) {
+  auto saved = std::make_shared<std::atomic<bool>>(false);
+  FileCache::GetInstance()->SaveFile(info._fileType, info._saveLocalPath, data,
+                                     [saved] { saved->store(true); });
+  engine::Component* runner = LoadingQueue::GetInstance()->Runner();
+  if (!runner) runner = fallback;
+  if (!runner) {
+    engine::LogError("GameAssetMgr: nothing runs the wait for " + info._saveLocalPath);
+    return;
+  }
+  runner->StartRoutine(WaitSaveCountinue(std::move(saved), std::move(after)));
+}
+
+bool GameAssetMgr::IsLightMode() {
+  return GameMgr::IsCreated() && GameMgr::GetInstance()->Loacl_data()._league_light_draw_mode;
+}
+
 std::string GameAssetMgr::GetDownloadURL(const AssetLoadInfo& info) {
   return CommonConfig::AddURLGetQuery(CommonConfig::GetTargetDataServerURL(info._serverPath),
                                       "v=" + std::to_string(info._cacheVer));
@@ -79,8 +89,7 @@ std::string GameAssetMgr::GetDownloadURL(const AssetLoadInfo& info) {
 
 void GameAssetMgr::StartLoadAsset(engine::Component* requester, AssetLoadInfo info) {
   if (!info._isUseAssetBank) {
-    engine::LogError("GameAssetMgr.StartLoadAsset: disk-only loads are not supported: " +
-                     info._assetName);
+    StartDiskLoad(requester, std::move(info));
     return;
   }
   const bool exists = engine::Files::Exists(info._saveLocalPath);
@@ -106,9 +115,19 @@ std::string GameAssetMgr::CharaLocalPath(int32_t chara_id, std::string_view serv
                     : CommonConfig::GetDataCacheDirPath() + relative;
 }
 
-bool GameAssetMgr::IsEndCache(const std::string& /*ctrl_key*/) const {
-  // Disk-only downloads are not run yet, so none is ever pending under a key.
-  return true;
+bool GameAssetMgr::IsEndCache(const std::string& ctrl_key) const {
+  auto it = _cacheCtrlKeyDict.find(ctrl_key);
+  return it == _cacheCtrlKeyDict.end() || it->second <= 0;
+}
+
+void GameAssetMgr::AddCacheCtrlCnt(const std::string& ctrl_key) {
+  ++_cacheCtrlKeyDict[ctrl_key];
+}
+
+void GameAssetMgr::DecCacheCtrlCnt(const std::string& ctrl_key) {
+  auto it = _cacheCtrlKeyDict.find(ctrl_key);
+  if (it == _cacheCtrlKeyDict.end()) return;
+  if (--it->second < 1) _cacheCtrlKeyDict.erase(it);
 }
 
 bool GameAssetMgr::IsEndLoadAsset(const std::string& ctrl_key) const {
@@ -148,36 +167,6 @@ void GameAssetMgr::AddLoadedBundle(int32_t asset_type, AssetBundle bundle,
     _asset_bank->Adopt(node);
   }
   _asset_bank->StartReq_Local(asset_type, nullptr, name, name, ctrl_key, nullptr, 0);
-}
-
-std::shared_ptr<engine::Sprite> GameAssetMgr::Load(int32_t asset_type,
-                                                   std::string_view name) const {
-  const std::string object = GetAssetLocalPath(name);
-  for (const auto& sprite : LoadAll(asset_type, GetAssetName(name)))
-    if (sprite->name() == object) return sprite;
-  return nullptr;
-}
-
-std::vector<std::shared_ptr<engine::Sprite>> GameAssetMgr::LoadAll(int32_t asset_type,
-                                                                   std::string_view path) const {
-  auto bundle = _asset_bank->GetAsset(asset_type, GetResourcePath2AssetName(path));
-  return bundle ? bundle->sprites() : std::vector<std::shared_ptr<engine::Sprite>>{};
-}
-
-std::shared_ptr<engine::Sprite> GameAssetMgr::Load2_chara_icon(int32_t chara_id, int32_t pose,
-                                                               int32_t costume) const {
-  char object[32];
-  std::snprintf(object, sizeof object, "/icon_%02d%02d", pose, costume);
-  return Load(ASSET_TYPE_CHARA_ICON, GetPath_chara_icon(chara_id, pose, costume) + object);
-}
-
-std::vector<std::shared_ptr<engine::Sprite>> GameAssetMgr::LoadAll2_bg(int32_t bg_id) const {
-  return LoadAll(ASSET_TYPE_BG, GetPath_bg(bg_id));
-}
-
-std::vector<std::shared_ptr<engine::Sprite>> GameAssetMgr::LoadAll2_league_bg(
-    int32_t league_bg_id) const {
-  return LoadAll(ASSET_TYPE_LEAGUE_BG, GetPath_LeagueBg(league_bg_id));
 }
 
 std::string AssetLoadKeyController::GenerateAndRelease(const std::string& prefixStr) {

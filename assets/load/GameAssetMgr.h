@@ -6,18 +6,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "assets/load/AssetBank.h"
 #include "assets/bundle/AssetBundle.h"
+#include "assets/load/AssetBank.h"
 #include "foundation/singleton/Singleton.h"
 
 namespace engine {
 class Component;
 class Sprite;
+class Texture;
 }  // namespace engine
 
 namespace GameLib {
@@ -38,6 +40,8 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   static constexpr int32_t ASSET_TYPE_ETC = 11;
 
   using Callback = std::function<void()>;
+  // Told the file-list name of a file that has arrived (the install's cache download).
+  using DownloadCallback = std::function<void(const std::string&)>;
 
   // One request.
   struct AssetLoadInfo {
@@ -65,15 +69,18 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   // The asset's own name inside its bundle (the last part); empty for fewer than two parts.
   static std::string GetAssetLocalPath(std::string_view local_path);
   static std::string GetResourcePath2AssetName(std::string_view path);
+  // The match's light drawing mode of the local settings (off while there is no game manager).
+  static bool IsLightMode();
   // Heroines up to 100 live in the install folder, the others in the data cache.
   static bool IsCharaInstalled(int32_t chara_id);
   static std::string GetCharaCacheForder(int32_t chara_id);
   static std::string GetPath_chara(int32_t chara_id, int32_t pose, int32_t costume);
   static std::string GetPath_chara_icon(int32_t chara_id, int32_t pose, int32_t costume);
   static std::string GetPath_chara_cutin(int32_t chara_id, int32_t pose, int32_t costume);
-  static std::string GetPath_chara_league(int32_t chara_id, bool light_mode = false);
-  static std::string GetPath_chara_uniform2(int32_t uniform_id, bool light_mode = false);
-  static std::string GetPath_chara_uniform3(std::string_view uniform_id, bool light_mode = false);
+  static std::string GetPath_chara_league(int32_t chara_id, bool light_mode = IsLightMode());
+  static std::string GetPath_chara_uniform2(int32_t uniform_id, bool light_mode = IsLightMode());
+  static std::string GetPath_chara_uniform3(std::string_view uniform_id,
+                                            bool light_mode = IsLightMode());
   static std::string GetPath_bg(int32_t bg_id);
   static std::string GetPath_LeagueBg(int32_t league_bg_id);
   // Takes the item's image id.
@@ -118,10 +125,20 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   void StartLoadAsset_Chara_Sub(engine::Component* requester, int32_t chara_id, int32_t pose,
                                 int32_t costume, const std::string& ctrl_key,
                                 Callback write_end = {}, Callback loading_end = {});
+  void StartLoadAsset_Chara_ToMemory(engine::Component* requester, int32_t chara_id, int32_t pose,
+                                     int32_t costume, const std::string& ctrl_key);
   void StartLoadAsset_CharaCutin(engine::Component* requester, int32_t chara_id, int32_t pose,
                                  int32_t costume, const std::string& ctrl_key);
+  void StartLoadAsset_CharaCutin_ToMemory(engine::Component* requester, int32_t chara_id,
+                                          int32_t pose, int32_t costume,
+                                          const std::string& ctrl_key);
+  void StartLoadAsset_CharaCutin_Sub(engine::Component* requester, int32_t chara_id, int32_t pose,
+                                     int32_t costume, const std::string& ctrl_key,
+                                     Callback write_end = {}, Callback loading_end = {});
   void StartLoadAsset_CharaLeague(engine::Component* requester, int32_t chara_id,
                                   const std::string& ctrl_key);
+  void StartLoadAsset_CharaLeague_ToMemory(engine::Component* requester, int32_t chara_id,
+                                           const std::string& ctrl_key);
   void StartLoadAsset_CharaLeague_Sub(engine::Component* requester, int32_t chara_id,
                                       const std::string& ctrl_key, Callback write_end = {},
                                       Callback loading_end = {});
@@ -132,6 +149,9 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
                                const std::string& ctrl_key);
   void StartLoadAsset_Item(engine::Component* requester, int32_t image_id,
                            const std::string& ctrl_key);
+  // scenario_item_id is not used: the one bundle holds every story item.
+  void StartLoadAsset_ScenarioItemAll(engine::Component* requester, int32_t scenario_item_id,
+                                      const std::string& ctrl_key);
   void StartLoadAsset_ManageAll(engine::Component* requester, int32_t manage_type_id,
                                 const std::string& ctrl_key);
   void StartLoadAsset_AfterTutorialWindow(engine::Component* requester,
@@ -140,17 +160,60 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
                                   const std::string& ctrl_key);
   void StartLoadAsset_Ssp(engine::Component* requester, std::string_view ssp_id,
                           const std::string& ctrl_key);
+  void StartLoadAsset_LeagueSSPAll(engine::Component* requester, const std::string& ctrl_key);
+  void StartLoadAsset_LeaguePKSSPAll(engine::Component* requester, const std::string& ctrl_key);
+  void StartLoadAsset_ScoutSSP(engine::Component* requester, std::string_view scout_ssp_id,
+                               const std::string& ctrl_key);
   void StartLoadAsset_LeagueSkillSSP(engine::Component* requester, std::string_view skill_type_name,
                                      int32_t effect_id, const std::string& ctrl_key);
 
+  // --- downloads to disk (GameAssetMgrDiskLoads.cpp) -----------------------------------------
+  // Voice packs go to disk only; a pack already on disk calls back at once. The _ToDisk twins
+  // run on the game manager's system object and ignore a negative chara_id; `extension` is
+  // added to the server file when given.
+  void StartLoadAsset_CharaVoice(engine::Component* requester, int32_t chara_id, int32_t type,
+                                 const std::string& ctrl_key, Callback callback);
+  void StartLoadAsset_CharaVoice3(engine::Component* requester, int32_t chara_id, int32_t costume,
+                                  const std::string& ctrl_key, Callback callback);
+  void StartLoadAsset_CharaVoice4(engine::Component* requester, int32_t chara_id, int32_t costume,
+                                  int32_t user_id, const std::string& ctrl_key, Callback callback);
+  void StartLoadAsset_CharaVoice5(engine::Component* requester, int32_t chara_id, int32_t user_id,
+                                  const std::string& ctrl_key, Callback callback);
+  // `type` has no effect: voice set 1 is the one loaded.
+  void StartLoadAsset_CharaVoice_ToDisk(int32_t chara_id, int32_t type, const std::string& ctrl_key,
+                                        Callback callback, std::string_view extension = "");
+  void StartLoadAsset_CharaVoice3_ToDisk(int32_t chara_id, int32_t costume,
+                                         const std::string& ctrl_key, Callback callback,
+                                         std::string_view extension = "");
+  void StartLoadAsset_CharaVoice4_ToDisk(int32_t chara_id, int32_t costume, int32_t user_id,
+                                         const std::string& ctrl_key, Callback callback,
+                                         std::string_view extension = "");
+  void StartLoadAsset_CharaVoice5_ToDisk(int32_t chara_id, int32_t user_id,
+                                         const std::string& ctrl_key, Callback callback,
+                                         std::string_view extension = "");
+  // Heroine bundles fetched to their local file, then dropped from the key again.
+  void StartLoadAsset_Chara_ToDisk(int32_t chara_id, int32_t pose, int32_t costume,
+                                   const std::string& ctrl_key, Callback a_callback);
+  void StartLoadAsset_CharaCutin_ToDisk(int32_t chara_id, int32_t pose, int32_t costume,
+                                        const std::string& ctrl_key, Callback a_callback);
+  void StartLoadAsset_CharaLeague_ToDisk(int32_t chara_id, const std::string& ctrl_key,
+                                         Callback a_callback);
+
   // The common end of all loads. A local path that would leave its folder is refused (logged).
   void StartLoadAsset(engine::Component* requester, AssetLoadInfo info);
+  // Queues the bytes with the file cache and runs `after` on the main thread once they are
+  // written, from a routine on the system object (else on `fallback`).
+  static void SaveFileThen(const AssetLoadInfo& info, const engine::Bytes& data,
+                           engine::Component* fallback, Callback after);
   // The download URL of a request: asset server path with "?t=" and "&v=".
   static std::string GetDownloadURL(const AssetLoadInfo& info);
 
   // --- waiting, releasing ----------------------------------------------------------------------
   bool IsEndLoadAsset(const std::string& ctrl_key) const;
   bool IsEndCache(const std::string& ctrl_key) const;
+  // The running disk-only downloads of a key (the key is dropped below 1).
+  void AddCacheCtrlCnt(const std::string& ctrl_key);
+  void DecCacheCtrlCnt(const std::string& ctrl_key);
   // A complete, non-empty bundle is held for the resource path.
   bool IsLoadAsset(std::string_view resource_path) const;
   void ReleaseAsset(const std::string& ctrl_key, bool is_force = false);
@@ -162,23 +225,77 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
 
   AssetBank& GetAssetBank() { return *_asset_bank; }
 
-  // --- typed readers -----------------------------------------------------------------------------
-  // The sprite named GetAssetLocalPath(name) in the bundle of GetAssetName(name).
-  std::shared_ptr<engine::Sprite> Load(int32_t asset_type, std::string_view name) const;
-  // Every sprite of the bundle of the path, in bundle order; empty when it is not loaded.
-  std::vector<std::shared_ptr<engine::Sprite>> LoadAll(int32_t asset_type,
-                                                       std::string_view path) const;
+  // --- typed readers (GameAssetMgrReaders.cpp) ----------------------------------------------
+  // T is engine::Sprite, engine::Texture or AssetBundle::Asset (a copy of the entry: templates,
+  // animation data, sounds, texts). An object name matches with or without its extension.
+  // Nothing (or an empty list) while the bundle is missing or still loading.
+
+  // The object named GetAssetLocalPath(name) in the bundle of GetAssetName(name).
+  template <class T = engine::Sprite>
+  std::shared_ptr<T> Load(int32_t asset_type, std::string_view name) const;
+  // The object asset_local_path in the bundle of the path `name`, its type taken from the path.
+  template <class T = engine::Sprite>
+  std::shared_ptr<T> Load(std::string_view name, std::string_view asset_local_path) const;
+  // Every object of kind T in the bundle of the path, in bundle order.
+  template <class T = engine::Sprite>
+  std::vector<std::shared_ptr<T>> LoadAll(int32_t asset_type, std::string_view name) const;
+  // The object fileName in the sprite-animation bundle asset_name.
+  template <class T>
+  std::shared_ptr<T> LoadSSPAsset(std::string_view asset_name, std::string_view fileName) const;
+
   std::shared_ptr<engine::Sprite> Load2_chara_icon(int32_t chara_id, int32_t pose,
                                                    int32_t costume) const;
+  std::shared_ptr<engine::Sprite> Load2_chara_cutin(int32_t chara_id, int32_t pose, int32_t costume,
+                                                    int32_t no) const;
+  std::shared_ptr<engine::Sprite> Load2_chara_league(int32_t chara_id, std::string_view name) const;
+  // The "_mini" picture of the light bundle while the light drawing mode is on.
+  std::shared_ptr<engine::Sprite> Load2_chara_league_face(int32_t chara_id,
+                                                          std::string_view name) const;
+  std::shared_ptr<engine::Sprite> Load2_chara_uniform2(int32_t uniform_id,
+                                                       std::string_view name) const;
+  std::shared_ptr<engine::Sprite> Load2_chara_uniform3(std::string_view uniform_id,
+                                                       std::string_view name) const;
+  // Takes the item's image id.
+  std::shared_ptr<engine::Sprite> Load2_item(int32_t image_id) const;
+  std::shared_ptr<engine::Sprite> Load2_ssp(std::string_view ssp_id, std::string_view name) const;
+  // The animation templates (".prefab" entries) of the match, shoot-out and scout bundles.
+  std::shared_ptr<AssetBundle::Asset> Load2_league_ssp(std::string_view league_ssp_id) const;
+  std::shared_ptr<AssetBundle::Asset> Load2_league_pk_ssp(std::string_view league_pk_ssp_id) const;
+  // Logs a warning when nothing is found.
+  std::shared_ptr<AssetBundle::Asset> Load2_scout_ssp(std::string_view scout_ssp_id,
+                                                      std::string_view name) const;
   std::vector<std::shared_ptr<engine::Sprite>> LoadAll2_bg(int32_t bg_id) const;
   std::vector<std::shared_ptr<engine::Sprite>> LoadAll2_league_bg(int32_t league_bg_id) const;
+  std::vector<std::shared_ptr<engine::Sprite>> LoadAll2_league_skill_ssp(
+      std::string_view skill_type_name, int32_t effect_id) const;
+  std::shared_ptr<engine::Sprite> Load_EventBanner(int32_t banner_no) const;
+  // The texture sets of the match, the shoot-out (both leave out missing textures) and the
+  // skill mixer (one slot, null when missing).
+  std::vector<std::shared_ptr<engine::Texture>> LoadAll_league_ssp_texutre() const;
+  std::vector<std::shared_ptr<engine::Texture>> LoadAll_league_pk_ssp_texutre() const;
+  std::vector<std::shared_ptr<engine::Texture>> LoadAll_skill_mixer_ssp_texutre() const;
 
  private:
   // The local file of a heroine bundle: install folder up to 100, data cache above.
   static std::string CharaLocalPath(int32_t chara_id, std::string_view server_file,
                                     bool& is_install);
 
+  // The heroine kinds: nothing for a negative chara_id; the local file by CharaLocalPath.
+  void StartCharaLoad(engine::Component* requester, int32_t asset_type, int32_t chara_id,
+                      std::string bank_name, const std::string& ctrl_key, int32_t prio,
+                      Callback write_end, Callback loading_end);
+  // The disk-only end of StartLoadAsset: at once when the file is there, else a queued
+  // download through the data loader.
+  void StartDiskLoad(engine::Component* requester, AssetLoadInfo info);
+  // A voice pack's request: server file, local file under the heroine's folder.
+  static AssetLoadInfo VoiceInfo(int32_t chara_id, std::string server_file,
+                                 std::string_view local_name, const std::string& ctrl_key,
+                                 Callback callback);
+  // The write-end callback of a _ToDisk bundle: a_callback, then the bundle leaves the key.
+  Callback DropAfterWrite(const std::string& ctrl_key, std::string bank_name, Callback a_callback);
+
   std::shared_ptr<AssetBank> _asset_bank;
+  std::map<std::string, int32_t, std::less<>> _cacheCtrlKeyDict;
 };
 
 // Hands out control keys for windows that open again and again, releasing the oldest once

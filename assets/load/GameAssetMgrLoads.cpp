@@ -35,7 +35,26 @@ bool PlaceInInstall(GameAssetMgr::AssetLoadInfo& info) {
   return true;
 }
 
+// A text id from the server names one bundle (logged when it is not a bare name).
+bool IsBareId(std::string_view id, std::string_view op) {
+  return engine::IsBareName(id, "GameAssetMgr." + std::string(op));
+}
+
 }  // namespace
+
+void GameAssetMgr::StartCharaLoad(engine::Component* requester, int32_t asset_type,
+                                  int32_t chara_id, std::string bank_name,
+                                  const std::string& ctrl_key, int32_t prio, Callback write_end,
+                                  Callback loading_end) {
+  if (chara_id < 0) return;
+  auto info = MakeInfo(asset_type, FileCache::CHARA, CommonConfig::CHARA_CACHE_NO,
+                       std::move(bank_name), ctrl_key);
+  info._prio = prio;
+  info._saveLocalPath = CharaLocalPath(chara_id, info._serverPath, info._isInstall);
+  info._onWriteEndCallback = std::move(write_end);
+  info._onLoadingEndCallback = std::move(loading_end);
+  StartLoadAsset(requester, std::move(info));
+}
 
 void GameAssetMgr::StartLoadAsset_CharaIcon(engine::Component* requester, int32_t chara_id,
                                             int32_t pose, int32_t costume,
@@ -46,12 +65,8 @@ void GameAssetMgr::StartLoadAsset_CharaIcon(engine::Component* requester, int32_
 void GameAssetMgr::StartLoadAsset_CharaIcon2(engine::Component* requester, int32_t chara_id,
                                              int32_t pose, int32_t costume,
                                              const std::string& ctrl_key, int32_t prio) {
-  if (chara_id < 0) return;
-  auto info = MakeInfo(ASSET_TYPE_CHARA_ICON, FileCache::CHARA, CommonConfig::CHARA_CACHE_NO,
-                       GetPath_chara_icon(chara_id, pose, costume), ctrl_key);
-  info._prio = prio;
-  info._saveLocalPath = CharaLocalPath(chara_id, info._serverPath, info._isInstall);
-  StartLoadAsset(requester, std::move(info));
+  StartCharaLoad(requester, ASSET_TYPE_CHARA_ICON, chara_id,
+                 GetPath_chara_icon(chara_id, pose, costume), ctrl_key, prio, {}, {});
 }
 
 void GameAssetMgr::StartLoadAsset_Chara(engine::Component* requester, int32_t chara_id,
@@ -60,27 +75,40 @@ void GameAssetMgr::StartLoadAsset_Chara(engine::Component* requester, int32_t ch
   StartLoadAsset_Chara_Sub(requester, chara_id, pose, costume, ctrl_key);
 }
 
+void GameAssetMgr::StartLoadAsset_Chara_ToMemory(engine::Component* requester, int32_t chara_id,
+                                                 int32_t pose, int32_t costume,
+                                                 const std::string& ctrl_key) {
+  StartLoadAsset_Chara_Sub(requester, chara_id, pose, costume, ctrl_key);
+}
+
 void GameAssetMgr::StartLoadAsset_Chara_Sub(engine::Component* requester, int32_t chara_id,
                                             int32_t pose, int32_t costume,
                                             const std::string& ctrl_key, Callback write_end,
                                             Callback loading_end) {
-  if (chara_id < 0) return;
-  auto info = MakeInfo(ASSET_TYPE_CHARA, FileCache::CHARA, CommonConfig::CHARA_CACHE_NO,
-                       GetPath_chara(chara_id, pose, costume), ctrl_key);
-  info._saveLocalPath = CharaLocalPath(chara_id, info._serverPath, info._isInstall);
-  info._onWriteEndCallback = std::move(write_end);
-  info._onLoadingEndCallback = std::move(loading_end);
-  StartLoadAsset(requester, std::move(info));
+  StartCharaLoad(requester, ASSET_TYPE_CHARA, chara_id, GetPath_chara(chara_id, pose, costume),
+                 ctrl_key, 0, std::move(write_end), std::move(loading_end));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaCutin(engine::Component* requester, int32_t chara_id,
                                              int32_t pose, int32_t costume,
                                              const std::string& ctrl_key) {
-  if (chara_id < 0) return;
-  auto info = MakeInfo(ASSET_TYPE_CHARA_CUTIN, FileCache::CHARA, CommonConfig::CHARA_CACHE_NO,
-                       GetPath_chara_cutin(chara_id, pose, costume), ctrl_key);
-  info._saveLocalPath = CharaLocalPath(chara_id, info._serverPath, info._isInstall);
-  StartLoadAsset(requester, std::move(info));
+  StartLoadAsset_CharaCutin_Sub(requester, chara_id, pose, costume, ctrl_key);
+}
+
+void GameAssetMgr::StartLoadAsset_CharaCutin_ToMemory(engine::Component* requester,
+                                                      int32_t chara_id, int32_t pose,
+                                                      int32_t costume,
+                                                      const std::string& ctrl_key) {
+  StartLoadAsset_CharaCutin_Sub(requester, chara_id, pose, costume, ctrl_key);
+}
+
+void GameAssetMgr::StartLoadAsset_CharaCutin_Sub(engine::Component* requester, int32_t chara_id,
+                                                 int32_t pose, int32_t costume,
+                                                 const std::string& ctrl_key, Callback write_end,
+                                                 Callback loading_end) {
+  StartCharaLoad(requester, ASSET_TYPE_CHARA_CUTIN, chara_id,
+                 GetPath_chara_cutin(chara_id, pose, costume), ctrl_key, 0, std::move(write_end),
+                 std::move(loading_end));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaLeague(engine::Component* requester, int32_t chara_id,
@@ -88,16 +116,17 @@ void GameAssetMgr::StartLoadAsset_CharaLeague(engine::Component* requester, int3
   StartLoadAsset_CharaLeague_Sub(requester, chara_id, ctrl_key);
 }
 
+void GameAssetMgr::StartLoadAsset_CharaLeague_ToMemory(engine::Component* requester,
+                                                       int32_t chara_id,
+                                                       const std::string& ctrl_key) {
+  StartLoadAsset_CharaLeague_Sub(requester, chara_id, ctrl_key);
+}
+
 void GameAssetMgr::StartLoadAsset_CharaLeague_Sub(engine::Component* requester, int32_t chara_id,
                                                   const std::string& ctrl_key, Callback write_end,
                                                   Callback loading_end) {
-  if (chara_id < 0) return;
-  auto info = MakeInfo(ASSET_TYPE_CHARA_LEAGUE, FileCache::CHARA, CommonConfig::CHARA_CACHE_NO,
-                       GetPath_chara_league(chara_id), ctrl_key);
-  info._saveLocalPath = CharaLocalPath(chara_id, info._serverPath, info._isInstall);
-  info._onWriteEndCallback = std::move(write_end);
-  info._onLoadingEndCallback = std::move(loading_end);
-  StartLoadAsset(requester, std::move(info));
+  StartCharaLoad(requester, ASSET_TYPE_CHARA_LEAGUE, chara_id, GetPath_chara_league(chara_id),
+                 ctrl_key, 0, std::move(write_end), std::move(loading_end));
 }
 
 namespace {
@@ -125,6 +154,7 @@ void StartCached(GameAssetMgr& mgr, engine::Component* requester,
 void GameAssetMgr::StartLoadAsset_CharaUniform3(engine::Component* requester,
                                                 std::string_view uniform_id,
                                                 const std::string& ctrl_key) {
+  if (!IsBareId(uniform_id, "StartLoadAsset_CharaUniform3")) return;
   StartCached(*this, requester,
               MakeInfo(ASSET_TYPE_UNIFORM, FileCache::UNIFORM, CommonConfig::UNIFORM_CACHE_NO,
                        GetPath_chara_uniform3(uniform_id), ctrl_key));
@@ -149,6 +179,14 @@ void GameAssetMgr::StartLoadAsset_Item(engine::Component* requester, int32_t ima
   StartCached(*this, requester,
               MakeInfo(ASSET_TYPE_ITEM, FileCache::ITEM, CommonConfig::ITEM_CACHE_NO,
                        GetPath_item(image_id), ctrl_key));
+}
+
+void GameAssetMgr::StartLoadAsset_ScenarioItemAll(engine::Component* requester,
+                                                  int32_t /*scenario_item_id*/,
+                                                  const std::string& ctrl_key) {
+  StartCached(*this, requester,
+              MakeInfo(ASSET_TYPE_ETC, FileCache::ASSETS, CommonConfig::ASSET_CACHE_NO,
+                       "scenario_item/scenario_item", ctrl_key));
 }
 
 void GameAssetMgr::StartLoadAsset_ManageAll(engine::Component* requester, int32_t manage_type_id,
@@ -176,14 +214,39 @@ void GameAssetMgr::StartLoadAsset_EventBanner(engine::Component* requester, int3
 
 void GameAssetMgr::StartLoadAsset_Ssp(engine::Component* requester, std::string_view ssp_id,
                                       const std::string& ctrl_key) {
+  if (!IsBareId(ssp_id, "StartLoadAsset_Ssp")) return;
   StartInstalled(*this, requester,
                  MakeInfo(ASSET_TYPE_SSP, FileCache::SSP, CommonConfig::SSP_CACHE_NO,
                           GetPath_ssp(ssp_id), ctrl_key, false));
 }
 
+void GameAssetMgr::StartLoadAsset_LeagueSSPAll(engine::Component* requester,
+                                               const std::string& ctrl_key) {
+  StartInstalled(*this, requester,
+                 MakeInfo(ASSET_TYPE_SSP, FileCache::INVALID, CommonConfig::SSP_CACHE_NO,
+                          "ssp5/league_ssp", ctrl_key, false));
+}
+
+void GameAssetMgr::StartLoadAsset_LeaguePKSSPAll(engine::Component* requester,
+                                                 const std::string& ctrl_key) {
+  StartInstalled(*this, requester,
+                 MakeInfo(ASSET_TYPE_SSP, FileCache::INVALID, CommonConfig::SSP_CACHE_NO,
+                          "ssp5/league_pk_ssp", ctrl_key, false));
+}
+
+void GameAssetMgr::StartLoadAsset_ScoutSSP(engine::Component* requester,
+                                           std::string_view scout_ssp_id,
+                                           const std::string& ctrl_key) {
+  if (!IsBareId(scout_ssp_id, "StartLoadAsset_ScoutSSP")) return;
+  StartInstalled(*this, requester,
+                 MakeInfo(ASSET_TYPE_SSP, FileCache::INVALID, CommonConfig::SSP_CACHE_NO,
+                          GetPath_ScoutSsp(scout_ssp_id), ctrl_key, false));
+}
+
 void GameAssetMgr::StartLoadAsset_LeagueSkillSSP(engine::Component* requester,
                                                  std::string_view skill_type_name,
                                                  int32_t effect_id, const std::string& ctrl_key) {
+  if (!IsBareId(skill_type_name, "StartLoadAsset_LeagueSkillSSP")) return;
   StartCached(*this, requester,
               MakeInfo(ASSET_TYPE_SSP, FileCache::SSP, CommonConfig::SSP_CACHE_NO,
                        GetPath_LeagueSkillSsp(skill_type_name, effect_id), ctrl_key, false));

@@ -1,7 +1,7 @@
 #include "assets/load/LoadingQueue.h"
 
-#include "core/GameMgr.h"
-#include "core/GameMgrSceneBehaviour.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "engine/io/Log.h"
 
 namespace GameLib {

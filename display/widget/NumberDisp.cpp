@@ -4,12 +4,12 @@
 #include "data/UserData.h"
 #include "display/DisplayServices.h"
 #include "display/text/TextUnit.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/io/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
-#include "net/panel/ErrorPanelButton.h"
+#include "ui/touch/ButtonAction.h"
 
 void NumberDisp::Awake() {
   if (_textUnit) return;
@@ -28,7 +28,7 @@ void NumberDisp::Start() {
     }
   }
   if (engine::SceneObject* back = self->Find("own_heart_back")) {
-    if (auto* button = back->GetComponent<ErrorPanelButton>())
+    if (auto* button = back->GetComponent<ButtonAction>())
       button->SetActionFunction([] { DisplayServices::Get().OpenVirtualCurrencyWindow(-1); });
   }
   updateDisp();

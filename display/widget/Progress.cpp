@@ -6,13 +6,13 @@
 #include "display/ChildPath.h"
 #include "display/DisplayServices.h"
 #include "display/widget/ProgressDrawObj.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
-#include "net/panel/ErrorPanelButton.h"
+#include "ui/touch/ButtonAction.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void Progress::CompletionStep() {
 void Progress::ErrorPopupStep() {
   SetShown(_error_panel, true);
   auto bind = [this](const engine::ObjRef<engine::SceneObject>& obj, std::string scene) {
-    auto* button = obj ? obj->GetComponent<ErrorPanelButton>() : nullptr;
+    auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr;
     if (!button) return;
     std::shared_ptr<GameLib::InstallMgr> mgr = _install_mgr;
     button->SetActionFunction([mgr, scene = std::move(scene)] {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/draw/Material.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -19,6 +19,11 @@ Drawable::Drawable(const Drawable& other)
 void Drawable::SetSharedMaterial(std::shared_ptr<Material> material) {
   _material = std::move(material);
   _own_material = false;
+}
+
+float Drawable::addWhite() const {
+  if (!_material) return 0.0f;
+  return std::clamp(_material->GetFloat("_AddWhiteVal", 0.0f), 0.0f, 1.0f);
 }
 
 Material* Drawable::material() {

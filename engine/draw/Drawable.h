@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -61,6 +61,9 @@ class Drawable : public Component {
 
   // The material shared with other drawables; null for plain drawing.
   const std::shared_ptr<Material>& sharedMaterial() const { return _material; }
+  // The material's "_AddWhiteVal" clamped to 0..1 (0 without a material): how far the
+  // drawing moves toward white.
+  float addWhite() const;
   void SetSharedMaterial(std::shared_ptr<Material> material);
   // This drawable's own material: a copy of the shared one made on first use, so setting its
   // values changes no other drawable. Null while there is no shared material.

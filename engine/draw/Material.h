@@ -10,9 +10,9 @@
 namespace engine {
 
 // Drawing settings a drawable may carry: a shader name and named float values (the buttons'
-// press flash sets "_AddWhiteVal", 0..1). The draw pass does not apply them yet: they are
-// kept and read back. Shipped materials are JSON files "materials/<path>.json" under the
-// resources root:
+// press flash sets "_AddWhiteVal", 0..1). The draw pass applies "_AddWhiteVal" (the picture
+// moves toward white by that share after its tint); other values are kept and read back. Shipped
+// materials are JSON files "materials/<path>.json" under the resources root:
 //   {"shader": "Sprites/Default", "floats": {"_AddWhiteVal": 0}}
 class Material {
  public:

@@ -13,16 +13,17 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/draw/Camera.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/draw/Drawable.h"
 #include "engine/Engine.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Drawable.h"
+#include "engine/draw/Texture.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/WindowEvents.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
-#include "engine/text/TextLayout.h"
-#include "engine/draw/Texture.h"
-#include "engine/input/WindowEvents.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,45 @@ SDL_Rect ToDeviceRect(const Rect& r, int screen_height) {
   const int y0 = static_cast<int>(std::lround(screen_height - (r.y + r.h)));
   const int y1 = static_cast<int>(std::lround(screen_height - r.y));
   return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+         outer.y + outer.h >= inner.y + inner.h;
+}
+
+// One camera's viewport in device px and whether its background fill shows.
+struct CameraFill {
+  SDL_Rect clip;
+  bool clears;
+  bool seen;
+};
+
+// A fill that a later camera's fill wholly covers is painted over before the frame ends,
+// whatever was drawn between, so it is left out (a camera that draws nothing under the main
+// camera would otherwise clear the screen twice a frame).
+std::vector<CameraFill> SeenFills(const std::vector<Camera*>& cameras, int width, int height) {
+  const SDL_Rect screen{0, 0, width, height};
+  std::vector<CameraFill> fills;
+  fills.reserve(cameras.size());
+  for (const Camera* camera : cameras) {
+    CameraFill f{ToDeviceRect(camera->pixelRect(), height), false, false};
+    SDL_Rect on_screen{};
+    if (f.clip.w > 0 && f.clip.h > 0 && SDL_IntersectRect(&f.clip, &screen, &on_screen) == SDL_TRUE)
+      f.clip = on_screen;
+    f.clears = camera->clearFlags() == CameraClearFlags::SolidColor ||
+               camera->clearFlags() == CameraClearFlags::Skybox;
+    fills.push_back(f);
+  }
+  for (size_t i = 0; i < fills.size(); ++i) {
+    fills[i].seen = fills[i].clears &&
+                    std::none_of(fills.begin() + static_cast<std::ptrdiff_t>(i) + 1, fills.end(),
+                                 [&](const CameraFill& later) {
+                                   return later.clears && later.clip.w > 0 && later.clip.h > 0 &&
+                                          Covers(later.clip, fills[i].clip);
+                                 });
+  }
+  return fills;
 }
 
 }  // namespace
@@ -150,39 +190,40 @@ void Renderer::PumpEvents() {
 
 void Renderer::DrawFrame() {
   DrawScene();
+  if (_engine) RunGuiPass(*this, *_engine);
   if (_window) SDL_RenderPresent(_device);
   if (++_frame % kSweepEvery == 0) SweepTextPictures();
 }
 
 void Renderer::DrawScene() {
   const std::vector<Camera*> cameras = _engine ? Camera::AllCameras() : std::vector<Camera*>{};
-  auto clears = [](const Camera* camera) {
-    return camera->clearFlags() == CameraClearFlags::SolidColor ||
-           camera->clearFlags() == CameraClearFlags::Skybox;
-  };
-  // Black bars, unless the first camera clears the whole screen anyway.
-  const SDL_Rect first =
-      cameras.empty() ? SDL_Rect{} : ToDeviceRect(cameras.front()->pixelRect(), _height);
+  const std::vector<CameraFill> fills = SeenFills(cameras, _width, _height);
+  _fills_last_frame = 0;
   SDL_RenderSetClipRect(_device, nullptr);
   SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
-  if (cameras.empty() || !clears(cameras.front()) || first.x > 0 || first.y > 0 ||
-      first.x + first.w < _width || first.y + first.h < _height) {
+  // Black bars, unless a camera fills the whole screen anyway.
+  if (std::none_of(fills.begin(), fills.end(), [this](const CameraFill& f) {
+        return f.clears && Covers(f.clip, SDL_Rect{0, 0, _width, _height});
+      })) {
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
     SDL_RenderClear(_device);
+    ++_fills_last_frame;
   }
   if (!_engine) return;
 
   CollectDrawables();
-  for (Camera* camera : cameras) {
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Camera* camera = cameras[i];
     const Rect view = camera->pixelRect();
-    const SDL_Rect clip = ToDeviceRect(view, _height);
+    const SDL_Rect clip = fills[i].clip;
     if (clip.w <= 0 || clip.h <= 0) continue;
     SDL_RenderSetClipRect(_device, &clip);
-    if (clears(camera)) {
+    if (fills[i].seen) {
       const Color bg = camera->backgroundColor();
       SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(_device, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
       SDL_RenderFillRect(_device, &clip);
+      ++_fills_last_frame;
     }
     if (_target) {
       SDL_RenderFlush(_device);  // the fill lands before the pictures drawn over it
@@ -286,6 +327,7 @@ void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const 
   q.tint[1] = ToByte(quad.color.g);
   q.tint[2] = ToByte(quad.color.b);
   q.tint[3] = ToByte(quad.color.a);
+  q.add_white = ToByte(quad.add_white);
   _quads.Draw(pixels, q);
 }
 
@@ -298,6 +340,14 @@ void Renderer::Blit(SDL_Texture* t, const SDL_Rect& src, int texture_width, int 
     const int flip =
         (quad.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (quad.flip_y ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_device, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (quad.add_white > 0) {
+      // The brightening as a second, additive copy of the picture.
+      const Uint8 w = ToByte(quad.add_white);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+      SDL_SetTextureColorMod(t, w, w, w);
+      SDL_RenderCopyExF(_device, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
     return;
   }
   // Turned pictures go as two textured triangles: far cheaper than a rotated copy on the

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/text/Font.h"
-#include "engine/math/Math.h"
 #include "engine/draw/SoftwareQuads.h"
 #include "engine/draw/SortingLayers.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "engine/math/Math.h"
+#include "engine/text/Font.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -46,6 +46,7 @@ struct DeviceQuad {
   bool flip_x = false;
   bool flip_y = false;
   Color color = Color::White();
+  float add_white = 0;  // 0..1 toward white after the tint (a material's "_AddWhiteVal")
 };
 
 // The one SDL drawing back end: a window with SDL's renderer, or headless an offscreen surface
@@ -75,6 +76,8 @@ class Renderer {
   bool SavePNG(const std::string& path);
   // A pixel of the last drawn frame, in screen px (y up, origin bottom-left).
   Color ReadPixel(int x, int y);
+  // Screen clears and camera background fills of the last drawn frame.
+  int fillsLastFrame() const { return _fills_last_frame; }
 
   SortingLayers& sortingLayers() { return _sorting_layers; }
   Fonts& fonts() { return _fonts; }
@@ -135,6 +138,7 @@ class Renderer {
   int _height = 0;
   Engine* _engine = nullptr;
   int _frame = 0;
+  int _fills_last_frame = 0;
   SortingLayers _sorting_layers;
   Fonts _fonts;
   SpriteLibrary _sprites;

@@ -28,20 +28,30 @@ uint32_t Over(uint32_t d, uint32_t s) {
   return Div255Lanes(rb) | Div255Lanes(ag) << 8;
 }
 
-// A colour multiplied channel by channel (the tint), rounded down like SDL's modulation.
+// A colour multiplied channel by channel (the tint), rounded down like SDL's modulation, then
+// moved toward white by the add-white share (alpha kept).
 class Tint {
  public:
-  explicit Tint(const std::uint8_t t[4]) : _r(t[0]), _g(t[1]), _b(t[2]), _a(t[3]) {}
-  bool white() const { return (_r & _g & _b & _a) == 255; }
+  Tint(const std::uint8_t t[4], std::uint8_t add_white)
+      : _r(t[0]), _g(t[1]), _b(t[2]), _a(t[3]), _w(add_white) {}
+  bool white() const { return (_r & _g & _b & _a) == 255 && _w == 0; }
 
   uint32_t operator()(uint32_t s) const {
     const uint32_t rb = ((s >> 16) & 255) * _r << 16 | (s & 255) * _b;
     const uint32_t ag = (s >> 24) * _a << 16 | ((s >> 8) & 255) * _g;
-    return Div255Lanes(rb) | Div255Lanes(ag) << 8;
+    const uint32_t c = Div255Lanes(rb) | Div255Lanes(ag) << 8;
+    return _w == 0 ? c : AddWhite(c);
   }
 
  private:
-  uint32_t _r, _g, _b, _a;
+  uint32_t AddWhite(uint32_t c) const {
+    const uint32_t inv = ~c & 0xFF00FFu, inv_g = (~c >> 8) & 0xFFu;
+    const uint32_t rb = (c & 0xFF00FFu) + (Div255Lanes(inv * _w) & 0xFF00FFu);
+    const uint32_t g = ((c >> 8) & 0xFFu) + ((inv_g * _w) / 255u);
+    return (c & 0xFF000000u) | rb | g << 8;
+  }
+
+  uint32_t _r, _g, _b, _a, _w;
 };
 
 // A texel as 0xAARRGGBB: words are that already, coverage bytes are white.
@@ -190,7 +200,7 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const int64_t dv = ToFixed(t_edge.k * q.src_h);
   const int64_t half = smooth ? (1 << (kFixed - 1)) : 0;  // filtering samples texel centres
   const int max_x = q.src_w - 1, max_y = q.src_h - 1;
-  const Tint tint(q.tint);
+  const Tint tint(q.tint, q.add_white);
 
   const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
                           static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;

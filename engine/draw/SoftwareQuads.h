@@ -29,6 +29,9 @@ struct SoftwareQuad {
   int src_w = 0;
   int src_h = 0;
   std::uint8_t tint[4] = {255, 255, 255, 255};  // r, g, b, a
+  // After the tint the colour moves toward white by add_white / 255 (a material's
+  // "_AddWhiteVal"; the buttons' press look).
+  std::uint8_t add_white = 0;
 };
 
 // Draws pictures straight into a 0xAARRGGBB surface for the headless screen: SDL's software

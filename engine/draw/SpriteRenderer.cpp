@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -51,6 +51,7 @@ void SpriteRenderer::Draw(const DrawContext& context) {
   quad.flip_x = flip_x;
   quad.flip_y = flip_y;
   quad.color = _color;
+  quad.add_white = addWhite();
   context.renderer->DrawTexture(*_sprite->texture(), _sprite->rect(), quad);
 }
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw/Canvas.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/draw/Canvas.h"
 #include "engine/draw/RectTransform.h"
 #include "engine/draw/Renderer.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -72,6 +72,7 @@ void UIImage::Draw(const DrawContext& context) {
   quad.flip_x = scale.x < 0;
   quad.flip_y = scale.y < 0;
   quad.color = _color;
+  quad.add_white = addWhite();
   context.renderer->DrawTexture(*sprite->texture(), src, quad);
 }
 

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "engine/input/BoxCollider2D.h"
-#include "engine/io/Log.h"
 #include "engine/input/Physics2D.h"
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -95,34 +96,38 @@ bool Input::GetKeyUp(Key key) const {
 }
 
 void Input::PointerDown(Vec2 screen, int fingerId) {
-  _queue.push_back({Event::Kind::Down, screen, fingerId, Key::Unknown});
+  _queue.push_back({Event::Kind::Down, screen, fingerId, Key::Unknown, {}});
 }
 void Input::PointerMove(Vec2 screen, int fingerId) {
-  _queue.push_back({Event::Kind::Move, screen, fingerId, Key::Unknown});
+  _queue.push_back({Event::Kind::Move, screen, fingerId, Key::Unknown, {}});
 }
 void Input::PointerUp(Vec2 screen, int fingerId) {
-  _queue.push_back({Event::Kind::Up, screen, fingerId, Key::Unknown});
+  _queue.push_back({Event::Kind::Up, screen, fingerId, Key::Unknown, {}});
 }
 void Input::KeyDown(Key key) {
-  _queue.push_back({Event::Kind::KeyDown, {}, 0, key});
+  _queue.push_back({Event::Kind::KeyDown, {}, 0, key, {}});
+}
+void Input::TextInput(std::string_view utf8) {
+  _queue.push_back({Event::Kind::Text, {}, 0, Key::Unknown, SanitizeUtf8(utf8)});
 }
 void Input::KeyUp(Key key) {
-  _queue.push_back({Event::Kind::KeyUp, {}, 0, key});
+  _queue.push_back({Event::Kind::KeyUp, {}, 0, key, {}});
 }
 
 void Input::ReleaseAll() {
   _queue.clear();
   for (const Touch& t : _touches)
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
-      _queue.push_back({Event::Kind::Up, t.position, t.fingerId, Key::Unknown});
+      _queue.push_back({Event::Kind::Up, t.position, t.fingerId, Key::Unknown, {}});
   for (size_t i = 0; i < kKeyCount; ++i)
-    if (_key_held[i]) _queue.push_back({Event::Kind::KeyUp, {}, 0, static_cast<Key>(i)});
+    if (_key_held[i]) _queue.push_back({Event::Kind::KeyUp, {}, 0, static_cast<Key>(i), {}});
 }
 
 void Input::BeginFrame() {
   std::fill(_key_down.begin(), _key_down.end(), 0);
   std::fill(_key_up.begin(), _key_up.end(), 0);
   _pointer_down = _pointer_up = false;
+  _input_string.clear();
   std::erase_if(_touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -140,6 +145,9 @@ void Input::BeginFrame() {
 
 void Input::Apply(const Event& e) {
   switch (e.kind) {
+    case Event::Kind::Text:
+      _input_string += e.text;
+      return;
     case Event::Kind::KeyDown: {
       size_t k = KeyIndex(e.key);
       if (!_key_held[k]) _key_down[k] = 1;

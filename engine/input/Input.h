@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -138,6 +140,8 @@ class Input {
   bool GetKeyUp(Key key) const;
   // A touch or the primary pointer ended during this frame.
   bool anyTouchEnded() const { return _pointer_up; }
+  // The text typed during this frame (UTF-8, in order), for text fields.
+  const std::string& inputString() const { return _input_string; }
 
   // --- event injection (window pump, tests) -------------------------------------------------
   void PointerDown(Vec2 screen, int fingerId = 0);
@@ -145,6 +149,8 @@ class Input {
   void PointerUp(Vec2 screen, int fingerId = 0);
   void KeyDown(Key key);
   void KeyUp(Key key);
+  // Text typed (the window's text-input events); invalid UTF-8 is replaced.
+  void TextInput(std::string_view utf8);
   // Drops every held touch and key (focus lost).
   void ReleaseAll();
 
@@ -156,10 +162,11 @@ class Input {
 
  private:
   struct Event {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp } kind;
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text } kind;
     Vec2 position;
     int finger = 0;
     Key key = Key::Unknown;
+    std::string text;
   };
   void Apply(const Event& e);
   void DeliverPress(Vec2 screen);
@@ -173,6 +180,7 @@ class Input {
   bool _pointer_down = false;
   bool _pointer_up = false;
   bool _pointer_known = false;
+  std::string _input_string;
   std::vector<uint8_t> _key_held;
   std::vector<uint8_t> _key_down;
   std::vector<uint8_t> _key_up;

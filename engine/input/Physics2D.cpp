@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/input/BoxCollider2D.h"
 #include "engine/draw/Camera.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -32,7 +32,10 @@ void SortTopmostFirst(std::vector<Candidate>& list) {
   });
 }
 
-std::vector<Candidate> Collect(Vec2 world, uint32_t mask, float minZ, float maxZ, bool screen) {
+// Hittable colliders on the mask's layers with z in [minZ, maxZ] that `hit` accepts.
+template <class Hit>
+std::vector<Candidate> CollectWhere(const Hit& hit, uint32_t mask, float minZ, float maxZ,
+                                    bool screen) {
   std::vector<Candidate> out;
   World* w = CurrentWorld();
   if (!w) return out;
@@ -44,11 +47,16 @@ std::vector<Candidate> Collect(Vec2 world, uint32_t mask, float minZ, float maxZ
     if (screen && layer == Layers::kIgnoreRaycast) continue;
     float z = c->gameObject()->position().z;
     if (z < minZ || z > maxZ) continue;
-    if (!c->OverlapPoint(world)) continue;
+    if (!hit(*c)) continue;
     out.push_back({c, z, key ? key(*c) : 0});
   }
   SortTopmostFirst(out);
   return out;
+}
+
+std::vector<Candidate> Collect(Vec2 world, uint32_t mask, float minZ, float maxZ, bool screen) {
+  return CollectWhere([world](const Collider2D& c) { return c.OverlapPoint(world); }, mask, minZ,
+                      maxZ, screen);
 }
 
 }  // namespace
@@ -106,6 +114,18 @@ Collider2D* Physics2D::OverlapPoint(Vec2 world, uint32_t layerMask, float minZ, 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world, uint32_t layerMask) {
   std::vector<Collider2D*> out;
   for (const Candidate& c : Collect(world, layerMask, -INFINITY, INFINITY, false))
+    out.push_back(c.collider);
+  return out;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, uint32_t layerMask) {
+  const Rect box{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+  auto overlaps = [&box](const Collider2D& c) {
+    const Rect b = c.bounds();
+    return b.x <= box.x + box.w && box.x <= b.x + b.w && b.y <= box.y + box.h && box.y <= b.y + b.h;
+  };
+  std::vector<Collider2D*> out;
+  for (const Candidate& c : CollectWhere(overlaps, layerMask, -INFINITY, INFINITY, false))
     out.push_back(c.collider);
   return out;
 }

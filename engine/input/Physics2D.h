@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/scene/Layers.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -42,6 +42,10 @@ class Physics2D {
                                   float minZ = -std::numeric_limits<float>::infinity(),
                                   float maxZ = std::numeric_limits<float>::infinity());
   static std::vector<Collider2D*> OverlapPointAll(Vec2 world, uint32_t layerMask = kAllLayers);
+  // Every collider on the mask's layers whose box touches the box of `size` centred on
+  // `center` (world units; edges count), topmost first.
+  static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size,
+                                                uint32_t layerMask = kAllLayers);
 
   // Draw-order key of a collider's object (the drawing code installs one: sorting layer and
   // order of its renderer). Higher is on top. Empty: no key.

@@ -86,6 +86,9 @@ bool PumpWindowEvents(Engine& engine, int screen_height) {
       case SDL_KEYUP:
         if (ToKey(e.key.keysym.sym) != Key::Unknown) input.KeyUp(ToKey(e.key.keysym.sym));
         break;
+      case SDL_TEXTINPUT:
+        input.TextInput(e.text.text);
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();

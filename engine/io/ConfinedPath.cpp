@@ -82,4 +82,14 @@ std::optional<std::string> ConfinedPath(std::string_view folder, std::string_vie
   return std::nullopt;
 }
 
+bool IsBareName(std::string_view name, std::string_view user) {
+  const bool bare = !name.empty() && name != "." && name != ".." &&
+                    name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  if (!bare && !user.empty()) {
+    LogError(std::string(user) + ": refused the name \"" + Printable(name) +
+             "\": not a bare file name");
+  }
+  return bare;
+}
+
 }  // namespace engine

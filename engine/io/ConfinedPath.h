@@ -22,4 +22,9 @@ std::optional<std::string> ConfinedPath(std::string_view folder, std::string_vie
 
 inline constexpr std::size_t kMaxConfinedNameBytes = 1024;
 
+// True for a bare file name from data: not empty, not "." or "..", no '/', '\\' or NUL, so it
+// names one entry of whatever folder it is put in. A refused name is logged as
+// "<user>: refused the name "<name>": not a bare file name"; an empty `user` logs nothing.
+bool IsBareName(std::string_view name, std::string_view user = {});
+
 }  // namespace engine

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "engine/input/BoxCollider2D.h"
 #include "engine/Engine.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/time/RoutineScheduler.h"
 
@@ -177,7 +177,10 @@ void World::DestroyComponentNow(Component* c) {
 void World::AddComponentSlot(Component* c) {
   c->_slot = _components.size();
   _components.push_back(c);
-  if (auto* col = dynamic_cast<Collider2D*>(c)) _colliders.push_back(col);
+  if (auto* col = dynamic_cast<Collider2D*>(c)) {
+    _collider_slots[col] = _colliders.size();
+    _colliders.push_back(col);
+  }
 }
 
 void World::RemoveComponentSlot(Component* c) {
@@ -185,7 +188,18 @@ void World::RemoveComponentSlot(Component* c) {
     _components[c->_slot] = nullptr;
     _components_dirty = true;
   }
-  if (auto* col = dynamic_cast<Collider2D*>(c)) std::erase(_colliders, col);
+  if (auto* col = dynamic_cast<Collider2D*>(c)) {
+    auto slot = _collider_slots.find(col);
+    if (slot == _collider_slots.end()) return;
+    // The last one takes its place: a destroy costs O(1) however many colliders there are.
+    const size_t at = slot->second;
+    _collider_slots.erase(slot);
+    if (at + 1 < _colliders.size()) {
+      _colliders[at] = _colliders.back();
+      _collider_slots[_colliders[at]] = at;
+    }
+    _colliders.pop_back();
+  }
 }
 
 void World::FlushDestroys() {

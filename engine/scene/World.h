@@ -35,6 +35,7 @@ class World {
   const std::vector<SceneObject*>& roots() const { return _roots; }
   // Creation order; slots of destroyed components read nullptr until the end of the frame.
   const std::vector<Component*>& components() const { return _components; }
+  // Live colliders in no set order (hit tests order what they find themselves).
   const std::vector<Collider2D*>& colliders() const { return _colliders; }
   size_t objectCount() const { return _objects.size(); }
 
@@ -52,9 +53,6 @@ class World {
   // awaken it).
   void HoldLifecycle() { ++_hold; }
   void ReleaseLifecycle(SceneObject* builtRoot);
-
-  void RegisterCollider(Collider2D* c);
-  void UnregisterCollider(Collider2D* c);
 
   uint64_t NextSerial() { return ++_serial; }
   bool IsDestroyPending(const SceneObject* obj) const;
@@ -75,6 +73,7 @@ class World {
   std::vector<ObjRef<SceneObject>> _destroy_objects;
   std::vector<ObjRef<Component>> _destroy_components;
   std::vector<Collider2D*> _colliders;
+  std::unordered_map<const Collider2D*, size_t> _collider_slots;  // place in _colliders
   uint64_t _next_id = 0;
   uint64_t _serial = 0;
   int _hold = 0;

@@ -2,6 +2,8 @@
 // sanitising.
 #include "engine/text/Utf8.h"
 
+#include <simdjson.h>
+
 #include <cstdint>
 
 namespace engine {
@@ -107,18 +109,10 @@ void AppendCharacter(std::string& out, char32_t cp) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-  std::size_t bad = 0;
-  for (std::size_t i = 0; i < bytes.size();) {
-    // ASCII runs are the common case in records.
-    if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::size_t n = SequenceAt(bytes, i, bad);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
+  // The JSON library's vector check: the same rules (no overlongs, surrogates or code points
+  // past U+10FFFF), many times faster than a loop over sequences on the megabyte texts of
+  // masters and responses.
+  return simdjson::validate_utf8(bytes.data(), bytes.size());
 }
 
 std::string SanitizeUtf8(std::string_view bytes) {

@@ -77,15 +77,15 @@ void Tween::Value(SceneObject* target, Vec3 from, Vec3 to, TweenSettings setting
 void Tween::Stop(SceneObject* target, std::string_view name) {
   if (!target) return;
   if (TweenHost* host = target->GetComponent<TweenHost>()) {
-    for (auto& item : host->_items)
-      if (item.name == name) item.ended = true;
+    for (auto& item : *host->_items)
+      if (item.name == name) host->End(item);
   }
 }
 
 void Tween::StopAll(SceneObject* target) {
   if (!target) return;
   if (TweenHost* host = target->GetComponent<TweenHost>()) {
-    for (auto& item : host->_items) item.ended = true;
+    for (auto& item : *host->_items) host->End(item);
   }
 }
 
@@ -93,7 +93,7 @@ int Tween::Count(const SceneObject* target, std::string_view name) {
   if (!target) return 0;
   const TweenHost* host = target->GetComponent<TweenHost>();
   if (!host) return 0;
-  return static_cast<int>(std::count_if(host->_items.begin(), host->_items.end(), [&](auto& i) {
+  return static_cast<int>(std::count_if(host->_items->begin(), host->_items->end(), [&](auto& i) {
     return !i.ended && (name.empty() || i.name == name);
   }));
 }
@@ -109,7 +109,8 @@ void TweenHost::OnDisable() {
 
 void TweenHost::OnDestroy() {
   Unregister();
-  _items.clear();
+  _items = std::make_shared<Items>();  // a Tick running now keeps the old list to its end
+  _ended = 0;
 }
 
 void TweenHost::Unregister() {
@@ -119,8 +120,20 @@ void TweenHost::Unregister() {
 }
 
 void TweenHost::Add(Item item) {
-  if (!_ticking) _items.remove_if([](const Item& i) { return i.ended; });
-  _items.push_back(std::move(item));
+  // Swept only once ended items are the larger part, so an add costs O(1) amortised.
+  if (!_ticking && _ended * 2 > _items->size()) Sweep();
+  _items->push_back(std::move(item));
+}
+
+void TweenHost::End(Item& item) {
+  if (item.ended) return;
+  item.ended = true;
+  ++_ended;
+}
+
+void TweenHost::Sweep() {
+  _items->remove_if([](const Item& i) { return i.ended; });
+  _ended = 0;
 }
 
 void TweenHost::Tick() {
@@ -129,11 +142,12 @@ void TweenHost::Tick() {
   const double delta = engine->clock().delta;
   const auto life = lifeToken();  // a notice may destroy this host
   _ticking = true;
-  for (auto it = _items.begin(); it != _items.end(); ++it) {
+  const std::shared_ptr<Items> items = _items;
+  for (auto it = items->begin(); it != items->end(); ++it) {
     if (!Advance(*it, delta) && !life->alive) return;
   }
   _ticking = false;
-  _items.remove_if([](const Item& i) { return i.ended; });
+  if (_ended > 0) Sweep();
 }
 
 bool TweenHost::Advance(Item& item, double delta) {
@@ -147,8 +161,7 @@ bool TweenHost::Advance(Item& item, double delta) {
     step = std::max(item.delay_elapsed - item.delay, 0.0);
     item.started = true;
     if (item.on_start) {
-      auto on_start = item.on_start;  // the notice may stop or add tweens
-      on_start();
+      item.on_start();  // it may stop or add tweens, or destroy this host
       if (!life->alive || item.ended) return false;
     }
   }
@@ -160,14 +173,13 @@ bool TweenHost::Advance(Item& item, double delta) {
                    item.dims > 1 ? Ease(item.ease, item.from.y, item.to.y, u) : 0.0f,
                    item.dims > 2 ? Ease(item.ease, item.from.z, item.to.z, u) : 0.0f};
   if (item.on_update) {
-    auto on_update = item.on_update;
-    on_update(value);
+    item.on_update(value);
     if (!life->alive || item.ended) return false;
   }
   if (!pass_done) return true;
   switch (item.loop) {
     case LoopType::none:
-      item.ended = true;
+      End(item);
       break;
     case LoopType::pingPong:
       item.reverse = !item.reverse;
@@ -176,8 +188,7 @@ bool TweenHost::Advance(Item& item, double delta) {
       item.pass_elapsed = std::max(item.pass_elapsed - item.duration, 0.0);
   }
   if (item.on_complete) {
-    auto on_complete = item.on_complete;
-    on_complete();
+    item.on_complete();
     if (!life->alive) return false;
   }
   return !item.ended;

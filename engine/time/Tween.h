@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Easing.h"
-#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -93,12 +94,19 @@ class TweenHost : public Component {
     std::function<void(Vec3)> on_update;
   };
   void Add(Item item);
+  // Marks an item over; it leaves the list at the next sweep.
+  void End(Item& item);
+  void Sweep();
   void Tick();
   // One tick of one item; false once it has ended.
   bool Advance(Item& item, double delta);
   void Unregister();
 
-  std::list<Item> _items;  // stable while notices start or stop tweens
+  using Items = std::list<Item>;  // stable while notices start or stop tweens
+  // Shared with a running Tick, so that a notice destroying this host does not free the
+  // notice being run; so notices are called in place, not copied per step.
+  std::shared_ptr<Items> _items = std::make_shared<Items>();
+  size_t _ended = 0;  // ended items still in _items
   int _ticker = 0;
   bool _ticking = false;  // ended items stay in the list until the pass is over
 };

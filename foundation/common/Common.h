@@ -7,6 +7,7 @@
 // structs (one header and .cpp each); this class only joins them, so `Common::X` reaches every
 // member. To add a group, write its struct in its own header and list it here.
 
+#include "foundation/common/CommonAnim.h"
 #include "foundation/common/CommonConfig.h"
 #include "foundation/common/CommonCounters.h"
 #include "foundation/common/CommonDraws.h"
@@ -25,7 +26,8 @@ class Common : public CommonConfig,
                public CommonCounters,
                public CommonDraws,
                public CommonHitTests,
-               public CommonScreen {
+               public CommonScreen,
+               public CommonAnim {
  public:
   Common() = delete;
 };

@@ -427,8 +427,9 @@ std::vector<Dict> TextRecords(const N& root) {
   return out;
 }
 
-std::optional<Dict> ConvertText(std::string_view text, Form form, std::string* error) {
-  auto root = Json::detail::ParseDom(text, error);
+std::optional<Dict> ConvertText(std::string_view text, Form form, std::string* error,
+                                std::size_t readable = 0) {
+  auto root = Json::detail::ParseDom(text, error, readable);
   if (!root) return std::nullopt;
   return Convert(DomNode(*root), form, error);
 }
@@ -447,6 +448,11 @@ std::optional<Dict> CommonJson::JsonData2DictionaryEx(std::string_view a_json_da
 std::optional<Dict> CommonJson::JsonData2DictionaryEx2(std::string_view a_json_data,
                                                        std::string* error) {
   return ConvertText(a_json_data, Form::Record2, error);
+}
+
+std::optional<Dict> CommonJson::ConvertHeldText(std::string_view text, std::size_t readable,
+                                                std::string* error) {
+  return ConvertText(text, Form::Record, error, readable);
 }
 
 std::optional<Dict> CommonJson::ConvertParsed(const Value& parsed, CommonJson::Form form,

@@ -37,6 +37,13 @@ struct CommonJson {
                                                    std::string* error = nullptr) {
     return ConvertParsed(a_json_data, Form::Record, error);
   }
+  // A master text held in a string: with spare capacity for the parser's padding it is read
+  // where it lies, not copied first.
+  template <std::same_as<std::string> S>
+  static std::optional<Dict> JsonData2DictionaryEx(const S& a_json_data,
+                                                   std::string* error = nullptr) {
+    return ConvertHeldText(a_json_data, a_json_data.capacity() + 1, error);
+  }
 
   // Array elements keyed by index: null stays null, a nested array becomes a nested index
   // record, an object a converted record, anything else keeps its JSON type (int32 / int64 /
@@ -69,5 +76,7 @@ struct CommonJson {
 
  private:
   static std::optional<Dict> ConvertParsed(const Value& parsed, Form form, std::string* error);
+  static std::optional<Dict> ConvertHeldText(std::string_view text, std::size_t readable,
+                                             std::string* error);
   static std::vector<Dict> TextRecordsParsed(const Value& parsed);
 };

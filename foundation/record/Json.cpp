@@ -14,11 +14,14 @@ namespace Json {
 
 namespace detail {
 
-std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error) {
+std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error,
+                                               std::size_t readable) {
   // One parser per thread: readers also run on the master-data loading thread.
   thread_local simdjson::dom::parser parser;
   simdjson::dom::element root;
-  const auto code = parser.parse(text.data(), text.size(), true).get(root);
+  // A copy of a large master text costs a pass and its page faults.
+  const bool padded = readable >= text.size() + simdjson::SIMDJSON_PADDING;
+  const auto code = parser.parse(text.data(), text.size(), !padded).get(root);
   if (code != simdjson::SUCCESS) {
     if (error) *error = std::string("JSON: ") + simdjson::error_message(code);
     return std::nullopt;
@@ -118,7 +121,12 @@ void AppendReal(Real v, std::string& out) {
 }  // namespace
 
 std::optional<Value> Parse(std::string_view text, std::string* error) {
-  auto root = detail::ParseDom(text, error);
+  return ParseReadable(text, 0, error);
+}
+
+std::optional<Value> ParseReadable(std::string_view text, std::size_t readable,
+                                   std::string* error) {
+  auto root = detail::ParseDom(text, error, readable);
   if (!root) return std::nullopt;
   return FromDom(*root);
 }

@@ -13,7 +13,10 @@
 namespace Json::detail {
 
 // The document root, valid until the next call on the same thread. A document whose tree
-// would pass its DecodeBudget is refused like malformed text.
-std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error);
+// would pass its DecodeBudget is refused like malformed text. `readable`: how many bytes from
+// text.data() may be read (a string's capacity); when that covers the parser's padding the
+// text is parsed where it lies, else it is first copied to a padded buffer.
+std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error,
+                                               std::size_t readable = 0);
 
 }  // namespace Json::detail

@@ -94,6 +94,28 @@ std::size_t SlotsFor(std::size_t count, std::size_t least) {
   return capacity;
 }
 
+// Takes the entry at `position` out of the index and moves the later positions down one, as
+// erasing it from the entries will: no rebuild, so a run of erasures on a large dictionary
+// stays linear in its size. Probe runs are closed up by backward shifting (no tombstones).
+void UnindexPosition(const Dict::Entries& entries, std::uint32_t* index, std::uint32_t position) {
+  const std::size_t mask = index[0];
+  std::uint32_t* slots = index + 1;
+  std::size_t hole = HashKey(entries[position].first) & mask;
+  while (slots[hole] != position + 1) hole = (hole + 1) & mask;
+  for (std::size_t next = (hole + 1) & mask; slots[next] != 0; next = (next + 1) & mask) {
+    const std::size_t home = HashKey(entries[slots[next] - 1].first) & mask;
+    // The entry at `next` may fill the hole unless its home lies cyclically after the hole.
+    if (((next - home) & mask) >= ((next - hole) & mask)) {
+      slots[hole] = slots[next];
+      hole = next;
+    }
+  }
+  slots[hole] = 0;
+  for (std::size_t slot = 0; slot <= mask; ++slot) {
+    if (slots[slot] > position + 1) --slots[slot];
+  }
+}
+
 }  // namespace
 
 Dict::Dict(const Dict& other) : _entries(other._entries) {
@@ -245,8 +267,10 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
 bool Dict::Erase(std::string_view key) {
   const std::uint32_t position = FindPosition(key);
   if (position == kNoEntry) return false;
+  if (std::uint32_t* index = _index.load(std::memory_order_relaxed)) {
+    UnindexPosition(_entries, index, position);
+  }
   _entries.erase(_entries.begin() + position);
-  DropIndex();  // positions moved; rebuilt on the next lookup
   return true;
 }
 

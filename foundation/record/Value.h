@@ -93,7 +93,8 @@ class Dict {
 
   Entries _entries;
   // Slot 0 holds the mask (capacity - 1); slots 1.. hold entry position + 1, 0 when free.
-  // Null until a lookup needs it, and again after an erase or when an insertion outgrows it.
+  // Null until a lookup needs it, and again when an insertion outgrows it (an erase updates
+  // it in place).
   mutable std::atomic<std::uint32_t*> _index{nullptr};
 };
 

@@ -6,10 +6,25 @@
 #include "engine/io/Log.h"
 #include "foundation/common/CommonDraws.h"
 #include "foundation/common/CommonHitTests.h"
+#include "foundation/record/NumberText.h"
 #include "match/sim/Def.h"
 #include "match/sim/LeagueUtil.h"
 
 namespace LeagueGame2 {
+
+LeaguePitch::LeaguePitch(int32_t seed) : _rand(seed) {
+  _ball.Startup(this);
+  for (TeamAI& team_ai : _team_ai_ary) team_ai.Startup(this);
+}
+
+bool LeaguePitch::IsPlayMode_SemiAuto() const {
+  return _league_play_mode == LEAGUE_PLAY_MODE::SEMI_AUTO ||
+         _league_play_mode == LEAGUE_PLAY_MODE::SEMI_AUTO_ARCHE_LUNE;
+}
+
+bool LeaguePitch::IsInputAutoSelect(const Chara& chara) const {
+  return chara.IsEnemy() || IsPlayMode_SemiAuto();
+}
 
 std::string LeaguePitch::CreateSide(
     bool is_enemy, const std::vector<std::shared_ptr<StdChara::CharaDataEx>>& cards) {
@@ -119,7 +134,7 @@ Chara* LeaguePitch::GetTargetTeamKeeper(const Chara& chara) const {
 }
 
 engine::Vec2 LeaguePitch::GetGoalPos(const Chara& chara) const {
-  return chara.GetGoalDir_X(1.0f) > 0.0f ? Def::GOAL_POS[1] : Def::GOAL_POS[0];
+  return chara.GetGoalPos();
 }
 
 const FormationData* LeaguePitch::GetFormationData(bool is_enemy, int32_t gk_start_index) const {
@@ -189,7 +204,75 @@ Chara* LeaguePitch::GetFind_NearChara_FormationPos(float x, float y, bool is_ene
                  [](const Chara& c) { return c.GetFormationPos(); });
 }
 
+Chara* LeaguePitch::GetFind_NearChara(const Chara& my_chara, bool is_enemy) const {
+  const engine::Vec2 p = my_chara.GetPos();
+  return GetFind_NearChara_Pos(p.x, p.y, is_enemy, {&my_chara});
+}
+
+Chara* LeaguePitch::GetFind_NearActionChara_Pos(float x, float y, bool is_enemy,
+                                                const std::vector<const Chara*>& exclude) const {
+  std::vector<Chara*> pool;
+  for (Chara* c : is_enemy ? _enemy_ary : _player_ary) {
+    if (c->IsAction()) pool.push_back(c);
+  }
+  return Nearest(pool, {x, y}, exclude, [](const Chara& c) { return c.GetPos(); });
+}
+
+int32_t LeaguePitch::GetCntChara_FromCircle(float pos_x, float pos_y, float r,
+                                            bool is_enemy) const {
+  int32_t n = 0;
+  for (const Chara* c : is_enemy ? _enemy_ary : _player_ary) {
+    if (c->IsAction() && CommonHitTests::IsHitCircle2Point({pos_x, pos_y}, r, c->GetPos())) ++n;
+  }
+  return n;
+}
+
+Chara* LeaguePitch::GetFindChara_formLgManId(int32_t lg_man_id) const {
+  for (Chara* c : _chara_list) {
+    if (c->GetLgManId() == lg_man_id) return c;
+  }
+  return nullptr;
+}
+
+Chara* LeaguePitch::GetFindChara_fromStrLgManId(const std::string& lg_man_id_str) const {
+  const std::optional<int32_t> id = NumberText::ParseInt32(lg_man_id_str);
+  return id ? GetFindChara_formLgManId(*id) : nullptr;
+}
+
+Chara* LeaguePitch::GetFindPlayer_fromGlobalManId(const std::string& global_man_id,
+                                                  bool is_all_player) const {
+  if (is_all_player) {
+    const int32_t index = GetAllPlayerAryIndex(global_man_id);
+    return index >= 0 ? _all[0][static_cast<std::size_t>(index)].get() : nullptr;
+  }
+  for (Chara* c : _player_ary) {
+    if (c->GetGlobalManId() == global_man_id) return c;
+  }
+  return nullptr;
+}
+
+Chara* LeaguePitch::GetFindEnemy(int32_t man_id, bool is_all_enemy) const {
+  if (is_all_enemy) {
+    for (const auto& c : _all[1]) {
+      if (c->GetManId() == man_id) return c.get();
+    }
+    return nullptr;
+  }
+  for (Chara* c : _enemy_ary) {
+    if (c->GetManId() == man_id) return c;
+  }
+  return nullptr;
+}
+
+int32_t LeaguePitch::GetAllPlayerAryIndex(const std::string& global_man_id) const {
+  for (std::size_t i = 0; i < _all[0].size(); ++i) {
+    if (_all[0][i]->GetGlobalManId() == global_man_id) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
 std::array<Chara*, 2> LeaguePitch::GetKickOffCharaAry(bool is_enemy_team) const {
+  if (_is_tutorial_mode && _player_ary.size() == 11) return {_player_ary[10], _player_ary[9]};
   Chara* first = GetFind_NearChara_FormationPos(525.0f, 340.0f, is_enemy_team, {});
   return {first, GetFind_NearChara_FormationPos(525.0f, 340.0f, is_enemy_team, {first})};
 }
@@ -221,6 +304,12 @@ void LeaguePitch::ResetStopCntCharaAll() {
 int32_t LeaguePitch::GetTotalBtlPoint(bool is_enemy) const {
   int32_t total = 0;
   for (const auto& c : _all[is_enemy ? 1 : 0]) total += c->GetBtlPoint();
+  return total;
+}
+
+int32_t LeaguePitch::GetTotalBtlPointBase(bool is_enemy) const {
+  int32_t total = 0;
+  for (const auto& c : _all[is_enemy ? 1 : 0]) total += c->GetBtlPointBase();
   return total;
 }
 

@@ -15,12 +15,26 @@
 #include "match/sim/Ball.h"
 #include "match/sim/Chara.h"
 #include "match/sim/LeagueContext.h"
+#include "match/sim/ai/TeamAI.h"
 
 namespace LeagueGame2 {
 
 class LeaguePitch : public LeagueContext {
  public:
-  explicit LeaguePitch(int32_t seed) : _rand(seed) { _ball.Startup(this); }
+  enum class LEAGUE_PLAY_MODE : int32_t {
+    MANUAL = 0,
+    SEMI_AUTO = 1,
+    SKIP = 2,
+    SEMI_AUTO_ARCHE_LUNE = 3
+  };
+  enum TEAM_STRATEGY : int32_t {
+    CENTRAL_BREAK_THROUGH = 0,
+    SIDE_ATTACK_UPPER = 1,
+    SIDE_ATTACK_LOWER = 2,
+    TEAM_STRATEGY_MAX = 3
+  };
+
+  explicit LeaguePitch(int32_t seed);
 
   // LeagueContext.
   KstRandom& GetRand() override { return _rand; }
@@ -36,6 +50,30 @@ class LeaguePitch : public LeagueContext {
     return chara.IsEnemy() ? _player_ary : _enemy_ary;
   }
   engine::Vec3 GetBallPos() const override { return _ball.GetPos(); }
+  Chara* GetBallChara() const override { return _ball.GetParent(); }
+  engine::Vec2 GetGoalCenterPos(const Chara& chara, float randam_pt_val) override;
+  bool IsSecondHalf() const override { return _is_second_half; }
+  bool IsFirstMove() const override { return _is_first_move; }
+  bool IsInputAutoSelect(const Chara& chara) const override;
+  bool IsNormalAiVer2() const override { return _enable_normal_ai_ver2; }
+  bool IsEnableSPAction2() const override { return _is_enable_sp_action; }
+  bool IsArcheLuneEvent() const override { return _is_arche_lune_event; }
+  void SetArcheLuneEvent(bool is_event) { _is_arche_lune_event = is_event; }
+  // The turn loop's progress and phase.
+  float GetTurnCntNormalize() const override { return _turn_cnt_normalize; }
+  bool IsTurnPhase_NextQuick() const override { return _is_turn_phase_next_quick; }
+  void SetTurnState(float turn_cnt_normalize, bool is_next_quick) {
+    _turn_cnt_normalize = turn_cnt_normalize;
+    _is_turn_phase_next_quick = is_next_quick;
+  }
+  int32_t GetTeamScore(int32_t team_id) const override { return _team_score[team_id == 0 ? 0 : 1]; }
+  void SetTeamScore(int32_t team_id, int32_t score) { _team_score[team_id == 0 ? 0 : 1] = score; }
+  int32_t GetLeagueAiSkillUsePer() const override { return _ai_skill_use_per; }
+  void SetLeagueAiSkillUsePer(int32_t per) { _ai_skill_use_per = per; }
+  TeamAI& GetTeamAI(int32_t team_id) override { return _team_ai_ary[team_id == 0 ? 0 : 1]; }
+  CharaPresenter* GetCharaPresenter() override { return _chara_presenter; }
+  // What shows the players; none in a match run without a window.
+  void SetCharaPresenter(CharaPresenter* presenter) { _chara_presenter = presenter; }
   // The user's side follows its switch; the opponent uses SP skills on one draw in ten and
   // always has the full points.
   bool IsEnableSPAction(const Chara& chara) override;
@@ -44,6 +82,16 @@ class LeaguePitch : public LeagueContext {
   void SetSPPoint(int32_t point) { _sp_point = point; }
 
   void Set1PWinForce(bool force) { _is_1p_win_force = force; }
+  void SetSecondHalf(bool is_second_half) { _is_second_half = is_second_half; }
+  void SetFirstMove(bool is_first_move) { _is_first_move = is_first_move; }
+  // The opening tutorial's scripted match: its kick-off pair is fixed.
+  void SetTutorialMode(bool is_tutorial_mode) { _is_tutorial_mode = is_tutorial_mode; }
+  void SetLeaguePlayMode(LEAGUE_PLAY_MODE mode) { _league_play_mode = mode; }
+  bool IsPlayMode_SemiAuto() const;
+  bool IsEnableArcheLuneAi() const override {
+    return _league_play_mode == LEAGUE_PLAY_MODE::SEMI_AUTO_ARCHE_LUNE;
+  }
+  void SetEnableNormalAiVer2(bool enable) { _enable_normal_ai_ver2 = enable; }
   void SetGameSpeedRate(float rate) { _game_speed_rate = rate; }
   void SetStaminaRate(bool is_enemy, float rate) {
     (is_enemy ? _stamina_rate_2p : _stamina_rate_1p) = rate;
@@ -59,9 +107,56 @@ class LeaguePitch : public LeagueContext {
   void SetupSides(const FormationSlots& player_slots, const FormationSlots& enemy_slots,
                   bool is_atk_right);
 
+  // Kick-off line-up on the sides' slots for the current directions: the kicking side's field
+  // players 150 forward but in their own half, nobody in the centre circle, then the
+  // push-apart.
+  void ResetTeamPos(const FormationSlots& player_slots, const FormationSlots& enemy_slots,
+                    bool is_enemy_start);
+  // Contact step of a movement frame, when someone holds the ball: the holder's pressure flag.
+  void update_pressure_check();
+  // The holder's contacts, ahead of its direction of movement or not (abreast is behind);
+  // none for a keeper. Frozen opponents and keepers never count.
+  struct CharaHit {
+    std::vector<Chara*> front;
+    std::vector<Chara*> back;
+  };
+  CharaHit tmp_GetCharaHit(const Chara& holder) const;
+  // The contacts an encounter is played with: the longer list (behind on a tie), at most
+  // three and never exactly three. Empty when nobody touches the holder.
+  struct Encount {
+    bool is_front = false;
+    std::vector<Chara*> charas;
+  };
+  Encount GetEncount(const Chara& holder) const;
+  // Pushes overlapping field players apart to 40 (keepers are not pushed, the holder takes
+  // no part); positions only, targets stay.
+  void UpdateCharaBoundingPos();
+  // The user's side attacks right: every player's goal direction follows.
+  void SetAtkRight(bool is_atk_right);
+
+  // Team strategies (side 0 the user's). The same strategy again changes nothing unless
+  // forced; the opponent's is only stored.
+  void SetTeamStrategy(int32_t a_strategy, int32_t team_id, bool a_force);
+  int32_t GetTeamStrategy(int32_t team_id) const override {
+    return team_id == 0 ? _team_strategy : _team_strategy_enemy;
+  }
+  // The button cycle: front, upper wing, lower wing, front.
+  static int32_t GetTeamStrategyNext(int32_t a_strategy);
+  static bool IsSideAttack_fromStrategy(int32_t a_strategy);
+  // A wing strategy in a semi-automatic mode.
+  bool IsSideAttack() const;
+  // A new holder: every strategy node goes; a holder of the user's side under a wing strategy
+  // starts the side attack.
+  void OnChangeBallChara(const Chara* chara);
+  // The holder runs the wing; the side's forwards (or up to three midfielders) wait before
+  // the goal.
+  void tmp_CreateCharaStrategy_SideAttack(int32_t a_strategy);
+  void ClearCharaStrategy();
+  // The strategy nodes' routines, once per frame.
+  void UpdateAINodes();
+
   // Ball.
   Ball& GetBall() { return _ball; }
-  Chara* GetBallChara() const { return _ball.GetParent(); }
   // Takes the ball from everyone; a player on neither on-pitch array gets nothing.
   void SetBallChara(Chara* chara);
   void SetBallLostCharaAll();
@@ -74,15 +169,15 @@ class LeaguePitch : public LeagueContext {
   const std::vector<Chara*>& GetPlayerAry() const { return _player_ary; }
   const std::vector<Chara*>& GetEnemyAry() const { return _enemy_ary; }
   const std::vector<Chara*>& GetAllCharaList() const { return _chara_list; }
+  const std::vector<std::unique_ptr<Chara>>& GetAllAry(bool is_enemy) const {
+    return _all[is_enemy ? 1 : 0];
+  }
   Chara* GetMyTeamKeeper(const Chara& chara) const;
   Chara* GetTargetTeamKeeper(const Chara& chara) const;
   bool IsAtkRight() const { return _is_atk_right; }
   engine::Vec2 GetGoalPos(const Chara& chara) const;
   // Slot of a side by keeper-first index; null outside 0..10.
   const FormationData* GetFormationData(bool is_enemy, int32_t gk_start_index) const;
-  // The aiming point 50 in front of the attacked goal; with randam_pt_val 1 or more a random
-  // point around it (two draws).
-  engine::Vec2 GetGoalCenterPos(const Chara& chara, float randam_pt_val);
   // The half the player's side attacks (x above 525 attacking right, 525 or less left).
   static bool IsBallTargetField_Pos(const Chara& chara, float pos_x, float pos_y);
   // Nearest by squared distance; the earlier in the array wins a tie.
@@ -90,7 +185,22 @@ class LeaguePitch : public LeagueContext {
                                const std::vector<const Chara*>& exclude) const;
   Chara* GetFind_NearChara_FormationPos(float x, float y, bool is_enemy,
                                         const std::vector<const Chara*>& exclude) const;
-  // The kicking side's two players whose slots lie nearest the centre spot.
+  Chara* GetFind_NearChara(const Chara& my_chara, bool is_enemy) const;
+  Chara* GetFind_NearActionChara_Pos(float x, float y, bool is_enemy,
+                                     const std::vector<const Chara*>& exclude) const;
+  // Players free to act within r of the point (r itself included).
+  int32_t GetCntChara_FromCircle(float pos_x, float pos_y, float r, bool is_enemy) const;
+  // Finders: the first match in array order, null (or -1) when none.
+  Chara* GetFindChara_formLgManId(int32_t lg_man_id) const;
+  Chara* GetFindChara_fromStrLgManId(const std::string& lg_man_id_str) const;
+  Chara* GetFindPlayer_fromGlobalManId(const std::string& global_man_id, bool is_all_player) const;
+  Chara* GetFindPlayerChara_fromGlobalManId(const std::string& global_man_id) const {
+    return GetFindPlayer_fromGlobalManId(global_man_id, true);
+  }
+  Chara* GetFindEnemy(int32_t man_id, bool is_all_enemy) const;
+  int32_t GetAllPlayerAryIndex(const std::string& global_man_id) const;
+  // The kicking side's two players whose slots lie nearest the centre spot (in the tutorial
+  // the user's slots 10 and 9, whoever kicks off).
   std::array<Chara*, 2> GetKickOffCharaAry(bool is_enemy_team) const;
   // Players free to act on the passing line (never the receiver or a keeper), nearest the
   // passer first.
@@ -102,6 +212,7 @@ class LeaguePitch : public LeagueContext {
       const std::vector<const Chara*>& not_chara_list) const;
   void ResetStopCntCharaAll();
   int32_t GetTotalBtlPoint(bool is_enemy) const;
+  int32_t GetTotalBtlPointBase(bool is_enemy) const;
 
   static float GetMapX(float x) { return x * 0.002247619f; }
   static float GetMapY(float y) { return y * -0.001764706f; }
@@ -116,6 +227,20 @@ class LeaguePitch : public LeagueContext {
   float _stamina_rate_2p = 1.0f;
   bool _is_enable_sp_action = true;
   int32_t _sp_point = 0;
+  bool _is_second_half = false;
+  bool _is_first_move = true;
+  int32_t _ai_skill_use_per = 0;
+  bool _is_arche_lune_event = false;
+  float _turn_cnt_normalize = 0.0f;
+  bool _is_turn_phase_next_quick = false;
+  std::array<int32_t, 2> _team_score{};
+  bool _is_tutorial_mode = false;
+  int32_t _team_strategy = CENTRAL_BREAK_THROUGH;
+  int32_t _team_strategy_enemy = CENTRAL_BREAK_THROUGH;
+  LEAGUE_PLAY_MODE _league_play_mode = LEAGUE_PLAY_MODE::MANUAL;
+  bool _enable_normal_ai_ver2 = false;
+  std::array<TeamAI, 2> _team_ai_ary;
+  CharaPresenter* _chara_presenter = nullptr;
 
   std::array<std::vector<std::unique_ptr<Chara>>, 2> _all;  // user's side, opponent
   std::vector<Chara*> _player_ary;

@@ -16,6 +16,7 @@ class Dict;
 class SkillData;
 class SkillDataActive;
 class SkillDataParamUp;
+class SkillDataSubPassive;
 namespace StdChara {
 class CharaDataEx;
 }
@@ -23,8 +24,10 @@ class CharaDataEx;
 namespace LeagueGame2 {
 
 class Ball;
+class CharaAI;
 class CmdNode;
 class FormationData;
+enum class POSITION_CATEGORY : int32_t;
 enum class POSITION_TYPE : int32_t;
 class LeagueContext;
 
@@ -32,6 +35,21 @@ class Chara {
  public:
   // Bits of the halves a player took part in.
   enum PLAY_GAME_FLAG : int32_t { NONE = 0, FIRST = 1, SECOND = 2 };
+  // Conditions a pass candidate may be asked to meet (GetPassListEx).
+  enum PASS_FLG : int32_t {
+    PASS_FLG_NONE = 0,
+    NOTSAFE = 1,
+    SAFE = 2,
+    UP = 4,
+    DOWN = 8,
+    FRONT = 16,
+    BACK = 32,
+    SIDE_AREA_UP = 64,
+    SIDE_AREA_DOWN = 128,
+    SHOOT_RANGE = 256,
+    FORCE_SHOOT_RANGE = 512,
+    SAFE_PASS = 1024,
+  };
 
   explicit Chara(bool is_enemy);
   virtual ~Chara();
@@ -40,6 +58,10 @@ class Chara {
 
   void SetLeague(LeagueContext* league) { _league = league; }
   bool IsEnemy() const { return _is_enemy; }
+  // 0 for the user's side, 1 for the opponent.
+  int32_t GetTeamId() const { return _is_enemy ? 1 : 0; }
+  // member index, in-match id, name and class, joined by ":".
+  std::string ToString() const;
 
   // Binds the player to the match and draws its AI individual value (one draw, always).
   void Init(LeagueContext* league);
@@ -53,6 +75,16 @@ class Chara {
   int32_t GetManId() const { return _man_id; }
   const std::string& GetName() const { return _name; }
   int32_t GetCharaId() const { return _chara_id; }
+  int32_t GetRare() const { return _rare; }
+  // The card's "{user id}-{man id}"; empty without a card.
+  std::string GetGlobalManId() const;
+  // The card's costume for the cut-in; a card without one shows 99 on the opponent side.
+  int32_t GetCostumeCutin() const;
+  // Asset control key of a player's cut-in: "LeagueGame2_chara_{id}_{seed}".
+  static std::string GetWorkAssetCtrlKey(int32_t lg_man_id, int32_t seed);
+  std::string GetWorkAssetCtrlKey(int32_t seed) const {
+    return GetWorkAssetCtrlKey(_lg_man_id, seed);
+  }
   float GetAiIndividualVal() const { return _ai_individual_val; }
   const std::vector<const SkillDataActive*>& GetActiveTypeSkillList() const {
     return _active_type_skill_list;
@@ -77,8 +109,10 @@ class Chara {
   const SkillDataActive* GetSkill_SP_PassCut();
   const SkillDataActive* GetSkill_SP_Catch();
   const SkillDataActive* GetSkill_SP_Punching();
-  // Whether the player may shoot from where it stands (the AI's side-attack veto comes with
-  // the player AI). The stamina check looks up both SP shoot skills, always.
+  // No shot while running a side attack to the corner, unless the newer normal AI is on.
+  bool IsShoot() const;
+  // Whether the player may shoot from where it stands. The stamina check looks up both SP
+  // shoot skills, always.
   bool IsShootRange(bool is_stamina_check, float range_scale);
   // Uses of an active skill in this match, kept per player: several players may share
   // one skill record.
@@ -105,6 +139,7 @@ class Chara {
   void AddFan(int32_t val) { _fan += val; }
   int32_t GetFan() const { return _fan; }
   void AddBallGetCnt();
+  void ResetKickOff() { _ball_get_cnt = 0; }
   int32_t GetBallGetCnt() const { return _ball_get_cnt; }
   int32_t GetTotalBallGetCnt() const { return _total_ball_get_cnt; }
   void AddShootCnt(bool success);
@@ -152,14 +187,29 @@ class Chara {
   float GetSkillStaminaUseRateAddVal() const { return _skill_stamina_use_rate_add_val; }
   void ResetParamBaseAddVal();
   virtual void PreUpdate() { ResetParamBaseAddVal(); }
+  // Once per frame after every player's PreUpdate: the sub-passive effects, then what shows
+  // the player follows it.
+  virtual void UpdateFrame();
+  // Sub-passive skills: each node that applies this half, on an owner that has an aptitude
+  // for its slot, adds to its targets of either side.
+  void tmp_UpdateParamAddVal();
+  void tmp_UpdateParamAddVal_formSubPassiveSkill(const SkillDataSubPassive& skill);
 
   // Onto the pitch on a slot (an empty slot made and owned by the player when none is given).
   void Startup(const FormationData* slot);
   // The card's aptitude level for the position its slot has in the formation master; 0
   // without a card, a master row or an aptitude entry for that position.
   int32_t GetCalcPositionProperLv() const;
-  // After a position change: 1 + 0.05 x the aptitude level.
+  // After a position change: a new AI and 1 + 0.05 x the aptitude level.
   void UpdateInvolved_WithPositonChanage();
+  void ResetCharaAI();
+  CharaAI* GetCharaAI() const { return _ai.get(); }
+  // The slot's values; FW, FW_CF and "FW_CF" without a slot.
+  POSITION_CATEGORY GetPositionCategory() const;
+  POSITION_TYPE GetPositionType() const;
+  std::string GetAiName() const;
+  // Shows the mini-map dot for the 11 on the pitch.
+  void UpdateMapActive();
   void SetBounusProperRate(float rate) { _bounus_proper_rate = rate; }
   float GetBounusProperRate() const { return _bounus_proper_rate; }
 
@@ -201,6 +251,8 @@ class Chara {
   engine::Vec2 GetPos() const { return _pos; }
   engine::Vec2 GetPosOld() const { return _pos_old; }
   void SetPos(engine::Vec2 pos) { _pos = _target_pos = pos; }
+  // Moves the player where it stands, leaving where it heads (the push-apart).
+  void SetPosKeepTarget(engine::Vec2 pos) { _pos = pos; }
   engine::Vec2 GetTargetPos() const { return _target_pos; }
   void SetTergetPos(engine::Vec2 pos) { _target_pos = pos; }
   void SetFormationData(const FormationData* slot) { _formation_data = slot; }
@@ -213,6 +265,19 @@ class Chara {
   // across the pitch scaled.
   engine::Vec2 GetFormationPos_Offset(float offset_x, float line_scale_y) const;
   bool IsKeeper() const;
+  void ClampPos();
+  // The corners of the attacked goal line on the player's left and right, and its centre.
+  float GetLeftSideDir_Y(float scale) const { return -GetGoalDir_X(scale); }
+  float GetRightSideDir_Y(float scale) const { return GetGoalDir_X(scale); }
+  engine::Vec2 GetLeftSideTargetPos() const;
+  engine::Vec2 GetRightSizeTargetPos() const;
+  engine::Vec2 GetGoalPos() const;
+  engine::Vec2 GetGoalCenterPos(float randam_pt_val);
+  bool IsTeamBall() const;
+  void SetPressure(bool pressure) { _is_pressure = pressure; }
+  bool IsPressure() const { return _is_pressure; }
+  // Developer status lines: holder mark, name, stop count, stamina, pressure and the AI.
+  std::string GetText() const;
 
   // Movement.
   void SetStopCnt(int32_t frames) { _stop_cnt = static_cast<float>(frames); }
@@ -221,7 +286,15 @@ class Chara {
   bool IsFreeze() const { return _stop_cnt > 0.0f; }
   // Free to take part in a contact, a pass cut or a shot block.
   bool IsAction() const { return _stop_cnt <= 0.0f && _stamina >= 1; }
-  // One step of full length towards the target (none within 5 units), clamped to the pitch.
+  void Reset() { _stop_cnt = 0.0f; }
+  // The AI's step of a movement frame: it chooses the target.
+  void Update_PreMove();
+  void Update_InterruptEvent();
+  void Update_Event();
+  // The runner after a pass-and-go keeps heading for its dribble target.
+  void SetAdvanceLock(int32_t frames);
+  // One step of full length towards the target (none within 5 units, the AI's onside clamp
+  // first), clamped to the pitch.
   void Update_Move(bool is_plain_speed);
   // After a dribble battle: a step of BTL_WARP_LEN towards the attacked goal.
   void SetPos_BtlWarp();
@@ -242,6 +315,11 @@ class Chara {
   // Pass candidates (front: positive ahead, negative behind, 0 any).
   std::vector<Chara*> GetPassList(int32_t front_dir, bool is_keeper_ok, bool is_offside) const;
   std::vector<Chara*> GetCornerKickPassList(bool is_keeper_ok) const;
+  // Candidates of the list (the whole own side when null) that meet exactly the requested
+  // PASS_FLG bits, or the forced shoot range when that is requested; never one offside, always
+  // within pass range, each once, in list order. The shoot-range bits may draw.
+  std::vector<Chara*> GetPassListEx(const std::vector<Chara*>* list, int32_t flags,
+                                    float safe_range, bool is_keeper_ok);
   // Asked of the receiver. With no keeper or no line player on the other side the receiver
   // is onside.
   bool IsCalcOffside() const;
@@ -255,12 +333,15 @@ class Chara {
   // Set exactly while the ball's holder is this player.
   void SetBall(Ball* ball) { _ball = ball; }
   Ball* GetBall() const { return _ball; }
+  bool IsBall() const { return _ball != nullptr; }
 
   // Duel state of the current event.
   int32_t GetCondition() const { return _condition; }
   void SetCondition(int32_t v) { _condition = v; }
   const CmdNode* GetCmdNode() const { return _cmd_node; }
   void SetCmdNode(const CmdNode* node) { _cmd_node = node; }
+  void ResetCmdNode() { _cmd_node = nullptr; }
+  void BeginEventTern() { _cmd_node = nullptr; }
   void SetCmdSuccessPer(int32_t per) { _cmd_success_per = per; }
   int32_t GetCmdSuccessPer() const { return _cmd_success_per; }
   void SetCmdSuccess(bool success) { _cmd_success = success; }
@@ -329,6 +410,8 @@ class Chara {
   const std::vector<Chara*>& TargetTeam() const;
 
   std::unique_ptr<FormationData> _own_formation_data;
+  std::unique_ptr<CharaAI> _ai;
+  bool _is_pressure = false;
   engine::Vec2 _pos;
   engine::Vec2 _pos_old;
   engine::Vec2 _target_pos;

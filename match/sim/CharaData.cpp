@@ -12,10 +12,12 @@
 #include "engine/io/Log.h"
 #include "foundation/common/CommonDraws.h"
 #include "match/sim/Chara.h"
+#include "match/sim/CharaPresenter.h"
 #include "match/sim/Def.h"
 #include "match/sim/FormationData.h"
 #include "match/sim/LeagueContext.h"
 #include "match/sim/LeagueUtil.h"
+#include "match/sim/ai/CharaAI.h"
 
 namespace LeagueGame2 {
 
@@ -84,7 +86,30 @@ void Chara::SetSkillList(std::vector<std::shared_ptr<SkillData>> skills) {
       LeagueUtil::GetCalcCharaShootRangeBase(static_cast<float>(GetShootBase(true)));
 }
 
+std::string Chara::ToString() const {
+  return std::to_string(_member_index) + ":" + std::to_string(_lg_man_id) + ":" + _name + ":" +
+         (_is_enemy ? "LeagueGame2.Enemy" : "LeagueGame2.Player");
+}
+
+std::string Chara::GetGlobalManId() const {
+  return _chara_data_ex != nullptr ? _chara_data_ex->GetGlobalManId() : std::string();
+}
+
+int32_t Chara::GetCostumeCutin() const {
+  const int32_t costume = _chara_data_ex != nullptr ? _chara_data_ex->_costume : 0;
+  if (costume != 0) return costume;
+  return _is_enemy ? 99 : 0;
+}
+
+std::string Chara::GetWorkAssetCtrlKey(int32_t lg_man_id, int32_t seed) {
+  return std::string(LeagueContext::ASSET_KEY) + "_chara_" + std::to_string(lg_man_id) + "_" +
+         std::to_string(seed);
+}
+
 void Chara::Startup(const FormationData* slot) {
+  if (_league != nullptr && _league->GetCharaPresenter() != nullptr) {
+    _league->GetCharaPresenter()->OnStartup(*this);
+  }
   if (slot == nullptr) {
     _own_formation_data = std::make_unique<FormationData>();
     slot = _own_formation_data.get();
@@ -106,7 +131,31 @@ int32_t Chara::GetCalcPositionProperLv() const {
 }
 
 void Chara::UpdateInvolved_WithPositonChanage() {
+  ResetCharaAI();
   _bounus_proper_rate = 1.0f + 0.05f * static_cast<float>(GetCalcPositionProperLv());
+}
+
+void Chara::ResetCharaAI() {
+  _ai = CharaAI::CreateCharaAI(_league, this, _ai_individual_val);
+}
+
+POSITION_CATEGORY Chara::GetPositionCategory() const {
+  return _formation_data != nullptr ? _formation_data->GetPositionCategory()
+                                    : POSITION_CATEGORY::FW;
+}
+
+POSITION_TYPE Chara::GetPositionType() const {
+  return _formation_data != nullptr ? _formation_data->GetPositionType() : POSITION_TYPE::FW_CF;
+}
+
+std::string Chara::GetAiName() const {
+  return _formation_data != nullptr ? _formation_data->GetAiName() : "FW_CF";
+}
+
+void Chara::UpdateMapActive() {
+  if (_league != nullptr && _league->GetCharaPresenter() != nullptr) {
+    _league->GetCharaPresenter()->UpdateMapActive(*this);
+  }
 }
 
 void Chara::AddSkillUseCount(const SkillDataActive& skill) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/record/NumberText.h"
 #include "match/sim/Chara.h"
+#include "match/sim/CharaPresenter.h"
 #include "match/sim/Def.h"
 #include "match/sim/FormationData.h"
 #include "match/sim/LeagueContext.h"
+#include "match/sim/ai/CharaAI.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -54,6 +57,66 @@ bool Chara::IsKeeper() const {
          _formation_data->GetPositionCategory() == POSITION_CATEGORY::GK;
 }
 
+void Chara::ClampPos() {
+  _pos.x = std::clamp(_pos.x, 0.0f, Def::FIELD_WID);
+  _pos.y = std::clamp(_pos.y, 0.0f, Def::FIELD_HEI);
+}
+
+engine::Vec2 Chara::GetLeftSideTargetPos() const {
+  return GetGoalDir_X(1.0f) > 0.0f ? Def::SIDE_POS1[0] : Def::SIDE_POS2[1];
+}
+
+engine::Vec2 Chara::GetRightSizeTargetPos() const {
+  return GetGoalDir_X(1.0f) > 0.0f ? Def::SIDE_POS1[1] : Def::SIDE_POS2[0];
+}
+
+engine::Vec2 Chara::GetGoalPos() const {
+  return GetGoalDir_X(1.0f) > 0.0f ? Def::GOAL_POS[1] : Def::GOAL_POS[0];
+}
+
+engine::Vec2 Chara::GetGoalCenterPos(float randam_pt_val) {
+  if (_league != nullptr) return _league->GetGoalCenterPos(*this, randam_pt_val);
+  const engine::Vec2 goal = GetGoalPos();
+  return {goal.x - GetGoalDir_X(50.0f), goal.y};
+}
+
+bool Chara::IsTeamBall() const {
+  const Chara* holder = _league != nullptr ? _league->GetBallChara() : nullptr;
+  return holder != nullptr && holder->GetTeamId() == GetTeamId();
+}
+
+std::string Chara::GetText() const {
+  std::string text = (_ball != nullptr ? "\u25cf" : "") + std::string(" [ ") + _name + " ] " +
+                     NumberText::FormatFloat(_stop_cnt) + "\n";
+  text += "Stam: " + std::to_string(_stamina) + " / " + std::to_string(_stamina_max) +
+          "  press:" + (_is_pressure ? "True" : "False") + "\n";
+  if (_ai != nullptr) text += _ai->GetText();
+  return text + "\n";
+}
+
+void Chara::UpdateFrame() {
+  tmp_UpdateParamAddVal();
+  if (_league != nullptr && _league->GetCharaPresenter() != nullptr) {
+    _league->GetCharaPresenter()->OnUpdateFrame(*this);
+  }
+}
+
+void Chara::Update_PreMove() {
+  if (_ai != nullptr) _ai->Update();
+}
+
+void Chara::Update_InterruptEvent() {
+  if (_ai != nullptr) _ai->Update_InterruptEvent();
+}
+
+void Chara::Update_Event() {
+  if (_ai != nullptr) _ai->Update_Event();
+}
+
+void Chara::SetAdvanceLock(int32_t frames) {
+  if (_ai != nullptr) _ai->SetAdvanceLock(frames);
+}
+
 void Chara::Update_Move(bool is_plain_speed) {
   if (_stop_cnt > 0.0f) {
     _stop_cnt -= _league != nullptr ? _league->GetGameSpeedRate() : Def::GAME_SPEED;
@@ -61,6 +124,7 @@ void Chara::Update_Move(bool is_plain_speed) {
   }
   const float step = is_plain_speed ? GetSpeedPlain() : GetSpeed();
   _pos_old = _pos;
+  if (_ai != nullptr) _target_pos = _ai->GetCalcClampTargetPos(_target_pos);
   const engine::Vec2 d = _target_pos - _pos;
   // Always the full step, even past a near target; within 5 units the player stands.
   if (LengthSqr(d) > 25.0f) {

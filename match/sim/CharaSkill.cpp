@@ -6,6 +6,7 @@
 #include "match/sim/Chara.h"
 #include "match/sim/Def.h"
 #include "match/sim/LeagueContext.h"
+#include "match/sim/ai/CharaAI.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -111,7 +112,13 @@ const SkillDataActive* Chara::GetSkill_SP_Punching() {
   return FindSPSkill(TypeOf(SkillType::KEEPER_PUNCHING), true);
 }
 
+bool Chara::IsShoot() const {
+  if (_league == nullptr || _league->IsNormalAiVer2() || _ai == nullptr) return true;
+  return !_ai->IsAiNodeType<CharaAINode_SideAttack>();
+}
+
 bool Chara::IsShootRange(bool is_stamina_check, float range_scale) {
+  if (!IsShoot()) return false;
   const engine::Vec2 goal = GetGoalDir_X(1.0f) > 0.0f ? Def::GOAL_POS[1] : Def::GOAL_POS[0];
   if (is_stamina_check) {
     const int32_t cost = GetCalcUseStamina(Def::STAMINA_SHOOT);

@@ -4,10 +4,13 @@
 // panels build the concrete nodes; the formulas only ask what kind of command it is.
 
 #include <cstdint>
+#include <string>
 
 class SkillDataActive;
 
 namespace LeagueGame2 {
+
+class Chara;
 
 enum class CMD_TYPE : int32_t {
   NONE = -1,
@@ -40,6 +43,13 @@ class CmdNode {
   virtual bool IsSkill() const = 0;
   // The skill of a skill node, else null.
   virtual const SkillDataActive* GetSkillData() const = 0;
+  // The command's label, the cut-in title of a command without a skill.
+  virtual std::string GetText() const = 0;
+  // The receiver a pass node names; null for other nodes.
+  virtual Chara* GetTargetPassChara() const = 0;
+  // The direction of a dribble-move node: CENTER 0, UP 1, DOWN 2.
+  enum MOVE_TYPE : int32_t { CENTER = 0, UP = 1, DOWN = 2 };
+  virtual MOVE_TYPE GetMoveType() const = 0;
 };
 
 }  // namespace LeagueGame2

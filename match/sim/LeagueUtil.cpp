@@ -7,6 +7,8 @@
 
 #include "data/skill/SkillDataActive.h"
 #include "foundation/common/CommonHitTests.h"
+#include "foundation/common/CommonLog.h"
+#include "foundation/record/NumberText.h"
 #include "match/sim/Chara.h"
 #include "match/sim/CmdNode.h"
 #include "match/sim/Def.h"
@@ -186,6 +188,63 @@ bool LeagueUtil::ExeShootCheck(LeagueContext& league, Chara& shoot_chara, int32_
     SetWinner(keeper_chara, shoot_chara);
   }
   return goal;
+}
+
+std::array<std::string, 3> LeagueUtil::GetLogBaseInfo(const Chara& c) {
+  using NumberText::FormatFloat;
+  const std::string head = "[league]_check: lgid:" + std::to_string(c.GetLgManId());
+  const FormationData* slot = c.GetFormationData();
+  const FormationData none;
+  const FormationData& f = slot != nullptr ? *slot : none;
+  return {
+      head + " Total " + c.GetName() + " [stamina:" + std::to_string(c.GetStamina()) + "/" +
+          std::to_string(c.GetStaminaMax()) + "] [shoot:" + std::to_string(c.GetShoot()) +
+          " dribble:" + std::to_string(c.GetDribble()) + " pass:" + std::to_string(c.GetPass()) +
+          " defence:" + std::to_string(c.GetTec()) + " shoot_range:" +
+          FormatFloat(c.GetShootRange()) + " pass_range:" + FormatFloat(c.GetPassRange()) +
+          " skill_per:" + std::to_string(c.GetAISkillUsePer()) +
+          " map_speed:" + FormatFloat(c.GetSpeedPlain()) + "] ",
+      head + " Base " + c.GetName() + "[shoot:" + std::to_string(c.GetShootBase(true)) +
+          " dribble:" + std::to_string(c.GetDribbleBase(true)) + " pass:" +
+          std::to_string(c.GetPassBase(true)) + " defence:" + std::to_string(c.GetTecBase(true)) +
+          " shoot_range:" + FormatFloat(c.GetShootRangeBase()) + ",pass_range" +
+          FormatFloat(c.GetPassRange()) + "] ",
+      head + " Formation [ shoot:" + FormatFloat(f.GetShootRate()) +
+          " dribble:" + FormatFloat(f.GetDribbleRate()) + " pass:" + FormatFloat(f.GetPassRate()) +
+          " defence:" + FormatFloat(f.GetDefenceRate()) + " map_speed:" +
+          FormatFloat(f.GetMapSpeed()) + " shoot_range:" + FormatFloat(f.GetShootRange()) +
+          " per_bounus:" + FormatFloat(f.GetPerBouns()) +
+          " AI_skill_per:" + std::to_string(f.GetAiSkillPer()) + "]",
+  };
+}
+
+void LeagueUtil::SetLogBaseInfo(const Chara& chara) {
+  for (const std::string& line : GetLogBaseInfo(chara)) CommonLog::Log(line);
+}
+
+std::string LeagueUtil::GetCalcDemoTitle(const Chara& chara1, const CmdNode& chara1_node,
+                                         const Chara& chara2, const CmdNode& chara2_node) {
+  return chara1.IsEnemy() ? GetCalcDemoTitle(chara2, chara2_node)
+                          : GetCalcDemoTitle(chara1, chara1_node);
+}
+
+std::string LeagueUtil::GetCalcDemoTitle(const Chara& /*chara1*/, const CmdNode& chara1_node) {
+  const SkillDataActive* skill = chara1_node.GetSkillData();
+  return skill != nullptr ? skill->_skill_name : chara1_node.GetText();
+}
+
+bool LeagueUtil::IsHitCharaCourseCheck(const Chara& chara, engine::Vec2 target_pos,
+                                       const LeagueContext& league) {
+  const engine::Vec2 d = target_pos - chara.GetPos();
+  const float len = d.Length();
+  const engine::Vec2 check = chara.GetPos() + (len > 0.0f ? d / len : engine::Vec2{}) * 50.0f;
+  for (const Chara* other : league.GetTargetTeamAry(chara)) {
+    if (other != nullptr &&
+        CommonHitTests::GetCalcPointLengthSqr(other->GetPos(), check) <= 625.0f) {
+      return true;
+    }
+  }
+  return false;
 }
 
 int32_t LeagueUtil::GetCalcDemoSuccessPer(const Chara& chara1, const Chara& chara2) {

@@ -6,6 +6,7 @@
 // of draws is part of each check's behaviour. All values are 32-bit floats and every
 // float-to-int conversion truncates towards zero.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 namespace LeagueGame2 {
 
 class Chara;
+class CmdNode;
 class LeagueContext;
 
 struct LeagueUtil {
@@ -31,6 +33,14 @@ struct LeagueUtil {
   static int32_t GetCalcShootPow(int32_t shoot_pow, const Chara& shoot_decay_chara);
   static bool ExeShootCheck(LeagueContext& league, Chara& shoot_chara, int32_t shoot_pow,
                             Chara& keeper_chara);
+  // The player's summary for the debug log at kick-off and before each contest: effective
+  // values, bases, and its slot's rates. SetLogBaseInfo writes the three lines.
+  static std::array<std::string, 3> GetLogBaseInfo(const Chara& chara);
+  static void SetLogBaseInfo(const Chara& chara);
+  // Title of a duel's cut-in, from the user's side: the skill's name, else the command text.
+  static std::string GetCalcDemoTitle(const Chara& chara1, const CmdNode& chara1_node,
+                                      const Chara& chara2, const CmdNode& chara2_node);
+  static std::string GetCalcDemoTitle(const Chara& chara1, const CmdNode& chara1_node);
   // The user's-side player's chance of the last duel.
   static int32_t GetCalcDemoSuccessPer(const Chara& chara1, const Chara& chara2);
 
@@ -41,6 +51,9 @@ struct LeagueUtil {
   // Foot of the perpendicular from pos on the line.
   static engine::Vec2 GetLinePos(engine::Vec2 pos, engine::Vec2 line_start_pos,
                                  engine::Vec2 line_end_pos);
+  // An opponent within 25 of the point 50 ahead of the player towards the target.
+  static bool IsHitCharaCourseCheck(const Chara& chara, engine::Vec2 target_pos,
+                                    const LeagueContext& league);
   static bool IsBackPass(const Chara& pass_start_chara, const Chara& pass_end_chara);
   static bool IsUpSideArea(engine::Vec2 pos);
   static bool IsDownSideArea(engine::Vec2 pos);

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <climits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 static_assert(sizeof(z_crc_t) == sizeof(std::uint32_t));
 
 std::span<const std::uint32_t, 256> CRC32::TABLE() {
@@ -13,19 +17,91 @@ std::span<const std::uint32_t, 256> CRC32::TABLE() {
   return std::span<const std::uint32_t, 256>(table, 256);
 }
 
+namespace {
+
+std::uint32_t TableUpdate(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
+  // zlib's crc32 runs table slices over several bytes at once; same result as InputData.
+  uLong value = crc;
+  while (size > 0) {
+    const auto piece = static_cast<uInt>(std::min<std::size_t>(size, UINT_MAX));
+    value = crc32(value, data, piece);
+    data += piece;
+    size -= piece;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+#if defined(__x86_64__)
+// Carry-less multiplication folds 64 bytes at a time into four 128-bit lanes, then into one,
+// then reduces it to the 32-bit remainder (Barrett). The constants are x^k mod P for the
+// reflected polynomial: k1/k2 fold across 512 bits, k3/k4 across 128, k5 from 64 to 32 bits,
+// then P' and u' = x^64 / P' for the reduction. `size` is a multiple of 16, at least 64.
+constexpr std::size_t kFoldedFrom = 64;
+
+__attribute__((target("pclmul"))) __m128i Fold(__m128i lane, __m128i k, __m128i next) {
+  return _mm_xor_si128(
+      _mm_xor_si128(_mm_clmulepi64_si128(lane, k, 0x00), _mm_clmulepi64_si128(lane, k, 0x11)),
+      next);
+}
+
+__attribute__((target("pclmul"))) std::uint32_t FoldedUpdate(std::uint32_t crc,
+                                                             const std::uint8_t* data,
+                                                             std::size_t size) {
+  const __m128i k1k2 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
+  const __m128i k3k4 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+  const __m128i k5 = _mm_set_epi64x(0, 0x163cd6124);
+  const __m128i poly = _mm_set_epi64x(0x1f7011641, 0x1db710641);
+  const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
+  const auto load = [](const std::uint8_t* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  };
+  __m128i x1 = _mm_xor_si128(load(data), _mm_cvtsi32_si128(static_cast<int>(~crc)));
+  __m128i x2 = load(data + 16);
+  __m128i x3 = load(data + 32);
+  __m128i x4 = load(data + 48);
+  data += 64;
+  size -= 64;
+  for (; size >= 64; data += 64, size -= 64) {
+    x1 = Fold(x1, k1k2, load(data));
+    x2 = Fold(x2, k1k2, load(data + 16));
+    x3 = Fold(x3, k1k2, load(data + 32));
+    x4 = Fold(x4, k1k2, load(data + 48));
+  }
+  x1 = Fold(Fold(Fold(x1, k3k4, x2), k3k4, x3), k3k4, x4);
+  for (; size >= 16; data += 16, size -= 16) x1 = Fold(x1, k3k4, load(data));
+  // 128 -> 64 bits, then 64 -> 32, then the reduction.
+  x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+  x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00),
+                     _mm_srli_si128(x1, 4));
+  __m128i t = _mm_and_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10), low32);
+  t = _mm_xor_si128(_mm_clmulepi64_si128(t, poly, 0x00), x1);
+  return ~static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(t, 4)));
+}
+
+bool HasCarrylessMultiply() {
+  static const bool has = __builtin_cpu_supports("pclmul");
+  return has;
+}
+#endif
+
+}  // namespace
+
+std::uint32_t CRC32::Update(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
+  const std::uint8_t* data = bytes.data();
+  std::size_t size = bytes.size();
+#if defined(__x86_64__)
+  if (size >= kFoldedFrom && HasCarrylessMultiply()) {
+    const std::size_t folded = size / 16 * 16;
+    crc = FoldedUpdate(crc, data, folded);
+    data += folded;
+    size -= folded;
+  }
+#endif
+  return TableUpdate(crc, data, size);
+}
+
 std::uint32_t CRC32::Compute(std::span<const std::uint8_t> bytes, std::size_t offset,
                              std::size_t size) {
-  // zlib's crc32 runs table slices over several bytes at once; same result as InputData.
   offset = std::min(offset, bytes.size());
-  const auto range = bytes.subspan(offset, std::min(size, bytes.size() - offset));
-  uLong crc = crc32(0L, Z_NULL, 0);
-  const std::uint8_t* data = range.data();
-  std::size_t left = range.size();
-  while (left > 0) {
-    const auto piece = static_cast<uInt>(std::min<std::size_t>(left, UINT_MAX));
-    crc = crc32(crc, data, piece);
-    data += piece;
-    left -= piece;
-  }
-  return static_cast<std::uint32_t>(crc);
+  return Update(0, bytes.subspan(offset, std::min(size, bytes.size() - offset)));
 }

@@ -20,6 +20,10 @@ class CRC32 {
   // The byte table of the polynomial (zlib's).
   static std::span<const std::uint32_t, 256> TABLE();
 
+  // The checksum of what `crc` covered followed by `bytes` (0 covers nothing), so a long input
+  // can be checked piece by piece.
+  static std::uint32_t Update(std::uint32_t crc, std::span<const std::uint8_t> bytes);
+
   // Checksum of bytes[offset, offset + size), cut to the part inside `bytes`.
   static std::uint32_t Compute(std::span<const std::uint8_t> bytes, std::size_t offset,
                                std::size_t size);

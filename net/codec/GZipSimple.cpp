@@ -30,49 +30,70 @@ bool Feed(z_stream& z, std::span<const std::uint8_t> input, std::size_t& consume
   return consumed == input.size();
 }
 
-}  // namespace
+// The length the gzip trailer gives (the size mod 2^32 of the last member), bounded by what
+// deflate can make of this many bytes: a hostile trailer cannot make us reserve the cap.
+std::size_t ExpectedSize(std::span<const std::uint8_t> compressed) {
+  constexpr std::size_t kSmallestMember = 18;      // header, empty body, trailer
+  constexpr std::size_t kMostDeflateGives = 1032;  // bytes out per byte in, at best
+  if (compressed.size() < kSmallestMember) return 0;
+  const auto* trailer = compressed.data() + compressed.size() - 4;
+  const std::size_t size = std::size_t{trailer[0]} | std::size_t{trailer[1]} << 8 |
+                           std::size_t{trailer[2]} << 16 | std::size_t{trailer[3]} << 24;
+  return std::min(size, compressed.size() * kMostDeflateGives);
+}
 
-bool GZipSimple::Decompress(Bytes& stream, std::span<const std::uint8_t> compressed,
-                            std::string* error, std::size_t max_size) {
+// Inflates into `out` after its present contents, sized once from the trailer; only a trailer
+// that does not tell the truth (several members, trailing bytes) makes it grow.
+template <class Buffer>
+bool Inflate(Buffer& out, std::span<const std::uint8_t> compressed, std::string* error,
+             std::size_t max_size) {
   z_stream z{};
   if (inflateInit2(&z, kGzipOnly) != Z_OK) {
     SetError(error, "gzip: inflateInit2 failed");
     return false;
   }
-  const std::size_t start = stream.size();
+  const std::size_t start = out.size();
+  // One byte of room past the cap shows a stream that goes beyond it.
+  const std::size_t limit = max_size + (max_size < SIZE_MAX ? 1 : 0);
+  std::size_t room = std::clamp<std::size_t>(ExpectedSize(compressed), 1, limit);
+  std::size_t produced = 0;
   std::size_t consumed = 0;
-  std::uint8_t piece[kPiece];
   int status = Z_OK;
-  while (status != Z_STREAM_END) {
+  while (status != Z_STREAM_END && produced < limit) {
+    if (produced == room) room = std::min(std::max(room * 2, kPiece), limit);
+    out.resize(start + room);
     Feed(z, compressed, consumed);
-    z.next_out = piece;
-    z.avail_out = kPiece;
+    z.next_out = reinterpret_cast<Bytef*>(out.data() + start + produced);
+    z.avail_out = static_cast<uInt>(std::min<std::size_t>(room - produced, UINT_MAX));
+    const uInt offered = z.avail_out;
     status = inflate(&z, Z_NO_FLUSH);
+    produced += offered - z.avail_out;
     if (status != Z_OK && status != Z_STREAM_END) {
       // Z_BUF_ERROR here means the input ran out before the stream's end.
       SetError(error, status == Z_BUF_ERROR ? "gzip: truncated stream"
                                             : std::string("gzip: ") + (z.msg ? z.msg : "corrupt"));
-      inflateEnd(&z);
-      return false;
+      break;
     }
-    const std::size_t produced = kPiece - z.avail_out;
-    if (stream.size() - start + produced > max_size) {
-      SetError(error, "gzip: inflated size above the cap");
-      inflateEnd(&z);
-      return false;
-    }
-    stream.insert(stream.end(), piece, piece + produced);
   }
   inflateEnd(&z);
-  return true;
+  out.resize(start + std::min(produced, max_size));
+  if (produced > max_size) SetError(error, "gzip: inflated size above the cap");
+  return status == Z_STREAM_END && produced <= max_size;
+}
+
+}  // namespace
+
+bool GZipSimple::Decompress(Bytes& stream, std::span<const std::uint8_t> compressed,
+                            std::string* error, std::size_t max_size) {
+  return Inflate(stream, compressed, error, max_size);
 }
 
 std::optional<std::string> GZipSimple::Decompress(std::span<const std::uint8_t> compressed,
                                                   std::string* error, std::size_t max_size) {
-  Bytes bytes;
-  if (!Decompress(bytes, compressed, error, max_size)) return std::nullopt;
-  return engine::SanitizeUtf8(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  std::string text;
+  if (!Inflate(text, compressed, error, max_size)) return std::nullopt;
+  if (engine::IsValidUtf8(text)) return text;
+  return engine::SanitizeUtf8(text);
 }
 
 void GZipSimple::Compress(Bytes& stream, std::span<const std::uint8_t> bytes) {

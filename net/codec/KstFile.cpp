@@ -2,8 +2,39 @@
 #include "net/codec/KstFile.h"
 
 #include "foundation/common/CommonJson.h"
+#include "foundation/record/Json.h"
 #include "net/codec/KstJson.h"
 #include "net/codec/TextUtil.h"
+
+namespace {
+
+std::size_t ReadableBytes(std::string_view) {
+  return 0;
+}
+std::size_t ReadableBytes(const std::string& text) {
+  return Json::ReadableBytes(text);
+}
+
+// `Text`: a view, or the deciphered string itself, which the JSON readers parse where it lies.
+template <class Text>
+std::optional<Dict> ReadTableOf(const Text& text, int& error, std::string* reason) {
+  const auto column_table = KstJson::IsKstJsonFormat(text);
+  std::optional<Dict> table;
+  std::string why = "text too short to be a table";
+  if (column_table) {
+    table = *column_table ? KstJson::Convert_KstJson2KeyValAry(text, &why, ReadableBytes(text))
+                          : CommonJson::JsonData2DictionaryEx(text, &why);
+  }
+  if (!table) {
+    error = KstFile::ERROR_FORMAT;
+    if (reason) *reason = why;
+    return std::nullopt;
+  }
+  error = TextUtil::ERROR_NONE;
+  return table;
+}
+
+}  // namespace
 
 std::optional<Dict> KstFile::LoadLocalDBFile_toDicionary(const std::string& path,
                                                          std::string_view password, int& error,
@@ -16,9 +47,10 @@ std::optional<Dict> KstFile::LoadLocalDBFile_toDicionary_fromMemory(std::string_
                                                                     std::string_view password,
                                                                     int& error,
                                                                     std::string* reason) {
+  // The deciphered text has spare capacity for the JSON parser: it is not copied again.
   const std::string text = TextUtil::DecryptText(protected_text, password, error);
   const int decipher_error = error;
-  auto table = ReadTable(text, error, reason);
+  auto table = ReadTableOf(text, error, reason);
   if (decipher_error != TextUtil::ERROR_NONE) {
     // An undecipherable text reads as empty; its id says why.
     error = decipher_error;
@@ -29,18 +61,5 @@ std::optional<Dict> KstFile::LoadLocalDBFile_toDicionary_fromMemory(std::string_
 }
 
 std::optional<Dict> KstFile::ReadTable(std::string_view text, int& error, std::string* reason) {
-  const auto column_table = KstJson::IsKstJsonFormat(text);
-  std::optional<Dict> table;
-  std::string why = "text too short to be a table";
-  if (column_table) {
-    table = *column_table ? KstJson::Convert_KstJson2KeyValAry(text, &why)
-                          : CommonJson::JsonData2DictionaryEx(text, &why);
-  }
-  if (!table) {
-    error = ERROR_FORMAT;
-    if (reason) *reason = why;
-    return std::nullopt;
-  }
-  error = TextUtil::ERROR_NONE;
-  return table;
+  return ReadTableOf(text, error, reason);
 }

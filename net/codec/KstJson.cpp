@@ -43,9 +43,12 @@ std::optional<bool> KstJson::IsKstJsonFormat(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, std::string* error) {
+std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, std::string* error,
+                                                       std::size_t readable) {
   std::string why;
-  auto parsed = Json::Parse(text.substr(std::min(text.size(), MAGIC_NUMBER.size())), &why);
+  const std::size_t magic = std::min(text.size(), MAGIC_NUMBER.size());
+  auto parsed =
+      Json::ParseReadable(text.substr(magic), readable > magic ? readable - magic : 0, &why);
   if (!parsed) return Fail(error, why), std::nullopt;
   if (parsed->IsList()) return Dict();  // converts to a record without the two keys
   if (!parsed->IsDict()) return Fail(error, "not a JSON object"), std::nullopt;

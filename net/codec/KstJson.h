@@ -24,6 +24,9 @@ class KstJson {
   // nested arrays and objects as records. A table without either key is empty. None with the
   // reason when the JSON is malformed, a row is not an array or has fewer cells than names,
   // or a name occurs twice in a row.
+  // `readable`: how many bytes from text.data() may be read (a string's capacity and its final
+  // null); when that covers the JSON parser's padding the text is parsed where it lies.
   static std::optional<Dict> Convert_KstJson2KeyValAry(std::string_view text,
-                                                       std::string* error = nullptr);
+                                                       std::string* error = nullptr,
+                                                       std::size_t readable = 0);
 };

@@ -1,11 +1,12 @@
-// MessagePack unpacking: builds the record tree from the parser's events, keeping the wire
-// types and charging each container to the decode budget.
+// MessagePack unpacking: reads the wire straight into the record tree, keeping the wire types
+// and charging each container and payload to the decode budget before building it.
 #include "net/codec/MsgPacker.h"
 
-#include <msgpack.hpp>
-
 #include <algorithm>
-#include <vector>
+#include <bit>
+#include <charconv>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/text/Utf8.h"
 #include "foundation/record/DecodeBudget.h"
@@ -13,169 +14,277 @@
 namespace MsgPack {
 namespace {
 
-// Builds the record tree from the parser's events. The parser reports integers by value only,
-// so a cursor walks the same bytes beside it to see each item's wire type; the parser has
-// already checked that every item it reports lies complete inside the buffer. What each
-// container and payload will cost is charged to the budget before it is built.
-class RecordVisitor : public msgpack::null_visitor {
- public:
-  explicit RecordVisitor(std::span<const std::uint8_t> bytes)
-      : _bytes(bytes), _budget(bytes.size()) {}
+template <class T>
+T LoadBigEndian(const std::uint8_t* at) {
+  using Word = std::make_unsigned_t<T>;
+  Word v = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i) v = static_cast<Word>((v << 8) | at[i]);
+  return static_cast<T>(v);
+}
 
-  std::optional<Value> TakeResult() { return std::move(_result); }
+std::uint64_t Load64(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+
+std::uint32_t Load32(const char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, 4);
+  return word;
+}
+
+bool IsAscii(std::string_view text) {
+  std::size_t i = 0;
+  std::uint64_t high = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    high |= Load64(text.data() + i);
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080ull) == 0;
+}
+
+// Key comparison without a library call for the short keys of rows.
+bool SameText(const std::string& stored, std::string_view raw) {
+  const std::size_t n = raw.size();
+  if (stored.size() != n) return false;
+  const char* p = stored.data();
+  const char* q = raw.data();
+  if (n >= 8 && n <= 16) return Load64(p) == Load64(q) && Load64(p + n - 8) == Load64(q + n - 8);
+  if (n >= 4 && n < 8) return Load32(p) == Load32(q) && Load32(p + n - 4) == Load32(q + n - 4);
+  if (n < 4) return n == 0 || (p[0] == q[0] && p[n >> 1] == q[n >> 1] && p[n - 1] == q[n - 1]);
+  return std::memcmp(p, q, n) == 0;
+}
+
+// Texts as UTF-8; most are ASCII, which needs no decoding pass.
+std::string Utf8Text(std::string_view raw) {
+  if (IsAscii(raw)) return std::string(raw);
+  return engine::SanitizeUtf8(raw);
+}
+
+// A recursive reader over the bytes. Every count and length is checked against the bytes left
+// before anything is reserved or copied, and every container and payload is charged to the
+// budget before it is built.
+class Reader {
+ public:
+  explicit Reader(std::span<const std::uint8_t> bytes)
+      : _at(bytes.data()), _end(bytes.data() + bytes.size()), _budget(bytes.size()) {}
+
+  bool failed() const { return _failed; }
   const std::string& error() const { return _error; }
 
-  bool visit_nil() { return Skip(1) && Emit(Value()); }
-  bool visit_boolean(bool v) { return Skip(1) && Emit(Value(v)); }
-  bool visit_positive_integer(std::uint64_t v) { return EmitInteger(v, 0); }
-  bool visit_negative_integer(std::int64_t v) { return EmitInteger(0, v); }
-  bool visit_float32(float v) { return Skip(5) && Emit(Value(v)); }
-  bool visit_float64(double v) { return Skip(9) && Emit(Value(v)); }
-  bool visit_str(const char*, std::uint32_t size) {
-    const std::uint8_t* data = Payload(size);
-    if (!data) return false;
-    return Emit(Value(engine::SanitizeUtf8({reinterpret_cast<const char*>(data), size})));
+  // `depth`: containers open around this value. `sibling`: the dictionary read just before
+  // at the same level, if any (rows of a list or map mostly share their keys).
+  Value Read(int depth, const Dict* sibling) {
+    if (!Need(1)) return Value();
+    const std::uint8_t type = *_at++;
+    if (type <= 0x7f) return static_cast<std::int32_t>(type);
+    if (type >= 0xe0) return static_cast<std::int32_t>(static_cast<std::int8_t>(type));
+    if (type <= 0x8f) return ReadMap(type & 0x0f, depth, sibling);
+    if (type <= 0x9f) return ReadArray(type & 0x0f, depth);
+    if (type <= 0xbf) return ReadText(type & 0x1f);
+    switch (type) {
+      case 0xc0:
+        return Value();
+      case 0xc2:
+        return false;
+      case 0xc3:
+        return true;
+      case 0xc4:
+      case 0xc5:
+      case 0xc6: {
+        std::uint32_t size;
+        const std::uint8_t* data;
+        if (!Length(type - 0xc4, size) || !Payload(size, data)) return Value();
+        return Value::Bytes(data, data + size);
+      }
+      case 0xca:
+        if (!Need(4)) return Value();
+        return std::bit_cast<float>(Take<std::uint32_t>());
+      case 0xcb:
+        if (!Need(8)) return Value();
+        return std::bit_cast<double>(Take<std::uint64_t>());
+      case 0xcc:
+        if (!Need(1)) return Value();
+        return static_cast<std::int32_t>(Take<std::uint8_t>());
+      case 0xcd:
+        if (!Need(2)) return Value();
+        return static_cast<std::int32_t>(Take<std::uint16_t>());
+      case 0xce: {
+        if (!Need(4)) return Value();
+        const std::uint32_t v = Take<std::uint32_t>();
+        if (v < 0x80000000u) return static_cast<std::int32_t>(v);
+        return v;
+      }
+      case 0xcf:
+        if (!Need(8)) return Value();
+        return Take<std::uint64_t>();
+      case 0xd0:
+        if (!Need(1)) return Value();
+        return static_cast<std::int32_t>(Take<std::int8_t>());
+      case 0xd1:
+        if (!Need(2)) return Value();
+        return static_cast<std::int32_t>(Take<std::int16_t>());
+      case 0xd2:
+        if (!Need(4)) return Value();
+        return Take<std::int32_t>();
+      case 0xd3:
+        if (!Need(8)) return Value();
+        return Take<std::int64_t>();
+      case 0xd9:
+      case 0xda:
+      case 0xdb: {
+        std::uint32_t size;
+        return Length(type - 0xd9, size) ? ReadText(size) : Value();
+      }
+      case 0xdc:
+      case 0xdd: {
+        std::uint32_t count;
+        return Length(type - 0xdc + 1, count) ? ReadArray(count, depth) : Value();
+      }
+      case 0xde:
+      case 0xdf: {
+        std::uint32_t count;
+        return Length(type - 0xde + 1, count) ? ReadMap(count, depth, sibling) : Value();
+      }
+      case 0xc1:
+        Fail("type byte 0xc1");
+        return Value();
+      default:  // 0xc7-0xc9, 0xd4-0xd8
+        Fail("ext types are not accepted");
+        return Value();
+    }
   }
-  bool visit_bin(const char*, std::uint32_t size) {
-    const std::uint8_t* data = Payload(size);
-    if (!data) return false;
-    return Emit(Value(Value::Bytes(data, data + size)));
-  }
-  bool visit_ext(const char*, std::uint32_t) { return Fail("ext types are not accepted"); }
-
-  bool start_array(std::uint32_t count) { return Open(count, false); }
-  bool end_array() { return Close(); }
-  bool start_map(std::uint32_t count) { return Open(count, true); }
-  bool start_map_key() {
-    _frames.back().expect_key = true;
-    return true;
-  }
-  bool end_map() { return Close(); }
-
-  void parse_error(std::size_t, std::size_t) { Fail("type byte 0xc1 or malformed data"); }
-  void insufficient_bytes(std::size_t, std::size_t) { Fail("data ends inside a value"); }
 
  private:
-  struct Frame {
-    Dict dict;
-    bool is_map = false;
-    bool expect_key = false;
-    std::uint32_t index = 0;  // next array position
-    std::string key;          // pending map key
-  };
-
   bool Fail(std::string why) {
-    if (_error.empty()) _error = std::move(why);
+    if (!_failed) _error = std::move(why);
+    _failed = true;
     return false;
   }
 
-  std::uint8_t TypeByte() const { return _at < _bytes.size() ? _bytes[_at] : 0xc1; }
+  bool Need(std::size_t n) {
+    if (n <= static_cast<std::size_t>(_end - _at)) return true;
+    return Fail("data ends inside a value");
+  }
 
-  bool Skip(std::size_t n) {
-    if (n > _bytes.size() - _at) return Fail("cursor out of step");
-    _at += n;
+  template <class T>
+  T Take() {
+    const T v = LoadBigEndian<T>(_at);
+    _at += sizeof(T);
+    return v;
+  }
+
+  // A length field of 1, 2 or 4 bytes (`width_code` 0, 1, 2).
+  bool Length(int width_code, std::uint32_t& size) {
+    const std::size_t width = std::size_t{1} << width_code;
+    if (!Need(width)) return false;
+    size = width == 1   ? Take<std::uint8_t>()
+           : width == 2 ? Take<std::uint16_t>()
+                        : Take<std::uint32_t>();
     return true;
   }
 
-  // Header of a str or bin item at the cursor, then its payload.
-  const std::uint8_t* Payload(std::uint32_t size) {
-    const std::uint8_t type = TypeByte();
-    std::size_t header = 1;
-    if (type == 0xd9 || type == 0xc4) header = 2;
-    if (type == 0xda || type == 0xc5) header = 3;
-    if (type == 0xdb || type == 0xc6) header = 5;
-    if (!Skip(header)) return nullptr;
-    if (!_budget.Take(size)) {
-      Fail(_budget.Reason());
-      return nullptr;
-    }
-    const std::uint8_t* data = _bytes.data() + _at;
-    return Skip(size) ? data : nullptr;
+  bool Payload(std::uint32_t size, const std::uint8_t*& data) {
+    if (!Need(size)) return false;
+    if (!_budget.Take(size)) return Fail(_budget.Reason());
+    data = _at;
+    _at += size;
+    return true;
   }
 
-  bool EmitInteger(std::uint64_t positive, std::int64_t negative) {
-    const std::uint8_t type = TypeByte();
-    if (type <= 0x7f || type >= 0xe0)
-      return Skip(1) && Emit(Value(static_cast<std::int32_t>(type <= 0x7f ? positive : negative)));
-    switch (type) {
-      case 0xcc:
-        return Skip(2) && Emit(Value(static_cast<std::int32_t>(positive)));
-      case 0xcd:
-        return Skip(3) && Emit(Value(static_cast<std::int32_t>(positive)));
-      case 0xce:
-        return Skip(5) &&
-               Emit(positive < 0x80000000u ? Value(static_cast<std::int32_t>(positive))
-                                           : Value(static_cast<std::uint32_t>(positive)));
-      case 0xcf:
-        return Skip(9) && Emit(Value(positive));
-      case 0xd0:
-        return Skip(2) && Emit(Value(static_cast<std::int32_t>(negative)));
-      case 0xd1:
-        return Skip(3) && Emit(Value(static_cast<std::int32_t>(negative)));
-      case 0xd2:
-        return Skip(5) && Emit(Value(static_cast<std::int32_t>(negative)));
-      case 0xd3:
-        return Skip(9) && Emit(Value(negative));
-      default:
-        return Fail("cursor out of step");
-    }
+  Value ReadText(std::uint32_t size) {
+    const std::uint8_t* data;
+    if (!Payload(size, data)) return Value();
+    return Utf8Text({reinterpret_cast<const char*>(data), size});
   }
 
-  bool Open(std::uint32_t count, bool is_map) {
-    const std::uint8_t type = TypeByte();
-    const std::size_t header = type == 0xdc || type == 0xde   ? 3
-                               : type == 0xdd || type == 0xdf ? 5
-                                                              : 1;
-    if (!Skip(header)) return false;
-    if (!_frames.empty() && _frames.back().expect_key) return Fail("map key is not a text");
-    if (_frames.size() >= static_cast<std::size_t>(MsgPacker::MAX_DEPTH)) {
+  // Checks a container's count against the bytes left (every element takes at least one byte,
+  // a map entry two) and the budget, then reserves for exactly that count.
+  bool Open(std::uint32_t count, bool is_map, int depth, Dict& dict) {
+    if (depth >= MsgPacker::MAX_DEPTH) {
       return Fail("nesting deeper than " + std::to_string(MsgPacker::MAX_DEPTH));
     }
-    // Every element takes at least one byte (two for a map entry).
     const std::size_t least = std::size_t{count} * (is_map ? 2 : 1);
-    if (least > _bytes.size() - _at) return Fail("count larger than the data left");
+    if (least > static_cast<std::size_t>(_end - _at))
+      return Fail("count larger than the data left");
     if (!_budget.Take(std::size_t{count} * DecodeBudget::kItemBytes)) return Fail(_budget.Reason());
-    Frame frame;
-    frame.is_map = is_map;
-    frame.dict.Reserve(std::min<std::uint32_t>(count, 1024));  // a hostile count costs nothing
-    _frames.push_back(std::move(frame));
+    dict.Reserve(count);
     return true;
   }
 
-  bool Close() {
-    Frame frame = std::move(_frames.back());
-    _frames.pop_back();
-    return Emit(Value(std::move(frame.dict)));
+  Value ReadArray(std::uint32_t count, int depth) {
+    Dict dict;
+    if (!Open(count, false, depth, dict)) return Value();
+    const Dict* last = nullptr;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      char digits[10];
+      const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+      const Value& item =
+          dict.AppendNew(std::string_view(digits, end - digits), Read(depth + 1, last));
+      if (_failed) return Value();
+      last = item.TryGetDict();
+    }
+    return dict;
   }
 
-  bool Emit(Value value) {
-    if (_frames.empty()) {
-      _result = std::move(value);
-      return true;
+  // Keys that repeat the sibling's, in its order, are neither decoded nor searched for: the
+  // sibling holds each once and as valid UTF-8. From the first key that differs, each is
+  // decoded and looked for among the keys before it.
+  Value ReadMap(std::uint32_t count, int depth, const Dict* sibling) {
+    Dict dict;
+    if (!Open(count, true, depth, dict)) return Value();
+    bool same_keys = sibling != nullptr;
+    const Dict* last = nullptr;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      std::string_view raw;
+      if (!ReadKey(raw)) return Value();
+      const Value* item;
+      if (same_keys && i < sibling->size() && SameText(sibling->EntryAt(i).first, raw)) {
+        item = &dict.AppendNew(sibling->EntryAt(i).first, Read(depth + 1, last));
+      } else {
+        same_keys = false;
+        std::string key = Utf8Text(raw);
+        if (dict.Contains(key)) {
+          Fail("map key \"" + key + "\" given twice");
+          return Value();
+        }
+        item = &dict.AppendNew(std::move(key), Read(depth + 1, last));
+      }
+      if (_failed) return Value();
+      last = item->TryGetDict();
     }
-    Frame& top = _frames.back();
-    if (!top.is_map) {
-      top.dict.AppendNew(std::to_string(top.index++), std::move(value));
-      return true;
+    return dict;
+  }
+
+  // A map key: a text. Anything else is refused with what it is.
+  bool ReadKey(std::string_view& raw) {
+    if (!Need(1)) return false;
+    const std::uint8_t type = *_at;
+    std::uint32_t size;
+    if (type >= 0xa0 && type <= 0xbf) {
+      ++_at;
+      size = type & 0x1f;
+    } else if (type >= 0xd9 && type <= 0xdb) {
+      ++_at;
+      if (!Length(type - 0xd9, size)) return false;
+    } else if ((type >= 0x80 && type <= 0x9f) || (type >= 0xdc && type <= 0xdf)) {
+      return Fail("map key is not a text");
+    } else {
+      const Value key = Read(MsgPacker::MAX_DEPTH, nullptr);
+      return Fail(std::string("map key is a ") + Value::TypeName(key.type()));
     }
-    if (top.expect_key) {
-      const std::string* key = value.TryGetText();
-      if (!key) return Fail(std::string("map key is a ") + Value::TypeName(value.type()));
-      top.key = *key;
-      top.expect_key = false;
-      return true;
-    }
-    if (top.dict.Contains(top.key)) return Fail("map key \"" + top.key + "\" given twice");
-    top.dict.AppendNew(std::move(top.key), std::move(value));
+    const std::uint8_t* data;
+    if (!Payload(size, data)) return false;
+    raw = {reinterpret_cast<const char*>(data), size};
     return true;
   }
 
-  std::span<const std::uint8_t> _bytes;
-  std::size_t _at = 0;
-  std::vector<Frame> _frames;
-  std::optional<Value> _result;
-  std::string _error;
+  const std::uint8_t* _at;
+  const std::uint8_t* _end;
   DecodeBudget _budget;
+  std::string _error;
+  bool _failed = false;
 };
 
 }  // namespace
@@ -183,21 +292,10 @@ class RecordVisitor : public msgpack::null_visitor {
 std::optional<Value> MsgPacker::Unpack(std::span<const std::uint8_t> bytes, std::size_t offset,
                                        std::size_t size, std::string* error) {
   offset = std::min(offset, bytes.size());
-  const auto range = bytes.subspan(offset, std::min(size, bytes.size() - offset));
-  RecordVisitor visitor(range);
-  bool ok = false;
-  if (range.empty()) {
-    visitor.insufficient_bytes(0, 0);
-  } else {
-    std::size_t parsed = 0;
-    ok = msgpack::parse(reinterpret_cast<const char*>(range.data()), range.size(), parsed, visitor);
-  }
-  auto result = visitor.TakeResult();
-  if (ok && result) return result;
-  if (error) {
-    *error = "MessagePack: " +
-             (visitor.error().empty() ? std::string("unreadable data") : visitor.error());
-  }
+  Reader reader(bytes.subspan(offset, std::min(size, bytes.size() - offset)));
+  Value value = reader.Read(0, nullptr);
+  if (!reader.failed()) return value;
+  if (error) *error = "MessagePack: " + reader.error();
   return std::nullopt;
 }
 

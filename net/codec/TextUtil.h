@@ -29,6 +29,9 @@ class TextUtil {
   static constexpr int ERROR_NO_PASSWORD = 4;  // empty password (key resource not loaded)
 
   static constexpr std::size_t HEADER_SIZE = 16;
+  // A deciphered text keeps this much spare capacity past its end, so a JSON reader (whose
+  // parser reads up to 64 bytes past a text) can parse it where it lies.
+  static constexpr std::size_t SPARE_CAPACITY = 64;
 
   // Protected text of `text`; none (and one error line) for an empty password.
   static std::optional<std::string> EncryptText(std::string_view text, std::string_view password);

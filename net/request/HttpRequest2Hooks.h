@@ -11,16 +11,18 @@
 #include <optional>
 #include <string>
 
-#include "foundation/time/DateTime.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/DateTime.h"
+#include "net/codec/ReadStatus.h"
 
 struct HttpRequest2Hooks {
   // ---- Central manager ----
   // GameLib::GameMgr::IsCreated.
   std::function<bool()> is_game_mgr_created;
   // GameLib::GameMgr::UpdateSystemRespons: run with every readable answer, error answers
-  // included, before "res_code" is read.
-  std::function<void(Dict& response)> update_system_respons;
+  // included, before "res_code" is read. A failure (a malformed system key) makes the whole
+  // answer unreadable.
+  std::function<ReadStatus(Dict& response)> update_system_respons;
 
   // ---- Identity (UserData) ----
   std::function<int32_t()> user_id;

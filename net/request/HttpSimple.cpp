@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "engine/scene/Component.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"
@@ -48,6 +48,31 @@ class RunningMark {
 
 void HttpSimple::SetIndicatorHooks(IndicatorHooks hooks) {
   Indicator() = std::move(hooks);
+}
+
+namespace {
+
+HttpSimple::BundleReader& Bundles() {
+  static HttpSimple::BundleReader reader;
+  return reader;
+}
+
+}  // namespace
+
+void HttpSimple::SetBundleReader(BundleReader reader) {
+  Bundles() = std::move(reader);
+}
+
+std::shared_ptr<HttpSimple::TransferBundle> HttpSimple::GetAssetBundle() {
+  if (!_is_cmp || _bundle_read) return _bundle;
+  _bundle_read = true;
+  if (Bundles() && !mFinished.body.empty()) _bundle = Bundles()(mFinished);
+  return _bundle;
+}
+
+void HttpSimple::AssetBundleDispose() {
+  _bundle_read = true;
+  if (_bundle) std::exchange(_bundle, nullptr)->Unload();
 }
 
 std::shared_ptr<HttpSimple> HttpSimple::Create(engine::Component* host, std::string url) {

@@ -69,8 +69,23 @@ class HttpSimple : public std::enable_shared_from_this<HttpSimple> {
 
   // Releases the transfer once; the stall watch then ends as if it had finished.
   void Dispose();
-  // Transfers here carry no asset bundles: nothing to unload.
-  void AssetBundleDispose() {}
+  // An asset bundle read from a finished transfer's body. The asset pipeline (above this
+  // layer) installs the reader, so the bundle type stays its own.
+  class TransferBundle {
+   public:
+    virtual ~TransferBundle() = default;
+    // Drops every object loaded from the bundle.
+    virtual void Unload() = 0;
+  };
+  // Null when the body is not a bundle.
+  using BundleReader =
+      std::function<std::shared_ptr<TransferBundle>(const engine::HttpResponse& www)>;
+  static void SetBundleReader(BundleReader reader);
+  // The finished transfer's bundle, read at the first call and kept; null before the end,
+  // without a reader, or when the body is not one.
+  std::shared_ptr<TransferBundle> GetAssetBundle();
+  // Unloads the transfer's bundle, when it holds one, with everything loaded from it.
+  void AssetBundleDispose();
 
   static int GetNowDownloadCnt() { return s_now_request_cnt; }
 
@@ -102,6 +117,8 @@ class HttpSimple : public std::enable_shared_from_this<HttpSimple> {
   bool _is_cmp = false;
   bool _requested = false;
   std::any _user_data;
+  std::shared_ptr<TransferBundle> _bundle;
+  bool _bundle_read = false;
 
   static inline int s_now_request_cnt = 0;
 };

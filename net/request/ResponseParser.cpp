@@ -12,8 +12,8 @@
 #include "net/codec/Base64.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
-#include "net/request/HttpRequest2.h"
 #include "net/codec/TextUtil.h"
+#include "net/request/HttpRequest2.h"
 
 namespace {
 
@@ -102,7 +102,9 @@ Dict HttpRequest2::ParseResposData(const engine::HttpResponse& www) {
   if (!result) return Unreadable(why);
   const auto& hooks = Hooks();
   if (hooks.is_game_mgr_created && hooks.is_game_mgr_created() && hooks.update_system_respons) {
-    hooks.update_system_respons(*result);
+    if (const ReadStatus step = hooks.update_system_respons(*result); !step) {
+      return Unreadable("system step: " + step.error());
+    }
   }
   return std::move(*result);
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "assets/bundle/AssetBundle.h"
+#include "engine/draw/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "engine/draw/Sprite.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -26,6 +26,8 @@ TEST(AssetBundle, ListsAssetsByNameAndKindInBundleOrder) {
                                         {"folder/", ""}});
   auto bundle = AssetBundle::LoadFromMemory(bytes, "bg/bg_0001");
   ASSERT_TRUE(bundle);
+  // Packing carries no clock: the same entries give the same bytes (served and compared).
+  EXPECT_EQ(AssetBundle::Pack({{"note.txt", "hello"}}), AssetBundle::Pack({{"note.txt", "hello"}}));
   EXPECT_EQ(bundle->name(), "bg/bg_0001");
   ASSERT_EQ(bundle->sprites().size(), 1u);
   EXPECT_EQ(bundle->sprites()[0]->name(), "sky");

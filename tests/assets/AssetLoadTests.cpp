@@ -6,10 +6,12 @@
 #include <atomic>
 #include <string>
 
+#include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "engine/scene/Component.h"
+#include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonConfig.h"
@@ -41,8 +43,11 @@ class AssetLoadTest : public ::testing::Test {
     CommonConfig::SetAssetFolder("");
     requester = engine::CreateObject("scene")->AddComponent<Requester>();
     mgr = GameAssetMgr::GetInstance();
+    // A game manager left by another test has lost its system object with its engine.
+    GameLib::GameMgr::FreeInstance();
   }
   ~AssetLoadTest() override {
+    GameLib::GameMgr::FreeInstance();
     mgr.reset();
     SingletonDestroyer::RemoveAllInheritancedClass();
     CommonConfig::ResetDomain();
@@ -172,13 +177,100 @@ TEST_F(AssetLoadTest, FailuresShareOnePanelAndOneRetryRestartsThemAll) {
 }
 
 TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
-  for (const char* id : {"../../../outside", "a/../../b", "..\\..\\outside"}) {
+  const std::string ids[] = {"../../../outside", "a/../../b", "..\\..\\outside",
+                             "sub/name",         "",          std::string("nul\0x", 5)};
+  for (const std::string& text : ids) {
+    for (auto load : {&GameAssetMgr::StartLoadAsset_Ssp, &GameAssetMgr::StartLoadAsset_ScoutSSP,
+                      &GameAssetMgr::StartLoadAsset_CharaUniform3}) {
+      h.ClearErrors();
+      (mgr.get()->*load)(requester, text, "K");
+      EXPECT_FALSE(h.errors().empty()) << text;
+    }
     h.ClearErrors();
-    mgr->StartLoadAsset_Ssp(requester, id, "K");
-    EXPECT_FALSE(h.errors().empty()) << id;
+    mgr->StartLoadAsset_LeagueSkillSSP(requester, text, 1, "K");
+    EXPECT_FALSE(h.errors().empty()) << text;
   }
   h.Step(3);
   EXPECT_TRUE(mgr->IsEndLoadAsset("K"));
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// A packed voice set of one sound (the layout the file cache splits).
+std::string VoicePack(const std::string& name, const std::string& sound) {
+  std::string out;
+  auto put = [&out](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  const std::string names = name + " \r\n";
+  put(2);
+  put(static_cast<uint32_t>(names.size()));
+  put(static_cast<uint32_t>(sound.size()));
+  return out + names + sound;
+}
+
+TEST_F(AssetLoadTest, VoicePacksGoToDiskUnderTheirKeyUntilWritten) {
+  DataLoaderMgr::GetInstance()->setup(requester);
+  server.Serve("GET", "/" + CommonConfig::PLATFORM_NAME + "/chara_voice3/chara_voice3_0101_02",
+               testsupport::LoopbackResponse(VoicePack("6500", "ogg!")));
+  int written = 0;
+  mgr->StartLoadAsset_CharaVoice3(requester, 101, 2, "V", [&] { ++written; });
+  mgr->StartLoadAsset_CharaVoice3_ToDisk(-1, 2, "V", [&] { ++written; });  // ignored
+  EXPECT_FALSE(mgr->IsEndCache("V"));
+  EXPECT_FALSE(mgr->IsEndLoadAsset("V"));
+  ASSERT_TRUE(StepUntilEnd("V"));
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(engine::Files::ReadText(GameAssetMgr::GetCharaVoiceFilePath(101, 6500, 2, -1)), "ogg!");
+  const std::string marker =
+      CommonConfig::GetDataCacheDirPath() + GameAssetMgr::GetLocalVoice3ExistFilePath(101, 2);
+  EXPECT_TRUE(engine::Files::Exists(marker));
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_NE(server.Requests()[0].query.find("&v="), std::string::npos);
+
+  // On disk already: called back at once, nothing queued or fetched.
+  mgr->StartLoadAsset_CharaVoice3(requester, 101, 2, "W", [&] { ++written; });
+  EXPECT_EQ(written, 2);
+  EXPECT_TRUE(mgr->IsEndLoadAsset("W"));
+  EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+TEST_F(AssetLoadTest, FailedVoiceDownloadKeepsItsKeyOpen) {
+  DataLoaderMgr::GetInstance()->setup(requester);
+  server.Serve("GET", "/" + CommonConfig::PLATFORM_NAME + "/chara_voice1/chara_voice1_0120",
+               testsupport::LoopbackResponse("", 500));
+  bool written = false;
+  mgr->StartLoadAsset_CharaVoice(requester, 120, 7, "V", [&] { written = true; });
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return server.RequestCount() == 1; }));
+  h.Step(10);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(mgr->IsEndLoadAsset("V"));
+}
+
+TEST_F(AssetLoadTest, BundleFetchedToDiskLeavesItsKeyOnceWritten) {
+  const std::string name = GameAssetMgr::GetPath_chara_cutin(130, 1, 2);
+  server.Serve("GET", ServerPath(name), testsupport::LoopbackResponse(PictureBytes()));
+  bool called = false;
+  mgr->StartLoadAsset_CharaCutin_ToDisk(130, 1, 2, "CACHE_LOAD_KEY", [&] { called = true; });
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return called; }));
+  EXPECT_TRUE(engine::Files::Exists(CommonConfig::GetDataCacheDirPath() +
+                                    "chara/0130/chara_0130_cutin_0102.dat"));
+  EXPECT_EQ(mgr->GetAssetBank().RefCount(GameAssetMgr::ASSET_TYPE_CHARA_CUTIN, name), 0);
+  EXPECT_FALSE(mgr->IsLoadAsset(name));
+  EXPECT_TRUE(mgr->IsEndLoadAsset("CACHE_LOAD_KEY"));
+}
+
+TEST_F(AssetLoadTest, FixedBundlesReadTheirOwnLocalFiles) {
+  // Animation bundles ship with the install under their bank name; story items are cached.
+  PutLocal(CommonConfig::GetLocalInstallFilePath("ssp5/league_ssp"));
+  PutLocal(CommonConfig::GetLocalInstallFilePath("ssp5/scout2_ssp_07"));
+  PutLocal(CommonConfig::GetDataCacheDirPath() + "assets/scenario_item.dat");
+  mgr->StartLoadAsset_LeagueSSPAll(requester, "F");
+  mgr->StartLoadAsset_ScoutSSP(requester, "07", "F");
+  mgr->StartLoadAsset_ScenarioItemAll(requester, 123, "F");
+  ASSERT_TRUE(StepUntilEnd("F"));
+  auto& bank = mgr->GetAssetBank();
+  EXPECT_TRUE(bank.GetAsset(GameAssetMgr::ASSET_TYPE_SSP, "ssp5/league_ssp"));
+  EXPECT_TRUE(bank.GetAsset(GameAssetMgr::ASSET_TYPE_SSP, "ssp5/scout2_ssp_07"));
+  EXPECT_TRUE(bank.GetAsset(GameAssetMgr::ASSET_TYPE_ETC, "scenario_item/scenario_item"));
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 

@@ -6,9 +6,9 @@
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
-#include "engine/scene/Component.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonConfig.h"
 #include "foundation/singleton/Singleton.h"
@@ -50,9 +50,9 @@ class CharaAssetLoadsTest : public ::testing::Test {
 TEST_F(CharaAssetLoadsTest, SecondStartWhileLoadingRequestsOnlyNewCards) {
   Install("chara/0003/chara_0003_icon_0101.dat");
   Install("chara/0005/chara_0005_icon_0102.dat");
-  cards = {{3, 1, 1}};
+  cards = {{3, 1, 1, 0, {}}};
   loads->StartLoad_CharaIcon(runner);
-  cards.push_back({5, 1, 2});
+  cards.push_back({5, 1, 2, 0, {}});
   loads->StartLoad_CharaIcon(runner);  // remembered, run when the first ends
   EXPECT_EQ(loads->load_chara_icon_list(), (std::vector<std::string>{"00030101"}));
   ASSERT_TRUE(h.StepUntil(
@@ -82,6 +82,32 @@ TEST_F(CharaAssetLoadsTest, LeagueRequestsWhileLoadingWaitForTheFirst) {
             1);
   loads->ReleaseCharaLeague();
   EXPECT_FALSE(GameAssetMgr::GetInstance()->IsLoadAsset(GameAssetMgr::GetPath_chara_league(3)));
+}
+
+TEST_F(CharaAssetLoadsTest, CardPicturesOfTheWornOrEveryOwnedCostume) {
+  for (const char* file : {"chara/0003/chara_0003_0101.dat", "chara/0003/chara_0003_0102.dat",
+                           "chara/0005/chara_0005_0201.dat"})
+    Install(file);
+  // Two cards of heroine 3 share a costume; card 30 wears 0102.
+  cards = {
+      {3, 1, 1, 10, {{1, 1}, {1, 2}}}, {3, 1, 2, 30, {{1, 1}, {1, 2}}}, {5, 2, 1, 50, {{2, 1}}}};
+  auto mgr = GameAssetMgr::GetInstance();
+  auto& bank = mgr->GetAssetBank();
+  const auto held = [&](int32_t chara, int32_t pose, int32_t costume) {
+    return bank.RefCount(GameAssetMgr::ASSET_TYPE_CHARA,
+                         GameAssetMgr::GetPath_chara(chara, pose, costume));
+  };
+  loads->StartLoad_Chara("Worn", std::vector<int32_t>{10, 50}, false, runner);
+  EXPECT_EQ(held(3, 1, 1), 1);
+  EXPECT_EQ(held(3, 1, 2), 0);
+  EXPECT_EQ(held(5, 2, 1), 1);
+
+  loads->StartLoad_Chara("All", std::nullopt, true, runner);
+  EXPECT_EQ(held(3, 1, 1), 2);
+  EXPECT_EQ(held(3, 1, 2), 1);
+  EXPECT_EQ(held(5, 2, 1), 2);
+  ASSERT_TRUE(h.StepUntil([&] { return mgr->IsEndLoadAsset("All"); }));
+  EXPECT_TRUE(mgr->IsEndLoadAsset("Worn"));
 }
 
 }  // namespace

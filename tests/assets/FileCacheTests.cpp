@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/cache/FileCache.h"
+#include "assets/load/GameAssetMgr.h"
 #include "engine/io/Files.h"
 #include "foundation/common/CommonConfig.h"
 #include "tests/support/TempFolder.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using GameLib::FileCache;
+using GameLib::GameAssetMgr;
 
 engine::Bytes ToBytes(const std::string& text) {
   return engine::Bytes(text.begin(), text.end());
@@ -137,6 +139,17 @@ TEST_F(FileCacheTest, VoicePacksGoToTheFolderTheirKindNames) {
   Save(FileCache::CHARA_VOICE, chara + "/chara_voice3_0101_02", SoundPack({{"6500", "v3"}}));
   EXPECT_EQ(Text(chara + "/voice3/02/6500_0101.ogg"), "v3");
 
+  // The sets with a user keep the whole set part, as the voice paths read it.
+  Save(FileCache::CHARA_VOICE, chara + "/chara_voice4_0101_03_55", SoundPack({{"7001", "v4"}}));
+  EXPECT_EQ(
+      Text(dir / ("Cache/" + GameAssetMgr::GetLocalVoice4FilePath(101, 3, 7001, 55)) + ".ogg"),
+      "v4");
+  Save(FileCache::CHARA_VOICE, chara + "/chara_voice5_0101_123", SoundPack({{"8001", "v5"}}));
+  EXPECT_EQ(Text(dir / ("Cache/" + GameAssetMgr::GetLocalVoice5FilePath(101, 8001, 123)) + ".ogg"),
+            "v5");
+
+  Save(FileCache::CHARA_VOICE, chara + "/chara_voice3_0101_", SoundPack({{"1", "x"}}));
+  EXPECT_FALSE(engine::Files::Exists(chara + "/chara_voice3_0101_"));
   Save(FileCache::CHARA_VOICE, chara + "/not_a_voice_mark", SoundPack({{"1", "x"}}));
   EXPECT_FALSE(engine::Files::Exists(chara + "/not_a_voice_mark"));
 }

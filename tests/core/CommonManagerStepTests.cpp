@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/CommonManager.h"
-#include "engine/scene/SceneObject.h"
+#include "core/scene/CommonManager.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/core/StartupFixture.h"
 
 namespace {
 
@@ -57,8 +58,11 @@ class StepManager : public CommonManager {
   int base;
 };
 
-class StepTest : public CoreTest {
+// The start-up chain of these scenes needs no server: the install has run and the login
+// has completed before.
+class StepTest : public coretest::StartupTest {
  protected:
+  void SetUp() override { LogInBeforehand(); }
   // Builds a scene with one StepManager, steps `frames` frames, returns the log (UI calls
   // merged in as they happen, relative frames as for the manager).
   std::vector<std::string> Run(const std::string& scene, int hold, int frames) {
@@ -165,6 +169,26 @@ TEST_F(StepTest, PendingTutorialBlocksTouchesUntilItStarts) {
                             return s.rfind("EndSceneTutorial(tutorial_scene,4)", 0) == 0;
                           }),
             1);
+}
+
+// Hooks replaced while a scene starts: the running start-up keeps the ones it began with
+// alive (under the address sanitizer a freed hook object would fail here).
+TEST_F(StepTest, HooksReplacedDuringTheStartUpStayAliveForIt) {
+  auto tutorial = std::make_shared<PendingTutorial>();
+  GameLib::StartupSceneHooks::Install(tutorial);
+  Mgr()->SetSTARTUP_GAME_FLAG(true);
+  std::vector<std::string> out;
+  StepManager* mgr = nullptr;
+  h.MakeScene("replaced",
+              [&] { mgr = engine::CreateObject("Manager")->AddComponent<StepManager>(&out); });
+  h.Step(7);
+  const std::weak_ptr<PendingTutorial> held = tutorial;
+  GameLib::StartupSceneHooks::Install(nullptr);
+  tutorial->loaded = true;
+  tutorial.reset();
+  EXPECT_FALSE(held.expired()) << "the start-up routine holds the hooks it began with";
+  h.Step(8);
+  EXPECT_TRUE(mgr->IsPreparationEnd());
 }
 
 TEST_F(StepTest, InstanceIsTheNewestManagerUntilItsDestroyScene) {

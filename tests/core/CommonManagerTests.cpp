@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CommonManager.h"
 #include "core/DisplayHooks.h"
+#include "core/scene/CommonManager.h"
 #include "engine/scene/World.h"
 #include "tests/core/CoreTestSupport.h"
 

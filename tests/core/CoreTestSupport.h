@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "core/DisplayHooks.h"
-#include "core/GameMgr.h"
 #include "core/GameMgrUI.h"
 #include "core/StartupSceneHooks.h"
+#include "core/game/GameMgr.h"
+#include "data/master/MasterTables.h"
 #include "engine/io/Files.h"
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
@@ -84,6 +85,7 @@ class CoreTest : public ::testing::Test {
   }
   ~CoreTest() override {
     GameLib::GameMgr::FreeInstance();
+    GameLib::MasterTables::Instance().Clear();
     SingletonDestroyer::RemoveAllInheritancedClass();
     GameLib::GameMgr::SetUIMaker({});
     GameLib::DisplayHooks::Install(nullptr);

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "core/CommonManager.h"
-#include "core/GameMgr.h"
-#include "core/GameMgrSceneBehaviour.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "core/scene/CommonManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/core/StartupFixture.h"
 
 namespace {
 
 using coretest::CoreTest;
+using coretest::StartupTest;
 using GameLib::GameMgr;
 
 int CountNamed(const std::string& name) {
@@ -43,7 +45,8 @@ TEST_F(CoreTest, OneManagerUntilFreedThenAFreshOne) {
   EXPECT_NE(second->GetSystemObject(), nullptr);
 }
 
-TEST_F(CoreTest, ResetSystemRewindsStartUpAndDropsPanelsWhateverTheirUsers) {
+TEST_F(StartupTest, ResetSystemRewindsStartUpAndDropsPanelsWhateverTheirUsers) {
+  LogInBeforehand();
   const auto mgr = Mgr();
   bool request_layer_reset = false;
   GameMgr::SetRequestLayerReset([&] { request_layer_reset = true; });

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameMgr.h"
+#include "core/game/GameMgr.h"
 #include "data/Def.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/singleton/SysObjects.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "core/GameMgr.h"
+#include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"

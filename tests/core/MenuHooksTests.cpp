@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMgr.h"
 #include "core/MenuHooks.h"
+#include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "foundation/record/Value.h"
 #include "tests/core/CoreTestSupport.h"

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "core/GameMgr.h"
+#include "core/game/GameMgr.h"
 #include "data/UserData.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "tests/core/CoreTestSupport.h"
 

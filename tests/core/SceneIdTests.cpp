@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/SceneID.h"
-#include "core/SceneManager.h"
+#include "core/scene/SceneID.h"
+#include "core/scene/SceneManager.h"
 #include "foundation/singleton/Singleton.h"
 
 namespace {

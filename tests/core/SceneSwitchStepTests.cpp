@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/CommonManager.h"
+#include "core/scene/CommonManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "tests/core/CoreTestSupport.h"
-#include "ui/scene/FadeManager.h"
+#include "tests/core/StartupFixture.h"
 #include "ui/GameMgrUIKit.h"
+#include "ui/scene/FadeManager.h"
 
 namespace {
 
@@ -56,9 +57,10 @@ class SwitchManager : public CommonManager {
   int _hold_pre_end;
 };
 
-class SceneSwitchTest : public CoreTest {
+class SceneSwitchTest : public coretest::StartupTest {
  protected:
   SceneSwitchTest() { RegisterUIHooks(); }
+  void SetUp() override { LogInBeforehand(); }
   ~SceneSwitchTest() override { SingletonSceneBehaviour2Destroyer::RemoveAllInheritancedClass(); }
 };
 

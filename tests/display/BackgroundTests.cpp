@@ -4,15 +4,15 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
-#include "display/sprite/BGFromAssetBundle.h"
 #include "display/DisplayKitHooks.h"
-#include "engine/io/Files.h"
-#include "engine/io/Resources.h"
-#include "engine/scene/SceneObject.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
 #include "engine/draw/UIImage.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
@@ -48,7 +48,7 @@ TEST(GameAssetMgr, PathRules) {
   EXPECT_EQ(Resource::GetPath(Resource::Parts), "Texture/Parts/");
   EXPECT_EQ(Resource::GetPath(Resource::Icon), "Texture/Icon/");
   EXPECT_EQ(Resource::GetPath(Resource::Item, Resource::KindIcon), "item/");
-  EXPECT_EQ(Resource::GetPath(Resource::Parts, Resource::KindIcon), "");
+  EXPECT_EQ(Resource::GetPath(Resource::CharaType, Resource::KindIcon), "");
   EXPECT_EQ(Resource::GetPath(Resource::CharaExtra, Resource::KindIcon, 12, 1, 2),
             "chara/0012/chara_0012_icon_0102");
   EXPECT_EQ(Resource::GetRarity(7).second, "rarity_nr_0");

@@ -14,8 +14,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "net/panel/ErrorPanelButton.h"
 #include "tests/support/Harness.h"
+#include "ui/touch/ButtonAction.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ class ProgressTest : public ::testing::Test {
     };
     progress->_complete_draw_object = make("complete", false);
     progress->_error_panel = make("error", false);
-    retry = make("retry", true, progress->_error_panel.get())->AddComponent<ErrorPanelButton>();
-    top = make("top", true, progress->_error_panel.get())->AddComponent<ErrorPanelButton>();
+    retry = make("retry", true, progress->_error_panel.get())->AddComponent<ButtonAction>();
+    top = make("top", true, progress->_error_panel.get())->AddComponent<ButtonAction>();
     progress->_error_btn_retry = retry->gameObject();
     progress->_error_btn_top = top->gameObject();
     progress->_bar_text = make("bar_text", true);
@@ -132,8 +132,8 @@ class ProgressTest : public ::testing::Test {
   std::shared_ptr<GameLib::InstallMgr> install;
   engine::SceneObject* root = nullptr;
   Progress* progress = nullptr;
-  ErrorPanelButton* retry = nullptr;
-  ErrorPanelButton* top = nullptr;
+  ButtonAction* retry = nullptr;
+  ButtonAction* top = nullptr;
 };
 
 TEST_F(ProgressTest, CountsAndCompletesAfterTheAfterInstallWork) {
@@ -183,7 +183,7 @@ TEST_F(ProgressTest, ErrorPopupRetriesTheDownloadScene) {
   EXPECT_FALSE(progress->_finish_flg);
   EXPECT_EQ(services->shown["now"], 4);
 
-  retry->Action_();
+  retry->Action();
   EXPECT_FALSE(install->IsErrorUserWait());
   ASSERT_TRUE(h.StepUntil([] { return engine::ActiveSceneName() == "downloading"; }, 10));
   EXPECT_TRUE(reloaded);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Resources.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Templates.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
@@ -119,6 +119,33 @@ TEST_F(ConfinedPathTest, KeepsPlainNamesInsideTheFolder) {
   // A resources folder reached through a link is still the folder.
   fs::create_directory_symlink(root, folder / "root-link");
   EXPECT_TRUE(engine::ConfinedPath(folder / "root-link", "Texts/inside.txt", "Probe"));
+  EXPECT_TRUE(h.errors().empty()) << Joined(h.errors());
+}
+
+TEST_F(ConfinedPathTest, BareNamesAreOneEntryOfTheirFolder) {
+  struct Case {
+    std::string name;
+    bool bare;
+  };
+  const Case cases[] = {
+      {"voice_01.ogg", true}, {"x..y", true},
+      {"...", true},          {"", false},
+      {".", false},           {"..", false},
+      {"se/hit", false},      {"/hit", false},
+      {"a\\b", false},        {std::string("hit\0.ogg", 8), false},
+  };
+  for (const Case& c : cases) {
+    h.ClearErrors();
+    EXPECT_EQ(engine::IsBareName(c.name, "Probe"), c.bare) << c.name;
+    const auto errors = h.errors();
+    ASSERT_EQ(errors.size(), c.bare ? 0u : 1u) << c.name << "\n" << Joined(errors);
+    if (!c.bare) {
+      EXPECT_EQ(errors[0].find('\0'), std::string::npos) << "the NUL is shown escaped";
+    }
+  }
+  // Without a user the check stays silent.
+  h.ClearErrors();
+  EXPECT_FALSE(engine::IsBareName(".."));
   EXPECT_TRUE(h.errors().empty()) << Joined(h.errors());
 }
 

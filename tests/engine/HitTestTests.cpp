@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/BoxCollider2D.h"
-#include "engine/draw/Camera.h"
 #include "engine/Engine.h"
+#include "engine/draw/Camera.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
 #include "engine/scene/SceneObject.h"
@@ -102,6 +102,22 @@ TEST(HitTest, TopmostByCameraDepthThenZThenSortKeyThenCreation) {
   // The high camera only covers the right half of the layout now.
   high->SetRect({0.5f, 0, 0.5f, 1});
   EXPECT_EQ(Physics2D::HitTestScreen(h.LayoutToScreen({530, 320})), front);
+}
+
+TEST(HitTest, DestroyedCollidersLeaveAndTheRestKeepTheirOrder) {
+  testsupport::Harness h;
+  std::vector<BoxCollider2D*> boxes;
+  for (int i = 0; i < 6; ++i) boxes.push_back(Box(("box" + std::to_string(i)).c_str(), {0, 0, 0}));
+  // Removing from the middle and the front moves others in the world's list; hits must not
+  // depend on that list's order.
+  engine::DestroyImmediate(boxes[1]->gameObject());
+  engine::Destroy(boxes[0]->gameObject());
+  engine::Destroy(boxes[4]->gameObject());
+  h.Step();
+  BoxCollider2D* late = Box("late", {0, 0, 0});
+  const std::vector<engine::Collider2D*> want{late, boxes[5], boxes[3], boxes[2]};
+  EXPECT_EQ(Physics2D::OverlapPointAll(Vec2{0, 0}), want);
+  EXPECT_EQ(engine::CurrentWorld()->colliders().size(), 4u);
 }
 
 TEST(HitTest, RotatedAndScaledBoxesAndCircles) {

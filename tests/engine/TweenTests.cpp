@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/time/Easing.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Easing.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
-#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -204,6 +204,61 @@ TEST_F(TweenTest, StartedInsideAFrameTicksFromTheNext) {
   h.Step(1);
   ASSERT_EQ(starter->steps.size(), 1u);
   EXPECT_NEAR(starter->steps[0], 1.0f / 30.0f, 1e-5f);
+}
+
+// Ended tweens linger until a sweep; adds, stops and notices in any mix keep the counts and
+// the running ones untouched.
+TEST_F(TweenTest, StopsAndAddsInAnyMixKeepTheRunningOnes) {
+  obj->SetActive(false);  // no ticks, so only adds sweep what was stopped
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 20; ++i) {
+      auto s = Settings(1.0f);
+      s.name = i % 4 == 0 ? "keep" : "drop";
+      Tween::Value(obj, 0.0f, 1.0f, s, {});
+    }
+    Tween::Stop(obj, "drop");
+    EXPECT_EQ(Tween::Count(obj, "keep"), 5 * (round + 1));
+    EXPECT_EQ(Tween::Count(obj), 5 * (round + 1));
+  }
+  obj->SetActive(true);
+  // A tween added from a notice during the pass moves from the next frame.
+  auto chained = Settings(1.0f / 30.0f);
+  chained.name = "chain";
+  chained.on_complete = [this] {
+    auto next = Settings(1.0f);
+    next.name = "next";
+    Tween::Value(obj, 0.0f, 1.0f, next, [this](float v) { value = v; });
+  };
+  Tween::Value(obj, 0.0f, 1.0f, chained, {});
+  h.Step();
+  EXPECT_EQ(Tween::Count(obj, "chain"), 0);
+  EXPECT_EQ(Tween::Count(obj, "next"), 1);
+  EXPECT_EQ(value, -1.0f);
+  EXPECT_EQ(Tween::Count(obj, "keep"), 15);
+  h.Step();
+  EXPECT_NEAR(value, 1.0f / 30.0f, 1e-5f);
+  Tween::StopAll(obj);
+  EXPECT_EQ(Tween::Count(obj), 0);
+  h.Step(40);
+  EXPECT_NEAR(value, 1.0f / 30.0f, 1e-5f);
+}
+
+TEST_F(TweenTest, ANoticeDestroyingItsObjectEndsThePassThere) {
+  int second_updates = 0;
+  auto first = Settings(1.0f);
+  // Owns something, so freeing the notice while it runs would show under the sanitizers.
+  first.on_complete = [this, keep = std::vector<int>(64, 1)] { completes.push_back(keep[0]); };
+  Tween::Value(obj, 0.0f, 1.0f, first, [this, keep = std::vector<int>(64, 1)](float) {
+    engine::DestroyImmediate(obj);
+    value = static_cast<float>(keep[63]);
+  });
+  Tween::Value(obj, 0.0f, 1.0f, Settings(1.0f), [&](float) { ++second_updates; });
+  h.Step();
+  EXPECT_EQ(value, 1.0f);
+  EXPECT_EQ(second_updates, 0);
+  EXPECT_TRUE(completes.empty());
+  h.Step(40);
+  EXPECT_EQ(second_updates, 0);
 }
 
 }  // namespace

@@ -242,6 +242,49 @@ TEST(JsonReaderTest, TopLevelArrayAndErrors) {
   }
 }
 
+// A string with room for the parser's padding is read where it lies; whatever its spare
+// capacity holds after the text must not change what is read, nor make bad text readable.
+TEST(JsonReaderTest, TextReadInPlaceIgnoresWhatLiesPastItsEnd) {
+  struct Case {
+    const char* text;
+    const char* after;  // left in the spare capacity, past the final null
+  };
+  const Case cases[] = {
+      {"12", "345678"},
+      {"-1.5", "e300"},
+      {R"({"a":1})", R"(,"b":2})"},
+      {R"(["x",)", R"("y"])"},
+      {R"("abc)", R"(def")"},
+      {R"({"k":tru)", "e}"},
+      {"[1,2", "]"},
+      {"", "[]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string held;
+    held.reserve(256);
+    held = std::string(c.text) + '\0' + c.after;
+    held.resize(std::strlen(c.text));
+    ASSERT_GE(held.capacity(), held.size() + 64);
+    std::string copied_error;
+    std::string held_error;
+    const std::string_view view = held;
+    const auto copied = Json::Parse(view, &copied_error);
+    const auto in_place = Json::Parse(held, &held_error);
+    ASSERT_EQ(in_place.has_value(), copied.has_value()) << held_error;
+    if (copied) {
+      EXPECT_EQ(*in_place, *copied);
+    }
+    EXPECT_EQ(held_error, copied_error);
+    const auto converted = Common::JsonData2DictionaryEx(held);
+    const auto converted_copy = Common::JsonData2DictionaryEx(view);
+    ASSERT_EQ(converted.has_value(), converted_copy.has_value());
+    if (converted) {
+      EXPECT_EQ(*converted, *converted_copy);
+    }
+  }
+}
+
 TEST(JsonReaderTest, TreesFarLargerThanTheirTextAreUnreadable) {
   const auto repeated = [](const std::string& item, int count) {
     std::string out = "[";

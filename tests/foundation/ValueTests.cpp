@@ -327,3 +327,30 @@ TEST(ValueTest, ConcurrentReadersOfAFreshDictionaryAllFindEveryKey) {
 }
 
 }  // namespace
+
+// Erasing keeps the index: after erasing from a large indexed dictionary in a scattered order,
+// every remaining key is still found at its new place and every erased one is gone.
+TEST(ValueTest, ErasingFromAnIndexedDictionaryKeepsEveryLookupTrue) {
+  Dict dict;
+  constexpr int kCount = 5000;
+  for (int i = 0; i < kCount; ++i) dict.AppendNew("key" + std::to_string(i), i);
+  ASSERT_NE(dict.Find("key0"), nullptr);  // builds the index
+  std::vector<bool> erased(kCount, false);
+  for (int step = 0; step < kCount / 2; ++step) {
+    const int i = (step * 7919) % kCount;
+    EXPECT_EQ(dict.Erase("key" + std::to_string(i)), !erased[i]);
+    erased[i] = true;
+  }
+  std::size_t position = 0;
+  for (int i = 0; i < kCount; ++i) {
+    const Value* found = dict.Find("key" + std::to_string(i));
+    if (erased[i]) {
+      EXPECT_EQ(found, nullptr) << i;
+      continue;
+    }
+    ASSERT_NE(found, nullptr) << i;
+    EXPECT_EQ(found->AsInt32(), i);
+    EXPECT_EQ(dict.EntryAt(position++).first, "key" + std::to_string(i));
+  }
+  EXPECT_EQ(position, dict.size());
+}

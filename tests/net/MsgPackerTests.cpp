@@ -283,3 +283,47 @@ TEST(MsgPackerTest, TreesFarLargerThanTheirInputAreUnreadable) {
     }
   }
 }
+
+// Rows after the first reuse its keys while they match in order; from the first key that
+// differs, keys are decoded and checked for repeats again.
+TEST(MsgPackerTest, RowsSharingKeysStillCatchRepeatsAndBadText) {
+  struct Case {
+    const char* what;
+    const char* hex;
+    std::optional<Value> expected;  // none: unreadable
+  };
+  const Value ab = Dict{{"a", std::int32_t{1}}, {"b", std::int32_t{2}}};
+  const std::string replacement = "\xef\xbf\xbd";
+  const Case cases[] = {
+      {"same keys", "92 82 a1 61 01 a1 62 02 82 a1 61 03 a1 62 04",
+       Keyed({ab, Dict{{"a", std::int32_t{3}}, {"b", std::int32_t{4}}}})},
+      {"keys swapped", "92 82 a1 61 01 a1 62 02 82 a1 62 03 a1 61 04",
+       Keyed({ab, Dict{{"b", std::int32_t{3}}, {"a", std::int32_t{4}}}})},
+      {"shorter then longer row",
+       "93 82 a1 61 01 a1 62 02 81 a1 61 05 83 a1 61 06 a1 62 07 a1 63 08",
+       Keyed({ab, Dict{{"a", std::int32_t{5}}},
+              Dict{{"a", std::int32_t{6}}, {"b", std::int32_t{7}}, {"c", std::int32_t{8}}}})},
+      {"rows keyed by id", "82 a1 78 82 a1 61 01 a1 62 02 a1 79 82 a1 61 01 a1 62 02",
+       Dict{{"x", ab}, {"y", ab}}},
+      {"repeat after the keys part", "92 82 a1 61 01 a1 62 02 82 a1 61 03 a1 61 04", std::nullopt},
+      {"repeat past the first row's keys", "92 82 a1 61 01 a1 62 02 83 a1 61 03 a1 62 04 a1 61 05",
+       std::nullopt},
+      {"repeat in a row keyed by id", "82 a1 78 82 a1 61 01 a1 62 02 a1 79 82 a1 61 01 a1 61 02",
+       std::nullopt},
+      {"malformed key in every row", "92 81 a1 ff 01 81 a1 ff 02",
+       Keyed({Dict{{replacement, std::int32_t{1}}}, Dict{{replacement, std::int32_t{2}}}})},
+      {"malformed key repeating a clean one", "92 81 a3 ef bf bd 01 82 a3 ef bf bd 02 a1 ff 03",
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    const auto value = Unpack(Hex(c.hex), &error);
+    ASSERT_EQ(value.has_value(), c.expected.has_value()) << error;
+    if (value) {
+      EXPECT_EQ(*value, *c.expected);
+    } else {
+      EXPECT_NE(error.find("given twice"), std::string::npos) << error;
+    }
+  }
+}

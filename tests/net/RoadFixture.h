@@ -13,16 +13,16 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "engine/text/TextLabel.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/singleton/Singleton.h"
 #include "net/codec/CodecProviders.h"
-#include "net/request/DataRequestPool.h"
+#include "net/device/URLSchemeReader.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "net/request/DataRequestPool.h"
 #include "net/request/HttpRequest2.h"
-#include "net/device/URLSchemeReader.h"
 #include "tests/support/EnvelopeServer.h"
 #include "tests/support/Harness.h"
 
@@ -43,7 +43,10 @@ class RoadTest : public ::testing::Test {
 
     HttpRequest2Hooks hooks;
     hooks.is_game_mgr_created = [] { return true; };
-    hooks.update_system_respons = [this](Dict&) { ++system_steps; };
+    hooks.update_system_respons = [this](Dict&) {
+      ++system_steps;
+      return ReadStatus();
+    };
     hooks.user_id = [] { return 4711; };
     hooks.uuid = [] { return std::string("uuid-1"); };
     hooks.sv = [] { return std::string("sv-1"); };

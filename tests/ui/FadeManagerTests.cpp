@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneManager.h"
+#include "core/scene/SceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/scene/FadeManager.h"

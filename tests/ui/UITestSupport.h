@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CommonManager.h"
-#include "core/GameMgr.h"
+#include "core/scene/CommonManager.h"
+#include "core/game/GameMgr.h"
 #include "core/StartupSceneHooks.h"
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
@@ -38,7 +38,11 @@ namespace uitest {
 class RecordingManager : public CommonManager {
  public:
   RecordingManager(std::string name, std::vector<std::string>* log)
-      : _name(std::move(name)), _log(log) {}
+      : _name(std::move(name)), _log(log) {
+    // These scenes neither install nor log in, so the start-up chain needs no server.
+    _install_start = false;
+    _check_login = false;
+  }
 
   void StartPreEndScene() override { Note("StartPreEndScene"); }
   bool IsPreEndSceneOK() override { return Held(hold_pre_end); }

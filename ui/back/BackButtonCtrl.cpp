@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/GameMgr.h"
+#include "core/game/GameMgr.h"
 #include "core/StartupSceneHooks.h"
 #include "engine/scene/ObjRef.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "core/GameMgr.h"
+#include "core/game/GameMgr.h"
 #include "engine/io/Log.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "assets/load/GameAssetMgr.h"
-#include "core/CommonManager.h"
-#include "core/GameMgr.h"
-#include "core/SceneManager.h"
+#include "core/scene/CommonManager.h"
+#include "core/game/GameMgr.h"
+#include "core/scene/SceneManager.h"
 #include "core/StartupSceneHooks.h"
 #include "engine/Engine.h"
 #include "engine/io/Log.h"

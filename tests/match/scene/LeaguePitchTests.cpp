@@ -3,32 +3,13 @@
 #include "data/chara/CharaDataEx.h"
 #include "foundation/record/Value.h"
 #include "match/scene/LeaguePitch.h"
+#include "tests/match/scene/PitchSetup.h"
 
 namespace LeagueGame2 {
 namespace {
 
-std::vector<std::shared_ptr<StdChara::CharaDataEx>> Cards(int n, int first_man_id) {
-  std::vector<std::shared_ptr<StdChara::CharaDataEx>> cards;
-  for (int i = 0; i < n; ++i) {
-    cards.push_back(std::make_shared<StdChara::CharaDataEx>());
-    cards.back()->_man_id = first_man_id + i;
-  }
-  return cards;
-}
-
-FormationSlots Slots(bool is_right) {
-  Dict block;
-  for (int k = 1; k <= 11; ++k) {
-    Dict rec;
-    rec.Set("postion", k == 11 ? "GK" : "FW");
-    rec.Set("x", 50 * k);
-    rec.Set("y", 300);
-    block.Set("lpos" + std::to_string(k), Value(std::move(rec)));
-  }
-  Dict response;
-  response.Set("my_formation_data", Value(std::move(block)));
-  return *GetFormationPosAry_Test(response, is_right, false);
-}
+using testing::Cards;
+using testing::Slots;
 
 class LeaguePitchTest : public ::testing::Test {
  protected:

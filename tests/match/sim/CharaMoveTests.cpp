@@ -5,41 +5,12 @@
 #include "foundation/record/Value.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
-#include "tests/match/sim/MatchFakes.h"
+#include "tests/match/sim/PitchFixture.h"
 
 namespace LeagueGame2 {
 namespace {
 
-// Both sides on the pitch: the user's side attacks right, keepers at index 0.
-class PitchTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Dict gk;
-    gk.Set("postion", "GK");
-    gk.Set("x", 0);
-    gk.Set("y", 0);
-    ASSERT_EQ(keeper_slot.Set(&gk), "");
-  }
-
-  Chara& Add(bool is_enemy, engine::Vec2 pos, bool is_keeper = false) {
-    charas.push_back(std::make_unique<Chara>(is_enemy));
-    Chara& c = *charas.back();
-    c.SetLeague(&league);
-    c.SetAtkRight(!is_enemy);
-    c.SetBounusProperRate(1.0f);
-    c.SetStaminaMax(100);
-    c.SetStamina(100);
-    c.SetPassRange(400.0f);
-    if (is_keeper) c.SetFormationData(&keeper_slot);
-    c.SetPos(pos);
-    (is_enemy ? league.enemies : league.players).push_back(&c);
-    return c;
-  }
-
-  testing::FakeLeague league{77};
-  FormationData keeper_slot;
-  std::vector<std::unique_ptr<Chara>> charas;
-};
+using testing::PitchTest;
 
 TEST_F(PitchTest, StepIsFullLengthAndNoneWithinFive) {
   Chara& c = Add(false, {100, 100});
@@ -151,6 +122,79 @@ TEST_F(PitchTest, SafePassAndPositionFilter) {
   Chara::GetCalcCharaListFilter_PositionType(&list, {POSITION_TYPE::GK});
   EXPECT_TRUE(list.empty());
   Chara::GetCalcCharaListFilter_PositionType(nullptr, {});
+}
+
+TEST_F(PitchTest, PassListExMeetsExactlyTheAskedConditionsAndNeverOffside) {
+  Chara& me = AddWithAI(false, {500, 300});
+  Chara& ahead = AddWithAI(false, {600, 300});
+  Chara& behind = AddWithAI(false, {400, 300});
+  Chara& pressed = AddWithAI(false, {650, 100});
+  AddWithAI(false, {900, 300});  // 400 away but offside
+  AddWithAI(true, {1040, 340}, "GK");
+  AddWithAI(true, {800, 500});  // the line
+  AddWithAI(true, {700, 100});  // presses `pressed`
+  league.ball_pos = {500, 300, 0};
+  using V = std::vector<Chara*>;
+  struct Case {
+    int32_t flags;
+    V expected;
+  };
+  const Case cases[] = {
+      {Chara::PASS_FLG_NONE, {&ahead, &behind, &pressed}},
+      {Chara::SAFE | Chara::FRONT, {&ahead}},
+      {Chara::NOTSAFE | Chara::FRONT, {&pressed}},
+      {Chara::SAFE | Chara::BACK, {&behind}},
+      {Chara::UP, {}},  // level in y is neither up nor down
+      {Chara::DOWN, {&pressed}},
+      {Chara::SIDE_AREA_UP, {&pressed}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(me.GetPassListEx(nullptr, c.flags, 70.0f, false), c.expected) << c.flags;
+  }
+  // A list given is kept in its order, each candidate once.
+  const V list = {&pressed, &ahead, &pressed, &me};
+  EXPECT_EQ(me.GetPassListEx(&list, Chara::PASS_FLG_NONE, 0.0f, false), (V{&pressed, &ahead}));
+}
+
+TEST_F(PitchTest, PassListExForcedShootRangeOverridesTheOtherBits) {
+  Chara& me = AddWithAI(false, {700, 500});
+  me.SetPassRange(600.0f);
+  Chara& behind_in_range = AddWithAI(false, {650, 340});   // 400 from the goal
+  Chara& ahead_out_of_range = AddWithAI(false, {750, 0});  // 453 from the goal
+  for (Chara* c : {&behind_in_range, &ahead_out_of_range}) c->SetShootRangeBase(700.0f);
+  const int32_t flags = Chara::FRONT | Chara::FORCE_SHOOT_RANGE;
+  EXPECT_EQ(me.GetPassListEx(nullptr, flags, 0.0f, false), std::vector<Chara*>{&behind_in_range});
+  EXPECT_EQ(me.GetPassListEx(nullptr, Chara::FRONT, 0.0f, false),
+            std::vector<Chara*>{&ahead_out_of_range});
+}
+
+TEST_F(PitchTest, PassListExShootRangeDrawsTwicePerOpponentCandidate) {
+  Chara& me = AddWithAI(true, {500, 300});
+  AddWithAI(true, {400, 300});
+  AddWithAI(true, {450, 200});
+  const int32_t seed = league.rand.GetRandSeed();
+  me.GetPassListEx(nullptr, Chara::SHOOT_RANGE, 0.0f, false);
+  EXPECT_EQ(league.rand.GetRandSeed(), testing::SeedAfterDraws(seed, 4));
+  me.GetPassListEx(nullptr, Chara::FRONT, 0.0f, false);  // nothing asked that draws
+  EXPECT_EQ(league.rand.GetRandSeed(), testing::SeedAfterDraws(seed, 4));
+}
+
+TEST_F(PitchTest, SidesGoalsAndCorners) {
+  Chara& user = Add(false, {500, 300});
+  Chara& enemy = Add(true, {500, 300});
+  EXPECT_EQ(user.GetGoalPos(), engine::Vec2(1050, 340));
+  EXPECT_EQ(enemy.GetGoalPos(), engine::Vec2(0, 340));
+  EXPECT_EQ(user.GetLeftSideTargetPos(), engine::Vec2(1050, 0));
+  EXPECT_EQ(user.GetRightSizeTargetPos(), engine::Vec2(1050, 680));
+  EXPECT_EQ(enemy.GetLeftSideTargetPos(), engine::Vec2(0, 680));
+  EXPECT_EQ(enemy.GetRightSizeTargetPos(), engine::Vec2(0, 0));
+  EXPECT_FLOAT_EQ(user.GetLeftSideDir_Y(2.0f), -2.0f);
+  EXPECT_FLOAT_EQ(enemy.GetRightSideDir_Y(2.0f), -2.0f);
+  EXPECT_EQ(enemy.GetGoalCenterPos(0.0f), engine::Vec2(50, 340));
+  EXPECT_FALSE(user.IsTeamBall());
+  league.ball_holder = &enemy;
+  EXPECT_TRUE(enemy.IsTeamBall());
+  EXPECT_FALSE(user.IsTeamBall());
 }
 
 }  // namespace

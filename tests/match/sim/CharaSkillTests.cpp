@@ -8,23 +8,14 @@
 #include "match/sim/Chara.h"
 #include "net/codec/ReadStatus.h"
 #include "tests/match/sim/MatchFakes.h"
+#include "tests/match/sim/SkillFixtures.h"
 
 namespace LeagueGame2 {
 namespace {
 
 std::shared_ptr<SkillData> Skill(int32_t id, SkillDataActive::SKILL_TYPE type, int32_t cost,
                                  int32_t stamina_cost) {
-  Dict row;
-  row.Set("skill_id", std::to_string(id));
-  row.Set("skill_category", "0");
-  row.Set("skill_type", std::to_string(static_cast<int32_t>(type)));
-  row.Set("val", "1100");
-  row.Set("cost", std::to_string(cost));
-  row.Set("stamina_cost", std::to_string(stamina_cost));
-  ReadStatus status;
-  std::shared_ptr<SkillData> skill = SkillData::CreateSkillData(&row, status);
-  EXPECT_TRUE(status.ok()) << status.error();
-  return skill;
+  return testing::ActiveSkill(id, type, cost, stamina_cost);
 }
 
 class CharaSkillTest : public ::testing::Test {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "data/skill/SkillData.h"
+#include "data/skill/SkillDataActive.h"
 #include "foundation/common/CommonHitTests.h"
+#include "foundation/record/Value.h"
 #include "match/sim/Chara.h"
 #include "match/sim/Def.h"
 #include "match/sim/LeagueUtil.h"
+#include "net/codec/ReadStatus.h"
 #include "tests/match/sim/MatchFakes.h"
+#include "tests/match/sim/SkillFixtures.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -159,6 +164,44 @@ TEST_F(DuelTest, ShotCheckComparesPowerWithKeeper) {
   EXPECT_EQ(goal, FirstDrawBelow(700));
   EXPECT_EQ(LeagueUtil::GetCalcDemoSuccessPer(enemy, user), 700);
   EXPECT_EQ(LeagueUtil::GetCalcDemoSuccessPer(user, enemy), 700);
+}
+
+TEST_F(DuelTest, DemoTitleFromTheUsersSide) {
+  const std::shared_ptr<SkillData> skill =
+      testing::ActiveSkill(9, SkillDataActive::SKILL_TYPE::SHOOT, 1, 10, "Thunder");
+  const FakeCmdNode with_skill({CMD_TYPE::SKILL}, skill->ActiveData());
+  const FakeCmdNode plain({CMD_TYPE::DRIBBLE});
+  EXPECT_EQ(LeagueUtil::GetCalcDemoTitle(user, with_skill, enemy, plain), "Thunder");
+  EXPECT_EQ(LeagueUtil::GetCalcDemoTitle(enemy, with_skill, user, plain), "command");
+  EXPECT_EQ(LeagueUtil::GetCalcDemoTitle(enemy, plain), "command");
+}
+
+TEST_F(DuelTest, CourseCheckLooksFiftyAhead) {
+  user.SetPos({100, 100});
+  enemy.SetPos({150, 125});  // 25 from the check point (150, 100)
+  league.players = {&user};
+  league.enemies = {&enemy};
+  EXPECT_TRUE(LeagueUtil::IsHitCharaCourseCheck(user, {400, 100}, league));
+  enemy.SetPos({150, 125.01f});
+  EXPECT_FALSE(LeagueUtil::IsHitCharaCourseCheck(user, {400, 100}, league));
+}
+
+TEST_F(DuelTest, LogHeaderLines) {
+  user.SetShootBase(120);
+  user.SetPassRange(400.0f);
+  user.SetShootRangeBase(260.5f);
+  const auto lines = LeagueUtil::GetLogBaseInfo(user);
+  EXPECT_EQ(lines[0].rfind("[league]_check: lgid:0 Total  [stamina:100/100] [shoot:120 ", 0), 0u)
+      << lines[0];
+  EXPECT_NE(lines[0].find(" shoot_range:260.5 pass_range:400 skill_per:0 map_speed:0] "),
+            std::string::npos)
+      << lines[0];
+  EXPECT_EQ(lines[1],
+            "[league]_check: lgid:0 Base [shoot:120 dribble:0 pass:0 defence:0 "
+            "shoot_range:260.5,pass_range400] ");
+  EXPECT_EQ(lines[2],
+            "[league]_check: lgid:0 Formation [ shoot:0 dribble:0 pass:0 defence:0 map_speed:0 "
+            "shoot_range:0 per_bounus:0 AI_skill_per:0]");
 }
 
 TEST(LeagueUtilLines, PassCutCircleAlongTheLine) {

@@ -1,0 +1,186 @@
+// The master files in load order and what each becomes. Files whose record classes belong to
+// features above (items, leagues, exhibitions, team battles, event leagues, uniforms,
+// achievements) are kept as row tables in the master store under their file's name, for those
+// features to build from.
+
+#include "core/masters/MasterLoad.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "core/game/GameMgr.h"
+#include "core/masters/UserGrowTable.h"
+#include "core/stores/ManageBuildReleaseData.h"
+#include "data/campaign/CampaignData.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/charamaster/CharaMasters.h"
+#include "data/deck/FormationMasterData.h"
+#include "data/deck/FormationReleaseData.h"
+#include "data/event/EventCharaData.h"
+#include "data/event/EventMasterDataHolder.h"
+#include "data/master/MasterTables.h"
+#include "data/skill/SkillTable.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/time/Time.h"
+#include "foundation/common/Common.h"
+#include "net/codec/KstFile.h"
+
+namespace GameLib {
+
+namespace {
+
+enum class Kind {
+  Required,   // a file that does not read ends the load
+  Optional,   // skipped when missing; once present, required
+  Lenient,    // skipped when missing or unreadable
+  OwnReader,  // the step reads the file itself
+};
+
+struct Step {
+  std::string_view file;
+  Kind kind;
+  // The rows of a read file (null for OwnReader steps).
+  std::function<ReadStatus(const Dict* rows, DateTime load_time)> apply;
+};
+
+ReadStatus PublishRows(std::string_view file, const Dict& rows) {
+  // "db/item_data_m.dat" is published as "item_data_m".
+  std::string name(file.substr(3));
+  name.erase(name.size() - 4);
+  MasterTables::Instance().Publish(std::move(name), std::make_shared<const Dict>(rows));
+  return {};
+}
+
+template <class F>
+Step RowStep(std::string_view file, Kind kind, F apply) {
+  return {file, kind, [apply](const Dict* rows, DateTime) { return apply(*rows); }};
+}
+
+Step RawStep(std::string_view file, Kind kind = Kind::Required) {
+  return {file, kind, [file](const Dict* rows, DateTime) { return PublishRows(file, *rows); }};
+}
+
+const std::vector<Step>& Steps() {
+  static const std::vector<Step> steps = {
+      RowStep("db/chara_data_m.dat", Kind::Required,
+              [](const Dict& rows) {
+                ReadStatus status = CharaMasterData::SetCharaMasterData(rows);
+                return status ? CharaMasters::SetCharaDataM(rows) : status;
+              }),
+      RawStep("db/item_data_m.dat"),
+      RowStep("db/chara_fragment_rarity_data_m.dat", Kind::Optional,
+              &CharaMasters::SetFragmentRarityData),
+      {"db/chara_grow_rarity_data_m.dat", Kind::OwnReader,
+       [](const Dict*, DateTime) {
+         ReadStatus status;
+         if (!CharaMasters::LoadCharaGrowRarityDataM()) status.Fail("rarity growth rows");
+         return status;
+       }},
+      RowStep("db/chara_grow_data_m.dat", Kind::Required, &CharaMasters::SetCharaGrowData),
+      RowStep("db/chara_appearance_data_m.dat", Kind::Required, &CharaMasters::SetAppearanceData),
+      RowStep("db/skill_sub_passive_node_data_m.dat", Kind::Required,
+              &SkillTable::SetSubPassiveNodeData),
+      RowStep("db/skill_active_data_m.dat", Kind::Required, &SkillTable::SetSkillData),
+      RowStep("db/skill_passive_data_m.dat", Kind::Required, &SkillTable::SetSkillData),
+      RowStep("db/skill_sub_passive_data_m.dat", Kind::Required, &SkillTable::SetSkillData),
+      RowStep("db/skill_param_up_data_m.dat", Kind::Required, &SkillTable::SetSkillData),
+      RowStep("db/type_revision_data_m.dat", Kind::Required, &CharaMasters::SetGrowTypeData),
+      RowStep("db/user_grow_data_m.dat", Kind::Required, &UserGrowTable::SetUserGrowData),
+      {"db/loading_tips2_m.dat", Kind::OwnReader,
+       [](const Dict*, DateTime) {
+         GameMgr::ReadTipsData();
+         return ReadStatus();
+       }},
+      RowStep("db/manage_build_release_data_m.dat", Kind::Required,
+              &ManageBuildReleaseData::SetManageBuildReleaseData),
+      RowStep("db/formation_data_m.dat", Kind::Required, &FormationMasterData::SetData),
+      RowStep("db/formation_release_data_m.dat", Kind::Required,
+              [](const Dict& rows) { return GameMgr::SetFormationReleaseData(&rows); }),
+      RawStep("db/league2_data_m.dat"),
+      RawStep("db/league2_division_data_m.dat"),
+      RawStep("db/league2_reward_data_m.dat"),
+      RawStep("db/exhibition_data_m.dat"),
+      RawStep("db/exhibition_reward_data_m.dat"),
+      RawStep("db/team_btl_data_m.dat"),
+      RawStep("db/team_btl_chara_sp_data_m.dat"),
+      {"db/event_data_m.dat", Kind::Required,
+       [](const Dict* rows, DateTime load_time) {
+         return EventMasterDataHolder::GetInstance()->SetData(*rows, load_time);
+       }},
+      RowStep("db/chara_special_data_m.dat", Kind::Required,
+              [](const Dict& rows) {
+                return EventCharaDataMgr::GetInstance()->SetEventCharaData(rows);
+              }),
+      RawStep("db/event2_league_chara_sp_data_m.dat"),
+      RowStep("db/campaign_data_m.dat", Kind::Optional, &CampaignDataM::SetTable),
+      RawStep("db/uniform_data_m.dat", Kind::Optional),
+      RawStep("db/achievement_data_m.dat", Kind::Lenient),
+  };
+  return steps;
+}
+
+// Gives up the time slice once more than 30 ms have passed since the last pause.
+void ShareProcessor(std::chrono::system_clock::time_point& last_pause) {
+  if (GameMgr::checkSleepTime(last_pause)) {
+    last_pause = engine::Time::UtcNow();
+    engine::SleepMs(0);
+  }
+}
+
+void Fail(MasterLoadState& state, std::string_view file, const std::string& why) {
+  std::string hash;
+  int step = file.empty() ? 0 : 2;
+  if (!file.empty()) {
+    const std::string path = Common::GetLocalInstallFilePath(file);
+    if (engine::Files::Exists(path)) {
+      hash = GameMgr::create_hash_from_file(path);
+      step = 3;
+      if (std::string error; !engine::Files::DeleteFile(path, &error)) {
+        engine::LogError("LoadMasterData2: cannot remove " + path + ": " + error);
+      }
+    }
+  }
+  state.file = std::string(file);
+  state.report = "LoadMasterData2 Error:" + std::string(file) + " step:" + std::to_string(step) +
+                 " hash:" + hash + " (" + why + ")";
+  state.failed = true;
+}
+
+}  // namespace
+
+void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
+  auto last_pause = engine::Time::UtcNow();
+  for (const Step& step : Steps()) {
+    std::optional<Dict> rows;
+    if (step.kind != Kind::OwnReader) {
+      const std::string path = Common::GetLocalInstallFilePath(step.file);
+      if (step.kind != Kind::Required && !engine::Files::Exists(path)) continue;
+      int error = 0;
+      std::string reason;
+      rows = KstFile::LoadLocalDBFile_toDicionary(path, Common::RESPONSE_ENCRYPT_STR(), error,
+                                                  &reason);
+      if (!rows) {
+        if (step.kind == Kind::Lenient) continue;
+        Fail(state, step.file, "error " + std::to_string(error) + ": " + reason);
+        return;
+      }
+    }
+    if (ReadStatus applied = step.apply(rows ? &*rows : nullptr, load_time); !applied) {
+      Fail(state, step.file, applied.error());
+      return;
+    }
+    ShareProcessor(last_pause);
+  }
+  int32_t failed_skill = 0;
+  if (ReadStatus setup = SkillTable::SetupSubPassives(&failed_skill); !setup) {
+    state.report = "LoadMasterData2 Skill Error:" + std::to_string(failed_skill);
+    state.failed = true;
+    return;
+  }
+  state.loaded = true;
+}
+
+}  // namespace GameLib

@@ -1,0 +1,85 @@
+#include "core/scene/SceneID.h"
+
+#include <array>
+
+namespace GameLib {
+
+namespace {
+
+// In id order: the id of a name is its position + 1.
+constexpr std::array<std::string_view, 54> kSceneNames = {
+    "adv_scenario",
+    "caution",
+    "challenge",
+    "chara",
+    "condition",
+    "debug",
+    "downloading",
+    "friend",
+    "game_record",
+    "help",
+    "help_detail",
+    "information",
+    "information_detail",
+    "information_list",
+    "league",
+    "league_0429",
+    "league_demo_player",
+    "league_exhibition",
+    "league_exhibition_result",
+    "league_game2",
+    "league_game_halftime2",
+    "league_result",
+    "league_result_0501",
+    "login_bonus",
+    "manage2",
+    "namechange",
+    "notice_setting",
+    "ownerroom",
+    "present",
+    "ranking",
+    "ranking_chara",
+    "ranking_event",
+    "ranking_user",
+    "ranking_winpoint",
+    "scenario_select",
+    "scout",
+    "scout_production",
+    "scout_result_0505",
+    "setting",
+    "shop",
+    "shopTutorial",
+    "takeover",
+    "team_edit",
+    "title",
+    "treatment",
+    "tutorial_initialsetting",
+    "_common",
+    "tutorial_chara",
+    "chara_list",
+    "expedition",
+    "ownerroom_v5",
+    "scout_result_0505_v5",
+    "scout_ver5",
+    "login_bonus_v5",
+};
+
+}  // namespace
+
+const std::map<std::string, int32_t, std::less<>>& SceneID::GetSceneIdList() {
+  static const auto* list = [] {
+    auto* m = new std::map<std::string, int32_t, std::less<>>();
+    for (size_t i = 0; i < kSceneNames.size(); ++i)
+      m->emplace(std::string(kSceneNames[i]), static_cast<int32_t>(i + 1));
+    return m;
+  }();
+  return *list;
+}
+
+int32_t SceneID::SceneNameToSceneID(std::string_view sceneName) {
+  const auto& list = GetSceneIdList();
+  const auto it = list.find(sceneName);
+  return it == list.end() ? -1 : it->second;
+}
+
+}  // namespace GameLib

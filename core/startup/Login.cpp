@@ -1,0 +1,135 @@
+// The login of the start-up chain: a new account for a device without one, else the stored
+// account's data; the per-user blocks and the boot data of the answer; the purchase bridge's
+// resume of unfinished purchases.
+
+#include <memory>
+
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "data/LocalData.h"
+#include "data/UserData.h"
+#include "data/UserDataManager.h"
+#include "data/UserInfo.h"
+#include "data/master/MasterRowRead.h"
+#include "engine/io/Log.h"
+#include "foundation/common/Common.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "net/request/HttpRequest2.h"
+#include "net/store/PurchasePlugin.h"
+
+namespace GameLib {
+
+namespace {
+
+constexpr const char* kCreateUserPath = "web/user/create_user.php";
+constexpr const char* kGetUserDataPath = "web/user/get_user_data.php";
+constexpr float kCreateUserTimeOut = 100000.0f;
+
+using DataType = UserDataManager::DataType;
+
+// The per-user blocks a login answer may carry, by their data set.
+constexpr std::pair<const char*, DataType> kLoginBlocks[] = {
+    {"expedition_data", DataType::EXPEDITION},
+    {"skill_mixer_data", DataType::SKILL_MIXER},
+    {"vote_data", DataType::VOTE},
+    {"vip_data", DataType::VIP},
+    {"team_btl_data", DataType::TEAM_BATTLE},
+};
+
+// The answer failed to read: the same end as an unreadable answer of the request layer.
+void EndAsUnreadable(const std::string& why) {
+  engine::LogError("GameMgr login: unreadable answer: " + why);
+  ErrorPanelCtrl::GetInstance()->StartErrorPanel_gotoTop(
+      HttpRequest2Codes::ERROR_ID::RESPONSE_ERROR, nullptr);
+}
+
+}  // namespace
+
+engine::Routine GameMgr::subfunc_login() {
+  return LoginRoutine(shared_from_this());
+}
+
+ReadStatus GameMgr::ApplyLoginResponse(const Dict& res, bool existing_account) {
+  ReadStatus status;
+  const Value* user_data = res.Find("user_data");
+  std::optional<int32_t> hearts;
+  if (existing_account) {
+    if (!user_data) status.Fail("\"user_data\" missing");
+    hearts = MasterRowRead::ParsedInt(res, "minigameHeart", std::nullopt, status);
+    if (!status) return status;
+  }
+  if (user_data && !UserData::SetUserData_fromResponseStr(user_data->ToText())) {
+    status.Fail("\"user_data\": malformed account record");
+    return status;
+  }
+  UserDataManager& blocks = *UserDataManager::GetInstance();
+  for (const auto& [key, type] : kLoginBlocks) {
+    if (const Value* v = res.Find(key))
+      blocks.SetServerResponseData(static_cast<int32_t>(type), *v);
+  }
+  if (hearts) {
+    UserData::setMinigameVHeart(*hearts);
+    UserData::UpdateUserData();
+  }
+  return responseBootData(res);
+}
+
+engine::Routine GameMgr::LoginRoutine(std::shared_ptr<GameMgr> self) {
+  GameMgr* mgr = self.get();
+  mgr->Loacl_data().Load();
+  mgr->_is_user_check_cmp = false;
+  engine::LogInfo("local_user_id=" + std::to_string(UserData::GetUserId()));
+  UserDataManager::GetInstance()->SetUpdateDataRequestPoolFlag_LeagueSettingDataLocal(false);
+
+  const bool existing = UserData::GetUserId() != -1;
+  if (!existing) engine::LogInfo("create.");
+  auto request = std::make_shared<HttpRequest2>();
+  request->Startup();
+  request->SetUrl(Common::GetWebServerURL(existing ? kGetUserDataPath : kCreateUserPath));
+  Dict& field = request->Field();
+  if (existing) field.Set("user_id", Value(std::to_string(UserData::GetUserId())));
+  field.Set("adver_id", Value(mgr->AdverId()));
+  if (!existing) field.Set("id_token", Value(""));
+  field.Set("get_vheart", Value(std::to_string(UserData::getMinigameVHeart())));
+  if (existing) {
+    request->SetChkTokenFlg(true);
+  } else {
+    request->SetChkTokenFlg(false);
+    request->SetTimeOutSecond(kCreateUserTimeOut);
+  }
+  // The answer's handling, shared with the callback, which may outlive this routine.
+  auto handled = std::make_shared<bool>(false);
+  std::weak_ptr<GameMgr> weak = self;
+  request->SetCallBack(
+      [](HttpRequest2&) {},
+      [handled, weak, existing](HttpRequest2& done) {
+        const auto owner = weak.lock();
+        if (!owner) return;
+        if (ReadStatus applied = owner->ApplyLoginResponse(done.GetReturnData(), existing);
+            !applied) {
+          EndAsUnreadable(applied.error());
+          return;
+        }
+        *handled = true;
+      });
+  request->ConnectionWithRequest();
+  const bool* ok = handled.get();
+  co_await engine::WaitUntil{[ok] { return *ok; }};
+  mgr->SetEventBannerId(-1);
+  mgr->SetEventBannerFlg(false);
+
+  if (UserData::GetUserId() == -1) engine::LogError("error:UserDataLoadError");
+  engine::Component* host = mgr->GetSystemScenebehaviour();
+  PurchasePlugin::SetupPaymentPlugin(host, nullptr);
+  co_await engine::WaitUntil{[] { return PurchasePlugin::IsSetupEnd(); }};
+  if (!PurchasePlugin::IsSetupError()) {
+    PurchasePlugin::ResumePurchase(host);
+    co_await engine::WaitUntil{[] { return PurchasePlugin::isResumeEnd(); }};
+  }
+  PurchasePlugin::EndPaymentPlugin();
+  co_await engine::NextFrame{};
+  UserInfo::GetInstance()->LastSawInformationTime = UserData::getViewInfoDatetime();
+  mgr->_is_user_check_cmp = true;
+}
+
+}  // namespace GameLib

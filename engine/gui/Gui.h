@@ -1,0 +1,53 @@
+// The immediate-mode GUI pass: components draw controls in screen pixels from code once a
+// frame, after the scene; an editable one-line text field on the engine's text input.
+#pragma once
+
+// During the pass (Renderer::DrawFrame, after the cameras) every active, enabled GuiBehaviour
+// gets OnGUI(). Controls are identified by their order in the pass. Positions are screen px
+// with y down from the top-left corner. A text field takes the focus when the primary pointer
+// goes down inside it (and loses it when it goes down elsewhere); while focused it takes the
+// frame's typed text (Input::inputString) up to its limit, and Backspace removes the last
+// character.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/text/TextLabel.h"
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+struct GuiStyle {
+  std::string font;  // a Fonts name; empty: the default font
+  int fontSize = 14;
+  Color textColor = Color::White();
+  TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+class GuiBehaviour : public Component {
+ public:
+  virtual void OnGUI() = 0;
+};
+
+class Gui {
+ public:
+  // Whether a GUI pass is running.
+  static bool InPass();
+  // Draws the field and returns its text after this frame's editing. None (logged) outside
+  // the GUI pass. maxLength counts characters; 0 or less: no limit.
+  static std::optional<std::string> TextField(const Rect& position, std::string_view text,
+                                              int maxLength, const GuiStyle& style);
+  // 0 when no control has the focus; controls count from 1 in pass order.
+  static int focusedControl();
+  static void SetFocus(int control);
+};
+
+// The pass itself: the renderer calls it after drawing the scene.
+void RunGuiPass(Renderer& renderer, Engine& engine);
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+// The start-up chain against the loopback game server: domain lookup, master load, login and
+// boot data; only one chain at a time; failures that end on a panel instead of a wait.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "core/StartupAssetHooks.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "core/startup/DomainAnswer.h"
+#include "data/UserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "engine/io/Files.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "tests/core/StartupFixture.h"
+
+namespace {
+
+using coretest::StartupTest;
+
+// Every master file of the load, each with the smallest content that reads (a table text is
+// at least as long as the column-table tag).
+const std::vector<std::pair<std::string, std::string>>& SampleMasters() {
+  static const std::vector<std::pair<std::string, std::string>> files = [] {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const char* name : {"chara_data_m",
+                             "item_data_m",
+                             "chara_grow_rarity_data_m",
+                             "chara_grow_data_m",
+                             "chara_appearance_data_m",
+                             "skill_sub_passive_node_data_m",
+                             "skill_active_data_m",
+                             "skill_passive_data_m",
+                             "skill_sub_passive_data_m",
+                             "skill_param_up_data_m",
+                             "type_revision_data_m",
+                             "formation_data_m",
+                             "formation_release_data_m",
+                             "league2_data_m",
+                             "league2_division_data_m",
+                             "league2_reward_data_m",
+                             "exhibition_data_m",
+                             "exhibition_reward_data_m",
+                             "team_btl_data_m",
+                             "team_btl_chara_sp_data_m",
+                             "event_data_m",
+                             "chara_special_data_m",
+                             "event2_league_chara_sp_data_m"}) {
+      all.emplace_back(std::string("db/") + name + ".dat", "{ }\n\n\n");
+    }
+    all.emplace_back("db/user_grow_data_m.dat",
+                     R"({"1":{"lv":1,"exp":0,"add_act_max":0,"add_friend_max":0},)"
+                     R"("2":{"lv":2,"exp":100,"add_act_max":1,"add_friend_max":1}})");
+    all.emplace_back("db/manage_build_release_data_m.dat",
+                     R"({"1":{"man_id":1,"open_type":2,"open_release_lv":1,"company_lv":1}})");
+    return all;
+  }();
+  return files;
+}
+
+class Chain : public StartupTest {
+ protected:
+  void WriteSampleMasters() {
+    for (const auto& [name, json] : SampleMasters()) WriteMaster(name, json);
+  }
+  bool ChainEnded() {
+    return StepUntil([this] { return Mgr()->IsStartupGame() || Panel(); });
+  }
+  static engine::SceneObject* Panel() {
+    return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
+  }
+  static std::string PanelErrorCode() {
+    engine::SceneObject* label = Panel() ? Panel()->Find("Window/CaseCancel/ErrorCode") : nullptr;
+    auto* text = label ? label->GetComponent<engine::TextLabel>() : nullptr;
+    return text ? text->text() : std::string("<none>");
+  }
+};
+
+TEST_F(Chain, NewDeviceLooksUpDomainsLoadsMastersAndCreatesOneAccount) {
+  ServeDomain();
+  WriteSampleMasters();
+  server.Answer(coretest::kCreateUserPath, LoginJson());
+  StartChain(true, true);
+  // A second scene start while the chain runs waits for it instead of running beside it.
+  StartChain(true, true);
+  ASSERT_TRUE(ChainEnded());
+  ASSERT_TRUE(StepUntil([this] { return Mgr()->IsStartupOK(); }));
+  EXPECT_EQ(Panel(), nullptr);
+
+  EXPECT_TRUE(Mgr()->IsLoadedDbMaster());
+  EXPECT_EQ(GameLib::GameMgr::GetUserGrowData_fromExp(99)._lv, 2);
+  EXPECT_EQ(Common::web_domain(), server.BaseUrl());
+  EXPECT_EQ(server.Calls(coretest::kDomainPath).size(), 1u);
+  const auto creates = server.Calls(coretest::kCreateUserPath);
+  ASSERT_EQ(creates.size(), 1u) << "one device, one account";
+  EXPECT_EQ(creates[0].Field("id_token"), "");
+  EXPECT_EQ(creates[0].Field("get_vheart"), "0");
+  EXPECT_TRUE(server.Calls(coretest::kGetUserDataPath).empty());
+
+  EXPECT_EQ(UserData::GetUserId(), 4711);
+  ASSERT_NE(Mgr()->GetCharaData(345), nullptr);
+  EXPECT_EQ(Mgr()->GetCharaData(345)->_chara_id, 3001);
+  ASSERT_EQ(Mgr()->GetDeckDataAry().size(), 6u) << "decks 2 to 6 cloned from deck 1";
+  EXPECT_EQ(Mgr()->GetDeckData(4)->_deck_id, 4);
+  EXPECT_EQ(Mgr()->GetSettingDeckId_PositionList(345).size(), 6u);
+  EXPECT_EQ(Mgr()->GetConstData("SCOUT_COST"), "30");
+  EXPECT_EQ(Mgr()->GetLeagueState(), 2);
+  EXPECT_TRUE(Mgr()->IsLeagueState_PlayGame());
+  EXPECT_EQ(Mgr()->GetTutorialSceneNum("ownerroom"), 3);
+  EXPECT_TRUE(GameLib::ApplicationSettingData::getFriendInviteViewFlg());
+  EXPECT_TRUE(UserData::GetLoginBonusFlag());
+}
+
+TEST_F(Chain, ReturningDeviceAsksForItsAccountWithAToken) {
+  GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
+  ASSERT_TRUE(UserData::SetUserData_fromResponseStr("0\t77\tuu\tsv\tiv\t3\tK\t5\tO\tC"));
+  server.Answer(coretest::kGetUserDataPath, LoginJson(77));
+  StartChain(true, true);
+  ASSERT_TRUE(ChainEnded());
+  EXPECT_TRUE(Mgr()->IsStartupOK());
+  const auto calls = server.Calls(coretest::kGetUserDataPath);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("user_id"), "77");
+  EXPECT_FALSE(server.Calls(coretest::kTokenPath).empty());
+  EXPECT_TRUE(server.Calls(coretest::kCreateUserPath).empty());
+  EXPECT_EQ(UserData::getMinigameVHeart(), 2);
+  EXPECT_FALSE(Mgr()->IsLoadedDbMaster()) << "the install had run: no master load here";
+}
+
+TEST_F(Chain, LookupFallsBackToTheSecondServerAndRefusesUnsafeAnswers) {
+  std::atomic<int> calls{0};
+  const std::string good = DomainJson();
+  server.Handle(coretest::kDomainPath, [&](const testsupport::EnvelopeServer::Call&) {
+    // The first server names a host that would reach into the path.
+    if (calls++ == 0)
+      return testsupport::LoopbackResponse(R"({"res_code":0,"web_domain":"a/../b"})");
+    return testsupport::LoopbackResponse(good);
+  });
+  engine::Routine lookup = Mgr()->GetDomainCoroutine();
+  Mgr()->GetSystemScenebehaviour()->StartRoutine(std::move(lookup));
+  ASSERT_TRUE(StepUntil([] { return Common::web_domain().has_value(); }));
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(Common::web_domain(), server.BaseUrl());
+  EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(Chain, BothServersFailingShowTheRetryPanelWhichAsksTheFirstAgain) {
+  ServeDomain(R"({"res_code":1})");
+  engine::Routine lookup = Mgr()->GetDomainCoroutine();
+  Mgr()->GetSystemScenebehaviour()->StartRoutine(std::move(lookup));
+  ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+  EXPECT_EQ(server.Calls(coretest::kDomainPath).size(), 2u);
+  ServeDomain();
+  ASSERT_TRUE(h.TapOn(Panel()->name() + "/Window/CaseRetry/RetryButton"));
+  ASSERT_TRUE(StepUntil([] { return Common::web_domain().has_value(); }));
+  EXPECT_EQ(server.Calls(coretest::kDomainPath).size(), 3u);
+}
+
+TEST_F(Chain, ADamagedMasterFileEndsTheLoadOnAPanelAndIsRemoved) {
+  ServeDomain();
+  WriteSampleMasters();
+  const std::string broken = Common::GetLocalInstallFilePath("db/formation_data_m.dat");
+  ASSERT_TRUE(engine::Files::WriteFile(broken, std::string_view("not enciphered")));
+  StartChain(true, true);
+  ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+  EXPECT_TRUE(Mgr()->IsMasterLoadFailed());
+  EXPECT_NE(Mgr()->MasterLoadError().find("db/formation_data_m.dat"), std::string::npos);
+  EXPECT_FALSE(engine::Files::Exists(broken)) << "the next install fetches it again";
+  EXPECT_FALSE(Mgr()->IsStartupGame());
+  EXPECT_TRUE(server.Calls(coretest::kCreateUserPath).empty()) << "no login on half a master set";
+}
+
+TEST_F(Chain, MalformedBootDataEndsLikeAnUnreadableAnswerAndKeepsTheStores) {
+  GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
+  Dict consts{{"KEEP", "1"}};
+  Mgr()->SetConstData(&consts);
+  std::string json = LoginJson();
+  json.replace(json.find("28:3"), 4, "28-3");
+  server.Answer(coretest::kCreateUserPath, json);
+  StartChain(false, true);
+  ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+  EXPECT_EQ(PanelErrorCode(), "Error Code: 1003");
+  EXPECT_FALSE(Mgr()->IsUserCheckCmp());
+  EXPECT_EQ(Mgr()->GetCharaData(345), nullptr) << "not half applied";
+  EXPECT_TRUE(Mgr()->GetDeckDataAry().empty());
+  EXPECT_EQ(Mgr()->GetConstData("KEEP"), "1");
+}
+
+TEST_F(Chain, AMalformedSystemKeyMakesTheAnswerUnreadable) {
+  Mgr();
+  server.Answer("/web/user/a.php", R"({"res_code":0,"set_timer":"soon"})");
+  auto request = std::make_shared<HttpRequest2>();
+  request->Startup();
+  request->SetUrl(Common::GetWebServerURL("web/user/a.php"));
+  request->SetChkTokenFlg(false);
+  request->SetCallBack([](HttpRequest2&) {}, [](HttpRequest2&) {});
+  request->ConnectionWithRequest();
+  ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+  EXPECT_EQ(PanelErrorCode(), "Error Code: 1003");
+}
+
+TEST(DomainAnswerChecks, HostNamesAndPlainPaths) {
+  using GameLib::DomainAnswer;
+  for (const char* ok : {"example.com", "a-b.example.com", "127.0.0.1:8080", "localhost"}) {
+    EXPECT_TRUE(DomainAnswer::IsHostName(ok)) << ok;
+  }
+  for (const char* bad :
+       {"", "a..b", ".a", "a.", "a b", "a/b", "a@b", "a:0", "a:99999", "a:", "a:8x", "évil.com"}) {
+    EXPECT_FALSE(DomainAnswer::IsHostName(bad)) << bad;
+  }
+  for (const char* ok : {"", "web/", "web/php/", "a_b/c-d.e"}) {
+    EXPECT_TRUE(DomainAnswer::IsPlainPath(ok)) << ok;
+  }
+  for (const char* bad : {"/", "../x", "a/../b", "a//b", "./a", "a?b", "a%2e", "a\\b"}) {
+    EXPECT_FALSE(DomainAnswer::IsPlainPath(bad)) << bad;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+// Cards and formation blocks for the match scene tests.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/chara/CharaDataEx.h"
+#include "foundation/record/Value.h"
+#include "match/scene/FormationPositions.h"
+
+namespace LeagueGame2::testing {
+
+inline std::vector<std::shared_ptr<StdChara::CharaDataEx>> Cards(int n, int first_man_id) {
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> cards;
+  for (int i = 0; i < n; ++i) {
+    cards.push_back(std::make_shared<StdChara::CharaDataEx>());
+    cards.back()->_man_id = first_man_id + i;
+  }
+  return cards;
+}
+
+struct SlotSpec {
+  const char* position;
+  int x;
+  int y;
+};
+
+// A side's slots from "lpos1".."lpos11" records (lpos11 lands at index 0).
+inline FormationSlots SlotsFrom(const std::array<SlotSpec, 11>& specs, bool is_right) {
+  Dict block;
+  for (int k = 1; k <= 11; ++k) {
+    const SlotSpec& spec = specs[static_cast<std::size_t>(k - 1)];
+    Dict rec;
+    rec.Set("postion", spec.position);
+    rec.Set("x", spec.x);
+    rec.Set("y", spec.y);
+    block.Set("lpos" + std::to_string(k), Value(std::move(rec)));
+  }
+  Dict response;
+  response.Set("my_formation_data", Value(std::move(block)));
+  return *GetFormationPosAry_Test(response, is_right, false);
+}
+
+// Ten forwards in a row along y 300 (lpos k at x 50k) and the keeper last.
+inline FormationSlots Slots(bool is_right) {
+  std::array<SlotSpec, 11> specs{};
+  for (int k = 1; k <= 11; ++k)
+    specs[static_cast<std::size_t>(k - 1)] = {k == 11 ? "GK" : "FW", 50 * k, 300};
+  return SlotsFrom(specs, is_right);
+}
+
+}  // namespace LeagueGame2::testing
