@@ -4,11 +4,12 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/LoadingQueue.h"
-#include "engine/scene/Component.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Time.h"
 #include "foundation/common/CommonConfig.h"
+#include "net/device/CrashReport.h"
 #include "net/panel/ErrorPanelCtrl.h"
 
 namespace GameLib {
@@ -251,7 +252,15 @@ bool AssetBank::IsCmp_forCategory(const std::string& category_name) const {
 }
 
 std::shared_ptr<AssetBundle> AssetBank::tmp_GetAsset(const Node* node) {
-  if (!node || node->status != NODE_STATUS::CMP) return nullptr;
+  // A reader that finds nothing leaves a note for the next crash report.
+  if (!node) {
+    CrashReport::AddTyousaMsg(" AssetBank node is null");
+    return nullptr;
+  }
+  if (node->status != NODE_STATUS::CMP) {
+    CrashReport::AddTyousaMsg(" AssetBank node is not end ");
+    return nullptr;
+  }
   return node->asset;
 }
 

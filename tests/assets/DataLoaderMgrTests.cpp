@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -106,9 +107,16 @@ TEST_F(DataLoaderTest, BinariesAreNeverCachedAndPicturesBecomeTextures) {
   ASSERT_TRUE(StepUntilEnd());
   ASSERT_EQ(outcomes.size(), 3u);
   EXPECT_EQ(server.RequestCount(), 3u);
-  EXPECT_EQ(std::any_cast<engine::Bytes>(outcomes[1].data), (engine::Bytes{'r', 'a', 'w'}));
+  // The second binary and the picture load side by side and may end in either order.
+  const auto of = [&](const std::string& path) {
+    return std::find_if(outcomes.begin() + 1, outcomes.end(),
+                        [&](const Outcome& o) { return o.url == server.Url(path); });
+  };
+  ASSERT_NE(of("/v.bin"), outcomes.end());
+  ASSERT_NE(of("/p.png"), outcomes.end());
+  EXPECT_EQ(std::any_cast<engine::Bytes>(of("/v.bin")->data), (engine::Bytes{'r', 'a', 'w'}));
   EXPECT_FALSE(DataLoaderMgr::GetHoldData(server.Url("/v.bin")));
-  auto texture = std::any_cast<std::shared_ptr<engine::Texture>>(outcomes[2].data);
+  auto texture = std::any_cast<std::shared_ptr<engine::Texture>>(of("/p.png")->data);
   ASSERT_TRUE(texture);
   EXPECT_GT(texture->width(), 0);
 }
