@@ -1,6 +1,6 @@
 #include "app/StartupCheck.h"
 
-#include "net/codec/SecretKeysReader.h"
+#include "net/cipher/SecretKeysReader.h"
 
 namespace app {
 

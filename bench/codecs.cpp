@@ -26,8 +26,8 @@
 #include "net/codec/KstFile.h"
 #include "net/codec/KstJson.h"
 #include "net/codec/MsgPacker.h"
-#include "net/codec/Rijndael256.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/Rijndael256.h"
+#include "net/cipher/TextUtil.h"
 
 namespace {
 

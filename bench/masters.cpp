@@ -13,7 +13,7 @@
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "foundation/record/Json.h"
 #include "foundation/record/NumberText.h"
 #include "net/codec/CastMethod.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace GameLib {
 

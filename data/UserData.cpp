@@ -13,7 +13,7 @@
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/CastMethod.h"
-#include "net/codec/EncipheredFilePair.h"
+#include "net/cipher/EncipheredFilePair.h"
 #include "net/device/PushNotificationManager.h"
 #include "net/codec/ResStrParser.h"
 

@@ -8,7 +8,7 @@
 #include "engine/io/ConfinedPath.h"
 #include "engine/io/Log.h"
 #include "foundation/common/CommonConfig.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace GameLib {
 

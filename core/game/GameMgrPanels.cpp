@@ -18,7 +18,7 @@
 #include "foundation/common/TextUnitBase.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/KstFile.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace GameLib {
 

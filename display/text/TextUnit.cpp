@@ -14,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/CommonText.h"
 #include "foundation/record/NumberText.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "ui/text/Message.h"
 
 PITCH_REGISTER_COMPONENT(TextUnit)

@@ -2,8 +2,8 @@
 #include "net/codec/CodecProviders.h"
 
 #include "foundation/common/CommonConfig.h"
-#include "net/codec/AES.h"
-#include "net/codec/SecretKeysReader.h"
+#include "net/cipher/AES.h"
+#include "net/cipher/SecretKeysReader.h"
 
 void InstallCodecProviders() {
   CommonConfig::SetSecretKeyProvider(

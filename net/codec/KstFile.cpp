@@ -4,7 +4,7 @@
 #include "foundation/common/CommonJson.h"
 #include "foundation/record/Json.h"
 #include "net/codec/KstJson.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/codec/SecretKeysKey.h"
+#include "net/cipher/SecretKeysKey.h"
 
 // The serialised entry list inside the key resource: one list of `SecretKeysKey` objects
 // (members "Name" and "Value", both texts) in the MS-NRBF binary record format. The reader

@@ -20,10 +20,10 @@
 #include "foundation/common/Common.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/TimeManager.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/device/DevicePlugin.h"
 #include "net/request/HttpRequest2.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"
 #include "foundation/record/Value.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 
 namespace {
 

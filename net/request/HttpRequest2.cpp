@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/request/DataRequestPool.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpRequestBehaviour.h"

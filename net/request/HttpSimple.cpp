@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "net/request/HttpRequest2.h"
 
 namespace {

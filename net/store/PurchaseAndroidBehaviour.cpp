@@ -6,7 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/device/DevicePlugin.h"
 #include "net/store/PurchasePlugin.h"
 

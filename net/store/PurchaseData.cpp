@@ -8,7 +8,7 @@
 #include "foundation/record/Json.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
-#include "net/codec/EncipheredFilePair.h"
+#include "net/cipher/EncipheredFilePair.h"
 
 namespace GameLib {
 namespace {

@@ -20,7 +20,7 @@
 #include "net/request/HttpRequest2.h"
 #include "net/store/PurchaseAndroidBehaviour.h"
 #include "net/store/PurchaseData.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/io/Files.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/codec/NrbfKeyList.h"
-#include "net/codec/SecretKeysCrypt.h"
-#include "net/codec/SecretKeysReader.h"
+#include "net/cipher/SecretKeysCrypt.h"
+#include "net/cipher/SecretKeysReader.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;

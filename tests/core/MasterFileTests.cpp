@@ -9,7 +9,7 @@
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {

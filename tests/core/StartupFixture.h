@@ -17,7 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/DataRequestPool.h"

@@ -28,7 +28,7 @@
 #include "foundation/time/TimeManager.h"
 #include "net/codec/CodecProviders.h"
 #include "net/store/PurchaseData.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 

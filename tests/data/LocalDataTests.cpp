@@ -10,7 +10,7 @@
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "foundation/time/TimeManager.h"
 #include "net/device/DevicePlugin.h"
 #include "net/device/PushNotificationManager.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 

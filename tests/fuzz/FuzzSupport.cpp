@@ -13,7 +13,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/TimeManager.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace fuzz {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "FuzzSupport.h"
 #include "net/codec/NrbfKeyList.h"
-#include "net/codec/SecretKeysCrypt.h"
-#include "net/codec/SecretKeysReader.h"
+#include "net/cipher/SecretKeysCrypt.h"
+#include "net/cipher/SecretKeysReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input input = fuzz::Split(data, size);

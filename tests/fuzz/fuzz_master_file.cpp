@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "engine/text/Utf8.h"
 #include "net/codec/KstFile.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 namespace {
 constexpr std::string_view kPassword = "fuzz-master-pw";

@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 #include "engine/io/Http.h"
 #include "foundation/record/Json.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/codec/GZipSimple.h"
 #include "net/request/HttpRequest2.h"
 

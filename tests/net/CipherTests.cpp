@@ -4,9 +4,9 @@
 
 #include "CodecTestUtil.h"
 #include "engine/io/Files.h"
-#include "net/codec/Base64.h"
-#include "net/codec/CRC32.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/Base64.h"
+#include "net/cipher/CRC32.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/support/TempFolder.h"
 
 using codectest::Bytes;

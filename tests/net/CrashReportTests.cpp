@@ -6,7 +6,7 @@
 
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/device/CrashReport.h"
 #include "net/request/HttpRequest2.h"
 #include "tests/net/RoadFixture.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/device/DevicePlugin.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"

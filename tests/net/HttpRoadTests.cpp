@@ -6,11 +6,11 @@
 #include "CodecTestUtil.h"
 #include "RoadFixture.h"
 #include "engine/scene/Scenes.h"
-#include "net/codec/AES.h"
+#include "net/cipher/AES.h"
 #include "net/request/DataRequestPool.h"
 #include "net/panel/ErrorPanelButton.h"
 #include "net/request/HttpRequest2.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 using roadtest::kTokenPath;
 using testsupport::EnvelopeServer;

@@ -5,12 +5,12 @@
 #include "CodecTestUtil.h"
 #include "engine/io/Resources.h"
 #include "foundation/common/CommonConfig.h"
-#include "net/codec/AES.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/AES.h"
+#include "net/cipher/Base64.h"
 #include "net/codec/CodecProviders.h"
 #include "net/codec/NrbfKeyList.h"
-#include "net/codec/SecretKeysCrypt.h"
-#include "net/codec/SecretKeysReader.h"
+#include "net/cipher/SecretKeysCrypt.h"
+#include "net/cipher/SecretKeysReader.h"
 
 using codectest::Bytes;
 

@@ -4,7 +4,7 @@
 #include "engine/io/Files.h"
 #include "net/codec/KstFile.h"
 #include "net/codec/KstJson.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "CodecTestUtil.h"
 #include "engine/text/Utf8.h"
-#include "net/codec/Base64.h"
-#include "net/codec/CRC32.h"
+#include "net/cipher/Base64.h"
+#include "net/cipher/CRC32.h"
 #include "net/codec/GZipSimple.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 using codectest::Bytes;
 using codectest::ToBytes;

@@ -23,7 +23,7 @@
 #include "net/store/PurchaseAndroidBehaviour.h"
 #include "net/store/PurchaseData.h"
 #include "net/store/PurchasePlugin.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include "CodecTestUtil.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 using codectest::Bytes;
 using codectest::Hex;

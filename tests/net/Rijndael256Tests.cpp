@@ -2,9 +2,9 @@
 #include <mcrypt.h>
 
 #include "CodecTestUtil.h"
-#include "net/codec/AES.h"
-#include "net/codec/Base64.h"
-#include "net/codec/Rijndael256.h"
+#include "net/cipher/AES.h"
+#include "net/cipher/Base64.h"
+#include "net/cipher/Rijndael256.h"
 
 using codectest::Bytes;
 

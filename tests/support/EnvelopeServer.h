@@ -15,9 +15,9 @@
 
 #include "foundation/record/Json.h"
 #include "foundation/record/Value.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/codec/GZipSimple.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace testsupport {

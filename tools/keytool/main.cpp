@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/io/Files.h"
-#include "net/codec/SecretKeysReader.h"
+#include "net/cipher/SecretKeysReader.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The laid-out repeating key and the word-wide XOR over it.
-#include "net/codec/KeyStream.h"
+#include "net/cipher/KeyStream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/codec/SecretKeysKey.h"
+#include "net/cipher/SecretKeysKey.h"
 
 // The named entries of the key resource "Texts/keys": the text-cipher passwords ("s1" request,
 // "s2" response, "s3" local files) and the token cipher's key and vector ("s4", "s5"). Loaded

@@ -7,10 +7,10 @@
 
 #include "engine/io/Log.h"
 #include "engine/text/Utf8.h"
-#include "net/codec/Base64.h"
-#include "net/codec/CRC32.h"
-#include "net/codec/KeyStream.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/Base64.h"
+#include "net/cipher/CRC32.h"
+#include "net/cipher/KeyStream.h"
+#include "net/cipher/TextUtil.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The CRC-32 byte table and the range checksum, taken from the compression library.
-#include "net/codec/CRC32.h"
+#include "net/cipher/CRC32.h"
 
 #include <zlib.h>
 

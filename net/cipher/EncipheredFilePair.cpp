@@ -1,9 +1,9 @@
 // Reading and writing an enciphered file with its backup, moving unreadable files aside.
-#include "net/codec/EncipheredFilePair.h"
+#include "net/cipher/EncipheredFilePair.h"
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 EncipheredFilePair::EncipheredFilePair(std::string_view owner, File main, File sub,
                                        std::string password, Check check)

@@ -1,13 +1,13 @@
 // The key resource's key pair (built-in default, environment or SetKeyPair), its checks, and
 // the outer decipher/encipher layer.
-#include "net/codec/SecretKeysCrypt.h"
+#include "net/cipher/SecretKeysCrypt.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
 
-#include "net/codec/AES.h"
+#include "net/cipher/AES.h"
 
 namespace {
 

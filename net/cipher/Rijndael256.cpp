@@ -1,5 +1,5 @@
 // Rijndael with 256-bit blocks and keys: compile-time tables, key schedule, block rounds and CBC.
-#include "net/codec/Rijndael256.h"
+#include "net/cipher/Rijndael256.h"
 
 #include <openssl/crypto.h>
 

@@ -1,14 +1,14 @@
 // Loading "Texts/keys" once, peeling its layers into entries, and the lookups and load status.
-#include "net/codec/SecretKeysReader.h"
+#include "net/cipher/SecretKeysReader.h"
 
 #include <mutex>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 #include "net/codec/NrbfKeyList.h"
-#include "net/codec/SecretKeysCrypt.h"
+#include "net/cipher/SecretKeysCrypt.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The token cipher's key and vector lookup (key resource entries, account "iv" hook) and its
 // Rijndael-256 CBC encipher/decipher with zero padding and base64.
-#include "net/codec/AES.h"
+#include "net/cipher/AES.h"
 
 #include <openssl/crypto.h>
 
@@ -9,9 +9,9 @@
 
 #include "engine/io/Log.h"
 #include "engine/text/Utf8.h"
-#include "net/codec/Base64.h"
-#include "net/codec/Rijndael256.h"
-#include "net/codec/SecretKeysReader.h"
+#include "net/cipher/Base64.h"
+#include "net/cipher/Rijndael256.h"
+#include "net/cipher/SecretKeysReader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Whole-file text I/O (plain and enciphered) and the colour/line-break markup of game texts;
 // the cipher itself is in TextUtilCipher.cpp.
-#include "net/codec/TextUtil.h"
+#include "net/cipher/TextUtil.h"
 
 #include <array>
 #include <mutex>

@@ -1,5 +1,5 @@
 // Base64 encoding and the strict decoder, with their group tables built at compile time.
-#include "net/codec/Base64.h"
+#include "net/cipher/Base64.h"
 
 #include <array>
 #include <cstring>
