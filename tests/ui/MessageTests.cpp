@@ -1,0 +1,135 @@
+// The typewriter messages: display units, placeholder and word replacement, typing and waits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/UserData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "tests/ui/TouchTestSupport.h"
+#include "ui/text/Message.h"
+
+namespace uitest {
+namespace {
+
+TEST(SplitMessageTest, UnitsCarryTheOpenTags) {
+  using Units = std::vector<std::string>;
+  struct Case {
+    const char* text;
+    Units units;
+  };
+  const Case cases[] = {
+      {"ab", {"a", "b"}},
+      {"", {}},
+      {"a<color=#f00>bc</color>d", {"a", "<color=#f00>b</color>", "<color=#f00>c</color>", "d"}},
+      {"<b>x<i>y</i></b>z", {"<b>x</b>", "<b><i>y</i></b>", "z"}},
+      {"<size=30>A</size>", {"<size=30>A</size>"}},
+      {"a\nb", {"a", "\n", "b"}},
+      {"<b>a\nb</b>", {"<b>a</b>", "\n", "<b>b</b>"}},
+      {"1<2", {"1", "<", "2"}},
+      {"<u>a</u>", {"<", "u", ">", "a", "<", "/", "u", ">"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Message::SplitMessage(c.text), c.units) << c.text;
+}
+
+TEST(SplitMessageTest, TagNames) {
+  EXPECT_EQ(Message::GetTagName("<size=30>"), "size");
+  EXPECT_EQ(Message::GetTagName("</color>"), "color");
+  EXPECT_EQ(Message::GetTagName("<b>"), "b");
+}
+
+class MessageTest : public TouchTest {
+ protected:
+  MessageTest() {
+    engine::SceneObject* obj = engine::CreateObject("Balloon");
+    label = obj->AddComponent<RecordingText>();
+    message = obj->AddComponent<Message>();
+    message->SetLabel(label);
+    UserData::SetOwnerName("Aoi");
+    UserData::SetTeamName("Harbour FC");
+  }
+  ~MessageTest() override {
+    UserData::SetOwnerName("");
+    UserData::SetTeamName("");
+  }
+
+  RecordingText* label = nullptr;
+  Message* message = nullptr;
+};
+
+TEST_F(MessageTest, PlaceholdersAndWordsAreReplacedInEveryMessage) {
+  const Message::WordMap words{{"%item%", "boots"}};
+  struct Case {
+    const char* text;
+    int line;
+    const char* prepared;
+  };
+  for (const Case& c :
+       {Case{"Hi #NAME#", 0, "Hi Aoi"}, Case{"#TEAM_NAME#@go", 0, "Harbour FC\ngo"},
+        Case{"got %item%", 0, "got boots"}, Case{"#NAME#\xEF\xBC\xA0%item%", 0, "Aoi\nboots"}}) {
+    message->SetMessage(c.text, &words, true, c.line, false);
+    EXPECT_EQ(message->GetPreparedMessage(), c.prepared) << c.text;
+    EXPECT_EQ(label->text, c.prepared) << c.text;
+  }
+}
+
+TEST_F(MessageTest, TypesOneUnitPerFrameThenRunsTheCallbackOnce) {
+  message->SetLoop(false);
+  int finished = 0;
+  message->SetMessage2(
+      "<b>ab</b>c", nullptr, false, [&] { ++finished; }, 0, false);
+  EXPECT_EQ(label->text, "");
+  h.Step();
+  EXPECT_EQ(label->text, "<b>a</b>");
+  h.Step();
+  EXPECT_EQ(label->text, "<b>a</b><b>b</b>");
+  h.Step();
+  EXPECT_EQ(label->text, "<b>a</b><b>b</b>c");
+  EXPECT_FALSE(message->IsMessageWait());
+  h.Step();
+  EXPECT_TRUE(message->IsMessageWait());
+  EXPECT_EQ(finished, 1);
+  h.Step(250);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(label->text, "<b>a</b><b>b</b>c") << "a message that does not loop stays";
+}
+
+TEST_F(MessageTest, LoopingMessageRestartsAfterItsWaitAndNeverCallsBack) {
+  int finished = 0;
+  message->SetMessage2(
+      "ab", nullptr, true, [&] { ++finished; }, 0, false);
+  EXPECT_TRUE(message->IsMessageWait());
+  EXPECT_EQ(label->text, "ab");
+  h.Step(Message::AfterInterval);
+  EXPECT_EQ(label->text, "ab");
+  h.Step();
+  EXPECT_EQ(label->text, "") << "cleared after the wait";
+  h.Step();
+  EXPECT_EQ(label->text, "a");
+  h.Step(400);
+  EXPECT_EQ(finished, 0);
+}
+
+TEST_F(MessageTest, SkipShowsEverythingWithoutTheCallback) {
+  message->SetLoop(false);
+  int finished = 0;
+  message->SetMessage2(
+      "abc", nullptr, false, [&] { ++finished; }, 0, false);
+  h.Step();
+  message->SkipMessage();
+  EXPECT_EQ(label->text, "abc");
+  EXPECT_TRUE(message->IsMessageWait());
+  h.Step(5);
+  EXPECT_EQ(finished, 0);
+}
+
+TEST_F(MessageTest, EmptyMessageShowsNothing) {
+  message->SetMessage("", false, false);
+  h.Step(3);
+  EXPECT_EQ(label->text, "");
+  EXPECT_FALSE(message->IsMessageWait());
+}
+
+}  // namespace
+}  // namespace uitest

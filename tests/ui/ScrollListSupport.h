@@ -1,0 +1,65 @@
+// Fixture of the scroll list tests: a scene with a list, its content object and list camera.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/draw/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "tests/ui/UITestSupport.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListCamera.h"
+
+namespace uitest {
+
+class ScrollListTest : public UITest {
+ protected:
+  ScrollListTest() {
+    h.MakeScene("list", [this] {
+      h.MakeCamera();
+      engine::SceneObject* cam_obj = engine::CreateObject("ListCamera");
+      cam_obj->SetLocalPosition({0, 0, -10});
+      cam_obj->AddComponent<engine::Camera>()->SetOrthographicSize(3.2f);
+      camera = cam_obj->AddComponent<ScrollControlListCamera>();
+      content = engine::CreateObject("Content");
+      list = content->AddComponent<ScrollControlList>();
+      list->SetParent(content);
+      list->SetCamera(camera);
+      camera->SetTarget(list);
+    });
+  }
+
+  // A vertical list of one column with `rows` visible rows of 1 world unit each.
+  void Configure(int cols, int rows, int entries) {
+    list->SetGrid(cols, rows);
+    list->SetInterval({1.0f, 1.0f});
+    list->SetNum(entries);
+  }
+
+  // The scroll offset of the content on the list's axis.
+  float OffsetY() const { return list->GetScrollPos().y - list->GetDefaultPos().y; }
+
+  engine::SceneObject* content = nullptr;
+  ScrollControlList* list = nullptr;
+  ScrollControlListCamera* camera = nullptr;
+};
+
+// The data object of a pooled list entry: its entry number.
+struct Entry {
+  int number = 0;
+};
+
+inline std::vector<ScrollControlList::Data> MakeEntries(int count) {
+  std::vector<ScrollControlList::Data> out;
+  out.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) out.push_back(std::make_shared<Entry>(Entry{i}));
+  return out;
+}
+
+inline int EntryOf(const ScrollControlList::Data& data) {
+  return static_cast<const Entry*>(data.get())->number;
+}
+
+}  // namespace uitest

@@ -1,0 +1,188 @@
+// The list camera's touch handling, limit checks and per-frame driver.
+#include "ui/list/ScrollControlListCamera.h"
+
+#include <cmath>
+
+#include "engine/draw/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
+#include "ui/list/ScrollControlList.h"
+
+namespace {
+
+engine::Vec3 Pointer() {
+  return Common::GetMousePosition(nullptr);
+}
+
+}  // namespace
+
+void ScrollControlListCamera::SetTarget(ScrollControlList* a_scroll_target) {
+  _scroll_list = a_scroll_target;
+}
+
+engine::Camera* ScrollControlListCamera::ViewCamera() const {
+  return gameObject() ? gameObject()->GetComponent<engine::Camera>() : nullptr;
+}
+
+void ScrollControlListCamera::DragStart() {
+  DragStartAt(Pointer());
+}
+void ScrollControlListCamera::Drag() {
+  DragAt(Pointer());
+}
+void ScrollControlListCamera::DragRelease() {
+  DragReleaseAt(Pointer());
+}
+
+void ScrollControlListCamera::DragStartAt(engine::Vec3 a_pointer) {
+  ScrollControlList* list = _scroll_list.get();
+  if (!list) return;
+  _base_pos = a_pointer;
+  _move_pos = a_pointer;
+  _start_pos = list->GetScrollPos() - list->GetDefaultPos();
+  _end_pos = _start_pos;
+  ResetSlideParam();
+  list->SetFocusFlg(false);
+  _focus_flg = false;
+  _drag = true;
+}
+
+void ScrollControlListCamera::DragAt(engine::Vec3 a_pointer) {
+  ScrollControlList* list = _scroll_list.get();
+  if (!list || !_drag) return;
+  list->UpdateObject();
+  _move_pos = a_pointer;
+  _end_pos = _start_pos + (a_pointer - _base_pos);
+  CheckLimitY(_end_pos.y, _focus_margin);
+  CheckLimitX(_end_pos.x, _focus_margin);
+  engine::Vec3 pos = list->GetScrollPos();
+  const engine::Vec3 rest = list->GetDefaultPos();
+  if (list->GetScrollVertical()) pos.y = rest.y + _end_pos.y;
+  if (list->GetScrollHorizontal()) pos.x = rest.x + _end_pos.x;
+  list->SetScrollPos(pos);
+  list->MoveBar(list->GetRate(_end_pos).y);
+}
+
+void ScrollControlListCamera::DragReleaseAt(engine::Vec3 a_pointer) {
+  ScrollControlList* list = _scroll_list.get();
+  if (!list || !_drag) return;
+  if (list->GetFocusFlg()) {
+    _focus_flg = true;
+    _slide_flg = false;
+    _slide_speed = {};
+  } else {
+    Slide({a_pointer.x - _move_pos.x, a_pointer.y - _move_pos.y});
+  }
+  _drag = false;
+}
+
+engine::Vec2 ScrollControlListCamera::GetSlide() const {
+  return {_end_pos.x - _start_pos.x, _end_pos.y - _start_pos.y};
+}
+
+bool ScrollControlListCamera::IsButtonOutY(float range) const {
+  return std::abs(GetSlide().y) > range;
+}
+
+bool ScrollControlListCamera::IsButtonOutX(float range) const {
+  return std::abs(GetSlide().x) > range;
+}
+
+bool ScrollControlListCamera::ChkThisCameraLimitY() {
+  if (!_scroll_list) return false;
+  _end_pos = _start_pos + (_move_pos - _base_pos);
+  float y = _end_pos.y;
+  return CheckLimitY(y, _focus_margin);
+}
+
+void ScrollControlListCamera::Slide(engine::Vec2 a_speed) {
+  _slide_speed = a_speed;
+  _slide_flg = true;
+}
+
+void ScrollControlListCamera::ResetSlideParam() {
+  _slide_flg = false;
+  _slide_speed = {};
+  _drag = false;
+}
+
+void ScrollControlListCamera::ResumeFocus() {
+  if (_scroll_list && _scroll_list->GetFocusFlg()) _focus_flg = true;
+}
+
+bool ScrollControlListCamera::CheckLimitY(float& a_y, engine::Vec2 a_margin) {
+  ScrollControlList* list = _scroll_list.get();
+  if (!list || !list->GetScrollVertical()) return false;
+  if (a_y < 0.0f) {
+    list->SetFocusFlg(true);
+    _focus_target.y = 0.0f;
+    if (a_y < -a_margin.y) {
+      a_y = -a_margin.y;
+      return true;
+    }
+    return false;
+  }
+  const float end = list->GetScrollLimit().y - list->GetParentOffset().y;
+  if (end < 0.0f) {
+    a_y = 0.0f;
+    return true;
+  }
+  if (a_y > end) {
+    list->SetFocusFlg(true);
+    _focus_target.y = end;
+    if (a_y > end + a_margin.y) {
+      a_y = end + a_margin.y;
+      return true;
+    }
+    return false;
+  }
+  list->SetFocusFlg(false);
+  return false;
+}
+
+bool ScrollControlListCamera::CheckLimitX(float& a_x, engine::Vec2 a_margin) {
+  ScrollControlList* list = _scroll_list.get();
+  if (!list || !list->GetScrollHorizontal()) return false;
+  if (a_x > 0.0f) {
+    list->SetFocusFlg(true);
+    _focus_target.x = 0.0f;
+    if (a_x > a_margin.x) {
+      a_x = a_margin.x;
+      return true;
+    }
+    return false;
+  }
+  const float end = -list->GetScrollLimit().x;
+  if (a_x < end) {
+    list->SetFocusFlg(true);
+    _focus_target.x = end;
+    if (a_x < end - a_margin.x) {
+      a_x = end - a_margin.x;
+      return true;
+    }
+    return false;
+  }
+  list->SetFocusFlg(false);
+  return false;
+}
+
+void ScrollControlListCamera::Update() {
+  ScrollControlList* list = _scroll_list.get();
+  if (!list) return;
+  if (_focus_flg) {
+    _focus_flg = list->UpdatePosFocus(_focus_target, _focus_speed);
+    list->SetFocusFlg(_focus_flg);
+    ResetSlideParam();
+    return;
+  }
+  if (!_slide_flg) return;
+  const engine::Vec2 kept_speed = _slide_speed;
+  _slide_flg =
+      list->UpdatePosSlide(_slide_speed, _focus_margin, _slide_deceleration, _slide_allowance);
+  if (!_slide_flg && list->GetFocusFlg()) {
+    _focus_target.y =
+        kept_speed.y > 0.0f ? list->GetScrollLimit().y - list->GetParentOffset().y : 0.0f;
+    _focus_target.x = kept_speed.x >= 0.0f ? 0.0f : -list->GetScrollLimit().x;
+    _focus_flg = true;
+  }
+}
