@@ -46,7 +46,7 @@
 #include "net/cipher/TextUtil.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
-#include "ui/touch/UISound.h"
+#include "ui/control/UISound.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/text/Message.h"
 #include "ui/UIComponents.h"

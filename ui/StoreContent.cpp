@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/touch/ChildRef.h"
 
 PITCH_REGISTER_COMPONENT(StoreContent)

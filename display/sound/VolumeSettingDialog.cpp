@@ -12,8 +12,8 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "ui/touch/ButtonAction2.h"
-#include "ui/touch/Slider.h"
+#include "ui/control/ButtonAction2.h"
+#include "ui/control/Slider.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 void NumberDisp::Awake() {
   if (_textUnit) return;

@@ -12,7 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UIComponents.h"
-#include "ui/touch/ButtonAction2.h"
-#include "ui/touch/Slider.h"
+#include "ui/control/ButtonAction2.h"
+#include "ui/control/Slider.h"
 
 namespace {
 

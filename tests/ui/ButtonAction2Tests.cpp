@@ -3,7 +3,7 @@
 
 #include "engine/draw/RectTransform.h"
 #include "tests/ui/TouchTestSupport.h"
-#include "ui/touch/ButtonAction2.h"
+#include "ui/control/ButtonAction2.h"
 
 namespace uitest {
 namespace {

@@ -6,8 +6,8 @@
 #include "tests/ui/TouchTestSupport.h"
 #include "ui/touch/EaseFuncCls.h"
 #include "ui/touch/LongTouchCbVal.h"
-#include "ui/touch/PlusMinusBehaviour.h"
-#include "ui/touch/PlusMinusBehaviour2.h"
+#include "ui/control/PlusMinusBehaviour.h"
+#include "ui/control/PlusMinusBehaviour2.h"
 
 namespace uitest {
 namespace {

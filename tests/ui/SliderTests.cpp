@@ -6,7 +6,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/ui/TouchTestSupport.h"
-#include "ui/touch/Slider.h"
+#include "ui/control/Slider.h"
 
 namespace uitest {
 namespace {

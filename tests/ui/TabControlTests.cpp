@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/TouchTestSupport.h"
-#include "ui/touch/TabControl.h"
+#include "ui/control/TabControl.h"
 
 namespace uitest {
 namespace {

@@ -15,8 +15,8 @@
 #include "foundation/common/TextUnitBase.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/UITestSupport.h"
-#include "ui/touch/ButtonAction.h"
-#include "ui/touch/UISound.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/control/UISound.h"
 #include "ui/window/PauseCount.h"
 
 namespace uitest {

@@ -4,7 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 class ScrollControlList;
 

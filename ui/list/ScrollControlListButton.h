@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 class ScrollControlListCamera;
 

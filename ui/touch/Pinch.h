@@ -11,7 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 namespace engine {
 class Camera;

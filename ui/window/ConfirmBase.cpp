@@ -8,7 +8,7 @@
 #include "engine/time/Easing.h"
 #include "engine/time/Tween.h"
 #include "ui/back/BackButtonInterfaceClass.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/touch/ChildRef.h"
 #include "ui/window/PauseCount.h"
 

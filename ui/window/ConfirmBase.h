@@ -17,7 +17,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/Delegate.h"
+#include "ui/control/Delegate.h"
 
 class BackButtonInterfaceClass;
 class ButtonAction;

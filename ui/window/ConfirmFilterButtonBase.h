@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 namespace engine {
 class SceneObject;

@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/TextUnitBase.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/touch/ChildRef.h"
 
 void ConfirmMessageWindow::Awake() {

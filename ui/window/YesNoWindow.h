@@ -16,7 +16,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "ui/back/BackButtonCtrl.h"
-#include "ui/touch/ButtonAction2.h"
+#include "ui/control/ButtonAction2.h"
 
 class CommonManager;
 

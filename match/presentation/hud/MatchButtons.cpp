@@ -3,7 +3,7 @@
 #include "match/presentation/hud/MatchButtons.h"
 
 #include "foundation/common/CommonScene.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 namespace LeagueGame2 {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/World.h"
 #include "match/presentation/hud/MatchButtons.h"
 #include "tests/support/Harness.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 namespace LeagueGame2 {
 namespace {

@@ -1,5 +1,5 @@
 // Loads the buttons' shared materials once per process.
-#include "ui/touch/ButtonMaterials.h"
+#include "ui/control/ButtonMaterials.h"
 
 #include "engine/draw/Material.h"
 

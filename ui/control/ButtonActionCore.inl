@@ -6,9 +6,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "ui/touch/ButtonActionCore.h"
-#include "ui/touch/ButtonMaterials.h"
-#include "ui/touch/UISound.h"
+#include "ui/control/ButtonActionCore.h"
+#include "ui/control/ButtonMaterials.h"
+#include "ui/control/UISound.h"
 
 namespace ButtonLook {
 inline engine::Vec3 Blend(engine::Vec3 from, engine::Vec3 to, float t) {

@@ -1,5 +1,5 @@
 // The screen-space button's image look, scroll-view hit check and long press.
-#include "ui/touch/ButtonAction2.h"
+#include "ui/control/ButtonAction2.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/draw/RectTransform.h"
 #include "engine/draw/UIImage.h"
 #include "foundation/common/Common.h"
-#include "ui/touch/ButtonActionCore.inl"
+#include "ui/control/ButtonActionCore.inl"
 
 template class ButtonActionCore<ButtonAction2>;
 

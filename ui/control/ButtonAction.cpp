@@ -1,9 +1,9 @@
 // The 2D touch button's look targets, and the shared steps instantiated for it.
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 
 #include <algorithm>
 
-#include "ui/touch/ButtonActionCore.inl"
+#include "ui/control/ButtonActionCore.inl"
 
 namespace ButtonLook {
 

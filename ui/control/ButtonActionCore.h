@@ -18,8 +18,8 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/ButtonMaterials.h"
-#include "ui/touch/Delegate.h"
+#include "ui/control/ButtonMaterials.h"
+#include "ui/control/Delegate.h"
 
 namespace engine {
 class Material;

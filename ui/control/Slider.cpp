@@ -1,5 +1,5 @@
 // The slider's value rules, its pointer handling and the handle placement.
-#include "ui/touch/Slider.h"
+#include "ui/control/Slider.h"
 
 #include <algorithm>
 #include <cmath>

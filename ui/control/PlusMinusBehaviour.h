@@ -15,7 +15,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/Delegate.h"
+#include "ui/control/Delegate.h"
 
 class ButtonAction;
 class TextUnitBase;

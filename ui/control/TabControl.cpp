@@ -1,11 +1,11 @@
 // Tab selection, the looks and the badge.
-#include "ui/touch/TabControl.h"
+#include "ui/control/TabControl.h"
 
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/TextUnitBase.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/touch/ChildRef.h"
 
 // --- badge ---

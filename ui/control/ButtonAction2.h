@@ -11,7 +11,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/ButtonActionCore.h"
+#include "ui/control/ButtonActionCore.h"
 
 namespace engine {
 class RectTransform;

@@ -1,5 +1,5 @@
 // The button variants.
-#include "ui/touch/ButtonVariants.h"
+#include "ui/control/ButtonVariants.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

@@ -1,11 +1,11 @@
 // The fixed-step steppers and their shared budget.
-#include "ui/touch/PlusMinusBehaviour.h"
+#include "ui/control/PlusMinusBehaviour.h"
 
 #include <algorithm>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/common/TextUnitBase.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/touch/ChildRef.h"
 
 void PlusMinusBehaviour::SetButtons(ButtonAction* plus, ButtonAction* minus) {

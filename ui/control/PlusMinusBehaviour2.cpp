@@ -1,5 +1,5 @@
 // The accelerating stepper and its held buttons.
-#include "ui/touch/PlusMinusBehaviour2.h"
+#include "ui/control/PlusMinusBehaviour2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/TextUnitBase.h"
-#include "ui/touch/ButtonAction.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/touch/ChildRef.h"
 
 // --- the button ---

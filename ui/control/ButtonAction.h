@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
-#include "ui/touch/ButtonActionCore.h"
+#include "ui/control/ButtonActionCore.h"
 
 class ButtonAction : public ButtonActionCore<ButtonAction> {
  public:

@@ -1,5 +1,5 @@
 // The installed sound player of the UI kit.
-#include "ui/touch/UISound.h"
+#include "ui/control/UISound.h"
 
 #include <utility>
 
