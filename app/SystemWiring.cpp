@@ -8,6 +8,7 @@
 
 #include "app/AppConfig.h"
 #include "assets/bundle/TransferAssetBundle.h"
+#include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/MenuHooks.h"
@@ -146,6 +147,7 @@ void InstallRequestLayer() {
   };
   HttpSimple::SetIndicatorHooks(std::move(indicator));
   GameLib::TransferAssetBundle::InstallReader();
+  GameLib::StartupAssetHooks::Install(std::make_shared<GameLib::InstallStartupHooks>());
 
   GameLib::UserDataManager::SetRequestPoolMarker(&MarkDataRequest);
   GameLib::MenuHooks::Installed().mark_data_request = &MarkDataRequest;

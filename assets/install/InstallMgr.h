@@ -1,40 +1,203 @@
 #pragma once
 
-// The install of downloadable files as the progress display sees it: the state, the file
-// counts and the wait-for-the-player flag after an error. The install run itself (file list,
-// downloads, retries) comes with the asset pipeline proper and drives these values.
+// The install of downloadable files: its state and the flags the download scene and the
+// start-up poll, the install information, the install lists and their hash, the list check
+// and download selection, and the bookkeeping of files in work. The step routines that fetch
+// the list and the files over the network are not here yet; the run is driven through these
+// operations.
 
 #include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "foundation/record/Value.h"
 #include "foundation/singleton/Singleton.h"
 
 namespace GameLib {
 
+// One entry of the server's file list.
+struct FileData {
+  FileData(std::string hash, int64_t size) : Hash(std::move(hash)), Size(size) {}
+  std::string Hash;
+  int64_t Size = 0;
+};
+
 class InstallMgr : public Singleton<InstallMgr> {
  public:
-  static constexpr int32_t STATE_IDLE = 0;
-  static constexpr int32_t STATE_INSTALLING = 1;
-  static constexpr int32_t STATE_END = 2;
+  // Install state.
+  static constexpr int32_t NONE = 0;         // not started, or reset
+  static constexpr int32_t INSTALL = 1;      // running
+  static constexpr int32_t INSTALL_CMP = 2;  // ended
 
-  // Starts once, from the idle state only; with install disabled it ends at once.
+  static constexpr int32_t RETRY_NUM = 0;
+  static constexpr int32_t WORK_FILE_LIMIT = 5;
+  static constexpr std::string_view CACHE_LOAD_KEY = "CACHE_LOAD_KEY";
+
+  // Starts once, from NONE only; with install disabled it ends at once.
   void StartInstall();
-  bool IsEndInstall() const { return _state == STATE_END; }
+  bool IsInstallStart() const { return _state != NONE; }
+  bool IsEndInstall() const { return _state == INSTALL_CMP; }
+  bool IsInstallError() const { return _isInstallError; }
   int32_t GetState() const { return _state; }
+  bool IsInstallFirstStep() const { return _is_install_first_step; }
+  bool IsInstallFirstStepEnd() const { return _is_install_first_step_end; }
+  bool IsInstallSecondStepEnd() const { return _is_install_second_step_end; }
+  // The next start-up installs again.
+  void onLoadReset();
+  void onCmpLoad();
+  void onLoadErrorEnd();
+  // The player left the download; the run stopped on it; the start-up saw the stop.
+  bool InstallEscape() const { return _isInstallEscape; }
+  void SetInstallEscape(bool value) { _isInstallEscape = value; }
+  bool InstallCoroutineStop() const { return _isInstallCoroutineStop; }
+  void SetInstallCoroutineStop(bool value) { _isInstallCoroutineStop = value; }
+  bool InstallEscapeEnd() const { return _isInstallEscapeEnd; }
+  void SetInstallEscapeEnd(bool value) { _isInstallEscapeEnd = value; }
 
   int32_t GetDownloadFileNum() const { return _download_file_num; }
-  int32_t GetEndDownLoadFileNum() const { return _end_download_file_num; }
+  int32_t GetEndDownLoadFileNum() const;
   bool IsErrorUserWait() const { return _is_error_user_wait; }
   void SetErrorUserWait(bool wait) { _is_error_user_wait = wait; }
 
   // --- what the install run reports ---
-  void SetInstallEnabled(bool enabled) { _install_enabled = enabled; }
   // Counts below 0 are taken as 0; done is kept within the total.
   void SetFileCounts(int32_t total, int32_t done);
-  void EndInstall() { _state = STATE_END; }
+  void EndInstall() { _state = INSTALL_CMP; }
+
+  // --- install lists (InstallMgrLists.cpp) ---
+  static constexpr std::string_view INSTALL_FILE_NAME = "install_file_list";
+  static constexpr std::string_view INSTALL_CHECK_FILE_NAME = "install_check_file";
+  // Music and effects are installed as ogg, the format the audio manager (above) reads.
+  static constexpr std::string_view AUDIO_EXTENSION = ".ogg";
+
+  // A server list: path, hash, size per line; shorter lines and lines whose size is no
+  // 64-bit count are left out; a later line for a path replaces the earlier one.
+  static void PaseAddFileData(std::map<std::string, FileData>& map, std::string_view text);
+  // An installed list (or a server list): path and hash per line; later lines replace.
+  static void PaseAddFileListData(std::map<std::string, std::string>& map, std::string_view text);
+  // The plain text of the installed list; none when it is missing or fails its cipher check.
+  static std::optional<std::string> ReadLocalInstallFile();
+  // The paths of the installed list in line order.
+  static std::vector<std::string> GetInstallFileList();
+  // Stores the installed list enciphered and atomically; false (logged) when the write fails.
+  static bool SaveFileList(std::string_view a_data);
+  static bool DeleteFileListText() { return SaveFileList({}); }
+  // The install-folder-relative file whose presence proves a listed path installed.
+  static std::string GetInstalledFileName(std::string_view local_path);
+  // MD5 of the text as ASCII (other characters count as '?'), 32 lower-case hex digits; empty
+  // for an empty text.
+  static std::string create_hash_from_str(std::string_view str);
+
+  // The installed list being built by a running install: one "path,hash" line per file
+  // written. Written from the file cache's writer thread, hence the lock.
+  void UpdateFileList(std::string_view a_file_path, std::string_view a_hash);
+  std::string GetInstallFileText() const;
+
+  // --- install information (InstallMgrInfo.cpp) ---
+  // Takes the answer of the install-information request; a missing key keeps its default.
+  void ApplyInstallInfo(const Dict& answer);
+  // Applies the packed cache numbers; false (logged) when fields 0 to 8 are not all there,
+  // since the list and file downloads cannot be addressed without them.
+  bool ApplyCacheValStr();
+  int32_t GetDataVer() const { return _data_ver; }
+  const std::string& GetCacheVal() const { return _data_cache_val; }
+  const std::string& GetFileListCacheVal() const { return _file_list_cache_val; }
+  const std::string& GetInstallVal() const { return _install_val; }
+  int32_t GetTeamsOfServiceVer() const { return _teamsOfServiceVer; }
+  int32_t GetInstallCtrlNo() const { return _installCtrlNo; }
+  int32_t GetInstallTimeout() const { return _timeout_install; }
+  int32_t GetDataTimeout() const { return _timeout_data; }
+  bool IsUseSspDefaultShader() const { return _is_use_ssp_default_shader; }
+
+  // --- list check and selection (InstallMgrSelection.cpp) ---
+  // Where a downloaded file goes: its FileCache kind and full local path.
+  struct SaveFileInfo {
+    int32_t _fileType = 0;
+    std::string _fullPath;
+  };
+  static SaveFileInfo GetFileWriterOne(std::string_view path);
+  static void RemoveFileList(std::vector<std::string>& list, std::string_view path);
+
+  void SetFileListData(std::map<std::string, FileData> data) { _file_list_data = std::move(data); }
+  const std::map<std::string, FileData>& GetFileListData() const { return _file_list_data; }
+  // The server hash of a listed path; empty when it is not listed.
+  std::string GetFileHash(std::string_view path) const;
+  void SetOldFileListData(std::map<std::string, std::string> data) {
+    _old_file_list_data = std::move(data);
+  }
+  const std::map<std::string, std::string>& GetOldFileListData() const {
+    return _old_file_list_data;
+  }
+  // Every installed entry whose file is gone loses its hash so that it is fetched again;
+  // "C#" entries are not tested. Returns how many were lost.
+  int32_t CheckInstalledFilesExist();
+  // Whether the uniform folder of the draw mode is missing or lacks a listed file.
+  bool CheckDrawFolder(bool light_mode);
+  bool IsDrawLoad() const { return _drawLoadFlg; }
+  // Picks what to download from the two lists (recording the rest as installed), sums the
+  // size and asks for the player's consent when anything was picked.
+  void SelectDownloadFiles(bool is_first_install, bool light_mode);
+  std::vector<std::string> GetDownloadList() const;
+  int64_t GetTotalSize() const { return _total_size; }
+  bool IsWaitForConfirm() const { return _waitForConfirm; }
+  void SetWaitForConfirm(bool wait) { _waitForConfirm = wait; }
+
+  // --- download bookkeeping, called from the request layer and the file cache's thread ---
+  void OnDownloadStart();
+  // A file written (recorded as installed) or not (kept for the next pass).
+  void OnDownloadWritten(std::string_view path, bool written);
+  // A failed or timed-out fetch: kept for the next pass.
+  void OnDownloadFailed(std::string_view path);
+  int32_t GetWorkingFileCount() const;
+  int32_t GetLoadErrorFileNum() const;
+  // Ends a pass: the failed files become the download list; false when none failed.
+  bool TakeErrorListForRetry();
+
+  // The index of installed files, built from the stored list on first use.
+  bool IsDownloadFile(std::string_view a_path);
+  const std::map<std::string, std::string, std::less<>>& GetDownloadFile();
 
  private:
-  int32_t _state = STATE_IDLE;
-  bool _install_enabled = true;
+  std::optional<std::map<std::string, std::string, std::less<>>> _download_file;
+  mutable std::mutex _install_file_lock;
+  std::string _install_file;
+  std::vector<std::string> _download_list;
+  std::vector<std::string> _error_list;
+  int32_t _working_file_cnt = 0;
+  int32_t _loadCmpErrorFileNum = 0;
+
+  int32_t _data_ver = 1;
+  std::string _data_cache_val = "1";
+  std::string _adv_file_cache_val = "0";
+  std::string _cache_val_str = "1";
+  std::string _file_list_cache_val;
+  std::string _install_val;
+  int32_t _chara_update_val = 1;
+  int32_t _timeout_data = 30;
+  int32_t _timeout_install = 60;
+  int32_t _installCtrlNo = -1;
+  int32_t _teamsOfServiceVer = 1;
+  bool _is_use_ssp_default_shader = true;
+
+  std::map<std::string, std::string> _old_file_list_data;
+  std::map<std::string, FileData> _file_list_data;
+  bool _drawLoadFlg = false;
+  int64_t _total_size = 0;
+  bool _waitForConfirm = false;
+  bool _is_install_first_step = false;
+
+  int32_t _state = NONE;
+  bool _is_install_first_step_end = false;
+  bool _is_install_second_step_end = false;
+  bool _isInstallError = false;
+  bool _isInstallEscape = false;
+  bool _isInstallCoroutineStop = false;
+  bool _isInstallEscapeEnd = false;
   int32_t _download_file_num = 0;
   int32_t _end_download_file_num = 0;
   bool _is_error_user_wait = false;

@@ -6,6 +6,7 @@
 
 #include "core/game/GameMgr.h"
 #include "engine/io/Log.h"
+#include "engine/text/Strings.h"
 
 namespace GameLib {
 
@@ -32,14 +33,7 @@ std::string GameMgr::create_hash_from_file(const std::string& file_path) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int size = 0;
   if (EVP_DigestFinal_ex(ctx.get(), digest.data(), &size) != 1) return fail("digest failed for");
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(size * 2);
-  for (unsigned int i = 0; i < size; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 0x0f];
-  }
-  return hex;
+  return engine::LowerHex(std::span<const std::uint8_t>(digest.data(), size));
 }
 
 }  // namespace GameLib

@@ -18,4 +18,15 @@ int HexDigitValue(char c) {
   return -1;
 }
 
+std::string LowerHex(std::span<const std::uint8_t> bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (const std::uint8_t byte : bytes) {
+    hex += kHex[byte >> 4];
+    hex += kHex[byte & 0x0f];
+  }
+  return hex;
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Small text helpers: replace-all and hex digit values.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,5 +15,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 // 0..15 for a hexadecimal digit of either case, else -1.
 int HexDigitValue(char c);
+
+// Two lower-case hexadecimal digits per byte.
+std::string LowerHex(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine

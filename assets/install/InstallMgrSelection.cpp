@@ -1,0 +1,155 @@
+// The install's list check and download selection, and the bookkeeping of the downloads in
+// work: which files are written, which failed and go round again.
+
+#include <algorithm>
+
+#include "assets/cache/FileCache.h"
+#include "assets/install/InstallMgr.h"
+#include "engine/io/ConfinedPath.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "foundation/common/Common.h"
+
+namespace GameLib {
+
+namespace {
+
+std::string_view FirstComponent(std::string_view path) {
+  return path.substr(0, path.find('/'));
+}
+
+bool IsInstalledFilePresent(const std::string& name) {
+  const auto path = engine::ConfinedPath(Common::GetInstallDirPath(), name, "InstallMgr");
+  return path && engine::Files::Exists(*path);
+}
+
+}  // namespace
+
+InstallMgr::SaveFileInfo InstallMgr::GetFileWriterOne(std::string_view path) {
+  const std::string_view first = FirstComponent(path);
+  const std::string full = Common::GetInstallDirPath() + std::string(path);
+  if (first.starts_with("bgm")) return {FileCache::BGM, full + std::string(AUDIO_EXTENSION)};
+  if (first.starts_with("se")) return {FileCache::SE, full + std::string(AUDIO_EXTENSION)};
+  if (first.starts_with("ssp")) return {FileCache::SSP, full};
+  return {FileCache::DATA, full};
+}
+
+void InstallMgr::RemoveFileList(std::vector<std::string>& list, std::string_view path) {
+  std::erase(list, path);
+}
+
+std::string InstallMgr::GetFileHash(std::string_view path) const {
+  const auto found = _file_list_data.find(std::string(path));
+  return found == _file_list_data.end() ? std::string() : found->second.Hash;
+}
+
+int32_t InstallMgr::CheckInstalledFilesExist() {
+  engine::LogInfo("-------- Install File Check ------------");
+  int32_t reinstall = 0;
+  for (auto& [path, hash] : _old_file_list_data) {
+    if (path.find("C#") != std::string::npos) continue;
+    if (IsInstalledFilePresent(GetInstalledFileName(path))) continue;
+    hash.clear();
+    ++reinstall;
+  }
+  engine::LogInfo("-------- Install File Check End ------------ reinstall:" +
+                  std::to_string(reinstall));
+  return reinstall;
+}
+
+bool InstallMgr::CheckDrawFolder(bool light_mode) {
+  const std::string folder = light_mode ? "uniform_light" : "uniform";
+  _drawLoadFlg = !engine::Files::IsDirectory(Common::GetInstallDirPath() + folder);
+  for (const auto& [path, data] : _file_list_data) {
+    if (_drawLoadFlg) break;
+    if (FirstComponent(path) != folder || path.size() <= folder.size() + 1) continue;
+    const std::string_view rest = std::string_view(path).substr(folder.size() + 1);
+    _drawLoadFlg = !IsInstalledFilePresent(folder + "/" + std::string(FirstComponent(rest)));
+  }
+  return _drawLoadFlg;
+}
+
+void InstallMgr::SelectDownloadFiles(bool is_first_install, bool light_mode) {
+  std::vector<std::string> selected;
+  _total_size = 0;
+  const std::string_view other_uniform = light_mode ? "uniform" : "uniform_light";
+  for (const auto& [path, data] : _file_list_data) {
+    if (path.starts_with("EC#") || (path.starts_with("C#") && !is_first_install)) continue;
+    const std::string_view first = FirstComponent(path);
+    const bool uniform = first == "uniform" || first == "uniform_light";
+    const auto old = _old_file_list_data.find(path);
+    const bool same = old != _old_file_list_data.end() && old->second == data.Hash;
+    if ((same && (!_drawLoadFlg || !uniform)) || first == other_uniform) {
+      UpdateFileList(path, data.Hash);
+      continue;
+    }
+    selected.push_back(path);
+    _total_size += data.Size;
+  }
+  {
+    const std::lock_guard lock(_install_file_lock);
+    _download_list = std::move(selected);
+    _download_file_num = static_cast<int32_t>(_download_list.size());
+  }
+  _is_install_first_step = false;
+  _waitForConfirm = _download_file_num >= 1;
+}
+
+std::vector<std::string> InstallMgr::GetDownloadList() const {
+  const std::lock_guard lock(_install_file_lock);
+  return _download_list;
+}
+
+void InstallMgr::OnDownloadStart() {
+  const std::lock_guard lock(_install_file_lock);
+  ++_working_file_cnt;
+}
+
+void InstallMgr::OnDownloadWritten(std::string_view path, bool written) {
+  if (!written) {
+    // A file that did not reach the disk must not be recorded, or the next install would
+    // take it as present.
+    engine::LogError("InstallMgr: write failed, fetching again: " + std::string(path));
+    OnDownloadFailed(path);
+    return;
+  }
+  UpdateFileList(path, GetFileHash(path));
+  const std::lock_guard lock(_install_file_lock);
+  RemoveFileList(_download_list, path);
+  _working_file_cnt = std::max(0, _working_file_cnt - 1);
+  ++_end_download_file_num;
+}
+
+void InstallMgr::OnDownloadFailed(std::string_view path) {
+  const std::lock_guard lock(_install_file_lock);
+  _error_list.emplace_back(path);
+  RemoveFileList(_download_list, path);
+  _working_file_cnt = std::max(0, _working_file_cnt - 1);
+  ++_loadCmpErrorFileNum;
+}
+
+int32_t InstallMgr::GetWorkingFileCount() const {
+  const std::lock_guard lock(_install_file_lock);
+  return _working_file_cnt;
+}
+
+int32_t InstallMgr::GetLoadErrorFileNum() const {
+  const std::lock_guard lock(_install_file_lock);
+  return _loadCmpErrorFileNum;
+}
+
+int32_t InstallMgr::GetEndDownLoadFileNum() const {
+  const std::lock_guard lock(_install_file_lock);
+  return _end_download_file_num;
+}
+
+bool InstallMgr::TakeErrorListForRetry() {
+  const std::lock_guard lock(_install_file_lock);
+  if (_error_list.empty()) return false;
+  _download_list = std::move(_error_list);
+  _error_list.clear();
+  _loadCmpErrorFileNum = 0;
+  return true;
+}
+
+}  // namespace GameLib
