@@ -7,10 +7,10 @@
 #include "foundation/singleton/Singleton.h"
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "net/device/CrashReport.h"
+#include "net/device/URLSchemeReader.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpRequest2.h"
 #include "net/store/PurchasePlugin.h"
-#include "net/device/URLSchemeReader.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 

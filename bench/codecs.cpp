@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "bench/SideBySide.h"
+#include "net/cipher/Rijndael256.h"
+#include "net/cipher/TextUtil.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
 #include "net/codec/KstFile.h"
 #include "net/codec/KstJson.h"
 #include "net/codec/MsgPacker.h"
-#include "net/cipher/Rijndael256.h"
-#include "net/cipher/TextUtil.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "foundation/common/CommonJson.h"
 #include "foundation/record/Json.h"
 #include "foundation/record/NumberText.h"
-#include "net/codec/CastMethod.h"
 #include "net/cipher/TextUtil.h"
+#include "net/codec/CastMethod.h"
 
 namespace GameLib {
 

@@ -12,10 +12,10 @@
 #include "foundation/record/Json.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
-#include "net/codec/CastMethod.h"
 #include "net/cipher/EncipheredFilePair.h"
-#include "net/device/PushNotificationManager.h"
+#include "net/codec/CastMethod.h"
 #include "net/codec/ResStrParser.h"
+#include "net/device/PushNotificationManager.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "ui/fit/BoxCollider2DFitStretch.h"
 #include "ui/fit/CameraFitStretch.h"
 #include "ui/fit/CameraUtility.h"
-#include "ui/scene/FadeManager.h"
 #include "ui/fit/PaddingObject.h"
+#include "ui/scene/FadeManager.h"
 
 GameMgrUIKit::~GameMgrUIKit() {
   _panel_mgr.ReleaseAll();

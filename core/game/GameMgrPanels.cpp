@@ -17,8 +17,8 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/TextUnitBase.h"
 #include "foundation/time/TimeManager.h"
-#include "net/codec/KstFile.h"
 #include "net/cipher/TextUtil.h"
+#include "net/codec/KstFile.h"
 
 namespace GameLib {
 

@@ -7,8 +7,8 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "net/cipher/Base64.h"
-#include "net/codec/NrbfKeyList.h"
 #include "net/cipher/SecretKeysCrypt.h"
+#include "net/codec/NrbfKeyList.h"
 
 namespace {
 

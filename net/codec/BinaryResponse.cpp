@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "net/cipher/TextUtil.h"
 #include "net/codec/GZipSimple.h"
 #include "net/codec/MsgPacker.h"
-#include "net/cipher/TextUtil.h"
 
 namespace BinaryResponse {
 

@@ -3,8 +3,8 @@
 
 #include "foundation/common/CommonJson.h"
 #include "foundation/record/Json.h"
-#include "net/codec/KstJson.h"
 #include "net/cipher/TextUtil.h"
+#include "net/codec/KstJson.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "foundation/time/DateTime.h"
 #include "foundation/time/TimeManager.h"
 #include "net/cipher/Base64.h"
+#include "net/cipher/TextUtil.h"
 #include "net/device/DevicePlugin.h"
 #include "net/request/HttpRequest2.h"
-#include "net/cipher/TextUtil.h"
 
 namespace {
 

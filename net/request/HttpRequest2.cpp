@@ -11,11 +11,11 @@
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/cipher/Base64.h"
-#include "net/request/DataRequestPool.h"
+#include "net/device/PushNotificationManager.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "net/request/DataRequestPool.h"
 #include "net/request/HttpRequestBehaviour.h"
 #include "net/request/HttpSimple.h"
-#include "net/device/PushNotificationManager.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 #include "net/cipher/Base64.h"
+#include "net/cipher/TextUtil.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
-#include "net/cipher/TextUtil.h"
 #include "net/request/HttpRequest2.h"
 
 namespace {

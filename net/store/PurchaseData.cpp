@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "foundation/common/Common.h"
-#include "foundation/time/DateTime.h"
 #include "foundation/record/Json.h"
 #include "foundation/record/NumberText.h"
+#include "foundation/time/DateTime.h"
 #include "foundation/time/TimeManager.h"
 #include "net/cipher/EncipheredFilePair.h"
 

@@ -9,18 +9,18 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
-#include "engine/time/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Routine.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
+#include "net/cipher/TextUtil.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
 #include "net/request/HttpRequest2.h"
 #include "net/store/PurchaseAndroidBehaviour.h"
 #include "net/store/PurchaseData.h"
-#include "net/cipher/TextUtil.h"
 
 namespace {
 

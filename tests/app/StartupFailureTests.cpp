@@ -14,9 +14,9 @@
 
 #include "engine/io/Files.h"
 #include "net/cipher/Base64.h"
-#include "net/codec/NrbfKeyList.h"
 #include "net/cipher/SecretKeysCrypt.h"
 #include "net/cipher/SecretKeysReader.h"
+#include "net/codec/NrbfKeyList.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;

@@ -26,9 +26,9 @@
 #include "foundation/record/Json.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
+#include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
 #include "net/store/PurchaseData.h"
-#include "net/cipher/TextUtil.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 

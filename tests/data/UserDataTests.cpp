@@ -13,9 +13,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "foundation/time/TimeManager.h"
+#include "net/cipher/TextUtil.h"
 #include "net/device/DevicePlugin.h"
 #include "net/device/PushNotificationManager.h"
-#include "net/cipher/TextUtil.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 

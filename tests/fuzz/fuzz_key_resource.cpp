@@ -7,9 +7,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "net/codec/NrbfKeyList.h"
 #include "net/cipher/SecretKeysCrypt.h"
 #include "net/cipher/SecretKeysReader.h"
+#include "net/codec/NrbfKeyList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::Input input = fuzz::Split(data, size);

@@ -8,8 +8,8 @@
 
 #include "FuzzSupport.h"
 #include "engine/text/Utf8.h"
-#include "net/codec/KstFile.h"
 #include "net/cipher/TextUtil.h"
+#include "net/codec/KstFile.h"
 
 namespace {
 constexpr std::string_view kPassword = "fuzz-master-pw";

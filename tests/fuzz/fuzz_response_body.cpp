@@ -9,10 +9,10 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "net/cipher/TextUtil.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
 #include "net/codec/MsgPacker.h"
-#include "net/cipher/TextUtil.h"
 
 namespace {
 

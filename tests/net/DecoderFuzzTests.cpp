@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestUtil.h"
-#include "net/codec/AJStrParser.h"
 #include "net/cipher/Base64.h"
+#include "net/cipher/SecretKeysReader.h"
+#include "net/cipher/TextUtil.h"
+#include "net/codec/AJStrParser.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
 #include "net/codec/KstFile.h"
 #include "net/codec/MsgPacker.h"
 #include "net/codec/NrbfKeyList.h"
-#include "net/cipher/SecretKeysReader.h"
-#include "net/cipher/TextUtil.h"
 
 using codectest::Bytes;
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"

@@ -7,10 +7,10 @@
 #include "RoadFixture.h"
 #include "engine/scene/Scenes.h"
 #include "net/cipher/AES.h"
-#include "net/request/DataRequestPool.h"
-#include "net/panel/ErrorPanelButton.h"
-#include "net/request/HttpRequest2.h"
 #include "net/cipher/TextUtil.h"
+#include "net/panel/ErrorPanelButton.h"
+#include "net/request/DataRequestPool.h"
+#include "net/request/HttpRequest2.h"
 
 using roadtest::kTokenPath;
 using testsupport::EnvelopeServer;

@@ -7,10 +7,10 @@
 #include "foundation/common/CommonConfig.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/Base64.h"
-#include "net/codec/CodecProviders.h"
-#include "net/codec/NrbfKeyList.h"
 #include "net/cipher/SecretKeysCrypt.h"
 #include "net/cipher/SecretKeysReader.h"
+#include "net/codec/CodecProviders.h"
+#include "net/codec/NrbfKeyList.h"
 
 using codectest::Bytes;
 

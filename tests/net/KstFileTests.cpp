@@ -2,9 +2,9 @@
 
 #include "CodecTestUtil.h"
 #include "engine/io/Files.h"
+#include "net/cipher/TextUtil.h"
 #include "net/codec/KstFile.h"
 #include "net/codec/KstJson.h"
-#include "net/cipher/TextUtil.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

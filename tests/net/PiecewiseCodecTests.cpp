@@ -6,8 +6,8 @@
 #include "engine/text/Utf8.h"
 #include "net/cipher/Base64.h"
 #include "net/cipher/CRC32.h"
-#include "net/codec/GZipSimple.h"
 #include "net/cipher/TextUtil.h"
+#include "net/codec/GZipSimple.h"
 
 using codectest::Bytes;
 using codectest::ToBytes;

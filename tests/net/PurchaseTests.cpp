@@ -10,20 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
+#include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
 #include "net/device/DevicePlugin.h"
 #include "net/store/PurchaseAndroidBehaviour.h"
 #include "net/store/PurchaseData.h"
 #include "net/store/PurchasePlugin.h"
-#include "net/cipher/TextUtil.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestUtil.h"
+#include "net/cipher/TextUtil.h"
 #include "net/codec/BinaryResponse.h"
 #include "net/codec/GZipSimple.h"
-#include "net/cipher/TextUtil.h"
 
 using codectest::Bytes;
 using codectest::Hex;

@@ -16,8 +16,8 @@
 #include "foundation/record/Json.h"
 #include "foundation/record/Value.h"
 #include "net/cipher/Base64.h"
-#include "net/codec/GZipSimple.h"
 #include "net/cipher/TextUtil.h"
+#include "net/codec/GZipSimple.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace testsupport {

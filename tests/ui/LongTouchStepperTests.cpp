@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "tests/ui/TouchTestSupport.h"
-#include "ui/touch/EaseFuncCls.h"
-#include "ui/touch/LongTouchCbVal.h"
 #include "ui/control/PlusMinusBehaviour.h"
 #include "ui/control/PlusMinusBehaviour2.h"
+#include "ui/touch/EaseFuncCls.h"
+#include "ui/touch/LongTouchCbVal.h"
 
 namespace uitest {
 namespace {

@@ -10,27 +10,27 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/CommonManager.h"
-#include "core/game/GameMgr.h"
 #include "core/StartupSceneHooks.h"
+#include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "foundation/common/CommonScreen.h"
 #include "foundation/singleton/Singleton.h"
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/UIComponents.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/fit/CameraUtility.h"
 #include "ui/scene/FadeManager.h"
-#include "ui/GameMgrUIKit.h"
 #include "ui/scene/SceneSwitchHooks.h"
-#include "ui/UIComponents.h"
 
 namespace uitest {
 

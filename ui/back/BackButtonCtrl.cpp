@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/game/GameMgr.h"
 #include "core/StartupSceneHooks.h"
+#include "core/game/GameMgr.h"
 #include "engine/scene/ObjRef.h"
 
 namespace {
