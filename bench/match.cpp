@@ -1,6 +1,8 @@
 // The match formulas and one turn's movement phase of the 22 players on the pitch (60
 // movement frames: per-frame steps, the player AIs and defence rosters, every player's step,
-// pressure, contacts and the push-apart, and the holder's pass candidates), per second.
+// pressure, contacts and the push-apart, and the holder's pass candidates), per second; and a
+// whole headless half in the semi-automatic mode, in events per second (two halves make a
+// match, aimed at under 100 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include "match/scene/LeaguePitch.h"
 #include "match/sim/Def.h"
 #include "match/sim/LeagueUtil.h"
+#include "tests/match/scene/HeadlessHalf.h"
 
 namespace {
 
@@ -111,5 +114,19 @@ void BM_MovementTurn22(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MovementTurn22);
+
+void BM_HeadlessHalf(benchmark::State& state) {
+  int64_t events = 0;
+  int32_t seed = 1;
+  for (auto _ : state) {
+    const auto half = testing::RunHeadlessHalf(seed++, false);
+    events += half.event_cnt;
+    benchmark::DoNotOptimize(half.log.data());
+  }
+  state.SetItemsProcessed(events);
+  state.counters["events_per_half"] =
+      benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HeadlessHalf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace LeagueGame2 {
 
-LeaguePitch::LeaguePitch(int32_t seed) : _rand(seed) {
+LeaguePitch::LeaguePitch(int32_t seed) : _start_rand_seed(seed), _rand(seed) {
   _ball.Startup(this);
   for (TeamAI& team_ai : _team_ai_ary) team_ai.Startup(this);
 }
@@ -73,6 +73,10 @@ void LeaguePitch::SetupSides(const FormationSlots& player_slots, const Formation
   _chara_list.insert(_chara_list.end(), _enemy_ary.begin(), _enemy_ary.end());
 }
 
+void LeaguePitch::AddSPPoint(int32_t point) {
+  _sp_point = std::min(Def::SP_POINT_MAX, _sp_point + point);
+}
+
 bool LeaguePitch::IsEnableSPAction(const Chara& chara) {
   if (chara.IsEnemy()) return CommonDraws::GetRandVal(0, 100, &_rand) < 10;
   return _is_enable_sp_action;
@@ -108,10 +112,7 @@ bool LeaguePitch::IsTeamBall(const Chara& chara) const {
 }
 
 bool LeaguePitch::IsBallOutArea(float pos_x, float pos_y) {
-  for (const engine::Rect& area : Def::BALL_SIDE_OUT_AREA) {
-    if (CommonHitTests::IsHitRect2Point(area, {pos_x, pos_y})) return true;
-  }
-  return false;
+  return LeagueUtil::IsBallOutArea({pos_x, pos_y});
 }
 
 float LeaguePitch::GetTeamAdvantageVal(const Chara& chara) const {
@@ -311,6 +312,16 @@ int32_t LeaguePitch::GetTotalBtlPointBase(bool is_enemy) const {
   int32_t total = 0;
   for (const auto& c : _all[is_enemy ? 1 : 0]) total += c->GetBtlPointBase();
   return total;
+}
+
+}  // namespace LeagueGame2
+
+namespace LeagueGame2 {
+
+void LeaguePitch::ResetCmdNode(const Chara* spare) {
+  for (Chara* c : _chara_list) {
+    if (c != spare) c->ResetCmdNode();
+  }
 }
 
 }  // namespace LeagueGame2

@@ -6,20 +6,25 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/common/KstRandom.h"
 #include "match/scene/FormationPositions.h"
+#include "match/scene/LeagueEventQueue.h"
 #include "match/sim/Ball.h"
 #include "match/sim/Chara.h"
+#include "match/sim/Def.h"
 #include "match/sim/LeagueContext.h"
 #include "match/sim/ai/TeamAI.h"
+#include "match/sim/event/EventLeague.h"
+#include "match/sim/event/HeadlessCmdPanel.h"
 
 namespace LeagueGame2 {
 
-class LeaguePitch : public LeagueContext {
+class LeaguePitch : public LeagueContext, public EventLeague {
  public:
   enum class LEAGUE_PLAY_MODE : int32_t {
     MANUAL = 0,
@@ -35,6 +40,8 @@ class LeaguePitch : public LeagueContext {
   };
 
   explicit LeaguePitch(int32_t seed);
+  // Back to the match's start seed: every draw of a half follows from here.
+  void ResetRandSeed() { _rand.SetRandSeed(_start_rand_seed); }
 
   // LeagueContext.
   KstRandom& GetRand() override { return _rand; }
@@ -59,13 +66,62 @@ class LeaguePitch : public LeagueContext {
   bool IsEnableSPAction2() const override { return _is_enable_sp_action; }
   bool IsArcheLuneEvent() const override { return _is_arche_lune_event; }
   void SetArcheLuneEvent(bool is_event) { _is_arche_lune_event = is_event; }
-  // The turn loop's progress and phase.
-  float GetTurnCntNormalize() const override { return _turn_cnt_normalize; }
-  bool IsTurnPhase_NextQuick() const override { return _is_turn_phase_next_quick; }
-  void SetTurnState(float turn_cnt_normalize, bool is_next_quick) {
-    _turn_cnt_normalize = turn_cnt_normalize;
-    _is_turn_phase_next_quick = is_next_quick;
+  // The turn loop's progress: turns played in this half, and the phase of the turn (0 before
+  // the kick-off, 1 the opening run, 2 the movement is over).
+  float GetTurnCntNormalize() const override {
+    return static_cast<float>(_turn_cnt) / static_cast<float>(Def::TURN_LIMIT);
   }
+  bool IsTurnPhase_NextQuick() const override { return _turn_phase_no == 2; }
+  int32_t GetTurnCnt() const { return _turn_cnt; }
+  void SetTurnCnt(int32_t val) { _turn_cnt = val; }
+  void AddTurnCnt(int32_t val) { _turn_cnt += val; }
+  int32_t GetTurnPhaseNo() const { return _turn_phase_no; }
+  void SetTurnPhaseNo(int32_t phase_no) { _turn_phase_no = phase_no; }
+  bool IsForceEndFromEvent() const { return _is_force_end_form_event; }
+  void SetForceEndFromEvent(bool is_force_end) { _is_force_end_form_event = is_force_end; }
+  bool IsForceEndGoal() const { return _is_force_end_goal; }
+  void SetForceEndGoal(bool is_force_end) { _is_force_end_goal = is_force_end; }
+
+  // EventLeague.
+  LeagueContext& GetLeagueContext() override { return *this; }
+  void PushEvent(std::unique_ptr<EventNode> event, int32_t val_param, Chara* owner,
+                 const std::vector<Chara*>& params) override {
+    _event_queue.PushEvent(this, std::move(event), val_param, owner, params);
+  }
+  void RemoveEvent(const std::type_info& kind) override { _event_queue.RemoveEvent(kind); }
+  void ResetCmdNode(const Chara* spare) override;
+  EventPresenter* GetEventPresenter() override { return _event_presenter; }
+  void SetEventPresenter(EventPresenter* presenter) { _event_presenter = presenter; }
+  EventCmdPanel& GetCmdPanel() override { return *_cmd_panel; }
+  // The match screen's panels; without them the panels only offer commands to the AI.
+  void SetCmdPanel(EventCmdPanel* panel) { _cmd_panel = panel ? panel : &_headless_cmd_panel; }
+  EventFactory* GetEventFactory() override { return _event_factory; }
+  void SetEventFactory(EventFactory* factory) { _event_factory = factory; }
+  bool IsMemberChangeData() const override;
+  const std::vector<MemberChangeData>& GetMemberChangeReserve() const override {
+    return _member_change_reserve;
+  }
+  // The user reserves a substitution (the bench player of bench_index for the field member).
+  void AddMemberChangeReserve(int32_t bench_index, int32_t field_index);
+  Chara* GetPlayerBenchToField(int32_t bench_index) const override;
+  Chara* GetPlayerFieldToBench(int32_t field_index) const override;
+  void NotifyChangeChara_toEvent(Chara* from, Chara* to) override {
+    _event_queue.NotifyChangeChara_toEvent(from, to);
+  }
+  void MemberChangeProc() override;
+  // The bench player takes the field player's member index and slot and starts playing; the
+  // field player goes to the bench. False, changing nothing, when either is missing.
+  bool ExeMemberChange(int32_t field_index, int32_t bench_index);
+  bool IsTutorial() const override { return _is_tutorial_mode; }
+  void SetPassPrevBallChara(Chara* chara) override { _pass_prev_ball_chara = chara; }
+  Chara* GetPassPrevBallChara() const { return _pass_prev_ball_chara; }
+  LeagueEventQueue& GetEventQueue() { return _event_queue; }
+  // The last finished events, whose cut-in resources stay loaded; at most two once an event
+  // has been appended.
+  std::deque<std::unique_ptr<EventNode>>& GetPrevEventQue() { return _prev_event_que; }
+  // The holder the side-attack strategy was last set up for.
+  const Chara* GetOldBallChara() const { return _old_ball_chara; }
+  void SetOldBallChara(const Chara* chara) { _old_ball_chara = chara; }
   int32_t GetTeamScore(int32_t team_id) const override { return _team_score[team_id == 0 ? 0 : 1]; }
   void SetTeamScore(int32_t team_id, int32_t score) { _team_score[team_id == 0 ? 0 : 1] = score; }
   int32_t GetLeagueAiSkillUsePer() const override { return _ai_skill_use_per; }
@@ -80,6 +136,8 @@ class LeaguePitch : public LeagueContext {
   int32_t GetSPPoint(const Chara& chara) const override;
   void SetEnableSPAction(bool enable) { _is_enable_sp_action = enable; }
   void SetSPPoint(int32_t point) { _sp_point = point; }
+  // The user's side gains SP points, up to the maximum.
+  void AddSPPoint(int32_t point);
 
   void Set1PWinForce(bool force) { _is_1p_win_force = force; }
   void SetSecondHalf(bool is_second_half) { _is_second_half = is_second_half; }
@@ -158,7 +216,7 @@ class LeaguePitch : public LeagueContext {
   // Ball.
   Ball& GetBall() { return _ball; }
   // Takes the ball from everyone; a player on neither on-pitch array gets nothing.
-  void SetBallChara(Chara* chara);
+  void SetBallChara(Chara* chara) override;
   void SetBallLostCharaAll();
   bool IsBallTeamEnemy() const;
   bool IsTeamBall(const Chara& chara) const;
@@ -191,7 +249,7 @@ class LeaguePitch : public LeagueContext {
   // Players free to act within r of the point (r itself included).
   int32_t GetCntChara_FromCircle(float pos_x, float pos_y, float r, bool is_enemy) const;
   // Finders: the first match in array order, null (or -1) when none.
-  Chara* GetFindChara_formLgManId(int32_t lg_man_id) const;
+  Chara* GetFindChara_formLgManId(int32_t lg_man_id) const override;
   Chara* GetFindChara_fromStrLgManId(const std::string& lg_man_id_str) const;
   Chara* GetFindPlayer_fromGlobalManId(const std::string& global_man_id, bool is_all_player) const;
   Chara* GetFindPlayerChara_fromGlobalManId(const std::string& global_man_id) const {
@@ -206,7 +264,7 @@ class LeaguePitch : public LeagueContext {
   // passer first.
   std::vector<Chara*> GetCreatePassCutCharaAry(
       const Chara& pass_start_chara, const Chara& pass_end_chara, bool is_all_chara,
-      const std::vector<const Chara*>& not_chara_list) const;
+      const std::vector<const Chara*>& not_chara_list) const override;
   std::vector<Chara*> GetCreateShootDecayCharaAry(
       const Chara& shoot_chara, const Chara& keeper_chara,
       const std::vector<const Chara*>& not_chara_list) const;
@@ -218,6 +276,7 @@ class LeaguePitch : public LeagueContext {
   static float GetMapY(float y) { return y * -0.001764706f; }
 
  private:
+  int32_t _start_rand_seed;
   KstRandom _rand;
   Ball _ball;
   bool _is_1p_win_force = false;
@@ -231,8 +290,19 @@ class LeaguePitch : public LeagueContext {
   bool _is_first_move = true;
   int32_t _ai_skill_use_per = 0;
   bool _is_arche_lune_event = false;
-  float _turn_cnt_normalize = 0.0f;
-  bool _is_turn_phase_next_quick = false;
+  int32_t _turn_cnt = 0;
+  int32_t _turn_phase_no = 0;
+  bool _is_force_end_form_event = false;
+  bool _is_force_end_goal = false;
+  LeagueEventQueue _event_queue;
+  std::deque<std::unique_ptr<EventNode>> _prev_event_que;
+  const Chara* _old_ball_chara = nullptr;
+  EventPresenter* _event_presenter = nullptr;
+  HeadlessCmdPanel _headless_cmd_panel;
+  EventCmdPanel* _cmd_panel = &_headless_cmd_panel;
+  EventFactory* _event_factory = nullptr;
+  std::vector<MemberChangeData> _member_change_reserve;
+  Chara* _pass_prev_ball_chara = nullptr;
   std::array<int32_t, 2> _team_score{};
   bool _is_tutorial_mode = false;
   int32_t _team_strategy = CENTRAL_BREAK_THROUGH;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/skill/SkillDataParamUp.h"
+#include "match/sim/CmdNode.h"
 #include "match/sim/Def.h"
 #include "match/sim/FormationData.h"
 #include "match/sim/LeagueContext.h"
@@ -93,6 +94,15 @@ int32_t Chara::GetCalcUseStamina(int32_t base) const {
 void Chara::SubStaminaConsumption(int32_t amount) {
   const float rate = _league ? _league->GetStaminaRate(_is_enemy) : 1.0f;
   AddStamina(-static_cast<int32_t>(static_cast<float>(amount) * rate));
+}
+
+void Chara::SetCmdNode_UseStamina(const CmdNode* node, bool is_use_stamina) {
+  _cmd_node = node;
+  if (node != nullptr && is_use_stamina) SetUseStamina_fromCmdNode(*node);
+}
+
+void Chara::SetUseStamina_fromCmdNode(const CmdNode& node) {
+  SubStaminaConsumption(std::max(0, node.GetUseVal()));
 }
 
 int32_t Chara::GetStaminaRec() const {

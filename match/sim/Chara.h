@@ -226,6 +226,9 @@ class Chara {
   int32_t GetCalcUseStamina(int32_t base) const;
   // A cost scaled by the side's stamina-use rate.
   void SubStaminaConsumption(int32_t amount);
+  // The chosen command, its stamina cost paid when asked.
+  void SetCmdNode_UseStamina(const CmdNode* node, bool is_use_stamina);
+  void SetUseStamina_fromCmdNode(const CmdNode& node);
   int32_t GetStaminaRecBase() const { return _stamina_rec_base; }
   void SetStaminaRec(int32_t v) { _stamina_rec_base = v; }
   int32_t GetStaminaRec() const;

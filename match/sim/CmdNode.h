@@ -38,6 +38,9 @@ enum class CMD_TYPE : int32_t {
 class CmdNode {
  public:
   virtual ~CmdNode() = default;
+  // The command's id ("dribble_up", "pass_12") and its base stamina cost (0 or more).
+  virtual std::string GetId() const = 0;
+  virtual int32_t GetUseVal() const = 0;
   // A node may stand for several types (a skill node answers SKILL and its skill's types).
   virtual bool IsCmdType(CMD_TYPE type) const = 0;
   virtual bool IsSkill() const = 0;

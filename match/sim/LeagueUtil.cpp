@@ -355,4 +355,11 @@ float LeagueUtil::GetCalcVal_Offence(float main, float skill, float rare, float 
   return main * skill * rare * base_rate;
 }
 
+bool LeagueUtil::IsBallOutArea(engine::Vec2 pos) {
+  for (const engine::Rect& area : Def::BALL_SIDE_OUT_AREA) {
+    if (CommonHitTests::IsHitRect2Point(area, pos)) return true;
+  }
+  return false;
+}
+
 }  // namespace LeagueGame2

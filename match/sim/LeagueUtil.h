@@ -58,6 +58,8 @@ struct LeagueUtil {
   static bool IsUpSideArea(engine::Vec2 pos);
   static bool IsDownSideArea(engine::Vec2 pos);
   static bool IsCenterArea(engine::Vec2 pos);
+  // Within the strips along the side lines where a lost ball goes out (edges included).
+  static bool IsBallOutArea(engine::Vec2 pos);
   static engine::Vec2 GetCalcLeaguePosCenterRev(engine::Vec2 pos);
 
   static float GetCalcCharaMapMoveSpeed(float dribble_param);

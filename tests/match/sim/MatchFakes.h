@@ -94,6 +94,8 @@ class FakeCmdNode : public CmdNode {
   bool IsSkill() const override { return _skill != nullptr; }
   const SkillDataActive* GetSkillData() const override { return _skill; }
   std::string GetText() const override { return "command"; }
+  std::string GetId() const override { return "command"; }
+  int32_t GetUseVal() const override { return 0; }
   Chara* GetTargetPassChara() const override { return _target; }
   MOVE_TYPE GetMoveType() const override { return _move; }
 

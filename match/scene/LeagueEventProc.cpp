@@ -1,0 +1,128 @@
+// The queue run of a turn and the life of each event in it.
+
+#include "match/scene/LeagueEventProc.h"
+
+#include "match/scene/LeaguePitch.h"
+#include "match/sim/Def.h"
+#include "match/sim/event/EventCmdPanel.h"
+
+namespace LeagueGame2 {
+
+LeagueEventProc::LeagueEventProc(LeaguePitch& league, Hooks hooks)
+    : _league(league), _hooks(std::move(hooks)) {}
+
+bool LeagueEventProc::Step() {
+  while (_state != STATE::END) {
+    if (!Advance()) return false;
+  }
+  return true;
+}
+
+bool LeagueEventProc::Advance() {
+  switch (_state) {
+    case STATE::START:
+      _start_ball_chara = _league.GetBallChara();
+      _state = STATE::POP;
+      return true;
+    case STATE::POP:
+      // Every pop counts for the holder, the last one that finds the queue empty too.
+      if (Chara* holder = _league.GetBallChara()) holder->AddBallGetCnt();
+      _event = _league.GetEventQueue().PopEvent();
+      if (!_event) {
+        EndRun();
+        return true;
+      }
+      BeginEvent();
+      return true;
+    case STATE::WAIT_LOAD:
+      if (!_event->IsStartEvent()) return false;
+      _event->SetupDemoResource();
+      _state = STATE::ENCOUNT_DEMO;
+      return true;
+    case STATE::ENCOUNT_DEMO:
+      if (!_event->StepEncountDemo()) return false;
+      if (!_event->IsLoadStart() && _event->IsTrySave() && _hooks.save) _hooks.save(*_event);
+      StartInput();
+      return true;
+    case STATE::INPUT:
+      if (!_event->StepUserInput()) return false;
+      ExecuteEvent();
+      return true;
+    case STATE::WAIT_LOAD_SKILL:
+      if (!_event->IsStartResultDemo()) return false;
+      _event->SetupDemoResource_skill();
+      _state = STATE::RESULT_DEMO;
+      return true;
+    case STATE::RESULT_DEMO:
+      if (!_event->StepResultDemo()) return false;
+      FinishEvent();
+      return true;
+    case STATE::END:
+      return true;
+  }
+  return true;
+}
+
+void LeagueEventProc::BeginEvent() {
+  _league.GetCmdPanel().Reset();
+  _event->StartupEvent();
+  _event->LoadStartDemoResource();
+  _state = STATE::WAIT_LOAD;
+}
+
+void LeagueEventProc::StartInput() {
+  if (_event->IsUserInputCustomOverRide()) {
+    _state = STATE::INPUT;
+    return;
+  }
+  _event->StartupUserInput();
+  if (!_league.GetCmdPanel().IsPanelEmpty()) {
+    _state = STATE::INPUT;
+    return;
+  }
+  ExecuteEvent();
+}
+
+void LeagueEventProc::ExecuteEvent() {
+  _event->ExeEvent();
+  _event->onStartupResultDemo();
+  _event->LoadStartDemoResource_skill();
+  _state = STATE::WAIT_LOAD_SKILL;
+}
+
+void LeagueEventProc::FinishEvent() {
+  if (_event->IsReqCmdNodeClear()) {
+    _league.ResetCmdNode(_event->GetReqCmdNodeClear_ExclusionChara());
+  }
+  _league.GetCmdPanel().Clear();
+
+  if (_hooks.on_event_end) _hooks.on_event_end(*_event);
+  const bool is_next_turn = _event->IsReqNextTurn();
+  const bool is_end_check = _event->IsReqEndCheck();
+  std::deque<std::unique_ptr<EventNode>>& prev = _league.GetPrevEventQue();
+  if (prev.size() >= 2) {
+    prev.front()->UnloadStartDemoResource();
+    prev.pop_front();
+  }
+  prev.push_back(std::move(_event));
+
+  if (is_next_turn) _league.AddTurnCnt(1);
+  if (is_end_check && _league.GetTurnCnt() > Def::TURN_LIMIT - 1) {
+    _league.SetForceEndFromEvent(true);
+    _league.GetEventQueue().ClearEvent();
+    EndRun();
+    return;
+  }
+  _state = STATE::POP;
+}
+
+void LeagueEventProc::EndRun() {
+  // A run that started with the ball loose has no holder to set the strategies up for.
+  if (_start_ball_chara && _start_ball_chara != _league.GetOldBallChara()) {
+    _league.OnChangeBallChara(_start_ball_chara);
+    _league.SetOldBallChara(_start_ball_chara);
+  }
+  _state = STATE::END;
+}
+
+}  // namespace LeagueGame2

@@ -1,0 +1,44 @@
+#pragma once
+
+// What shows an event: the cut-in resources of its players and skills and its cut-in demos. A
+// match run without a window has none: everything is loaded at once and demos end as they
+// start.
+
+#include <cstdint>
+#include <string>
+
+class SkillDataActive;
+
+namespace LeagueGame2 {
+
+class Chara;
+
+class EventPresenter {
+ public:
+  virtual ~EventPresenter() = default;
+
+  // Cut-in resources, loaded and released under the event's unique id.
+  virtual void LoadStartDemoResource(Chara& chara, int32_t key) = 0;
+  virtual bool IsLoadedStartDemoResource(const Chara& chara, int32_t key) const = 0;
+  virtual void SetupDemoResource(Chara& chara) = 0;
+  virtual void UnloadStartDemoResource(Chara& chara, int32_t key) = 0;
+  virtual void LoadStartDemoResource(const SkillDataActive& skill, int32_t key) = 0;
+  virtual bool IsLoadedStartDemoResource(const SkillDataActive& skill, int32_t key) const = 0;
+  virtual void SetupDemoResource(const SkillDataActive& skill) = 0;
+  virtual void UnloadStartDemoResource(const SkillDataActive& skill, int32_t key) = 0;
+
+  // Entries of a cut-in name in the demo data; a set-up picks one with a draw when there are
+  // any. Without a window every name counts as one entry, so the draws stay the same.
+  virtual int32_t GetDemoDataCount(const std::string& demo_name) const = 0;
+  // One cut-in demo at a time: started with its picked entry, then asked every frame whether
+  // it has ended; the player comment is hidden after each.
+  virtual void PlayDemo(const std::string& demo_name, bool is_rev, int32_t entry) = 0;
+  // The looping prompt of an input, shown until the next cut-in replaces it.
+  virtual void PlayInputDemo(const std::string& demo_name, bool is_rev, int32_t entry) = 0;
+  virtual bool IsDemoEnd() const = 0;
+  virtual void HideCharaComment() = 0;
+  // A league sound by key (the turn loop picks the key).
+  virtual void PlayLeagueSe(const std::string& key) = 0;
+};
+
+}  // namespace LeagueGame2

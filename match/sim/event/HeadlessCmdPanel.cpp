@@ -1,0 +1,165 @@
+// The commands each panel offers, and the AI's pick among them.
+
+#include "match/sim/event/HeadlessCmdPanel.h"
+
+#include <string>
+
+#include "match/sim/Chara.h"
+#include "match/sim/Def.h"
+#include "match/sim/ai/CharaAI.h"
+
+namespace LeagueGame2 {
+namespace {
+
+bool CanPay(const Chara& chara, int32_t cost) {
+  return chara.GetStamina() >= chara.GetCalcUseStamina(cost);
+}
+
+// At 200 or more the ball goes high.
+constexpr float HI_PASS_LEN_SQR = 200.0f * 200.0f;
+
+}  // namespace
+
+LeagueCmdNode& HeadlessCmdPanel::Add(std::unique_ptr<LeagueCmdNode> node) {
+  LeagueCmdNode& added = *node;
+  _nodes.push_back(std::move(node));
+  _select_nodes.push_back(&added);
+  return added;
+}
+
+const CmdNode* HeadlessCmdPanel::Keep(std::unique_ptr<LeagueCmdNode> node) {
+  _nodes.push_back(std::move(node));
+  return _nodes.back().get();
+}
+
+void HeadlessCmdPanel::StartCmdPanel(PANEL panel, Chara& chara, const Chara* /*offence_chara*/,
+                                     const std::vector<Chara*>& /*defence_charas*/) {
+  _select_nodes.clear();
+  switch (panel) {
+    case PANEL::NORMAL:
+      AddNormal(chara);
+      break;
+    case PANEL::OFFENCE:
+      AddOffence(chara);
+      break;
+    case PANEL::DEFENCE:
+      AddDefence(chara);
+      break;
+  }
+  _is_enable = true;
+}
+
+bool HeadlessCmdPanel::ExeAutoSelect(Chara& chara, bool is_skill_ok) {
+  CharaAI* ai = chara.GetCharaAI();
+  if (_select_nodes.empty() || ai == nullptr) return false;
+  _result = ai->GetSelectCmdNode(nullptr, _select_nodes, is_skill_ok);
+  _is_enable = false;
+  return true;
+}
+
+void HeadlessCmdPanel::Clear() {
+  _select_nodes.clear();
+  _is_enable = false;
+}
+
+void HeadlessCmdPanel::BeginTurn() {
+  Clear();
+  _result = nullptr;
+  _nodes.clear();
+}
+
+void HeadlessCmdPanel::AddPasses(Chara& passer, const std::vector<Chara*>& receivers,
+                                 bool is_advance_lock, int32_t cost) {
+  const bool can_pay = CanPay(passer, cost);
+  for (Chara* r : receivers) {
+    const std::string id = std::to_string(r->GetLgManId());
+    if (!can_pay) {
+      if (!is_advance_lock) {
+        Add(std::make_unique<LeagueCmdNode>(
+                "cant_move_pass_" + id, "Do Nothing", 0,
+                std::initializer_list<CMD_TYPE>{CMD_TYPE::CANT_MOVE, CMD_TYPE::PASS}))
+            .SetTarget(r);
+      }
+      continue;
+    }
+    const engine::Vec2 d = r->GetPos() - passer.GetPos();
+    const CMD_TYPE height =
+        d.x * d.x + d.y * d.y >= HI_PASS_LEN_SQR ? CMD_TYPE::HI_PASS : CMD_TYPE::LOW_PASS;
+    auto node =
+        is_advance_lock
+            ? std::make_unique<LeagueCmdNode>(
+                  "passandgo_" + id, r->GetName(), cost,
+                  std::initializer_list<CMD_TYPE>{CMD_TYPE::PASS, height, CMD_TYPE::PASS_AND_GO})
+            : std::make_unique<LeagueCmdNode>(
+                  "pass_" + id, r->GetName(), cost,
+                  std::initializer_list<CMD_TYPE>{CMD_TYPE::PASS, height});
+    Add(std::move(node)).SetTarget(r);
+  }
+}
+
+void HeadlessCmdPanel::AddNormal(Chara& holder) {
+  const bool is_keeper = holder.IsKeeper();
+  if (!is_keeper) {
+    if (CanPay(holder, Def::STAMINA_DRIBBLE)) {
+      Add(std::make_unique<LeagueCmdNode>("dribble_up", "Up", Def::STAMINA_DRIBBLE,
+                                          std::initializer_list<CMD_TYPE>{CMD_TYPE::DRIBBLE_MOVE}))
+          .SetMove(CmdNode::UP);
+      Add(std::make_unique<LeagueCmdNode>("dribble_center", "Center", Def::STAMINA_DRIBBLE,
+                                          std::initializer_list<CMD_TYPE>{CMD_TYPE::DRIBBLE_MOVE}))
+          .SetMove(CmdNode::CENTER);
+      Add(std::make_unique<LeagueCmdNode>("dribble_down", "Down", Def::STAMINA_DRIBBLE,
+                                          std::initializer_list<CMD_TYPE>{CMD_TYPE::DRIBBLE_MOVE}))
+          .SetMove(CmdNode::DOWN);
+    } else {
+      Add(std::make_unique<LeagueCmdNode>("cant_move_dribble", "Do Nothing", 0,
+                                          std::initializer_list<CMD_TYPE>{CMD_TYPE::CANT_MOVE}));
+    }
+  }
+  if (holder.IsShootRange(false, 1.0f)) {
+    if (CanPay(holder, Def::STAMINA_SHOOT)) {
+      Add(std::make_unique<LeagueCmdNode>("shoot", "Shoot", Def::STAMINA_SHOOT,
+                                          std::initializer_list<CMD_TYPE>{CMD_TYPE::SHOOT}));
+    } else {
+      Add(std::make_unique<LeagueCmdNode>(
+          "cant_move_shoot", "Do Nothing", 0,
+          std::initializer_list<CMD_TYPE>{CMD_TYPE::CANT_MOVE, CMD_TYPE::SHOOT}));
+    }
+  }
+  const std::vector<Chara*> receivers = holder.GetPassList(0, false, true);
+  AddPasses(holder, receivers, false, Def::STAMINA_PASS);
+  if (!is_keeper) AddPasses(holder, receivers, true, Def::STAMINA_PASS_AND_GO);
+}
+
+void HeadlessCmdPanel::AddOffence(Chara& holder) {
+  const size_t before = _select_nodes.size();
+  if (CanPay(holder, Def::STAMINA_DRIBBLE_BTL)) {
+    Add(std::make_unique<LeagueCmdNode>("dribble_btl", "Dribble Thru", Def::STAMINA_DRIBBLE_BTL,
+                                        std::initializer_list<CMD_TYPE>{CMD_TYPE::DRIBBLE}));
+  }
+  if (CanPay(holder, Def::STAMINA_PASS)) {
+    const std::vector<Chara*> receivers = holder.GetPassList(0, false, true);
+    AddPasses(holder, receivers, false, Def::STAMINA_PASS);
+    AddPasses(holder, receivers, true, Def::STAMINA_PASS_AND_GO);
+  }
+  if (_select_nodes.size() == before) {
+    Add(std::make_unique<LeagueCmdNode>("cant_move", "Do Nothing", 0,
+                                        std::initializer_list<CMD_TYPE>{CMD_TYPE::CANT_MOVE}));
+  }
+}
+
+void HeadlessCmdPanel::AddDefence(Chara& defender) {
+  if (CanPay(defender, Def::STAMINA_SLIDING)) {
+    Add(std::make_unique<LeagueCmdNode>("sliding", "Sliding", Def::STAMINA_SLIDING,
+                                        std::initializer_list<CMD_TYPE>{CMD_TYPE::SLIDING}));
+  }
+  if (CanPay(defender, Def::STAMINA_PASS_CUT)) {
+    Add(std::make_unique<LeagueCmdNode>(
+        "passcut", "Intercept", Def::STAMINA_PASS_CUT,
+        std::initializer_list<CMD_TYPE>{CMD_TYPE::PASS_CUT_STANDBY}));
+  }
+  // Waiting costs nothing, so a defender always has a command and never needs "cant_move".
+  Add(std::make_unique<LeagueCmdNode>("deffence_wait", "Wait", Def::STAMINA_DEFFENCE_WATI,
+                                      std::initializer_list<CMD_TYPE>{CMD_TYPE::DEFENCE_WAIT}));
+}
+
+}  // namespace LeagueGame2

@@ -1,0 +1,44 @@
+#pragma once
+
+// The command panels without a window: each panel offers the commands its buttons would, the
+// players' AI picks among them, and nothing is ever waited on. The commands live until the
+// next turn starts, since the players keep the ones they chose.
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "match/sim/event/EventCmdPanel.h"
+#include "match/sim/event/LeagueCmdNode.h"
+
+namespace LeagueGame2 {
+
+class HeadlessCmdPanel : public EventCmdPanel {
+ public:
+  void StartCmdPanel(PANEL panel, Chara& chara, const Chara* offence_chara,
+                     const std::vector<Chara*>& defence_charas) override;
+  bool ExeAutoSelect(Chara& chara, bool is_skill_ok) override;
+  const CmdNode* GetResultNode() const override { return _result; }
+  bool IsPanelEmpty() const override { return !_is_enable; }
+  void Reset() override { _result = nullptr; }
+  void Clear() override;
+  void BeginTurn() override;
+  const CmdNode* Keep(std::unique_ptr<LeagueCmdNode> node) override;
+  const std::vector<const CmdNode*>& GetSelectNodes() const { return _select_nodes; }
+
+ private:
+  LeagueCmdNode& Add(std::unique_ptr<LeagueCmdNode> node);
+  void AddNormal(Chara& holder);
+  void AddOffence(Chara& holder);
+  void AddDefence(Chara& defender);
+  // One pass command per receiver, or the do-nothing pass when the cost cannot be paid.
+  void AddPasses(Chara& passer, const std::vector<Chara*>& receivers, bool is_advance_lock,
+                 int32_t cost);
+
+  std::deque<std::unique_ptr<LeagueCmdNode>> _nodes;
+  std::vector<const CmdNode*> _select_nodes;
+  const CmdNode* _result = nullptr;
+  bool _is_enable = false;
+};
+
+}  // namespace LeagueGame2
