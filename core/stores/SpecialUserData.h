@@ -1,7 +1,8 @@
 #pragma once
 
-// A heroine that speaks with the voice files recorded for one particular user (boot data
-// "special_user_data"), and the three application settings of the boot data.
+// The login answer's per-user voice entries ("special_user_data": a heroine who speaks with
+// voice files recorded for one user) and its switches for the friend-invite entry, the
+// offer-wall button and the management message the caution scene shows.
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,7 @@ class SpecialUserData {
   std::optional<std::string> _start_time;
 };
 
-// Process-wide values of the last login (a login without one of the keys keeps it).
+// Kept from the last login answer; an answer without a key leaves its value as it was.
 class ApplicationSettingData {
  public:
   static bool getFriendInviteViewFlg() { return _app_friend_invite_flg; }
