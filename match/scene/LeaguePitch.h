@@ -14,6 +14,7 @@
 #include "foundation/common/KstRandom.h"
 #include "match/scene/FormationPositions.h"
 #include "match/scene/LeagueEventQueue.h"
+#include "match/scene/LeagueScore.h"
 #include "match/sim/Ball.h"
 #include "match/sim/Chara.h"
 #include "match/sim/Def.h"
@@ -122,8 +123,12 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   // The holder the side-attack strategy was last set up for.
   const Chara* GetOldBallChara() const { return _old_ball_chara; }
   void SetOldBallChara(const Chara* chara) { _old_ball_chara = chara; }
-  int32_t GetTeamScore(int32_t team_id) const override { return _team_score[team_id == 0 ? 0 : 1]; }
-  void SetTeamScore(int32_t team_id, int32_t score) { _team_score[team_id == 0 ? 0 : 1] = score; }
+  // Team 0 is the user's side.
+  int32_t GetTeamScore(int32_t team_id) const override { return _score.GetScore(team_id != 0); }
+  void SetTeamScore(int32_t team_id, int32_t score) {
+    team_id == 0 ? _score.SetScore1P(score) : _score.SetScore2P(score);
+  }
+  LeagueScore& GetScore() { return _score; }
   int32_t GetLeagueAiSkillUsePer() const override { return _ai_skill_use_per; }
   void SetLeagueAiSkillUsePer(int32_t per) { _ai_skill_use_per = per; }
   TeamAI& GetTeamAI(int32_t team_id) override { return _team_ai_ary[team_id == 0 ? 0 : 1]; }
@@ -303,7 +308,7 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   EventFactory* _event_factory = nullptr;
   std::vector<MemberChangeData> _member_change_reserve;
   Chara* _pass_prev_ball_chara = nullptr;
-  std::array<int32_t, 2> _team_score{};
+  LeagueScore _score;
   bool _is_tutorial_mode = false;
   int32_t _team_strategy = CENTRAL_BREAK_THROUGH;
   int32_t _team_strategy_enemy = CENTRAL_BREAK_THROUGH;
