@@ -185,10 +185,14 @@ void InstallCardLookups() {
         if (!GameLib::GameMgr::IsCreated()) return nullptr;
         return GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
       });
-  // The story read check and the story scene come with the story scenes.
+  // The story scene comes with the story scenes.
   StdChara::LoadLevelHooks load_level;
   load_level.has_card = [](int32_t man_id) {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
+  };
+  load_level.is_story_read = [](const std::string& story_id) {
+    return GameLib::GameMgr::IsCreated() &&
+           GameLib::GameMgr::GetInstance()->IsScenarioUserInfoRead(story_id);
   };
   load_level.load_scene = [](const std::string& scene, float interval, float interval_out) {
     FadeManager::GetInstance()->LoadLevel(scene, interval, interval_out, false);

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,8 @@
 #include <tsl/ordered_map.h>
 
 #include "core/masters/UserGrowTable.h"
+#include "core/stores/CharaProfData.h"
+#include "core/stores/CharaRankingData.h"
 #include "core/stores/ManageBuildReleaseData.h"
 #include "core/stores/SpecialUserData.h"
 #include "core/system/CodeData.h"
@@ -70,6 +73,7 @@ class LocalData;
 class MasterLoadState;
 class MenuInterface;
 class FooterManagerInterface;
+class ObjectData;
 class ScoutPlayData;
 class ScoutResultData;
 
@@ -141,8 +145,14 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   int32_t GetLeagueState() const { return _league_state; }
   void SetLeagueState(int32_t league_state) { _league_state = league_state; }
 
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using ConstTable = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
   // The server's value of a named constant, or none when the table has no such entry.
   std::optional<std::string> GetConstData(std::string_view name) const;
+  const ConstTable& GetConstData() const { return _const_data; }
   // Stores every entry's text form under its key, replacing entries of the same name; a null
   // argument does nothing. Nothing ever removes an entry.
   void SetConstData(const Dict* object);
@@ -157,6 +167,10 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   static std::shared_ptr<const ProperPositionType> GetGrowTypeData(int32_t type_revision_id);
   static std::shared_ptr<const CharaAppearanceDataM> GetAppearanceData(int32_t chara_id,
                                                                        std::string_view appearance);
+  // The costume row of that pose and costume.
+  static std::shared_ptr<const CharaAppearanceDataM> GetCharaAppearanceDataM(int32_t chara_id,
+                                                                             int32_t pose,
+                                                                             int32_t costume);
   static std::shared_ptr<const StdChara::GrowData> GetCharaGrowData(int32_t lv);
   // Level to row.
   static std::shared_ptr<const std::map<int32_t, std::shared_ptr<const StdChara::GrowData>>>
@@ -175,6 +189,12 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   static std::shared_ptr<const Deck2::FormationReleaseData> GetFormationReleaseData(
       int32_t formation_id);
   static ReadStatus SetFormationReleaseData(const Dict* rows);
+  // The whole tables by heroine id, respectively formation id (empty before the load).
+  static std::shared_ptr<const std::map<int32_t, std::shared_ptr<const CharaMasterData>>>
+  GetCharaMasterDataArray();
+  static std::shared_ptr<
+      const std::map<int32_t, std::shared_ptr<const Deck2::FormationReleaseData>>>
+  GetFormationReleaseDataAry();
 
   // --- owner levels, parameter maxima, formation release, club builds, campaigns: copies,
   // so callers may change what they get ---
@@ -209,6 +229,66 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   static std::shared_ptr<const CampaignDataM> GetActiveCampaignDataM_freeScoutType();
   static std::vector<std::shared_ptr<const CampaignDataM>>
   GetCampaignDataMList_fromCampaignIdAryStr(std::string_view campaign_id_ary);
+
+  // --- league, exhibition, team-battle, event-league and uniform rows
+  // (core/masters/GameMgrLeagueLookups.cpp): their record classes belong to the league
+  // features, so these hand out copies of the master rows in file order. Rows match on their
+  // integer keys, read as numbers or number texts (missing: 0); pose-costume ids ("0102", "-1"
+  // for every outfit) compare as texts. None or empty when nothing matches. ---
+  static std::vector<Dict> GetLeagueDataMList();
+  static std::vector<Dict> GetLeagueDivisionDataMList();
+  static std::vector<Dict> GetLeagueRewardDataMList();
+  // The exhibition rows, then one per team battle (its exhibition id, image, name, comment).
+  static std::vector<Dict> GetExhibitionDataMList();
+  static std::vector<Dict> GetExhibitionRewardDataMList();
+  static std::vector<Dict> GetUniformDataMList();
+  static std::optional<Dict> GetLeagueDataM(int32_t league_id);
+  static std::optional<Dict> GetLeagueDivisionDataM(int32_t league_id, int32_t division_id);
+  static std::optional<Dict> GetLeagueRewardData(int32_t league_id, int32_t division_id);
+  static std::optional<Dict> GetExhibitionDataM(int32_t exhibition_id);
+  static std::optional<Dict> GetExhibitionRewardDataM(int32_t exhibition_id);
+  static std::optional<Dict> GetTeamBtlDataM(int32_t exhibition_id);
+  // Sorted by ascending "sort_val".
+  static std::vector<Dict> GetEventLeagueCharaSpDataMList(int32_t event_id, int32_t league_type,
+                                                          int32_t league_id, int32_t division_id);
+  // The rows of the match id's league type, league and division ("TTLLLLDDGG"), in file
+  // order; empty (logged) for an id that does not read.
+  static std::vector<Dict> GetEventLeagueCharaSpDataMList_fromLeagueManId(
+      int32_t event_id, std::string_view league_man_id, int32_t effect_id);
+  // The event-point row of the card's own outfit, else of every outfit.
+  static std::optional<Dict> GetEventLeagueCharaSpDataM(int32_t event_id, int32_t league_type,
+                                                        int32_t league_id, int32_t division_id,
+                                                        int32_t chara_id, int32_t chara_pose,
+                                                        int32_t chara_costume);
+  static std::optional<Dict> tmp_GetEventLeagueCharaSpDataM(int32_t event_id, int32_t effect_id,
+                                                            int32_t league_type, int32_t league_id,
+                                                            int32_t division_id, int32_t chara_id,
+                                                            std::string_view chara_pose_costume);
+  // Sorted by ascending "sort_val".
+  static std::vector<Dict> GetTeamBtlCharaSpDataMList(int32_t exhibition_id, int32_t team_id);
+  static std::optional<Dict> GetTeamBtlCharaSpDataM_Simple(int32_t exhibition_id, int32_t team_id,
+                                                           int32_t chara_id,
+                                                           std::string_view pose_cos_id);
+  // The row of the card's own outfit, else of every outfit.
+  static std::optional<Dict> GetTeamBtlCharaSpDataM(int32_t exhibition_id, int32_t team_id,
+                                                    int32_t chara_id, int32_t chara_pose,
+                                                    int32_t chara_costume);
+  static std::optional<Dict> GetTeamBtlCharaSpDataM(int32_t exhibition_id, int32_t team_id,
+                                                    const StdChara::CharaDataEx& chara_data);
+
+  // --- reward objects (core/masters/GameMgrObjectQueries.cpp): always new records, so callers
+  // may change them ---
+  // The display record of one reward entry. Kind 7 (a heroine item) is the item's record with
+  // kind 7; heroine (1) and costume (9) ids carry pose and costume; gold (3), premium hearts (5)
+  // and rental points (10) have one record each, id 0, whatever id is given. Count and extra
+  // value are set unless -1. Null for kinds without records.
+  static std::shared_ptr<ObjectData> GetObjectData2(int32_t a_type, int32_t a_id, int64_t a_num,
+                                                    int32_t a_extra, int64_t a_probability);
+  // The records of a reward list "type,id,num[,extra[,probability]]|..." in its order, null
+  // entries included; an entry with fewer than three fields or a field that is not a number
+  // fails `status`, and the list is empty.
+  static std::vector<std::shared_ptr<ObjectData>> ConvertObjectDataList(std::string_view a_object,
+                                                                        ReadStatus& status);
 
   // Loading tips from "db/loading_tips2_m.dat" into the user data's tip table; a missing or
   // unreadable file leaves the table as it was.
@@ -323,6 +403,8 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   // read them).
   ReadStatus SetScenarioUserInfoData(const Dict* a_src);
   const Dict* GetScenarioUserInfoData(std::string_view a_id) const;
+  // The record of that id exists and its "read_flg" is a number other than 0.
+  bool IsScenarioUserInfoRead(std::string_view a_id) const;
   const std::map<std::string, Dict, std::less<>>& GetScenarioUserInfoDataArray() const {
     return _sceanrio_user_info_data_ary;
   }
@@ -340,6 +422,31 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   void SetEventBannerFlg(bool flg) { _eventBannerData._event_flg = flg; }
   int32_t GetEventBannerId() const { return _eventBannerData._event_id; }
   bool GetEventBannerFlg() const { return _eventBannerData._event_flg; }
+  // Heroine ranking records; each dictionary value of the map replaces the record of its
+  // heroine (other values are skipped, logged); null does nothing.
+  void SetCharaRankingData(const Dict* a_src);
+  const CharaRankingData* GetCharaRankingData(int32_t a_chara_id) const;
+  void RemoveCharaRankingData(int32_t a_chara_id);
+
+  // --- on-demand masters: heroine profiles, scenario categories (core/stores/) ---
+  // Reads the profiles of the ids not asked for before in this process, in a routine on the
+  // system object; an id is never read twice, whether or not the file had it.
+  void ReadCharaProfDataRequest(int32_t a_chara_id);
+  void ReadCharaProfDataRequest(const std::vector<int32_t>& a_chara_id_list);
+  // Null while not (yet) read.
+  const CharaProfData* GetCharaProfData(int32_t a_chara_id) const;
+  void SetCharaProfData(CharaProfData a_chara_data);
+  const std::map<int32_t, CharaProfData>& GetCharaProfDataArray() const { return _chara_prof_data; }
+  // Main category to sub category to name.
+  using ScenarioCategoryTable = std::map<int32_t, std::map<int32_t, std::string>>;
+  // While no category is stored: reads them, one row a frame (IsReadingScenarioCategory until
+  // done). A file that cannot be read leaves the table empty, so a later call tries again.
+  void ReadScenarioCategoryRequest();
+  bool IsReadingScenarioCategory() const { return _reading_scenario_category; }
+  void SetScenarioCategory(int32_t a_main_category, int32_t a_sub_category,
+                           std::string a_category_name);
+  const std::string* GetScenarioCategory(int32_t a_main_category, int32_t a_sub_category) const;
+  const ScenarioCategoryTable& GetScenarioCategoryArray() const { return _scenario_category_data; }
 
   // --- busy indicator and loading panel (counted shared panels) ---
   void StartIndicatorPanel(float a_alpha);
@@ -388,10 +495,6 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   std::shared_ptr<::GameLib::ScoutResultData> ScoutResultData;
 
  private:
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   engine::SceneObject* SystemObject();
   // The chain routine; holds the manager so its flags outlive a reset that frees it meanwhile.
   static engine::Routine StartupChain(std::shared_ptr<GameMgr> self,
@@ -414,7 +517,7 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   bool _startup_game_flag = false;
   bool _isEnableIndicator = true;
   bool _is_first_start = false;
-  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> _const_data;
+  ConstTable _const_data;
   int32_t _league_state = -1;
   engine::ObjRef<engine::SceneObject> _menuCanvasObj;
   engine::ObjRef<engine::Component> _menu;
@@ -453,6 +556,16 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   std::map<std::string, Dict, std::less<>> _sceanrio_user_info_data_ary;
   std::map<int32_t, int32_t> _add_house_data_ary;
   std::map<int32_t, SpecialUserData> _special_user_data;
+  std::map<int32_t, CharaRankingData> _chara_ranking_data_ary;
+
+  // on-demand masters
+  static engine::Routine CharaProfReadRoutine(std::shared_ptr<GameMgr> self,
+                                              std::vector<int32_t> chara_ids);
+  static engine::Routine ScenarioCategoryRoutine(std::shared_ptr<GameMgr> self);
+  std::map<int32_t, CharaProfData> _chara_prof_data;
+  std::set<int32_t> _chara_prog_request;
+  ScenarioCategoryTable _scenario_category_data;
+  bool _reading_scenario_category = false;
 };
 
 }  // namespace GameLib

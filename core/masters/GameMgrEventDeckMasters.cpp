@@ -21,6 +21,14 @@ std::shared_ptr<const Deck2::FormationReleaseData> GameMgr::GetFormationReleaseD
   return Deck2::FormationReleaseData::GetFormationReleaseData(formation_id);
 }
 
+std::shared_ptr<const CharaMasterData::Table> GameMgr::GetCharaMasterDataArray() {
+  return CharaMasterData::GetCharaMasterDataArray();
+}
+
+std::shared_ptr<const Deck2::FormationReleaseData::Table> GameMgr::GetFormationReleaseDataAry() {
+  return Deck2::FormationReleaseData::GetFormationReleaseDataAry();
+}
+
 ReadStatus GameMgr::SetFormationReleaseData(const Dict* rows) {
   return Deck2::FormationReleaseData::SetFormationReleaseData(rows);
 }

@@ -1,6 +1,7 @@
 // The game manager's master lookups, forwarded to the tables of data/.
 
 #include "core/game/GameMgr.h"
+#include "data/chara/CharaKeys.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/skill/SkillTable.h"
 
@@ -30,6 +31,12 @@ std::shared_ptr<const ProperPositionType> GameMgr::GetGrowTypeData(int32_t type_
 std::shared_ptr<const CharaAppearanceDataM> GameMgr::GetAppearanceData(
     int32_t chara_id, std::string_view appearance) {
   return CharaMasters::GetAppearanceData(chara_id, appearance);
+}
+
+std::shared_ptr<const CharaAppearanceDataM> GameMgr::GetCharaAppearanceDataM(int32_t chara_id,
+                                                                             int32_t pose,
+                                                                             int32_t costume) {
+  return CharaMasters::GetAppearanceData(chara_id, StdChara::CharaFormat(pose, costume));
 }
 
 std::shared_ptr<const StdChara::GrowData> GameMgr::GetCharaGrowData(int32_t lv) {

@@ -1,8 +1,9 @@
 // The login of the start-up chain: a new account for a device without one, else the stored
-// account's data; the per-user blocks and the boot data of the answer; the purchase bridge's
-// resume of unfinished purchases.
+// account's data; the league setting, the per-user blocks and the boot data of the answer; the
+// purchase bridge's resume of unfinished purchases.
 
 #include <memory>
+#include <optional>
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -13,6 +14,7 @@
 #include "data/master/MasterRowRead.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
+#include "net/codec/ResStrParser.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpRequest2.h"
 #include "net/store/PurchasePlugin.h"
@@ -43,6 +45,24 @@ void EndAsUnreadable(const std::string& why) {
       HttpRequest2Codes::ERROR_ID::RESPONSE_ERROR, nullptr);
 }
 
+// The league setting record of a login answer, "version<TAB>uniform colour type"; read
+// before anything of the answer is applied.
+std::optional<LeagueUserSettingDataI> ReadLeagueUserSetting(const Value& value,
+                                                            ReadStatus& status) {
+  constexpr int32_t kLastUniformColorType = 13;
+  ResStrParser parser;
+  parser.ImportString(value.ToText());
+  const int32_t colour = parser.GetVal<int32_t>(1);
+  if (!parser.status() || colour < 0 || colour > kLastUniformColorType) {
+    status.Fail("\"league_user_setting_data_i\": not a version and a uniform colour type: " +
+                value.ToText());
+    return std::nullopt;
+  }
+  LeagueUserSettingDataI setting;
+  setting._select_uniform_color_type = static_cast<UNIFORM_COLOR_TYPE>(colour);
+  return setting;
+}
+
 }  // namespace
 
 engine::Routine GameMgr::subfunc_login() {
@@ -58,9 +78,18 @@ ReadStatus GameMgr::ApplyLoginResponse(const Dict& res, bool existing_account) {
     hearts = MasterRowRead::ParsedInt(res, "minigameHeart", std::nullopt, status);
     if (!status) return status;
   }
+  std::optional<LeagueUserSettingDataI> league_setting;
+  if (const Value* v = res.Find("league_user_setting_data_i")) {
+    league_setting = ReadLeagueUserSetting(*v, status);
+    if (!status) return status;
+  }
   if (user_data && !UserData::SetUserData_fromResponseStr(user_data->ToText())) {
     status.Fail("\"user_data\": malformed account record");
     return status;
+  }
+  if (league_setting) {
+    league_setting->SetUserId(UserData::GetUserId());
+    UserData::SetLeagueUserSettingDataI(*league_setting);
   }
   UserDataManager& blocks = *UserDataManager::GetInstance();
   for (const auto& [key, type] : kLoginBlocks) {

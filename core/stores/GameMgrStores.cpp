@@ -1,9 +1,10 @@
-// The small stores the boot data fills: scene tutorial numbers, scenario progress, added
-// houses and special voice users.
+// The small stores: what the boot data fills (scene tutorial numbers, scenario progress, added
+// houses, special voice users) and the heroine ranking records.
 
 #include "core/game/GameMgr.h"
 #include "core/scene/SceneID.h"
 #include "data/master/MasterRowRead.h"
+#include "engine/io/Log.h"
 #include "foundation/record/NumberText.h"
 
 namespace GameLib {
@@ -76,6 +77,12 @@ const Dict* GameMgr::GetScenarioUserInfoData(std::string_view a_id) const {
   return it == _sceanrio_user_info_data_ary.end() ? nullptr : &it->second;
 }
 
+bool GameMgr::IsScenarioUserInfoRead(std::string_view a_id) const {
+  const Dict* record = GetScenarioUserInfoData(a_id);
+  const Value* read = record ? record->Find("read_flg") : nullptr;
+  return read && NumberText::ParseInt32(read->ToText()).value_or(0) != 0;
+}
+
 ReadStatus GameMgr::SetAddHouseData(const Dict* a_src) {
   ReadStatus status;
   if (!a_src) return status;
@@ -118,6 +125,28 @@ void GameMgr::SetSpecialUserData(const Dict* a_src) {
 const SpecialUserData* GameMgr::GetSpecialUserData(int32_t a_id) const {
   auto it = _special_user_data.find(a_id);
   return it == _special_user_data.end() ? nullptr : &it->second;
+}
+
+void GameMgr::SetCharaRankingData(const Dict* a_src) {
+  if (!a_src) return;
+  for (const auto& [key, value] : *a_src) {
+    const Dict* row = value.TryGetDict();
+    if (!row) {
+      engine::LogWarning("GameMgr::SetCharaRankingData: entry " + key + " is not a dictionary");
+      continue;
+    }
+    CharaRankingData data(*row);
+    _chara_ranking_data_ary[data._chara_id] = std::move(data);
+  }
+}
+
+const CharaRankingData* GameMgr::GetCharaRankingData(int32_t a_chara_id) const {
+  auto it = _chara_ranking_data_ary.find(a_chara_id);
+  return it == _chara_ranking_data_ary.end() ? nullptr : &it->second;
+}
+
+void GameMgr::RemoveCharaRankingData(int32_t a_chara_id) {
+  _chara_ranking_data_ary.erase(a_chara_id);
 }
 
 }  // namespace GameLib

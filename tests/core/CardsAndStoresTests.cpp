@@ -155,4 +155,14 @@ TEST_F(CoreTest, HousesAndTutorials) {
   EXPECT_EQ(Mgr()->GetTutorialSceneNum("title"), -1);
 }
 
+TEST_F(CoreTest, AStoryCountsAsReadOnlyWithANonZeroReadFlag) {
+  const Dict records = Rows(R"({"0":{"adv_id":"a","read_flg":"1"},"1":{"adv_id":"b","read_flg":0},)"
+                            R"("2":{"adv_id":"c"},"3":{"adv_id":"d","read_flg":"yes"}})");
+  ASSERT_TRUE(Mgr()->SetScenarioUserInfoData(&records));
+  EXPECT_TRUE(Mgr()->IsScenarioUserInfoRead("a"));
+  for (const char* unread : {"b", "c", "d", "e"}) {
+    EXPECT_FALSE(Mgr()->IsScenarioUserInfoRead(unread)) << unread;
+  }
+}
+
 }  // namespace

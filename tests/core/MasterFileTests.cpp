@@ -16,12 +16,7 @@ namespace {
 
 using coretest::CoreTest;
 
-// A master file in the install folder, enciphered like the shipped ones.
-void WriteMaster(const std::string& name, const std::string& json) {
-  const std::string path = Common::GetLocalInstallFilePath(name);
-  ASSERT_TRUE(engine::Files::MakeDirs(path.substr(0, path.rfind('/'))));
-  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(path, json, Common::RESPONSE_ENCRYPT_STR()));
-}
+using coretest::WriteMaster;
 
 TEST_F(CoreTest, LoadingTipsFromTheMasterFileReplaceTheTable) {
   UserData::initTipsList();

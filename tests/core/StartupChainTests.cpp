@@ -63,6 +63,12 @@ const std::vector<std::pair<std::string, std::string>>& SampleMasters() {
 
 class Chain : public StartupTest {
  protected:
+  // The login answer with its league setting text (as written inside a JSON string).
+  static std::string LoginJsonWithLeagueSetting(const std::string& json_text) {
+    std::string json = LoginJson();
+    json.insert(json.rfind('}'), R"(,"league_user_setting_data_i":")" + json_text + "\"");
+    return json;
+  }
   void WriteSampleMasters() {
     for (const auto& [name, json] : SampleMasters()) WriteMaster(name, json);
   }
@@ -187,6 +193,28 @@ TEST_F(Chain, MalformedBootDataEndsLikeAnUnreadableAnswerAndKeepsTheStores) {
   EXPECT_EQ(Mgr()->GetCharaData(345), nullptr) << "not half applied";
   EXPECT_TRUE(Mgr()->GetDeckDataAry().empty());
   EXPECT_EQ(Mgr()->GetConstData("KEEP"), "1");
+}
+
+// The league setting of the login answer: "version<TAB>uniform colour type", taken whole or,
+// when it does not read, with nothing else of the answer.
+TEST_F(Chain, LoginLeagueSettingIsTheOwnUsersOrMakesTheAnswerUnreadable) {
+  GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
+  server.Answer(coretest::kCreateUserPath, LoginJsonWithLeagueSetting("1\\t4"));
+  StartChain(false, true);
+  ASSERT_TRUE(StepUntil([this] { return Mgr()->IsUserCheckCmp(); }));
+  EXPECT_EQ(static_cast<int32_t>(UserData::GetLeagueUserSettingDataI().GetSelectUniformColorType()),
+            4);
+  EXPECT_EQ(UserData::GetLeagueUserSettingDataI()._user_id, 4711);
+}
+
+TEST_F(Chain, AnUnreadableLoginLeagueSettingAppliesNothing) {
+  GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
+  server.Answer(coretest::kCreateUserPath, LoginJsonWithLeagueSetting("1\\t14"));
+  StartChain(false, true);
+  ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+  EXPECT_EQ(PanelErrorCode(), "Error Code: 1003");
+  EXPECT_EQ(UserData::GetUserId(), -1) << "the account record is not taken either";
+  EXPECT_EQ(Mgr()->GetCharaData(345), nullptr);
 }
 
 TEST_F(Chain, AMalformedSystemKeyMakesTheAnswerUnreadable) {

@@ -128,9 +128,7 @@ class StartupTest : public CoreTest {
 
   // A master file in the install folder, enciphered like the shipped ones.
   static void WriteMaster(const std::string& name, const std::string& json) {
-    const std::string path = Common::GetLocalInstallFilePath(name);
-    ASSERT_TRUE(engine::Files::MakeDirs(path.substr(0, path.rfind('/'))));
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(path, json, Common::RESPONSE_ENCRYPT_STR()));
+    coretest::WriteMaster(name, json);
   }
 
   // Starts the chain for a new scene manager and steps until it has ended (or gave up).
