@@ -1,8 +1,16 @@
+// The boot scene's system reset: what goes, in which order, and what is built again.
+
 #include "app/BootReset.h"
 
+#include "assets/cache/DataCache.h"
+#include "assets/cache/FileCache.h"
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/UserData.h"
 #include "data/UserInfo.h"
+#include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "foundation/common/Common.h"
 #include "foundation/singleton/Singleton.h"
 #include "foundation/singleton/SingletonSceneBehaviour2.h"
@@ -16,11 +24,21 @@
 
 namespace app {
 
-void BootReset::Run() {
+void BootReset::SetAdverId(std::string adver_id) {
+  _adverId = std::move(adver_id);
+  GameLib::GameMgr::GetInstance()->SetAdverId(_adverId);
+}
+
+bool BootReset::Run() {
   auto mgr = GameLib::GameMgr::GetInstance();
   if (BackButtonCtrl* back = mgr->GetBackButtonCtrl()) back->SetEnableBackButton(false);
-  if (_isInit) {
+  const bool first = !_isInit;
+  if (!first) {
+    if (AudioManager* audio = AudioManager::InstanceIfAny()) audio->Reset();
+    if (GameLib::GameAssetMgr::IsCreated()) GameLib::GameAssetMgr::GetInstance()->ReleaseAll();
     Common::ResetDomain();
+    // Stops the writer thread before the singletons go.
+    GameLib::FileCache::ReleaseInstance();
   } else {
     // A damaged user file is logged by the store, which then keeps its defaults.
     UserData::LoadUserData_fromLoacalDB();
@@ -38,10 +56,17 @@ void BootReset::Run() {
   mgr.reset();
   GameLib::GameMgr::FreeInstance();
 
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAll();
+  AudioManager::Initialize();
   HttpRequest2::SystemSyncFlagReset();
+  DataCache::GetInstance()->SetCacheTimeStamp();
   UserInfo::GetInstance()->Init();
-  GameLib::GameMgr::GetInstance();
+  const auto fresh = GameLib::GameMgr::GetInstance();
+  fresh->SetAdverId(_adverId);
+  DelaySprite::Init(fresh->GetSystemScenebehaviour());
+  GameLib::FileCache::GetInstance();
   GameLib::DataRequestPool::Reset();
+  return first;
 }
 
 }  // namespace app

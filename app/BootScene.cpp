@@ -1,11 +1,17 @@
 #include "app/BootScene.h"
 
+#include <string>
+
 #include "app/BootReset.h"
+#include "display/sound/AudioManager.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/text/TextLabel.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "net/device/DevicePlugin.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {
@@ -20,25 +26,77 @@ engine::SceneObject* ShowPlaceholder(engine::SceneObject* parent) {
   return screen;
 }
 
+bool AllShippedSoundsInstalled(const std::vector<std::string>& names, const std::string& ext) {
+  for (const std::string& name : names)
+    if (!engine::Files::Exists(Common::GetLocalInstallFilePath(name + ext))) return false;
+  return true;
+}
+
+// Copies one shipped sound into the install folder; a file the package lacks is left out.
+void CopyShippedSound(const std::string& name, const std::string& ext) {
+  const std::string from = Common::getStreamFolderFilePath() + name + ext;
+  std::string error;
+  const auto bytes = engine::Files::ReadFile(from, &error);
+  if (!bytes) {
+    engine::LogWarning("boot: shipped sound not copied: " + from + ": " + error);
+    return;
+  }
+  const std::string to = Common::GetLocalInstallFilePath(name + ext);
+  if (!engine::Files::MakeDirs(to.substr(0, to.find_last_of('/')), engine::FileMode::Normal,
+                               &error) ||
+      !engine::Files::WriteFileAtomic(to, *bytes, engine::FileMode::Normal, &error))
+    engine::LogError("boot: cannot write " + to + ": " + error);
+}
+
 }  // namespace
 
 // Neither the boot nor the title scene waits for an install or a login.
-PlaceholderManager::PlaceholderManager() {
+CommonManagerPage::CommonManagerPage() {
   _install_start = false;
   _check_login = false;
 }
 
-void PlaceholderManager::ResetSystem() {
-  BootReset::Run();
+void CommonManagerPage::ResetSystem() {
+  if (!BootReset::Run()) return;
+  _isEndGetDeviceInfo = false;
+  StartRoutine(GetDeviceInfo(), "GetDeviceInfo");
 }
 
-void PlaceholderManager::AwakeAfter() {
+void CommonManagerPage::AwakeAfter() {
   ShowPlaceholder(gameObject());
 }
 
-void PlaceholderManager::StartScene() {
+void CommonManagerPage::InitScene() {
+  StartRoutine(SetupEmbeddedSounds(), "SetupEmbeddedSounds");
+}
+
+void CommonManagerPage::StartScene() {
   FadeManager::GetInstance()->LoadLevel(kTitleScene, FadeManager::FADE_SPEED_DEF,
-                                        -FadeManager::FADE_SPEED_DEF, true);
+                                        -FadeManager::FADE_SPEED_DEF, false);
+}
+
+// The desktop device answers the advertising id at once, from the data folder.
+engine::Routine CommonManagerPage::GetDeviceInfo() {
+  co_await engine::NextFrame{};
+  BootReset::SetAdverId(kst7203Activity::GetInstance().GetAdvertisingId());
+  _isEndGetDeviceInfo = true;
+}
+
+engine::Routine CommonManagerPage::SetupEmbeddedSounds() {
+  co_await engine::NextFrame{};
+  const std::vector<std::string> names = AudioManager::GetEmbeddedAudioList();
+  const std::string ext = AudioManager::GetAudioFileExtension();
+  const bool installed = AllShippedSoundsInstalled(names, ext);
+  co_await engine::NextFrame{};
+  if (!installed) {
+    for (const std::string& name : names) {
+      CopyShippedSound(name, ext);
+      co_await engine::NextFrame{};
+    }
+  }
+  if (!AudioManager::GetInstance()->setupEmbeddedAudio())
+    engine::LogWarning("boot: the shipped sounds could not be set up");
+  _initEnd = true;
 }
 
 TitlePlaceholderManager::TitlePlaceholderManager() {
@@ -56,7 +114,7 @@ void TitlePlaceholderManager::AwakeAfter() {
 void RegisterBootScene(const AppConfig& config) {
   engine::RegisterScene(kBootScene, [config] {
     engine::SceneObject* root = engine::CreateObject("CommonManager");
-    root->AddComponent<PlaceholderManager>()->SetConfig(config);
+    root->AddComponent<CommonManagerPage>()->SetConfig(config);
   });
   engine::RegisterScene(kTitleScene, [] {
     engine::CreateObject("CommonManager")->AddComponent<TitlePlaceholderManager>();

@@ -25,6 +25,13 @@ void FileCache::ReleaseInstance() {
 
 void FileCache::SaveFile(int32_t fileType, std::string fullPath, engine::Bytes data,
                          Callback callback) {
+  ResultCallback told;
+  if (callback) told = [callback = std::move(callback)](bool) { callback(); };
+  SaveFileReporting(fileType, std::move(fullPath), std::move(data), std::move(told));
+}
+
+void FileCache::SaveFileReporting(int32_t fileType, std::string fullPath, engine::Bytes data,
+                                  ResultCallback callback) {
   engine::Lock lock(_lock);
   _saveFileInfoList.push_back(
       {fileType, std::move(fullPath), std::move(data), std::move(callback)});
@@ -49,9 +56,9 @@ void FileCache::Run() {
       engine::SleepMs(kIdlePollMs);
       continue;
     }
+    bool ok = false;
     if (!info->_data.empty()) {
       std::string error;
-      bool ok = false;
       if (info->_type == BGM || info->_type == SE)
         ok = FileCacheWriters::WriteSoundPack(info->_fullPath, info->_data, error);
       else if (info->_type == CHARA_VOICE)
@@ -60,7 +67,7 @@ void FileCache::Run() {
         ok = FileCacheWriters::WriteNormal(info->_fullPath, info->_data, error);
       if (!ok) engine::LogError("FileCache: " + info->_fullPath + ": " + error);
     }
-    if (info->_callback) info->_callback();
+    if (info->_callback) info->_callback(ok);
     engine::SleepMs(kPauseBetweenWritesMs);
   }
 }

@@ -39,6 +39,8 @@ class FileCache : public Singleton<FileCache> {
     DATA = 14,
   };
   using Callback = std::function<void()>;
+  // Told whether the bytes reached the disk.
+  using ResultCallback = std::function<void(bool written)>;
 
   static constexpr int kIdlePollMs = 32;
   static constexpr int kPauseBetweenWritesMs = 1;
@@ -55,6 +57,9 @@ class FileCache : public Singleton<FileCache> {
   // Queues a write and returns at once. The completion runs on the writer thread, also when
   // the write failed; a write without bytes writes nothing.
   void SaveFile(int32_t fileType, std::string fullPath, engine::Bytes data, Callback callback);
+  // The same, telling the completion whether the write succeeded (nothing to write fails).
+  void SaveFileReporting(int32_t fileType, std::string fullPath, engine::Bytes data,
+                         ResultCallback callback);
   size_t PendingCount() const;
 
   // The category folder of a type ("bg", "chara", ...) under the cache folder; empty for the
@@ -78,7 +83,7 @@ class FileCache : public Singleton<FileCache> {
     int32_t _type = INVALID;
     std::string _fullPath;
     engine::Bytes _data;
-    Callback _callback;
+    ResultCallback _callback;
   };
   void Run();
   static bool IsFolderCategory(int32_t fileType);

@@ -24,9 +24,8 @@ std::string NameOf(const std::string& path) {
   return path.substr(path.find_last_of('/') + 1);
 }
 
-// Writes every inner file of the pack into `folder` under the name `nameOf` gives, then the
-// empty mark file; a sound that cannot be written (after retries) or has a bad name leaves
-// the mark file out, so its owner sees the pack as missing.
+}  // namespace
+
 bool SplitPack(const engine::Bytes& data, const std::string& markFile, const std::string& folder,
                const std::function<std::string(const std::string&)>& nameOf, std::string& error) {
   std::istringstream in(std::string(data.begin(), data.end()));
@@ -64,8 +63,6 @@ bool SplitPack(const engine::Bytes& data, const std::string& markFile, const std
   return engine::Files::WriteFileAtomic(markFile, std::string_view(), engine::FileMode::Normal,
                                         &error);
 }
-
-}  // namespace
 
 bool WriteNormal(const std::string& fullPath, const engine::Bytes& data, std::string& error) {
   return engine::Files::MakeDirs(FolderOf(fullPath), engine::FileMode::Normal, &error) &&

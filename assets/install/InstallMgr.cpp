@@ -14,6 +14,7 @@ void InstallMgr::StartInstall() {
     _is_error_user_wait = false;
     _is_install_first_step_end = false;
     _is_install_second_step_end = false;
+    if (gameObject()) StartRoutine(tmp_load_func_step10(), "tmp_load_func_step10");
     return;
   }
   onCmpLoad();

@@ -1,13 +1,13 @@
 #pragma once
 
 // The install of downloadable files: its state and the flags the download scene and the
-// start-up poll, the install information, the install lists and their hash, the list check
-// and download selection, and the bookkeeping of files in work. The step routines that fetch
-// the list and the files over the network are not here yet; the run is driven through these
-// operations.
+// start-up poll, the install information and its request, the install lists and their hash,
+// the list check and download selection, the bookkeeping of files in work, and the step
+// routines that fetch the list and the files (they run on the manager's own "sys:" object).
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,8 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-#include "foundation/singleton/Singleton.h"
+#include "foundation/singleton/SingletonSceneBehaviour2.h"
 
 namespace GameLib {
 
@@ -27,7 +28,7 @@ struct FileData {
   int64_t Size = 0;
 };
 
-class InstallMgr : public Singleton<InstallMgr> {
+class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
  public:
   // Install state.
   static constexpr int32_t NONE = 0;         // not started, or reset
@@ -38,7 +39,11 @@ class InstallMgr : public Singleton<InstallMgr> {
   static constexpr int32_t WORK_FILE_LIMIT = 5;
   static constexpr std::string_view CACHE_LOAD_KEY = "CACHE_LOAD_KEY";
 
-  // Starts once, from NONE only; with install disabled it ends at once.
+  // Takes the writes the file cache finished since the last frame.
+  void Update() override;
+
+  // Starts once, from NONE only; with install disabled it ends at once. The list check runs
+  // on this manager's object (a manager without one, in tests, only changes state).
   void StartInstall();
   bool IsInstallStart() const { return _state != NONE; }
   bool IsEndInstall() const { return _state == INSTALL_CMP; }
@@ -98,6 +103,14 @@ class InstallMgr : public Singleton<InstallMgr> {
   void UpdateFileList(std::string_view a_file_path, std::string_view a_hash);
   std::string GetInstallFileText() const;
 
+  // --- install-information request and list check (InstallMgrCheck.cpp) ---
+  static constexpr std::string_view INSTALL_INFO_PATH = "web/install/get_install_info_data.php";
+  static constexpr std::string_view FILE_LIST_NAME = "file_list.txt";
+  // Asks the game server for the install information (fields "ui", "uu").
+  void StartLoadPHP();
+  bool IsFinishLoadPHP() const { return _isFinishLoadPHP; }
+  bool IsGetInstallDataSuccess() const { return _isGetInstallDataSuccess; }
+
   // --- install information (InstallMgrInfo.cpp) ---
   // Takes the answer of the install-information request; a missing key keeps its default.
   void ApplyInstallInfo(const Dict& answer);
@@ -136,6 +149,8 @@ class InstallMgr : public Singleton<InstallMgr> {
   // Every installed entry whose file is gone loses its hash so that it is fetched again;
   // "C#" entries are not tested. Returns how many were lost.
   int32_t CheckInstalledFilesExist();
+  // One entry of that check: false (hash emptied) when its file is gone.
+  static bool KeepIfPresent(const std::string& path, std::string& hash);
   // Whether the uniform folder of the draw mode is missing or lacks a listed file.
   bool CheckDrawFolder(bool light_mode);
   bool IsDrawLoad() const { return _drawLoadFlg; }
@@ -163,6 +178,30 @@ class InstallMgr : public Singleton<InstallMgr> {
   const std::map<std::string, std::string, std::less<>>& GetDownloadFile();
 
  private:
+  engine::Routine tmp_load_func_step10();
+  void EndInstallSteps();
+  // The check's opening line (no count) or closing line.
+  static void LogFileCheck(std::optional<int32_t> reinstall);
+
+  // --- the download (InstallMgrDownload.cpp) ---
+  engine::Routine tmp_load_func_step20(bool isFirstInstall, bool light_mode);
+  engine::Routine DownloadPass();
+  engine::Routine tmp_wait_work_file_limit();
+  // Fetches the target (the listed path without "C#") and writes it; the listed path is what
+  // the bookkeeping records.
+  void RequestDownloadFile(const std::string& target, const std::string& listed);
+  void StoreInstallFileText();
+
+  // Writes ended on the file cache's thread, handed to the main thread (Update), so that a
+  // completion never reaches a manager the reset has destroyed.
+  struct WriteResults {
+    std::mutex lock;
+    std::vector<std::pair<std::string, bool>> ended;  // listed path, written
+  };
+  std::shared_ptr<WriteResults> _write_results = std::make_shared<WriteResults>();
+
+  bool _isFinishLoadPHP = false;
+  bool _isGetInstallDataSuccess = false;
   std::optional<std::map<std::string, std::string, std::less<>>> _download_file;
   mutable std::mutex _install_file_lock;
   std::string _install_file;

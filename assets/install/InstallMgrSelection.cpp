@@ -43,17 +43,28 @@ std::string InstallMgr::GetFileHash(std::string_view path) const {
   return found == _file_list_data.end() ? std::string() : found->second.Hash;
 }
 
-int32_t InstallMgr::CheckInstalledFilesExist() {
-  engine::LogInfo("-------- Install File Check ------------");
-  int32_t reinstall = 0;
-  for (auto& [path, hash] : _old_file_list_data) {
-    if (path.find("C#") != std::string::npos) continue;
-    if (IsInstalledFilePresent(GetInstalledFileName(path))) continue;
-    hash.clear();
-    ++reinstall;
+bool InstallMgr::KeepIfPresent(const std::string& path, std::string& hash) {
+  if (path.find("C#") != std::string::npos) return true;
+  if (IsInstalledFilePresent(GetInstalledFileName(path))) return true;
+  hash.clear();
+  return false;
+}
+
+void InstallMgr::LogFileCheck(std::optional<int32_t> reinstall) {
+  if (!reinstall) {
+    engine::LogInfo("-------- Install File Check ------------");
+    return;
   }
   engine::LogInfo("-------- Install File Check End ------------ reinstall:" +
-                  std::to_string(reinstall));
+                  std::to_string(*reinstall));
+}
+
+int32_t InstallMgr::CheckInstalledFilesExist() {
+  LogFileCheck(std::nullopt);
+  int32_t reinstall = 0;
+  for (auto& [path, hash] : _old_file_list_data)
+    if (!KeepIfPresent(path, hash)) ++reinstall;
+  LogFileCheck(reinstall);
   return reinstall;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The install record and installed list as the start-up chain uses them: the existence check
-// after a damaged master file, and the cache deletion's emptied list and fresh record. The
-// install run itself stays the chain's stand-in (already complete) until its network steps
-// exist.
+// The install as the start-up chain drives it: the run of the install manager and its
+// outcome, the data loader on the manager's object, the existence check after a damaged
+// master file, the download-cache clearing, and the cache deletion's emptied list and fresh
+// record.
 
 #include "core/StartupAssetHooks.h"
 
@@ -11,8 +11,15 @@ namespace GameLib {
 
 class InstallStartupHooks : public StartupAssetHooks {
  public:
+  void SetupDataLoader() override;
+  bool IsInstallIdle() const override;
+  void StartInstall() override;
+  InstallProgress PollInstall() override;
+  void SetInstallEscapeEnd() override;
+  int32_t InstallDataVer() const override;
   void DeleteFileListText() override;
   void MarkFileExistCheck() override;
+  engine::Routine ClearFileCache() override;
   void ResetInstallRecordKeepTerms() override;
 };
 

@@ -73,7 +73,7 @@ void Progress::Initialize(eType type) {
 }
 
 void Progress::Update() {
-  if (!_isInitialize) return;
+  if (!_isInitialize || !_install_mgr) return;
   if (_finish_flg) {
     CompletionStep();
     return;
@@ -106,9 +106,9 @@ void Progress::ErrorPopupStep() {
   auto bind = [this](const engine::ObjRef<engine::SceneObject>& obj, std::string scene) {
     auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr;
     if (!button) return;
-    std::shared_ptr<GameLib::InstallMgr> mgr = _install_mgr;
+    engine::ObjRef<GameLib::InstallMgr> mgr = _install_mgr;
     button->SetActionFunction([mgr, scene = std::move(scene)] {
-      mgr->SetErrorUserWait(false);
+      if (mgr) mgr->SetErrorUserWait(false);
       engine::LoadSceneAsync(scene);
     });
   };

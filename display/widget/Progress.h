@@ -36,7 +36,7 @@ class Progress : public engine::Component {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
   bool _isInitialize = false;
-  std::shared_ptr<GameLib::InstallMgr> _install_mgr;
+  engine::ObjRef<GameLib::InstallMgr> _install_mgr;
   eType _type = eType::GAUGE;
   int32_t _load_max = 0;
   int32_t _load_num = 0;

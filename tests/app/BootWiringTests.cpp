@@ -34,6 +34,7 @@
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
 #include "net/request/HttpRequest2.h"
+#include "tests/app/ClientReset.h"
 #include "tests/support/EnvelopeServer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
@@ -66,21 +67,7 @@ class AppBoot : public ::testing::Test {
     engine::LoadSceneAsync(app::kBootScene);
   }
 
-  void TearDown() override {
-    GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
-    FadeManager::InstanceRelease();
-    GameLib::GameMgr::FreeInstance();
-    h.Step();
-    SingletonDestroyer::RemoveAllInheritancedClass();
-    CrashReport::Shutdown();
-    HttpRequest2::ResetStatics();
-    GameLib::DataRequestPool::Reset();
-    LocalFlags::Clear();
-    FlagManager::Clear();
-    UserData::ResetToDefaults();
-    kst7203Activity::GetInstance().Reset();
-    engine::Files::SetDataDir("");
-  }
+  void TearDown() override { apptest::ReleaseClient(h); }
 
   // Steps frames with short real pauses (the server runs on its own thread).
   bool StepUntil(const std::function<bool()>& done) { return h.StepUntilRealtime(done); }

@@ -12,6 +12,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "engine/io/Files.h"
 #include "foundation/common/CommonConfig.h"
+#include "tests/assets/SoundPackBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Wait.h"
 
@@ -24,22 +25,7 @@ engine::Bytes ToBytes(const std::string& text) {
   return engine::Bytes(text.begin(), text.end());
 }
 
-void PutInt(std::string& out, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xff);
-}
-
-engine::Bytes SoundPack(const std::vector<std::pair<std::string, std::string>>& files) {
-  std::string names, body, out;
-  for (const auto& [name, content] : files) {
-    names += name + " \r\n";
-    body += content;
-  }
-  PutInt(out, static_cast<int32_t>(files.size() + 1));
-  PutInt(out, static_cast<int32_t>(names.size()));
-  for (const auto& f : files) PutInt(out, static_cast<int32_t>(f.second.size()));
-  return ToBytes(out + names + body);
-}
+using assettest::SoundPack;
 
 std::string Text(const std::string& path) {
   return engine::Files::ReadText(path).value_or("?");

@@ -12,11 +12,14 @@
 #include "tests/support/TempFolder.h"
 
 class InstallFolderTest : public ::testing::Test {
+ public:
+  static std::string Password(std::string_view) { return "pass-0123"; }
+
  protected:
   InstallFolderTest() {
     engine::Files::SetDataDir(dir / "data");
     EXPECT_TRUE(engine::Files::MakeDirs(dir / "data"));
-    CommonConfig::SetSecretKeyProvider([](std::string_view) { return std::string("pass-0123"); });
+    CommonConfig::SetSecretKeyProvider(Password);
   }
   ~InstallFolderTest() override {
     CommonConfig::SetSecretKeyProvider(nullptr);

@@ -97,7 +97,6 @@ class ProgressTest : public ::testing::Test {
     DisplayServices::Install(services);
     install = GameLib::InstallMgr::GetInstance();
     install->SetFileCounts(10, 0);
-    install->StartInstall();
     root = engine::CreateObject("progress");
     root->SetLocalPosition({0.0f, 0.0f, 5.0f});
     progress = root->AddComponent<Progress>();
@@ -129,7 +128,7 @@ class ProgressTest : public ::testing::Test {
 
   testsupport::Harness h;
   std::shared_ptr<ProgressServices> services = std::make_shared<ProgressServices>();
-  std::shared_ptr<GameLib::InstallMgr> install;
+  GameLib::InstallMgr* install = nullptr;
   engine::SceneObject* root = nullptr;
   Progress* progress = nullptr;
   ButtonAction* retry = nullptr;

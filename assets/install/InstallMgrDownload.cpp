@@ -1,0 +1,145 @@
+// The install's second half: the selection waits for the player's consent, then passes of
+// plain downloads with at most five files in work, each written through the file cache and
+// recorded only once it is on disk; failed files go round again after the error panel.
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "assets/cache/FileCache.h"
+#include "assets/fetch/RetriedFetch.h"
+#include "assets/install/InstallMgr.h"
+#include "assets/load/GameAssetMgr.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "foundation/common/Common.h"
+#include "net/request/HttpSimple.h"
+
+namespace GameLib {
+
+namespace {
+
+std::string_view FirstComponent(std::string_view path) {
+  return path.substr(0, path.find('/'));
+}
+
+// The heroine pictures and voices of the download cache; the asset manager fetches them when
+// a scene first needs them.
+bool IsHeroineCache(std::string_view target) {
+  const std::string_view first = FirstComponent(target);
+  return first == "chara" || first == "chara_voice1" || first == "chara_voice3" ||
+         first == "chara_voice4" || first == "chara_voice5";
+}
+
+// An install killed during a write can leave the temporary of that write behind.
+void RemoveStaleTempsOf(const std::vector<std::string>& paths) {
+  std::set<std::string> folders;
+  for (const std::string& path : paths) {
+    const std::string full = InstallMgr::GetFileWriterOne(path)._fullPath;
+    folders.insert(full.substr(0, full.find_last_of('/')));
+  }
+  for (const std::string& folder : folders)
+    if (engine::Files::IsDirectory(folder)) engine::Files::RemoveStaleTemps(folder);
+}
+
+}  // namespace
+
+engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light_mode) {
+  SelectDownloadFiles(isFirstInstall, light_mode);
+  RemoveStaleTempsOf(GetDownloadList());
+  co_await engine::WaitUntil{[this] { return !_waitForConfirm; }};
+  int retry = 0;
+  for (;;) {
+    engine::Routine pass = DownloadPass();
+    co_await pass;
+    if (_isInstallEscape || !TakeErrorListForRetry()) break;
+    engine::Routine wait = WaitBeforeRetry(retry);
+    co_await wait;
+  }
+  const std::string key(CACHE_LOAD_KEY);
+  const std::string* waited = &key;
+  co_await engine::WaitUntil{
+      [waited] { return GameAssetMgr::GetInstance()->IsEndLoadAsset(*waited); }};
+  GameAssetMgr::GetInstance()->ReleaseAsset(key, false);
+}
+
+engine::Routine InstallMgr::DownloadPass() {
+  for (const std::string& path : GetDownloadList()) {
+    const std::string target = path.starts_with("C#") ? path.substr(2) : path;
+    if (IsHeroineCache(target)) {
+      engine::LogInfo("InstallMgr: left to the asset manager's loads: " + path);
+      OnDownloadStart();
+      OnDownloadWritten(path, true);
+    } else {
+      RequestDownloadFile(target, path);
+    }
+    if (GetWorkingFileCount() >= WORK_FILE_LIMIT) {
+      engine::LogInfo("InstallMgr LoadWait  work :" + std::to_string(GetWorkingFileCount()));
+      engine::Routine wait = tmp_wait_work_file_limit();
+      co_await wait;
+      StoreInstallFileText();
+      engine::LogInfo("InstallMgr LoadWait End  work :" + std::to_string(GetWorkingFileCount()));
+    }
+    if (_isInstallEscape) {
+      co_await engine::WaitUntil{[this] { return GetWorkingFileCount() == 0; }};
+      co_return;
+    }
+  }
+  while (GetWorkingFileCount() > 0) {
+    engine::LogInfo("InstallMgr Final Loading  work :" + std::to_string(GetWorkingFileCount()));
+    co_await engine::NextFrame{};
+  }
+  StoreInstallFileText();
+}
+
+void InstallMgr::Update() {
+  std::vector<std::pair<std::string, bool>> ended;
+  {
+    const std::lock_guard lock(_write_results->lock);
+    ended.swap(_write_results->ended);
+  }
+  for (const auto& [path, written] : ended) OnDownloadWritten(path, written);
+}
+
+engine::Routine InstallMgr::tmp_wait_work_file_limit() {
+  while (GetWorkingFileCount() >= WORK_FILE_LIMIT) co_await engine::WaitSeconds{1.0f};
+}
+
+void InstallMgr::StoreInstallFileText() {
+  if (!SaveFileList(GetInstallFileText()))
+    engine::LogError("InstallMgr: the list of files installed so far was not stored");
+}
+
+void InstallMgr::RequestDownloadFile(const std::string& target, const std::string& listed) {
+  OnDownloadStart();
+  const SaveFileInfo info = GetFileWriterOne(target);
+  const std::string url =
+      Common::GetTargetDataServerURL(target) + "&insv=" + std::string(_install_val);
+  const auto fetch = HttpSimple::Create(this, url);
+  fetch->SetLoadingPanel(false);
+  const int32_t timeout = Common::DataDownloadTimeOut();
+  fetch->SetTimeout(DownloadTimeout(timeout));
+  InstallMgr* self = this;
+  fetch->SetOnDone([results = _write_results, fetch_ptr = fetch.get(), info, url,
+                    listed](const engine::HttpResponse& www) {
+    engine::LogInfo("●RequestDownloadFile[OnDone]:" + url);
+    if (fetch_ptr->GetAssetBundle()) fetch_ptr->AssetBundleDispose();
+    FileCache::GetInstance()->SaveFileReporting(info._fileType, info._fullPath, www.body,
+                                                [results, listed](bool written) {
+                                                  const std::lock_guard lock(results->lock);
+                                                  results->ended.emplace_back(listed, written);
+                                                });
+  });
+  // The request's callbacks run on the main thread on this manager's object.
+  fetch->SetOnFail([self, url, listed](const engine::HttpResponse& www) {
+    engine::LogError("●RequestDownloadFile[OnFail](" + www.error + "):" + url);
+    self->OnDownloadFailed(listed);
+  });
+  fetch->SetOnTimeOut([self, listed] {
+    engine::LogError("●RequestDownloadFile[OnTimeOut]:" + listed);
+    self->OnDownloadFailed(listed);
+  });
+  fetch->Request();
+}
+
+}  // namespace GameLib

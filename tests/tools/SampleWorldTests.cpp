@@ -1,0 +1,180 @@
+// The sample world as pitch_sampledata builds it: answers the client can open, master files its
+// table reader reads, a file list that matches the files served, and sources that are refused
+// without touching the folder built before.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "assets/install/InstallMgr.h"
+#include "core/game/GameMgr.h"
+#include "engine/io/Files.h"
+#include "foundation/record/Json.h"
+#include "net/cipher/SecretKeysReader.h"
+#include "net/cipher/TextUtil.h"
+#include "net/codec/KstFile.h"
+#include "tests/support/TempFolder.h"
+#include "tools/sampledata/SampleWorld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string KeysPath() {
+  return std::string(PITCH_RESOURCES_DIR) + "/Texts/keys";
+}
+
+std::string ResponsePassword() {
+  const auto text = engine::Files::ReadText(KeysPath());
+  const auto entries = text ? SecretKeysReader::Load(*text) : std::nullopt;
+  return entries ? SecretKeysReader::Find(*entries, "s2") : std::string();
+}
+
+void Write(const std::string& path, const std::string& text) {
+  ASSERT_TRUE(engine::Files::MakeDirs(fs::path(path).parent_path().string()));
+  ASSERT_TRUE(engine::Files::WriteFileAtomic(path, text));
+}
+
+class SampleWorld : public ::testing::Test {
+ protected:
+  sampledata::WorldPaths Paths(const std::string& world, const std::string& base) const {
+    sampledata::WorldPaths paths;
+    paths.world = world;
+    paths.base = base;
+    paths.keys = KeysPath();
+    paths.out = tmp / "out";
+    return paths;
+  }
+  sampledata::WorldPaths ShippedPaths() const {
+    return Paths(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world",
+                 std::string(PITCH_SOURCE_DIR) + "/tools/devserver/data");
+  }
+
+  // The body of a built answer file opened as the client opens the text form.
+  Dict OpenAnswer(const std::string& local) {
+    const auto file = engine::Files::ReadText(tmp / ("out/answers/" + local + ".answer"));
+    EXPECT_TRUE(file) << local;
+    if (!file) return {};
+    const std::string head = "200\nContent-Type: text/plain\n\nTEXT";
+    EXPECT_TRUE(file->starts_with(head)) << local;
+    int error = 0;
+    const std::string json =
+        TextUtil::DecryptText(std::string_view(*file).substr(head.size()), password, error);
+    EXPECT_EQ(error, TextUtil::ERROR_NONE) << local;
+    auto value = Json::Parse(json);
+    EXPECT_TRUE(value && value->IsDict()) << local << ": " << json;
+    return value && value->IsDict() ? *value->TryGetDict() : Dict();
+  }
+
+  testsupport::TempFolder tmp;
+  const std::string password = ResponsePassword();
+};
+
+TEST_F(SampleWorld, AnswersOpenUnderTheResponsePasswordAndLoginsShareTheAccount) {
+  ASSERT_FALSE(password.empty());
+  std::string error;
+  ASSERT_TRUE(sampledata::BuildWorld(ShippedPaths(), &error)) << error;
+
+  for (const char* local :
+       {"web/token/get_token.php", "web/user/create_user.php", "web/user/get_user_data.php",
+        "web/install/get_install_info_data.php"}) {
+    SCOPED_TRACE(local);
+    const Dict answer = OpenAnswer(local);
+    ASSERT_NE(answer.Find("res_code"), nullptr);
+    EXPECT_EQ(answer.Find("res_code")->ToText(), "0");
+    EXPECT_EQ(answer.Find("$include"), nullptr) << "the include key is the generator's own";
+  }
+  const Dict created = OpenAnswer("web/user/create_user.php");
+  const Dict returning = OpenAnswer("web/user/get_user_data.php");
+  for (const char* key : {"user_data", "chara_data", "deck_data", "const_data", "is_login_bonus"}) {
+    SCOPED_TRACE(key);
+    ASSERT_NE(created.Find(key), nullptr);
+    ASSERT_NE(returning.Find(key), nullptr);
+    EXPECT_EQ(Json::Write(*created.Find(key)), Json::Write(*returning.Find(key)));
+  }
+  // Only the returning device's answer carries the hearts it must read.
+  EXPECT_EQ(created.Find("minigameHeart"), nullptr);
+  EXPECT_NE(returning.Find("minigameHeart"), nullptr);
+  // The domain lookup's plain answer came over from the base folder unchanged.
+  EXPECT_TRUE(engine::Files::Exists(tmp / "out/answers/web/common/exe_domain.php.answer"));
+}
+
+TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
+  std::string error;
+  ASSERT_TRUE(sampledata::BuildWorld(ShippedPaths(), &error)) << error;
+  const auto list = engine::Files::ReadText(tmp / "out/files/android/file_list.txt");
+  ASSERT_TRUE(list);
+  std::map<std::string, GameLib::FileData> entries;
+  GameLib::InstallMgr::PaseAddFileData(entries, *list);
+
+  size_t sources = 0;
+  for (const auto& entry :
+       fs::directory_iterator(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/masters")) {
+    ++sources;
+    const std::string listed = "db/" + entry.path().stem().string() + ".dat";
+    SCOPED_TRACE(listed);
+    const auto found = entries.find(listed);
+    ASSERT_NE(found, entries.end());
+    const std::string served = tmp / ("out/files/android/" + listed);
+    EXPECT_EQ(found->second.Size, static_cast<int64_t>(fs::file_size(served)));
+    EXPECT_EQ(found->second.Hash, GameLib::GameMgr::create_hash_from_file(served));
+    int read_error = 0;
+    std::string reason;
+    EXPECT_TRUE(KstFile::LoadLocalDBFile_toDicionary(served, password, read_error, &reason))
+        << reason;
+  }
+  EXPECT_EQ(entries.size(), sources) << "the list names the master files and nothing else";
+}
+
+TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
+  const std::string world = tmp / "world";
+  const std::string base = tmp / "base";
+  Write(base + "/files/readme.txt", "base");
+  Write(world + "/account.json", R"({"user":"a","level":1})");
+  Write(world + "/answers/login.json", R"({"$include":"account.json","level":2})");
+  std::string error;
+  ASSERT_TRUE(sampledata::BuildWorld(Paths(world, base), &error)) << error;
+  const Dict login = OpenAnswer("login");
+  ASSERT_NE(login.Find("level"), nullptr);
+  EXPECT_EQ(login.Find("level")->ToText(), "2") << "the answer's own member wins";
+  ASSERT_NE(login.Find("user"), nullptr);
+  const auto built = engine::Files::ReadText(tmp / "out/answers/login.answer");
+
+  struct Case {
+    const char* name;
+    const char* path;  // below the world folder
+    const char* text;
+    const char* error_names;
+  };
+  const Case cases[] = {
+      {"answer not an object", "answers/list.json", "[1,2]", "list.json"},
+      {"answer not JSON", "answers/broken.json", "{\"a\":", "broken.json"},
+      {"include names nothing", "answers/lost.json", R"({"$include":"none.json"})", "none.json"},
+      {"include not a text", "answers/odd.json", R"({"$include":3})", "odd.json"},
+      {"include of an include", "answers/deep.json", R"({"$include":"answers/login.json"})",
+       "login.json"},
+      {"master too short to be a table", "masters/tiny_m.json", "{}", "tiny_m.json"},
+      {"master not JSON", "masters/bad_m.json", "{\"1\":{]}   ", "bad_m.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = world + "/" + c.path;
+    Write(path, c.text);
+    error.clear();
+    EXPECT_FALSE(sampledata::BuildWorld(Paths(world, base), &error));
+    EXPECT_NE(error.find(c.error_names), std::string::npos) << error;
+    EXPECT_EQ(engine::Files::ReadText(tmp / "out/answers/login.answer"), built);
+    EXPECT_FALSE(fs::exists(tmp / "out.new")) << "the half-built folder stays behind";
+    fs::remove(path);
+  }
+
+  sampledata::WorldPaths no_keys = Paths(world, base);
+  no_keys.keys = tmp / "missing-keys";
+  EXPECT_FALSE(sampledata::BuildWorld(no_keys, &error));
+  EXPECT_NE(error.find("missing-keys"), std::string::npos) << error;
+  EXPECT_EQ(engine::Files::ReadText(tmp / "out/answers/login.answer"), built);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The sample world's build: sources read and checked, answers and master files enciphered,
+// the file list written, the finished folder swapped in for the old one.
+
+#include "tools/sampledata/SampleWorld.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "engine/io/Files.h"
+#include "foundation/record/Json.h"
+#include "net/cipher/SecretKeysReader.h"
+#include "net/cipher/TextUtil.h"
+#include "net/codec/KstFile.h"
+
+namespace sampledata {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kIncludeKey = "$include";
+constexpr std::string_view kMasterFolder = "files/android/db";
+constexpr std::string_view kFileListPath = "files/android/file_list.txt";
+
+bool Fail(std::string* error, std::string why) {
+  if (error) *error = std::move(why);
+  return false;
+}
+
+std::optional<Dict> ReadObject(const fs::path& path, std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(path.string(), &why);
+  if (!text) {
+    Fail(error, path.string() + ": " + why);
+    return std::nullopt;
+  }
+  auto value = Json::Parse(*text, &why);
+  if (!value || !value->IsDict()) {
+    Fail(error, path.string() + ": not a JSON object" + (why.empty() ? "" : " (" + why + ")"));
+    return std::nullopt;
+  }
+  return std::move(*value->TryGetDict());
+}
+
+// The answer's members after those of its "$include" (one level: an included object's own
+// "$include" is an error, so sources cannot loop).
+std::optional<Dict> ReadAnswer(const fs::path& world, const fs::path& path, std::string* error) {
+  auto answer = ReadObject(path, error);
+  if (!answer) return std::nullopt;
+  const Value* include = answer->Find(kIncludeKey);
+  if (!include) return answer;
+  const std::string* name = include->TryGetText();
+  if (!name) {
+    Fail(error, path.string() + ": \"$include\" is not a text");
+    return std::nullopt;
+  }
+  auto merged = ReadObject(world / *name, error);
+  if (!merged) return std::nullopt;
+  if (merged->Find(kIncludeKey)) {
+    Fail(error, (world / *name).string() + ": an included object cannot include another");
+    return std::nullopt;
+  }
+  for (const auto& [key, value] : *answer) {
+    if (key != kIncludeKey) merged->Set(key, value);
+  }
+  return merged;
+}
+
+bool WriteFile(const fs::path& path, std::string_view text, std::string* error) {
+  std::string why;
+  if (!engine::Files::MakeDirs(path.parent_path().string(), engine::FileMode::Normal, &why) ||
+      !engine::Files::WriteFileAtomic(path.string(), text, engine::FileMode::Normal, &why)) {
+    return Fail(error, path.string() + ": " + why);
+  }
+  return true;
+}
+
+std::optional<std::string> Protect(std::string_view text, const std::string& password,
+                                   const fs::path& source, std::string* error) {
+  auto protected_text = TextUtil::EncryptText(text, password);
+  if (!protected_text) Fail(error, source.string() + ": the text cipher refused it");
+  return protected_text;
+}
+
+// Sources below `folder` with the extension ".json", sorted so the output does not depend on
+// the directory order.
+std::vector<fs::path> JsonSources(const fs::path& folder) {
+  std::vector<fs::path> sources;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return sources;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+      sources.push_back(entry.path());
+    }
+  }
+  std::sort(sources.begin(), sources.end());
+  return sources;
+}
+
+bool WriteAnswers(const WorldPaths& paths, const fs::path& out, const std::string& password,
+                  std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "answers";
+  for (const fs::path& source : JsonSources(folder)) {
+    const auto answer = ReadAnswer(paths.world, source, error);
+    if (!answer) return false;
+    // Answers are read by a JSON parser, so bools go out as the JSON literals.
+    const auto body =
+        Protect(Json::Write(Value(*answer), Json::BoolText::Literals), password, source, error);
+    if (!body) return false;
+    fs::path target = out / "answers" / fs::relative(source, folder);
+    target.replace_extension(".answer");
+    if (!WriteFile(target, "200\nContent-Type: text/plain\n\nTEXT" + *body, error)) return false;
+  }
+  return true;
+}
+
+std::string Md5Hex(std::string_view bytes) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    hex += kHex[digest[i] >> 4];
+    hex += kHex[digest[i] & 15];
+  }
+  return hex;
+}
+
+// Writes the master files and returns the file list's lines for them.
+std::optional<std::string> WriteMasters(const WorldPaths& paths, const fs::path& out,
+                                        const std::string& password, std::string* error) {
+  std::string list;
+  for (const fs::path& source : JsonSources(fs::path(paths.world) / "masters")) {
+    // The source text is kept as written; the client's own table reader checks it first.
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    int read_error = 0;
+    if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
+      Fail(error, source.string() + ": not a master table (" + why + ")");
+      return std::nullopt;
+    }
+    const auto body = Protect(*text, password, source, error);
+    if (!body) return std::nullopt;
+    const std::string name = source.stem().string() + ".dat";
+    if (!WriteFile(out / kMasterFolder / name, *body, error)) return std::nullopt;
+    list += "db/" + name + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
+  }
+  return list;
+}
+
+std::optional<std::string> ResponsePassword(const std::string& keys_path, std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(keys_path, &why);
+  if (!text) {
+    Fail(error, keys_path + ": " + why);
+    return std::nullopt;
+  }
+  SecretKeysReader::LoadError failure;
+  const auto entries = SecretKeysReader::Load(*text, &failure);
+  const std::string password = entries ? SecretKeysReader::Find(*entries, "s2") : std::string();
+  if (password.empty()) {
+    Fail(error, keys_path + ": no response password" +
+                    (entries ? std::string() : " (" + failure.message + ")"));
+    return std::nullopt;
+  }
+  return password;
+}
+
+bool CopyBase(const fs::path& base, const fs::path& out, std::string* error) {
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (!ec) fs::copy(base, out, fs::copy_options::recursive, ec);
+  if (ec) return Fail(error, "copying " + base.string() + ": " + ec.message());
+  return true;
+}
+
+// Replaces `out` with the finished `staging` folder.
+bool SwapIn(const fs::path& staging, const fs::path& out, std::string* error) {
+  std::error_code ec;
+  fs::remove_all(out, ec);
+  if (!ec) fs::rename(staging, out, ec);
+  if (ec) return Fail(error, "replacing " + out.string() + ": " + ec.message());
+  return true;
+}
+
+}  // namespace
+
+bool BuildWorld(const WorldPaths& paths, std::string* error) {
+  const auto password = ResponsePassword(paths.keys, error);
+  if (!password) return false;
+  const fs::path out(paths.out);
+  const fs::path staging = out.string() + ".new";
+  std::error_code ec;
+  fs::remove_all(staging, ec);
+  if (ec) return Fail(error, "clearing " + staging.string() + ": " + ec.message());
+  auto built = [&]() -> bool {
+    if (!CopyBase(paths.base, staging, error)) return false;
+    if (!WriteAnswers(paths, staging, *password, error)) return false;
+    const auto list = WriteMasters(paths, staging, *password, error);
+    return list && WriteFile(staging / kFileListPath, *list, error);
+  };
+  if (!built()) {
+    fs::remove_all(staging, ec);
+    return false;
+  }
+  return SwapIn(staging, out, error);
+}
+
+}  // namespace sampledata
