@@ -1,0 +1,19 @@
+// The card's costume name and its eight skill rows.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+
+namespace StdChara {
+class CharaDataEx;
+}
+
+// Rows "SkillList/SkillOne (0)" .. "(7)", each with the direct children
+// "skill_rarity_emblem", "_dytext_skill_name", "_dytext_skill_cost" and "skillone_back".
+class PresetSkillListAndCloth : public engine::Component {
+ public:
+  static constexpr int32_t LIST_NUM = 8;
+
+  void SetParam(const StdChara::CharaDataEx& chara_data);
+};

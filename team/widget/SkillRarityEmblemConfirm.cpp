@@ -1,0 +1,91 @@
+// The skill balloon of a tapped skill emblem.
+#include "team/widget/SkillRarityEmblemConfirm.h"
+
+#include <string>
+
+#include "data/skill/SkillBonusTable.h"
+#include "data/skill/SkillData.h"
+#include "data/skill/SkillDataActive.h"
+#include "data/skill/SkillDataPassive.h"
+#include "display/ColorManager.h"
+#include "display/text/TextUnit.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "team/widget/CardLabels.h"
+#include "team/widget/SkillRarityEmblem.h"
+
+using Team::Labels::SetActive;
+using Team::Labels::SetText;
+
+void SkillRarityEmblemDetail::SetData(std::shared_ptr<SkillData> a_skill_data,
+                                      bool /*a_appearance_skill*/) {
+  if (!a_skill_data) return;
+  const SkillData& skill = *a_skill_data;
+  if (auto* emblem = _skill_rarity_emblem.get())
+    emblem->SetType(a_skill_data, false, SkillRarityEmblem::ICON_TYPE::SMALL);
+  SetActive(_obj_active.get(), skill.IsActive());
+  SetActive(_obj_passive.get(), skill.IsPassive());
+  if (skill.IsPassive()) {
+    if (const SkillDataPassive* passive = skill.PassiveData()) {
+      for (int32_t i = 0; i < 4; ++i) {
+        TextUnit* label = _text_param[i].get();
+        if (!label) continue;
+        auto it = passive->_param.find(i);
+        const int32_t v = it == passive->_param.end() ? 0 : it->second;
+        SetActive(label->gameObject()->parent(), v >= 1);
+        label->SetText("+" + std::to_string(v));
+      }
+    }
+  }
+  if (skill.IsActive()) {
+    if (const SkillDataActive* active = skill.ActiveData())
+      SetText(_text_cost.get(), active->GetCostStr());
+    for (const auto& requirement : _text_requirement) {
+      TextUnit* label = requirement.get();
+      if (!label) continue;
+      label->SetColor(ColorManager::GetColor("#FFFFFF"));
+      SetActive(label->gameObject()->parent(), false);
+    }
+    if (engine::SceneObject* active = _obj_active.get()) {
+      SetActive(active->Find("Requirement"), false);
+      SetActive(active->Find("Requirement/text_notFull"), false);
+    }
+  }
+  SetText(_text_skill_name.get(), skill._skill_name);
+  SetText(_text_skill_text.get(), skill._skill_text);
+}
+
+int32_t SkillRarityEmblemConfirm::GetDetail(const engine::SceneObject* a_target_obj) {
+  engine::Camera* main = engine::Camera::main();
+  if (!a_target_obj || !main) return 0;
+  const engine::Vec3 v = main->WorldToViewport(a_target_obj->position());
+  const bool upper = v.y >= 0.5f;
+  const bool left = v.x <= 0.5f;
+  return upper ? (left ? 0 : 1) : (left ? 2 : 3);
+}
+
+void SkillRarityEmblemConfirm::Open(SkillRarityEmblem* a_taget_emblem,
+                                    std::shared_ptr<SkillData> a_target_data) {
+  if (!a_taget_emblem) return;
+  engine::SceneObject* emblem_obj = a_taget_emblem->gameObject();
+  if (engine::SceneObject* parent = _obj_parent.get()) {
+    engine::Vec3 world = emblem_obj->position();
+    engine::Camera* main = engine::Camera::main();
+    if (engine::Camera* camera = _camera.get(); camera && main)
+      world = camera->ViewportToWorld(main->WorldToViewport(world));
+    parent->SetWorldPosition({world.x, world.y, 0.0f});
+  }
+  const int32_t quarter = GetDetail(emblem_obj);
+  for (int32_t i = 0; i < QUARTER_NUM; ++i) {
+    SkillRarityEmblemDetail* detail = _detail_list[i].get();
+    if (!detail) continue;
+    detail->gameObject()->SetActive(i == quarter);
+    if (i == quarter) detail->SetData(a_target_data, false);
+  }
+  On();
+}
+
+void SkillRarityEmblemConfirm::Init() {
+  _is_pause = false;
+  Off();
+}

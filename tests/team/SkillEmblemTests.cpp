@@ -1,0 +1,159 @@
+// The skill emblem's icons and tap action, and the skill balloon's quarters and contents.
+#include <gtest/gtest.h>
+
+#include "data/skill/SkillData.h"
+#include "engine/draw/Camera.h"
+#include "team/widget/SkillRarityEmblem.h"
+#include "team/widget/SkillRarityEmblemConfirm.h"
+#include "tests/team/CardWidgetFixture.h"
+
+namespace {
+
+using teamtest::Child;
+using teamtest::Label;
+using ICON_TYPE = SkillRarityEmblem::ICON_TYPE;
+
+std::shared_ptr<SkillData> Skill(const Dict& row) {
+  ReadStatus status;
+  auto skill = SkillData::CreateSkillData(&row, status);
+  EXPECT_TRUE(status.ok()) << status.error();
+  return skill;
+}
+
+Dict SubPassiveRow(int32_t id, int32_t item) {
+  return Dict{{"skill_id", id}, {"skill_category", 2}, {"skill_item_id", item}};
+}
+
+TEST(SkillRarityEmblem, IconByKindAndSize) {
+  struct Case {
+    Dict row;
+    ICON_TYPE type;
+    const char* sheet;
+    const char* name;
+  };
+  const Case cases[] = {
+      {charatest::ActiveSkillRow(1, 2, 100), ICON_TYPE::SMALL, SkillRarityEmblem::kSkillTypeSheet,
+       "icon_0000701"},
+      {charatest::ActiveSkillRow(1, 2, 100), ICON_TYPE::MIDDLE, SkillRarityEmblem::kSkillTypeSheet,
+       "00000701"},
+      {charatest::ActiveSkillRow(1, 9, 100), ICON_TYPE::SMALL, SkillRarityEmblem::kSkillTypeSheet,
+       "icon_0000717"},
+      {SubPassiveRow(2, 55), ICON_TYPE::SMALL, SkillRarityEmblem::kSkillTypeSheet, "icon_0000718"},
+      {SubPassiveRow(2, 66), ICON_TYPE::MIDDLE, SkillRarityEmblem::kSkillTypeSheet, "00000718"},
+  };
+  for (const Case& c : cases) {
+    auto icon = SkillRarityEmblem::IconOf(*Skill(c.row), c.type);
+    ASSERT_TRUE(icon.has_value()) << c.name;
+    EXPECT_EQ(icon->first, c.sheet);
+    EXPECT_EQ(icon->second, c.name);
+  }
+  Dict passive = charatest::PassiveSkillRow(3, 1, 1);
+  passive.Set("skill_item_id", Value(4021));
+  EXPECT_EQ(SkillRarityEmblem::IconOf(*Skill(passive), ICON_TYPE::SMALL),
+            (std::pair<std::string, std::string>{SkillRarityEmblem::kPassiveSheet, "4021"}));
+  // An active kind outside the table has no icon.
+  EXPECT_FALSE(
+      SkillRarityEmblem::IconOf(*Skill(charatest::ActiveSkillRow(1, 42, 1)), ICON_TYPE::SMALL));
+}
+
+// A balloon layout: four variants, each with an emblem, blocks and labels.
+struct BalloonLayout {
+  SkillRarityEmblemConfirm* confirm = nullptr;
+  std::array<SkillRarityEmblemDetail*, 4> details{};
+  BalloonLayout() {
+    engine::SceneObject* root = engine::CreateObject("skill_rarity_emblem_detail");
+    root->SetActive(false);
+    confirm = root->AddComponent<SkillRarityEmblemConfirm>();
+    confirm->_obj_parent = Child("anchor", root);
+    for (int i = 0; i < 4; ++i) {
+      engine::SceneObject* obj = Child("detail" + std::to_string(i), confirm->_obj_parent.get());
+      auto* detail = obj->AddComponent<SkillRarityEmblemDetail>();
+      detail->_skill_rarity_emblem = Child("emblem", obj)->AddComponent<SkillRarityEmblem>();
+      detail->_obj_active = Child("active", obj);
+      detail->_obj_passive = Child("passive", obj);
+      for (int k = 0; k < 4; ++k)
+        detail->_text_param[k] = Label("param", Child("row" + std::to_string(k), obj));
+      detail->_text_cost = Label("cost", obj);
+      detail->_text_skill_name = Label("name", obj);
+      detail->_text_skill_text = Label("text", obj);
+      details[i] = detail;
+      confirm->_detail_list[i] = detail;
+    }
+    SkillRarityEmblem::UseConfirm(confirm);
+  }
+  ~BalloonLayout() { SkillRarityEmblem::UseConfirm(nullptr); }
+  int Shown() const {
+    int shown = -1;
+    for (int i = 0; i < 4; ++i)
+      if (details[i]->gameObject()->activeSelf()) shown = shown == -1 ? i : -2;
+    return shown;
+  }
+};
+
+TEST(SkillRarityEmblem, TapOpensTheBalloonInTheEmblemsQuarterForTheSkillFirstGiven) {
+  testsupport::Harness h;
+  h.MakeCamera();
+  BalloonLayout balloon;
+  engine::SceneObject* obj = engine::CreateObject("emblem");
+  obj->SetWorldPosition({4.0f, -2.0f, 0.0f});  // lower right of the 1138 x 640 layout
+  auto* emblem = obj->AddComponent<SkillRarityEmblem>();
+  Dict first = charatest::ActiveSkillRow(1, 2, 100);
+  first.Set("skill_name", Value("First"));
+  emblem->SetType(Skill(first), true, ICON_TYPE::SMALL);
+  Dict second = charatest::ActiveSkillRow(2, 5, 100);
+  second.Set("skill_name", Value("Second"));
+  emblem->SetType(Skill(second), false, ICON_TYPE::SMALL);  // keeps the first tap action
+  EXPECT_FALSE(emblem->notice()->activeSelf());
+  ASSERT_NE(emblem->button(), nullptr);
+  emblem->button()->Action();
+  EXPECT_TRUE(balloon.confirm->gameObject()->activeSelf());
+  EXPECT_EQ(balloon.Shown(), 3);
+  EXPECT_EQ(balloon.details[3]->_text_skill_name->_text, "First");
+  EXPECT_TRUE(balloon.details[3]->_obj_active->activeSelf());
+  EXPECT_FALSE(balloon.details[3]->_obj_passive->activeSelf());
+}
+
+TEST(SkillRarityEmblemConfirm, QuartersOfTheMainCamerasView) {
+  testsupport::Harness h;
+  h.MakeCamera();
+  engine::SceneObject* obj = engine::CreateObject("probe");
+  const std::pair<engine::Vec3, int> cases[] = {
+      {{-3.0f, 2.0f, 0.0f}, 0},
+      {{3.0f, 2.0f, 0.0f}, 1},
+      {{-3.0f, -2.0f, 0.0f}, 2},
+      {{3.0f, -2.0f, 0.0f}, 3},
+      {{0.0f, 0.0f, 0.0f}, 0}};  // the centre counts as upper left
+  for (const auto& [position, quarter] : cases) {
+    obj->SetWorldPosition(position);
+    EXPECT_EQ(SkillRarityEmblemConfirm::GetDetail(obj), quarter) << position.x << "," << position.y;
+  }
+}
+
+TEST(SkillRarityEmblemDetail, PassiveBonusRowsShowOnlyPositiveValues) {
+  testsupport::Harness h;
+  BalloonLayout balloon;
+  Dict row = Dict{{"skill_id", 7},      {"skill_category", 1}, {"param_shoot", 0},
+                  {"param_dribble", 5}, {"param_pass", 0},     {"param_technic", 12},
+                  {"skill_lv", 1},      {"skill_type", 1},     {"skill_text", "Bonus"}};
+  SkillRarityEmblemDetail* detail = balloon.details[0];
+  detail->SetData(Skill(row), false);
+  const bool shown[] = {false, true, false, true};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(detail->_text_param[k]->gameObject()->parent()->activeSelf(), shown[k]) << k;
+  EXPECT_EQ(detail->_text_param[1]->_text, "+5");
+  EXPECT_EQ(detail->_text_param[3]->_text, "+12");
+  EXPECT_FALSE(detail->_obj_active->activeSelf());
+  EXPECT_TRUE(detail->_obj_passive->activeSelf());
+  EXPECT_EQ(detail->_text_skill_text->_text, "Bonus");
+}
+
+TEST(SkillRarityEmblem, AMissingBalloonTemplateIsReported) {
+  testsupport::Harness h;
+  auto* emblem = engine::CreateObject("emblem")->AddComponent<SkillRarityEmblem>();
+  emblem->SetType(Skill(charatest::ActiveSkillRow(1, 2, 100)), true, ICON_TYPE::SMALL);
+  h.ClearErrors();
+  emblem->button()->Action();
+  EXPECT_FALSE(h.errors().empty());
+}
+
+}  // namespace
