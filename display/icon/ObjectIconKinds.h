@@ -1,0 +1,67 @@
+#pragma once
+
+// The kinds of an object icon and the arithmetic behind its set-up: icon types of reward
+// objects, picture scales, frame slots, position marks and which picture an icon shows.
+
+#include <cstdint>
+#include <optional>
+
+namespace ObjectIconKinds {
+
+enum class TYPE : int32_t {
+  NONE = -1,
+  CHARA = 0,
+  CHARA_ICON = 1,
+  ITEM = 2,
+  SKILL = 3,
+  G = 4,
+  VC = 5,
+  RENTAL_POINT = 6
+};
+enum class FRAME : int32_t { NONE = 0, TOUCH = 1, NOT_TOUCH = 2 };
+enum class SIZE : int32_t { NONE = -1, SIZE_76 = 0, SIZE_96 = 1, SIZE_120 = 2, SIZE_48 = 3 };
+enum class POSITION : int32_t {
+  NONE = -1,
+  FW = 0,
+  MF = 1,
+  DF = 2,
+  GK = 3,
+  BENCH = 4,
+  COMPANY = 5,
+  STADIUM = 6,
+  CLUBHOUSE = 7,
+  TEAM = 8
+};
+
+inline constexpr int32_t BASE_SIZE = 120;
+
+inline bool IsChara(TYPE type) {
+  return type == TYPE::CHARA || type == TYPE::CHARA_ICON;
+}
+// The picture scale of a size (48: 0.4, 76: 0.63, 96: 0.8, 120: 1); none for NONE.
+std::optional<float> SizeRate(SIZE size);
+// The icon type of a reward object type (ObjectManager::OBJ_TYPE value).
+TYPE ConvertObjectType(int32_t objType);
+// The frame slot size * 3 + frame; none for frame NONE and sizes NONE and SIZE_48.
+std::optional<int32_t> FrameIndex(SIZE size, FRAME frame);
+// "76", "96", "120" for the frame sizes; "" otherwise.
+const char* FaceSizeName(SIZE size);
+// The mark of FW, MF, DF, GK (0 to 3); none for every other position.
+std::optional<int32_t> PositionMarkIndex(POSITION position);
+
+// What the picture of an icon is: the item icon of an item id, the heroine icon, or nothing.
+struct IconPicture {
+  enum class Kind { None, Item, Chara } kind = Kind::None;
+  int32_t id = -1;  // item id, or heroine id
+};
+IconPicture PictureOf(TYPE type, int32_t id);
+
+// The heroine, pose and costume of a reward's appearance id: below 10000 a bare heroine id.
+struct Appearance {
+  int32_t chara_id = 0;
+  int32_t pose = 0;
+  int32_t costume = 0;
+};
+Appearance SplitAppearanceId(int64_t value);
+
+}  // namespace ObjectIconKinds

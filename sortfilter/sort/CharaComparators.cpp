@@ -1,0 +1,270 @@
+// The comparators of player cards (types 1-12, 101-120, 201-206, 301-320) and heroine
+// master rows (6001). Every one ends on the heroine's sort id; every descending member but
+// the best-skill ones is the negation of its ascending partner.
+
+#include "sortfilter/sort/CharaComparators.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaKeys.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/charamaster/CharaDataM.h"
+#include "data/charascreen/CharaScreenState.h"
+#include "foundation/time/TimeManager.h"
+#include "sortfilter/SortFilterHooks.h"
+#include "sortfilter/sort/SortProcessUtility.h"
+
+namespace SortProcessUtility {
+namespace {
+
+using StdChara::CharaDataEx;
+using Card = CharaDataEx;
+
+int32_t SortIdDiff(int32_t chara_a, int32_t chara_b) {
+  return Difference(StdChara::CharaId2SortId(chara_a), StdChara::CharaId2SortId(chara_b));
+}
+
+// A key of a card; the comparison of two keys gives -1, 0 or 1 (or a reading/time result).
+template <int32_t (*Key)(Card& a, Card& b)>
+int32_t Plain(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
+  Card& a = As<Card>(obj_1);
+  Card& b = As<Card>(obj_2);
+  const int32_t r = Key(a, b);
+  return r != 0 ? r : SortIdDiff(a._chara_id, b._chara_id);
+}
+
+template <SortFunc Asc>
+int32_t Negated(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
+  return -Asc(obj_1, obj_2);
+}
+
+template <auto Get>
+int32_t IntKey(Card& a, Card& b) {
+  return CompareValue<int64_t>(Get(a), Get(b));
+}
+
+const std::string& Reading(const Card& card) {
+  if (!card._charaDataM) throw NullObjectError("card without heroine master row");
+  return card._charaDataM->_ruby;
+}
+
+int32_t NameKey(Card& a, Card& b) {
+  return CompareReading(&Reading(a), &Reading(b));
+}
+int32_t GetTimeKey(Card& a, Card& b) {
+  return CompareTime(a._get_time, b._get_time);
+}
+
+DateTime LatestCostumeTime(const Card& card) {
+  DateTime latest = *DateTime::FromParts(2000, 1, 1);
+  for (const auto& [key, costume] : card._appearance_data)
+    if (costume && costume->_get_time > latest) latest = costume->_get_time;
+  return latest;
+}
+int32_t CostumeTimeKey(Card& a, Card& b) {
+  return CompareTime(LatestCostumeTime(a), LatestCostumeTime(b));
+}
+
+int32_t BaseFavor(const Card& card) {
+  const auto it = card._appearance_data.find("0000");
+  if (it == card._appearance_data.end() || !it->second)
+    throw MissingValueError("card without base costume \"0000\"");
+  return it->second->_favor;
+}
+int32_t CostumeNumKey(Card& a, Card& b) {
+  const int32_t by_count = CompareValue(a._appearance_data.size(), b._appearance_data.size());
+  if (by_count != 0) return by_count;
+  // The higher base-costume favour goes first.
+  return -CompareValue(BaseFavor(a), BaseFavor(b));
+}
+
+int32_t CostumeNumAsc(const SortFilterObject& o1, const SortFilterObject& o2) {
+  return Plain<CostumeNumKey>(o1, o2);
+}
+
+int32_t AffiliationAsc(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
+  Card& a = As<Card>(obj_1);
+  Card& b = As<Card>(obj_2);
+  const int32_t r = -CompareValue(SortChk_CharaAffiliationSub(a), SortChk_CharaAffiliationSub(b));
+  return r != 0 ? r : SortIdDiff(b._chara_id, a._chara_id);
+}
+
+int32_t ConditionAsc(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
+  const int32_t r = SortChk_CharaConditionSub(obj_1, obj_2);
+  if (r != 0) return r < 0 ? 1 : -1;
+  return SortIdDiff(As<Card>(obj_1)._chara_id, As<Card>(obj_2)._chara_id);
+}
+
+template <int32_t Kind>
+int32_t HaveSkillAsc(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
+  const int32_t r = SortChk_CharaHaveSkillAscSub(obj_1, obj_2, Kind);
+  return r != 0 ? r : SortIdDiff(As<Card>(obj_1)._chara_id, As<Card>(obj_2)._chara_id);
+}
+template <int32_t Kind>
+int32_t HaveSkillDesc(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
+  const int32_t r = SortChk_CharaHaveSkillDeskSub(obj_1, obj_2, Kind);
+  return r != 0 ? r : SortIdDiff(As<Card>(obj_2)._chara_id, As<Card>(obj_1)._chara_id);
+}
+
+int32_t MasterNameAsc(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
+  auto& a = As<GameLib::CharaMasterData>(obj_1);
+  auto& b = As<GameLib::CharaMasterData>(obj_2);
+  const int32_t r = CompareReading(a._ruby ? &*a._ruby : nullptr, b._ruby ? &*b._ruby : nullptr);
+  return r != 0 ? r : SortIdDiff(a._chara_id, b._chara_id);
+}
+
+float BestSkill(Card& card, int32_t kind) {
+  if (!card.IsSetHighSkillVal()) card.SetupHighSkillVal();
+  const auto it = card._highSkillValDic->find(kind);
+  return it == card._highSkillValDic->end() ? 0.0f : it->second;
+}
+
+int64_t TimeNumber(const std::optional<std::string>& text) {
+  return text ? TimeManager::String2Long(*text) : 0;
+}
+
+#define PITCH_PLAIN(type, key)                                            \
+  SortFuncEntry{SortProcessType::type##Asc, &Plain<key>}, SortFuncEntry { \
+    SortProcessType::type##Desc, &Negated<&Plain<key>>                    \
+  }
+#define PITCH_PAIR(type, asc)                                      \
+  SortFuncEntry{SortProcessType::type##Asc, &asc}, SortFuncEntry { \
+    SortProcessType::type##Desc, &Negated<&asc>                    \
+  }
+#define PITCH_SKILL(type, kind)                                                   \
+  SortFuncEntry{SortProcessType::type##Asc, &HaveSkillAsc<kind>}, SortFuncEntry { \
+    SortProcessType::type##Desc, &HaveSkillDesc<kind>                             \
+  }
+
+int32_t ExpOf(const Card& c) {
+  return c._exp;
+}
+int32_t RarityOf(const Card& c) {
+  return c._rarity;
+}
+int32_t FavoriteOf(const Card& c) {
+  return c._favorite;
+}
+int32_t ShootOf(const Card& c) {
+  return c._shoot();
+}
+int32_t DribbleOf(const Card& c) {
+  return c._dribble();
+}
+int32_t PassOf(const Card& c) {
+  return c._pass();
+}
+int32_t TechnicOf(const Card& c) {
+  return c._technic();
+}
+int32_t StaminaOf(const Card& c) {
+  return c._stamina();
+}
+int32_t CompanyOf(const Card& c) {
+  return c._company();
+}
+int32_t StadiumOf(const Card& c) {
+  return c._stadium();
+}
+int32_t ClubhouseOf(const Card& c) {
+  return c._clubhouse();
+}
+int64_t GamesOf(const Card& c) {
+  return int64_t{c._league_game} + c._exhibition_game;
+}
+int64_t GoalsOf(const Card& c) {
+  return int64_t{c._league_get_point} + c._exhibition_get_point;
+}
+
+const std::array kCharaComparators{
+    PITCH_PLAIN(CharaGetTime, GetTimeKey),
+    PITCH_PLAIN(CostumeGetTime, CostumeTimeKey),
+    PITCH_PLAIN(CharaName, NameKey),
+    PITCH_PLAIN(CharaFavorite, IntKey<FavoriteOf>),
+    PITCH_PAIR(CostumeNum, CostumeNumAsc),
+    PITCH_PAIR(CharaAffiliation, AffiliationAsc),
+    PITCH_PLAIN(CharaLevel, IntKey<ExpOf>),
+    PITCH_PLAIN(CharaRarity, IntKey<RarityOf>),
+    PITCH_PAIR(CharaCondition, ConditionAsc),
+    PITCH_PLAIN(CharaShoot, IntKey<ShootOf>),
+    PITCH_PLAIN(CharaDribble, IntKey<DribbleOf>),
+    PITCH_PLAIN(CharaPass, IntKey<PassOf>),
+    PITCH_PLAIN(CharaDefense, IntKey<TechnicOf>),
+    PITCH_PLAIN(CharaStamina, IntKey<StaminaOf>),
+    PITCH_PLAIN(CharaGameNum, IntKey<GamesOf>),
+    PITCH_PLAIN(CharaGoalNum, IntKey<GoalsOf>),
+    PITCH_PLAIN(CharaCompany, IntKey<CompanyOf>),
+    PITCH_PLAIN(CharaStadium, IntKey<StadiumOf>),
+    PITCH_PLAIN(CharaClubhouse, IntKey<ClubhouseOf>),
+    PITCH_SKILL(CharaHaveSkill_Shoot, 2),
+    PITCH_SKILL(CharaHaveSkill_DShoot, 3),
+    PITCH_SKILL(CharaHaveSkill_Pass, 0),
+    PITCH_SKILL(CharaHaveSkill_Tackle, 5),
+    PITCH_SKILL(CharaHaveSkill_Dribble, 6),
+    PITCH_SKILL(CharaHaveSkill_PassCut, 1),
+    PITCH_SKILL(CharaHaveSkill_Sliding, 4),
+    PITCH_SKILL(CharaHaveSkill_Catch, 7),
+    PITCH_SKILL(CharaHaveSkill_Punching, 8),
+    PITCH_SKILL(CharaHaveSkill_PassAndGo, 9),
+    SortFuncEntry{SortProcessType::CharaMasterDataNameAsc, &MasterNameAsc},
+};
+static_assert(kCharaComparators.size() == 59);
+
+#undef PITCH_PLAIN
+#undef PITCH_PAIR
+#undef PITCH_SKILL
+
+}  // namespace
+
+std::span<const SortFuncEntry> CharaComparators() {
+  return kCharaComparators;
+}
+
+int32_t SortChk_CharaAffiliationSub(const Card& card) {
+  const auto mgr = GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance() : nullptr;
+  if (mgr && mgr->IsInDeck(card._man_id)) {
+    const std::vector<int32_t> decks = mgr->GetSettingDeckIdList(card._man_id);
+    if (std::find(decks.begin(), decks.end(), StdChara::_priority_deck_id) != decks.end()) return 0;
+    if (!decks.empty()) return *std::min_element(decks.begin(), decks.end()) + 100;
+  }
+  const std::optional<int32_t> facility =
+      SortFilter::SortFilterHooks::Get().charaManageType(card._man_id);
+  if (!facility) throw NullObjectError("club data not loaded");
+  return *facility == -1 ? 999 : *facility + 200;
+}
+
+int32_t SortChk_CharaConditionSub(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
+  Card* a = obj_1.TryGet<Card>();
+  Card* b = obj_2.TryGet<Card>();
+  if (!a || !b || a->CharaType() != StdChara::CHARA_TYPE::PLAYER ||
+      b->CharaType() != StdChara::CHARA_TYPE::PLAYER)
+    return 0;
+  const int32_t by_injury =
+      CompareValue(TimeNumber(a->GetInjuryTime()), TimeNumber(b->GetInjuryTime()));
+  if (by_injury != 0) return -by_injury;
+  const int32_t by_condition = CompareValue(a->GetCondition(), b->GetCondition());
+  if (by_condition != 0) return by_condition;
+  return -CompareValue(TimeNumber(a->GetConditionTime()), TimeNumber(b->GetConditionTime()));
+}
+
+int32_t SortChk_CharaHaveSkillAscSub(const SortFilterObject& obj_1, const SortFilterObject& obj_2,
+                                     int32_t skillType) {
+  const float a = BestSkill(As<Card>(obj_1), skillType);
+  const float b = BestSkill(As<Card>(obj_2), skillType);
+  if (a == 0.0f) return b != 0.0f ? 1 : 0;
+  if (b == 0.0f) return -1;
+  return CompareValue(a, b);
+}
+
+int32_t SortChk_CharaHaveSkillDeskSub(const SortFilterObject& obj_1, const SortFilterObject& obj_2,
+                                      int32_t skillType) {
+  return -CompareValue(BestSkill(As<Card>(obj_1), skillType),
+                       BestSkill(As<Card>(obj_2), skillType));
+}
+
+}  // namespace SortProcessUtility

@@ -1,0 +1,48 @@
+// The lookup of comparisons by sort process type and the shared key comparisons.
+
+#include "sortfilter/sort/SortProcessUtility.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
+namespace SortProcessUtility {
+namespace {
+
+const std::unordered_map<int32_t, SortFunc>& Table() {
+  static const std::unordered_map<int32_t, SortFunc> table = [] {
+    std::unordered_map<int32_t, SortFunc> built;
+    for (const SortFuncEntry& entry : CharaComparators())
+      built.emplace(static_cast<int32_t>(entry.type), entry.func);
+    return built;
+  }();
+  return table;
+}
+
+}  // namespace
+
+SortFunc GetSortFuncByProcessType(int32_t processType) {
+  const auto& table = Table();
+  const auto it = table.find(processType);
+  return it == table.end() ? nullptr : it->second;
+}
+
+int32_t CompareReading(const std::string* a, const std::string* b) {
+  if (!a || !b) return CompareValue(a != nullptr, b != nullptr);
+  // UTF-8 byte order is code-point order.
+  const int c = a->compare(*b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int32_t CompareTime(DateTime a, DateTime b) {
+  return CompareValue(a, b);
+}
+
+int32_t Difference(int64_t a, int64_t b) {
+  const int64_t d = a - b;
+  return static_cast<int32_t>(std::clamp<int64_t>(d, std::numeric_limits<int32_t>::min() + 1,
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace SortProcessUtility

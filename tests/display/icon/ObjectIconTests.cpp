@@ -1,0 +1,201 @@
+// The object icon: reward types, sizes, frames with the heroine face plates, position marks
+// and the marks' reset, on an icon built with the named parts of its template.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/icon/ObjectIcon.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using namespace ObjectIconKinds;
+
+TEST(ObjectIconKinds, RewardTypesSizesFramesAndPictures) {
+  const std::pair<int32_t, TYPE> types[] = {
+      {1, TYPE::CHARA_ICON}, {2, TYPE::ITEM},          {3, TYPE::G},     {4, TYPE::ITEM},
+      {5, TYPE::VC},         {6, TYPE::NONE},          {7, TYPE::ITEM},  {8, TYPE::NONE},
+      {9, TYPE::NONE},       {10, TYPE::RENTAL_POINT}, {11, TYPE::NONE}, {99, TYPE::NONE}};
+  for (auto [obj, type] : types) EXPECT_EQ(ConvertObjectType(obj), type) << obj;
+  EXPECT_FLOAT_EQ(*SizeRate(SIZE::SIZE_76), 0.63f);
+  EXPECT_FLOAT_EQ(*SizeRate(SIZE::SIZE_48), 0.4f);
+  EXPECT_FALSE(SizeRate(SIZE::NONE));
+  EXPECT_EQ(FrameIndex(SIZE::SIZE_76, FRAME::NOT_TOUCH), 2);
+  EXPECT_EQ(FrameIndex(SIZE::SIZE_120, FRAME::TOUCH), 7);
+  EXPECT_FALSE(FrameIndex(SIZE::SIZE_48, FRAME::TOUCH));
+  EXPECT_FALSE(FrameIndex(SIZE::SIZE_96, FRAME::NONE));
+  struct Case {
+    TYPE type;
+    int32_t id;
+    IconPicture::Kind kind;
+    int32_t picture;
+  };
+  using K = IconPicture::Kind;
+  const Case pictures[] = {{TYPE::G, -1, K::Item, 4},
+                           {TYPE::VC, -1, K::Item, 1},
+                           {TYPE::RENTAL_POINT, -1, K::Item, 13},
+                           {TYPE::CHARA_ICON, -1, K::None, -1},
+                           {TYPE::CHARA, 3001, K::Chara, 3001},
+                           {TYPE::SKILL, 7, K::Item, 7},
+                           {TYPE::NONE, 5, K::None, -1}};
+  for (const Case& c : pictures) {
+    const IconPicture p = PictureOf(c.type, c.id);
+    EXPECT_EQ(p.kind, c.kind) << static_cast<int>(c.type) << " " << c.id;
+    if (c.kind != K::None) {
+      EXPECT_EQ(p.id, c.picture);
+    }
+  }
+  const Appearance bare = SplitAppearanceId(3001);
+  EXPECT_EQ(bare.chara_id, 3001);
+  EXPECT_EQ(bare.pose + bare.costume, 0);
+  const Appearance full = SplitAppearanceId(30010203);
+  EXPECT_EQ(full.chara_id, 3001);
+  EXPECT_EQ(full.pose, 2);
+  EXPECT_EQ(full.costume, 3);
+}
+
+class ObjectIconTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = engine::CreateObject("icon_root");
+    Child(root, "icon")->AddComponent<engine::SpriteRenderer>();
+    Child(root, "rarity")->AddComponent<engine::SpriteRenderer>();
+    for (const char* part : {"injury", "back", "expedition", "position_extra"}) Child(root, part);
+    engine::SceneObject* frames = Child(root, "frame");
+    engine::SceneObject* chara_frames = Child(root, "frame_chara");
+    for (int slot = 0; slot < 9; ++slot) {
+      Child(frames, std::to_string(slot));
+      engine::SceneObject* frame = Child(chara_frames, std::to_string(slot));
+      const std::string s = slot < 3 ? "76" : slot < 6 ? "96" : "120";
+      Child(frame, "face" + s + "_back");
+      Child(frame, "face" + s + "_back2");
+    }
+    engine::SceneObject* condition = Child(root, "condition");
+    for (int band = 0; band < 6; ++band) Child(condition, std::to_string(band));
+    engine::SceneObject* positions = Child(root, "position");
+    for (int mark = 0; mark < 4; ++mark) {
+      engine::SceneObject* m = Child(positions, std::to_string(mark));
+      if (mark < 3)
+        for (int n = 1; n <= 10; ++n) Child(m, std::to_string(n));
+      else
+        Child(m, "11");
+    }
+    icon = root->AddComponent<ObjectIcon>();
+  }
+
+  static engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name) {
+    engine::SceneObject* obj = engine::CreateObject(name);
+    obj->SetParent(parent, false);
+    return obj;
+  }
+  bool Shown(const std::string& path) { return root->Find(path)->activeSelf(); }
+  int ShownFrames() {
+    int shown = 0;
+    for (const char* folder : {"frame/", "frame_chara/"})
+      for (int slot = 0; slot < 9; ++slot) shown += Shown(folder + std::to_string(slot));
+    return shown;
+  }
+
+  testsupport::Harness harness;
+  engine::SceneObject* root = nullptr;
+  ObjectIcon* icon = nullptr;
+};
+
+TEST_F(ObjectIconTest, GoldAt76ShowsItsScaleAndFrameSlot) {
+  icon->SetIcon(TYPE::G, SIZE::SIZE_76, -1, 0, 0, FRAME::NOT_TOUCH);
+  EXPECT_FLOAT_EQ(root->Find("icon")->localScale().x, 0.63f);
+  EXPECT_TRUE(Shown("frame/2"));
+  EXPECT_EQ(ShownFrames(), 1);
+  icon->SetIcon(TYPE::G, SIZE::SIZE_48, -1, 0, 0, FRAME::TOUCH);
+  EXPECT_EQ(ShownFrames(), 0);
+}
+
+TEST_F(ObjectIconTest, HeroineFramesShowTheFacePlateOfTheirLook) {
+  icon->SetIcon(TYPE::CHARA_ICON, SIZE::SIZE_96, 3001, 0, 0, FRAME::NOT_TOUCH);
+  EXPECT_TRUE(Shown("frame_chara/5"));
+  EXPECT_TRUE(Shown("frame_chara/5/face96_back"));
+  EXPECT_FALSE(Shown("frame_chara/5/face96_back2"));
+  icon->SetIconObject(1, 30010001, SIZE::SIZE_96, FRAME::NOT_TOUCH);
+  EXPECT_EQ(icon->id(), 3001);
+  EXPECT_FALSE(Shown("frame_chara/5/face96_back"));
+  EXPECT_TRUE(Shown("frame_chara/5/face96_back2"));
+  EXPECT_EQ(ShownFrames(), 1);
+}
+
+TEST_F(ObjectIconTest, PositionMarksAndNumbers) {
+  struct Case {
+    POSITION position;
+    int32_t number;
+    const char* mark;          // shown mark, or null
+    const char* number_shown;  // shown number child, or null
+  };
+  const Case cases[] = {{POSITION::FW, 0, "position/0", "position/0/1"},
+                        {POSITION::DF, 9, "position/2", "position/2/10"},
+                        {POSITION::GK, 10, "position/3", "position/3/11"},
+                        {POSITION::GK, 0, "position/3", nullptr},
+                        {POSITION::BENCH, 3, nullptr, nullptr}};
+  for (const Case& c : cases) {
+    icon->SetPosition(c.position, c.number);
+    int marks = 0;
+    for (int i = 0; i < 4; ++i) marks += Shown("position/" + std::to_string(i));
+    EXPECT_EQ(marks, c.mark ? 1 : 0) << static_cast<int>(c.position);
+    if (c.mark) {
+      EXPECT_TRUE(Shown(c.mark));
+    }
+    if (c.number_shown) {
+      EXPECT_TRUE(Shown(c.number_shown));
+    }
+    if (c.position == POSITION::GK && !c.number_shown) {
+      EXPECT_FALSE(Shown("position/3/11"));
+    }
+    EXPECT_FALSE(Shown("position_extra"));
+  }
+}
+
+TEST_F(ObjectIconTest, SetIconResetsTheMarks) {
+  icon->SetInjury(true);
+  icon->SetCondition(3);
+  icon->SetExpeditionActive(true);
+  icon->SetRarity(5);
+  EXPECT_TRUE(Shown("condition/3"));
+  EXPECT_TRUE(Shown("rarity"));
+  icon->SetIcon(TYPE::ITEM, SIZE::SIZE_120, 12, 0, 0, FRAME::TOUCH);
+  for (const char* part : {"injury", "condition/3", "expedition", "rarity"})
+    EXPECT_FALSE(Shown(part)) << part;
+  EXPECT_TRUE(Shown("frame/7"));
+}
+
+}  // namespace
+
+namespace {
+
+int OrderOf(engine::SceneObject* root, const std::string& path) {
+  return root->Find(path)->GetComponent<engine::SpriteRenderer>()->sortingOrder();
+}
+
+TEST_F(ObjectIconTest, LayersWaitForAnInactiveIconAndRefuseUnknownSortingLayers) {
+  for (const char* part : {"back", "injury", "frame/7", "frame_chara/7/face120_back"})
+    root->Find(part)->AddComponent<engine::SpriteRenderer>();
+  icon->SetIcon(TYPE::ITEM, SIZE::SIZE_120, 12, 0, 0, FRAME::TOUCH);
+  const int before = OrderOf(root, "icon");
+  icon->SetLayer("Default", "top", 10);
+  EXPECT_EQ(OrderOf(root, "icon"), before);
+  root->SetActive(false);
+  icon->SetLayer("Default", "front", 10);
+  EXPECT_EQ(OrderOf(root, "icon"), before);
+  root->SetActive(true);
+  EXPECT_EQ(OrderOf(root, "back"), 10);
+  EXPECT_EQ(OrderOf(root, "icon"), 20);
+  EXPECT_EQ(OrderOf(root, "frame/7"), 19);
+  EXPECT_EQ(OrderOf(root, "injury"), 40);
+  EXPECT_EQ(OrderOf(root, "rarity"), 40);
+  EXPECT_EQ(OrderOf(root, "frame_chara/7/face120_back"), 19);
+  EXPECT_EQ(root->Find("icon")->GetComponent<engine::SpriteRenderer>()->sortingLayerName(),
+            "front");
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Filtering by group bits and name text, and the chained sort that always ends and keeps
+// every object.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "sortfilter/process/SortFilterProcess.h"
+#include "sortfilter/process/StableMergeSort.h"
+#include "tests/sortfilter/SortFilterTestCards.h"
+
+namespace {
+
+using namespace sortfiltertest;
+using SortFilter::SortFilterProcess;
+using SortFilter::SortFilterTargetOne;
+
+std::vector<SortFilterTargetOne> Targets(const std::vector<Card>& cards,
+                                         const std::vector<std::map<int32_t, int32_t>>& bits,
+                                         const std::vector<std::string>& names = {}) {
+  std::vector<SortFilterTargetOne> targets;
+  for (size_t i = 0; i < cards.size(); ++i)
+    targets.push_back({cards[i], bits.empty() ? std::map<int32_t, int32_t>() : bits[i],
+                       names.empty() ? std::string() : names[i]});
+  return targets;
+}
+
+TEST(SortFilterProcess, EmptyChainKeepsTargetOrderAndEveryObject) {
+  SortFilterProcess process;
+  EXPECT_TRUE(process.Execution({}).empty());
+  const std::vector<Card> cards = {MakeCard(3003), MakeCard(3001), MakeCard(3002)};
+  EXPECT_EQ(CharaIds(process.Execution(Targets(cards, {}))),
+            (std::vector<int32_t>{3003, 3001, 3002}));
+  EXPECT_EQ(process.GetMainSortType(), 5);
+}
+
+TEST(SortFilterProcess, ConditionsOrWithinAGroupAndAndAcrossGroups) {
+  // Group 102 (rarity): card bits; group 105 (dormitory).
+  const std::vector<Card> cards = {MakeCard(3001), MakeCard(3002), MakeCard(3003), MakeCard(3004)};
+  const auto targets = Targets(cards, {{{102, 1 << 2}, {105, 1}},
+                                       {{102, 1 << 4}, {105, 2}},
+                                       {{102, 1 << 1}, {105, 1}},
+                                       {{102, 0}, {105, 1}}});
+  SortFilterProcess process;
+  process.AddFilter(102, 3);  // rarity 3: bit 2
+  process.AddFilter(102, 5);  // rarity 5: bit 4
+  EXPECT_EQ(CharaIds(process.Execution(targets)), (std::vector<int32_t>{3001, 3002}));
+  process.AddFilter(105, 1);
+  EXPECT_EQ(CharaIds(process.Execution(targets)), (std::vector<int32_t>{3001}));
+  // Cleared groups let everything pass; a group no target carries has no effect.
+  process.ClearFilterList();
+  process.AddFilter(9999, 1);
+  EXPECT_EQ(process.Execution(targets).size(), 4u);
+}
+
+TEST(SortFilterProcess, IndexZeroMapsToBit31) {
+  SortFilterProcess process;
+  process.AddFilter(7, 0);
+  EXPECT_EQ(static_cast<uint32_t>(process.FilterGroups().at(7)._filterBit), 1u << 31);
+}
+
+TEST(SortFilterProcess, NameTextIsFoldedSubstring) {
+  const std::vector<Card> cards = {MakeCard(3001), MakeCard(3002), MakeCard(3003)};
+  const auto targets = Targets(cards, {}, {"ABCDE", "", "xyzÉ"});
+  SortFilterProcess process;
+  process.SetNameFilterStr("bcd");
+  EXPECT_EQ(CharaIds(process.Execution(targets)), (std::vector<int32_t>{3001}));
+  process.SetNameFilterStr("Zé");
+  EXPECT_EQ(CharaIds(process.Execution(targets)), (std::vector<int32_t>{3003}));
+  EXPECT_EQ(SortFilter::FoldUpper("ａｂc"), "ＡＢC");
+}
+
+int32_t ByExp(const SortFilterObject& a, const SortFilterObject& b) {
+  return SortProcessUtility::CompareValue(a.TryGet<StdChara::CharaDataEx>()->_exp,
+                                          b.TryGet<StdChara::CharaDataEx>()->_exp);
+}
+int32_t ByRarity(const SortFilterObject& a, const SortFilterObject& b) {
+  return SortProcessUtility::CompareValue(a.TryGet<StdChara::CharaDataEx>()->_rarity,
+                                          b.TryGet<StdChara::CharaDataEx>()->_rarity);
+}
+int32_t Throwing(const SortFilterObject&, const SortFilterObject&) {
+  throw SortProcessUtility::MissingValueError("broken");
+}
+
+TEST(SortFilterProcess, SecondStepDecidesWhereTheFirstTies) {
+  std::vector<Card> cards = {MakeCard(3001), MakeCard(3002), MakeCard(3003)};
+  cards[0]->_exp = 5, cards[0]->_rarity = 3;
+  cards[1]->_exp = 5, cards[1]->_rarity = 1;
+  cards[2]->_exp = 1, cards[2]->_rarity = 9;
+  SortFilterProcess process;
+  process.AddSort({101, &ByExp});
+  process.AddSort({103, &ByRarity});
+  EXPECT_EQ(CharaIds(process.Execution(Targets(cards, {}))),
+            (std::vector<int32_t>{3003, 3002, 3001}));
+  EXPECT_EQ(process.GetMainSortType(), 101);
+}
+
+TEST(SortFilterProcess, FailingOrMissingComparisonStillEndsWithEveryObject) {
+  std::vector<Card> cards;
+  for (int i = 0; i < 200; ++i) cards.push_back(MakeCard(3001 + i));
+  for (SortProcessUtility::SortFunc broken :
+       {&Throwing, static_cast<SortProcessUtility::SortFunc>(nullptr)}) {
+    SortFilterProcess process;
+    process.AddSort({4242, broken});
+    const auto result = process.Execution(Targets(cards, {}));
+    ASSERT_EQ(result.size(), cards.size());
+    auto ids = CharaIds(result);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  }
+}
+
+TEST(StableMergeSort, InconsistentComparisonKeepsEveryElementAndTiesStayInOrder) {
+  std::mt19937 random(7);
+  std::vector<int> values(1000);
+  for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(i);
+  auto shuffled = values;
+  std::shuffle(shuffled.begin(), shuffled.end(), random);
+  auto noisy = shuffled;
+  SortFilter::StableMergeSort(noisy, [&](int, int) { return static_cast<int>(random() % 3) - 1; });
+  std::sort(noisy.begin(), noisy.end());
+  EXPECT_EQ(noisy, values);
+  // Stable: equal keys (value / 10) keep their input order.
+  auto keyed = shuffled;
+  SortFilter::StableMergeSort(keyed, [](int a, int b) { return a / 10 - b / 10; });
+  for (size_t i = 1; i < keyed.size(); ++i) {
+    ASSERT_LE(keyed[i - 1] / 10, keyed[i] / 10);
+    if (keyed[i - 1] / 10 == keyed[i] / 10) {
+      const auto pos = [&](int v) { return std::find(shuffled.begin(), shuffled.end(), v); };
+      EXPECT_LT(pos(keyed[i - 1]), pos(keyed[i]));
+    }
+  }
+}
+
+}  // namespace
