@@ -27,6 +27,7 @@
 #include "core/stores/SpecialUserData.h"
 #include "core/system/CodeData.h"
 #include "data/deck/Deck2.h"
+#include "data/deck/FormationMasterData.h"
 #include "data/skill/SkillDataSubPassive.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
@@ -167,6 +168,11 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   static std::shared_ptr<const ProperPositionType> GetGrowTypeData(int32_t type_revision_id);
   static std::shared_ptr<const CharaAppearanceDataM> GetAppearanceData(int32_t chara_id,
                                                                        std::string_view appearance);
+  // The heroine's costume rows by appearance key; null when she has none.
+  static std::shared_ptr<const std::map<std::string, std::shared_ptr<const CharaAppearanceDataM>>>
+  GetAppearanceDataArray(int32_t chara_id);
+  // Every skill by id (the shared records).
+  static std::map<int32_t, std::shared_ptr<SkillData>> GetSkillDataArray();
   // The costume row of that pose and costume.
   static std::shared_ptr<const CharaAppearanceDataM> GetCharaAppearanceDataM(int32_t chara_id,
                                                                              int32_t pose,
@@ -186,6 +192,8 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   // data/deck); the master load's unlock step.
   static std::shared_ptr<const CharaMasterData> GetCharaMasterData(int32_t chara_id);
   static std::shared_ptr<const FormationMasterData> GetFormationMasterData();
+  // Every formation's slot nodes by formation id (empty before the load).
+  static std::map<int32_t, FormationMasterData::Node> GetFormationDataAry();
   static std::shared_ptr<const Deck2::FormationReleaseData> GetFormationReleaseData(
       int32_t formation_id);
   static ReadStatus SetFormationReleaseData(const Dict* rows);

@@ -16,6 +16,10 @@ std::shared_ptr<const FormationMasterData> GameMgr::GetFormationMasterData() {
   return FormationMasterData::Get();
 }
 
+std::map<int32_t, FormationMasterData::Node> GameMgr::GetFormationDataAry() {
+  return FormationMasterData::Get()->GetFormationDataNode();
+}
+
 std::shared_ptr<const Deck2::FormationReleaseData> GameMgr::GetFormationReleaseData(
     int32_t formation_id) {
   return Deck2::FormationReleaseData::GetFormationReleaseData(formation_id);

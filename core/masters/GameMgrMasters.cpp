@@ -39,6 +39,15 @@ std::shared_ptr<const CharaAppearanceDataM> GameMgr::GetCharaAppearanceDataM(int
   return CharaMasters::GetAppearanceData(chara_id, StdChara::CharaFormat(pose, costume));
 }
 
+std::shared_ptr<const CharaMasters::AppearanceRows> GameMgr::GetAppearanceDataArray(
+    int32_t chara_id) {
+  return CharaMasters::GetAppearanceDataArray(chara_id);
+}
+
+std::map<int32_t, std::shared_ptr<SkillData>> GameMgr::GetSkillDataArray() {
+  return SkillTable::GetSkillDataArray();
+}
+
 std::shared_ptr<const StdChara::GrowData> GameMgr::GetCharaGrowData(int32_t lv) {
   return CharaMasters::GetCharaGrowData(lv);
 }

@@ -70,6 +70,17 @@ std::shared_ptr<const CharaAppearanceDataM> CharaMasters::GetAppearanceData(
   return Find<AppearanceTable>(kAppearanceTable, AppearanceKey(chara_id, appearance));
 }
 
+std::shared_ptr<const CharaMasters::AppearanceRows> CharaMasters::GetAppearanceDataArray(
+    int32_t chara_id) {
+  const auto table = MasterTables::Instance().Built<AppearanceTable>(kAppearanceTable);
+  if (!table) return nullptr;
+  auto rows = std::make_shared<AppearanceRows>();
+  for (const auto& [key, costume] : *table)
+    if (costume->_chara_id == chara_id) rows->emplace(costume->Appearance(), costume);
+  if (rows->empty()) return nullptr;
+  return rows;
+}
+
 std::shared_ptr<const StdChara::GrowData> CharaMasters::GetCharaGrowData(int32_t lv) {
   return Find<GrowTable>(kGrowTable, lv);
 }

@@ -32,6 +32,9 @@ class CharaMasters {
   static std::shared_ptr<const CharaDataM> GetCharaDataM(int32_t chara_id);
   static std::shared_ptr<const CharaAppearanceDataM> GetAppearanceData(int32_t chara_id,
                                                                        std::string_view appearance);
+  // The heroine's costume rows by appearance key; null when she has none.
+  using AppearanceRows = std::map<std::string, std::shared_ptr<const CharaAppearanceDataM>>;
+  static std::shared_ptr<const AppearanceRows> GetAppearanceDataArray(int32_t chara_id);
   static std::shared_ptr<const StdChara::GrowData> GetCharaGrowData(int32_t lv);
   // The whole level table (empty before the load).
   static std::shared_ptr<const GrowTable> GetCharaGrowData();

@@ -19,6 +19,11 @@ std::shared_ptr<SkillData> SkillTable::GetSkillData(int32_t skill_id) {
   return it == table->_skills.end() ? nullptr : it->second;
 }
 
+std::map<int32_t, std::shared_ptr<SkillData>> SkillTable::GetSkillDataArray() {
+  const auto table = Published();
+  return table ? table->_skills : std::map<int32_t, std::shared_ptr<SkillData>>{};
+}
+
 std::shared_ptr<const SkillDataSubPassive::NodeList> SkillTable::GetSubPassiveNodeData(
     int32_t skill_id) {
   const Table table = Published();

@@ -20,6 +20,8 @@ class SkillTable {
 
   // Of the published table; null when it has none.
   static std::shared_ptr<SkillData> GetSkillData(int32_t skill_id);
+  // Every skill by id (the shared records; empty before the load).
+  static std::map<int32_t, std::shared_ptr<SkillData>> GetSkillDataArray();
   static std::shared_ptr<const SkillDataSubPassive::NodeList> GetSubPassiveNodeData(
       int32_t skill_id);
 
