@@ -3,13 +3,14 @@
 #include <string>
 
 #include "app/BootReset.h"
+#include "app/DownLoadScene.h"
+#include "app/HomeScene.h"
+#include "app/PlaceholderScreen.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "net/device/DevicePlugin.h"
 #include "ui/scene/FadeManager.h"
@@ -17,14 +18,6 @@
 namespace app {
 
 namespace {
-
-engine::SceneObject* ShowPlaceholder(engine::SceneObject* parent) {
-  engine::SceneObject* screen = engine::Instantiate(kPlaceholderTemplate, parent);
-  if (!screen)
-    engine::LogError(std::string("boot: cannot show the placeholder screen '") +
-                     kPlaceholderTemplate + "'");
-  return screen;
-}
 
 bool AllShippedSoundsInstalled(const std::vector<std::string>& names, const std::string& ext) {
   for (const std::string& name : names)
@@ -50,7 +43,7 @@ void CopyShippedSound(const std::string& name, const std::string& ext) {
 
 }  // namespace
 
-// Neither the boot nor the title scene waits for an install or a login.
+// The boot scene waits for no install and no login.
 CommonManagerPage::CommonManagerPage() {
   _install_start = false;
   _check_login = false;
@@ -99,26 +92,14 @@ engine::Routine CommonManagerPage::SetupEmbeddedSounds() {
   _initEnd = true;
 }
 
-TitlePlaceholderManager::TitlePlaceholderManager() {
-  _install_start = false;
-  _check_login = false;
-}
-
-void TitlePlaceholderManager::AwakeAfter() {
-  engine::SceneObject* screen = ShowPlaceholder(gameObject());
-  engine::SceneObject* label = screen ? screen->Find("Loading") : nullptr;
-  if (auto* text = label ? label->GetComponent<engine::TextLabel>() : nullptr)
-    text->SetText("title タイトル");
-}
-
 void RegisterBootScene(const AppConfig& config) {
   engine::RegisterScene(kBootScene, [config] {
     engine::SceneObject* root = engine::CreateObject("CommonManager");
     root->AddComponent<CommonManagerPage>()->SetConfig(config);
   });
-  engine::RegisterScene(kTitleScene, [] {
-    engine::CreateObject("CommonManager")->AddComponent<TitlePlaceholderManager>();
-  });
+  RegisterTitleScene(config);
+  RegisterDownLoadScene();
+  RegisterHomeScene();
 }
 
 }  // namespace app

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/AppConfig.h"
+#include "app/TitleScene.h"
 #include "core/scene/CommonManager.h"
 #include "engine/time/Routine.h"
 
 namespace app {
 
 inline constexpr const char* kBootScene = "_common";
-inline constexpr const char* kTitleScene = "title";
-inline constexpr const char* kPlaceholderTemplate = "Boot/Placeholder";
 
 // The boot scene's manager: resets the system (BootReset), reads the device information on the
 // first boot of the process, puts the sounds shipped with the application into the install
@@ -39,14 +38,8 @@ class CommonManagerPage : public CommonManager {
   bool _isEndGetDeviceInfo = true;
 };
 
-// The title scene's manager until the title screen exists: the placeholder screen, labelled.
-class TitlePlaceholderManager : public CommonManager {
- public:
-  TitlePlaceholderManager();
-  void AwakeAfter() override;
-};
-
-// Registers the scenes "_common" and "title" on the current Engine.
+// Registers the start-up scenes on the current Engine: "_common", "title", "downloading" and
+// the home scene.
 void RegisterBootScene(const AppConfig& config);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppConfig.h"
+#include "app/DownLoadScene.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
@@ -33,6 +34,8 @@
 #include "display/DisplayServices.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/DelaySprite.h"
+#include "display/sprite/SpriteManager.h"
+#include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "net/cipher/AES.h"
@@ -48,6 +51,7 @@
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
 #include "ui/control/UISound.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
 #include "ui/text/Message.h"
@@ -131,6 +135,22 @@ HttpRequest2Hooks RequestRunnerHooks() {
   return hooks;
 }
 
+// The install's start-up steps, with the common sounds loaded after the install by the audio
+// manager.
+class InstallAndAudioStartupHooks : public GameLib::InstallStartupHooks {
+ public:
+  void SetupAudioAfterInstall() override {
+    if (AudioManager* audio = AudioManager::InstanceIfAny())
+      audio->setupAfterInstall();
+    else
+      engine::LogError("SetupAudioAfterInstall: the audio manager is not set up");
+  }
+  bool IsAudioLoadingEnd() const override {
+    const AudioManager* audio = AudioManager::InstanceIfAny();
+    return audio == nullptr || audio->IsLoadingEnd();
+  }
+};
+
 void InstallRequestLayer() {
   HttpRequest2::SetHooks(RequestRunnerHooks());
 
@@ -147,7 +167,7 @@ void InstallRequestLayer() {
   };
   HttpSimple::SetIndicatorHooks(std::move(indicator));
   GameLib::TransferAssetBundle::InstallReader();
-  GameLib::StartupAssetHooks::Install(std::make_shared<GameLib::InstallStartupHooks>());
+  GameLib::StartupAssetHooks::Install(std::make_shared<InstallAndAudioStartupHooks>());
 
   GameLib::UserDataManager::SetRequestPoolMarker(&MarkDataRequest);
   GameLib::MenuHooks::Installed().mark_data_request = &MarkDataRequest;
@@ -239,8 +259,12 @@ void InstallSceneKits() {
   RegisterUIHooks();
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
+  // Until the start-up scenes exist: only the download scene starts beside the chain.
+  GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
   UISound::SetPlaySe([](const std::string& name) { AudioManager::PlaySe(name); });
+  ScrollControl::SetSpriteLoader(
+      [](std::string_view sheet, int frame) { return SpriteManager::SetSprite(sheet, frame); });
   CrashReport::SetSceneNameSource([] {
     const FadeManager* fade = FadeManager::InstanceIfAny();
     return fade ? fade->getSceneNext() : std::string();

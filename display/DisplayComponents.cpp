@@ -8,6 +8,12 @@ void RegisterDisplayComponents() {
   PITCH_LINK_COMPONENT(KstUIText);
   PITCH_LINK_COMPONENT(TextUnit);
   PITCH_LINK_COMPONENT(TransUnit2D);
+  PITCH_LINK_COMPONENT(PageElement);
+  PITCH_LINK_COMPONENT(PagingMain);
+  PITCH_LINK_COMPONENT(ButtonPageNext);
+  PITCH_LINK_COMPONENT(ButtonPagePrev);
+  PITCH_LINK_COMPONENT(OwnerRoomBannerPagingIcons);
+  PITCH_LINK_COMPONENT(UtilPagingIcons);
   PITCH_LINK_COMPONENT(UITextTargetMe);
   PITCH_LINK_COMPONENT(Cursor);
   PITCH_LINK_COMPONENT(ShakeCamera);

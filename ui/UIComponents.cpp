@@ -30,6 +30,13 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(TabUnit);
   PITCH_LINK_COMPONENT(TabControl);
   PITCH_LINK_COMPONENT(Slider);
+  PITCH_LINK_COMPONENT(RingScroll);
+  PITCH_LINK_COMPONENT(ScrollControl);
+  PITCH_LINK_COMPONENT(ScrollControlInterface);
+  PITCH_LINK_COMPONENT(ScrollControlButton);
+  PITCH_LINK_COMPONENT(ScrollListCamera);
+  PITCH_LINK_COMPONENT(ScrollListBar);
+  PITCH_LINK_COMPONENT(BaseManager);
   PITCH_LINK_COMPONENT(Flick);
   PITCH_LINK_COMPONENT(FlickObject);
   PITCH_LINK_COMPONENT(Pinch);
@@ -48,6 +55,9 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(ConfirmBase);
   PITCH_LINK_COMPONENT(ConfirmError);
   PITCH_LINK_COMPONENT(ConfirmShop);
+  PITCH_LINK_COMPONENT(ConfirmAboutRarity);
+  PITCH_LINK_COMPONENT(ConfirmAboutRarityUp);
+  PITCH_LINK_COMPONENT(ButtonDialog);
   PITCH_LINK_COMPONENT(ConfirmTreatmentApplicate);
   PITCH_LINK_COMPONENT(ConfirmTrainingMenuFilterButton);
 }

@@ -123,7 +123,9 @@ void InstallMgr::RequestDownloadFile(const std::string& target, const std::strin
   fetch->SetOnDone([results = _write_results, fetch_ptr = fetch.get(), info, url,
                     listed](const engine::HttpResponse& www) {
     engine::LogInfo("●RequestDownloadFile[OnDone]:" + url);
-    if (fetch_ptr->GetAssetBundle()) fetch_ptr->AssetBundleDispose();
+    // Plain files are written as they came: only a bundle the transport already made is
+    // unloaded, the body is never read as one.
+    fetch_ptr->AssetBundleDispose();
     FileCache::GetInstance()->SaveFileReporting(info._fileType, info._fullPath, www.body,
                                                 [results, listed](bool written) {
                                                   const std::lock_guard lock(results->lock);

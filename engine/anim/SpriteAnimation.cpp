@@ -22,6 +22,20 @@ namespace engine {
 namespace {
 constexpr SpriteBlend kBlends[] = {SpriteBlend::Add, SpriteBlend::Mix, SpriteBlend::Mul,
                                    SpriteBlend::Sub};
+
+BlendMode DrawnBlend(SpriteBlend blend) {
+  switch (blend) {
+    case SpriteBlend::Add:
+      return BlendMode::Add;
+    case SpriteBlend::Mul:
+      return BlendMode::Multiply;
+    case SpriteBlend::Sub:
+      return BlendMode::Subtract;
+    case SpriteBlend::Mix:
+      break;
+  }
+  return BlendMode::Blend;
+}
 }  // namespace
 
 void SpriteAnimation::SetData(std::shared_ptr<const SpriteAnimData> data,
@@ -49,7 +63,7 @@ void SpriteAnimation::Startup() {
     SceneObject* parent =
         part.parent >= 0 ? _part_objects[static_cast<size_t>(part.parent)].get() : gameObject();
     SceneObject* obj = CreateObject(part.name, parent);
-    obj->AddComponent<SpriteRenderer>();
+    obj->AddComponent<SpriteRenderer>()->SetBlend(DrawnBlend(part.blend));
     _part_objects.emplace_back(obj);
   }
   ApplyPose();

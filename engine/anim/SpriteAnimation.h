@@ -2,11 +2,11 @@
 #pragma once
 
 // Start-up (Startup) makes one child object with a SpriteRenderer per part (named as the
-// part, below its parent part) and the material table: for each texture slot the four
-// materials "<slot>_ADD", "_MIX", "_MUL", "_SUB" holding the slot's texture. A part draws its
-// cell from the main texture of the first material named "<slot>" + its blend suffix, so
-// swapping a material's texture swaps what the parts show. Positions are in animation pixels
-// (the owner scales the object). Advanced once a frame at TickOrder::kAnimation while the
+// part, below its parent part, drawn with the part's blend kind) and the material table: for each
+// texture slot the four materials "<slot>_ADD", "_MIX", "_MUL", "_SUB" holding the slot's texture.
+// A part draws its cell from the main texture of the first material named "<slot>" + its blend
+// suffix, so swapping a material's texture swaps what the parts show. Positions are in animation
+// pixels (the owner scales the object). Advanced once a frame at TickOrder::kAnimation while the
 // component is enabled and its object active.
 // Template properties: "data": a resources path without ".json" ("ssp/sample/pop"); the
 // texture of slot "body" is "<folder of data>/body.png".

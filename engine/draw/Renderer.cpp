@@ -15,7 +15,9 @@
 
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/ClipMask.h"
 #include "engine/draw/Drawable.h"
+#include "engine/draw/SdlBlendMode.h"
 #include "engine/draw/Texture.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/WindowEvents.h"
@@ -240,8 +242,18 @@ void Renderer::DrawScene() {
     const Vec3 eye = camera->gameObject()->position();
     context.origin = Vec2{view.x + view.w * 0.5f - eye.x * context.pixels_per_unit,
                           _height - (view.y + view.h * 0.5f) + eye.y * context.pixels_per_unit};
-    for (const SortedDrawable& s : _drawables)
-      if (camera->SeesLayer(s.drawable->gameObject()->layer())) s.drawable->Draw(context);
+    Rect current = context.clip;
+    for (const SortedDrawable& s : _drawables) {
+      if (!camera->SeesLayer(s.drawable->gameObject()->layer())) continue;
+      Rect masked = context.clip;
+      if (_has_masks && !ClipMask::ClipFor(*s.drawable, context, context.clip, masked)) continue;
+      if (masked.x != current.x || masked.y != current.y || masked.w != current.w ||
+          masked.h != current.h) {
+        SetDrawClip(masked);
+        current = masked;
+      }
+      s.drawable->Draw(context);
+    }
   }
   SDL_RenderSetClipRect(_device, nullptr);
   SDL_RenderFlush(_device);
@@ -257,13 +269,23 @@ bool Renderer::IsDrawable(const Component& c) {
   return drawable;
 }
 
+void Renderer::SetDrawClip(const Rect& clip) {
+  const SDL_Rect r{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
+                   static_cast<int>(clip.h)};
+  SDL_RenderSetClipRect(_device, &r);
+  if (_target) _quads.SetClip(r.x, r.y, r.w, r.h);
+}
+
 void Renderer::CollectDrawables() {
   _members.clear();
-  for (Component* c : _engine->world().components())
+  _has_masks = false;
+  for (Component* c : _engine->world().components()) {
+    if (c && typeid(*c) == typeid(ClipMask)) _has_masks = true;
     if (c && IsDrawable(*c)) {
       auto* d = static_cast<Drawable*>(c);
       if (d->isActiveAndEnabled()) _members.push_back(d);
     }
+  }
   // The same drawables as last frame: their last order is the likely one (keys refreshed).
   if (_members != _last_members) {
     _drawables.clear();
@@ -328,11 +350,13 @@ void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const 
   q.tint[2] = ToByte(quad.color.b);
   q.tint[3] = ToByte(quad.color.a);
   q.add_white = ToByte(quad.add_white);
+  q.blend = quad.blend;
   _quads.Draw(pixels, q);
 }
 
 void Renderer::Blit(SDL_Texture* t, const SDL_Rect& src, int texture_width, int texture_height,
                     const DeviceQuad& quad) {
+  const ScopedTextureBlend blend(t, quad.blend, _blend_mode_logged);
   if (quad.angle == 0) {
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
     SDL_SetTextureColorMod(t, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b));

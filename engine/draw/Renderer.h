@@ -47,6 +47,7 @@ struct DeviceQuad {
   bool flip_y = false;
   Color color = Color::White();
   float add_white = 0;  // 0..1 toward white after the tint (a material's "_AddWhiteVal")
+  BlendMode blend = BlendMode::Blend;
 };
 
 // The one SDL drawing back end: a window with SDL's renderer, or headless an offscreen surface
@@ -122,6 +123,8 @@ class Renderer {
   void SweepTextPictures();
   bool IsDrawable(const Component& component);
   void CollectDrawables();
+  // Limits the pictures drawn next to a device rect (a mask's, or the camera's again).
+  void SetDrawClip(const Rect& clip);
   SDL_Surface* Capture();
   // `src` in the picture's own px (top row first).
   void Blit(SDL_Texture* texture, const SDL_Rect& src, int texture_width, int texture_height,
@@ -149,6 +152,8 @@ class Renderer {
   std::vector<Drawable*> _last_members;
   std::vector<Drawable*> _members;  // this frame's, before comparing
   std::vector<std::pair<const std::type_info*, bool>> _drawable_types;
+  bool _has_masks = false;  // a ClipMask exists this frame
+  bool _blend_mode_logged = false;  // a blend mode the window cannot draw was logged
 };
 
 }  // namespace engine

@@ -4,29 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+
+#include "engine/draw/PixelBlend.h"
 
 namespace engine {
 namespace {
 
+using pixel::Div255Lanes;
 using std::int64_t;
 using std::uint32_t;
+using Combine = uint32_t (*)(uint32_t, uint32_t);
 
 constexpr int kFixed = 16;  // texel coordinates in 16.16 fixed point
 constexpr int64_t kOne = int64_t{1} << kFixed;
-
-// x / 255 rounded down, exact for x <= 255 * 255, on two 16-bit lanes at once.
-constexpr uint32_t Div255Lanes(uint32_t x) {
-  return ((x + ((x >> 8) & 0xFF00FFu) + 0x10001u) >> 8) & 0xFF00FFu;
-}
-
-// A straight-alpha colour over the screen pixel, as SDL's BLEND mode: colour
-// s * a + d * (1 - a), alpha a + d * (1 - a). Two channels per multiply, no branches.
-uint32_t Over(uint32_t d, uint32_t s) {
-  const uint32_t a = s >> 24, ia = 255 - a;
-  const uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia;
-  const uint32_t ag = (((s >> 8) & 0xFFu) | 0xFF0000u) * a + ((d >> 8) & 0xFF00FFu) * ia;
-  return Div255Lanes(rb) | Div255Lanes(ag) << 8;
-}
 
 // A colour multiplied channel by channel (the tint), rounded down like SDL's modulation, then
 // moved toward white by the add-white share (alpha kept).
@@ -112,24 +103,41 @@ struct Edge {
 
 // One row of sampled pixels: `sample(fu, fv)` gives the source colour at fixed-point texel
 // coordinates, which step by (du, dv) per pixel.
-template <bool kTinted, class Sample>
+template <Combine kCombine, bool kTinted, class Sample>
 void Row(uint32_t* d, int n, int64_t fu, int64_t fv, int64_t du, int64_t dv, const Tint& tint,
          const Sample& sample) {
   for (int i = 0; i < n; ++i, fu += du, fv += dv) {
     uint32_t s = sample(fu, fv);
     if (s < 0x01000000u) continue;  // clear texels (most of a text picture) leave d alone
     if constexpr (kTinted) s = tint(s);
-    d[i] = Over(d[i], s);
+    d[i] = kCombine(d[i], s);
   }
 }
 
-template <class Sample>
+template <Combine kCombine, class Sample>
 void TintedRow(uint32_t* d, int n, int64_t fu, int64_t fv, int64_t du, int64_t dv, const Tint& tint,
                const Sample& sample) {
   if (tint.white())
-    Row<false>(d, n, fu, fv, du, dv, tint, sample);
+    Row<kCombine, false>(d, n, fu, fv, du, dv, tint, sample);
   else
-    Row<true>(d, n, fu, fv, du, dv, tint, sample);
+    Row<kCombine, true>(d, n, fu, fv, du, dv, tint, sample);
+}
+
+// Calls `use` with the blend mode's pixel function as a compile-time constant, so each row
+// loop is made for one mode.
+template <class Use>
+void WithCombine(BlendMode mode, const Use& use) {
+  switch (mode) {
+    case BlendMode::Add:
+      return use(std::integral_constant<Combine, pixel::Added>{});
+    case BlendMode::Multiply:
+      return use(std::integral_constant<Combine, pixel::Multiplied>{});
+    case BlendMode::Subtract:
+      return use(std::integral_constant<Combine, pixel::Subtracted>{});
+    case BlendMode::Blend:
+      break;
+  }
+  use(std::integral_constant<Combine, pixel::Over>{});
 }
 
 }  // namespace
@@ -227,7 +235,7 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
                Mix(Colour(bottom[ax]), Colour(bottom[bx]), wx), wy);
   };
   const uint32_t solid_colour = tint(Colour(row_of(0)[0]));
-  const bool opaque_fill = solid && (solid_colour >> 24) == 255;
+  const bool opaque_fill = solid && q.blend == BlendMode::Blend && (solid_colour >> 24) == 255;
 
   for (int y = y0; y < y1; ++y) {
     const double s_row = s_origin + y * ds_dy, t_row = t_origin + y * dt_dy;
@@ -243,16 +251,19 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
       std::fill_n(d, n, solid_colour);
       continue;
     }
-    if (solid) {
-      for (int i = 0; i < n; ++i) d[i] = Over(d[i], solid_colour);
-      continue;
-    }
-    const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
-    const int64_t fv = ToFixed((t_row + first * t_edge.k) * q.src_h) - half;
-    if (smooth)
-      TintedRow(d, n, fu, fv, du, dv, tint, filtered);
-    else
-      TintedRow(d, n, fu, fv, du, dv, tint, nearest);
+    WithCombine(q.blend, [&](auto mode) {
+      constexpr Combine kCombine = decltype(mode)::value;
+      if (solid) {
+        for (int i = 0; i < n; ++i) d[i] = kCombine(d[i], solid_colour);
+        return;
+      }
+      const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
+      const int64_t fv = ToFixed((t_row + first * t_edge.k) * q.src_h) - half;
+      if (smooth)
+        TintedRow<kCombine>(d, n, fu, fv, du, dv, tint, filtered);
+      else
+        TintedRow<kCombine>(d, n, fu, fv, du, dv, tint, nearest);
+    });
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/draw/BlendMode.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -32,11 +33,12 @@ struct SoftwareQuad {
   // After the tint the colour moves toward white by add_white / 255 (a material's
   // "_AddWhiteVal"; the buttons' press look).
   std::uint8_t add_white = 0;
+  BlendMode blend = BlendMode::Blend;  // how the tinted texel meets the screen
 };
 
 // Draws pictures straight into a 0xAARRGGBB surface for the headless screen: SDL's software
 // renderer samples turned and tinted pictures through a generic per-pixel path many times
-// slower than this. Same blending as SDL's (the tint multiplies, alpha blends over the screen)
+// slower than this. Same blending as SDL's (the tint multiplies, then the quad's blend mode)
 // and the same sampling: upright pictures are copied 1:1 or filtered when stretched, turned
 // ones take the nearest texel. A pixel is covered when its centre lies inside the quad.
 class SoftwareQuads {

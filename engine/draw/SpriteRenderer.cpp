@@ -52,6 +52,7 @@ void SpriteRenderer::Draw(const DrawContext& context) {
   quad.flip_y = flip_y;
   quad.color = _color;
   quad.add_white = addWhite();
+  quad.blend = _blend;
   context.renderer->DrawTexture(*_sprite->texture(), _sprite->rect(), quad);
 }
 

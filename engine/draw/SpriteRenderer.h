@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/draw/BlendMode.h"
 #include "engine/draw/Drawable.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class Sprite;
 
 // Draws a sprite at its object: the sprite's pivot sits on the object's position, the object's
 // world scale and rotation apply, a negative scale mirrors like a flip. The colour tints
-// (multiplies) the picture.
+// (multiplies) the picture; the blend mode says how it meets what lies below.
 //
 // Template properties: "sprite" (resources path of a PNG, or "builtin:white"/"builtin:black"),
 // or "sheet" with "frame" (name) or "frameIndex"; "color"; "flipX"; "flipY"; "size" ([w, h]
@@ -26,6 +27,8 @@ class SpriteRenderer : public Drawable {
   void SetFlipX(bool flip) { _flip_x = flip; }
   bool flipY() const { return _flip_y; }
   void SetFlipY(bool flip) { _flip_y = flip; }
+  BlendMode blend() const { return _blend; }
+  void SetBlend(BlendMode blend) { _blend = blend; }
   // Drawn size at scale 1 in world units; (0, 0) means the sprite's own size.
   Vec2 size() const { return _size; }
   void SetSize(Vec2 size) { _size = size; }
@@ -41,6 +44,7 @@ class SpriteRenderer : public Drawable {
   Color _color = Color::White();
   bool _flip_x = false;
   bool _flip_y = false;
+  BlendMode _blend = BlendMode::Blend;
   Vec2 _size;
 };
 

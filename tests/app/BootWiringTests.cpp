@@ -19,6 +19,8 @@
 #include "data/FlagManager.h"
 #include "data/LocalFlags.h"
 #include "data/UserData.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -245,6 +247,42 @@ TEST_F(AppBoot, NothingIsSentBetweenTheBanPanelsResetAndTheBootReset) {
   EXPECT_TRUE(server.Calls(ServerPath(kNextLocal)).empty());
   EXPECT_EQ(server.Calls(ServerPath(kTokenLocal)).size(), 2u);  // the two pings'
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// In a window the title's start flow waits for the player; the press looks the domains up,
+// fetches the install information once and goes on to the download scene only when it came.
+TEST_F(AppBoot, TitleStartsOnAPressAndGoesToTheDownloadOnlyWithTheInstallInformation) {
+  constexpr const char* kInfoLocal = "web/install/get_install_info_data.php";
+  server.loopback().Serve("*", "/web/common/exe_domain.php",
+                          testsupport::LoopbackResponse(R"({"res_code":0})"));
+  server.Answer(ServerPath(kInfoLocal), R"({"res_code":0,"data_ver":"1"})");
+  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  h.Step(30);
+  EXPECT_TRUE(server.loopback().Requests().empty()) << "sent before the press";
+
+  engine::Input& input = engine::Engine::Current()->input();
+  input.KeyDown(engine::Key::Return);
+  h.Step();
+  input.KeyUp(engine::Key::Return);
+  ASSERT_TRUE(
+      StepUntil([] { return FadeManager::GetInstance()->getSceneNext() == "downloading"; }));
+  EXPECT_EQ(server.Calls(ServerPath(kInfoLocal)).size(), 1u);
+  size_t lookups = 0;
+  for (const auto& request : server.loopback().Requests())
+    lookups += request.path == "/web/common/exe_domain.php";
+  EXPECT_EQ(lookups, 1u);
+}
+
+TEST_F(AppBoot, TitleStaysWhenTheInstallInformationFails) {
+  server.loopback().Serve("*", "/web/common/exe_domain.php",
+                          testsupport::LoopbackResponse(R"({"res_code":0})"));
+  server.Answer(ServerPath("web/install/get_install_info_data.php"), R"({"res_code":4})");
+  ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  engine::Engine::Current()->input().KeyDown(engine::Key::Return);
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  h.Step(30);
+  EXPECT_EQ(engine::ActiveSceneName(), app::kTitleScene);
+  EXPECT_NE(FadeManager::GetInstance()->getSceneNext(), "downloading");
 }
 
 }  // namespace

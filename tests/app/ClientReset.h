@@ -7,6 +7,7 @@
 #include "data/LocalFlags.h"
 #include "data/UserData.h"
 #include "engine/io/Files.h"
+#include "foundation/common/Common.h"
 #include "foundation/singleton/Singleton.h"
 #include "net/device/CrashReport.h"
 #include "net/device/DevicePlugin.h"
@@ -32,6 +33,8 @@ inline void ReleaseClient(testsupport::Harness& h) {
   UserData::ResetToDefaults();
   kst7203Activity::GetInstance().Reset();
   engine::Files::SetDataDir("");
+  // The looked-up domains too, so the next start looks them up again.
+  Common::ResetDomain();
 }
 
 }  // namespace apptest

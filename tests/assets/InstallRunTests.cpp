@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "assets/bundle/TransferAssetBundle.h"
+#include "net/request/HttpSimple.h"
 #include "tests/assets/InstallRunFixture.h"
 
 namespace {
@@ -152,6 +154,19 @@ TEST_F(InstallRunTest, MoreThanFiveFilesAreFetchedFiveAtATime) {
   h.StepSeconds(3.0);
   EXPECT_EQ(install->GetWorkingFileCount(), InstallMgr::WORK_FILE_LIMIT);
   EXPECT_EQ(Fetches("db/f5.dat"), 0u) << "the sixth waits for a free place";
+}
+
+// The program reads finished transfers as bundles on demand; an install of plain files must
+// not ask for that, or every master file logs itself as a broken bundle.
+TEST_F(InstallRunTest, PlainFilesAreWrittenAsTheyCameWithoutBeingReadAsBundles) {
+  GameLib::TransferAssetBundle::InstallReader();
+  struct ReaderOff {
+    ~ReaderOff() { HttpSimple::SetBundleReader(nullptr); }
+  } reader_off;
+  ServeFiles(kFiles);
+  ASSERT_TRUE(RunInstall(InstallMgr::GetInstance()));
+  for (const auto& [path, body] : kFiles) EXPECT_EQ(Installed(path), body) << path;
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The whole client against the stand-in server and the sample world: a fresh data folder looks
-// up the domains, installs the files the file list names, loads the masters and creates the
-// sample account; a second start on the same folder installs nothing and logs the stored
-// account back in with a token.
+// The whole client against the stand-in server and the sample world, through its own scenes
+// from the boot scene to the home scene: a fresh data folder looks up the domains, installs the
+// files the file list names, loads the masters and creates the sample account, logging no
+// error; a second start on the same folder installs nothing and logs the stored account back
+// in with a token.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -18,18 +19,20 @@
 #include "app/AppConfig.h"
 #include "app/BootReset.h"
 #include "app/BootScene.h"
+#include "app/HomeScene.h"
 #include "app/SystemWiring.h"
-#include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sound/AudioBackend.h"
 #include "foundation/common/Common.h"
 #include "net/codec/CodecProviders.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/app/ClientReset.h"
+#include "tests/display/RecordingAudioBackend.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 #include "tools/devserver/DevServer.h"
@@ -96,31 +99,22 @@ class ClientStart {
     InstallCodecProviders();
     _config.server_url = server_url;
     _config.data_dir = data_dir;
+    // No player: the title starts at once.
+    _config.headless = true;
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
     engine::LoadSceneAsync(app::kBootScene);
   }
-  ~ClientStart() {
-    apptest::ReleaseClient(h);
-    // The looked-up domains too, so the next start looks them up again.
-    Common::ResetDomain();
-  }
+  ~ClientStart() { apptest::ReleaseClient(h); }
 
-  // Goes through the boot scene to the title, then runs the start-up chain of a scene that
-  // installs and logs in until it has succeeded or an error panel stopped it. The download
-  // scene's part, the player's consent to a download, is given at once.
-  bool BootToLogin() {
-    const bool at_title = h.StepUntil(
-        [] { return engine::ActiveSceneName() == app::kTitleScene && !FadeManager::isFade(); },
-        300);
-    if (!at_title) return false;
-    const auto mgr = GameLib::GameMgr::GetInstance();
-    mgr->StartupScene(nullptr);
-    return h.StepUntilRealtime([mgr] {
-      GameLib::InstallMgr* install = GameLib::InstallMgr::GetInstance();
-      if (install->IsWaitForConfirm()) install->SetWaitForConfirm(false);
-      return mgr->IsStartupOK() || Panel();
-    }) && mgr->IsStartupOK();
+  // Runs the program's own scene flow (boot, title, download, home) until the home scene is at
+  // rest with the start-up chain succeeded, or an error panel stopped it.
+  bool BootToHome() {
+    const auto at_home = [] {
+      return engine::ActiveSceneName() == app::kHomeSceneV5 && !FadeManager::isFade() &&
+             GameLib::GameMgr::GetInstance()->IsStartupOK();
+    };
+    return h.StepUntilRealtime([&] { return at_home() || Panel(); }) && at_home();
   }
   static engine::SceneObject* Panel() {
     return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
@@ -138,6 +132,8 @@ class ClientStart {
 class BootToHome : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The test machine may have no sound device; the boot's sound set-up must not log for it.
+    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
     sampledata::WorldPaths paths;
     paths.world = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world";
     paths.base = std::string(PITCH_SOURCE_DIR) + "/tools/devserver/data";
@@ -151,6 +147,8 @@ class BootToHome : public ::testing::Test {
     server = std::make_unique<SampleServer>(folder / "world");
   }
 
+  void TearDown() override { engine::AudioDevice::Install(nullptr); }
+
   testsupport::TempFolder folder;
   std::unique_ptr<SampleServer> server;
   size_t listed = 0;
@@ -161,9 +159,10 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
   ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
   {
     ClientStart client(data_dir, server->BaseUrl());
-    ASSERT_TRUE(client.BootToLogin()) << client.FirstError() << "\nrequests:\n" << server->Log();
+    ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\nrequests:\n" << server->Log();
     const auto mgr = GameLib::GameMgr::GetInstance();
-    EXPECT_EQ(server->Count("/web/common/exe_domain.php"), 1u);
+    // The title's and the chain's: the stand-in answers no domains, so they stay unknown.
+    EXPECT_EQ(server->Count("/web/common/exe_domain.php"), 2u);
     EXPECT_EQ(server->Count("/web/install/get_install_info_data.php"), 1u);
     EXPECT_EQ(server->Count("/android/file_list.txt"), 1u);
     EXPECT_EQ(server->Count(kMasterFolder), listed) << "each listed file fetched once";
@@ -182,10 +181,11 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
     }
     EXPECT_EQ(mgr->GetDeckDataAry().size(), 6u) << "decks 2 to 6 cloned from deck 1";
     EXPECT_EQ(mgr->GetConstData("SCOUT_COST"), "30");
+    EXPECT_TRUE(client.h.errors().empty()) << client.FirstError();
   }
   {
     ClientStart client(data_dir, server->BaseUrl());
-    ASSERT_TRUE(client.BootToLogin()) << client.FirstError() << "\nrequests:\n" << server->Log();
+    ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\nrequests:\n" << server->Log();
     EXPECT_EQ(server->Count("/android/file_list.txt"), 2u);
     EXPECT_EQ(server->Count(kMasterFolder), listed) << "the second start fetched files again";
     EXPECT_TRUE(GameLib::GameMgr::GetInstance()->IsLoadedDbMaster());

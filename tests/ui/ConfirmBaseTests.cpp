@@ -3,8 +3,10 @@
 
 #include "foundation/component/Pauser.h"
 #include "tests/ui/TouchTestSupport.h"
+#include "ui/list/ScrollControlList.h"
 #include "ui/window/ConfirmBase.h"
 #include "ui/window/ConfirmFilterButtonBase.h"
+#include "ui/window/ConfirmWindows.h"
 
 namespace uitest {
 namespace {
@@ -13,13 +15,14 @@ namespace {
 // scroll list stand-in under the pause groups.
 class ConfirmBaseTest : public TouchTest {
  protected:
-  ConfirmBase* MakeWindow(const std::string& name) {
+  template <class Window = ConfirmBase>
+  Window* MakeWindow(const std::string& name) {
     engine::SceneObject* root = engine::CreateObject(name);
     engine::SceneObject* body = engine::CreateObject("Confirm", root);
     engine::SceneObject* close = MakeTouchObject("Close", {900, 500}, body);
     close->AddComponent<ButtonAction>();
     root->SetActive(false);
-    auto* window = root->AddComponent<ConfirmBase>();
+    auto* window = root->AddComponent<Window>();
     window->SetConfirmObj(body);
     window->SetButtonClose(close->GetComponent<ButtonAction>());
     window->SetFunctionEnable([this, name] { calls.push_back(name + ".on"); });
@@ -162,6 +165,55 @@ TEST_F(ConfirmBaseTest, FilterButtonTogglesAndDisableIgnoresPresses) {
   h.TapAt({569, 320});
   EXPECT_EQ(filter->FilterState(), ConfirmFilterButtonBase::FILTER_STATE::DISABLE);
   EXPECT_TRUE(filter->_obj_state[0]->activeSelf());
+}
+
+TEST_F(ConfirmBaseTest, RarityWindowsSwitchToEachOther) {
+  auto* rarity = MakeWindow<ConfirmAboutRarity>("Rarity");
+  auto* rarity_up = MakeWindow<ConfirmAboutRarityUp>("RarityUp");
+  const auto make_switch = [this](ConfirmAboutRaritySwitch* from, ConfirmBase* to) {
+    engine::SceneObject* obj = MakeTouchObject("Switch", {300, 200}, from->GetConfirmObj());
+    auto* button = obj->AddComponent<Menu::ButtonDialog>();
+    button->SetDialog(to->gameObject());
+    from->SetSwitchButton(button);
+    return button;
+  };
+  make_switch(rarity, rarity_up);
+  make_switch(rarity_up, rarity);
+  rarity->On();
+  h.StepSeconds(0.4);  // grown to full size
+  h.TapAt({300, 200});
+  EXPECT_FALSE(rarity->IsActive());
+  EXPECT_TRUE(rarity_up->IsActive());
+  EXPECT_EQ(Targets(), 1);  // one window open, one back-key entry
+  h.StepSeconds(0.4);
+  h.TapAt({300, 200});
+  EXPECT_TRUE(rarity->IsActive());
+  EXPECT_FALSE(rarity_up->IsActive());
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"Rarity.on", "Rarity.off", "Rarity.close", "RarityUp.on",
+                                      "RarityUp.off", "RarityUp.close", "Rarity.on"}));
+}
+
+TEST_F(ConfirmBaseTest, AnInnerListRecordsItsRestAtCreation) {
+  ConfirmBase* w = MakeWindow("Detail");
+  engine::SceneObject* content = engine::CreateObject("Content", w->GetConfirmObj());
+  content->SetLocalPosition({0.5f, -1.25f, 0.0f});
+  auto* list = content->AddComponent<ScrollControlList>();
+  list->SetParent(content);
+  w->SetScrollList(list);
+  EXPECT_EQ(w->GetScrollList(), list);
+  EXPECT_FLOAT_EQ(list->GetDefaultPos().x, 0.5f);
+  EXPECT_FLOAT_EQ(list->GetDefaultPos().y, -1.25f);
+}
+
+TEST_F(ConfirmBaseTest, ADialogButtonWithoutAWindowShowsTheDialog) {
+  engine::SceneObject* dialog = engine::CreateObject("Plain");
+  dialog->SetActive(false);
+  auto* button = MakeButton<Menu::ButtonDialog>("Open", {300, 200});
+  button->SetDialog(dialog);
+  EXPECT_EQ(button->GetConfirmBase(), nullptr);
+  h.TapAt({300, 200});
+  EXPECT_TRUE(dialog->activeSelf());
 }
 
 }  // namespace

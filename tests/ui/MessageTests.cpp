@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/ui/TouchTestSupport.h"
+#include "ui/fit/CameraUtility.h"
 #include "ui/text/Message.h"
 
 namespace uitest {
@@ -31,6 +32,27 @@ TEST(SplitMessageTest, UnitsCarryTheOpenTags) {
       {"<u>a</u>", {"<", "u", ">", "a", "<", "/", "u", ">"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Message::SplitMessage(c.text), c.units) << c.text;
+}
+
+TEST(SplitMessageTest, SizeTagsFollowTheScreensScale) {
+  struct Case {
+    float scale;
+    const char* text;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {1.5f, "<size=30>A</size>", "<size=45>A</size>"},
+      {0.5f, "<b><size=25>A</size></b>", "<b><size=12>A</size></b>"},  // truncated
+      {2.0f, "<size=3.5>A</size>", "<size=3.5>A</size>"},              // not a whole number
+      {-1.0f, "<size=30>A</size>", "<size=30>A</size>"},               // scale not known yet
+  };
+  for (const Case& c : cases) {
+    CameraUtility::resolutionScale = c.scale;
+    const std::vector<std::string> units = Message::SplitMessage(c.text);
+    ASSERT_EQ(units.size(), 1u) << c.text;
+    EXPECT_EQ(units[0], c.unit) << c.scale;
+  }
+  CameraUtility::resolutionScale = -1.0f;
 }
 
 TEST(SplitMessageTest, TagNames) {

@@ -3,9 +3,11 @@
 #include "ui/text/Message.h"
 
 #include <array>
+#include <charconv>
 #include <optional>
 
 #include "engine/text/Utf8.h"
+#include "ui/text/FontManager.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ constexpr std::array<std::string_view, 4> kTagNames{"color", "size", "b", "i"};
 
 struct Tag {
   std::string name;
-  std::string open;  // the whole opening tag as written
+  std::string open;  // the whole opening tag (a size scaled to the screen)
   bool closing = false;
   std::size_t length = 0;
 };
@@ -42,6 +44,19 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
   return tag;
 }
 
+// A size tag scaled to the screen, once the screen's scale is known; a size that is not a
+// whole number stays as written.
+std::string ScaledOpenTag(const Tag& tag) {
+  constexpr std::string_view kPrefix = "<size=";
+  if (tag.name != "size" || FontManager::getScreenRate() <= 0.0f) return tag.open;
+  const std::string_view number =
+      std::string_view(tag.open).substr(kPrefix.size(), tag.open.size() - kPrefix.size() - 1);
+  int size = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
+  if (error != std::errc() || end != number.data() + number.size()) return tag.open;
+  return std::string(kPrefix) + std::to_string(FontManager::getFontSize(size)) + ">";
+}
+
 }  // namespace
 
 std::vector<std::string> Message::SplitMessage(std::string_view text) {
@@ -51,6 +66,7 @@ std::vector<std::string> Message::SplitMessage(std::string_view text) {
     if (text[i] == '<') {
       if (auto tag = ReadTag(text, i)) {
         if (!tag->closing) {
+          tag->open = ScaledOpenTag(*tag);
           open.push_back(*tag);
         } else {
           // Closes the innermost open tag of that name; a stray closing tag is dropped.

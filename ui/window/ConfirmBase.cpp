@@ -9,6 +9,7 @@
 #include "engine/time/Tween.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
 #include "ui/touch/ChildRef.h"
 #include "ui/window/PauseCount.h"
 
@@ -23,6 +24,7 @@ void ConfirmBase::Awake() {
   ChildRef::Resolve(_button_close, gameObject(), _button_close_path);
   ChildRef::Resolve(_obj_mask, gameObject(), _mask_path);
   ChildRef::Resolve(_obj_confirm, gameObject(), _confirm_path);
+  ChildRef::Resolve(_scroll_list, gameObject(), _scroll_list_path);
   if (engine::SceneObject* mask = _obj_mask.get())
     if (auto* sprite = mask->GetComponent<engine::SpriteRenderer>()) sprite->SetColor(_color_mask);
   _trans = {1.0f, 1.0f};
@@ -36,6 +38,12 @@ void ConfirmBase::Awake() {
       if (ConfirmBase* w = self_ref.get()) w->Off();
     }));
   }
+  SetScrollList(_scroll_list.get());
+}
+
+void ConfirmBase::SetScrollList(ScrollControlList* a_list) {
+  _scroll_list = a_list;
+  if (a_list) a_list->ResetDefaultPos();
 }
 
 void ConfirmBase::Update() {
@@ -158,6 +166,7 @@ void ConfirmBase::ReadProperties(const engine::PropertyReader& reader) {
   _button_close_path = reader.GetString("buttonClose", "");
   _mask_path = reader.GetString("mask", "");
   _confirm_path = reader.GetString("confirm", "");
+  _scroll_list_path = reader.GetString("scrollList", "");
   _color_mask = reader.GetColor("maskColor", _color_mask);
   _scale_flg = reader.GetBool("scaleFlg", _scale_flg);
   _is_pause = reader.GetBool("isPause", _is_pause);

@@ -8,8 +8,9 @@
 // Derived windows call the base Awake and Update from their own, may fill their content in
 // On() before calling the base, and clean up in OffSub().
 //
-// Template properties: "buttonClose", "mask", "confirm" (child paths of the close button,
-// the dimming mask and the animated body), "maskColor", "scaleFlg", "isPause".
+// Template properties: "buttonClose", "mask", "confirm", "scrollList" (child paths of the close
+// button, the dimming mask, the animated body and an inner scroll list), "maskColor",
+// "scaleFlg", "isPause".
 
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 
 class BackButtonInterfaceClass;
 class ButtonAction;
+class ScrollControlList;
 
 namespace engine {
 class SceneObject;
@@ -55,6 +57,9 @@ class ConfirmBase : public engine::Component {
   engine::SceneObject* GetConfirmObj() const { return _obj_confirm.get(); }
   void SetButtonClose(ButtonAction* button) { _button_close = button; }
   void SetConfirmObj(engine::SceneObject* body) { _obj_confirm = body; }
+  ScrollControlList* GetScrollList() const { return _scroll_list.get(); }
+  // The inner list records its rest position at once.
+  void SetScrollList(ScrollControlList* a_list);
   // The animated body scale the per-frame hook applies.
   engine::Vec2 BodyScale() const { return _trans; }
 
@@ -75,6 +80,7 @@ class ConfirmBase : public engine::Component {
   engine::ObjRef<ButtonAction> _button_close;
   engine::ObjRef<engine::SceneObject> _obj_mask;
   engine::ObjRef<engine::SceneObject> _obj_confirm;
+  engine::ObjRef<ScrollControlList> _scroll_list;
   DelegateFunc _on;
   DelegateFunc _off;
   DelegateFunc _close;
@@ -82,5 +88,5 @@ class ConfirmBase : public engine::Component {
   engine::Vec2 _trans{1.0f, 1.0f};
   bool _holds_pause = false;
   std::shared_ptr<BackButtonInterfaceClass> _backButtonInterfaceCls;
-  std::string _button_close_path, _mask_path, _confirm_path;
+  std::string _button_close_path, _mask_path, _confirm_path, _scroll_list_path;
 };

@@ -23,6 +23,17 @@ void ConfirmError::SetTextMessage(std::string_view a_text, int a_line) {
   if (TextUnitBase* text = GetTextMessage()) text->SetText(a_text, a_line, 0);
 }
 
+void ConfirmAboutRaritySwitch::Start() {
+  Menu::ButtonDialog* button = _button.get();
+  if (!button) return;
+  button->SetActionFunction([this, button] {
+    Off();
+    button->ActionScene();
+  });
+}
+
 PITCH_REGISTER_COMPONENT(ConfirmError)
 PITCH_REGISTER_COMPONENT(ConfirmShop)
+PITCH_REGISTER_COMPONENT(ConfirmAboutRarity)
+PITCH_REGISTER_COMPONENT(ConfirmAboutRarityUp)
 PITCH_REGISTER_COMPONENT(ConfirmTreatmentApplicate)

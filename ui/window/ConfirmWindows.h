@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/ObjRef.h"
+#include "ui/window/ButtonDialog.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
@@ -34,6 +35,22 @@ class ConfirmError : public ConfirmMessageWindow {
 };
 
 class ConfirmShop : public ConfirmMessageWindow {};
+
+// A rarity explanation whose button switches to the other one: at start the button's press
+// becomes "close this window, then open the button's own dialog".
+class ConfirmAboutRaritySwitch : public ConfirmBase {
+ public:
+  void Start() override;
+  void SetSwitchButton(Menu::ButtonDialog* a_button) { _button = a_button; }
+
+ private:
+  engine::ObjRef<Menu::ButtonDialog> _button;
+};
+
+// The rarity explanation; its button (`_buttonRarityUp`) opens the rarity-up one.
+class ConfirmAboutRarity : public ConfirmAboutRaritySwitch {};
+// The rarity-up explanation; its button (`_buttonRarity`) opens the rarity one.
+class ConfirmAboutRarityUp : public ConfirmAboutRaritySwitch {};
 
 // Holds nothing: its screen puts it where a component is expected.
 class ConfirmTreatmentApplicate : public engine::Component {};

@@ -1,0 +1,26 @@
+#pragma once
+
+// The home scene until the owner's room exists: the placeholder screen, labelled.
+
+#include "core/scene/CommonManager.h"
+
+namespace app {
+
+// The name every caller asks for, and the scene the scene switch turns it into.
+inline constexpr const char* kHomeScene = "ownerroom";
+inline constexpr const char* kHomeSceneV5 = "ownerroom_v5";
+
+// Runs with the install and the login on, as every scene after the download: its start-up
+// chain logs the player in and counts as succeeded before the screen shows.
+class OwnerRoomPlaceholderManager : public CommonManager {
+ public:
+  // After the start-up chain: the screen means the player is logged in.
+  void InitScene() override;
+  // Already home: the back key stays.
+  void BackButtonFuncSub() override {}
+};
+
+// Registers the scene "ownerroom_v5" on the current Engine.
+void RegisterHomeScene();
+
+}  // namespace app
