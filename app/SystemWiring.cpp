@@ -38,6 +38,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
@@ -253,12 +254,34 @@ class GameDisplayServices : public DisplayServices {
   }
 };
 
+// The match scene's sounds go to the audio manager.
+class GameLeagueAudio : public LeagueGame2::LeagueAudio {
+ public:
+  void LoadSe(const std::string& name) override { AudioManager::LoadSe(name); }
+  void UnloadSe(const std::string& name) override { AudioManager::UnloadSe(name); }
+  bool IsLoadingEnd() const override {
+    const AudioManager* audio = AudioManager::InstanceIfAny();
+    return audio == nullptr || audio->IsLoadingEnd();
+  }
+  void PlaySe(const std::string& name, const std::optional<std::string>& group,
+              bool loop) override {
+    AudioManager::PlaySe(name, group, loop);
+  }
+  void StopSe(const std::string& name) override { AudioManager::StopSe(name); }
+  bool IsPlaySe(const std::string& name) const override { return AudioManager::IsPlaySe(name); }
+  void PlayVoice(int32_t chara_id, int32_t voice_no, const std::string& group, bool overwrite,
+                 int32_t costume_id) override {
+    AudioManager::PlayVoice(chara_id, voice_no, group, overwrite, {}, costume_id);
+  }
+};
+
 void InstallSceneKits() {
   // Also gives the error panels the system reset, system objects and the back key; their URL
   // opener stays the logging stand-in until a web view exists.
   RegisterUIHooks();
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
+  LeagueGame2::LeagueAudio::Install(std::make_shared<GameLeagueAudio>());
   // Until the start-up scenes exist: only the download scene starts beside the chain.
   GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };

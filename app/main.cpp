@@ -3,11 +3,12 @@
 
 #include "app/AppConfig.h"
 #include "app/BootScene.h"
+#include "app/MatchScene.h"
 #include "app/StartupCheck.h"
 #include "app/SystemWiring.h"
 #include "engine/Engine.h"
-#include "engine/io/Files.h"
 #include "engine/draw/Renderer.h"
+#include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
 
   app::InstallSystemWiring(config);
   app::RegisterBootScene(config);
+  app::RegisterMatchScene();
   engine::LoadSceneAsync(app::kBootScene);
   const int frames = config.frames > 0      ? config.frames
                      : renderer->headless() ? app::kHeadlessFrames

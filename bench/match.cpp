@@ -2,7 +2,7 @@
 // movement frames: per-frame steps, the player AIs and defence rosters, every player's step,
 // pressure, contacts and the push-apart, and the holder's pass candidates), per second; and a
 // whole headless half in the semi-automatic mode, in events per second (two halves make a
-// match, aimed at under 100 ms).
+// match, aimed at under 100 ms); and a whole match with its shoot-out.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include "match/sim/Def.h"
 #include "match/sim/LeagueUtil.h"
 #include "tests/match/scene/HeadlessHalf.h"
+#include "tests/match/scene/HeadlessMatch.h"
 
 namespace {
 
@@ -128,5 +129,22 @@ void BM_HeadlessHalf(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_HeadlessHalf)->Unit(benchmark::kMillisecond);
+
+// Both halves and, when level, the shoot-out; seed 1033 ends 1-1 and goes to penalties.
+void BM_HeadlessMatch(benchmark::State& state) {
+  int64_t events = 0;
+  int64_t goals = 0;
+  int32_t seed = 1033;
+  for (auto _ : state) {
+    const auto match = testing::RunHeadlessMatch(seed++);
+    events += match.event_cnt;
+    goals += match.score_1p + match.score_2p;
+    benchmark::DoNotOptimize(match.log.data());
+  }
+  state.SetItemsProcessed(events);
+  state.counters["goals_per_match"] =
+      benchmark::Counter(static_cast<double>(goals) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

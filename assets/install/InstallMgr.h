@@ -190,6 +190,9 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   // Fetches the target (the listed path without "C#") and writes it; the listed path is what
   // the bookkeeping records.
   void RequestDownloadFile(const std::string& target, const std::string& listed);
+  // A heroine picture or voice pack, put on disk by the asset manager under CACHE_LOAD_KEY; a
+  // name without heroine id, pose or costume goes to the error list.
+  void RequestDownloadCache(const std::string& target, const std::string& listed);
   void StoreInstallFileText();
 
   // Writes ended on the file cache's thread, handed to the main thread (Update), so that a

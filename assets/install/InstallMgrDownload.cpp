@@ -1,35 +1,30 @@
 // The install's second half: the selection waits for the player's consent, then passes of
-// plain downloads with at most five files in work, each written through the file cache and
-// recorded only once it is on disk; failed files go round again after the error panel.
+// downloads with at most five files in work, each recorded only once it is on disk: plain
+// files written through the file cache, heroine pictures and voices put on disk by the asset
+// manager under "CACHE_LOAD_KEY". Failed files go round again after the error panel.
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "assets/cache/FileCache.h"
 #include "assets/fetch/RetriedFetch.h"
+#include "assets/install/DownloadCache.h"
+#include "assets/install/HeroineCacheName.h"
 #include "assets/install/InstallMgr.h"
 #include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpSimple.h"
 
 namespace GameLib {
 
 namespace {
-
-std::string_view FirstComponent(std::string_view path) {
-  return path.substr(0, path.find('/'));
-}
-
-// The heroine pictures and voices of the download cache; the asset manager fetches them when
-// a scene first needs them.
-bool IsHeroineCache(std::string_view target) {
-  const std::string_view first = FirstComponent(target);
-  return first == "chara" || first == "chara_voice1" || first == "chara_voice3" ||
-         first == "chara_voice4" || first == "chara_voice5";
-}
 
 // An install killed during a write can leave the temporary of that write behind.
 void RemoveStaleTempsOf(const std::vector<std::string>& paths) {
@@ -66,13 +61,10 @@ engine::Routine InstallMgr::tmp_load_func_step20(bool isFirstInstall, bool light
 engine::Routine InstallMgr::DownloadPass() {
   for (const std::string& path : GetDownloadList()) {
     const std::string target = path.starts_with("C#") ? path.substr(2) : path;
-    if (IsHeroineCache(target)) {
-      engine::LogInfo("InstallMgr: left to the asset manager's loads: " + path);
-      OnDownloadStart();
-      OnDownloadWritten(path, true);
-    } else {
+    if (IsHeroineCachePath(target))
+      RequestDownloadCache(target, path);
+    else
       RequestDownloadFile(target, path);
-    }
     if (GetWorkingFileCount() >= WORK_FILE_LIMIT) {
       engine::LogInfo("InstallMgr LoadWait  work :" + std::to_string(GetWorkingFileCount()));
       engine::Routine wait = tmp_wait_work_file_limit();
@@ -108,6 +100,23 @@ engine::Routine InstallMgr::tmp_wait_work_file_limit() {
 void InstallMgr::StoreInstallFileText() {
   if (!SaveFileList(GetInstallFileText()))
     engine::LogError("InstallMgr: the list of files installed so far was not stored");
+}
+
+void InstallMgr::RequestDownloadCache(const std::string& target, const std::string& listed) {
+  OnDownloadStart();
+  const std::optional<HeroineCacheName> name = ParseHeroineCacheName(target);
+  if (!name) {
+    engine::LogError("InstallMgr: no heroine id, pose or costume in the name " + listed);
+    OnDownloadFailed(listed);
+    return;
+  }
+  // The asset manager calls back on the main thread, at once when the file is already there;
+  // a reset may have destroyed this manager by then.
+  const engine::ObjRef<InstallMgr> self(this);
+  StartDownloadCache(*name, target, listed, GameMgr::GetInstance()->GetSystemScenebehaviour(),
+                     std::string(CACHE_LOAD_KEY), [self](const std::string& fileListName) {
+                       if (self) self->OnDownloadWritten(fileListName, true);
+                     });
 }
 
 void InstallMgr::RequestDownloadFile(const std::string& target, const std::string& listed) {

@@ -1,4 +1,5 @@
-// The user's reserved substitutions and carrying them out.
+// The user's reserved substitutions, carrying them out, position swaps and the lineup rebuilt
+// after a change. Only the user's side is ever changed.
 
 #include <algorithm>
 
@@ -27,37 +28,81 @@ Chara* LeaguePitch::GetPlayerFieldToBench(int32_t field_index) const {
   return nullptr;
 }
 
-bool LeaguePitch::ExeMemberChange(int32_t field_index, int32_t bench_index) {
+bool LeaguePitch::ExeMemberChange(int32_t field_index, int32_t bench_index, int32_t order) {
   if (field_index < 0 || field_index >= Def::TEAM_MEMBER_NUM || bench_index < 0 ||
-      static_cast<size_t>(field_index) >= _player_formation_data_ary.size()) {
+      static_cast<size_t>(field_index) >= _player_formation_data_ary.size() ||
+      static_cast<size_t>(bench_index + Def::TEAM_MEMBER_NUM) >= _all[0].size()) {
     return false;
   }
-  Chara* incoming = GetPlayerBenchToField(bench_index);
+  // The bench slot always brings on the player who began the match there.
+  Chara* incoming = _all[0][static_cast<size_t>(bench_index + Def::TEAM_MEMBER_NUM)].get();
   Chara* outgoing = GetPlayerFieldToBench(field_index);
-  if (!incoming || !outgoing) return false;
+  if (!outgoing || !incoming->IsBench()) return false;
   const bool had_ball = GetBallChara() == outgoing;
   incoming->set_member_index(field_index);
-  outgoing->set_member_index(bench_index + Def::TEAM_MEMBER_NUM);
+  incoming->SetPlayGame(_is_second_half ? Chara::SECOND : Chara::FIRST);
   incoming->SetAtkRight(_is_atk_right);
   incoming->Startup(&_player_formation_data_ary[static_cast<size_t>(field_index)]);
-  std::replace(_player_ary.begin(), _player_ary.end(), outgoing, incoming);
-  std::replace(_chara_list.begin(), _chara_list.end(), outgoing, incoming);
+  outgoing->set_member_index(bench_index + Def::TEAM_MEMBER_NUM);
+  if (order == -1) order = _member_change_order++;
+  outgoing->SetExchange(order, field_index, bench_index, incoming->GetGlobalManId(), "",
+                        outgoing->GetStamina());
+  RecreateCharaPosition(true);
   if (had_ball) SetBallChara(incoming);
   return true;
 }
 
 void LeaguePitch::MemberChangeProc() {
+  // A reservation whose players cannot be resolved is skipped and stays reserved.
   for (MemberChangeData& change : _member_change_reserve) {
     if (change._state != MemberChangeData::STATE::RESERVE) continue;
-    if (ExeMemberChange(change._field_index, change._index)) {
+    if (ExeMemberChange(change._field_index, change._index, -1)) {
       change._state = MemberChangeData::STATE::EXCHANGE;
     }
   }
-  // A reservation that could not be carried out is given back, like the dialog's reset.
-  for (MemberChangeData& change : _member_change_reserve) {
-    if (change._state == MemberChangeData::STATE::RESERVE)
-      change._state = MemberChangeData::STATE::NONE;
+}
+
+bool LeaguePitch::PositionChangeProc(int32_t target_index, int32_t field_index) {
+  Chara* a = GetPlayerFieldToBench(field_index);
+  Chara* b = GetPlayerFieldToBench(target_index);
+  if (!a || !b || a == b || a->IsBench() || b->IsBench()) return false;
+  const FormationData* slot_a = GetFormationData(false, field_index);
+  const FormationData* slot_b = GetFormationData(false, target_index);
+  if (!slot_a || !slot_b || slot_a->ToStdCharaPosition() != slot_b->ToStdCharaPosition()) {
+    return false;
   }
+  a->set_member_index(target_index);
+  b->set_member_index(field_index);
+  RecreateCharaPosition(true);
+  return true;
+}
+
+void LeaguePitch::RecreateCharaPosition(bool chara_pos_reset) {
+  for (int side = 0; side < 2; ++side) {
+    std::vector<Chara*> pitch(static_cast<size_t>(Def::TEAM_MEMBER_NUM), nullptr);
+    for (const std::unique_ptr<Chara>& c : _all[side]) {
+      const int32_t index = c->member_index();
+      if (index >= 0 && index < Def::TEAM_MEMBER_NUM) pitch[static_cast<size_t>(index)] = c.get();
+    }
+    // A slot nobody holds would leave a hole; the lineup is kept as it was instead.
+    if (std::find(pitch.begin(), pitch.end(), nullptr) != pitch.end()) continue;
+    for (size_t i = 0; i < pitch.size(); ++i) {
+      if (chara_pos_reset) pitch[i]->SetFormationData(GetFormationData(side == 1, int32_t(i)));
+      pitch[i]->UpdateInvolved_WithPositonChanage();
+    }
+    (side == 0 ? _player_ary : _enemy_ary) = std::move(pitch);
+  }
+  _chara_list = _player_ary;
+  _chara_list.insert(_chara_list.end(), _enemy_ary.begin(), _enemy_ary.end());
+}
+
+Chara* LeaguePitch::GetFindMemberChangeChainLastChara(Chara* chara) const {
+  for (int i = 0; i < 10 && chara && chara->exchange_field() != -1; ++i) {
+    Chara* next = GetFindPlayerChara_fromGlobalManId(chara->exchange_chara_man_id());
+    if (!next) break;
+    chara = next;
+  }
+  return chara;
 }
 
 }  // namespace LeagueGame2

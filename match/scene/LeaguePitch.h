@@ -43,6 +43,15 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   explicit LeaguePitch(int32_t seed);
   // Back to the match's start seed: every draw of a half follows from here.
   void ResetRandSeed() { _rand.SetRandSeed(_start_rand_seed); }
+  // A resumed match: its saved seed becomes the start seed too.
+  void InitRandSeed(int32_t seed) {
+    _start_rand_seed = seed;
+    _rand.SetRandSeed(seed);
+  }
+
+  // The shuffle stream follows from the match stream's seed at this moment (no draw taken),
+  // so a turn resumed from its saved seed shuffles as it did.
+  void ReseedShuffleRand() { GetShuffleRand().SetRandSeed(_rand.GetRandSeed() ^ 0x2f6b3c1d); }
 
   // LeagueContext.
   KstRandom& GetRand() override { return _rand; }
@@ -110,9 +119,24 @@ class LeaguePitch : public LeagueContext, public EventLeague {
     _event_queue.NotifyChangeChara_toEvent(from, to);
   }
   void MemberChangeProc() override;
-  // The bench player takes the field player's member index and slot and starts playing; the
-  // field player goes to the bench. False, changing nothing, when either is missing.
-  bool ExeMemberChange(int32_t field_index, int32_t bench_index);
+  // The player who began the match in the bench slot takes the field player's member index
+  // and slot and starts playing; the field player goes to the bench and records the exchange
+  // (order -1: the dialog's next order number). False, changing nothing, when either is
+  // missing.
+  bool ExeMemberChange(int32_t field_index, int32_t bench_index, int32_t order);
+  // Two players on the pitch swap slots when their slots' standard positions agree.
+  bool PositionChangeProc(int32_t target_index, int32_t field_index);
+  // The on-pitch arrays again from the member indexes; with reset every player takes his
+  // slot's formation data again.
+  void RecreateCharaPosition(bool chara_pos_reset);
+  // Follows the exchanges from a player to the one on the pitch now, at most ten links.
+  Chara* GetFindMemberChangeChainLastChara(Chara* chara) const;
+  void SetMemberChangeReserve(std::vector<MemberChangeData> reserve) {
+    _member_change_reserve = std::move(reserve);
+  }
+  // The substitution dialog's next order number (200 in the second half).
+  int32_t GetMemberChangeOrder() const { return _member_change_order; }
+  void SetMemberChangeOrder(int32_t order) { _member_change_order = order; }
   bool IsTutorial() const override { return _is_tutorial_mode; }
   void SetPassPrevBallChara(Chara* chara) override { _pass_prev_ball_chara = chara; }
   Chara* GetPassPrevBallChara() const { return _pass_prev_ball_chara; }
@@ -169,6 +193,13 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   // face each other (the user's side attacks right when is_atk_right).
   void SetupSides(const FormationSlots& player_slots, const FormationSlots& enemy_slots,
                   bool is_atk_right);
+
+  // New slots for both sides (the second half attacks the other way); the players keep
+  // pointing at the same slot entries.
+  void SetFormationSlots(const FormationSlots& player_slots, const FormationSlots& enemy_slots) {
+    _player_formation_data_ary = player_slots;
+    _enemy_formation_data_ary = enemy_slots;
+  }
 
   // Kick-off line-up on the sides' slots for the current directions: the kicking side's field
   // players 150 forward but in their own half, nobody in the centre circle, then the
@@ -307,6 +338,7 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   EventCmdPanel* _cmd_panel = &_headless_cmd_panel;
   EventFactory* _event_factory = nullptr;
   std::vector<MemberChangeData> _member_change_reserve;
+  int32_t _member_change_order = 0;
   Chara* _pass_prev_ball_chara = nullptr;
   LeagueScore _score;
   bool _is_tutorial_mode = false;

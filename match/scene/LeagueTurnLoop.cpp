@@ -4,6 +4,7 @@
 
 #include "foundation/common/CommonDraws.h"
 #include "match/scene/LeaguePitch.h"
+#include "match/scene/LeagueSetPiece.h"
 #include "match/sim/Def.h"
 #include "match/sim/event/EventCmdPanel.h"
 #include "match/sim/event/EventNode_Encount.h"
@@ -24,7 +25,8 @@ LeagueTurnLoop::LeagueTurnLoop(LeaguePitch& league, FormationSlots player_slots,
     : _league(league),
       _player_slots(std::move(player_slots)),
       _enemy_slots(std::move(enemy_slots)),
-      _hooks(std::move(hooks)) {}
+      _hooks(std::move(hooks)),
+      _set_piece(std::make_unique<LeagueSetPiece>(league, _player_slots, _enemy_slots, _hooks)) {}
 
 LeagueTurnLoop::~LeagueTurnLoop() = default;
 
@@ -65,11 +67,12 @@ bool LeagueTurnLoop::Advance() {
   switch (_state) {
     case STATE::BEGIN:
       _league.ResetRandSeed();
+      _league.ReseedShuffleRand();
       _is_enemy_kick_off = _league.IsSecondHalf();
       if (_league.GetTurnPhaseNo() == 0) {
         KickOff();
       } else {
-        _state = STATE::TURN_START;
+        Resume();
       }
       return true;
     case STATE::KICK_OFF_WAIT:
@@ -79,9 +82,11 @@ bool LeagueTurnLoop::Advance() {
         return false;
       }
       if (!IsDemoEnd()) return false;
-      _state = STATE::TURN_START;
+      Resume();
       return true;
     case STATE::TURN_START:
+      if (_on_turn_start) _on_turn_start();
+      _league.ReseedShuffleRand();
       StartTurn();
       return true;
     case STATE::OPENING_RUN:
@@ -143,14 +148,35 @@ void LeagueTurnLoop::KickOff() {
   _state = STATE::KICK_OFF_WAIT;
 }
 
-void LeagueTurnLoop::StartTurn() {
-  _league.GetCmdPanel().BeginTurn();
-  for (Chara* c : _league.GetAllCharaList()) c->BeginEventTern();
-  Chara* holder = _league.GetBallChara();
-  for (Chara* c : _league.GetAllCharaList()) {
-    if (c != holder) c->UpdateStaminaRec();
+void LeagueTurnLoop::Resume() {
+  _state = STATE::TURN_START;
+  if (!_load_event) return;
+  EventNode& event = *_load_event;
+  event.SetLoadStart(true);
+  Chara* owner = event.GetEventOwnerChara();
+  const std::vector<Chara*> params = event.GetEventParamCharaList();
+  _league.PushEvent(std::move(_load_event), 0, owner, params);
+  if (_league.GetTurnPhaseNo() >= 2) {
+    StartRun();
+    _state = STATE::CLOSING_RUN;
+    return;
   }
-  _league.PushEvent(std::make_unique<EventNode_Input>(), 0, holder, {});
+  _is_load_event_queued = true;
+}
+
+void LeagueTurnLoop::StartTurn() {
+  // A restored event mid-turn is the opening event: the turn's own input is not queued.
+  const bool is_resumed_event = _is_load_event_queued && _league.GetTurnPhaseNo() != 0;
+  _is_load_event_queued = false;
+  if (!is_resumed_event) {
+    _league.GetCmdPanel().BeginTurn();
+    for (Chara* c : _league.GetAllCharaList()) c->BeginEventTern();
+    Chara* holder = _league.GetBallChara();
+    for (Chara* c : _league.GetAllCharaList()) {
+      if (c != holder) c->UpdateStaminaRec();
+    }
+    _league.PushEvent(std::make_unique<EventNode_Input>(), 0, holder, {});
+  }
   _league.SetTurnPhaseNo(1);
   StartRun();
   _state = STATE::OPENING_RUN;

@@ -19,6 +19,7 @@ namespace LeagueGame2 {
 
 class Chara;
 class LeaguePitch;
+class LeagueSetPiece;
 
 class LeagueTurnLoop {
  public:
@@ -30,6 +31,15 @@ class LeagueTurnLoop {
   bool Step();
   // Frames the half has taken so far.
   int64_t GetFrameCount() const { return _frame_cnt; }
+  // The shot and restart events' view of the pitch (the goal request is wired on it).
+  LeagueSetPiece& GetSetPiece() { return *_set_piece; }
+  // Called as each turn is about to begin: where the match may be saved and resumed whole.
+  void SetTurnStartListener(std::function<void()> listener) {
+    _on_turn_start = std::move(listener);
+  }
+  // The event of a resumed match, replayed first (set before the first step): at phase 2 or
+  // more as a closing run, else as the turn's opening event.
+  void SetLoadEvent(std::unique_ptr<EventNode> event) { _load_event = std::move(event); }
 
  private:
   enum class STATE {
@@ -44,6 +54,8 @@ class LeagueTurnLoop {
   };
   bool Advance();
   void KickOff();
+  // After the kick-off, or at once for a resumed turn.
+  void Resume();
   void StartTurn();
   void AfterOpeningRun();
   // One movement frame; true when the movement is over.
@@ -60,6 +72,8 @@ class LeagueTurnLoop {
   FormationSlots _player_slots;
   FormationSlots _enemy_slots;
   LeagueEventProc::Hooks _hooks;
+  // The shot and restart kinds, for as long as the half runs.
+  std::unique_ptr<LeagueSetPiece> _set_piece;
   STATE _state = STATE::BEGIN;
   std::unique_ptr<LeagueEventProc> _run;
   bool _is_enemy_kick_off = false;
@@ -67,6 +81,10 @@ class LeagueTurnLoop {
   float _move_cnt = 0.0f;
   bool _is_play_harryup_demo = false;
   int64_t _frame_cnt = 0;
+  std::function<void()> _on_turn_start;
+  std::unique_ptr<EventNode> _load_event;
+  // The restored event waits in the queue for the turn start.
+  bool _is_load_event_queued = false;
 };
 
 }  // namespace LeagueGame2

@@ -143,6 +143,8 @@ class Chara {
   int32_t GetBallGetCnt() const { return _ball_get_cnt; }
   int32_t GetTotalBallGetCnt() const { return _total_ball_get_cnt; }
   void AddShootCnt(bool success);
+  // A goal counted after its shot.
+  void AddShootSuccessCnt() { ++_shoot_success_cnt; }
   int32_t GetShootCnt() const { return _shoot_cnt; }
   int32_t GetShootSuccessCnt() const { return _shoot_success_cnt; }
 

@@ -96,6 +96,9 @@ Dict Chara::CreateDictionary() {
   d.Set("x", _pos.x);
   d.Set("y", _pos.y);
   d.Set("ai_individual_val", _ai_individual_val);
+  // A player still frozen from the last event stays so on resume: the saved turn then plays
+  // on as it would have.
+  d.Set("stop_cnt", _stop_cnt);
   d.Set("btl_point", GetBtlPoint());
   d.Set("btl_point_base", GetBtlPointBase());
   return d;
@@ -141,6 +144,13 @@ std::string Chara::SetData_fromMetaObj(const Dict& record) {
   read.Whole("exchange_stamina", _exchange_stamina, -1);
   read.Text("exchange_time", _exchange_time);
   read.Decimal("ai_individual_val", _ai_individual_val);
+  float stop_cnt = _stop_cnt;
+  read.Decimal("stop_cnt", stop_cnt);
+  if (stop_cnt < 0.0f) {
+    read.Fail("stop_cnt", "is out of range");
+  } else {
+    _stop_cnt = stop_cnt;
+  }
   return read.error();
 }
 
@@ -165,6 +175,7 @@ void Chara::SetData_fromChara(const Chara& source) {
   _exchange_time = source._exchange_time;
   SetPos(source._pos);
   _ai_individual_val = source._ai_individual_val;
+  _stop_cnt = source._stop_cnt;
 }
 
 }  // namespace LeagueGame2

@@ -70,6 +70,14 @@ class LeagueContext {
 
   // One draw of 0..999, true below per.
   bool IsPercentTrue_1000(int32_t per) { return CommonDraws::IsPercentTrue_1000(per, &GetRand()); }
+
+  // The AI's pass-target shuffle draws from this stream, never from GetRand(), so the match's
+  // own sequence of draws is untouched; the match seeds it so a match still follows from its
+  // seed.
+  KstRandom& GetShuffleRand() { return _shuffle_rand; }
+
+ private:
+  KstRandom _shuffle_rand;
 };
 
 }  // namespace LeagueGame2

@@ -83,6 +83,15 @@ class InstallRunTest : public InstallFolderTest {
     });
   }
 
+  // Starts the install and steps until the error panel is up, accepting the download.
+  bool RunUntilPanel(GameLib::InstallMgr* install) {
+    install->StartInstall();
+    return h.StepUntilRealtime([install] {
+      if (install->IsWaitForConfirm()) install->SetWaitForConfirm(false);
+      return PanelShown();
+    });
+  }
+
   static bool PanelShown() { return GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel(); }
   static void PressRetry() {
     const auto panels = GameLib::ErrorPanelCtrl::GetInstance();

@@ -26,6 +26,14 @@ const std::vector<int32_t>& ShootSkillTypes() {
   return kTypes;
 }
 
+// Each position from the last down to the second swaps with one drawn at or before it.
+void Shuffle(std::vector<Chara*>& list, KstRandom& rand) {
+  for (std::size_t k = list.size(); k >= 2; --k) {
+    const auto drawn = static_cast<std::size_t>(rand.GetRandVal(0, static_cast<int32_t>(k)));
+    std::swap(list[drawn], list[k - 1]);
+  }
+}
+
 }  // namespace
 
 std::vector<Chara*> CharaAI::Candidates(int32_t flags, float safe_range,
@@ -94,8 +102,8 @@ Chara* CharaAI::GetCalcPassChara_Attack(bool is_strategy) {
   std::optional<std::vector<Chara*>> list = CreatePassListAttack(is_strategy);
   if (!list) return nullptr;
   if (_league->IsNormalAiVer2()) {
-    // The shuffle has a generator of its own: it leaves the match's stream alone.
-    *list = CommonDraws::ArrayShuffle(*list);
+    // The shuffle has a stream of its own: it leaves the match's stream alone.
+    Shuffle(*list, _league->GetShuffleRand());
     for (Chara* c : *list) {
       if (c->IsUseSkill_Ok(ShootSkillTypes())) return c;
     }

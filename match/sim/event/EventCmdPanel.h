@@ -27,6 +27,19 @@ class EventCmdPanel {
   // (the holder for a defender, the defenders for the holder) as context.
   virtual void StartCmdPanel(PANEL panel, Chara& chara, const Chara* offence_chara,
                              const std::vector<Chara*>& defence_charas) = 0;
+  // The set-piece panels: the receiver's choice after a pass, the keeper's save, a restart
+  // pass to the listed receivers, the corner kick to them. A command manager without them
+  // offers nothing there, and the event goes on without a command.
+  enum class SET_PIECE_PANEL {
+    SHOOT_SELECT,
+    KEEPER,
+    PASS,
+    CORNER_KICK,
+  };
+  virtual void StartSetPieceCmdPanel(SET_PIECE_PANEL /*panel*/, Chara& /*chara*/,
+                                     const std::vector<Chara*>& /*receivers*/) {
+    Clear();
+  }
   // The player's AI picks among the offered commands and every panel is disabled; false, with
   // no draw, when nothing is offered.
   virtual bool ExeAutoSelect(Chara& chara, bool is_skill_ok) = 0;

@@ -73,7 +73,7 @@ class EventNode {
   // One frame of a demo step; true when every demo of the step has ended. A cancelled event
   // ends at once without adding demos.
   bool StepEncountDemo();
-  bool StepResultDemo();
+  virtual bool StepResultDemo();
   // A demo for the current demo step; its set-up picks a demo-data entry with one draw.
   void CreateAddDemo(const std::string& demo_name, bool is_rev);
   // The player's side attacks towards x = 0: its cut-ins are mirrored.

@@ -35,6 +35,7 @@ const CmdNode* HeadlessCmdPanel::Keep(std::unique_ptr<LeagueCmdNode> node) {
 void HeadlessCmdPanel::StartCmdPanel(PANEL panel, Chara& chara, const Chara* /*offence_chara*/,
                                      const std::vector<Chara*>& /*defence_charas*/) {
   _select_nodes.clear();
+  _is_corner_kick = false;
   switch (panel) {
     case PANEL::NORMAL:
       AddNormal(chara);
@@ -49,10 +50,33 @@ void HeadlessCmdPanel::StartCmdPanel(PANEL panel, Chara& chara, const Chara* /*o
   _is_enable = true;
 }
 
+void HeadlessCmdPanel::StartSetPieceCmdPanel(SET_PIECE_PANEL panel, Chara& chara,
+                                             const std::vector<Chara*>& receivers) {
+  _select_nodes.clear();
+  _is_corner_kick = panel == SET_PIECE_PANEL::CORNER_KICK;
+  _corner_kick_receivers = _is_corner_kick ? receivers : std::vector<Chara*>{};
+  switch (panel) {
+    case SET_PIECE_PANEL::SHOOT_SELECT:
+      AddShootSelect(chara);
+      break;
+    case SET_PIECE_PANEL::KEEPER:
+      AddKeeper(chara);
+      break;
+    case SET_PIECE_PANEL::PASS:
+      AddPasses(chara, receivers, false, 0);
+      break;
+    case SET_PIECE_PANEL::CORNER_KICK:
+      AddPasses(chara, receivers, false, Def::STAMINA_CORNER_KICK);
+      break;
+  }
+  _is_enable = true;
+}
+
 bool HeadlessCmdPanel::ExeAutoSelect(Chara& chara, bool is_skill_ok) {
   CharaAI* ai = chara.GetCharaAI();
   if (_select_nodes.empty() || ai == nullptr) return false;
-  _result = ai->GetSelectCmdNode(nullptr, _select_nodes, is_skill_ok);
+  _result = ai->GetSelectCmdNode(_is_corner_kick ? &_corner_kick_receivers : nullptr, _select_nodes,
+                                 is_skill_ok);
   _is_enable = false;
   return true;
 }
@@ -160,6 +184,43 @@ void HeadlessCmdPanel::AddDefence(Chara& defender) {
   // Waiting costs nothing, so a defender always has a command and never needs "cant_move".
   Add(std::make_unique<LeagueCmdNode>("deffence_wait", "Wait", Def::STAMINA_DEFFENCE_WATI,
                                       std::initializer_list<CMD_TYPE>{CMD_TYPE::DEFENCE_WAIT}));
+}
+
+void HeadlessCmdPanel::AddShootSelect(Chara& receiver) {
+  if (CanPay(receiver, Def::STAMINA_DRIBBLE)) {
+    Add(std::make_unique<LeagueCmdNode>("shoot_select_none", "Dribble", Def::STAMINA_DRIBBLE,
+                                        std::initializer_list<CMD_TYPE>{CMD_TYPE::TRAP}));
+  } else {
+    Add(std::make_unique<LeagueCmdNode>("cant_move_shoot_select_none", "Dribble", -1,
+                                        std::initializer_list<CMD_TYPE>{CMD_TYPE::CANT_MOVE}));
+  }
+  if (!receiver.IsShootRange(false, 1.0f)) return;
+  if (CanPay(receiver, Def::STAMINA_SHOOT)) {
+    Add(std::make_unique<LeagueCmdNode>(
+        "direct_shoot", "D Shoot", Def::STAMINA_SHOOT,
+        std::initializer_list<CMD_TYPE>{CMD_TYPE::SHOOT, CMD_TYPE::DIRECT_SHOOT}));
+  } else {
+    // The exhausted shot still counts as a direct one.
+    Add(std::make_unique<LeagueCmdNode>(
+        "cant_move_direct_shoot", "Do Nothing", 0,
+        std::initializer_list<CMD_TYPE>{CMD_TYPE::CANT_MOVE, CMD_TYPE::DIRECT_SHOOT}));
+  }
+}
+
+void HeadlessCmdPanel::AddKeeper(Chara& keeper) {
+  if (CanPay(keeper, Def::STAMINA_CATCH)) {
+    Add(std::make_unique<LeagueCmdNode>("keeper_catch", "Catch", Def::STAMINA_CATCH,
+                                        std::initializer_list<CMD_TYPE>{CMD_TYPE::KEEPER_CATCH}));
+  }
+  if (CanPay(keeper, Def::STAMINA_PUNCHING)) {
+    Add(std::make_unique<LeagueCmdNode>(
+        "keeper_punching", "Punch Save", Def::STAMINA_PUNCHING,
+        std::initializer_list<CMD_TYPE>{CMD_TYPE::KEEPER_PUNCHING}));
+  }
+  if (_select_nodes.empty()) {
+    Add(std::make_unique<LeagueCmdNode>("cant_move", "Do Nothing", 0,
+                                        std::initializer_list<CMD_TYPE>{CMD_TYPE::CANT_MOVE}));
+  }
 }
 
 }  // namespace LeagueGame2

@@ -17,6 +17,8 @@ class HeadlessCmdPanel : public EventCmdPanel {
  public:
   void StartCmdPanel(PANEL panel, Chara& chara, const Chara* offence_chara,
                      const std::vector<Chara*>& defence_charas) override;
+  void StartSetPieceCmdPanel(SET_PIECE_PANEL panel, Chara& chara,
+                             const std::vector<Chara*>& receivers) override;
   bool ExeAutoSelect(Chara& chara, bool is_skill_ok) override;
   const CmdNode* GetResultNode() const override { return _result; }
   bool IsPanelEmpty() const override { return !_is_enable; }
@@ -31,6 +33,8 @@ class HeadlessCmdPanel : public EventCmdPanel {
   void AddNormal(Chara& holder);
   void AddOffence(Chara& holder);
   void AddDefence(Chara& defender);
+  void AddShootSelect(Chara& receiver);
+  void AddKeeper(Chara& keeper);
   // One pass command per receiver, or the do-nothing pass when the cost cannot be paid.
   void AddPasses(Chara& passer, const std::vector<Chara*>& receivers, bool is_advance_lock,
                  int32_t cost);
@@ -38,6 +42,9 @@ class HeadlessCmdPanel : public EventCmdPanel {
   std::deque<std::unique_ptr<LeagueCmdNode>> _nodes;
   std::vector<const CmdNode*> _select_nodes;
   const CmdNode* _result = nullptr;
+  // The corner kick's receivers, for the AI's choice.
+  std::vector<Chara*> _corner_kick_receivers;
+  bool _is_corner_kick = false;
   bool _is_enable = false;
 };
 

@@ -28,19 +28,20 @@ inline std::vector<std::shared_ptr<StdChara::CharaDataEx>> SeededCards(int n, in
 }
 
 // lpos1..lpos10 the field players from the front, lpos11 the keeper.
+inline constexpr std::array<SlotSpec, 11> SPECS_442 = {{{"FW", 480, 280},
+                                                        {"FW", 480, 400},
+                                                        {"MF", 380, 120},
+                                                        {"MF", 380, 280},
+                                                        {"MF", 380, 400},
+                                                        {"MF", 380, 560},
+                                                        {"DF", 200, 120},
+                                                        {"DF", 200, 280},
+                                                        {"DF", 200, 400},
+                                                        {"DF", 200, 560},
+                                                        {"GK", 40, 340}}};
+
 inline FormationSlots Slots442(bool is_right) {
-  const std::array<SlotSpec, 11> specs = {{{"FW", 480, 280},
-                                           {"FW", 480, 400},
-                                           {"MF", 380, 120},
-                                           {"MF", 380, 280},
-                                           {"MF", 380, 400},
-                                           {"MF", 380, 560},
-                                           {"DF", 200, 120},
-                                           {"DF", 200, 280},
-                                           {"DF", 200, 400},
-                                           {"DF", 200, 560},
-                                           {"GK", 40, 340}}};
-  return SlotsFrom(specs, is_right);
+  return SlotsFrom(SPECS_442, is_right);
 }
 
 struct HeadlessHalfResult {
@@ -59,6 +60,8 @@ inline HeadlessHalfResult RunHeadlessHalf(int32_t seed, bool is_second_half) {
   pitch.SetupSides(Slots442(is_atk_right), Slots442(!is_atk_right), is_atk_right);
   pitch.SetSecondHalf(is_second_half);
   pitch.SetLeaguePlayMode(LeaguePitch::LEAGUE_PLAY_MODE::SEMI_AUTO);
+  // The newer normal AI, as the start response has it by default.
+  pitch.SetEnableNormalAiVer2(true);
   LeagueEventLog log(pitch);
   LeagueTurnLoop loop(pitch, Slots442(is_atk_right), Slots442(!is_atk_right),
                       {.save = {}, .on_event_end = [&](const EventNode& e) { log.Add(e); }});

@@ -1,0 +1,24 @@
+// What the substitution rules ask of the match scene. The match scene implements it; tests
+// give a stand-in.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace LeagueGame2 {
+
+class Chara;
+class FormationData;
+
+class MemberChangeLeague {
+ public:
+  virtual ~MemberChangeLeague() = default;
+  // Follows the substitutions from a player to the one in his place now.
+  virtual Chara* GetFindMemberChangeChainLastChara(Chara* chara) const = 0;
+  // The user's formation slot of a member index; null outside the pitch.
+  virtual const FormationData* GetPlayerFormationData(int32_t member_index) const = 0;
+  // The user's players on the pitch, keeper first.
+  virtual const std::vector<Chara*>& GetPlayerAry() const = 0;
+};
+
+}  // namespace LeagueGame2

@@ -1,0 +1,79 @@
+// The shoot-out's playback.
+
+#include "match/scene/LeaguePKProc.h"
+
+#include <vector>
+
+#include "match/scene/LeaguePitch.h"
+#include "match/sim/pk/EventNode_PK.h"
+
+namespace LeagueGame2 {
+
+LeaguePKProc::LeaguePKProc(LeaguePitch& league, LeagueEventProc::Hooks hooks,
+                           std::function<void(const std::string&)> report)
+    : _league(league), _hooks(std::move(hooks)), _report(std::move(report)), _pk_manager(league) {}
+
+LeaguePKProc::~LeaguePKProc() = default;
+
+void LeaguePKProc::Run(std::unique_ptr<EventNode> event, Chara* owner, Chara* param) {
+  _league.PushEvent(std::move(event), 0, owner, {param});
+  _run = std::make_unique<LeagueEventProc>(_league, _hooks);
+}
+
+bool LeaguePKProc::Step() {
+  const std::vector<PKManager::ResultData>& kicks = _pk_manager.GetResultData();
+  while (_state != STATE::END) {
+    if (_run && !_run->Step()) return false;
+    _run.reset();
+    if (_pk_manager.skip_flg()) {
+      _state = STATE::END;
+      break;
+    }
+    switch (_state) {
+      case STATE::BEGIN:
+        // The user's side always kicks first.
+        _pk_manager.Battle(_league.GetPlayerAry(), _league.GetEnemyAry(), true);
+        if (_report) _report(_pk_manager.GetResultStr());
+        _pk_manager.SetActiveSkipButton(true);
+        _kick = 0;
+        _state = kicks.empty() ? STATE::END : STATE::KICK_START;
+        break;
+      case STATE::KICK_START: {
+        const PKManager::ResultData& kick = kicks[static_cast<size_t>(_kick)];
+        _pk_manager.SetKickerParam(true, _kick);
+        Run(std::make_unique<EventNode_PKStart>(_pk_manager, kick), kick._kicker, kick._keeper);
+        _state = STATE::KICK_MAIN;
+        break;
+      }
+      case STATE::KICK_MAIN: {
+        const PKManager::ResultData& kick = kicks[static_cast<size_t>(_kick)];
+        _pk_manager.SetKickerParam(false, -1);
+        Run(std::make_unique<EventNode_PKMain>(kick), kick._kicker, kick._keeper);
+        ++_kick;
+        _state = STATE::INTERVAL;
+        break;
+      }
+      case STATE::INTERVAL:
+        if (static_cast<size_t>(_kick) >= kicks.size()) {
+          Finish();
+          break;
+        }
+        Run(std::make_unique<EventNode_PKInterval>(_pk_manager, _kick),
+            kicks[static_cast<size_t>(_kick) - 1]._kicker,
+            kicks[static_cast<size_t>(_kick)]._kicker);
+        _state = STATE::KICK_START;
+        break;
+      case STATE::END:
+        break;
+    }
+  }
+  return true;
+}
+
+void LeaguePKProc::Finish() {
+  _pk_manager.SetActiveSkipButton(false);
+  _pk_manager.SetResultLog(true, true, _kick);
+  _state = STATE::END;
+}
+
+}  // namespace LeagueGame2

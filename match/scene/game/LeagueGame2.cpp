@@ -1,0 +1,344 @@
+// The match scene manager: start-up chain, the half, its end and the cancel.
+
+#include "match/scene/game/LeagueGame2.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/io/Log.h"
+#include "foundation/common/CommonJson.h"
+#include "match/scene/LeagueSetPiece.h"
+#include "match/scene/progress/LeagueProgressForms.h"
+#include "match/scene/start/StdLeague.h"
+#include "match/sim/Def.h"
+#include "match/sim/event/shoot/SavedEventRestore.h"
+
+namespace LeagueGame2 {
+namespace {
+
+constexpr const char* KEY_SCENE = "LeagueGame2";
+constexpr const char* KEY_CANCEL = "exe_cancel_league";
+constexpr const char* KEY_GOAL = "exe_goal_score";
+constexpr int32_t SECOND_HALF_MEMBER_CHANGE_ORDER = 200;
+
+// The first 11 cards are the starters, taken in reverse: index i carries card 10 - i (the
+// keeper's slot the 11th card); the bench keeps its order.
+std::vector<std::shared_ptr<StdChara::CharaDataEx>> InSlotOrder(
+    const std::vector<std::shared_ptr<StdChara::CharaDataEx>>& cards) {
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> out = cards;
+  const auto starters = std::min<std::size_t>(cards.size(), Def::TEAM_MEMBER_NUM);
+  std::reverse(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(starters));
+  return out;
+}
+
+}  // namespace
+
+LeagueGame2::LeagueGame2(Hooks hooks, int32_t platform_seed, int32_t user_id)
+    : _hooks(std::move(hooks)), _platform_seed(platform_seed), _user_id(user_id) {}
+
+LeagueGame2::~LeagueGame2() = default;
+
+bool LeagueGame2::Fail(const std::string& why) {
+  engine::LogError("LeagueGame2: " + why);
+  if (_hooks.error_panel_goto_top) _hooks.error_panel_goto_top(START_ERROR_ID, why);
+  _pitch.reset();
+  return false;
+}
+
+void LeagueGame2::Post(const char* path, const std::string& key, Dict fields, bool is_save) {
+  if (_hooks.post) _hooks.post(path, key, std::move(fields), is_save);
+}
+
+bool LeagueGame2::LoadLocalFiles() {
+  if (_install_folder.empty()) {
+    _enemy_uniform_map.Load(nullptr);
+    return true;
+  }
+  LocalTable uniforms = ReadLocalTable(_install_folder, ENEMY_UNIFORM_MAP_FILE, _password);
+  if (!uniforms.error.empty()) return Fail(uniforms.error);
+  _enemy_uniform_map.Load(uniforms.rows ? &*uniforms.rows : nullptr);
+  // A command file that cannot be read adds nothing.
+  _cmd_data.clear();
+  for (const std::string& name : GetLeagueCmdFileNames(
+           _start->_cmt_left_chara_id, _start->_cmt_right_chara_id, _start->_cmt_type)) {
+    _cmd_data.push_back(ReadLocalTable(_install_folder, name, _password));
+    if (!_cmd_data.back().error.empty())
+      engine::LogWarning("LeagueGame2: " + _cmd_data.back().error);
+  }
+  return true;
+}
+
+bool LeagueGame2::Startup(const Dict& response, bool is_tutorial_mode) {
+  LeagueStartRead read = ReadLeagueStartData(response, is_tutorial_mode);
+  if (read.is_skip) {
+    // Played in the skip mode: straight to the result, which the empty request settles.
+    Post(LeagueRequestPath::RESULT, KEY_SCENE, Dict(), false);
+    if (_hooks.load_level) _hooks.load_level(SCENE_RESULT);
+    return false;
+  }
+  if (!read.data) return Fail(read.error);
+  _start = std::move(read.data);
+  const LeagueStartData& s = *_start;
+  if (s._league_key_id) League::StdLeague::SetLeagueKeyId(*s._league_key_id);
+  if (!LoadLocalFiles()) return false;
+
+  _pitch = std::make_unique<LeaguePitch>(_platform_seed);
+  LeaguePitch& pitch = *_pitch;
+  // The set-up seed only drives the players' creation; the turn loop starts from the start
+  // seed (or the saved one).
+  pitch.GetRand().SetRandSeed(s._league_rand_seed.value_or(0));
+  pitch.SetTutorialMode(is_tutorial_mode);
+  if (s._game_play_mode < 0 || s._game_play_mode > 3) {
+    return Fail("start response: \"game_play_mode\" is out of range");
+  }
+  pitch.SetLeaguePlayMode(static_cast<LeaguePitch::LEAGUE_PLAY_MODE>(s._game_play_mode));
+  pitch.SetLeagueAiSkillUsePer(s._ai_skill_use_per);
+  pitch.SetStaminaRate(false, s._stamina_rate_1p);
+  pitch.SetStaminaRate(true, s._stamina_rate_2p);
+  pitch.SetEnableNormalAiVer2(s._enable_normal_ai_ver2);
+  pitch.SetSecondHalf(s._is_second_half);
+  if (!BuildSides(response)) return false;
+  if (s._is_second_half) pitch.SetMemberChangeOrder(SECOND_HALF_MEMBER_CHANGE_ORDER);
+
+  const std::string& play_data =
+      s._league_game_data ? s._league_game_data->_play_data_str : std::string();
+  if (!is_tutorial_mode && !play_data.empty()) {
+    std::string error;
+    if (std::optional<Dict> saved = CommonJson::JsonData2DictionaryEx(play_data, &error)) {
+      _load_save = Load_SaveData(pitch, *saved);
+      if (!_load_save.is_loaded) engine::LogWarning("LeagueGame2: no resume, " + _load_save.error);
+    } else {
+      engine::LogWarning("LeagueGame2: no resume, the save record is not JSON: " + error);
+    }
+  }
+  const Chara::PLAY_GAME_FLAG half = pitch.IsSecondHalf() ? Chara::SECOND : Chara::FIRST;
+  for (Chara* c : pitch.GetAllCharaList()) c->SetPlayGame(half);
+  StartTurnLoop();
+  return true;
+}
+
+bool LeagueGame2::BuildSides(const Dict& response) {
+  LeaguePitch& pitch = *_pitch;
+  const bool is_atk_right = _start->_is_atk_right;
+  std::string error;
+  std::optional<FormationSlots> mine =
+      GetFormationPosAry_Test(response, is_atk_right, false, &error);
+  std::optional<FormationSlots> theirs =
+      mine ? GetFormationPosAry_Test(response, !is_atk_right, true, &error) : std::nullopt;
+  if (!theirs) return Fail(error);
+  std::array<std::vector<std::shared_ptr<StdChara::CharaDataEx>>, 2> in_slots;
+  for (int side = 0; side < 2; ++side) {
+    in_slots[side] = InSlotOrder(side == 0 ? _start->_my_deck : _start->_tgt_deck);
+    if (std::string why = pitch.CreateSide(side == 1, in_slots[side]); !why.empty()) {
+      return Fail("start response: " + why);
+    }
+  }
+  // The in-match ids follow the cards' list order, the user's first: numbered again after
+  // the players were made in slot order.
+  int32_t id = 0;
+  for (int side = 0; side < 2; ++side) {
+    for (const auto& card : side == 0 ? _start->_my_deck : _start->_tgt_deck) {
+      card->SetLeagueManId(id++);
+    }
+    const auto& team = pitch.GetAllAry(side == 1);
+    for (std::size_t i = 0; i < team.size(); ++i) team[i]->SetData(in_slots[side][i]);
+  }
+  _player_slots = *mine;
+  _enemy_slots = *theirs;
+  // The slots a second half played on in place uses: both sides attack the other way.
+  const std::optional<FormationSlots> mine_2nd = GetFormationPosAry_Test(response, false, false);
+  const std::optional<FormationSlots> theirs_2nd = GetFormationPosAry_Test(response, true, true);
+  if (!mine_2nd || !theirs_2nd) return Fail("start response: the formations do not read");
+  _second_half_player_slots = *mine_2nd;
+  _second_half_enemy_slots = *theirs_2nd;
+  pitch.SetupSides(_player_slots, _enemy_slots, is_atk_right);
+  return true;
+}
+
+void LeagueGame2::StartTurnLoop() {
+  LeagueEventProc::Hooks hooks;
+  hooks.save = [this](const EventNode& event) { SendSaveData(&event); };
+  hooks.on_event_end = [this](const EventNode& event) {
+    if (_on_event_end) _on_event_end(event);
+  };
+  _loop = std::make_unique<LeagueTurnLoop>(*_pitch, _player_slots, _enemy_slots, std::move(hooks));
+  _loop->SetTurnStartListener([this] { SendSaveData(nullptr); });
+  if (_load_save.now_event_data) {
+    // Replayed once, by the first half loop of this scene; a record that does not name one
+    // of this match's events leaves the turn to start normally.
+    std::unique_ptr<EventNode> event =
+        RestoreSavedEvent(_loop->GetSetPiece(), *_load_save.now_event_data);
+    _load_save.now_event_data.reset();
+    if (event) {
+      _loop->SetLoadEvent(std::move(event));
+    } else {
+      engine::LogWarning("LeagueGame2: the saved event does not restore; the turn starts anew");
+    }
+  }
+  _loop->GetSetPiece().SetGoalScoreRequest(
+      [this](const EventNode& goal, bool is_player_ball, std::function<void(const Dict*)> answer) {
+        LeaguePitch& pitch = *_pitch;
+        const Dict record = CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(),
+                                             pitch.IsSecondHalf(), is_player_ball, false, &goal);
+        _goal_answer = std::move(answer);
+        Post(LeagueRequestPath::GOAL_SCORE, KEY_GOAL,
+             CreateGoalForm(pitch, _user_id, record, _start->_league_man_id), false);
+      });
+}
+
+void LeagueGame2::SendSaveData(const EventNode* now_event) {
+  LeaguePitch& pitch = *_pitch;
+  const Chara* holder = pitch.GetBallChara();
+  const bool is_player_ball = holder == nullptr || !holder->IsEnemy();
+  const Dict record = CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(),
+                                       pitch.IsSecondHalf(), is_player_ball, false, now_event);
+  Post(LeagueRequestPath::SAVE, "exe_save_league",
+       CreateSaveForm(_user_id, record, _start->_league_man_id), true);
+}
+
+bool LeagueGame2::Step() {
+  if (_pk_proc) return StepPK();
+  if (_is_scene_left) return _waiting_key.empty();
+  if (_half_time_dlg) {
+    StepHalfTimeSkipDlg();
+    return false;
+  }
+  if (!_loop || _is_cancel_dlg_open) return false;
+  if (_loop->Step()) OnHalfEnd();
+  return _is_scene_left && _waiting_key.empty();
+}
+
+void LeagueGame2::OnHalfEnd() {
+  LeaguePitch& pitch = *_pitch;
+  _loop.reset();
+  if (!pitch.IsSecondHalf()) {
+    if (_is_half_time_wnd && !pitch.IsTutorial()) {
+      _is_halftime_skip = true;
+      _half_time_dlg = std::make_unique<HalfTimeSkipDlg>(_half_time_wnd_time);
+      return;
+    }
+    _is_halftime_skip = false;
+    SendFirstHalf();
+    return;
+  }
+  _next_scene = SCENE_RESULT;
+  if (!pitch.IsTutorial() && pitch.GetTeamScore(0) == pitch.GetTeamScore(1)) {
+    StartPK();
+    return;
+  }
+  Post(LeagueRequestPath::RESULT, KEY_SCENE,
+       CreateResultForm(pitch, {false, _load_save.first_half_only, std::nullopt}), false);
+  _waiting_key = KEY_SCENE;
+  _is_scene_left = true;
+}
+
+// A level second half: the shoot-out is computed, the result request goes out with its kicks,
+// then the kicks are shown; the scene is left once they are over (or skipped).
+void LeagueGame2::StartPK() {
+  LeagueEventProc::Hooks hooks;
+  hooks.on_event_end = [this](const EventNode& event) {
+    if (_on_event_end) _on_event_end(event);
+  };
+  // Called once the kicks are drawn, before the first is shown.
+  auto report = [this](const std::string& pk_result) {
+    const PKManager& pk = _pk_proc->GetPKManager();
+    const bool is_user_win = pk.first_player() ? pk.result() == 0 : pk.result() == 1;
+    // Set first: the answer may come while the request is posted.
+    _waiting_key = KEY_SCENE;
+    Post(LeagueRequestPath::RESULT, KEY_SCENE,
+         CreateResultForm(*_pitch, {is_user_win, _load_save.first_half_only, pk_result}), false);
+  };
+  _pk_proc = std::make_unique<LeaguePKProc>(*_pitch, std::move(hooks), std::move(report));
+}
+
+bool LeagueGame2::StepPK() {
+  if (!_pk_proc->Step()) return false;
+  _pk_proc.reset();
+  _is_scene_left = true;
+  if (!_waiting_key.empty()) return false;
+  LeaveScene();
+  return true;
+}
+
+void LeagueGame2::StepHalfTimeSkipDlg() {
+  _half_time_dlg->Step();
+  if (_half_time_dlg->GetResult() == HalfTimeSkipDlg::RESULT::OPEN) return;
+  _is_halftime_skip = _half_time_dlg->GetResult() == HalfTimeSkipDlg::RESULT::SKIP;
+  _half_time_dlg.reset();
+  SendFirstHalf();
+}
+
+// The first-half request; then the half-time scene, or the second half in place once it is
+// answered.
+void LeagueGame2::SendFirstHalf() {
+  Post(LeagueRequestPath::END_FIRST_HALF, KEY_SCENE,
+       CreateFirstHalfForm(*_pitch, _is_halftime_skip), false);
+  _waiting_key = KEY_SCENE;
+  if (!_is_halftime_skip) {
+    _is_scene_left = true;
+    _next_scene = SCENE_HALFTIME;
+  }
+}
+
+void LeagueGame2::OnResponse(const std::string& key, const Dict* answer) {
+  if (key == KEY_GOAL && _goal_answer) {
+    // The server's count of the goals is the one that stands.
+    std::function<void(const Dict*)> goal_answer = std::move(_goal_answer);
+    _goal_answer = nullptr;
+    goal_answer(answer);
+    return;
+  }
+  if (key != _waiting_key) return;
+  _waiting_key.clear();
+  (void)answer;
+  // The result is in while the kicks are shown: the scene is left once they are over.
+  if (_pk_proc) return;
+  if (!_is_scene_left) {
+    // The half time skipped: the second half follows in this scene.
+    Restart_SecondHalfGame();
+    return;
+  }
+  LeaveScene();
+}
+
+void LeagueGame2::LeaveScene() {
+  if (_hooks.set_league_state && _next_scene != SCENE_HALFTIME) {
+    _hooks.set_league_state(_next_scene == SCENE_RESULT ? LEAGUE_STATE_RESULT : LEAGUE_STATE_NONE);
+  }
+  if (_hooks.load_level) _hooks.load_level(_next_scene);
+}
+
+void LeagueGame2::Restart_SecondHalfGame() {
+  LeaguePitch& pitch = *_pitch;
+  pitch.SetSecondHalf(true);
+  pitch.SetTurnPhaseNo(0);
+  pitch.SetForceEndGoal(false);
+  pitch.SetForceEndFromEvent(false);
+  pitch.SetTurnCnt(0);
+  pitch.GetEventQueue().ClearEvent();
+  _player_slots = _second_half_player_slots;
+  _enemy_slots = _second_half_enemy_slots;
+  pitch.SetFormationSlots(_player_slots, _enemy_slots);
+  pitch.SetAtkRight(false);
+  pitch.SetMemberChangeOrder(SECOND_HALF_MEMBER_CHANGE_ORDER);
+  for (Chara* c : pitch.GetAllCharaList()) c->SetPlayGame(Chara::SECOND);
+  pitch.RecreateCharaPosition(true);
+  StartTurnLoop();
+}
+
+void LeagueGame2::BackButtonFuncSub() {
+  if (_is_scene_left || _pk_proc || !_pitch || _pitch->IsTutorial()) return;
+  _is_cancel_dlg_open = !_is_cancel_dlg_open;
+}
+
+void LeagueGame2::ConfirmCancel() {
+  if (!_is_cancel_dlg_open) return;
+  _is_cancel_dlg_open = false;
+  _loop.reset();
+  _is_scene_left = true;
+  _next_scene = SCENE_HOME;
+  _waiting_key = KEY_CANCEL;
+  Post(LeagueRequestPath::CANCEL, KEY_CANCEL, Dict(), false);
+}
+
+}  // namespace LeagueGame2

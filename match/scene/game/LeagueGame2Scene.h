@@ -1,0 +1,57 @@
+#pragma once
+
+// The match scene "league_game2" on the scene framework: its manager takes the start response
+// (held by the league select, else asked of the server with the continue request), builds the
+// match on `LeagueGame2`, runs its requests on the request queue, steps it once a frame and
+// leaves through the scene switch. Nothing here draws: the presentation attaches itself to
+// the pitch, so the semi-automatic mode plays without a window.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/scene/CommonManager.h"
+#include "match/scene/game/LeagueGame2.h"
+#include "match/scene/game/LeagueRequestRunner.h"
+
+namespace LeagueGame2 {
+
+class LeagueGame2Scene : public CommonManager {
+ public:
+  static constexpr const char* START_KEY = "exe_start_league";
+  static constexpr const char* BGM_NAME = "bgm_0006";
+  static constexpr float FADE_SPEED = 0.2f;
+
+  explicit LeagueGame2Scene(int32_t platform_seed);
+  ~LeagueGame2Scene() override;
+
+  void InitScene() override;
+  bool IsStartSceneOK() override { return _start_response.has_value() || _is_start_failed; }
+  void StartScene() override;
+  void UpdateAfter() override;
+  void DestoryScene() override;
+  std::optional<std::string> GetBGMName() override { return std::string(BGM_NAME); }
+  void BackButtonFuncSub() override;
+
+  // The match once the start response is in (none before InitScene).
+  LeagueGame2* GetGame() { return _game.get(); }
+  // Called for every finished event of the match (the match log); kept over the scene's life.
+  void SetEventListener(std::function<void(const EventNode&)> listener);
+
+ private:
+  void OnAnswer(const std::string& key, const Dict* answer);
+
+  int32_t _platform_seed;
+  std::unique_ptr<LeagueRequestRunner> _runner;
+  std::unique_ptr<LeagueGame2> _game;
+  std::optional<Dict> _start_response;
+  bool _is_start_failed = false;
+  bool _is_left = false;
+};
+
+// Registers "league_game2" on the current engine; the platform seed starts a fresh first half.
+void RegisterLeagueGame2Scene(std::function<int32_t()> platform_seed);
+
+}  // namespace LeagueGame2

@@ -1,0 +1,52 @@
+#pragma once
+
+// The save record of a match: the whole state the server keeps so that an interrupted match
+// resumes where it stood (seed, both teams, score, turn and phase, reserved substitutions,
+// ball holder), and its restore. Every index and id of a record read back is checked before
+// anything is applied: a record that does not read is no save.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/record/Value.h"
+
+namespace LeagueGame2 {
+
+class EventNode;
+class LeaguePitch;
+
+// Builds the record from the pitch and the arguments; is_start_data leaves out the reserve
+// list, now_event may be none.
+Dict CreateDictionary(LeaguePitch& pitch, int32_t turn_cnt, int32_t turn_phase_no,
+                      bool is_second_half, bool is_player_ball, bool is_start_data,
+                      const EventNode* now_event);
+
+// Every top-level key naming an in-match id (and those of "now_event_data") holds a whole
+// number that is negative or names a player on the pitch.
+bool IsSaveDataCheck(const LeaguePitch& pitch, const Dict& meta_obj);
+
+struct LoadSaveResult {
+  // False: the record was ignored (other version, or a value that does not read), the match
+  // starts afresh and nothing was changed.
+  bool is_loaded = false;
+  std::string error;
+  bool is_restart_player_ball = true;
+  // The in-match id check failed: the saved turn restarts from a kick-off.
+  bool is_check_failed = false;
+  // Saved players of the user's side that are in no team slot any more: card id and fan
+  // value, for the result request.
+  struct FirstHalfOnly {
+    int32_t man_id = 0;
+    int32_t fan = 0;
+  };
+  std::vector<FirstHalfOnly> first_half_only;
+  // "now_event_data" of a record that passed the check: the event to replay first.
+  std::optional<Dict> now_event_data;
+};
+
+// Rebuilds the match from a record, after both teams were built and placed.
+LoadSaveResult Load_SaveData(LeaguePitch& pitch, const Dict& dic);
+
+}  // namespace LeagueGame2

@@ -1,0 +1,66 @@
+// Names and reads of the match's local files; the enemy uniform map.
+
+#include "match/scene/start/LeagueLocalFiles.h"
+
+#include "data/charamaster/CharaUtil.h"
+#include "engine/io/ConfinedPath.h"
+#include "engine/io/Files.h"
+#include "match/sim/RecordRead.h"
+#include "net/codec/KstFile.h"
+
+namespace LeagueGame2 {
+
+std::vector<std::string> GetLeagueCmdFileNames(int32_t cmt_left_chara_id,
+                                               int32_t cmt_right_chara_id, int32_t cmt_type) {
+  std::vector<std::string> names = {
+      "league_dat/league_cmd_data_1_" + std::to_string(cmt_left_chara_id) + "_" +
+      std::to_string(cmt_right_chara_id) + "_" + std::to_string(cmt_type) + ".dat"};
+  for (int k = 2; k <= 7; ++k)
+    names.push_back("league_dat/league_cmd_data_" + std::to_string(k) + ".dat");
+  return names;
+}
+
+LocalTable ReadLocalTable(const std::string& install_folder, const std::string& name,
+                          const std::string& password) {
+  LocalTable table;
+  const std::optional<std::string> path = engine::ConfinedPath(install_folder, name, "match files");
+  if (!path) {
+    table.error = "\"" + name + "\" is not a file of the install folder";
+    return table;
+  }
+  if (!engine::Files::Exists(*path)) return table;
+  int error = 0;
+  std::string reason;
+  table.rows = KstFile::LoadLocalDBFile_toDicionary(*path, password, error, &reason);
+  if (!table.rows) table.error = "\"" + name + "\" does not read: " + reason;
+  return table;
+}
+
+void EnemyUniformMap::Load(const Dict* rows) {
+  _rows.clear();
+  if (rows != nullptr) {
+    for (const auto& [index, row] : *rows) {
+      const Dict& r = row.AsDict();
+      _rows.push_back({ReadWholeNumber(r["uniform_id"]).value_or(0),
+                       ReadWholeNumber(r["enemy_uniform_id"]).value_or(0)});
+    }
+  }
+  if (_rows.empty()) _rows = {{1, 3}, {2, 4}};
+}
+
+int32_t EnemyUniformMap::GetCnvEnemyUniformId(int32_t player_uniform_id) const {
+  for (const Row& row : _rows) {
+    if (row._uniform_id == player_uniform_id) return row._enemy_uniform_id;
+  }
+  return 3;
+}
+
+std::string GetDefUniformId3_Player() {
+  return CharaUtil::CreateUniformId3(0, false, 0, 1);
+}
+
+std::string GetDefUniformId3_Enemy() {
+  return CharaUtil::CreateUniformId3(6, false, 0, 1);
+}
+
+}  // namespace LeagueGame2

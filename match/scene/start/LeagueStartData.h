@@ -1,0 +1,85 @@
+#pragma once
+
+// The description of a match that every load of the match scene starts from: both decks, how
+// the match is played, where it stands (half, saved state) and the seeds. Read from the start
+// response with every number checked; a malformed response is an error text, nothing kept.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/chara/CharaDataEx.h"
+#include "foundation/record/Value.h"
+
+namespace LeagueGame2 {
+
+// The league or expedition a match belongs to.
+struct LeagueUnionData_Base {
+  enum class LEGUE_TYPE : int32_t { NORMAL = 0, EXPEDITION = 1 };
+  int32_t _id = 0;
+  LEGUE_TYPE _legue_type = LEGUE_TYPE::NORMAL;
+  int32_t _event_id = -1;
+
+  int32_t GetLeagueId_OR_ExpeditionId() const { return _id; }
+  int32_t GetEventId() const { return _event_id; }
+  bool IsExpedition() const { return _legue_type != LEGUE_TYPE::NORMAL; }
+};
+
+// The started-match record ("league_game_data") as far as the match reads it.
+struct League2GameData {
+  static constexpr int32_t STATE_SECOND_HALF = 3;
+  static constexpr int32_t PLAY_MODE_SKIP = 2;
+  int32_t _state = 0;
+  int32_t _play_mode = 0;
+  int32_t _target_uniform_color_type = 0;
+  std::string _league_man_id;
+  // The last save record of the match, as JSON text; empty for a fresh match.
+  std::string _play_data_str;
+
+  bool IsSecondHalf() const { return _state == STATE_SECOND_HALF; }
+  bool IsSkipGamePlayMode() const { return _play_mode == PLAY_MODE_SKIP; }
+};
+
+struct LeagueStartData {
+  bool _is_v5120_league_def_uniform = true;
+  std::optional<League2GameData> _league_game_data;
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> _my_deck;
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> _tgt_deck;
+  int32_t _cmt_left_chara_id = 0;
+  int32_t _cmt_right_chara_id = 0;
+  int32_t _cmt_type = 0;
+  int32_t _league_bg_id = 0;
+  std::string _league_man_id;
+  int32_t _game_play_mode = 0;
+  int32_t _league_ai_lv = 1;
+  int32_t _ai_skill_use_per = 0;
+  float _stamina_rate_1p = 0.0f;
+  float _stamina_rate_2p = 0.0f;
+  std::optional<LeagueUnionData_Base> _league_data;
+  std::optional<int32_t> _league_key_id;
+  std::optional<int32_t> _league_rand_seed;
+  int32_t _league_game_mode = 0;
+  std::string _bgm_name = "bgm_0006";
+  bool _enable_normal_ai_ver2 = true;
+  bool _is_second_half = false;
+  bool _is_atk_right = false;
+
+  int32_t GetLeagueEventId() const { return _league_data ? _league_data->GetEventId() : -1; }
+  // The opponent wears the record's target colour, or 6 when both sides would look alike.
+  int32_t GetEnemyUniformColorType(int32_t player_color_type) const;
+};
+
+struct LeagueStartRead {
+  std::optional<LeagueStartData> data;
+  // Set for a malformed response: which key could not be read.
+  std::string error;
+  // The match is played in the skip mode: it goes straight to the result scene.
+  bool is_skip = false;
+};
+
+// Reads the start response. In the tutorial the play mode is always manual.
+LeagueStartRead ReadLeagueStartData(const Dict& response, bool is_tutorial_mode);
+
+}  // namespace LeagueGame2
