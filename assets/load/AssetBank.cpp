@@ -225,7 +225,9 @@ void AssetBank::_onClickRetryBtn() {
 }
 
 bool AssetBank::IsTimeOut(double baseTime) {
-  return engine::Time::unscaledTimeAsDouble() - baseTime > CommonConfig::DataDownloadTimeOut();
+  // No limit when the install information gives none (-1), as for the transfer itself.
+  const int32_t limit = CommonConfig::DataDownloadTimeOut();
+  return limit > 0 && engine::Time::unscaledTimeAsDouble() - baseTime > limit;
 }
 
 AssetBank::NodePtr AssetBank::GetNode(int32_t assetType, std::string_view asset_name) const {

@@ -83,7 +83,8 @@ class AssetBank : public std::enable_shared_from_this<AssetBank> {
   void _onClickRetryBtn();
   bool IsErrorDisp() const { return _isErrorDisp; }
   bool IsErrorWait() const { return _isErrorWait; }
-  // More than the download time-out has passed since baseTime (unscaled game clock).
+  // More than the download time-out has passed since baseTime (unscaled game clock); never
+  // with no time-out set (zero or less).
   static bool IsTimeOut(double baseTime);
 
   // Puts a complete entry held by no key yet in its sub-bank (bundles loaded elsewhere).

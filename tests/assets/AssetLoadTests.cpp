@@ -6,6 +6,7 @@
 #include <atomic>
 #include <string>
 
+#include "assets/load/AssetBank.h"
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -289,6 +290,17 @@ TEST_F(AssetLoadTest, KeyControllerReleasesTheOldestPastItsCapacity) {
   EXPECT_EQ(last, "X_ALKC_5");
   EXPECT_EQ(keys.Keys().size(), 5u);
   EXPECT_FALSE(mgr->IsLoadAsset("bg/bg_0001"));
+}
+
+TEST(AssetBankTimeOut, NoLimitWhenTheInstallGivesNone) {
+  const int32_t saved = CommonConfig::DataDownloadTimeOut();
+  const double long_ago = -1e9;
+  const std::pair<int32_t, bool> cases[] = {{-1, false}, {0, false}, {30, true}};
+  for (const auto& [limit, timed_out] : cases) {
+    CommonConfig::SetDataDownloadTimeOut(limit);
+    EXPECT_EQ(AssetBank::IsTimeOut(long_ago), timed_out) << limit;
+  }
+  CommonConfig::SetDataDownloadTimeOut(saved);
 }
 
 }  // namespace
