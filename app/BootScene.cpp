@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
 #include "ui/scene/FadeManager.h"
 
@@ -71,7 +72,10 @@ void CommonManagerPage::StartScene() {
 // The desktop device answers the advertising id at once, from the data folder.
 engine::Routine CommonManagerPage::GetDeviceInfo() {
   co_await engine::NextFrame{};
-  BootReset::SetAdverId(kst7203Activity::GetInstance().GetAdvertisingId());
+  kst7203Activity& device = kst7203Activity::GetInstance();
+  BootReset::SetAdverId(device.GetAdvertisingId());
+  CommonConfig::SetOSVersion(device.GetOSVersion());
+  CommonConfig::SetDeviceName(device.GetDevice());
   _isEndGetDeviceInfo = true;
 }
 

@@ -283,6 +283,24 @@ std::string kst7203Activity::GetSystemInfoStr() {
   return std::string("desktop ") + name.sysname + " " + name.release + " " + name.machine;
 }
 
+int32_t kst7203Activity::GetOSVersion() {
+  Record("GetOSVersion", {});
+  utsname name{};
+  if (uname(&name) != 0) return 0;
+  int32_t major = 0;
+  for (const char* c = name.release; std::isdigit(static_cast<unsigned char>(*c)) && major < 100000;
+       ++c)
+    major = major * 10 + (*c - '0');
+  return major;
+}
+
+std::string kst7203Activity::GetDevice() {
+  Record("GetDevice", {});
+  utsname name{};
+  if (uname(&name) != 0) return "desktop";
+  return std::string(name.sysname) + " " + name.machine;
+}
+
 std::string kst7203Activity::GetAdvertisingId() {
   Record("GetAdvertisingId", {});
   std::lock_guard lock(_mutex);

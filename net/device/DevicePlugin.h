@@ -89,6 +89,9 @@ class kst7203Activity {
   std::string GetSystemInfoStr();
   // A random id made on first use and kept owner-only in the data folder as "advertising_id".
   std::string GetAdvertisingId();
+  // The kernel's major version (0 when unknown) and "<system> <machine>", e.g. "Linux x86_64".
+  int32_t GetOSVersion();
+  std::string GetDevice();
   bool existURLSchemeData();
   std::optional<std::string> getURLSchemeParam(std::string_view key);
   void deleteURLSchemeData();

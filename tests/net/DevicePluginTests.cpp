@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -155,6 +157,13 @@ TEST_F(DevicePluginTest, LaunchLinkParameters) {
   }
   plugin.deleteURLSchemeData();
   EXPECT_FALSE(plugin.existURLSchemeData());
+}
+
+TEST_F(DevicePluginTest, DeviceNamesTheSystemAndMachine) {
+  utsname name{};
+  ASSERT_EQ(uname(&name), 0);
+  EXPECT_EQ(plugin.GetDevice(), std::string(name.sysname) + " " + name.machine);
+  EXPECT_EQ(plugin.GetOSVersion(), std::atoi(name.release));
 }
 
 TEST_F(DevicePluginTest, AdvertisingIdIsKeptOwnerOnlyInTheDataFolder) {
