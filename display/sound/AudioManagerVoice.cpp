@@ -4,7 +4,7 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "core/stores/SpecialUserData.h"
+#include "core/stores/LoginUserExtras.h"
 #include "display/sound/AudioManager.h"
 #include "display/sound/AudioManagerAndroid.h"
 #include "foundation/common/Common.h"
