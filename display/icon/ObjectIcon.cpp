@@ -56,9 +56,13 @@ void ObjectIcon::SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32
   SetInjury(false);
   SetRarity(-1);
   SetCondition(-1);
-  SetExpeditionActive(false);
+  SetBack(false, false);
   SetParam(PARAM::NONE, std::string());
+  SetExpeditionActive(false);
   SetPosition(POSITION::NONE, -1);
+  SetDeckParamActive(false);
+  SetEventPointUpActive(false);
+  SetTeamBtlPointUpActive(false);
   std::shared_ptr<engine::Sprite> sprite;
   const ObjectIconKinds::IconPicture picture = ObjectIconKinds::PictureOf(type, id);
   if (picture.kind == ObjectIconKinds::IconPicture::Kind::Chara)
@@ -131,6 +135,10 @@ void ObjectIcon::SetInjury(bool shown) {
 }
 void ObjectIcon::SetBackActive(bool shown) {
   ShowPart("back", shown);
+}
+void ObjectIcon::SetBack(bool /*captain*/, bool /*none*/) {
+  if (engine::SceneObject* variants = gameObject()->Find("back_type"))
+    for (int i = 0; i < variants->childCount(); ++i) variants->GetChild(i)->SetActive(false);
 }
 void ObjectIcon::SetExpeditionActive(bool shown) {
   ShowPart("expedition", shown);
@@ -286,13 +294,17 @@ void ObjectIcon::InitLayer() {
     OrderTree(self->Find(path), value);
   };
   order("back", b);
+  order("back/id", b + 1);
   order("icon", b + 10);
   order("frame", b + 9);
   order("frame_chara", b + 9);
   for (const char* mark :
        {"injury", "rarity", "condition", "param", "position", "position_extra", "expedition"})
     order(mark, b + 30);
-  for (const char* part : {"param/type", "param/text", "param/favorite"}) order(part, b + 31);
+  for (const char* part : {"deck_param", "event_point_up"}) order(part, b + 30);
+  for (const char* part :
+       {"param/type", "param/text", "param/favorite", "deck_param/type", "deck_param/text"})
+    order(part, b + 31);
   // The heroine frames: shadow below, face plates with the frame, the rest above the picture.
   if (engine::SceneObject* chara_frames = self->Find("frame_chara")) {
     for (engine::Drawable* d : chara_frames->GetComponentsInChildren<engine::Drawable>(true)) {

@@ -8,10 +8,13 @@
 // The parts are the icon object's children by name: "icon" (the picture's sprite renderer),
 // "injury", "back", "rarity", "expedition", "frame/<slot>" and "frame_chara/<slot>" (slot =
 // size * 3 + frame, with "face<76|96|120>_back" and "..._back2" below a heroine frame),
-// "condition/<band 0..5>", "position/<0..3>" (FW, MF, DF, GK; numbers "1".."10" below the
-// first three, "11" below GK), "position_extra"; the parameter line "param" with
-// "param/text" (a text label), "param/type/<kind>" and "param/favorite/<level>", and the
-// name label "name". Missing parts are skipped.
+// "back_type/<variant>", "condition/<band 0..5>", "position/<0..3>" (FW, MF, DF, GK; numbers
+// "1".."10" below the first three, "11" below GK), "position_extra"; the parameter line "param"
+// with "param/text" (a text label), "param/type/<kind>" and "param/favorite/<level>", and the name
+// label "name"; the deck parameter plate "deck_param" with "deck_param/text" and
+// "deck_param/type/<kind>"; the badges "event_point_up" and "teambtl_pointUp", each with the
+// digit places of a NumericObj and the sign child "+(Used for 3 figures only)". Missing parts
+// are skipped.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +26,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+class ObjectIconCursor;
 class SkillData;
 
 namespace StdChara {
@@ -35,6 +39,7 @@ class ObjectIcon : public engine::Component {
   using FRAME = ObjectIconKinds::FRAME;
   using SIZE = ObjectIconKinds::SIZE;
   using POSITION = ObjectIconKinds::POSITION;
+  using DECK_PARAM = ObjectIconKinds::DECK_PARAM;
 
   // The universal form; does nothing without the "icon" part.
   void SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32_t param1, FRAME frame);
@@ -56,9 +61,40 @@ class ObjectIcon : public engine::Component {
   void SetCondition(StdChara::CharaDataEx& card);
   void SetInjury(bool shown);
   void SetBackActive(bool shown);
+  // Hides every back plate variant; which one a captain would show is not settled, so the
+  // flags are not read.
+  void SetBack(bool captain, bool none);
   void SetExpeditionActive(bool shown);
   // The mark of FW/MF/DF/GK with the slot number (0-based: 0 shows "1"; GK shows "11" for 10).
   void SetPosition(POSITION position, int32_t number);
+
+  // The deck parameter plate: RARITY hides it (callers show the rarity mark instead); any
+  // other kind shows the plate, and on a heroine icon with a kind 0..3 also the text. The
+  // card form shows the card's computed shoot, dribble, pass or technique.
+  void SetDeckParamActive(bool shown) { ShowPart("deck_param", shown); }
+  void SetDeckParam(DECK_PARAM kind, const std::string& text);
+  void SetDeckParam(DECK_PARAM kind, int32_t value) { SetDeckParam(kind, std::to_string(value)); }
+  void SetDeckParam(DECK_PARAM kind, const StdChara::CharaDataEx& card);
+  DECK_PARAM deckParamType() const { return _deck_param_type; }
+
+  // The event point-up badge: a value above 0 shows it with the number; 0 or less changes
+  // nothing. The card form takes the card's bonus for the event (0: the first active event)
+  // and, given a league (-1s without one), that league's heroine bonus.
+  void SetEventPointUpActive(bool shown) { ShowPart("event_point_up", shown); }
+  void SetEventPointUp(int32_t value);
+  void SetEventPointUp(const StdChara::CharaDataEx* card, int32_t eventId, int32_t leagueType,
+                       int32_t leagueId, int32_t divisionId);
+  void SetEventPointUpTransform(float x, float y, float z, float sx, float sy, float sz);
+  // The team-battle point-up badge "teambtl_pointUp": a value of 1 or more shows it.
+  void SetTeamBtlPointUpActive(bool shown) { ShowPart("teambtl_pointUp", shown); }
+  void SetTeamBtlPointUp(int32_t value);
+
+  // One selection cursor per key ("chara" for the character list), moved from icon to icon;
+  // the icon under it hides its back plate until the cursor leaves.
+  static void SetCursorOn(const std::string& key, ObjectIcon* icon);
+  static void SetCursorOff(const std::string& key);
+  // None until the key's cursor was first put on.
+  static const ObjectIconCursor* GetCursor(const std::string& key);
 
   using PARAM = ObjectIconParam::PARAM;
   // The parameter line, display form: the plate shown, on a heroine icon the kind's picture
@@ -100,6 +136,7 @@ class ObjectIcon : public engine::Component {
   const std::shared_ptr<StdChara::CharaDataEx>& chara() const { return _chara_data; }
 
  private:
+  friend class ObjectIconCursor;  // takes the icon's layers and its back plate
   void ShowPart(const char* path, bool shown) const;
 
   TYPE _type = TYPE::NONE;
@@ -118,5 +155,6 @@ class ObjectIcon : public engine::Component {
   int32_t _init_base_sorting_order = 30;
   bool _init_update = false;
   PARAM _param_type = PARAM::NONE;
+  DECK_PARAM _deck_param_type = DECK_PARAM::NONE;
   std::shared_ptr<StdChara::CharaDataEx> _chara_data;
 };

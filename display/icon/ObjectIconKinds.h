@@ -33,6 +33,15 @@ enum class POSITION : int32_t {
   TEAM = 8
 };
 
+enum class DECK_PARAM : int32_t {
+  NONE = -1,
+  SHOOT = 0,
+  DRIBBLE = 1,
+  PASS = 2,
+  TECHNIC = 3,
+  RARITY = 4
+};
+
 inline constexpr int32_t BASE_SIZE = 120;
 
 inline bool IsChara(TYPE type) {

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "display/icon/ObjectIcon.h"
+#include "display/icon/ObjectIconCursor.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -84,7 +86,35 @@ class ObjectIconTest : public ::testing::Test {
       else
         Child(m, "11");
     }
+    engine::SceneObject* back_types = Child(root, "back_type");
+    for (int v = 0; v < 2; ++v) Child(back_types, std::to_string(v));
+    engine::SceneObject* deck = Child(root, "deck_param");
+    Child(deck, "text")->AddComponent<engine::TextLabel>();
+    engine::SceneObject* deck_types = Child(deck, "type");
+    for (int kind = 0; kind < 4; ++kind) Child(deck_types, std::to_string(kind));
+    for (const char* badge : {"event_point_up", "teambtl_pointUp"}) {
+      engine::SceneObject* b = Child(root, badge);
+      std::string place = "1";
+      for (int p = 0; p < 3; ++p, place += '0') {
+        engine::SceneObject* digits = Child(b, place);
+        for (int d = 0; d < 10; ++d) Child(digits, std::to_string(d));
+      }
+      Child(b, "+(Used for 3 figures only)");
+    }
     icon = root->AddComponent<ObjectIcon>();
+  }
+
+  // The digits a badge shows, highest place first ("." for a place showing none).
+  std::string BadgeDigits(const std::string& badge) {
+    std::string out;
+    for (const char* place : {"100", "10", "1"}) {
+      engine::SceneObject* p = root->Find(badge + "/" + place);
+      char c = '.';
+      for (int d = 0; d < 10; ++d)
+        if (p->activeSelf() && p->GetChild(d)->activeSelf()) c = static_cast<char>('0' + d);
+      out += c;
+    }
+    return out;
   }
 
   static engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name) {
@@ -161,12 +191,93 @@ TEST_F(ObjectIconTest, SetIconResetsTheMarks) {
   icon->SetCondition(3);
   icon->SetExpeditionActive(true);
   icon->SetRarity(5);
+  icon->SetDeckParam(DECK_PARAM::PASS, 40);
+  icon->SetEventPointUp(15);
+  icon->SetTeamBtlPointUp(3);
+  root->Find("back_type/1")->SetActive(true);
   EXPECT_TRUE(Shown("condition/3"));
   EXPECT_TRUE(Shown("rarity"));
   icon->SetIcon(TYPE::ITEM, SIZE::SIZE_120, 12, 0, 0, FRAME::TOUCH);
-  for (const char* part : {"injury", "condition/3", "expedition", "rarity"})
+  for (const char* part : {"injury", "condition/3", "expedition", "rarity", "deck_param",
+                           "event_point_up", "teambtl_pointUp", "back_type/1"})
     EXPECT_FALSE(Shown(part)) << part;
   EXPECT_TRUE(Shown("frame/7"));
+}
+
+TEST_F(ObjectIconTest, DeckParameterPlate) {
+  icon->SetIcon(TYPE::ITEM, SIZE::SIZE_96, 12, 0, 0, FRAME::TOUCH);
+  icon->SetDeckParam(DECK_PARAM::SHOOT, 55);
+  EXPECT_TRUE(Shown("deck_param"));
+  EXPECT_FALSE(Shown("deck_param/text")) << "an item icon shows the plate without text";
+  icon->SetIcon(TYPE::CHARA_ICON, SIZE::SIZE_96, 3001, 0, 0, FRAME::TOUCH);
+  icon->SetDeckParam(DECK_PARAM::TECHNIC, 81);
+  EXPECT_EQ(icon->deckParamType(), DECK_PARAM::TECHNIC);
+  EXPECT_TRUE(Shown("deck_param/text"));
+  EXPECT_EQ(root->Find("deck_param/text")->GetComponent<engine::TextLabel>()->text(), "81");
+  for (int kind = 0; kind < 4; ++kind)
+    EXPECT_FALSE(Shown("deck_param/type/" + std::to_string(kind))) << "kind pictures stay hidden";
+  icon->SetDeckParam(DECK_PARAM::RARITY, 5);
+  EXPECT_FALSE(Shown("deck_param")) << "rarity hides the plate for the rarity mark";
+  EXPECT_EQ(icon->deckParamType(), DECK_PARAM::TECHNIC);
+}
+
+TEST_F(ObjectIconTest, PointUpBadgesShowOnlyPositiveValues) {
+  icon->SetIcon(TYPE::CHARA_ICON, SIZE::SIZE_96, 3001, 0, 0, FRAME::TOUCH);
+  icon->SetEventPointUp(0);
+  icon->SetTeamBtlPointUp(0);
+  EXPECT_FALSE(Shown("event_point_up"));
+  EXPECT_FALSE(Shown("teambtl_pointUp"));
+  icon->SetEventPointUp(120);
+  EXPECT_TRUE(Shown("event_point_up"));
+  EXPECT_EQ(BadgeDigits("event_point_up"), "120");
+  icon->SetTeamBtlPointUp(7);
+  EXPECT_TRUE(Shown("teambtl_pointUp"));
+  EXPECT_EQ(BadgeDigits("teambtl_pointUp").back(), '7');
+  // No card, or no such event: a bonus of 0 leaves the badge as it is.
+  icon->SetEventPointUpActive(false);
+  icon->SetEventPointUp(nullptr, 0, -1, -1, -1);
+  EXPECT_FALSE(Shown("event_point_up"));
+  icon->SetEventPointUpTransform(1.0f, 2.0f, 0.0f, 0.5f, 0.5f, 1.0f);
+  EXPECT_FLOAT_EQ(root->Find("event_point_up")->localPosition().y, 2.0f);
+  EXPECT_FLOAT_EQ(root->Find("event_point_up")->localScale().x, 0.5f);
+}
+
+TEST_F(ObjectIconTest, OneCursorPerKeyMovesBetweenIconsAndGivesBackTheBackPlate) {
+  engine::SceneObject* other_root = Child(engine::CreateObject("list"), "icon_b");
+  Child(other_root, "icon")->AddComponent<engine::SpriteRenderer>();
+  Child(other_root, "back")->SetActive(false);
+  ObjectIcon* other = other_root->AddComponent<ObjectIcon>();
+  root->Find("back")->SetActive(true);
+
+  ObjectIcon::SetCursorOn("chara", icon);
+  const ObjectIconCursor* cursor = ObjectIcon::GetCursor("chara");
+  ASSERT_NE(cursor, nullptr);
+  engine::SceneObject* cursor_obj = cursor->cursorObject();
+  ASSERT_NE(cursor_obj, nullptr);
+  EXPECT_EQ(cursor_obj->parent(), root);
+  EXPECT_FALSE(Shown("back"));
+
+  ObjectIcon::SetCursorOn("chara", other);
+  EXPECT_EQ(cursor->cursorObject(), cursor_obj) << "one cursor object serves both";
+  EXPECT_EQ(cursor_obj->parent(), other_root);
+  EXPECT_TRUE(Shown("back")) << "the first icon's plate comes back as it was";
+  EXPECT_FALSE(other_root->Find("back")->activeSelf());
+
+  ObjectIcon::SetCursorOff("chara");
+  EXPECT_FALSE(cursor_obj->activeSelf());
+  EXPECT_FALSE(other_root->Find("back")->activeSelf()) << "it was hidden before the cursor came";
+  EXPECT_FALSE(cursor->isOn());
+  ObjectIcon::SetCursorOff("never_used");  // an unknown key does nothing
+  EXPECT_EQ(ObjectIcon::GetCursor("never_used"), nullptr);
+
+  // The icon under the cursor is destroyed with it: the next use builds a new cursor object.
+  ObjectIcon::SetCursorOn("chara", other);
+  engine::Destroy(other_root->parent());
+  harness.Step();
+  ObjectIcon::SetCursorOn("chara", icon);
+  ASSERT_NE(cursor->cursorObject(), nullptr);
+  EXPECT_EQ(cursor->cursorObject()->parent(), root);
+  ObjectIcon::SetCursorOff("chara");
 }
 
 }  // namespace
