@@ -130,6 +130,17 @@ void ObjectIcon::SetCondition(int32_t band) {
   for (int32_t i = 0; i < 6; ++i) ShowPart(("condition/" + std::to_string(i)).c_str(), i == band);
 }
 
+void ObjectIcon::SetCondition(StdChara::CharaDataEx& card) {
+  if (card.CharaType() != StdChara::CHARA_TYPE::PLAYER) return;
+  if (card.IsInjury()) {
+    _condition = false;
+    SetInjury(true);
+    return;
+  }
+  _condition = true;
+  SetCondition(static_cast<int32_t>(StdChara::GetCondition(card.GetCondition())));
+}
+
 void ObjectIcon::SetInjury(bool shown) {
   ShowPart("injury", shown);
 }

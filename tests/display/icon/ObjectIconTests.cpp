@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/chara/CharaDataEx.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/icon/ObjectIconCursor.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -202,6 +203,26 @@ TEST_F(ObjectIconTest, SetIconResetsTheMarks) {
                            "event_point_up", "teambtl_pointUp", "back_type/1"})
     EXPECT_FALSE(Shown(part)) << part;
   EXPECT_TRUE(Shown("frame/7"));
+}
+
+TEST_F(ObjectIconTest, ConditionMarksFollowOnlyPlayerCards) {
+  const auto shown_bands = [this] {
+    int shown = 0;
+    for (int band = 0; band < 6; ++band) shown += Shown("condition/" + std::to_string(band));
+    return shown;
+  };
+  icon->SetIcon(TYPE::CHARA_ICON, SIZE::SIZE_96, 3001, 0, 0, FRAME::TOUCH);
+  icon->SetCondition(2);
+  StdChara::CharaDataEx npc;
+  npc._chara_id = 10;
+  icon->SetCondition(npc);
+  EXPECT_TRUE(Shown("condition/2")) << "a card that is not a player changes nothing";
+  StdChara::CharaDataEx player;
+  player._chara_id = 3001;
+  icon->SetCondition(-1);
+  icon->SetCondition(player);
+  EXPECT_EQ(shown_bands(), 1);
+  EXPECT_FALSE(Shown("injury"));
 }
 
 TEST_F(ObjectIconTest, DeckParameterPlate) {
