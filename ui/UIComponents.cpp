@@ -1,9 +1,11 @@
 // Links every scene component of ui/ into the component registry, so the linker keeps them.
 #include "ui/UIComponents.h"
 
+#include "engine/gui/GuiComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterUIComponents() {
+  engine::RegisterGuiComponents();  // the screen-space lists and fields stand on them
   PITCH_LINK_COMPONENT(PaddingObject);
   PITCH_LINK_COMPONENT(CameraUtility);
   PITCH_LINK_COMPONENT(CameraRange);
@@ -36,6 +38,11 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(ScrollControlButton);
   PITCH_LINK_COMPONENT(ScrollListCamera);
   PITCH_LINK_COMPONENT(ScrollListBar);
+  PITCH_LINK_COMPONENT(ScrollControlListCamera);
+  PITCH_LINK_COMPONENT(ScrollSensitivity);
+  PITCH_LINK_COMPONENT(CanvasScrollControll);
+  PITCH_LINK_COMPONENT(CanvasScrollControlFixedRecordNum);
+  PITCH_LINK_COMPONENT(CustomScroll);
   PITCH_LINK_COMPONENT(BaseManager);
   PITCH_LINK_COMPONENT(Flick);
   PITCH_LINK_COMPONENT(FlickObject);
@@ -52,6 +59,8 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(WindowBackToTitle);
   PITCH_LINK_COMPONENT(WindowCloseApplication);
   PITCH_LINK_COMPONENT(InputTextField);
+  PITCH_LINK_COMPONENT(InputFieldCustom);
+  PITCH_LINK_COMPONENT(DialogGoTitleWindow);
   PITCH_LINK_COMPONENT(ConfirmBase);
   PITCH_LINK_COMPONENT(ConfirmError);
   PITCH_LINK_COMPONENT(ConfirmShop);

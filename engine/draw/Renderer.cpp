@@ -192,6 +192,8 @@ void Renderer::PumpEvents() {
 
 void Renderer::DrawFrame() {
   DrawScene();
+  // The GUI covers the whole screen, whatever camera or mask clipped the scene last.
+  SetDrawClip(Rect{0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
   if (_engine) RunGuiPass(*this, *_engine);
   if (_window) SDL_RenderPresent(_device);
   if (++_frame % kSweepEvery == 0) SweepTextPictures();

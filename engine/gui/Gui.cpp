@@ -1,6 +1,9 @@
 // The GUI pass, focus and the text field's editing and drawing.
 #include "engine/gui/Gui.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
@@ -20,6 +23,7 @@ struct GuiState {
   int next_control = 0;
   int focused = 0;
   const Engine* focus_engine = nullptr;  // the focus belongs to one engine
+  bool last_focused = false;
 };
 
 GuiState& State() {
@@ -27,23 +31,52 @@ GuiState& State() {
   return state;
 }
 
-size_t CharacterCount(std::string_view text) {
-  return SplitCharacters(text).size();
+// Character boundaries of `text` as byte offsets: entry i is where character i starts, the
+// last entry its size.
+std::vector<size_t> Boundaries(std::string_view text) {
+  std::vector<size_t> out;
+  for (std::string_view ch : SplitCharacters(text))
+    out.push_back(static_cast<size_t>(ch.data() - text.data()));
+  out.push_back(text.size());
+  return out;
 }
 
-// Typed text appended, up to maxLength characters.
-void AppendTyped(std::string& text, std::string_view typed, int maxLength) {
-  for (std::string_view ch : SplitCharacters(typed)) {
+int Clamp(int value, int count) {
+  return value < 0 ? 0 : (value > count ? count : value);
+}
+
+// One frame of editing: the selection or a character removed, typed text at the caret up
+// to maxLength characters, the caret moved by the arrow keys.
+void Edit(std::string& text, GuiTextEdit& edit, const Input& in, int maxLength) {
+  std::vector<size_t> at = Boundaries(text);
+  int count = static_cast<int>(at.size()) - 1;
+  edit.caret = Clamp(edit.caret, count);
+  edit.anchor = Clamp(edit.anchor, count);
+  auto erase = [&](int from, int to) {
+    text.erase(at[static_cast<size_t>(from)],
+               at[static_cast<size_t>(to)] - at[static_cast<size_t>(from)]);
+    edit.caret = edit.anchor = from;
+    at = Boundaries(text);
+    count = static_cast<int>(at.size()) - 1;
+  };
+  const int lo = std::min(edit.caret, edit.anchor), hi = std::max(edit.caret, edit.anchor);
+  const bool selected = lo != hi;
+  if (in.GetKeyDown(Key::Backspace) && (selected || lo > 0))
+    erase(selected ? lo : lo - 1, hi);
+  else if (in.GetKeyDown(Key::Delete) && (selected || hi < count))
+    erase(lo, selected ? hi : hi + 1);
+  for (std::string_view ch : SplitCharacters(in.inputString())) {
     if (ch == "\n" || ch == "\r") continue;  // one line
-    if (maxLength > 0 && CharacterCount(text) >= static_cast<size_t>(maxLength)) return;
-    text += ch;
+    const int a = std::min(edit.caret, edit.anchor), b = std::max(edit.caret, edit.anchor);
+    if (a != b) erase(a, b);
+    if (maxLength > 0 && count >= maxLength) break;
+    text.insert(at[static_cast<size_t>(edit.caret)], ch);
+    edit.caret = edit.anchor = edit.caret + 1;
+    at = Boundaries(text);
+    count = static_cast<int>(at.size()) - 1;
   }
-}
-
-void RemoveLastCharacter(std::string& text) {
-  const auto chars = SplitCharacters(text);
-  if (chars.empty()) return;
-  text.resize(static_cast<size_t>(chars.back().data() - text.data()));
+  if (in.GetKeyDown(Key::Left)) edit.caret = edit.anchor = Clamp(edit.caret - 1, count);
+  if (in.GetKeyDown(Key::Right)) edit.caret = edit.anchor = Clamp(edit.caret + 1, count);
 }
 
 void FillRect(Renderer& r, const Rect& rect, Color color) {
@@ -55,13 +88,39 @@ void FillRect(Renderer& r, const Rect& rect, Color color) {
   r.DrawTexture(*white->texture(), white->rect(), quad);
 }
 
-void DrawText(Renderer& r, const Rect& box, std::string_view text, const GuiStyle& style) {
-  std::shared_ptr<Font> font = style.font.empty() ? r.fonts().Default() : r.fonts().Get(style.font);
-  if (!font || text.empty()) return;
+std::shared_ptr<Font> FontOf(Renderer& r, const GuiStyle& style) {
+  return style.font.empty() ? r.fonts().Default() : r.fonts().Get(style.font);
+}
+
+TextLayout LayoutOf(Font& font, std::string_view text, const GuiStyle& style) {
   TextLayoutOptions options;
   options.font_size = style.fontSize;
   options.rich_text = false;
-  const TextLayout layout = LayoutText(*font, text, options);
+  return LayoutText(font, text, options);
+}
+
+// A thin bar after the first `chars` characters of a one-line text drawn as DrawText does.
+void DrawCaret(Renderer& r, const Rect& box, std::string_view text, int chars,
+               const GuiStyle& style) {
+  std::shared_ptr<Font> font = FontOf(r, style);
+  if (!font) return;
+  const std::vector<size_t> at = Boundaries(text);
+  const size_t cut = at[static_cast<size_t>(Clamp(chars, static_cast<int>(at.size()) - 1))];
+  const TextLayout whole = LayoutOf(*font, text, style);
+  const float line_width = whole.lines.empty() ? 0.0f : whole.lines.front().width;
+  const float before = text.empty() ? 0.0f : LayoutOf(*font, text.substr(0, cut), style).width;
+  const int a = static_cast<int>(style.alignment);
+  const float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
+  const float height = static_cast<float>(style.fontSize) * 1.2f;
+  const float left = box.x + (box.w - line_width) * fx + before;
+  const float top = box.y + (box.h - height) * fy;
+  FillRect(r, Rect{left, top, 2.0f, height}, style.textColor);
+}
+
+void DrawText(Renderer& r, const Rect& box, std::string_view text, const GuiStyle& style) {
+  std::shared_ptr<Font> font = FontOf(r, style);
+  if (!font || text.empty()) return;
+  const TextLayout layout = LayoutOf(*font, text, style);
   const int a = static_cast<int>(style.alignment);
   const float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
   float top = box.y + (box.h - layout.height) * fy;
@@ -91,8 +150,20 @@ void Gui::SetFocus(int control) {
   State().focused = control;
 }
 
+bool Gui::lastFieldFocused() {
+  return State().last_focused;
+}
+
 std::optional<std::string> Gui::TextField(const Rect& position, std::string_view text,
                                           int maxLength, const GuiStyle& style) {
+  // Without a kept caret the field edits at its end.
+  const int end = static_cast<int>(SplitCharacters(text).size());
+  GuiTextEdit edit{end, end};
+  return TextField(position, text, maxLength, style, edit);
+}
+
+std::optional<std::string> Gui::TextField(const Rect& position, std::string_view text,
+                                          int maxLength, const GuiStyle& style, GuiTextEdit& edit) {
   GuiState& st = State();
   if (!st.renderer || !st.engine) {
     LogError("Gui::TextField: called outside the GUI pass");
@@ -110,10 +181,8 @@ std::optional<std::string> Gui::TextField(const Rect& position, std::string_view
   }
   std::string edited = SanitizeUtf8(text);
   const bool focused = st.focused == id;
-  if (focused) {
-    if (in.GetKeyDown(Key::Backspace)) RemoveLastCharacter(edited);
-    AppendTyped(edited, in.inputString(), maxLength);
-  }
+  st.last_focused = focused;
+  if (focused) Edit(edited, edit, in, maxLength);
   Renderer& r = *st.renderer;
   FillRect(r, position,
            focused ? Color{1.0f, 1.0f, 1.0f, 0.9f} : Color{0.85f, 0.85f, 0.85f, 0.85f});
@@ -122,6 +191,7 @@ std::optional<std::string> Gui::TextField(const Rect& position, std::string_view
            focused ? Color{0.2f, 0.5f, 0.9f, 1.0f} : Color{0.4f, 0.4f, 0.4f, 1.0f});
   const Rect inner{position.x + 6.0f, position.y, position.w - 12.0f, position.h};
   DrawText(r, inner, edited, style);
+  if (focused) DrawCaret(r, inner, edited, edit.caret, style);
   return edited;
 }
 
@@ -139,6 +209,7 @@ void RunGuiPass(Renderer& renderer, Engine& engine) {
   if (st.focused > st.next_control) st.focused = 0;  // its control was not drawn
   st.renderer = nullptr;
   st.engine = nullptr;
+  st.last_focused = false;
 }
 
 }  // namespace engine

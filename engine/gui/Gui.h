@@ -29,6 +29,13 @@ struct GuiStyle {
   TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
+// The caret of an edited text field, in characters from the start; the selection runs from
+// the anchor to the caret (equal: nothing selected). Kept by the field's owner across frames.
+struct GuiTextEdit {
+  int caret = 0;
+  int anchor = 0;
+};
+
 class GuiBehaviour : public Component {
  public:
   virtual void OnGUI() = 0;
@@ -42,6 +49,14 @@ class Gui {
   // the GUI pass. maxLength counts characters; 0 or less: no limit.
   static std::optional<std::string> TextField(const Rect& position, std::string_view text,
                                               int maxLength, const GuiStyle& style);
+  // The same editing at the caret: typed text replaces the selection and goes in at the
+  // caret, Backspace and Delete remove the selection or the character before / after it,
+  // Left and Right move it (dropping the selection). The caret is drawn while focused.
+  static std::optional<std::string> TextField(const Rect& position, std::string_view text,
+                                              int maxLength, const GuiStyle& style,
+                                              GuiTextEdit& edit);
+  // Whether the last field drawn has the focus (false outside the pass).
+  static bool lastFieldFocused();
   // 0 when no control has the focus; controls count from 1 in pass order.
   static int focusedControl();
   static void SetFocus(int control);

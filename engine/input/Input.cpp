@@ -110,6 +110,9 @@ void Input::KeyDown(Key key) {
 void Input::TextInput(std::string_view utf8) {
   _queue.push_back({Event::Kind::Text, {}, 0, Key::Unknown, SanitizeUtf8(utf8)});
 }
+void Input::Scroll(Vec2 delta) {
+  _queue.push_back({Event::Kind::Scroll, delta, 0, Key::Unknown, {}});
+}
 void Input::KeyUp(Key key) {
   _queue.push_back({Event::Kind::KeyUp, {}, 0, key, {}});
 }
@@ -128,6 +131,7 @@ void Input::BeginFrame() {
   std::fill(_key_up.begin(), _key_up.end(), 0);
   _pointer_down = _pointer_up = false;
   _input_string.clear();
+  _scroll_delta = {};
   std::erase_if(_touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -141,12 +145,16 @@ void Input::BeginFrame() {
     Apply(e);
   }
   DeliverHover();
+  DeliverScroll();
 }
 
 void Input::Apply(const Event& e) {
   switch (e.kind) {
     case Event::Kind::Text:
       _input_string += e.text;
+      return;
+    case Event::Kind::Scroll:
+      _scroll_delta += e.position;
       return;
     case Event::Kind::KeyDown: {
       size_t k = KeyIndex(e.key);
@@ -230,6 +238,31 @@ void Input::DeliverHover() {
     if (Collider2D* pressed = _pressed.get())
       Deliver(pressed, EventFor(hit, screen, pressed),
               [](PointerHandler& h, const PointerEvent& ev) { h.OnPointerDrag(ev); });
+}
+
+void Input::DeliverScroll() {
+  if (_scroll_delta == Vec2{} || !_pointer_known) return;
+  const ScreenHit hit = Physics2D::RaycastScreen(_pointer_position);
+  if (!hit.collider) return;
+  const PointerEvent ev = EventFor(hit, _pointer_position, hit.collider);
+  for (SceneObject* obj = hit.collider->gameObject(); obj; obj = obj->parent()) {
+    std::vector<ObjRef<Component>> handlers;
+    for (int i = 0; i < obj->componentCount(); ++i) {
+      Component* c = obj->GetComponentAt(i);
+      if (c->isActiveAndEnabled() && dynamic_cast<ScrollHandler*>(c)) handlers.emplace_back(c);
+    }
+    if (handlers.empty()) continue;
+    for (auto& ref : handlers) {
+      Component* c = ref.get();
+      if (!c || !c->isActiveAndEnabled()) continue;
+      try {
+        dynamic_cast<ScrollHandler*>(c)->OnScroll(ev, _scroll_delta);
+      } catch (const std::exception& e) {
+        LogError("Scroll handler on \"" + obj->Path() + "\" threw: " + e.what());
+      }
+    }
+    return;
+  }
 }
 
 }  // namespace engine

@@ -117,6 +117,15 @@ class PointerHandler {
   virtual void OnPointerDrag(const PointerEvent&) {}  // every frame while held after a press on it
 };
 
+// Implemented by components that want the scroll wheel while the pointer is over their
+// object or something below it: the nearest object up from the collider under the pointer
+// with an enabled handler gets the frame's wheel steps.
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  virtual void OnScroll(const PointerEvent& event, Vec2 delta) = 0;
+};
+
 // Touches (the mouse in the desktop build), keys and pointer events for one Engine. Events
 // are queued (by the window's event pump or by tests) and applied at the start of the next
 // frame, in order; the per-frame flags (down/up this frame) hold for that frame.
@@ -142,6 +151,8 @@ class Input {
   bool anyTouchEnded() const { return _pointer_up; }
   // The text typed during this frame (UTF-8, in order), for text fields.
   const std::string& inputString() const { return _input_string; }
+  // Scroll-wheel movement during this frame in wheel steps (y up = away from the user).
+  Vec2 mouseScrollDelta() const { return _scroll_delta; }
 
   // --- event injection (window pump, tests) -------------------------------------------------
   void PointerDown(Vec2 screen, int fingerId = 0);
@@ -151,6 +162,8 @@ class Input {
   void KeyUp(Key key);
   // Text typed (the window's text-input events); invalid UTF-8 is replaced.
   void TextInput(std::string_view utf8);
+  // Scroll-wheel steps (the window's wheel events); they add up within a frame.
+  void Scroll(Vec2 delta);
   // Drops every held touch and key (focus lost).
   void ReleaseAll();
 
@@ -162,7 +175,7 @@ class Input {
 
  private:
   struct Event {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text } kind;
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Scroll } kind;
     Vec2 position;
     int finger = 0;
     Key key = Key::Unknown;
@@ -172,6 +185,7 @@ class Input {
   void DeliverPress(Vec2 screen);
   void DeliverRelease(Vec2 screen);
   void DeliverHover();
+  void DeliverScroll();
 
   std::deque<Event> _queue;
   std::vector<Touch> _touches;
@@ -181,6 +195,7 @@ class Input {
   bool _pointer_up = false;
   bool _pointer_known = false;
   std::string _input_string;
+  Vec2 _scroll_delta;
   std::vector<uint8_t> _key_held;
   std::vector<uint8_t> _key_down;
   std::vector<uint8_t> _key_up;

@@ -86,6 +86,12 @@ bool PumpWindowEvents(Engine& engine, int screen_height) {
       case SDL_KEYUP:
         if (ToKey(e.key.keysym.sym) != Key::Unknown) input.KeyUp(ToKey(e.key.keysym.sym));
         break;
+      case SDL_MOUSEWHEEL: {
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.Scroll(
+            Vec2{static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+        break;
+      }
       case SDL_TEXTINPUT:
         input.TextInput(e.text.text);
         break;

@@ -131,5 +131,20 @@ TEST_F(ListCameraTest, TouchAreaOnTheCameraObjectDragsTheList) {
   EXPECT_NEAR(OffsetY(), 1.5f, 1e-4f) << "released where the last drag step was: no glide";
 }
 
+TEST_F(ListCameraTest, ViewportWidthComesFromTheMainCameraAndTheRestStays) {
+  engine::Camera* own = camera->ViewCamera();
+  engine::Camera* main = engine::Camera::main();
+  ASSERT_TRUE(own && main && main != own);
+  main->SetRect({0.1f, 0.0f, 0.8f, 1.0f});
+  camera->SetCameraRect({0.0f, 0.2f, 1.0f, 0.5f});
+  camera->Slide({0.0f, 0.3f});
+  camera->ScrollStart();  // the main camera's x and width, the slide stopped
+  EXPECT_EQ(own->rect(), (engine::Rect{0.1f, 0.2f, 0.8f, 0.5f}));
+  EXPECT_FALSE(camera->GetSlideState());
+  camera->SetCameraWidth(0.3f, 0.4f);
+  camera->ScrollEnd();  // re-applied as it is
+  EXPECT_EQ(own->rect(), (engine::Rect{0.3f, 0.2f, 0.4f, 0.5f}));
+}
+
 }  // namespace
 }  // namespace uitest

@@ -1,6 +1,7 @@
 // Back-to-title and quit windows: answers, visible counts, back key, tutorial routing.
 #include <gtest/gtest.h>
 
+#include "assets/install/InstallMgr.h"
 #include "core/StartupSceneHooks.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
@@ -72,6 +73,7 @@ TEST_F(YesNoWindowTest, YesWaitsForTheManagerThenRestartsFromTheBootScene) {
   };
   auto* gate = engine::CreateObject("Gate")->AddComponent<Gate>("gate", nullptr);
   gate->allow = &allow;
+  GameLib::InstallMgr::GetInstance()->EndInstall();
   WindowBackToTitle* w = WindowBackToTitle::CreateOpen(gate);
   ASSERT_TRUE(w);
   engine::ObjRef<WindowBackToTitle> ref(w);
@@ -83,6 +85,7 @@ TEST_F(YesNoWindowTest, YesWaitsForTheManagerThenRestartsFromTheBootScene) {
   allow = true;
   EXPECT_TRUE(h.StepUntil([] { return engine::ActiveSceneName() == "_common"; }));
   EXPECT_FALSE(WindowBackToTitle::IsVisibleWindow());
+  EXPECT_EQ(GameLib::InstallMgr::GetInstance()->GetState(), GameLib::InstallMgr::NONE);
 }
 
 TEST_F(YesNoWindowTest, QuitWindowYesQuitsNoDoesNot) {

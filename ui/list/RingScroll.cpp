@@ -9,6 +9,7 @@
 #include "engine/time/Tween.h"
 #include "foundation/common/Common.h"
 #include "ui/list/HeldTween.h"
+#include "ui/touch/ChildRef.h"
 
 namespace {
 
@@ -27,7 +28,14 @@ bool TakesOver(float step, float largest) {
 }  // namespace
 
 void RingScroll::Awake() {
+  ChildRef::ResolveList(_list, gameObject(), _list_paths);
   if (gameObject()) _rotation = gameObject()->localEulerZ();
+}
+
+void RingScroll::ReadProperties(const engine::PropertyReader& reader) {
+  _list_paths = reader.GetStringList("list");
+  _rotate = reader.GetFloat("rotate", _rotate);
+  _radius = reader.GetVec2("radius", _radius);
 }
 
 void RingScroll::SetList(const std::vector<engine::SceneObject*>& a_list) {

@@ -2,6 +2,7 @@
 // centre, with a decaying free turn after a flick and a snap to the nearest slot otherwise.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -27,6 +28,9 @@ class RingScroll : public engine::Component, public engine::PointerHandler {
 
   void Awake() override;
   void Update() override;
+  // "list" (the items' paths, below the object or from the scene's top with a leading "/"),
+  // "rotate", "radius".
+  void ReadProperties(const engine::PropertyReader& reader) override;
   void OnPointerDown(const engine::PointerEvent& /*event*/) override { DragStart(); }
   void OnPointerDrag(const engine::PointerEvent& /*event*/) override { Drag(); }
   void OnPointerUp(const engine::PointerEvent& /*event*/) override { DragRelease(); }
@@ -71,4 +75,5 @@ class RingScroll : public engine::Component, public engine::PointerHandler {
   float _rotate = 22.5f;
   engine::Vec2 _radius{5.0f, 3.0f};
   std::vector<engine::ObjRef<engine::SceneObject>> _list;
+  std::vector<std::string> _list_paths;
 };

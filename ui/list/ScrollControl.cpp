@@ -20,6 +20,7 @@
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/touch/ChildRef.h"
 
 namespace {
 
@@ -49,10 +50,42 @@ void ScrollControl::SetSpriteLoader(SpriteLoader a_loader) {
 
 void ScrollControl::Awake() {
   Flick::Awake();
+  const engine::SceneObject* self = gameObject();
+  ChildRef::ResolveList(_list, self, _paths.list);
+  ChildRef::ResolveList(_button, self, _paths.button);
+  ChildRef::Resolve(_list_camera, self, _paths.list_camera);
+  ChildRef::Resolve(_list_camera_fix, self, _paths.list_camera_fix);
+  ChildRef::Resolve(_list_list_fix, self, _paths.list_list_fix);
+  ChildRef::Resolve(_tab_list, self, _paths.tab_list);
+  ChildRef::Resolve(_trans_interface, self, _paths.trans_interface);
+  ChildRef::Resolve(_trans_scroll, self, _paths.trans_scroll);
+  ChildRef::Resolve(_pos_parent, self, _paths.pos_parent);
   if (gameObject()) {
     const engine::Vec3 p = gameObject()->position();
     _trans_pos = {p.x, p.y};
   }
+}
+
+void ScrollControl::ReadProperties(const engine::PropertyReader& reader) {
+  Flick::ReadProperties(reader);
+  _paths.list = reader.GetStringList("list");
+  _paths.button = reader.GetStringList("button");
+  _paths.list_camera = reader.GetString("listCamera", "");
+  _paths.list_camera_fix = reader.GetString("listCameraFix", "");
+  _paths.list_list_fix = reader.GetString("listListFix", "");
+  _paths.tab_list = reader.GetString("tabList", "");
+  _paths.trans_interface = reader.GetString("transInterface", "");
+  _paths.trans_scroll = reader.GetString("transScroll", "");
+  _paths.pos_parent = reader.GetString("posParent", "");
+  _list_loop = reader.GetBool("listLoop", _list_loop);
+  _interval = reader.GetVec2("interval", _interval);
+  _pos_width = reader.GetFloat("posWidth", _pos_width);
+  _button_speed = reader.GetFloat("buttonSpeed", _button_speed);
+  _drag_flg = reader.GetBool("dragFlg", _drag_flg);
+  _drag_focus_rate = reader.GetFloat("dragFocusRate", _drag_focus_rate);
+  _drag_focus_speed = reader.GetFloat("dragFocusSpeed", _drag_focus_speed);
+  _flick_flg = reader.GetBool("flickFlg", _flick_flg);
+  _flick_speed = reader.GetFloat("flickSpeed", _flick_speed);
 }
 
 void ScrollControl::Start() {
@@ -570,9 +603,11 @@ void ScrollControl::SetListCameraActive(bool active) {
   if (ScrollControlListCamera* shared = _list_camera.get()) {
     if (active) {
       if (list) shared->SetTarget(list);
+      shared->ResetCameraRect();
       shared->ResumeFocus();
     } else {
       shared->SetTarget(nullptr);
+      shared->SetCameraWidth();
       shared->ResetSlideParam();
       shared->SuspendFocus();
     }

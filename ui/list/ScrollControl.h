@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,12 @@ class ScrollControl : public Flick {
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
+  // Parts by path (below the object, or from the scene's top with a leading "/"): "list"
+  // and "button" (lists), "listCamera", "listCameraFix", "listListFix", "tabList",
+  // "transInterface", "transScroll", "posParent"; values: "listLoop", "interval",
+  // "posWidth", "buttonSpeed", "dragFlg", "dragFocusRate", "dragFocusSpeed", "flickFlg",
+  // "flickSpeed"; the flick's own beside them.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerDrag(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
@@ -177,6 +184,12 @@ class ScrollControl : public Flick {
   bool _flick_flg = true;
   engine::Vec2 _trans_pos;  // the camera's planned position
   bool _started = false;
+  struct PartPaths {
+    std::vector<std::string> list, button;
+    std::string list_camera, list_camera_fix, list_list_fix, tab_list, trans_interface,
+        trans_scroll, pos_parent;
+  };
+  PartPaths _paths;
 };
 
 // A jump button: moves its carousel to one page and disables itself among its group.

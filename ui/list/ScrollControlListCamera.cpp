@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/draw/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "ui/list/ScrollControlList.h"
@@ -100,6 +101,36 @@ void ScrollControlListCamera::Slide(engine::Vec2 a_speed) {
   _slide_flg = true;
 }
 
+void ScrollControlListCamera::ScrollStart() {
+  SetCameraWidth();
+  ResetSlideParam();
+}
+
+void ScrollControlListCamera::SetCameraRect(engine::Rect a_rect) {
+  if (engine::Camera* camera = ViewCamera()) camera->SetRect(a_rect);
+}
+
+void ScrollControlListCamera::SetCameraWidth(float a_x, float a_width) {
+  engine::Camera* camera = ViewCamera();
+  if (!camera) return;
+  engine::Rect rect = camera->rect();
+  rect.x = a_x;
+  rect.w = a_width;
+  camera->SetRect(rect);
+}
+
+void ScrollControlListCamera::SetCameraWidth() {
+  const engine::Camera* main = engine::Camera::main();
+  if (!main) return;
+  const engine::Rect rect = main->rect();
+  SetCameraWidth(rect.x, rect.w);
+}
+
+void ScrollControlListCamera::ResetCameraRect() {
+  // The engine uses a viewport from the moment it is set, so re-applying keeps it as it is.
+  if (engine::Camera* camera = ViewCamera()) camera->SetRect(camera->rect());
+}
+
 void ScrollControlListCamera::ResetSlideParam() {
   _slide_flg = false;
   _slide_speed = {};
@@ -186,3 +217,5 @@ void ScrollControlListCamera::Update() {
     _focus_flg = true;
   }
 }
+
+PITCH_REGISTER_COMPONENT(ScrollControlListCamera)

@@ -55,6 +55,15 @@ class ScrollControlListCamera : public engine::Component, public engine::Pointer
   void ResumeFocus();
   bool GetFocusState() const { return _focus_flg; }
 
+  // The camera's viewport (the engine camera on this object; nothing without one).
+  void ScrollStart();
+  void ScrollEnd() { ResetCameraRect(); }
+  void SetCameraRect(engine::Rect a_rect);
+  // x and width from the arguments (or the main camera's viewport), y and height kept.
+  void SetCameraWidth(float a_x, float a_width);
+  void SetCameraWidth();
+  void ResetCameraRect();
+
   void SetSlideDeceleration(float a_deceleration) { _slide_deceleration = a_deceleration; }
   void SetSlideAllowance(float a_allowance) { _slide_allowance = a_allowance; }
   void SetFocusSpeed(engine::Vec2 a_speed) { _focus_speed = a_speed; }

@@ -12,14 +12,25 @@
 #include "ui/list/HeldTween.h"
 #include "ui/list/ListMath.h"
 #include "ui/list/ScrollListBar.h"
+#include "ui/touch/ChildRef.h"
 
 namespace {
 constexpr const char* kMoveTween = "Move";
 }  // namespace
 
 void ScrollListCamera::Awake() {
+  ChildRef::Resolve(_main_camera, gameObject(), _main_camera_path);
+  if (!_bar_path.empty()) SetBar(ChildRef::Get<ScrollListBar>(gameObject(), _bar_path));
   if (gameObject()) _base_pos = gameObject()->position();
   _trans_pos = {};
+}
+
+void ScrollListCamera::ReadProperties(const engine::PropertyReader& reader) {
+  _bar_path = reader.GetString("bar", "");
+  _main_camera_path = reader.GetString("mainCamera", "");
+  SetRows(reader.GetFloat("length", _length), reader.GetInt("rows", _rows),
+          reader.GetInt("cols", _cols), reader.GetInt("num", _num));
+  _base_flg = reader.GetBool("baseFlg", _base_flg);
 }
 
 void ScrollListCamera::SetRows(float a_length, int a_rows, int a_cols, int a_num) {

@@ -2,6 +2,8 @@
 // a fling of at most 61 frames, an overshoot of 0.8 at either end and a snap to a whole row.
 #pragma once
 
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -26,6 +28,9 @@ class ScrollListCamera : public engine::Component, public engine::PointerHandler
 
   void Awake() override;
   void Update() override;
+  // "bar", "mainCamera" (paths, below the object or from the scene's top with a leading
+  // "/"), "length", "rows", "cols", "num" (as SetRows), "baseFlg".
+  void ReadProperties(const engine::PropertyReader& reader) override;
   void OnPointerDown(const engine::PointerEvent& /*event*/) override { UpdateDown(); }
   void OnPointerDrag(const engine::PointerEvent& /*event*/) override { UpdateDrag(); }
   void OnPointerUp(const engine::PointerEvent& /*event*/) override { UpdateUp(); }
@@ -49,6 +54,7 @@ class ScrollListCamera : public engine::Component, public engine::PointerHandler
   // --- scene data -------------------------------------------------------------------------
   void SetRows(float a_length, int a_rows, int a_cols, int a_num);
   void SetBar(ScrollListBar* a_bar);
+  ScrollListBar* GetBar() const { return _bar.get(); }
   void SetMainCamera(engine::Camera* a_camera);
   engine::Camera* GetMainCamera() const;
   void SetBaseFlg(bool a_flg) { _base_flg = a_flg; }
@@ -85,4 +91,5 @@ class ScrollListCamera : public engine::Component, public engine::PointerHandler
   engine::Vec3 _base_pos;
   bool _lock_flg = false;
   engine::Vec2 _trans_pos;
+  std::string _bar_path, _main_camera_path;
 };

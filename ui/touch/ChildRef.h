@@ -4,14 +4,22 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
+
+#include "engine/io/Log.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace ChildRef {
 
-// The object at `path` below `root` (slash path); null for an empty path or none there.
+// The object at `path` below `root` (slash path), or from the top of the scene for a path
+// starting with "/" (parts that lie outside the component's object); null for an empty path
+// or none there.
 inline engine::SceneObject* Object(const engine::SceneObject* root, const std::string& path) {
-  return root && !path.empty() ? root->Find(path) : nullptr;
+  if (path.empty()) return nullptr;
+  if (path.front() == '/') return engine::FindObject(path);
+  return root ? root->Find(path) : nullptr;
 }
 
 // A component of T on that object, or null.
@@ -30,6 +38,23 @@ void Resolve(Ref& ref, const engine::SceneObject* root, const std::string& path)
     ref = Object(root, path);
   else
     ref = Get<T>(root, path);
+}
+
+// Every path resolved in order; a path naming nothing is logged and left out.
+template <class Ref>
+void ResolveList(std::vector<Ref>& refs, const engine::SceneObject* root,
+                 const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  refs.clear();
+  for (const std::string& path : paths) {
+    Ref ref;
+    Resolve(ref, root, path);
+    if (ref)
+      refs.push_back(ref);
+    else
+      engine::LogError("\"" + path + "\" names nothing below \"" + (root ? root->Path() : "") +
+                       "\"");
+  }
 }
 
 }  // namespace ChildRef

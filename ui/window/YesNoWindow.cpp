@@ -1,6 +1,7 @@
 // The back-to-title and quit windows: parts, answer, and the routines that act on it.
 #include "ui/window/YesNoWindow.h"
 
+#include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/CommonManager.h"
@@ -150,6 +151,7 @@ engine::Routine WindowBackToTitle::CreateOpenCoroutine() {
     if (m->IsAllowBackButton()) break;
     co_await engine::NextFrame{};
   }
+  GameLib::InstallMgr::GetInstance()->onLoadReset();
   if (FadeManager* fade = FadeManager::GetInstance())
     fade->LoadLevel(FadeManager::kBootScene, 0.2f, -0.2f, true);
   if (YesNoWindow* w = self.get()) {
