@@ -45,50 +45,6 @@ const Dict* LastDict(const Dict& dict) {
   return dict.empty() ? nullptr : dict.EntryAt(dict.size() - 1).second.TryGetDict();
 }
 
-// `sibling`: the dictionary read just before this element at its level, if any (the rows of
-// a table share their keys).
-Value FromDom(simdjson::dom::element element, const Dict* sibling = nullptr) {
-  using simdjson::dom::element_type;
-  switch (element.type()) {
-    case element_type::OBJECT: {
-      const simdjson::dom::object object = element.get_object().value_unsafe();
-      Dict dict;
-      dict.Reserve(object.size());
-      // Key and element straight from the iterator: copying its pair whole stalls.
-      for (auto it = object.begin(), end = object.end(); it != end; ++it) {
-        dict.AppendNew(it.key(), FromDom(it.value(), LastDict(dict)));
-      }
-      dict.MergeRepeatedKeys(sibling);
-      return dict;
-    }
-    case element_type::ARRAY: {
-      const simdjson::dom::array array = element.get_array().value_unsafe();
-      List list;
-      list.reserve(array.size());
-      for (const auto item : array) {
-        list.emplace_back(FromDom(item, list.empty() ? nullptr : list.back().TryGetDict()));
-      }
-      return list;
-    }
-    case element_type::INT64: {
-      const std::int64_t v = element.get_int64().value_unsafe();
-      if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
-      return v;
-    }
-    case element_type::UINT64:
-      return element.get_uint64().value_unsafe();
-    case element_type::DOUBLE:
-      return element.get_double().value_unsafe();
-    case element_type::STRING:
-      return element.get_string().value_unsafe();
-    case element_type::BOOL:
-      return element.get_bool().value_unsafe();
-    case element_type::NULL_VALUE:
-      return Value();
-  }
-  return Value();
-}
-
 void AppendQuoted(std::string_view text, std::string& out) {
   out.push_back('"');
   for (const char c : text) {
@@ -120,6 +76,35 @@ void AppendReal(Real v, std::string& out) {
 
 }  // namespace
 
+Value detail::FromDom(simdjson::dom::element element, const Dict* sibling) {
+  using simdjson::dom::element_type;
+  switch (element.type()) {
+    case element_type::OBJECT: {
+      const simdjson::dom::object object = element.get_object().value_unsafe();
+      Dict dict;
+      dict.Reserve(object.size());
+      // Key and element straight from the iterator: copying its pair whole stalls.
+      for (auto it = object.begin(), end = object.end(); it != end; ++it) {
+        dict.AppendNew(it.key(), FromDom(it.value(), LastDict(dict)));
+      }
+      dict.MergeRepeatedKeys(sibling);
+      return dict;
+    }
+    case element_type::ARRAY: {
+      const simdjson::dom::array array = element.get_array().value_unsafe();
+      List list;
+      list.reserve(array.size());
+      for (const auto item : array) {
+        list.emplace_back(FromDom(item, list.empty() ? nullptr : list.back().TryGetDict()));
+      }
+      return list;
+    }
+    default:
+      return ScalarFromDom(element);
+  }
+  return Value();
+}
+
 std::optional<Value> Parse(std::string_view text, std::string* error) {
   return ParseReadable(text, 0, error);
 }
@@ -128,7 +113,7 @@ std::optional<Value> ParseReadable(std::string_view text, std::size_t readable,
                                    std::string* error) {
   auto root = detail::ParseDom(text, error, readable);
   if (!root) return std::nullopt;
-  return FromDom(*root);
+  return detail::FromDom(*root);
 }
 
 void AppendTo(const Value& value, std::string& out, BoolText bools) {

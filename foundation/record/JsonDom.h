@@ -2,13 +2,17 @@
 
 #pragma once
 
-// Internal to foundation/ .cpp files: the per-thread simdjson DOM parser shared by the readers.
+// Internal to the record readers' .cpp files (foundation/, and net/'s column tables, which build
+// their rows straight from the parsed tree): the per-thread simdjson DOM parser shared by them.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <simdjson.h>
+
+#include "foundation/record/Value.h"
 
 namespace Json::detail {
 
@@ -18,5 +22,31 @@ namespace Json::detail {
 // text is parsed where it lies, else it is first copied to a padded buffer.
 std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error,
                                                std::size_t readable = 0);
+
+// The plain reader's value of a parsed element (Json::Parse's types). `sibling`: the
+// dictionary read just before it at its level, if any (the rows of a table share their keys).
+Value FromDom(simdjson::dom::element element, const Dict* sibling = nullptr);
+
+// The same for an element that is no container (inline: the table readers make one per cell).
+inline Value ScalarFromDom(simdjson::dom::element element) {
+  using simdjson::dom::element_type;
+  switch (element.type()) {
+    case element_type::INT64: {
+      const std::int64_t v = element.get_int64().value_unsafe();
+      if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+      return v;
+    }
+    case element_type::UINT64:
+      return element.get_uint64().value_unsafe();
+    case element_type::DOUBLE:
+      return element.get_double().value_unsafe();
+    case element_type::STRING:
+      return element.get_string().value_unsafe();
+    case element_type::BOOL:
+      return element.get_bool().value_unsafe();
+    default:
+      return Value();
+  }
+}
 
 }  // namespace Json::detail

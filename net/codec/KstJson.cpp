@@ -1,37 +1,64 @@
-// The "KST_J" check and the conversion of a column table into rows keyed by column name.
+// "KST_J" column tables of the master files: the format check, and the rows built by column
+// name straight from the parsed text.
 #include "net/codec/KstJson.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
-#include "foundation/record/Json.h"
+#include "foundation/record/JsonDom.h"
 
 namespace {
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
 
 bool Fail(std::string* error, std::string why) {
   if (error) *error = "column table: " + std::move(why);
   return false;
 }
 
-// The values of a JSON array in order (as lists arrive from the plain reader).
-List* Elements(Value* value) {
-  return value ? value->TryGetList() : nullptr;
+// The value of the last member named `key` (a repeated key takes its last value, as in a
+// record), or none.
+std::optional<element> LastMember(simdjson::dom::object object, std::string_view key) {
+  std::optional<element> found;
+  for (auto it = object.begin(), end = object.end(); it != end; ++it) {
+    if (it.key() == key) found = it.value();
+  }
+  return found;
 }
 
-// A cell by the second converter's rule for array elements.
-bool ConvertCell(Value& cell, std::string* error) {
-  if (cell.IsNull()) {
-    cell = Value(std::string());
-  } else if (cell.IsList() || cell.IsDict()) {
-    std::string why;
-    auto nested = CommonJson::JsonData2DictionaryEx2(cell, &why);
-    if (!nested) return Fail(error, "nested cell: " + why);
-    cell = Value(std::move(*nested));
+// The parser's element count saturates; a larger array is counted.
+std::size_t CountOf(simdjson::dom::array array) {
+  constexpr std::size_t kSaturated = 0xFFFFFF;
+  const std::size_t count = array.size();
+  if (count < kSaturated) return count;
+  return static_cast<std::size_t>(std::distance(array.begin(), array.end()));
+}
+
+// Appends a cell that is no text under `name` by the second converter's rule for array
+// elements: null the empty text, containers converted, numbers and bool their JSON type.
+bool AppendOtherCell(Dict& row, const std::string& name, element cell, std::string* error) {
+  switch (cell.type()) {
+    case element_type::NULL_VALUE:
+      row.AppendNew(name, std::string());
+      return true;
+    case element_type::ARRAY:
+    case element_type::OBJECT: {
+      std::string why;
+      auto nested = CommonJson::JsonData2DictionaryEx2(Json::detail::FromDom(cell), &why);
+      if (!nested) return Fail(error, "nested cell: " + why);
+      row.AppendNew(name, std::move(*nested));
+      return true;
+    }
+    default:
+      row.AppendNew(name, Json::detail::ScalarFromDom(cell));
+      return true;
   }
-  return true;
 }
 
 }  // namespace
@@ -47,51 +74,63 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
                                                        std::size_t readable) {
   std::string why;
   const std::size_t magic = std::min(text.size(), MAGIC_NUMBER.size());
-  auto parsed =
-      Json::ParseReadable(text.substr(magic), readable > magic ? readable - magic : 0, &why);
-  if (!parsed) return Fail(error, why), std::nullopt;
-  if (parsed->IsList()) return Dict();  // converts to a record without the two keys
-  if (!parsed->IsDict()) return Fail(error, "not a JSON object"), std::nullopt;
+  const auto root =
+      Json::detail::ParseDom(text.substr(magic), &why, readable > magic ? readable - magic : 0);
+  if (!root) return Fail(error, why), std::nullopt;
+  if (root->is_array()) return Dict();  // converts to a record without the two keys
+  if (!root->is_object()) return Fail(error, "not a JSON object"), std::nullopt;
 
-  List* names = Elements(parsed->Find("value_name_ary"));
-  List* rows = Elements(parsed->Find("values_ary"));
-  if (!parsed->Find("value_name_ary") || !parsed->Find("values_ary")) return Dict();
-  if (!names || !rows) return Fail(error, "names or rows are not arrays"), std::nullopt;
+  const simdjson::dom::object object = root->get_object().value_unsafe();
+  const std::optional<element> names = LastMember(object, "value_name_ary");
+  const std::optional<element> rows = LastMember(object, "values_ary");
+  if (!names || !rows) return Dict();
+  if (!names->is_array() || !rows->is_array()) {
+    return Fail(error, "names or rows are not arrays"), std::nullopt;
+  }
 
+  const simdjson::dom::array name_list = names->get_array().value_unsafe();
   std::vector<std::string> columns;
-  columns.reserve(names->size());
-  for (const Value& name : *names) columns.push_back(name.ToText());
+  for (const element name : name_list) {
+    columns.push_back(Json::detail::FromDom(name).ToText());
+  }
   // A row can only hold a name twice when the names repeat; then each row is checked.
   const bool names_repeat =
       std::unordered_set<std::string_view>(columns.begin(), columns.end()).size() != columns.size();
 
+  const simdjson::dom::array row_list = rows->get_array().value_unsafe();
   Dict table;
-  table.Reserve(rows->size());
-  for (std::size_t r = 0; r < rows->size(); ++r) {
-    List* cells = (*rows)[r].TryGetList();
-    if (!cells) return Fail(error, "row " + std::to_string(r) + " is not an array"), std::nullopt;
-    if (cells->size() < columns.size()) {
-      return Fail(error, "row " + std::to_string(r) + " has " + std::to_string(cells->size()) +
+  table.Reserve(row_list.size());
+  std::size_t r = 0;
+  for (const element row_element : row_list) {
+    if (!row_element.is_array()) {
+      return Fail(error, "row " + std::to_string(r) + " is not an array"), std::nullopt;
+    }
+    const simdjson::dom::array cells = row_element.get_array().value_unsafe();
+    if (const std::size_t count = CountOf(cells); count < columns.size()) {
+      return Fail(error, "row " + std::to_string(r) + " has " + std::to_string(count) +
                              " cells for " + std::to_string(columns.size()) + " columns"),
              std::nullopt;
     }
     Dict row;
     row.Reserve(columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      Value& cell = (*cells)[i];
-      if (const std::string* cell_text = cell.TryGetText();
-          cell_text && *cell_text == UNSET_VALUE) {
-        continue;
-      }
-      if (!ConvertCell(cell, error)) return std::nullopt;
+    // Cells are made straight from the parsed text: no tree of the whole table comes first.
+    auto cell = cells.begin();
+    for (std::size_t i = 0; i < columns.size(); ++i, ++cell) {
+      const element item = *cell;
+      const bool is_text = item.type() == element_type::STRING;
+      const std::string_view cell_text = is_text ? item.get_string().value_unsafe() : "";
+      if (is_text && cell_text == UNSET_VALUE) continue;
       if (names_repeat && row.Contains(columns[i])) {
         return Fail(error, "column \"" + columns[i] + "\" twice in row " + std::to_string(r)),
                std::nullopt;
       }
-      row.AppendNew(columns[i], std::move(cell));
+      if (is_text) {
+        row.AppendNew(columns[i], cell_text);
+      } else if (!AppendOtherCell(row, columns[i], item, error)) {
+        return std::nullopt;
+      }
     }
-    table.AppendNew(std::to_string(r), std::move(row));
-    (*rows)[r] = Value();  // the emptied cells go now, while their memory is warm for the next row
+    table.AppendNew(std::to_string(r++), std::move(row));
   }
   return table;
 }

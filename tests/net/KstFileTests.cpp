@@ -42,6 +42,17 @@ TEST(KstJsonTest, ColumnTablesBecomeRowsKeyedByPosition) {
                        {"arr", Dict{{"0", std::int32_t{1}}, {"1", "x"}}}}}}},
       {"extra cells ignored", R"({"value_name_ary":["a"],"values_ary":[[1,2,3]]})",
        Dict{{"0", Dict{{"a", std::int32_t{1}}}}}},
+      {"a repeated key takes its last value",
+       R"({"value_name_ary":["x"],"values_ary":[[1]],"values_ary":[[2],[3]]})",
+       Dict{{"0", Dict{{"x", std::int32_t{2}}}}, {"1", Dict{{"x", std::int32_t{3}}}}}},
+      {"names in their text form",
+       R"({"value_name_ary":[1,true,2.5,null],"values_ary":[[1,2,3,4]]})",
+       Dict{{"0", Dict{{"1", std::int32_t{1}},
+                       {"True", std::int32_t{2}},
+                       {"2.5", std::int32_t{3}},
+                       {"", std::int32_t{4}}}}}},
+      {"object cell", R"({"value_name_ary":["o"],"values_ary":[[{"k":1,"r":2.0,"k":null}]]})",
+       Dict{{"0", Dict{{"o", Dict{{"k", ""}, {"r", std::int32_t{2}}}}}}}},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -61,6 +72,8 @@ TEST(KstJsonTest, MalformedTablesFail) {
       R"({"value_name_ary":["a"],"values_ary":[{"a":1}]})",    // a row that is no array
       R"({"value_name_ary":["a"],"values_ary":[[1]])",         // truncated JSON
       R"(17)",
+      R"({"value_name_ary":["a"],"values_ary":7})",                         // rows no array
+      R"({"value_name_ary":["a"],"values_ary":[[1]],"value_name_ary":7})",  // the last names
   };
   for (const char* json : cases) {
     std::string error;
