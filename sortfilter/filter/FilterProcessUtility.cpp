@@ -1,6 +1,5 @@
 // Filter groups, the conversion of filter process types and the bit rules that read player
-// cards and skills. The rules of the other kinds (exchange goods, board rows, skill items,
-// training menus, abilities) wait for those records and give 0 meanwhile.
+// cards and skills; the other kinds' rules are in ListFilterBits.cpp.
 
 #include "sortfilter/filter/FilterProcessUtility.h"
 
@@ -9,10 +8,12 @@
 
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
+#include "data/item/ItemData.h"
 #include "data/skill/SkillBonusTable.h"
 #include "data/skill/SkillDataActive.h"
 #include "data/skill/SkillTable.h"
 #include "sortfilter/SortFilterHooks.h"
+#include "sortfilter/filter/ListFilterBits.h"
 
 namespace FilterProcessUtility {
 namespace {
@@ -49,17 +50,6 @@ constexpr std::array<FilterGroupInfo, 27> kGroups{{
     {G::AbilityActive_SkillType, 7001, 10},
     {G::AbilityParamUp_SkillType, 8001, 4},
 }};
-
-constexpr int32_t Bit(int32_t k) {
-  return static_cast<int32_t>(1u << (k & 31));
-}
-
-int32_t ActiveSkillBitOf(int32_t skill_id) {
-  const auto skill = SkillTable::GetSkillData(skill_id);
-  if (!skill || !skill->IsActive()) return 0;
-  const SkillDataActive* active = skill->ActiveData();
-  return active ? ActiveSkillBit(active->GetSkillType()) : 0;
-}
 
 int32_t LearnedActiveBits(const CharaDataEx& card) {
   int32_t bits = 0;
@@ -118,9 +108,10 @@ int32_t CardBits(G group, const CharaDataEx& card) {
 }
 
 int32_t SkillBits(G group, const SkillData& skill) {
-  if (group != G::SkillMixer_NameType) return 0;
-  const auto* passive = dynamic_cast<const SkillBonusTable*>(&skill);
-  return passive ? Bit(passive->_skill_type - 1) : 0;
+  if (group == G::SkillMixer_NameType) return NameTypeBit(skill);
+  if (group != G::SkillMixer_Level) return 0;
+  const auto item = ItemManager::GetItemData(skill._item_id);
+  return item ? LevelBits(item->_item_name) : 0;
 }
 
 }  // namespace
@@ -133,6 +124,18 @@ int32_t ActiveSkillBit(int32_t skillType) {
   // Kind value (pass 0, pass cut 1, shoot 2, ...) to its place in the filters' order.
   constexpr std::array<int32_t, 10> kOrder{2, 5, 0, 1, 6, 3, 4, 7, 8, 9};
   return skillType >= 0 && skillType < 10 ? Bit(kOrder[skillType]) : 0;
+}
+
+int32_t ActiveSkillBitOf(int32_t skill_id) {
+  const auto skill = SkillTable::GetSkillData(skill_id);
+  if (!skill || !skill->IsActive()) return 0;
+  const auto* active = dynamic_cast<const SkillDataActive*>(skill.get());
+  return active ? ActiveSkillBit(active->GetSkillType()) : 0;
+}
+
+int32_t NameTypeBit(const SkillData& skill) {
+  const auto* passive = dynamic_cast<const SkillBonusTable*>(&skill);
+  return passive ? Bit(passive->_skill_type - 1) : 0;
 }
 
 int32_t RarityBit(int32_t rarity) {
@@ -162,7 +165,7 @@ int32_t CalcFilterBitByFilterGroupType(int32_t groupType,
   const auto group = static_cast<G>(groupType);
   if (const CharaDataEx* card = object.TryGet<CharaDataEx>()) return CardBits(group, *card);
   if (const SkillData* skill = object.TryGet<SkillData>()) return SkillBits(group, *skill);
-  return 0;
+  return ListObjectBits(group, object);
 }
 
 }  // namespace FilterProcessUtility

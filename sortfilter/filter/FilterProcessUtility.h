@@ -10,6 +10,8 @@
 
 #include "sortfilter/sort/SortFilterObject.h"
 
+class SkillData;
+
 namespace FilterProcessUtility {
 
 enum class FilterGroupType : int32_t {
@@ -68,6 +70,10 @@ int32_t CalcFilterBitByFilterGroupType(int32_t groupType,
 // Bits 0 to 9 of the active skill kinds in the filters' order (shoot, direct shoot, pass,
 // tackle, dribble, pass cut, sliding, catch, punching, pass and go); 0 for another value.
 int32_t ActiveSkillBit(int32_t skillType);
+// The active skill bit of the skill of that id; 0 when it is missing or not active.
+int32_t ActiveSkillBitOf(int32_t skill_id);
+// 1 << (passive kind - 1) of a skill with a bonus table; 0 for other skills.
+int32_t NameTypeBit(const SkillData& skill);
 // Bits 0 to 6 of rarities 2 to 6, the novas (7 to 13) and 14; 0 for another value.
 int32_t RarityBit(int32_t rarity);
 

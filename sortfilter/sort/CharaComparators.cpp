@@ -38,11 +38,6 @@ int32_t Plain(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
   return r != 0 ? r : SortIdDiff(a._chara_id, b._chara_id);
 }
 
-template <SortFunc Asc>
-int32_t Negated(const SortFilterObject& obj_1, const SortFilterObject& obj_2) {
-  return -Asc(obj_1, obj_2);
-}
-
 template <auto Get>
 int32_t IntKey(Card& a, Card& b) {
   return CompareValue<int64_t>(Get(a), Get(b));
@@ -132,10 +127,7 @@ int64_t TimeNumber(const std::optional<std::string>& text) {
   SortFuncEntry{SortProcessType::type##Asc, &Plain<key>}, SortFuncEntry { \
     SortProcessType::type##Desc, &Negated<&Plain<key>>                    \
   }
-#define PITCH_PAIR(type, asc)                                      \
-  SortFuncEntry{SortProcessType::type##Asc, &asc}, SortFuncEntry { \
-    SortProcessType::type##Desc, &Negated<&asc>                    \
-  }
+#define PITCH_PAIR PITCH_SORT_ASC_DESC
 #define PITCH_SKILL(type, kind)                                                   \
   SortFuncEntry{SortProcessType::type##Asc, &HaveSkillAsc<kind>}, SortFuncEntry { \
     SortProcessType::type##Desc, &HaveSkillDesc<kind>                             \
@@ -201,16 +193,7 @@ const std::array kCharaComparators{
     PITCH_PLAIN(CharaCompany, IntKey<CompanyOf>),
     PITCH_PLAIN(CharaStadium, IntKey<StadiumOf>),
     PITCH_PLAIN(CharaClubhouse, IntKey<ClubhouseOf>),
-    PITCH_SKILL(CharaHaveSkill_Shoot, 2),
-    PITCH_SKILL(CharaHaveSkill_DShoot, 3),
-    PITCH_SKILL(CharaHaveSkill_Pass, 0),
-    PITCH_SKILL(CharaHaveSkill_Tackle, 5),
-    PITCH_SKILL(CharaHaveSkill_Dribble, 6),
-    PITCH_SKILL(CharaHaveSkill_PassCut, 1),
-    PITCH_SKILL(CharaHaveSkill_Sliding, 4),
-    PITCH_SKILL(CharaHaveSkill_Catch, 7),
-    PITCH_SKILL(CharaHaveSkill_Punching, 8),
-    PITCH_SKILL(CharaHaveSkill_PassAndGo, 9),
+    PITCH_SORT_BY_SKILL_KIND(PITCH_SKILL, CharaHaveSkill_),
     SortFuncEntry{SortProcessType::CharaMasterDataNameAsc, &MasterNameAsc},
 };
 static_assert(kCharaComparators.size() == 59);
@@ -254,11 +237,8 @@ int32_t SortChk_CharaConditionSub(const SortFilterObject& obj_1, const SortFilte
 
 int32_t SortChk_CharaHaveSkillAscSub(const SortFilterObject& obj_1, const SortFilterObject& obj_2,
                                      int32_t skillType) {
-  const float a = BestSkill(As<Card>(obj_1), skillType);
-  const float b = BestSkill(As<Card>(obj_2), skillType);
-  if (a == 0.0f) return b != 0.0f ? 1 : 0;
-  if (b == 0.0f) return -1;
-  return CompareValue(a, b);
+  return CompareKindValueAsc(BestSkill(As<Card>(obj_1), skillType),
+                             BestSkill(As<Card>(obj_2), skillType));
 }
 
 int32_t SortChk_CharaHaveSkillDeskSub(const SortFilterObject& obj_1, const SortFilterObject& obj_2,

@@ -13,8 +13,10 @@ namespace {
 const std::unordered_map<int32_t, SortFunc>& Table() {
   static const std::unordered_map<int32_t, SortFunc> table = [] {
     std::unordered_map<int32_t, SortFunc> built;
-    for (const SortFuncEntry& entry : CharaComparators())
-      built.emplace(static_cast<int32_t>(entry.type), entry.func);
+    for (const auto family : {CharaComparators(), SkillComparators(), ExchangeComparators(),
+                              BoardComparators(), DetailComparators(), AbilityComparators()})
+      for (const SortFuncEntry& entry : family)
+        built.emplace(static_cast<int32_t>(entry.type), entry.func);
     return built;
   }();
   return table;
@@ -36,6 +38,12 @@ int32_t CompareReading(const std::string* a, const std::string* b) {
 }
 
 int32_t CompareTime(DateTime a, DateTime b) {
+  return CompareValue(a, b);
+}
+
+int32_t CompareKindValueAsc(float a, float b) {
+  if (a == 0.0f) return b != 0.0f ? 1 : 0;
+  if (b == 0.0f) return -1;
   return CompareValue(a, b);
 }
 

@@ -207,7 +207,7 @@ TEST(SortProcessUtility, LookupGivesOneFunctionPerMemberAndNoneElsewhere) {
     EXPECT_TRUE(SortProcessUtility::IsSortProcessType(v)) << v;
     EXPECT_EQ(func, GetSortFuncByProcessType(v));
   }
-  EXPECT_EQ(found, 59);  // the card and heroine-row comparators
+  EXPECT_EQ(found, 149);  // every sort process type has its comparison
   for (int32_t v : {0, 13, 121, 6002, 9001, -1}) {
     EXPECT_EQ(GetSortFuncByProcessType(v), nullptr) << v;
     EXPECT_FALSE(SortProcessUtility::IsSortProcessType(v)) << v;
