@@ -39,7 +39,7 @@ void TeamCharaDetail::SetCharaDetail(std::shared_ptr<StdChara::CharaDataEx> a_ch
       SetStaminaGauge(stamina->now, stamina->max);
   }
   if (card.IsRental()) Labels::SetActive(_favorObj.get(), false);
-  Labels::SetActive(_icon.get(), true);
+  SetIcon(_charaData);
   if (auto* name = _preset_name.get()) name->SetParam(card);
   if (in_team_edit) SetPositionNameImage(PositionNameOf(a_position));
   if (auto* panel = _position_panel.get()) panel->SetProper(card, true);
@@ -56,6 +56,18 @@ void TeamCharaDetail::SetCharaDetail(std::shared_ptr<StdChara::CharaDataEx> a_ch
     }
   }
   SetSpecialPoint(card, at_half_time);
+}
+
+// The card at 76 without touch frame, rarity and condition, no back plate. The team-battle
+// bonus mark stays off: the client has no team-battle records yet.
+void TeamCharaDetail::SetIcon(const std::shared_ptr<StdChara::CharaDataEx>& card) {
+  ObjectIcon* icon = _icon.get();
+  if (!icon) return;
+  icon->gameObject()->SetActive(true);
+  icon->SetIcon(card, ObjectIcon::SIZE::SIZE_76, ObjectIcon::FRAME::NOT_TOUCH);
+  icon->SetBackActive(false);
+  icon->SetRarity(card->_rarity);
+  icon->SetCondition(*card);
 }
 
 void TeamCharaDetail::SetSpecialPoint(const StdChara::CharaDataEx& card, bool at_half_time) {

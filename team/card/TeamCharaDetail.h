@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "display/icon/ObjectIcon.h"
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
@@ -49,7 +50,7 @@ class TeamCharaDetail : public engine::Component {
   void SetStaminaGauge(int32_t a_now, int32_t a_max);
   void SetPositionNameImage(POSITION_NAME a_position);
 
-  engine::ObjRef<engine::SceneObject> _icon;
+  engine::ObjRef<ObjectIcon> _icon;
   engine::ObjRef<PresetName> _preset_name;
   engine::ObjRef<engine::SceneObject> _obj_favor_base;
   engine::ObjRef<engine::SceneObject> _obj_favor_extra;
@@ -65,6 +66,7 @@ class TeamCharaDetail : public engine::Component {
   engine::ObjRef<NumericObj> _specialPointUpObj;
 
  private:
+  void SetIcon(const std::shared_ptr<StdChara::CharaDataEx>& card);
   void SetSpecialPoint(const StdChara::CharaDataEx& card, bool at_half_time);
 
   std::shared_ptr<StdChara::CharaDataEx> _charaData;

@@ -1,6 +1,7 @@
 // The player detail panel of a lineup: position names, favour block, stamina at half time.
 #include <gtest/gtest.h>
 
+#include "engine/draw/SpriteRenderer.h"
 #include "team/TeamCardHooks.h"
 #include "team/card/TeamCharaDetail.h"
 #include "tests/team/CardWidgetFixture.h"
@@ -30,6 +31,12 @@ class TeamCharaDetailTest : public teamtest::CardWidgetTest {
     panel->_text_stamina = Label("stamina", root);
     engine::SceneObject* button = Child("btn_detail", root);
     panel->_btnDetail = button->AddComponent<ButtonAction>();
+    engine::SceneObject* icon = Child("icon_chara", root);
+    Child("icon", icon)->AddComponent<engine::SpriteRenderer>();
+    Child("rarity", icon)->AddComponent<engine::SpriteRenderer>();
+    Child("back", icon);
+    icon->SetActive(false);
+    panel->_icon = icon->AddComponent<ObjectIcon>();
   }
   void TearDown() override {
     Team::TeamCardHooks::Install(nullptr);
@@ -54,6 +61,18 @@ TEST_F(TeamCharaDetailTest, PositionNameImageByFormationSlot) {
     panel->SetCharaDetail(card, slot, 0, false);
     EXPECT_EQ(ShownPosition(), image) << slot;
   }
+}
+
+TEST_F(TeamCharaDetailTest, IconShowsTheCardWithItsRarityAndNoBackPlate) {
+  auto card = teamtest::OwnCard();
+  card->_rarity = 3;
+  panel->SetCharaDetail(card, 4, 0, false);
+  ObjectIcon* icon = panel->_icon.get();
+  EXPECT_TRUE(icon->gameObject()->activeSelf());
+  EXPECT_EQ(icon->chara(), card);
+  EXPECT_EQ(icon->size(), ObjectIcon::SIZE::SIZE_76);
+  EXPECT_TRUE(icon->gameObject()->Find("rarity")->activeSelf());
+  EXPECT_FALSE(icon->gameObject()->Find("back")->activeSelf());
 }
 
 TEST_F(TeamCharaDetailTest, RentalHidesTheFavourBlockAndNoCardChangesNothing) {

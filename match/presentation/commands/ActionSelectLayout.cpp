@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/Texture.h"
+#include "display/widget/PlaceholderArt.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -31,39 +29,14 @@ constexpr Color kInfo{0.1f, 0.3f, 0.2f};
 constexpr Color kEnemy{0.45f, 0.15f, 0.15f};
 
 SceneObject* Child(SceneObject* parent, const std::string& name, Vec3 pos) {
-  SceneObject* obj = engine::CreateObject(name, parent);
-  obj->SetLocalPosition(pos);
-  return obj;
+  return PlaceholderArt::Node(parent, name, pos);
 }
 
-void Fill(SceneObject* obj, Vec2 size, Color color, int order) {
-  auto* sprite = obj->AddComponent<engine::SpriteRenderer>();
-  sprite->SetSprite(engine::Sprite::Create(engine::Texture::Create(1, 1, Color::White()),
-                                           engine::Rect{0, 0, 1, 1}, Vec2{0.5f, 0.5f}, 1.0f));
-  sprite->SetSize(size);
-  sprite->SetColor(color);
-  sprite->SetSortingLayerName("middle");
-  sprite->SetSortingOrder(order);
-}
-
-SceneObject* Box(SceneObject* parent, const std::string& name, Vec3 pos, Vec2 size, Color color,
-                 int order) {
-  SceneObject* obj = Child(parent, name, pos);
-  Fill(obj, size, color, order);
-  return obj;
-}
+using PlaceholderArt::Box;
 
 SceneObject* Label(SceneObject* parent, const std::string& name, const std::string& text, Vec3 pos,
                    int px, int order) {
-  SceneObject* obj = Child(parent, name, pos);
-  auto* label = obj->AddComponent<engine::TextLabel>();
-  label->SetText(text);
-  label->SetFontSize(px);
-  label->SetAnchor(engine::TextAnchor::MiddleCenter);
-  label->SetAlignment(engine::TextAlignment::Center);
-  label->SetSortingLayerName("middle");
-  label->SetSortingOrder(order);
-  return obj;
+  return PlaceholderArt::Label(parent, name, text, pos, px, order)->gameObject();
 }
 
 // A label the panels write through its text unit.
@@ -106,9 +79,7 @@ SceneObject* Info(SceneObject* parent, const std::string& name, Vec3 pos, Color 
 }
 
 SceneObject* Panel(SceneObject* half, const std::string& name) {
-  SceneObject* panel = Child(half, name, Vec3{0, -0.1f, 0});
-  Fill(panel, Vec2{4.0f, 3.9f}, kPanel, 5);
-  return panel;
+  return Box(half, name, Vec3{0, -0.1f, 0}, Vec2{4.0f, 3.9f}, kPanel, 5);
 }
 
 // Buttons in two columns from the top of a panel.
