@@ -1,0 +1,101 @@
+// The team-edit screen buttons.
+#include "team/screen/TeamBehaviour.h"
+
+#include "engine/scene/SceneObject.h"
+#include "team/edit/deck/TeamDeckEditor.h"
+#include "team/screen/TeamScreen.h"
+
+namespace Team {
+
+namespace {
+
+void Show(const engine::ObjRef<ButtonAction>& button, bool shown) {
+  if (button) button->gameObject()->SetActive(shown);
+}
+
+void OnPress(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
+  if (button) button->SetActionFunction(std::move(action));
+}
+
+}  // namespace
+
+void TeamBehaviour::Init(TeamScreen* screen) {
+  _screen = screen;
+  if (_screen) _screen->Host().SetFooterMessage(kFooterMessage);
+  OnPress(_btnTeamEdit, [this] { EnterTeamEdit(); });
+  OnPress(_btnFormation, [this] {
+    if (_screen) _screen->ShowFormartionSelectMode();
+  });
+  OnPress(_btnReturnTeamEdit, [this] {
+    if (_screen) _screen->ShowAutoDeckMode();
+  });
+  Show(_btnReturnTeamEdit, false);
+  OnPress(_btnBenchOpen, [this] {
+    if (_BenchMemberObj) _BenchMemberObj->SetActive(true);
+  });
+  OnPress(_btnBenchClose, [this] {
+    if (_BenchMemberObj) _BenchMemberObj->SetActive(false);
+  });
+  OnPress(_btnPosChange, [this] {
+    SetActivePositionChangeButton(false);
+    if (_screen) _screen->SetPositionChgMode(true);
+  });
+  OnPress(_btnPosChangeEnd, [this] { EndPositionChange(); });
+  OnPress(_btnCoptyDeck, [this] {
+    if (_screen) _screen->SetDeckCopyMode();
+  });
+}
+
+void TeamBehaviour::SelectFirstWhenNone() {
+  TeamDeckEditor& editor = _screen->Editor();
+  if (editor.GetSelectMemberNum() == -1) editor.SetSelectPositionIndex(0, POSITION_TYPE::STAMEN);
+}
+
+void TeamBehaviour::EndPositionChange() {
+  if (!_screen || !_screen->IsPositionChgMode()) return;
+  _screen->SetPositionChgMode(false);
+  if (_screen->Editor().GetSelectMemberNum() == -1) {
+    SelectFirstWhenNone();
+    _screen->Editor().ShowSelectedCharaDetail();
+  }
+  SetActivePositionChangeButton(true);
+}
+
+void TeamBehaviour::EnterTeamEdit() {
+  if (!_screen) return;
+  SetActivePositionChangeButton(true);
+  SelectFirstWhenNone();
+  _screen->Editor().ShowSelectedCharaDetail();
+  _screen->ShowTeamEditMode();
+  for (const auto* button : {&_btnFormation, &_btnReturnTeamEdit, &_btnTeamEdit, &_btnCoptyDeck})
+    Show(*button, false);
+  _screen->Lists().SetCharaListFirst();
+  // Back from line-up editing leads to auto edit, never out of the scene.
+  _screen->Host().SetFooterBack([screen = _screen] { screen->ChangeModeToAutoDeckFromTeamEdit(); });
+}
+
+void TeamBehaviour::SetActivePositionChangeButton(bool flag) {
+  Show(_btnPosChange, flag);
+  Show(_btnPosChangeEnd, !flag);
+}
+
+void TeamBehaviour::ChangeModeToAutoDeckFromTeamEdit() {
+  SetActivePositionChangeButton(true);
+  Show(_btnFormation, true);
+  Show(_btnReturnTeamEdit, false);
+  Show(_btnTeamEdit, true);
+  Show(_btnCoptyDeck, true);
+  if (_screen) _screen->Host().SetFooterBack(nullptr);
+}
+
+void TeamBehaviour::SetModeFormationSelect() {
+  Show(_btnFormation, false);
+  Show(_btnReturnTeamEdit, true);
+}
+
+void TeamBehaviour::SetModeAutoDeck() {
+  Show(_btnFormation, true);
+  Show(_btnReturnTeamEdit, false);
+}
+
+}  // namespace Team

@@ -1,0 +1,145 @@
+// The character list row.
+#include "team/screen/rows/TeamCharaListDetail.h"
+
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaGrowth.h"
+#include "engine/scene/SceneObject.h"
+#include "team/edit/deck/TeamDeckEditor.h"
+#include "team/screen/TeamScreen.h"
+#include "team/screen/panels/EventPointTotals.h"
+#include "team/screen/panels/EventSpPointManager.h"
+
+namespace Team {
+
+namespace {
+
+void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+template <class T>
+void ShowOwner(const engine::ObjRef<T>& component, bool shown) {
+  if (component) component->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void TeamCharaListDetail::SetCharaDetail(std::shared_ptr<StdChara::CharaDataEx> card,
+                                         int32_t index) {
+  _index = index;
+  _chara_data = std::move(card);
+  if (!_chara_data) return;
+  StdChara::CharaDataEx& chara = *_chara_data;
+  const bool special = SetSelectMask(chara);
+  if (_presetParam) _presetParam->SetParam(chara, true, true, -1);
+  if (_icon) {
+    _icon->gameObject()->SetActive(true);
+    _icon->SetIcon(_chara_data, ObjectIcon::SIZE::SIZE_76, ObjectIcon::FRAME::TOUCH);
+    _icon->SetBackActive(false);
+    _icon->SetRarity(chara._rarity);
+    // The card overload of ObjectIcon::SetCondition is declared but not defined.
+    _icon->SetCondition(static_cast<int32_t>(StdChara::GetCondition(chara.GetCondition())));
+    TeamScreen::SetIcon_TeamBtlBonus(*_icon, _screen, chara);
+  }
+  if (_preset_name) _preset_name->SetParam(chara);
+  if (special) {
+    if (_btn_change) {
+      _btn_change->_invalid_flg = true;
+      _btn_change->ChangeStateInvalid();
+      _btn_change->ResetActionFunction();
+    }
+    ShowOwner(_btnDetail, false);
+  } else {
+    if (_btn_change) {
+      _btn_change->_invalid_flg = false;
+      _btn_change->ChangeStateNone();
+      _btn_change->SetActionFunction([this] {
+        if (!_screen || !_chara_data) return;
+        _screen->ChangeDeckChara(_chara_data->_man_id);
+        _screen->Host().PlaySe("se_0009");
+      });
+    }
+    ShowOwner(_btnDetail, true);
+    if (_btnDetail) {
+      _btnDetail->SetActionFunction([this] {
+        if (_screen && _chara_data) _screen->ShowCharaDetailWindow(_chara_data);
+      });
+    }
+  }
+  for (const auto& digit : _proper_rate)
+    if (digit) digit->SetSortingOrder("middle", 40);
+  SetEventPoint(chara);
+}
+
+void TeamCharaListDetail::SetEventPoint(const StdChara::CharaDataEx& card) {
+  if (!_specialPointUpObj) return;
+  _specialPointUpObj->gameObject()->SetActive(false);
+  if (!_screen || !_screen->Host().IsEventPointShown()) return;
+  const int32_t v = _screen->Host().GetEventPointBonus(card);
+  if (v < 1) return;
+  _specialPointUpObj->gameObject()->SetActive(true);
+  _specialPointUpObj->SetNum(
+      v, _specialPointUpObj->gameObject()->FindDeep(EventSpPointManager::kSignName));
+}
+
+bool TeamCharaListDetail::SetSelectMask(const StdChara::CharaDataEx& card) {
+  Show(_canNotSelectMask, false);
+  Show(_caseStaff, false);
+  Show(_caseExpedition, false);
+  if (!_screen) return false;
+  TeamEditCards& cards = _screen->Editor().Cards();
+  ButtonAction* release = nullptr;
+  bool special = false;
+  if (const int32_t job = cards.GetCharaManageType(card._man_id); job != -1) {
+    Show(_caseStaff, true);
+    for (const auto& mark : _caseStaffList) Show(mark, false);
+    Show(_caseStaffList[job == COMPANY ? 2 : job == STADIUM ? 1 : 0], true);
+    if (_caseStaff)
+      if (engine::SceneObject* button = _caseStaff->Find("btn_remove"))
+        release = button->GetComponent<ButtonAction>();
+    special = true;
+  } else if (cards.IsExpeditionMember(card._man_id)) {
+    if (_screen->Host().IsNowExpedition()) {
+      Show(_canNotSelectMask, true);
+    } else {
+      Show(_caseExpedition, true);
+      if (_caseExpedition)
+        if (engine::SceneObject* button = _caseExpedition->Find("btn_remove"))
+          release = button->GetComponent<ButtonAction>();
+    }
+    special = true;
+  }
+  if (release) release->SetActionFunction([this] { onRemoveOtherMember(); });
+  ShowOwner(_presetParam, release == nullptr);
+  return special;
+}
+
+void TeamCharaListDetail::SetPositionMaching(int32_t position_index) {
+  if (!_chara_data) return;
+  if (_presetParam) _presetParam->SetParam(*_chara_data, true, false, position_index);
+  Show(_positionMaching, false);
+  for (size_t i = 0; i < _obj_param.size(); ++i)
+    Show(_obj_param[i], i < _text_param_pos_match.size());
+  // Without a position the digits stay hidden too.
+  SetProperRate(-1, 0);
+  if (position_index < 0 || position_index > 9) return;
+  const int32_t level =
+      _chara_data->GetPositionProperLv("position" + std::to_string(position_index + 1));
+  if (level > 0) Show(_positionMaching, true);
+  SetProperRate(position_index, level);
+}
+
+void TeamCharaListDetail::SetProperRate(int32_t position_index, int32_t level) {
+  for (const auto& digit : _proper_rate) ShowOwner(digit, false);
+  if (position_index < 0 || position_index > 9 || level <= 0) return;
+  const auto line = static_cast<size_t>(GetPosition(position_index));
+  if (!_proper_rate[line]) return;
+  ShowOwner(_proper_rate[line], true);
+  _proper_rate[line]->SetProperRate(level * 5);
+}
+
+void TeamCharaListDetail::onRemoveOtherMember() {
+  if (_screen && _chara_data) _screen->RemoveMember(_chara_data);
+}
+
+}  // namespace Team

@@ -1,0 +1,142 @@
+// The scout result icon list and its cells.
+#include "team/screen/scout/CharaIconList.h"
+
+#include "data/chara/CharaDataEx.h"
+#include "display/motion/ColorSetter.h"
+#include "engine/anim/Animator.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "team/edit/scene/PlaceholderArt.h"
+
+namespace CharaIconListNp {
+
+namespace {
+
+// The icon object: the template when it is shipped, else a flat placeholder of icon size.
+engine::SceneObject* MakeIconObject(engine::SceneObject* cell) {
+  if (engine::TemplateExists(CharaIcon::kIconTemplate))
+    if (engine::SceneObject* obj = engine::Instantiate(CharaIcon::kIconTemplate, cell)) return obj;
+  engine::SceneObject* obj = engine::CreateObject("icon", cell);
+  Team::PlaceholderArt::Box(obj, "plate", {0, 0, 0}, {1.2f, 1.2f}, {0.85f, 0.85f, 0.9f, 1.0f}, 60);
+  Team::PlaceholderArt::Child(obj, "icon", {0, 0, -0.01f});
+  obj->AddComponent<ObjectIcon>();
+  return obj;
+}
+
+}  // namespace
+
+void CharaIcon::setup() {
+  if (_icon) return;
+  engine::SceneObject* obj = MakeIconObject(gameObject());
+  obj->SetName("icon");
+  obj->SetParent(gameObject(), false);
+  obj->SetLocalPosition({0, 0, 0});
+  _icon = obj->GetComponent<ObjectIcon>();
+  _anime = gameObject()->GetComponent<engine::Animator>();
+  if (_anime) _anime->Stop();
+}
+
+void CharaIcon::Start() {
+  setup();
+}
+
+void CharaIcon::OnEnable() {
+  SetAnimationFirst();
+}
+
+void CharaIcon::SetAnimationFirst() {
+  setup();
+  if (_isAnimationEnd) return;
+  if (auto* color = gameObject()->GetComponent<ColorSetter>()) color->Init(true, true);
+  if (_anime) _anime->Play(kFadeIn);
+}
+
+void CharaIcon::setData(const StdChara::CharaDataEx& charaData, int32_t pose, int32_t costume,
+                        ObjectIcon::FRAME a_frame) {
+  setup();
+  if (_icon)
+    _icon->SetIcon(ObjectIcon::TYPE::CHARA, ObjectIcon::SIZE::SIZE_120, charaData._chara_id, pose,
+                   costume, a_frame);
+}
+
+void CharaIcon::setData_Item(int32_t a_item_id, ObjectIcon::FRAME a_frame) {
+  setup();
+  if (_icon)
+    _icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_120, a_item_id, 0, 0, a_frame);
+}
+
+void CharaIcon::SetAnimationEnd() {
+  setup();
+  _isAnimationEnd = true;
+  if (_anime) _anime->Play(kFadeInStop);
+}
+
+void CharaIcon::onAnimationEndCallBack() {
+  if (_parentList) _parentList->PlayNext();
+}
+
+bool CharaIcon::OnMessage(std::string_view method, const engine::MessageArg& /*arg*/) {
+  if (method != "onAnimationEndCallBack") return false;
+  onAnimationEndCallBack();
+  return true;
+}
+
+void CharaIconList::Init(std::function<void()> a_callback) {
+  _callback = std::move(a_callback);
+  for (const auto& cell : _charaIconAry)
+    if (cell) cell->Init(this);
+}
+
+void CharaIconList::setup(const std::vector<std::shared_ptr<StdChara::CharaDataEx>>& charaDataList,
+                          const std::vector<ScoutCharaData>& scoutCharaDataList,
+                          ObjectIcon::FRAME a_frame) {
+  _dispIconNum = static_cast<int32_t>(charaDataList.size());
+  if (scoutCharaDataList.size() < charaDataList.size())
+    engine::LogError("CharaIconList: fewer drawn entries than cards; the rest stay hidden");
+  for (size_t i = 0; i < _charaIconAry.size(); ++i) {
+    CharaIcon* cell = _charaIconAry[i].get();
+    if (!cell) continue;
+    if (i >= charaDataList.size() || i >= scoutCharaDataList.size() || !charaDataList[i]) {
+      HideIcon(*cell);
+      continue;
+    }
+    const ScoutCharaData& entry = scoutCharaDataList[i];
+    if (entry.DataType == 1) {
+      cell->setData(*charaDataList[i], entry.Pose, entry.Costume, a_frame);
+      continue;
+    }
+    int32_t item = entry.CharaId;
+    if (entry.DataType == 3) item = kGoldItem;
+    if (entry.DataType == 5) item = kPremiumItem;
+    if (entry.DataType == 10) item = kRentalPointItem;
+    cell->setData_Item(item, ObjectIcon::FRAME::NOT_TOUCH);
+  }
+}
+
+void CharaIconList::PlayAnimation() {
+  if (auto* anime = gameObject()->GetComponent<engine::Animator>()) anime->Play(kFade);
+}
+
+void CharaIconList::SetAnimationEnd() {
+  if (auto* anime = gameObject()->GetComponent<engine::Animator>()) anime->Play(kFadeStop);
+  for (int32_t i = 0; i < _dispIconNum && i < static_cast<int32_t>(_charaIconAry.size()); ++i)
+    if (CharaIcon* cell = _charaIconAry[static_cast<size_t>(i)].get()) cell->SetAnimationEnd();
+}
+
+void CharaIconList::PlayEnd() {
+  if (_callback) _callback();
+}
+
+void CharaIconList::HideIcon(CharaIcon& icon) {
+  icon.gameObject()->SetActive(false);
+}
+
+bool CharaIconList::OnMessage(std::string_view method, const engine::MessageArg& /*arg*/) {
+  if (method != "PlayEnd") return false;
+  PlayEnd();
+  return true;
+}
+
+}  // namespace CharaIconListNp
