@@ -17,6 +17,14 @@ bool ParseFrames(std::string_view text, int* out) {
   return true;
 }
 
+bool ParseSeed(std::string_view text, std::optional<int32_t>* out) {
+  int32_t n = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || ptr != text.data() + text.size() || n < 0) return false;
+  *out = n;
+  return true;
+}
+
 bool IsHttpUrl(std::string_view url) {
   return (url.starts_with("http://") && url.size() > 7) ||
          (url.starts_with("https://") && url.size() > 8);
@@ -26,7 +34,7 @@ bool IsHttpUrl(std::string_view url) {
 
 std::string UsageText() {
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-         "                 [--server URL] [--launch-link URL] [--help]\n"
+         "                 [--server URL] [--launch-link URL] [--match] [--seed N] [--help]\n"
          "  --headless         draw offscreen (also chosen when there is no display)\n"
          "  --frames N         run N frames, then quit (headless default: " +
          std::to_string(kHeadlessFrames) +
@@ -35,6 +43,9 @@ std::string UsageText() {
          "  --data-dir DIR     keep the client's files in DIR\n"
          "  --server URL       the game server (http:// or https://)\n"
          "  --launch-link URL  the link the client was opened with (scheme://...?id=...)\n"
+         "  --match            log in, play one league match to its result, print its log\n"
+         "                     and final score, then quit\n"
+         "  --seed N           the match's seed (0 to 2147483647): same seed, same match\n"
          "  --help             show this text\n";
 }
 
@@ -47,8 +58,12 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       config->headless = true;
       continue;
     }
+    if (arg == "--match") {
+      config->match = true;
+      continue;
+    }
     const bool takes_value = arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" ||
-                             arg == "--server" || arg == "--launch-link";
+                             arg == "--server" || arg == "--launch-link" || arg == "--seed";
     if (!takes_value) {
       *message = "unknown option '" + std::string(arg) + "'";
       return ParseOutcome::Error;
@@ -67,6 +82,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       config->screenshot = value;
     } else if (arg == "--data-dir") {
       config->data_dir = value;
+    } else if (arg == "--seed") {
+      if (!ParseSeed(value, &config->seed)) {
+        *message = "--seed needs a whole number from 0 to 2147483647";
+        return ParseOutcome::Error;
+      }
     } else if (arg == "--launch-link") {
       config->launch_link = value;
     } else {

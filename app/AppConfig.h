@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -12,15 +14,22 @@ struct AppConfig {
   std::string data_dir;
   std::string server_url;
   std::string launch_link;  // the link the client was opened with, for the device plug-in
+  // Plays one league match from the home scene to its result, then quits (app/MatchRun.h).
+  bool match = false;
+  // The match's platform seed; none: a fresh one per match.
+  std::optional<int32_t> seed;
 };
 
 // Frames a headless run without --frames draws (one second at 30 fps).
 inline constexpr int kHeadlessFrames = 30;
+// Frames a --match run without --frames may take at most (an hour at 30 fps).
+inline constexpr int kMatchFrames = 108'000;
 
 enum class ParseOutcome { Run, Help, Error };
 
 // Reads `pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]
-// [--server URL] [--launch-link URL] [--help]`. On Error, `message` says what was wrong.
+// [--server URL] [--launch-link URL] [--match] [--seed N] [--help]`. On Error, `message` says what
+// was wrong.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
                               std::string* message);
 std::string UsageText();

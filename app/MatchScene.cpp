@@ -1,20 +1,23 @@
 // Registers the match scene; each load draws a fresh platform seed, as a device's tick count
-// would give one.
+// would give one, unless the command line fixed the seed. A shown match gets its screen.
 
 #include "app/MatchScene.h"
 
 #include <cstdint>
 #include <random>
 
+#include "match/presentation/view/LeagueMatchViewAttach.h"
 #include "match/scene/game/LeagueGame2Scene.h"
 
 namespace app {
 
-void RegisterMatchScene() {
-  LeagueGame2::RegisterLeagueGame2Scene([] {
+void RegisterMatchScene(std::optional<int32_t> seed, bool is_shown) {
+  LeagueGame2::RegisterLeagueGame2Scene([seed] {
+    if (seed) return *seed;
     std::random_device device;
     return static_cast<int32_t>(device() & 0x7fffffffu);
   });
+  if (is_shown) LeagueGame2::RegisterLeagueMatchView();
 }
 
 }  // namespace app

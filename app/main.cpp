@@ -3,6 +3,8 @@
 
 #include "app/AppConfig.h"
 #include "app/BootScene.h"
+#include "app/MatchRun.h"
+#include "app/HalfTimeScene.h"
 #include "app/MatchScene.h"
 #include "app/StartupCheck.h"
 #include "app/SystemWiring.h"
@@ -18,6 +20,17 @@ namespace {
 int StartFailed(const std::string& reason) {
   std::fprintf(stderr, "pitchside: %s\n", reason.c_str());
   return 1;
+}
+
+// The final score on stdout (the log went out line by line); a run that did not reach the
+// result fails.
+int ReportMatch(const app::MatchRun& match) {
+  if (!match.IsOver()) {
+    return StartFailed("the match did not reach its result: " +
+                       (match.IsFailed() ? match.GetFailure() : std::string("out of frames")));
+  }
+  std::printf("match: final score %s\n", match.GetFinalScore().c_str());
+  return 0;
 }
 
 }  // namespace
@@ -50,12 +63,22 @@ int main(int argc, char** argv) {
 
   app::InstallSystemWiring(config);
   app::RegisterBootScene(config);
-  app::RegisterMatchScene();
+  app::RegisterMatchScene(config.seed, !renderer->headless());
+  app::RegisterHalfTimeScene();
+  std::shared_ptr<app::MatchRun> match;
+  if (config.match) {
+    match = std::make_shared<app::MatchRun>([](const std::string& line) {
+      std::fputs(line.c_str(), stdout);
+      std::fflush(stdout);
+    });
+    app::InstallMatchRun(match);
+  }
   engine::LoadSceneAsync(app::kBootScene);
   const int frames = config.frames > 0      ? config.frames
+                     : config.match         ? app::kMatchFrames
                      : renderer->headless() ? app::kHeadlessFrames
                                             : -1;
   engine.Run(frames);
   if (!config.screenshot.empty() && !renderer->SavePNG(config.screenshot)) return 1;
-  return 0;
+  return match ? ReportMatch(*match) : 0;
 }

@@ -25,6 +25,7 @@ bool LeagueEventProc::Advance() {
       _state = STATE::POP;
       return true;
     case STATE::POP:
+      if (_hooks.update_game_speed) _hooks.update_game_speed();
       // Every pop counts for the holder, the last one that finds the queue empty too.
       if (Chara* holder = _league.GetBallChara()) holder->AddBallGetCnt();
       _event = _league.GetEventQueue().PopEvent();
@@ -32,6 +33,11 @@ bool LeagueEventProc::Advance() {
         EndRun();
         return true;
       }
+      _state = STATE::MEMBER_CHANGE_WAIT;
+      return true;
+    case STATE::MEMBER_CHANGE_WAIT:
+      if (!WaitMemberChangeWindow()) return false;
+      if (_hooks.end_dribble_joint_demo) _hooks.end_dribble_joint_demo();
       BeginEvent();
       return true;
     case STATE::WAIT_LOAD:
@@ -60,6 +66,18 @@ bool LeagueEventProc::Advance() {
     case STATE::END:
       return true;
   }
+  return true;
+}
+
+bool LeagueEventProc::WaitMemberChangeWindow() {
+  if (_hooks.is_member_change_window_open && _hooks.is_member_change_window_open()) {
+    if (!_is_ssp_view_paused && _hooks.set_ssp_view_pause) _hooks.set_ssp_view_pause(true);
+    _is_ssp_view_paused = true;
+    return false;
+  }
+  // Only a pause of this run's own is lifted: other pauses of the group are not ours.
+  if (_is_ssp_view_paused && _hooks.set_ssp_view_pause) _hooks.set_ssp_view_pause(false);
+  _is_ssp_view_paused = false;
   return true;
 }
 
@@ -94,6 +112,7 @@ void LeagueEventProc::FinishEvent() {
   if (_event->IsReqCmdNodeClear()) {
     _league.ResetCmdNode(_event->GetReqCmdNodeClear_ExclusionChara());
   }
+  if (_hooks.clear_command_list) _hooks.clear_command_list();
   _league.GetCmdPanel().Clear();
 
   if (_hooks.on_event_end) _hooks.on_event_end(*_event);
@@ -106,7 +125,10 @@ void LeagueEventProc::FinishEvent() {
   }
   prev.push_back(std::move(_event));
 
-  if (is_next_turn) _league.AddTurnCnt(1);
+  if (is_next_turn) {
+    _league.AddTurnCnt(1);
+    if (_hooks.refresh_score_board) _hooks.refresh_score_board();
+  }
   if (is_end_check && _league.GetTurnCnt() > Def::TURN_LIMIT - 1) {
     _league.SetForceEndFromEvent(true);
     _league.GetEventQueue().ClearEvent();

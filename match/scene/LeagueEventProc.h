@@ -3,7 +3,9 @@
 // One run of the event queue: the events are taken out one at a time and each goes through
 // its life (resources, encounter demo, save, input, outcome, result demo, command clear); the
 // turn counter and the end check follow each event, the strategies the holder at the start.
-// Stepped once per frame; without a window it never has to wait and ends in one step.
+// A requested game speed takes effect before each event, and an open substitution window
+// holds the next one. Stepped once per frame; without a window it never has to wait and ends
+// in one step.
 
 #include <functional>
 #include <memory>
@@ -22,6 +24,20 @@ class LeagueEventProc {
     std::function<void(const EventNode&)> save;
     // An event has gone through its whole life.
     std::function<void(const EventNode&)> on_event_end;
+    // The scene's own steps around each event (none by default: a headless run has none).
+    // Before each pop: a requested game speed takes effect (never in the middle of an event).
+    std::function<void()> update_game_speed = {};
+    // The substitution window is open: the next event waits for it to close.
+    std::function<bool()> is_member_change_window_open = {};
+    // Pauses (true) or resumes the "ssp_view" sprite animations while the window holds the
+    // run; pausing a paused group or resuming a running one changes nothing.
+    std::function<void(bool)> set_ssp_view_pause = {};
+    // The turn's dribble-joint cut-in, if one is still up, ends before the next event.
+    std::function<void()> end_dribble_joint_demo = {};
+    // An event stepped the turn counter: the score board's clock follows.
+    std::function<void()> refresh_score_board = {};
+    // After each event: the scene's own command list is hidden and emptied.
+    std::function<void()> clear_command_list = {};
   };
 
   LeagueEventProc(LeaguePitch& league, Hooks hooks);
@@ -32,6 +48,7 @@ class LeagueEventProc {
   enum class STATE {
     START,
     POP,
+    MEMBER_CHANGE_WAIT,
     WAIT_LOAD,
     ENCOUNT_DEMO,
     INPUT,
@@ -41,6 +58,8 @@ class LeagueEventProc {
   };
   // Advances as far as possible; false when the state has to wait for a later frame.
   bool Advance();
+  // True once the substitution window is closed; pauses the sprites while it is open.
+  bool WaitMemberChangeWindow();
   void BeginEvent();
   void StartInput();
   void ExecuteEvent();
@@ -51,6 +70,7 @@ class LeagueEventProc {
   Hooks _hooks;
   STATE _state = STATE::START;
   const Chara* _start_ball_chara = nullptr;
+  bool _is_ssp_view_paused = false;
   std::unique_ptr<EventNode> _event;
 };
 

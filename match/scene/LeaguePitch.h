@@ -102,6 +102,9 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   void ResetCmdNode(const Chara* spare) override;
   EventPresenter* GetEventPresenter() override { return _event_presenter; }
   void SetEventPresenter(EventPresenter* presenter) { _event_presenter = presenter; }
+  EventActionCombo* GetActionCombo() override { return _action_combo; }
+  // The scene's action-point counter; without one no combos are counted.
+  void SetActionCombo(EventActionCombo* combo) { _action_combo = combo; }
   EventCmdPanel& GetCmdPanel() override { return *_cmd_panel; }
   // The match screen's panels; without them the panels only offer commands to the AI.
   void SetCmdPanel(EventCmdPanel* panel) { _cmd_panel = panel ? panel : &_headless_cmd_panel; }
@@ -334,6 +337,7 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   std::deque<std::unique_ptr<EventNode>> _prev_event_que;
   const Chara* _old_ball_chara = nullptr;
   EventPresenter* _event_presenter = nullptr;
+  EventActionCombo* _action_combo = nullptr;
   HeadlessCmdPanel _headless_cmd_panel;
   EventCmdPanel* _cmd_panel = &_headless_cmd_panel;
   EventFactory* _event_factory = nullptr;

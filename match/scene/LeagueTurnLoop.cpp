@@ -6,6 +6,7 @@
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/LeagueSetPiece.h"
 #include "match/sim/Def.h"
+#include "match/sim/event/EventActionCombo.h"
 #include "match/sim/event/EventCmdPanel.h"
 #include "match/sim/event/EventNode_Encount.h"
 #include "match/sim/event/EventNode_Input.h"
@@ -121,6 +122,7 @@ bool LeagueTurnLoop::Advance() {
 
 void LeagueTurnLoop::KickOff() {
   _league.ResetTeamPos(_player_slots, _enemy_slots, _is_enemy_kick_off);
+  if (EventActionCombo* combo = _league.GetActionCombo()) combo->ResetActionComboCnt(false);
   const std::array<Chara*, 2> pair = _league.GetKickOffCharaAry(_is_enemy_kick_off);
   if (pair[0]) {
     pair[0]->SetPos(CENTER_SPOT);
@@ -193,6 +195,10 @@ void LeagueTurnLoop::AfterOpeningRun() {
     PlayDemo("harryup", false);
   }
   if (Chara* holder = _league.GetBallChara(); holder && !holder->IsKeeper()) {
+    // The ball may have changed sides during the opening run: that ends the user's combo.
+    if (EventActionCombo* combo = _league.GetActionCombo()) {
+      combo->UpdateActionComboResetCheck(holder);
+    }
     PlayDemo("dribble_joint", EventNode::IsDemoRev(*holder));
     holder->AddFan(Def::FAN_VAL_DRIBBLE_JOINT);
   }

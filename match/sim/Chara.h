@@ -23,6 +23,7 @@ class CharaDataEx;
 
 namespace LeagueGame2 {
 
+class ActionPointBonusCharaData;
 class Ball;
 class CharaAI;
 class CmdNode;
@@ -176,6 +177,14 @@ class Chara {
   void SetPassBase(int32_t v) { _pass_base = v; }
   void SetTecBase(int32_t v) { _tec_base = v; }
   void SetParamUpTypeSkill(const SkillDataParamUp* skill) { _param_up_type_skill = skill; }
+  // The card's action-point bonus record, or null; the scene keeps the records for the whole
+  // match and only their presence matters here (the arche AI favours such receivers).
+  void SetActionPointBonusCharaData(const ActionPointBonusCharaData* data) {
+    _action_point_bonus_chara_data = data;
+  }
+  const ActionPointBonusCharaData* GetActionPointBonusCharaData() const {
+    return _action_point_bonus_chara_data;
+  }
 
   // Per-frame add-values of the sub-passive skills.
   void AddShootBaseAddVal(int32_t v) { _shoot_base_add_val += v; }
@@ -410,6 +419,7 @@ class Chara {
   float _pass_range_base = 0.0f;
   float _shoot_range_base = 0.0f;
   const SkillDataParamUp* _param_up_type_skill = nullptr;
+  const ActionPointBonusCharaData* _action_point_bonus_chara_data = nullptr;
 
   const std::vector<Chara*>& MyTeam() const;
   const std::vector<Chara*>& TargetTeam() const;

@@ -38,7 +38,8 @@ enum class CMD_TYPE : int32_t {
 class CmdNode {
  public:
   virtual ~CmdNode() = default;
-  // The command's id ("dribble_up", "pass_12") and its base stamina cost (0 or more).
+  // The command's id ("dribble_up", "pass_12") and the stamina it costs this player (the
+  // base cost with the player's add rate; 0 or more).
   virtual std::string GetId() const = 0;
   virtual int32_t GetUseVal() const = 0;
   // A node may stand for several types (a skill node answers SKILL and its skill's types).

@@ -121,6 +121,7 @@ void HttpRequest2::ReConnectRequest() {
 void HttpRequest2::SystemSyncFlagReset() {
   s_is_exec = false;
   s_is_error = false;
+  ++s_reset_count;
 }
 
 void HttpRequest2::HoldUntilLoaded(const std::shared_ptr<engine::SceneLoadOperation>& boot_load) {
@@ -175,6 +176,7 @@ engine::Routine HttpRequest2::MainRoutine(std::shared_ptr<HttpRequest2> self) {
   }
   if (s_is_error) co_return;  // dropped: an earlier request ended fatally
   s_is_exec = true;
+  _turn_reset_count = s_reset_count;
   _taken = {};
 
   bool need_token = _chk_token_flg && !_next_token;
@@ -526,14 +528,16 @@ engine::Routine HttpRequest2::StartErrorPanelBan(std::string text) {
 void HttpRequest2::End(EndKind kind) {
   if (_game_obj) engine::Destroy(_game_obj.get());
   // A cut-off request leaves the turn alone: the reset cleared it, and by now it may belong to
-  // a request of the rebuilt boot scene.
+  // a request of the rebuilt boot scene. So does a request that ends after a reset it began
+  // before (an error panel's cancel resets first, then the request ends fatally): its fatal
+  // mark would otherwise drop every request after the reset, which nothing would clear again.
   if (kind == EndKind::CutOff) {
     engine::LogInfo("HttpRequest2: not sent, the system is being reset: " + _url);
-  } else {
+  } else if (_turn_reset_count == s_reset_count) {
     s_is_exec = false;
+    if (kind == EndKind::Fatal) s_is_error = true;
+    if (kind == EndKind::Quiet) s_is_error = false;
   }
-  if (kind == EndKind::Fatal) s_is_error = true;
-  if (kind == EndKind::Quiet) s_is_error = false;
   // The server did not take the pending state: send it again with a later request.
   if (kind != EndKind::Success) RestoreTakenMarks();
   Callback callback =

@@ -25,11 +25,11 @@
 #include "engine/io/Http.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "foundation/time/DateTime.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/DateTime.h"
+#include "net/device/URLSchemeReader.h"
 #include "net/request/ErrorId.h"
 #include "net/request/HttpRequest2Hooks.h"
-#include "net/device/URLSchemeReader.h"
 
 namespace engine {
 class SceneObject;
@@ -230,12 +230,17 @@ class HttpRequest2 : public std::enable_shared_from_this<HttpRequest2> {
   bool _transport_failed = false;
   bool _exchange_done = false;
   HttpRequest2Hooks::TakenMarks _taken;
+  // s_reset_count when this run took the turn.
+  int _turn_reset_count = 0;
 
   static inline int s_req_id = 0;
   static inline std::optional<URLSchemeReader::Code> s_last_url_scheme;
   static inline std::string s_server_version;
   static inline bool s_is_exec = false;
   static inline bool s_is_error = false;
+  // Counts SystemSyncFlagReset calls: a request that took its turn before a reset leaves the
+  // turn and the error mark to what came after it.
+  static inline int s_reset_count = 0;
   static inline std::weak_ptr<const engine::SceneLoadOperation> s_reset_hold;
   static inline std::optional<std::string> _next_token;
   static inline std::string _last_access_url;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CodecTestUtil.h"
 #include "RoadFixture.h"
 #include "engine/scene/Scenes.h"
@@ -313,6 +315,10 @@ TEST_F(HttpRoad, FatalEndDropsLaterRequestsAndGivesBackTheTakenMarks) {
   server.Answer("/web/ok.php", R"({"res_code":0})");
   opening_mark = true;
   GameLib::DataRequestPool::SetFlag(3);
+  // A reset that leaves the flags alone: what the fatal end marks stays until a real reset.
+  ErrorPanelHooks panel_hooks;
+  panel_hooks.reset_system = [this] { ++resets; };
+  GameLib::ErrorPanelCtrl::SetHooks(std::move(panel_hooks));
 
   auto fatal = MakeRequest("web/fatal.php");
   fatal->ConnectionWithRequest();
@@ -344,6 +350,35 @@ TEST_F(HttpRoad, FatalEndDropsLaterRequestsAndGivesBackTheTakenMarks) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Field("req_openingStep"), "7");
   EXPECT_EQ(calls[0].Field("udreq"), "8");
+}
+
+// The panel's cancel resets the system before the request it answers ends: that fatal end
+// belongs to the time before the reset and neither marks the error nor takes the turn from
+// what runs after it, so a request sent after the cancel is answered even where no boot scene
+// clears the flags again.
+TEST_F(HttpRoad, AFatalEndAfterTheCancelsResetLeavesTheNextRequestRunning) {
+  ServeToken();
+  server.Answer("/web/fatal.php", R"({"res_code":6})");
+  server.Answer("/web/ok.php", R"({"res_code":0})");
+  auto fatal = MakeRequest("web/fatal.php");
+  fatal->ConnectionWithRequest();
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  Press("Window/CaseCancel/CancelButton");
+  // Sent in the same frame as the cancel: held by the reset and cut off, with its callback.
+  auto held = MakeRequest("web/ok.php");
+  held->ConnectionWithRequest();
+  ASSERT_TRUE(StepUntil([&] { return ends.size() == 2; }));
+  EXPECT_EQ(resets, 1);
+  EXPECT_FALSE(HttpRequest2::IsSystemError());
+  EXPECT_FALSE(HttpRequest2::IsExec());
+
+  ASSERT_TRUE(h.StepUntil([] { return !HttpRequest2::IsHeldForReset(); }, 10));
+  auto after = MakeRequest("web/ok.php");
+  after->ConnectionWithRequest();
+  ASSERT_TRUE(StepUntil([&] { return ends.size() == 3; }));
+  std::sort(ends.begin(), ends.begin() + 2);  // the first two end in the same frame
+  EXPECT_EQ(ends, (std::vector<std::string>{"fail:0", "fail:1009", "ok"}));
+  EXPECT_EQ(server.Calls("/web/ok.php").size(), 1u) << "the held one was never sent";
 }
 
 TEST_F(HttpRoad, TokenExchangeFailures) {

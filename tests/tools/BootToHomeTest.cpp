@@ -5,39 +5,22 @@
 // in with a token.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <string_view>
-#include <thread>
-#include <vector>
+#include <utility>
 
-#include "app/AppConfig.h"
-#include "app/BootReset.h"
-#include "app/BootScene.h"
-#include "app/HomeScene.h"
-#include "app/SystemWiring.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
 #include "engine/io/Files.h"
-#include "engine/scene/Scenes.h"
 #include "engine/sound/AudioBackend.h"
 #include "foundation/common/Common.h"
-#include "net/codec/CodecProviders.h"
-#include "net/panel/ErrorPanelCtrl.h"
-#include "tests/app/ClientReset.h"
 #include "tests/display/RecordingAudioBackend.h"
-#include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
-#include "tools/devserver/DevServer.h"
-#include "tools/sampledata/SampleWorld.h"
-#include "ui/scene/FadeManager.h"
+#include "tests/tools/SampleClient.h"
 
 namespace {
 
@@ -46,101 +29,16 @@ constexpr const char* kGetUserData = "/web/user/get_user_data.php";
 constexpr const char* kGetToken = "/web/token/get_token.php";
 constexpr const char* kMasterFolder = "/android/db/";
 
-// pitch_devserver in-process on the sample world, with the path of every request it received.
-class SampleServer {
- public:
-  explicit SampleServer(const std::string& world) {
-    devserver::InstallRoutes(_server, world);
-    _server.set_logger([](const httplib::Request&, const httplib::Response&) {});
-    _server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-      std::lock_guard lock(_mutex);
-      _paths.push_back(req.path);
-      return httplib::Server::HandlerResponse::Unhandled;
-    });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _listener = std::thread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~SampleServer() {
-    _server.stop();
-    _listener.join();
-  }
-  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-  // Every request path so far, one a line (for failure messages).
-  std::string Log() const {
-    std::lock_guard lock(_mutex);
-    std::string log;
-    for (const std::string& path : _paths) log += path + "\n";
-    return log;
-  }
-  // Requests whose path starts with `prefix`.
-  size_t Count(std::string_view prefix) const {
-    std::lock_guard lock(_mutex);
-    return std::count_if(_paths.begin(), _paths.end(),
-                         [prefix](const std::string& path) { return path.starts_with(prefix); });
-  }
-
- private:
-  httplib::Server _server;
-  int _port = 0;
-  std::thread _listener;
-  mutable std::mutex _mutex;
-  std::vector<std::string> _paths;
-};
-
-// One start of the client on a data folder, wired as main.cpp wires it; its end lets go of
-// everything a process end would.
-class ClientStart {
- public:
-  ClientStart(const std::string& data_dir, const std::string& server_url) {
-    engine::Files::SetDataDir(data_dir);
-    UserData::ResetToDefaults();
-    app::BootReset::ForgetFirstRun();
-    InstallCodecProviders();
-    _config.server_url = server_url;
-    _config.data_dir = data_dir;
-    // No player: the title starts at once.
-    _config.headless = true;
-    app::InstallSystemWiring(_config);
-    app::RegisterBootScene(_config);
-    engine::LoadSceneAsync(app::kBootScene);
-  }
-  ~ClientStart() { apptest::ReleaseClient(h); }
-
-  // Runs the program's own scene flow (boot, title, download, home) until the home scene is at
-  // rest with the start-up chain succeeded, or an error panel stopped it.
-  bool BootToHome() {
-    const auto at_home = [] {
-      return engine::ActiveSceneName() == app::kHomeSceneV5 && !FadeManager::isFade() &&
-             GameLib::GameMgr::GetInstance()->IsStartupOK();
-    };
-    return h.StepUntilRealtime([&] { return at_home() || Panel(); }) && at_home();
-  }
-  static engine::SceneObject* Panel() {
-    return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
-  }
-  std::string FirstError() const {
-    return h.errors().empty() ? std::string("no error logged") : h.errors().front();
-  }
-
-  testsupport::Harness h;
-
- private:
-  app::AppConfig _config;
-};
+using sampletest::ClientStart;
+using sampletest::SampleServer;
 
 class BootToHome : public ::testing::Test {
  protected:
   void SetUp() override {
     // The test machine may have no sound device; the boot's sound set-up must not log for it.
     engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
-    sampledata::WorldPaths paths;
-    paths.world = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world";
-    paths.base = std::string(PITCH_SOURCE_DIR) + "/tools/devserver/data";
-    paths.keys = std::string(PITCH_RESOURCES_DIR) + "/Texts/keys";
-    paths.out = folder / "world";
     std::string error;
-    ASSERT_TRUE(sampledata::BuildWorld(paths, &error)) << error;
+    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
     const auto list = engine::Files::ReadText(folder / "world/files/android/file_list.txt");
     ASSERT_TRUE(list);
     listed = std::count(list->begin(), list->end(), '\n');

@@ -7,17 +7,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
-#include "DevServer.h"
+#include "tools/devserver/DeckRoutes.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/LeagueMatch.h"
+#include "tools/sampledata/SampleWorld.h"
 
 namespace {
 
 void Usage() {
   std::printf(
-      "usage: pitch_devserver --data DIR [--port P] [--host ADDR]\n"
+      "usage: pitch_devserver --data DIR [--port P] [--host ADDR] [--keys FILE]\n"
       "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>\n"
+      "  --keys FILE: the client's key resource; with it the league match requests are\n"
+      "  answered and the match's save record is kept, and the team-edit\n"
+      "  saves are kept and answered in the next login.\n"
       "  --port 0 (the default) picks a free port; the chosen one is printed.\n");
 }
 
@@ -26,6 +33,7 @@ void Usage() {
 int main(int argc, char** argv) {
   std::string data_dir;
   std::string host = "127.0.0.1";
+  std::string keys;
   int port = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -34,6 +42,8 @@ int main(int argc, char** argv) {
       data_dir = argv[++i];
     } else if (arg == "--port" && has_value) {
       port = std::atoi(argv[++i]);
+    } else if (arg == "--keys" && has_value) {
+      keys = argv[++i];
     } else if (arg == "--host" && has_value) {
       host = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
@@ -59,6 +69,26 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
   httplib::Server server;
+  std::unique_ptr<devserver::LeagueMatch> league;
+  if (!keys.empty()) {
+    std::string error;
+    const auto request_password = sampledata::ReadKeyPassword(keys, "s1", &error);
+    const auto response_password =
+        request_password ? sampledata::ReadKeyPassword(keys, "s2", &error) : std::nullopt;
+    if (!response_password) {
+      std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
+      return 2;
+    }
+    league =
+        std::make_unique<devserver::LeagueMatch>(data_dir, *request_password, *response_password);
+    // Before the canned answers: the match paths are answered here.
+    league->Install(server);
+    if (!devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
+                                      &error)) {
+      std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
+      return 2;
+    }
+  }
   devserver::InstallRoutes(server, data_dir);
   int bound =
       port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);

@@ -155,24 +155,6 @@ std::optional<std::string> WriteMasters(const WorldPaths& paths, const fs::path&
   return list;
 }
 
-std::optional<std::string> ResponsePassword(const std::string& keys_path, std::string* error) {
-  std::string why;
-  const auto text = engine::Files::ReadText(keys_path, &why);
-  if (!text) {
-    Fail(error, keys_path + ": " + why);
-    return std::nullopt;
-  }
-  SecretKeysReader::LoadError failure;
-  const auto entries = SecretKeysReader::Load(*text, &failure);
-  const std::string password = entries ? SecretKeysReader::Find(*entries, "s2") : std::string();
-  if (password.empty()) {
-    Fail(error, keys_path + ": no response password" +
-                    (entries ? std::string() : " (" + failure.message + ")"));
-    return std::nullopt;
-  }
-  return password;
-}
-
 bool CopyBase(const fs::path& base, const fs::path& out, std::string* error) {
   std::error_code ec;
   fs::create_directories(out, ec);
@@ -192,8 +174,27 @@ bool SwapIn(const fs::path& staging, const fs::path& out, std::string* error) {
 
 }  // namespace
 
+std::optional<std::string> ReadKeyPassword(const std::string& keys_path, std::string_view name,
+                                           std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(keys_path, &why);
+  if (!text) {
+    Fail(error, keys_path + ": " + why);
+    return std::nullopt;
+  }
+  SecretKeysReader::LoadError failure;
+  const auto entries = SecretKeysReader::Load(*text, &failure);
+  const std::string password = entries ? SecretKeysReader::Find(*entries, name) : std::string();
+  if (password.empty()) {
+    Fail(error, keys_path + ": no entry \"" + std::string(name) + "\"" +
+                    (entries ? std::string() : " (" + failure.message + ")"));
+    return std::nullopt;
+  }
+  return password;
+}
+
 bool BuildWorld(const WorldPaths& paths, std::string* error) {
-  const auto password = ResponsePassword(paths.keys, error);
+  const auto password = ReadKeyPassword(paths.keys, "s2", error);
   if (!password) return false;
   const fs::path out(paths.out);
   const fs::path staging = out.string() + ".new";

@@ -2,7 +2,9 @@
 // answers, enciphered master files and the asset server's file list.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace sampledata {
 
@@ -24,5 +26,10 @@ struct WorldPaths {
 // False with `error` set when a source is not a JSON object, the key resource gives no
 // response password, or a file cannot be written; `out` is then left as it was.
 bool BuildWorld(const WorldPaths& paths, std::string* error);
+
+// The entry `name` of the key resource at `keys_path` ("s1" the request password, "s2" the
+// response password); nullopt with `error` when the file does not read or has no such entry.
+std::optional<std::string> ReadKeyPassword(const std::string& keys_path, std::string_view name,
+                                           std::string* error);
 
 }  // namespace sampledata

@@ -35,6 +35,13 @@ std::optional<SkillDemoId> Refuse(std::string_view demo_id) {
 
 }  // namespace
 
+std::optional<int32_t> ParseDecimalDigits(std::string_view digits) {
+  const bool only_digits = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  return only_digits ? NumberText::ParseInt32(digits) : std::nullopt;
+}
+
 std::optional<SkillDemoId> ParseSkillDemoId(std::string_view demo_id) {
   if (!demo_id.starts_with(kPrefix)) return Refuse(demo_id);
   const std::string_view rest = demo_id.substr(kPrefix.size());
@@ -42,11 +49,7 @@ std::optional<SkillDemoId> ParseSkillDemoId(std::string_view demo_id) {
   if (split == std::string_view::npos) return Refuse(demo_id);
   const std::string_view word = rest.substr(0, split);
   const std::string_view digits = rest.substr(split + 1);
-  const bool only_digits = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
-  const std::optional<int32_t> effect_id =
-      only_digits ? NumberText::ParseInt32(digits) : std::nullopt;
+  const std::optional<int32_t> effect_id = ParseDecimalDigits(digits);
   if (!effect_id || !IsKnownSkillTypeName(word)) return Refuse(demo_id);
   return SkillDemoId{std::string(word), *effect_id};
 }

@@ -14,6 +14,9 @@ struct SkillDemoId {
   int32_t effect_id = 0;
 };
 
+// Decimal digits only (no sign, no space) that fit a 32-bit integer; none otherwise.
+std::optional<int32_t> ParseDecimalDigits(std::string_view digits);
+
 // The parts, or none (logged) unless the id is "sp_", a skill type word the skills know, "_"
 // and decimal digits only that fit a 32-bit integer.
 std::optional<SkillDemoId> ParseSkillDemoId(std::string_view demo_id);

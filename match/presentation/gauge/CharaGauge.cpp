@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/common/TextUnitBase.h"
 #include "match/sim/Chara.h"
@@ -44,6 +45,15 @@ void CharaGauge::Startup(const Chara& chara, std::shared_ptr<engine::Sprite> ico
   if (engine::SceneObject* text = Part(self, "text_name"))
     if (auto* label = text->GetComponent<TextUnitBase>()) label->SetText(chara.GetName(), 0, 0);
   _is_startup = true;
+}
+
+engine::SceneObject* CharaGauge::CreateCharaGaugeObj(const Chara& chara,
+                                                     std::shared_ptr<engine::Sprite> icon,
+                                                     engine::SceneObject* parent) {
+  engine::SceneObject* obj = engine::Instantiate("League/PlayerNameStamina", parent);
+  if (obj == nullptr) return nullptr;
+  obj->AddComponent<CharaGauge>()->Startup(chara, std::move(icon));
+  return obj;
 }
 
 void CharaGauge::SetGaugeVal_fromChara(const Chara& chara) {

@@ -12,8 +12,9 @@
 class NumericObj;
 class TextUnitBase;
 namespace engine {
+class SceneObject;
 class Sprite;
-}
+}  // namespace engine
 namespace SpriteUtil {
 class BarSpriteRenderer;
 }
@@ -28,6 +29,11 @@ class CharaGauge : public engine::Component {
   // Binds the player (required); the icon replaces "PlayerFace/Player_00"'s picture, which is
   // hidden without one.
   void Startup(const Chara& chara, std::shared_ptr<engine::Sprite> icon);
+  // A new label from the template "League/PlayerNameStamina" under the parent, set up for
+  // the player; null (logged by the template loader) when the template cannot be made.
+  static engine::SceneObject* CreateCharaGaugeObj(const Chara& chara,
+                                                  std::shared_ptr<engine::Sprite> icon,
+                                                  engine::SceneObject* parent);
   // The bar's maximum from the player and its target the player's stamina.
   void SetGaugeVal_fromChara(const Chara& chara);
   // Shows the category's mark; the others stay as they are.

@@ -25,6 +25,10 @@ class SkillGauge : public engine::Component {
   // stay shown, so the balls are seen. `on_full_balls_changed` runs when a step changes the
   // number of full balls (the scene greys out the skills the points no longer pay).
   void Startup(std::function<void()> on_full_balls_changed = nullptr);
+  // Placeholder art: the hidden "skillBall" template (a bar and its full picture) under the
+  // object, for screens whose layouts are not shipped.
+  static void BuildPlaceholder(engine::SceneObject* obj, int order);
+
   void SetVal(int32_t val) { _target_val = val; }
   void SetVal_force(int32_t val) { _target_val = _now_val = val; }
   void SetSpeedRate(float rate) { _speed_rate = rate; }

@@ -24,7 +24,13 @@ void SetUnit(MemberChange::Tile& tile, int32_t index, Chara* chara, const Format
 void MemberChange::Init(const MemberChangeLeague* league,
                         std::vector<const FormationData*> position_data) {
   _league = league;
+  _event_id = league ? league->GetLeagueEventId() : -1;
   SetPositionData(std::move(position_data));
+}
+
+void MemberChange::SetSpecialParam() {
+  if (_event_id == -1 || !_league) return;
+  _event_points.Calc(_member_chara_data, _position_data, GetReserveData(), _event_id, *_league);
 }
 
 void MemberChange::SetPositionData(std::vector<const FormationData*> position_data) {
@@ -116,6 +122,7 @@ void MemberChange::Open(const std::vector<Chara*>& players) {
       --_change_num;
     }
   }
+  SetSpecialParam();
 }
 
 void MemberChange::SetReserve(BenchSlot& slot, int32_t field_index) {
@@ -143,6 +150,7 @@ bool MemberChange::ExeReserve(int32_t bench_index, int32_t field_index) {
   if (!GetChara_fromMemberId(field_index) || (pitch && pitch->_lock_flg)) return false;
   SetReserve(*slot, field_index);
   --_change_num;
+  SetSpecialParam();
   return true;
 }
 
@@ -161,6 +169,7 @@ void MemberChange::ExeReset() {
     slot._field._shown = false;
     ++_change_num;
   }
+  SetSpecialParam();
 }
 
 void MemberChange::ExeEndChange() {

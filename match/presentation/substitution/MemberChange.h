@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "match/presentation/substitution/MemberChangeEventPoints.h"
 #include "match/sim/event/MemberChangeData.h"
 
 class Dict;
@@ -88,6 +89,9 @@ class MemberChange {
   const std::vector<BenchSlot>& GetBench() const { return _bench; }
   // The pitch tile of a member index; null when none.
   const Tile* GetUnit(int32_t member_index) const;
+  // -1 outside an event league: then no event points are shown or counted.
+  int32_t GetEventId() const { return _event_id; }
+  const MemberChangeEventPoints& GetEventPoints() const { return _event_points; }
 
   // Change logs by order number, from the saved players and from a line-up record.
   static std::map<int32_t, ChangeData> GetChangeLog(const Dict& saved_players, ReadStatus& status);
@@ -99,6 +103,8 @@ class MemberChange {
   BenchSlot* GetSlot(int32_t bench_index);
   Tile* GetUnitMutable(int32_t member_index);
   void SetReserve(BenchSlot& slot, int32_t field_index);
+  // The event-point totals of the line-up and of the reservations; nothing outside an event.
+  void SetSpecialParam();
 
   const MemberChangeLeague* _league = nullptr;
   std::vector<BenchSlot> _bench = std::vector<BenchSlot>(BENCH_SLOT_NUM);
@@ -108,6 +114,8 @@ class MemberChange {
   int32_t _change_num = CHANGE_MAX;
   int32_t _order = 0;
   std::map<int32_t, Tile> _unit_list;
+  int32_t _event_id = -1;
+  MemberChangeEventPoints _event_points;
 };
 
 // The save form of one reserve record: "state", "index" and "field_index".

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace StdChara {
+class CharaDataEx;
+}
+
 namespace LeagueGame2 {
 
 class Chara;
@@ -19,6 +23,13 @@ class MemberChangeLeague {
   virtual const FormationData* GetPlayerFormationData(int32_t member_index) const = 0;
   // The user's players on the pitch, keeper first.
   virtual const std::vector<Chara*>& GetPlayerAry() const = 0;
+  // The event of the league being played; -1 (the dialog shows no event points) outside an
+  // event league or until the scene says.
+  virtual int32_t GetLeagueEventId() const { return -1; }
+  // The card a player was made from; null for none.
+  virtual const StdChara::CharaDataEx* GetCharaDataEx(const Chara& /*chara*/) const {
+    return nullptr;
+  }
 };
 
 }  // namespace LeagueGame2

@@ -45,14 +45,19 @@ void Panel::Delete() {
 }
 
 void PanelMono::Awake() {
-  _text = TextOf(gameObject());
-  engine::SceneObject* rect = CommonScene::GetFindGameObj_formPath(gameObject(), "rect");
-  _rect_obj = rect;
-  if (rect != nullptr) _button_action = rect->GetComponentInChildren<ButtonAction>();
+  Bind();
   if (_is_auto_rect_size) ResizeRect();
 }
 
+void PanelMono::Bind() {
+  _text = TextOf(gameObject());
+  engine::SceneObject* rect = CommonScene::GetFindGameObj_formPath(gameObject(), "rect");
+  _rect_obj = rect;
+  if (rect != nullptr) _button_action = rect->GetComponentInChildren<ButtonAction>(true);
+}
+
 void PanelMono::SetText(const std::string& text) {
+  if (_text.get() == nullptr) Bind();
   _shown_text = text;
   if (TextUnitBase* label = _text.get()) label->SetText(text, 0, 0);
   if (_is_auto_rect_size) ResizeRect();

@@ -30,6 +30,9 @@ class Panel {
 class PanelMono : public engine::Component {
  public:
   void Awake() override;
+  // Finds the text and the frame's button; Awake does it, and a panel made under a hidden
+  // parent (not awake yet) is bound by its first text.
+  void Bind();
   void SetText(const std::string& text);
   void SetFontSize(float x, float y) { _font_size = engine::Vec2{x, y}; }
   void SetAutoRectSize(bool on) { _is_auto_rect_size = on; }

@@ -2,12 +2,11 @@
 
 #include "match/presentation/tree/CmdPanelMgr.h"
 
-#include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "engine/text/TextLabel.h"
 #include "match/presentation/commands/CmdUILeague.h"
-#include "match/presentation/hud/MatchButtons.h"
+#include "match/presentation/text/Panel.h"
 #include "match/presentation/tree/ColorFill.h"
 #include "match/sim/Chara.h"
 #include "match/sim/Def.h"
@@ -16,8 +15,8 @@
 namespace LeagueGame2 {
 namespace {
 
-// A row's button, and its row pitch (height x 1.5).
-constexpr float BUTTON_WIDTH = 2.2f;
+// A row: the shipped text button, 0.4 high, and the row pitch (height x 1.5).
+constexpr const char* CMD_PANEL_TEMPLATE = "League/cmd_panel";
 constexpr float BUTTON_HEIGHT = 0.4f;
 constexpr float ROW_PITCH = BUTTON_HEIGHT * 1.5f;
 
@@ -36,16 +35,22 @@ void CmdPanel::Startup(CmdPanelMgr* mgr, std::string key) {
 CmdNodeBase& CmdPanel::AddCmdNode(const Chara& player, std::unique_ptr<CmdNodeBase> node) {
   CmdNodeBase& added = *node;
   const size_t n = _cmd_node_list.size();
-  engine::SceneObject* button = engine::CreateObject(added.GetId(), _game_obj.get());
+  engine::SceneObject* button = engine::Instantiate(CMD_PANEL_TEMPLATE, _game_obj.get());
+  if (button == nullptr) {
+    // The loader has logged why; the row is a bare object that cannot be pressed.
+    button = engine::CreateObject(added.GetId(), _game_obj.get());
+  }
+  button->SetName(added.GetId());
   button->SetLocalPosition(engine::Vec3{0, -static_cast<float>(n) * ROW_PITCH, 0});
-  auto* label = engine::CreateObject("text", button)->AddComponent<engine::TextLabel>();
-  label->SetText(added.GetRawUseVal() == -1
+  auto* panel = button->AddComponent<PanelMono>();
+  panel->SetText(added.GetRawUseVal() == -1
                      ? added.GetText()
                      : added.GetText() + ":" + std::to_string(added.GetRawUseVal()));
-  button->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vec2{BUTTON_WIDTH, BUTTON_HEIGHT});
-  CreateButtonAction(button, "se_0001")->SetActionFunction([this, &added] { ExeClick(added); });
+  if (ButtonAction* press = panel->GetButtonAction()) {
+    press->SetActionFunction([this, &added] { ExeClick(added); });
+  }
   auto* cover = button->AddComponent<ColorFill>();
-  cover->SetFillSize(BUTTON_WIDTH * 100.0f, ROW_PITCH * 100.0f);
+  cover->SetFillSize(panel->GetRectWidth() * 100.0f, panel->GetRectHeight() * 100.0f);
   cover->SetFillColor(0, 0, 0, 0.5f);
   cover->SetLayerOrder("middle", 150);
   cover->SetActive(false);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "match/sim/event/EventActionCombo.h"
+
 namespace LeagueGame2 {
 
 class Chara;
@@ -31,7 +33,8 @@ class ActionPointHud {
   virtual void PlayComboOut(bool forced) = 0;
 };
 
-class ActionPointObj {
+// The events reach the combo through EventActionCombo.
+class ActionPointObj : public EventActionCombo {
  public:
   static constexpr int32_t ACTION_POINT_MAX = 999'999'999;
 
@@ -55,11 +58,11 @@ class ActionPointObj {
   // Counts a combo step for the player (the ball holder when none) of the user's side in the
   // Lune mode; otherwise nothing.
   void AddActionComboCntCheck(const Chara* chara, int32_t value);
-  void ResetActionComboCnt(bool forced);
+  void ResetActionComboCnt(bool forced) override;
   // Clears the combo once the ball (the player's, else the holder's side; -1 loose) changed
   // sides since the last check.
-  void UpdateActionComboResetCheck(const Chara* chara);
-  void SetActionComboTeamId_force(int32_t team_id) { _action_combo_team_id = team_id; }
+  void UpdateActionComboResetCheck(const Chara* chara) override;
+  void SetActionComboTeamId_force(int32_t team_id) override { _action_combo_team_id = team_id; }
   int32_t GetActionComboTeamId() const { return _action_combo_team_id; }
   bool IsEnable() const { return _enable; }
 

@@ -33,8 +33,12 @@ std::vector<std::shared_ptr<StdChara::CharaDataEx>> InSlotOrder(
 
 }  // namespace
 
-LeagueGame2::LeagueGame2(Hooks hooks, int32_t platform_seed, int32_t user_id)
-    : _hooks(std::move(hooks)), _platform_seed(platform_seed), _user_id(user_id) {}
+LeagueGame2::LeagueGame2(Hooks hooks, int32_t platform_seed, int32_t user_id,
+                         LeagueGame2Settings settings)
+    : _hooks(std::move(hooks)),
+      _platform_seed(platform_seed),
+      _user_id(user_id),
+      _parts(settings) {}
 
 LeagueGame2::~LeagueGame2() = default;
 
@@ -97,6 +101,10 @@ bool LeagueGame2::Startup(const Dict& response, bool is_tutorial_mode) {
   pitch.SetStaminaRate(true, s._stamina_rate_2p);
   pitch.SetEnableNormalAiVer2(s._enable_normal_ai_ver2);
   pitch.SetSecondHalf(s._is_second_half);
+  if (std::string why = _parts.Startup(pitch, s, response, _install_folder, _password);
+      !why.empty()) {
+    return Fail(why);
+  }
   if (!BuildSides(response)) return false;
   if (s._is_second_half) pitch.SetMemberChangeOrder(SECOND_HALF_MEMBER_CHANGE_ORDER);
 
@@ -114,6 +122,7 @@ bool LeagueGame2::Startup(const Dict& response, bool is_tutorial_mode) {
   const Chara::PLAY_GAME_FLAG half = pitch.IsSecondHalf() ? Chara::SECOND : Chara::FIRST;
   for (Chara* c : pitch.GetAllCharaList()) c->SetPlayGame(half);
   StartTurnLoop();
+  if (_on_startup) _on_startup();
   return true;
 }
 
@@ -143,6 +152,13 @@ bool LeagueGame2::BuildSides(const Dict& response) {
     const auto& team = pitch.GetAllAry(side == 1);
     for (std::size_t i = 0; i < team.size(); ++i) team[i]->SetData(in_slots[side][i]);
   }
+  // The user's bonus cards, bench included.
+  const auto& mine_all = pitch.GetAllAry(false);
+  for (std::size_t i = 0; i < mine_all.size() && i < in_slots[0].size(); ++i) {
+    const StdChara::CharaDataEx& card = *in_slots[0][i];
+    mine_all[i]->SetActionPointBonusCharaData(GetFindActionPointBonusCharaData(
+        _parts.GetActionPointBonusCharaDataList(), card._chara_id, card._pose, card._costume));
+  }
   _player_slots = *mine;
   _enemy_slots = *theirs;
   // The slots a second half played on in place uses: both sides attack the other way.
@@ -155,12 +171,20 @@ bool LeagueGame2::BuildSides(const Dict& response) {
   return true;
 }
 
-void LeagueGame2::StartTurnLoop() {
+LeagueEventProc::Hooks LeagueGame2::MakeEventHooks() {
   LeagueEventProc::Hooks hooks;
-  hooks.save = [this](const EventNode& event) { SendSaveData(&event); };
   hooks.on_event_end = [this](const EventNode& event) {
     if (_on_event_end) _on_event_end(event);
   };
+  hooks.update_game_speed = [this] {
+    _pitch->SetGameSpeedRate(_parts.GetGameSpeed().Update_GameSpeedRate());
+  };
+  return hooks;
+}
+
+void LeagueGame2::StartTurnLoop() {
+  LeagueEventProc::Hooks hooks = MakeEventHooks();
+  hooks.save = [this](const EventNode& event) { SendSaveData(&event); };
   _loop = std::make_unique<LeagueTurnLoop>(*_pitch, _player_slots, _enemy_slots, std::move(hooks));
   _loop->SetTurnStartListener([this] { SendSaveData(nullptr); });
   if (_load_save.now_event_data) {
@@ -197,6 +221,7 @@ void LeagueGame2::SendSaveData(const EventNode* now_event) {
 }
 
 bool LeagueGame2::Step() {
+  _parts.UpdateFrame();
   if (_pk_proc) return StepPK();
   if (_is_scene_left) return _waiting_key.empty();
   if (_half_time_dlg) {
@@ -235,10 +260,7 @@ void LeagueGame2::OnHalfEnd() {
 // A level second half: the shoot-out is computed, the result request goes out with its kicks,
 // then the kicks are shown; the scene is left once they are over (or skipped).
 void LeagueGame2::StartPK() {
-  LeagueEventProc::Hooks hooks;
-  hooks.on_event_end = [this](const EventNode& event) {
-    if (_on_event_end) _on_event_end(event);
-  };
+  LeagueEventProc::Hooks hooks = MakeEventHooks();
   // Called once the kicks are drawn, before the first is shown.
   auto report = [this](const std::string& pk_result) {
     const PKManager& pk = _pk_proc->GetPKManager();
@@ -321,6 +343,7 @@ void LeagueGame2::Restart_SecondHalfGame() {
   pitch.SetFormationSlots(_player_slots, _enemy_slots);
   pitch.SetAtkRight(false);
   pitch.SetMemberChangeOrder(SECOND_HALF_MEMBER_CHANGE_ORDER);
+  _parts.GetActionPointObj().ResetActionComboCnt(false);
   for (Chara* c : pitch.GetAllCharaList()) c->SetPlayGame(Chara::SECOND);
   pitch.RecreateCharaPosition(true);
   StartTurnLoop();

@@ -4,8 +4,10 @@
 // response, builds both sides (slot order, in-match ids, formations), restores a saved match,
 // plays the half on the turn loop, saves at every turn start, and at the end of a half sends
 // the first-half or result request and leaves for the next scene; the back key opens the
-// cancel dialog and a confirmed cancel abandons the match. Headless: requests, scene changes
-// and the error panel go through the hooks the screen (or a test) gives.
+// cancel dialog and a confirmed cancel abandons the match. It also owns what the screen shows
+// of the match (speed, action points, sounds, commentary, cut-in stage: `LeagueGame2Parts`).
+// Headless: requests, scene changes and the error panel go through the hooks the screen (or a
+// test) gives.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/LeagueTurnLoop.h"
 #include "match/scene/game/HalfTimeSkipDlg.h"
+#include "match/scene/game/LeagueGame2Parts.h"
 #include "match/scene/save/LeagueSaveData.h"
 #include "match/scene/start/LeagueLocalFiles.h"
 #include "match/scene/start/LeagueStartData.h"
@@ -48,8 +51,10 @@ class LeagueGame2 {
   static constexpr int32_t LEAGUE_STATE_RESULT = 5;
   static constexpr int32_t LEAGUE_STATE_NONE = -1;
 
-  // The platform seed is the start seed of a fresh first half.
-  LeagueGame2(Hooks hooks, int32_t platform_seed, int32_t user_id);
+  // The platform seed is the start seed of a fresh first half; the settings are the user's
+  // local speed and sound choices.
+  LeagueGame2(Hooks hooks, int32_t platform_seed, int32_t user_id,
+              LeagueGame2Settings settings = {});
   ~LeagueGame2();
 
   // Where the match's local files lie and their password; without a folder the file steps
@@ -58,6 +63,8 @@ class LeagueGame2 {
     _install_folder = std::move(install_folder);
     _password = std::move(password);
   }
+  const std::string& GetInstallFolder() const { return _install_folder; }
+  const std::string& GetPassword() const { return _password; }
   // The start-up chain from the start response: false when it stopped (error panel shown, or
   // the skip mode went straight to the result scene); the loading state is then left.
   bool Startup(const Dict& response, bool is_tutorial_mode);
@@ -96,6 +103,10 @@ class LeagueGame2 {
   const std::vector<LocalTable>& GetCmdData() const { return _cmd_data; }
   const LeagueStartData& GetStartData() const { return *_start; }
   const LoadSaveResult& GetLoadSaveResult() const { return _load_save; }
+  // Speed, action points, sounds, commentary and the current cut-in, for the screen.
+  LeagueGame2Parts& GetParts() { return _parts; }
+  // Called once the match is built, before its first step: where a screen attaches.
+  void SetStartupListener(std::function<void()> listener) { _on_startup = std::move(listener); }
   // Called for every finished event (the match log).
   void SetEventListener(std::function<void(const EventNode&)> listener) {
     _on_event_end = std::move(listener);
@@ -105,6 +116,8 @@ class LeagueGame2 {
   bool Fail(const std::string& why);
   bool LoadLocalFiles();
   bool BuildSides(const Dict& response);
+  // The event runs' hooks shared by the half and the shoot-out.
+  LeagueEventProc::Hooks MakeEventHooks();
   void StartTurnLoop();
   void OnHalfEnd();
   void StartPK();
@@ -123,6 +136,7 @@ class LeagueGame2 {
   std::vector<LocalTable> _cmd_data;
   std::optional<LeagueStartData> _start;
   std::unique_ptr<LeaguePitch> _pitch;
+  LeagueGame2Parts _parts;
   std::unique_ptr<LeagueTurnLoop> _loop;
   FormationSlots _player_slots{};
   FormationSlots _enemy_slots{};
@@ -130,6 +144,7 @@ class LeagueGame2 {
   FormationSlots _second_half_enemy_slots{};
   LoadSaveResult _load_save;
   std::function<void(const EventNode&)> _on_event_end;
+  std::function<void()> _on_startup;
   // Takes the goal request's answer (none for a failed one).
   std::function<void(const Dict*)> _goal_answer;
   bool _is_halftime_skip = false;

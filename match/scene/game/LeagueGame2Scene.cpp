@@ -28,6 +28,7 @@ void LeagueGame2Scene::InitScene() {
       .load_level =
           [this](const std::string& scene) {
             _is_left = true;
+            if (_on_leave) _on_leave(scene);
             FadeManager::GetInstance()->LoadLevel(scene, FADE_SPEED, -FADE_SPEED, false);
           },
       .error_panel_goto_top =
@@ -59,15 +60,21 @@ void LeagueGame2Scene::OnAnswer(const std::string& key, const Dict* answer) {
     _is_start_failed = true;
 }
 
+bool LeagueGame2Scene::IsStartSceneOK() {
+  if (!_start_response && !_is_start_failed && _runner) _runner->Update();
+  return _start_response.has_value() || _is_start_failed;
+}
+
 void LeagueGame2Scene::StartScene() {
   if (!_start_response) return;
   // A start that stops has shown its error panel or left for the result scene.
-  _game->Startup(*_start_response, false);
+  _is_playing = _game->Startup(*_start_response, false);
 }
 
 void LeagueGame2Scene::UpdateAfter() {
   if (_runner) _runner->Update();
-  if (_game && _game->IsSetup() && !_is_left) _game->Step();
+  // Between the halves the turn loop is gone but the match goes on (the skip dialog).
+  if (_game && _is_playing && !_is_left) _game->Step();
 }
 
 void LeagueGame2Scene::DestoryScene() {
@@ -77,7 +84,7 @@ void LeagueGame2Scene::DestoryScene() {
 }
 
 void LeagueGame2Scene::BackButtonFuncSub() {
-  if (_game && _game->IsSetup()) _game->BackButtonFuncSub();
+  if (_game && _is_playing) _game->BackButtonFuncSub();
 }
 
 void LeagueGame2Scene::SetEventListener(std::function<void(const EventNode&)> listener) {

@@ -28,7 +28,9 @@ class LeagueGame2Scene : public CommonManager {
   ~LeagueGame2Scene() override;
 
   void InitScene() override;
-  bool IsStartSceneOK() override { return _start_response.has_value() || _is_start_failed; }
+  // Also hands back the continue request's answer: the frame updates only begin once the
+  // scene has started.
+  bool IsStartSceneOK() override;
   void StartScene() override;
   void UpdateAfter() override;
   void DestoryScene() override;
@@ -39,6 +41,10 @@ class LeagueGame2Scene : public CommonManager {
   LeagueGame2* GetGame() { return _game.get(); }
   // Called for every finished event of the match (the match log); kept over the scene's life.
   void SetEventListener(std::function<void(const EventNode&)> listener);
+  // Called as the match leaves the scene for the next one, while the match is still whole.
+  void SetLeaveListener(std::function<void(const std::string& next_scene)> listener) {
+    _on_leave = std::move(listener);
+  }
 
  private:
   void OnAnswer(const std::string& key, const Dict* answer);
@@ -48,7 +54,10 @@ class LeagueGame2Scene : public CommonManager {
   std::unique_ptr<LeagueGame2> _game;
   std::optional<Dict> _start_response;
   bool _is_start_failed = false;
+  // The match was built from the start response.
+  bool _is_playing = false;
   bool _is_left = false;
+  std::function<void(const std::string&)> _on_leave;
 };
 
 // Registers "league_game2" on the current engine; the platform seed starts a fresh first half.

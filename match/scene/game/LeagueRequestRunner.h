@@ -1,8 +1,10 @@
 #pragma once
 
-// Runs the match scene manager's requests on the request queue (its Hooks::post): a save goes
-// out on a queue of its own with a short time-out and is never waited for; every other
-// request gets a queue whose answer (none for a failed one) is handed back once it is done.
+// Runs the match scene manager's requests (its Hooks::post): a save goes out as a request of
+// its own with a short time-out, without panels and in the simple web mode, and is never
+// waited for (a lost one only costs the resume point; a panel would hold every later request
+// of the match behind it); every other request gets a queue whose answer (none for a failed
+// one) is handed back once it is done.
 
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "foundation/record/Value.h"
 
 class HttpLoader;
+class HttpRequest2;
 
 namespace LeagueGame2 {
 
@@ -35,8 +38,12 @@ class LeagueRequestRunner {
     std::string key;
     std::shared_ptr<HttpLoader> loader;
   };
+  void PostSave(const std::string& path, Dict fields);
+
   Answer _on_answer;
   std::vector<Pending> _pending;
+  // The last save; a new one replaces it (a running request keeps itself alive).
+  std::shared_ptr<HttpRequest2> _save;
 };
 
 }  // namespace LeagueGame2

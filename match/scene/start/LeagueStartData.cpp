@@ -66,6 +66,7 @@ League2GameData ReadGameData(const Dict& d, StartReader& outer) {
   read.Whole("target_uniform_color_type", g._target_uniform_color_type);
   read.Text("league_man_id", g._league_man_id);
   read.Text("play_data_str", g._play_data_str);
+  read.Text("target_team_name", g._target_team_name);
   if (!read.error().empty()) outer.Fail(read.error());
   return g;
 }
@@ -145,6 +146,7 @@ LeagueStartRead ReadLeagueStartData(const Dict& response, bool is_tutorial_mode)
   read.Whole("league_rand_seed", s._league_rand_seed);
   read.Whole("league_game_mode", s._league_game_mode);
   read.Text("bgm_name", s._bgm_name);
+  read.Text("team_name", s._my_team_name);
   if (s._league_game_data) {
     s._is_second_half = s._league_game_data->IsSecondHalf();
     s._is_atk_right = !s._is_second_half;

@@ -37,6 +37,7 @@ struct League2GameData {
   std::string _league_man_id;
   // The last save record of the match, as JSON text; empty for a fresh match.
   std::string _play_data_str;
+  std::string _target_team_name;
 
   bool IsSecondHalf() const { return _state == STATE_SECOND_HALF; }
   bool IsSkipGamePlayMode() const { return _play_mode == PLAY_MODE_SKIP; }
@@ -62,11 +63,18 @@ struct LeagueStartData {
   std::optional<int32_t> _league_rand_seed;
   int32_t _league_game_mode = 0;
   std::string _bgm_name = "bgm_0006";
+  // The user's team name ("team_name"); empty when absent.
+  std::string _my_team_name;
   bool _enable_normal_ai_ver2 = true;
   bool _is_second_half = false;
   bool _is_atk_right = false;
 
   int32_t GetLeagueEventId() const { return _league_data ? _league_data->GetEventId() : -1; }
+  const std::string& GetMyTeamName() const { return _my_team_name; }
+  // The opponent's name from the started-match record; empty without one.
+  std::string GetTargetTeamName() const {
+    return _league_game_data ? _league_game_data->_target_team_name : std::string();
+  }
   // The opponent wears the record's target colour, or 6 when both sides would look alike.
   int32_t GetEnemyUniformColorType(int32_t player_color_type) const;
 };

@@ -453,6 +453,10 @@ Chara* CharaAI::tmp_GetCalcPassChara_Arche() {
       if (c->IsUseSkill_Ok({type(ST::SHOOT)})) score += 100000;
       if (c->IsUseSkill_Ok({type(ST::DIRECT_SHOOT)})) score += 110000;
     }
+    if (c->GetActionPointBonusCharaData() != nullptr && t <= 0.15f &&
+        c->GetTotalBallGetCnt() <= 10) {
+      score += 50000;
+    }
     scored.emplace_back(score, c);
   }
   std::sort(scored.begin(), scored.end(),

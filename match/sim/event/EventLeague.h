@@ -9,15 +9,18 @@
 #include <typeinfo>
 #include <vector>
 
+#include "match/sim/event/EventCommandList.h"
 #include "match/sim/event/MemberChangeData.h"
 
 namespace LeagueGame2 {
 
 class Chara;
+class EventActionCombo;
 class EventCmdPanel;
 class EventFactory;
 class EventNode;
 class EventPresenter;
+class EventTutorial;
 class LeagueContext;
 
 class EventLeague {
@@ -60,6 +63,12 @@ class EventLeague {
   virtual void MemberChangeProc() = 0;
   // What shows the events; null in a match run without a window.
   virtual EventPresenter* GetEventPresenter() { return nullptr; }
+  // The user's action combo; null when the match counts none.
+  virtual EventActionCombo* GetActionCombo() { return nullptr; }
+  // A command list for an event, bound to the scene's command root; null without a window.
+  virtual std::unique_ptr<EventCommandList> CreateEventCommandList() { return nullptr; }
+  // The opening tutorial's instruction objects; null outside the tutorial match.
+  virtual EventTutorial* GetEventTutorial() { return nullptr; }
 };
 
 }  // namespace LeagueGame2

@@ -11,6 +11,7 @@
 #include "match/sim/LeagueContext.h"
 #include "match/sim/RecordRead.h"
 #include "match/sim/event/EventCmdPanel.h"
+#include "match/sim/event/EventCommandList.h"
 #include "match/sim/event/EventLeague.h"
 #include "match/sim/event/EventPresenter.h"
 
@@ -19,6 +20,8 @@ namespace LeagueGame2 {
 int32_t EventNode::s_EventUniquId = 0;
 
 EventNode::EventNode() : _event_uniqu_id(s_EventUniquId++) {}
+
+EventNode::~EventNode() = default;
 
 std::string EventNode::ToString() const {
   std::string text = std::string(GetKindName()) + "   val:(" + std::to_string(_val_param) +
@@ -53,9 +56,19 @@ EventPresenter* EventNode::GetPresenter() const {
   return _league ? _league->GetEventPresenter() : nullptr;
 }
 
+EventActionCombo* EventNode::GetActionCombo() const {
+  return _league ? _league->GetActionCombo() : nullptr;
+}
+
 void EventNode::Startup(EventLeague* league) {
   _event_param_chara_list.clear();
   _league = league;
+  _league_cmd = league ? league->CreateEventCommandList() : nullptr;
+}
+
+void EventNode::ExeEvent() {
+  if (_league_cmd) _league_cmd->Clear();
+  OnExeEvent();
 }
 
 void EventNode::StartupEvent() {

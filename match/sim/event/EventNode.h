@@ -15,13 +15,15 @@ class SkillDataActive;
 namespace LeagueGame2 {
 
 class Chara;
+class EventActionCombo;
+class EventCommandList;
 class EventLeague;
 class EventPresenter;
 
 class EventNode {
  public:
   EventNode();
-  virtual ~EventNode() = default;
+  virtual ~EventNode();
   EventNode(const EventNode&) = delete;
   EventNode& operator=(const EventNode&) = delete;
 
@@ -56,14 +58,15 @@ class EventNode {
   virtual bool IsReqNextTurn() const { return false; }
   virtual bool IsReqEndCheck() const { return false; }
 
-  // Binds the event to the scene with a fresh, empty param list.
+  // Binds the event to the scene with a fresh, empty param list and its own command list.
   void Startup(EventLeague* league);
   void SetOwner(Chara* owner) { _owner_chara = owner; }
   void SetValParam(int32_t val_param) { _val_param = val_param; }
   void AddEventParamChara(Chara* chara) { _event_param_chara_list.push_back(chara); }
   // Gathers the event players: the owner, then the params, then the kind's own.
   void StartupEvent();
-  void ExeEvent() { OnExeEvent(); }
+  // The event's command list is cleared, then the kind decides.
+  void ExeEvent();
   // A null player is not registered; the same player twice is kept once.
   void AddEventChara(Chara* chara);
   void AddEventSkill(const SkillDataActive* skill);
@@ -110,6 +113,8 @@ class EventNode {
   void SetTitle(std::string title) { _title = std::move(title); }
   EventLeague* GetLeague() const { return _league; }
   EventPresenter* GetPresenter() const;
+  // The user's action combo; null when the match counts none.
+  EventActionCombo* GetActionCombo() const;
   // The looping input prompt (one set-up draw like any cut-in).
   void PlayInputDemo(const std::string& demo_name, bool is_rev);
   // Queues a follow-up at the end of the queue with value 0; a kind nobody provides (null)
@@ -138,6 +143,7 @@ class EventNode {
   Chara* _owner_chara = nullptr;
   int32_t _val_param = 0;
   EventLeague* _league = nullptr;
+  std::unique_ptr<EventCommandList> _league_cmd;
   std::vector<Demo> _demo_player_list;
   std::vector<Chara*> _event_chara_list;
   std::vector<const SkillDataActive*> _event_skill_list;

@@ -11,6 +11,7 @@
 #include "match/sim/Def.h"
 #include "match/sim/LeagueContext.h"
 #include "match/sim/LeagueUtil.h"
+#include "match/sim/event/EventActionCombo.h"
 #include "match/sim/event/EventFactory.h"
 #include "match/sim/event/EventLeague.h"
 #include "match/sim/event/EventNode_MemberChange.h"
@@ -50,6 +51,13 @@ void DlibbleBtlEvent::OnExeEvent() {
   _result_ary.assign(_defence_chara_ary.size(), BTL_RESULT::WIN);
   LeagueContext& ctx = GetLeague()->GetLeagueContext();
   _last_ball_chara = _start_ball_chara = ctx.GetBallChara();
+  // A battle from the front that the opponent starts on the ball ends the user's combo at once.
+  if (_kind != KIND::BACK && _start_ball_chara && _start_ball_chara->IsEnemy()) {
+    if (EventActionCombo* combo = GetActionCombo()) {
+      combo->SetActionComboTeamId_force(_start_ball_chara->GetTeamId());
+      combo->ResetActionComboCnt(true);
+    }
+  }
   Chara* o = _offence_chara;
   if (!o) return;
   const SkillDataActive* o_skill = CmdSkill(o);
@@ -156,6 +164,14 @@ void DlibbleBtlEvent::QueueBallOut(Chara& defender) {
     const engine::Vec3 ball = league.GetLeagueContext().GetBallPos();
     PushFollowUp(f->CreateThrowIn({ball.x, ball.y}, &defender), _offence_chara, {});
   }
+}
+
+void DlibbleBtlEvent::OnPlayEnd() {
+  EventActionCombo* combo = GetActionCombo();
+  if (!combo || !_last_ball_chara) return;
+  combo->SetActionComboTeamId_force(_last_ball_chara->GetTeamId());
+  if (_last_ball_chara->IsEnemy()) combo->ResetActionComboCnt(false);
+  combo->SetActionComboTeamId_force(_last_ball_chara->GetTeamId());
 }
 
 }  // namespace LeagueGame2

@@ -29,6 +29,8 @@ class DlibbleBtlEvent : public EventNode {
   explicit DlibbleBtlEvent(KIND kind) : _kind(kind) {}
   void OnExeEvent() override;
   void OnPlayResultDemo() override;
+  // The combo's side follows the last holder; the opponent winning the ball ends the combo.
+  void OnPlayEnd() override;
 
  private:
   // The cut-ins of one defender; false when the battle ended with him.

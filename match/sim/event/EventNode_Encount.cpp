@@ -22,6 +22,17 @@ void EventNode_EncountBase::OnPlayEncountDemo() {
   CreateAddDemo((_is_front ? "offence_" : "back_encount_") + std::to_string(n), IsDemoRev(*holder));
 }
 
+void EventNode_EncountBase::PlayEncountInputDemo(const Chara& holder,
+                                                 const std::vector<Chara*>& opponents) {
+  // The user's player of the duel tells the play mode; the user defends against a holder of
+  // the other side.
+  const Chara& user_side = holder.IsEnemy() ? *opponents.front() : holder;
+  if (GetLeague()->GetLeagueContext().IsInputAutoSelect(user_side)) return;
+  const std::string count = std::to_string(opponents.size());
+  PlayInputDemo((holder.IsEnemy() ? "input_encount_defence_" : "input_encount_") + count,
+                user_side.GetGoalDir_X(1.0f) < 0.0f);
+}
+
 Chara* EventNode_EncountBase::Asked(size_t index) const {
   return index == 0 ? GetEventOwnerChara() : GetEventParamChara(static_cast<int32_t>(index) - 1);
 }
@@ -45,14 +56,7 @@ bool EventNode_EncountBase::StepUserInput() {
   EventCmdPanel& panel = GetLeague()->GetCmdPanel();
   if (!_is_collecting) {
     _is_collecting = true;
-    // The user's player of the duel tells the play mode; the user defends against a holder
-    // of the other side.
-    const Chara& user_side = holder->IsEnemy() ? *opponents.front() : *holder;
-    if (!GetLeague()->GetLeagueContext().IsInputAutoSelect(user_side)) {
-      const std::string count = std::to_string(opponents.size());
-      PlayInputDemo((holder->IsEnemy() ? "input_encount_defence_" : "input_encount_") + count,
-                    user_side.GetGoalDir_X(1.0f) < 0.0f);
-    }
+    PlayEncountInputDemo(*holder, opponents);
     _ask_index = 0;
     StartAsk(0);
   }

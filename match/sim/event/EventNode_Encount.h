@@ -5,6 +5,7 @@
 // and the opponents' commands stay on them for that event to read.
 
 #include <cstddef>
+#include <vector>
 
 #include "match/sim/event/EventNode.h"
 
@@ -23,6 +24,8 @@ class EventNode_EncountBase : public EventNode {
   explicit EventNode_EncountBase(bool is_front) : _is_front(is_front) {}
   void OnPlayEncountDemo() override;
   void OnExeEvent() override;
+  // The looping prompt of the encounter's input, unless the choice is automatic.
+  void PlayEncountInputDemo(const Chara& holder, const std::vector<Chara*>& opponents);
 
  private:
   // Opens the panel of the one asked (0 the holder, then the opponents).

@@ -3,6 +3,7 @@
 #include "match/sim/event/EventNode_MemberChange.h"
 
 #include "match/sim/event/EventLeague.h"
+#include "match/sim/event/EventPresenter.h"
 
 namespace LeagueGame2 {
 
@@ -21,6 +22,34 @@ void EventNode_MemberChange::onStartupEvent() {
     league.NotifyChangeChara_toEvent(outgoing, incoming);
   }
   league.MemberChangeProc();
+  if (EventPresenter* p = GetPresenter()) p->OnMemberChangeExecuted();
+}
+
+bool EventNode_MemberChange::IsStartEvent() const {
+  const EventPresenter* p = GetPresenter();
+  return EventNode::IsStartEvent() && (!p || p->IsLoadEndCharaUniform());
+}
+
+void EventNode_MemberChange::LoadStartDemoResource() {
+  EventNode::LoadStartDemoResource();
+  EventPresenter* p = GetPresenter();
+  if (!p) return;
+  for (const Chara* incoming : _field_chara) p->AddLoadRequestCharaUniform(*incoming);
+  p->StartLoadReqCharaUniform();
+}
+
+void EventNode_MemberChange::SetupDemoResource() {
+  EventNode::SetupDemoResource();
+  if (EventPresenter* p = GetPresenter()) {
+    for (Chara* incoming : _field_chara) p->SetupChangeHeadSprite(*incoming);
+  }
+}
+
+void EventNode_MemberChange::UnloadStartDemoResource() {
+  EventNode::UnloadStartDemoResource();
+  if (EventPresenter* p = GetPresenter()) {
+    for (Chara* outgoing : _bench_chara) p->ReleaseCharaUniform(*outgoing);
+  }
 }
 
 void EventNode_MemberChange::OnPlayResultDemo() {

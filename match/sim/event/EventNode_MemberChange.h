@@ -1,7 +1,7 @@
 #pragma once
 
 // Play has stopped: the user's reserved substitutions are carried out, every queued event
-// follows the incoming players, and the change cut-ins play.
+// follows the incoming players, their uniforms and faces load, and the change cut-ins play.
 
 #include <vector>
 
@@ -13,6 +13,13 @@ class EventNode_MemberChange : public EventNode {
  public:
   const char* GetKindName() const override { return "EventNode_MemberChange"; }
   void onStartupEvent() override;
+  // The cut-in resources and the incoming players' uniforms.
+  bool IsStartEvent() const override;
+  void LoadStartDemoResource() override;
+  // The incoming players' heads follow their uniforms.
+  void SetupDemoResource() override;
+  // The outgoing players' uniforms go with the event's resources.
+  void UnloadStartDemoResource() override;
   const std::vector<Chara*>& GetBenchChara() const { return _bench_chara; }
   const std::vector<Chara*>& GetFieldChara() const { return _field_chara; }
 

@@ -11,6 +11,7 @@
 #include "match/sim/Def.h"
 #include "match/sim/LeagueContext.h"
 #include "match/sim/LeagueUtil.h"
+#include "match/sim/event/EventActionCombo.h"
 #include "match/sim/event/EventCmdPanel.h"
 #include "match/sim/event/EventFactory.h"
 #include "match/sim/event/EventLeague.h"
@@ -152,6 +153,7 @@ void EventNode_PassCut::OnPlayResultDemo() {
     cutter->AddFan(skill ? Def::FAN_VAL_PASS_CUT_LOSE : Def::FAN_VAL_PASS_CUT_LOSE_SP);
     cutter->SetStopCnt(Def::ACTION_STOP_CNT_PASS_CUT_FAIL);
   }
+  if (EventActionCombo* combo = GetActionCombo()) combo->UpdateActionComboResetCheck(nullptr);
 }
 
 void EventNode_PassEnd::OnExeEvent() {
@@ -162,10 +164,15 @@ void EventNode_PassEnd::OnExeEvent() {
   if (!receiver) return;
   league.SetBallChara(receiver);
   receiver->ResetStopCnt();
-  if (!receiver->IsShootRange(false, 1.0f)) return;
-  _is_shoot_select = true;
-  if (EventFactory* f = league.GetEventFactory()) {
-    PushFollowUp(f->CreateShootSelect(), receiver, {GetEventParamChara(0)});
+  if (receiver->IsShootRange(false, 1.0f)) {
+    _is_shoot_select = true;
+    if (EventFactory* f = league.GetEventFactory()) {
+      PushFollowUp(f->CreateShootSelect(), receiver, {GetEventParamChara(0)});
+    }
+  }
+  // A pass nobody could cut ends the combo here when it went to the other side.
+  if (_pass_cut_num == 0) {
+    if (EventActionCombo* combo = GetActionCombo()) combo->UpdateActionComboResetCheck(nullptr);
   }
 }
 

@@ -39,6 +39,25 @@ class EventPresenter {
   virtual void HideCharaComment() = 0;
   // A league sound by key (the turn loop picks the key).
   virtual void PlayLeagueSe(const std::string& key) = 0;
+
+  // A member change. Each incoming player's uniform is asked for, then the asked ones load at
+  // once; the event waits until they have.
+  virtual void AddLoadRequestCharaUniform(const Chara& /*chara*/) {}
+  virtual void StartLoadReqCharaUniform() {}
+  virtual bool IsLoadEndCharaUniform() const { return true; }
+  // The incoming player's head: his uniform's head sprite, else his "sd_face_01" face.
+  virtual void SetupChangeHeadSprite(Chara& /*chara*/) {}
+  // The outgoing player's uniform is released (not forced) and his head sprite cleared.
+  virtual void ReleaseCharaUniform(Chara& /*chara*/) {}
+  // The substitution dialog's reset and end-of-change steps, once the changes are made.
+  virtual void OnMemberChangeExecuted() {}
+
+  // A goal's score panel: shown with the client's count of both sides before the goal's wait,
+  // its celebration at the game speed rate (the goal's cut-in is released meanwhile), hidden
+  // once the goal request is answered. Nothing to show without a window.
+  virtual void ShowGoalScore(int32_t /*score_1p*/, int32_t /*score_2p*/) {}
+  virtual void PlayGoalAnimations(float /*game_speed_rate*/) {}
+  virtual void HideGoalScore() {}
 };
 
 }  // namespace LeagueGame2

@@ -1,12 +1,16 @@
 #pragma once
 
-// The command panels without a window: each panel offers the commands its buttons would, the
-// players' AI picks among them, and nothing is ever waited on. The commands live until the
+// The command panels without a window: each panel offers the commands its buttons would, in
+// the order the shown panels add them (skill commands included), so the players' AI makes the
+// same draws; nothing is ever waited on. The commands live until the
 // next turn starts, since the players keep the ones they chose.
 
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <vector>
+
+#include "data/skill/SkillDataActive.h"
 
 #include "match/sim/event/EventCmdPanel.h"
 #include "match/sim/event/LeagueCmdNode.h"
@@ -37,7 +41,12 @@ class HeadlessCmdPanel : public EventCmdPanel {
   void AddKeeper(Chara& keeper);
   // One pass command per receiver, or the do-nothing pass when the cost cannot be paid.
   void AddPasses(Chara& passer, const std::vector<Chara*>& receivers, bool is_advance_lock,
-                 int32_t cost);
+                 int32_t cost, bool is_corner_kick);
+  // The skill commands of those kinds the player can use now, as the skill list offers them:
+  // a pass skill once per receiver, a shot skill only in shoot range. False when none of
+  // them can be used.
+  bool AddSkills(Chara& chara, std::initializer_list<SkillDataActive::SKILL_TYPE> types,
+                 const std::vector<Chara*>& receivers);
 
   std::deque<std::unique_ptr<LeagueCmdNode>> _nodes;
   std::vector<const CmdNode*> _select_nodes;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
+#include "match/presentation/text/Panel.h"
 #include "match/presentation/tree/CmdPanelMgr.h"
 #include "match/presentation/tree/ColorFill.h"
 #include "tests/match/presentation/CmdPanelFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace LeagueGame2::testing {
 namespace {
@@ -67,6 +70,33 @@ TEST_F(CmdPanelTreeTest, RowsStackAndAFinalChoiceEndsTheWholeChain) {
   EXPECT_FALSE(second.IsActive());
   EXPECT_FALSE(third.IsActive());
   EXPECT_EQ(tree.PrintSelectNode_Debug(), "Cmd Select ID:e class:");
+}
+
+TEST_F(CmdPanelTreeTest, RowsAreTheShippedTextButtonAndATapChooses) {
+  testsupport::Screenshot shot(harness.engine());
+  Chara& player = Player(false, {500, 340}, 1);
+  player.SetStamina(30);
+  CmdPanel& first = tree.CreateCmdPanel("first");
+  first.AddCmdNode(player, std::make_unique<CmdNodeBase>("dribble", "Dribble", 20));
+  CmdNodeBase& pass = first.AddCmdNode(player, std::make_unique<CmdNodeBase>("pass", "Pass", -1));
+  first.AddCmdNode(player, std::make_unique<CmdNodeBase>("shoot", "Shoot", 50));
+  engine::SceneObject* row = first.GetNodeObj(pass);
+  EXPECT_EQ(row->name(), "pass");
+  ASSERT_NE(row->GetComponent<PanelMono>(), nullptr);
+  EXPECT_EQ(row->Find("text")->GetComponent<TextUnit>()->_text, "Pass");
+  EXPECT_EQ(
+      first.GetNodeObj(*first.GetFindNode("shoot"))->Find("text")->GetComponent<TextUnit>()->_text,
+      "Shoot:50");
+  tree.StartPanel_FirstPanel();
+  harness.Step(2);
+  EXPECT_NE(shot.Save("cmd_panel_tree"), "");
+  // The unpayable row does not react; the payable one ends the choice.
+  TapObject(first.GetNodeObj(*first.GetFindNode("shoot"))->Find("rect/button"));
+  harness.Step(2);
+  EXPECT_FALSE(tree.IsEnd());
+  TapObject(row->Find("rect/button"));
+  harness.Step(2);
+  EXPECT_EQ(tree.GetResultNode(), &pass);
 }
 
 TEST_F(CmdPanelTreeTest, PanelsOpeningEachOtherInACircleDoNotHang) {

@@ -1,6 +1,6 @@
 // The event kinds on a real pitch: what an encounter's choice leads to, the dribble battle's
 // stand-off, the pass cut's line, the holder's input with nothing offered and the member
-// change's renaming of queued events.
+// change's renaming of queued events and its uniforms.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "match/sim/event/EventNode_Pass.h"
 #include "match/sim/event/HeadlessCmdPanel.h"
 #include "match/sim/event/LeagueCmdNode.h"
+#include "tests/match/scene/EventRunSupport.h"
 #include "tests/match/scene/PitchSetup.h"
 
 namespace LeagueGame2 {
@@ -51,12 +52,7 @@ class ScriptedPanel : public HeadlessCmdPanel {
 class EventKindsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto cards = Cards(13, 100);
-    for (auto& card : cards) {
-      for (int32_t k = 0; k < 4; ++k) card->_param[k] = 80;
-      card->_param[4] = 200;
-    }
-    ASSERT_EQ(pitch.CreateSide(false, cards), "");
+    ASSERT_EQ(pitch.CreateSide(false, testing::FitCards(13, 100)), "");
     ASSERT_EQ(pitch.CreateSide(true, Cards(11, 200)), "");
     pitch.SetupSides(Slots(true), Slots(false), true);
     pitch.SetLeaguePlayMode(LeaguePitch::LEAGUE_PLAY_MODE::SEMI_AUTO);
@@ -226,6 +222,46 @@ TEST_F(EventKindsTest, MemberChangeRenamesQueuedEvents) {
   EXPECT_EQ(outgoing->member_index(), 12);
   EXPECT_FALSE(pitch.IsMemberChangeData());
   EXPECT_EQ(pitch.GetBallChara(), incoming);
+}
+
+// A window that logs the member change's uniform and head steps; uniforms take a while.
+class UniformPresenter : public testing::DemoLog {
+ public:
+  void PlayDemo(const std::string& name, bool, int32_t) override { log.push_back("demo:" + name); }
+  void AddLoadRequestCharaUniform(const Chara& c) override { log.push_back("ask:" + Id(c)); }
+  void StartLoadReqCharaUniform() override { log.push_back("load"); }
+  bool IsLoadEndCharaUniform() const override { return uniforms_loaded; }
+  void SetupChangeHeadSprite(Chara& c) override { log.push_back("head:" + Id(c)); }
+  void ReleaseCharaUniform(Chara& c) override { log.push_back("release:" + Id(c)); }
+  void OnMemberChangeExecuted() override { log.push_back("dialog_reset"); }
+  static std::string Id(const Chara& c) { return std::to_string(c.GetLgManId()); }
+  std::vector<std::string> log;
+  bool uniforms_loaded = false;
+};
+
+TEST_F(EventKindsTest, MemberChangeWaitsForTheIncomingUniformsAndReleasesTheOutgoingOnes) {
+  UniformPresenter window;
+  pitch.SetEventPresenter(&window);
+  Chara* outgoing = pitch.GetPlayerAry()[6];
+  Chara* incoming = pitch.GetPlayerBenchToField(1);
+  ASSERT_NE(incoming, nullptr);
+  const std::string in = UniformPresenter::Id(*incoming);
+  const std::string out = UniformPresenter::Id(*outgoing);
+  pitch.AddMemberChangeReserve(1, 6);
+  pitch.PushEvent(std::make_unique<EventNode_MemberChange>(), 0, holder, {});
+  // Two later events push the change out of the kept pair.
+  pitch.PushEvent(std::make_unique<EventNode>(), 0, holder, {});
+  pitch.PushEvent(std::make_unique<EventNode>(), 0, holder, {});
+  LeagueEventProc run(pitch, {});
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(run.Step());
+  // Changed and asked for at once; nothing shown until the uniforms are in.
+  EXPECT_EQ(window.log, (std::vector<std::string>{"dialog_reset", "ask:" + in, "load"}));
+  window.uniforms_loaded = true;
+  EXPECT_TRUE(run.Step());
+  EXPECT_EQ(window.log, (std::vector<std::string>{"dialog_reset", "ask:" + in, "load", "head:" + in,
+                                                  "demo:member_change_start", "demo:member_change",
+                                                  "release:" + out}));
+  pitch.SetEventPresenter(nullptr);
 }
 
 }  // namespace

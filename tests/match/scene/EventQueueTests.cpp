@@ -9,6 +9,7 @@
 #include "foundation/record/Value.h"
 #include "match/scene/LeagueEventProc.h"
 #include "match/scene/LeaguePitch.h"
+#include "match/sim/event/EventCommandList.h"
 #include "match/sim/event/EventNode.h"
 #include "match/sim/event/EventPresenter.h"
 #include "tests/match/scene/PitchSetup.h"
@@ -248,6 +249,107 @@ TEST_F(EventQueueTest, WaitsForResourcesAndEachDemo) {
   EXPECT_EQ(window.loads, 2);
   EXPECT_EQ(window.demos, std::vector<std::string>{"offence_1"});
   pitch.SetEventPresenter(nullptr);
+}
+
+TEST_F(EventQueueTest, SpeedJointCutInAndBoardHooksRunAroundEachEvent) {
+  auto a = Make("a");
+  a->next_turn = true;
+  pitch.PushEvent(std::move(a), 0, holder, {});
+  pitch.PushEvent(Make("b"), 0, holder, {});
+  const int32_t turn_cnt = pitch.GetTurnCnt();
+  LeagueEventProc::Hooks hooks;
+  hooks.update_game_speed = [&] { log.push_back("speed"); };
+  hooks.end_dribble_joint_demo = [&] { log.push_back("joint"); };
+  hooks.clear_command_list = [&] { log.push_back("cmds"); };
+  hooks.refresh_score_board = [&] {
+    // The board reads the counter after the step.
+    log.push_back("board:" + std::to_string(pitch.GetTurnCnt() - turn_cnt));
+  };
+  LeagueEventProc run(pitch, std::move(hooks));
+  ASSERT_TRUE(run.Step());
+  const std::vector<std::string> want = {"a:startup",
+                                         "b:startup",
+                                         "speed",
+                                         "joint",
+                                         "a:startup_event",
+                                         "a:encount_demo",
+                                         "a:exe",
+                                         "a:result_demo",
+                                         "a:play_end",
+                                         "cmds",
+                                         "board:1",
+                                         "speed",
+                                         "joint",
+                                         "b:startup_event",
+                                         "b:encount_demo",
+                                         "b:exe",
+                                         "b:result_demo",
+                                         "b:play_end",
+                                         "cmds",
+                                         "speed"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(EventQueueTest, OpenSubstitutionWindowHoldsTheNextEventWithTheSpritesPaused) {
+  pitch.PushEvent(Make("a"), 0, holder, {});
+  bool window_open = true;
+  std::vector<bool> pauses;
+  LeagueEventProc::Hooks hooks;
+  hooks.is_member_change_window_open = [&] { return window_open; };
+  hooks.set_ssp_view_pause = [&](bool pause) { pauses.push_back(pause); };
+  LeagueEventProc run(pitch, std::move(hooks));
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(run.Step());
+  // Popped (and counted for the holder) but not started; paused once however long it waits.
+  EXPECT_EQ(log, std::vector<std::string>{"a:startup"});
+  EXPECT_EQ(holder->GetBallGetCnt(), 1);
+  EXPECT_EQ(pauses, std::vector<bool>{true});
+  window_open = false;
+  EXPECT_TRUE(run.Step());
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(log.back(), "a:play_end");
+}
+
+TEST_F(EventQueueTest, AClosedWindowLeavesTheSpritesAlone) {
+  pitch.PushEvent(Make("a"), 0, holder, {});
+  int pause_calls = 0;
+  LeagueEventProc::Hooks hooks;
+  hooks.is_member_change_window_open = [] { return false; };
+  hooks.set_ssp_view_pause = [&](bool) { ++pause_calls; };
+  LeagueEventProc run(pitch, std::move(hooks));
+  EXPECT_TRUE(run.Step());
+  EXPECT_EQ(pause_calls, 0);
+}
+
+// A scene whose events each get a command list that logs what is done to it.
+class CommandListPitch : public LeaguePitch {
+ public:
+  CommandListPitch(int32_t seed, std::vector<std::string>* log) : LeaguePitch(seed), _log(log) {}
+  std::unique_ptr<EventCommandList> CreateEventCommandList() override {
+    struct List : EventCommandList {
+      explicit List(std::vector<std::string>* log) : log(log) {}
+      void Clear() override { log->push_back("cmd_clear"); }
+      std::vector<std::string>* log;
+    };
+    _log->push_back("cmd_bind");
+    return std::make_unique<List>(_log);
+  }
+
+ private:
+  std::vector<std::string>* _log;
+};
+
+TEST(EventCommandList, EachEventBindsItsOwnListWhenQueuedAndClearsItBeforeDeciding) {
+  std::vector<std::string> log;
+  CommandListPitch p(3, &log);
+  ASSERT_EQ(p.CreateSide(false, Cards(11, 100)), "");
+  ASSERT_EQ(p.CreateSide(true, Cards(11, 200)), "");
+  p.SetupSides(Slots(true), Slots(false), true);
+  p.PushEvent(std::make_unique<LoggingEvent>(&log, "a"), 0, nullptr, {});
+  LeagueEventProc run(p, {});
+  ASSERT_TRUE(run.Step());
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"cmd_bind", "a:startup", "a:startup_event", "a:encount_demo",
+                                      "cmd_clear", "a:exe", "a:result_demo", "a:play_end"}));
 }
 
 }  // namespace

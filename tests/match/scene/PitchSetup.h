@@ -22,6 +22,16 @@ inline std::vector<std::shared_ptr<StdChara::CharaDataEx>> Cards(int n, int firs
   return cards;
 }
 
+// Cards with every parameter at 80 and stamina 200: fit to pay for any command.
+inline std::vector<std::shared_ptr<StdChara::CharaDataEx>> FitCards(int n, int first_man_id) {
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> cards = Cards(n, first_man_id);
+  for (auto& card : cards) {
+    for (int32_t k = 0; k < 4; ++k) card->_param[k] = 80;
+    card->_param[4] = 200;
+  }
+  return cards;
+}
+
 struct SlotSpec {
   const char* position;
   int x;

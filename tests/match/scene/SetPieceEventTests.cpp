@@ -23,21 +23,19 @@
 #include "match/sim/event/shoot/EventNode_Keeper.h"
 #include "match/sim/event/shoot/EventNode_Shoot.h"
 #include "match/sim/event/shoot/SavedEventRestore.h"
+#include "tests/match/scene/EventRunSupport.h"
 #include "tests/match/scene/HeadlessMatch.h"
 
 namespace LeagueGame2 {
 namespace {
 
+using testing::DemoLog;
 using testing::Slots442;
 
 class SetPieceEventTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KstRandom values(9);
-    ASSERT_EQ(pitch.CreateSide(false, testing::SeededCards(11, 100, values)), "");
-    ASSERT_EQ(pitch.CreateSide(true, testing::SeededCards(11, 200, values)), "");
-    pitch.SetupSides(Slots442(true), Slots442(false), true);
-    pitch.SetLeaguePlayMode(LeaguePitch::LEAGUE_PLAY_MODE::SEMI_AUTO);
+    ASSERT_EQ(testing::SetupSeededPitch(pitch, 9), "");
     shooter = pitch.GetPlayerAry()[1];
     keeper = pitch.GetTargetTeamKeeper(*shooter);
     ASSERT_NE(keeper, nullptr);
@@ -46,12 +44,7 @@ class SetPieceEventTest : public ::testing::Test {
   template <class T>
   std::unique_ptr<EventNode> Execute(std::unique_ptr<T> event, Chara* owner,
                                      std::vector<Chara*> params = {}) {
-    pitch.PushEvent(std::move(event), 0, owner, params);
-    std::unique_ptr<EventNode> e = pitch.GetEventQueue().PopEvent();
-    e->StartupEvent();
-    e->StartupUserInput();
-    e->ExeEvent();
-    return e;
+    return testing::ExecuteQueued(pitch, std::move(event), owner, params);
   }
   std::vector<std::string> QueuedKinds() const {
     std::vector<std::string> kinds;
@@ -395,26 +388,6 @@ TEST_F(SetPieceEventTest, ASavedEventIsTakenOnlyWithAKnownKindOwnerAndSkill) {
   EXPECT_EQ(again.Find("from_pass_chara_is_low"), nullptr);
   EXPECT_EQ(again.Find("shoot_node_skill_id")->AsInt32(), -1);
 }
-
-// Records the cut-ins an event plays; they end at once.
-class DemoLog : public EventPresenter {
- public:
-  void LoadStartDemoResource(Chara&, int32_t) override {}
-  bool IsLoadedStartDemoResource(const Chara&, int32_t) const override { return true; }
-  void SetupDemoResource(Chara&) override {}
-  void UnloadStartDemoResource(Chara&, int32_t) override {}
-  void LoadStartDemoResource(const SkillDataActive&, int32_t) override {}
-  bool IsLoadedStartDemoResource(const SkillDataActive&, int32_t) const override { return true; }
-  void SetupDemoResource(const SkillDataActive&) override {}
-  void UnloadStartDemoResource(const SkillDataActive&, int32_t) override {}
-  int32_t GetDemoDataCount(const std::string&) const override { return 1; }
-  void PlayDemo(const std::string& name, bool, int32_t) override { names.push_back(name); }
-  void PlayInputDemo(const std::string&, bool, int32_t) override {}
-  bool IsDemoEnd() const override { return true; }
-  void HideCharaComment() override {}
-  void PlayLeagueSe(const std::string&) override {}
-  std::vector<std::string> names;
-};
 
 TEST_F(SetPieceEventTest, AGoalKickAnnouncesOnlyARealGoalKickAndPassesToAChosenMate) {
   DemoLog demos;

@@ -4,6 +4,7 @@
 
 #include "match/sim/Chara.h"
 #include "match/sim/Def.h"
+#include "match/sim/event/EventActionCombo.h"
 #include "match/sim/event/EventPitch.h"
 #include "match/sim/event/restart/EventNode_GoalKick.h"
 
@@ -35,6 +36,7 @@ void EventNode_BallSideOut::OnPlayEncountDemo() {
   _ball_chara->SetPos(_start_pos);
   CreateAddDemo(_is_bottom ? "ball_out_bottom" : "ball_out_top", !IsDemoRev(*_ball_chara));
   CreateAddDemo("throw_in_begin", false);
+  if (EventActionCombo* combo = GetActionCombo()) combo->UpdateActionComboResetCheck(nullptr);
   PushMemberChangeIfReserved(_ball_chara);
   Chara* taker = GetPlassChara(*_ball_chara);
   PushFollowUp(std::make_unique<EventNode_ThrowIn>(GetPitch(), _start_pos.x, _start_pos.y, taker),

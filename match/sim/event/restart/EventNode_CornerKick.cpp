@@ -13,6 +13,7 @@
 #include "match/sim/Def.h"
 #include "match/sim/FormationData.h"
 #include "match/sim/LeagueContext.h"
+#include "match/sim/event/EventActionCombo.h"
 #include "match/sim/event/EventCmdPanel.h"
 #include "match/sim/event/EventLeague.h"
 #include "match/sim/event/EventNode_Pass.h"
@@ -174,6 +175,9 @@ void EventNode_CornerKick::SetupCornerKickPosition() {
 
 void EventNode_CornerKick::OnPlayEncountDemo() {
   CreateAddDemo("corner_kick_begin", false);
+  if (EventActionCombo* combo = GetActionCombo()) {
+    combo->UpdateActionComboResetCheck(GetEventOwnerChara());
+  }
 }
 
 void EventNode_CornerKick::StartupUserInput() {

@@ -11,8 +11,10 @@
 #include "match/sim/Def.h"
 #include "match/sim/LeagueContext.h"
 #include "match/sim/RecordRead.h"
+#include "match/sim/event/EventActionCombo.h"
 #include "match/sim/event/EventLeague.h"
 #include "match/sim/event/EventPitch.h"
+#include "match/sim/event/EventPresenter.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -72,10 +74,13 @@ bool EventNode_Goal::StepResultDemo() {
         return true;
       }
       // Without a window there is no panel to look at.
-      _wait_frames = GetPresenter()
-                         ? static_cast<int32_t>(SCORE_PANEL_FRAMES /
-                                                GetLeague()->GetLeagueContext().GetGameSpeedRate())
-                         : 0;
+      _wait_frames = 0;
+      if (EventPresenter* presenter = GetPresenter()) {
+        const LeagueContext& context = GetLeague()->GetLeagueContext();
+        presenter->ShowGoalScore(context.GetTeamScore(0), context.GetTeamScore(1));
+        presenter->PlayGoalAnimations(context.GetGameSpeedRate());
+        _wait_frames = static_cast<int32_t>(SCORE_PANEL_FRAMES / context.GetGameSpeedRate());
+      }
       _step = STEP::SCORE_WAIT;
       [[fallthrough]];
     case STEP::SCORE_WAIT:
@@ -87,6 +92,7 @@ bool EventNode_Goal::StepResultDemo() {
       [[fallthrough]];
     case STEP::WAIT_ANSWER:
       if (!*_is_answered) return false;
+      if (EventPresenter* presenter = GetPresenter()) presenter->HideGoalScore();
       Finish();
       return true;
     case STEP::END:
@@ -149,6 +155,7 @@ void EventNode_Goal::SetData_FromMetaObj(const Dict& record) {
 }
 
 void EventNode_KickOff::onStartupEvent() {
+  if (EventActionCombo* combo = GetActionCombo()) combo->ResetActionComboCnt(false);
   const Chara* owner = GetEventOwnerChara();
   if (!owner) return;
   EventPitch& pitch = GetPitch();

@@ -11,6 +11,7 @@
 #include "match/sim/Def.h"
 #include "match/sim/LeagueContext.h"
 #include "match/sim/LeagueUtil.h"
+#include "match/sim/event/EventActionCombo.h"
 #include "match/sim/event/EventLeague.h"
 #include "match/sim/event/EventPitch.h"
 #include "match/sim/event/restart/EventNode_BallSideOut.h"
@@ -124,6 +125,7 @@ void EventNode_KeeperCatch::OnPlayResultDemo() {
   if (!_is_goal) {
     CreateAddDemo("keeper_begin_catch_win", is_rev);
     SetReqCmdNodeClear(keeper);
+    if (EventActionCombo* combo = GetActionCombo()) combo->UpdateActionComboResetCheck(keeper);
     return;
   }
   CreateAddDemo(shoot_skill ? shoot_skill->GetDemoName(1) : "keeper_lose", is_rev);
@@ -168,6 +170,7 @@ void EventNode_KeeperPunching::OnExeEvent() {
 void EventNode_KeeperPunching::OnKeeperWin(Chara& keeper, Chara& shooter, Chara* front,
                                            Chara* attacker, Chara* mate, int32_t corner_per,
                                            int32_t side_out_per) {
+  if (EventActionCombo* combo = GetActionCombo()) combo->UpdateActionComboResetCheck(&keeper);
   _is_corner_kick = Draw(0, 100) < corner_per;
   if (_is_corner_kick) {
     PushMemberChangeIfReserved(GetLeague()->GetLeagueContext().GetBallChara());

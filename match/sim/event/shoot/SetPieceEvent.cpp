@@ -20,7 +20,7 @@
 #include "match/sim/event/EventPitch.h"
 #include "match/sim/event/EventPresenter.h"
 #include "match/sim/event/LeagueCmdNode.h"
-#include "match/sim/event/shoot/SkillCmdNode.h"
+#include "match/sim/event/cmd/SkillCmdNode.h"
 
 namespace LeagueGame2 {
 

@@ -5,17 +5,14 @@
 
 #include <string>
 
-#include "core/game/GameMgr.h"
-#include "engine/io/Files.h"
-#include "engine/scene/ObjRef.h"
+#include "foundation/record/Json.h"
 #include "match/scene/game/League2SelectHolder.h"
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "match/scene/progress/LeagueProgressForms.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "tests/match/scene/game/MatchSceneFixture.h"
+#include "tests/match/scene/game/PacedSteps.h"
 #include "tests/match/scene/game/StartResponse.h"
-#include "tests/net/RoadFixture.h"
-#include "tests/support/TempFolder.h"
-#include "ui/scene/FadeManager.h"
-#include "ui/scene/SceneSwitchHooks.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -26,41 +23,12 @@ std::string ServerPath(const char* path) {
   return "/" + std::string(path);
 }
 
-// The card masters of the manager tests, set up inside the road fixture.
-struct CardMasters : charatest::CharaMasterFixture {
-  using CharaMasterFixture::SetUp;
-  using CharaMasterFixture::TearDown;
-  void TestBody() override {}
-};
-
-class SceneRunTest : public roadtest::RoadTest {
+class SceneRunTest : public testing::MatchSceneTest {
  protected:
+  // Canned answers: the goal answer carries no count, so the client's stands.
   void SetUp() override {
-    RoadTest::SetUp();
-    masters.SetUp();
-    engine::Files::SetDataDir(data.path());
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    // Canned answers: the goal answer carries no count, so the client's stands.
-    for (const char* path : {LeagueRequestPath::SAVE, LeagueRequestPath::GOAL_SCORE,
-                             LeagueRequestPath::END_FIRST_HALF, LeagueRequestPath::RESULT})
-      server.Answer(ServerPath(path), R"({"res_code":0})");
-    engine::RegisterScene(LeagueGame2::GetSceneName(), [this] {
-      h.MakeCamera();
-      auto* mgr = engine::CreateObject("LeagueGame2")->AddComponent<LeagueGame2Scene>(7);
-      // No install and no login: the test's server only answers the match.
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-      scene = mgr;
-    });
-  }
-  void TearDown() override {
-    League2Select::Main_League2Select::ClearSubmitRespons();
-    FadeManager::InstanceRelease();
-    GameLib::GameMgr::FreeInstance();
-    SceneSwitchHooks::Installed() = {};
-    masters.TearDown();
-    engine::Files::SetDataDir("");
-    RoadTest::TearDown();
+    SetUpScene({LeagueRequestPath::SAVE, LeagueRequestPath::GOAL_SCORE,
+                LeagueRequestPath::END_FIRST_HALF, LeagueRequestPath::RESULT});
   }
 
   // Loads the scene with the held start response and waits until the match is built.
@@ -72,9 +40,12 @@ class SceneRunTest : public roadtest::RoadTest {
     return scene->GetGame();
   }
 
-  CardMasters masters;
-  testsupport::TempFolder data;
-  engine::ObjRef<LeagueGame2Scene> scene;
+  // Every request path so far, one a line (for failure messages).
+  std::string Requests() {
+    std::string paths;
+    for (const auto& call : server.Calls()) paths += call.path + "\n";
+    return paths;
+  }
 };
 
 TEST_F(SceneRunTest, TheSceneTakesTheHeldResponseOnceAndPlaysTheMatchPerFrame) {
@@ -90,6 +61,32 @@ TEST_F(SceneRunTest, TheSceneTakesTheHeldResponseOnceAndPlaysTheMatchPerFrame) {
   EXPECT_TRUE(game->IsCancelDlgOpen());
   scene->BackButtonFuncSub();
   EXPECT_FALSE(game->IsCancelDlgOpen());
+}
+
+// The continue request is answered while the scene waits to start. The test server refuses
+// the saves (their records are larger than its form limit): a lost save opens no panel and
+// holds back neither the match nor the requests after it.
+TEST_F(SceneRunTest, WithoutAHeldResponseTheSceneAsksTheContinueRequestAndLostSavesHoldNothing) {
+  Dict answer = testing::StartResponse(SEED);
+  answer.Set("res_code", 0);
+  server.Answer(ServerPath(LeagueRequestPath::START_CONTINUE),
+                Json::Write(Value(answer), Json::BoolText::Literals));
+  ASSERT_TRUE(h.LoadScene(LeagueGame2::GetSceneName()));
+  ASSERT_TRUE(testsupport::StepUntilPaced(
+      h, [&] { return scene && scene->GetGame() && scene->GetGame()->IsSetup(); }))
+      << (h.errors().empty() ? std::string("no error") : h.errors().front()) << "\n"
+      << Requests();
+  EXPECT_EQ(server.Calls(ServerPath(LeagueRequestPath::START_CONTINUE)).size(), 1u);
+  ASSERT_TRUE(testsupport::StepUntilPaced(h, [&] {
+    return scene->GetGame()->GetPitch().GetTurnCnt() >= 3 ||
+           GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
+  })) << Requests();
+  EXPECT_EQ(GameLib::ErrorPanelCtrl::GetInstance()->PanelObject(), nullptr) << Requests();
+  // Each turn start's save took the turn for its token and its send, and gave it back.
+  EXPECT_GE(server.Calls(roadtest::kTokenPath).size(), 3u);
+  const size_t tokens = server.Calls(roadtest::kTokenPath).size();
+  ASSERT_TRUE(testsupport::StepUntilPaced(
+      h, [&] { return server.Calls(roadtest::kTokenPath).size() > tokens; }));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
-// A skill command an event rebuilds from a save record: it answers SKILL and the command
-// types of its skill (a shoot skill counts as a shot, a keeper skill as its save).
+// A skill command: offered by the headless panels or rebuilt from a save record. It answers
+// SKILL and the command types of its skill (a shoot skill counts as a shot, a keeper skill as
+// its save, a pass skill as a pass to the receiver it names).
 
 #include <cstdint>
 #include <string>

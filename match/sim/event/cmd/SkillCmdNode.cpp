@@ -1,6 +1,6 @@
-// The command types a rebuilt skill command answers.
+// The command types a skill command answers.
 
-#include "match/sim/event/shoot/SkillCmdNode.h"
+#include "match/sim/event/cmd/SkillCmdNode.h"
 
 #include "data/skill/SkillDataActive.h"
 
@@ -12,6 +12,13 @@ bool SkillCmdNode::IsCmdType(CMD_TYPE type) const {
   switch (type) {
     case CMD_TYPE::SKILL:
       return true;
+    case CMD_TYPE::DRIBBLE:
+      return s.IsSkill_Dribble();
+    case CMD_TYPE::PASS_CUT:
+    case CMD_TYPE::PASS_CUT_STANDBY:
+      return s.IsSkill_PassCut();
+    case CMD_TYPE::SLIDING:
+      return s.IsSkill_Sliding();
     case CMD_TYPE::SHOOT:
       return s.IsSkill_Shoot() || s.IsSkill_DirectShoot();
     case CMD_TYPE::DIRECT_SHOOT:

@@ -1,0 +1,13 @@
+// Registers the half-time scene, which the match loads at the end of its first half.
+
+#include "app/HalfTimeScene.h"
+
+#include "match/presentation/halftime/LeagueHalfTime2.h"
+
+namespace app {
+
+void RegisterHalfTimeScene() {
+  LeagueHalfTime2::RegisterLeagueHalfTime2Scene();
+}
+
+}  // namespace app

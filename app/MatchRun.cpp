@@ -1,0 +1,130 @@
+// The `--match` run: the start request from the home scene, the match log, the end.
+
+#include "app/MatchRun.h"
+
+#include <utility>
+
+#include "app/HomeScene.h"
+#include "core/game/GameMgr.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "foundation/common/Common.h"
+#include "match/scene/game/League2SelectSubmit.h"
+#include "match/scene/game/LeagueGame2Scene.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "ui/scene/FadeManager.h"
+
+namespace app {
+namespace {
+
+Value IdList(const std::optional<std::vector<int32_t>>& ids) {
+  List list;
+  if (ids) {
+    for (int32_t id : *ids) list.emplace_back(id);
+  }
+  return Value(std::move(list));
+}
+
+// The select scene's start fields for deck 1 against the league's own opponent.
+Dict StartFields(const Deck2::DeckData& deck) {
+  const Dict deck_record{{"deck_id", deck._deck_id},
+                         {"member_list", IdList(deck._member_list)},
+                         {"bench_list", IdList(deck._bench_list)},
+                         {"formation_id", deck._formation_id},
+                         {"open_flg", deck._open_flg}};
+  const int32_t captain =
+      deck._member_list && !deck._member_list->empty() ? deck._member_list->front() : 0;
+  return Dict{{"deck_data_json", Common::ConvertObjectToJsonStr(Value(deck_record))},
+              {"cheer_flag", 0},
+              {"play_mode", MatchRun::PLAY_MODE},
+              {"formation_id", deck._formation_id},
+              {"captain_man_id", captain},
+              {"reset_league_id", -1},
+              {"is_double_try", 0},
+              {"target_type", 0},
+              {"target_id", 0},
+              {"target_formation", 0},
+              {"league_type", 0},
+              {"league_id", MatchRun::LEAGUE_ID},
+              {"division_id", MatchRun::DIVISION_ID}};
+}
+
+}  // namespace
+
+void MatchRun::Fail(std::string why) {
+  _state = State::FAILED;
+  _failure = std::move(why);
+}
+
+void MatchRun::Tick() {
+  if (_state == State::OVER || _state == State::FAILED) return;
+  if (GameLib::ErrorPanelCtrl::GetInstance()->PanelObject()) {
+    Fail("an error panel stopped the match run");
+    return;
+  }
+  switch (_state) {
+    case State::HOME:
+      if (engine::ActiveSceneName() == kHomeSceneV5 && !FadeManager::isFade() &&
+          GameLib::GameMgr::GetInstance()->IsStartupOK())
+        Submit();
+      return;
+    case State::STARTING:
+      Attach();
+      return;
+    case State::PLAYING:
+      // Left without the leave hook (a scene change from outside the match).
+      if (!FadeManager::isFade() &&
+          engine::ActiveSceneName() != LeagueGame2::LeagueGame2::GetSceneName())
+        Fail("the match scene gave way to \"" + engine::ActiveSceneName() + "\"");
+      return;
+    default:
+      return;
+  }
+}
+
+void MatchRun::Submit() {
+  const auto& decks = GameLib::GameMgr::GetInstance()->GetDeckDataAry();
+  const auto deck = decks.find(1);
+  if (deck == decks.end()) return Fail("the account has no deck 1");
+  _state = State::STARTING;
+  League2Select::SubmitLeagueStart(StartFields(deck->second), [this](bool is_started) {
+    if (!is_started) Fail("the start request failed");
+  });
+}
+
+void MatchRun::Attach() {
+  auto* scene = engine::FindObjectOfType<LeagueGame2::LeagueGame2Scene>();
+  LeagueGame2::LeagueGame2* game = scene ? scene->GetGame() : nullptr;
+  if (!game) return;
+  _state = State::PLAYING;
+  // The pitch is built once the start response is in: the log starts with the first event.
+  scene->SetEventListener([this, game](const LeagueGame2::EventNode& event) {
+    if (!_log) _log = std::make_unique<LeagueGame2::LeagueEventLog>(game->GetPitch());
+    const size_t before = _log->GetText().size();
+    _log->Add(event);
+    if (_on_event) _on_event(_log->GetText().substr(before));
+  });
+  scene->SetLeaveListener([this, game](const std::string& next_scene) {
+    if (next_scene != LeagueGame2::LeagueGame2::SCENE_RESULT) {
+      if (next_scene != LeagueGame2::LeagueGame2::SCENE_HALFTIME)
+        Fail("the match left for " + next_scene);
+      return;
+    }
+    _log_text = _log ? _log->GetText() : std::string();
+    const LeagueGame2::LeaguePitch& pitch = game->GetPitch();
+    _final_score =
+        std::to_string(pitch.GetTeamScore(0)) + "-" + std::to_string(pitch.GetTeamScore(1));
+    _state = State::OVER;
+  });
+}
+
+void InstallMatchRun(const std::shared_ptr<MatchRun>& run) {
+  engine::Engine* engine = engine::Engine::Current();
+  engine->AddTicker(0, [run, engine] {
+    run->Tick();
+    if (run->IsOver() || run->IsFailed()) engine->Quit();
+  });
+}
+
+}  // namespace app

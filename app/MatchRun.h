@@ -1,0 +1,56 @@
+#pragma once
+
+// The `--match` run: once the home scene is at rest after the login, starts a league match in
+// the semi-automatic mode with the league select's start request (deck 1, the sample league)
+// and lets the match scene play it to the end; every finished event goes to the match log,
+// and the run is over once the match leaves for its result.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "match/scene/LeagueEventLog.h"
+
+namespace app {
+
+class MatchRun {
+ public:
+  // The semi-automatic mode: the players' AI picks every command.
+  static constexpr int32_t PLAY_MODE = 1;
+  static constexpr int32_t LEAGUE_ID = 1;
+  static constexpr int32_t DIVISION_ID = 1;
+
+  // `on_event` hears each line of the match log as its event ends.
+  explicit MatchRun(std::function<void(const std::string& line)> on_event = nullptr)
+      : _on_event(std::move(on_event)) {}
+
+  // Once a frame.
+  void Tick();
+  // Left for the result scene.
+  bool IsOver() const { return _state == State::OVER; }
+  // The start failed, or an error panel stopped the run.
+  bool IsFailed() const { return _state == State::FAILED; }
+  const std::string& GetLog() const { return _log_text; }
+  // "user-opponent" as the match ended (a level score was settled by the shoot-out, whose
+  // kicks are in the log).
+  const std::string& GetFinalScore() const { return _final_score; }
+  const std::string& GetFailure() const { return _failure; }
+
+ private:
+  enum class State { HOME, STARTING, PLAYING, OVER, FAILED };
+  void Fail(std::string why);
+  void Submit();
+  void Attach();
+
+  std::function<void(const std::string&)> _on_event;
+  State _state = State::HOME;
+  std::unique_ptr<LeagueGame2::LeagueEventLog> _log;
+  std::string _log_text;
+  std::string _final_score;
+  std::string _failure;
+};
+
+// Ticks `run` on the current engine every frame and quits the engine once it is over or failed.
+void InstallMatchRun(const std::shared_ptr<MatchRun>& run);
+
+}  // namespace app

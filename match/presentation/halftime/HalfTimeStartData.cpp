@@ -1,0 +1,97 @@
+// Reading the half-time start-up answer.
+#include "match/presentation/halftime/HalfTimeStartData.h"
+
+#include <cctype>
+
+#include "data/chara/CharaDataEx.h"
+#include "match/sim/RecordRead.h"
+#include "net/codec/ReadStatus.h"
+
+namespace LeagueHalfTime2 {
+
+namespace {
+
+constexpr std::size_t kMaxCards = 15;
+
+std::optional<Dict> RecordOf(const Dict& response, std::string_view key) {
+  const Value* v = response.Find(key);
+  const Dict* d = v ? v->TryGetDict() : nullptr;
+  if (!d) return std::nullopt;
+  return *d;
+}
+
+int32_t Digits(const std::string& text, std::size_t from, std::size_t count) {
+  int32_t n = 0;
+  for (std::size_t i = from; i < from + count; ++i) n = n * 10 + (text[i] - '0');
+  return n;
+}
+
+}  // namespace
+
+bool LeagueManIdStruct::SetData_fromLeagueManId(const std::string& league_man_id) {
+  if (league_man_id.size() != 10) return false;
+  for (char c : league_man_id)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  leauge_type = Digits(league_man_id, 0, 2);
+  leauge_id = Digits(league_man_id, 2, 4);
+  division_id = Digits(league_man_id, 6, 2);
+  division_cnt = Digits(league_man_id, 8, 2);
+  return true;
+}
+
+int32_t ReadWholeOrZero(const Dict& record, std::string_view key) {
+  const Value* v = record.Find(key);
+  return v ? LeagueGame2::ReadWholeNumber(*v).value_or(0) : 0;
+}
+
+HalfTimeGameData ReadHalfTimeGameData(const Dict& record) {
+  HalfTimeGameData g;
+  if (const Value* id = record.Find("league_man_id")) g._league_man_id = id->ToText();
+  if (const Value* play = record.Find("play_data_str"); play && !play->IsNull())
+    g._play_data_str = play->ToText();
+  g._select_formation_id = ReadWholeOrZero(record, "select_formation_id");
+  return g;
+}
+
+HalfTimeStartRead ReadHalfTimeStartData(const Dict& response) {
+  HalfTimeStartRead read;
+  HalfTimeStartData& data = read.data;
+  if (const Value* cards = response.Find("chara_data_ary")) {
+    const Dict* records = cards->TryGetDict();
+    if (!records) {
+      read.error = "\"chara_data_ary\" is not a record";
+      return read;
+    }
+    for (const auto& [name, card] : *records) {
+      if (card.IsNull()) continue;
+      const Dict* record = card.TryGetDict();
+      ReadStatus status;
+      auto parsed = record ? std::make_shared<StdChara::CharaDataEx>(*record, status) : nullptr;
+      if (!parsed || !status.ok()) {
+        read.error = "card \"" + name + "\" does not read" +
+                     (status.ok() ? std::string() : ": " + status.error());
+        return read;
+      }
+      if (data.cards.size() == kMaxCards) {
+        read.error = "more than 15 cards";
+        return read;
+      }
+      data.cards.push_back(std::move(parsed));
+    }
+  }
+  if (const Value* game = response.Find("league_game_data")) {
+    const Dict* record = game->TryGetDict();
+    if (!record) {
+      read.error = "\"league_game_data\" is not a record";
+      return read;
+    }
+    data.game_data = ReadHalfTimeGameData(*record);
+  }
+  data.team_btl_data_w = RecordOf(response, "team_btl_data_w");
+  data.team_btl_data_i = RecordOf(response, "team_btl_data_i");
+  data.is_enable_field_position_change =
+      ReadWholeOrZero(response, "is_enable_field_position_change") != 0;
+  return read;
+}
+
+}  // namespace LeagueHalfTime2

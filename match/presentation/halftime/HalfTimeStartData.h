@@ -1,0 +1,63 @@
+// What the half-time start-up answer holds: the line-up's cards in start order, the match
+// record, the team-battle records and whether field players may swap places.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/record/Value.h"
+
+namespace StdChara {
+class CharaDataEx;
+}
+
+namespace LeagueHalfTime2 {
+
+// The 10-digit match id "TTLLLLDDGG": league type, league or exhibition id, division and
+// the division's game count.
+struct LeagueManIdStruct {
+  static constexpr int32_t LEAGUE_TYPE_EXHIBITION = 1;
+  int32_t leauge_type = -1;
+  int32_t leauge_id = 0;
+  int32_t division_id = 0;
+  int32_t division_cnt = 0;
+
+  // False (fields left as they were) for a text that is not ten digits.
+  bool SetData_fromLeagueManId(const std::string& league_man_id);
+};
+
+// The match record ("league_game_data") as far as half time reads it.
+struct HalfTimeGameData {
+  std::string _league_man_id;
+  int32_t _select_formation_id = 0;
+  // The saved match as JSON text; empty when the match has not been saved.
+  std::string _play_data_str;
+};
+
+struct HalfTimeStartData {
+  // A card's position in this list is its start index.
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> cards;
+  std::optional<HalfTimeGameData> game_data;
+  std::optional<Dict> team_btl_data_i;
+  std::optional<Dict> team_btl_data_w;
+  bool is_enable_field_position_change = false;
+};
+
+// Reads the start-up answer. Null card values are skipped; a card record that does not read,
+// more than 15 cards or a "league_game_data" that is not a record is an error text (nothing
+// of the answer is used then). Numbers that do not read count as 0.
+struct HalfTimeStartRead {
+  HalfTimeStartData data;
+  std::string error;
+};
+HalfTimeStartRead ReadHalfTimeStartData(const Dict& response);
+// The match record "league_game_data" (of the start-up or of a stamina recovery).
+HalfTimeGameData ReadHalfTimeGameData(const Dict& record);
+
+// A whole number of a record given as a number or as its text; 0 when missing or unreadable.
+int32_t ReadWholeOrZero(const Dict& record, std::string_view key);
+
+}  // namespace LeagueHalfTime2

@@ -1,0 +1,59 @@
+#pragma once
+
+// The shoot-out dialog "DialogPK2" drawn in placeholder art: the kicker panel (face, name,
+// stamina text and bar, position markers "FW" "MF" "DF" "GK"), the result board with both team
+// names (the first-kicking side on top), one mark per kick and the two latest-kick marks, and
+// the skip button. It is the manager's board: every call is kept by a PKResultBoard and the
+// parts are then set from it.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "match/presentation/setpiece/PKResultBoard.h"
+
+class ButtonAction;
+namespace engine {
+class SceneObject;
+}
+
+namespace LeagueGame2 {
+
+class PKDialog : public PKBoard {
+ public:
+  // The skip button sets the manager's skip flag, then `goto_next_scene` leaves for the next
+  // scene at once. The button stays disabled until the playback shows it.
+  PKDialog(PKManager& pk_manager, float game_speed_rate, engine::SceneObject* parent,
+           std::function<void()> goto_next_scene);
+
+  // Both team names, the first-kicking side first; the board and kicker panel are hidden.
+  void SetTeamNames(const std::string& first, const std::string& second);
+
+  void SetKickerParam(bool active, int32_t index) override;
+  void SetResultLog(bool active, bool result, int32_t index) override;
+  // The playback shows the button once the kick list is computed, which ends its set-up: the
+  // button is enabled with it.
+  void SetActiveSkipButton(bool active) override;
+
+  const PKResultBoard& GetBoard() const { return _board; }
+  engine::SceneObject* GetRoot() const { return _root; }
+  ButtonAction* GetSkipButton() const { return _skip; }
+
+ private:
+  void DrawKicker();
+  void DrawMarks();
+  engine::SceneObject* LogMark(size_t i);
+
+  PKManager& _pk_manager;
+  PKResultBoard _board;
+  std::function<void()> _goto_next_scene;
+  engine::SceneObject* _root = nullptr;
+  engine::SceneObject* _kicker = nullptr;
+  engine::SceneObject* _score_bord = nullptr;
+  ButtonAction* _skip = nullptr;
+  std::array<engine::SceneObject*, 2> _now_marks{};
+  std::vector<engine::SceneObject*> _log_marks;
+};
+
+}  // namespace LeagueGame2

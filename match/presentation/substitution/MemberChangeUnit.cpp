@@ -1,0 +1,126 @@
+// A substitution tile: its marks, its pulse and its drag.
+#include "match/presentation/substitution/MemberChangeUnit.h"
+
+#include "display/text/TextUnit.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "match/presentation/substitution/MemberChangeBenchUnit.h"
+#include "match/presentation/substitution/MemberChangeUnitLook.h"
+#include "match/sim/Chara.h"
+#include "match/sim/FormationData.h"
+
+namespace LeagueGame2 {
+
+namespace {
+
+constexpr float kDragDepth = 0.1f;
+constexpr int32_t kPositionMarks = 4;
+
+void Show(engine::SceneObject* obj, bool active) {
+  if (obj) obj->SetActive(active);
+}
+
+void SetLabel(engine::SceneObject* root, std::string_view path, const std::string& text) {
+  engine::SceneObject* obj = root->Find(path);
+  if (auto* label = obj ? obj->GetComponent<TextUnit>() : nullptr) label->SetText(text);
+}
+
+// Every sprite of the tile, active or not.
+void ForEachSprite(engine::SceneObject* obj,
+                   const std::function<void(engine::SpriteRenderer&)>& f) {
+  if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>()) f(*sprite);
+  for (engine::SceneObject* child : obj->children()) ForEachSprite(child, f);
+}
+
+}  // namespace
+
+void MemberChangeUnit::Setup(MemberChangeDrag* drag, bool bench_flg) {
+  _drag = drag;
+  _bench_flg = bench_flg;
+  _base_pos = gameObject()->position();
+}
+
+void MemberChangeUnit::SetData(const MemberChange::Tile& tile, bool rental) {
+  engine::SceneObject* self = gameObject();
+  _index = tile._index;
+  _position = tile._position ? tile._position->ToStdCharaPosition() : -1;
+  const Chara* chara = tile._chara;
+  for (int32_t i = 0; i < kPositionMarks; ++i)
+    Show(self->Find("Unit/position/" + std::to_string(i)), i == _position);
+  SetLabel(self, "Unit/name", GetMemberChangeNameText(_index, chara ? chara->GetName() : ""));
+  SetLabel(self, "Unit/stamina",
+           chara ? GetMemberChangeStaminaText(chara->GetStamina(), chara->GetStaminaMax()) : "");
+  if (!_bench_flg && tile._position) {
+    const engine::Vec2 place = tile._position->GetListPos();
+    self->SetLocalPosition({place.x, place.y, 0.0f});
+    Show(self->Find("Unit/Staminagauge_pinch"), chara && chara->IsStaminaPinch());
+  }
+  _base_pos = self->position();
+  Show(self->Find("Unit/rental"), rental);
+  _lock_flg = tile._lock_flg;
+  SetState(tile._state);
+}
+
+void MemberChangeUnit::SetState(MemberChange::UNIT_STATE state) {
+  _state = state;
+  const auto value = static_cast<int32_t>(state);
+  for (int32_t i = 0; i < 2; ++i)
+    Show(gameObject()->Find("Unit/state/" + std::to_string(i)), i == value);
+}
+
+bool MemberChangeUnit::IsDragged() const {
+  return _drag && _drag->select_field.get() == this;
+}
+
+void MemberChangeUnit::SetLayer(const char* layer) {
+  ForEachSprite(gameObject(), [layer](engine::SpriteRenderer& s) { s.SetSortingLayerName(layer); });
+  TextUnit::SetSortingLayer(gameObject(), layer);
+}
+
+void MemberChangeUnit::Update() {
+  if (engine::SceneObject* icon = gameObject()->Find("Unit/icon")) {
+    if (auto* sprite = icon->GetComponent<engine::SpriteRenderer>())
+      sprite->SetColor(
+          GetMemberChangeTileColor(_bench_flg, _lock_flg, _state, engine::Time::time()));
+  }
+}
+
+void MemberChangeUnit::OnPointerDown(const engine::PointerEvent& event) {
+  engine::Camera* camera = _drag ? _drag->camera.get() : nullptr;
+  if (!camera || _drag->select_field || _lock_flg || _bench_flg) return;
+  SetLayer("front");
+  const engine::Vec3 at = gameObject()->position();
+  _screen_point = camera->WorldToScreen(at);
+  const engine::Vec3 finger =
+      camera->ScreenToWorld({event.screenPosition.x, event.screenPosition.y, _screen_point.z});
+  _offset = {at.x - finger.x, at.y - finger.y, at.z - finger.z};
+  _drag->select_field = this;
+}
+
+void MemberChangeUnit::OnPointerDrag(const engine::PointerEvent& event) {
+  engine::Camera* camera = _drag ? _drag->camera.get() : nullptr;
+  if (!camera || !IsDragged() || _lock_flg) return;
+  // A little deeper than where it began, so the slot under the finger is hit before it.
+  const engine::Vec3 finger = camera->ScreenToWorld(
+      {event.screenPosition.x, event.screenPosition.y, _screen_point.z + kDragDepth});
+  gameObject()->SetWorldPosition(
+      {finger.x + _offset.x, finger.y + _offset.y, finger.z + _offset.z});
+  if (engine::SceneObject* unit = gameObject()->Find("Unit"))
+    unit->SetLocalPosition({0, 0, -kDragDepth});
+}
+
+void MemberChangeUnit::OnPointerUp(const engine::PointerEvent& /*event*/) {
+  if (!IsDragged()) return;
+  if (MemberChangeBenchUnit* target = _drag->select_bench.get()) {
+    if (_drag->reserve) _drag->reserve(target->index(), _index);
+    _drag->select_bench = nullptr;
+  }
+  gameObject()->SetWorldPosition(_base_pos);
+  if (engine::SceneObject* unit = gameObject()->Find("Unit")) unit->SetLocalPosition({});
+  _drag->select_field = nullptr;
+  SetLayer("middle");
+}
+
+}  // namespace LeagueGame2

@@ -1,0 +1,71 @@
+// One player tile of the substitution dialog: icon, stamina, position and IN/OUT marks, name
+// with the slot mark, rental and pinch marks. A pitch tile can be dragged with a finger onto
+// a bench slot, which reserves that change.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "match/presentation/substitution/MemberChange.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+namespace LeagueGame2 {
+
+class MemberChangeBenchUnit;
+class MemberChangeUnit;
+
+// What the tiles and bench slots of one dialog share: the tile being dragged, the slot under
+// it, the camera the finger is read through, and the dialog's count and reservation.
+struct MemberChangeDrag {
+  engine::ObjRef<MemberChangeUnit> select_field;
+  engine::ObjRef<MemberChangeBenchUnit> select_bench;
+  engine::ObjRef<engine::Camera> camera;
+  std::function<int32_t()> change_num;
+  // (bench slot index, pitch member index).
+  std::function<void(int32_t, int32_t)> reserve;
+};
+
+class MemberChangeUnit : public engine::Component, public engine::PointerHandler {
+ public:
+  // `drag` must outlive the tile (the dialog owns both). Bench tiles never move or pulse.
+  void Setup(MemberChangeDrag* drag, bool bench_flg);
+  // Shows a tile of the dialog's rules. A pitch tile also moves to its formation slot's
+  // line-up place; `rental` shows the rental mark.
+  void SetData(const MemberChange::Tile& tile, bool rental);
+  void SetState(MemberChange::UNIT_STATE state);
+  void SetLock(bool lock) { _lock_flg = lock; }
+  int32_t index() const { return _index; }
+  bool bench_flg() const { return _bench_flg; }
+  bool IsLock() const { return _lock_flg; }
+  MemberChange::UNIT_STATE state() const { return _state; }
+
+  void Update() override;
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerDrag(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
+
+ private:
+  bool IsDragged() const;
+  void SetLayer(const char* layer);
+
+  MemberChangeDrag* _drag = nullptr;
+  bool _bench_flg = false;
+  bool _lock_flg = false;
+  int32_t _index = -1;
+  int32_t _position = -1;
+  MemberChange::UNIT_STATE _state = MemberChange::UNIT_STATE::NONE;
+  engine::Vec3 _screen_point;
+  engine::Vec3 _offset;
+  engine::Vec3 _base_pos;
+};
+
+}  // namespace LeagueGame2

@@ -1,0 +1,136 @@
+// Attaching the match screen to a running match, and what it answers the panels.
+
+#include "match/presentation/view/LeagueMatchView.h"
+
+#include "data/chara/CharaDataEx.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "match/presentation/commands/ActionSelectLayout.h"
+#include "match/presentation/view/PlaceholderArt.h"
+#include "match/scene/LeaguePitch.h"
+#include "match/scene/game/LeagueGame2.h"
+
+namespace LeagueGame2 {
+
+LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
+                                 std::unique_ptr<UniformAssets> uniform_assets)
+    : _game(game),
+      _parent(parent),
+      _action_select_ui(BuildActionSelectUI(parent)),
+      _hud(parent),
+      _cut_in_hud(game.GetPitch(), parent),
+      _demo_league(game, _cut_in_hud, std::move(uniform_assets)),
+      _presenter(game, *_demo_league.GetDemoDataMgr(), parent),
+      _game_speed_obj(game.GetParts().GetGameSpeed(), parent),
+      _game_speed_select(game.GetParts().GetGameSpeed(), parent),
+      _strategy_parts(BuildStrategyParts(parent)),
+      _strategy_view(game.GetPitch(), _strategy_parts.footer, _strategy_parts.field_map),
+      _strategy_atk_right(game.GetPitch().IsAtkRight()) {
+  _strategy_view.Startup();
+  game.GetParts().GetGameSpeed().SetLock(game.GetPitch().IsTutorial());
+  _cmd_ui_mgr.Startup(this);
+  game.GetPitch().SetCmdPanel(&_cmd_ui_mgr);
+  game.GetPitch().SetEventPresenter(&_presenter);
+  LeagueGame2Parts& parts = game.GetParts();
+  ActionPointObj& points = parts.GetActionPointObj();
+  points.SetHud(&_hud);
+  points.Startup();
+  points.SetActionPoint(points.GetActionPointTotal(), true);
+  const LeagueStartData& start = game.GetStartData();
+  parts.GetCommentary().Startup(start._cmt_left_chara_id, start._cmt_right_chara_id, &_hud);
+}
+
+LeagueMatchView::~LeagueMatchView() = default;
+
+LeagueMatchView::StrategyParts LeagueMatchView::BuildStrategyParts(engine::SceneObject* parent) {
+  StrategyParts parts;
+  parts.footer = placeholder::Node(parent, "Footer", {4.4f, -2.8f, -0.2f});
+  parts.field_map = placeholder::Node(parent, "FieldMap", {-4.4f, -2.2f, -0.2f});
+  placeholder::Box(parts.field_map, "back", {0.0f, 0.0f, 0.05f}, {2.6f, 1.7f},
+                   {0.1f, 0.35f, 0.15f, 0.8f}, 25);
+  TeamStrategyView::BuildPlaceholder(parts.footer, parts.field_map);
+  return parts;
+}
+
+void LeagueMatchView::StepPKDialog() {
+  LeaguePKProc* pk = _game.GetPKProc();
+  if (pk && !_pk_dialog) {
+    // The game leaves by itself once the skipped shoot-out is over and answered.
+    _pk_dialog = std::make_unique<PKDialog>(
+        pk->GetPKManager(), _game.GetParts().GetGameSpeed().GetGameSpeedRate(), _parent, nullptr);
+    pk->GetPKManager().SetBoard(_pk_dialog.get());
+    // The user's side always kicks first.
+    const LeagueStartData& start = _game.GetStartData();
+    _pk_dialog->SetTeamNames(start.GetMyTeamName(), start.GetTargetTeamName());
+  } else if (!pk && _pk_dialog) {
+    engine::Destroy(_pk_dialog->GetRoot());
+    _pk_dialog.reset();
+  }
+}
+
+void LeagueMatchView::Detach() {
+  if (LeaguePKProc* pk = _game.GetPKProc()) pk->GetPKManager().SetBoard(nullptr);
+  _presenter.HideGoalScore();
+  _game.GetPitch().SetCmdPanel(nullptr);
+  _game.GetPitch().SetEventPresenter(nullptr);
+  // The screen's cut-in goes with the screen.
+  _game.GetParts().GetCutInStage().ClearNowDemo(true);
+  _game.GetParts().GetActionPointObj().SetHud(nullptr);
+  const LeagueStartData& start = _game.GetStartData();
+  _game.GetParts().GetCommentary().Startup(start._cmt_left_chara_id, start._cmt_right_chara_id,
+                                           nullptr);
+}
+
+void LeagueMatchView::UpdateFrame(float seconds) {
+  StepPKDialog();
+  _presenter.UpdateFrame(seconds);
+  _hud.UpdateFrame();
+  _cut_in_hud.UpdateFrame();
+  if (_strategy_atk_right != _game.GetPitch().IsAtkRight()) {
+    _strategy_atk_right = _game.GetPitch().IsAtkRight();
+    _strategy_view.Startup();
+  }
+  _game_speed_select.Step();
+  _game_speed_obj.SetActive(_game.GetPKProc() == nullptr);
+  _game_speed_obj.Refresh();
+}
+
+bool LeagueMatchView::IsAtkRight() const {
+  return _game.GetPitch().IsAtkRight();
+}
+
+const std::vector<Chara*>& LeagueMatchView::GetPlayerAry() const {
+  return _game.GetPitch().GetPlayerAry();
+}
+
+const std::vector<Chara*>& LeagueMatchView::GetEnemyAry() const {
+  return _game.GetPitch().GetEnemyAry();
+}
+
+int32_t LeagueMatchView::GetRandVal(int32_t min, int32_t max) {
+  return _game.GetPitch().GetRand().GetRandVal(min, max);
+}
+
+Chara* LeagueMatchView::GetFindMemberChangeChainLastChara(Chara* chara) const {
+  return _game.GetPitch().GetFindMemberChangeChainLastChara(chara);
+}
+
+const FormationData* LeagueMatchView::GetPlayerFormationData(int32_t member_index) const {
+  return _game.GetPitch().GetFormationData(false, member_index);
+}
+
+int32_t LeagueMatchView::GetLeagueEventId() const {
+  return _game.GetStartData().GetLeagueEventId();
+}
+
+const StdChara::CharaDataEx* LeagueMatchView::GetCharaDataEx(const Chara& chara) const {
+  const LeagueStartData& start = _game.GetStartData();
+  for (const auto* deck : {&start._my_deck, &start._tgt_deck}) {
+    for (const auto& card : *deck) {
+      if (card->GetLeagueManId() == chara.GetLgManId()) return card.get();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace LeagueGame2

@@ -1,0 +1,99 @@
+#pragma once
+
+// The match screen attached to a running match: the command manager with its panels in place
+// of the headless command panels, the events' cut-ins on the cut-in stage, the HUD's point, combo
+// and commentary displays and the speed switch (locked in the tutorial, hidden for the shoot-out),
+// and the cut-in demos' side (demo data, player, uniform cache). Goals show the score panel, the
+// cut-ins the battle display and skill panel, the footer the strategy switch and the mini map its
+// arrows (semi-automatic modes), and the shoot-out its dialog. It answers what the panels and the
+// substitution rules ask of the scene. Its objects live under the parent, with the scene.
+
+#include <memory>
+#include <vector>
+
+#include "match/presentation/commands/CmdUILeague.h"
+#include "match/presentation/commands/CmdUIMgr.h"
+#include "match/presentation/hud/TeamStrategyView.h"
+#include "match/presentation/setpiece/PKDialog.h"
+#include "match/presentation/substitution/MemberChangeLeague.h"
+#include "match/presentation/view/GameSpeedObj.h"
+#include "match/presentation/view/GameSpeedSelect.h"
+#include "match/presentation/view/MatchCutInHud.h"
+#include "match/presentation/view/MatchDemoLeague.h"
+#include "match/presentation/view/MatchEventPresenter.h"
+#include "match/presentation/view/MatchHud.h"
+
+namespace LeagueGame2 {
+
+class LeagueGame2;
+
+class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
+ public:
+  // The game must be set up; the screen's objects go under the parent.
+  LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
+                  std::unique_ptr<UniformAssets> uniform_assets);
+  ~LeagueMatchView() override;
+  LeagueMatchView(const LeagueMatchView&) = delete;
+  LeagueMatchView& operator=(const LeagueMatchView&) = delete;
+
+  // Gives the pitch its headless panels back, takes the HUD off the counters and the dialog off
+  // the shoot-out; only while the game still exists (destruction alone leaves the game
+  // untouched).
+  void Detach();
+  // Once a frame of `seconds`.
+  void UpdateFrame(float seconds);
+
+  CmdUIMgr& GetCmdUIMgr() { return _cmd_ui_mgr; }
+  MatchHud& GetHud() { return _hud; }
+  MatchDemoLeague& GetDemoLeague() { return _demo_league; }
+  MatchEventPresenter& GetPresenter() { return _presenter; }
+  GameSpeedObj& GetGameSpeedObj() { return _game_speed_obj; }
+  MatchCutInHud& GetCutInHud() { return _cut_in_hud; }
+  TeamStrategyView& GetStrategyView() { return _strategy_view; }
+  // The shoot-out's dialog while the shoot-out runs; null otherwise.
+  PKDialog* GetPKDialog() const { return _pk_dialog.get(); }
+  // The speed choice window; nothing in the match opens it yet.
+  GameSpeedSelect& GetGameSpeedSelect() { return _game_speed_select; }
+
+  // CmdUILeague.
+  engine::SceneObject* GetActionSelectUI() override { return _action_select_ui; }
+  bool IsAtkRight() const override;
+  const std::vector<Chara*>& GetPlayerAry() const override;
+  const std::vector<Chara*>& GetEnemyAry() const override;
+  int32_t GetRandVal(int32_t min, int32_t max) override;
+
+  // MemberChangeLeague.
+  Chara* GetFindMemberChangeChainLastChara(Chara* chara) const override;
+  const FormationData* GetPlayerFormationData(int32_t member_index) const override;
+  int32_t GetLeagueEventId() const override;
+  // The card of the start response with the player's in-match id; null for none.
+  const StdChara::CharaDataEx* GetCharaDataEx(const Chara& chara) const override;
+
+ private:
+  // The footer and the mini map the strategy switch and arrows are found under.
+  struct StrategyParts {
+    engine::SceneObject* footer = nullptr;
+    engine::SceneObject* field_map = nullptr;
+  };
+  static StrategyParts BuildStrategyParts(engine::SceneObject* parent);
+  // The dialog comes with the shoot-out and goes with it.
+  void StepPKDialog();
+
+  LeagueGame2& _game;
+  engine::SceneObject* _parent;
+  engine::SceneObject* _action_select_ui;
+  CmdUIMgr _cmd_ui_mgr;
+  MatchHud _hud;
+  MatchCutInHud _cut_in_hud;
+  MatchDemoLeague _demo_league;
+  MatchEventPresenter _presenter;
+  GameSpeedObj _game_speed_obj;
+  GameSpeedSelect _game_speed_select;
+  StrategyParts _strategy_parts;
+  TeamStrategyView _strategy_view;
+  // The attack direction the strategy arrows were drawn for (the sides swap at half time).
+  bool _strategy_atk_right;
+  std::unique_ptr<PKDialog> _pk_dialog;
+};
+
+}  // namespace LeagueGame2

@@ -1,0 +1,58 @@
+#pragma once
+
+// The cut-ins' HUD on the match screen: the battle display and the skill cut-in panel, hidden
+// until a cut-in shows them, and the user's SP gauge, which follows the pitch's SP points. All
+// in placeholder art while the scene layouts are not shipped.
+
+#include <cstdint>
+#include <string>
+
+class SkillDataActive;
+
+namespace engine {
+class SceneObject;
+}
+
+namespace LeagueGame2 {
+
+class BattleUI;
+class Chara;
+class LeaguePitch;
+class SkillGauge;
+class SkillUI;
+
+class MatchCutInHud {
+ public:
+  // Its objects go under the parent.
+  MatchCutInHud(LeaguePitch& pitch, engine::SceneObject* parent);
+
+  // Once a frame: the SP gauge moves towards the user's points.
+  void UpdateFrame();
+
+  // What the cut-in demos set. Side 0 is the 1P gauge, any other the 2P one.
+  void SetBattleUIActive(bool active);
+  void SetBattleUIInfo(const std::string& title);
+  void SetBattleUISide(int32_t side, const Chara* chara);
+  void SetBattleUIDamage(int32_t side, int32_t damage);
+  void SetBattleUIApplyDamage(int32_t side);
+  void SetBattleUISuccessPer(int32_t per);
+  void SetSkillUIActive(bool active);
+  void SetSkillUISkill(Chara* chara, const SkillDataActive* skill, int32_t sp_point);
+  void ApplyUseSkillVal();
+  // The SP gauge jumps to the user's points.
+  void ApplyForceSPGauge();
+
+  BattleUI& GetBattleUI() { return *_battle_ui; }
+  SkillUI& GetSkillUI() { return *_skill_ui; }
+  SkillGauge& GetSPGauge() { return *_sp_gauge; }
+
+ private:
+  int32_t UserSPPoint() const;
+
+  LeaguePitch& _pitch;
+  BattleUI* _battle_ui;
+  SkillUI* _skill_ui;
+  SkillGauge* _sp_gauge;
+};
+
+}  // namespace LeagueGame2

@@ -1,0 +1,104 @@
+#pragma once
+
+// The match screen's side of the cut-in demos: the demo data of the match (demo lists and the
+// command files the match read), the demo player and the uniform cache, and what the demos
+// ask of the scene, answered from the running match (its draws, commentary, sounds, action
+// points and comment lines). The battle display, the skill cut-in panel and the SP gauge are
+// the screen's `MatchCutInHud`.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/presentation/demo/DemoDataMgr.h"
+#include "match/presentation/demo/DemoPlayerLeague.h"
+#include "match/presentation/demo/LeagueDemoPlayer.h"
+#include "match/presentation/uniform/CharaUniform3Mgr.h"
+#include "match/presentation/view/MatchCutInHud.h"
+
+namespace LeagueGame2 {
+
+class LeagueGame2;
+
+class MatchDemoLeague final : public DemoPlayerLeague {
+ public:
+  // Reads the demo lists of the match's install folder and the match's command files; a file
+  // that does not read is logged and adds nothing.
+  MatchDemoLeague(LeagueGame2& game, MatchCutInHud& cut_in_hud,
+                  std::unique_ptr<UniformAssets> uniform_assets);
+  ~MatchDemoLeague() override;
+
+  LeagueDemoPlayer& GetDemoPlayer() { return _demo_player; }
+  CharaUniform3Mgr& GetUniformMgr() { return _uniform_mgr; }
+
+  // DemoLeague.
+  int32_t GetRandVal(int32_t min, int32_t max) override;
+  DemoDataMgr* GetDemoDataMgr() override { return &_demo_data; }
+  void SetCommentary(int32_t target, const std::string& text, int32_t anim_no,
+                     int32_t time) override;
+  int32_t GetCommentaryCharaId(int32_t target) const override;
+  std::string GetOwnerName() const override;
+  void PlayVoice(int32_t chara_id, int32_t voice_no, const std::string& group, bool overwrite,
+                 int32_t costume) override;
+  void PlaySe(const std::string& name, const std::string& group, bool loop) override;
+  void StopSe(const std::string& name) override;
+  void SetBattleUIActive(bool active) override { _cut_in_hud.SetBattleUIActive(active); }
+  void SetBattleUIApplyDamage(int32_t side) override { _cut_in_hud.SetBattleUIApplyDamage(side); }
+  void SetSkillUIActive(bool active) override { _cut_in_hud.SetSkillUIActive(active); }
+  void ApplyUseSkillVal() override { _cut_in_hud.ApplyUseSkillVal(); }
+  void ApplyForceSPGauge() override { _cut_in_hud.ApplyForceSPGauge(); }
+  std::optional<LeagueCommentEvtDataM> CreateLeagueCharaCommentData(const Chara& speaker,
+                                                                    const Chara& addressee,
+                                                                    int32_t act_type) override;
+  void PlayCharaComment(const Chara& speaker, const Chara& addressee, const std::string& my_comment,
+                        const std::string& target_comment, float time) override;
+  void HideCharaComment() override;
+  void AddActionComboCntCheck(Chara& chara, int32_t count) override;
+  // The result screen keeps no per-player total yet: only the match's total counts.
+  void AddEarnedActionPoint(Chara& /*chara*/, int32_t /*points*/) override {}
+  void AddActionPoint(int32_t points, bool with_combo) override;
+
+  // DemoPlayerLeague.
+  // The screen loads no animation templates yet: a cut-in set-up finds none and ends.
+  const engine::SceneObject* GetSSP_Obj(const std::string& /*id*/) const override {
+    return nullptr;
+  }
+  engine::SceneObject* GetDemoView() const override { return nullptr; }
+  float GetGameSpeedRate() const override;
+  void SetUIMode_formDemoType(int32_t /*demo_type*/) override {}
+  void SetBattleUIInfo(const std::string& title) override { _cut_in_hud.SetBattleUIInfo(title); }
+  void SetBattleUIDamage(int32_t side, int32_t damage) override {
+    _cut_in_hud.SetBattleUIDamage(side, damage);
+  }
+  void SetBattleUISide(int32_t side, Chara* chara) override {
+    _cut_in_hud.SetBattleUISide(side, chara);
+  }
+  void SetBattleUISuccessPer(int32_t per) override { _cut_in_hud.SetBattleUISuccessPer(per); }
+  void SetCharaGaugeDemo(int32_t /*side*/, Chara* /*chara*/, int32_t /*mark*/,
+                         int32_t /*sub_mark*/) override {}
+  void SetSkillUISkill(Chara* chara, const SkillDataActive* skill, int32_t sp_point) override {
+    _cut_in_hud.SetSkillUISkill(chara, skill, sp_point);
+  }
+  // Nor the players' cut-in pictures: the animations keep their own.
+  DemoCharaTextures GetDemoCharaTextures(const Chara& /*chara*/) const override { return {}; }
+  std::vector<NamedTexture> GetCoreTextures() const override { return {}; }
+  Chara* GetFirstPlayer() const override;
+  Chara* GetTargetTeamKeeper(const Chara& chara) const override;
+  bool IsV5120LeagueDefUniform() const override;
+  std::string GetDefUniformId3(const Chara& chara) const override;
+  const CharaUniform3Mgr* GetCharaUniform3Mgr() const override { return &_uniform_mgr; }
+
+  // The players' comment shown now: speaker's and addressee's lines, empty when hidden.
+  const std::string& GetShownComment() const { return _shown_comment; }
+
+ private:
+  LeagueGame2& _game;
+  MatchCutInHud& _cut_in_hud;
+  std::unique_ptr<UniformAssets> _uniform_assets;
+  CharaUniform3Mgr _uniform_mgr;
+  DemoDataMgr _demo_data;
+  LeagueDemoPlayer _demo_player;
+  std::string _shown_comment;
+};
+
+}  // namespace LeagueGame2

@@ -1,0 +1,231 @@
+// The half-time scene against the loopback game server: the start-up answer on the map with
+// the score, a substitution by taps, the line-up sent once and the match loaded, a stamina
+// recovery that keeps the entrant, a failed start-up, the back key; and a picture of it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game/GameMgr.h"
+#include "display/DisplayServices.h"
+#include "display/text/TextUnit.h"
+#include "engine/scene/ObjRef.h"
+#include "foundation/common/CommonJson.h"
+#include "foundation/common/KstRandom.h"
+#include "match/presentation/halftime/HalfTimeLayout.h"
+#include "match/presentation/halftime/LeagueHalfTime2.h"
+#include "net/codec/ReadStatus.h"
+#include "tests/match/presentation/halftime/HalfTimeMapFixture.h"
+#include "tests/match/scene/game/StartResponse.h"
+#include "tests/net/RoadFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/control/ButtonAction2.h"
+#include "ui/scene/FadeManager.h"
+#include "ui/scene/SceneSwitchHooks.h"
+#include "ui/window/YesNoWindow.h"
+
+namespace LeagueHalfTime2::testing {
+namespace {
+
+using Scene = ::LeagueHalfTime2::LeagueHalfTime2;
+
+const std::string kStartPath = std::string("/") + Scene::START_PATH;
+const std::string kLineupPath = std::string("/") + HalfTimeGotoGame::kRequestPath;
+const std::string kRecoveryPath = std::string("/") + Scene::RECOVERY_PATH;
+constexpr const char* kMapPath = "LeagueHalfTime2/Canvas/scale/CharaMemberMap/";
+
+struct CardMasters : charatest::CharaMasterFixture {
+  using CharaMasterFixture::SetUp;
+  using CharaMasterFixture::TearDown;
+  void TestBody() override {}
+};
+
+struct Hearts : DisplayServices {
+  int32_t GetItemNum(std::string_view id) const override { return id == "1" ? 120 : 0; }
+};
+
+std::string Json(const Dict& d) {
+  return CommonJson::ConvertObjectToJsonStr(Value(d));
+}
+
+class HalfTimeSceneTest : public roadtest::RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    masters.SetUp();
+    PublishFormation();
+    DisplayServices::Install(std::make_shared<Hearts>());
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    engine::RegisterScene(Scene::SCENE_NAME, [this] {
+      h.MakeCamera();
+      engine::SceneObject* root = engine::CreateObject("LeagueHalfTime2");
+      BuildHalfTimeLayout(root);
+      auto* mgr = root->AddComponent<Scene>();
+      // No install and no login: the test's server only answers half time.
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+      scene = mgr;
+    });
+    engine::RegisterScene(Scene::MATCH_SCENE_NAME, [] { engine::CreateObject("MatchMarker"); });
+    // Fifteen cards of the user; the answer lists a null between the third and the fourth.
+    KstRandom values(31);
+    const Dict records = LeagueGame2::testing::DeckRecords(15, 100, values);
+    int n = 0;
+    for (const auto& [key, record] : records) {
+      if (n++ == 3) answer_cards.Set("null", Value());
+      answer_cards.Set(key, record);
+      ReadStatus status;
+      auto card = std::make_shared<StdChara::CharaDataEx>(record.AsDict(), status);
+      ASSERT_TRUE(status.ok()) << status.error();
+      auto chara = std::make_shared<LeagueGame2::Chara>(false);
+      chara->SetData(card);
+      chara->SetStaminaMax(100);
+      chara->SetStamina(100);
+      ids.push_back(card->GetGlobalManId());
+      charas.push_back(chara);
+    }
+    charas[12]->SetStamina(40);  // a tired bench player
+  }
+  void TearDown() override {
+    DisplayServices::Install(nullptr);
+    FadeManager::InstanceRelease();
+    GameLib::GameMgr::FreeInstance();
+    SceneSwitchHooks::Installed() = {};
+    masters.TearDown();
+    RoadTest::TearDown();
+  }
+
+  std::string PlayDataText() const {
+    Dict players;
+    for (std::size_t i = 0; i < charas.size(); ++i)
+      players.Set(std::to_string(i), Value(charas[i]->CreateDictionary()));
+    return Json(
+        Dict{{"player_ary", Value(std::move(players))}, {"score_1p", "2"}, {"score_2p", 1}});
+  }
+  Dict GameData() const {
+    return Dict{{"league_man_id", "0100010101"},
+                {"select_formation_id", kFormationId},
+                {"play_data_str", PlayDataText()}};
+  }
+  void AnswerStart() {
+    server.Answer(kStartPath, Json(Dict{{"res_code", 0},
+                                        {"chara_data_ary", Value(answer_cards)},
+                                        {"league_game_data", Value(GameData())},
+                                        {"is_enable_field_position_change", "0"}}));
+  }
+  bool LoadReady() {
+    if (!h.LoadScene(Scene::SCENE_NAME)) return false;
+    return StepUntil([&] { return scene && scene->IsPreparationEnd(); });
+  }
+  engine::SceneObject* Obj(const std::string& path) { return scene->gameObject()->Find(path); }
+  std::string Text(const std::string& path) { return Obj(path)->GetComponent<TextUnit>()->_text; }
+  CharaObj* Slot(int32_t i) { return scene->GetCharaMemberMap()->GetFindCharaObj_fromIndex(i); }
+  bool TapSlot(int32_t i) {
+    const char* base = i < 11 ? "FieldCharaObjBase/IconObj" : "BenchCharaObjBase/IconObj";
+    return h.TapOn(kMapPath + std::string(base) + std::to_string(i));
+  }
+  bool Tap(const std::string& path) { return h.TapOn("LeagueHalfTime2/" + path); }
+
+  CardMasters masters;
+  Dict answer_cards;
+  std::vector<std::string> ids;
+  std::vector<std::shared_ptr<LeagueGame2::Chara>> charas;
+  engine::ObjRef<Scene> scene;
+};
+
+TEST_F(HalfTimeSceneTest, TheLineUpIsChangedByTapsAndSentOnceBeforeTheMatch) {
+  AnswerStart();
+  server.Answer(kLineupPath, R"({"res_code":0})");
+  ASSERT_TRUE(LoadReady());
+  EXPECT_EQ(server.Calls(kStartPath).size(), 1u);
+  // Swap mode, no undo, the saved score.
+  EXPECT_TRUE(Obj("Canvas/scale/ModeButton/PosChange")->activeSelf());
+  EXPECT_FALSE(Obj("Canvas/scale/ModeButton/CharDetail")->activeSelf());
+  EXPECT_FALSE(Obj("Canvas/scale/UndoButton")->activeSelf());
+  EXPECT_EQ(Text("Canvas/scale/score/_dyText_PlayerScore"), "2");
+  EXPECT_EQ(Text("Canvas/scale/score/_dyText_EnemyScore"), "1");
+  // The null card took no start index.
+  for (int32_t i : {2, 3, 4, 14}) EXPECT_EQ(Slot(i)->GetGlobalManId(), ids[i]) << i;
+  EXPECT_TRUE(Obj("Canvas/scale/StaminaRecButton/notTouch")->activeSelf())
+      << "a tired bench player does not lift the cover";
+
+  ASSERT_TRUE(TapSlot(12));
+  h.Step(2);
+  ASSERT_TRUE(TapSlot(5));
+  h.Step(2);
+  EXPECT_EQ(Slot(5)->GetGlobalManId(), ids[12]);
+  EXPECT_TRUE(Slot(5)->IsCharaHTNewBenchToFiledUpdate());
+  EXPECT_TRUE(Obj("Canvas/scale/UndoButton")->activeSelf());
+  EXPECT_FALSE(Obj("Canvas/scale/StaminaRecButton/notTouch")->activeSelf())
+      << "now a field player is below his maximum";
+
+  testsupport::Screenshot shot(h.engine());
+  h.Step(1);
+  EXPECT_NE(shot.Save("halftime_scene"), "");
+
+  const std::string sent =
+      scene->GetCharaMemberMap()->CreateMemberChangeData().CreateHttpParamString();
+  ASSERT_TRUE(Tap("Canvas/scale/GotoGameButton"));
+  scene->gameObject()->Find("Canvas/scale/GotoGameButton")->GetComponent<ButtonAction2>()->Action();
+  ASSERT_TRUE(StepUntil([] { return engine::FindObject("MatchMarker") != nullptr; }));
+  ASSERT_EQ(server.Calls(kLineupPath).size(), 1u) << "a second tap sends nothing more";
+  EXPECT_EQ(server.Calls(kLineupPath)[0].Field("member_change_data"), sent);
+}
+
+TEST_F(HalfTimeSceneTest, AStaminaRecoveryShowsTheNewValuesAndKeepsTheEntrant) {
+  charas[0]->SetStamina(30);
+  AnswerStart();
+  ASSERT_TRUE(LoadReady());
+  EXPECT_FALSE(Obj("Canvas/scale/StaminaRecButton/notTouch")->activeSelf());
+  ASSERT_TRUE(TapSlot(12));
+  h.Step(2);
+  ASSERT_TRUE(TapSlot(5));
+  h.Step(2);
+
+  for (auto& chara : charas) chara->SetStamina(100);
+  server.Answer(kRecoveryPath,
+                Json(Dict{{"res_code", 0}, {"league_game_data", Value(GameData())}}));
+  ASSERT_TRUE(Tap("Canvas/scale/StaminaRecButton/Button"));
+  ASSERT_TRUE(StepUntil([&] { return Obj("StaminaRecDlg")->activeSelf(); }));
+  ASSERT_TRUE(Tap("StaminaRecDlg/Dialog0/Dialog/button_cases/ButtonOk"));
+  ASSERT_TRUE(StepUntil([&] { return Slot(0)->GetCharaHT()->GetStamina() == 100; }));
+  EXPECT_EQ(server.Calls(kRecoveryPath).size(), 1u);
+  EXPECT_EQ(Slot(5)->GetGlobalManId(), ids[12]);
+  EXPECT_TRUE(Slot(5)->IsCharaHTNewBenchToFiledUpdate()) << "the entrant keeps his mark";
+  EXPECT_EQ(Slot(12)->GetCharaHT()->GetStamina(), 100);
+  EXPECT_TRUE(Obj("Canvas/scale/StaminaRecButton/notTouch")->activeSelf());
+}
+
+TEST_F(HalfTimeSceneTest, AFailedStartUpNeverReportsReady) {
+  server.Answer(kStartPath, R"({"res_code":4})");
+  ASSERT_TRUE(h.LoadScene(Scene::SCENE_NAME));
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  h.Step(5);
+  ASSERT_TRUE(scene);
+  EXPECT_FALSE(scene->IsStartSceneOK());
+  EXPECT_TRUE(server.Calls(kLineupPath).empty());
+}
+
+TEST_F(HalfTimeSceneTest, AnAnswerWithoutTheMatchShowsTheErrorPanel) {
+  server.Answer(kStartPath, Json(Dict{{"res_code", 0}, {"chara_data_ary", Value(answer_cards)}}));
+  ASSERT_TRUE(h.LoadScene(Scene::SCENE_NAME));
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  ASSERT_TRUE(scene);
+  EXPECT_FALSE(scene->IsStartSceneOK());
+}
+
+TEST_F(HalfTimeSceneTest, TheBackKeyOpensTheBackToTitleWindow) {
+  AnswerStart();
+  ASSERT_TRUE(LoadReady());
+  scene->BackButtonFuncSub();
+  EXPECT_TRUE(WindowBackToTitle::IsVisibleWindow());
+  h.Step();
+  // The window's "no" button, at its layout point.
+  h.TapAt({569 + 140, 320 - 70});
+  ASSERT_TRUE(StepUntil([] { return !WindowBackToTitle::IsVisibleWindow(); }));
+  EXPECT_FALSE(engine::FindObject("MatchMarker")) << "never leaves for anywhere by itself";
+}
+
+}  // namespace
+}  // namespace LeagueHalfTime2::testing

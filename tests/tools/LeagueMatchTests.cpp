@@ -1,0 +1,115 @@
+// The stand-in server's league match answers: a start clears the match, the save record a save,
+// a goal or the first half leaves is what the continue answer carries, the result ends the
+// match, and a request that does not open is refused.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/record/Json.h"
+#include "net/cipher/TextUtil.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/SampleClient.h"
+
+namespace {
+
+using devserver::LeagueMatch;
+
+class LeagueMatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
+    request_password = sampledata::ReadKeyPassword(sampletest::KeysPath(), "s1", &error).value();
+    response_password = sampledata::ReadKeyPassword(sampletest::KeysPath(), "s2", &error).value();
+    match = std::make_unique<LeagueMatch>(folder / "world", request_password, response_password);
+  }
+
+  // The answer to `fields` on `path`, opened; an empty record when it was refused.
+  Dict Ask(const std::string& path, const Dict& fields = {}) {
+    const std::string envelope =
+        TextUtil::EncryptText(Json::Write(Value(fields)), request_password).value();
+    std::string error;
+    const auto body = match->Answer(path, envelope, &error);
+    if (!body) return {};
+    int cipher_error = 0;
+    const std::string json =
+        TextUtil::DecryptText(body->substr(4), response_password, cipher_error);
+    EXPECT_EQ(cipher_error, 0);
+    auto value = Json::Parse(json);
+    return value && value->IsDict() ? *value->TryGetDict() : Dict{};
+  }
+  static std::string GameData(const Dict& answer, const char* key) {
+    const Value* data = answer.Find("league_game_data");
+    const Value* v = data && data->IsDict() ? data->TryGetDict()->Find(key) : nullptr;
+    return v ? v->ToText() : "<none>";
+  }
+  static std::string Code(const Dict& answer) {
+    const Value* v = answer.Find("res_code");
+    return v ? v->ToText() : "<none>";
+  }
+
+  testsupport::TempFolder folder;
+  std::string request_password;
+  std::string response_password;
+  std::unique_ptr<LeagueMatch> match;
+};
+
+TEST_F(LeagueMatchTest, TheSaveRecordCarriesTheMatchFromStartToResult) {
+  EXPECT_EQ(Code(Ask(LeagueMatch::CONTINUE_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE))
+      << "nothing to continue before a start";
+
+  const Dict start = Ask(LeagueMatch::START_PATH, Dict{{"play_mode", "3"}});
+  EXPECT_EQ(Code(start), "0");
+  EXPECT_EQ(GameData(start, "state"), "1");
+  EXPECT_EQ(GameData(start, "play_mode"), "3");
+  EXPECT_EQ(GameData(start, "play_data_str"), "");
+  EXPECT_TRUE(start.Contains("my_deck_chara_data_ex_meta_ary")) << "the sample decks";
+
+  EXPECT_EQ(Code(Ask(LeagueMatch::SAVE_PATH, Dict{{"play_data_str", R"({"turn_cnt":4})"}})), "0");
+  EXPECT_EQ(GameData(Ask(LeagueMatch::CONTINUE_PATH), "play_data_str"), R"({"turn_cnt":4})");
+  const Dict goal =
+      Ask(LeagueMatch::GOAL_PATH,
+          Dict{{"play_data_str", R"({"turn_cnt":5})"}, {"score_1p", "1"}, {"score_2p", "0"}});
+  EXPECT_EQ(goal["score_1p"].ToText(), "1") << "the client's count stands";
+  EXPECT_EQ(match->SavedRecord(), R"({"turn_cnt":5})");
+
+  EXPECT_EQ(Code(Ask(LeagueMatch::FIRST_HALF_PATH, Dict{{"play_data_str", R"({"turn_cnt":0})"}})),
+            "0");
+  const Dict second_half = Ask(LeagueMatch::CONTINUE_PATH);
+  EXPECT_EQ(GameData(second_half, "state"), "3");
+  EXPECT_EQ(GameData(second_half, "play_data_str"), R"({"turn_cnt":0})");
+  EXPECT_EQ(GameData(second_half, "play_mode"), "3");
+
+  EXPECT_EQ(Code(Ask(LeagueMatch::RESULT_PATH, Dict{{"result_val", "1"}})), "0");
+  EXPECT_EQ(Code(Ask(LeagueMatch::CONTINUE_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE));
+  EXPECT_EQ(Code(Ask(LeagueMatch::SAVE_PATH, Dict{{"play_data_str", "{}"}})),
+            std::to_string(LeagueMatch::NO_MATCH_CODE))
+      << "a save after the end keeps nothing";
+  EXPECT_TRUE(match->SavedRecord().empty());
+
+  // A new start forgets the last match's record; a play mode out of range is semi-automatic.
+  Ask(LeagueMatch::START_PATH);
+  Ask(LeagueMatch::SAVE_PATH, Dict{{"play_data_str", "{}"}});
+  const Dict restart = Ask(LeagueMatch::START_PATH, Dict{{"play_mode", "9"}});
+  EXPECT_EQ(GameData(restart, "play_data_str"), "");
+  EXPECT_EQ(GameData(restart, "play_mode"), "1");
+  EXPECT_EQ(Code(Ask(LeagueMatch::CANCEL_PATH)), "0");
+  EXPECT_EQ(Code(Ask(LeagueMatch::CONTINUE_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE));
+}
+
+TEST_F(LeagueMatchTest, RequestsThatDoNotOpenAndAMissingStartAnswerAreRefused) {
+  std::string error;
+  EXPECT_FALSE(match->Answer(LeagueMatch::START_PATH, "not an envelope", &error));
+  EXPECT_NE(error.find("req_data"), std::string::npos) << error;
+  // Under the response password instead of the request password.
+  const std::string wrong = TextUtil::EncryptText("{}", response_password).value();
+  EXPECT_FALSE(match->Answer(LeagueMatch::START_PATH, wrong, &error));
+
+  LeagueMatch empty(folder / "no-world", request_password, response_password);
+  error.clear();
+  EXPECT_FALSE(empty.Answer(LeagueMatch::START_PATH, "", &error));
+  EXPECT_NE(error.find(LeagueMatch::START_ANSWER), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The whole client plays a league match against the stand-in server, as `pitchside --match`
+// does: boot, login, the start request from the home scene, both halves in the semi-automatic
+// mode, the save at every turn, the first-half and result requests; two runs with the same
+// seed write the same match log and end on the same score.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/MatchRun.h"
+#include "engine/sound/AudioBackend.h"
+#include "tests/display/RecordingAudioBackend.h"
+#include "tests/match/scene/game/PacedSteps.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/SampleClient.h"
+
+namespace {
+
+constexpr int32_t kSeed = 7;
+// A match takes a few thousand frames; the limit only guards against a run gone wrong.
+constexpr double kMatchSeconds = 600.0;
+
+struct Played {
+  std::string log;
+  std::string score;
+};
+
+class MatchRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
+    std::string error;
+    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
+    server = std::make_unique<sampletest::SampleServer>(folder / "world");
+  }
+  void TearDown() override { engine::AudioDevice::Install(nullptr); }
+
+  // One client start on its own data folder, from the boot scene to the match's result.
+  void Play(const std::string& name, Played* played) {
+    const std::string data_dir = folder / name;
+    ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
+    sampletest::ClientStart client(data_dir, server->BaseUrl(), kSeed);
+    auto run = std::make_shared<app::MatchRun>();
+    app::InstallMatchRun(run);
+    ASSERT_TRUE(testsupport::StepUntilPaced(
+        client.h, [&] { return run->IsOver() || run->IsFailed(); }, kMatchSeconds))
+        << "requests:\n"
+        << server->Log();
+    ASSERT_TRUE(run->IsOver()) << run->GetFailure() << ": " << client.FirstError()
+                               << "\nrequests:\n"
+                               << server->Log();
+    played->log = run->GetLog();
+    played->score = run->GetFinalScore();
+  }
+
+  testsupport::TempFolder folder;
+  std::unique_ptr<sampletest::SampleServer> server;
+};
+
+TEST_F(MatchRunTest, AWholeMatchPlaysHeadlessAndTheSameSeedPlaysTheSameMatch) {
+  Played first;
+  ASSERT_NO_FATAL_FAILURE(Play("first", &first));
+  EXPECT_EQ(server->Count(devserver::LeagueMatch::START_PATH), 1u);
+  EXPECT_EQ(server->Count(devserver::LeagueMatch::CONTINUE_PATH), 0u) << "the held answer";
+  EXPECT_GE(server->Count(devserver::LeagueMatch::SAVE_PATH), 15u) << "a save every turn";
+  EXPECT_EQ(server->Count(devserver::LeagueMatch::FIRST_HALF_PATH), 1u);
+  EXPECT_EQ(server->Count(devserver::LeagueMatch::RESULT_PATH), 1u);
+  EXPECT_TRUE(server->league->SavedRecord().empty()) << "the result ends the match";
+  EXPECT_FALSE(first.log.empty());
+  EXPECT_FALSE(first.score.empty());
+
+  Played second;
+  ASSERT_NO_FATAL_FAILURE(Play("second", &second));
+  EXPECT_EQ(second.score, first.score);
+  EXPECT_EQ(second.log, first.log);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#pragma once
+
+// The whole client against the stand-in server in-process: pitch_devserver's routes on the
+// sample world (with the league match answers and the team-edit deck store), and one start of
+// the client wired as main.cpp wires it.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "app/AppConfig.h"
+#include "app/BootReset.h"
+#include "app/BootScene.h"
+#include "app/HomeScene.h"
+#include "app/MatchScene.h"
+#include "app/SystemWiring.h"
+#include "core/game/GameMgr.h"
+#include "data/UserData.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Scenes.h"
+#include "net/codec/CodecProviders.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "tests/app/ClientReset.h"
+#include "tests/support/Harness.h"
+#include "tools/devserver/DeckRoutes.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/LeagueMatch.h"
+#include "tools/sampledata/SampleWorld.h"
+#include "ui/scene/FadeManager.h"
+
+namespace sampletest {
+
+inline std::string KeysPath() {
+  return std::string(PITCH_RESOURCES_DIR) + "/Texts/keys";
+}
+
+// Builds the sample world into `out`; false with `error` when it does not build.
+inline bool BuildSampleWorld(const std::string& out, std::string* error) {
+  sampledata::WorldPaths paths;
+  paths.world = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world";
+  paths.base = std::string(PITCH_SOURCE_DIR) + "/tools/devserver/data";
+  paths.keys = KeysPath();
+  paths.out = out;
+  return sampledata::BuildWorld(paths, error);
+}
+
+// pitch_devserver in-process on the sample world, as ./scripts/run starts it (with the key
+// resource), with the path of every request it received.
+class SampleServer {
+ public:
+  explicit SampleServer(const std::string& world) {
+    std::string error;
+    const auto request_password = sampledata::ReadKeyPassword(KeysPath(), "s1", &error);
+    const auto response_password = sampledata::ReadKeyPassword(KeysPath(), "s2", &error);
+    EXPECT_TRUE(request_password && response_password) << error;
+    league = std::make_unique<devserver::LeagueMatch>(world, request_password.value_or(""),
+                                                      response_password.value_or(""));
+    league->Install(_server);
+    decks = devserver::InstallDeckRoutes(_server, world, request_password.value_or(""),
+                                         response_password.value_or(""), &error);
+    EXPECT_TRUE(decks) << error;
+    devserver::InstallRoutes(_server, world);
+    _server.set_logger([](const httplib::Request&, const httplib::Response&) {});
+    _server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+      std::lock_guard lock(_mutex);
+      _paths.push_back(req.path);
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+    _port = _server.bind_to_any_port("127.0.0.1");
+    _listener = std::thread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~SampleServer() {
+    _server.stop();
+    _listener.join();
+  }
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+  // Every request path so far, one a line (for failure messages).
+  std::string Log() const {
+    std::lock_guard lock(_mutex);
+    std::string log;
+    for (const std::string& path : _paths) log += path + "\n";
+    return log;
+  }
+  // Requests whose path starts with `prefix`.
+  size_t Count(std::string_view prefix) const {
+    std::lock_guard lock(_mutex);
+    return std::count_if(_paths.begin(), _paths.end(),
+                         [prefix](const std::string& path) { return path.starts_with(prefix); });
+  }
+
+  std::unique_ptr<devserver::LeagueMatch> league;
+  // The team-edit decks the server keeps.
+  std::shared_ptr<devserver::DeckStore> decks;
+
+ private:
+  httplib::Server _server;
+  int _port = 0;
+  std::thread _listener;
+  mutable std::mutex _mutex;
+  std::vector<std::string> _paths;
+};
+
+// One start of the client on a data folder, wired as main.cpp wires it (the match scene with
+// `match_seed`); its end lets go of everything a process end would.
+class ClientStart {
+ public:
+  ClientStart(const std::string& data_dir, const std::string& server_url,
+              std::optional<int32_t> match_seed = std::nullopt) {
+    engine::Files::SetDataDir(data_dir);
+    UserData::ResetToDefaults();
+    app::BootReset::ForgetFirstRun();
+    InstallCodecProviders();
+    _config.server_url = server_url;
+    _config.data_dir = data_dir;
+    // No player: the title starts at once.
+    _config.headless = true;
+    app::InstallSystemWiring(_config);
+    app::RegisterBootScene(_config);
+    app::RegisterMatchScene(match_seed);
+    engine::LoadSceneAsync(app::kBootScene);
+  }
+  ~ClientStart() { apptest::ReleaseClient(h); }
+
+  // Runs the program's own scene flow (boot, title, download, home) until the home scene is at
+  // rest with the start-up chain succeeded, or an error panel stopped it.
+  bool BootToHome() {
+    const auto at_home = [] {
+      return engine::ActiveSceneName() == app::kHomeSceneV5 && !FadeManager::isFade() &&
+             GameLib::GameMgr::GetInstance()->IsStartupOK();
+    };
+    return h.StepUntilRealtime([&] { return at_home() || Panel(); }) && at_home();
+  }
+  static engine::SceneObject* Panel() {
+    return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
+  }
+  std::string FirstError() const {
+    return h.errors().empty() ? std::string("no error logged") : h.errors().front();
+  }
+
+  testsupport::Harness h;
+
+ private:
+  app::AppConfig _config;
+};
+
+}  // namespace sampletest

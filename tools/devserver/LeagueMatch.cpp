@@ -1,0 +1,192 @@
+// The stand-in's league match answers and its one save record.
+
+#include "tools/devserver/LeagueMatch.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <filesystem>
+#include <utility>
+
+#include "engine/io/Files.h"
+#include "foundation/record/Json.h"
+#include "net/cipher/TextUtil.h"
+#include "tools/devserver/DevServer.h"
+
+namespace devserver {
+namespace {
+
+constexpr std::string_view kTextHead = "TEXT";
+constexpr const char* kGameData = "league_game_data";
+constexpr int32_t kStateFirstHalf = 1;
+constexpr int32_t kStateSecondHalf = 3;
+constexpr size_t kMaxBodyBytes = 16u << 20;
+
+std::string Text(const Dict& fields, std::string_view key) {
+  const Value* v = fields.Find(key);
+  return v ? v->ToText() : std::string();
+}
+
+// A play mode the match can be played in (manual, semi-automatic, skip, arche AI); else none.
+std::optional<int32_t> PlayMode(const Dict& fields) {
+  const std::string text = Text(fields, "play_mode");
+  int32_t mode = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mode);
+  if (ec != std::errc() || end != text.data() + text.size() || mode < 0 || mode > 3)
+    return std::nullopt;
+  return mode;
+}
+
+Dict Code(int32_t res_code) {
+  return Dict{{"res_code", res_code}};
+}
+
+}  // namespace
+
+LeagueMatch::LeagueMatch(std::string data_dir, std::string request_password,
+                         std::string response_password)
+    : _data_dir(std::move(data_dir)),
+      _request_password(std::move(request_password)),
+      _response_password(std::move(response_password)) {}
+
+std::optional<Dict> LeagueMatch::StartAnswer(std::string* error) const {
+  const std::string path = (std::filesystem::path(_data_dir) / START_ANSWER).string();
+  std::string why;
+  const auto text = engine::Files::ReadText(path, &why);
+  std::optional<devserver::Answer> answer = text ? ParseAnswer(*text, &why) : std::nullopt;
+  if (!answer || !answer->body.starts_with(kTextHead)) {
+    if (error)
+      *error = path + ": no start answer in the text form" + (why.empty() ? "" : ": " + why);
+    return std::nullopt;
+  }
+  int cipher_error = 0;
+  const std::string json = TextUtil::DecryptText(
+      std::string_view(answer->body).substr(kTextHead.size()), _response_password, cipher_error);
+  std::optional<Value> value = cipher_error == 0 ? Json::Parse(json, &why) : std::nullopt;
+  if (!value || !value->IsDict()) {
+    if (error) *error = path + ": the start answer does not open under the response password";
+    return std::nullopt;
+  }
+  return std::move(*value->TryGetDict());
+}
+
+std::optional<Dict> LeagueMatch::Fields(const std::string& envelope, std::string* error) const {
+  if (envelope.empty()) return Dict{};
+  int cipher_error = 0;
+  const std::string json = TextUtil::DecryptText(envelope, _request_password, cipher_error);
+  std::string why;
+  std::optional<Value> value = cipher_error == 0 ? Json::Parse(json, &why) : std::nullopt;
+  if (!value || !value->IsDict()) {
+    if (error) *error = "\"req_data\" is not a record under the request password";
+    return std::nullopt;
+  }
+  return std::move(*value->TryGetDict());
+}
+
+Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict& start) {
+  const auto with_game_data = [&start](const Match& match) {
+    Dict answer = start;
+    const Value* template_data = start.Find(kGameData);
+    Dict data = template_data && template_data->IsDict() ? *template_data->TryGetDict() : Dict{};
+    data.Set("state", match.is_second_half ? kStateSecondHalf : kStateFirstHalf);
+    data.Set("play_mode", match.play_mode);
+    data.Set("play_data_str", match.play_data_str);
+    answer.Set(kGameData, Value(std::move(data)));
+    answer.Set("game_play_mode", match.play_mode);
+    answer.Set("res_code", 0);
+    return answer;
+  };
+  if (path == START_PATH) {
+    _match = Match{
+        .is_second_half = false, .play_mode = PlayMode(fields).value_or(1), .play_data_str = {}};
+    return with_game_data(*_match);
+  }
+  if (!_match) {
+    Dict answer = Code(NO_MATCH_CODE);
+    answer.Set("err_message", "No league match is in progress.");
+    return answer;
+  }
+  if (path == CONTINUE_PATH) return with_game_data(*_match);
+  if (path == RESULT_PATH || path == CANCEL_PATH) {
+    _match.reset();
+    Dict answer = Code(0);
+    if (const Value* result = fields.Find("result_val")) answer.Set("result_val", *result);
+    return answer;
+  }
+  // The save, the goal and the end of the first half each leave the record to resume from.
+  if (const Value* record = fields.Find("play_data_str")) _match->play_data_str = record->ToText();
+  if (path == FIRST_HALF_PATH) _match->is_second_half = true;
+  Dict answer = Code(0);
+  if (path == GOAL_PATH) {
+    // The count the client reports stands.
+    for (const char* key : {"score_1p", "score_2p"}) {
+      if (const Value* score = fields.Find(key)) answer.Set(key, *score);
+    }
+  }
+  return answer;
+}
+
+std::string LeagueMatch::Seal(const Dict& answer) const {
+  const std::string json = Json::Write(Value(answer), Json::BoolText::Literals);
+  return std::string(kTextHead) + TextUtil::EncryptText(json, _response_password).value_or("");
+}
+
+std::optional<std::string> LeagueMatch::Answer(const std::string& path, const std::string& envelope,
+                                               std::string* error) {
+  const std::optional<Dict> fields = Fields(envelope, error);
+  if (!fields) return std::nullopt;
+  const std::optional<Dict> start = StartAnswer(error);
+  if (!start) return std::nullopt;
+  std::lock_guard lock(_mutex);
+  return Seal(Reply(path, *fields, *start));
+}
+
+std::string LeagueMatch::SavedRecord() const {
+  std::lock_guard lock(_mutex);
+  return _match ? _match->play_data_str : std::string();
+}
+
+void LeagueMatch::Install(httplib::Server& server) {
+  const auto answer = [this](const httplib::Request& req, const httplib::Params& form,
+                             httplib::Response& res) {
+    std::string error;
+    const auto field = form.find("req_data");
+    const std::string envelope = field == form.end() ? std::string() : field->second;
+    if (std::optional<std::string> body = Answer(req.path, envelope, &error)) {
+      res.set_content(*body, "text/plain");
+      return;
+    }
+    res.status = error.find("req_data") != std::string::npos ? 400 : 500;
+    res.set_content(error + "\n", "text/plain");
+  };
+  // The body is read here, not by the server: its own form reader refuses bodies over 8 KB,
+  // and a save record is larger.
+  const auto post = [answer](const httplib::Request& req, httplib::Response& res,
+                             const httplib::ContentReader& reader) {
+    std::string body;
+    const bool is_whole = reader([&body](const char* data, size_t length) {
+      if (body.size() + length > kMaxBodyBytes) return false;
+      body.append(data, length);
+      return true;
+    });
+    if (!is_whole) {
+      res.status = 413;
+      res.set_content("a match request is at most " + std::to_string(kMaxBodyBytes) + " bytes\n",
+                      "text/plain");
+      return;
+    }
+    httplib::Params form;
+    httplib::detail::parse_query_text(body, form);
+    answer(req, form, res);
+  };
+  const auto get = [answer](const httplib::Request& req, httplib::Response& res) {
+    answer(req, req.params, res);
+  };
+  for (const char* path : {START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH,
+                           RESULT_PATH, CANCEL_PATH}) {
+    server.Get(path, get);
+    server.Post(path, post);
+  }
+}
+
+}  // namespace devserver
