@@ -9,7 +9,7 @@
 #include "foundation/record/Value.h"
 
 // How much memory a reader may build from outside bytes. A record tree costs far more than
-// its encoding (a one-byte MessagePack nil becomes a dictionary entry of some 70 bytes), so
+// its encoding (a one-byte MessagePack nil becomes a dictionary entry of some 50 bytes), so
 // a small answer could otherwise grow into gigabytes. The readers charge what they are about
 // to build and give up, as on unreadable data, once the charge passes a multiple of the
 // input's size. (Items need no count of their own: each takes at least one input byte.)
@@ -20,8 +20,9 @@ class DecodeBudget {
   // What any input may build, so that small dense documents (short lists of small numbers,
   // which build some 70 bytes per input byte) still read.
   static constexpr std::size_t kSlackBytes = std::size_t{16} << 20;
-  // One dictionary entry or list element before its own payload.
-  static constexpr std::size_t kItemBytes = sizeof(Dict::Entry);
+  // One dictionary entry or list element before its own payload, with the container or text
+  // a value holds apart (a list of empty lists costs a held list per element).
+  static constexpr std::size_t kItemBytes = sizeof(Dict::Entry) + sizeof(Dict);
 
   explicit DecodeBudget(std::size_t input_bytes)
       : _limit(input_bytes * kBytesPerInputByte + kSlackBytes), _left(_limit) {}

@@ -1,5 +1,5 @@
-// Records: Dict's key hashing and position index, Value's copy and move of held data,
-// typed reads with mismatch logging, the text form and comparison.
+// Records: Dict's key hashing and position index, Value's copy and release of what it holds
+// apart, typed reads with mismatch logging, the text form and comparison.
 
 #include "foundation/record/Value.h"
 
@@ -336,22 +336,23 @@ bool Value::IsInteger() const noexcept {
   return t == Type::Int32 || t == Type::UInt32 || t == Type::Int64 || t == Type::UInt64;
 }
 
-Value::Value(const Value& other) : _type(other._type) {
-  switch (_type) {
+Value::Value(const Value& other) {
+  switch (other._type) {
     case Type::Text:
-      new (&_u.text) std::string(other._u.text);
+      Hold(Type::Text, new std::string(*other.Held<std::string>()));
       break;
     case Type::Bytes:
-      new (&_u.bytes) Bytes(other._u.bytes);
+      Hold(Type::Bytes, new Bytes(*other.Held<Bytes>()));
       break;
     case Type::Dict:
-      new (&_u.dict) Dict(other._u.dict);
+      Hold(Type::Dict, new Dict(*other.Held<Dict>()));
       break;
     case Type::List:
-      new (&_u.list) List(other._u.list);
+      Hold(Type::List, new List(*other.Held<List>()));
       break;
     default:
-      _u.word = other._u.word;
+      _word = other._word;
+      _type = other._type;
       break;
   }
 }
@@ -371,38 +372,19 @@ Value& Value::operator=(Value&& other) noexcept {
   return *this;
 }
 
-void Value::MoveHeld(Value& other) noexcept {
-  switch (_type) {
-    case Type::Text:
-      new (&_u.text) std::string(std::move(other._u.text));
-      break;
-    case Type::Bytes:
-      new (&_u.bytes) Bytes(std::move(other._u.bytes));
-      break;
-    case Type::Dict:
-      new (&_u.dict) Dict(std::move(other._u.dict));
-      break;
-    case Type::List:
-      new (&_u.list) List(std::move(other._u.list));
-      break;
-    default:
-      break;
-  }
-}
-
 void Value::DestroyHeld() noexcept {
   switch (_type) {
     case Type::Text:
-      _u.text.~basic_string();
+      delete Held<std::string>();
       break;
     case Type::Bytes:
-      _u.bytes.~Bytes();
+      delete Held<Bytes>();
       break;
     case Type::Dict:
-      _u.dict.~Dict();
+      delete Held<Dict>();
       break;
     case Type::List:
-      _u.list.~List();
+      delete Held<List>();
       break;
     default:
       break;
@@ -539,7 +521,7 @@ std::string Value::ToText() const {
     case Type::Double:
       return NumberText::FormatDouble(Scalar<double>());
     case Type::Text:
-      return _u.text;
+      return *Held<std::string>();
     case Type::Bytes:
       return std::string(kBytesText);
     case Type::Dict:
@@ -569,7 +551,7 @@ Value* Value::Find(std::string_view key) {
 }
 
 Value& Value::operator[](std::string_view key) {
-  if (IsWritableDict("operator[]")) return _u.dict[key];
+  if (IsWritableDict("operator[]")) return (*Held<Dict>())[key];
   // The write goes nowhere rather than destroying the stored value.
   thread_local Value scratch;
   scratch = Value();
@@ -582,7 +564,7 @@ const Value& Value::operator[](std::string_view key) const {
 }
 
 Value& Value::Set(std::string_view key, Value value) {
-  if (IsWritableDict("Set")) return _u.dict.Set(key, std::move(value));
+  if (IsWritableDict("Set")) return Held<Dict>()->Set(key, std::move(value));
   thread_local Value scratch;
   scratch = Value();
   return scratch;
@@ -606,13 +588,13 @@ void Value::Append(Value value) {
 std::size_t Value::size() const noexcept {
   switch (type()) {
     case Type::Text:
-      return _u.text.size();
+      return Held<std::string>()->size();
     case Type::Bytes:
-      return _u.bytes.size();
+      return Held<Bytes>()->size();
     case Type::Dict:
-      return _u.dict.size();
+      return Held<Dict>()->size();
     case Type::List:
-      return _u.list.size();
+      return Held<List>()->size();
     default:
       return 0;
   }
@@ -638,13 +620,13 @@ bool Value::operator==(const Value& other) const {
     case Type::Double:
       return Scalar<double>() == other.Scalar<double>();
     case Type::Text:
-      return _u.text == other._u.text;
+      return *Held<std::string>() == *other.Held<std::string>();
     case Type::Bytes:
-      return _u.bytes == other._u.bytes;
+      return *Held<Bytes>() == *other.Held<Bytes>();
     case Type::Dict:
-      return _u.dict == other._u.dict;
+      return *Held<Dict>() == *other.Held<Dict>();
     case Type::List:
-      return _u.list == other._u.list;
+      return *Held<List>() == *other.Held<List>();
   }
   return false;
 }

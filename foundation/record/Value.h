@@ -7,6 +7,7 @@
 // features as string-keyed dictionaries in insertion order whose values keep their exact type.
 
 #include <atomic>
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -129,14 +130,16 @@ class Value {
   noexcept { SetIntegral(v); }
   Value(float v) noexcept { SetScalar(Type::Float, v); }
   Value(double v) noexcept { SetScalar(Type::Double, v); }
-  Value(std::string v) noexcept : _type(Type::Text) { new (&_u.text) std::string(std::move(v)); }
-  Value(std::string_view v) : _type(Type::Text) { new (&_u.text) std::string(v); }
-  Value(const char* v) : _type(Type::Text) { new (&_u.text) std::string(v); }
-  Value(Bytes v) noexcept : _type(Type::Bytes) { new (&_u.bytes) Bytes(std::move(v)); }
-  Value(Dict v) noexcept : _type(Type::Dict) { new (&_u.dict) Dict(std::move(v)); }
-  Value(List v) noexcept : _type(Type::List) { new (&_u.list) List(std::move(v)); }
+  Value(std::string v) { Hold(Type::Text, new std::string(std::move(v))); }
+  Value(std::string_view v) { Hold(Type::Text, new std::string(v)); }
+  Value(const char* v) { Hold(Type::Text, new std::string(v)); }
+  Value(Bytes v) { Hold(Type::Bytes, new Bytes(std::move(v))); }
+  Value(Dict v);
+  Value(List v) { Hold(Type::List, new List(std::move(v))); }
 
   Value(const Value& other);
+  // A moved-from value is null; what it held now belongs to the new one (the same object, so
+  // pointers to a held text or container stay valid across moves).
   Value(Value&& other) noexcept : _type(other._type) { MoveFrom(other); }
   Value& operator=(const Value& other);
   Value& operator=(Value&& other) noexcept;
@@ -170,12 +173,14 @@ class Value {
   std::optional<std::uint64_t> TryGetUInt64() const noexcept;
   std::optional<float> TryGetFloat() const noexcept;
   std::optional<double> TryGetDouble() const noexcept;
-  const std::string* TryGetText() const noexcept { return IsText() ? &_u.text : nullptr; }
-  const Bytes* TryGetBytes() const noexcept { return IsBytes() ? &_u.bytes : nullptr; }
-  const Dict* TryGetDict() const noexcept { return IsDict() ? &_u.dict : nullptr; }
-  Dict* TryGetDict() noexcept { return IsDict() ? &_u.dict : nullptr; }
-  const List* TryGetList() const noexcept { return IsList() ? &_u.list : nullptr; }
-  List* TryGetList() noexcept { return IsList() ? &_u.list : nullptr; }
+  const std::string* TryGetText() const noexcept {
+    return IsText() ? Held<std::string>() : nullptr;
+  }
+  const Bytes* TryGetBytes() const noexcept { return IsBytes() ? Held<Bytes>() : nullptr; }
+  const Dict* TryGetDict() const noexcept { return IsDict() ? Held<Dict>() : nullptr; }
+  Dict* TryGetDict() noexcept { return IsDict() ? Held<Dict>() : nullptr; }
+  const List* TryGetList() const noexcept { return IsList() ? Held<List>() : nullptr; }
+  List* TryGetList() noexcept { return IsList() ? Held<List>() : nullptr; }
 
   // Any integer type whose value fits in int64 (uint64 above INT64_MAX does not).
   std::optional<std::int64_t> TryGetInteger() const noexcept;
@@ -244,40 +249,40 @@ class Value {
   void SetScalar(Type type, T v) noexcept {
     std::uint64_t word = 0;
     std::memcpy(&word, &v, sizeof v);
-    _u.word = word;
+    _word = word;
     _type = type;
   }
   template <class T>
   T Scalar() const noexcept {
     T v;
-    std::memcpy(&v, &_u.word, sizeof v);
+    std::memcpy(&v, &_word, sizeof v);
     return v;
   }
-  // Moving a scalar copies its word without a dispatch. `_type` is already other's.
-  void MoveFrom(Value& other) noexcept {
-    if (_type < Type::Text) {
-      _u.word = other._u.word;
-    } else {
-      MoveHeld(other);
-    }
+  // Text, bytes and containers are held apart, their pointer in the word.
+  template <class T>
+  void Hold(Type type, T* held) noexcept {
+    _word = std::bit_cast<std::uint64_t>(held);
+    _type = type;
   }
-  void MoveHeld(Value& other) noexcept;
+  template <class T>
+  T* Held() const noexcept {
+    return std::bit_cast<T*>(_word);
+  }
+  // Moving copies the word without a dispatch, a held object's pointer included; the source
+  // lets go of it. `_type` is already other's.
+  void MoveFrom(Value& other) noexcept {
+    _word = other._word;
+    if (_type >= Type::Text) other._type = Type::Null;
+  }
   void DestroyHeld() noexcept;
   bool IsWritableDict(const char* what);
 
-  // A tagged union rather than std::variant: the scalar paths (most master cells) inline.
-  union Storage {
-    Storage() noexcept : word(0) {}
-    ~Storage() {}
-    std::uint64_t word;  // every scalar (SetScalar)
-    std::string text;
-    Bytes bytes;
-    Dict dict;
-    List list;
-  };
-  Storage _u;
+  // A tag and one word rather than std::variant: the scalar paths (most master cells) inline,
+  // and a value is two words, so a cell of a record costs 16 bytes plus what it holds apart.
+  std::uint64_t _word = 0;
   Type _type = Type::Null;
 };
+static_assert(sizeof(Value) == 16 && sizeof(void*) == sizeof(std::uint64_t));
 
 // Dict members that need the complete Value.
 inline Dict::Dict() noexcept = default;
@@ -316,4 +321,7 @@ inline void Dict::DropIndex() noexcept {
 }
 inline std::size_t Dict::size() const noexcept {
   return _entries.size();
+}
+inline Value::Value(Dict v) {
+  Hold(Type::Dict, new Dict(std::move(v)));
 }

@@ -211,6 +211,30 @@ TEST(ValueTest, MovingAPartOfAValueOverTheWholeKeepsThePart) {
   EXPECT_EQ(table["row"].AsInt32(), 7);
 }
 
+// Values hold text and containers apart: moving a value (a list growing, a row moved into its
+// table) hands the same object over, so what a reader points at stays valid, and the source
+// is left null rather than owning it twice.
+TEST(ValueTest, HeldTextAndContainersStayPutWhenTheirValueMoves) {
+  List list;
+  list.emplace_back(std::string(40, 't'));
+  list.emplace_back(Dict{{"k", 1}});
+  list.emplace_back(List{1, 2});
+  const std::string* text = list[0].TryGetText();
+  const Dict* dict = list[1].TryGetDict();
+  const List* inner = list[2].TryGetList();
+  for (int i = 0; i < 1000; ++i) list.emplace_back(i);
+  EXPECT_EQ(list[0].TryGetText(), text);
+  EXPECT_EQ(list[1].TryGetDict(), dict);
+  EXPECT_EQ(list[2].TryGetList(), inner);
+  EXPECT_EQ(*text, std::string(40, 't'));
+
+  Value moved = std::move(list[1]);
+  EXPECT_EQ(moved.TryGetDict(), dict);
+  EXPECT_TRUE(list[1].IsNull());
+  list[0] = std::move(list[2]);
+  EXPECT_EQ(list[0].TryGetList(), inner);
+  EXPECT_TRUE(list[2].IsNull());
+}
 // Every kind of write against a plain ordered model, with lookups (which build the index
 // lazily), copies and moves at random points, through sizes with and without an index.
 TEST(ValueTest, LazyIndexStaysTrueThroughEveryWrite) {
