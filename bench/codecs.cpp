@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeapBytes.h"
 #include "bench/SideBySide.h"
 #include "net/cipher/Rijndael256.h"
 #include "net/cipher/TextUtil.h"
@@ -89,19 +90,24 @@ Bytes BinaryBody(const Bytes& payload) {
 }
 
 // Deciphering and building the rows, beside simdjson's bare parse of the deciphered text (the
-// least any reader of it must do). The table's destruction is not timed, as a loaded master
-// stays in memory.
+// least any reader of it must do), and the bytes the rows take beside those of that text. The
+// table's destruction is not timed, as a loaded master stays in memory.
 void BM_MasterFile1MB(benchmark::State& state) {
   const std::string protected_text = *TextUtil::EncryptText(MasterTable(1 << 20), kPassword);
   int error = 0;
   const simdjson::padded_string deciphered(
       TextUtil::DecryptText(protected_text, kPassword, error).substr(KstJson::MAGIC_NUMBER.size()));
   simdjson::dom::parser parser;
+  const auto load = [&] {
+    return KstFile::LoadLocalDBFile_toDicionary_fromMemory(protected_text, kPassword, error);
+  };
+  load().reset();  // the per-thread parser's buffers
+  bench::MeasureRecordBytes(state, deciphered.size(), load).reset();
   std::optional<Dict> table;
   bench::SideBySide(
       state, protected_text.size(), {.ratio = 1.0 / 3},
       [&] {
-        table = KstFile::LoadLocalDBFile_toDicionary_fromMemory(protected_text, kPassword, error);
+        table = load();
         if (!table) state.SkipWithError("the table did not load");
       },
       [&] {

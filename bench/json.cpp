@@ -1,6 +1,6 @@
 // Converting a master-like JSON document (40,000 rows of 20 keys, about 15 MB) into the
 // record type, beside simdjson's bare DOM parse of the same text, on fresh pages and on a
-// reused heap.
+// reused heap, and the bytes the record takes beside those of the text.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/HeapBytes.h"
 #include "bench/SideBySide.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
@@ -65,7 +66,8 @@ template <class Read>
 void RunReader(benchmark::State& state, double wanted, Read read) {
   const std::string& text = MasterText();
   const HeapMode heap(state);
-  read(text).reset();  // a reused heap holds the pages of one record before timing starts
+  read(text).reset();  // the parser's buffers; a reused heap holds the pages of one record
+  bench::MeasureRecordBytes(state, text.size(), [&] { return read(text); }).reset();
   simdjson::dom::parser parser;
   double destroy_seconds = 0;
   decltype(read(text)) record;

@@ -14,7 +14,7 @@
 #include "match/presentation/demo/DemoPlayerLeague.h"
 #include "match/presentation/demo/LeagueDemoPlayer.h"
 #include "match/presentation/uniform/CharaUniform3Mgr.h"
-#include "match/presentation/view/MatchCutInHud.h"
+#include "match/presentation/view/cutin/MatchCutInHud.h"
 
 namespace LeagueGame2 {
 

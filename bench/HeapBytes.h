@@ -1,0 +1,35 @@
+// The heap bytes a record takes, from glibc's counters, printed beside the bytes of the text it
+// was read from (records of a table should take at most twice its text).
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstddef>
+#include <utility>
+
+namespace bench {
+
+// Bytes in use on the heap, small blocks and mapped ones. Sanitizer builds keep their own
+// heap and read 0 here.
+inline std::size_t HeapBytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// Builds one record with `build` (untimed: call it before the timed loop, after a first build
+// that warmed the parser's own buffers) and sets the counters "record_bytes_per_text_byte" and
+// "wanted_bytes_per_text_byte" (2). Gives the record back.
+template <class Build>
+auto MeasureRecordBytes(benchmark::State& state, std::size_t text_bytes, Build&& build) {
+  const std::size_t before = HeapBytesInUse();
+  auto record = std::forward<Build>(build)();
+  const std::size_t after = HeapBytesInUse();
+  const double held = after > before ? static_cast<double>(after - before) : 0.0;
+  state.counters["record_bytes_per_text_byte"] =
+      text_bytes > 0 ? held / static_cast<double>(text_bytes) : 0.0;
+  state.counters["wanted_bytes_per_text_byte"] = 2;
+  return record;
+}
+
+}  // namespace bench
