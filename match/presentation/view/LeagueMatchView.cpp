@@ -29,7 +29,8 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       _strategy_atk_right(game.GetPitch().IsAtkRight()),
       _pitch_players(game.GetPitch(), parent),
       _member_change(game.GetPitch(), game.GetParts().GetCutInStage(), *this, parent),
-      _uniform_cache(_demo_league.GetUniformMgr(), parent) {
+      _uniform_cache(_demo_league.GetUniformMgr(), parent),
+      _asset_load(parent) {
   _strategy_view.Startup();
   _cut_in_hud.SetSkillPanelRefresh([this](int32_t sp) { _list_panels.UpdateSkillPanel(sp); });
   _hud.GetScoreBoard().SetOnPressSide(
@@ -39,6 +40,7 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   game.GetPitch().SetCmdPanel(&_cmd_ui_mgr);
   game.GetPitch().SetEventPresenter(&_presenter);
   game.SetUniformCache(&_uniform_cache);
+  game.SetAssetLoad(&_asset_load);
   engine::SceneObject* commands = placeholder::Node(parent, "CommandList", {0.0f, 0.0f, -0.5f});
   _league_command.Startup(this, commands, LeagueCommand::BuildPlaceholderTemplate(commands));
   // Each event binds a list of its own to the same root and template.
@@ -100,6 +102,8 @@ void LeagueMatchView::Detach() {
   _game.GetPitch().SetEventPresenter(nullptr);
   _presenter.GetPKAssetLoad().Release();
   _game.SetUniformCache(nullptr);
+  _game.ReleaseAssetLoads();
+  _game.SetAssetLoad(nullptr);
   _game.GetPitch().SetEventCommandListMaker(nullptr);
   _game.SetScreenHooks({});
   // The screen's cut-in goes with the screen.

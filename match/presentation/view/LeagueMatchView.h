@@ -9,7 +9,8 @@
 // cut-ins the battle display and skill panel, the footer the strategy switch and the mini map its
 // arrows (semi-automatic modes), and the shoot-out its dialog. It answers what the panels and the
 // substitution rules ask of the scene. While attached the match's uniforms load in the demo
-// side's cache, and the shoot-out's pictures are dropped once it is over. Its objects live
+// side's cache, the start's loads run from local files only (`MatchAssetLoad`), and the
+// shoot-out's pictures are dropped once it is over. Its objects live
 // under the parent, with the scene.
 
 #include <memory>
@@ -29,6 +30,7 @@
 #include "match/presentation/view/MatchHud.h"
 #include "match/presentation/view/PitchPlayers.h"
 #include "match/presentation/view/cutin/MatchCutInHud.h"
+#include "match/presentation/view/load/MatchAssetLoad.h"
 #include "match/presentation/view/speed/GameSpeedObj.h"
 #include "match/presentation/view/speed/GameSpeedSelect.h"
 
@@ -119,6 +121,7 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   LeagueCommand _league_command;
   MatchMemberChange _member_change;
   MatchUniformCache _uniform_cache;
+  MatchAssetLoad _asset_load;
 };
 
 }  // namespace LeagueGame2

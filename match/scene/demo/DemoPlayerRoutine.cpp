@@ -16,8 +16,8 @@ Chara* At(const std::vector<Chara*>& side, size_t index) {
 }  // namespace
 
 DemoPlayerRoutine::DemoPlayerRoutine(LeaguePitch& pitch, LeagueGameSpeed& speed,
-                                     DemoPlayerStage& stage)
-    : _pitch(pitch), _speed(speed), _stage(stage) {}
+                                     LeagueSeRecords& se_records, DemoPlayerStage& stage)
+    : _pitch(pitch), _speed(speed), _se_records(se_records), _stage(stage) {}
 
 void DemoPlayerRoutine::Step() {
   switch (_phase) {
@@ -26,6 +26,14 @@ void DemoPlayerRoutine::Step() {
       _stage.SetupToolPanel(_keys);
       _home = At(_pitch.GetPlayerAry(), DEMO_PLAYER_INDEX);
       _away = At(_pitch.GetEnemyAry(), DEMO_PLAYER_INDEX);
+      // This routine is the demo player's own; the tool loader checks the build again.
+      _load_se = std::make_unique<LoadDemoSeTool>(_se_records, _stage.GetDemoSeNodes(),
+                                                  DEMO_PLAYER_MODE::DEMO_PLAYER);
+      _phase = Phase::LOAD_SE;
+      [[fallthrough]];
+    case Phase::LOAD_SE:
+      if (!_load_se->Step()) return;
+      _load_se.reset();
       _phase = Phase::LOAD;
       [[fallthrough]];
     case Phase::LOAD:

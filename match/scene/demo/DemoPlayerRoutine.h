@@ -1,23 +1,27 @@
 #pragma once
 
 // The developer demo player: every demo record of the match in turn, played with the user's and
-// the opponent's player at index 10, restarted on each key (or tool button) and at its end,
-// moving to the requested record (and one more with auto-next). The screen plays the demos
-// through `DemoPlayerStage`. Reached only in developer builds (see DemoPlayerMode.h). Stepped
-// once per frame until the scene ends.
+// the opponent's player at index 10 once every cut-in sound is held, restarted on each key (or tool
+// button) and at its end, moving to the requested record (and one more with auto-next). The screen
+// plays the demos through `DemoPlayerStage`. Reached only in developer builds (see
+// DemoPlayerMode.h). Stepped once per frame until the scene ends.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "match/scene/demo/DemoToolKeys.h"
+#include "match/scene/sound/LoadDemoSe.h"
+#include "match/scene/sound/LoadDemoSeTool.h"
 
 namespace LeagueGame2 {
 
 class Chara;
 class LeagueGameSpeed;
 class LeaguePitch;
+class LeagueSeRecords;
 
 // What the demo player asks of the screen.
 class DemoPlayerStage {
@@ -25,6 +29,8 @@ class DemoPlayerStage {
   virtual ~DemoPlayerStage() = default;
   // Binds the tool panel "DemoToolObj" (none: the keyboard alone): its buttons record keys.
   virtual void SetupToolPanel(DemoToolKeys& keys) = 0;
+  // The sound steps of every cut-in command set, in the store's order.
+  virtual std::vector<DemoSeNode> GetDemoSeNodes() const = 0;
   // The match's sprite textures, the shoot-out animations and controller and both demo
   // players' cut-in resources; called each frame until true.
   virtual bool StepLoad(Chara& home, Chara& away) = 0;
@@ -54,12 +60,13 @@ class DemoPlayerRoutine {
   // The stamina each demo takes from both demo players after refilling them.
   static constexpr int32_t DEMO_STAMINA_USE = 100;
 
-  DemoPlayerRoutine(LeaguePitch& pitch, LeagueGameSpeed& speed, DemoPlayerStage& stage);
+  DemoPlayerRoutine(LeaguePitch& pitch, LeagueGameSpeed& speed, LeagueSeRecords& se_records,
+                    DemoPlayerStage& stage);
   void Step();
   const DemoToolState& GetState() const { return _state; }
 
  private:
-  enum class Phase { START, LOAD, SETUP, SKILL_LOAD, PLAYING, RELEASE };
+  enum class Phase { START, LOAD_SE, LOAD, SETUP, SKILL_LOAD, PLAYING, RELEASE };
   void Setup();
   void Play();
   // The first `count` of the side from index 10 downwards; none below 1.
@@ -67,10 +74,12 @@ class DemoPlayerRoutine {
 
   LeaguePitch& _pitch;
   LeagueGameSpeed& _speed;
+  LeagueSeRecords& _se_records;
   DemoPlayerStage& _stage;
   DemoToolKeys _keys;
   DemoToolState _state;
   Phase _phase = Phase::START;
+  std::unique_ptr<LoadDemoSeTool> _load_se;
   Chara* _home = nullptr;
   Chara* _away = nullptr;
   DemoRecordIds _record;

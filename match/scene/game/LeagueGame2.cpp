@@ -269,8 +269,8 @@ void LeagueGame2::StartDemoPlayer() {
     engine::LogWarning("LeagueGame2: the demo player has no stage to play on");
     return;
   }
-  _demo_player =
-      std::make_unique<DemoPlayerRoutine>(*_pitch, _parts.GetGameSpeed(), *_demo_player_stage);
+  _demo_player = std::make_unique<DemoPlayerRoutine>(*_pitch, _parts.GetGameSpeed(),
+                                                     _parts.GetSeRecords(), *_demo_player_stage);
 }
 
 UniformColorTypes LeagueGame2::GetUniformColorTypes() const {

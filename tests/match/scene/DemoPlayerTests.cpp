@@ -1,7 +1,8 @@
 // The developer demo player on a seeded pitch with a stage that records what it is asked: the
-// load, the record shown and its performers, a restart at the end or on a key, the moves by
-// key with and without auto-next, the side swap, the skill cut-ins' loads and releases; and the
-// scene playing a normal match whatever mode it is given outside developer builds.
+// cut-in sounds held before anything else loads, the load, the record shown and its performers, a
+// restart at the end or on a key, the moves by key with and without auto-next, the side swap, the
+// skill cut-ins' loads and releases; and the scene playing a normal match whatever mode it is given
+// outside developer builds.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 #include "match/scene/demo/DemoPlayerRoutine.h"
+#include "match/scene/sound/LeagueAudio.h"
+#include "match/scene/sound/LeagueSeRecords.h"
 #include "match/scene/speed/LeagueGameSpeed.h"
 #include "tests/match/scene/EventRunSupport.h"
 #include "tests/match/scene/game/StartResponse.h"
@@ -23,6 +26,7 @@ namespace {
 class RecordingStage : public DemoPlayerStage {
  public:
   void SetupToolPanel(DemoToolKeys& k) override { keys = &k; }
+  std::vector<DemoSeNode> GetDemoSeNodes() const override { return se_nodes; }
   bool StepLoad(Chara&, Chara&) override { return ++load_frames >= 3; }
   int32_t GetDemoRecordCount() const override { return static_cast<int32_t>(ids.size()); }
   DemoRecordIds GetDemoRecord(int32_t index) const override {
@@ -51,6 +55,7 @@ class RecordingStage : public DemoPlayerStage {
     pending.clear();
   }
   DemoToolKeys* keys = nullptr;
+  std::vector<DemoSeNode> se_nodes;
   std::vector<std::string> ids = {"goal_01", "sp_shoot_12_a01", "pass_high_joint"};
   std::vector<std::string> log;
   std::vector<DemoToolKey> pending;
@@ -80,9 +85,38 @@ class DemoPlayerTest : public ::testing::Test {
   }
   LeaguePitch pitch{6};
   LeagueGameSpeed speed{false};
+  LeagueAudio audio;
+  LeagueSeRecords se_records{audio, false};
   RecordingStage stage;
-  DemoPlayerRoutine routine{pitch, speed, stage};
+  DemoPlayerRoutine routine{pitch, speed, se_records, stage};
 };
+
+TEST_F(DemoPlayerTest, EveryCutInSoundIsHeldBeforeTheOtherLoadsStart) {
+  se_records.LoadSe("se_held", 2);
+  stage.se_nodes = {
+      {"goal_01", "se_1"},         {"goal_01", "se_held"}, {"sp_shoot_12_a01", "se_2"},
+      {"sp_shoot_12_a01", "se_3"}, {"pass", "se_1"},       {"pass", "se_4"}};
+  // Four new loads: a frame's wait after the second and the fourth, and the loads begin in the
+  // frame the sound routine ends. Outside a developer build it holds nothing and ends after one.
+  const int sound_frames = IsDeveloperBuild() ? 2 : 1;
+  for (int i = 0; i < sound_frames; ++i) routine.Step();
+  EXPECT_EQ(stage.load_frames, 0) << "no other load while the sounds load";
+  routine.Step();
+  EXPECT_EQ(stage.load_frames, 1);
+  const std::vector<std::pair<const char*, int32_t>> expected_counts = {
+      {"se_1", 2}, {"se_held", 3}, {"se_2", 1}, {"se_3", 1}, {"se_4", 1}};
+  for (const auto& [name, count] : expected_counts) {
+    SCOPED_TRACE(name);
+    const SE_DATA* held = se_records.GetSeData(name);
+    if (!IsDeveloperBuild()) {
+      EXPECT_EQ(held ? held->_ref_cnt : 0, std::string(name) == "se_held" ? 2 : 0);
+      continue;
+    }
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->_ref_cnt, count) << "one more user per node, none of them a core sound";
+    EXPECT_FALSE(se_records.IsCoreSeName(name));
+  }
+}
 
 TEST_F(DemoPlayerTest, PlaysTheFirstRecordWithIndexTenDownwardsAndReplaysItAtItsEnd) {
   StepToPlay();
