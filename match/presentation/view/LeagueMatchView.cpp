@@ -27,6 +27,7 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       _strategy_parts(BuildStrategyParts(parent)),
       _strategy_view(game.GetPitch(), _strategy_parts.footer, _strategy_parts.field_map),
       _strategy_atk_right(game.GetPitch().IsAtkRight()),
+      _test_buttons(game, _strategy_view, parent),
       _pitch_players(game.GetPitch(), parent),
       _member_change(game.GetPitch(), game.GetParts().GetCutInStage(), *this, parent),
       _uniform_cache(_demo_league.GetUniformMgr(), parent),
@@ -126,6 +127,7 @@ void LeagueMatchView::UpdateFrame(float seconds) {
     _strategy_atk_right = _game.GetPitch().IsAtkRight();
     _strategy_view.Startup();
   }
+  _test_buttons.UpdateFrame();
   _game_speed_select.Step();
   _game_speed_obj.SetActive(_game.GetPKProc() == nullptr);
   _member_change.SetEnable(_game.GetPKProc() == nullptr && !_game.GetPitch().IsTutorial());

@@ -25,6 +25,7 @@
 #include "match/presentation/substitution/MatchMemberChange.h"
 #include "match/presentation/substitution/MemberChangeLeague.h"
 #include "match/presentation/uniform/MatchUniformCache.h"
+#include "match/presentation/view/DeveloperTestButtons.h"
 #include "match/presentation/view/MatchDemoLeague.h"
 #include "match/presentation/view/MatchEventPresenter.h"
 #include "match/presentation/view/MatchHud.h"
@@ -116,6 +117,8 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   TeamStrategyView _strategy_view;
   // The attack direction the strategy arrows were drawn for (the sides swap at half time).
   bool _strategy_atk_right;
+  // Developer builds only; nothing is made in the others.
+  DeveloperTestButtons _test_buttons;
   std::unique_ptr<PKDialog> _pk_dialog;
   PitchPlayers _pitch_players;
   LeagueCommand _league_command;
