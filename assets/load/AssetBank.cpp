@@ -72,9 +72,15 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
         if (loaded) {
           bundle = std::make_shared<AssetBundle>(std::move(*loaded));
           result = Attempt::Ok;
+        } else if (const auto& callbacks = _node->_callbackObjects;
+                   !callbacks.empty() && callbacks.front()->IsOptional()) {
+          engine::LogWarning("AssetBank: optional " + _node->name +
+                             ": the local file did not load; none held");
+          _assetBank->Complete(_node, nullptr, nullptr);
+          _assetBank->DeleteNode(_node);
+          co_return;
         } else {
           std::string server_url;
-          const auto& callbacks = _node->_callbackObjects;
           const bool go_on = callbacks.empty() || callbacks.front()->LocalLoadError(server_url);
           if (go_on && !server_url.empty()) {
             url = server_url;

@@ -40,6 +40,9 @@ class AssetBank : public std::enable_shared_from_this<AssetBank> {
       serverUrl.clear();
       return true;
     }
+    // An optional load never goes to the server: a local file that does not load is logged and
+    // the entry ends empty and leaves the bank, so a later request starts afresh.
+    virtual bool IsOptional() const { return false; }
   };
   using CallbackPtr = std::shared_ptr<ConnectEndCallbackObject>;
 

@@ -46,6 +46,8 @@ class AssetCallbackObject : public AssetBank::ConnectEndCallbackObject {
     GameAssetMgr::SaveFileThen(_info, *data, _requester.get(), _info._onWriteEndCallback);
   }
 
+  bool IsOptional() const override { return _info._isOptional; }
+
   bool LocalLoadError(std::string& serverUrl) override {
     if (!engine::Files::Exists(_info._saveLocalPath)) {
       serverUrl.clear();
@@ -87,7 +89,30 @@ std::string GameAssetMgr::GetDownloadURL(const AssetLoadInfo& info) {
                                       "v=" + std::to_string(info._cacheVer));
 }
 
+void GameAssetMgr::SetOptionalLoadKey(const std::string& ctrl_key, bool optional) {
+  if (optional)
+    _optionalKeys.insert(ctrl_key);
+  else
+    _optionalKeys.erase(ctrl_key);
+}
+
+bool GameAssetMgr::IsOptionalLoadKey(std::string_view ctrl_key) const {
+  return _optionalKeys.find(ctrl_key) != _optionalKeys.end();
+}
+
 void GameAssetMgr::StartLoadAsset(engine::Component* requester, AssetLoadInfo info) {
+  info._isOptional = info._isOptional || IsOptionalLoadKey(info._ctrl_key);
+  if (info._isOptional && !engine::Files::Exists(info._saveLocalPath)) {
+    const auto node = _asset_bank->GetNode(info._assetType, info._assetName);
+    if (info._isUseAssetBank && node && node->status == AssetBank::NODE_STATUS::CMP) {
+      _asset_bank->StartReq_Local(info._assetType, requester, info._saveLocalPath, info._assetName,
+                                  info._ctrl_key, nullptr, info._prio);
+    } else {
+      engine::LogWarning("GameAssetMgr: optional " + info._assetName +
+                         " has no local file; skipped");
+    }
+    return;
+  }
   if (!info._isUseAssetBank) {
     StartDiskLoad(requester, std::move(info));
     return;

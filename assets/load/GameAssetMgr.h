@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,8 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
     std::string _ctrl_key;
     int32_t _prio = 0;
     bool _isUseAssetBank = true;
+    // Set from the key (SetOptionalLoadKey): local files only.
+    bool _isOptional = false;
     Callback _onWriteEndCallback;
     Callback _onLoadingEndCallback;
   };
@@ -208,6 +211,12 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   // The download URL of a request: asset server path with "?t=" and "&v=".
   static std::string GetDownloadURL(const AssetLoadInfo& info);
 
+  // Loads under an optional key read local files only: a missing or broken one is logged and
+  // the load counts as ended with nothing held (no server request, no retry panel). A bundle
+  // the bank already holds complete is joined as usual.
+  void SetOptionalLoadKey(const std::string& ctrl_key, bool optional);
+  bool IsOptionalLoadKey(std::string_view ctrl_key) const;
+
   // --- waiting, releasing ----------------------------------------------------------------------
   bool IsEndLoadAsset(const std::string& ctrl_key) const;
   bool IsEndCache(const std::string& ctrl_key) const;
@@ -296,6 +305,7 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
 
   std::shared_ptr<AssetBank> _asset_bank;
   std::map<std::string, int32_t, std::less<>> _cacheCtrlKeyDict;
+  std::set<std::string, std::less<>> _optionalKeys;
 };
 
 // Hands out control keys for windows that open again and again, releasing the oldest once

@@ -77,11 +77,10 @@ class VoiceLoadingQueueElement : public LoadingQueue::QueueElement,
   bool _isLoadingEnd = true;
 };
 
-// The system object the _ToDisk loads run under; logged when there is none.
+// The system object the _ToDisk loads run under. The loading queue logs a download that finds
+// none; a file already on disk needs none.
 engine::Component* SystemRequester() {
-  engine::Component* runner = LoadingQueue::GetInstance()->Runner();
-  if (!runner) engine::LogError("GameAssetMgr: no system object for a download to disk");
-  return runner;
+  return LoadingQueue::GetInstance()->Runner();
 }
 
 std::string FileNameOf(const std::string& path) {

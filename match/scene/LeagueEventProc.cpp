@@ -11,6 +11,9 @@ namespace LeagueGame2 {
 LeagueEventProc::LeagueEventProc(LeaguePitch& league, Hooks hooks)
     : _league(league), _hooks(std::move(hooks)) {}
 
+LeagueEventProc::LeagueEventProc(LeaguePitch& league, Hooks hooks, TutorialRun tutorial)
+    : _league(league), _hooks(std::move(hooks)), _tutorial(std::move(tutorial)) {}
+
 bool LeagueEventProc::Step() {
   while (_state != STATE::END) {
     if (!Advance()) return false;
@@ -27,16 +30,20 @@ bool LeagueEventProc::Advance() {
     case STATE::POP:
       if (_hooks.update_game_speed) _hooks.update_game_speed();
       // Every pop counts for the holder, the last one that finds the queue empty too.
-      if (Chara* holder = _league.GetBallChara()) holder->AddBallGetCnt();
+      if (Chara* holder = _league.GetBallChara(); holder && !_tutorial) holder->AddBallGetCnt();
       _event = _league.GetEventQueue().PopEvent();
       if (!_event) {
-        EndRun();
+        if (_tutorial) {
+          _state = STATE::END;
+        } else {
+          EndRun();
+        }
         return true;
       }
       _state = STATE::MEMBER_CHANGE_WAIT;
       return true;
     case STATE::MEMBER_CHANGE_WAIT:
-      if (!WaitMemberChangeWindow()) return false;
+      if (!_tutorial && !WaitMemberChangeWindow()) return false;
       if (_hooks.end_dribble_joint_demo) _hooks.end_dribble_joint_demo();
       BeginEvent();
       return true;
@@ -124,6 +131,10 @@ void LeagueEventProc::FinishEvent() {
     prev.pop_front();
   }
   prev.push_back(std::move(_event));
+  if (_tutorial) {
+    if (!FinishTutorialEvent()) _state = STATE::POP;
+    return;
+  }
 
   if (is_next_turn) {
     _league.AddTurnCnt(1);
@@ -136,6 +147,14 @@ void LeagueEventProc::FinishEvent() {
     return;
   }
   _state = STATE::POP;
+}
+
+bool LeagueEventProc::FinishTutorialEvent() {
+  if (++_tutorial_done < _tutorial->count) return false;
+  _league.GetEventQueue().ClearEvent();
+  _state = STATE::END;
+  if (_tutorial->end_action) _tutorial->end_action();
+  return true;
 }
 
 void LeagueEventProc::EndRun() {

@@ -7,8 +7,10 @@
 // holds the next one. Stepped once per frame; without a window it never has to wait and ends
 // in one step.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "match/sim/event/EventNode.h"
 
@@ -34,13 +36,23 @@ class LeagueEventProc {
     std::function<void(bool)> set_ssp_view_pause = {};
     // The turn's dribble-joint cut-in, if one is still up, ends before the next event.
     std::function<void()> end_dribble_joint_demo = {};
-    // An event stepped the turn counter: the score board's clock follows.
+    // The turn counter stepped (a new turn, or an event asked for a step): the score board follows.
     std::function<void()> refresh_score_board = {};
     // After each event: the scene's own command list is hidden and emptied.
     std::function<void()> clear_command_list = {};
   };
 
   LeagueEventProc(LeaguePitch& league, Hooks hooks);
+
+  // The tutorial's own run: at most `count` events, each through its whole life, with no turn
+  // steps, no end check, no forced end and no wait for the substitution window. After the
+  // count-th event the queue is cleared (whatever that event queued is dropped) and the end
+  // action called; a queue found empty before that ends the run without either.
+  struct TutorialRun {
+    int32_t count = 0;
+    std::function<void()> end_action;
+  };
+  LeagueEventProc(LeaguePitch& league, Hooks hooks, TutorialRun tutorial);
   // One frame; true once the run has ended.
   bool Step();
 
@@ -65,6 +77,8 @@ class LeagueEventProc {
   void ExecuteEvent();
   void FinishEvent();
   void EndRun();
+  // After each event of a tutorial run; true when the run has ended.
+  bool FinishTutorialEvent();
 
   LeaguePitch& _league;
   Hooks _hooks;
@@ -72,6 +86,8 @@ class LeagueEventProc {
   const Chara* _start_ball_chara = nullptr;
   bool _is_ssp_view_paused = false;
   std::unique_ptr<EventNode> _event;
+  std::optional<TutorialRun> _tutorial;
+  int32_t _tutorial_done = 0;
 };
 
 }  // namespace LeagueGame2

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/scene/LeaguePitch.h"
+#include "match/sim/event/EventPresenter.h"
 #include "match/sim/pk/EventNode_PK.h"
 
 namespace LeagueGame2 {
@@ -31,6 +32,8 @@ bool LeaguePKProc::Step() {
     }
     switch (_state) {
       case STATE::BEGIN:
+        // Nothing is drawn while the shoot-out's pictures load.
+        if (!IsPKAssetReady()) return false;
         // The user's side always kicks first.
         _pk_manager.Battle(_league.GetPlayerAry(), _league.GetEnemyAry(), true);
         if (_report) _report(_pk_manager.GetResultStr());
@@ -68,6 +71,11 @@ bool LeaguePKProc::Step() {
     }
   }
   return true;
+}
+
+bool LeaguePKProc::IsPKAssetReady() {
+  EventPresenter* presenter = _league.GetEventPresenter();
+  return presenter == nullptr || presenter->IsPKAssetReady();
 }
 
 void LeaguePKProc::Finish() {

@@ -2,7 +2,8 @@
 
 // The penalty shoot-out after a level second half: the kicks computed at once, reported, then
 // played back kick by kick as shoot-out events through queue runs, until the end or a skip.
-// Stepped once per frame; without a window it never waits.
+// Stepped once per frame; it waits for the screen's shoot-out pictures before the first kick,
+// and without a window it never waits.
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,8 @@ class LeaguePKProc {
   // Queues one event and starts its run.
   void Run(std::unique_ptr<EventNode> event, Chara* owner, Chara* param);
   void Finish();
+  // The screen's shoot-out pictures have loaded; at once without a screen.
+  bool IsPKAssetReady();
 
   LeaguePitch& _league;
   LeagueEventProc::Hooks _hooks;

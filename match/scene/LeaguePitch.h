@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,9 +103,19 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   void ResetCmdNode(const Chara* spare) override;
   EventPresenter* GetEventPresenter() override { return _event_presenter; }
   void SetEventPresenter(EventPresenter* presenter) { _event_presenter = presenter; }
+  std::unique_ptr<EventCommandList> CreateEventCommandList() override {
+    return _create_event_command_list ? _create_event_command_list() : nullptr;
+  }
+  // What makes each event's command list on the screen; none without a window.
+  void SetEventCommandListMaker(std::function<std::unique_ptr<EventCommandList>()> maker) {
+    _create_event_command_list = std::move(maker);
+  }
   EventActionCombo* GetActionCombo() override { return _action_combo; }
   // The scene's action-point counter; without one no combos are counted.
   void SetActionCombo(EventActionCombo* combo) { _action_combo = combo; }
+  EventTutorial* GetEventTutorial() override { return _event_tutorial; }
+  // The tutorial match's instruction objects; none outside it.
+  void SetEventTutorial(EventTutorial* tutorial) { _event_tutorial = tutorial; }
   EventCmdPanel& GetCmdPanel() override { return *_cmd_panel; }
   // The match screen's panels; without them the panels only offer commands to the AI.
   void SetCmdPanel(EventCmdPanel* panel) { _cmd_panel = panel ? panel : &_headless_cmd_panel; }
@@ -337,7 +348,9 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   std::deque<std::unique_ptr<EventNode>> _prev_event_que;
   const Chara* _old_ball_chara = nullptr;
   EventPresenter* _event_presenter = nullptr;
+  std::function<std::unique_ptr<EventCommandList>()> _create_event_command_list;
   EventActionCombo* _action_combo = nullptr;
+  EventTutorial* _event_tutorial = nullptr;
   HeadlessCmdPanel _headless_cmd_panel;
   EventCmdPanel* _cmd_panel = &_headless_cmd_panel;
   EventFactory* _event_factory = nullptr;

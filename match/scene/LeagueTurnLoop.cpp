@@ -27,7 +27,9 @@ LeagueTurnLoop::LeagueTurnLoop(LeaguePitch& league, FormationSlots player_slots,
       _player_slots(std::move(player_slots)),
       _enemy_slots(std::move(enemy_slots)),
       _hooks(std::move(hooks)),
-      _set_piece(std::make_unique<LeagueSetPiece>(league, _player_slots, _enemy_slots, _hooks)) {}
+      _set_piece(std::make_unique<LeagueSetPiece>(league, _player_slots, _enemy_slots, _hooks)),
+      // A half resumed past the hurry-up turn has shown it already.
+      _is_play_harryup_demo(league.GetTurnCnt() >= Def::TURN_LIMIT - Def::TURN_HARRYUP) {}
 
 LeagueTurnLoop::~LeagueTurnLoop() = default;
 
@@ -186,6 +188,7 @@ void LeagueTurnLoop::StartTurn() {
 
 void LeagueTurnLoop::AfterOpeningRun() {
   _league.AddTurnCnt(1);
+  if (_hooks.refresh_score_board) _hooks.refresh_score_board();
   if (_league.GetTurnCnt() > Def::TURN_LIMIT) {
     StartHalfEnd();
     return;

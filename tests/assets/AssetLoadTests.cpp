@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 #include "assets/load/AssetBank.h"
@@ -11,6 +12,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -290,6 +292,88 @@ TEST_F(AssetLoadTest, KeyControllerReleasesTheOldestPastItsCapacity) {
   EXPECT_EQ(last, "X_ALKC_5");
   EXPECT_EQ(keys.Keys().size(), 5u);
   EXPECT_FALSE(mgr->IsLoadAsset("bg/bg_0001"));
+}
+
+// Optional loads read local files only; the server below would answer every one of them.
+class OptionalAssetLoadTest : public AssetLoadTest {
+ protected:
+  OptionalAssetLoadTest()
+      : hook(engine::AddLogHook([this](engine::LogLevel, std::string_view line) {
+          if (line.find("optional") != std::string_view::npos) ++optional_lines;
+        })) {
+    mgr->SetOptionalLoadKey("Opt", true);
+  }
+  ~OptionalAssetLoadTest() override { engine::RemoveLogHook(hook); }
+
+  int hook;
+  std::atomic<int> optional_lines{0};
+};
+
+TEST_F(OptionalAssetLoadTest, AMissingLocalFileEndsLoggedWithoutAskingTheServer) {
+  struct Case {
+    const char* what;
+    std::string bank_name;
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"installed icon", GameAssetMgr::GetPath_chara_icon(12, 1, 2),
+       [&] { mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "Opt"); }},
+      {"cached heroine", GameAssetMgr::GetPath_chara_league(150, false),
+       [&] { mgr->StartLoadAsset_CharaLeague(requester, 150, "Opt"); }},
+      {"cached league bg", GameAssetMgr::GetPath_LeagueBg(3),
+       [&] { mgr->StartLoadAsset_LeagueBg(requester, 3, "Opt"); }},
+      {"league sprite animations", "ssp5/league_ssp",
+       [&] { mgr->StartLoadAsset_LeagueSSPAll(requester, "Opt"); }},
+      {"voice pack to disk", GameAssetMgr::GetPath_chara_voice(12, 1),
+       [&] { mgr->StartLoadAsset_CharaVoice(requester, 12, 2, "Opt", [] { ADD_FAILURE(); }); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.Serve("GET", ServerPath(c.bank_name), testsupport::LoopbackResponse(PictureBytes()));
+    const int lines = optional_lines.load();
+    c.start();
+    EXPECT_TRUE(mgr->IsEndLoadAsset("Opt"));
+    EXPECT_GT(optional_lines.load(), lines);
+    h.Step(5);
+    EXPECT_TRUE(mgr->IsEndLoadAsset("Opt"));
+    EXPECT_FALSE(mgr->IsLoadAsset(c.bank_name));
+  }
+  EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(OptionalAssetLoadTest, APresentFileLoadsAndABrokenOneEndsEmptyForALaterNormalLoad) {
+  const std::string icon = GameAssetMgr::GetPath_chara_icon(12, 1, 2);
+  PutLocal(CommonConfig::GetLocalInstallFilePath("chara/0012/chara_0012_icon_0102.dat"));
+  const std::string broken = GameAssetMgr::GetPath_chara(13, 1, 1);
+  const std::string broken_path =
+      CommonConfig::GetLocalInstallFilePath("chara/0013/chara_0013_0101.dat");
+  ASSERT_TRUE(engine::Files::MakeDirs(broken_path.substr(0, broken_path.find_last_of('/'))));
+  ASSERT_TRUE(engine::Files::WriteFile(broken_path, std::string("not a bundle")));
+  server.Serve("GET", ServerPath(broken), testsupport::LoopbackResponse(PictureBytes()));
+
+  mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "Opt");
+  mgr->StartLoadAsset_Chara(requester, 13, 1, 1, "Opt");
+  ASSERT_TRUE(StepUntilEnd("Opt"));
+  EXPECT_TRUE(mgr->IsLoadAsset(icon));
+  EXPECT_FALSE(mgr->IsLoadAsset(broken));
+  EXPECT_EQ(mgr->GetAssetBank().GetNode(GameAssetMgr::ASSET_TYPE_CHARA, broken), nullptr);
+  EXPECT_GT(optional_lines.load(), 0);
+  EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
+  EXPECT_EQ(server.RequestCount(), 0u);
+
+  // A complete bundle is joined by an optional key whatever its file; a normal key still falls
+  // back to the server for the broken file.
+  ASSERT_TRUE(engine::Files::DeleteFile(
+      CommonConfig::GetLocalInstallFilePath("chara/0012/chara_0012_icon_0102.dat")));
+  mgr->SetOptionalLoadKey("Opt2", true);
+  mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "Opt2");
+  mgr->StartLoadAsset_Chara(requester, 13, 1, 1, "Normal");
+  ASSERT_TRUE(StepUntilEnd("Normal"));
+  EXPECT_TRUE(mgr->IsLoadAsset(broken));
+  EXPECT_EQ(server.RequestCount(), 1u);
+  mgr->ReleaseAsset("Opt");
+  EXPECT_TRUE(mgr->IsLoadAsset(icon));
 }
 
 TEST(AssetBankTimeOut, NoLimitWhenTheInstallGivesNone) {

@@ -10,10 +10,16 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace testsupport {
 namespace {
+
+// Bodies are read by the handler, not by the server library: its form reader refuses form
+// bodies over 8 KB, and a match's save record is larger. The bound keeps a runaway client from
+// filling the memory.
+constexpr std::size_t kMaxBodyBytes = std::size_t{16} << 20;
 
 bool IEquals(const std::string& a, const std::string& b) {
   return a.size() == b.size() && ::strcasecmp(a.c_str(), b.c_str()) == 0;
@@ -71,13 +77,13 @@ struct LoopbackServer::Impl {
   std::uint64_t release_generation = 0;
   bool stopping = false;
 
-  LoopbackRequest Record(const httplib::Request& req) {
+  LoopbackRequest Record(const httplib::Request& req, std::string body) {
     LoopbackRequest r;
     r.method = req.method;
     r.path = req.path;
     if (auto q = req.target.find('?'); q != std::string::npos) r.query = req.target.substr(q + 1);
     for (const auto& [name, value] : req.headers) r.headers.emplace_back(name, value);
-    r.body = req.body;
+    r.body = std::move(body);
     AppendForm(r.query, r.form);
     auto type = r.Header("Content-Type");
     if (type && type->starts_with("application/x-www-form-urlencoded")) AppendForm(r.body, r.form);
@@ -105,8 +111,8 @@ struct LoopbackServer::Impl {
     changed.wait(lock, [&] { return stopping; });
   }
 
-  void Handle(const httplib::Request& req, httplib::Response& res) {
-    LoopbackRequest request = Record(req);
+  void Handle(const httplib::Request& req, std::string request_body, httplib::Response& res) {
+    LoopbackRequest request = Record(req, std::move(request_body));
     std::optional<LoopbackResponse> found = Find(req.method, req.path);
     if (!found) {
       res.status = 404;
@@ -170,14 +176,30 @@ LoopbackServer::LoopbackServer(const std::string& cert_file, const std::string& 
 
 void LoopbackServer::Start() {
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-    _impl->Handle(req, res);
+    _impl->Handle(req, req.body, res);
+  };
+  auto with_body = [this](const httplib::Request& req, httplib::Response& res,
+                          const httplib::ContentReader& reader) {
+    std::string body;
+    const bool is_whole = reader([&body](const char* data, std::size_t length) {
+      if (body.size() + length > kMaxBodyBytes) return false;
+      body.append(data, length);
+      return true;
+    });
+    if (!is_whole) {
+      res.status = 413;
+      res.set_content("a request body is at most " + std::to_string(kMaxBodyBytes) + " bytes",
+                      "text/plain");
+      return;
+    }
+    _impl->Handle(req, std::move(body), res);
   };
   const char* any = R"(.*)";
   _impl->server.Get(any, handler);
-  _impl->server.Post(any, handler);
-  _impl->server.Put(any, handler);
+  _impl->server.Post(any, with_body);
+  _impl->server.Put(any, with_body);
   _impl->server.Delete(any, handler);
-  _impl->server.Patch(any, handler);
+  _impl->server.Patch(any, with_body);
   _port = _impl->server.bind_to_any_port("127.0.0.1");
   if (_port <= 0) {
     std::fprintf(stderr, "LoopbackServer: cannot bind 127.0.0.1\n");

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/TextUnitBase.h"
+#include "tests/support/RecordingText.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/control/ButtonAction.h"
@@ -22,14 +23,7 @@
 namespace uitest {
 
 // A label that keeps the text last set.
-class RecordingText : public TextUnitBase {
- public:
-  void SetText(std::string_view t, int32_t, int32_t) override { text = std::string(t); }
-  void SetSortingLayer(std::string_view, int32_t) override {}
-  int32_t GetSortingOrder() const override { return 0; }
-  void SetSortingOrder(int32_t) override {}
-  std::string text;
-};
+using RecordingText = testsupport::RecordingText;
 
 class TouchTest : public UITest {
  protected:

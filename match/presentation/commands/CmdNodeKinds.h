@@ -148,10 +148,17 @@ class CmdNode_CantMove : public CmdNodeBase {
 class CmdNode_CantMovePass : public CmdNode_CantMove {
  public:
   using CmdNode_CantMove::CmdNode_CantMove;
+  // Aimed at its receiver, so the AI picks it for that receiver as it does a paid pass.
+  CmdNode_CantMovePass(std::string id, std::string text, int32_t use_val, Chara* receiver)
+      : CmdNode_CantMove(std::move(id), std::move(text), use_val), _receiver(receiver) {}
   bool IsCmdType(CMD_TYPE type) const override {
     return type == CMD_TYPE::PASS || CmdNode_CantMove::IsCmdType(type);
   }
+  Chara* GetTargetPassChara() const override { return _receiver; }
   std::string ToString() const override { return "LeagueGame2.CmdNode_CantMovePass"; }
+
+ private:
+  Chara* _receiver = nullptr;
 };
 
 class CmdNode_CantMoveShoot : public CmdNode_CantMove {

@@ -12,6 +12,7 @@
 #include "match/presentation/panels/CmdUIPanel_Pass.h"
 #include "match/presentation/panels/CmdUIPanel_Shot.h"
 #include "match/presentation/panels/CmdUIPanel_Skill.h"
+#include "match/scene/demo/DemoPlayerMode.h"
 #include "match/sim/Chara.h"
 #include "match/sim/ai/CharaAI.h"
 #include "match/sim/event/LeagueCmdNode.h"
@@ -23,6 +24,7 @@ CmdUIMgr::~CmdUIMgr() = default;
 
 void CmdUIMgr::Startup(CmdUILeague* league) {
   _league = league;
+  if (league != nullptr) _cmd_panel_mgr.Startup(league);
   engine::SceneObject* root = league != nullptr ? league->GetActionSelectUI() : nullptr;
   if (root == nullptr) return;
   CommonScene::SetOffsetOrder_All(root, 300);
@@ -85,9 +87,39 @@ bool CmdUIMgr::IsPanelEmpty() const {
   return true;
 }
 
+void CmdUIMgr::Reset() {
+  _result_node = nullptr;
+  _cmd_panel_mgr.Reset();
+}
+
+void CmdUIMgr::SetDebugCmdTypeAry(std::vector<CMD_TYPE> types) {
+  if (!IsDeveloperBuild()) return;
+  _debug_cmd_type_ary = types;
+  _cmd_panel_mgr.SetDebugCmdTypeAry(std::move(types));
+}
+
+bool CmdUIMgr::ExeAutoSelect_Debug(std::span<const CMD_TYPE> types) {
+  std::vector<const CmdNode*> collected;
+  for (CMD_TYPE type : types)
+    if (const CmdNode* node = GetFindSelectNode(type)) collected.push_back(node);
+  if (collected.empty() || _league == nullptr) return false;
+  const int32_t index = _league->GetRandVal(0, static_cast<int32_t>(collected.size()));
+  if (index < 0 || index >= static_cast<int32_t>(collected.size())) return false;
+  _result_node = collected[static_cast<size_t>(index)];
+  SetEnableAll(false);
+  return true;
+}
+
+bool CmdUIMgr::StartPassCutMenu_AutoSelect(const Chara& cutter) {
+  if (_league == nullptr) return false;
+  CmdUtil::ExeMenu_PassCut(cutter, _cmd_panel_mgr);
+  return true;
+}
+
 bool CmdUIMgr::ExeAutoSelect(Chara& chara, bool is_skill_ok,
                              const std::vector<Chara*>* corner_receivers) {
   if (_select_node_list.empty()) return false;
+  if (!_debug_cmd_type_ary.empty() && ExeAutoSelect_Debug(_debug_cmd_type_ary)) return true;
   CharaAI* ai = chara.GetCharaAI();
   _result_node = ai != nullptr
                      ? ai->GetSelectCmdNode(corner_receivers, _select_node_list, is_skill_ok)

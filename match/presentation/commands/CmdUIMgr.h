@@ -7,12 +7,14 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "match/presentation/commands/CmdNodeKinds.h"
 #include "match/presentation/commands/CmdUIPanel.h"
+#include "match/presentation/tree/CmdPanelMgr.h"
 #include "match/sim/event/EventCmdPanel.h"
 
 namespace LeagueGame2 {
@@ -29,7 +31,8 @@ class CmdUIMgr : public EventCmdPanel {
   // changes.
   void Startup(CmdUILeague* league);
 
-  void Reset() override { _result_node = nullptr; }
+  // Forgets the result and drops the older tree's panels (each event starts without them).
+  void Reset() override;
   const CmdNode* GetResultNode() const override { return _result_node; }
   void SetResultNode(const CmdNode* node) { _result_node = node; }
   // The result becomes the offered node with the id, null when none was offered.
@@ -45,6 +48,7 @@ class CmdUIMgr : public EventCmdPanel {
   void Clear() override;
   void SetEnableAll(bool enable);
   bool IsPanelEmpty() const override;
+  bool HasSelectNode() const override { return !_select_node_list.empty(); }
   void SetActivePanel(CmdUIPanel* panel) { _active_panel = panel; }
   CmdUIPanel* GetActivePanel() const { return _active_panel; }
 
@@ -54,6 +58,17 @@ class CmdUIMgr : public EventCmdPanel {
   bool ExeAutoSelect(Chara& chara, bool is_skill_ok, const std::vector<Chara*>* corner_receivers);
   // The corner kick's receivers reach the AI while the corner-kick panel is the active one.
   bool ExeAutoSelect(Chara& chara, bool is_skill_ok) override;
+  // The developer's forced kinds: the first offered node of each kind in the list's order is
+  // collected (a node may be collected twice) and one of them taken at one draw from the
+  // match's stream, every panel hidden. False, with no draw, when none is offered.
+  bool ExeAutoSelect_Debug(std::span<const CMD_TYPE> types);
+  // A developer aid, honoured in developer builds only (empty as shipped): while it has
+  // members the automatic choices take their nodes by ExeAutoSelect_Debug first, the older
+  // tree's too.
+  void SetDebugCmdTypeAry(std::vector<CMD_TYPE> types);
+  // The older panel tree, started with the manager; the match uses it for the intercept menu.
+  CmdPanelMgr& GetCmdPanelMgr() { return _cmd_panel_mgr; }
+  bool StartPassCutMenu_AutoSelect(const Chara& cutter) override;
 
   // The panel of exactly class T (a subclass does not count), pre-started; null when absent.
   template <class T>
@@ -96,6 +111,8 @@ class CmdUIMgr : public EventCmdPanel {
   std::vector<std::unique_ptr<CmdUIPanel>> _cmd_panel_list;
   std::vector<const CmdNode*> _select_node_list;
   std::vector<Chara*> _corner_kick_receivers;
+  std::vector<CMD_TYPE> _debug_cmd_type_ary;
+  CmdPanelMgr _cmd_panel_mgr;
   // Every node made this turn; the players keep the ones they chose until the next.
   std::deque<std::unique_ptr<CmdNode>> _nodes;
 };

@@ -51,7 +51,7 @@ void CmdUIPanel_CornerKick::onStart() {
   });
   for (Chara* r : _pass_chara_list) {
     _cmd_mgr->AddSelectNode(std::make_unique<CmdNode_CantMovePass>(
-        "cant_move_pass_" + std::to_string(r->GetLgManId()), "Do Nothing", -1));
+        "cant_move_pass_" + std::to_string(r->GetLgManId()), "Do Nothing", -1, r));
   }
   SetEnable(true);
 }

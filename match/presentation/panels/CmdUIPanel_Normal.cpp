@@ -27,7 +27,6 @@ void CmdUIPanel_Normal::onStart() {
   BindGauge("CenterPlayerInfo", &holder);
   _pass_chara_list = holder.GetPassList(0, true, true);
   const bool is_keeper = holder.IsKeeper();
-  const size_t offered_before = _cmd_mgr->GetSelectNodeList().size();
   AddDribbles(is_keeper);
   using K = SkillDataActive::SKILL_TYPE;
   OfferSkillButton(is_keeper ? std::vector<K>{K::PASS, K::SHOOT}
@@ -35,10 +34,9 @@ void CmdUIPanel_Normal::onStart() {
                    holder.GetPassList(0, true, true), false);
   AddShoot();
   AddPasses(is_keeper);
-  // A keeper never dribbles; one with nothing else to do still needs a command to end the
-  // turn.
-  const bool nothing_offered = _cmd_mgr->GetSelectNodeList().size() == offered_before;
-  if ((!_is_dribble && !is_keeper) || nothing_offered) {
+  // A keeper never dribbles, nor does nothing: one with nothing to do gets no command and the
+  // input event ends his turn without one.
+  if (!_is_dribble && !is_keeper) {
     OfferDoNothing("ActionButton_nothing_dribble", [this] { Choose("cant_move_dribble"); });
     _cmd_mgr->AddSelectNode(
         std::make_unique<CmdNode_CantMove>("cant_move_dribble", "Do Nothing", -1));
@@ -107,7 +105,7 @@ void CmdUIPanel_Normal::AddPasses(bool is_keeper) {
     });
     for (Chara* r : _pass_chara_list) {
       _cmd_mgr->AddSelectNode(std::make_unique<CmdNode_CantMovePass>(
-          "cant_move_pass_" + std::to_string(r->GetLgManId()), "Do Nothing", -1));
+          "cant_move_pass_" + std::to_string(r->GetLgManId()), "Do Nothing", -1, r));
     }
   }
   const bool go_shown =

@@ -53,7 +53,7 @@ void MemberChangeUnit::SetData(const MemberChange::Tile& tile, bool rental) {
   SetLabel(self, "Unit/stamina",
            chara ? GetMemberChangeStaminaText(chara->GetStamina(), chara->GetStaminaMax()) : "");
   if (!_bench_flg && tile._position) {
-    const engine::Vec2 place = tile._position->GetListPos();
+    const engine::Vec2 place = GetMemberChangeTilePlace(*tile._position);
     self->SetLocalPosition({place.x, place.y, 0.0f});
     Show(self->Find("Unit/Staminagauge_pinch"), chara && chara->IsStaminaPinch());
   }

@@ -18,6 +18,10 @@ class Camera;
 class SceneObject;
 }  // namespace engine
 
+namespace StdChara {
+class CharaDataEx;
+}
+
 namespace LeagueGame2 {
 
 class MemberChangeBenchUnit;
@@ -42,6 +46,10 @@ class MemberChangeUnit : public engine::Component, public engine::PointerHandler
   // line-up place; `rental` shows the rental mark.
   void SetData(const MemberChange::Tile& tile, bool rental);
   void SetState(MemberChange::UNIT_STATE state);
+  // The card's icon (the flat placeholder stays, logged once per card, while its icon bundle is
+  // not loaded), the event-point badge for the event (-1: none; shown for a bonus above 0)
+  // and the team-battle badge, hidden: the client keeps no team-battle records.
+  void SetCard(const StdChara::CharaDataEx* card, int32_t event_id);
   void SetLock(bool lock) { _lock_flg = lock; }
   int32_t index() const { return _index; }
   bool bench_flg() const { return _bench_flg; }
@@ -62,6 +70,8 @@ class MemberChangeUnit : public engine::Component, public engine::PointerHandler
   bool _lock_flg = false;
   int32_t _index = -1;
   int32_t _position = -1;
+  // The card whose missing icon was last logged, so a refresh does not log it again.
+  const StdChara::CharaDataEx* _logged_card = nullptr;
   MemberChange::UNIT_STATE _state = MemberChange::UNIT_STATE::NONE;
   engine::Vec3 _screen_point;
   engine::Vec3 _offset;

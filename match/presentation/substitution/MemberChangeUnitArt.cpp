@@ -37,6 +37,15 @@ MemberChangeUnit* BuildMemberChangeUnit(engine::SceneObject* parent, engine::Vec
   state.Box("0", {}, {0.24f, 0.16f}, {0.2f, 0.85f, 0.3f}, kTileOrder + 2);
   state.Box("1", {}, {0.24f, 0.16f}, {0.9f, 0.25f, 0.2f}, kTileOrder + 2);
   unit.Box("rental", {-0.34f, 0.1f, 0.0f}, {0.12f, 0.12f}, {0.9f, 0.8f, 0.2f}, kTileOrder + 2);
+  // The bonus badges, hidden until the card shows them.
+  Art event{unit.Box("event_pointUp", {0.3f, 0.1f, -0.01f}, {0.3f, 0.16f}, {0.95f, 0.55f, 0.1f},
+                     kTileOrder + 2)};
+  event.Text("text", {0.03f, 0.0f, -0.01f}, 11, kTileOrder + 4);
+  event.Caption("+(Used for 3 figures only)", "+", {-0.1f, 0.0f, -0.01f}, 11, kTileOrder + 4);
+  event.parent->SetActive(false);
+  unit.Box("bouns_pointUp", {0.3f, -0.08f, -0.01f}, {0.3f, 0.16f}, {0.6f, 0.3f, 0.9f},
+           kTileOrder + 2)
+      ->SetActive(false);
   unit.Box("Staminagauge_pinch", {0.36f, -0.38f, 0.0f}, {0.08f, 0.12f}, {1.0f, 0.2f, 0.2f},
            kTileOrder + 2)
       ->SetActive(false);

@@ -11,6 +11,12 @@
 
 namespace LeagueGame2 {
 
+class FormationData;
+
+// Where a pitch tile sits in the dialog: the slot's list place, or, for a formation row
+// without one (all zero), its pitch place scaled into the dialog's pitch.
+engine::Vec2 GetMemberChangeTilePlace(const FormationData& slot);
+
 // 0 to 1 and back, four times a second.
 float MemberChangePulse(float seconds);
 

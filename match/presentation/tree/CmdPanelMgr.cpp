@@ -210,14 +210,35 @@ void CmdPanelMgr::StartPanel_FirstPanel() {
 }
 
 void CmdPanelMgr::StartPanel_AutoSelect(const Chara& player) {
+  if (!_debug_cmd_type_ary.empty()) {
+    for (CMD_TYPE type : _debug_cmd_type_ary)
+      if (StartPanel_AutoSelect_Debug(type, player)) return;
+    return;
+  }
   _result_node = nullptr;
   if (_cmd_panel_list.empty()) return;
   std::vector<CmdNodeBase*> nodes;
   CollectSelectable(*_cmd_panel_list.front(), player.GetStamina(), 0, nodes);
+  ClickDrawn(nodes);
+}
+
+bool CmdPanelMgr::StartPanel_AutoSelect_Debug(CMD_TYPE type, const Chara& player) {
+  _result_node = nullptr;
+  if (_cmd_panel_list.empty()) return false;
+  std::vector<CmdNodeBase*> nodes;
+  CollectSelectable(*_cmd_panel_list.front(), player.GetStamina(), 0, nodes);
+  std::erase_if(nodes, [type](const CmdNodeBase* node) {
+    return !node->IsCmdType(type) || (node->IsSkill() && type != CMD_TYPE::SKILL);
+  });
+  return !nodes.empty() && ClickDrawn(nodes);
+}
+
+bool CmdPanelMgr::ClickDrawn(const std::vector<CmdNodeBase*>& nodes) {
   const int32_t index = _league->GetRandVal(0, static_cast<int32_t>(nodes.size()));
-  if (index < 0 || index >= static_cast<int32_t>(nodes.size())) return;
+  if (index < 0 || index >= static_cast<int32_t>(nodes.size())) return false;
   CmdNodeBase* node = nodes[static_cast<size_t>(index)];
   node->GetCmdPanel()->ExeClick(*node);
+  return true;
 }
 
 std::string CmdPanelMgr::PrintSelectNode_Debug() const {
@@ -234,6 +255,12 @@ CmdPanel& CreateMenu_PassCut(const Chara& player, CmdPanelMgr& mgr) {
   if (mgr.GetCalcSelectCnt(player.GetStamina()) < 1)
     panel.AddCmdNode(player, std::make_unique<CmdNode_CantMove>("cant_move", "Can't Act", -1));
   return panel;
+}
+
+void ExeMenu_PassCut(const Chara& player, CmdPanelMgr& mgr) {
+  mgr.Reset();
+  CreateMenu_PassCut(player, mgr);
+  mgr.StartPanel_AutoSelect(player);
 }
 
 }  // namespace CmdUtil

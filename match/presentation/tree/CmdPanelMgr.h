@@ -97,12 +97,21 @@ class CmdPanelMgr {
   void StartPanel(const std::string& key);
   void StartPanel_FirstPanel();
   // Presses one of the first panel's selectable nodes, at one draw from the match's stream.
+  // With developer kinds set, the first kind that has a node is pressed instead (and nothing
+  // when none has).
   void StartPanel_AutoSelect(const Chara& player);
+  // Presses one of the first panel's selectable nodes answering the type (skill nodes only
+  // for SKILL), at one draw; false, with no draw, when there is none.
+  bool StartPanel_AutoSelect_Debug(CMD_TYPE type, const Chara& player);
+  // The developer's forced kinds (the command manager passes its own on).
+  void SetDebugCmdTypeAry(std::vector<CMD_TYPE> types) { _debug_cmd_type_ary = std::move(types); }
   std::string PrintSelectNode_Debug() const;
 
  private:
   void CollectSelectable(const CmdPanel& panel, int32_t stamina, int depth,
                          std::vector<CmdNodeBase*>& out) const;
+  // Presses the node at one draw among the nodes (the draw is made even for none).
+  bool ClickDrawn(const std::vector<CmdNodeBase*>& nodes);
 
   std::vector<std::unique_ptr<CmdPanel>> _cmd_panel_list;
   engine::Vec3 _offset_pos;
@@ -110,12 +119,15 @@ class CmdPanelMgr {
   CmdNodeBase* _result_node = nullptr;
   CmdUILeague* _league = nullptr;
   bool _is_click_action = true;
+  std::vector<CMD_TYPE> _debug_cmd_type_ary;
 };
 
 namespace CmdUtil {
 // The intercept menu: "Intercept" at the player's cost for base 50, and "Can't Act" when the
 // player cannot pay it.
 CmdPanel& CreateMenu_PassCut(const Chara& player, CmdPanelMgr& mgr);
+// The intercept event's use of it: the tree emptied, the menu built and chosen automatically.
+void ExeMenu_PassCut(const Chara& player, CmdPanelMgr& mgr);
 }  // namespace CmdUtil
 
 }  // namespace LeagueGame2

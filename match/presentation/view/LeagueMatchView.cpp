@@ -19,18 +19,45 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       _action_select_ui(BuildActionSelectUI(parent)),
       _hud(parent),
       _cut_in_hud(game.GetPitch(), parent),
+      _list_panels(game.GetPitch(), parent, _cut_in_hud.UserSPPoint()),
       _demo_league(game, _cut_in_hud, std::move(uniform_assets)),
-      _presenter(game, *_demo_league.GetDemoDataMgr(), parent),
+      _presenter(game, *_demo_league.GetDemoDataMgr(), _cut_in_hud, parent),
       _game_speed_obj(game.GetParts().GetGameSpeed(), parent),
       _game_speed_select(game.GetParts().GetGameSpeed(), parent),
       _strategy_parts(BuildStrategyParts(parent)),
       _strategy_view(game.GetPitch(), _strategy_parts.footer, _strategy_parts.field_map),
-      _strategy_atk_right(game.GetPitch().IsAtkRight()) {
+      _strategy_atk_right(game.GetPitch().IsAtkRight()),
+      _test_buttons(game, _strategy_view, parent),
+      _pitch_players(game.GetPitch(), parent),
+      _member_change(game.GetPitch(), game.GetParts().GetCutInStage(), *this, parent),
+      _uniform_cache(_demo_league.GetUniformMgr(), parent),
+      _asset_load(parent) {
   _strategy_view.Startup();
+  _cut_in_hud.SetSkillPanelRefresh([this](int32_t sp) { _list_panels.UpdateSkillPanel(sp); });
+  _hud.GetScoreBoard().SetOnPressSide(
+      [this](bool is_enemy) { _list_panels.OpenTeamList(is_enemy); });
   game.GetParts().GetGameSpeed().SetLock(game.GetPitch().IsTutorial());
   _cmd_ui_mgr.Startup(this);
   game.GetPitch().SetCmdPanel(&_cmd_ui_mgr);
   game.GetPitch().SetEventPresenter(&_presenter);
+  game.SetUniformCache(&_uniform_cache);
+  game.SetAssetLoad(&_asset_load);
+  engine::SceneObject* commands = placeholder::Node(parent, "CommandList", {0.0f, 0.0f, -0.5f});
+  _league_command.Startup(this, commands, LeagueCommand::BuildPlaceholderTemplate(commands));
+  // Each event binds a list of its own to the same root and template.
+  game.GetPitch().SetEventCommandListMaker([this, commands] {
+    auto list = std::make_unique<LeagueCommand>();
+    list->Startup(this, commands, _league_command.GetCommandNodeOrg());
+    return list;
+  });
+  game.SetScreenHooks({
+      .clear_command_list = [this] { _league_command.Clear(); },
+      .is_member_change_window_open = [this] { return _member_change.IsOpen(); },
+      .set_ssp_view_pause = [this](bool pause) { _member_change.SetSspViewPause(pause); },
+      .end_dribble_joint_demo = [this] { _presenter.EndDribbleJointDemo(); },
+      .refresh_score_board = [this] { RefreshScoreBoard(); },
+  });
+  RefreshScoreBoard();
   LeagueGame2Parts& parts = game.GetParts();
   ActionPointObj& points = parts.GetActionPointObj();
   points.SetHud(&_hud);
@@ -64,6 +91,7 @@ void LeagueMatchView::StepPKDialog() {
     _pk_dialog->SetTeamNames(start.GetMyTeamName(), start.GetTargetTeamName());
   } else if (!pk && _pk_dialog) {
     engine::Destroy(_pk_dialog->GetRoot());
+    _presenter.GetPKAssetLoad().Release();
     _pk_dialog.reset();
   }
 }
@@ -73,6 +101,12 @@ void LeagueMatchView::Detach() {
   _presenter.HideGoalScore();
   _game.GetPitch().SetCmdPanel(nullptr);
   _game.GetPitch().SetEventPresenter(nullptr);
+  _presenter.GetPKAssetLoad().Release();
+  _game.SetUniformCache(nullptr);
+  _game.ReleaseAssetLoads();
+  _game.SetAssetLoad(nullptr);
+  _game.GetPitch().SetEventCommandListMaker(nullptr);
+  _game.SetScreenHooks({});
   // The screen's cut-in goes with the screen.
   _game.GetParts().GetCutInStage().ClearNowDemo(true);
   _game.GetParts().GetActionPointObj().SetHud(nullptr);
@@ -84,15 +118,29 @@ void LeagueMatchView::Detach() {
 void LeagueMatchView::UpdateFrame(float seconds) {
   StepPKDialog();
   _presenter.UpdateFrame(seconds);
+  _uniform_cache.Step();
+  _pitch_players.UpdateFrame();
   _hud.UpdateFrame();
+  _list_panels.UpdateFrame(_cut_in_hud.UserSPPoint());
   _cut_in_hud.UpdateFrame();
   if (_strategy_atk_right != _game.GetPitch().IsAtkRight()) {
     _strategy_atk_right = _game.GetPitch().IsAtkRight();
     _strategy_view.Startup();
   }
+  _test_buttons.UpdateFrame();
   _game_speed_select.Step();
   _game_speed_obj.SetActive(_game.GetPKProc() == nullptr);
+  _member_change.SetEnable(_game.GetPKProc() == nullptr && !_game.GetPitch().IsTutorial());
   _game_speed_obj.Refresh();
+}
+
+void LeagueMatchView::RefreshScoreBoard() {
+  LeaguePitch& pitch = _game.GetPitch();
+  const LeagueStartData& start = _game.GetStartData();
+  const std::string target_team_name = start.GetTargetTeamName();
+  _hud.GetScoreBoard().Update_ScoreBoard(GetScoreBoardView(
+      pitch.GetScore(), {pitch.GetTurnCnt(), pitch.IsSecondHalf(), pitch.IsTutorial(),
+                         start.GetMyTeamName(), target_team_name}));
 }
 
 bool LeagueMatchView::IsAtkRight() const {

@@ -2,26 +2,38 @@
 
 // The match screen attached to a running match: the command manager with its panels in place
 // of the headless command panels, the events' cut-ins on the cut-in stage, the HUD's point, combo
-// and commentary displays and the speed switch (locked in the tutorial, hidden for the shoot-out),
-// and the cut-in demos' side (demo data, player, uniform cache). Goals show the score panel, the
+// and commentary displays, the score board (refreshed as the turns step and on a goal's
+// answer; its panels open the team lists), the ball holder's skill list, the speed switch
+// (locked in the tutorial, hidden for the shoot-out), and the cut-in demos' side (demo data,
+// player, uniform cache). Goals show the score panel, the
 // cut-ins the battle display and skill panel, the footer the strategy switch and the mini map its
 // arrows (semi-automatic modes), and the shoot-out its dialog. It answers what the panels and the
-// substitution rules ask of the scene. Its objects live under the parent, with the scene.
+// substitution rules ask of the scene. While attached the match's uniforms load in the demo
+// side's cache, the start's loads run from local files only (`MatchAssetLoad`), and the
+// shoot-out's pictures are dropped once it is over. Its objects live
+// under the parent, with the scene.
 
 #include <memory>
 #include <vector>
 
 #include "match/presentation/commands/CmdUILeague.h"
 #include "match/presentation/commands/CmdUIMgr.h"
+#include "match/presentation/commands/LeagueCommand.h"
+#include "match/presentation/hud/MatchListPanels.h"
 #include "match/presentation/hud/TeamStrategyView.h"
 #include "match/presentation/setpiece/PKDialog.h"
+#include "match/presentation/substitution/MatchMemberChange.h"
 #include "match/presentation/substitution/MemberChangeLeague.h"
-#include "match/presentation/view/GameSpeedObj.h"
-#include "match/presentation/view/GameSpeedSelect.h"
-#include "match/presentation/view/MatchCutInHud.h"
+#include "match/presentation/uniform/MatchUniformCache.h"
+#include "match/presentation/view/DeveloperTestButtons.h"
 #include "match/presentation/view/MatchDemoLeague.h"
 #include "match/presentation/view/MatchEventPresenter.h"
 #include "match/presentation/view/MatchHud.h"
+#include "match/presentation/view/PitchPlayers.h"
+#include "match/presentation/view/cutin/MatchCutInHud.h"
+#include "match/presentation/view/load/MatchAssetLoad.h"
+#include "match/presentation/view/speed/GameSpeedObj.h"
+#include "match/presentation/view/speed/GameSpeedSelect.h"
 
 namespace LeagueGame2 {
 
@@ -44,11 +56,20 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   void UpdateFrame(float seconds);
 
   CmdUIMgr& GetCmdUIMgr() { return _cmd_ui_mgr; }
+  // The scene's own command list, cleared after every event (nothing adds to it).
+  LeagueCommand& GetLeagueCommand() { return _league_command; }
+  PitchPlayers& GetPitchPlayers() { return _pitch_players; }
+  // The substitution button and pop-up (the button is off in the tutorial and the shoot-out).
+  MatchMemberChange& GetMemberChange() { return _member_change; }
   MatchHud& GetHud() { return _hud; }
   MatchDemoLeague& GetDemoLeague() { return _demo_league; }
   MatchEventPresenter& GetPresenter() { return _presenter; }
+  // Set on the match while the screen is attached.
+  MatchUniformCache& GetUniformCache() { return _uniform_cache; }
   GameSpeedObj& GetGameSpeedObj() { return _game_speed_obj; }
   MatchCutInHud& GetCutInHud() { return _cut_in_hud; }
+  // The ball holder's skill list and the team list a score board panel opens.
+  MatchListPanels& GetListPanels() { return _list_panels; }
   TeamStrategyView& GetStrategyView() { return _strategy_view; }
   // The shoot-out's dialog while the shoot-out runs; null otherwise.
   PKDialog* GetPKDialog() const { return _pk_dialog.get(); }
@@ -78,6 +99,8 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   static StrategyParts BuildStrategyParts(engine::SceneObject* parent);
   // The dialog comes with the shoot-out and goes with it.
   void StepPKDialog();
+  // The footer's board from the pitch's turn, half and score.
+  void RefreshScoreBoard();
 
   LeagueGame2& _game;
   engine::SceneObject* _parent;
@@ -85,6 +108,7 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   CmdUIMgr _cmd_ui_mgr;
   MatchHud _hud;
   MatchCutInHud _cut_in_hud;
+  MatchListPanels _list_panels;
   MatchDemoLeague _demo_league;
   MatchEventPresenter _presenter;
   GameSpeedObj _game_speed_obj;
@@ -93,7 +117,14 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   TeamStrategyView _strategy_view;
   // The attack direction the strategy arrows were drawn for (the sides swap at half time).
   bool _strategy_atk_right;
+  // Developer builds only; nothing is made in the others.
+  DeveloperTestButtons _test_buttons;
   std::unique_ptr<PKDialog> _pk_dialog;
+  PitchPlayers _pitch_players;
+  LeagueCommand _league_command;
+  MatchMemberChange _member_change;
+  MatchUniformCache _uniform_cache;
+  MatchAssetLoad _asset_load;
 };
 
 }  // namespace LeagueGame2

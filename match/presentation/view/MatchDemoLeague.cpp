@@ -15,7 +15,8 @@ MatchDemoLeague::MatchDemoLeague(LeagueGame2& game, MatchCutInHud& cut_in_hud,
     : _game(game),
       _cut_in_hud(cut_in_hud),
       _uniform_assets(std::move(uniform_assets)),
-      _uniform_mgr(*_uniform_assets) {
+      _uniform_mgr(*_uniform_assets),
+      _ssp_sources(game.GetDemoPlayerMode()) {
   _uniform_mgr.Startup();
   _demo_data.Startup(this);
   if (!game.GetInstallFolder().empty()) {

@@ -14,7 +14,9 @@
 #include "match/presentation/demo/DemoPlayerLeague.h"
 #include "match/presentation/demo/LeagueDemoPlayer.h"
 #include "match/presentation/uniform/CharaUniform3Mgr.h"
-#include "match/presentation/view/MatchCutInHud.h"
+#include "match/presentation/view/cutin/MatchCutInHud.h"
+#include "match/scene/cutin/LeagueSspSources.h"
+#include "match/scene/cutin/SkillEffectResources.h"
 
 namespace LeagueGame2 {
 
@@ -30,6 +32,10 @@ class MatchDemoLeague final : public DemoPlayerLeague {
 
   LeagueDemoPlayer& GetDemoPlayer() { return _demo_player; }
   CharaUniform3Mgr& GetUniformMgr() { return _uniform_mgr; }
+  // What the screen's asset loads hand the cut-ins (none loaded yet) and the skills' shared
+  // effect resources.
+  LeagueSspSources& GetSspSources() { return _ssp_sources; }
+  SkillEffectResources& GetSkillEffectResources() { return _skill_effect_res; }
 
   // DemoLeague.
   int32_t GetRandVal(int32_t min, int32_t max) override;
@@ -59,9 +65,8 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   void AddActionPoint(int32_t points, bool with_combo) override;
 
   // DemoPlayerLeague.
-  // The screen loads no animation templates yet: a cut-in set-up finds none and ends.
-  const engine::SceneObject* GetSSP_Obj(const std::string& /*id*/) const override {
-    return nullptr;
+  const engine::SceneObject* GetSSP_Obj(const std::string& id) const override {
+    return _ssp_sources.GetSSP_Obj(id);
   }
   engine::SceneObject* GetDemoView() const override { return nullptr; }
   float GetGameSpeedRate() const override;
@@ -97,6 +102,8 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   std::unique_ptr<UniformAssets> _uniform_assets;
   CharaUniform3Mgr _uniform_mgr;
   DemoDataMgr _demo_data;
+  LeagueSspSources _ssp_sources;
+  SkillEffectResources _skill_effect_res;
   LeagueDemoPlayer _demo_player;
   std::string _shown_comment;
 };

@@ -7,17 +7,30 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "match/presentation/demo/DemoDataMgr.h"
-#include "match/presentation/view/BannerCutIn.h"
 #include "match/presentation/view/PlaceholderArt.h"
+#include "match/presentation/view/cutin/BannerCutIn.h"
+#include "match/presentation/view/cutin/CutInDetailText.h"
+#include "match/presentation/view/cutin/MatchCutInHud.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/game/LeagueGame2.h"
 #include "match/scene/sound/LeagueSePlay.h"
 
 namespace LeagueGame2 {
 
+namespace {
+
+// The turn loop's looping run cut-in of the holder.
+constexpr const char* DRIBBLE_JOINT = "dribble_joint";
+
+}  // namespace
+
 MatchEventPresenter::MatchEventPresenter(LeagueGame2& game, const DemoDataMgr& demo_data,
-                                         engine::SceneObject* parent)
-    : _game(game), _demo_data(demo_data), _goal_score(parent) {
+                                         MatchCutInHud& cut_in_hud, engine::SceneObject* parent)
+    : _game(game),
+      _demo_data(demo_data),
+      _cut_in_hud(cut_in_hud),
+      _goal_score(parent),
+      _pk_asset(CreateGamePKAssetSource(), parent) {
   engine::TextLabel* label =
       placeholder::Text(parent, "CutInBanner", {0.0f, 1.6f, -0.3f}, 34, {1.0f, 0.95f, 0.6f}, 450);
   label->gameObject()->SetActive(false);
@@ -28,7 +41,15 @@ MatchEventPresenter::~MatchEventPresenter() = default;
 
 void MatchEventPresenter::UpdateFrame(float seconds) {
   if (_now) _now->Update(seconds, _game.GetParts().GetGameSpeed().GetGameSpeedRate());
+  if (_is_hud_shown && _now->IsEnd()) HideCutInHud();
   std::erase_if(_se_plays, [](const std::unique_ptr<LeagueSePlay>& play) { return play->Step(); });
+  _pk_asset.Step();
+}
+
+bool MatchEventPresenter::IsPKAssetReady() {
+  _pk_asset.Start();
+  _pk_asset.Step();
+  return _pk_asset.IsEnd();
 }
 
 int32_t MatchEventPresenter::GetDemoDataCount(const std::string& demo_name) const {
@@ -36,18 +57,63 @@ int32_t MatchEventPresenter::GetDemoDataCount(const std::string& demo_name) cons
   return std::max(count, 1);
 }
 
-void MatchEventPresenter::PlayDemo(const std::string& demo_name, bool /*is_rev*/,
-                                   int32_t /*entry*/) {
-  _now = std::make_shared<BannerCutIn>(_banner, demo_name, false);
-  _shown_demo_name = demo_name;
-  _game.GetParts().GetCutInStage().PlayDemo(_now);
+void MatchEventPresenter::PlayDemo(const std::string& demo_name, bool is_rev, int32_t entry) {
+  PlayEventDemo(EventDemo::Named(demo_name, is_rev, entry));
 }
 
-void MatchEventPresenter::PlayInputDemo(const std::string& demo_name, bool /*is_rev*/,
-                                        int32_t /*entry*/) {
-  _now = std::make_shared<BannerCutIn>(_banner, demo_name, true);
-  _shown_demo_name = demo_name;
+void MatchEventPresenter::PlayInputDemo(const std::string& demo_name, bool is_rev, int32_t entry) {
+  PlayEventInputDemo(EventDemo::Named(demo_name, is_rev, entry));
+}
+
+void MatchEventPresenter::PlayEventDemo(const EventDemo& demo) {
+  _now = std::make_shared<BannerCutIn>(_banner, CutInDetailText(demo), false);
+  _shown_demo = demo;
+  if (demo.name == DRIBBLE_JOINT) _joint = _now;
+  _game.GetParts().GetCutInStage().PlayDemo(_now);
+  ShowCutInHud(demo);
+}
+
+void MatchEventPresenter::PlayEventInputDemo(const EventDemo& demo) {
+  _now = std::make_shared<BannerCutIn>(_banner, CutInDetailText(demo), true);
+  _shown_demo = demo;
   _game.GetParts().GetCutInStage().PlayInputDemo(_now);
+  HideCutInHud();
+}
+
+std::string MatchEventPresenter::GetBannerText() const {
+  const engine::TextLabel* label = _banner->label.get();
+  return label && label->gameObject()->activeSelf() ? label->text() : std::string();
+}
+
+void MatchEventPresenter::EndDribbleJointDemo() {
+  if (!_joint) return;
+  // Hides the banner only while it still shows the joint, not a cut-in that replaced it.
+  _joint->Clear();
+  _joint.reset();
+}
+
+void MatchEventPresenter::ShowCutInHud(const EventDemo& demo) {
+  // A duel shows both gauges or a rate; the display then carries its players, title and rate.
+  const bool is_duel = demo.success_per.has_value() || (demo.gauge_1p.chara && demo.gauge_2p.chara);
+  _cut_in_hud.SetBattleUIActive(is_duel);
+  if (is_duel) {
+    _cut_in_hud.SetBattleUISide(0, demo.chara_1p.empty() ? demo.gauge_1p.chara : demo.chara_1p[0]);
+    _cut_in_hud.SetBattleUISide(1, demo.chara_2p.empty() ? demo.gauge_2p.chara : demo.chara_2p[0]);
+    _cut_in_hud.SetBattleUIInfo(demo.title);
+    // The record's rate is per mille; the display shows whole per cent.
+    if (demo.success_per) _cut_in_hud.SetBattleUISuccessPer(*demo.success_per / 10);
+  }
+  _cut_in_hud.SetSkillUIActive(demo.skill != nullptr);
+  if (demo.skill) {
+    _cut_in_hud.SetSkillUISkill(demo.skill_chara, demo.skill, demo.skill_start_sp_point);
+  }
+  _is_hud_shown = is_duel || demo.skill != nullptr;
+}
+
+void MatchEventPresenter::HideCutInHud() {
+  _cut_in_hud.SetBattleUIActive(false);
+  _cut_in_hud.SetSkillUIActive(false);
+  _is_hud_shown = false;
 }
 
 bool MatchEventPresenter::IsDemoEnd() const {

@@ -2,15 +2,19 @@
 
 // What shows the events on the match screen: every cut-in goes to the match's cut-in stage as
 // a placeholder banner and the events wait for it to end; cut-in resources are ready at once
-// (no pictures are loaded yet). A name counts the demo data's records of it, one when it has
-// none, so a screen without demo data draws as a match without a window. A goal shows the score
-// panel, the side attacking right on its left.
+// (no pictures are loaded yet). The banner carries what the cut-in shows (performers, title,
+// success rate, skill); a duel's cut-in puts its players and rate on the battle display and a
+// skill's cut-in its skill on the skill panel, both hidden once it has ended. A name counts the
+// demo data's records of it, one when it has none, so a screen without demo data draws as a
+// match without a window. A goal shows the score panel, the side attacking right on its left.
+// The shoot-out waits for its pictures ("pk_asset"), loaded when it first asks.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "match/presentation/setpiece/GoalScorePanel.h"
+#include "match/presentation/setpiece/PKAssetLoad.h"
 #include "match/sim/event/EventPresenter.h"
 
 namespace engine {
@@ -25,16 +29,25 @@ struct BannerSlot;
 class DemoDataMgr;
 class LeagueGame2;
 class LeagueSePlay;
+class MatchCutInHud;
 
 class MatchEventPresenter final : public EventPresenter {
  public:
-  // The banner goes under the parent.
-  MatchEventPresenter(LeagueGame2& game, const DemoDataMgr& demo_data, engine::SceneObject* parent);
+  // The banner goes under the parent; the battle display and skill panel are the HUD's.
+  MatchEventPresenter(LeagueGame2& game, const DemoDataMgr& demo_data, MatchCutInHud& cut_in_hud,
+                      engine::SceneObject* parent);
   ~MatchEventPresenter() override;
 
   // One frame of `seconds`.
   void UpdateFrame(float seconds);
-  const std::string& GetShownDemoName() const { return _shown_demo_name; }
+  const std::string& GetShownDemoName() const { return _shown_demo.name; }
+  // The banner's text now (name, then the details' lines).
+  std::string GetBannerText() const;
+  // The last cut-in or prompt as it was asked for.
+  const EventDemo& GetShownDemo() const { return _shown_demo; }
+  // The turn's dribble-joint cut-in ends (hidden if it still shows); it is up until then.
+  void EndDribbleJointDemo();
+  bool IsDribbleJointUp() const { return _joint != nullptr; }
 
   void LoadStartDemoResource(Chara& /*chara*/, int32_t /*key*/) override {}
   bool IsLoadedStartDemoResource(const Chara& /*chara*/, int32_t /*key*/) const override {
@@ -52,6 +65,8 @@ class MatchEventPresenter final : public EventPresenter {
   int32_t GetDemoDataCount(const std::string& demo_name) const override;
   void PlayDemo(const std::string& demo_name, bool is_rev, int32_t entry) override;
   void PlayInputDemo(const std::string& demo_name, bool is_rev, int32_t entry) override;
+  void PlayEventDemo(const EventDemo& demo) override;
+  void PlayEventInputDemo(const EventDemo& demo) override;
   bool IsDemoEnd() const override;
   void HideCharaComment() override {}
   void PlayLeagueSe(const std::string& key) override;
@@ -59,17 +74,29 @@ class MatchEventPresenter final : public EventPresenter {
   void PlayGoalAnimations(float game_speed_rate) override;
   void HideGoalScore() override;
 
+  bool IsPKAssetReady() override;
+
   GoalScorePanel& GetGoalScorePanel() { return _goal_score; }
+  PKAssetLoad& GetPKAssetLoad() { return _pk_asset; }
 
  private:
+  // The battle display and skill panel as the cut-in asks; hidden for one that shows neither.
+  void ShowCutInHud(const EventDemo& demo);
+  void HideCutInHud();
+
   LeagueGame2& _game;
   const DemoDataMgr& _demo_data;
+  MatchCutInHud& _cut_in_hud;
   std::shared_ptr<BannerSlot> _banner;
   std::shared_ptr<BannerCutIn> _now;
-  std::string _shown_demo_name;
+  std::shared_ptr<BannerCutIn> _joint;
+  // The current cut-in's details are on the battle display or skill panel.
+  bool _is_hud_shown = false;
+  EventDemo _shown_demo;
   GoalScorePanel _goal_score;
   // League sounds still loading or playing.
   std::vector<std::unique_ptr<LeagueSePlay>> _se_plays;
+  PKAssetLoad _pk_asset;
 };
 
 }  // namespace LeagueGame2

@@ -38,7 +38,8 @@ std::string FormatGrouped(int64_t value) {
   return value < 0 ? "-" + digits : digits;
 }
 
-MatchHud::MatchHud(SceneObject* parent) : _root(engine::CreateObject("MatchHud", parent)) {
+MatchHud::MatchHud(SceneObject* parent)
+    : _root(engine::CreateObject("MatchHud", parent)), _score_board(_root) {
   const engine::Color white{1, 1, 1};
   const engine::Color gold{1.0f, 0.85f, 0.3f};
   _point = Node(_root, "WeeklyChallengePoint", Vec3{-4.3f, 2.9f, -0.2f});

@@ -2,12 +2,14 @@
 
 // The match HUD's point, combo and commentary displays in placeholder art: the action-point
 // total and gain, the combo count and its multiplier, and the two commentators' lines and
-// figure states. The match scene's counters and commentary drive it through their hooks.
+// figure states. The match scene's counters and commentary drive it through their hooks. It
+// also holds the footer's score board.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "match/presentation/view/MatchScoreBoard.h"
 #include "match/scene/action/ActionPointObj.h"
 #include "match/scene/commentary/LeagueCommentary.h"
 
@@ -25,6 +27,7 @@ class MatchHud final : public ActionPointHud, public CommentaryView {
   explicit MatchHud(engine::SceneObject* parent);
 
   engine::SceneObject* GetRoot() const { return _root; }
+  MatchScoreBoard& GetScoreBoard() { return _score_board; }
 
   // ActionPointHud.
   void SetVisible(bool point, bool combo, bool combo_rate) override;
@@ -72,6 +75,7 @@ class MatchHud final : public ActionPointHud, public CommentaryView {
   // Past the last frame: no count-up runs.
   int32_t _count_frame = COUNT_UP_WAIT_FRAMES + COUNT_UP_FRAMES + 1;
   int32_t _gain_frames_left = 0;
+  MatchScoreBoard _score_board;
 };
 
 // "{0:#,0}": whole number with grouped thousands.

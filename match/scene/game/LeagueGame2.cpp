@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <array>
 
+#include "core/game/GameMgr.h"
+#include "data/UserData.h"
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
 #include "match/scene/LeagueSetPiece.h"
 #include "match/scene/progress/LeagueProgressForms.h"
+#include "match/scene/progress/MatchEndAnalytics.h"
 #include "match/scene/start/StdLeague.h"
+#include "match/scene/tutorial/TutorialHooks.h"
 #include "match/sim/Def.h"
 #include "match/sim/event/shoot/SavedEventRestore.h"
 
@@ -17,6 +21,8 @@ namespace LeagueGame2 {
 namespace {
 
 constexpr const char* KEY_SCENE = "LeagueGame2";
+// The tutorial's script and waits run on a 60-frame second.
+constexpr float TUTORIAL_FRAME_SECONDS = 1.0f / 60;
 constexpr const char* KEY_CANCEL = "exe_cancel_league";
 constexpr const char* KEY_GOAL = "exe_goal_score";
 constexpr int32_t SECOND_HALF_MEMBER_CHANGE_ORDER = 200;
@@ -73,6 +79,8 @@ bool LeagueGame2::LoadLocalFiles() {
 }
 
 bool LeagueGame2::Startup(const Dict& response, bool is_tutorial_mode) {
+  const bool is_demo_player_mode = IsDemoPlayerMode(_demo_player_mode);
+  is_tutorial_mode = is_tutorial_mode && !is_demo_player_mode;
   LeagueStartRead read = ReadLeagueStartData(response, is_tutorial_mode);
   if (read.is_skip) {
     // Played in the skip mode: straight to the result, which the empty request settles.
@@ -115,13 +123,21 @@ bool LeagueGame2::Startup(const Dict& response, bool is_tutorial_mode) {
     if (std::optional<Dict> saved = CommonJson::JsonData2DictionaryEx(play_data, &error)) {
       _load_save = Load_SaveData(pitch, *saved);
       if (!_load_save.is_loaded) engine::LogWarning("LeagueGame2: no resume, " + _load_save.error);
+      ApplyActionPoint(_load_save, _parts.GetActionPointObj());
     } else {
       engine::LogWarning("LeagueGame2: no resume, the save record is not JSON: " + error);
     }
   }
   const Chara::PLAY_GAME_FLAG half = pitch.IsSecondHalf() ? Chara::SECOND : Chara::FIRST;
   for (Chara* c : pitch.GetAllCharaList()) c->SetPlayGame(half);
-  StartTurnLoop();
+  if (is_demo_player_mode) {
+    _parts.GetActionPointObj().SetEnable(true);
+    StartDemoPlayer();
+  } else if (is_tutorial_mode) {
+    StartTutorial();
+  } else {
+    StartTurnLoop();
+  }
   if (_on_startup) _on_startup();
   return true;
 }
@@ -179,6 +195,22 @@ LeagueEventProc::Hooks LeagueGame2::MakeEventHooks() {
   hooks.update_game_speed = [this] {
     _pitch->SetGameSpeedRate(_parts.GetGameSpeed().Update_GameSpeedRate());
   };
+  hooks.clear_command_list = [this] {
+    if (_screen_hooks.clear_command_list) _screen_hooks.clear_command_list();
+  };
+  hooks.is_member_change_window_open = [this] {
+    return _screen_hooks.is_member_change_window_open &&
+           _screen_hooks.is_member_change_window_open();
+  };
+  hooks.set_ssp_view_pause = [this](bool pause) {
+    if (_screen_hooks.set_ssp_view_pause) _screen_hooks.set_ssp_view_pause(pause);
+  };
+  hooks.end_dribble_joint_demo = [this] {
+    if (_screen_hooks.end_dribble_joint_demo) _screen_hooks.end_dribble_joint_demo();
+  };
+  hooks.refresh_score_board = [this] {
+    if (_screen_hooks.refresh_score_board) _screen_hooks.refresh_score_board();
+  };
   return hooks;
 }
 
@@ -199,31 +231,106 @@ void LeagueGame2::StartTurnLoop() {
       engine::LogWarning("LeagueGame2: the saved event does not restore; the turn starts anew");
     }
   }
-  _loop->GetSetPiece().SetGoalScoreRequest(
-      [this](const EventNode& goal, bool is_player_ball, std::function<void(const Dict*)> answer) {
-        LeaguePitch& pitch = *_pitch;
-        const Dict record = CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(),
-                                             pitch.IsSecondHalf(), is_player_ball, false, &goal);
-        _goal_answer = std::move(answer);
-        Post(LeagueRequestPath::GOAL_SCORE, KEY_GOAL,
-             CreateGoalForm(pitch, _user_id, record, _start->_league_man_id), false);
+  _loop->GetSetPiece().SetGoalScoreRequest([this](const EventNode& goal, bool is_player_ball,
+                                                  std::function<void(const Dict*)> answer) {
+    LeaguePitch& pitch = *_pitch;
+    const Dict record =
+        CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(), pitch.IsSecondHalf(),
+                         is_player_ball, false, &goal, &_parts.GetActionPointObj());
+    _goal_answer = std::move(answer);
+    Post(LeagueRequestPath::GOAL_SCORE, KEY_GOAL,
+         CreateGoalForm(pitch, _user_id, record, _start->_league_man_id), false);
+  });
+}
+
+void LeagueGame2::StartTutorial() {
+  _tutorial = std::make_unique<LeagueTutorialMatch>(
+      *_pitch, _player_slots, _enemy_slots, MakeEventHooks(), _parts.GetGameSpeed(),
+      _parts.GetCutInStage(), _tutorial_view, [this] {
+        TutorialHooks::Get().SetStartOpeningStep(OPENING_STEP_IN_GAME);
+        _next_scene = SCENE_RESULT;
+        SendResult();
       });
+}
+
+void LeagueGame2::SetDemoPlayerMode(DEMO_PLAYER_MODE configured, DemoPlayerStage* stage,
+                                    std::function<void()> start_fate_tool) {
+  _demo_player_mode = ResolveDemoPlayerMode(configured);
+  _demo_player_stage = stage;
+  _start_fate_tool = std::move(start_fate_tool);
+}
+
+void LeagueGame2::StartDemoPlayer() {
+  if (_demo_player_mode == DEMO_PLAYER_MODE::FATE_PLAYER) {
+    if (_start_fate_tool) _start_fate_tool();
+    return;
+  }
+  if (!_demo_player_stage) {
+    engine::LogWarning("LeagueGame2: the demo player has no stage to play on");
+    return;
+  }
+  _demo_player = std::make_unique<DemoPlayerRoutine>(*_pitch, _parts.GetGameSpeed(),
+                                                     _parts.GetSeRecords(), *_demo_player_stage);
+}
+
+UniformColorTypes LeagueGame2::GetUniformColorTypes() const {
+  const int32_t player =
+      static_cast<int32_t>(UserData::GetLeagueUserSettingDataI().GetSelectUniformColorType());
+  return {player, _start ? _start->GetEnemyUniformColorType(player) : 6};
+}
+
+void LeagueGame2::SetUniformCache(LeagueUniformCache* cache) {
+  _uniform_cache = cache;
+  if (cache == nullptr || _pitch == nullptr) return;
+  for (const std::string& id :
+       GetUniformLoadList(*_pitch, GetUniformColorTypes(), &GameLib::GameMgr::GetCharaDataM)) {
+    cache->AddLoadRequestCharaUniform(id);
+  }
+  cache->StartLoad();
+}
+
+void LeagueGame2::SetAssetLoad(LeagueAssetLoad* load) {
+  _asset_load = load;
+  if (load != nullptr && _start) load->StartLoad(GetLeagueAssetLoadList(*_start), ASSET_KEY);
 }
 
 void LeagueGame2::SendSaveData(const EventNode* now_event) {
   LeaguePitch& pitch = *_pitch;
   const Chara* holder = pitch.GetBallChara();
   const bool is_player_ball = holder == nullptr || !holder->IsEnemy();
-  const Dict record = CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(),
-                                       pitch.IsSecondHalf(), is_player_ball, false, now_event);
-  Post(LeagueRequestPath::SAVE, "exe_save_league",
-       CreateSaveForm(_user_id, record, _start->_league_man_id), true);
+  const Dict record =
+      CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(), pitch.IsSecondHalf(),
+                       is_player_ball, false, now_event, &_parts.GetActionPointObj());
+  Dict form = CreateSaveForm(_user_id, record, _start->_league_man_id);
+  // Between turns only: an event's save comes from inside the run, whose players' movement
+  // must not be swapped under it.
+  if (now_event == nullptr) PutOnSentRecord(form);
+  Post(LeagueRequestPath::SAVE, "exe_save_league", std::move(form), true);
+}
+
+void LeagueGame2::PutOnSentRecord(const Dict& form) {
+  std::string error;
+  const std::optional<Dict> kept =
+      CommonJson::JsonData2DictionaryEx(form["play_data_str"].AsText(), &error);
+  if (kept) error = PutOnSaveRecord(*_pitch, *kept);
+  if (!error.empty()) engine::LogError("LeagueGame2: the sent save record does not read: " + error);
 }
 
 bool LeagueGame2::Step() {
+  // The start-up waits for its loads before the match's first frame.
+  if (!IsAssetLoadEnd()) return false;
   _parts.UpdateFrame();
   if (_pk_proc) return StepPK();
   if (_is_scene_left) return _waiting_key.empty();
+  if (_tutorial) {
+    _tutorial->Step(TUTORIAL_FRAME_SECONDS);
+    return false;
+  }
+  // The demo players never play the match: the scene ends only when left from elsewhere.
+  if (IsDemoPlayerMode(_demo_player_mode)) {
+    if (_demo_player) _demo_player->Step();
+    return false;
+  }
   if (_half_time_dlg) {
     StepHalfTimeSkipDlg();
     return false;
@@ -237,7 +344,9 @@ void LeagueGame2::OnHalfEnd() {
   LeaguePitch& pitch = *_pitch;
   _loop.reset();
   if (!pitch.IsSecondHalf()) {
-    if (_is_half_time_wnd && !pitch.IsTutorial()) {
+    const bool is_halftime_tutorial =
+        _is_scene_have_tutorial && _is_scene_have_tutorial(SCENE_HALFTIME);
+    if (_is_half_time_wnd && !pitch.IsTutorial() && !is_halftime_tutorial) {
       _is_halftime_skip = true;
       _half_time_dlg = std::make_unique<HalfTimeSkipDlg>(_half_time_wnd_time);
       return;
@@ -251,8 +360,15 @@ void LeagueGame2::OnHalfEnd() {
     StartPK();
     return;
   }
+  SendResult();
+}
+
+void LeagueGame2::SendResult() {
+  _is_user_win = _pitch->GetScore().GetScore1P() > _pitch->GetScore().GetScore2P();
   Post(LeagueRequestPath::RESULT, KEY_SCENE,
-       CreateResultForm(pitch, {false, _load_save.first_half_only, std::nullopt}), false);
+       CreateResultForm(
+           *_pitch, {false, _load_save.first_half_only, std::nullopt, &_parts.GetActionPointObj()}),
+       false);
   _waiting_key = KEY_SCENE;
   _is_scene_left = true;
 }
@@ -265,10 +381,13 @@ void LeagueGame2::StartPK() {
   auto report = [this](const std::string& pk_result) {
     const PKManager& pk = _pk_proc->GetPKManager();
     const bool is_user_win = pk.first_player() ? pk.result() == 0 : pk.result() == 1;
+    _is_user_win = is_user_win;
     // Set first: the answer may come while the request is posted.
     _waiting_key = KEY_SCENE;
     Post(LeagueRequestPath::RESULT, KEY_SCENE,
-         CreateResultForm(*_pitch, {is_user_win, _load_save.first_half_only, pk_result}), false);
+         CreateResultForm(*_pitch, {is_user_win, _load_save.first_half_only, pk_result,
+                                    &_parts.GetActionPointObj()}),
+         false);
   };
   _pk_proc = std::make_unique<LeaguePKProc>(*_pitch, std::move(hooks), std::move(report));
 }
@@ -294,7 +413,7 @@ void LeagueGame2::StepHalfTimeSkipDlg() {
 // answered.
 void LeagueGame2::SendFirstHalf() {
   Post(LeagueRequestPath::END_FIRST_HALF, KEY_SCENE,
-       CreateFirstHalfForm(*_pitch, _is_halftime_skip), false);
+       CreateFirstHalfForm(*_pitch, _is_halftime_skip, &_parts.GetActionPointObj()), false);
   _waiting_key = KEY_SCENE;
   if (!_is_halftime_skip) {
     _is_scene_left = true;
@@ -308,6 +427,7 @@ void LeagueGame2::OnResponse(const std::string& key, const Dict* answer) {
     std::function<void(const Dict*)> goal_answer = std::move(_goal_answer);
     _goal_answer = nullptr;
     goal_answer(answer);
+    if (_screen_hooks.refresh_score_board) _screen_hooks.refresh_score_board();
     return;
   }
   if (key != _waiting_key) return;
@@ -326,6 +446,9 @@ void LeagueGame2::OnResponse(const std::string& key, const Dict* answer) {
 void LeagueGame2::LeaveScene() {
   if (_hooks.set_league_state && _next_scene != SCENE_HALFTIME) {
     _hooks.set_league_state(_next_scene == SCENE_RESULT ? LEAGUE_STATE_RESULT : LEAGUE_STATE_NONE);
+  }
+  if (_next_scene == SCENE_RESULT && _pitch->IsSecondHalf()) {
+    SendMatchEndAnalytics(_start->_league_man_id, _is_user_win, &GameLib::GameMgr::GetLeagueDataM);
   }
   if (_hooks.load_level) _hooks.load_level(_next_scene);
 }

@@ -20,11 +20,17 @@
 #include "match/scene/LeaguePKProc.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/LeagueTurnLoop.h"
+#include "match/scene/demo/DemoPlayerMode.h"
+#include "match/scene/demo/DemoPlayerRoutine.h"
 #include "match/scene/game/HalfTimeSkipDlg.h"
+#include "match/scene/game/LeagueAssetLoad.h"
 #include "match/scene/game/LeagueGame2Parts.h"
+#include "match/scene/game/LeagueUniformCache.h"
 #include "match/scene/save/LeagueSaveData.h"
 #include "match/scene/start/LeagueLocalFiles.h"
 #include "match/scene/start/LeagueStartData.h"
+#include "match/scene/start/LeagueUniforms.h"
+#include "match/scene/tutorial/LeagueTutorialMatch.h"
 
 namespace LeagueGame2 {
 
@@ -68,7 +74,9 @@ class LeagueGame2 {
   // The start-up chain from the start response: false when it stopped (error panel shown, or
   // the skip mode went straight to the result scene); the loading state is then left.
   bool Startup(const Dict& response, bool is_tutorial_mode);
-  bool IsSetup() const { return _loop != nullptr; }
+  bool IsSetup() const {
+    return _loop != nullptr || _tutorial != nullptr || IsDemoPlayerMode(_demo_player_mode);
+  }
   // One frame of the half; true once the scene has been left (next scene or cancel).
   bool Step();
   // The answer to a request posted with a key (a failed one is none).
@@ -81,10 +89,43 @@ class LeagueGame2 {
     _is_half_time_wnd = is_offered;
     _half_time_wnd_time = seconds;
   }
+  // The screen's uniform cache, unset (nullptr) by the screen before it goes: the match's
+  // uniforms (`GetUniformLoadList`) are requested and their load started at once; the scene's
+  // end releases them. Headless there is none.
+  void SetUniformCache(LeagueUniformCache* cache);
+  bool IsUniformLoadEnd() const { return _uniform_cache == nullptr || _uniform_cache->IsLoadEnd(); }
+  void ReleaseUniforms() {
+    if (_uniform_cache) _uniform_cache->ReleaseAll();
+  }
+  // The screen's asset loader, unset (nullptr) by the screen before it goes: the start's loads
+  // (`GetLeagueAssetLoadList`) are started under ASSET_KEY at once and no frame of the match
+  // is played until they have ended. Headless there is none.
+  void SetAssetLoad(LeagueAssetLoad* load);
+  bool IsAssetLoadEnd() const { return _asset_load == nullptr || _asset_load->IsLoadEnd(); }
+  void ReleaseAssetLoads() {
+    if (_asset_load) _asset_load->Release(ASSET_KEY);
+  }
+  // The colours both sides wear.
+  UniformColorTypes GetUniformColorTypes() const;
+  // Whether a scene still has a scene tutorial to show (none without the check): the skip
+  // dialog is not offered while the half-time scene has one.
+  void SetSceneTutorialCheck(std::function<bool(const std::string& scene)> check) {
+    _is_scene_have_tutorial = std::move(check);
+  }
   // The dialog while it is open after the first half.
   HalfTimeSkipDlg* GetHalfTimeSkipDlg() { return _half_time_dlg.get(); }
   // The shoot-out while it is played after a level second half (its skip ends it).
   LeaguePKProc* GetPKProc() { return _pk_proc.get(); }
+  // The tutorial match's overlays and screen parts, set before Startup (none: no window).
+  void SetTutorialView(LeagueTutorialMatch::View view) { _tutorial_view = view; }
+  // The tutorial match, which plays in place of the turn loop in tutorial mode.
+  LeagueTutorialMatch* GetTutorial() { return _tutorial.get(); }
+  // The scene's own demo player mode, set before Startup; it holds only in developer builds
+  // (elsewhere every mode is a normal match). The demo player plays through the stage; the
+  // fate player hands the scene to the screen's fate tool. No tutorial in either.
+  void SetDemoPlayerMode(DEMO_PLAYER_MODE configured, DemoPlayerStage* stage,
+                         std::function<void()> start_fate_tool);
+  DEMO_PLAYER_MODE GetDemoPlayerMode() const { return _demo_player_mode; }
 
   // Back key: opens the cancel dialog, or closes it when open.
   void BackButtonFuncSub();
@@ -111,6 +152,21 @@ class LeagueGame2 {
   void SetEventListener(std::function<void(const EventNode&)> listener) {
     _on_event_end = std::move(listener);
   }
+  // The screen's own steps around each event (none headless). The screen attaches after the
+  // first run is built, so the runs ask for these each time.
+  struct ScreenHooks {
+    // After each event: the screen's command list is hidden and emptied.
+    std::function<void()> clear_command_list;
+    // The substitution window: while it is open the next event waits and the running cut-in's
+    // animations pause.
+    std::function<bool()> is_member_change_window_open;
+    std::function<void(bool)> set_ssp_view_pause;
+    // Before each event the dribble-joint cut-in ends; when the turn counter steps or a goal's
+    // answer sets the score the score board follows.
+    std::function<void()> end_dribble_joint_demo;
+    std::function<void()> refresh_score_board;
+  };
+  void SetScreenHooks(ScreenHooks hooks) { _screen_hooks = std::move(hooks); }
 
  private:
   bool Fail(const std::string& why);
@@ -119,6 +175,10 @@ class LeagueGame2 {
   // The event runs' hooks shared by the half and the shoot-out.
   LeagueEventProc::Hooks MakeEventHooks();
   void StartTurnLoop();
+  void StartTutorial();
+  void StartDemoPlayer();
+  // The result request; the scene is left once it is answered.
+  void SendResult();
   void OnHalfEnd();
   void StartPK();
   bool StepPK();
@@ -126,6 +186,9 @@ class LeagueGame2 {
   void StepHalfTimeSkipDlg();
   void SendFirstHalf();
   void Post(const char* path, const std::string& key, Dict fields, bool is_save);
+  // The live match goes on from the record of a save form as the server keeps it (its text),
+  // as a resume from it would.
+  void PutOnSentRecord(const Dict& form);
 
   Hooks _hooks;
   int32_t _platform_seed;
@@ -138,6 +201,12 @@ class LeagueGame2 {
   std::unique_ptr<LeaguePitch> _pitch;
   LeagueGame2Parts _parts;
   std::unique_ptr<LeagueTurnLoop> _loop;
+  LeagueTutorialMatch::View _tutorial_view;
+  std::unique_ptr<LeagueTutorialMatch> _tutorial;
+  DEMO_PLAYER_MODE _demo_player_mode = DEMO_PLAYER_MODE::NONE;
+  DemoPlayerStage* _demo_player_stage = nullptr;
+  std::function<void()> _start_fate_tool;
+  std::unique_ptr<DemoPlayerRoutine> _demo_player;
   FormationSlots _player_slots{};
   FormationSlots _enemy_slots{};
   FormationSlots _second_half_player_slots{};
@@ -145,6 +214,7 @@ class LeagueGame2 {
   LoadSaveResult _load_save;
   std::function<void(const EventNode&)> _on_event_end;
   std::function<void()> _on_startup;
+  ScreenHooks _screen_hooks;
   // Takes the goal request's answer (none for a failed one).
   std::function<void(const Dict*)> _goal_answer;
   bool _is_halftime_skip = false;
@@ -157,6 +227,11 @@ class LeagueGame2 {
   bool _is_scene_left = false;
   std::string _waiting_key;
   std::string _next_scene;
+  // The user won the match (the score, else the shoot-out), for the analytics at its end.
+  bool _is_user_win = false;
+  std::function<bool(const std::string&)> _is_scene_have_tutorial;
+  LeagueUniformCache* _uniform_cache = nullptr;
+  LeagueAssetLoad* _asset_load = nullptr;
 };
 
 }  // namespace LeagueGame2

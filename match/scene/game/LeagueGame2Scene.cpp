@@ -2,18 +2,32 @@
 
 #include "match/scene/game/LeagueGame2Scene.h"
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
+#include "data/LocalData.h"
 #include "data/UserData.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonScene.h"
 #include "match/scene/game/League2SelectHolder.h"
 #include "match/scene/progress/LeagueProgressForms.h"
+#include "match/scene/tutorial/LeagueTutorial.h"
+#include "match/scene/tutorial/TutorialHooks.h"
+#include "match/sim/Chara.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/window/YesNoWindow.h"
 
 namespace LeagueGame2 {
+namespace {
+
+// The tutorial's back-to-title window shows over the tutorial's own sprites.
+constexpr const char* TUTORIAL_LAYER = "TutorialSprite";
+
+}  // namespace
 
 LeagueGame2Scene::LeagueGame2Scene(int32_t platform_seed) : _platform_seed(platform_seed) {}
 
@@ -38,7 +52,12 @@ void LeagueGame2Scene::InitScene() {
           },
       .set_league_state =
           [](int32_t state) { GameLib::GameMgr::GetInstance()->SetLeagueState(state); }};
-  _game = std::make_unique<LeagueGame2>(std::move(hooks), _platform_seed, UserData::GetUserId());
+  // The user's own match choices, kept on the device.
+  const GameLib::LocalData& local = GameLib::GameMgr::GetInstance()->Loacl_data();
+  _game = std::make_unique<LeagueGame2>(
+      std::move(hooks), _platform_seed, UserData::GetUserId(),
+      LeagueGame2Settings{local._league_hi_speed_mode, local._league_light_sound_mode});
+  _game->SetHalfTimeWnd(local._league_is_half_time_wnd, local._league_half_time_wnd_time);
   _game->SetLocalFiles(Common::GetInstallDirPath(), Common::DES_PASS());
   if (League2Select::Main_League2Select::IsSubmitRespons()) {
     _start_response = League2Select::Main_League2Select::GetSubmitRespons();
@@ -68,7 +87,8 @@ bool LeagueGame2Scene::IsStartSceneOK() {
 void LeagueGame2Scene::StartScene() {
   if (!_start_response) return;
   // A start that stops has shown its error panel or left for the result scene.
-  _is_playing = _game->Startup(*_start_response, false);
+  _is_playing = _game->Startup(
+      *_start_response, IsTutorialModeAtStart(TutorialHooks::Get(), _game->GetDemoPlayerMode()));
 }
 
 void LeagueGame2Scene::UpdateAfter() {
@@ -77,14 +97,65 @@ void LeagueGame2Scene::UpdateAfter() {
   if (_game && _is_playing && !_is_left) _game->Step();
 }
 
+void LeagueGame2Scene::StartEndScene() {
+  CommonManager::StartEndScene();
+  // A start that stopped played nothing to remember.
+  if (!_game || !_is_playing || _is_back_button_scene_move) return;
+  GameLib::LocalData& local = GameLib::GameMgr::GetInstance()->Loacl_data();
+  local._league_hi_speed_mode = _game->GetParts().GetGameSpeed().IsHiSpeedMode();
+  if (!local.Save()) engine::LogError("league_game2: the local settings were not saved");
+}
+
 void LeagueGame2Scene::DestoryScene() {
+  if (_game && _is_playing) {
+    ReleaseMatchAssets(_game->GetStartData());
+    _game->ReleaseUniforms();
+    _game->ReleaseAssetLoads();
+  }
   _game.reset();
   _runner.reset();
   CommonManager::DestoryScene();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(LeagueGame2::ASSET_KEY);
+}
+
+void ReleaseMatchAssets(const LeagueStartData& start) {
+  GameLib::GameAssetMgr& assets = *GameLib::GameAssetMgr::GetInstance();
+  for (const auto* deck : {&start._tgt_deck, &start._my_deck}) {
+    for (const auto& card : *deck) {
+      // Every work key of the player: the key of seed 0 without its seed digit.
+      std::string key = Chara::GetWorkAssetCtrlKey(card->GetLeagueManId(), 0);
+      key.pop_back();
+      assets.ReleaseAsset_LeftHandMatch(key);
+    }
+  }
 }
 
 void LeagueGame2Scene::BackButtonFuncSub() {
-  if (_game && _is_playing) _game->BackButtonFuncSub();
+  if (!_game || !_is_playing) return;
+  if (!_game->GetPitch().IsTutorial()) {
+    _game->BackButtonFuncSub();
+    return;
+  }
+  _game->GetParts().GetCutInStage().PauseDemo(true);
+  WindowBackToTitle* window = WindowBackToTitle::CreateOpen(this);
+  if (window == nullptr) {
+    _game->GetParts().GetCutInStage().PauseDemo(false);
+    return;
+  }
+  const int layer = engine::Layers::NameToLayer(TUTORIAL_LAYER);
+  if (layer >= 0) CommonScene::SetLayer2(window->gameObject(), layer);
+}
+
+void LeagueGame2Scene::CallbackBeforeBackButton() {
+  CommonManager::CallbackBeforeBackButton();
+  _is_back_button_scene_move = true;
+}
+
+void LeagueGame2Scene::OnBackButtonWindowCancelClose() {
+  CommonManager::OnBackButtonWindowCancelClose();
+  if (_game && _is_playing && _game->GetPitch().IsTutorial()) {
+    _game->GetParts().GetCutInStage().PauseDemo(false);
+  }
 }
 
 void LeagueGame2Scene::SetEventListener(std::function<void(const EventNode&)> listener) {

@@ -33,9 +33,16 @@ class LeagueGame2Scene : public CommonManager {
   bool IsStartSceneOK() override;
   void StartScene() override;
   void UpdateAfter() override;
+  // Keeps the user's speed choice on the device.
+  void StartEndScene() override;
+  // Releases the players' work assets and every asset of the match.
   void DestoryScene() override;
   std::optional<std::string> GetBGMName() override { return std::string(BGM_NAME); }
+  // The cancel dialog of a normal match; in the tutorial match the back-to-title window, the
+  // cut-ins paused while it is open.
   void BackButtonFuncSub() override;
+  void CallbackBeforeBackButton() override;
+  void OnBackButtonWindowCancelClose() override;
 
   // The match once the start response is in (none before InitScene).
   LeagueGame2* GetGame() { return _game.get(); }
@@ -57,8 +64,13 @@ class LeagueGame2Scene : public CommonManager {
   // The match was built from the start response.
   bool _is_playing = false;
   bool _is_left = false;
+  // Left through the back-to-title window: nothing is kept or sent on the way out.
+  bool _is_back_button_scene_move = false;
   std::function<void(const std::string&)> _on_leave;
 };
+
+// Releases every work asset of the match's players (both decks).
+void ReleaseMatchAssets(const LeagueStartData& start);
 
 // Registers "league_game2" on the current engine; the platform seed starts a fresh first half.
 void RegisterLeagueGame2Scene(std::function<int32_t()> platform_seed);

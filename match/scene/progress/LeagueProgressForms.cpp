@@ -66,9 +66,11 @@ Dict CreateGoalForm(LeaguePitch& pitch, int32_t user_id, const Dict& record,
   return form;
 }
 
-Dict CreateFirstHalfForm(LeaguePitch& pitch, bool is_halftime_skip) {
+Dict CreateFirstHalfForm(LeaguePitch& pitch, bool is_halftime_skip,
+                         const ActionPointObj* action_point) {
   Dict form;
-  form.Set("play_data_str", RecordText(CreateDictionary(pitch, 0, 0, true, false, true, nullptr)));
+  form.Set("play_data_str",
+           RecordText(CreateDictionary(pitch, 0, 0, true, false, true, nullptr, action_point)));
   form.Set("is_halftime_skip", is_halftime_skip ? 1 : 0);
   AddTotals(form, pitch);
   return form;
@@ -88,7 +90,8 @@ Dict CreateResultForm(LeaguePitch& pitch, const ResultExtras& extras) {
   form.Set("score", std::to_string(score_1p) + "-" + std::to_string(score_2p));
   form.Set("league_key_id", League::StdLeague::GetLeagueKeyId());
   AddTotals(form, pitch);
-  form.Set("play_data_str", RecordText(CreateDictionary(pitch, 0, 0, true, false, true, nullptr)));
+  form.Set("play_data_str", RecordText(CreateDictionary(pitch, 0, 0, true, false, true, nullptr,
+                                                        extras.action_point)));
   form.Set("fan", CreateFanList(pitch, extras.first_half_only));
   form.Set("shoot_info", CreateShootInfoList(pitch));
   form.Set("field_flg", CreateFieldFlgList(pitch));

@@ -32,7 +32,8 @@ Dict CreateSaveForm(int32_t user_id, const Dict& record, const std::string& leag
 Dict CreateGoalForm(LeaguePitch& pitch, int32_t user_id, const Dict& record,
                     const std::string& league_man_id);
 // The start record of the second half goes with it: turn 0, the opponent to kick off.
-Dict CreateFirstHalfForm(LeaguePitch& pitch, bool is_halftime_skip);
+Dict CreateFirstHalfForm(LeaguePitch& pitch, bool is_halftime_skip,
+                         const ActionPointObj* action_point = nullptr);
 
 // The outcome the result request reports; a level score is settled by the shoot-out.
 int32_t GetResultVal(int32_t score_1p, int32_t score_2p, bool is_pk_user_win);
@@ -43,6 +44,8 @@ struct ResultExtras {
   std::vector<LoadSaveResult::FirstHalfOnly> first_half_only;
   // The shoot-out's kick list, once one has been set up (empty without kicks).
   std::optional<std::string> pk_result;
+  // The action points the record carries (0 without).
+  const ActionPointObj* action_point = nullptr;
 };
 Dict CreateResultForm(LeaguePitch& pitch, const ResultExtras& extras);
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "match/scene/LeaguePitch.h"
+#include "match/scene/action/ActionPointObj.h"
 #include "match/sim/Chara.h"
 #include "match/sim/Def.h"
 #include "match/sim/RecordRead.h"
@@ -128,6 +129,25 @@ std::optional<std::vector<MemberChangeData>> ReadReserve(const LeaguePitch& pitc
   return reserve;
 }
 
+// Copies the saved players onto the live ones; saved players of the user's side nobody of the
+// team has any more are listed once in `first_half_only` when given.
+void ApplyTeams(LeaguePitch& pitch, const std::vector<SavedPlayer>& players,
+                const std::vector<SavedPlayer>& enemies,
+                std::vector<LoadSaveResult::FirstHalfOnly>* first_half_only) {
+  for (const SavedPlayer& p : players) {
+    if (Chara* live = pitch.GetFindPlayer_fromGlobalManId(p.global_man_id, true)) {
+      live->SetData_fromChara(*p.chara);
+    } else if (first_half_only != nullptr) {
+      first_half_only->push_back({p.chara->GetManId(), p.chara->GetFan()});
+    }
+  }
+  for (const SavedPlayer& e : enemies) {
+    if (Chara* live = pitch.GetFindEnemy(e.chara->GetManId(), false)) {
+      live->SetData_fromChara(*e.chara);
+    }
+  }
+}
+
 // The substitutions of the saved match, in their order, from the leaving players' records.
 void ReplayExchanges(LeaguePitch& pitch, const std::vector<SavedPlayer>& players) {
   std::vector<const Chara*> log;
@@ -148,7 +168,7 @@ void ReplayExchanges(LeaguePitch& pitch, const std::vector<SavedPlayer>& players
 
 Dict CreateDictionary(LeaguePitch& pitch, int32_t turn_cnt, int32_t turn_phase_no,
                       bool is_second_half, bool is_player_ball, bool is_start_data,
-                      const EventNode* now_event) {
+                      const EventNode* now_event, const ActionPointObj* action_point) {
   Dict d;
   d.Set("save_data_ver", Def::SAVE_DATA_VER);
   d.Set("rand_seed", pitch.GetRand().GetRandSeed());
@@ -159,9 +179,8 @@ Dict CreateDictionary(LeaguePitch& pitch, int32_t turn_cnt, int32_t turn_phase_n
   d.Set("turn_cnt", turn_cnt);
   d.Set("turn_phase_no", turn_phase_no);
   d.Set("is_second_half", is_second_half ? 1 : 0);
-  // Action points are not played yet: their totals are always 0.
-  d.Set("action_point_total", 0);
-  d.Set("action_combo_cnt", 0);
+  d.Set("action_point_total", action_point ? action_point->GetActionPointTotal() : 0);
+  d.Set("action_combo_cnt", action_point ? action_point->GetActionComboCnt() : 0);
   if (!is_start_data) {
     List reserve;
     for (const MemberChangeData& c : pitch.GetMemberChangeReserve()) {
@@ -213,25 +232,15 @@ LoadSaveResult Load_SaveData(LeaguePitch& pitch, const Dict& dic) {
 
   result.is_loaded = true;
   if (const auto seed = Get(scalars, "rand_seed")) pitch.InitRandSeed(*seed);
-  for (const SavedPlayer& p : players) {
-    if (Chara* live = pitch.GetFindPlayer_fromGlobalManId(p.global_man_id, true)) {
-      live->SetData_fromChara(*p.chara);
-    } else {
-      // Nobody of the team has the id any more: kept once, for the result's fan list.
-      result.first_half_only.push_back({p.chara->GetManId(), p.chara->GetFan()});
-    }
-  }
-  for (const SavedPlayer& e : enemies) {
-    if (Chara* live = pitch.GetFindEnemy(e.chara->GetManId(), false)) {
-      live->SetData_fromChara(*e.chara);
-    }
-  }
+  ApplyTeams(pitch, players, enemies, &result.first_half_only);
   if (const auto v = Get(scalars, "turn_cnt")) pitch.SetTurnCnt(*v);
   if (const auto v = Get(scalars, "turn_phase_no")) pitch.SetTurnPhaseNo(*v);
   if (const auto v = Get(scalars, "is_second_half")) pitch.SetSecondHalf(*v != 0);
   if (const auto v = Get(scalars, "score_1p")) pitch.GetScore().SetScore1P(*v);
   if (const auto v = Get(scalars, "score_2p")) pitch.GetScore().SetScore2P(*v);
   if (const auto v = Get(scalars, "member_change_order")) pitch.SetMemberChangeOrder(*v);
+  result.action_point_total = Get(scalars, "action_point_total");
+  result.action_combo_cnt = Get(scalars, "action_combo_cnt");
   result.is_restart_player_ball = Get(scalars, "is_player_ball").value_or(1) != 0;
   if (dic.Contains("player_ary")) ReplayExchanges(pitch, players);
   pitch.RecreateCharaPosition(false);
@@ -253,6 +262,23 @@ LoadSaveResult Load_SaveData(LeaguePitch& pitch, const Dict& dic) {
     result.now_event_data = event->AsDict();
   }
   return result;
+}
+
+void ApplyActionPoint(const LoadSaveResult& loaded, ActionPointObj& action_point) {
+  if (loaded.action_point_total) action_point.SetActionPoint(*loaded.action_point_total, true);
+  if (loaded.action_combo_cnt) action_point.SetActionComboCnt(*loaded.action_combo_cnt);
+}
+
+std::string PutOnSaveRecord(LeaguePitch& pitch, const Dict& record) {
+  std::vector<SavedPlayer> players;
+  std::vector<SavedPlayer> enemies;
+  std::string error = ReadTeam(record, "player_ary", false, players);
+  if (error.empty()) error = ReadTeam(record, "enemy_ary", true, enemies);
+  if (!error.empty()) return error;
+  ApplyTeams(pitch, players, enemies, nullptr);
+  // A resumed line-up starts with fresh movement state: so does the match played on.
+  pitch.RecreateCharaPosition(false);
+  return {};
 }
 
 }  // namespace LeagueGame2

@@ -14,14 +14,15 @@
 
 namespace LeagueGame2 {
 
+class ActionPointObj;
 class EventNode;
 class LeaguePitch;
 
 // Builds the record from the pitch and the arguments; is_start_data leaves out the reserve
-// list, now_event may be none.
+// list, now_event may be none; without the action points their total and combo are 0.
 Dict CreateDictionary(LeaguePitch& pitch, int32_t turn_cnt, int32_t turn_phase_no,
                       bool is_second_half, bool is_player_ball, bool is_start_data,
-                      const EventNode* now_event);
+                      const EventNode* now_event, const ActionPointObj* action_point = nullptr);
 
 // Every top-level key naming an in-match id (and those of "now_event_data") holds a whole
 // number that is negative or names a player on the pitch.
@@ -44,9 +45,22 @@ struct LoadSaveResult {
   std::vector<FirstHalfOnly> first_half_only;
   // "now_event_data" of a record that passed the check: the event to replay first.
   std::optional<Dict> now_event_data;
+  // The saved action-point total and combo, each when present; the manager puts them on its
+  // action points (a failed id check keeps them too).
+  std::optional<int32_t> action_point_total;
+  std::optional<int32_t> action_combo_cnt;
 };
+
+// Puts a loaded record's action points on the match's.
+void ApplyActionPoint(const LoadSaveResult& loaded, ActionPointObj& action_point);
 
 // Rebuilds the match from a record, after both teams were built and placed.
 LoadSaveResult Load_SaveData(LeaguePitch& pitch, const Dict& dic);
+
+// Puts the live match on what a resume from `record` (read back from the text the server
+// keeps) restores: the players' saved values, positions as rounded in the text, and the fresh
+// movement state of a resumed line-up, which the record does not hold. A match saved and
+// played on then goes on exactly as one resumed from that save. An error leaves it as it was.
+std::string PutOnSaveRecord(LeaguePitch& pitch, const Dict& record);
 
 }  // namespace LeagueGame2

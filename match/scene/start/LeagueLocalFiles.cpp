@@ -12,9 +12,12 @@ namespace LeagueGame2 {
 
 std::vector<std::string> GetLeagueCmdFileNames(int32_t cmt_left_chara_id,
                                                int32_t cmt_right_chara_id, int32_t cmt_type) {
-  std::vector<std::string> names = {
-      "league_dat/league_cmd_data_1_" + std::to_string(cmt_left_chara_id) + "_" +
-      std::to_string(cmt_right_chara_id) + "_" + std::to_string(cmt_type) + ".dat"};
+  std::vector<std::string> names;
+  // A negative id from the start answer names no commentary pair: its file is left out.
+  if (cmt_left_chara_id >= 0 && cmt_right_chara_id >= 0 && cmt_type >= 0) {
+    names.push_back("league_dat/league_cmd_data_1_" + std::to_string(cmt_left_chara_id) + "_" +
+                    std::to_string(cmt_right_chara_id) + "_" + std::to_string(cmt_type) + ".dat");
+  }
   for (int k = 2; k <= 7; ++k)
     names.push_back("league_dat/league_cmd_data_" + std::to_string(k) + ".dat");
   return names;

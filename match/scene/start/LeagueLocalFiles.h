@@ -13,7 +13,8 @@
 
 namespace LeagueGame2 {
 
-// "league_dat/league_cmd_data_1_{left}_{right}_{type}.dat", then files 2 to 7, in read order.
+// "league_dat/league_cmd_data_1_{left}_{right}_{type}.dat" (only when all three are not
+// negative), then files 2 to 7, in read order.
 std::vector<std::string> GetLeagueCmdFileNames(int32_t cmt_left_chara_id,
                                                int32_t cmt_right_chara_id, int32_t cmt_type);
 

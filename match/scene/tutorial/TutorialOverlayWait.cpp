@@ -11,11 +11,13 @@ constexpr float kPressSeconds = 0.1f;
 }  // namespace
 
 TutorialOverlayWait::TutorialOverlayWait(TutorialOverlay& overlay, LeagueTutorialPause& pause,
-                                         std::string name, std::string button, float fixed_wait)
+                                         std::string name, std::string button, float fixed_wait,
+                                         EventTutorial::PANEL panel)
     : _overlay(overlay),
       _pause(pause),
       _name(std::move(name)),
       _button(std::move(button)),
+      _panel(panel),
       _phase(fixed_wait >= 0 ? Phase::FIXED_WAIT : Phase::TAP),
       _wait(fixed_wait) {
   _overlay.Show(_name);
@@ -35,7 +37,7 @@ bool TutorialOverlayWait::Step(float seconds) {
       if (_button.empty()) {
         _phase = Phase::LAST_FRAME;
       } else {
-        _overlay.PressDown(_button);
+        _overlay.PressDown(_panel, _button);
         _wait = kPressSeconds;
         _phase = Phase::PRESS_DOWN;
       }
@@ -44,7 +46,7 @@ bool TutorialOverlayWait::Step(float seconds) {
     case Phase::PRESS_DOWN:
       _wait -= seconds;
       if (_wait > 0) break;
-      _overlay.PressUp(_button);
+      _overlay.PressUp(_panel, _button);
       _wait = kPressSeconds;
       _phase = Phase::PRESS_UP;
       break;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "match/sim/event/tutorial/EventTutorial.h"
+
 namespace LeagueGame2 {
 
 class LeagueTutorialPause;
@@ -22,16 +24,18 @@ class TutorialOverlay {
   virtual bool IsTapped(const std::string& name) const = 0;
   // A touch ended anywhere in this frame.
   virtual bool IsTouchEnded() const = 0;
-  virtual void PressDown(const std::string& button) = 0;
+  // A button of the scene's layout (panel NONE) or of the command panels.
+  virtual void PressDown(EventTutorial::PANEL panel, const std::string& button) = 0;
   // Fires the button's action.
-  virtual void PressUp(const std::string& button) = 0;
+  virtual void PressUp(EventTutorial::PANEL panel, const std::string& button) = 0;
 };
 
 class TutorialOverlayWait {
  public:
   // An empty button presses none; a negative fixed wait has none (0: until the next frame).
   TutorialOverlayWait(TutorialOverlay& overlay, LeagueTutorialPause& pause, std::string name,
-                      std::string button, float fixed_wait);
+                      std::string button, float fixed_wait,
+                      EventTutorial::PANEL panel = EventTutorial::PANEL::NONE);
   // One frame of `seconds`; true once the overlay is hidden.
   bool Step(float seconds);
 
@@ -42,6 +46,7 @@ class TutorialOverlayWait {
   LeagueTutorialPause& _pause;
   std::string _name;
   std::string _button;
+  EventTutorial::PANEL _panel;
   Phase _phase;
   float _wait;
 };

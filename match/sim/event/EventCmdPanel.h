@@ -43,6 +43,8 @@ class EventCmdPanel {
   // The player's AI picks among the offered commands and every panel is disabled; false, with
   // no draw, when nothing is offered.
   virtual bool ExeAutoSelect(Chara& chara, bool is_skill_ok) = 0;
+  // The started panel offers at least one command.
+  virtual bool HasSelectNode() const = 0;
   virtual const CmdNode* GetResultNode() const = 0;
   bool IsEnd() const { return GetResultNode() != nullptr; }
   // No panel is enabled.
@@ -56,6 +58,10 @@ class EventCmdPanel {
   virtual void BeginTurn() = 0;
   // A command an event makes itself (a placeholder), kept as long as the offered ones.
   virtual const CmdNode* Keep(std::unique_ptr<LeagueCmdNode> node) = 0;
+  // The intercept menu of a cutter without an intercept stand-by: built and chosen
+  // automatically with one draw from the match's stream (nothing reads the choice). False
+  // when the manager has no menu: the event then makes that draw itself.
+  virtual bool StartPassCutMenu_AutoSelect(const Chara& /*cutter*/) { return false; }
 };
 
 }  // namespace LeagueGame2

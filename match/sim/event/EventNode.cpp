@@ -8,7 +8,9 @@
 #include "foundation/common/CommonDraws.h"
 #include "foundation/record/Value.h"
 #include "match/sim/Chara.h"
+#include "match/sim/CmdNode.h"
 #include "match/sim/LeagueContext.h"
+#include "match/sim/LeagueUtil.h"
 #include "match/sim/RecordRead.h"
 #include "match/sim/event/EventCmdPanel.h"
 #include "match/sim/event/EventCommandList.h"
@@ -174,13 +176,27 @@ int32_t EventNode::DrawDemoEntry(const std::string& demo_name) const {
   return CommonDraws::GetRandVal(0, count, &_league->GetLeagueContext().GetRand());
 }
 
-void EventNode::CreateAddDemo(const std::string& demo_name, bool is_rev) {
-  _demo_player_list.push_back({demo_name, is_rev, DrawDemoEntry(demo_name)});
+EventDemo& EventNode::CreateAddDemo(const std::string& demo_name, bool is_rev) {
+  return _demo_player_list.emplace_back(
+      EventDemo::Named(demo_name, is_rev, DrawDemoEntry(demo_name)));
 }
 
-void EventNode::PlayInputDemo(const std::string& demo_name, bool is_rev) {
-  const int32_t entry = DrawDemoEntry(demo_name);
-  if (EventPresenter* p = GetPresenter()) p->PlayInputDemo(demo_name, is_rev, entry);
+void EventNode::PlayInputDemo(const std::string& demo_name, bool is_rev,
+                              std::vector<Chara*> chara_1p, std::vector<Chara*> chara_2p) {
+  EventDemo demo = EventDemo::Named(demo_name, is_rev, DrawDemoEntry(demo_name));
+  demo.SetDemo_1P(std::move(chara_1p)).SetDemo_2P(std::move(chara_2p));
+  if (EventPresenter* p = GetPresenter()) p->PlayEventInputDemo(demo);
+}
+
+int32_t EventNode::GetDemoStartSPPoint(const Chara& chara) const {
+  return _league ? _league->GetLeagueContext().GetSPPoint(chara) : 0;
+}
+
+std::string EventNode::GetDuelDemoTitle(const Chara& chara1, const Chara& chara2) {
+  const CmdNode* node1 = chara1.GetCmdNode();
+  const CmdNode* node2 = chara2.GetCmdNode();
+  if (!node1 || !node2) return "";
+  return LeagueUtil::GetCalcDemoTitle(chara1, *node1, chara2, *node2);
 }
 
 void EventNode::PushFollowUp(std::unique_ptr<EventNode> event, Chara* owner,
@@ -211,8 +227,7 @@ bool EventNode::StepDemo(void (EventNode::*fill)(), bool is_result) {
   EventPresenter* p = GetPresenter();
   while (_demo_index < _demo_player_list.size()) {
     if (p && !_demo_playing) {
-      const Demo& demo = _demo_player_list[_demo_index];
-      p->PlayDemo(demo.name, demo.is_rev, demo.entry);
+      p->PlayEventDemo(_demo_player_list[_demo_index]);
       _demo_playing = true;
     }
     if (p && !p->IsDemoEnd()) return false;

@@ -5,9 +5,12 @@
 // record and the command clear it asks for afterwards.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "match/sim/event/EventDemo.h"
 
 class Dict;
 class SkillDataActive;
@@ -77,10 +80,14 @@ class EventNode {
   // ends at once without adding demos.
   bool StepEncountDemo();
   virtual bool StepResultDemo();
-  // A demo for the current demo step; its set-up picks a demo-data entry with one draw.
-  void CreateAddDemo(const std::string& demo_name, bool is_rev);
+  // A demo for the current demo step; its set-up picks a demo-data entry with one draw. The
+  // caller fills in what it shows; the reference holds until the step has played.
+  EventDemo& CreateAddDemo(const std::string& demo_name, bool is_rev);
   // The player's side attacks towards x = 0: its cut-ins are mirrored.
   static bool IsDemoRev(const Chara& chara);
+  // A duel cut-in's title, from the user's side's player of the two: his skill's name, else
+  // his command's text; empty while either has no command.
+  static std::string GetDuelDemoTitle(const Chara& chara1, const Chara& chara2);
 
   void SetReqCmdNodeClear(Chara* exclusion_chara) {
     _req_cmd_node_clear = true;
@@ -115,19 +122,17 @@ class EventNode {
   EventPresenter* GetPresenter() const;
   // The user's action combo; null when the match counts none.
   EventActionCombo* GetActionCombo() const;
-  // The looping input prompt (one set-up draw like any cut-in).
-  void PlayInputDemo(const std::string& demo_name, bool is_rev);
+  // The looping input prompt (one set-up draw like any cut-in) with its performers.
+  void PlayInputDemo(const std::string& demo_name, bool is_rev, std::vector<Chara*> chara_1p = {},
+                     std::vector<Chara*> chara_2p = {});
+  // The SP points a skill cut-in starts from: the player's side's points now.
+  int32_t GetDemoStartSPPoint(const Chara& chara) const;
   // Queues a follow-up at the end of the queue with value 0; a kind nobody provides (null)
   // queues nothing.
   void PushFollowUp(std::unique_ptr<EventNode> event, Chara* owner,
                     const std::vector<Chara*>& params);
 
  private:
-  struct Demo {
-    std::string name;
-    bool is_rev = false;
-    int32_t entry = -1;
-  };
   // The demo-data entry a set-up picks; -1 (no draw) for a name without entries.
   int32_t DrawDemoEntry(const std::string& demo_name) const;
   // Plays the listed demos one after the other; fill adds them on the first frame.
@@ -144,7 +149,8 @@ class EventNode {
   int32_t _val_param = 0;
   EventLeague* _league = nullptr;
   std::unique_ptr<EventCommandList> _league_cmd;
-  std::vector<Demo> _demo_player_list;
+  // A deque: the demos handed out stay where they are while later ones are added.
+  std::deque<EventDemo> _demo_player_list;
   std::vector<Chara*> _event_chara_list;
   std::vector<const SkillDataActive*> _event_skill_list;
   bool _is_cancel = false;

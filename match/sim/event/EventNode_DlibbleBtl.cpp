@@ -28,6 +28,8 @@ const SkillDataActive* CmdSkill(const Chara* chara) {
   return node && node->IsSkill() ? node->GetSkillData() : nullptr;
 }
 
+using MARK = EventDemo::STATUS_INDEX;
+
 }  // namespace
 
 void DlibbleBtlEvent::onStartup() {
@@ -105,7 +107,14 @@ void DlibbleBtlEvent::OnPlayResultDemo() {
   if (!_offence_chara) return;
   if (const SkillDataActive* skill = CmdSkill(_offence_chara)) {
     SetTitle(skill->GetSkillName());
-    CreateAddDemo(skill->GetDemoName(0), IsDemoRev(*_offence_chara));
+    Chara* first_defender = _defence_chara_ary.empty() ? nullptr : _defence_chara_ary.front();
+    CreateAddDemo(skill->GetDemoName(0), IsDemoRev(*_offence_chara))
+        .SetSkill(_offence_chara, skill, GetDemoStartSPPoint(*_offence_chara))
+        .SetDemoTitle(GetTitle())
+        .SetDemo_1P({_offence_chara})
+        .SetGaugeChara_1P(_offence_chara, MARK::DRIBBLE)
+        .SetGaugeChara_2P(nullptr, MARK::TEC, MARK::DRIBBLE)
+        .SetFateChara({_offence_chara, first_defender});
   }
   for (size_t i = 0; i < _defence_chara_ary.size() && i < _result_ary.size(); ++i) {
     if (!tmp_PlayResultDemo(i)) break;
@@ -118,13 +127,22 @@ void DlibbleBtlEvent::OnPlayResultDemo() {
 
 bool DlibbleBtlEvent::tmp_PlayResultDemo(size_t index) {
   Chara& d = *_defence_chara_ary[index];
+  Chara& o = *_offence_chara;
   const CmdNode* n = d.GetCmdNode();
   const BTL_RESULT result = _result_ary[index];
   const bool d_rev = !IsDemoRev(d);
-  const bool o_rev = IsDemoRev(*_offence_chara);
+  const bool o_rev = IsDemoRev(o);
   if (const SkillDataActive* skill = CmdSkill(&d)) {
     if (!d.IsEnemy()) SetTitle(skill->GetSkillName());
-    if (IsCmd(n, CMD_TYPE::SLIDING)) CreateAddDemo(skill->GetDemoName(0), d_rev);
+    if (IsCmd(n, CMD_TYPE::SLIDING)) {
+      CreateAddDemo(skill->GetDemoName(0), d_rev)
+          .SetSkill(&d, skill, GetDemoStartSPPoint(d))
+          .SetDemo_1P({&d})
+          .SetGaugeChara_1P(nullptr, MARK::DRIBBLE)
+          .SetGaugeChara_2P(&d, MARK::TEC, MARK::DRIBBLE)
+          .SetFateChara({&d, &o})
+          .SetSuccessPer(LeagueUtil::GetCalcDemoSuccessPer(o, d));
+    }
   }
   const bool is_contest =
       IsCmd(_offece_node, CMD_TYPE::DRIBBLE) || IsCmd(_offece_node, CMD_TYPE::CANT_MOVE);
@@ -136,22 +154,41 @@ bool DlibbleBtlEvent::tmp_PlayResultDemo(size_t index) {
 
   switch (result) {
     case BTL_RESULT::WIN:
-      if (is_slide) CreateAddDemo(std::string(prefix) + "sliding_fail", d_rev);
+      if (is_slide) tmp_CreateAddDemo(std::string(prefix) + "sliding_fail", d_rev, o, d, false);
       break;
     case BTL_RESULT::DEFENCE_WAIT:
-      if (IsDribbleResult()) CreateAddDemo("dribble_result", o_rev);
+      if (IsDribbleResult()) tmp_CreateAddDemo("dribble_result", o_rev, o, o, false);
       break;
     case BTL_RESULT::BALL_OUT:
-      if (is_slide) CreateAddDemo(std::string(prefix) + "sliding_success", d_rev);
-      CreateAddDemo("ball_out_bottom", o_rev);
+      if (is_slide) tmp_CreateAddDemo(std::string(prefix) + "sliding_success", d_rev, o, d, false);
+      tmp_CreateAddDemo("ball_out_bottom", o_rev, o, d, false);
       QueueBallOut(d);
       break;
     case BTL_RESULT::LOSE:
-      if (is_slide) CreateAddDemo(std::string(prefix) + "sliding_success", d_rev);
+      if (is_slide) tmp_CreateAddDemo(std::string(prefix) + "sliding_success", d_rev, o, d, false);
       break;
   }
-  if (is_avoid) CreateAddDemo(std::string(prefix) + "dribble_btl_avoid", d_rev);
+  // The older form marks the gauges of its avoid cut-in too.
+  if (is_avoid) {
+    tmp_CreateAddDemo(std::string(prefix) + "dribble_btl_avoid", d_rev, o, d, _kind != KIND::OLD);
+  }
   return result != BTL_RESULT::LOSE && result != BTL_RESULT::BALL_OUT;
+}
+
+void DlibbleBtlEvent::tmp_CreateAddDemo(const std::string& demo_name, bool demo_rev,
+                                        Chara& offence_chara, Chara& defence_chara, bool is_avoid) {
+  EventDemo& demo = CreateAddDemo(demo_name, demo_rev);
+  demo.SetDemoTitle(GetDuelDemoTitle(offence_chara, defence_chara))
+      .SetDemo_1P({&offence_chara})
+      .SetDemo_2P({&defence_chara});
+  if (is_avoid) {
+    demo.SetGaugeChara_1P(&offence_chara).SetGaugeChara_2P(&defence_chara);
+  } else {
+    demo.SetGaugeChara_1P(&offence_chara, MARK::DRIBBLE)
+        .SetGaugeChara_2P(&defence_chara, MARK::TEC, MARK::DRIBBLE);
+  }
+  demo.SetFateChara({&defence_chara, &offence_chara})
+      .SetSuccessPer(LeagueUtil::GetCalcDemoSuccessPer(offence_chara, defence_chara));
 }
 
 void DlibbleBtlEvent::QueueBallOut(Chara& defender) {

@@ -4,6 +4,7 @@
 // first who wins stops him and takes the ball or puts it over the side line. Front and behind
 // differ only in their cut-ins; the older form knows no standing off.
 
+#include <string>
 #include <vector>
 
 #include "match/sim/event/EventNode.h"
@@ -35,6 +36,10 @@ class DlibbleBtlEvent : public EventNode {
  private:
   // The cut-ins of one defender; false when the battle ended with him.
   bool tmp_PlayResultDemo(size_t index);
+  // One duel cut-in: both performers, the gauges (marked unless it is an avoid cut-in), the
+  // duel's title and the user's side's success rate.
+  void tmp_CreateAddDemo(const std::string& demo_name, bool demo_rev, Chara& offence_chara,
+                         Chara& defence_chara, bool is_avoid);
   void QueueBallOut(Chara& defender);
 
   KIND _kind;

@@ -16,10 +16,17 @@
 namespace LeagueGame2 {
 
 void EventNode_EncountBase::OnPlayEncountDemo() {
-  const Chara* holder = GetEventOwnerChara();
+  Chara* holder = GetEventOwnerChara();
   if (!holder) return;
-  const size_t n = std::min<size_t>(GetEventParamCharaList().size(), 3);
-  CreateAddDemo((_is_front ? "offence_" : "back_encount_") + std::to_string(n), IsDemoRev(*holder));
+  const std::vector<Chara*>& opponents = GetEventParamCharaList();
+  const size_t n = std::min<size_t>(opponents.size(), 3);
+  Chara* first = opponents.empty() ? nullptr : opponents.front();
+  CreateAddDemo((_is_front ? "offence_" : "back_encount_") + std::to_string(n), IsDemoRev(*holder))
+      .SetDemo_1P({holder})
+      .SetDemo_2P(opponents)
+      .SetGaugeChara_1P(holder)
+      .SetGaugeChara_2P(first)
+      .SetFateChara({holder, first});
 }
 
 void EventNode_EncountBase::PlayEncountInputDemo(const Chara& holder,
@@ -29,8 +36,14 @@ void EventNode_EncountBase::PlayEncountInputDemo(const Chara& holder,
   const Chara& user_side = holder.IsEnemy() ? *opponents.front() : holder;
   if (GetLeague()->GetLeagueContext().IsInputAutoSelect(user_side)) return;
   const std::string count = std::to_string(opponents.size());
-  PlayInputDemo((holder.IsEnemy() ? "input_encount_defence_" : "input_encount_") + count,
-                user_side.GetGoalDir_X(1.0f) < 0.0f);
+  Chara* holder_chara = GetEventOwnerChara();
+  if (holder.IsEnemy()) {
+    PlayInputDemo("input_encount_defence_" + count, user_side.GetGoalDir_X(1.0f) < 0.0f, opponents,
+                  {holder_chara});
+  } else {
+    PlayInputDemo("input_encount_" + count, user_side.GetGoalDir_X(1.0f) < 0.0f, {holder_chara},
+                  opponents);
+  }
 }
 
 Chara* EventNode_EncountBase::Asked(size_t index) const {
@@ -62,6 +75,8 @@ bool EventNode_EncountBase::StepUserInput() {
   }
   while (panel.IsEnd()) {
     Asked(_ask_index)->SetCmdNode(panel.GetResultNode());
+    // The next player's AI must not see this player's commands among its own.
+    panel.Clear();
     panel.Reset();
     if (++_ask_index > opponents.size()) {
       _is_collecting = false;

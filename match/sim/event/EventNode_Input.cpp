@@ -28,15 +28,19 @@ void EventNode_Input::StartupUserInput() {
   if (!holder) return;
   EventCmdPanel& panel = GetLeague()->GetCmdPanel();
   panel.StartCmdPanel(EventCmdPanel::PANEL::NORMAL, *holder, nullptr, {});
+  // Nothing offered (a keeper with nobody to pass to and out of range) is a turn without a
+  // command, with a window or without: no prompt, no draw, no wait, the holder does not move.
+  if (!panel.HasSelectNode()) {
+    panel.Clear();
+    return;
+  }
   if (GetLeague()->GetLeagueContext().IsInputAutoSelect(*holder)) {
-    // Nothing offered (a keeper with nobody to pass to and out of range) is a turn without a
-    // command: no draw, no wait, the holder simply does not move.
-    if (!panel.ExeAutoSelect(*holder, true)) panel.Clear();
+    panel.ExeAutoSelect(*holder, true);
     return;
   }
   const bool is_keeper = holder->IsKeeper();
   PlayInputDemo(is_keeper ? "input_keeper_pass" : "input_normal",
-                is_keeper ? !IsDemoRev(*holder) : IsDemoRev(*holder));
+                is_keeper ? !IsDemoRev(*holder) : IsDemoRev(*holder), {holder});
 }
 
 void EventNode_Input::OnExeEvent() {

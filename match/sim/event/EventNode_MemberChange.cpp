@@ -54,7 +54,9 @@ void EventNode_MemberChange::UnloadStartDemoResource() {
 
 void EventNode_MemberChange::OnPlayResultDemo() {
   CreateAddDemo("member_change_start", false);
-  for (size_t i = 0; i < _field_chara.size(); ++i) CreateAddDemo("member_change", false);
+  for (size_t i = 0; i < _field_chara.size() && i < _bench_chara.size(); ++i) {
+    CreateAddDemo("member_change", false).SetDemo_1P({_bench_chara[i], _field_chara[i]});
+  }
 }
 
 }  // namespace LeagueGame2

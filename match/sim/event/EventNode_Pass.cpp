@@ -28,6 +28,8 @@ const SkillDataActive* CmdSkill(const Chara* chara) {
   return IsCmd(chara, CMD_TYPE::SKILL) ? chara->GetCmdNode()->GetSkillData() : nullptr;
 }
 
+using MARK = EventDemo::STATUS_INDEX;
+
 // "hi" or "low" by the passer's command.
 std::string PassHeight(const Chara* passer) {
   return IsCmd(passer, CMD_TYPE::HI_PASS) ? "hi" : "low";
@@ -82,11 +84,20 @@ void EventNode_PassStart::OnPlayResultDemo() {
     const std::string name = skill ? skill->GetDemoName(is_back ? 1 : 0)
                                    : "pass_" + std::string(is_back ? "back_" : "") +
                                          PassHeight(passer) + (_is_advance_lock ? "_go" : "_start");
-    CreateAddDemo(name, IsDemoRev(*passer));
+    CreateAddDemo(name, IsDemoRev(*passer))
+        .SetDemo_1P({passer})
+        .SetDemo_2P({_pass_chara})
+        .SetGaugeChara_1P(passer, MARK::PASS)
+        .SetGaugeChara_2P(nullptr)
+        .SetFateChara({passer, _pass_chara})
+        .SetSkill(passer, skill, GetDemoStartSPPoint(*passer));
   }
   passer->AddFan(skill ? Def::FAN_VAL_PASS_SP : Def::FAN_VAL_PASS);
   if (_pass_cut_num == 0) {
-    CreateAddDemo("pass_" + PassHeight(passer) + "_joint", is_back != IsDemoRev(*passer));
+    Chara* first_param = GetEventParamChara(0);
+    CreateAddDemo("pass_" + PassHeight(passer) + "_joint", is_back != IsDemoRev(*passer))
+        .SetDemo_1P({passer})
+        .SetDemo_2P(first_param ? std::vector<Chara*>{first_param} : std::vector<Chara*>{});
   }
 }
 
@@ -101,6 +112,7 @@ void EventNode_PassCut::StartupUserInput() {
   if (IsCmd(cutter, CMD_TYPE::PASS_CUT_STANDBY)) return;
   // The intercept menu always holds exactly one entry the cutter can take; its pick is one
   // draw, and the outcome reads the cutter's own command.
+  if (panel.StartPassCutMenu_AutoSelect(*cutter)) return;
   CommonDraws::GetRandVal(0, 1, &GetLeague()->GetLeagueContext().GetRand());
 }
 
@@ -137,15 +149,17 @@ void EventNode_PassCut::OnPlayResultDemo() {
   const bool is_rev =
       is_back ^ cutter->IsEnemy() ^ (passer->GetGoalDir_X(1.0f) > 0.0f) ^ passer->IsEnemy();
   if (IsCmd(cutter, CMD_TYPE::PASS_CUT_CANCEL)) {
-    CreateAddDemo("pass_" + height + "_joint", is_rev);
+    SetPassCutDemo(CreateAddDemo("pass_" + height + "_joint", is_rev), *cutter, *passer);
     return;
   }
   const SkillDataActive* skill = CmdSkill(cutter);
   if (skill) {
     cutter->AddSkillUseCount(*skill);
-    CreateAddDemo(skill->GetDemoName(0), is_rev);
+    SetPassCutDemo(CreateAddDemo(skill->GetDemoName(0), is_rev), *cutter, *passer);
   }
-  CreateAddDemo("pass_" + height + (_is_pass_cut_win ? "_cut_success" : "_cut_fail"), is_rev);
+  SetPassCutDemo(
+      CreateAddDemo("pass_" + height + (_is_pass_cut_win ? "_cut_success" : "_cut_fail"), is_rev),
+      *cutter, *passer);
   if (_is_pass_cut_win) {
     GetLeague()->SetBallChara(cutter);
     cutter->AddFan(skill ? Def::FAN_VAL_PASS_CUT_WIN : Def::FAN_VAL_PASS_CUT_WIN_SP);
@@ -154,6 +168,16 @@ void EventNode_PassCut::OnPlayResultDemo() {
     cutter->SetStopCnt(Def::ACTION_STOP_CNT_PASS_CUT_FAIL);
   }
   if (EventActionCombo* combo = GetActionCombo()) combo->UpdateActionComboResetCheck(nullptr);
+}
+
+void EventNode_PassCut::SetPassCutDemo(EventDemo& demo, Chara& cutter, Chara& passer) const {
+  demo.SetDemo_2P({&cutter})
+      .SetGaugeChara_1P(&passer, MARK::PASS)
+      .SetGaugeChara_2P(&cutter, MARK::TEC, MARK::PASS)
+      .SetFateChara({&cutter, &passer})
+      .SetSkill(&cutter, CmdSkill(&cutter), GetDemoStartSPPoint(cutter))
+      .SetDemoTitle(GetDuelDemoTitle(cutter, passer))
+      .SetSuccessPer(LeagueUtil::GetCalcDemoSuccessPer(cutter, passer));
 }
 
 void EventNode_PassEnd::OnExeEvent() {
@@ -184,7 +208,10 @@ void EventNode_PassEnd::OnPlayResultDemo() {
   const bool is_back = passer && !is_keeper && LeagueUtil::IsBackPass(*passer, *receiver);
   CreateAddDemo("pass_" + std::string(is_back ? "back_" : "") + PassHeight(passer) + "_end" +
                     (is_keeper ? "_keeper" : ""),
-                IsDemoRev(*receiver));
+                IsDemoRev(*receiver))
+      .SetDemo_1P({receiver})
+      .SetGaugeChara_1P(receiver)
+      .SetGaugeChara_2P(nullptr);
 }
 
 }  // namespace LeagueGame2

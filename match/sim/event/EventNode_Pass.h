@@ -51,6 +51,10 @@ class EventNode_PassCut : public EventNode {
   void OnPlayResultDemo() override;
 
  private:
+  // What every cut-in of the cut shows: the passer's gauge and the cutter's with his skill,
+  // the duel's title and the user's side's success rate.
+  void SetPassCutDemo(EventDemo& demo, Chara& cutter, Chara& passer) const;
+
   bool _is_pass_cut_win = false;
   bool _is_cmd_passcut;
   bool _is_stray_pass;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "match/sim/event/EventDemo.h"
+
 class SkillDataActive;
 
 namespace LeagueGame2 {
@@ -35,6 +37,14 @@ class EventPresenter {
   virtual void PlayDemo(const std::string& demo_name, bool is_rev, int32_t entry) = 0;
   // The looping prompt of an input, shown until the next cut-in replaces it.
   virtual void PlayInputDemo(const std::string& demo_name, bool is_rev, int32_t entry) = 0;
+  // An event's cut-in and prompt with what they show (performers, gauges, skill, title, rate);
+  // a window that shows names only plays them by name.
+  virtual void PlayEventDemo(const EventDemo& demo) {
+    PlayDemo(demo.name, demo.is_rev, demo.entry);
+  }
+  virtual void PlayEventInputDemo(const EventDemo& demo) {
+    PlayInputDemo(demo.name, demo.is_rev, demo.entry);
+  }
   virtual bool IsDemoEnd() const = 0;
   virtual void HideCharaComment() = 0;
   // A league sound by key (the turn loop picks the key).
@@ -58,6 +68,10 @@ class EventPresenter {
   virtual void ShowGoalScore(int32_t /*score_1p*/, int32_t /*score_2p*/) {}
   virtual void PlayGoalAnimations(float /*game_speed_rate*/) {}
   virtual void HideGoalScore() {}
+
+  // The shoot-out's pictures: its first kick waits until they are ready (the first ask starts
+  // their load). Nothing to load without a window.
+  virtual bool IsPKAssetReady() { return true; }
 };
 
 }  // namespace LeagueGame2

@@ -26,6 +26,7 @@ class HeadlessCmdPanel : public EventCmdPanel {
   bool ExeAutoSelect(Chara& chara, bool is_skill_ok) override;
   const CmdNode* GetResultNode() const override { return _result; }
   bool IsPanelEmpty() const override { return !_is_enable; }
+  bool HasSelectNode() const override { return !_select_nodes.empty(); }
   void Reset() override { _result = nullptr; }
   void Clear() override;
   void BeginTurn() override;

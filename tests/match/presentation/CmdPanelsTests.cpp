@@ -114,12 +114,14 @@ TEST_F(PanelTest, KeeperHolderPassesOrDoesNothing) {
   EXPECT_FALSE(Shown("left/DrribleAction/ActionButton_pass_and_go"));
   EXPECT_FALSE(Shown("left/DrribleAction/ActionButton_nothing_dribble"));
 
-  // Alone with nothing to pay for, the keeper still gets a command that ends the turn.
+  // Alone with nothing to pay for, the keeper is offered nothing, as without a window: the
+  // input event ends his turn without a command (and without a draw).
   mgr.BeginTurn();
   keeper->SetPos({50, 340});
   StartNormal(*keeper);
-  EXPECT_EQ(OfferedIds(), (Ids{"cant_move_dribble"}));
-  EXPECT_TRUE(Shown("left/DrribleAction/ActionButton_nothing_dribble"));
+  EXPECT_EQ(OfferedIds(), Ids{});
+  EXPECT_FALSE(mgr.HasSelectNode());
+  EXPECT_FALSE(Shown("left/DrribleAction/ActionButton_nothing_dribble"));
 }
 
 TEST_F(PanelTest, TapsChooseTheHoldersCommands) {

@@ -119,9 +119,15 @@ TEST_F(AutoSelectTest, PicksTheSameCommandForTheSameSeed) {
     const char* result;
   };
   const Case cases[] = {
-      {1, 100, "pass_0 to 2"},     {77, 100, "passandgo_0 to 2"}, {4242, 100, "pass_0 to 2"},
-      {99999, 100, "pass_0 to 1"}, {1, 50, "pass_0 to 2"},        {77, 50, "pass_0 to 2"},
-      {4242, 50, "pass_0 to 2"},   {1, 10, "cant_move_pass_0"},   {77, 10, "cant_move_pass_0"},
+      {1, 100, "pass_0 to 2"},
+      {77, 100, "passandgo_0 to 2"},
+      {4242, 100, "pass_0 to 2"},
+      {99999, 100, "pass_0 to 1"},
+      {1, 50, "pass_0 to 2"},
+      {77, 50, "pass_0 to 2"},
+      {4242, 50, "pass_0 to 2"},
+      {1, 10, "cant_move_pass_0 to 2"},
+      {77, 10, "cant_move_pass_0 to 2"},
   };
   for (const Case& c : cases) {
     const Outcome first = Run(c.seed, c.stamina);

@@ -1,5 +1,5 @@
 // The developer-build gate, the demo tool's keys and index, the debug overlay and the removal
-// of the debug aids.
+// of the debug aids, the developer test button.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/debug/DebugLayout.h"
 #include "match/scene/debug/DemoInfoText.h"
+#include "match/scene/debug/TestButton.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 #include "match/scene/demo/DemoToolKeys.h"
+#include "match/scene/game/LeagueGame2.h"
 #include "tests/match/scene/PitchSetup.h"
+#include "tests/support/Harness.h"
+#include "tests/support/RecordingText.h"
+#include "ui/control/ButtonAction.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -120,6 +127,39 @@ TEST(DebugOverlay, StartRemovesTheAidsTheLayoutHas) {
   EXPECT_TRUE(demo.visible["demo_info"]);  // the demo players keep it
   EXPECT_FALSE(demo.panel_hidden);         // no "DebugBtn": the panel stays as laid out
   EXPECT_EQ(demo.visible.size(), 1u);
+}
+
+TEST(DebugOverlay, TestButtonsNeedTheirLabelAndExistOnlyInDeveloperBuilds) {
+  testsupport::Harness harness;
+  LeagueGame2 game({}, 7, 77);
+  engine::SceneObject* no_child = engine::CreateObject("enable_sp_action");
+  engine::SceneObject* plain_child = engine::CreateObject("enable_side_attack");
+  engine::CreateObject("text", plain_child);  // a "text" child without a label
+  engine::SceneObject* full = engine::CreateObject("auto_next");
+  ButtonAction* action = full->AddComponent<ButtonAction>();
+  auto* label = engine::CreateObject("text", full)->AddComponent<testsupport::RecordingText>();
+  label->text = "as laid out";
+
+  for (engine::SceneObject* bad :
+       {static_cast<engine::SceneObject*>(nullptr), no_child, plain_child}) {
+    TestButton button;
+    EXPECT_FALSE(button.Startup(game, bad));
+    EXPECT_EQ(button.GetBtnAction(), nullptr);
+  }
+
+  TestButton button;
+  EXPECT_EQ(button.Startup(game, full), IsDeveloperBuild());
+  button.SetText("SP:ON");
+  if (!IsDeveloperBuild()) {
+    EXPECT_EQ(button.GetBtnAction(), nullptr);
+    EXPECT_EQ(label->text, "as laid out");
+    return;
+  }
+  EXPECT_EQ(button.GetBtnAction(), action);
+  EXPECT_EQ(label->text, "SP:ON");
+  engine::DestroyImmediate(full);
+  EXPECT_EQ(button.GetBtnAction(), nullptr);
+  button.SetText("gone");  // the label went with its button
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // Shared by the match scene tests and the match benchmark.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,9 +51,12 @@ struct HeadlessHalfResult {
   int64_t frame_cnt = 0;
 };
 
-// The user's side attacks right in the first half.
-inline HeadlessHalfResult RunHeadlessHalf(int32_t seed, bool is_second_half) {
+// The user's side attacks right in the first half. `setup` may put its own parts on the
+// pitch (a command manager in place of the headless panels) before the sides are made.
+inline HeadlessHalfResult RunHeadlessHalf(
+    int32_t seed, bool is_second_half, const std::function<void(LeaguePitch&)>& setup = nullptr) {
   LeaguePitch pitch(seed);
+  if (setup) setup(pitch);
   KstRandom values(seed ^ 0x5a5a);
   pitch.CreateSide(false, SeededCards(11, 100, values));
   pitch.CreateSide(true, SeededCards(11, 200, values));

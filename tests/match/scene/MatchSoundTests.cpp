@@ -12,6 +12,7 @@
 #include "match/scene/sound/LeagueSePlay.h"
 #include "match/scene/sound/LeagueSeRecords.h"
 #include "match/scene/sound/LoadDemoSe.h"
+#include "match/scene/sound/LoadDemoSeTool.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -199,6 +200,41 @@ TEST(MatchSoundRecords, CutInSoundsLoadWithAFrameAfterEverySecondNewOne) {
   ASSERT_NE(records.GetSkillSeNameList("sp_shoot_0001"), nullptr);
   EXPECT_EQ(*records.GetSkillSeNameList("sp_shoot_0001"), std::vector<std::string>{"se_sp"});
   EXPECT_EQ(records.GetSkillSeNameList(""), nullptr);
+}
+
+TEST(MatchSoundRecords, TheDemoPlayersLoadEveryCutInSoundOnlyInDeveloperBuilds) {
+  const std::vector<DemoSeNode> nodes = {
+      {"goal", "se_1"}, {"goal", "se_held"}, {"sp_shoot_0001_01", "se_2"},
+      {"kick", "se_3"}, {"kick", "se_1"},    {"sp_pass_0002_01", "se_4"},
+      {"kick", "se_5"}};
+  struct Case {
+    DEMO_PLAYER_MODE mode;
+    bool loads;
+  };
+  const bool dev = IsDeveloperBuild();
+  for (const Case& c :
+       {Case{DEMO_PLAYER_MODE::NONE, false}, Case{DEMO_PLAYER_MODE::DEMO_PLAYER, dev},
+        Case{DEMO_PLAYER_MODE::FATE_PLAYER, dev}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    FakeAudio audio;
+    LeagueSeRecords records(audio, false);
+    records.LoadSe("se_held", 3);
+    LoadDemoSeTool load(records, nodes, c.mode);
+    int frames = 0;
+    while (!load.Step()) ASSERT_LT(++frames, 100);
+    if (!c.loads) {
+      EXPECT_EQ(frames, 1);  // ends after one frame
+      EXPECT_EQ(records.GetSeDataList().size(), 1u);
+      continue;
+    }
+    // Five new loads: a frame after the second and the fourth, no closing frame.
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(records.GetSeData("se_held")->_ref_cnt, 4);  // one more user, never forced
+    EXPECT_EQ(records.GetSeData("se_1")->_ref_cnt, 2);
+    EXPECT_EQ(records.GetSeData("se_4")->_ref_cnt, 1);  // skill sounds are held too
+    EXPECT_FALSE(records.IsCoreSeName("se_1"));
+    EXPECT_EQ(records.GetSkillSeNameList("sp_shoot_0001"), nullptr);
+  }
 }
 
 }  // namespace

@@ -16,32 +16,14 @@
 #include "match/sim/event/HeadlessCmdPanel.h"
 #include "match/sim/event/tutorial/EventNode_Tutorial.h"
 #include "tests/match/scene/PitchSetup.h"
+#include "tests/match/scene/PressablePanel.h"
 
 namespace LeagueGame2 {
 namespace {
 
 using testing::Cards;
+using testing::PressablePanel;
 using testing::Slots;
-
-// Panels on which a tapped object can press a button: the offered command of that id.
-class PressablePanel : public HeadlessCmdPanel {
- public:
-  void Press(const std::string& id) {
-    for (const CmdNode* node : GetSelectNodes()) {
-      if (node->GetId() == id) _pressed = node;
-    }
-  }
-  const CmdNode* GetResultNode() const override {
-    return _pressed ? _pressed : HeadlessCmdPanel::GetResultNode();
-  }
-  void Reset() override {
-    _pressed = nullptr;
-    HeadlessCmdPanel::Reset();
-  }
-
- private:
-  const CmdNode* _pressed = nullptr;
-};
 
 // Logs each object; a tap on a bound one presses the command its button stands for.
 class TapTutorial : public EventTutorial {

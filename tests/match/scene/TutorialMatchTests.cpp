@@ -38,8 +38,10 @@ class OverlayLog : public TutorialOverlay {
   bool HasTapTarget(const std::string&) const override { return has_target; }
   bool IsTapped(const std::string&) const override { return tapped; }
   bool IsTouchEnded() const override { return touched; }
-  void PressDown(const std::string& b) override { log.push_back("down " + b); }
-  void PressUp(const std::string& b) override { log.push_back("up " + b); }
+  void PressDown(EventTutorial::PANEL, const std::string& b) override {
+    log.push_back("down " + b);
+  }
+  void PressUp(EventTutorial::PANEL, const std::string& b) override { log.push_back("up " + b); }
   std::vector<std::string> log;
   bool has_target = false, tapped = false, touched = false;
 };

@@ -6,8 +6,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "match/presentation/view/BannerCutIn.h"
 #include "match/presentation/view/PlaceholderArt.h"
+#include "match/presentation/view/cutin/BannerCutIn.h"
 #include "tests/support/Harness.h"
 
 namespace LeagueGame2 {

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "match/presentation/view/LeagueMatchView.h"
+#include "match/scene/progress/LeagueProgressForms.h"
 #include "tests/match/presentation/uniform/FakeUniformAssets.h"
 #include "tests/match/scene/game/StartResponse.h"
 #include "tests/support/Harness.h"
@@ -19,6 +20,30 @@ namespace LeagueGame2 {
 
 constexpr int32_t SEED = 2;
 constexpr float FRAME_SECONDS = 1.0f / 30.0f;
+
+// Plays the first half without the screen, its half-time wait included; the second half too
+// when asked.
+inline void PlayHeadless(testing::RecordedGame& game, bool both_halves) {
+  game.PlayHalf();
+  for (int i = 0; i < 200 && game.game.GetHalfTimeSkipDlg(); ++i) game.game.Step();
+  if (!both_halves) return;
+  const testing::Posted* first_half = game.Last(LeagueRequestPath::END_FIRST_HALF);
+  if (first_half == nullptr) return;
+  game.game.OnResponse(first_half->key, nullptr);
+  game.PlayHalf();
+}
+
+// The first seed whose match without the screen passes the check; the shown match draws the
+// same, so the seed stays right when the simulation's tuning changes. 0 when none does.
+inline int32_t FindSeed(bool both_halves, const std::function<bool(LeagueGame2&)>& fits) {
+  for (int32_t seed = 1; seed <= 60; ++seed) {
+    testing::RecordedGame game{7};
+    if (!game.Start(testing::StartResponse(seed))) continue;
+    PlayHeadless(game, both_halves);
+    if (fits(game.game)) return seed;
+  }
+  return 0;
+}
 
 class ShownMatchTest : public charatest::CharaMasterFixture {
  protected:

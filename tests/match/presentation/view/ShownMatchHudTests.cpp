@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "display/text/TextUnit.h"
@@ -23,11 +24,6 @@ namespace {
 using testing::Posted;
 using testing::StartResponse;
 
-// A seed whose second half ends level (played without the screen).
-constexpr int32_t LEVEL_SEED = 15;
-// A seed whose shown first half has a goal.
-constexpr int32_t GOAL_SEED = 13;
-
 std::string TextOf(engine::SceneObject* obj) {
   auto* text = obj ? obj->GetComponent<TextUnit>() : nullptr;
   return text ? text->_text : "<none>";
@@ -43,11 +39,15 @@ std::string ShownScore(engine::SceneObject* score, const std::string& side) {
 }
 
 TEST_F(ShownMatchTest, AGoalShowsTheScorePanelUntilTheGoalRequestIsAnswered) {
-  Start(StartResponse(GOAL_SEED));
+  const int32_t goal_seed = FindSeed(false, [](LeagueGame2& game) {
+    return game.GetPitch().GetTeamScore(0) + game.GetPitch().GetTeamScore(1) > 0;
+  });
+  ASSERT_NE(goal_seed, 0) << "no seed scores in the first half";
+  Start(StartResponse(goal_seed));
   const GoalScorePanel& panel = view->GetPresenter().GetGoalScorePanel();
   LeaguePitch& pitch = g.game.GetPitch();
   ASSERT_FALSE(panel.GetScoreObj()->activeSelf());
-  ASSERT_TRUE(FramesUntil([&] { return panel.GetScoreObj()->activeSelf(); }, 5000))
+  ASSERT_TRUE(FramesUntil([&] { return panel.GetScoreObj()->activeSelf(); }, 40000))
       << "no goal in the first half; score " << pitch.GetTeamScore(0) << "-"
       << pitch.GetTeamScore(1);
   const int32_t s1 = pitch.GetTeamScore(0);
@@ -155,17 +155,15 @@ TEST_F(ShownMatchTest, TheCutInsSetTheBattleDisplayAndTheSPGaugeFollowsThePoints
 }
 
 TEST_F(ShownMatchTest, TheShootOutShowsItsDialogUntilItIsOver) {
-  Dict response = StartResponse(LEVEL_SEED);
+  const int32_t level_seed =
+      FindSeed(true, [](LeagueGame2& game) { return game.GetPKProc() != nullptr; });
+  ASSERT_NE(level_seed, 0) << "no seed ends level";
+  Dict response = StartResponse(level_seed);
   response.Set("team_name", "Harbour FC");
   testing::GameData(response).Set("target_team_name", "Valley Rovers");
   ASSERT_TRUE(g.Start(response));
   // Both halves without the screen, the half time skipped.
-  g.PlayHalf();
-  for (int i = 0; i < 200 && g.game.GetHalfTimeSkipDlg(); ++i) g.game.Step();
-  const Posted* first_half = g.Last(LeagueRequestPath::END_FIRST_HALF);
-  ASSERT_NE(first_half, nullptr);
-  g.game.OnResponse(first_half->key, nullptr);
-  g.PlayHalf();
+  PlayHeadless(g, true);
   ASSERT_NE(g.game.GetPKProc(), nullptr);
   Attach();
   EXPECT_EQ(view->GetPKDialog(), nullptr);

@@ -11,7 +11,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "match/presentation/view/GameSpeedSelect.h"
+#include "match/presentation/view/speed/GameSpeedSelect.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/sim/Def.h"
 #include "tests/match/presentation/view/ShownMatch.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "match/scene/start/LeagueLocalFiles.h"
@@ -36,6 +38,13 @@ TEST_F(LocalFilesTest, CommandFileNamesComeFromTheParsedIdsInOrder) {
   EXPECT_EQ(names[0], "league_dat/league_cmd_data_1_101_102_3.dat");
   EXPECT_EQ(names[1], "league_dat/league_cmd_data_2.dat");
   EXPECT_EQ(names[6], "league_dat/league_cmd_data_7.dat");
+  // A negative id names no commentary file; the shared files are still read.
+  for (const auto& [left, right, type] :
+       std::vector<std::tuple<int, int, int>>{{-1, 102, 3}, {101, -102, 3}, {101, 102, -3}}) {
+    const std::vector<std::string> shared = GetLeagueCmdFileNames(left, right, type);
+    ASSERT_EQ(shared.size(), 6u) << left << " " << right << " " << type;
+    EXPECT_EQ(shared[0], "league_dat/league_cmd_data_2.dat");
+  }
 }
 
 TEST_F(LocalFilesTest, EnemyUniformMapRowsAndTheBuiltInDefault) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/common/CommonJson.h"
 #include "match/scene/progress/LeagueProgressForms.h"
@@ -14,7 +15,7 @@ using testing::RecordedGame;
 using testing::StartResponse;
 
 // A seed whose first half has a goal of the user's side.
-constexpr int32_t SEED = 2;
+constexpr int32_t SEED = 7;
 
 class MatchFlowTest : public charatest::CharaMasterFixture {
  protected:
@@ -96,6 +97,24 @@ TEST_F(MatchFlowTest, TheFirstHalfLeavesForTheHalfTimeOnceItsRequestIsAnswered) 
   EXPECT_EQ(record["is_second_half"].AsInt32(), 1);
   EXPECT_EQ(record["is_player_ball"].AsInt32(), 0);
   EXPECT_FALSE(record.Contains("member_change_reserve_list"));
+}
+
+TEST_F(MatchFlowTest, NoSkipDialogWhileTheHalfTimeSceneHasATutorialToShow) {
+  RecordedGame g(7);
+  std::vector<std::string> asked;
+  g.game.SetSceneTutorialCheck([&](const std::string& scene) {
+    asked.push_back(scene);
+    return scene == LeagueGame2::SCENE_HALFTIME;
+  });
+  ASSERT_TRUE(g.Start(StartResponse(SEED)));
+  g.PlayHalf();
+  EXPECT_EQ(g.game.GetHalfTimeSkipDlg(), nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{LeagueGame2::SCENE_HALFTIME});
+  const Posted* first_half = g.Last(LeagueRequestPath::END_FIRST_HALF);
+  ASSERT_NE(first_half, nullptr);
+  EXPECT_EQ(first_half->fields["is_halftime_skip"].AsInt32(), 0);
+  g.game.OnResponse(first_half->key, nullptr);
+  EXPECT_EQ(g.scenes, std::vector<std::string>{LeagueGame2::SCENE_HALFTIME});
 }
 
 TEST_F(MatchFlowTest, BackKeyOpensTheCancelDialogAndACancelSendsNoHalfEnd) {

@@ -34,15 +34,19 @@ class SaveResumeTest : public charatest::CharaMasterFixture {
     EXPECT_TRUE(d);
     return d.value_or(Dict());
   }
-  // A match ready to resume from `record` (a record that does not read starts afresh).
-  // The newer normal AI keeps movement state a turn-start record does not hold (the players'
-  // positions are saved rounded, and one side's base positions drift), so an exact replay
-  // after a resume is checked with it off.
-  static Dict KillResponse() {
+  // A save sent as a turn begins (an event's save carries the event).
+  static bool IsTurnStartSave(const Posted& p) {
+    return p.is_save && !Saved(p.fields["play_data_str"].AsText()).Contains("now_event_data");
+  }
+  // The start response with the newer normal AI on or off.
+  static Dict AiResponse(bool is_ai_ver2) {
     Dict response = StartResponse(SEED);
-    response.Set("enable_normal_ai_ver2", 0);
+    response.Set("enable_normal_ai_ver2", is_ai_ver2 ? 1 : 0);
     return response;
   }
+  // Plays the match whole, then again in a process killed once the server holds the save of
+  // `kill_turn`, and resumes that save in another process state: logs and score must agree.
+  void KillAndResume(const Dict& response, int32_t kill_turn);
   static Dict ResumeResponse(const std::string& record) {
     Dict response = StartResponse(SEED);
     GameData(response).Set("play_data_str", record);
@@ -50,16 +54,30 @@ class SaveResumeTest : public charatest::CharaMasterFixture {
   }
 };
 
+// Both AIs: the newer one keeps movement state the record does not hold, which each save
+// resets in the match played on as a resume does.
 TEST_F(SaveResumeTest, AMatchKilledAtATurnResumesFromItsLastSaveWithTheSameResult) {
-  constexpr int32_t KILL_TURN = 7;
+  const struct {
+    bool is_ai_ver2;
+    int32_t kill_turn;
+  } cases[] = {{true, 1}, {true, 7}, {true, 10}, {true, 13}, {false, 7}, {false, 13}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.is_ai_ver2 ? "newer AI" : "older AI") + ", turn " +
+                 std::to_string(c.kill_turn));
+    KillAndResume(AiResponse(c.is_ai_ver2), c.kill_turn);
+  }
+}
+
+void SaveResumeTest::KillAndResume(const Dict& response, int32_t kill_turn) {
   RecordedGame whole(PLATFORM_SEED);
   size_t log_at_kill = std::string::npos;
   whole.on_post = [&](const Posted& p) {
-    if (p.is_save && whole.game.GetPitch().GetTurnCnt() == KILL_TURN) {
+    if (log_at_kill == std::string::npos && IsTurnStartSave(p) &&
+        whole.game.GetPitch().GetTurnCnt() == kill_turn) {
       log_at_kill = whole.log->GetText().size();
     }
   };
-  ASSERT_TRUE(whole.Start(KillResponse()));
+  ASSERT_TRUE(whole.Start(response));
   whole.PlayHalf();
   const std::string full_log = whole.log->GetText();
   ASSERT_NE(log_at_kill, std::string::npos);
@@ -74,9 +92,9 @@ TEST_F(SaveResumeTest, AMatchKilledAtATurnResumesFromItsLastSaveWithTheSameResul
     g.on_post = [&](const Posted& p) {
       if (!p.is_save) return;
       if (!engine::Files::WriteFileAtomic(save_path, p.fields["play_data_str"].AsText())) _exit(2);
-      if (g.game.GetPitch().GetTurnCnt() == KILL_TURN) raise(SIGKILL);
+      if (IsTurnStartSave(p) && g.game.GetPitch().GetTurnCnt() == kill_turn) raise(SIGKILL);
     };
-    g.Start(KillResponse());
+    g.Start(response);
     g.PlayHalf();
     _exit(3);
   }
@@ -85,14 +103,14 @@ TEST_F(SaveResumeTest, AMatchKilledAtATurnResumesFromItsLastSaveWithTheSameResul
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
   const std::optional<std::string> record = engine::Files::ReadText(save_path);
   ASSERT_TRUE(record);
-  EXPECT_EQ(Saved(*record)["turn_cnt"].AsInt32(), KILL_TURN);
+  EXPECT_EQ(Saved(*record)["turn_cnt"].AsInt32(), kill_turn);
 
   // Another platform seed: the saved seed is the one that counts.
   RecordedGame resumed(PLATFORM_SEED + 1);
-  Dict resume = KillResponse();
+  Dict resume = response;
   GameData(resume).Set("play_data_str", *record);
   ASSERT_TRUE(resumed.Start(resume));
-  ASSERT_TRUE(resumed.game.GetLoadSaveResult().is_loaded);
+  EXPECT_TRUE(resumed.game.GetLoadSaveResult().is_loaded);
   EXPECT_FALSE(resumed.game.GetLoadSaveResult().is_check_failed);
   resumed.PlayHalf();
   EXPECT_EQ(resumed.log->GetText(), full_log.substr(log_at_kill));
@@ -114,7 +132,10 @@ class SaveRecordTest : public SaveResumeTest {
     g.game.GetPitch().SetTurnPhaseNo(2);
     g.game.GetPitch().AddMemberChangeReserve(1, 6);
     g.game.GetPitch().SetBallChara(g.game.GetPitch().GetPlayerAry()[9]);
-    _record = CreateDictionary(g.game.GetPitch(), 5, 2, false, true, false, nullptr);
+    ActionPointObj& points = g.game.GetParts().GetActionPointObj();
+    points.SetActionPoint(1234, false);
+    points.SetActionComboCnt(3);
+    _record = CreateDictionary(g.game.GetPitch(), 5, 2, false, true, false, nullptr, &points);
   }
   // Resumes a changed copy of the record and returns the manager.
   std::unique_ptr<RecordedGame> Resume(const std::function<void(Dict&)>& change) {
@@ -139,6 +160,8 @@ TEST_F(SaveRecordTest, AWholeRecordRestoresScoreTurnReserveAndHolder) {
   EXPECT_EQ(pitch.GetMemberChangeReserve()[0]._field_index, 6);
   ASSERT_NE(pitch.GetBallChara(), nullptr);
   EXPECT_EQ(pitch.GetBallChara()->GetLgManId(), 1) << "slot 9 carries the second card";
+  EXPECT_EQ(g->game.GetParts().GetActionPointObj().GetActionPointTotal(), 1234);
+  EXPECT_EQ(g->game.GetParts().GetActionPointObj().GetActionComboCnt(), 3);
 }
 
 TEST_F(SaveRecordTest, ARecordThatDoesNotReadIsNoSave) {
@@ -149,6 +172,8 @@ TEST_F(SaveRecordTest, ARecordThatDoesNotReadIsNoSave) {
       {"phase out of range", [](Dict& r) { r.Set("turn_phase_no", 3); }},
       {"negative score", [](Dict& r) { r.Set("score_2p", -1); }},
       {"seed text", [](Dict& r) { r.Set("rand_seed", "seed"); }},
+      {"negative action points", [](Dict& r) { r.Set("action_point_total", -5); }},
+      {"combo text", [](Dict& r) { r.Set("action_combo_cnt", "x"); }},
       {"player list of texts", [](Dict& r) { r.Set("player_ary", "x"); }},
       {"member index text",
        [](Dict& r) {
@@ -167,6 +192,7 @@ TEST_F(SaveRecordTest, ARecordThatDoesNotReadIsNoSave) {
     EXPECT_FALSE(g->game.GetLoadSaveResult().is_loaded) << name;
     EXPECT_EQ(g->game.GetPitch().GetScore().GetScore1P(), 0) << name;
     EXPECT_EQ(g->game.GetPitch().GetTurnCnt(), 0) << name;
+    EXPECT_EQ(g->game.GetParts().GetActionPointObj().GetActionPointTotal(), 0) << name;
   }
 }
 
@@ -174,12 +200,13 @@ TEST_F(SaveRecordTest, ABadInMatchIdRestartsTheSavedTurnFromAKickOff) {
   const std::vector<std::pair<std::string, Value>> cases = {{"nobody has it", Value(99)},
                                                             {"not a number", Value("ten")}};
   for (const auto& [name, id] : cases) {
-    auto g = Resume([&](Dict& r) { r.Set("ball_chara_lg_man_id", id); });
+    auto g = Resume([&id = id](Dict& r) { r.Set("ball_chara_lg_man_id", id); });
     LeaguePitch& pitch = g->game.GetPitch();
     EXPECT_TRUE(g->game.GetLoadSaveResult().is_check_failed) << name;
     EXPECT_EQ(pitch.GetScore().GetScore1P(), 2) << name << ": what was applied stays";
     EXPECT_EQ(pitch.GetTurnPhaseNo(), 0) << name;
     EXPECT_TRUE(pitch.GetMemberChangeReserve().empty()) << name;
+    EXPECT_EQ(g->game.GetParts().GetActionPointObj().GetActionComboCnt(), 3) << name;
   }
   auto g = Resume([](Dict& r) { r.Set("ball_chara_lg_man_id", -1); });
   EXPECT_FALSE(g->game.GetLoadSaveResult().is_check_failed) << "negative ids pass";
@@ -208,13 +235,15 @@ TEST_F(SaveResumeTest, TheSavedEventIsReplayedFirstOnResumeUnlessItDoesNotCheck)
     Dict response = StartResponse(EVENT_SEED);
     GameData(response).Set("play_data_str", CommonJson::ConvertObjectToJsonStr(Value(changed)));
     RecordedGame resumed(PLATFORM_SEED);
+    resumed.on_post = [&](const Posted& p) {
+      // Before the replayed event has ended, a goal request could only be its own again.
+      EXPECT_FALSE(p.path == LeagueRequestPath::GOAL_SCORE &&
+                   (!resumed.log || resumed.log->GetText().empty()))
+          << "a restored goal is not sent again";
+    };
     EXPECT_TRUE(resumed.Start(response));
     EXPECT_TRUE(resumed.game.GetLoadSaveResult().is_loaded);
     resumed.PlayHalf();
-    for (const Posted& p : resumed.posted) {
-      EXPECT_NE(p.path, LeagueRequestPath::GOAL_SCORE) << "a restored goal is not sent again";
-      if (p.path == LeagueRequestPath::GOAL_SCORE) break;
-    }
     const std::string log = resumed.log->GetText();
     return log.substr(0, log.find('\n'));
   };

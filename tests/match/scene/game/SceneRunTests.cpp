@@ -3,16 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/game/GameMgr.h"
+#include "data/LocalData.h"
+#include "foundation/common/CommonJson.h"
 #include "foundation/record/Json.h"
 #include "match/scene/game/League2SelectHolder.h"
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "tests/match/scene/OpeningRunning.h"
 #include "tests/match/scene/game/MatchSceneFixture.h"
 #include "tests/match/scene/game/PacedSteps.h"
 #include "tests/match/scene/game/StartResponse.h"
+#include "ui/window/YesNoWindow.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -49,8 +57,12 @@ class SceneRunTest : public testing::MatchSceneTest {
 };
 
 TEST_F(SceneRunTest, TheSceneTakesTheHeldResponseOnceAndPlaysTheMatchPerFrame) {
+  // The device's speed choice starts the match; leaving keeps the speed in force.
+  GameLib::LocalData& local = GameLib::GameMgr::GetInstance()->Loacl_data();
+  local._league_hi_speed_mode = true;
   LeagueGame2* game = LoadWithHeldResponse();
   ASSERT_NE(game, nullptr);
+  EXPECT_TRUE(game->GetParts().GetGameSpeed().IsHiSpeedMode());
   EXPECT_FALSE(League2Select::Main_League2Select::IsSubmitRespons()) << "taken once";
   EXPECT_TRUE(server.Calls(ServerPath(LeagueRequestPath::START_CONTINUE)).empty())
       << "a held response needs no start request";
@@ -61,12 +73,30 @@ TEST_F(SceneRunTest, TheSceneTakesTheHeldResponseOnceAndPlaysTheMatchPerFrame) {
   EXPECT_TRUE(game->IsCancelDlgOpen());
   scene->BackButtonFuncSub();
   EXPECT_FALSE(game->IsCancelDlgOpen());
+  local._league_hi_speed_mode = false;
 }
 
-// The continue request is answered while the scene waits to start. The test server refuses
-// the saves (their records are larger than its form limit): a lost save opens no panel and
-// holds back neither the match nor the requests after it.
-TEST_F(SceneRunTest, WithoutAHeldResponseTheSceneAsksTheContinueRequestAndLostSavesHoldNothing) {
+// The tutorial match: the back key opens the back-to-title window, never the cancel dialog,
+// and the cut-ins stand still until the window closes without leaving.
+TEST_F(SceneRunTest, InTheTutorialMatchTheBackKeyOpensTheBackToTitleWindow) {
+  const testing::OpeningRunning opening;
+  LeagueGame2* game = LoadWithHeldResponse();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(game->GetPitch().IsTutorial());
+  scene->BackButtonFuncSub();
+  EXPECT_TRUE(WindowBackToTitle::IsVisibleWindow());
+  EXPECT_FALSE(game->IsCancelDlgOpen());
+  EXPECT_TRUE(game->GetParts().GetCutInStage().IsDemoPause());
+  h.Step();
+  // The window's "no" button, at its layout point.
+  h.TapAt({569 + 140, 320 - 70});
+  ASSERT_TRUE(StepUntil([] { return !WindowBackToTitle::IsVisibleWindow(); }));
+  EXPECT_FALSE(game->GetParts().GetCutInStage().IsDemoPause());
+}
+
+// The continue request is answered while the scene waits to start; every turn start's save
+// reaches the server whole, with the record of its turn.
+TEST_F(SceneRunTest, WithoutAHeldResponseTheSceneAsksTheContinueRequestAndSavesEachTurn) {
   Dict answer = testing::StartResponse(SEED);
   answer.Set("res_code", 0);
   server.Answer(ServerPath(LeagueRequestPath::START_CONTINUE),
@@ -87,6 +117,22 @@ TEST_F(SceneRunTest, WithoutAHeldResponseTheSceneAsksTheContinueRequestAndLostSa
   const size_t tokens = server.Calls(roadtest::kTokenPath).size();
   ASSERT_TRUE(testsupport::StepUntilPaced(
       h, [&] { return server.Calls(roadtest::kTokenPath).size() > tokens; }));
+  ASSERT_TRUE(testsupport::StepUntilPaced(h, [&] {
+    return server.Calls(ServerPath(LeagueRequestPath::SAVE)).size() >= 2;
+  })) << Requests();
+  const auto saves = server.Calls(ServerPath(LeagueRequestPath::SAVE));
+  std::vector<int32_t> turns;
+  for (const auto& save : saves) {
+    const std::optional<std::string> text = save.Field("play_data_str");
+    ASSERT_TRUE(text);
+    ASSERT_GT(text->size(), 8u * 1024) << "a record over the server library's own form limit";
+    const std::optional<Dict> record = CommonJson::JsonData2DictionaryEx(*text);
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["save_data_ver"].AsInt32(), 1);
+    turns.push_back((*record)["turn_cnt"].AsInt32());
+  }
+  EXPECT_TRUE(std::is_sorted(turns.begin(), turns.end()));
+  EXPECT_GE(turns.back(), 1);
 }
 
 }  // namespace

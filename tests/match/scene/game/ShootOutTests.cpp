@@ -17,7 +17,7 @@ using testing::RecordedGame;
 using testing::StartResponse;
 
 // A seed whose second half ends 1-1.
-constexpr int32_t LEVEL_SEED = 15;
+constexpr int32_t LEVEL_SEED = 23;
 
 struct Kick {
   int32_t side, kicker, keeper, goal;

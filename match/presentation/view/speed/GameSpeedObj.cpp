@@ -1,6 +1,6 @@
 // The HUD's speed switch.
 
-#include "match/presentation/view/GameSpeedObj.h"
+#include "match/presentation/view/speed/GameSpeedObj.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

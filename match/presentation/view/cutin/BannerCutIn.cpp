@@ -1,6 +1,6 @@
 // The placeholder banner cut-in.
 
-#include "match/presentation/view/BannerCutIn.h"
+#include "match/presentation/view/cutin/BannerCutIn.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

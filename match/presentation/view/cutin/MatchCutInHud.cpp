@@ -1,6 +1,6 @@
 // The battle display, the skill cut-in panel and the SP gauge of the match screen.
 
-#include "match/presentation/view/MatchCutInHud.h"
+#include "match/presentation/view/cutin/MatchCutInHud.h"
 
 #include <vector>
 
@@ -32,12 +32,11 @@ MatchCutInHud::MatchCutInHud(LeaguePitch& pitch, engine::SceneObject* parent)
   engine::SceneObject* sp = placeholder::Node(parent, "SPGauge", {0.6f, -2.95f, -0.2f});
   SkillGauge::BuildPlaceholder(sp, kSPGaugeOrder);
   _sp_gauge = sp->AddComponent<SkillGauge>();
-  // No skill panel greys its skills by the points yet: nothing to refresh when balls fill.
-  _sp_gauge->Startup();
+  _sp_gauge->Startup([this] { UpdateSkillPanel(); });
   _sp_gauge->SetVal_force(UserSPPoint());
   _battle_ui->Startup();
   _battle_ui->SetActive(false);
-  _skill_ui->Startup();
+  _skill_ui->Startup([this] { UpdateSkillPanel(); });
   _skill_ui->SetActive(false);
 }
 
@@ -48,6 +47,10 @@ void MatchCutInHud::UpdateFrame() {
 int32_t MatchCutInHud::UserSPPoint() const {
   const std::vector<Chara*>& players = _pitch.GetPlayerAry();
   return players.empty() ? 0 : _pitch.GetSPPoint(*players.front());
+}
+
+void MatchCutInHud::UpdateSkillPanel() const {
+  if (_skill_panel_refresh) _skill_panel_refresh(UserSPPoint());
 }
 
 void MatchCutInHud::SetBattleUIActive(bool active) {

@@ -1,6 +1,6 @@
 // The speed choice window's routine.
 
-#include "match/presentation/view/GameSpeedSelect.h"
+#include "match/presentation/view/speed/GameSpeedSelect.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"

@@ -5,6 +5,7 @@
 // in placeholder art while the scene layouts are not shipped.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class SkillDataActive;
@@ -42,17 +43,27 @@ class MatchCutInHud {
   // The SP gauge jumps to the user's points.
   void ApplyForceSPGauge();
 
+  // What greys the skill list's rows by the user's SP points; called with the points whenever
+  // a gauge's number of full balls changes (the HUD gauge's or the skill cut-in's).
+  void SetSkillPanelRefresh(std::function<void(int32_t sp_point)> refresh) {
+    _skill_panel_refresh = std::move(refresh);
+  }
+
+  // The user's side's SP points on the pitch.
+  int32_t UserSPPoint() const;
+
   BattleUI& GetBattleUI() { return *_battle_ui; }
   SkillUI& GetSkillUI() { return *_skill_ui; }
   SkillGauge& GetSPGauge() { return *_sp_gauge; }
 
  private:
-  int32_t UserSPPoint() const;
+  void UpdateSkillPanel() const;
 
   LeaguePitch& _pitch;
   BattleUI* _battle_ui;
   SkillUI* _skill_ui;
   SkillGauge* _sp_gauge;
+  std::function<void(int32_t)> _skill_panel_refresh;
 };
 
 }  // namespace LeagueGame2

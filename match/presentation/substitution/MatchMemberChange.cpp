@@ -1,0 +1,96 @@
+// Opening the substitution pop-up from the running match and keeping what it reserved.
+#include "match/presentation/substitution/MatchMemberChange.h"
+
+#include "display/widget/PlaceholderArt.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "match/presentation/hud/MatchButtons.h"
+#include "match/presentation/substitution/MemberChangeWindow.h"
+#include "match/scene/LeaguePitch.h"
+#include "match/scene/cutin/LeagueCutInStage.h"
+#include "match/sim/Def.h"
+#include "ui/control/ButtonAction.h"
+
+namespace LeagueGame2 {
+
+namespace {
+
+// In front of the match screen.
+constexpr float kWindowZ = -1.0f;
+
+}  // namespace
+
+MatchMemberChange::MatchMemberChange(LeaguePitch& pitch, LeagueCutInStage& stage,
+                                     const MemberChangeLeague& league, engine::SceneObject* parent)
+    : _pitch(pitch), _stage(stage) {
+  engine::SceneObject* button =
+      PlaceholderArt::PressBox(parent, "MemberChangeButton", "SUB", {-5.0f, 2.0f, -0.2f},
+                               {0.9f, 0.5f}, {0.25f, 0.45f, 0.3f, 1.0f}, 60);
+  _button = CreateButtonAction(button, "se_0001");
+  _button->SetActionFunction([this] { Open(); });
+  engine::SceneObject* obj = engine::Instantiate(MemberChangeWindow::TEMPLATE, parent);
+  MemberChangeWindow* window = obj ? obj->GetComponent<MemberChangeWindow>() : nullptr;
+  if (!window) {
+    engine::LogError("MatchMemberChange: \"" + std::string(MemberChangeWindow::TEMPLATE) +
+                     "\" did not make a substitution window; substitutions are off");
+    return;
+  }
+  obj->SetLocalPosition({0.0f, 0.0f, kWindowZ});
+  _window = window;
+  window->Init(&league, PositionData(), [this] {
+    if (MemberChangeWindow* w = _window.get())
+      _pitch.SetMemberChangeReserve(w->GetRules().GetReserveData());
+  });
+}
+
+MatchMemberChange::~MatchMemberChange() {
+  if (ButtonAction* button = _button.get()) engine::Destroy(button->gameObject());
+  if (MemberChangeWindow* window = _window.get()) engine::Destroy(window->gameObject());
+}
+
+std::vector<const FormationData*> MatchMemberChange::PositionData() const {
+  std::vector<const FormationData*> slots;
+  for (int32_t i = 0; i < Def::TEAM_MEMBER_NUM; ++i)
+    slots.push_back(_pitch.GetFormationData(false, i));
+  return slots;
+}
+
+std::vector<Chara*> MatchMemberChange::AllPlayers() const {
+  std::vector<Chara*> players;
+  for (const auto& chara : _pitch.GetAllAry(false)) players.push_back(chara.get());
+  return players;
+}
+
+void MatchMemberChange::Open() {
+  MemberChangeWindow* window = _window.get();
+  if (!_enable || !window || window->IsOpen()) return;
+  _stage.PauseDemo(true);
+  // The match is the truth: changes it carried out end their reservations, those still
+  // waiting come back, and the second half brings its own slots.
+  MemberChange& rules = window->GetRules();
+  const std::vector<Chara*> players = AllPlayers();
+  rules.SetPositionData(PositionData());
+  rules.UpdateData(players);
+  rules.ExeReset();
+  rules.ExeEndChange();
+  rules.SetReserveData(_pitch.GetMemberChangeReserve());
+  window->Open(players, [this] { _stage.PauseDemo(false); });
+}
+
+bool MatchMemberChange::IsOpen() const {
+  const MemberChangeWindow* window = _window.get();
+  return window && window->IsOpen();
+}
+
+void MatchMemberChange::SetEnable(bool enable) {
+  _enable = enable;
+  if (ButtonAction* button = _button.get()) button->gameObject()->SetActive(enable);
+}
+
+void MatchMemberChange::SetSspViewPause(bool pause) {
+  if (LeagueCutIn* demo = _stage.GetNowDemo()) demo->SetAnimPause(pause);
+}
+
+}  // namespace LeagueGame2

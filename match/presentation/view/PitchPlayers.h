@@ -1,0 +1,55 @@
+#pragma once
+
+// The players on the shown pitch: a flat marker per player at its pitch position every frame
+// (the user's side blue, the opponent red, keepers lighter, the holder ringed), each carrying
+// its name-and-stamina label. Players off the pitch are hidden. Placeholder art until the
+// players' pictures are shipped.
+
+#include <unordered_map>
+
+#include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace LeagueGame2 {
+
+class Chara;
+class CharaGauge;
+class LeaguePitch;
+
+class PitchPlayers {
+ public:
+  // World units per pitch unit, and the label's scale over its template.
+  static constexpr float PITCH_SCALE = 0.008f;
+  static constexpr float GAUGE_SCALE = 0.32f;
+
+  // The pitch and its markers go under the parent.
+  PitchPlayers(LeaguePitch& pitch, engine::SceneObject* parent);
+
+  // Once a frame: markers follow their players, labels their stamina.
+  void UpdateFrame();
+  // Where a pitch point lies under the root (the pitch centred, its top edge up).
+  static engine::Vec3 ToLocal(engine::Vec2 pitch_pos);
+
+  engine::SceneObject* GetRoot() const { return _root.get(); }
+  // Null before the player's first frame on the pitch.
+  engine::SceneObject* GetMarker(const Chara& chara) const;
+  CharaGauge* GetGauge(const Chara& chara) const;
+
+ private:
+  struct Marker {
+    engine::ObjRef<engine::SceneObject> obj;
+    engine::ObjRef<engine::SceneObject> ring;
+    engine::ObjRef<CharaGauge> gauge;
+  };
+  Marker& FindOrMake(const Chara& chara);
+
+  LeaguePitch& _pitch;
+  engine::ObjRef<engine::SceneObject> _root;
+  std::unordered_map<const Chara*, Marker> _markers;
+};
+
+}  // namespace LeagueGame2

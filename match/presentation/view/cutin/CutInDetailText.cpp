@@ -1,0 +1,49 @@
+// The placeholder banner's text of a cut-in.
+
+#include "match/presentation/view/cutin/CutInDetailText.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "data/skill/SkillDataActive.h"
+#include "match/sim/Chara.h"
+
+namespace LeagueGame2 {
+namespace {
+
+std::string Names(const std::vector<Chara*>& charas) {
+  std::string text;
+  for (const Chara* c : charas) {
+    if (!c) continue;
+    if (!text.empty()) text += ", ";
+    text += c->GetName();
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FormatSuccessPer(int32_t per_mille) {
+  const int32_t whole = std::abs(per_mille);
+  return (per_mille < 0 ? "-" : "") + std::to_string(whole / 10) + "." +
+         std::to_string(whole % 10) + "%";
+}
+
+std::string CutInDetailText(const EventDemo& demo) {
+  std::string text = demo.name;
+  const std::string home = Names(demo.chara_1p);
+  const std::string away = Names(demo.chara_2p);
+  if (!home.empty() || !away.empty()) {
+    text += "\n" + home + (!home.empty() && !away.empty() ? " vs " : "") + away;
+  }
+  std::string line = demo.title;
+  if (demo.success_per) line += (line.empty() ? "" : "  ") + FormatSuccessPer(*demo.success_per);
+  if (!line.empty()) text += "\n" + line;
+  if (demo.skill) {
+    text += "\nSkill: " + demo.skill->GetSkillName();
+    if (demo.skill_chara) text += " (" + demo.skill_chara->GetName() + ")";
+  }
+  return text;
+}
+
+}  // namespace LeagueGame2

@@ -1,0 +1,84 @@
+// The shown match's start-up loads over the asset manager.
+
+#include "match/presentation/view/load/MatchAssetLoad.h"
+
+#include <algorithm>
+
+#include "assets/load/CharaAssetLoads.h"
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace LeagueGame2 {
+
+using Kind = LeagueAssetLoadItem::Kind;
+
+MatchAssetLoad::MatchAssetLoad(engine::SceneObject* parent)
+    : _runner(engine::CreateObject("AssetLoad", parent)->AddComponent<engine::Component>()) {}
+
+void MatchAssetLoad::StartLoad(const std::vector<LeagueAssetLoadItem>& items,
+                               const std::string& ctrl_key) {
+  engine::Component* runner = _runner.get();
+  if (runner == nullptr) {
+    engine::LogError("MatchAssetLoad: the screen has gone; nothing loaded");
+    return;
+  }
+  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(ctrl_key, true);
+  if (std::find(_keys.begin(), _keys.end(), ctrl_key) == _keys.end()) _keys.push_back(ctrl_key);
+  for (const LeagueAssetLoadItem& item : items) StartItem(runner, item, ctrl_key);
+}
+
+// The match holds everything under its own key: the cut-ins it plays stay in memory, and the
+// central manager's icons and league data are joined there rather than under its keys.
+void MatchAssetLoad::StartItem(engine::Component* runner, const LeagueAssetLoadItem& item,
+                               const std::string& key) {
+  auto mgr = GameLib::GameAssetMgr::GetInstance();
+  switch (item.kind) {
+    case Kind::LEAGUE_SSP_ALL:
+      mgr->StartLoadAsset_LeagueSSPAll(runner, key);
+      break;
+    case Kind::LEAGUE_BG:
+      mgr->StartLoadAsset_LeagueBg(runner, item.id, key);
+      break;
+    case Kind::OWNED_CHARA_ICONS:
+      // The owned cards come from the game manager; there is none on a bare screen.
+      if (!GameLib::GameMgr::IsCreated()) break;
+      for (const auto& look : GameLib::CharaAssetLoads::GetInstance()->OwnedCards())
+        mgr->StartLoadAsset_CharaIcon(runner, look.chara_id, look.pose, look.costume, key);
+      break;
+    case Kind::CHARA_ICON:
+      mgr->StartLoadAsset_CharaIcon(runner, item.id, item.pose, item.costume, key);
+      break;
+    case Kind::CHARA_CUTIN_TO_DISK:
+      mgr->StartLoadAsset_CharaCutin(runner, item.id, item.pose, item.costume, key);
+      break;
+    case Kind::CHARA_VOICE:
+      mgr->StartLoadAsset_CharaVoice(runner, item.id, item.type, key, {});
+      break;
+    case Kind::CHARA_VOICE3:
+      mgr->StartLoadAsset_CharaVoice3(runner, item.id, item.costume, key, {});
+      break;
+    case Kind::CHARA_LEAGUE:
+    case Kind::CHARA_LEAGUE_DATA:
+      mgr->StartLoadAsset_CharaLeague(runner, item.id, key);
+      break;
+  }
+}
+
+bool MatchAssetLoad::IsLoadEnd() const {
+  auto mgr = GameLib::GameAssetMgr::GetInstance();
+  return std::all_of(_keys.begin(), _keys.end(),
+                     [&](const std::string& key) { return mgr->IsEndLoadAsset(key); });
+}
+
+void MatchAssetLoad::Release(const std::string& ctrl_key) {
+  auto mgr = GameLib::GameAssetMgr::GetInstance();
+  mgr->ReleaseAsset(ctrl_key);
+  mgr->SetOptionalLoadKey(ctrl_key, false);
+  std::erase(_keys, ctrl_key);
+}
+
+}  // namespace LeagueGame2

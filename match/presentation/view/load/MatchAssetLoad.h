@@ -1,0 +1,38 @@
+#pragma once
+
+// The shown match's start-up loader: every item of the start's load list through the asset
+// manager under the match's key, in its optional mode, so a bundle missing from the install
+// folder and the data cache is logged and skipped instead of asked of the asset server.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/ObjRef.h"
+#include "match/scene/game/LeagueAssetLoad.h"
+
+namespace engine {
+class Component;
+class SceneObject;
+}  // namespace engine
+
+namespace LeagueGame2 {
+
+class MatchAssetLoad final : public LeagueAssetLoad {
+ public:
+  // The loads run on an object under the parent, so they end with the screen.
+  explicit MatchAssetLoad(engine::SceneObject* parent);
+
+  void StartLoad(const std::vector<LeagueAssetLoadItem>& items,
+                 const std::string& ctrl_key) override;
+  bool IsLoadEnd() const override;
+  void Release(const std::string& ctrl_key) override;
+
+ private:
+  void StartItem(engine::Component* runner, const LeagueAssetLoadItem& item,
+                 const std::string& ctrl_key);
+
+  engine::ObjRef<engine::Component> _runner;
+  std::vector<std::string> _keys;
+};
+
+}  // namespace LeagueGame2
