@@ -307,40 +307,66 @@ const Dict* LastDict(const Dict& out) {
   return out.empty() ? nullptr : out.EntryAt(out.size() - 1).second.TryGetDict();
 }
 
+// The key a row's member has at `position` in the row before it (same table): the row shares
+// that row's key list.
+struct LikeKey {
+  const Dict& like;
+  std::size_t position;
+};
+
+template <class V>
+void Put(Dict& out, std::string_view key, V&& value) {
+  out.AppendNew(key, std::forward<V>(value));
+}
+template <class V>
+void Put(Dict& out, const LikeKey& key, V&& value) {
+  out.AppendNewLike(key.like, key.position, std::forward<V>(value));
+}
+
+// The sibling of a nested record: the record under the same key in the row before, else the
+// record before it in `out`.
+const Dict* SiblingOf(const Dict& out, std::string_view) {
+  return LastDict(out);
+}
+const Dict* SiblingOf(const Dict& out, const LikeKey& key) {
+  const Dict* like = key.like.EntryAt(key.position).second.TryGetDict();
+  return like ? like : LastDict(out);
+}
+
 // Appends `item` under `key` by the converted-record rules, the entry made in place.
 template <class Key, class N>
-void AppendConverted(Dict& out, Key&& key, const N& item, Form form) {
+void AppendConverted(Dict& out, const Key& key, const N& item, Form form) {
   switch (item.kind()) {
     case Kind::Null:
       if (form == Form::Record) {
-        out.AppendNew(std::forward<Key>(key), Value());
+        Put(out, key, Value());
       } else {
-        out.AppendNew(std::forward<Key>(key), std::string());
+        Put(out, key, std::string());
       }
       return;
     case Kind::Object:
-      out.AppendNew(std::forward<Key>(key), Record(item, form, LastDict(out)));
+      Put(out, key, Record(item, form, SiblingOf(out, key)));
       return;
     case Kind::Array:
-      out.AppendNew(std::forward<Key>(key), IndexRecord(item, form));
+      Put(out, key, IndexRecord(item, form));
       return;
     case Kind::Int:
-      out.AppendNew(std::forward<Key>(key), Narrow(item.Int()));  // digits never begin with "0"
+      Put(out, key, Narrow(item.Int()));  // digits never begin with "0"
       return;
     case Kind::Real:
-      out.AppendNew(std::forward<Key>(key), item.TypedReal());
+      Put(out, key, item.TypedReal());
       return;
     case Kind::String: {
       const std::string_view text = item.Text();
       if (std::int64_t n; TextInteger(text, n)) {
-        out.AppendNew(std::forward<Key>(key), Narrow(n));
+        Put(out, key, Narrow(n));
       } else {
-        out.AppendNew(std::forward<Key>(key), text);
+        Put(out, key, text);
       }
       return;
     }
     default:
-      out.AppendNew(std::forward<Key>(key), TextForm(item));
+      Put(out, key, TextForm(item));
       return;
   }
 }
@@ -349,8 +375,16 @@ template <class N>
 Dict Record(const N& object, Form form, const Dict* sibling) {
   Dict out;
   out.Reserve(object.size());
-  object.Members(
-      [&](std::string_view key, const N& item) { AppendConverted(out, key, item, form); });
+  bool same_keys = sibling != nullptr;
+  object.Members([&](std::string_view key, const N& item) {
+    const std::size_t position = out.size();
+    if (same_keys && position < sibling->size() && sibling->EntryAt(position).first == key) {
+      AppendConverted(out, LikeKey{*sibling, position}, item, form);
+    } else {
+      same_keys = false;
+      AppendConverted(out, key, item, form);
+    }
+  });
   out.MergeRepeatedKeys(sibling);
   return out;
 }

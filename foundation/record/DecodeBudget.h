@@ -20,9 +20,11 @@ class DecodeBudget {
   // What any input may build, so that small dense documents (short lists of small numbers,
   // which build some 70 bytes per input byte) still read.
   static constexpr std::size_t kSlackBytes = std::size_t{16} << 20;
-  // One dictionary entry or list element before its own payload, with the container or text
-  // a value holds apart (a list of empty lists costs a held list per element).
-  static constexpr std::size_t kItemBytes = sizeof(Dict::Entry) + sizeof(Dict);
+  // One dictionary entry or list element before its own payload, with its key's copy (a
+  // dictionary that shares no key list makes its own) and the container or text a value holds
+  // apart (a list of empty lists costs a held list per element).
+  static constexpr std::size_t kItemBytes =
+      sizeof(Dict::Entry) + sizeof(std::string) + sizeof(Dict);
 
   explicit DecodeBudget(std::size_t input_bytes)
       : _limit(input_bytes * kBytesPerInputByte + kSlackBytes), _left(_limit) {}

@@ -83,9 +83,20 @@ Value detail::FromDom(simdjson::dom::element element, const Dict* sibling) {
       const simdjson::dom::object object = element.get_object().value_unsafe();
       Dict dict;
       dict.Reserve(object.size());
+      // Members under the sibling's keys, in its order, share its key list; the value under
+      // such a key takes the sibling's value under it as its own sibling.
+      bool same_keys = sibling != nullptr;
       // Key and element straight from the iterator: copying its pair whole stalls.
       for (auto it = object.begin(), end = object.end(); it != end; ++it) {
-        dict.AppendNew(it.key(), FromDom(it.value(), LastDict(dict)));
+        const std::string_view key = it.key();
+        const std::size_t position = dict.size();
+        if (same_keys && position < sibling->size() && sibling->EntryAt(position).first == key) {
+          const Dict* like = sibling->EntryAt(position).second.TryGetDict();
+          dict.AppendNewLike(*sibling, position, FromDom(it.value(), like ? like : LastDict(dict)));
+        } else {
+          same_keys = false;
+          dict.AppendNew(key, FromDom(it.value(), LastDict(dict)));
+        }
       }
       dict.MergeRepeatedKeys(sibling);
       return dict;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -118,7 +119,93 @@ void UnindexPosition(const Dict::Entries& entries, std::uint32_t* index, std::ui
 
 }  // namespace
 
-Dict::Dict(const Dict& other) : _entries(other._entries) {
+// A dictionary key list: a count of the dictionaries sharing it and chunks of keys that never
+// move once made (entries refer to them). A full chunk links a larger one. A list made when a
+// dictionary outgrew a shared one keeps that one as its base: the entries made before still
+// refer to the base's keys.
+class DictKeys {
+ public:
+  static DictKeys* Make(std::size_t capacity, DictKeys* base = nullptr) {
+    void* memory = ::operator new(sizeof(DictKeys) + capacity * sizeof(std::string));
+    return new (memory) DictKeys(capacity, base);
+  }
+  static void Release(DictKeys* keys) noexcept {
+    while (keys && keys->_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      DictKeys* base = keys->_base;
+      for (DictKeys* chunk = keys; chunk;) {
+        DictKeys* more = chunk->_more;
+        std::destroy_n(chunk->Slots(), chunk->_count);
+        chunk->~DictKeys();
+        ::operator delete(chunk);
+        chunk = more;
+      }
+      keys = base;
+    }
+  }
+  void Share() noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
+  bool Alone() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
+  // Keys made here and in the bases, erased ones included.
+  std::size_t Made() const noexcept { return _made; }
+  const std::string& Add(std::string_view key) {
+    DictKeys* chunk = _last;
+    if (chunk->_count == chunk->_capacity) {
+      chunk->_more = Make(std::max<std::size_t>(chunk->_capacity * 2, 4));
+      chunk = _last = chunk->_more;
+    }
+    std::string* slot = new (chunk->Slots() + chunk->_count) std::string(key);
+    ++chunk->_count;
+    ++_made;
+    return *slot;
+  }
+
+ private:
+  DictKeys(std::size_t capacity, DictKeys* base)
+      : _capacity(capacity), _made(base ? base->_made : 0), _base(base) {}
+  std::string* Slots() noexcept { return reinterpret_cast<std::string*>(this + 1); }
+
+  std::atomic<std::uint32_t> _refs{1};
+  std::uint32_t _count = 0;  // in this chunk
+  std::size_t _capacity;
+  std::size_t _made;  // in all chunks and the bases (kept by the first)
+  DictKeys* _more = nullptr;
+  DictKeys* _last = this;  // the chunk keys are added to (kept by the first)
+  DictKeys* _base;         // held by the first; null when none
+};
+static_assert(sizeof(DictKeys) % alignof(std::string) == 0);
+
+const std::string& Dict::AddKey(std::string_view key) {
+  if (!_keys) {
+    _keys = DictKeys::Make(std::max<std::size_t>(_entries.capacity(), 4));
+  } else if (_keys->Made() >= 2 * _entries.size() + 16) {
+    // Mostly keys this dictionary does not hold (erased since, or other rows' keys): the
+    // entries' keys move to a fresh list of its own, so a run of writes keeps no more than
+    // about twice its keys.
+    DictKeys* own = DictKeys::Make(std::max<std::size_t>(_entries.capacity(), _entries.size() + 1));
+    for (Entry& entry : _entries) {
+      Entry moved(own->Add(entry.first), std::move(entry.second));
+      std::destroy_at(&entry);
+      std::construct_at(&entry, std::move(moved));
+    }
+    DictKeys::Release(_keys);
+    _keys = own;
+  } else if (!_keys->Alone()) {
+    // A shared list never changes: new keys go to a list of this dictionary's own, based on it.
+    _keys = DictKeys::Make(std::max<std::size_t>(_entries.capacity() - _entries.size(), 4), _keys);
+  }
+  return _keys->Add(key);
+}
+
+void Dict::ShareKeysOf(const Dict& like) noexcept {
+  like._keys->Share();
+  _keys = like._keys;
+}
+
+void Dict::ReleaseKeys() noexcept {
+  DictKeys::Release(std::exchange(_keys, nullptr));
+}
+
+Dict::Dict(const Dict& other) : _keys(other._keys), _entries(other._entries) {
+  if (_keys) _keys->Share();
   if (const std::uint32_t* index = other._index.load(std::memory_order_acquire)) {
     const std::size_t slots = index[0] + 2;
     auto* copy = new std::uint32_t[slots];
@@ -132,7 +219,7 @@ Dict& Dict::operator=(const Dict& other) {
   return *this;
 }
 
-Dict::Dict(std::initializer_list<Entry> entries) {
+Dict::Dict(std::initializer_list<std::pair<std::string_view, Value>> entries) {
   Reserve(entries.size());
   for (const auto& entry : entries) Set(entry.first, entry.second);
 }
@@ -184,6 +271,7 @@ void Dict::Reserve(std::size_t count) {
 void Dict::Clear() noexcept {
   _entries.clear();
   DropIndex();
+  if (_keys) ReleaseKeys();
 }
 
 const Value* Dict::Find(std::string_view key) const {
@@ -229,7 +317,9 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
   const std::size_t count = _entries.size();
   if (sibling && sibling->size() == count &&
       std::equal(_entries.begin(), _entries.end(), sibling->_entries.begin(),
-                 [](const Entry& a, const Entry& b) { return SameKey(a.first, b.first); })) {
+                 [](const Entry& a, const Entry& b) {
+                   return &a.first == &b.first || SameKey(a.first, b.first);
+                 })) {
     return;
   }
   bool repeated = false;
@@ -270,7 +360,12 @@ bool Dict::Erase(std::string_view key) {
   if (std::uint32_t* index = _index.load(std::memory_order_relaxed)) {
     UnindexPosition(_entries, index, position);
   }
-  _entries.erase(_entries.begin() + position);
+  // Entries refer to their keys, so they are moved down by remaking them (no assignment).
+  for (std::size_t i = position; i + 1 < _entries.size(); ++i) {
+    std::destroy_at(&_entries[i]);
+    std::construct_at(&_entries[i], std::move(_entries[i + 1]));
+  }
+  _entries.pop_back();
   return true;
 }
 
@@ -291,7 +386,10 @@ Value& Dict::ValueAt(std::size_t index) {
 }
 
 bool Dict::operator==(const Dict& other) const {
-  return _entries == other._entries;
+  return std::equal(_entries.begin(), _entries.end(), other._entries.begin(), other._entries.end(),
+                    [](const Entry& a, const Entry& b) {
+                      return (&a.first == &b.first || a.first == b.first) && a.second == b.second;
+                    });
 }
 
 // ---- Value ----

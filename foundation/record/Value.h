@@ -22,6 +22,7 @@
 #include <vector>
 
 class Value;
+class DictKeys;
 
 // String-keyed dictionary in insertion order with hashed lookup. Insertion is amortised O(1)
 // (large master tables hold tens of thousands of rows); replacing a key keeps its position.
@@ -30,9 +31,13 @@ class Value;
 // building a dictionary therefore costs no index until something looks a key up (the rows of
 // a master table mostly never are). Concurrent const reads are safe: a lazily built index is
 // published atomically. Moving is cheap; copying is deep.
+// Keys live in a key list that dictionaries of one shape share (the rows of a table, a copy
+// and its original): an entry refers to its key there. Only a dictionary holding its list
+// alone appends to it; one that needs a new key while others share the list first copies its
+// own keys into a list of its own, so a shared list never changes.
 class Dict {
  public:
-  using Entry = std::pair<std::string, Value>;
+  struct Entry;  // {const std::string& first; Value second;}, after Value
   using Entries = std::vector<Entry>;
   using const_iterator = Entries::const_iterator;
   static constexpr std::size_t kIndexFrom = 9;
@@ -43,7 +48,7 @@ class Dict {
   Dict(Dict&& other) noexcept;
   Dict& operator=(const Dict& other);
   Dict& operator=(Dict&& other) noexcept;
-  Dict(std::initializer_list<Entry> entries);
+  Dict(std::initializer_list<std::pair<std::string_view, Value>> entries);
 
   std::size_t size() const noexcept;
   bool empty() const noexcept { return size() == 0; }
@@ -64,10 +69,17 @@ class Dict {
   Value& Set(std::string_view key, Value value);
   // Appends without looking for the key first; the caller guarantees it is new, or calls
   // MergeRepeatedKeys once the dictionary is complete.
-  // The entry is made in place from `key` and `value` (anything a Value is made from).
+  // The value is made in place from `value` (anything a Value is made from).
   template <class Key, class V = Value>
-  requires std::constructible_from<std::string, Key&&> && std::constructible_from<Value, V&&> Value&
-  AppendNew(Key&& key, V&& value);
+  requires std::convertible_to<Key&&, std::string_view> && std::constructible_from<Value, V&&>
+      Value& AppendNew(Key&& key, V&& value);
+  // The same under the key `like` has at `position` (a row before in the same table): a
+  // dictionary without keys yet takes `like`'s key list, and while it shares that list the key
+  // is not copied.
+  template <class V = Value>
+  requires std::constructible_from<Value, V&&> Value& AppendNewLike(const Dict& like,
+                                                                    std::size_t position,
+                                                                    V&& value);
   // A key appended more than once keeps its first place and takes its last value (what a
   // run of Set calls gives). Readers that append a whole document's members call it once.
   // `sibling`, when given, holds no repeated key (the row before in the same table): when
@@ -81,6 +93,7 @@ class Dict {
   const Entry& EntryAt(std::size_t index) const;
   Value& ValueAt(std::size_t index);
 
+  // Same keys in the same order with equal values (shared key lists or not).
   bool operator==(const Dict& other) const;
 
  private:
@@ -91,7 +104,12 @@ class Dict {
   void DropIndex() noexcept;
   std::uint32_t* TakeIndex() noexcept;
   void IndexLast();
+  // A new key in this dictionary's own list (made or copied first when needed).
+  const std::string& AddKey(std::string_view key);
+  void ShareKeysOf(const Dict& like) noexcept;
+  void ReleaseKeys() noexcept;
 
+  DictKeys* _keys = nullptr;
   Entries _entries;
   // Slot 0 holds the mask (capacity - 1); slots 1.. hold entry position + 1, 0 when free.
   // Null until a lookup needs it, and again when an insertion outgrows it (an erase updates
@@ -285,27 +303,50 @@ class Value {
 static_assert(sizeof(Value) == 16 && sizeof(void*) == sizeof(std::uint64_t));
 
 // Dict members that need the complete Value.
+struct Dict::Entry {
+  template <class V>
+  Entry(const std::string& key, V&& value) : first(key), second(std::forward<V>(value)) {}
+  const std::string& first;
+  Value second;
+};
 inline Dict::Dict() noexcept = default;
 inline Dict::~Dict() {
   DropIndex();
+  _entries.clear();  // before the keys they refer to
+  if (_keys) ReleaseKeys();
 }
 inline Dict::Dict(Dict&& other) noexcept
-    : _entries(std::move(other._entries)), _index(other.TakeIndex()) {}
+    : _keys(std::exchange(other._keys, nullptr)),
+      _entries(std::move(other._entries)),
+      _index(other.TakeIndex()) {}
 inline Dict& Dict::operator=(Dict&& other) noexcept {
   if (this == &other) return *this;
   // Taken first: `other` may live inside this dictionary and go with its old entries.
-  std::uint32_t* index = other.TakeIndex();
-  _entries = std::move(other._entries);
-  DropIndex();
+  Dict taken(std::move(other));
+  std::swap(_keys, taken._keys);
+  _entries.swap(taken._entries);
+  std::uint32_t* index = taken.TakeIndex();
+  taken._index.store(TakeIndex(), std::memory_order_relaxed);
   _index.store(index, std::memory_order_relaxed);
   return *this;
 }
 template <class Key, class V>
-requires std::constructible_from<std::string, Key&&> && std::constructible_from<Value, V&&>
+requires std::convertible_to<Key&&, std::string_view> && std::constructible_from<Value, V&&>
 inline Value& Dict::AppendNew(Key&& key, V&& value) {
   // Made in place: a reader's key and text are copied once, straight from its document.
-  _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
-                        std::forward_as_tuple(std::forward<V>(value)));
+  _entries.emplace_back(AddKey(std::string_view(key)), std::forward<V>(value));
+  if (_index.load(std::memory_order_relaxed)) IndexLast();
+  return _entries.back().second;
+}
+template <class V>
+requires std::constructible_from<Value, V&&>
+inline Value& Dict::AppendNewLike(const Dict& like, std::size_t position, V&& value) {
+  const std::string& key = like._entries[position].first;
+  if (_keys != like._keys) {
+    if (_keys) return AppendNew(std::string_view(key), std::forward<V>(value));
+    ShareKeysOf(like);
+  }
+  _entries.emplace_back(key, std::forward<V>(value));
   if (_index.load(std::memory_order_relaxed)) IndexLast();
   return _entries.back().second;
 }

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
 
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
@@ -40,23 +39,25 @@ std::size_t CountOf(simdjson::dom::array array) {
   return static_cast<std::size_t>(std::distance(array.begin(), array.end()));
 }
 
-// Appends a cell that is no text under `name` by the second converter's rule for array
-// elements: null the empty text, containers converted, numbers and bool their JSON type.
-bool AppendOtherCell(Dict& row, const std::string& name, element cell, std::string* error) {
+// Appends a cell that is no text under column `column` of `columns` by the second converter's
+// rule for array elements: null the empty text, containers converted, numbers and bool their
+// JSON type.
+bool AppendOtherCell(Dict& row, const Dict& columns, std::size_t column, element cell,
+                     std::string* error) {
   switch (cell.type()) {
     case element_type::NULL_VALUE:
-      row.AppendNew(name, std::string());
+      row.AppendNewLike(columns, column, std::string());
       return true;
     case element_type::ARRAY:
     case element_type::OBJECT: {
       std::string why;
       auto nested = CommonJson::JsonData2DictionaryEx2(Json::detail::FromDom(cell), &why);
       if (!nested) return Fail(error, "nested cell: " + why);
-      row.AppendNew(name, std::move(*nested));
+      row.AppendNewLike(columns, column, std::move(*nested));
       return true;
     }
     default:
-      row.AppendNew(name, Json::detail::ScalarFromDom(cell));
+      row.AppendNewLike(columns, column, Json::detail::ScalarFromDom(cell));
       return true;
   }
 }
@@ -89,13 +90,16 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
   }
 
   const simdjson::dom::array name_list = names->get_array().value_unsafe();
-  std::vector<std::string> columns;
+  // The column names as the keys of an empty row: every row shares its key list.
+  Dict columns;
+  columns.Reserve(CountOf(name_list));
+  std::unordered_set<std::string_view> distinct;
   for (const element name : name_list) {
-    columns.push_back(Json::detail::FromDom(name).ToText());
+    columns.AppendNew(Json::detail::FromDom(name).ToText(), Value());
+    distinct.insert(columns.EntryAt(columns.size() - 1).first);
   }
   // A row can only hold a name twice when the names repeat; then each row is checked.
-  const bool names_repeat =
-      std::unordered_set<std::string_view>(columns.begin(), columns.end()).size() != columns.size();
+  const bool names_repeat = distinct.size() != columns.size();
 
   const simdjson::dom::array row_list = rows->get_array().value_unsafe();
   Dict table;
@@ -120,13 +124,14 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
       const bool is_text = item.type() == element_type::STRING;
       const std::string_view cell_text = is_text ? item.get_string().value_unsafe() : "";
       if (is_text && cell_text == UNSET_VALUE) continue;
-      if (names_repeat && row.Contains(columns[i])) {
-        return Fail(error, "column \"" + columns[i] + "\" twice in row " + std::to_string(r)),
+      const std::string& name = columns.EntryAt(i).first;
+      if (names_repeat && row.Contains(name)) {
+        return Fail(error, "column \"" + name + "\" twice in row " + std::to_string(r)),
                std::nullopt;
       }
       if (is_text) {
-        row.AppendNew(columns[i], cell_text);
-      } else if (!AppendOtherCell(row, columns[i], item, error)) {
+        row.AppendNewLike(columns, i, cell_text);
+      } else if (!AppendOtherCell(row, columns, i, item, error)) {
         return std::nullopt;
       }
     }

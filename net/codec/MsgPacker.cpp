@@ -81,7 +81,7 @@ class Reader {
     if (type <= 0x7f) return static_cast<std::int32_t>(type);
     if (type >= 0xe0) return static_cast<std::int32_t>(static_cast<std::int8_t>(type));
     if (type <= 0x8f) return ReadMap(type & 0x0f, depth, sibling);
-    if (type <= 0x9f) return ReadArray(type & 0x0f, depth);
+    if (type <= 0x9f) return ReadArray(type & 0x0f, depth, sibling);
     if (type <= 0xbf) return ReadText(type & 0x1f);
     switch (type) {
       case 0xc0:
@@ -140,7 +140,7 @@ class Reader {
       case 0xdc:
       case 0xdd: {
         std::uint32_t count;
-        return Length(type - 0xdc + 1, count) ? ReadArray(count, depth) : Value();
+        return Length(type - 0xdc + 1, count) ? ReadArray(count, depth, sibling) : Value();
       }
       case 0xde:
       case 0xdf: {
@@ -213,15 +213,19 @@ class Reader {
     return true;
   }
 
-  Value ReadArray(std::uint32_t count, int depth) {
+  // An array is held as a dictionary keyed by position; one read where its sibling (an array
+  // before it at its level or under the same key of the row before) was shares that one's keys.
+  Value ReadArray(std::uint32_t count, int depth, const Dict* sibling) {
     Dict dict;
     if (!Open(count, false, depth, dict)) return Value();
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
       char digits[10];
       const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
-      const Value& item =
-          dict.AppendNew(std::string_view(digits, end - digits), Read(depth + 1, last));
+      const std::string_view key(digits, end - digits);
+      const Value& item = sibling && i < sibling->size() && SameText(sibling->EntryAt(i).first, key)
+                              ? dict.AppendNewLike(*sibling, i, Read(depth + 1, last))
+                              : dict.AppendNew(key, Read(depth + 1, last));
       if (_failed) return Value();
       last = item.TryGetDict();
     }
@@ -229,8 +233,10 @@ class Reader {
   }
 
   // Keys that repeat the sibling's, in its order, are neither decoded nor searched for: the
-  // sibling holds each once and as valid UTF-8. From the first key that differs, each is
-  // decoded and looked for among the keys before it.
+  // sibling holds each once and as valid UTF-8, and this map shares its key list. The value
+  // under such a key takes the sibling's value under it as its own sibling (the rows' nested
+  // records share their keys too). From the first key that differs, each is decoded and looked
+  // for among the keys before it.
   Value ReadMap(std::uint32_t count, int depth, const Dict* sibling) {
     Dict dict;
     if (!Open(count, true, depth, dict)) return Value();
@@ -241,7 +247,8 @@ class Reader {
       if (!ReadKey(raw)) return Value();
       const Value* item;
       if (same_keys && i < sibling->size() && SameText(sibling->EntryAt(i).first, raw)) {
-        item = &dict.AppendNew(sibling->EntryAt(i).first, Read(depth + 1, last));
+        const Dict* like = sibling->EntryAt(i).second.TryGetDict();
+        item = &dict.AppendNewLike(*sibling, i, Read(depth + 1, like ? like : last));
       } else {
         same_keys = false;
         std::string key = Utf8Text(raw);

@@ -198,6 +198,32 @@ TEST(JsonReaderTest, ARowRepeatingAKeyIsMergedAfterARowWithout) {
   }
 }
 
+// Rows of one table hold their keys once between them (down to their nested records), and a
+// row taken out keeps its keys after the table is gone.
+TEST(JsonReaderTest, RowsOfATableShareTheirKeys) {
+  const std::string json =
+      R"({"1":{"id":"1","sub":{"x":1},"n":2},"2":{"id":"2","sub":{"x":3},"n":4},
+                               "3":{"id":"3","n":5,"extra":6}})";
+  auto plain = Json::Parse(json);
+  auto record = Common::JsonData2DictionaryEx(json);
+  ASSERT_TRUE(plain && record);
+  for (Dict* table : {plain->TryGetDict(), &*record}) {
+    const Dict& first = (*table)["1"].AsDict();
+    const Dict& second = (*table)["2"].AsDict();
+    const Dict& third = (*table)["3"].AsDict();
+    EXPECT_EQ(&first.EntryAt(0).first, &second.EntryAt(0).first);
+    EXPECT_EQ(&first.EntryAt(2).first, &second.EntryAt(2).first);
+    EXPECT_EQ(&first["sub"].AsDict().EntryAt(0).first, &second["sub"].AsDict().EntryAt(0).first);
+    EXPECT_EQ(&first.EntryAt(0).first, &third.EntryAt(0).first);
+    EXPECT_EQ(third.EntryAt(1).first, "n");
+    EXPECT_EQ(third.EntryAt(2).first, "extra");
+    Value taken = std::move(table->ValueAt(1));
+    *table = Dict();
+    EXPECT_EQ(Json::Write(taken), R"({"id":)" + std::string(table == &*record ? "2" : "\"2\"") +
+                                      R"(,"sub":{"x":3},"n":4})");
+  }
+}
+
 TEST(JsonReaderTest, KeysKeepDocumentOrderAndNestedObjectsConvert) {
   const auto record = Common::JsonData2DictionaryEx(R"({"z":"1","a":{"y":"02","b":"3"},"m":null})");
   ASSERT_TRUE(record);

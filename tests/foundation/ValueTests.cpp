@@ -378,3 +378,73 @@ TEST(ValueTest, ErasingFromAnIndexedDictionaryKeepsEveryLookupTrue) {
   }
   EXPECT_EQ(position, dict.size());
 }
+
+// Rows that share one key list stay independent: every write, erase, copy and destruction of
+// one row leaves the others as their own models say, and they equal rows built key by key.
+TEST(ValueTest, RowsSharingAKeyListChangeApart) {
+  std::mt19937 rng(21);
+  using Model = std::vector<std::pair<std::string, int>>;
+  constexpr int kRows = 6;
+  constexpr int kColumns = 12;
+  Dict first;
+  for (int c = 0; c < kColumns; ++c) first.AppendNew("column_" + std::to_string(c), c);
+  std::vector<Dict> rows(kRows);
+  std::vector<Model> models(kRows);
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kColumns; ++c) {
+      if (r > 0 && c == r) continue;  // rows leave out a column, as table rows skip unset cells
+      rows[r].AppendNewLike(first, c, r * 100 + c);
+      models[r].emplace_back(first.EntryAt(c).first, r * 100 + c);
+    }
+  }
+  first = Dict();  // the rows keep the list alive
+  for (int op = 0; op < 4000; ++op) {
+    const int r = static_cast<int>(rng() % kRows);
+    Dict& row = rows[r];
+    Model& model = models[r];
+    const std::string key = "column_" + std::to_string(rng() % (kColumns + 4));
+    const int v = static_cast<int>(rng() % 1000);
+    auto it = std::find_if(model.begin(), model.end(), [&](auto& e) { return e.first == key; });
+    switch (rng() % 6) {
+      case 0:
+        EXPECT_EQ(row.Erase(key), it != model.end());
+        if (it != model.end()) model.erase(it);
+        break;
+      case 1: {
+        const int other = static_cast<int>(rng() % kRows);
+        row = Dict(rows[other]);
+        model = models[other];
+        break;
+      }
+      case 2: {
+        const Dict& other = rows[(r + 1) % kRows];
+        if (other.empty()) break;
+        const std::size_t at = rng() % other.size();
+        const std::string taken = other.EntryAt(at).first;
+        if (std::none_of(model.begin(), model.end(), [&](auto& e) { return e.first == taken; })) {
+          row.AppendNewLike(other, at, v);
+          model.emplace_back(taken, v);
+        }
+        break;
+      }
+      default:
+        row.Set(key, v);
+        if (it != model.end()) {
+          it->second = v;
+        } else {
+          model.emplace_back(key, v);
+        }
+        break;
+    }
+  }
+  for (int r = 0; r < kRows; ++r) {
+    ASSERT_EQ(rows[r].size(), models[r].size()) << r;
+    for (std::size_t i = 0; i < models[r].size(); ++i) {
+      EXPECT_EQ(rows[r].EntryAt(i).first, models[r][i].first);
+      EXPECT_EQ(rows[r].EntryAt(i).second.AsInt32(), models[r][i].second);
+    }
+    Dict rebuilt;
+    for (const auto& [key, v] : models[r]) rebuilt.Set(key, v);
+    EXPECT_EQ(rows[r], rebuilt) << r;
+  }
+}

@@ -65,6 +65,23 @@ TEST(KstJsonTest, ColumnTablesBecomeRowsKeyedByPosition) {
   EXPECT_TRUE((*table)["0"]["big"].IsInt64());
 }
 
+// Every row names its columns from one key list, unset cells left out; a row taken out keeps
+// its keys after the table is gone.
+TEST(KstJsonTest, RowsShareTheColumnNames) {
+  auto table = Table(R"({"value_name_ary":["id","name","memo"],
+                         "values_ary":[[1,"a","kst_null"],[2,"kst_null","m"],[3,"c","n"]]})");
+  ASSERT_TRUE(table);
+  const Dict& first = (*table)["0"].AsDict();
+  const Dict& second = (*table)["1"].AsDict();
+  const Dict& third = (*table)["2"].AsDict();
+  EXPECT_EQ(&first.EntryAt(0).first, &second.EntryAt(0).first);
+  EXPECT_EQ(&first.EntryAt(1).first, &third.EntryAt(1).first);
+  EXPECT_EQ(&second.EntryAt(1).first, &third.EntryAt(2).first);
+  Value taken = std::move(table->ValueAt(1));
+  table.reset();
+  EXPECT_EQ(taken, Value(Dict{{"id", std::int32_t{2}}, {"memo", "m"}}));
+}
+
 TEST(KstJsonTest, MalformedTablesFail) {
   const char* cases[] = {
       R"({"value_name_ary":["a","b"],"values_ary":[[1]]})",    // fewer cells than names

@@ -327,3 +327,21 @@ TEST(MsgPackerTest, RowsSharingKeysStillCatchRepeatsAndBadText) {
     }
   }
 }
+
+// Rows of a list hold their keys once between them, their nested maps and arrays too; a row
+// taken out keeps its keys after the rest is gone.
+TEST(MsgPackerTest, RowsOfAListShareTheirKeys) {
+  // [{"a":1,"s":[1,2]},{"a":2,"s":[3,4,5]},{"b":3}]
+  auto value =
+      Unpack(Hex("93 82 a1 61 01 a1 73 92 01 02 82 a1 61 02 a1 73 93 03 04 05 81 a1 62 03"));
+  ASSERT_TRUE(value);
+  const Dict& first = value->AsDict()["0"].AsDict();
+  const Dict& second = value->AsDict()["1"].AsDict();
+  EXPECT_EQ(&first.EntryAt(0).first, &second.EntryAt(0).first);
+  EXPECT_EQ(&first["s"].AsDict().EntryAt(1).first, &second["s"].AsDict().EntryAt(1).first);
+  EXPECT_EQ(second["s"].AsDict().EntryAt(2).first, "2");
+  Dict* rows = value->TryGetDict();
+  Value taken = std::move(rows->ValueAt(1));
+  value.reset();
+  EXPECT_EQ(taken, Value(Dict{{"a", std::int32_t{2}}, {"s", Keyed({3, 4, 5})}}));
+}
