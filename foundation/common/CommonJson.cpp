@@ -12,6 +12,7 @@
 #include "foundation/record/Json.h"
 #include "foundation/record/JsonDom.h"
 #include "foundation/record/NumberText.h"
+#include "foundation/record/RecordBlock.h"
 
 namespace {
 
@@ -135,12 +136,12 @@ std::string TextOfReal(double v, int digits) {
 
 // The number-typing rule on a real printed with `digits` significant digits: a whole real
 // below 10^digits prints as exactly its integer digits, so it needs no text form.
-Value TypeReal(double v, int digits) {
+Value TypeReal(double v, int digits, RecordBlock& block) {
   const double limit = digits == 7 ? 1e7 : 1e15;
   if (std::trunc(v) == v && std::fabs(v) < limit) return Narrow(static_cast<std::int64_t>(v));
   std::string text = TextOfReal(v, digits);
   if (std::int64_t n; TextInteger(text, n)) return Narrow(n);
-  return Value(std::move(text));
+  return Value(block, text);
 }
 
 // The converters walk either a simdjson element or a parsed plain Value through one of these
@@ -179,7 +180,9 @@ struct DomNode {
   bool Bool() const { return e.get_bool().value_unsafe(); }
   std::string_view Text() const { return e.get_string().value_unsafe(); }
   std::string RealText() const { return TextOfReal(e.get_double().value_unsafe(), 15); }
-  Value TypedReal() const { return TypeReal(e.get_double().value_unsafe(), 15); }
+  Value TypedReal(RecordBlock& block) const {
+    return TypeReal(e.get_double().value_unsafe(), 15, block);
+  }
   std::string OtherText() const { return std::string(); }
   std::size_t size() const {
     return kind() == Kind::Object ? e.get_object().value_unsafe().size()
@@ -253,9 +256,9 @@ struct ValueNode {
   bool Bool() const { return *v->TryGetBool(); }
   std::string_view Text() const { return *v->TryGetText(); }
   std::string RealText() const { return v->ToText(); }  // float keeps its 7-digit form
-  Value TypedReal() const {
-    if (const auto f = v->TryGetFloat()) return TypeReal(*f, 7);
-    return TypeReal(*v->TryGetDouble(), 15);
+  Value TypedReal(RecordBlock& block) const {
+    if (const auto f = v->TryGetFloat()) return TypeReal(*f, 7, block);
+    return TypeReal(*v->TryGetDouble(), 15, block);
   }
   std::string OtherText() const { return v->ToText(); }
   std::size_t size() const { return v->size(); }
@@ -297,10 +300,11 @@ std::string TextForm(const N& n) {
 
 using Form = CommonJson::Form;
 
+// Records are carved from `block` (the rows of a table, their entries and texts).
 template <class N>
-Dict IndexRecord(const N& array, Form form);
+Dict IndexRecord(const N& array, Form form, RecordBlock& block);
 template <class N>
-Dict Record(const N& object, Form form, const Dict* sibling = nullptr);
+Dict Record(const N& object, Form form, RecordBlock& block, const Dict* sibling = nullptr);
 
 // The dictionary last appended to `out`, if any: the rows of a table share their keys.
 const Dict* LastDict(const Dict& out) {
@@ -335,54 +339,54 @@ const Dict* SiblingOf(const Dict& out, const LikeKey& key) {
 
 // Appends `item` under `key` by the converted-record rules, the entry made in place.
 template <class Key, class N>
-void AppendConverted(Dict& out, const Key& key, const N& item, Form form) {
+void AppendConverted(Dict& out, const Key& key, const N& item, Form form, RecordBlock& block) {
   switch (item.kind()) {
     case Kind::Null:
       if (form == Form::Record) {
         Put(out, key, Value());
       } else {
-        Put(out, key, std::string());
+        Put(out, key, Value(block, std::string_view()));
       }
       return;
     case Kind::Object:
-      Put(out, key, Record(item, form, SiblingOf(out, key)));
+      Put(out, key, Value(block, Record(item, form, block, SiblingOf(out, key))));
       return;
     case Kind::Array:
-      Put(out, key, IndexRecord(item, form));
+      Put(out, key, Value(block, IndexRecord(item, form, block)));
       return;
     case Kind::Int:
       Put(out, key, Narrow(item.Int()));  // digits never begin with "0"
       return;
     case Kind::Real:
-      Put(out, key, item.TypedReal());
+      Put(out, key, item.TypedReal(block));
       return;
     case Kind::String: {
       const std::string_view text = item.Text();
       if (std::int64_t n; TextInteger(text, n)) {
         Put(out, key, Narrow(n));
       } else {
-        Put(out, key, text);
+        Put(out, key, Value(block, text));
       }
       return;
     }
     default:
-      Put(out, key, TextForm(item));
+      Put(out, key, Value(block, TextForm(item)));
       return;
   }
 }
 
 template <class N>
-Dict Record(const N& object, Form form, const Dict* sibling) {
+Dict Record(const N& object, Form form, RecordBlock& block, const Dict* sibling) {
   Dict out;
-  out.Reserve(object.size());
+  out.Reserve(object.size(), block);
   bool same_keys = sibling != nullptr;
   object.Members([&](std::string_view key, const N& item) {
     const std::size_t position = out.size();
     if (same_keys && position < sibling->size() && sibling->EntryAt(position).first == key) {
-      AppendConverted(out, LikeKey{*sibling, position}, item, form);
+      AppendConverted(out, LikeKey{*sibling, position}, item, form, block);
     } else {
       same_keys = false;
-      AppendConverted(out, key, item, form);
+      AppendConverted(out, key, item, form, block);
     }
   });
   out.MergeRepeatedKeys(sibling);
@@ -390,15 +394,15 @@ Dict Record(const N& object, Form form, const Dict* sibling) {
 }
 
 template <class N>
-Dict IndexRecord(const N& array, Form form) {
+Dict IndexRecord(const N& array, Form form, RecordBlock& block) {
   Dict out;
-  out.Reserve(array.size());
+  out.Reserve(array.size(), block);
   std::size_t index = 0;
   array.Elements([&](const N& item) {
     // Elements keep their JSON type; null and containers follow the record rules.
     const Kind kind = item.kind();
     if (kind == Kind::Null || kind == Kind::Object || kind == Kind::Array) {
-      AppendConverted(out, std::to_string(index++), item, form);
+      AppendConverted(out, std::to_string(index++), item, form, block);
     } else {
       out.AppendNew(std::to_string(index++), item.Plain());
     }
@@ -408,11 +412,12 @@ Dict IndexRecord(const N& array, Form form) {
 
 template <class N>
 std::optional<Dict> Convert(const N& root, Form form, std::string* error) {
+  RecordBlock block;
   switch (root.kind()) {
     case Kind::Object:
-      return Record(root, form);
+      return Record(root, form, block);
     case Kind::Array:
-      return IndexRecord(root, form);
+      return IndexRecord(root, form, block);
     default:
       if (error) *error = "JSON: the top level is neither an object nor an array";
       return std::nullopt;
@@ -496,7 +501,8 @@ std::optional<Dict> CommonJson::ConvertParsed(const Value& parsed, CommonJson::F
 
 Dict CommonJson::JsonData2DictionaryEx_array(const Value& a_data) {
   if (!a_data.IsList()) return Dict();
-  return IndexRecord(ValueNode{&a_data}, Form::Record);
+  RecordBlock block;
+  return IndexRecord(ValueNode{&a_data}, Form::Record, block);
 }
 
 std::optional<std::vector<Dict>> CommonJson::ConvertJsonDataToList(std::string_view a_data,

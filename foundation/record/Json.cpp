@@ -76,13 +76,18 @@ void AppendReal(Real v, std::string& out) {
 
 }  // namespace
 
-Value detail::FromDom(simdjson::dom::element element, const Dict* sibling) {
+Value detail::FromDom(simdjson::dom::element element) {
+  RecordBlock block;
+  return FromDom(element, block);
+}
+
+Value detail::FromDom(simdjson::dom::element element, RecordBlock& block, const Dict* sibling) {
   using simdjson::dom::element_type;
   switch (element.type()) {
     case element_type::OBJECT: {
       const simdjson::dom::object object = element.get_object().value_unsafe();
       Dict dict;
-      dict.Reserve(object.size());
+      dict.Reserve(object.size(), block);
       // Members under the sibling's keys, in its order, share its key list; the value under
       // such a key takes the sibling's value under it as its own sibling.
       bool same_keys = sibling != nullptr;
@@ -92,26 +97,27 @@ Value detail::FromDom(simdjson::dom::element element, const Dict* sibling) {
         const std::size_t position = dict.size();
         if (same_keys && position < sibling->size() && sibling->EntryAt(position).first == key) {
           const Dict* like = sibling->EntryAt(position).second.TryGetDict();
-          dict.AppendNewLike(*sibling, position, FromDom(it.value(), like ? like : LastDict(dict)));
+          dict.AppendNewLike(*sibling, position,
+                             FromDom(it.value(), block, like ? like : LastDict(dict)));
         } else {
           same_keys = false;
-          dict.AppendNew(key, FromDom(it.value(), LastDict(dict)));
+          dict.AppendNew(key, FromDom(it.value(), block, LastDict(dict)));
         }
       }
       dict.MergeRepeatedKeys(sibling);
-      return dict;
+      return Value(block, std::move(dict));
     }
     case element_type::ARRAY: {
       const simdjson::dom::array array = element.get_array().value_unsafe();
       List list;
       list.reserve(array.size());
       for (const auto item : array) {
-        list.emplace_back(FromDom(item, list.empty() ? nullptr : list.back().TryGetDict()));
+        list.emplace_back(FromDom(item, block, list.empty() ? nullptr : list.back().TryGetDict()));
       }
       return list;
     }
     default:
-      return ScalarFromDom(element);
+      return ScalarFromDom(element, block);
   }
   return Value();
 }

@@ -12,6 +12,7 @@
 
 #include <simdjson.h>
 
+#include "foundation/record/RecordBlock.h"
 #include "foundation/record/Value.h"
 
 namespace Json::detail {
@@ -23,12 +24,15 @@ namespace Json::detail {
 std::optional<simdjson::dom::element> ParseDom(std::string_view text, std::string* error,
                                                std::size_t readable = 0);
 
-// The plain reader's value of a parsed element (Json::Parse's types). `sibling`: the
-// dictionary read just before it at its level, if any (the rows of a table share their keys).
-Value FromDom(simdjson::dom::element element, const Dict* sibling = nullptr);
+// The plain reader's value of a parsed element (Json::Parse's types), its objects and texts
+// carved from `block`. `sibling`: the dictionary read just before it at its level, if any (the
+// rows of a table share their keys).
+Value FromDom(simdjson::dom::element element, RecordBlock& block, const Dict* sibling = nullptr);
+// The same from a block of its own.
+Value FromDom(simdjson::dom::element element);
 
 // The same for an element that is no container (inline: the table readers make one per cell).
-inline Value ScalarFromDom(simdjson::dom::element element) {
+inline Value ScalarFromDom(simdjson::dom::element element, RecordBlock& block) {
   using simdjson::dom::element_type;
   switch (element.type()) {
     case element_type::INT64: {
@@ -41,7 +45,7 @@ inline Value ScalarFromDom(simdjson::dom::element element) {
     case element_type::DOUBLE:
       return element.get_double().value_unsafe();
     case element_type::STRING:
-      return element.get_string().value_unsafe();
+      return Value(block, element.get_string().value_unsafe());
     case element_type::BOOL:
       return element.get_bool().value_unsafe();
     default:

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
 #include "engine/io/Log.h"
 #include "foundation/record/NumberText.h"
+#include "foundation/record/RecordBlock.h"
 
 // ---- Dict ----
 
@@ -74,10 +77,10 @@ bool SameKey(const std::string& a, const std::string& b) noexcept {
 // holding position + 1. With `find_repeats`, says whether a key was already there (it is
 // entered again; probing finds its first place first, as a linear search would).
 template <class Slot>
-bool EnterPositions(const Dict::Entries& entries, Slot* slots, std::size_t mask,
+bool EnterPositions(const Dict::Entry* entries, std::size_t count, Slot* slots, std::size_t mask,
                     bool find_repeats) {
   bool repeated = false;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const std::string& key = entries[i].first;
     std::size_t slot = HashKey(key) & mask;
     for (Slot stored; (stored = slots[slot]) != 0; slot = (slot + 1) & mask) {
@@ -98,7 +101,7 @@ std::size_t SlotsFor(std::size_t count, std::size_t least) {
 // Takes the entry at `position` out of the index and moves the later positions down one, as
 // erasing it from the entries will: no rebuild, so a run of erasures on a large dictionary
 // stays linear in its size. Probe runs are closed up by backward shifting (no tombstones).
-void UnindexPosition(const Dict::Entries& entries, std::uint32_t* index, std::uint32_t position) {
+void UnindexPosition(const Dict::Entry* entries, std::uint32_t* index, std::uint32_t position) {
   const std::size_t mask = index[0];
   std::uint32_t* slots = index + 1;
   std::size_t hole = HashKey(entries[position].first) & mask;
@@ -175,13 +178,13 @@ static_assert(sizeof(DictKeys) % alignof(std::string) == 0);
 
 const std::string& Dict::AddKey(std::string_view key) {
   if (!_keys) {
-    _keys = DictKeys::Make(std::max<std::size_t>(_entries.capacity(), 4));
-  } else if (_keys->Made() >= 2 * _entries.size() + 16) {
+    _keys = DictKeys::Make(std::max<std::size_t>(_capacity, 4));
+  } else if (_keys->Made() >= 2 * _size + 16) {
     // Mostly keys this dictionary does not hold (erased since, or other rows' keys): the
     // entries' keys move to a fresh list of its own, so a run of writes keeps no more than
     // about twice its keys.
-    DictKeys* own = DictKeys::Make(std::max<std::size_t>(_entries.capacity(), _entries.size() + 1));
-    for (Entry& entry : _entries) {
+    DictKeys* own = DictKeys::Make(std::max<std::size_t>(_capacity, _size + 1));
+    for (Entry& entry : std::span(_data, _size)) {
       Entry moved(own->Add(entry.first), std::move(entry.second));
       std::destroy_at(&entry);
       std::construct_at(&entry, std::move(moved));
@@ -190,7 +193,7 @@ const std::string& Dict::AddKey(std::string_view key) {
     _keys = own;
   } else if (!_keys->Alone()) {
     // A shared list never changes: new keys go to a list of this dictionary's own, based on it.
-    _keys = DictKeys::Make(std::max<std::size_t>(_entries.capacity() - _entries.size(), 4), _keys);
+    _keys = DictKeys::Make(std::max<std::size_t>(_capacity - _size, 4), _keys);
   }
   return _keys->Add(key);
 }
@@ -204,8 +207,14 @@ void Dict::ReleaseKeys() noexcept {
   DictKeys::Release(std::exchange(_keys, nullptr));
 }
 
-Dict::Dict(const Dict& other) : _keys(other._keys), _entries(other._entries) {
+// Delegating, so a copy that throws part way is destroyed: the entries made are counted.
+Dict::Dict(const Dict& other) : Dict() {
+  _keys = other._keys;
   if (_keys) _keys->Share();
+  if (other._size) {
+    Grow(other._size);
+    for (; _size < other._size; ++_size) std::construct_at(_data + _size, other._data[_size]);
+  }
   if (const std::uint32_t* index = other._index.load(std::memory_order_acquire)) {
     const std::size_t slots = index[0] + 2;
     auto* copy = new std::uint32_t[slots];
@@ -228,17 +237,17 @@ std::uint32_t* Dict::MakeIndex(std::size_t capacity_for, bool& repeated) const {
   const std::size_t capacity = SlotsFor(capacity_for, 16);
   auto* index = new std::uint32_t[capacity + 1]();  // zeroed: every slot free
   index[0] = static_cast<std::uint32_t>(capacity - 1);
-  repeated = EnterPositions(_entries, index + 1, capacity - 1, true);
+  repeated = EnterPositions(_data, _size, index + 1, capacity - 1, true);
   return index;
 }
 
 const std::uint32_t* Dict::Index() const {
   std::uint32_t* index = _index.load(std::memory_order_acquire);
-  if (index || _entries.size() < kIndexFrom) return index;
+  if (index || _size < kIndexFrom) return index;
   // Sized for the reserved entries too, so a dictionary filled by Set grows its index about
   // as often as its entries.
   bool repeated;
-  std::uint32_t* built = MakeIndex(_entries.capacity(), repeated);
+  std::uint32_t* built = MakeIndex(_capacity, repeated);
   // Readers may race to build it: one publishes, the others use that one.
   if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
                                      std::memory_order_acquire)) {
@@ -251,8 +260,8 @@ const std::uint32_t* Dict::Index() const {
 std::uint32_t Dict::FindPosition(std::string_view key) const {
   const std::uint32_t* index = Index();
   if (!index) {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-      if (_entries[i].first == key) return static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < _size; ++i) {
+      if (_data[i].first == key) return static_cast<std::uint32_t>(i);
     }
     return kNoEntry;
   }
@@ -260,28 +269,69 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
   for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t stored = index[slot + 1];
     if (stored == 0) return kNoEntry;
-    if (_entries[stored - 1].first == key) return stored - 1;
+    if (_data[stored - 1].first == key) return stored - 1;
   }
 }
 
 void Dict::Reserve(std::size_t count) {
-  _entries.reserve(count);
+  if (count > _capacity) Grow(count);
+}
+
+void Dict::Reserve(std::size_t count, RecordBlock& block) {
+  if (_capacity == 0 && count > 0 && count <= UINT32_MAX) {
+    if (void* room = block.Take(count * sizeof(Entry))) {
+      _data = static_cast<Entry*>(room);
+      _capacity = static_cast<std::uint32_t>(count);
+      _in_block = true;
+      return;
+    }
+  }
+  Reserve(count);
+}
+
+void Dict::Grow(std::size_t capacity) {
+  if (capacity > UINT32_MAX) throw std::length_error("Dict: more than 2^32 - 1 entries");
+  auto* fresh = static_cast<Entry*>(::operator new(capacity * sizeof(Entry)));
+  for (std::uint32_t i = 0; i < _size; ++i) {
+    std::construct_at(fresh + i, std::move(_data[i]));
+    std::destroy_at(_data + i);
+  }
+  const std::uint32_t size = _size;
+  _size = 0;
+  if (_data) FreeEntries();
+  _data = fresh;
+  _size = size;
+  _capacity = static_cast<std::uint32_t>(capacity);
+  _in_block = false;
+}
+
+void Dict::FreeEntries() noexcept {
+  std::destroy_n(_data, _size);
+  if (_in_block) {
+    RecordBlock::Release(_data);
+  } else {
+    ::operator delete(_data);
+  }
+  _data = nullptr;
+  _size = _capacity = 0;
+  _in_block = false;
 }
 
 void Dict::Clear() noexcept {
-  _entries.clear();
+  std::destroy_n(_data, _size);
+  _size = 0;
   DropIndex();
   if (_keys) ReleaseKeys();
 }
 
 const Value* Dict::Find(std::string_view key) const {
   const std::uint32_t position = FindPosition(key);
-  return position == kNoEntry ? nullptr : &_entries[position].second;
+  return position == kNoEntry ? nullptr : &_data[position].second;
 }
 
 Value* Dict::Find(std::string_view key) {
   const std::uint32_t position = FindPosition(key);
-  return position == kNoEntry ? nullptr : &_entries[position].second;
+  return position == kNoEntry ? nullptr : &_data[position].second;
 }
 
 Value& Dict::operator[](std::string_view key) {
@@ -296,37 +346,36 @@ const Value& Dict::operator[](std::string_view key) const {
 
 void Dict::IndexLast() {
   std::uint32_t* index = _index.load(std::memory_order_relaxed);
-  const std::size_t count = _entries.size();
+  const std::size_t count = _size;
   const std::size_t mask = index[0];
   if (count * 2 > mask + 1) {
     DropIndex();  // outgrown: the next lookup builds a larger one
     return;
   }
-  std::size_t slot = HashKey(_entries.back().first) & mask;
+  std::size_t slot = HashKey(_data[_size - 1].first) & mask;
   while (index[slot + 1] != 0) slot = (slot + 1) & mask;
   index[slot + 1] = static_cast<std::uint32_t>(count);
 }
 
 Value& Dict::Set(std::string_view key, Value value) {
   const std::uint32_t position = FindPosition(key);
-  if (position != kNoEntry) return _entries[position].second = std::move(value);
+  if (position != kNoEntry) return _data[position].second = std::move(value);
   return AppendNew(key, std::move(value));
 }
 
 void Dict::MergeRepeatedKeys(const Dict* sibling) {
-  const std::size_t count = _entries.size();
+  const std::size_t count = _size;
   if (sibling && sibling->size() == count &&
-      std::equal(_entries.begin(), _entries.end(), sibling->_entries.begin(),
-                 [](const Entry& a, const Entry& b) {
-                   return &a.first == &b.first || SameKey(a.first, b.first);
-                 })) {
+      std::equal(_data, _data + _size, sibling->_data, [](const Entry& a, const Entry& b) {
+        return &a.first == &b.first || SameKey(a.first, b.first);
+      })) {
     return;
   }
   bool repeated = false;
   if (count < kIndexFrom) {
     for (std::size_t i = 1; i < count && !repeated; ++i) {
       for (std::size_t j = 0; j < i; ++j) {
-        if (_entries[i].first == _entries[j].first) {
+        if (_data[i].first == _data[j].first) {
           repeated = true;
           break;
         }
@@ -336,7 +385,7 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
     // Object-sized dictionaries (rows) are checked in a table on the stack, so they get no
     // index until one is needed.
     std::uint8_t slots[128] = {};
-    repeated = EnterPositions(_entries, slots, SlotsFor(count, 16) - 1, true);
+    repeated = EnterPositions(_data, _size, slots, SlotsFor(count, 16) - 1, true);
   } else {
     // Large ones (tables of rows) keep the index the check builds: they are looked up.
     DropIndex();
@@ -350,7 +399,7 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
   if (!repeated) return;
   Dict merged;
   merged.Reserve(count);
-  for (auto& [key, value] : _entries) merged.Set(key, std::move(value));
+  for (Entry& entry : std::span(_data, _size)) merged.Set(entry.first, std::move(entry.second));
   *this = std::move(merged);
 }
 
@@ -358,35 +407,35 @@ bool Dict::Erase(std::string_view key) {
   const std::uint32_t position = FindPosition(key);
   if (position == kNoEntry) return false;
   if (std::uint32_t* index = _index.load(std::memory_order_relaxed)) {
-    UnindexPosition(_entries, index, position);
+    UnindexPosition(_data, index, position);
   }
   // Entries refer to their keys, so they are moved down by remaking them (no assignment).
-  for (std::size_t i = position; i + 1 < _entries.size(); ++i) {
-    std::destroy_at(&_entries[i]);
-    std::construct_at(&_entries[i], std::move(_entries[i + 1]));
+  for (std::size_t i = position; i + 1 < _size; ++i) {
+    std::destroy_at(&_data[i]);
+    std::construct_at(&_data[i], std::move(_data[i + 1]));
   }
-  _entries.pop_back();
+  std::destroy_at(_data + --_size);
   return true;
 }
 
 Dict::const_iterator Dict::begin() const noexcept {
-  return _entries.begin();
+  return _data;
 }
 
 Dict::const_iterator Dict::end() const noexcept {
-  return _entries.end();
+  return _data + _size;
 }
 
 const Dict::Entry& Dict::EntryAt(std::size_t index) const {
-  return _entries[index];
+  return _data[index];
 }
 
 Value& Dict::ValueAt(std::size_t index) {
-  return _entries[index].second;
+  return _data[index].second;
 }
 
 bool Dict::operator==(const Dict& other) const {
-  return std::equal(_entries.begin(), _entries.end(), other._entries.begin(), other._entries.end(),
+  return std::equal(_data, _data + _size, other._data, other._data + other._size,
                     [](const Entry& a, const Entry& b) {
                       return (&a.first == &b.first || a.first == b.first) && a.second == b.second;
                     });
@@ -470,19 +519,46 @@ Value& Value::operator=(Value&& other) noexcept {
   return *this;
 }
 
+Value::Value(RecordBlock& block, std::string_view v) {
+  if (void* room = block.Take(sizeof(std::string))) {
+    Hold(Type::Text, new (room) std::string(v), true);
+  } else {
+    Hold(Type::Text, new std::string(v));
+  }
+}
+
+Value::Value(RecordBlock& block, Dict&& v) {
+  if (void* room = block.Take(sizeof(Dict))) {
+    Hold(Type::Dict, new (room) Dict(std::move(v)), true);
+  } else {
+    Hold(Type::Dict, new Dict(std::move(v)));
+  }
+}
+
+template <class T>
+void Value::Drop() noexcept {
+  T* held = Held<T>();
+  if (_in_block) {
+    std::destroy_at(held);
+    RecordBlock::Release(held);
+  } else {
+    delete held;
+  }
+}
+
 void Value::DestroyHeld() noexcept {
   switch (_type) {
     case Type::Text:
-      delete Held<std::string>();
+      Drop<std::string>();
       break;
     case Type::Bytes:
-      delete Held<Bytes>();
+      Drop<Bytes>();
       break;
     case Type::Dict:
-      delete Held<Dict>();
+      Drop<Dict>();
       break;
     case Type::List:
-      delete Held<List>();
+      Drop<List>();
       break;
     default:
       break;

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 
 class Value;
 class DictKeys;
+class RecordBlock;
 
 // String-keyed dictionary in insertion order with hashed lookup. Insertion is amortised O(1)
 // (large master tables hold tens of thousands of rows); replacing a key keeps its position.
@@ -33,13 +35,15 @@ class DictKeys;
 // published atomically. Moving is cheap; copying is deep.
 // Keys live in a key list that dictionaries of one shape share (the rows of a table, a copy
 // and its original): an entry refers to its key there. Only a dictionary holding its list
-// alone appends to it; one that needs a new key while others share the list first copies its
-// own keys into a list of its own, so a shared list never changes.
+// alone appends to it; one that needs a new key while others share the list makes a list of
+// its own based on that one (its entries keep referring to the shared keys), so a shared list
+// never changes.
+// Readers carve the rows of a table from a RecordBlock (entries, the row itself, its texts):
+// such a dictionary behaves as any other; its entries move to the heap when it outgrows them.
 class Dict {
  public:
   struct Entry;  // {const std::string& first; Value second;}, after Value
-  using Entries = std::vector<Entry>;
-  using const_iterator = Entries::const_iterator;
+  using const_iterator = const Entry*;
   static constexpr std::size_t kIndexFrom = 9;
 
   Dict() noexcept;
@@ -53,6 +57,8 @@ class Dict {
   std::size_t size() const noexcept;
   bool empty() const noexcept { return size() == 0; }
   void Reserve(std::size_t count);
+  // The same, an empty dictionary without room yet taking it from `block`.
+  void Reserve(std::size_t count, RecordBlock& block);
   void Clear() noexcept;
 
   // Pointer to the value of `key`, or null when absent.
@@ -108,13 +114,21 @@ class Dict {
   const std::string& AddKey(std::string_view key);
   void ShareKeysOf(const Dict& like) noexcept;
   void ReleaseKeys() noexcept;
+  template <class V>
+  Value& Emplace(const std::string& key, V&& value);
+  void Grow(std::size_t capacity);
+  void FreeEntries() noexcept;
+  void Swap(Dict& other) noexcept;
 
   DictKeys* _keys = nullptr;
-  Entries _entries;
+  Entry* _data = nullptr;
+  std::uint32_t _size = 0;
+  std::uint32_t _capacity = 0;
   // Slot 0 holds the mask (capacity - 1); slots 1.. hold entry position + 1, 0 when free.
   // Null until a lookup needs it, and again when an insertion outgrows it (an erase updates
   // it in place).
   mutable std::atomic<std::uint32_t*> _index{nullptr};
+  bool _in_block = false;  // `_data` carved from a RecordBlock
 };
 
 using List = std::vector<Value>;
@@ -154,6 +168,9 @@ class Value {
   Value(Bytes v) { Hold(Type::Bytes, new Bytes(std::move(v))); }
   Value(Dict v);
   Value(List v) { Hold(Type::List, new List(std::move(v))); }
+  // Held in a chunk of `block` rather than on its own (readers building a table).
+  Value(RecordBlock& block, std::string_view v);
+  Value(RecordBlock& block, Dict&& v);
 
   Value(const Value& other);
   // A moved-from value is null; what it held now belongs to the new one (the same object, so
@@ -278,9 +295,10 @@ class Value {
   }
   // Text, bytes and containers are held apart, their pointer in the word.
   template <class T>
-  void Hold(Type type, T* held) noexcept {
+  void Hold(Type type, T* held, bool in_block = false) noexcept {
     _word = std::bit_cast<std::uint64_t>(held);
     _type = type;
+    _in_block = in_block;
   }
   template <class T>
   T* Held() const noexcept {
@@ -290,15 +308,19 @@ class Value {
   // lets go of it. `_type` is already other's.
   void MoveFrom(Value& other) noexcept {
     _word = other._word;
+    _in_block = other._in_block;
     if (_type >= Type::Text) other._type = Type::Null;
   }
   void DestroyHeld() noexcept;
+  template <class T>
+  void Drop() noexcept;
   bool IsWritableDict(const char* what);
 
   // A tag and one word rather than std::variant: the scalar paths (most master cells) inline,
   // and a value is two words, so a cell of a record costs 16 bytes plus what it holds apart.
   std::uint64_t _word = 0;
   Type _type = Type::Null;
+  bool _in_block = false;  // what it holds was carved from a RecordBlock
 };
 static_assert(sizeof(Value) == 16 && sizeof(void*) == sizeof(std::uint64_t));
 
@@ -312,43 +334,58 @@ struct Dict::Entry {
 inline Dict::Dict() noexcept = default;
 inline Dict::~Dict() {
   DropIndex();
-  _entries.clear();  // before the keys they refer to
+  if (_data) FreeEntries();  // before the keys they refer to
   if (_keys) ReleaseKeys();
 }
-inline Dict::Dict(Dict&& other) noexcept
-    : _keys(std::exchange(other._keys, nullptr)),
-      _entries(std::move(other._entries)),
-      _index(other.TakeIndex()) {}
+inline Dict::Dict(Dict&& other) noexcept {
+  Swap(other);
+}
 inline Dict& Dict::operator=(Dict&& other) noexcept {
   if (this == &other) return *this;
   // Taken first: `other` may live inside this dictionary and go with its old entries.
   Dict taken(std::move(other));
-  std::swap(_keys, taken._keys);
-  _entries.swap(taken._entries);
-  std::uint32_t* index = taken.TakeIndex();
-  taken._index.store(TakeIndex(), std::memory_order_relaxed);
-  _index.store(index, std::memory_order_relaxed);
+  Swap(taken);
   return *this;
+}
+inline void Dict::Swap(Dict& other) noexcept {
+  std::swap(_keys, other._keys);
+  std::swap(_data, other._data);
+  std::swap(_size, other._size);
+  std::swap(_capacity, other._capacity);
+  std::swap(_in_block, other._in_block);
+  std::uint32_t* index = other.TakeIndex();
+  other._index.store(TakeIndex(), std::memory_order_relaxed);
+  _index.store(index, std::memory_order_relaxed);
+}
+template <class V>
+inline Value& Dict::Emplace(const std::string& key, V&& value) {
+  if (_size == _capacity) [[unlikely]] {
+    // Made before the entries move: `value` may be one of them.
+    Value made(std::forward<V>(value));
+    Grow(_capacity ? 2 * std::size_t{_capacity} : 4);
+    std::construct_at(_data + _size, key, std::move(made));
+  } else {
+    std::construct_at(_data + _size, key, std::forward<V>(value));
+  }
+  ++_size;
+  if (_index.load(std::memory_order_relaxed)) IndexLast();
+  return _data[_size - 1].second;
 }
 template <class Key, class V>
 requires std::convertible_to<Key&&, std::string_view> && std::constructible_from<Value, V&&>
 inline Value& Dict::AppendNew(Key&& key, V&& value) {
   // Made in place: a reader's key and text are copied once, straight from its document.
-  _entries.emplace_back(AddKey(std::string_view(key)), std::forward<V>(value));
-  if (_index.load(std::memory_order_relaxed)) IndexLast();
-  return _entries.back().second;
+  return Emplace(AddKey(std::string_view(key)), std::forward<V>(value));
 }
 template <class V>
 requires std::constructible_from<Value, V&&>
 inline Value& Dict::AppendNewLike(const Dict& like, std::size_t position, V&& value) {
-  const std::string& key = like._entries[position].first;
+  const std::string& key = like._data[position].first;
   if (_keys != like._keys) {
     if (_keys) return AppendNew(std::string_view(key), std::forward<V>(value));
     ShareKeysOf(like);
   }
-  _entries.emplace_back(key, std::forward<V>(value));
-  if (_index.load(std::memory_order_relaxed)) IndexLast();
-  return _entries.back().second;
+  return Emplace(key, std::forward<V>(value));
 }
 // Writers and moves have the dictionary to themselves: plain loads and stores, no locked
 // exchange (this runs for every row a reader builds).
@@ -361,7 +398,7 @@ inline void Dict::DropIndex() noexcept {
   delete[] TakeIndex();
 }
 inline std::size_t Dict::size() const noexcept {
-  return _entries.size();
+  return _size;
 }
 inline Value::Value(Dict v) {
   Hold(Type::Dict, new Dict(std::move(v)));

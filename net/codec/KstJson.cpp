@@ -10,6 +10,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
 #include "foundation/record/JsonDom.h"
+#include "foundation/record/RecordBlock.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ std::size_t CountOf(simdjson::dom::array array) {
 // rule for array elements: null the empty text, containers converted, numbers and bool their
 // JSON type.
 bool AppendOtherCell(Dict& row, const Dict& columns, std::size_t column, element cell,
-                     std::string* error) {
+                     RecordBlock& block, std::string* error) {
   switch (cell.type()) {
     case element_type::NULL_VALUE:
-      row.AppendNewLike(columns, column, std::string());
+      row.AppendNewLike(columns, column, Value(block, std::string_view()));
       return true;
     case element_type::ARRAY:
     case element_type::OBJECT: {
@@ -57,7 +58,7 @@ bool AppendOtherCell(Dict& row, const Dict& columns, std::size_t column, element
       return true;
     }
     default:
-      row.AppendNewLike(columns, column, Json::detail::ScalarFromDom(cell));
+      row.AppendNewLike(columns, column, Json::detail::ScalarFromDom(cell, block));
       return true;
   }
 }
@@ -102,6 +103,8 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
   const bool names_repeat = distinct.size() != columns.size();
 
   const simdjson::dom::array row_list = rows->get_array().value_unsafe();
+  // Rows, their entries and texts are carved from one block.
+  RecordBlock block;
   Dict table;
   table.Reserve(row_list.size());
   std::size_t r = 0;
@@ -116,7 +119,7 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
              std::nullopt;
     }
     Dict row;
-    row.Reserve(columns.size());
+    row.Reserve(columns.size(), block);
     // Cells are made straight from the parsed text: no tree of the whole table comes first.
     auto cell = cells.begin();
     for (std::size_t i = 0; i < columns.size(); ++i, ++cell) {
@@ -130,12 +133,12 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
                std::nullopt;
       }
       if (is_text) {
-        row.AppendNewLike(columns, i, cell_text);
-      } else if (!AppendOtherCell(row, columns, i, item, error)) {
+        row.AppendNewLike(columns, i, Value(block, cell_text));
+      } else if (!AppendOtherCell(row, columns, i, item, block, error)) {
         return std::nullopt;
       }
     }
-    table.AppendNew(std::to_string(r++), std::move(row));
+    table.AppendNew(std::to_string(r++), Value(block, std::move(row)));
   }
   return table;
 }

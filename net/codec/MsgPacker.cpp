@@ -10,6 +10,7 @@
 
 #include "engine/text/Utf8.h"
 #include "foundation/record/DecodeBudget.h"
+#include "foundation/record/RecordBlock.h"
 
 namespace MsgPack {
 namespace {
@@ -61,10 +62,14 @@ std::string Utf8Text(std::string_view raw) {
   if (IsAscii(raw)) return std::string(raw);
   return engine::SanitizeUtf8(raw);
 }
+Value Utf8Text(RecordBlock& block, std::string_view raw) {
+  if (IsAscii(raw)) return Value(block, raw);
+  return Value(block, engine::SanitizeUtf8(raw));
+}
 
 // A recursive reader over the bytes. Every count and length is checked against the bytes left
 // before anything is reserved or copied, and every container and payload is charged to the
-// budget before it is built.
+// budget before it is built. Maps, arrays and texts are carved from one block.
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> bytes)
@@ -196,7 +201,7 @@ class Reader {
   Value ReadText(std::uint32_t size) {
     const std::uint8_t* data;
     if (!Payload(size, data)) return Value();
-    return Utf8Text({reinterpret_cast<const char*>(data), size});
+    return Utf8Text(_block, {reinterpret_cast<const char*>(data), size});
   }
 
   // Checks a container's count against the bytes left (every element takes at least one byte,
@@ -209,7 +214,7 @@ class Reader {
     if (least > static_cast<std::size_t>(_end - _at))
       return Fail("count larger than the data left");
     if (!_budget.Take(std::size_t{count} * DecodeBudget::kItemBytes)) return Fail(_budget.Reason());
-    dict.Reserve(count);
+    dict.Reserve(count, _block);
     return true;
   }
 
@@ -229,7 +234,7 @@ class Reader {
       if (_failed) return Value();
       last = item.TryGetDict();
     }
-    return dict;
+    return Value(_block, std::move(dict));
   }
 
   // Keys that repeat the sibling's, in its order, are neither decoded nor searched for: the
@@ -261,7 +266,7 @@ class Reader {
       if (_failed) return Value();
       last = item->TryGetDict();
     }
-    return dict;
+    return Value(_block, std::move(dict));
   }
 
   // A map key: a text. Anything else is refused with what it is.
@@ -290,6 +295,7 @@ class Reader {
   const std::uint8_t* _at;
   const std::uint8_t* _end;
   DecodeBudget _budget;
+  RecordBlock _block;
   std::string _error;
   bool _failed = false;
 };

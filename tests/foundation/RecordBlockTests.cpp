@@ -1,0 +1,111 @@
+// Records carved from a RecordBlock: they outlive the block and each other in any order and on
+// any thread, grow, copy and move as records on the heap do.
+#include "foundation/record/RecordBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/record/Value.h"
+
+namespace {
+
+// A table of `rows` rows of three entries (an int, a short and a long text) carved from a
+// block that is gone once it returns.
+Dict CarvedTable(int rows) {
+  RecordBlock block;
+  Dict first;
+  for (const char* key : {"id", "code", "name"}) first.AppendNew(key, Value());
+  Dict table;
+  table.Reserve(static_cast<std::size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    Dict row;
+    row.Reserve(3, block);
+    row.AppendNewLike(first, 0, r);
+    row.AppendNewLike(first, 1, Value(block, "c" + std::to_string(r)));
+    row.AppendNewLike(first, 2,
+                      Value(block, "a name longer than a short text " + std::to_string(r)));
+    table.AppendNew(std::to_string(r), Value(block, std::move(row)));
+  }
+  return table;
+}
+
+void ExpectRow(const Value& row, int r) {
+  ASSERT_TRUE(row.IsDict()) << r;
+  EXPECT_EQ(row["id"].AsInt32(), r);
+  EXPECT_EQ(row["code"].AsText(), "c" + std::to_string(r));
+  EXPECT_EQ(row["name"].AsText(), "a name longer than a short text " + std::to_string(r));
+}
+
+}  // namespace
+
+TEST(RecordBlockTest, CarvedRecordsOutliveTheBlockAndEachOther) {
+  // Enough rows for many chunks; rows taken out, copied and dropped in a scattered order.
+  constexpr int kRows = 5000;
+  Dict table = CarvedTable(kRows);
+  for (int r = 0; r < kRows; r += 97) ExpectRow(table[std::to_string(r)], r);
+  std::vector<Value> taken;
+  std::vector<Value> copies;
+  for (int r = 0; r < kRows; r += 13) {
+    taken.push_back(std::move(table.ValueAt(static_cast<std::size_t>(r))));
+    copies.push_back(taken.back());
+  }
+  for (int r = 1; r < kRows; r += 2) table.Erase(std::to_string(r));
+  table = Dict();  // every row not taken goes
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    ExpectRow(taken[i], static_cast<int>(i) * 13);
+    ExpectRow(copies[i], static_cast<int>(i) * 13);
+  }
+  taken.clear();
+  for (std::size_t i = 0; i < copies.size(); ++i) ExpectRow(copies[i], static_cast<int>(i) * 13);
+}
+
+TEST(RecordBlockTest, CarvedRowsGrowAndChangeAsAnyOther) {
+  Dict table = CarvedTable(3);
+  Dict& row = *table.ValueAt(1).TryGetDict();
+  row.Set("code", "changed");
+  for (int i = 0; i < 40; ++i) row.AppendNew("extra" + std::to_string(i), i);  // outgrows its room
+  row.Erase("id");
+  ASSERT_EQ(row.size(), 42u);
+  EXPECT_EQ(row["code"].AsText(), "changed");
+  EXPECT_EQ(row["extra39"].AsInt32(), 39);
+  EXPECT_EQ(row.EntryAt(0).first, "code");
+  ExpectRow(table.ValueAt(0), 0);
+  ExpectRow(table.ValueAt(2), 2);
+  table.ValueAt(0) = Value(7);  // a carved row replaced in place
+  EXPECT_EQ(table["0"].AsInt32(), 7);
+}
+
+TEST(RecordBlockTest, RowsDroppedOnOtherThreads) {
+  std::vector<Dict> tables;
+  for (int t = 0; t < 4; ++t) tables.push_back(CarvedTable(3000));
+  std::vector<std::thread> threads;
+  // Each thread drops every fourth row of every table: every chunk is released from several.
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&tables, t] {
+      for (Dict& table : tables) {
+        for (std::size_t r = static_cast<std::size_t>(t); r < table.size(); r += 4) {
+          Value dropped = std::move(table.ValueAt(r));
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (const Dict& table : tables) {
+    for (const auto& [key, row] : table) EXPECT_TRUE(row.IsNull()) << key;
+  }
+}
+
+TEST(RecordBlockTest, ObjectsLargerThanAChunkAreLeftToTheHeap) {
+  RecordBlock block;
+  EXPECT_EQ(block.Take(RecordBlock::kChunkBytes), nullptr);
+  Dict wide;
+  wide.Reserve(RecordBlock::kChunkBytes / sizeof(Dict::Entry) + 1, block);
+  for (int i = 0; i < 5000; ++i) wide.AppendNew(std::to_string(i), Value(block, "x"));
+  EXPECT_EQ(wide["4999"].AsText(), "x");
+  void* small = block.Take(24);
+  ASSERT_NE(small, nullptr);
+  RecordBlock::Release(small);
+}
