@@ -3,14 +3,14 @@
 
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
-#include "engine/time/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/RoutineScheduler.h"
 
 namespace engine {
 
 Component::~Component() {
-  if (Engine* e = Engine::Current()) e->routines().StopAll(this);
+  if (Engine* e = Engine::Current()) e->routines().Release(this);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -14,6 +14,8 @@ namespace engine {
 
 class SceneObject;
 class PropertyReader;
+class RoutineScheduler;
+struct RoutineState;
 struct MessageArg;
 
 // Behaviour attached to a SceneObject. Lifecycle, as the frame scheduler calls it:
@@ -70,6 +72,7 @@ class Component : public Tracked {
  private:
   friend class SceneObject;
   friend class World;
+  friend class RoutineScheduler;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
   SceneObject* _owner = nullptr;
@@ -82,6 +85,9 @@ class Component : public Tracked {
   bool _enable_called = false;  // between OnEnable and OnDisable
   bool _start_queued = false;
   bool _destroy_queued = false;
+  // Its routines in start order, linked through their states (RoutineScheduler).
+  RoutineState* _first_routine = nullptr;
+  RoutineState* _last_routine = nullptr;
 };
 
 }  // namespace engine

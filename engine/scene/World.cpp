@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <new>
 
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
@@ -56,9 +57,8 @@ World::~World() {
 }
 
 SceneObject* World::Create(std::string name, SceneObject* parent) {
-  auto obj = std::unique_ptr<SceneObject>(new SceneObject(*this, ++_next_id, std::move(name)));
-  SceneObject* raw = obj.get();
-  _objects.emplace(raw, std::move(obj));
+  auto* raw = new (_object_slots.Take()) SceneObject(*this, ++_next_id, std::move(name));
+  ++_object_count;
   raw->_parent = parent;
   (parent ? parent->_children : _roots).push_back(raw);
   raw->UpdateActiveInHierarchy();
@@ -101,8 +101,13 @@ void World::DestroyAll() {
   }
   if (!_roots.empty()) {
     LogError("World: objects kept being created while the world was torn down");
-    _roots.clear();
-    _objects.clear();
+    std::vector<ObjRef<SceneObject>> rest(_roots.begin(), _roots.end());
+    for (auto& r : rest)
+      if (SceneObject* o = r.get()) {
+        Detach(o);
+        std::vector<SceneObject*> subtree;
+        FreeSubtree(o, subtree);
+      }
   }
   _destroy_objects.clear();
   _destroy_components.clear();
@@ -110,8 +115,7 @@ void World::DestroyAll() {
 }
 
 void World::Detach(SceneObject* obj) {
-  auto& list = obj->SiblingList();
-  list.erase(std::find(list.begin(), list.end(), obj));
+  obj->SiblingList().Remove(obj);
   obj->_parent = nullptr;
   obj->MarkSubtreeStale();
 }
@@ -119,11 +123,11 @@ void World::Detach(SceneObject* obj) {
 void World::DestroyNow(SceneObject* obj) {
   std::vector<SceneObject*> subtree;
   CollectSubtree(obj, subtree);
-  std::vector<ObjRef<SceneObject>> refs;
+  const ObjRef<SceneObject> self(obj);
   std::vector<ObjRef<Component>> comps;
+  comps.reserve(subtree.size() * 2);
   for (SceneObject* o : subtree) {
     o->_dying = true;
-    refs.emplace_back(o);
     for (auto& c : o->_components) comps.emplace_back(c.get());
   }
   for (auto& ref : comps)
@@ -137,10 +141,14 @@ void World::DestroyNow(SceneObject* obj) {
       c->_awoken = false;
       Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
-  if (!refs.front()) return;
+  if (!self) return;
   Detach(obj);
-  // Free the subtree as it stands now (children added during the callbacks go too).
+  // The subtree as it stands now goes (children added during the callbacks too).
   subtree.clear();
+  FreeSubtree(obj, subtree);
+}
+
+void World::FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& subtree) {
   CollectSubtree(obj, subtree);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     SceneObject* o = *it;
@@ -149,7 +157,9 @@ void World::DestroyNow(SceneObject* obj) {
       RemoveComponentSlot(c.get());
     }
     o->_children.clear();
-    _objects.erase(o);
+    o->~SceneObject();
+    _object_slots.Give(o);
+    --_object_count;
   }
 }
 
@@ -178,7 +188,7 @@ void World::AddComponentSlot(Component* c) {
   c->_slot = _components.size();
   _components.push_back(c);
   if (auto* col = dynamic_cast<Collider2D*>(c)) {
-    _collider_slots[col] = _colliders.size();
+    col->_world_slot = _colliders.size();
     _colliders.push_back(col);
   }
 }
@@ -189,14 +199,12 @@ void World::RemoveComponentSlot(Component* c) {
     _components_dirty = true;
   }
   if (auto* col = dynamic_cast<Collider2D*>(c)) {
-    auto slot = _collider_slots.find(col);
-    if (slot == _collider_slots.end()) return;
+    const size_t at = col->_world_slot;
+    if (at >= _colliders.size() || _colliders[at] != col) return;
     // The last one takes its place: a destroy costs O(1) however many colliders there are.
-    const size_t at = slot->second;
-    _collider_slots.erase(slot);
     if (at + 1 < _colliders.size()) {
       _colliders[at] = _colliders.back();
-      _collider_slots[_colliders[at]] = at;
+      _colliders[at]->_world_slot = at;
     }
     _colliders.pop_back();
   }
@@ -350,7 +358,8 @@ void DontDestroyOnLoad(SceneObject* obj) {
 
 std::vector<SceneObject*> RootObjects() {
   World* w = CurrentWorld();
-  return w ? w->roots() : std::vector<SceneObject*>{};
+  if (!w) return {};
+  return w->roots();
 }
 
 SceneObject* FindObject(std::string_view path) {

@@ -9,8 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SlotPool.h"
 
 namespace engine {
 
@@ -32,12 +34,12 @@ class World {
   void DestroyImmediate(Component* c);
   void DestroyAll();  // teardown: every object, with OnDisable/OnDestroy
 
-  const std::vector<SceneObject*>& roots() const { return _roots; }
+  const ChildList& roots() const { return _roots; }
   // Creation order; slots of destroyed components read nullptr until the end of the frame.
   const std::vector<Component*>& components() const { return _components; }
   // Live colliders in no set order (hit tests order what they find themselves).
   const std::vector<Collider2D*>& colliders() const { return _colliders; }
-  size_t objectCount() const { return _objects.size(); }
+  size_t objectCount() const { return _object_count; }
 
   // --- scheduler side -----------------------------------------------------------------------
   void RunStarts();
@@ -64,16 +66,21 @@ class World {
   void DestroyNow(SceneObject* obj);
   void DestroyComponentNow(Component* c);
   void Detach(SceneObject* obj);
+  // Frees the subtree without callbacks, children before their parents; `scratch` (empty) is
+  // reused for the list of its objects.
+  void FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& scratch);
 
-  std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
-  std::vector<SceneObject*> _roots;
+  // Objects live in _object_slots and are owned through the tree: a root or a child is freed
+  // only by FreeSubtree. Declared first so that it goes last.
+  SlotPool<SceneObject> _object_slots;
+  size_t _object_count = 0;
+  ChildList _roots;
   std::vector<Component*> _components;
   bool _components_dirty = false;
   std::vector<ObjRef<Component>> _start_queue;
   std::vector<ObjRef<SceneObject>> _destroy_objects;
   std::vector<ObjRef<Component>> _destroy_components;
   std::vector<Collider2D*> _colliders;
-  std::unordered_map<const Collider2D*, size_t> _collider_slots;  // place in _colliders
   uint64_t _next_id = 0;
   uint64_t _serial = 0;
   int _hold = 0;
