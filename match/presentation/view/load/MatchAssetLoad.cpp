@@ -27,6 +27,7 @@ void MatchAssetLoad::StartLoad(const std::vector<LeagueAssetLoadItem>& items,
     return;
   }
   GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(ctrl_key, true);
+  _is_end_told = false;
   if (std::find(_keys.begin(), _keys.end(), ctrl_key) == _keys.end()) _keys.push_back(ctrl_key);
   for (const LeagueAssetLoadItem& item : items) StartItem(runner, item, ctrl_key);
 }
@@ -70,8 +71,13 @@ void MatchAssetLoad::StartItem(engine::Component* runner, const LeagueAssetLoadI
 
 bool MatchAssetLoad::IsLoadEnd() const {
   auto mgr = GameLib::GameAssetMgr::GetInstance();
-  return std::all_of(_keys.begin(), _keys.end(),
-                     [&](const std::string& key) { return mgr->IsEndLoadAsset(key); });
+  const bool is_end = std::all_of(_keys.begin(), _keys.end(),
+                                  [&](const std::string& key) { return mgr->IsEndLoadAsset(key); });
+  if (is_end && !_keys.empty() && !_is_end_told) {
+    _is_end_told = true;
+    if (_on_load_end) _on_load_end();
+  }
+  return is_end;
 }
 
 void MatchAssetLoad::Release(const std::string& ctrl_key) {
