@@ -2,6 +2,7 @@
 // properties, messages and routines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ class Component : public Tracked {
   Component() = default;
   Component& operator=(const Component&) = delete;
   ~Component() override;
+  // Components of every type come from the current world's rooms (Rooms.h).
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* component) noexcept;
 
   SceneObject* gameObject() const { return _owner; }
   bool enabled() const { return _enabled; }

@@ -296,6 +296,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, Cloner cloner) {
   raw->_owner = this;
   raw->_cloner = cloner;
   raw->_serial = _world.NextSerial();
+  if (_components.empty()) _components.reserve(2);  // most objects have one or two
   _components.push_back(std::move(c));
   _world.AddComponentSlot(raw);
   _world.RefreshComponent(raw);

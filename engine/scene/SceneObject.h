@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/ObjRef.h"
+#include "engine/scene/Rooms.h"
 
 namespace engine {
 
@@ -241,7 +242,7 @@ class SceneObject : public Tracked {
   mutable WorldTransform _world_transform;
   mutable bool _transform_stale = true;
   int _layer = 0;
-  std::vector<std::unique_ptr<Component>> _components;
+  std::vector<std::unique_ptr<Component>, RoomAllocator<std::unique_ptr<Component>>> _components;
 };
 
 }  // namespace engine

@@ -7,16 +7,7 @@
 #include <memory>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PITCH_SLOT_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PITCH_SLOT_POOL_ASAN 1
-#endif
-#endif
-#ifdef PITCH_SLOT_POOL_ASAN
-#include <sanitizer/asan_interface.h>
-#endif
+#include "engine/scene/PoolPoison.h"
 
 namespace engine {
 
@@ -28,18 +19,14 @@ class SlotPool {
   SlotPool& operator=(const SlotPool&) = delete;
   // Every object must have been given back; the blocks go.
   ~SlotPool() {
-#ifdef PITCH_SLOT_POOL_ASAN
-    for (auto& block : _blocks) ASAN_UNPOISON_MEMORY_REGION(block.get(), sizeof(Slot) * kPerBlock);
-#endif
+    for (auto& block : _blocks) UnpoisonPoolPlace(block.get(), sizeof(Slot) * kPerBlock);
   }
 
   // Room for one T; construct it with placement new.
   void* Take() {
     if (!_free) Grow();
     Slot* slot = _free;
-#ifdef PITCH_SLOT_POOL_ASAN
-    ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(Slot));
-#endif
+    UnpoisonPoolPlace(slot, sizeof(Slot));
     _free = slot->next;
     return slot->bytes;
   }
@@ -59,10 +46,8 @@ class SlotPool {
   void Push(Slot* slot) {
     slot->next = _free;
     _free = slot;
-#ifdef PITCH_SLOT_POOL_ASAN
     // A freed object reads as freed (ASan reports the use) until its slot is taken again.
-    ASAN_POISON_MEMORY_REGION(slot, sizeof(Slot));
-#endif
+    PoisonPoolPlace(slot, sizeof(Slot));
   }
 
   // Linked so that a fresh block is handed out in address order.

@@ -44,6 +44,27 @@ void CollectSubtree(SceneObject* obj, std::vector<SceneObject*>& out) {
   for (SceneObject* child : obj->children()) CollectSubtree(child, out);
 }
 
+// A list lent by one of the world's spares for one pass, handed back empty with its capacity.
+// A pass nested inside another (a destroy from a callback) finds the spare taken and grows a
+// list of its own.
+template <class List>
+class Borrowed {
+ public:
+  explicit Borrowed(List& spare) : _spare(spare), _list(std::move(spare)) { _list.clear(); }
+  ~Borrowed() {
+    _list.clear();
+    _spare = std::move(_list);
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+  List& operator*() { return _list; }
+  List* operator->() { return &_list; }
+
+ private:
+  List& _spare;
+  List _list;
+};
+
 void StopRoutinesOf(Component* c) {
   if (Engine* e = Engine::Current()) e->routines().StopAll(c);
 }
@@ -105,8 +126,8 @@ void World::DestroyAll() {
     for (auto& r : rest)
       if (SceneObject* o = r.get()) {
         Detach(o);
-        std::vector<SceneObject*> subtree;
-        FreeSubtree(o, subtree);
+        Borrowed subtree(_spare_subtree);
+        FreeSubtree(o, *subtree);
       }
   }
   _destroy_objects.clear();
@@ -121,31 +142,32 @@ void World::Detach(SceneObject* obj) {
 }
 
 void World::DestroyNow(SceneObject* obj) {
-  std::vector<SceneObject*> subtree;
-  CollectSubtree(obj, subtree);
+  Borrowed subtree(_spare_subtree);
+  CollectSubtree(obj, *subtree);
   const ObjRef<SceneObject> self(obj);
-  std::vector<ObjRef<Component>> comps;
-  comps.reserve(subtree.size() * 2);
-  for (SceneObject* o : subtree) {
-    o->_dying = true;
-    for (auto& c : o->_components) comps.emplace_back(c.get());
+  {
+    Borrowed comps(_spare_components);
+    for (SceneObject* o : *subtree) {
+      o->_dying = true;
+      for (auto& c : o->_components) comps->emplace_back(c.get());
+    }
+    for (auto& ref : *comps)
+      if (Component* c = ref.get(); c && c->_enable_called) {
+        c->_enable_called = false;
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+      }
+    for (auto& ref : *comps)
+      if (Component* c = ref.get(); c && c->_awoken) {
+        StopRoutinesOf(c);
+        c->_awoken = false;
+        Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+      }
   }
-  for (auto& ref : comps)
-    if (Component* c = ref.get(); c && c->_enable_called) {
-      c->_enable_called = false;
-      Guarded(c, "OnDisable", [c] { c->OnDisable(); });
-    }
-  for (auto& ref : comps)
-    if (Component* c = ref.get(); c && c->_awoken) {
-      StopRoutinesOf(c);
-      c->_awoken = false;
-      Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
-    }
   if (!self) return;
   Detach(obj);
   // The subtree as it stands now goes (children added during the callbacks too).
-  subtree.clear();
-  FreeSubtree(obj, subtree);
+  subtree->clear();
+  FreeSubtree(obj, *subtree);
 }
 
 void World::FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& subtree) {
@@ -213,13 +235,15 @@ void World::RemoveComponentSlot(Component* c) {
 void World::FlushDestroys() {
   for (int pass = 0; pass < 16 && (!_destroy_objects.empty() || !_destroy_components.empty());
        ++pass) {
-    auto comps = std::move(_destroy_components);
-    _destroy_components.clear();
-    for (auto& ref : comps)
-      if (Component* c = ref.get()) DestroyComponentNow(c);
-    auto objs = std::move(_destroy_objects);
-    _destroy_objects.clear();
-    for (auto& ref : objs)
+    {
+      Borrowed comps(_spare_components);
+      comps->swap(_destroy_components);
+      for (auto& ref : *comps)
+        if (Component* c = ref.get()) DestroyComponentNow(c);
+    }
+    Borrowed objs(_spare_objects);
+    objs->swap(_destroy_objects);
+    for (auto& ref : *objs)
       if (SceneObject* o = ref.get(); o && !o->_dying) DestroyNow(o);
   }
   if (!_destroy_objects.empty() || !_destroy_components.empty())
@@ -277,9 +301,9 @@ void World::ReleaseLifecycle(SceneObject* builtRoot) {
 }
 
 void World::RunStarts() {
-  auto due = std::move(_start_queue);
-  _start_queue.clear();
-  for (auto& ref : due) {
+  Borrowed due(_spare_components);
+  due->swap(_start_queue);
+  for (auto& ref : *due) {
     Component* c = ref.get();
     if (!c) continue;
     c->_start_queued = false;

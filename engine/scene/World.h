@@ -11,6 +11,7 @@
 
 #include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Rooms.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SlotPool.h"
 
@@ -57,6 +58,9 @@ class World {
   void ReleaseLifecycle(SceneObject* builtRoot);
 
   uint64_t NextSerial() { return ++_serial; }
+  // The pools of what objects bring with them (Rooms.h: components, life tokens, routine
+  // states and frames).
+  Rooms& rooms() { return _rooms; }
   bool IsDestroyPending(const SceneObject* obj) const;
 
  private:
@@ -70,8 +74,10 @@ class World {
   // reused for the list of its objects.
   void FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& scratch);
 
-  // Objects live in _object_slots and are owned through the tree: a root or a child is freed
-  // only by FreeSubtree. Declared first so that it goes last.
+  // Declared first so that they go last: objects live in _object_slots and are owned through
+  // the tree (a root or a child is freed only by FreeSubtree); their components and tokens
+  // come from _rooms.
+  Rooms _rooms;
   SlotPool<SceneObject> _object_slots;
   size_t _object_count = 0;
   ChildList _roots;
@@ -80,6 +86,11 @@ class World {
   std::vector<ObjRef<Component>> _start_queue;
   std::vector<ObjRef<SceneObject>> _destroy_objects;
   std::vector<ObjRef<Component>> _destroy_components;
+  // Emptied lists kept with their capacity for the next frame's passes and destroys: growing
+  // a list of thousands each frame costs the allocator more than the work it holds.
+  std::vector<ObjRef<Component>> _spare_components;
+  std::vector<ObjRef<SceneObject>> _spare_objects;
+  std::vector<SceneObject*> _spare_subtree;
   std::vector<Collider2D*> _colliders;
   uint64_t _next_id = 0;
   uint64_t _serial = 0;

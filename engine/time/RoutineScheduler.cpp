@@ -6,6 +6,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Rooms.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     LogError("StartRoutine \"" + name + "\": not a fresh routine");
     return {};
   }
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(RoomAllocator<RoutineState>{});
   state->routine = std::move(routine);
   state->name = std::move(name);
   state->owner = owner;
@@ -35,7 +36,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
 void RoutineScheduler::Tick() {
   size_t n = _states.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<RoutineState> s = _states[i];
+    RoutineState* s = _states[i].get();  // kept by _states until the Compact below
     if (s->finished) continue;
     if (!s->owner_life->alive) {
       Finish(*s);
