@@ -2,13 +2,8 @@
 
 #include "match/presentation/view/cutin/MatchSkillDemoScene.h"
 
-#include <algorithm>
-
 #include "assets/load/GameAssetMgr.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "match/presentation/view/load/MatchSspFeed.h"
 #include "match/scene/cutin/LeagueSspSources.h"
 #include "match/scene/sound/LeagueSeRecords.h"
@@ -17,10 +12,7 @@ namespace LeagueGame2 {
 
 MatchSkillDemoScene::MatchSkillDemoScene(LeagueSeRecords& se_records, LeagueSspSources& sources,
                                          MatchSspFeed& feed, engine::SceneObject* parent)
-    : _se_records(se_records),
-      _sources(sources),
-      _feed(feed),
-      _runner(engine::CreateObject("SkillDemoLoad", parent)->AddComponent<engine::Component>()) {}
+    : _se_records(se_records), _sources(sources), _feed(feed), _loads("SkillDemoLoad", parent) {}
 
 MatchSkillDemoScene::~MatchSkillDemoScene() {
   if (GameLib::GameAssetMgr::IsCreated()) Clear();
@@ -28,25 +20,23 @@ MatchSkillDemoScene::~MatchSkillDemoScene() {
 
 void MatchSkillDemoScene::Clear() {
   _is_cleared = true;
-  while (!_keys.empty()) ReleaseAsset(_keys.back());
+  _loads.ReleaseAll();
 }
 
 void MatchSkillDemoScene::StartLoadAsset_LeagueSkillSSP(std::string_view asset_word,
                                                         int32_t effect_id,
                                                         const std::string& ctrl_key) {
-  engine::Component* runner = _runner.get();
-  if (_is_cleared || runner == nullptr) {
+  engine::Component* runner = _is_cleared ? nullptr : _loads.Hold(ctrl_key);
+  if (runner == nullptr) {
     engine::LogWarning("MatchSkillDemoScene: the screen has gone; \"" + ctrl_key + "\" not loaded");
     return;
   }
-  auto mgr = GameLib::GameAssetMgr::GetInstance();
-  mgr->SetOptionalLoadKey(ctrl_key, true);
-  if (std::find(_keys.begin(), _keys.end(), ctrl_key) == _keys.end()) _keys.push_back(ctrl_key);
-  mgr->StartLoadAsset_LeagueSkillSSP(runner, asset_word, effect_id, ctrl_key);
+  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_LeagueSkillSSP(runner, asset_word, effect_id,
+                                                                      ctrl_key);
 }
 
 bool MatchSkillDemoScene::IsEndLoadAsset(const std::string& ctrl_key) const {
-  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ctrl_key);
+  return _loads.IsEnd(ctrl_key);
 }
 
 std::vector<engine::SceneObject*> MatchSkillDemoScene::GetLeagueSkillSSPObjects(
@@ -55,10 +45,7 @@ std::vector<engine::SceneObject*> MatchSkillDemoScene::GetLeagueSkillSSPObjects(
 }
 
 void MatchSkillDemoScene::ReleaseAsset(const std::string& ctrl_key) {
-  auto mgr = GameLib::GameAssetMgr::GetInstance();
-  mgr->ReleaseAsset(ctrl_key);
-  mgr->SetOptionalLoadKey(ctrl_key, false);
-  std::erase(_keys, ctrl_key);
+  _loads.Release(ctrl_key);
 }
 
 void MatchSkillDemoScene::LoadSe_Skill(const std::string& effect_res_id) {

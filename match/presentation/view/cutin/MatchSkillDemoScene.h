@@ -11,11 +11,7 @@
 #include <vector>
 
 #include "data/skill/SkillDemoScene.h"
-#include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Component;
-}
+#include "match/presentation/view/load/OptionalLoadKeys.h"
 
 namespace LeagueGame2 {
 
@@ -34,7 +30,7 @@ class MatchSkillDemoScene final : public SkillDemoScene {
 
   void Clear();
   // The keys whose loads are held, in start order.
-  const std::vector<std::string>& GetHeldKeys() const { return _keys; }
+  const std::vector<std::string>& GetHeldKeys() const { return _loads.GetKeys(); }
 
   // SkillDemoScene.
   void StartLoadAsset_LeagueSkillSSP(std::string_view asset_word, int32_t effect_id,
@@ -52,8 +48,7 @@ class MatchSkillDemoScene final : public SkillDemoScene {
   LeagueSeRecords& _se_records;
   LeagueSspSources& _sources;
   MatchSspFeed& _feed;
-  engine::ObjRef<engine::Component> _runner;
-  std::vector<std::string> _keys;
+  OptionalLoadKeys _loads;
   bool _is_cleared = false;
 };
 

@@ -2,25 +2,18 @@
 
 #include "match/presentation/view/demo/DemoPlayerLoads.h"
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "assets/load/GameAssetMgr.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "match/presentation/demo/SkillDemoId.h"
 
 namespace LeagueGame2 {
 
-DemoPlayerLoads::DemoPlayerLoads(engine::SceneObject* parent)
-    : _runner(engine::CreateObject("DemoPlayerLoad", parent)->AddComponent<engine::Component>()) {}
+DemoPlayerLoads::DemoPlayerLoads(engine::SceneObject* parent) : _loads("DemoPlayerLoad", parent) {}
 
 DemoPlayerLoads::~DemoPlayerLoads() {
-  if (!GameLib::GameAssetMgr::IsCreated()) return;
-  while (!_keys.empty()) Release(_keys.back());
+  if (GameLib::GameAssetMgr::IsCreated()) _loads.ReleaseAll();
 }
 
 void DemoPlayerLoads::StartSkill(const std::string& demo_id) {
@@ -30,26 +23,21 @@ void DemoPlayerLoads::StartSkill(const std::string& demo_id) {
     engine::LogWarning("DemoPlayerLoads: the animations of \"" + demo_id + "\" are not loaded");
     return;
   }
-  engine::Component* runner = _runner.get();
+  engine::Component* runner = _loads.Hold(demo_id);
   if (runner == nullptr) {
     engine::LogError("DemoPlayerLoads: the screen has gone; \"" + demo_id + "\" not loaded");
     return;
   }
-  auto mgr = GameLib::GameAssetMgr::GetInstance();
-  mgr->SetOptionalLoadKey(demo_id, true);
-  if (std::find(_keys.begin(), _keys.end(), demo_id) == _keys.end()) _keys.push_back(demo_id);
-  mgr->StartLoadAsset_LeagueSkillSSP(runner, skill->skill_type_name, skill->effect_id, demo_id);
+  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_LeagueSkillSSP(
+      runner, skill->skill_type_name, skill->effect_id, demo_id);
 }
 
 bool DemoPlayerLoads::IsEnd(const std::string& key) const {
-  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(key);
+  return _loads.IsEnd(key);
 }
 
 void DemoPlayerLoads::Release(const std::string& key) {
-  auto mgr = GameLib::GameAssetMgr::GetInstance();
-  mgr->ReleaseAsset(key);
-  mgr->SetOptionalLoadKey(key, false);
-  std::erase(_keys, key);
+  _loads.Release(key);
 }
 
 }  // namespace LeagueGame2

@@ -6,14 +6,8 @@
 // plays, without its animations.
 
 #include <string>
-#include <vector>
 
-#include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
+#include "match/presentation/view/load/OptionalLoadKeys.h"
 
 namespace LeagueGame2 {
 
@@ -33,8 +27,7 @@ class DemoPlayerLoads {
   void Release(const std::string& key);
 
  private:
-  engine::ObjRef<engine::Component> _runner;
-  std::vector<std::string> _keys;
+  OptionalLoadKeys _loads;
 };
 
 }  // namespace LeagueGame2

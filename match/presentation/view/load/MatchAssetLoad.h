@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/ObjRef.h"
+#include "match/presentation/view/load/OptionalLoadKeys.h"
 #include "match/scene/game/LeagueAssetLoad.h"
 
 namespace engine {
@@ -37,8 +37,7 @@ class MatchAssetLoad final : public LeagueAssetLoad {
   void StartItem(engine::Component* runner, const LeagueAssetLoadItem& item,
                  const std::string& ctrl_key);
 
-  engine::ObjRef<engine::Component> _runner;
-  std::vector<std::string> _keys;
+  OptionalLoadKeys _loads;
   std::function<void()> _on_load_end;
   mutable bool _is_end_told = false;
 };
