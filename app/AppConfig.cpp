@@ -25,6 +25,18 @@ bool ParseSeed(std::string_view text, std::optional<int32_t>* out) {
   return true;
 }
 
+// "1" the demo player, "2" the fate demo player.
+bool ParseDemoPlayerMode(std::string_view text, LeagueGame2::DEMO_PLAYER_MODE* out) {
+  if (text == "1") {
+    *out = LeagueGame2::DEMO_PLAYER_MODE::DEMO_PLAYER;
+  } else if (text == "2") {
+    *out = LeagueGame2::DEMO_PLAYER_MODE::FATE_PLAYER;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool IsHttpUrl(std::string_view url) {
   return (url.starts_with("http://") && url.size() > 7) ||
          (url.starts_with("https://") && url.size() > 8);
@@ -33,6 +45,11 @@ bool IsHttpUrl(std::string_view url) {
 }  // namespace
 
 std::string UsageText() {
+  const std::string developer =
+      LeagueGame2::IsDeveloperBuild()
+          ? "  --demo-player M    (developer build) every shown match plays demo mode M instead:\n"
+            "                     1 the cut-in demo player, 2 the fate demo tool\n"
+          : "";
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
          "                 [--server URL] [--launch-link URL] [--match] [--seed N] [--help]\n"
          "  --headless         draw offscreen (also chosen when there is no display)\n"
@@ -46,7 +63,8 @@ std::string UsageText() {
          "  --match            log in, play one league match to its result, print its log\n"
          "                     and final score, then quit\n"
          "  --seed N           the match's seed (0 to 2147483647): same seed, same match\n"
-         "  --help             show this text\n";
+         "  --help             show this text\n" +
+         developer;
 }
 
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
@@ -62,8 +80,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       config->match = true;
       continue;
     }
+    // The demo modes are no option at all outside developer builds.
+    const bool is_demo_player = arg == "--demo-player" && LeagueGame2::IsDeveloperBuild();
     const bool takes_value = arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" ||
-                             arg == "--server" || arg == "--launch-link" || arg == "--seed";
+                             arg == "--server" || arg == "--launch-link" || arg == "--seed" ||
+                             is_demo_player;
     if (!takes_value) {
       *message = "unknown option '" + std::string(arg) + "'";
       return ParseOutcome::Error;
@@ -85,6 +106,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
     } else if (arg == "--seed") {
       if (!ParseSeed(value, &config->seed)) {
         *message = "--seed needs a whole number from 0 to 2147483647";
+        return ParseOutcome::Error;
+      }
+    } else if (is_demo_player) {
+      if (!ParseDemoPlayerMode(value, &config->demo_player_mode)) {
+        *message = "--demo-player needs 1 (the demo player) or 2 (the fate demo tool)";
         return ParseOutcome::Error;
       }
     } else if (arg == "--launch-link") {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "match/scene/demo/DemoPlayerMode.h"
+
 namespace app {
 
 // What the command line asked for; handed to the parts of the client that need it.
@@ -18,6 +20,8 @@ struct AppConfig {
   bool match = false;
   // The match's platform seed; none: a fresh one per match.
   std::optional<int32_t> seed;
+  // Developer builds only: every shown match plays this demo player mode instead of the match.
+  LeagueGame2::DEMO_PLAYER_MODE demo_player_mode = LeagueGame2::DEMO_PLAYER_MODE::NONE;
 };
 
 // Frames a headless run without --frames draws (one second at 30 fps).
@@ -28,8 +32,8 @@ inline constexpr int kMatchFrames = 108'000;
 enum class ParseOutcome { Run, Help, Error };
 
 // Reads `pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]
-// [--server URL] [--launch-link URL] [--match] [--seed N] [--help]`. On Error, `message` says what
-// was wrong.
+// [--server URL] [--launch-link URL] [--match] [--seed N] [--help]`, and in developer builds
+// `[--demo-player 1|2]` (elsewhere an unknown option). On Error, `message` says what was wrong.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
                               std::string* message);
 std::string UsageText();

@@ -3,8 +3,8 @@
 
 #include "app/AppConfig.h"
 #include "app/BootScene.h"
-#include "app/MatchRun.h"
 #include "app/HalfTimeScene.h"
+#include "app/MatchRun.h"
 #include "app/MatchScene.h"
 #include "app/StartupCheck.h"
 #include "app/SystemWiring.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
   app::InstallSystemWiring(config);
   app::RegisterBootScene(config);
-  app::RegisterMatchScene(config.seed, !renderer->headless());
+  app::RegisterMatchScene(config.seed, !renderer->headless(), config.demo_player_mode);
   app::RegisterHalfTimeScene();
   std::shared_ptr<app::MatchRun> match;
   if (config.match) {

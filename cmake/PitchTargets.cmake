@@ -38,18 +38,34 @@ function(pitch_library target dir)
   endif()
 endfunction()
 
-# pitch_test(<name> <folder> libs...): one test program per subsystem, from every .cpp in
-# tests/<folder>, run by ctest.
+# pitch_test(<name> <folder> [DEVELOPER] libs...): one test program per subsystem, from every
+# .cpp in tests/<folder>, run by ctest. The sources form the object library <name>_objects:
+# settings for a test folder's compiles and links go on it. DEVELOPER adds, in a build
+# without PITCH_DEVELOPER, a second program <name>_developer from the same objects with the
+# developer gate open, so the developer-only paths are tested in every build.
 function(pitch_test name dir)
+  cmake_parse_arguments(ARG "DEVELOPER" "" "" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE pitch_test_support ${ARGN} GTest::gtest GTest::gmock
-                                        GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PITCH_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PITCH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 600)
+  add_library(${name}_objects OBJECT ${srcs})
+  target_link_libraries(${name}_objects PUBLIC pitch_test_support ${ARG_UNPARSED_ARGUMENTS}
+                                               GTest::gtest GTest::gmock GTest::gtest_main)
+  set(programs ${name})
+  if(ARG_DEVELOPER AND NOT PITCH_DEVELOPER)
+    list(APPEND programs ${name}_developer)
+  endif()
+  foreach(program IN LISTS programs)
+    add_executable(${program})
+    if(program MATCHES "_developer$")
+      # Objects come before the libraries, so the library's closed gate is never linked.
+      target_sources(${program} PRIVATE $<TARGET_OBJECTS:pitch_developer_gate_open>)
+    endif()
+    target_link_libraries(${program} PRIVATE ${name}_objects)
+    add_test(NAME ${program} COMMAND ${program})
+    set_tests_properties(${program} PROPERTIES
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PITCH_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PITCH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      TIMEOUT 600)
+  endforeach()
 endfunction()

@@ -56,7 +56,7 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
     std::string _ctrl_key;
     int32_t _prio = 0;
     bool _isUseAssetBank = true;
-    // Set from the key (SetOptionalLoadKey): local files only.
+    // Local files only: set per load, or from the key (SetOptionalLoadKey).
     bool _isOptional = false;
     Callback _onWriteEndCallback;
     Callback _onLoadingEndCallback;
@@ -147,6 +147,10 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
                                       Callback loading_end = {});
   void StartLoadAsset_CharaUniform3(engine::Component* requester, std::string_view uniform_id,
                                     const std::string& ctrl_key);
+  // The same load from local files only, as under an optional key, whatever the key.
+  void StartLoadAsset_CharaUniform3_Optional(engine::Component* requester,
+                                             std::string_view uniform_id,
+                                             const std::string& ctrl_key);
   void StartLoadAsset_Bg(engine::Component* requester, int32_t bg_id, const std::string& ctrl_key);
   void StartLoadAsset_LeagueBg(engine::Component* requester, int32_t league_bg_id,
                                const std::string& ctrl_key);

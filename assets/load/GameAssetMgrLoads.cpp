@@ -149,15 +149,28 @@ void StartCached(GameAssetMgr& mgr, engine::Component* requester,
   if (!info._saveLocalPath.empty()) mgr.StartLoadAsset(requester, std::move(info));
 }
 
+void StartUniform3(GameAssetMgr& mgr, engine::Component* requester, std::string_view uniform_id,
+                   const std::string& ctrl_key, bool optional) {
+  if (!IsBareId(uniform_id, "StartLoadAsset_CharaUniform3")) return;
+  auto info =
+      MakeInfo(GameAssetMgr::ASSET_TYPE_UNIFORM, FileCache::UNIFORM, CommonConfig::UNIFORM_CACHE_NO,
+               GameAssetMgr::GetPath_chara_uniform3(uniform_id), ctrl_key);
+  info._isOptional = optional;
+  StartCached(mgr, requester, std::move(info));
+}
+
 }  // namespace
 
 void GameAssetMgr::StartLoadAsset_CharaUniform3(engine::Component* requester,
                                                 std::string_view uniform_id,
                                                 const std::string& ctrl_key) {
-  if (!IsBareId(uniform_id, "StartLoadAsset_CharaUniform3")) return;
-  StartCached(*this, requester,
-              MakeInfo(ASSET_TYPE_UNIFORM, FileCache::UNIFORM, CommonConfig::UNIFORM_CACHE_NO,
-                       GetPath_chara_uniform3(uniform_id), ctrl_key));
+  StartUniform3(*this, requester, uniform_id, ctrl_key, false);
+}
+
+void GameAssetMgr::StartLoadAsset_CharaUniform3_Optional(engine::Component* requester,
+                                                         std::string_view uniform_id,
+                                                         const std::string& ctrl_key) {
+  StartUniform3(*this, requester, uniform_id, ctrl_key, true);
 }
 
 void GameAssetMgr::StartLoadAsset_Bg(engine::Component* requester, int32_t bg_id,

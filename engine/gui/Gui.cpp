@@ -22,6 +22,8 @@ struct GuiState {
   Engine* engine = nullptr;
   int next_control = 0;
   int focused = 0;
+  // The button or toggle the primary pointer went down in (0: none).
+  int pressed = 0;
   const Engine* focus_engine = nullptr;  // the focus belongs to one engine
   bool last_focused = false;
 };
@@ -136,7 +138,83 @@ void DrawText(Renderer& r, const Rect& box, std::string_view text, const GuiStyl
   }
 }
 
+// Outside the pass: logged, and no control is drawn.
+bool InPassOrLog(const char* control) {
+  if (State().renderer && State().engine) return true;
+  LogError(std::string("Gui::") + control + ": called outside the GUI pass");
+  return false;
+}
+
+void DrawFrameBox(Renderer& r, const Rect& rect, Color fill) {
+  const float border = 1.0f;
+  const Color edge{0.75f, 0.75f, 0.75f, 0.9f};
+  FillRect(r, rect, edge);
+  FillRect(r, Rect{rect.x + border, rect.y + border, rect.w - 2 * border, rect.h - 2 * border},
+           fill);
+}
+
+// One click of the control: true on the frame a press that began inside it ends inside it.
+bool Click(const Rect& position, int id) {
+  GuiState& st = State();
+  const Input& in = st.engine->input();
+  const Vec2 p = in.mousePosition();
+  const bool inside = position.Contains(Vec2{p.x, static_cast<float>(st.renderer->height()) - p.y});
+  if (in.GetMouseButtonDown(0)) {
+    if (inside)
+      st.pressed = id;
+    else if (st.pressed == id)
+      st.pressed = 0;
+  }
+  if (!in.GetMouseButtonUp(0) || st.pressed != id) return false;
+  st.pressed = 0;
+  return inside;
+}
+
 }  // namespace
+
+void Gui::Box(const Rect& position, std::string_view text, const GuiStyle& style) {
+  if (!InPassOrLog("Box")) return;
+  ++State().next_control;
+  Renderer& r = *State().renderer;
+  DrawFrameBox(r, position, Color{0.1f, 0.1f, 0.1f, 0.75f});
+  const float pad = 4.0f;
+  DrawText(r, Rect{position.x + pad, position.y + pad, position.w - 2 * pad, position.h - 2 * pad},
+           text, style);
+}
+
+bool Gui::Button(const Rect& position, std::string_view text, const GuiStyle& style) {
+  if (!InPassOrLog("Button")) return false;
+  const int id = ++State().next_control;
+  const bool clicked = Click(position, id);
+  Renderer& r = *State().renderer;
+  const bool held = State().pressed == id;
+  DrawFrameBox(r, position,
+               held ? Color{0.35f, 0.35f, 0.4f, 0.9f} : Color{0.2f, 0.2f, 0.25f, 0.85f});
+  GuiStyle centred = style;
+  centred.alignment = TextAnchor::MiddleCenter;
+  DrawText(r, position, text, centred);
+  return clicked;
+}
+
+bool Gui::Toggle(const Rect& position, bool value, std::string_view text, const GuiStyle& style) {
+  if (!InPassOrLog("Toggle")) return value;
+  const int id = ++State().next_control;
+  if (Click(position, id)) value = !value;
+  Renderer& r = *State().renderer;
+  const float mark = std::min(16.0f, position.h - 4.0f);
+  const Rect check{position.x + 4.0f, position.y + (position.h - mark) * 0.5f, mark, mark};
+  DrawFrameBox(r, check, Color{0.15f, 0.15f, 0.15f, 0.9f});
+  if (value) {
+    const float inset = mark * 0.25f;
+    FillRect(r, Rect{check.x + inset, check.y + inset, mark - 2 * inset, mark - 2 * inset},
+             Color{0.3f, 0.85f, 0.4f, 1.0f});
+  }
+  GuiStyle left = style;
+  left.alignment = TextAnchor::MiddleLeft;
+  const float text_x = check.x + mark + 4.0f;
+  DrawText(r, Rect{text_x, position.y, position.x + position.w - text_x, position.h}, text, left);
+  return value;
+}
 
 bool Gui::InPass() {
   return State().renderer != nullptr;
@@ -199,6 +277,7 @@ void RunGuiPass(Renderer& renderer, Engine& engine) {
   GuiState& st = State();
   if (st.focus_engine != &engine) {
     st.focused = 0;
+    st.pressed = 0;
     st.focus_engine = &engine;
   }
   st.renderer = &renderer;
@@ -207,6 +286,7 @@ void RunGuiPass(Renderer& renderer, Engine& engine) {
   for (GuiBehaviour* g : FindObjectsOfType<GuiBehaviour>())
     if (g->enabled()) g->OnGUI();
   if (st.focused > st.next_control) st.focused = 0;  // its control was not drawn
+  if (st.pressed > st.next_control) st.pressed = 0;
   st.renderer = nullptr;
   st.engine = nullptr;
   st.last_focused = false;

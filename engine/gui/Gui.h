@@ -1,13 +1,15 @@
 // The immediate-mode GUI pass: components draw controls in screen pixels from code once a
-// frame, after the scene; an editable one-line text field on the engine's text input.
+// frame, after the scene: boxes, buttons, toggles and an editable one-line text field on the
+// engine's text input.
 #pragma once
 
 // During the pass (Renderer::DrawFrame, after the cameras) every active, enabled GuiBehaviour
 // gets OnGUI(). Controls are identified by their order in the pass. Positions are screen px
-// with y down from the top-left corner. A text field takes the focus when the primary pointer
-// goes down inside it (and loses it when it goes down elsewhere); while focused it takes the
-// frame's typed text (Input::inputString) up to its limit, and Backspace removes the last
-// character.
+// with y down from the top-left corner. Boxes, buttons and toggles draw in flat colours; a
+// button or toggle is clicked by a press and a release of the primary pointer both inside it.
+// A text field takes the focus when the primary pointer goes down inside it (and loses it
+// when it goes down elsewhere); while focused it takes the frame's typed text
+// (Input::inputString) up to its limit, and Backspace removes the last character.
 
 #include <optional>
 #include <string>
@@ -55,6 +57,15 @@ class Gui {
   static std::optional<std::string> TextField(const Rect& position, std::string_view text,
                                               int maxLength, const GuiStyle& style,
                                               GuiTextEdit& edit);
+  // A framed box with its text placed by the style's alignment.
+  static void Box(const Rect& position, std::string_view text, const GuiStyle& style);
+  // A button: true on the frame a press that went down inside it is released inside it.
+  // False (logged) outside the pass.
+  static bool Button(const Rect& position, std::string_view text, const GuiStyle& style);
+  // A check box with its label: the value after this frame's click (clicked as a button).
+  // The value unchanged (logged) outside the pass.
+  static bool Toggle(const Rect& position, bool value, std::string_view text,
+                     const GuiStyle& style);
   // Whether the last field drawn has the focus (false outside the pass).
   static bool lastFieldFocused();
   // 0 when no control has the focus; controls count from 1 in pass order.

@@ -2,8 +2,8 @@
 // local space.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -28,7 +28,9 @@ class Collider2D : public Component {
   void ReadOffset(const PropertyReader& reader);
 
  private:
+  friend class World;
   Vec2 _offset;
+  size_t _world_slot = 0;  // place in the world's collider list
 };
 
 class BoxCollider2D : public Collider2D {

@@ -3,14 +3,23 @@
 
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
-#include "engine/time/RoutineScheduler.h"
+#include "engine/scene/Rooms.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/RoutineScheduler.h"
 
 namespace engine {
 
 Component::~Component() {
-  if (Engine* e = Engine::Current()) e->routines().StopAll(this);
+  if (Engine* e = Engine::Current()) e->routines().Release(this);
+}
+
+void* Component::operator new(std::size_t bytes) {
+  return TakeRoom(bytes);
+}
+
+void Component::operator delete(void* component) noexcept {
+  GiveRoom(component);
 }
 
 void Component::SetEnabled(bool enabled) {

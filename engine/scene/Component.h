@@ -2,6 +2,7 @@
 // properties, messages and routines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ namespace engine {
 
 class SceneObject;
 class PropertyReader;
+class RoutineScheduler;
+struct RoutineState;
 struct MessageArg;
 
 // Behaviour attached to a SceneObject. Lifecycle, as the frame scheduler calls it:
@@ -30,6 +33,9 @@ class Component : public Tracked {
   Component() = default;
   Component& operator=(const Component&) = delete;
   ~Component() override;
+  // Components of every type come from the current world's rooms (Rooms.h).
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* component) noexcept;
 
   SceneObject* gameObject() const { return _owner; }
   bool enabled() const { return _enabled; }
@@ -70,6 +76,7 @@ class Component : public Tracked {
  private:
   friend class SceneObject;
   friend class World;
+  friend class RoutineScheduler;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
   SceneObject* _owner = nullptr;
@@ -82,6 +89,9 @@ class Component : public Tracked {
   bool _enable_called = false;  // between OnEnable and OnDisable
   bool _start_queued = false;
   bool _destroy_queued = false;
+  // Its routines in start order, linked through their states (RoutineScheduler).
+  RoutineState* _first_routine = nullptr;
+  RoutineState* _last_routine = nullptr;
 };
 
 }  // namespace engine

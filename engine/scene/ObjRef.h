@@ -12,13 +12,15 @@ namespace engine {
 struct LifeToken {
   bool alive = true;
 };
+// A fresh token, from the current world's rooms (Rooms.h).
+std::shared_ptr<LifeToken> NewLifeToken();
 
 // Base of everything an ObjRef can point at.
 class Tracked {
  public:
-  Tracked() : _life(std::make_shared<LifeToken>()) {}
+  Tracked() : _life(NewLifeToken()) {}
   // A copy is a new object with its own life.
-  Tracked(const Tracked&) : _life(std::make_shared<LifeToken>()) {}
+  Tracked(const Tracked&) : _life(NewLifeToken()) {}
   Tracked& operator=(const Tracked&) = delete;
   virtual ~Tracked() { _life->alive = false; }
 

@@ -112,7 +112,7 @@ SceneObject* SceneObject::GetChild(int index) const {
   return _children[static_cast<size_t>(index)];
 }
 
-std::vector<SceneObject*>& SceneObject::SiblingList() {
+ChildList& SceneObject::SiblingList() {
   return _parent ? _parent->_children : _world._roots;
 }
 
@@ -135,8 +135,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     world_scale = lossyScale();
     world_rot = eulerZ();
   }
-  auto& old_list = SiblingList();
-  old_list.erase(std::find(old_list.begin(), old_list.end(), this));
+  SiblingList().Remove(this);
   _parent = parent;
   SiblingList().push_back(this);
   if (worldPositionStays) {
@@ -157,15 +156,13 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 }
 
 int SceneObject::GetSiblingIndex() const {
-  auto& list = const_cast<SceneObject*>(this)->SiblingList();
-  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+  return static_cast<int>(const_cast<SceneObject*>(this)->SiblingList().IndexOf(this));
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-  auto& list = SiblingList();
-  list.erase(std::find(list.begin(), list.end(), this));
-  index = std::clamp(index, 0, static_cast<int>(list.size()));
-  list.insert(list.begin() + index, this);
+  ChildList& list = SiblingList();
+  list.Remove(this);
+  list.Insert(static_cast<size_t>(std::max(index, 0)), this);
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -299,6 +296,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, Cloner cloner) {
   raw->_owner = this;
   raw->_cloner = cloner;
   raw->_serial = _world.NextSerial();
+  if (_components.empty()) _components.reserve(2);  // most objects have one or two
   _components.push_back(std::move(c));
   _world.AddComponentSlot(raw);
   _world.RefreshComponent(raw);

@@ -10,10 +10,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/math/Math.h"
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
-#include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
+#include "engine/scene/Rooms.h"
 
 namespace engine {
 
@@ -57,7 +59,7 @@ class SceneObject : public Tracked {
   int childCount() const { return static_cast<int>(_children.size()); }
   // nullptr (logged) when out of range.
   SceneObject* GetChild(int index) const;
-  const std::vector<SceneObject*>& children() const { return _children; }
+  const ChildList& children() const { return _children; }
   // worldPositionStays keeps the world position, rotation and scale; false keeps the local ones.
   // nullptr makes it a root object. Refuses (logged) to parent an object under itself.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
@@ -205,7 +207,7 @@ class SceneObject : public Tracked {
   }
   void Attach(std::unique_ptr<Component> c, Cloner cloner);
   void UpdateActiveInHierarchy();
-  std::vector<SceneObject*>& SiblingList();
+  ChildList& SiblingList();
 
   // World affine: x' = a*x + c*y + tx, y' = b*x + d*y + ty, z' = z*sz + tz; with the world
   // scale and rotation, which compose the local ones without the rotation's cross terms.
@@ -233,14 +235,14 @@ class SceneObject : public Tracked {
   bool _destroy_queued = false;
   bool _dying = false;  // inside its destruction
   SceneObject* _parent = nullptr;
-  std::vector<SceneObject*> _children;
+  ChildList _children;
   Vec3 _local_position;
   Vec3 _local_scale{1.0f, 1.0f, 1.0f};
   float _local_euler_z = 0.0f;
   mutable WorldTransform _world_transform;
   mutable bool _transform_stale = true;
   int _layer = 0;
-  std::vector<std::unique_ptr<Component>> _components;
+  std::vector<std::unique_ptr<Component>, RoomAllocator<std::unique_ptr<Component>>> _components;
 };
 
 }  // namespace engine

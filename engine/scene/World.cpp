@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <new>
 
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
@@ -43,6 +44,27 @@ void CollectSubtree(SceneObject* obj, std::vector<SceneObject*>& out) {
   for (SceneObject* child : obj->children()) CollectSubtree(child, out);
 }
 
+// A list lent by one of the world's spares for one pass, handed back empty with its capacity.
+// A pass nested inside another (a destroy from a callback) finds the spare taken and grows a
+// list of its own.
+template <class List>
+class Borrowed {
+ public:
+  explicit Borrowed(List& spare) : _spare(spare), _list(std::move(spare)) { _list.clear(); }
+  ~Borrowed() {
+    _list.clear();
+    _spare = std::move(_list);
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+  List& operator*() { return _list; }
+  List* operator->() { return &_list; }
+
+ private:
+  List& _spare;
+  List _list;
+};
+
 void StopRoutinesOf(Component* c) {
   if (Engine* e = Engine::Current()) e->routines().StopAll(c);
 }
@@ -56,9 +78,8 @@ World::~World() {
 }
 
 SceneObject* World::Create(std::string name, SceneObject* parent) {
-  auto obj = std::unique_ptr<SceneObject>(new SceneObject(*this, ++_next_id, std::move(name)));
-  SceneObject* raw = obj.get();
-  _objects.emplace(raw, std::move(obj));
+  auto* raw = new (_object_slots.Take()) SceneObject(*this, ++_next_id, std::move(name));
+  ++_object_count;
   raw->_parent = parent;
   (parent ? parent->_children : _roots).push_back(raw);
   raw->UpdateActiveInHierarchy();
@@ -101,8 +122,13 @@ void World::DestroyAll() {
   }
   if (!_roots.empty()) {
     LogError("World: objects kept being created while the world was torn down");
-    _roots.clear();
-    _objects.clear();
+    std::vector<ObjRef<SceneObject>> rest(_roots.begin(), _roots.end());
+    for (auto& r : rest)
+      if (SceneObject* o = r.get()) {
+        Detach(o);
+        Borrowed subtree(_spare_subtree);
+        FreeSubtree(o, *subtree);
+      }
   }
   _destroy_objects.clear();
   _destroy_components.clear();
@@ -110,37 +136,41 @@ void World::DestroyAll() {
 }
 
 void World::Detach(SceneObject* obj) {
-  auto& list = obj->SiblingList();
-  list.erase(std::find(list.begin(), list.end(), obj));
+  obj->SiblingList().Remove(obj);
   obj->_parent = nullptr;
   obj->MarkSubtreeStale();
 }
 
 void World::DestroyNow(SceneObject* obj) {
-  std::vector<SceneObject*> subtree;
-  CollectSubtree(obj, subtree);
-  std::vector<ObjRef<SceneObject>> refs;
-  std::vector<ObjRef<Component>> comps;
-  for (SceneObject* o : subtree) {
-    o->_dying = true;
-    refs.emplace_back(o);
-    for (auto& c : o->_components) comps.emplace_back(c.get());
+  Borrowed subtree(_spare_subtree);
+  CollectSubtree(obj, *subtree);
+  const ObjRef<SceneObject> self(obj);
+  {
+    Borrowed comps(_spare_components);
+    for (SceneObject* o : *subtree) {
+      o->_dying = true;
+      for (auto& c : o->_components) comps->emplace_back(c.get());
+    }
+    for (auto& ref : *comps)
+      if (Component* c = ref.get(); c && c->_enable_called) {
+        c->_enable_called = false;
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+      }
+    for (auto& ref : *comps)
+      if (Component* c = ref.get(); c && c->_awoken) {
+        StopRoutinesOf(c);
+        c->_awoken = false;
+        Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+      }
   }
-  for (auto& ref : comps)
-    if (Component* c = ref.get(); c && c->_enable_called) {
-      c->_enable_called = false;
-      Guarded(c, "OnDisable", [c] { c->OnDisable(); });
-    }
-  for (auto& ref : comps)
-    if (Component* c = ref.get(); c && c->_awoken) {
-      StopRoutinesOf(c);
-      c->_awoken = false;
-      Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
-    }
-  if (!refs.front()) return;
+  if (!self) return;
   Detach(obj);
-  // Free the subtree as it stands now (children added during the callbacks go too).
-  subtree.clear();
+  // The subtree as it stands now goes (children added during the callbacks too).
+  subtree->clear();
+  FreeSubtree(obj, *subtree);
+}
+
+void World::FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& subtree) {
   CollectSubtree(obj, subtree);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     SceneObject* o = *it;
@@ -149,7 +179,9 @@ void World::DestroyNow(SceneObject* obj) {
       RemoveComponentSlot(c.get());
     }
     o->_children.clear();
-    _objects.erase(o);
+    o->~SceneObject();
+    _object_slots.Give(o);
+    --_object_count;
   }
 }
 
@@ -178,7 +210,7 @@ void World::AddComponentSlot(Component* c) {
   c->_slot = _components.size();
   _components.push_back(c);
   if (auto* col = dynamic_cast<Collider2D*>(c)) {
-    _collider_slots[col] = _colliders.size();
+    col->_world_slot = _colliders.size();
     _colliders.push_back(col);
   }
 }
@@ -189,14 +221,12 @@ void World::RemoveComponentSlot(Component* c) {
     _components_dirty = true;
   }
   if (auto* col = dynamic_cast<Collider2D*>(c)) {
-    auto slot = _collider_slots.find(col);
-    if (slot == _collider_slots.end()) return;
+    const size_t at = col->_world_slot;
+    if (at >= _colliders.size() || _colliders[at] != col) return;
     // The last one takes its place: a destroy costs O(1) however many colliders there are.
-    const size_t at = slot->second;
-    _collider_slots.erase(slot);
     if (at + 1 < _colliders.size()) {
       _colliders[at] = _colliders.back();
-      _collider_slots[_colliders[at]] = at;
+      _colliders[at]->_world_slot = at;
     }
     _colliders.pop_back();
   }
@@ -205,13 +235,15 @@ void World::RemoveComponentSlot(Component* c) {
 void World::FlushDestroys() {
   for (int pass = 0; pass < 16 && (!_destroy_objects.empty() || !_destroy_components.empty());
        ++pass) {
-    auto comps = std::move(_destroy_components);
-    _destroy_components.clear();
-    for (auto& ref : comps)
-      if (Component* c = ref.get()) DestroyComponentNow(c);
-    auto objs = std::move(_destroy_objects);
-    _destroy_objects.clear();
-    for (auto& ref : objs)
+    {
+      Borrowed comps(_spare_components);
+      comps->swap(_destroy_components);
+      for (auto& ref : *comps)
+        if (Component* c = ref.get()) DestroyComponentNow(c);
+    }
+    Borrowed objs(_spare_objects);
+    objs->swap(_destroy_objects);
+    for (auto& ref : *objs)
       if (SceneObject* o = ref.get(); o && !o->_dying) DestroyNow(o);
   }
   if (!_destroy_objects.empty() || !_destroy_components.empty())
@@ -269,9 +301,9 @@ void World::ReleaseLifecycle(SceneObject* builtRoot) {
 }
 
 void World::RunStarts() {
-  auto due = std::move(_start_queue);
-  _start_queue.clear();
-  for (auto& ref : due) {
+  Borrowed due(_spare_components);
+  due->swap(_start_queue);
+  for (auto& ref : *due) {
     Component* c = ref.get();
     if (!c) continue;
     c->_start_queued = false;
@@ -350,7 +382,8 @@ void DontDestroyOnLoad(SceneObject* obj) {
 
 std::vector<SceneObject*> RootObjects() {
   World* w = CurrentWorld();
-  return w ? w->roots() : std::vector<SceneObject*>{};
+  if (!w) return {};
+  return w->roots();
 }
 
 SceneObject* FindObject(std::string_view path) {

@@ -9,8 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Rooms.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SlotPool.h"
 
 namespace engine {
 
@@ -32,12 +35,12 @@ class World {
   void DestroyImmediate(Component* c);
   void DestroyAll();  // teardown: every object, with OnDisable/OnDestroy
 
-  const std::vector<SceneObject*>& roots() const { return _roots; }
+  const ChildList& roots() const { return _roots; }
   // Creation order; slots of destroyed components read nullptr until the end of the frame.
   const std::vector<Component*>& components() const { return _components; }
   // Live colliders in no set order (hit tests order what they find themselves).
   const std::vector<Collider2D*>& colliders() const { return _colliders; }
-  size_t objectCount() const { return _objects.size(); }
+  size_t objectCount() const { return _object_count; }
 
   // --- scheduler side -----------------------------------------------------------------------
   void RunStarts();
@@ -55,6 +58,9 @@ class World {
   void ReleaseLifecycle(SceneObject* builtRoot);
 
   uint64_t NextSerial() { return ++_serial; }
+  // The pools of what objects bring with them (Rooms.h: components, life tokens, routine
+  // states and frames).
+  Rooms& rooms() { return _rooms; }
   bool IsDestroyPending(const SceneObject* obj) const;
 
  private:
@@ -64,16 +70,28 @@ class World {
   void DestroyNow(SceneObject* obj);
   void DestroyComponentNow(Component* c);
   void Detach(SceneObject* obj);
+  // Frees the subtree without callbacks, children before their parents; `scratch` (empty) is
+  // reused for the list of its objects.
+  void FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& scratch);
 
-  std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
-  std::vector<SceneObject*> _roots;
+  // Declared first so that they go last: objects live in _object_slots and are owned through
+  // the tree (a root or a child is freed only by FreeSubtree); their components and tokens
+  // come from _rooms.
+  Rooms _rooms;
+  SlotPool<SceneObject> _object_slots;
+  size_t _object_count = 0;
+  ChildList _roots;
   std::vector<Component*> _components;
   bool _components_dirty = false;
   std::vector<ObjRef<Component>> _start_queue;
   std::vector<ObjRef<SceneObject>> _destroy_objects;
   std::vector<ObjRef<Component>> _destroy_components;
+  // Emptied lists kept with their capacity for the next frame's passes and destroys: growing
+  // a list of thousands each frame costs the allocator more than the work it holds.
+  std::vector<ObjRef<Component>> _spare_components;
+  std::vector<ObjRef<SceneObject>> _spare_objects;
+  std::vector<SceneObject*> _spare_subtree;
   std::vector<Collider2D*> _colliders;
-  std::unordered_map<const Collider2D*, size_t> _collider_slots;  // place in _colliders
   uint64_t _next_id = 0;
   uint64_t _serial = 0;
   int _hold = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Rooms.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -54,6 +55,14 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noex
   parent.promise().wait = Wait{};
   parent.promise().wait.kind = Wait::Kind::Child;
   return ch;
+}
+
+void* Routine::promise_type::operator new(std::size_t bytes) {
+  return TakeRoom(bytes);
+}
+
+void Routine::promise_type::operator delete(void* frame) noexcept {
+  GiveRoom(frame);
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {

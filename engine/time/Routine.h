@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +88,9 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() noexcept;
+    // Frames come from the current world's rooms (scene/Rooms.h).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* frame) noexcept;
 
     WaitAwaiter await_transform(NextFrame);
     WaitAwaiter await_transform(WaitFrames w);

@@ -2,11 +2,11 @@
 // name or owner.
 #include "engine/time/RoutineScheduler.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Rooms.h"
 
 namespace engine {
 
@@ -19,15 +19,12 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     LogError("StartRoutine \"" + name + "\": not a fresh routine");
     return {};
   }
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(RoomAllocator<RoutineState>{});
   state->routine = std::move(routine);
   state->name = std::move(name);
   state->owner = owner;
   state->owner_life = owner->lifeToken();
-  state->start_seq = _next_seq++;
-  StateList& owned = _by_owner[owner];
-  state->owner_slot = owned.size();
-  owned.push_back(state);
+  Link(*state);
   _states.push_back(state);
   state->running = true;
   state->routine.Start();
@@ -39,7 +36,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
 void RoutineScheduler::Tick() {
   size_t n = _states.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<RoutineState> s = _states[i];
+    RoutineState* s = _states[i].get();  // kept by _states until the Compact below
     if (s->finished) continue;
     if (!s->owner_life->alive) {
       Finish(*s);
@@ -65,7 +62,8 @@ void RoutineScheduler::Finish(RoutineState& s) {
   if (s.finished) return;
   s.finished = true;
   _dirty = true;
-  Unlist(s);
+  // An owner gone without Release (another Engine current then) is not touched.
+  if (s.listed && s.owner_life->alive) Unlink(s);
   // Moved out first: the frame's destructors may stop or start other routines.
   Routine dead = std::move(s.routine);
 }
@@ -77,60 +75,78 @@ void RoutineScheduler::Compact() {
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
-  if (!state || state->finished) return;
-  if (state->running)
-    state->stop_requested = true;
+  if (state) StopState(*state);
+}
+
+void RoutineScheduler::StopState(RoutineState& s) {
+  if (s.finished) return;
+  if (s.running)
+    s.stop_requested = true;
   else
-    Finish(*state);
+    Finish(s);
 }
 
-void RoutineScheduler::Unlist(RoutineState& s) {
-  auto it = _by_owner.find(s.owner);
-  if (it == _by_owner.end()) return;
-  StateList& owned = it->second;
-  if (s.owner_slot >= owned.size() || owned[s.owner_slot].get() != &s) return;
-  // Swap with the last: the list keeps no order (OwnedBy sorts what it gives).
-  if (s.owner_slot + 1 < owned.size()) {
-    owned[s.owner_slot] = std::move(owned.back());
-    owned[s.owner_slot]->owner_slot = s.owner_slot;
-  }
-  owned.pop_back();
-  if (owned.empty()) _by_owner.erase(it);
+void RoutineScheduler::Link(RoutineState& s) {
+  Component& owner = *s.owner;
+  s.owner_prev = owner._last_routine;
+  s.owner_next = nullptr;
+  (owner._last_routine ? owner._last_routine->owner_next : owner._first_routine) = &s;
+  owner._last_routine = &s;
+  s.listed = true;
 }
 
-template <class Keep>
-RoutineScheduler::StateList RoutineScheduler::OwnedBy(const Component* owner, Keep keep) const {
-  StateList out;
-  auto it = _by_owner.find(owner);
-  if (it == _by_owner.end()) return out;
-  for (const auto& s : it->second)
-    if (keep(*s)) out.push_back(s);
-  std::sort(out.begin(), out.end(),
-            [](const auto& a, const auto& b) { return a->start_seq < b->start_seq; });
-  return out;
+void RoutineScheduler::Unlink(RoutineState& s) {
+  Component& owner = *s.owner;
+  (s.owner_prev ? s.owner_prev->owner_next : owner._first_routine) = s.owner_next;
+  (s.owner_next ? s.owner_next->owner_prev : owner._last_routine) = s.owner_prev;
+  s.owner_prev = s.owner_next = nullptr;
+  s.listed = false;
 }
 
 template <class Keep>
-void RoutineScheduler::StopOwned(const Component* owner, Keep keep) {
-  // Rounds, because freeing a routine's frame may start another one on the same owner.
+void RoutineScheduler::StopOwned(Component* owner, Keep keep) {
   auto due = [&keep](const RoutineState& r) { return !r.stop_requested && keep(r); };
-  for (StateList round = OwnedBy(owner, due); !round.empty(); round = OwnedBy(owner, due))
-    for (const auto& s : round) Stop(s);
+  // Rounds, because freeing a routine's frame may start another one on the same owner. A round
+  // is taken before stopping: a frame's destructors may stop others of the round, whose states
+  // stay alive in _states until the next Compact.
+  std::vector<RoutineState*> round;  // filled only when more than one is due
+  for (;;) {
+    RoutineState* first = nullptr;
+    round.clear();
+    for (RoutineState* s = owner->_first_routine; s; s = s->owner_next) {
+      if (!due(*s)) continue;
+      if (!first) {
+        first = s;
+        continue;
+      }
+      if (round.empty()) round.push_back(first);
+      round.push_back(s);
+    }
+    if (!first) return;
+    if (round.empty())
+      StopState(*first);
+    else
+      for (RoutineState* s : round) StopState(*s);
+  }
 }
 
-void RoutineScheduler::StopNamed(const Component* owner, std::string_view name) {
+void RoutineScheduler::StopNamed(Component* owner, std::string_view name) {
   StopOwned(owner, [name](const RoutineState& r) { return r.name == name; });
 }
 
-void RoutineScheduler::StopAll(const Component* owner) {
+void RoutineScheduler::StopAll(Component* owner) {
+  if (!owner->_first_routine) return;
   StopOwned(owner, [](const RoutineState&) { return true; });
 }
 
+void RoutineScheduler::Release(Component* owner) {
+  StopAll(owner);
+  while (RoutineState* s = owner->_first_routine) Unlink(*s);
+}
+
 bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name) const {
-  auto it = _by_owner.find(owner);
-  if (it == _by_owner.end()) return false;
-  for (const auto& s : it->second)
-    if (s->name == name && !s->finished && !s->stop_requested) return true;
+  for (const RoutineState* s = owner->_first_routine; s; s = s->owner_next)
+    if (s->name == name && !s->stop_requested) return true;
   return false;
 }
 
@@ -141,7 +157,6 @@ void RoutineScheduler::Clear() {
     Finish(*s);
   }
   _states.clear();
-  _by_owner.clear();
   _dirty = false;
 }
 

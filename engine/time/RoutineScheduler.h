@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
@@ -23,38 +22,41 @@ struct RoutineState {
   bool running = false;         // inside a resume right now
   bool stop_requested = false;  // stopped while running: freed once it suspends
   bool finished = false;
-  uint64_t start_seq = 0;  // start order, kept when stopping several of one owner
-  size_t owner_slot = 0;   // place in the owner's list of the scheduler
+  bool listed = false;  // linked in its owner's list
+  // The owner's routines in start order, linked through the states themselves.
+  RoutineState* owner_prev = nullptr;
+  RoutineState* owner_next = nullptr;
 };
 
-// The running routines of an Engine, resumed once per frame in start order. They are also
-// listed per owner, so stopping an owner's routines (every destroy does) costs what that owner
-// runs, not what the whole engine runs.
+// The running routines of an Engine, resumed once per frame in start order. Each owner also
+// links its own routines, so stopping an owner's routines (every destroy does) costs what that
+// owner runs, not what the whole engine runs, and an owner without routines costs one read.
 class RoutineScheduler {
  public:
   ~RoutineScheduler();
   RoutineHandle Start(Component* owner, Routine routine, std::string name);
   void Tick();
   void Stop(const std::shared_ptr<RoutineState>& state);
-  void StopNamed(const Component* owner, std::string_view name);
-  void StopAll(const Component* owner);
+  void StopNamed(Component* owner, std::string_view name);
+  void StopAll(Component* owner);
+  // The owner is going: its routines stop, and the ones still inside a resume (freed once they
+  // suspend) no longer point at it.
+  void Release(Component* owner);
   bool IsRunning(const Component* owner, std::string_view name) const;
   void Clear();
   size_t count() const { return _states.size(); }
 
  private:
-  using StateList = std::vector<std::shared_ptr<RoutineState>>;
+  void StopState(RoutineState& s);
   void Finish(RoutineState& s);
-  void Unlist(RoutineState& s);
-  // The owner's unfinished routines passing `keep`, in start order.
+  void Link(RoutineState& s);
+  void Unlink(RoutineState& s);
   template <class Keep>
-  StateList OwnedBy(const Component* owner, Keep keep) const;
-  template <class Keep>
-  void StopOwned(const Component* owner, Keep keep);
+  void StopOwned(Component* owner, Keep keep);
   void Compact();
-  StateList _states;
-  std::unordered_map<const Component*, StateList> _by_owner;
-  uint64_t _next_seq = 0;
+  // Owns every state until the Compact after it finished, so raw pointers to states stay
+  // valid within a frame's stops.
+  std::vector<std::shared_ptr<RoutineState>> _states;
   bool _dirty = false;
 };
 

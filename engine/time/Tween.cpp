@@ -98,6 +98,10 @@ int Tween::Count(const SceneObject* target, std::string_view name) {
   }));
 }
 
+std::shared_ptr<TweenHost::Items> TweenHost::NewItems() {
+  return std::allocate_shared<Items>(RoomAllocator<Items>{});
+}
+
 void TweenHost::OnEnable() {
   Engine* engine = Engine::Current();
   if (engine && _ticker == 0) _ticker = engine->AddTicker(TickOrder::kTweens, [this] { Tick(); });
@@ -109,7 +113,7 @@ void TweenHost::OnDisable() {
 
 void TweenHost::OnDestroy() {
   Unregister();
-  _items = std::make_shared<Items>();  // a Tick running now keeps the old list to its end
+  _items = NewItems();  // a Tick running now keeps the old list to its end
   _ended = 0;
 }
 
@@ -144,16 +148,15 @@ void TweenHost::Tick() {
   _ticking = true;
   const std::shared_ptr<Items> items = _items;
   for (auto it = items->begin(); it != items->end(); ++it) {
-    if (!Advance(*it, delta) && !life->alive) return;
+    if (!Advance(*it, delta, *life) && !life->alive) return;
   }
   _ticking = false;
   if (_ended > 0) Sweep();
 }
 
-bool TweenHost::Advance(Item& item, double delta) {
+bool TweenHost::Advance(Item& item, double delta, const LifeToken& life) {
   if (item.ended) return false;
   if (item.born_frame >= 0 && item.born_frame == Time::frameCount()) return true;
-  const auto life = lifeToken();
   double step = delta;
   if (!item.started) {
     item.delay_elapsed += step;
@@ -162,7 +165,7 @@ bool TweenHost::Advance(Item& item, double delta) {
     item.started = true;
     if (item.on_start) {
       item.on_start();  // it may stop or add tweens, or destroy this host
-      if (!life->alive || item.ended) return false;
+      if (!life.alive || item.ended) return false;
     }
   }
   item.pass_elapsed += step;
@@ -174,7 +177,7 @@ bool TweenHost::Advance(Item& item, double delta) {
                    item.dims > 2 ? Ease(item.ease, item.from.z, item.to.z, u) : 0.0f};
   if (item.on_update) {
     item.on_update(value);
-    if (!life->alive || item.ended) return false;
+    if (!life.alive || item.ended) return false;
   }
   if (!pass_done) return true;
   switch (item.loop) {
@@ -189,7 +192,7 @@ bool TweenHost::Advance(Item& item, double delta) {
   }
   if (item.on_complete) {
     item.on_complete();
-    if (!life->alive) return false;
+    if (!life.alive) return false;
   }
   return !item.ended;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Rooms.h"
 #include "engine/time/Easing.h"
 
 namespace engine {
@@ -98,14 +99,18 @@ class TweenHost : public Component {
   void End(Item& item);
   void Sweep();
   void Tick();
-  // One tick of one item; false once it has ended.
-  bool Advance(Item& item, double delta);
+  // One tick of one item; false once it has ended. `life` is this host's token, held by the
+  // running Tick.
+  bool Advance(Item& item, double delta, const LifeToken& life);
   void Unregister();
 
-  using Items = std::list<Item>;  // stable while notices start or stop tweens
+  // Stable while notices start or stop tweens; in the world's rooms, so the tweens of objects
+  // built together lie together.
+  using Items = std::list<Item, RoomAllocator<Item>>;
+  static std::shared_ptr<Items> NewItems();
   // Shared with a running Tick, so that a notice destroying this host does not free the
   // notice being run; so notices are called in place, not copied per step.
-  std::shared_ptr<Items> _items = std::make_shared<Items>();
+  std::shared_ptr<Items> _items = NewItems();
   size_t _ended = 0;  // ended items still in _items
   int _ticker = 0;
   bool _ticking = false;  // ended items stay in the list until the pass is over

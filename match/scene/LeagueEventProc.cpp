@@ -29,9 +29,13 @@ bool LeagueEventProc::Advance() {
       return true;
     case STATE::POP:
       if (_hooks.update_game_speed) _hooks.update_game_speed();
-      // Every pop counts for the holder, the last one that finds the queue empty too.
-      if (Chara* holder = _league.GetBallChara(); holder && !_tutorial) holder->AddBallGetCnt();
       _event = _league.GetEventQueue().PopEvent();
+      // Every pop counts for the holder, the last one that finds the queue empty too; an event
+      // restored from its own save was counted before that save.
+      if (Chara* holder = _league.GetBallChara();
+          holder && !_tutorial && !(_event && _event->IsLoadStart() && _event->IsTrySave())) {
+        holder->AddBallGetCnt();
+      }
       if (!_event) {
         if (_tutorial) {
           _state = STATE::END;
@@ -55,6 +59,7 @@ bool LeagueEventProc::Advance() {
     case STATE::ENCOUNT_DEMO:
       if (!_event->StepEncountDemo()) return false;
       if (!_event->IsLoadStart() && _event->IsTrySave() && _hooks.save) _hooks.save(*_event);
+      TakeSaveBallChara();
       StartInput();
       return true;
     case STATE::INPUT:
@@ -68,6 +73,7 @@ bool LeagueEventProc::Advance() {
       return true;
     case STATE::RESULT_DEMO:
       if (!_event->StepResultDemo()) return false;
+      TakeSaveBallChara();
       FinishEvent();
       return true;
     case STATE::END:
@@ -86,6 +92,13 @@ bool LeagueEventProc::WaitMemberChangeWindow() {
   if (_is_ssp_view_paused && _hooks.set_ssp_view_pause) _hooks.set_ssp_view_pause(false);
   _is_ssp_view_paused = false;
   return true;
+}
+
+void LeagueEventProc::TakeSaveBallChara() {
+  if (!_hooks.take_save_ball_chara) return;
+  if (const std::optional<const Chara*> holder = _hooks.take_save_ball_chara()) {
+    _start_ball_chara = *holder;
+  }
 }
 
 void LeagueEventProc::BeginEvent() {

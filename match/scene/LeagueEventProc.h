@@ -40,6 +40,9 @@ class LeagueEventProc {
     std::function<void()> refresh_score_board = {};
     // After each event: the scene's own command list is hidden and emptied.
     std::function<void()> clear_command_list = {};
+    // The holder a save sent since the last call was taken with, none when no save was sent: a
+    // resume from that save starts its run there, so the strategies follow that holder.
+    std::function<std::optional<const Chara*>()> take_save_ball_chara = {};
   };
 
   LeagueEventProc(LeaguePitch& league, Hooks hooks);
@@ -79,6 +82,8 @@ class LeagueEventProc {
   void EndRun();
   // After each event of a tutorial run; true when the run has ended.
   bool FinishTutorialEvent();
+  // A save sent meanwhile restarts the run at its holder.
+  void TakeSaveBallChara();
 
   LeaguePitch& _league;
   Hooks _hooks;

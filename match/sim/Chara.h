@@ -32,6 +32,18 @@ enum class POSITION_CATEGORY : int32_t;
 enum class POSITION_TYPE : int32_t;
 class LeagueContext;
 
+// A player as the developer tools describe it, with no card behind it.
+struct DebugToolCharaData {
+  int32_t chara_id = 0;
+  std::string name;
+  int32_t rarity = 0;
+  int32_t shoot = 0;
+  int32_t dribble = 0;
+  int32_t pass = 0;
+  int32_t technic = 0;
+  int32_t stamina = 0;
+};
+
 class Chara {
  public:
   // Bits of the halves a player took part in.
@@ -69,6 +81,8 @@ class Chara {
   // Identity, parameters, ranges and skills from the card (skills from the loaded skill
   // table).
   void SetData(std::shared_ptr<StdChara::CharaDataEx> card);
+  // Identity, parameters and full stamina of a developer tool's player; no card, no skills.
+  void SetData_fromDebugToolMetaObj(const DebugToolCharaData& data);
   // Sorts the card's skills into the active list and the parameter-up skill (the last wins)
   // and derives the speed and shoot range from the bases.
   void SetSkillList(std::vector<std::shared_ptr<SkillData>> skills);

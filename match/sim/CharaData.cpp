@@ -70,6 +70,20 @@ void Chara::SetData(std::shared_ptr<StdChara::CharaDataEx> card) {
   _stamina_rec_base = Def::CHARA_REC_VAL;
 }
 
+void Chara::SetData_fromDebugToolMetaObj(const DebugToolCharaData& data) {
+  _chara_id = data.chara_id;
+  _name = data.name;
+  _rare = data.rarity;
+  _stamina = _stamina_max = data.stamina;
+  _shoot_base = data.shoot;
+  _dribble_base = data.dribble;
+  _pass_base = data.pass;
+  _tec_base = data.technic;
+  _pass_range_base = Def::CHARA_PASS_RANGE;
+  _stamina_rec_base = Def::CHARA_REC_VAL;
+  SetSkillList({});
+}
+
 void Chara::SetSkillList(std::vector<std::shared_ptr<SkillData>> skills) {
   _skill_list = std::move(skills);
   _active_type_skill_list.clear();

@@ -6,22 +6,12 @@
 #include <vector>
 
 #include "app/AppConfig.h"
+#include "tests/app/CommandLineParse.h"
 
 namespace {
 
-struct Parsed {
-  app::ParseOutcome outcome;
-  app::AppConfig config;
-  std::string message;
-};
-
-Parsed Parse(std::vector<const char*> args) {
-  args.insert(args.begin(), "pitchside");
-  Parsed parsed;
-  parsed.outcome = app::ParseCommandLine(static_cast<int>(args.size()), args.data(), &parsed.config,
-                                         &parsed.message);
-  return parsed;
-}
+using apptest::Parse;
+using apptest::Parsed;
 
 TEST(AppConfig, OptionsAndTheirErrors) {
   struct Case {

@@ -376,6 +376,26 @@ TEST_F(OptionalAssetLoadTest, APresentFileLoadsAndABrokenOneEndsEmptyForALaterNo
   EXPECT_TRUE(mgr->IsLoadAsset(icon));
 }
 
+// The flag of one load reads local files only under any key; the same uniform loaded without
+// it still comes from the server.
+TEST_F(OptionalAssetLoadTest, AUniformLoadFlaggedOptionalAsksNoServerUnderANormalKey) {
+  const std::string uniform = GameAssetMgr::GetPath_chara_uniform3("00_000_00001");
+  server.Serve("GET", ServerPath(uniform), testsupport::LoopbackResponse(PictureBytes()));
+  mgr->StartLoadAsset_CharaUniform3_Optional(requester, "00_000_00001", "Uniform");
+  EXPECT_TRUE(mgr->IsEndLoadAsset("Uniform"));
+  EXPECT_GT(optional_lines.load(), 0);
+  h.Step(5);
+  EXPECT_FALSE(mgr->IsLoadAsset(uniform));
+  EXPECT_FALSE(mgr->IsOptionalLoadKey("Uniform")) << "the key itself is left as it was";
+  EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
+  EXPECT_EQ(server.RequestCount(), 0u);
+
+  mgr->StartLoadAsset_CharaUniform3(requester, "00_000_00001", "Uniform");
+  ASSERT_TRUE(StepUntilEnd("Uniform"));
+  EXPECT_TRUE(mgr->IsLoadAsset(uniform));
+  EXPECT_EQ(server.RequestCount(), 1u);
+}
+
 TEST(AssetBankTimeOut, NoLimitWhenTheInstallGivesNone) {
   const int32_t saved = CommonConfig::DataDownloadTimeOut();
   const double long_ago = -1e9;

@@ -153,4 +153,33 @@ TEST(Lifecycle, EngineTeardownDestroysEverything) {
   EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnDestroy"}));
 }
 
+TEST(Lifecycle, TeardownFreesObjectsThatKeepSpawningWithoutTheirCallbacks) {
+  testsupport::Harness h;
+  // Every one that goes leaves a new root with a child behind it.
+  struct Spawner : engine::Component {
+    int* destroyed = nullptr;
+    void OnDestroy() override {
+      ++*destroyed;
+      SceneObject* next = CreateObject("next");
+      CreateObject("child", next);
+      next->AddComponent<Spawner>()->destroyed = destroyed;
+    }
+  };
+  int destroyed = 0;
+  CreateObject("first")->AddComponent<Spawner>()->destroyed = &destroyed;
+  engine::World* world = engine::CurrentWorld();
+  world->DestroyAll();
+  EXPECT_EQ(destroyed, 8) << "one pass each, then the rest goes without callbacks";
+  EXPECT_TRUE(world->roots().empty());
+  EXPECT_EQ(world->objectCount(), 0u);
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find("kept being created"), std::string::npos);
+  // The world works on after it: objects are created and freed as before.
+  SceneObject* again = CreateObject("again");
+  CreateObject("child", again);
+  EXPECT_EQ(world->objectCount(), 2u);
+  engine::DestroyImmediate(again);
+  EXPECT_EQ(world->objectCount(), 0u);
+}
+
 }  // namespace

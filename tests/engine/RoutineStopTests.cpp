@@ -144,4 +144,35 @@ TEST(RoutineStops, DestroysDuringTheUpdatesStopEachObjectsRoutinesOnly) {
   EXPECT_EQ(steps[1], 2);
 }
 
+TEST(RoutineStops, AComponentDestroyedFromInsideItsOwnRoutineLeavesItFreedOnceItSuspends) {
+  Log freed;  // outlives the harness: frames freed at teardown log here
+  testsupport::Harness h;
+  engine::SceneObject* obj = CreateObject("host");
+  auto* doomed = obj->AddComponent<Component>();
+  auto* neighbour = obj->AddComponent<Component>();
+  int neighbour_steps = 0;
+  struct SelfDestroyer {
+    static Routine Run(Component* self, Log* freed) {
+      Freed guard{freed, "self"};
+      co_await NextFrame{};
+      engine::DestroyImmediate(self);  // its owner goes while this frame still runs
+      co_await NextFrame{};
+      ADD_FAILURE() << "resumed after its owner was destroyed";
+    }
+  };
+  auto self = doomed->StartRoutine(SelfDestroyer::Run(doomed, &freed));
+  auto kept = neighbour->StartRoutine(Tagged(&freed, "neighbour", &neighbour_steps));
+  h.Step();
+  EXPECT_EQ(freed, Log{"self"});
+  EXPECT_FALSE(self.IsRunning());
+  EXPECT_EQ(obj->componentCount(), 1);
+  // The neighbour's own list was not disturbed: it runs on, and stops by name and with its
+  // object.
+  EXPECT_TRUE(kept.IsRunning());
+  h.Step(2);
+  EXPECT_EQ(neighbour_steps, 4);
+  engine::DestroyImmediate(obj);
+  EXPECT_EQ(freed, (Log{"self", "neighbour"}));
+}
+
 }  // namespace

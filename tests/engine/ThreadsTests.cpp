@@ -26,8 +26,13 @@ TEST(WorkerThread, RunsBelowNormalPriorityAndJoins) {
   go = true;
   worker.Join();
   EXPECT_FALSE(worker.IsRunning());
+  // At least nice 10 and never a higher priority than its caller (a niced run may sit at 10).
+  const int caller = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
   EXPECT_GE(nice_value.load(), 10);
-  EXPECT_GT(nice_value.load(), ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())));
+  EXPECT_GE(nice_value.load(), caller);
+  if (caller < 10) {
+    EXPECT_GT(nice_value.load(), caller);
+  }
 
   WorkerThread idle;
   idle.Join();  // nothing started: returns at once

@@ -73,25 +73,6 @@ bool ReadSavedDeck(const Value& value, std::pair<std::string, Dict>* out, std::s
   return true;
 }
 
-std::optional<Dict> OpenEnvelope(const httplib::Request& req, const std::string& password,
-                                 std::string* error) {
-  httplib::Params params;
-  httplib::detail::parse_query_text(req.body, params);
-  const auto field = params.find("req_data");
-  if (field == params.end()) {
-    Fail(error, "no req_data field");
-    return std::nullopt;
-  }
-  int failure = 0;
-  const std::string json = TextUtil::DecryptText(field->second, password, failure);
-  auto value = failure == 0 ? Json::Parse(json) : std::nullopt;
-  if (!value || !value->IsDict()) {
-    Fail(error, "req_data does not open");
-    return std::nullopt;
-  }
-  return std::move(*value->TryGetDict());
-}
-
 }  // namespace
 
 bool DeckStore::ApplyDeckDataList(std::string_view json, std::string* error) {
@@ -112,6 +93,36 @@ bool DeckStore::ApplyDeckDataList(std::string_view json, std::string* error) {
 Dict DeckStore::Decks() const {
   std::lock_guard lock(_mutex);
   return _decks;
+}
+
+std::optional<Dict> OpenEnvelope(const httplib::Request& req, const std::string& password,
+                                 std::string* error) {
+  httplib::Params params;
+  httplib::detail::parse_query_text(req.body, params);
+  const auto field = params.find("req_data");
+  if (field == params.end()) {
+    Fail(error, "no req_data field");
+    return std::nullopt;
+  }
+  int failure = 0;
+  const std::string json = TextUtil::DecryptText(field->second, password, failure);
+  auto value = failure == 0 ? Json::Parse(json) : std::nullopt;
+  if (!value || !value->IsDict()) {
+    Fail(error, "req_data does not open");
+    return std::nullopt;
+  }
+  return std::move(*value->TryGetDict());
+}
+
+void SealTextAnswer(const Dict& answer, const std::string& response_password,
+                    httplib::Response& res) {
+  const auto body = TextUtil::EncryptText(Json::Write(Value(answer)), response_password);
+  if (!body) {
+    res.status = 500;
+    res.set_content("the answer cipher refused the answer\n", "text/plain");
+    return;
+  }
+  res.set_content("TEXT" + *body, "text/plain");
 }
 
 std::optional<Dict> ReadCannedAnswer(const std::string& data_dir, const std::string& path,
@@ -148,13 +159,7 @@ std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std:
   }
   auto store = std::make_shared<DeckStore>(*decks->TryGetDict());
   const auto seal = [response_password](const Dict& answer, httplib::Response& res) {
-    const auto body = TextUtil::EncryptText(Json::Write(Value(answer)), response_password);
-    if (!body) {
-      res.status = 500;
-      res.set_content("the answer cipher refused the answer\n", "text/plain");
-      return;
-    }
-    res.set_content("TEXT" + *body, "text/plain");
+    SealTextAnswer(answer, response_password, res);
   };
   server.Post(DeckStore::SAVE_PATH, [store, request_password, seal](const httplib::Request& req,
                                                                     httplib::Response& res) {

@@ -17,7 +17,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace devserver {
 
@@ -51,6 +53,16 @@ class DeckStore {
 // with the response password; none (and `error`) when it does not read.
 std::optional<Dict> ReadCannedAnswer(const std::string& data_dir, const std::string& path,
                                      const std::string& response_password, std::string* error);
+
+// The fields of a request's "req_data" envelope (a form field of its body) under the request
+// password; none (and `error`) without the field or when it does not open to a JSON object.
+std::optional<Dict> OpenEnvelope(const httplib::Request& req, const std::string& request_password,
+                                 std::string* error);
+
+// `answer` in the client's text form ("TEXT" and the JSON under the response password) as the
+// body of `res`; 500 when the cipher refuses it.
+void SealTextAnswer(const Dict& answer, const std::string& response_password,
+                    httplib::Response& res);
 
 // Seeds a store from the canned login of `data_dir` and routes the save and the login to it;
 // install before InstallRoutes so these win over the canned answers. None (and `error`) when

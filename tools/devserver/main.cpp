@@ -13,6 +13,7 @@
 
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/FateData.h"
 #include "tools/devserver/LeagueMatch.h"
 #include "tools/sampledata/SampleWorld.h"
 
@@ -24,7 +25,8 @@ void Usage() {
       "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>\n"
       "  --keys FILE: the client's key resource; with it the league match requests are\n"
       "  answered and the match's save record is kept, and the team-edit\n"
-      "  saves are kept and answered in the next login.\n"
+      "  saves are kept and answered in the next login; the fate demo tool's\n"
+      "  test request is answered from the chara master.\n"
       "  --port 0 (the default) picks a free port; the chosen one is printed.\n");
 }
 
@@ -84,7 +86,9 @@ int main(int argc, char** argv) {
     // Before the canned answers: the match paths are answered here.
     league->Install(server);
     if (!devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
-                                      &error)) {
+                                      &error) ||
+        !devserver::InstallFateDataRoute(server, data_dir, *request_password, *response_password,
+                                         &error)) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
       return 2;
     }

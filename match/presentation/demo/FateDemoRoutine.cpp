@@ -67,6 +67,8 @@ void FateDemoRoutine::SetupAndPlay() {
     End("the demo lists hold no skill cut-in");
     return;
   }
+  // The list is read again for every cut-in: an index past a shorter one starts over.
+  if (static_cast<size_t>(_index) >= _list.size()) _index = 0;
   const LeagueDemoPlayer_DATA& record = *_list[static_cast<size_t>(_index)];
   const auto [count_1p, count_2p] = _stage.SetupDemo(record, _rev);
   _stage.PlayDemo(FateDemoDebugText(_index, record, count_1p, count_2p));

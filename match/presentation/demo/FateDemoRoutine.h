@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "foundation/record/Value.h"
+#include "match/presentation/demo/FateDemoTool.h"
 
 namespace LeagueGame2 {
 
 class DemoDataMgr;
-struct FateCharaData;
 struct LeagueDemoPlayer_DATA;
 
 // The keys of one frame: Control while held, the arrows when released.

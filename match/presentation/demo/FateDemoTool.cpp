@@ -33,6 +33,16 @@ std::optional<Dict> CreateFateDataForm(std::string_view chara1_id, std::string_v
   return Dict{{"chara_id_ary", std::string(chara1_id) + "," + std::string(chara2_id)}};
 }
 
+std::string FateDemoIdText(std::string_view typed) {
+  std::string digits;
+  for (const char c : typed) {
+    if (c >= '0' && c <= '9' && digits.size() < static_cast<size_t>(FATE_ID_MAX_LENGTH)) {
+      digits.push_back(c);
+    }
+  }
+  return digits;
+}
+
 std::optional<std::vector<FateCharaData>> ReadFateCharaData(const Dict& answer,
                                                             std::string_view chara1_id,
                                                             std::string_view chara2_id,

@@ -1,9 +1,9 @@
 #pragma once
 
 // The fate demo test tool's rules (developer builds only): the test request for two chosen
-// players, whose ids are digits only; the players' records of its answer; the tool's list of
-// skill cut-ins (every "sp_" record of the demo lists, once, in list order) and the move to
-// another entry, wrapping at both ends.
+// players, whose ids are digits only (the overlay's fields keep nothing else); the players'
+// records of its answer; the tool's list of skill cut-ins (every "sp_" record of the demo
+// lists, once, in list order) and the move to another entry, wrapping at both ends.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/record/Value.h"
+#include "match/sim/Chara.h"
 
 namespace LeagueGame2 {
 
@@ -28,16 +29,11 @@ std::optional<Dict> CreateFateDataForm(std::string_view chara1_id, std::string_v
                                        std::string* error);
 
 // A player of the answer's "chara_data_ary", as the tool builds it.
-struct FateCharaData {
-  int32_t chara_id = 0;
-  std::string name;
-  int32_t rarity = 0;
-  int32_t shoot = 0;
-  int32_t dribble = 0;
-  int32_t pass = 0;
-  int32_t technic = 0;
-  int32_t stamina = 0;
-};
+using FateCharaData = DebugToolCharaData;
+
+// What an id field keeps of the typed text: its decimal digits, at most FATE_ID_MAX_LENGTH.
+inline constexpr int FATE_ID_MAX_LENGTH = 10;
+std::string FateDemoIdText(std::string_view typed);
 
 // Both players by their ids, or none (the reason in `error`) when either id is missing from
 // "chara_data_ary", its entry is no record, or a number of it does not read.

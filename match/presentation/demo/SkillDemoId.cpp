@@ -48,7 +48,9 @@ std::optional<SkillDemoId> ParseSkillDemoId(std::string_view demo_id) {
   const std::size_t split = rest.find('_');
   if (split == std::string_view::npos) return Refuse(demo_id);
   const std::string_view word = rest.substr(0, split);
-  const std::string_view digits = rest.substr(split + 1);
+  // The cut-in's own parts may follow the effect id ("sp_shoot_0012_01"); they name no bundle.
+  std::string_view digits = rest.substr(split + 1);
+  digits = digits.substr(0, digits.find('_'));
   const std::optional<int32_t> effect_id = ParseDecimalDigits(digits);
   if (!effect_id || !IsKnownSkillTypeName(word)) return Refuse(demo_id);
   return SkillDemoId{std::string(word), *effect_id};

@@ -1,5 +1,5 @@
-// Splitting a skill cut-in's demo id ("sp_{skill type word}_{effect id}") into the parts its
-// animation bundle is requested by.
+// Splitting a skill cut-in's demo id ("sp_{skill type word}_{effect id}", most often followed
+// by the cut-in's own "_{part}") into the parts its animation bundle is requested by.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ struct SkillDemoId {
 std::optional<int32_t> ParseDecimalDigits(std::string_view digits);
 
 // The parts, or none (logged) unless the id is "sp_", a skill type word the skills know, "_"
-// and decimal digits only that fit a 32-bit integer.
+// and decimal digits only that fit a 32-bit integer, then the end or "_" and anything.
 std::optional<SkillDemoId> ParseSkillDemoId(std::string_view demo_id);
 
 }  // namespace LeagueGame2

@@ -69,6 +69,7 @@ void PKAssetLoad::Step() {
   if (_state != STATE::LOADING || !_source->IsEndLoad(PKManager::ASSET_KEY)) return;
   _state = STATE::ENDED;
   EndTask();
+  if (_on_load_end) _on_load_end();
 }
 
 bool PKAssetLoad::IsEnd() const {

@@ -4,6 +4,7 @@
 // shoot-out waits to begin, released once it is over. A group whose file is not installed is
 // logged and the shoot-out plays without it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ class PKAssetLoad {
   ~PKAssetLoad();
 
   void SetSource(std::unique_ptr<PKAssetSource> source) { _source = std::move(source); }
+  // Called each time the group's load ends (not for a group that could not start).
+  void SetOnLoadEnd(std::function<void()> handler) { _on_load_end = std::move(handler); }
   // Starts the load once per shoot-out, the loading panel's task up until it has ended.
   void Start();
   // Takes the loading task down once the load has ended.
@@ -55,6 +58,7 @@ class PKAssetLoad {
   engine::ObjRef<engine::Component> _runner;
   STATE _state = STATE::IDLE;
   bool _is_task_up = false;
+  std::function<void()> _on_load_end;
 };
 
 }  // namespace LeagueGame2

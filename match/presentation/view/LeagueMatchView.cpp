@@ -3,10 +3,12 @@
 #include "match/presentation/view/LeagueMatchView.h"
 
 #include "data/chara/CharaDataEx.h"
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "match/presentation/commands/ActionSelectLayout.h"
 #include "match/presentation/view/PlaceholderArt.h"
+#include "match/presentation/view/demo/FateDemoPlayerWork.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/game/LeagueGame2.h"
 
@@ -31,7 +33,10 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       _pitch_players(game.GetPitch(), parent),
       _member_change(game.GetPitch(), game.GetParts().GetCutInStage(), *this, parent),
       _uniform_cache(_demo_league.GetUniformMgr(), parent),
-      _asset_load(parent) {
+      _asset_load(parent),
+      _ssp_feed(_demo_league.GetSspSources(), parent),
+      _skill_scene(game.GetParts().GetSeRecords(), _demo_league.GetSspSources(), _ssp_feed, parent),
+      _sp_talk_stage(parent) {
   _strategy_view.Startup();
   _cut_in_hud.SetSkillPanelRefresh([this](int32_t sp) { _list_panels.UpdateSkillPanel(sp); });
   _hud.GetScoreBoard().SetOnPressSide(
@@ -41,7 +46,11 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   game.GetPitch().SetCmdPanel(&_cmd_ui_mgr);
   game.GetPitch().SetEventPresenter(&_presenter);
   game.SetUniformCache(&_uniform_cache);
+  _asset_load.SetOnLoadEnd([this] { _ssp_feed.OnStartLoadEnd(); });
+  _presenter.GetPKAssetLoad().SetOnLoadEnd([this] { _ssp_feed.OnPKLoadEnd(); });
   game.SetAssetLoad(&_asset_load);
+  _presenter.SetSkillDemoScene(&_skill_scene);
+  game.GetSpTalk().SetStage(&_sp_talk_stage);
   engine::SceneObject* commands = placeholder::Node(parent, "CommandList", {0.0f, 0.0f, -0.5f});
   _league_command.Startup(this, commands, LeagueCommand::BuildPlaceholderTemplate(commands));
   // Each event binds a list of its own to the same root and template.
@@ -92,6 +101,7 @@ void LeagueMatchView::StepPKDialog() {
   } else if (!pk && _pk_dialog) {
     engine::Destroy(_pk_dialog->GetRoot());
     _presenter.GetPKAssetLoad().Release();
+    _ssp_feed.OnPKRelease();
     _pk_dialog.reset();
   }
 }
@@ -102,9 +112,17 @@ void LeagueMatchView::Detach() {
   _game.GetPitch().SetCmdPanel(nullptr);
   _game.GetPitch().SetEventPresenter(nullptr);
   _presenter.GetPKAssetLoad().Release();
+  _presenter.GetPKAssetLoad().SetOnLoadEnd(nullptr);
   _game.SetUniformCache(nullptr);
   _game.ReleaseAssetLoads();
   _game.SetAssetLoad(nullptr);
+  _asset_load.SetOnLoadEnd(nullptr);
+  _ssp_feed.Clear();
+  _presenter.SetSkillDemoScene(nullptr);
+  _skill_scene.Clear();
+  _game.GetSpTalk().HideCharaComment();
+  _game.GetSpTalk().SetStage(nullptr);
+  _fate_tool.reset();
   _game.GetPitch().SetEventCommandListMaker(nullptr);
   _game.SetScreenHooks({});
   // The screen's cut-in goes with the screen.
@@ -132,6 +150,16 @@ void LeagueMatchView::UpdateFrame(float seconds) {
   _game_speed_obj.SetActive(_game.GetPKProc() == nullptr);
   _member_change.SetEnable(_game.GetPKProc() == nullptr && !_game.GetPitch().IsTutorial());
   _game_speed_obj.Refresh();
+  if (_fate_tool) _fate_tool->UpdateFrame();
+}
+
+void LeagueMatchView::StartFateDemoTool() {
+  if (!IsDeveloperBuild()) {
+    engine::LogWarning("LeagueMatchView: the fate demo tool is for developer builds");
+    return;
+  }
+  _fate_tool = std::make_unique<FateDemoPlayerWork>(_game, _demo_league, _presenter, _parent);
+  _fate_tool->Startup();
 }
 
 void LeagueMatchView::RefreshScoreBoard() {

@@ -9,8 +9,10 @@
 // cut-ins the battle display and skill panel, the footer the strategy switch and the mini map its
 // arrows (semi-automatic modes), and the shoot-out its dialog. It answers what the panels and the
 // substitution rules ask of the scene. While attached the match's uniforms load in the demo
-// side's cache, the start's loads run from local files only (`MatchAssetLoad`), and the
-// shoot-out's pictures are dropped once it is over. Its objects live
+// side's cache, the start's loads run from local files only (`MatchAssetLoad`), their
+// animation templates reach the cut-ins (`MatchSspFeed`), the events' skills load their cut-in
+// animations and sounds (`MatchSkillDemoScene`), the players' comments show on the speech
+// scene's stage, and the shoot-out's pictures are dropped once it is over. Its objects live
 // under the parent, with the scene.
 
 #include <memory>
@@ -31,12 +33,16 @@
 #include "match/presentation/view/MatchHud.h"
 #include "match/presentation/view/PitchPlayers.h"
 #include "match/presentation/view/cutin/MatchCutInHud.h"
+#include "match/presentation/view/cutin/MatchSkillDemoScene.h"
 #include "match/presentation/view/load/MatchAssetLoad.h"
+#include "match/presentation/view/load/MatchSspFeed.h"
 #include "match/presentation/view/speed/GameSpeedObj.h"
 #include "match/presentation/view/speed/GameSpeedSelect.h"
+#include "match/presentation/view/talk/MatchSpTalkStage.h"
 
 namespace LeagueGame2 {
 
+class FateDemoPlayerWork;
 class LeagueGame2;
 
 class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
@@ -54,6 +60,11 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   void Detach();
   // Once a frame of `seconds`.
   void UpdateFrame(float seconds);
+  // The fate demo mode's tool (developer builds only; logged and nothing made in the others):
+  // made on the screen, started, and stepped every frame from then on.
+  void StartFateDemoTool();
+  // Null until the tool is started.
+  FateDemoPlayerWork* GetFateDemoTool() const { return _fate_tool.get(); }
 
   CmdUIMgr& GetCmdUIMgr() { return _cmd_ui_mgr; }
   // The scene's own command list, cleared after every event (nothing adds to it).
@@ -68,6 +79,11 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   MatchUniformCache& GetUniformCache() { return _uniform_cache; }
   GameSpeedObj& GetGameSpeedObj() { return _game_speed_obj; }
   MatchCutInHud& GetCutInHud() { return _cut_in_hud; }
+  MatchSspFeed& GetSspFeed() { return _ssp_feed; }
+  // What the events' skills load their cut-ins through while attached.
+  MatchSkillDemoScene& GetSkillDemoScene() { return _skill_scene; }
+  // The stage of the scene's speech scene while attached.
+  MatchSpTalkStage& GetSpTalkStage() { return _sp_talk_stage; }
   // The ball holder's skill list and the team list a score board panel opens.
   MatchListPanels& GetListPanels() { return _list_panels; }
   TeamStrategyView& GetStrategyView() { return _strategy_view; }
@@ -125,6 +141,12 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   MatchMemberChange _member_change;
   MatchUniformCache _uniform_cache;
   MatchAssetLoad _asset_load;
+  // Fed by the start-up and shoot-out loads as they end.
+  MatchSspFeed _ssp_feed;
+  MatchSkillDemoScene _skill_scene;
+  MatchSpTalkStage _sp_talk_stage;
+  // Last: it uses the demo side and the presenter.
+  std::unique_ptr<FateDemoPlayerWork> _fate_tool;
 };
 
 }  // namespace LeagueGame2

@@ -79,13 +79,12 @@ std::optional<LeagueCommentEvtDataM> MatchDemoLeague::CreateLeagueCharaCommentDa
 
 void MatchDemoLeague::PlayCharaComment(const Chara& speaker, const Chara& addressee,
                                        const std::string& my_comment,
-                                       const std::string& target_comment, float /*time*/) {
-  _shown_comment =
-      speaker.GetName() + ": " + my_comment + " / " + addressee.GetName() + ": " + target_comment;
+                                       const std::string& target_comment, float time) {
+  _game.GetSpTalk().PlayCharaComment(speaker, addressee, my_comment, target_comment, time);
 }
 
 void MatchDemoLeague::HideCharaComment() {
-  _shown_comment.clear();
+  _game.GetSpTalk().HideCharaComment();
 }
 
 void MatchDemoLeague::AddActionComboCntCheck(Chara& chara, int32_t count) {

@@ -32,7 +32,7 @@ class MatchDemoLeague final : public DemoPlayerLeague {
 
   LeagueDemoPlayer& GetDemoPlayer() { return _demo_player; }
   CharaUniform3Mgr& GetUniformMgr() { return _uniform_mgr; }
-  // What the screen's asset loads hand the cut-ins (none loaded yet) and the skills' shared
+  // What the screen's asset loads hand the cut-ins and the skills' shared
   // effect resources.
   LeagueSspSources& GetSspSources() { return _ssp_sources; }
   SkillEffectResources& GetSkillEffectResources() { return _skill_effect_res; }
@@ -56,6 +56,7 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   std::optional<LeagueCommentEvtDataM> CreateLeagueCharaCommentData(const Chara& speaker,
                                                                     const Chara& addressee,
                                                                     int32_t act_type) override;
+  // The players' comment in the scene's speech scene.
   void PlayCharaComment(const Chara& speaker, const Chara& addressee, const std::string& my_comment,
                         const std::string& target_comment, float time) override;
   void HideCharaComment() override;
@@ -93,9 +94,6 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   std::string GetDefUniformId3(const Chara& chara) const override;
   const CharaUniform3Mgr* GetCharaUniform3Mgr() const override { return &_uniform_mgr; }
 
-  // The players' comment shown now: speaker's and addressee's lines, empty when hidden.
-  const std::string& GetShownComment() const { return _shown_comment; }
-
  private:
   LeagueGame2& _game;
   MatchCutInHud& _cut_in_hud;
@@ -105,7 +103,6 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   LeagueSspSources _ssp_sources;
   SkillEffectResources _skill_effect_res;
   LeagueDemoPlayer _demo_player;
-  std::string _shown_comment;
 };
 
 }  // namespace LeagueGame2

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "data/skill/SkillDataActive.h"
+#include "data/skill/SkillDemoScene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "match/presentation/demo/DemoDataMgr.h"
@@ -38,6 +40,29 @@ MatchEventPresenter::MatchEventPresenter(LeagueGame2& game, const DemoDataMgr& d
 }
 
 MatchEventPresenter::~MatchEventPresenter() = default;
+
+// The events hand their skills as read-only records; the records themselves are the players'
+// own (never const objects), and loading keeps the skill's animation objects on it.
+void MatchEventPresenter::LoadStartDemoResource(const SkillDataActive& skill, int32_t key) {
+  if (_skill_scene) const_cast<SkillDataActive&>(skill).LoadStartDemoResource(*_skill_scene, key);
+}
+
+bool MatchEventPresenter::IsLoadedStartDemoResource(const SkillDataActive& skill,
+                                                    int32_t key) const {
+  return _skill_scene == nullptr || skill.IsCmpLoadDemoResource(*_skill_scene, key);
+}
+
+void MatchEventPresenter::SetupDemoResource(const SkillDataActive& skill) {
+  if (_skill_scene) const_cast<SkillDataActive&>(skill).SetupDemoResource(*_skill_scene);
+}
+
+void MatchEventPresenter::UnloadStartDemoResource(const SkillDataActive& skill, int32_t key) {
+  if (_skill_scene) const_cast<SkillDataActive&>(skill).UnloadDemoResource(*_skill_scene, key);
+}
+
+void MatchEventPresenter::HideCharaComment() {
+  _game.GetSpTalk().HideCharaComment();
+}
 
 void MatchEventPresenter::UpdateFrame(float seconds) {
   if (_now) _now->Update(seconds, _game.GetParts().GetGameSpeed().GetGameSpeedRate());

@@ -17,6 +17,8 @@
 #include "match/presentation/setpiece/PKAssetLoad.h"
 #include "match/sim/event/EventPresenter.h"
 
+class SkillDemoScene;
+
 namespace engine {
 class SceneObject;
 class TextLabel;
@@ -55,12 +57,13 @@ class MatchEventPresenter final : public EventPresenter {
   }
   void SetupDemoResource(Chara& /*chara*/) override {}
   void UnloadStartDemoResource(Chara& /*chara*/, int32_t /*key*/) override {}
-  void LoadStartDemoResource(const SkillDataActive& /*skill*/, int32_t /*key*/) override {}
-  bool IsLoadedStartDemoResource(const SkillDataActive& /*skill*/, int32_t /*key*/) const override {
-    return true;
-  }
-  void SetupDemoResource(const SkillDataActive& /*skill*/) override {}
-  void UnloadStartDemoResource(const SkillDataActive& /*skill*/, int32_t /*key*/) override {}
+  // A skill's cut-in resources go through the screen's skill scene; without one they are
+  // ready at once.
+  void SetSkillDemoScene(SkillDemoScene* scene) { _skill_scene = scene; }
+  void LoadStartDemoResource(const SkillDataActive& skill, int32_t key) override;
+  bool IsLoadedStartDemoResource(const SkillDataActive& skill, int32_t key) const override;
+  void SetupDemoResource(const SkillDataActive& skill) override;
+  void UnloadStartDemoResource(const SkillDataActive& skill, int32_t key) override;
 
   int32_t GetDemoDataCount(const std::string& demo_name) const override;
   void PlayDemo(const std::string& demo_name, bool is_rev, int32_t entry) override;
@@ -68,7 +71,8 @@ class MatchEventPresenter final : public EventPresenter {
   void PlayEventDemo(const EventDemo& demo) override;
   void PlayEventInputDemo(const EventDemo& demo) override;
   bool IsDemoEnd() const override;
-  void HideCharaComment() override {}
+  // The scene's speech scene.
+  void HideCharaComment() override;
   void PlayLeagueSe(const std::string& key) override;
   void ShowGoalScore(int32_t score_1p, int32_t score_2p) override;
   void PlayGoalAnimations(float game_speed_rate) override;
@@ -97,6 +101,7 @@ class MatchEventPresenter final : public EventPresenter {
   // League sounds still loading or playing.
   std::vector<std::unique_ptr<LeagueSePlay>> _se_plays;
   PKAssetLoad _pk_asset;
+  SkillDemoScene* _skill_scene = nullptr;
 };
 
 }  // namespace LeagueGame2

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
@@ -12,9 +13,11 @@
 #include "match/scene/LeagueSetPiece.h"
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "match/scene/progress/MatchEndAnalytics.h"
+#include "match/scene/sound/DemoSeNodes.h"
 #include "match/scene/start/StdLeague.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "match/sim/Def.h"
+#include "match/sim/event/shoot/EventNode_Goal.h"
 #include "match/sim/event/shoot/SavedEventRestore.h"
 
 namespace LeagueGame2 {
@@ -26,6 +29,8 @@ constexpr float TUTORIAL_FRAME_SECONDS = 1.0f / 60;
 constexpr const char* KEY_CANCEL = "exe_cancel_league";
 constexpr const char* KEY_GOAL = "exe_goal_score";
 constexpr int32_t SECOND_HALF_MEMBER_CHANGE_ORDER = 200;
+// Every opponent plays in this condition, whatever its card says.
+constexpr int32_t ENEMY_CONDITION = 60;
 
 // The first 11 cards are the starters, taken in reverse: index i carries card 10 - i (the
 // keeper's slot the 11th card); the bench keeps its order.
@@ -114,6 +119,8 @@ bool LeagueGame2::Startup(const Dict& response, bool is_tutorial_mode) {
     return Fail(why);
   }
   if (!BuildSides(response)) return false;
+  StartSceneSe();
+  _sp_talk.LoadEffectTextures();
   if (s._is_second_half) pitch.SetMemberChangeOrder(SECOND_HALF_MEMBER_CHANGE_ORDER);
 
   const std::string& play_data =
@@ -166,7 +173,10 @@ bool LeagueGame2::BuildSides(const Dict& response) {
       card->SetLeagueManId(id++);
     }
     const auto& team = pitch.GetAllAry(side == 1);
-    for (std::size_t i = 0; i < team.size(); ++i) team[i]->SetData(in_slots[side][i]);
+    for (std::size_t i = 0; i < team.size(); ++i) {
+      team[i]->SetData(in_slots[side][i]);
+      if (side == 1) team[i]->SetCondition(ENEMY_CONDITION);
+    }
   }
   // The user's bonus cards, bench included.
   const auto& mine_all = pitch.GetAllAry(false);
@@ -217,8 +227,13 @@ LeagueEventProc::Hooks LeagueGame2::MakeEventHooks() {
 void LeagueGame2::StartTurnLoop() {
   LeagueEventProc::Hooks hooks = MakeEventHooks();
   hooks.save = [this](const EventNode& event) { SendSaveData(&event); };
+  hooks.take_save_ball_chara = [this] { return std::exchange(_save_ball_chara, std::nullopt); };
   _loop = std::make_unique<LeagueTurnLoop>(*_pitch, _player_slots, _enemy_slots, std::move(hooks));
-  _loop->SetTurnStartListener([this] { SendSaveData(nullptr); });
+  _loop->SetTurnStartListener([this] {
+    // A turn resumed inside its opening run (phase 1) starts with its saved event: the server
+    // holds that save already, and one without the event would lose it.
+    if (_pitch->GetTurnPhaseNo() != 1) SendSaveData(nullptr);
+  });
   if (_load_save.now_event_data) {
     // Replayed once, by the first half loop of this scene; a record that does not name one
     // of this match's events leaves the turn to start normally.
@@ -231,16 +246,13 @@ void LeagueGame2::StartTurnLoop() {
       engine::LogWarning("LeagueGame2: the saved event does not restore; the turn starts anew");
     }
   }
-  _loop->GetSetPiece().SetGoalScoreRequest([this](const EventNode& goal, bool is_player_ball,
-                                                  std::function<void(const Dict*)> answer) {
-    LeaguePitch& pitch = *_pitch;
-    const Dict record =
-        CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(), pitch.IsSecondHalf(),
-                         is_player_ball, false, &goal, &_parts.GetActionPointObj());
-    _goal_answer = std::move(answer);
-    Post(LeagueRequestPath::GOAL_SCORE, KEY_GOAL,
-         CreateGoalForm(pitch, _user_id, record, _start->_league_man_id), false);
-  });
+  _loop->GetSetPiece().SetGoalScoreRequest(
+      [this](const EventNode& goal, bool is_player_ball, std::function<void(const Dict*)> answer) {
+        const Dict record = TakeGoalRecord(goal, is_player_ball);
+        _goal_answer = std::move(answer);
+        Post(LeagueRequestPath::GOAL_SCORE, KEY_GOAL,
+             CreateGoalForm(*_pitch, _user_id, record, _start->_league_man_id), false);
+      });
 }
 
 void LeagueGame2::StartTutorial() {
@@ -273,6 +285,21 @@ void LeagueGame2::StartDemoPlayer() {
                                                      _parts.GetSeRecords(), *_demo_player_stage);
 }
 
+void LeagueGame2::StartSceneSe() {
+  DemoSeNodeRead read = GetDemoSeNodes(_cmd_data);
+  if (read.skipped > 0) {
+    engine::LogWarning("LeagueGame2: " + std::to_string(read.skipped) +
+                       " cut-in sound steps do not read; their sounds are not loaded");
+  }
+  _startup_se = std::make_unique<LeagueStartupSe>(_parts.GetAudio(), _parts.GetSeRecords(),
+                                                  std::move(read.nodes), _demo_player_mode);
+}
+
+void LeagueGame2::SetSceneLayout(const LeagueSceneLayout& layout) {
+  _scene_objects.Bind(layout);
+  if (_pitch) _scene_objects.Setup(*_pitch);
+}
+
 UniformColorTypes LeagueGame2::GetUniformColorTypes() const {
   const int32_t player =
       static_cast<int32_t>(UserData::GetLeagueUserSettingDataI().GetSelectUniformColorType());
@@ -302,10 +329,24 @@ void LeagueGame2::SendSaveData(const EventNode* now_event) {
       CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(), pitch.IsSecondHalf(),
                        is_player_ball, false, now_event, &_parts.GetActionPointObj());
   Dict form = CreateSaveForm(_user_id, record, _start->_league_man_id);
-  // Between turns only: an event's save comes from inside the run, whose players' movement
-  // must not be swapped under it.
-  if (now_event == nullptr) PutOnSentRecord(form);
+  // An event's save too: a resume from it replays the event on what the record holds.
+  PutOnSentRecord(form);
+  if (now_event != nullptr) _save_ball_chara = holder;
+  _goal_save_record.reset();
+  if (dynamic_cast<const EventNode_Goal*>(now_event) != nullptr) _goal_save_record = record;
   Post(LeagueRequestPath::SAVE, "exe_save_league", std::move(form), true);
+}
+
+Dict LeagueGame2::TakeGoalRecord(const EventNode& goal, bool is_player_ball) {
+  LeaguePitch& pitch = *_pitch;
+  Dict record = _goal_save_record
+                    ? std::move(*_goal_save_record)
+                    : CreateDictionary(pitch, pitch.GetTurnCnt(), pitch.GetTurnPhaseNo(),
+                                       pitch.IsSecondHalf(), is_player_ball, false, &goal,
+                                       &_parts.GetActionPointObj());
+  _goal_save_record.reset();
+  record.Set("is_player_ball", is_player_ball ? 1 : 0);
+  return record;
 }
 
 void LeagueGame2::PutOnSentRecord(const Dict& form) {
@@ -319,6 +360,7 @@ void LeagueGame2::PutOnSentRecord(const Dict& form) {
 bool LeagueGame2::Step() {
   // The start-up waits for its loads before the match's first frame.
   if (!IsAssetLoadEnd()) return false;
+  if (_startup_se && !_startup_se->Step()) return false;
   _parts.UpdateFrame();
   if (_pk_proc) return StepPK();
   if (_is_scene_left) return _waiting_key.empty();

@@ -20,6 +20,7 @@
 #include "match/scene/LeaguePKProc.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/LeagueTurnLoop.h"
+#include "match/scene/commentary/LeagueSpTalk.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 #include "match/scene/demo/DemoPlayerRoutine.h"
 #include "match/scene/game/HalfTimeSkipDlg.h"
@@ -27,7 +28,9 @@
 #include "match/scene/game/LeagueGame2Parts.h"
 #include "match/scene/game/LeagueUniformCache.h"
 #include "match/scene/save/LeagueSaveData.h"
+#include "match/scene/sound/LeagueStartupSe.h"
 #include "match/scene/start/LeagueLocalFiles.h"
+#include "match/scene/start/LeagueSceneObjects.h"
 #include "match/scene/start/LeagueStartData.h"
 #include "match/scene/start/LeagueUniforms.h"
 #include "match/scene/tutorial/LeagueTutorialMatch.h"
@@ -133,7 +136,8 @@ class LeagueGame2 {
   // "btn_yes" of the cancel dialog.
   void ConfirmCancel();
 
-  // Sends a save of the current state; the ball's side kicks off a restarted turn.
+  // Sends a save of the current state (the ball's side kicks off a restarted turn) and puts the
+  // live match on what a resume from it restores.
   void SendSaveData(const EventNode* now_event);
 
   // The pitch and start data exist once Startup has succeeded.
@@ -146,6 +150,12 @@ class LeagueGame2 {
   const LoadSaveResult& GetLoadSaveResult() const { return _load_save; }
   // Speed, action points, sounds, commentary and the current cut-in, for the screen.
   LeagueGame2Parts& GetParts() { return _parts; }
+  // The players' speech scene; the screen gives it its stage.
+  LeagueSpTalk& GetSpTalk() { return _sp_talk; }
+  // The screen's layout, given once the match is built: its objects are looked up and set up
+  // for the match (a missing one is skipped). Headless there is none.
+  void SetSceneLayout(const LeagueSceneLayout& layout);
+  const LeagueSceneObjects& GetSceneObjects() const { return _scene_objects; }
   // Called once the match is built, before its first step: where a screen attaches.
   void SetStartupListener(std::function<void()> listener) { _on_startup = std::move(listener); }
   // Called for every finished event (the match log).
@@ -177,6 +187,8 @@ class LeagueGame2 {
   void StartTurnLoop();
   void StartTutorial();
   void StartDemoPlayer();
+  // The start-up's sound loads: the scene's own sounds and the cut-ins' (`_cmd_data`).
+  void StartSceneSe();
   // The result request; the scene is left once it is answered.
   void SendResult();
   void OnHalfEnd();
@@ -189,6 +201,10 @@ class LeagueGame2 {
   // The live match goes on from the record of a save form as the server keeps it (its text),
   // as a resume from it would.
   void PutOnSentRecord(const Dict& form);
+  // The goal request's record, which the server resumes from too, replaying the goal: the one
+  // the goal's save took before the goal ran replays it as it went (one taken now would draw
+  // the goal's outcome again); the ball's side is the scorer's.
+  Dict TakeGoalRecord(const EventNode& goal, bool is_player_ball);
 
   Hooks _hooks;
   int32_t _platform_seed;
@@ -200,6 +216,10 @@ class LeagueGame2 {
   std::optional<LeagueStartData> _start;
   std::unique_ptr<LeaguePitch> _pitch;
   LeagueGame2Parts _parts;
+  LeagueSpTalk _sp_talk{_parts.GetGameSpeed()};
+  // From the start-up's sound loads to the scene's end, which lets the sounds go.
+  std::unique_ptr<LeagueStartupSe> _startup_se;
+  LeagueSceneObjects _scene_objects;
   std::unique_ptr<LeagueTurnLoop> _loop;
   LeagueTutorialMatch::View _tutorial_view;
   std::unique_ptr<LeagueTutorialMatch> _tutorial;
@@ -215,6 +235,10 @@ class LeagueGame2 {
   std::function<void(const EventNode&)> _on_event_end;
   std::function<void()> _on_startup;
   ScreenHooks _screen_hooks;
+  // The holder the last event save was taken with, until the event run takes it.
+  std::optional<const Chara*> _save_ball_chara;
+  // The last save's record when it was a goal's, for that goal's request.
+  std::optional<Dict> _goal_save_record;
   // Takes the goal request's answer (none for a failed one).
   std::function<void(const Dict*)> _goal_answer;
   bool _is_halftime_skip = false;

@@ -58,6 +58,8 @@ class LeagueGame2Parts {
   LeagueAudio& GetAudio() { return *_audio; }
   LeagueCommentary& GetCommentary() { return _commentary; }
   const LeagueCommentRows& GetCommentRows() const { return _comment_rows; }
+  // The developer tools replace the rows with those of their own players.
+  LeagueCommentRows& GetCommentRows() { return _comment_rows; }
   LeagueCutInStage& GetCutInStage() { return _cut_in_stage; }
 
  private:

@@ -86,6 +86,7 @@ bool LeagueGame2Scene::IsStartSceneOK() {
 
 void LeagueGame2Scene::StartScene() {
   if (!_start_response) return;
+  if (_before_startup) _before_startup(*_game);
   // A start that stops has shown its error panel or left for the result scene.
   _is_playing = _game->Startup(
       *_start_response, IsTutorialModeAtStart(TutorialHooks::Get(), _game->GetDemoPlayerMode()));

@@ -52,6 +52,11 @@ class LeagueGame2Scene : public CommonManager {
   void SetLeaveListener(std::function<void(const std::string& next_scene)> listener) {
     _on_leave = std::move(listener);
   }
+  // Called with the match right before its start-up, where a screen sets what must be set
+  // before it (the developer demo modes).
+  void SetBeforeStartupListener(std::function<void(LeagueGame2&)> listener) {
+    _before_startup = std::move(listener);
+  }
 
  private:
   void OnAnswer(const std::string& key, const Dict* answer);
@@ -67,6 +72,7 @@ class LeagueGame2Scene : public CommonManager {
   // Left through the back-to-title window: nothing is kept or sent on the way out.
   bool _is_back_button_scene_move = false;
   std::function<void(const std::string&)> _on_leave;
+  std::function<void(LeagueGame2&)> _before_startup;
 };
 
 // Releases every work asset of the match's players (both decks).

@@ -278,6 +278,10 @@ std::string PutOnSaveRecord(LeaguePitch& pitch, const Dict& record) {
   ApplyTeams(pitch, players, enemies, nullptr);
   // A resumed line-up starts with fresh movement state: so does the match played on.
   pitch.RecreateCharaPosition(false);
+  // A resumed half reseeds the shuffle stream from the saved seed and has set the strategies up
+  // for no holder yet.
+  pitch.ReseedShuffleRand();
+  pitch.SetOldBallChara(nullptr);
   return {};
 }
 

@@ -58,9 +58,11 @@ void ApplyActionPoint(const LoadSaveResult& loaded, ActionPointObj& action_point
 LoadSaveResult Load_SaveData(LeaguePitch& pitch, const Dict& dic);
 
 // Puts the live match on what a resume from `record` (read back from the text the server
-// keeps) restores: the players' saved values, positions as rounded in the text, and the fresh
-// movement state of a resumed line-up, which the record does not hold. A match saved and
-// played on then goes on exactly as one resumed from that save. An error leaves it as it was.
+// keeps, taken from the match as it stands) restores: the players' saved values, positions as
+// rounded in the text, and what a resumed half starts with that the record does not hold (the
+// fresh movement state of a resumed line-up, the shuffle stream from the saved seed, no holder
+// the strategies were set up for). A match saved and played on then goes on exactly as one
+// resumed from that save. An error leaves it as it was.
 std::string PutOnSaveRecord(LeaguePitch& pitch, const Dict& record);
 
 }  // namespace LeagueGame2

@@ -2,32 +2,25 @@
 
 #include "match/presentation/view/load/MatchAssetLoad.h"
 
-#include <algorithm>
-
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 
 namespace LeagueGame2 {
 
 using Kind = LeagueAssetLoadItem::Kind;
 
-MatchAssetLoad::MatchAssetLoad(engine::SceneObject* parent)
-    : _runner(engine::CreateObject("AssetLoad", parent)->AddComponent<engine::Component>()) {}
+MatchAssetLoad::MatchAssetLoad(engine::SceneObject* parent) : _loads("AssetLoad", parent) {}
 
 void MatchAssetLoad::StartLoad(const std::vector<LeagueAssetLoadItem>& items,
                                const std::string& ctrl_key) {
-  engine::Component* runner = _runner.get();
+  engine::Component* runner = _loads.Hold(ctrl_key);
   if (runner == nullptr) {
     engine::LogError("MatchAssetLoad: the screen has gone; nothing loaded");
     return;
   }
-  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(ctrl_key, true);
-  if (std::find(_keys.begin(), _keys.end(), ctrl_key) == _keys.end()) _keys.push_back(ctrl_key);
+  _is_end_told = false;
   for (const LeagueAssetLoadItem& item : items) StartItem(runner, item, ctrl_key);
 }
 
@@ -69,16 +62,16 @@ void MatchAssetLoad::StartItem(engine::Component* runner, const LeagueAssetLoadI
 }
 
 bool MatchAssetLoad::IsLoadEnd() const {
-  auto mgr = GameLib::GameAssetMgr::GetInstance();
-  return std::all_of(_keys.begin(), _keys.end(),
-                     [&](const std::string& key) { return mgr->IsEndLoadAsset(key); });
+  const bool is_end = _loads.IsAllEnd();
+  if (is_end && !_loads.GetKeys().empty() && !_is_end_told) {
+    _is_end_told = true;
+    if (_on_load_end) _on_load_end();
+  }
+  return is_end;
 }
 
 void MatchAssetLoad::Release(const std::string& ctrl_key) {
-  auto mgr = GameLib::GameAssetMgr::GetInstance();
-  mgr->ReleaseAsset(ctrl_key);
-  mgr->SetOptionalLoadKey(ctrl_key, false);
-  std::erase(_keys, ctrl_key);
+  _loads.Release(ctrl_key);
 }
 
 }  // namespace LeagueGame2

@@ -4,10 +4,12 @@
 // manager under the match's key, in its optional mode, so a bundle missing from the install
 // folder and the data cache is logged and skipped instead of asked of the asset server.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/scene/ObjRef.h"
+#include "match/presentation/view/load/OptionalLoadKeys.h"
 #include "match/scene/game/LeagueAssetLoad.h"
 
 namespace engine {
@@ -22,6 +24,10 @@ class MatchAssetLoad final : public LeagueAssetLoad {
   // The loads run on an object under the parent, so they end with the screen.
   explicit MatchAssetLoad(engine::SceneObject* parent);
 
+  // Called once, the first time IsLoadEnd finds the started loads ended (the match asks before
+  // its first frame, so what that frame plays finds what was loaded); again after a new start.
+  void SetOnLoadEnd(std::function<void()> handler) { _on_load_end = std::move(handler); }
+
   void StartLoad(const std::vector<LeagueAssetLoadItem>& items,
                  const std::string& ctrl_key) override;
   bool IsLoadEnd() const override;
@@ -31,8 +37,9 @@ class MatchAssetLoad final : public LeagueAssetLoad {
   void StartItem(engine::Component* runner, const LeagueAssetLoadItem& item,
                  const std::string& ctrl_key);
 
-  engine::ObjRef<engine::Component> _runner;
-  std::vector<std::string> _keys;
+  OptionalLoadKeys _loads;
+  std::function<void()> _on_load_end;
+  mutable bool _is_end_told = false;
 };
 
 }  // namespace LeagueGame2

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -52,11 +53,11 @@ class ShownMatchTest : public charatest::CharaMasterFixture {
     ASSERT_TRUE(g.Start(response));
     Attach();
   }
-  // The screen on the game as it stands.
-  void Attach() {
+  // The screen on the game as it stands; its uniforms from the stand-in unless given.
+  void Attach(std::unique_ptr<UniformAssets> uniforms = std::make_unique<FakeUniformAssets>()) {
     harness.MakeCamera();
     root = engine::CreateObject("MatchScreen");
-    view = std::make_unique<LeagueMatchView>(g.game, root, std::make_unique<FakeUniformAssets>());
+    view = std::make_unique<LeagueMatchView>(g.game, root, std::move(uniforms));
   }
   // One frame of the match and its screen, as the scene drives them.
   void Frame() {

@@ -1,16 +1,26 @@
-// The shown match's start-up loads: read from local files only, so a match starts and plays
-// while the asset server serves nothing, and what it did load goes with the screen.
+// The shown match's start-up loads and its uniforms: read from local files only, so a match
+// starts and plays while the asset server serves nothing, and what it did load goes with the
+// screen.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/cache/FileCache.h"
 #include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "foundation/common/CommonConfig.h"
+#include "match/presentation/uniform/CharaUniform3Mgr.h"
 #include "match/scene/LeaguePitch.h"
+#include "match/scene/start/LeagueUniforms.h"
 #include "tests/match/presentation/view/ShownMatch.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
@@ -61,6 +71,60 @@ TEST_F(ShownMatchAssetLoadTest, StartsAndPlaysWithNothingServedAndDropsItsLoadsO
   EXPECT_FALSE(mgr->IsLoadAsset(bg));
   EXPECT_FALSE(mgr->IsOptionalLoadKey(LeagueGame2::ASSET_KEY));
   EXPECT_TRUE(g.game.IsAssetLoadEnd()) << "no loader once the screen has gone";
+}
+
+// The uniforms load as the rest of the start: one in the data cache gets its pictures, the
+// others are logged, and none is asked of the server, which would serve every one of them.
+TEST_F(ShownMatchAssetLoadTest, UniformsMissingLocallyAskNoServerAndRaiseNoPanel) {
+  ASSERT_TRUE(g.Start(testing::StartResponse(SEED)));
+  const std::vector<std::string> uniforms = GetUniformLoadList(
+      g.game.GetPitch(), g.game.GetUniformColorTypes(), &GameLib::GameMgr::GetCharaDataM);
+  ASSERT_GE(uniforms.size(), 2u);
+  const std::string png =
+      engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png")).value_or("");
+  const auto packed =
+      GameLib::AssetBundle::Pack({{"uniform_00.png", png}, {"uniform_01.png", png}});
+  const std::string bundle(packed.begin(), packed.end());
+  for (const std::string& id : uniforms) {
+    server.Serve(
+        "GET",
+        "/" + CommonConfig::PLATFORM_NAME + "/" + GameAssetMgr::GetPath_chara_uniform3(id) + ".dat",
+        testsupport::LoopbackResponse(bundle));
+  }
+  const std::string& local = uniforms.front();
+  const std::string server_file = GameAssetMgr::GetPath_chara_uniform3(local) + ".dat";
+  const std::string local_file = GameLib::FileCache::GetFileFullPath(
+      GameLib::FileCache::UNIFORM, server_file.substr(server_file.find_last_of('/') + 1));
+  ASSERT_FALSE(local_file.empty());
+  ASSERT_TRUE(engine::Files::MakeDirs(local_file.substr(0, local_file.find_last_of('/'))));
+  ASSERT_TRUE(engine::Files::WriteFile(local_file, bundle));
+  std::mutex lines_mutex;
+  std::vector<std::string> warnings;
+  const int hook = engine::AddLogHook([&](engine::LogLevel level, std::string_view line) {
+    const std::lock_guard lock(lines_mutex);
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+
+  Attach(CreateGameUniformAssets());
+  const bool played = FramesUntil([&] { return Turns() >= 3; }, 3000);
+  engine::RemoveLogHook(hook);
+  ASSERT_TRUE(played);
+  auto mgr = GameAssetMgr::GetInstance();
+  EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
+  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_TRUE(g.game.IsUniformLoadEnd());
+  const CharaUniform3Mgr& cache = view->GetDemoLeague().GetUniformMgr();
+  for (const std::string& id : uniforms) {
+    const CharaUniform3* uniform = cache.GetCharaUniform(id);
+    ASSERT_NE(uniform, nullptr) << id << " counts as loaded";
+    const bool has_pictures = uniform->GetTexList().at(0) && uniform->GetTexList().at(1);
+    EXPECT_EQ(has_pictures, id == local) << id;
+    const std::string no_pictures = "\"" + id + "\" has no pictures";
+    const auto logged = std::count_if(warnings.begin(), warnings.end(), [&](const auto& line) {
+      return line.find(no_pictures) != std::string::npos;
+    });
+    EXPECT_EQ(logged, id == local ? 0 : 1) << id;
+  }
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "foundation/common/CommonJson.h"
+#include "match/scene/LeagueEventQueue.h"
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "match/scene/save/LeagueSaveData.h"
+#include "match/sim/Def.h"
 #include "tests/match/scene/game/StartResponse.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,6 +29,18 @@ constexpr int32_t SEED = 20261228;
 constexpr int32_t PLATFORM_SEED = 99;
 // A seed whose first half saves an event (a shot).
 constexpr int32_t EVENT_SEED = 1;
+// Seeds whose first half has the records the event table kills at: a shot, a goal, a goal in
+// the last turn (no kick-off follows); shots and goals fall in opening runs on these seeds.
+constexpr int32_t SHOT_SEED = 1;
+constexpr int32_t GOAL_SEED = 8;
+constexpr int32_t LATE_GOAL_SEED = 13;
+constexpr int32_t SHOT_SEED_OLDER_AI = 2;
+constexpr int32_t GOAL_SEED_OLDER_AI = 32;
+// With a side attack: a shot and the opponent's goal in a closing run, and the opponent's goals
+// in opening runs.
+constexpr int32_t CLOSING_RUN_SEED = 53;
+constexpr int32_t OPPONENT_GOAL_SEED = 7;
+constexpr int32_t OPPONENT_GOAL_SEED_OLDER_AI = 28;
 
 class SaveResumeTest : public charatest::CharaMasterFixture {
  protected:
@@ -34,19 +49,44 @@ class SaveResumeTest : public charatest::CharaMasterFixture {
     EXPECT_TRUE(d);
     return d.value_or(Dict());
   }
-  // A save sent as a turn begins (an event's save carries the event).
-  static bool IsTurnStartSave(const Posted& p) {
-    return p.is_save && !Saved(p.fields["play_data_str"].AsText()).Contains("now_event_data");
-  }
   // The start response with the newer normal AI on or off.
   static Dict AiResponse(bool is_ai_ver2) {
     Dict response = StartResponse(SEED);
     response.Set("enable_normal_ai_ver2", is_ai_ver2 ? 1 : 0);
     return response;
   }
-  // Plays the match whole, then again in a process killed once the server holds the save of
-  // `kill_turn`, and resumes that save in another process state: logs and score must agree.
-  void KillAndResume(const Dict& response, int32_t kill_turn);
+  // The record of a request the server keeps to resume from: a save's, a goal's, the first
+  // half's end.
+  static std::optional<std::string> KeptRecord(const Posted& p) {
+    if (!p.is_save && p.path != LeagueRequestPath::GOAL_SCORE &&
+        p.path != LeagueRequestPath::END_FIRST_HALF) {
+      return std::nullopt;
+    }
+    return p.fields["play_data_str"].AsText();
+  }
+  // Which kept record the process is killed at: the first this picks.
+  using SavePick = std::function<bool(const Posted&, const Dict& record)>;
+  static SavePick TurnStart(int32_t turn) {
+    return [turn](const Posted& p, const Dict& r) {
+      return p.is_save && !r.Contains("now_event_data") && r["turn_cnt"].AsInt32() == turn;
+    };
+  }
+  static SavePick EventSave(std::string kind, int32_t phase) {
+    return [kind = std::move(kind), phase](const Posted& p, const Dict& r) {
+      return p.is_save && r.Contains("now_event_data") &&
+             r["now_event_data"]["name"].AsText() == kind && r["turn_phase_no"].AsInt32() == phase;
+    };
+  }
+  static SavePick GoalRequest() {
+    return [](const Posted& p, const Dict&) { return p.path == LeagueRequestPath::GOAL_SCORE; };
+  }
+  // Plays the match whole, then again in a process killed once the server holds the picked
+  // record, and resumes it in another process state: the log from the point the record was
+  // sent (one holding an event: from that event's line) and the score must agree.
+  // The user's team strategy is chosen before the kick-off (the record does not hold it: the
+  // resumed match is given it again).
+  void KillAndResume(const Dict& response, const SavePick& pick,
+                     int32_t strategy = LeaguePitch::CENTRAL_BREAK_THROUGH);
   static Dict ResumeResponse(const std::string& record) {
     Dict response = StartResponse(SEED);
     GameData(response).Set("play_data_str", record);
@@ -55,34 +95,115 @@ class SaveResumeTest : public charatest::CharaMasterFixture {
 };
 
 // Both AIs: the newer one keeps movement state the record does not hold, which each save
-// resets in the match played on as a resume does.
+// resets in the match played on as a resume does. A side attack sets the strategies up anew
+// for the first holder of a resumed half, and so after each save.
 TEST_F(SaveResumeTest, AMatchKilledAtATurnResumesFromItsLastSaveWithTheSameResult) {
+  constexpr int32_t CENTRAL = LeaguePitch::CENTRAL_BREAK_THROUGH;
   const struct {
     bool is_ai_ver2;
     int32_t kill_turn;
-  } cases[] = {{true, 1}, {true, 7}, {true, 10}, {true, 13}, {false, 7}, {false, 13}};
+    int32_t strategy;
+  } cases[] = {{true, 1, CENTRAL},
+               {true, 7, CENTRAL},
+               {true, 10, CENTRAL},
+               {true, 13, CENTRAL},
+               {false, 7, CENTRAL},
+               {false, 13, CENTRAL},
+               {true, 7, LeaguePitch::SIDE_ATTACK_UPPER},
+               {false, 10, LeaguePitch::SIDE_ATTACK_LOWER}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.is_ai_ver2 ? "newer AI" : "older AI") + ", turn " +
-                 std::to_string(c.kill_turn));
-    KillAndResume(AiResponse(c.is_ai_ver2), c.kill_turn);
+                 std::to_string(c.kill_turn) + ", strategy " + std::to_string(c.strategy));
+    KillAndResume(AiResponse(c.is_ai_ver2), TurnStart(c.kill_turn), c.strategy);
   }
 }
 
-void SaveResumeTest::KillAndResume(const Dict& response, int32_t kill_turn) {
+// Records taken inside a turn: a shot saves itself before its input; a keeper beaten saves the
+// goal that follows, whose request the server keeps too. The match played on is put on each save,
+// and a resume replays the event the record holds.
+TEST_F(SaveResumeTest, AMatchKilledAtAnEventsRecordResumesFromItWithTheSameResult) {
+  const struct {
+    int32_t seed;
+    bool is_ai_ver2;
+    const char* name;
+    SavePick pick;
+    int32_t strategy = LeaguePitch::CENTRAL_BREAK_THROUGH;
+  } cases[] = {
+      {SHOT_SEED, true, "shot", EventSave("EventNode_Shoot", 1)},
+      {GOAL_SEED, true, "goal save", EventSave("EventNode_Goal", 1)},
+      {GOAL_SEED, true, "goal request", GoalRequest()},
+      {LATE_GOAL_SEED, true, "goal request in the last turn", GoalRequest()},
+      {SHOT_SEED_OLDER_AI, false, "shot", EventSave("EventNode_Shoot", 1)},
+      {GOAL_SEED_OLDER_AI, false, "goal save", EventSave("EventNode_Goal", 1)},
+      {GOAL_SEED_OLDER_AI, false, "goal request", GoalRequest()},
+      {SHOT_SEED, true, "shot, side attack", EventSave("EventNode_Shoot", 1),
+       LeaguePitch::SIDE_ATTACK_UPPER},
+      {GOAL_SEED, true, "goal request, side attack", GoalRequest(), LeaguePitch::SIDE_ATTACK_LOWER},
+      {SHOT_SEED_OLDER_AI, false, "shot, side attack", EventSave("EventNode_Shoot", 1),
+       LeaguePitch::SIDE_ATTACK_LOWER},
+      {CLOSING_RUN_SEED, true, "shot in a closing run", EventSave("EventNode_Shoot", 2),
+       LeaguePitch::SIDE_ATTACK_LOWER},
+      {CLOSING_RUN_SEED, true, "opponent's goal in a closing run", EventSave("EventNode_Goal", 2),
+       LeaguePitch::SIDE_ATTACK_LOWER},
+      {OPPONENT_GOAL_SEED, true, "opponent's goal", EventSave("EventNode_Goal", 1),
+       LeaguePitch::SIDE_ATTACK_LOWER},
+      {OPPONENT_GOAL_SEED_OLDER_AI, false, "opponent's goal", EventSave("EventNode_Goal", 1),
+       LeaguePitch::SIDE_ATTACK_UPPER},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.is_ai_ver2 ? "newer AI" : "older AI") + ", seed " +
+                 std::to_string(c.seed) + ", " + c.name);
+    Dict response = StartResponse(c.seed);
+    response.Set("enable_normal_ai_ver2", c.is_ai_ver2 ? 1 : 0);
+    KillAndResume(response, c.pick, c.strategy);
+  }
+}
+
+void SaveResumeTest::KillAndResume(const Dict& response, const SavePick& pick, int32_t strategy) {
+  const auto start = [&](RecordedGame& g, const Dict& r) {
+    if (!g.Start(r)) return false;
+    g.game.GetPitch().SetTeamStrategy(strategy, 0, true);
+    return true;
+  };
   RecordedGame whole(PLATFORM_SEED);
   size_t log_at_kill = std::string::npos;
+  std::optional<std::string> kill_text;
+  bool is_kill_save = false;
+  std::vector<std::string> queued_at_kill;
   whole.on_post = [&](const Posted& p) {
-    if (log_at_kill == std::string::npos && IsTurnStartSave(p) &&
-        whole.game.GetPitch().GetTurnCnt() == kill_turn) {
-      log_at_kill = whole.log->GetText().size();
+    const std::optional<std::string> text = KeptRecord(p);
+    if (kill_text || !text || !pick(p, Saved(*text))) return;
+    kill_text = text;
+    is_kill_save = p.is_save;
+    log_at_kill = whole.log->GetText().size();
+    const LeagueEventQueue& queue = whole.game.GetPitch().GetEventQueue();
+    for (size_t i = 0; i < queue.GetEventCount(); ++i) {
+      queued_at_kill.push_back(queue.GetEvent(i)->GetKindName());
     }
   };
-  ASSERT_TRUE(whole.Start(response));
+  ASSERT_TRUE(start(whole, response));
   whole.PlayHalf();
   const std::string full_log = whole.log->GetText();
-  ASSERT_NE(log_at_kill, std::string::npos);
+  ASSERT_TRUE(kill_text) << "no such record in a whole half";
+  size_t expected_from = log_at_kill;
+  const Dict kill_record = Saved(*kill_text);
+  if (const Value* event = kill_record.Find("now_event_data")) {
+    // Nothing waits that the record does not hold: a goal saved by the keeper who let it in
+    // is the only event queued; a shot's save and a goal's request leave none.
+    const std::string kind = (*event)["name"].AsText();
+    const std::vector<std::string> want = kind == "EventNode_Goal" && is_kill_save
+                                              ? std::vector<std::string>{kind}
+                                              : std::vector<std::string>{};
+    EXPECT_EQ(queued_at_kill, want);
+    // A goal's save is taken while the keeper's event still runs: its line is no part of the
+    // resume.
+    const size_t at = full_log.find(" " + kind + " ", log_at_kill);
+    ASSERT_NE(at, std::string::npos);
+    expected_from = full_log.rfind('\n', at) + 1;
+    ASSERT_GE(expected_from, log_at_kill);
+  }
 
-  // The same match in a process killed as soon as the server holds the save of that turn.
+  // The same match in a process killed as soon as the server holds that record.
   testsupport::TempFolder folder;
   const std::string save_path = folder / "save.json";
   const pid_t child = fork();
@@ -90,11 +211,12 @@ void SaveResumeTest::KillAndResume(const Dict& response, int32_t kill_turn) {
   if (child == 0) {
     RecordedGame g(PLATFORM_SEED);
     g.on_post = [&](const Posted& p) {
-      if (!p.is_save) return;
-      if (!engine::Files::WriteFileAtomic(save_path, p.fields["play_data_str"].AsText())) _exit(2);
-      if (IsTurnStartSave(p) && g.game.GetPitch().GetTurnCnt() == kill_turn) raise(SIGKILL);
+      const std::optional<std::string> text = KeptRecord(p);
+      if (!text) return;
+      if (!engine::Files::WriteFileAtomic(save_path, *text)) _exit(2);
+      if (pick(p, Saved(*text))) raise(SIGKILL);
     };
-    g.Start(response);
+    start(g, response);
     g.PlayHalf();
     _exit(3);
   }
@@ -103,21 +225,80 @@ void SaveResumeTest::KillAndResume(const Dict& response, int32_t kill_turn) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
   const std::optional<std::string> record = engine::Files::ReadText(save_path);
   ASSERT_TRUE(record);
-  EXPECT_EQ(Saved(*record)["turn_cnt"].AsInt32(), kill_turn);
+  EXPECT_EQ(*record, *kill_text);
 
   // Another platform seed: the saved seed is the one that counts.
   RecordedGame resumed(PLATFORM_SEED + 1);
+  resumed.on_post = [&](const Posted& p) {
+    if (!p.is_save) return;
+    // A save in the middle of an opening run always carries the event it was taken at.
+    const Dict r = Saved(p.fields["play_data_str"].AsText());
+    EXPECT_TRUE(r["turn_phase_no"].AsInt32() != 1 || r.Contains("now_event_data"));
+  };
   Dict resume = response;
   GameData(resume).Set("play_data_str", *record);
-  ASSERT_TRUE(resumed.Start(resume));
+  ASSERT_TRUE(start(resumed, resume));
   EXPECT_TRUE(resumed.game.GetLoadSaveResult().is_loaded);
   EXPECT_FALSE(resumed.game.GetLoadSaveResult().is_check_failed);
   resumed.PlayHalf();
-  EXPECT_EQ(resumed.log->GetText(), full_log.substr(log_at_kill));
+  EXPECT_EQ(resumed.log->GetText(), full_log.substr(expected_from));
+  // Every player ends the half alike (stamina, fan, counts, places), but for the total stamina
+  // spent, which a record holds and a resume does not read back.
+  const auto teams = [](RecordedGame& g) {
+    Dict d = CreateDictionary(g.game.GetPitch(), 0, 0, false, false, true, nullptr);
+    std::string text;
+    for (const char* key : {"player_ary", "enemy_ary"}) {
+      for (Value& player : *d[key].TryGetList()) {
+        if (Dict* record = player.TryGetDict()) record->Erase("use_stamina");
+      }
+      text += CommonJson::ConvertObjectToJsonStr(d[key]);
+    }
+    return text;
+  };
+  EXPECT_EQ(teams(resumed), teams(whole));
   EXPECT_EQ(resumed.game.GetPitch().GetScore().GetScore1P(),
             whole.game.GetPitch().GetScore().GetScore1P());
   EXPECT_EQ(resumed.game.GetPitch().GetScore().GetScore2P(),
             whole.game.GetPitch().GetScore().GetScore2P());
+}
+
+// The end of the first half leaves the second half's start record with the server. A second half
+// played on in place draws from the match's start seed again, one resumed from the record from
+// the seed it holds, so the two go differently; the resume itself starts clean.
+TEST_F(SaveResumeTest, TheFirstHalfsRecordResumesTheSecondHalfAtItsKickOff) {
+  RecordedGame first(PLATFORM_SEED);
+  ASSERT_TRUE(first.Start(StartResponse(SEED)));
+  first.PlayHalf();
+  for (int i = 0; i < 400 && first.game.GetHalfTimeSkipDlg(); ++i) first.game.Step();
+  const Posted* end = first.Last(LeagueRequestPath::END_FIRST_HALF);
+  ASSERT_NE(end, nullptr);
+  const int32_t score_1p = first.game.GetPitch().GetScore().GetScore1P();
+  const int32_t score_2p = first.game.GetPitch().GetScore().GetScore2P();
+
+  Dict response = StartResponse(SEED);
+  GameData(response).Set("state", 3);
+  GameData(response).Set("play_data_str", end->fields["play_data_str"]);
+  RecordedGame second(PLATFORM_SEED + 1);
+  ASSERT_TRUE(second.Start(response));
+  LeaguePitch& pitch = second.game.GetPitch();
+  EXPECT_TRUE(second.game.GetLoadSaveResult().is_loaded);
+  EXPECT_FALSE(second.game.GetLoadSaveResult().is_check_failed);
+  EXPECT_TRUE(pitch.IsSecondHalf());
+  EXPECT_FALSE(pitch.IsAtkRight());
+  EXPECT_EQ(pitch.GetTurnCnt(), 0);
+  EXPECT_EQ(pitch.GetTurnPhaseNo(), 0);
+  EXPECT_EQ(pitch.GetScore().GetScore1P(), score_1p);
+  EXPECT_EQ(pitch.GetScore().GetScore2P(), score_2p);
+  second.PlayHalf();
+  // The opponent kicks off: the half's first event is the input of one of its players.
+  const std::string log = second.log->GetText();
+  ASSERT_EQ(log.rfind("t0 p1 EventNode_Input owner=", 0), 0u) << log.substr(0, log.find('\n'));
+  const int32_t kicker = std::stoi(log.substr(log.find("owner=") + 6));
+  ASSERT_NE(pitch.GetFindChara_formLgManId(kicker), nullptr);
+  EXPECT_TRUE(pitch.GetFindChara_formLgManId(kicker)->IsEnemy());
+  EXPECT_GT(pitch.GetTurnCnt(), Def::TURN_LIMIT - 1);
+  EXPECT_GE(pitch.GetScore().GetScore1P(), score_1p);
+  EXPECT_GE(pitch.GetScore().GetScore2P(), score_2p);
 }
 
 // A record taken from a running match, then changed.

@@ -1,0 +1,33 @@
+#pragma once
+
+// The developer demo player's skill cut-in loads on the shown match: a skill cut-in's sprite
+// animations under its demo id, in the asset manager's optional mode (local files only), so a
+// bundle that is not installed is logged and the load ends with nothing held: that demo still
+// plays, without its animations.
+
+#include <string>
+
+#include "match/presentation/view/load/OptionalLoadKeys.h"
+
+namespace LeagueGame2 {
+
+class DemoPlayerLoads {
+ public:
+  // The loads run on an object under the parent, so they end with the screen.
+  explicit DemoPlayerLoads(engine::SceneObject* parent);
+  // Lets go of every key still held.
+  ~DemoPlayerLoads();
+  DemoPlayerLoads(const DemoPlayerLoads&) = delete;
+  DemoPlayerLoads& operator=(const DemoPlayerLoads&) = delete;
+
+  // "sp_<skill type>_<effect id>..." under the demo id; an id that does not split is logged and
+  // loads nothing (its key ends at once).
+  void StartSkill(const std::string& demo_id);
+  bool IsEnd(const std::string& key) const;
+  void Release(const std::string& key);
+
+ private:
+  OptionalLoadKeys _loads;
+};
+
+}  // namespace LeagueGame2
