@@ -8,13 +8,15 @@
 #include <cstddef>
 #include <utility>
 
+#include "foundation/record/RecordBlock.h"
+
 namespace bench {
 
-// Bytes in use on the heap, small blocks and mapped ones. Sanitizer builds keep their own
-// heap and read 0 here.
+// Bytes in use on the heap, small blocks and mapped ones, and the records' own mapped chunks.
+// Sanitizer builds keep their own heap and read only the chunks here.
 inline std::size_t HeapBytesInUse() {
   const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
+  return info.uordblks + info.hblkhd + RecordBlock::MappedBytes();
 }
 
 // Builds one record with `build` (untimed: call it before the timed loop, after a first build

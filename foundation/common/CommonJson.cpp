@@ -273,6 +273,11 @@ struct ValueNode {
   Value Plain() const { return *v; }
 };
 
+// The converted records' constant texts, held once for all their cells.
+const std::string kEmptyText;
+const std::string kTrueText = "True";
+const std::string kFalseText = "False";
+
 template <class N>
 std::string TextForm(const N& n) {
   switch (n.kind()) {
@@ -345,8 +350,11 @@ void AppendConverted(Dict& out, const Key& key, const N& item, Form form, Record
       if (form == Form::Record) {
         Put(out, key, Value());
       } else {
-        Put(out, key, Value(block, std::string_view()));
+        Put(out, key, Value::Constant(kEmptyText));
       }
+      return;
+    case Kind::Bool:
+      Put(out, key, Value::Constant(item.Bool() ? kTrueText : kFalseText));
       return;
     case Kind::Object:
       Put(out, key, Value(block, Record(item, form, block, SiblingOf(out, key))));
@@ -382,7 +390,8 @@ Dict Record(const N& object, Form form, RecordBlock& block, const Dict* sibling)
   bool same_keys = sibling != nullptr;
   object.Members([&](std::string_view key, const N& item) {
     const std::size_t position = out.size();
-    if (same_keys && position < sibling->size() && sibling->EntryAt(position).first == key) {
+    if (same_keys && position < sibling->size() &&
+        Dict::SameKey(sibling->EntryAt(position).first, key)) {
       AppendConverted(out, LikeKey{*sibling, position}, item, form, block);
     } else {
       same_keys = false;

@@ -95,7 +95,8 @@ Value detail::FromDom(simdjson::dom::element element, RecordBlock& block, const 
       for (auto it = object.begin(), end = object.end(); it != end; ++it) {
         const std::string_view key = it.key();
         const std::size_t position = dict.size();
-        if (same_keys && position < sibling->size() && sibling->EntryAt(position).first == key) {
+        if (same_keys && position < sibling->size() &&
+            Dict::SameKey(sibling->EntryAt(position).first, key)) {
           const Dict* like = sibling->EntryAt(position).second.TryGetDict();
           dict.AppendNewLike(*sibling, position,
                              FromDom(it.value(), block, like ? like : LastDict(dict)));

@@ -6,24 +6,80 @@
 #include <cstring>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 // The chunk's count starts far above any number of objects and is lowered by the number
 // carved when the block leaves the chunk: objects released while it is still being carved
 // from cannot bring the count to zero early, and carving needs no atomic operation.
 struct RecordBlock::Chunk {
   static constexpr std::int64_t kBias = std::int64_t{1} << 62;
+  explicit Chunk(std::size_t mapped) noexcept : mapped_bytes(mapped) {}
+  Chunk* const first_page_owner = this;  // the first page's start, as every page's
   std::atomic<std::int64_t> live{kBias};
+  std::size_t mapped_bytes;  // 0: from the heap
 };
 
 namespace {
 
-constexpr std::size_t kHeader = sizeof(void*);  // the object's chunk, just before it
+constexpr std::size_t kSystemPageBytes = 4096;  // the least a mapping is given back in
+constexpr std::align_val_t kChunkAlign{RecordBlock::kPageBytes};
+
+std::atomic<std::size_t> mapped_now{0};
+
+char* PageStart(const void* at) noexcept {
+  return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(at) &
+                                 ~(RecordBlock::kPageBytes - 1));
+}
+
+// A mapping of `bytes` aligned to its size (so the system can back it with huge pages), or
+// null when the system gives none.
+void* MapAligned(std::size_t bytes) noexcept {
+#if defined(__linux__)
+  void* wide = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (wide == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(wide);
+  const std::uintptr_t aligned = (start + bytes - 1) & ~(bytes - 1);
+  if (aligned > start) munmap(wide, aligned - start);
+  if (const std::uintptr_t tail = start + bytes - aligned; tail > 0) {
+    munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+  }
+#if defined(MADV_HUGEPAGE)
+  madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);  // advice only
+#endif
+  return reinterpret_cast<void*>(aligned);
+#else
+  (void)bytes;
+  return nullptr;
+#endif
+}
+
+void Unmap(void* memory, std::size_t bytes) noexcept {
+#if defined(__linux__)
+  munmap(memory, bytes);
+#else
+  (void)memory;
+  (void)bytes;
+#endif
+}
 
 }  // namespace
 
 void RecordBlock::FreeWhenLast(Chunk* chunk, std::int64_t released) noexcept {
   if (chunk->live.fetch_sub(released, std::memory_order_acq_rel) != released) return;
+  const std::size_t mapped = chunk->mapped_bytes;
   chunk->~Chunk();
-  ::operator delete(chunk);
+  if (mapped == 0) {
+    ::operator delete(chunk, kChunkAlign);
+    return;
+  }
+  Unmap(chunk, mapped);
+  mapped_now.fetch_sub(mapped, std::memory_order_relaxed);
+}
+
+std::size_t RecordBlock::MappedBytes() noexcept {
+  return mapped_now.load(std::memory_order_relaxed);
 }
 
 RecordBlock::~RecordBlock() {
@@ -32,27 +88,69 @@ RecordBlock::~RecordBlock() {
 
 void RecordBlock::Finish() noexcept {
   if (!_chunk) return;
+  if (_chunk->mapped_bytes > 0) {
+    // The pages past the last object go back at once: a table ends part way into its last
+    // chunk. (No object can free the chunk before the count below.)
+    const auto start = reinterpret_cast<std::uintptr_t>(_chunk);
+    const std::size_t used =
+        (reinterpret_cast<std::uintptr_t>(_at) - start + kSystemPageBytes - 1) &
+        ~(kSystemPageBytes - 1);
+    if (used < _chunk->mapped_bytes) {
+      Unmap(reinterpret_cast<char*>(_chunk) + used, _chunk->mapped_bytes - used);
+      mapped_now.fetch_sub(_chunk->mapped_bytes - used, std::memory_order_relaxed);
+      _chunk->mapped_bytes = used;
+    }
+  }
   FreeWhenLast(_chunk, Chunk::kBias - _carved);
   _chunk = nullptr;
-  _at = _end = nullptr;
+  _at = _page_end = _end = nullptr;
   _carved = 0;
 }
 
-void* RecordBlock::Take(std::size_t bytes) {
-  const std::size_t room = kHeader + ((bytes + 7) & ~std::size_t{7});
-  if (room > kChunkBytes - sizeof(Chunk)) return nullptr;
-  if (static_cast<std::size_t>(_end - _at) < room) {
-    const std::size_t bytes_of_chunk = std::max(_next_bytes, sizeof(Chunk) + room);
-    void* memory = ::operator new(bytes_of_chunk);
-    Finish();
-    _chunk = new (memory) Chunk();
-    _at = static_cast<char*>(memory) + sizeof(Chunk);
-    _end = static_cast<char*>(memory) + bytes_of_chunk;
-    _next_bytes = std::min(_next_bytes * 2, kChunkBytes);
+void RecordBlock::NewChunk() {
+  if (_taken_bytes >= kLargeFrom) {
+    if (void* memory = MapAligned(kLargeChunkBytes)) {
+      Finish();
+      mapped_now.fetch_add(kLargeChunkBytes, std::memory_order_relaxed);
+      _taken_bytes += kLargeChunkBytes;
+      _chunk = new (memory) Chunk(kLargeChunkBytes);
+      _end = static_cast<char*>(memory) + kLargeChunkBytes;
+      _at = reinterpret_cast<char*>(_chunk + 1);
+      _page_end = static_cast<char*>(memory) + kPageBytes;
+      return;
+    }
   }
-  Chunk* chunk = _chunk;
-  std::memcpy(_at, &chunk, kHeader);
-  void* object = _at + kHeader;
+  const std::size_t bytes = _next_bytes;
+  void* memory = ::operator new(bytes, kChunkAlign);
+  Finish();
+  _next_bytes = std::min(_next_bytes * 2, kPageBytes);
+  _taken_bytes += bytes;
+  _chunk = new (memory) Chunk(0);
+  _at = reinterpret_cast<char*>(_chunk + 1);
+  _page_end = _end = static_cast<char*>(memory) + bytes;
+}
+
+// Moves on to the next page of a large chunk, its start marked with the chunk; false at the
+// chunk's end.
+bool RecordBlock::NextPage() noexcept {
+  if (_page_end >= _end) return false;
+  std::memcpy(_page_end, &_chunk, sizeof _chunk);
+  _at = _page_end + sizeof _chunk;
+  _page_end += kPageBytes;
+  return true;
+}
+
+void* RecordBlock::Take(std::size_t bytes) {
+  const std::size_t room = (bytes + 7) & ~std::size_t{7};
+  if (room > kFirstChunkBytes - sizeof(Chunk)) {
+    // Larger objects than the first chunk holds wait for chunks that hold them.
+    if (room > kPageBytes - sizeof(Chunk)) return nullptr;
+    while (_next_bytes - sizeof(Chunk) < room && _next_bytes < kPageBytes) _next_bytes *= 2;
+  }
+  while (static_cast<std::size_t>(_page_end - _at) < room) {
+    if (!NextPage()) NewChunk();
+  }
+  void* object = _at;
   _at += room;
   ++_carved;
   return object;
@@ -60,6 +158,6 @@ void* RecordBlock::Take(std::size_t bytes) {
 
 void RecordBlock::Release(void* object) noexcept {
   Chunk* chunk;
-  std::memcpy(&chunk, static_cast<char*>(object) - kHeader, kHeader);
+  std::memcpy(&chunk, PageStart(object), sizeof chunk);
   FreeWhenLast(chunk, 1);
 }

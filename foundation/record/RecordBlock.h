@@ -8,15 +8,22 @@
 // A reader builds thousands of small objects per table (rows, their entries and texts). A
 // block hands them out from chunks that grow from 1 KB to 64 KB (a small answer kept for long
 // holds little): a table costs a few large allocations instead of several per row, and its
-// records lie together. Each object carved carries its chunk in a
-// small header, and each chunk counts the objects still alive in it: the chunk is freed when
-// the last one is released (from any thread), so records carved from a block need no owner
-// beyond the values holding them and may outlive the block itself. A record moved out of its
-// table keeps its chunk alive; copies are made on the heap.
+// records lie together. A block that has carved more than kLargeFrom bytes (a large master
+// table) goes on in chunks of 2 MB mapped apart and offered to the system as huge pages where
+// it has them: a first load then faults in a few large pages instead of hundreds of small
+// ones per chunk; the pages past a table's last object go back when the block is done.
+// Each chunk counts the objects still alive in it and is freed when the last one is released
+// (from any thread), so records carved from a block need no owner beyond the values holding
+// them and may outlive the block itself. An object finds its chunk from its own address:
+// chunks lie on 64 KB boundaries and every 64 KB page of a chunk starts with the chunk's
+// address, so objects carry no header. A record moved out of its table keeps its chunk
+// alive; copies are made on the heap.
 class RecordBlock {
  public:
   static constexpr std::size_t kFirstChunkBytes = std::size_t{1} << 10;
-  static constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
+  static constexpr std::size_t kPageBytes = std::size_t{64} << 10;  // also the largest heap chunk
+  static constexpr std::size_t kLargeFrom = std::size_t{2} << 20;
+  static constexpr std::size_t kLargeChunkBytes = std::size_t{2} << 20;
 
   RecordBlock() noexcept = default;
   RecordBlock(const RecordBlock&) = delete;
@@ -24,20 +31,28 @@ class RecordBlock {
   // The chunk in use passes to the objects carved from it.
   ~RecordBlock();
 
-  // Room for an object of `bytes` (aligned to 8), or null when it does not fit a chunk: the
+  // Room for an object of `bytes` (aligned to 8), or null when it does not fit a page: the
   // caller then takes it from the heap.
   void* Take(std::size_t bytes);
   // Gives back an object `Take` returned (its destructor already run).
   static void Release(void* object) noexcept;
 
+  // Bytes of the large chunks mapped now, all blocks together (the heap's own counters do not
+  // see them): for memory read-outs.
+  static std::size_t MappedBytes() noexcept;
+
  private:
   struct Chunk;
   static void FreeWhenLast(Chunk* chunk, std::int64_t released) noexcept;
   void Finish() noexcept;
+  void NewChunk();
+  bool NextPage() noexcept;
 
   Chunk* _chunk = nullptr;
   char* _at = nullptr;
-  char* _end = nullptr;
-  std::int64_t _carved = 0;  // from the chunk in use
+  char* _page_end = nullptr;  // of the page carved from
+  char* _end = nullptr;       // of the chunk
+  std::int64_t _carved = 0;   // from the chunk in use
   std::size_t _next_bytes = kFirstChunkBytes;
+  std::size_t _taken_bytes = 0;  // chunks taken so far
 };

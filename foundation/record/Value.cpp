@@ -61,18 +61,6 @@ inline std::size_t HashKey(std::string_view key) noexcept {
   return static_cast<std::size_t>(h);
 }
 
-// Key equality without a library call for the short keys of rows: the first and last words
-// (overlapping) cover texts of 4 to 16 bytes.
-bool SameKey(const std::string& a, const std::string& b) noexcept {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  if (n >= 8 && n <= 16) return load64(p) == load64(q) && load64(p + n - 8) == load64(q + n - 8);
-  if (n >= 4 && n < 8) return load32(p) == load32(q) && load32(p + n - 4) == load32(q + n - 4);
-  return a == b;
-}
-
 // Enters every key's position into an open-addressing table of `mask + 1` free (zero) slots
 // holding position + 1. With `find_repeats`, says whether a key was already there (it is
 // entered again; probing finds its first place first, as a linear search would).
@@ -261,7 +249,7 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
   const std::uint32_t* index = Index();
   if (!index) {
     for (std::size_t i = 0; i < _size; ++i) {
-      if (_data[i].first == key) return static_cast<std::uint32_t>(i);
+      if (SameKey(_data[i].first, key)) return static_cast<std::uint32_t>(i);
     }
     return kNoEntry;
   }
@@ -269,7 +257,7 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
   for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t stored = index[slot + 1];
     if (stored == 0) return kNoEntry;
-    if (_data[stored - 1].first == key) return stored - 1;
+    if (SameKey(_data[stored - 1].first, key)) return stored - 1;
   }
 }
 
@@ -278,7 +266,7 @@ void Dict::Reserve(std::size_t count) {
 }
 
 void Dict::Reserve(std::size_t count, RecordBlock& block) {
-  if (_capacity == 0 && count > 0 && count <= UINT32_MAX) {
+  if (_capacity == 0 && count > 0 && count <= kMostEntries) {
     if (void* room = block.Take(count * sizeof(Entry))) {
       _data = static_cast<Entry*>(room);
       _capacity = static_cast<std::uint32_t>(count);
@@ -290,7 +278,7 @@ void Dict::Reserve(std::size_t count, RecordBlock& block) {
 }
 
 void Dict::Grow(std::size_t capacity) {
-  if (capacity > UINT32_MAX) throw std::length_error("Dict: more than 2^32 - 1 entries");
+  if (capacity > kMostEntries) throw std::length_error("Dict: more than 2^31 - 1 entries");
   auto* fresh = static_cast<Entry*>(::operator new(capacity * sizeof(Entry)));
   for (std::uint32_t i = 0; i < _size; ++i) {
     std::construct_at(fresh + i, std::move(_data[i]));
@@ -367,7 +355,7 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
   const std::size_t count = _size;
   if (sibling && sibling->size() == count &&
       std::equal(_data, _data + _size, sibling->_data, [](const Entry& a, const Entry& b) {
-        return &a.first == &b.first || SameKey(a.first, b.first);
+        return &a.first == &b.first || Dict::SameKey(a.first, b.first);
       })) {
     return;
   }
@@ -416,18 +404,6 @@ bool Dict::Erase(std::string_view key) {
   }
   std::destroy_at(_data + --_size);
   return true;
-}
-
-Dict::const_iterator Dict::begin() const noexcept {
-  return _data;
-}
-
-Dict::const_iterator Dict::end() const noexcept {
-  return _data + _size;
-}
-
-const Dict::Entry& Dict::EntryAt(std::size_t index) const {
-  return _data[index];
 }
 
 Value& Dict::ValueAt(std::size_t index) {
@@ -486,7 +462,11 @@ bool Value::IsInteger() const noexcept {
 Value::Value(const Value& other) {
   switch (other._type) {
     case Type::Text:
-      Hold(Type::Text, new std::string(*other.Held<std::string>()));
+      if (other._holding == Holding::Constant) {
+        Hold(Type::Text, other.Held<const std::string>(), Holding::Constant);
+      } else {
+        Hold(Type::Text, new std::string(*other.Held<std::string>()));
+      }
       break;
     case Type::Bytes:
       Hold(Type::Bytes, new Bytes(*other.Held<Bytes>()));
@@ -521,7 +501,7 @@ Value& Value::operator=(Value&& other) noexcept {
 
 Value::Value(RecordBlock& block, std::string_view v) {
   if (void* room = block.Take(sizeof(std::string))) {
-    Hold(Type::Text, new (room) std::string(v), true);
+    Hold(Type::Text, new (room) std::string(v), Holding::Block);
   } else {
     Hold(Type::Text, new std::string(v));
   }
@@ -529,7 +509,7 @@ Value::Value(RecordBlock& block, std::string_view v) {
 
 Value::Value(RecordBlock& block, Dict&& v) {
   if (void* room = block.Take(sizeof(Dict))) {
-    Hold(Type::Dict, new (room) Dict(std::move(v)), true);
+    Hold(Type::Dict, new (room) Dict(std::move(v)), Holding::Block);
   } else {
     Hold(Type::Dict, new Dict(std::move(v)));
   }
@@ -538,11 +518,16 @@ Value::Value(RecordBlock& block, Dict&& v) {
 template <class T>
 void Value::Drop() noexcept {
   T* held = Held<T>();
-  if (_in_block) {
-    std::destroy_at(held);
-    RecordBlock::Release(held);
-  } else {
-    delete held;
+  switch (_holding) {
+    case Holding::Own:
+      delete held;
+      break;
+    case Holding::Block:
+      std::destroy_at(held);
+      RecordBlock::Release(held);
+      break;
+    case Holding::Constant:
+      break;
   }
 }
 

@@ -99,11 +99,35 @@ class Dict {
   const Entry& EntryAt(std::size_t index) const;
   Value& ValueAt(std::size_t index);
 
+  // Key equality without a library call for the short keys of rows (readers compare a row's
+  // keys with the row before it).
+  static bool SameKey(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n >= 8 && n <= 16) return Load64(p) == Load64(q) && Load64(p + n - 8) == Load64(q + n - 8);
+    if (n >= 4 && n < 8) return Load32(p) == Load32(q) && Load32(p + n - 4) == Load32(q + n - 4);
+    if (n < 4) return n == 0 || (p[0] == q[0] && p[n >> 1] == q[n >> 1] && p[n - 1] == q[n - 1]);
+    return std::memcmp(p, q, n) == 0;
+  }
+
   // Same keys in the same order with equal values (shared key lists or not).
   bool operator==(const Dict& other) const;
 
  private:
   static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
+  static constexpr std::size_t kMostEntries = (std::size_t{1} << 31) - 1;
+  static std::uint64_t Load64(const char* at) noexcept {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+  }
+  static std::uint32_t Load32(const char* at) noexcept {
+    std::uint32_t word;
+    std::memcpy(&word, at, 4);
+    return word;
+  }
   std::uint32_t FindPosition(std::string_view key) const;
   const std::uint32_t* Index() const;
   std::uint32_t* MakeIndex(std::size_t capacity, bool& repeated) const;
@@ -123,12 +147,13 @@ class Dict {
   DictKeys* _keys = nullptr;
   Entry* _data = nullptr;
   std::uint32_t _size = 0;
-  std::uint32_t _capacity = 0;
+  // The flag shares the capacity's word: a row's dictionary is four words.
+  std::uint32_t _capacity : 31 = 0;
+  std::uint32_t _in_block : 1 = 0;  // `_data` carved from a RecordBlock
   // Slot 0 holds the mask (capacity - 1); slots 1.. hold entry position + 1, 0 when free.
   // Null until a lookup needs it, and again when an insertion outgrows it (an erase updates
   // it in place).
   mutable std::atomic<std::uint32_t*> _index{nullptr};
-  bool _in_block = false;  // `_data` carved from a RecordBlock
 };
 
 using List = std::vector<Value>;
@@ -171,6 +196,13 @@ class Value {
   // Held in a chunk of `block` rather than on its own (readers building a table).
   Value(RecordBlock& block, std::string_view v);
   Value(RecordBlock& block, Dict&& v);
+  // A text referring to `text`, which outlives every value made from it (a readers' constant
+  // such as "True"): neither copied nor freed, and copies refer to it too.
+  static Value Constant(const std::string& text) noexcept {
+    Value value;
+    value.Hold(Type::Text, &text, Holding::Constant);
+    return value;
+  }
 
   Value(const Value& other);
   // A moved-from value is null; what it held now belongs to the new one (the same object, so
@@ -294,11 +326,13 @@ class Value {
     return v;
   }
   // Text, bytes and containers are held apart, their pointer in the word.
+  // Who frees what a value holds apart.
+  enum class Holding : std::uint8_t { Own, Block, Constant };
   template <class T>
-  void Hold(Type type, T* held, bool in_block = false) noexcept {
+  void Hold(Type type, T* held, Holding holding = Holding::Own) noexcept {
     _word = std::bit_cast<std::uint64_t>(held);
     _type = type;
-    _in_block = in_block;
+    _holding = holding;
   }
   template <class T>
   T* Held() const noexcept {
@@ -308,7 +342,7 @@ class Value {
   // lets go of it. `_type` is already other's.
   void MoveFrom(Value& other) noexcept {
     _word = other._word;
-    _in_block = other._in_block;
+    _holding = other._holding;
     if (_type >= Type::Text) other._type = Type::Null;
   }
   void DestroyHeld() noexcept;
@@ -320,9 +354,10 @@ class Value {
   // and a value is two words, so a cell of a record costs 16 bytes plus what it holds apart.
   std::uint64_t _word = 0;
   Type _type = Type::Null;
-  bool _in_block = false;  // what it holds was carved from a RecordBlock
+  Holding _holding = Holding::Own;
 };
 static_assert(sizeof(Value) == 16 && sizeof(void*) == sizeof(std::uint64_t));
+static_assert(sizeof(Dict) == 32);
 
 // Dict members that need the complete Value.
 struct Dict::Entry {
@@ -332,6 +367,15 @@ struct Dict::Entry {
   Value second;
 };
 inline Dict::Dict() noexcept = default;
+inline Dict::const_iterator Dict::begin() const noexcept {
+  return _data;
+}
+inline Dict::const_iterator Dict::end() const noexcept {
+  return _data + _size;
+}
+inline const Dict::Entry& Dict::EntryAt(std::size_t index) const {
+  return _data[index];
+}
 inline Dict::~Dict() {
   DropIndex();
   if (_data) FreeEntries();  // before the keys they refer to
@@ -351,8 +395,12 @@ inline void Dict::Swap(Dict& other) noexcept {
   std::swap(_keys, other._keys);
   std::swap(_data, other._data);
   std::swap(_size, other._size);
-  std::swap(_capacity, other._capacity);
-  std::swap(_in_block, other._in_block);
+  const std::uint32_t capacity = _capacity;
+  const std::uint32_t in_block = _in_block;
+  _capacity = other._capacity;
+  _in_block = other._in_block;
+  other._capacity = capacity;
+  other._in_block = in_block;
   std::uint32_t* index = other.TakeIndex();
   other._index.store(TakeIndex(), std::memory_order_relaxed);
   _index.store(index, std::memory_order_relaxed);

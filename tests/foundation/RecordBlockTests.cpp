@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/record/Value.h"
@@ -100,12 +102,52 @@ TEST(RecordBlockTest, RowsDroppedOnOtherThreads) {
 
 TEST(RecordBlockTest, ObjectsLargerThanAChunkAreLeftToTheHeap) {
   RecordBlock block;
-  EXPECT_EQ(block.Take(RecordBlock::kChunkBytes), nullptr);
+  EXPECT_EQ(block.Take(RecordBlock::kPageBytes), nullptr);
   Dict wide;
-  wide.Reserve(RecordBlock::kChunkBytes / sizeof(Dict::Entry) + 1, block);
+  wide.Reserve(RecordBlock::kPageBytes / sizeof(Dict::Entry) + 1, block);
   for (int i = 0; i < 5000; ++i) wide.AppendNew(std::to_string(i), Value(block, "x"));
   EXPECT_EQ(wide["4999"].AsText(), "x");
   void* small = block.Take(24);
   ASSERT_NE(small, nullptr);
   RecordBlock::Release(small);
+}
+
+TEST(RecordBlockTest, LargeTablesGoOnInMappedChunksGivenBackWithTheirLastRow) {
+  const std::size_t mapped_before = RecordBlock::MappedBytes();
+  constexpr int kRows = 60000;  // several megabytes: past the heap chunks
+  Dict table = CarvedTable(kRows);
+#if defined(__linux__)
+  EXPECT_GT(RecordBlock::MappedBytes(), mapped_before);
+#endif
+  std::vector<Value> taken;
+  for (int r = 0; r < kRows; r += 4999) taken.push_back(std::move(table.ValueAt(r)));
+  table = Dict();
+  for (std::size_t i = 0; i < taken.size(); ++i) ExpectRow(taken[i], static_cast<int>(i) * 4999);
+  taken.clear();
+  EXPECT_EQ(RecordBlock::MappedBytes(), mapped_before);
+}
+
+TEST(RecordBlockTest, ObjectsOfEverySizeFindTheirChunkAcrossPages) {
+  // Past the heap chunks, then objects up to the largest a page holds, so that many would
+  // cross a page boundary; each is filled whole and given back in a scattered order.
+  RecordBlock block;
+  std::vector<std::pair<char*, std::size_t>> objects;
+  for (std::size_t taken = 0; taken < RecordBlock::kLargeFrom + (8u << 20);) {
+    const std::size_t bytes = 8 + (objects.size() * 7919) % (RecordBlock::kPageBytes - 64);
+    auto* object = static_cast<char*>(block.Take(bytes));
+    ASSERT_NE(object, nullptr) << bytes;
+    std::memset(object, static_cast<int>(objects.size() & 0xFF), bytes);
+    objects.emplace_back(object, bytes);
+    taken += bytes;
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const auto& [object, bytes] = objects[i];
+    EXPECT_EQ(object[0], static_cast<char>(i & 0xFF));
+    EXPECT_EQ(object[bytes - 1], static_cast<char>(i & 0xFF));
+  }
+  for (std::size_t stride : {3u, 1u}) {
+    for (std::size_t i = 0; i < objects.size(); i += stride) {
+      if (objects[i].first) RecordBlock::Release(std::exchange(objects[i].first, nullptr));
+    }
+  }
 }
