@@ -274,7 +274,6 @@ struct ValueNode {
 };
 
 // The converted records' constant texts, held once for all their cells.
-const std::string kEmptyText;
 const std::string kTrueText = "True";
 const std::string kFalseText = "False";
 
@@ -350,7 +349,7 @@ void AppendConverted(Dict& out, const Key& key, const N& item, Form form, Record
       if (form == Form::Record) {
         Put(out, key, Value());
       } else {
-        Put(out, key, Value::Constant(kEmptyText));
+        Put(out, key, Value::EmptyText());
       }
       return;
     case Kind::Bool:

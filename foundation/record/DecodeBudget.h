@@ -23,8 +23,7 @@ class DecodeBudget {
   // One dictionary entry or list element before its own payload, with its key's copy (a
   // dictionary that shares no key list makes its own) and the container or text a value holds
   // apart (a list of empty lists costs a held list per element).
-  static constexpr std::size_t kItemBytes =
-      sizeof(Dict::Entry) + sizeof(std::string) + sizeof(Dict);
+  static constexpr std::size_t kItemBytes = sizeof(Value) + sizeof(std::string) + sizeof(Dict);
 
   explicit DecodeBudget(std::size_t input_bytes)
       : _limit(input_bytes * kBytesPerInputByte + kSlackBytes), _left(_limit) {}

@@ -140,8 +140,9 @@ bool RecordBlock::NextPage() noexcept {
   return true;
 }
 
-void* RecordBlock::Take(std::size_t bytes) {
-  const std::size_t room = (bytes + 7) & ~std::size_t{7};
+// The page in use is full (or there is none): the next page, the next chunk, or none at all
+// for objects larger than a page.
+void* RecordBlock::TakeAfterPage(std::size_t room) {
   if (room > kFirstChunkBytes - sizeof(Chunk)) {
     // Larger objects than the first chunk holds wait for chunks that hold them.
     if (room > kPageBytes - sizeof(Chunk)) return nullptr;

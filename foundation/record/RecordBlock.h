@@ -32,8 +32,17 @@ class RecordBlock {
   ~RecordBlock();
 
   // Room for an object of `bytes` (aligned to 8), or null when it does not fit a page: the
-  // caller then takes it from the heap.
-  void* Take(std::size_t bytes);
+  // caller then takes it from the heap. Inline: readers take one or more per cell.
+  void* Take(std::size_t bytes) {
+    const std::size_t room = (bytes + 7) & ~std::size_t{7};
+    if (room <= static_cast<std::size_t>(_page_end - _at)) [[likely]] {
+      void* object = _at;
+      _at += room;
+      ++_carved;
+      return object;
+    }
+    return TakeAfterPage(room);
+  }
   // Gives back an object `Take` returned (its destructor already run).
   static void Release(void* object) noexcept;
 
@@ -47,6 +56,7 @@ class RecordBlock {
   void Finish() noexcept;
   void NewChunk();
   bool NextPage() noexcept;
+  void* TakeAfterPage(std::size_t room);
 
   Chunk* _chunk = nullptr;
   char* _at = nullptr;

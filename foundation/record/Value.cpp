@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -64,15 +63,15 @@ inline std::size_t HashKey(std::string_view key) noexcept {
 // Enters every key's position into an open-addressing table of `mask + 1` free (zero) slots
 // holding position + 1. With `find_repeats`, says whether a key was already there (it is
 // entered again; probing finds its first place first, as a linear search would).
-template <class Slot>
-bool EnterPositions(const Dict::Entry* entries, std::size_t count, Slot* slots, std::size_t mask,
+template <class Slot, class KeyOf>
+bool EnterPositions(std::size_t count, const KeyOf& key_of, Slot* slots, std::size_t mask,
                     bool find_repeats) {
   bool repeated = false;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string& key = entries[i].first;
+    const std::string& key = key_of(i);
     std::size_t slot = HashKey(key) & mask;
     for (Slot stored; (stored = slots[slot]) != 0; slot = (slot + 1) & mask) {
-      if (find_repeats && !repeated && entries[stored - 1].first == key) repeated = true;
+      if (find_repeats && !repeated && key_of(stored - 1) == key) repeated = true;
     }
     slots[slot] = static_cast<Slot>(i + 1);
   }
@@ -89,13 +88,14 @@ std::size_t SlotsFor(std::size_t count, std::size_t least) {
 // Takes the entry at `position` out of the index and moves the later positions down one, as
 // erasing it from the entries will: no rebuild, so a run of erasures on a large dictionary
 // stays linear in its size. Probe runs are closed up by backward shifting (no tombstones).
-void UnindexPosition(const Dict::Entry* entries, std::uint32_t* index, std::uint32_t position) {
+template <class KeyOf>
+void UnindexPosition(const KeyOf& key_of, std::uint32_t* index, std::uint32_t position) {
   const std::size_t mask = index[0];
   std::uint32_t* slots = index + 1;
-  std::size_t hole = HashKey(entries[position].first) & mask;
+  std::size_t hole = HashKey(key_of(position)) & mask;
   while (slots[hole] != position + 1) hole = (hole + 1) & mask;
   for (std::size_t next = (hole + 1) & mask; slots[next] != 0; next = (next + 1) & mask) {
-    const std::size_t home = HashKey(entries[slots[next] - 1].first) & mask;
+    const std::size_t home = HashKey(key_of(slots[next] - 1)) & mask;
     // The entry at `next` may fill the hole unless its home lies cyclically after the hole.
     if (((next - home) & mask) >= ((next - hole) & mask)) {
       slots[hole] = slots[next];
@@ -110,80 +110,77 @@ void UnindexPosition(const Dict::Entry* entries, std::uint32_t* index, std::uint
 
 }  // namespace
 
-// A dictionary key list: a count of the dictionaries sharing it and chunks of keys that never
-// move once made (entries refer to them). A full chunk links a larger one. A list made when a
-// dictionary outgrew a shared one keeps that one as its base: the entries made before still
-// refer to the base's keys.
-class DictKeys {
- public:
-  static DictKeys* Make(std::size_t capacity, DictKeys* base = nullptr) {
-    void* memory = ::operator new(sizeof(DictKeys) + capacity * sizeof(std::string));
-    return new (memory) DictKeys(capacity, base);
-  }
-  static void Release(DictKeys* keys) noexcept {
-    while (keys && keys->_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      DictKeys* base = keys->_base;
-      for (DictKeys* chunk = keys; chunk;) {
-        DictKeys* more = chunk->_more;
-        std::destroy_n(chunk->Slots(), chunk->_count);
-        chunk->~DictKeys();
-        ::operator delete(chunk);
-        chunk = more;
-      }
-      keys = base;
-    }
-  }
-  void Share() noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
-  bool Alone() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
-  // Keys made here and in the bases, erased ones included.
-  std::size_t Made() const noexcept { return _made; }
-  const std::string& Add(std::string_view key) {
-    DictKeys* chunk = _last;
-    if (chunk->_count == chunk->_capacity) {
-      chunk->_more = Make(std::max<std::size_t>(chunk->_capacity * 2, 4));
-      chunk = _last = chunk->_more;
-    }
-    std::string* slot = new (chunk->Slots() + chunk->_count) std::string(key);
-    ++chunk->_count;
-    ++_made;
-    return *slot;
-  }
+DictKeys* DictKeys::Make(std::size_t capacity) {
+  if (capacity > UINT32_MAX) throw std::length_error("Dict: more than 2^32 - 1 keys");
+  void* memory = ::operator new(sizeof(DictKeys) + capacity * sizeof(std::string));
+  return new (memory) DictKeys(static_cast<std::uint32_t>(capacity));
+}
 
- private:
-  DictKeys(std::size_t capacity, DictKeys* base)
-      : _capacity(capacity), _made(base ? base->_made : 0), _base(base) {}
-  std::string* Slots() noexcept { return reinterpret_cast<std::string*>(this + 1); }
+void DictKeys::Release(DictKeys* keys) noexcept {
+  if (keys->_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  std::destroy_n(keys->Slots(), keys->_count);
+  keys->~DictKeys();
+  ::operator delete(keys);
+}
 
-  std::atomic<std::uint32_t> _refs{1};
-  std::uint32_t _count = 0;  // in this chunk
-  std::size_t _capacity;
-  std::size_t _made;  // in all chunks and the bases (kept by the first)
-  DictKeys* _more = nullptr;
-  DictKeys* _last = this;  // the chunk keys are added to (kept by the first)
-  DictKeys* _base;         // held by the first; null when none
-};
+std::uint32_t DictKeys::Add(DictKeys*& keys, std::string_view key) {
+  const std::uint32_t position = keys->_count;
+  if (position < keys->_capacity) {
+    new (keys->Slots() + position) std::string(key);
+    return keys->_count++;
+  }
+  // Held alone, so the keys may move: entries hold positions, not addresses. The new key is
+  // made first, as `key` may be one of the keys that move.
+  DictKeys* larger = Make(std::max<std::size_t>(2 * std::size_t{keys->_capacity}, 4));
+  try {
+    new (larger->Slots() + position) std::string(key);
+  } catch (...) {
+    Release(larger);
+    throw;
+  }
+  std::string* from = keys->Slots();
+  for (std::uint32_t i = 0; i < position; ++i) {
+    new (larger->Slots() + i) std::string(std::move(from[i]));
+  }
+  larger->_count = position + 1;
+  Release(keys);
+  keys = larger;
+  return position;
+}
+
 static_assert(sizeof(DictKeys) % alignof(std::string) == 0);
 
-const std::string& Dict::AddKey(std::string_view key) {
+// A list of this dictionary's own from its entries' keys, in entry order, with room for
+// `room` more: the shared list it leaves never changes, and keys no entry holds any longer
+// (erased, or other rows' keys) are not carried over.
+void Dict::OwnKeys(std::size_t room) {
+  DictKeys* own = DictKeys::Make(std::max<std::size_t>(_size + room, 4));
+  try {
+    for (std::uint32_t i = 0; i < _size; ++i) DictKeys::Add(own, KeyAt(i));
+  } catch (...) {
+    DictKeys::Release(own);
+    throw;
+  }
+  for (std::uint32_t i = 0; i < _size; ++i) _data[i]._key = i;
+  if (_keys) DictKeys::Release(_keys);
+  _keys = own;
+}
+
+std::uint32_t Dict::AddKey(std::string_view key) {
   if (!_keys) {
     _keys = DictKeys::Make(std::max<std::size_t>(_capacity, 4));
-  } else if (_keys->Made() >= 2 * _size + 16) {
-    // Mostly keys this dictionary does not hold (erased since, or other rows' keys): the
-    // entries' keys move to a fresh list of its own, so a run of writes keeps no more than
-    // about twice its keys.
-    DictKeys* own = DictKeys::Make(std::max<std::size_t>(_capacity, _size + 1));
-    for (Entry& entry : std::span(_data, _size)) {
-      Entry moved(own->Add(entry.first), std::move(entry.second));
-      std::destroy_at(&entry);
-      std::construct_at(&entry, std::move(moved));
-    }
-    DictKeys::Release(_keys);
-    _keys = own;
-  } else if (!_keys->Alone()) {
-    // A shared list never changes: new keys go to a list of this dictionary's own, based on it.
-    _keys = DictKeys::Make(std::max<std::size_t>(_capacity - _size, 4), _keys);
+  } else if (!_keys->Alone() || _keys->size() >= 2 * std::size_t{_size} + 16) {
+    // `key` may lie in the list left: copied before that goes.
+    const std::string kept(key);
+    OwnKeys(std::max<std::size_t>(_capacity - _size, 4));
+    return DictKeys::Add(_keys, kept);
   }
-  return _keys->Add(key);
+  return DictKeys::Add(_keys, key);
+}
+
+Value& Dict::EmplaceGrowing(std::uint32_t key, Value value) {
+  Grow(_capacity ? 2 * std::size_t{_capacity} : 4);
+  return Emplace(key, std::move(value));
 }
 
 void Dict::ShareKeysOf(const Dict& like) noexcept {
@@ -201,7 +198,10 @@ Dict::Dict(const Dict& other) : Dict() {
   if (_keys) _keys->Share();
   if (other._size) {
     Grow(other._size);
-    for (; _size < other._size; ++_size) std::construct_at(_data + _size, other._data[_size]);
+    for (; _size < other._size; ++_size) {
+      std::construct_at(_data + _size, other._data[_size]);
+      _data[_size]._key = other._data[_size]._key;
+    }
   }
   if (const std::uint32_t* index = other._index.load(std::memory_order_acquire)) {
     const std::size_t slots = index[0] + 2;
@@ -225,7 +225,9 @@ std::uint32_t* Dict::MakeIndex(std::size_t capacity_for, bool& repeated) const {
   const std::size_t capacity = SlotsFor(capacity_for, 16);
   auto* index = new std::uint32_t[capacity + 1]();  // zeroed: every slot free
   index[0] = static_cast<std::uint32_t>(capacity - 1);
-  repeated = EnterPositions(_data, _size, index + 1, capacity - 1, true);
+  repeated = EnterPositions(
+      _size, [this](std::size_t i) -> const std::string& { return KeyAt(i); }, index + 1,
+      capacity - 1, true);
   return index;
 }
 
@@ -249,7 +251,7 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
   const std::uint32_t* index = Index();
   if (!index) {
     for (std::size_t i = 0; i < _size; ++i) {
-      if (SameKey(_data[i].first, key)) return static_cast<std::uint32_t>(i);
+      if (SameKey(KeyAt(i), key)) return static_cast<std::uint32_t>(i);
     }
     return kNoEntry;
   }
@@ -257,7 +259,7 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
   for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t stored = index[slot + 1];
     if (stored == 0) return kNoEntry;
-    if (SameKey(_data[stored - 1].first, key)) return stored - 1;
+    if (SameKey(KeyAt(stored - 1), key)) return stored - 1;
   }
 }
 
@@ -265,23 +267,12 @@ void Dict::Reserve(std::size_t count) {
   if (count > _capacity) Grow(count);
 }
 
-void Dict::Reserve(std::size_t count, RecordBlock& block) {
-  if (_capacity == 0 && count > 0 && count <= kMostEntries) {
-    if (void* room = block.Take(count * sizeof(Entry))) {
-      _data = static_cast<Entry*>(room);
-      _capacity = static_cast<std::uint32_t>(count);
-      _in_block = true;
-      return;
-    }
-  }
-  Reserve(count);
-}
-
 void Dict::Grow(std::size_t capacity) {
   if (capacity > kMostEntries) throw std::length_error("Dict: more than 2^31 - 1 entries");
-  auto* fresh = static_cast<Entry*>(::operator new(capacity * sizeof(Entry)));
+  auto* fresh = static_cast<Value*>(::operator new(capacity * sizeof(Value)));
   for (std::uint32_t i = 0; i < _size; ++i) {
     std::construct_at(fresh + i, std::move(_data[i]));
+    fresh[i]._key = _data[i]._key;
     std::destroy_at(_data + i);
   }
   const std::uint32_t size = _size;
@@ -314,12 +305,12 @@ void Dict::Clear() noexcept {
 
 const Value* Dict::Find(std::string_view key) const {
   const std::uint32_t position = FindPosition(key);
-  return position == kNoEntry ? nullptr : &_data[position].second;
+  return position == kNoEntry ? nullptr : &_data[position];
 }
 
 Value* Dict::Find(std::string_view key) {
   const std::uint32_t position = FindPosition(key);
-  return position == kNoEntry ? nullptr : &_data[position].second;
+  return position == kNoEntry ? nullptr : &_data[position];
 }
 
 Value& Dict::operator[](std::string_view key) {
@@ -340,30 +331,33 @@ void Dict::IndexLast() {
     DropIndex();  // outgrown: the next lookup builds a larger one
     return;
   }
-  std::size_t slot = HashKey(_data[_size - 1].first) & mask;
+  std::size_t slot = HashKey(KeyAt(_size - 1)) & mask;
   while (index[slot + 1] != 0) slot = (slot + 1) & mask;
   index[slot + 1] = static_cast<std::uint32_t>(count);
 }
 
 Value& Dict::Set(std::string_view key, Value value) {
   const std::uint32_t position = FindPosition(key);
-  if (position != kNoEntry) return _data[position].second = std::move(value);
+  if (position != kNoEntry) return _data[position] = std::move(value);
   return AppendNew(key, std::move(value));
 }
 
 void Dict::MergeRepeatedKeys(const Dict* sibling) {
   const std::size_t count = _size;
-  if (sibling && sibling->size() == count &&
-      std::equal(_data, _data + _size, sibling->_data, [](const Entry& a, const Entry& b) {
-        return &a.first == &b.first || Dict::SameKey(a.first, b.first);
-      })) {
-    return;
+  if (sibling && sibling->size() == count) {
+    bool same = true;
+    for (std::size_t i = 0; i < count && same; ++i) {
+      same = (_keys == sibling->_keys && _data[i]._key == sibling->_data[i]._key) ||
+             SameKey(KeyAt(i), sibling->KeyAt(i));
+    }
+    if (same) return;
   }
+  const auto key_of = [this](std::size_t i) -> const std::string& { return KeyAt(i); };
   bool repeated = false;
   if (count < kIndexFrom) {
     for (std::size_t i = 1; i < count && !repeated; ++i) {
       for (std::size_t j = 0; j < i; ++j) {
-        if (_data[i].first == _data[j].first) {
+        if (KeyAt(i) == KeyAt(j)) {
           repeated = true;
           break;
         }
@@ -373,7 +367,7 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
     // Object-sized dictionaries (rows) are checked in a table on the stack, so they get no
     // index until one is needed.
     std::uint8_t slots[128] = {};
-    repeated = EnterPositions(_data, _size, slots, SlotsFor(count, 16) - 1, true);
+    repeated = EnterPositions(count, key_of, slots, SlotsFor(count, 16) - 1, true);
   } else {
     // Large ones (tables of rows) keep the index the check builds: they are looked up.
     DropIndex();
@@ -387,7 +381,7 @@ void Dict::MergeRepeatedKeys(const Dict* sibling) {
   if (!repeated) return;
   Dict merged;
   merged.Reserve(count);
-  for (Entry& entry : std::span(_data, _size)) merged.Set(entry.first, std::move(entry.second));
+  for (std::size_t i = 0; i < count; ++i) merged.Set(KeyAt(i), std::move(_data[i]));
   *this = std::move(merged);
 }
 
@@ -395,26 +389,29 @@ bool Dict::Erase(std::string_view key) {
   const std::uint32_t position = FindPosition(key);
   if (position == kNoEntry) return false;
   if (std::uint32_t* index = _index.load(std::memory_order_relaxed)) {
-    UnindexPosition(_data, index, position);
+    UnindexPosition([this](std::size_t i) -> const std::string& { return KeyAt(i); }, index,
+                    position);
   }
-  // Entries refer to their keys, so they are moved down by remaking them (no assignment).
   for (std::size_t i = position; i + 1 < _size; ++i) {
-    std::destroy_at(&_data[i]);
-    std::construct_at(&_data[i], std::move(_data[i + 1]));
+    _data[i] = std::move(_data[i + 1]);
+    _data[i]._key = _data[i + 1]._key;
   }
   std::destroy_at(_data + --_size);
   return true;
 }
 
 Value& Dict::ValueAt(std::size_t index) {
-  return _data[index].second;
+  return _data[index];
 }
 
 bool Dict::operator==(const Dict& other) const {
-  return std::equal(_data, _data + _size, other._data, other._data + other._size,
-                    [](const Entry& a, const Entry& b) {
-                      return (&a.first == &b.first || a.first == b.first) && a.second == b.second;
-                    });
+  if (_size != other._size) return false;
+  for (std::size_t i = 0; i < _size; ++i) {
+    const bool same_key = (_keys == other._keys && _data[i]._key == other._data[i]._key) ||
+                          KeyAt(i) == other.KeyAt(i);
+    if (!same_key || !(_data[i] == other._data[i])) return false;
+  }
+  return true;
 }
 
 // ---- Value ----
@@ -499,12 +496,9 @@ Value& Value::operator=(Value&& other) noexcept {
   return *this;
 }
 
-Value::Value(RecordBlock& block, std::string_view v) {
-  if (void* room = block.Take(sizeof(std::string))) {
-    Hold(Type::Text, new (room) std::string(v), Holding::Block);
-  } else {
-    Hold(Type::Text, new std::string(v));
-  }
+Value Value::EmptyText() noexcept {
+  static const std::string empty;
+  return Constant(empty);
 }
 
 Value::Value(RecordBlock& block, Dict&& v) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -22,9 +23,40 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/record/RecordBlock.h"
+
 class Value;
-class DictKeys;
-class RecordBlock;
+
+// A dictionary key list: the keys of one shape, counted and shared by the dictionaries holding
+// it (the rows of a table, a copy and its original). An entry holds its key's position here.
+// Only a dictionary holding its list alone adds to it (growing may move the keys); one that
+// needs a new key while the list is shared first makes a list of its own from its entries'
+// keys, so a shared list never changes.
+// Aligned as its keys, which follow it.
+class alignas(std::string) DictKeys {
+ public:
+  // An empty list with room for `capacity` keys, held once.
+  static DictKeys* Make(std::size_t capacity);
+  static void Release(DictKeys* keys) noexcept;
+  void Share() noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
+  bool Alone() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
+  std::uint32_t size() const noexcept { return _count; }
+  std::uint32_t capacity() const noexcept { return _capacity; }
+  const std::string& operator[](std::uint32_t position) const noexcept { return Slots()[position]; }
+  // Adds `key` at the end of a list held alone, moving it to a larger one when full.
+  static std::uint32_t Add(DictKeys*& keys, std::string_view key);
+
+ private:
+  explicit DictKeys(std::uint32_t capacity) noexcept : _capacity(capacity) {}
+  std::string* Slots() noexcept { return reinterpret_cast<std::string*>(this + 1); }
+  const std::string* Slots() const noexcept {
+    return reinterpret_cast<const std::string*>(this + 1);
+  }
+
+  std::atomic<std::uint32_t> _refs{1};
+  std::uint32_t _count = 0;
+  std::uint32_t _capacity;
+};
 
 // String-keyed dictionary in insertion order with hashed lookup. Insertion is amortised O(1)
 // (large master tables hold tens of thousands of rows); replacing a key keeps its position.
@@ -33,17 +65,18 @@ class RecordBlock;
 // building a dictionary therefore costs no index until something looks a key up (the rows of
 // a master table mostly never are). Concurrent const reads are safe: a lazily built index is
 // published atomically. Moving is cheap; copying is deep.
-// Keys live in a key list that dictionaries of one shape share (the rows of a table, a copy
-// and its original): an entry refers to its key there. Only a dictionary holding its list
-// alone appends to it; one that needs a new key while others share the list makes a list of
-// its own based on that one (its entries keep referring to the shared keys), so a shared list
-// never changes.
+// Entries are values in one array, each holding its key's position in a key list that
+// dictionaries of one shape share (DictKeys): a row of a table costs its values and no keys.
 // Readers carve the rows of a table from a RecordBlock (entries, the row itself, its texts):
 // such a dictionary behaves as any other; its entries move to the heap when it outgrows them.
 class Dict {
  public:
-  struct Entry;  // {const std::string& first; Value second;}, after Value
-  using const_iterator = const Entry*;
+  // An entry as read: its key and value.
+  struct Entry {
+    const std::string& first;
+    const Value& second;
+  };
+  class const_iterator;
   static constexpr std::size_t kIndexFrom = 9;
 
   Dict() noexcept;
@@ -96,12 +129,15 @@ class Dict {
   // Insertion order.
   const_iterator begin() const noexcept;
   const_iterator end() const noexcept;
-  const Entry& EntryAt(std::size_t index) const;
+  Entry EntryAt(std::size_t index) const;
   Value& ValueAt(std::size_t index);
 
+  // Same keys in the same order with equal values (shared key lists or not).
+  bool operator==(const Dict& other) const;
+
   // Key equality without a library call for the short keys of rows (readers compare a row's
-  // keys with the row before it).
-  static bool SameKey(std::string_view a, std::string_view b) noexcept {
+  // keys with the row before it, so it is always inlined).
+  [[gnu::always_inline]] static bool SameKey(std::string_view a, std::string_view b) noexcept {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     const char* p = a.data();
@@ -111,9 +147,6 @@ class Dict {
     if (n < 4) return n == 0 || (p[0] == q[0] && p[n >> 1] == q[n >> 1] && p[n - 1] == q[n - 1]);
     return std::memcmp(p, q, n) == 0;
   }
-
-  // Same keys in the same order with equal values (shared key lists or not).
-  bool operator==(const Dict& other) const;
 
  private:
   static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
@@ -128,24 +161,27 @@ class Dict {
     std::memcpy(&word, at, 4);
     return word;
   }
+  const std::string& KeyAt(std::size_t index) const noexcept;
   std::uint32_t FindPosition(std::string_view key) const;
   const std::uint32_t* Index() const;
   std::uint32_t* MakeIndex(std::size_t capacity, bool& repeated) const;
   void DropIndex() noexcept;
   std::uint32_t* TakeIndex() noexcept;
   void IndexLast();
-  // A new key in this dictionary's own list (made or copied first when needed).
-  const std::string& AddKey(std::string_view key);
-  void ShareKeysOf(const Dict& like) noexcept;
+  // The position of a new key in this dictionary's own list (made first when needed).
+  std::uint32_t AddKey(std::string_view key);
+  void OwnKeys(std::size_t room);
   void ReleaseKeys() noexcept;
   template <class V>
-  Value& Emplace(const std::string& key, V&& value);
+  Value& Emplace(std::uint32_t key, V&& value);
+  Value& EmplaceGrowing(std::uint32_t key, Value value);
+  void ShareKeysOf(const Dict& like) noexcept;
   void Grow(std::size_t capacity);
   void FreeEntries() noexcept;
   void Swap(Dict& other) noexcept;
 
   DictKeys* _keys = nullptr;
-  Entry* _data = nullptr;
+  Value* _data = nullptr;
   std::uint32_t _size = 0;
   // The flag shares the capacity's word: a row's dictionary is four words.
   std::uint32_t _capacity : 31 = 0;
@@ -203,6 +239,8 @@ class Value {
     value.Hold(Type::Text, &text, Holding::Constant);
     return value;
   }
+  // The empty text as such a constant (readers' null cells).
+  static Value EmptyText() noexcept;
 
   Value(const Value& other);
   // A moved-from value is null; what it held now belongs to the new one (the same object, so
@@ -355,30 +393,84 @@ class Value {
   std::uint64_t _word = 0;
   Type _type = Type::Null;
   Holding _holding = Holding::Own;
+  // As an entry of a dictionary, the position of its key in the dictionary's key list: set
+  // by the dictionary, kept by assignment, not carried by copies and moves.
+  std::uint32_t _key = 0;
+  friend class ::Dict;
+  friend class ::Dict::const_iterator;
 };
 static_assert(sizeof(Value) == 16 && sizeof(void*) == sizeof(std::uint64_t));
 static_assert(sizeof(Dict) == 32);
 
 // Dict members that need the complete Value.
-struct Dict::Entry {
-  template <class V>
-  Entry(const std::string& key, V&& value) : first(key), second(std::forward<V>(value)) {}
-  const std::string& first;
-  Value second;
+class Dict::const_iterator {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = Entry;
+  using difference_type = std::ptrdiff_t;
+  using reference = Entry;
+  struct pointer {
+    Entry entry;
+    const Entry* operator->() const noexcept { return &entry; }
+  };
+
+  const_iterator() noexcept = default;
+  Entry operator*() const noexcept { return {(*_keys)[_at->_key], *_at}; }
+  pointer operator->() const noexcept { return {**this}; }
+  Entry operator[](difference_type n) const noexcept { return *(*this + n); }
+  const_iterator& operator++() noexcept {
+    ++_at;
+    return *this;
+  }
+  const_iterator operator++(int) noexcept { return {_keys, _at++}; }
+  const_iterator& operator--() noexcept {
+    --_at;
+    return *this;
+  }
+  const_iterator operator--(int) noexcept { return {_keys, _at--}; }
+  const_iterator& operator+=(difference_type n) noexcept {
+    _at += n;
+    return *this;
+  }
+  const_iterator& operator-=(difference_type n) noexcept {
+    _at -= n;
+    return *this;
+  }
+  friend const_iterator operator+(const_iterator it, difference_type n) noexcept { return it += n; }
+  friend const_iterator operator+(difference_type n, const_iterator it) noexcept { return it += n; }
+  friend const_iterator operator-(const_iterator it, difference_type n) noexcept { return it -= n; }
+  friend difference_type operator-(const const_iterator& a, const const_iterator& b) noexcept {
+    return a._at - b._at;
+  }
+  friend bool operator==(const const_iterator& a, const const_iterator& b) noexcept {
+    return a._at == b._at;
+  }
+  friend auto operator<=>(const const_iterator& a, const const_iterator& b) noexcept {
+    return a._at <=> b._at;
+  }
+
+ private:
+  friend class ::Dict;
+  const_iterator(const DictKeys* keys, const Value* at) noexcept : _keys(keys), _at(at) {}
+  const DictKeys* _keys = nullptr;
+  const Value* _at = nullptr;
 };
 inline Dict::Dict() noexcept = default;
+inline const std::string& Dict::KeyAt(std::size_t index) const noexcept {
+  return (*_keys)[_data[index]._key];
+}
 inline Dict::const_iterator Dict::begin() const noexcept {
-  return _data;
+  return {_keys, _data};
 }
 inline Dict::const_iterator Dict::end() const noexcept {
-  return _data + _size;
+  return {_keys, _data + _size};
 }
-inline const Dict::Entry& Dict::EntryAt(std::size_t index) const {
-  return _data[index];
+inline Dict::Entry Dict::EntryAt(std::size_t index) const {
+  return {KeyAt(index), _data[index]};
 }
 inline Dict::~Dict() {
   DropIndex();
-  if (_data) FreeEntries();  // before the keys they refer to
+  if (_data) FreeEntries();
   if (_keys) ReleaseKeys();
 }
 inline Dict::Dict(Dict&& other) noexcept {
@@ -406,18 +498,16 @@ inline void Dict::Swap(Dict& other) noexcept {
   _index.store(index, std::memory_order_relaxed);
 }
 template <class V>
-inline Value& Dict::Emplace(const std::string& key, V&& value) {
-  if (_size == _capacity) [[unlikely]] {
-    // Made before the entries move: `value` may be one of them.
-    Value made(std::forward<V>(value));
-    Grow(_capacity ? 2 * std::size_t{_capacity} : 4);
-    std::construct_at(_data + _size, key, std::move(made));
-  } else {
-    std::construct_at(_data + _size, key, std::forward<V>(value));
-  }
+[[gnu::always_inline]] inline Value& Dict::Emplace(std::uint32_t key, V&& value) {
+  // Made before the entries move: `value` may be one of them.
+  if (_size == _capacity) [[unlikely]]
+    return EmplaceGrowing(key, Value(std::forward<V>(value)));
+  Value& made = *std::construct_at(_data + _size, std::forward<V>(value));
   ++_size;
-  if (_index.load(std::memory_order_relaxed)) IndexLast();
-  return _data[_size - 1].second;
+  made._key = key;
+  if (_index.load(std::memory_order_relaxed)) [[unlikely]]
+    IndexLast();
+  return made;
 }
 template <class Key, class V>
 requires std::convertible_to<Key&&, std::string_view> && std::constructible_from<Value, V&&>
@@ -427,13 +517,13 @@ inline Value& Dict::AppendNew(Key&& key, V&& value) {
 }
 template <class V>
 requires std::constructible_from<Value, V&&>
-inline Value& Dict::AppendNewLike(const Dict& like, std::size_t position, V&& value) {
-  const std::string& key = like._data[position].first;
-  if (_keys != like._keys) {
-    if (_keys) return AppendNew(std::string_view(key), std::forward<V>(value));
+[[gnu::always_inline]] inline Value& Dict::AppendNewLike(const Dict& like, std::size_t position,
+                                                         V&& value) {
+  if (_keys != like._keys) [[unlikely]] {
+    if (_keys) return AppendNew(std::string_view(like.KeyAt(position)), std::forward<V>(value));
     ShareKeysOf(like);
   }
-  return Emplace(key, std::forward<V>(value));
+  return Emplace(like._data[position]._key, std::forward<V>(value));
 }
 // Writers and moves have the dictionary to themselves: plain loads and stores, no locked
 // exchange (this runs for every row a reader builds).
@@ -447,6 +537,24 @@ inline void Dict::DropIndex() noexcept {
 }
 inline std::size_t Dict::size() const noexcept {
   return _size;
+}
+inline Value::Value(RecordBlock& block, std::string_view v) {
+  if (void* room = block.Take(sizeof(std::string))) {
+    Hold(Type::Text, new (room) std::string(v), Holding::Block);
+  } else {
+    Hold(Type::Text, new std::string(v));
+  }
+}
+inline void Dict::Reserve(std::size_t count, RecordBlock& block) {
+  if (_capacity == 0 && count > 0 && count <= kMostEntries) {
+    if (void* room = block.Take(count * sizeof(Value))) {
+      _data = static_cast<Value*>(room);
+      _capacity = static_cast<std::uint32_t>(count);
+      _in_block = true;
+      return;
+    }
+  }
+  Reserve(count);
 }
 inline Value::Value(Dict v) {
   Hold(Type::Dict, new Dict(std::move(v)));

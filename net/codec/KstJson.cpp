@@ -3,6 +3,7 @@
 #include "net/codec/KstJson.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <string_view>
 #include <unordered_set>
@@ -40,27 +41,15 @@ std::size_t CountOf(simdjson::dom::array array) {
   return static_cast<std::size_t>(std::distance(array.begin(), array.end()));
 }
 
-// Appends a cell that is no text under column `column` of `columns` by the second converter's
-// rule for array elements: null the empty text, containers converted, numbers and bool their
-// JSON type.
-bool AppendOtherCell(Dict& row, const Dict& columns, std::size_t column, element cell,
-                     RecordBlock& block, std::string* error) {
-  switch (cell.type()) {
-    case element_type::NULL_VALUE:
-      row.AppendNewLike(columns, column, Value(block, std::string_view()));
-      return true;
-    case element_type::ARRAY:
-    case element_type::OBJECT: {
-      std::string why;
-      auto nested = CommonJson::JsonData2DictionaryEx2(Json::detail::FromDom(cell), &why);
-      if (!nested) return Fail(error, "nested cell: " + why);
-      row.AppendNewLike(columns, column, std::move(*nested));
-      return true;
-    }
-    default:
-      row.AppendNewLike(columns, column, Json::detail::ScalarFromDom(cell, block));
-      return true;
-  }
+// Appends a container cell under column `column` of `columns` by the second converter's rule
+// for array elements.
+bool AppendNestedCell(Dict& row, const Dict& columns, std::size_t column, element cell,
+                      std::string* error) {
+  std::string why;
+  auto nested = CommonJson::JsonData2DictionaryEx2(Json::detail::FromDom(cell), &why);
+  if (!nested) return Fail(error, "nested cell: " + why);
+  row.AppendNewLike(columns, column, std::move(*nested));
+  return true;
 }
 
 }  // namespace
@@ -103,6 +92,7 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
   const bool names_repeat = distinct.size() != columns.size();
 
   const simdjson::dom::array row_list = rows->get_array().value_unsafe();
+  const std::size_t column_count = columns.size();
   // Rows, their entries and texts are carved from one block.
   RecordBlock block;
   Dict table;
@@ -113,32 +103,51 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
       return Fail(error, "row " + std::to_string(r) + " is not an array"), std::nullopt;
     }
     const simdjson::dom::array cells = row_element.get_array().value_unsafe();
-    if (const std::size_t count = CountOf(cells); count < columns.size()) {
+    if (const std::size_t count = CountOf(cells); count < column_count) {
       return Fail(error, "row " + std::to_string(r) + " has " + std::to_string(count) +
-                             " cells for " + std::to_string(columns.size()) + " columns"),
+                             " cells for " + std::to_string(column_count) + " columns"),
              std::nullopt;
     }
-    Dict row;
-    row.Reserve(columns.size(), block);
+    // The row is made in its place in the table (a failed table is dropped whole).
+    char key[24];
+    const auto key_end = std::to_chars(key, key + sizeof key, r).ptr;
+    Dict& row =
+        *table.AppendNew(std::string_view(key, key_end - key), Value(block, Dict())).TryGetDict();
+    row.Reserve(column_count, block);
     // Cells are made straight from the parsed text: no tree of the whole table comes first.
     auto cell = cells.begin();
-    for (std::size_t i = 0; i < columns.size(); ++i, ++cell) {
+    for (std::size_t i = 0; i < column_count; ++i, ++cell) {
       const element item = *cell;
-      const bool is_text = item.type() == element_type::STRING;
-      const std::string_view cell_text = is_text ? item.get_string().value_unsafe() : "";
-      if (is_text && cell_text == UNSET_VALUE) continue;
-      const std::string& name = columns.EntryAt(i).first;
-      if (names_repeat && row.Contains(name)) {
-        return Fail(error, "column \"" + name + "\" twice in row " + std::to_string(r)),
+      const element_type type = item.type();
+      std::string_view cell_text;
+      if (type == element_type::STRING) {
+        cell_text = item.get_string().value_unsafe();
+        if (cell_text == UNSET_VALUE) continue;
+      }
+      if (names_repeat && row.Contains(columns.EntryAt(i).first)) {
+        return Fail(error, "column \"" + columns.EntryAt(i).first + "\" twice in row " +
+                               std::to_string(r)),
                std::nullopt;
       }
-      if (is_text) {
-        row.AppendNewLike(columns, i, Value(block, cell_text));
-      } else if (!AppendOtherCell(row, columns, i, item, block, error)) {
-        return std::nullopt;
+      // Other cells by the second converter's rule for array elements: null the empty text,
+      // containers converted, numbers and bool their JSON type. One switch here: a call per
+      // cell costs about as much as making the cell.
+      switch (type) {
+        case element_type::STRING:
+          row.AppendNewLike(columns, i, Value(block, cell_text));
+          break;
+        case element_type::NULL_VALUE:
+          row.AppendNewLike(columns, i, Value::EmptyText());
+          break;
+        case element_type::ARRAY:
+        case element_type::OBJECT:
+          if (!AppendNestedCell(row, columns, i, item, error)) return std::nullopt;
+          break;
+        default:
+          row.AppendNewLike(columns, i, Json::detail::ScalarFromDom(item, block));
       }
     }
-    table.AppendNew(std::to_string(r++), Value(block, std::move(row)));
+    ++r;
   }
   return table;
 }

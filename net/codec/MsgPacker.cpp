@@ -29,12 +29,6 @@ std::uint64_t Load64(const char* at) {
   return word;
 }
 
-std::uint32_t Load32(const char* at) {
-  std::uint32_t word;
-  std::memcpy(&word, at, 4);
-  return word;
-}
-
 bool IsAscii(std::string_view text) {
   std::size_t i = 0;
   std::uint64_t high = 0;
@@ -45,23 +39,7 @@ bool IsAscii(std::string_view text) {
   return (high & 0x8080808080808080ull) == 0;
 }
 
-// Key comparison without a library call for the short keys of rows.
-bool SameText(const std::string& stored, std::string_view raw) {
-  const std::size_t n = raw.size();
-  if (stored.size() != n) return false;
-  const char* p = stored.data();
-  const char* q = raw.data();
-  if (n >= 8 && n <= 16) return Load64(p) == Load64(q) && Load64(p + n - 8) == Load64(q + n - 8);
-  if (n >= 4 && n < 8) return Load32(p) == Load32(q) && Load32(p + n - 4) == Load32(q + n - 4);
-  if (n < 4) return n == 0 || (p[0] == q[0] && p[n >> 1] == q[n >> 1] && p[n - 1] == q[n - 1]);
-  return std::memcmp(p, q, n) == 0;
-}
-
 // Texts as UTF-8; most are ASCII, which needs no decoding pass.
-std::string Utf8Text(std::string_view raw) {
-  if (IsAscii(raw)) return std::string(raw);
-  return engine::SanitizeUtf8(raw);
-}
 Value Utf8Text(RecordBlock& block, std::string_view raw) {
   if (IsAscii(raw)) return Value(block, raw);
   return Value(block, engine::SanitizeUtf8(raw));
@@ -69,7 +47,9 @@ Value Utf8Text(RecordBlock& block, std::string_view raw) {
 
 // A recursive reader over the bytes. Every count and length is checked against the bytes left
 // before anything is reserved or copied, and every container and payload is charged to the
-// budget before it is built. Maps, arrays and texts are carved from one block.
+// budget before it is built. Maps, arrays and texts are carved from one block. Once the reader
+// has failed, a container read gives what it had built so far (returning that one object lets
+// it be built in its parent's entry); the whole tree is dropped.
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> bytes)
@@ -86,7 +66,7 @@ class Reader {
     if (type <= 0x7f) return static_cast<std::int32_t>(type);
     if (type >= 0xe0) return static_cast<std::int32_t>(static_cast<std::int8_t>(type));
     if (type <= 0x8f) return ReadMap(type & 0x0f, depth, sibling);
-    if (type <= 0x9f) return ReadArray(type & 0x0f, depth, sibling);
+    if (type <= 0x9f) return ReadArray(type & 0x0f, depth);
     if (type <= 0xbf) return ReadText(type & 0x1f);
     switch (type) {
       case 0xc0:
@@ -145,7 +125,7 @@ class Reader {
       case 0xdc:
       case 0xdd: {
         std::uint32_t count;
-        return Length(type - 0xdc + 1, count) ? ReadArray(count, depth, sibling) : Value();
+        return Length(type - 0xdc + 1, count) ? ReadArray(count, depth) : Value();
       }
       case 0xde:
       case 0xdf: {
@@ -206,7 +186,7 @@ class Reader {
 
   // Checks a container's count against the bytes left (every element takes at least one byte,
   // a map entry two) and the budget, then reserves for exactly that count.
-  bool Open(std::uint32_t count, bool is_map, int depth, Dict& dict) {
+  [[gnu::always_inline]] bool Open(std::uint32_t count, bool is_map, int depth, Dict& dict) {
     if (depth >= MsgPacker::MAX_DEPTH) {
       return Fail("nesting deeper than " + std::to_string(MsgPacker::MAX_DEPTH));
     }
@@ -218,23 +198,44 @@ class Reader {
     return true;
   }
 
-  // An array is held as a dictionary keyed by position; one read where its sibling (an array
-  // before it at its level or under the same key of the row before) was shares that one's keys.
-  Value ReadArray(std::uint32_t count, int depth, const Dict* sibling) {
-    Dict dict;
-    if (!Open(count, false, depth, dict)) return Value();
+  // A value read where the entry that holds it is made, so it is built in place.
+  struct Pending {
+    Reader& reader;
+    int depth;
+    const Dict* sibling;
+    operator Value() const { return reader.Read(depth, sibling); }
+  };
+
+  // An array is held as a dictionary keyed by position. All arrays of the document share the
+  // keys of `_positions` ("0", "1", ... as far as the longest array so far), so no key is
+  // written or compared per element.
+  Value ReadArray(std::uint32_t count, int depth) {
+    Value array(_block, Dict());
+    Dict& dict = *array.TryGetDict();
+    if (!Open(count, false, depth, dict)) [[unlikely]]
+      return array;
+    CoverPositions(count);
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
-      char digits[10];
-      const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
-      const std::string_view key(digits, end - digits);
-      const Value& item = sibling && i < sibling->size() && SameText(sibling->EntryAt(i).first, key)
-                              ? dict.AppendNewLike(*sibling, i, Read(depth + 1, last))
-                              : dict.AppendNew(key, Read(depth + 1, last));
-      if (_failed) return Value();
+      const Value& item = dict.AppendNewLike(_positions, i, Pending{*this, depth + 1, last});
+      if (_failed) [[unlikely]]
+        return array;
       last = item.TryGetDict();
     }
-    return Value(_block, std::move(dict));
+    return array;
+  }
+
+  // Called once the count is checked against the bytes left and charged to the budget, which
+  // covers the keys made here too.
+  void CoverPositions(std::uint32_t count) {
+    const std::size_t have = _positions.size();
+    if (have >= count) return;
+    _positions.Reserve(std::max<std::size_t>(count, 2 * have));
+    for (std::size_t i = have; i < count; ++i) {
+      char digits[10];
+      const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+      _positions.AppendNew(std::string_view(digits, end - digits), nullptr);
+    }
   }
 
   // Keys that repeat the sibling's, in its order, are neither decoded nor searched for: the
@@ -243,30 +244,36 @@ class Reader {
   // records share their keys too). From the first key that differs, each is decoded and looked
   // for among the keys before it.
   Value ReadMap(std::uint32_t count, int depth, const Dict* sibling) {
-    Dict dict;
-    if (!Open(count, true, depth, dict)) return Value();
-    bool same_keys = sibling != nullptr;
+    Value map(_block, Dict());
+    Dict& dict = *map.TryGetDict();
+    if (!Open(count, true, depth, dict)) [[unlikely]]
+      return map;
+    const Dict::const_iterator like = sibling ? sibling->begin() : Dict::const_iterator();
+    std::size_t same = sibling ? std::min<std::size_t>(sibling->size(), count) : 0;
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
       std::string_view raw;
-      if (!ReadKey(raw)) return Value();
+      if (!ReadKey(raw)) [[unlikely]]
+        return map;
       const Value* item;
-      if (same_keys && i < sibling->size() && SameText(sibling->EntryAt(i).first, raw)) {
-        const Dict* like = sibling->EntryAt(i).second.TryGetDict();
-        item = &dict.AppendNewLike(*sibling, i, Read(depth + 1, like ? like : last));
+      if (i < same && Dict::SameKey(like[i].first, raw)) {
+        const Dict* nested = like[i].second.TryGetDict();
+        item = &dict.AppendNewLike(*sibling, i, Pending{*this, depth + 1, nested ? nested : last});
       } else {
-        same_keys = false;
-        std::string key = Utf8Text(raw);
-        if (dict.Contains(key)) {
-          Fail("map key \"" + key + "\" given twice");
-          return Value();
+        same = 0;
+        std::string decoded;
+        if (!IsAscii(raw)) raw = decoded = engine::SanitizeUtf8(raw);
+        if (dict.Contains(raw)) {
+          Fail("map key \"" + std::string(raw) + "\" given twice");
+          return map;
         }
-        item = &dict.AppendNew(std::move(key), Read(depth + 1, last));
+        item = &dict.AppendNew(raw, Pending{*this, depth + 1, last});
       }
-      if (_failed) return Value();
+      if (_failed) [[unlikely]]
+        return map;
       last = item->TryGetDict();
     }
-    return Value(_block, std::move(dict));
+    return map;
   }
 
   // A map key: a text. Anything else is refused with what it is.
@@ -296,6 +303,7 @@ class Reader {
   const std::uint8_t* _end;
   DecodeBudget _budget;
   RecordBlock _block;
+  Dict _positions;  // values null; only its keys are used
   std::string _error;
   bool _failed = false;
 };

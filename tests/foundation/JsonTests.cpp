@@ -198,8 +198,8 @@ TEST(JsonReaderTest, ARowRepeatingAKeyIsMergedAfterARowWithout) {
   }
 }
 
-// Rows of one table hold their keys once between them (down to their nested records), and a
-// row taken out keeps its keys after the table is gone.
+// Rows of one table hold their keys once between them (down to their nested records), a row
+// with other keys holds its own, and a row taken out keeps its keys after the table is gone.
 TEST(JsonReaderTest, RowsOfATableShareTheirKeys) {
   const std::string json =
       R"({"1":{"id":"1","sub":{"x":1},"n":2},"2":{"id":"2","sub":{"x":3},"n":4},
@@ -214,7 +214,7 @@ TEST(JsonReaderTest, RowsOfATableShareTheirKeys) {
     EXPECT_EQ(&first.EntryAt(0).first, &second.EntryAt(0).first);
     EXPECT_EQ(&first.EntryAt(2).first, &second.EntryAt(2).first);
     EXPECT_EQ(&first["sub"].AsDict().EntryAt(0).first, &second["sub"].AsDict().EntryAt(0).first);
-    EXPECT_EQ(&first.EntryAt(0).first, &third.EntryAt(0).first);
+    EXPECT_EQ(third.EntryAt(0).first, "id");
     EXPECT_EQ(third.EntryAt(1).first, "n");
     EXPECT_EQ(third.EntryAt(2).first, "extra");
     Value taken = std::move(table->ValueAt(1));

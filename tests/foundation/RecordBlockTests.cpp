@@ -104,7 +104,7 @@ TEST(RecordBlockTest, ObjectsLargerThanAChunkAreLeftToTheHeap) {
   RecordBlock block;
   EXPECT_EQ(block.Take(RecordBlock::kPageBytes), nullptr);
   Dict wide;
-  wide.Reserve(RecordBlock::kPageBytes / sizeof(Dict::Entry) + 1, block);
+  wide.Reserve(RecordBlock::kPageBytes / sizeof(Value) + 1, block);
   for (int i = 0; i < 5000; ++i) wide.AppendNew(std::to_string(i), Value(block, "x"));
   EXPECT_EQ(wide["4999"].AsText(), "x");
   void* small = block.Take(24);

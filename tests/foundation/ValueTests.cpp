@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -447,4 +448,41 @@ TEST(ValueTest, RowsSharingAKeyListChangeApart) {
     for (const auto& [key, v] : models[r]) rebuilt.Set(key, v);
     EXPECT_EQ(rows[r], rebuilt) << r;
   }
+}
+
+TEST(ValueTest, EntriesKeepTheirKeysThroughWritesToTheirValues) {
+  Dict d;
+  for (int i = 0; i < 20; ++i) d.AppendNew("key_" + std::to_string(i), i);
+  std::swap(d.ValueAt(0), d.ValueAt(1));  // values change places, keys stay
+  d.ValueAt(2) = Value(d);                // a copy of the whole dictionary under one of its keys
+  d.ValueAt(3) = Value("three");          // replaced in place
+  EXPECT_EQ(d.EntryAt(0).first, "key_0");
+  EXPECT_EQ(d.EntryAt(0).second.AsInt32(), 1);
+  EXPECT_EQ(d.EntryAt(1).first, "key_1");
+  EXPECT_EQ(d.EntryAt(1).second.AsInt32(), 0);
+  EXPECT_EQ(d["key_2"]["key_19"].AsInt32(), 19);
+  EXPECT_EQ(d.EntryAt(3).first, "key_3");
+  EXPECT_EQ(d["key_3"].AsText(), "three");
+
+  // A key read from the dictionary itself, written back as its key list fills and moves (the
+  // list holds 32 keys: 20, then 12 more after one is erased).
+  const std::string& erased = d.EntryAt(5).first;
+  ASSERT_TRUE(d.Erase(std::string(erased)));
+  for (int i = 0; i < 12; ++i) d.AppendNew("more_" + std::to_string(i), i);
+  d.AppendNew(std::string_view(erased), 5);
+  EXPECT_EQ(d.EntryAt(d.size() - 1).first, "key_5");
+  for (int i = 12; i < 100; ++i) d.AppendNew("more_" + std::to_string(i), i);
+  d.Set(d.EntryAt(4).first, 40);  // the key in place, found
+  EXPECT_EQ(d["key_4"].AsInt32(), 40);
+  ASSERT_EQ(d.size(), 120u);
+
+  // The entries read as a random-access sequence.
+  const auto found =
+      std::find_if(d.begin(), d.end(), [](const auto& e) { return e.first == "more_7"; });
+  ASSERT_NE(found, d.end());
+  EXPECT_EQ(found->second.AsInt32(), 7);
+  EXPECT_EQ(std::distance(d.begin(), found), 19 + 7);  // key_5 went to the end
+  EXPECT_EQ(std::prev(d.end())->first, "more_99");
+  EXPECT_EQ(d.begin()[4].first, "key_4");
+  EXPECT_LT(d.begin(), found);
 }

@@ -91,12 +91,19 @@ TEST(KstJsonTest, MalformedTablesFail) {
       R"(17)",
       R"({"value_name_ary":["a"],"values_ary":7})",                         // rows no array
       R"({"value_name_ary":["a"],"values_ary":[[1]],"value_name_ary":7})",  // the last names
+      // a later row failing after rows with texts were made (the second after its first cell)
+      R"({"value_name_ary":["a","b"],"values_ary":[["long text of a row","x"],[1]]})",
+      R"({"value_name_ary":["a","a"],"values_ary":[[1,"kst_null"],["long text of a row",3]]})",
   };
   for (const char* json : cases) {
     std::string error;
     EXPECT_FALSE(Table(json, &error)) << json;
     EXPECT_FALSE(error.empty()) << json;
   }
+  std::string error;
+  EXPECT_FALSE(
+      Table(R"({"value_name_ary":["a","a"],"values_ary":[[1,"kst_null"],[2,3]]})", &error));
+  EXPECT_EQ(error, "column table: column \"a\" twice in row 1");
   // A name twice passes when one of its cells is unset.
   EXPECT_TRUE(Table(R"({"value_name_ary":["a","a"],"values_ary":[[1,"kst_null"]]})"));
 }

@@ -345,3 +345,64 @@ TEST(MsgPackerTest, RowsOfAListShareTheirKeys) {
   value.reset();
   EXPECT_EQ(taken, Value(Dict{{"a", std::int32_t{2}}, {"s", Keyed({3, 4, 5})}}));
 }
+
+// Arrays anywhere in one document share one list of position keys, whatever their lengths and
+// the order they come in (a longer array after a shorter one, inner arrays longer than the
+// array holding them): each still reads as its elements keyed "0", "1", ... in order.
+TEST(MsgPackerTest, ArraysOfAnyLengthShareThePositionKeys) {
+  const auto keyed = [](const std::vector<Value>& items) {
+    Dict dict;
+    for (std::size_t i = 0; i < items.size(); ++i) dict.Set(std::to_string(i), items[i]);
+    return Value(std::move(dict));
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> lengths;  // of the inner arrays
+  };
+  const Case cases[] = {
+      {"shorter then longer", {3, 1, 5, 0, 12}},
+      {"inner longer than outer", {20, 20}},
+      {"growing one by one", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+      {"empty between", {0, 2, 0, 40, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // {"rows": [[0, 1, ...], [100, 101, ...], ...], "tail": [0, 1, ... past the longest row]}
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> packer(buffer);
+    packer.pack_map(2);
+    packer.pack("rows");
+    packer.pack_array(static_cast<std::uint32_t>(c.lengths.size()));
+    std::vector<Value> rows;
+    std::vector<Value> tail;
+    for (std::size_t r = 0; r < c.lengths.size(); ++r) {
+      packer.pack_array(static_cast<std::uint32_t>(c.lengths[r]));
+      std::vector<Value> row;
+      for (int i = 0; i < c.lengths[r]; ++i) {
+        packer.pack(static_cast<int>(100 * r) + i);
+        row.emplace_back(static_cast<int>(100 * r) + i);
+      }
+      rows.push_back(keyed(row));
+      while (tail.size() < row.size() + 3) tail.emplace_back(static_cast<int>(tail.size()));
+    }
+    packer.pack("tail");
+    packer.pack_array(static_cast<std::uint32_t>(tail.size()));
+    for (std::size_t i = 0; i < tail.size(); ++i) packer.pack(static_cast<int>(i));
+    const auto value = Unpack(Bytes(buffer.data(), buffer.data() + buffer.size()));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(*value, Value(Dict{{"rows", keyed(rows)}, {"tail", keyed(tail)}}));
+    // Arrays share the position keys read so far. Where an array is longer than every one
+    // before it the keys grow into a new list: arrays read from then on share that one, and an
+    // array being read around it (the outer one) goes on with a list of its own.
+    const Dict& read_rows = (*value)["rows"].AsDict();
+    std::set<const std::string*> lists = {&read_rows.EntryAt(0).first};
+    std::size_t longest = c.lengths.size();
+    std::size_t growths = 1;  // the tail
+    for (const auto& [position, row] : read_rows) {
+      if (row.size() > longest) ++growths, longest = row.size();
+      if (row.size() > 0) lists.insert(&row.AsDict().EntryAt(0).first);
+    }
+    lists.insert(&(*value)["tail"].AsDict().EntryAt(0).first);
+    EXPECT_LE(lists.size(), 2 * growths + 1);
+  }
+}
