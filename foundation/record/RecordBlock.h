@@ -12,6 +12,7 @@
 // table) goes on in chunks of 2 MB mapped apart and offered to the system as huge pages where
 // it has them: a first load then faults in a few large pages instead of hundreds of small
 // ones per chunk; the pages past a table's last object go back when the block is done.
+// (Smaller tables stay on the heap, whose freed memory the next build reuses warm.)
 // Each chunk counts the objects still alive in it and is freed when the last one is released
 // (from any thread), so records carved from a block need no owner beyond the values holding
 // them and may outlive the block itself. An object finds its chunk from its own address:
@@ -22,7 +23,7 @@ class RecordBlock {
  public:
   static constexpr std::size_t kFirstChunkBytes = std::size_t{1} << 10;
   static constexpr std::size_t kPageBytes = std::size_t{64} << 10;  // also the largest heap chunk
-  static constexpr std::size_t kLargeFrom = std::size_t{2} << 20;
+  static constexpr std::size_t kLargeFrom = std::size_t{8} << 20;
   static constexpr std::size_t kLargeChunkBytes = std::size_t{2} << 20;
 
   RecordBlock() noexcept = default;

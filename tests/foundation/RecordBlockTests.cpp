@@ -114,7 +114,7 @@ TEST(RecordBlockTest, ObjectsLargerThanAChunkAreLeftToTheHeap) {
 
 TEST(RecordBlockTest, LargeTablesGoOnInMappedChunksGivenBackWithTheirLastRow) {
   const std::size_t mapped_before = RecordBlock::MappedBytes();
-  constexpr int kRows = 60000;  // several megabytes: past the heap chunks
+  constexpr int kRows = 150000;  // some 20 MB: past the heap chunks
   Dict table = CarvedTable(kRows);
 #if defined(__linux__)
   EXPECT_GT(RecordBlock::MappedBytes(), mapped_before);
