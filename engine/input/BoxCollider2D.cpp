@@ -12,8 +12,13 @@ namespace engine {
 PITCH_REGISTER_COMPONENT(BoxCollider2D)
 PITCH_REGISTER_COMPONENT(CircleCollider2D)
 
-Collider2D::Collider2D() = default;
-Collider2D::Collider2D(const Collider2D& other) = default;
+// Marked so that the world lists colliders without a cast per component.
+Collider2D::Collider2D() {
+  _collider = true;
+}
+Collider2D::Collider2D(const Collider2D& other) : Component(other), _offset(other._offset) {
+  _collider = true;
+}
 Collider2D::~Collider2D() = default;
 
 void Collider2D::ReadOffset(const PropertyReader& reader) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -30,6 +31,12 @@ struct MessageArg;
 // Routines started on it stop when its object is deactivated or it is destroyed.
 class Component : public Tracked {
  public:
+  // Which per-frame passes a type takes part in (bits), from whether it overrides Update and
+  // LateUpdate: the passes walk only the components that do.
+  enum Pass : uint8_t { kUpdatePass = 1, kLateUpdatePass = 2 };
+  template <class T>
+  static constexpr uint8_t PassesOf();
+
   Component() = default;
   Component& operator=(const Component&) = delete;
   ~Component() override;
@@ -77,21 +84,45 @@ class Component : public Tracked {
   friend class SceneObject;
   friend class World;
   friend class RoutineScheduler;
+  friend class Collider2D;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
   SceneObject* _owner = nullptr;
   Cloner _cloner = nullptr;
   uint64_t _serial = 0;
-  size_t _slot = 0;  // index in the world's component list
+  uint32_t _slot = 0;        // index in the world's component list
+  uint32_t _frame_slot = 0;  // index in the world's list of Update/LateUpdate takers
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _enable_called = false;  // between OnEnable and OnDisable
   bool _start_queued = false;
   bool _destroy_queued = false;
+  bool _collider = false;  // a Collider2D (set by its constructors), listed by the world
+  uint8_t _passes = 0;     // Pass bits, set when attached
   // Its routines in start order, linked through their states (RoutineScheduler).
   RoutineState* _first_routine = nullptr;
   RoutineState* _last_routine = nullptr;
 };
+
+namespace detail {
+// True while T keeps Component's own (empty) Update or LateUpdate: neither T nor a base between
+// declares one. A declaration the check cannot name (private, overloaded) counts as an
+// override, so such a type is never skipped.
+template <class T>
+constexpr bool kKeepsUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T>
+constexpr bool kKeepsLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Component::PassesOf() {
+  return (detail::kKeepsUpdate<T> ? 0 : kUpdatePass) |
+         (detail::kKeepsLateUpdate<T> ? 0 : kLateUpdatePass);
+}
 
 }  // namespace engine

@@ -64,6 +64,12 @@ class ObjRef {
   friend bool operator==(const ObjRef& a, std::nullptr_t) { return a.get() == nullptr; }
 
   const std::shared_ptr<LifeToken>& lifeTokenRef() const { return _life; }
+  // Starts fetching the token and the target into the cache, for a pass over many handles
+  // whose targets lie beyond the caches.
+  void Prefetch() const {
+    __builtin_prefetch(_life.get());
+    __builtin_prefetch(_ptr);
+  }
 
  private:
   T* _ptr = nullptr;

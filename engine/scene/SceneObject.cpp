@@ -287,14 +287,15 @@ Component* SceneObject::AddComponentCopy(const Component& original) {
     return nullptr;
   }
   Component* raw = copy.get();
-  Attach(std::move(copy), original._cloner);
+  Attach(std::move(copy), original._cloner, original._passes);
   return raw;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c, Cloner cloner) {
+void SceneObject::Attach(std::unique_ptr<Component> c, Cloner cloner, uint8_t passes) {
   Component* raw = c.get();
   raw->_owner = this;
   raw->_cloner = cloner;
+  raw->_passes = passes;
   raw->_serial = _world.NextSerial();
   if (_components.empty()) _components.reserve(2);  // most objects have one or two
   _components.push_back(std::move(c));

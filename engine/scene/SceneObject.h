@@ -118,7 +118,7 @@ class SceneObject : public Tracked {
     static_assert(std::is_base_of_v<Component, T>, "T must derive from engine::Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c), &CloneAs<T>);
+    Attach(std::move(c), &CloneAs<T>, Component::PassesOf<T>());
     return raw;
   }
   template <class T>
@@ -205,7 +205,7 @@ class SceneObject : public Tracked {
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (SceneObject* child : _children) child->CollectInChildren(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Component> c, Cloner cloner);
+  void Attach(std::unique_ptr<Component> c, Cloner cloner, uint8_t passes);
   void UpdateActiveInHierarchy();
   ChildList& SiblingList();
 
@@ -236,11 +236,12 @@ class SceneObject : public Tracked {
   bool _dying = false;  // inside its destruction
   SceneObject* _parent = nullptr;
   ChildList _children;
+  // Beside the local values: a setter reads it, and each moving object is set every frame.
+  mutable bool _transform_stale = true;
   Vec3 _local_position;
   Vec3 _local_scale{1.0f, 1.0f, 1.0f};
   float _local_euler_z = 0.0f;
   mutable WorldTransform _world_transform;
-  mutable bool _transform_stale = true;
   int _layer = 0;
   std::vector<std::unique_ptr<Component>, RoomAllocator<std::unique_ptr<Component>>> _components;
 };

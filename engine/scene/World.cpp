@@ -39,9 +39,38 @@ void Guarded(Component* c, const char* what, F&& call) {
   }
 }
 
+// Handles this far ahead of a pass are fetched into the cache (objects beyond the caches).
+constexpr size_t kFetchAhead = 16;
+
+// Calls f on each live target of the list in order, fetching the ones ahead.
+template <class T, class F>
+void ForEachLive(const std::vector<ObjRef<T>>& list, F f) {
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kFetchAhead < n) list[i + kFetchAhead].Prefetch();
+    if (T* target = list[i].get()) f(target);
+  }
+}
+
+// Drops the handles in order, fetching the tokens ahead (each drop writes its token).
+template <class T>
+void DropAll(std::vector<ObjRef<T>>& list) {
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kFetchAhead < n) __builtin_prefetch(list[i + kFetchAhead].lifeTokenRef().get(), 1);
+    list[i].reset();
+  }
+  list.clear();
+}
+
 void CollectSubtree(SceneObject* obj, std::vector<SceneObject*>& out) {
   out.push_back(obj);
-  for (SceneObject* child : obj->children()) CollectSubtree(child, out);
+  const ChildList& children = obj->children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (i + kFetchAhead < children.size())
+      __builtin_prefetch(&children[i + kFetchAhead]->children());
+    CollectSubtree(children[i], out);
+  }
 }
 
 // A list lent by one of the world's spares for one pass, handed back empty with its capacity.
@@ -147,21 +176,24 @@ void World::DestroyNow(SceneObject* obj) {
   const ObjRef<SceneObject> self(obj);
   {
     Borrowed comps(_spare_components);
-    for (SceneObject* o : *subtree) {
+    for (size_t i = 0; i < subtree->size(); ++i) {
+      FetchAhead(*subtree, i, true);
+      SceneObject* o = (*subtree)[i];
       o->_dying = true;
       for (auto& c : o->_components) comps->emplace_back(c.get());
     }
-    for (auto& ref : *comps)
-      if (Component* c = ref.get(); c && c->_enable_called) {
-        c->_enable_called = false;
-        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
-      }
-    for (auto& ref : *comps)
-      if (Component* c = ref.get(); c && c->_awoken) {
-        StopRoutinesOf(c);
-        c->_awoken = false;
-        Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
-      }
+    ForEachLive(*comps, [](Component* c) {
+      if (!c->_enable_called) return;
+      c->_enable_called = false;
+      Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+    });
+    ForEachLive(*comps, [](Component* c) {
+      if (!c->_awoken) return;
+      StopRoutinesOf(c);
+      c->_awoken = false;
+      Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    });
+    DropAll(*comps);
   }
   if (!self) return;
   Detach(obj);
@@ -172,8 +204,9 @@ void World::DestroyNow(SceneObject* obj) {
 
 void World::FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& subtree) {
   CollectSubtree(obj, subtree);
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    SceneObject* o = *it;
+  for (size_t i = subtree.size(); i-- > 0;) {
+    FetchAhead(subtree, i, false);
+    SceneObject* o = subtree[i];
     for (auto& c : o->_components) {
       StopRoutinesOf(c.get());
       RemoveComponentSlot(c.get());
@@ -183,6 +216,24 @@ void World::FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& subtree) {
     _object_slots.Give(o);
     --_object_count;
   }
+}
+
+void World::FetchAhead(const std::vector<SceneObject*>& objects, size_t i, bool forward) {
+  constexpr size_t kStage = kFetchAhead / 2;
+  auto ahead = [&](size_t stages) -> SceneObject* {
+    const size_t d = stages * kStage;
+    if (forward) return i + d < objects.size() ? objects[i + d] : nullptr;
+    return i >= d ? objects[i - d] : nullptr;
+  };
+  if (SceneObject* o = ahead(4)) {
+    __builtin_prefetch(o);
+    __builtin_prefetch(&o->_components);
+  }
+  if (SceneObject* o = ahead(3)) __builtin_prefetch(o->_components.data());
+  if (SceneObject* o = ahead(2))
+    for (auto& c : o->_components) __builtin_prefetch(c.get());
+  if (SceneObject* o = ahead(1))
+    for (auto& c : o->_components) __builtin_prefetch(c->lifeToken().get());
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -207,9 +258,14 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::AddComponentSlot(Component* c) {
-  c->_slot = _components.size();
+  c->_slot = static_cast<uint32_t>(_components.size());
   _components.push_back(c);
-  if (auto* col = dynamic_cast<Collider2D*>(c)) {
+  if (c->_passes != 0) {
+    c->_frame_slot = static_cast<uint32_t>(_frame_components.size());
+    _frame_components.push_back(c);
+  }
+  if (c->_collider) {
+    auto* col = static_cast<Collider2D*>(c);
     col->_world_slot = _colliders.size();
     _colliders.push_back(col);
   }
@@ -220,7 +276,12 @@ void World::RemoveComponentSlot(Component* c) {
     _components[c->_slot] = nullptr;
     _components_dirty = true;
   }
-  if (auto* col = dynamic_cast<Collider2D*>(c)) {
+  if (c->_frame_slot < _frame_components.size() && _frame_components[c->_frame_slot] == c) {
+    _frame_components[c->_frame_slot] = nullptr;
+    _components_dirty = true;
+  }
+  if (c->_collider) {
+    auto* col = static_cast<Collider2D*>(c);
     const size_t at = col->_world_slot;
     if (at >= _colliders.size() || _colliders[at] != col) return;
     // The last one takes its place: a destroy costs O(1) however many colliders there are.
@@ -243,14 +304,20 @@ void World::FlushDestroys() {
     }
     Borrowed objs(_spare_objects);
     objs->swap(_destroy_objects);
-    for (auto& ref : *objs)
-      if (SceneObject* o = ref.get(); o && !o->_dying) DestroyNow(o);
+    ForEachLive(*objs, [this](SceneObject* o) {
+      if (!o->_dying) DestroyNow(o);
+    });
+    DropAll(*objs);
   }
   if (!_destroy_objects.empty() || !_destroy_components.empty())
     LogError("World: destroys kept queueing more destroys; the rest waits for the next frame");
   if (_components_dirty) {
     std::erase(_components, nullptr);
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
+    for (size_t i = 0; i < _components.size(); ++i)
+      _components[i]->_slot = static_cast<uint32_t>(i);
+    std::erase(_frame_components, nullptr);
+    for (size_t i = 0; i < _frame_components.size(); ++i)
+      _frame_components[i]->_frame_slot = static_cast<uint32_t>(i);
     _components_dirty = false;
   }
 }
@@ -313,20 +380,22 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates() {
-  size_t n = _components.size();
+template <class F>
+void World::RunFramePass(uint8_t pass, const char* what, F call) {
+  const size_t n = _frame_components.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c && c->_started && c->_enable_called) Guarded(c, "Update", [c] { c->Update(); });
+    Component* c = _frame_components[i];
+    if (c && (c->_passes & pass) && c->_started && c->_enable_called)
+      Guarded(c, what, [c, &call] { call(c); });
   }
 }
 
+void World::RunUpdates() {
+  RunFramePass(Component::kUpdatePass, "Update", [](Component* c) { c->Update(); });
+}
+
 void World::RunLateUpdates() {
-  size_t n = _components.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c && c->_started && c->_enable_called) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-  }
+  RunFramePass(Component::kLateUpdatePass, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void World::BroadcastPause(bool paused) {

@@ -67,9 +67,16 @@ class World {
   friend class SceneObject;
   void AddComponentSlot(Component* c);
   void RemoveComponentSlot(Component* c);
+  template <class F>
+  void RunFramePass(uint8_t pass, const char* what, F call);
   void DestroyNow(SceneObject* obj);
   void DestroyComponentNow(Component* c);
   void Detach(SceneObject* obj);
+  // Starts fetching what a pass over `objects` (forward or backward, now at index i) reads of
+  // the objects ahead, in stages: each stage reads what the one before fetched, so that the
+  // object, its component list, its components and their tokens have arrived when it gets
+  // there. A subtree of thousands does not fit the caches.
+  static void FetchAhead(const std::vector<SceneObject*>& objects, size_t i, bool forward);
   // Frees the subtree without callbacks, children before their parents; `scratch` (empty) is
   // reused for the list of its objects.
   void FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& scratch);
@@ -82,6 +89,9 @@ class World {
   size_t _object_count = 0;
   ChildList _roots;
   std::vector<Component*> _components;
+  // The components whose type overrides Update or LateUpdate, in creation order: the frame's
+  // passes walk only these. Slots of destroyed ones read nullptr until the end of the frame.
+  std::vector<Component*> _frame_components;
   bool _components_dirty = false;
   std::vector<ObjRef<Component>> _start_queue;
   std::vector<ObjRef<SceneObject>> _destroy_objects;

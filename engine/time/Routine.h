@@ -143,6 +143,8 @@ class Routine {
   ~Routine();
 
   bool valid() const { return static_cast<bool>(_handle); }
+  // Start of the coroutine frame (null when empty), for a pass to fetch it ahead.
+  void* frame() const { return _handle.address(); }
   bool done() const { return !_handle || _handle.done(); }
 
   // Scheduler side: run the first step (Start) and later ones (when the innermost wait is

@@ -9,6 +9,11 @@
 #include "engine/scene/Rooms.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t kFetchAhead = 16;
+
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
   Clear();
@@ -36,6 +41,14 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
 void RoutineScheduler::Tick() {
   size_t n = _states.size();
   for (size_t i = 0; i < n; ++i) {
+    // Thousands of routines do not fit the caches: the states ahead are fetched in two steps,
+    // the state itself, then (once it has arrived) its owner's token and its frame.
+    if (i + kFetchAhead * 2 < n) __builtin_prefetch(_states[i + kFetchAhead * 2].get());
+    if (i + kFetchAhead < n) {
+      const RoutineState& next = *_states[i + kFetchAhead];
+      __builtin_prefetch(next.owner_life.get());
+      __builtin_prefetch(next.routine.frame());
+    }
     RoutineState* s = _states[i].get();  // kept by _states until the Compact below
     if (s->finished) continue;
     if (!s->owner_life->alive) {

@@ -31,8 +31,9 @@ LoopType LoopTypeFrom(int32_t number) {
   return static_cast<LoopType>(number);
 }
 
+template <class F>
 void Tween::Start(SceneObject* target, Vec3 from, Vec3 to, int dims, TweenSettings settings,
-                  std::function<void(Vec3)> on_update) {
+                  F on_update) {
   if (!target) {
     LogError("Tween: no target object for \"" + settings.name + "\"");
     return;
@@ -56,17 +57,12 @@ void Tween::Start(SceneObject* target, Vec3 from, Vec3 to, int dims, TweenSettin
 
 void Tween::Value(SceneObject* target, float from, float to, TweenSettings settings,
                   std::function<void(float)> on_update) {
-  Start(target, Vec3{from, 0, 0}, Vec3{to, 0, 0}, 1, std::move(settings),
-        [f = std::move(on_update)](Vec3 v) {
-          if (f) f(v.x);
-        });
+  Start(target, Vec3{from, 0, 0}, Vec3{to, 0, 0}, 1, std::move(settings), std::move(on_update));
 }
 
 void Tween::Value(SceneObject* target, Vec2 from, Vec2 to, TweenSettings settings,
                   std::function<void(Vec2)> on_update) {
-  Start(target, Vec3{from}, Vec3{to}, 2, std::move(settings), [f = std::move(on_update)](Vec3 v) {
-    if (f) f(v.xy());
-  });
+  Start(target, Vec3{from}, Vec3{to}, 2, std::move(settings), std::move(on_update));
 }
 
 void Tween::Value(SceneObject* target, Vec3 from, Vec3 to, TweenSettings settings,
@@ -111,9 +107,14 @@ void TweenHost::OnDisable() {
   Unregister();
 }
 
+TweenHost::~TweenHost() {
+  _items->host_gone = true;
+}
+
 void TweenHost::OnDestroy() {
   Unregister();
-  _items = NewItems();  // a Tick running now keeps the old list to its end
+  _items->host_gone = true;  // a Tick running now keeps the old list and stops
+  _items = NewItems();
   _ended = 0;
 }
 
@@ -144,17 +145,32 @@ void TweenHost::Tick() {
   Engine* engine = Engine::Current();
   if (!engine) return;
   const double delta = engine->clock().delta;
-  const auto life = lifeToken();  // a notice may destroy this host
   _ticking = true;
-  const std::shared_ptr<Items> items = _items;
+  const std::shared_ptr<Items> items = _items;  // a notice may destroy this host
   for (auto it = items->begin(); it != items->end(); ++it) {
-    if (!Advance(*it, delta, *life) && !life->alive) return;
+    if (!Advance(*it, delta, *items) && items->host_gone) return;
   }
   _ticking = false;
   if (_ended > 0) Sweep();
 }
 
-bool TweenHost::Advance(Item& item, double delta, const LifeToken& life) {
+bool TweenHost::Notify(const OnUpdate& on_update, Vec3 value) {
+  if (const auto* f = std::get_if<0>(&on_update); f && *f) {
+    (*f)(value.x);
+    return true;
+  }
+  if (const auto* f = std::get_if<1>(&on_update); f && *f) {
+    (*f)(value.xy());
+    return true;
+  }
+  if (const auto* f = std::get_if<2>(&on_update); f && *f) {
+    (*f)(value);
+    return true;
+  }
+  return false;
+}
+
+bool TweenHost::Advance(Item& item, double delta, const Items& items) {
   if (item.ended) return false;
   if (item.born_frame >= 0 && item.born_frame == Time::frameCount()) return true;
   double step = delta;
@@ -165,7 +181,7 @@ bool TweenHost::Advance(Item& item, double delta, const LifeToken& life) {
     item.started = true;
     if (item.on_start) {
       item.on_start();  // it may stop or add tweens, or destroy this host
-      if (!life.alive || item.ended) return false;
+      if (items.host_gone || item.ended) return false;
     }
   }
   item.pass_elapsed += step;
@@ -175,10 +191,7 @@ bool TweenHost::Advance(Item& item, double delta, const LifeToken& life) {
   const Vec3 value{Ease(item.ease, item.from.x, item.to.x, u),
                    item.dims > 1 ? Ease(item.ease, item.from.y, item.to.y, u) : 0.0f,
                    item.dims > 2 ? Ease(item.ease, item.from.z, item.to.z, u) : 0.0f};
-  if (item.on_update) {
-    item.on_update(value);
-    if (!life.alive || item.ended) return false;
-  }
+  if (Notify(item.on_update, value) && (items.host_gone || item.ended)) return false;
   if (!pass_done) return true;
   switch (item.loop) {
     case LoopType::none:
@@ -192,7 +205,7 @@ bool TweenHost::Advance(Item& item, double delta, const LifeToken& life) {
   }
   if (item.on_complete) {
     item.on_complete();
-    if (!life.alive) return false;
+    if (items.host_gone) return false;
   }
   return !item.ended;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -58,8 +59,10 @@ class Tween {
   static int Count(const SceneObject* target, std::string_view name = {});
 
  private:
+  // F is the caller's step notice (float, Vec2 or Vec3), kept as it is.
+  template <class F>
   static void Start(SceneObject* target, Vec3 from, Vec3 to, int dims, TweenSettings settings,
-                    std::function<void(Vec3)> on_update);
+                    F on_update);
 };
 
 // The component that holds and ticks an object's tweens (added by Tween on first use).
@@ -68,6 +71,7 @@ class TweenHost : public Component {
   TweenHost() = default;
   // A copied object starts without tweens.
   TweenHost(const TweenHost& other) : Component(other) {}
+  ~TweenHost() override;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -75,38 +79,50 @@ class TweenHost : public Component {
 
  private:
   friend class Tween;
+  // The step notice as the caller gave it, so that a step makes one call, not two.
+  using OnUpdate = std::variant<std::function<void(float)>, std::function<void(Vec2)>,
+                                std::function<void(Vec3)>>;
+  // What every tick reads comes first, so that a tick touches few cache lines of an item.
   struct Item {
-    std::string name;
     Vec3 from;
     Vec3 to;
     int dims = 1;
     float duration = 0.0f;
-    float delay = 0.0f;
     EaseType ease = EaseType::linear;
     LoopType loop = LoopType::none;
-    double delay_elapsed = 0.0;
     double pass_elapsed = 0.0;
+    int born_frame = -1;  // frame it was started in (-1 outside a frame)
     bool started = false;
     bool reverse = false;
     bool ended = false;
-    int born_frame = -1;  // frame it was started in (-1 outside a frame)
-    std::function<void()> on_start;
+    OnUpdate on_update;
     std::function<void()> on_complete;
-    std::function<void(Vec3)> on_update;
+    // Read until it has started, or by name.
+    float delay = 0.0f;
+    double delay_elapsed = 0.0;
+    std::function<void()> on_start;
+    std::string name;
   };
+  // Calls the step notice with the value's dimensions; false when there is none.
+  static bool Notify(const OnUpdate& on_update, Vec3 value);
   void Add(Item item);
   // Marks an item over; it leaves the list at the next sweep.
   void End(Item& item);
   void Sweep();
   void Tick();
-  // One tick of one item; false once it has ended. `life` is this host's token, held by the
-  // running Tick.
-  bool Advance(Item& item, double delta, const LifeToken& life);
+  struct Items;
+  // One tick of one item; false once it has ended. `items` is the list of the running Tick,
+  // which tells when a notice destroyed this host.
+  bool Advance(Item& item, double delta, const Items& items);
   void Unregister();
 
   // Stable while notices start or stop tweens; in the world's rooms, so the tweens of objects
   // built together lie together.
-  using Items = std::list<Item, RoomAllocator<Item>>;
+  struct Items : std::list<Item, RoomAllocator<Item>> {
+    // Set when the host goes (OnDestroy, or freed without it): a running Tick stops there.
+    // Kept here rather than read from the host's token, which a tick would touch only for it.
+    bool host_gone = false;
+  };
   static std::shared_ptr<Items> NewItems();
   // Shared with a running Tick, so that a notice destroying this host does not free the
   // notice being run; so notices are called in place, not copied per step.
