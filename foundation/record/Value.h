@@ -41,7 +41,6 @@ class alignas(std::string) DictKeys {
   void Share() noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
   bool Alone() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
   std::uint32_t size() const noexcept { return _count; }
-  std::uint32_t capacity() const noexcept { return _capacity; }
   const std::string& operator[](std::uint32_t position) const noexcept { return Slots()[position]; }
   // Adds `key` at the end of a list held alone, moving it to a larger one when full.
   static std::uint32_t Add(DictKeys*& keys, std::string_view key);
