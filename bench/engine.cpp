@@ -81,8 +81,9 @@ class Runner : public engine::Component {
 
 // Destroying N touchable objects (a box collider each) whose components run routines, up to
 // the end of the frame that frees them: one by one as root objects (range 1 = 0), or as the
-// children of one parent destroyed whole (range 1 = 1, as a scene root goes). Destroyed one
-// by one, each also leaves its sibling list, a shift that grows with the siblings after it.
+// children of one parent destroyed whole (range 1 = 1, as a scene root goes). An object with
+// its components and routine takes about 1 KB, so 20,000 of them outgrow a core's caches: what
+// rises there is the wait for memory, not the work per object.
 void BM_DestroyWithRoutines(benchmark::State& state) {
   const auto n = static_cast<int>(state.range(0));
   const bool under_parent = state.range(1) != 0;

@@ -138,6 +138,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   SiblingList().Remove(this);
   _parent = parent;
   SiblingList().push_back(this);
+  ++_world._tree_changes;
   if (worldPositionStays) {
     if (parent) {
       Vec3 ps = parent->lossyScale();

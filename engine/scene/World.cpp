@@ -109,6 +109,7 @@ World::~World() {
 SceneObject* World::Create(std::string name, SceneObject* parent) {
   auto* raw = new (_object_slots.Take()) SceneObject(*this, ++_next_id, std::move(name));
   ++_object_count;
+  ++_tree_changes;
   raw->_parent = parent;
   (parent ? parent->_children : _roots).push_back(raw);
   raw->UpdateActiveInHierarchy();
@@ -167,12 +168,12 @@ void World::DestroyAll() {
 void World::Detach(SceneObject* obj) {
   obj->SiblingList().Remove(obj);
   obj->_parent = nullptr;
-  obj->MarkSubtreeStale();
 }
 
 void World::DestroyNow(SceneObject* obj) {
   Borrowed subtree(_spare_subtree);
   CollectSubtree(obj, *subtree);
+  const uint64_t tree = _tree_changes;
   const ObjRef<SceneObject> self(obj);
   {
     Borrowed comps(_spare_components);
@@ -197,13 +198,20 @@ void World::DestroyNow(SceneObject* obj) {
   }
   if (!self) return;
   Detach(obj);
-  // The subtree as it stands now goes (children added during the callbacks too).
-  subtree->clear();
-  FreeSubtree(obj, *subtree);
+  // The subtree as it stands now goes (children added or moved during the callbacks too).
+  if (_tree_changes != tree) {
+    subtree->clear();
+    CollectSubtree(obj, *subtree);
+  }
+  FreeCollected(*subtree);
 }
 
-void World::FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& subtree) {
-  CollectSubtree(obj, subtree);
+void World::FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& scratch) {
+  CollectSubtree(obj, scratch);
+  FreeCollected(scratch);
+}
+
+void World::FreeCollected(const std::vector<SceneObject*>& subtree) {
   for (size_t i = subtree.size(); i-- > 0;) {
     FetchAhead(subtree, i, false);
     SceneObject* o = subtree[i];

@@ -71,6 +71,8 @@ class World {
   void RunFramePass(uint8_t pass, const char* what, F call);
   void DestroyNow(SceneObject* obj);
   void DestroyComponentNow(Component* c);
+  // Takes an object about to be freed out of its sibling list (its transforms are not marked:
+  // nothing reads them again).
   void Detach(SceneObject* obj);
   // Starts fetching what a pass over `objects` (forward or backward, now at index i) reads of
   // the objects ahead, in stages: each stage reads what the one before fetched, so that the
@@ -80,6 +82,8 @@ class World {
   // Frees the subtree without callbacks, children before their parents; `scratch` (empty) is
   // reused for the list of its objects.
   void FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& scratch);
+  // Frees the objects of a collected subtree (parents before children) from the last one.
+  void FreeCollected(const std::vector<SceneObject*>& subtree);
 
   // Declared first so that they go last: objects live in _object_slots and are owned through
   // the tree (a root or a child is freed only by FreeSubtree); their components and tokens
@@ -103,6 +107,9 @@ class World {
   std::vector<SceneObject*> _spare_subtree;
   std::vector<Collider2D*> _colliders;
   uint64_t _next_id = 0;
+  // Counts the changes to who is whose child: a destroy whose callbacks changed none frees the
+  // subtree it collected before them.
+  uint64_t _tree_changes = 0;
   uint64_t _serial = 0;
   int _hold = 0;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -98,6 +102,62 @@ TEST(SceneTree, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNull) {
   engine::DestroyImmediate(tree.t);
   EXPECT_FALSE(t);
   EXPECT_EQ(tree.root->FindDeep("T"), nullptr);
+}
+
+// Runs a hook from its OnDestroy.
+class OnDestroyHook : public engine::Component {
+ public:
+  std::function<void()> hook;
+  void OnDestroy() override {
+    if (hook) hook();
+  }
+};
+
+// What goes is the subtree as the destroy's callbacks left it: objects created in it or moved
+// into it go too, one moved out stays.
+TEST(SceneTree, ADestroyFreesTheSubtreeItsCallbacksLeft) {
+  struct Case {
+    std::string what;
+    // Changes the tree of `dying` (Root/mid/leaf) from leaf's OnDestroy; returns the object
+    // that must have gone with it (or stayed, when `stays`).
+    std::function<SceneObject*(SceneObject* dying, SceneObject* mid, SceneObject* outside)> act;
+    bool stays;
+    size_t objects_left;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](SceneObject*, SceneObject* mid, SceneObject*) { return mid; }, false, 1},
+      {"a child created",
+       [](SceneObject*, SceneObject* mid, SceneObject*) { return CreateObject("late", mid); },
+       false, 1},
+      {"an outside object moved in",
+       [](SceneObject* dying, SceneObject*, SceneObject* outside) {
+         outside->SetParent(dying, false);
+         return outside;
+       },
+       false, 0},
+      {"a child moved out",
+       [](SceneObject*, SceneObject* mid, SceneObject*) {
+         mid->SetParent(nullptr, false);
+         return mid;
+       },
+       true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::Harness h;
+    SceneObject* dying = CreateObject("Root");
+    SceneObject* mid = CreateObject("mid", dying);
+    SceneObject* leaf = CreateObject("leaf", mid);
+    SceneObject* outside = CreateObject("outside");
+    ObjRef<SceneObject> watched;
+    leaf->AddComponent<OnDestroyHook>()->hook = [&] { watched = c.act(dying, mid, outside); };
+    ObjRef<SceneObject> root_ref(dying), outside_ref(outside);
+    engine::Destroy(dying);
+    h.Step();
+    EXPECT_FALSE(root_ref);
+    EXPECT_EQ(static_cast<bool>(watched), c.stays);
+    EXPECT_EQ(engine::CurrentWorld()->objectCount(), c.objects_left);
+  }
 }
 
 TEST(SceneTree, ReparentKeepsWorldOrLocalValues) {
