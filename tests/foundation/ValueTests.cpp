@@ -15,6 +15,22 @@
 
 namespace {
 
+// The plain ordered model the randomized dictionary tests check against.
+using OrderedModel = std::vector<std::pair<std::string, int>>;
+
+OrderedModel::iterator FindIn(OrderedModel& model, const std::string& key) {
+  return std::find_if(model.begin(), model.end(), [&](auto& e) { return e.first == key; });
+}
+
+// Sets key to v in place, or at the end when `it` (FindIn's answer for key) found none.
+void SetIn(OrderedModel& model, OrderedModel::iterator it, const std::string& key, int v) {
+  if (it != model.end()) {
+    it->second = v;
+  } else {
+    model.emplace_back(key, v);
+  }
+}
+
 struct ErrorCounter {
   int count = 0;
   int id = engine::AddLogHook([this](engine::LogLevel level, std::string_view) {
@@ -126,22 +142,18 @@ TEST(ValueTest, DictionaryMatchesAnOrderedModel) {
   std::mt19937 rng(7);
   for (int round = 0; round < 20; ++round) {
     Dict dict;
-    std::vector<std::pair<std::string, int>> model;
+    OrderedModel model;
     const int key_space = 5 + round * 7;
     for (int op = 0; op < 400; ++op) {
       const std::string key = "k" + std::to_string(rng() % key_space);
-      auto it = std::find_if(model.begin(), model.end(), [&](auto& e) { return e.first == key; });
+      auto it = FindIn(model, key);
       if (rng() % 5 == 0) {
         EXPECT_EQ(dict.Erase(key), it != model.end());
         if (it != model.end()) model.erase(it);
       } else {
         const int v = static_cast<int>(rng() % 1000);
         dict.Set(key, v);
-        if (it != model.end()) {
-          it->second = v;
-        } else {
-          model.emplace_back(key, v);
-        }
+        SetIn(model, it, key, v);
       }
     }
     const Dict copy = dict;
@@ -242,15 +254,12 @@ TEST(ValueTest, LazyIndexStaysTrueThroughEveryWrite) {
   std::mt19937 rng(11);
   for (int round = 0; round < 12; ++round) {
     Dict dict;
-    std::vector<std::pair<std::string, int>> model;
+    OrderedModel model;
     const int key_space = 4 + round * 25;
-    auto find_model = [&](const std::string& key) {
-      return std::find_if(model.begin(), model.end(), [&](auto& e) { return e.first == key; });
-    };
     for (int op = 0; op < 1500; ++op) {
       const std::string key = "k" + std::to_string(rng() % key_space);
       const int v = static_cast<int>(rng() % 1000);
-      auto it = find_model(key);
+      auto it = FindIn(model, key);
       switch (rng() % 9) {
         case 0:
           EXPECT_EQ(dict.Erase(key), it != model.end());
@@ -264,11 +273,7 @@ TEST(ValueTest, LazyIndexStaysTrueThroughEveryWrite) {
           break;
         case 2:
           dict[key] = v;
-          if (it != model.end()) {
-            it->second = v;
-          } else {
-            model.emplace_back(key, v);
-          }
+          SetIn(model, it, key, v);
           break;
         case 3: {
           const Value* found = dict.Find(key);
@@ -291,11 +296,7 @@ TEST(ValueTest, LazyIndexStaysTrueThroughEveryWrite) {
         }
         default:
           dict.Set(key, v);
-          if (it != model.end()) {
-            it->second = v;
-          } else {
-            model.emplace_back(key, v);
-          }
+          SetIn(model, it, key, v);
           break;
       }
       ASSERT_EQ(dict.size(), model.size());
@@ -384,13 +385,12 @@ TEST(ValueTest, ErasingFromAnIndexedDictionaryKeepsEveryLookupTrue) {
 // one row leaves the others as their own models say, and they equal rows built key by key.
 TEST(ValueTest, RowsSharingAKeyListChangeApart) {
   std::mt19937 rng(21);
-  using Model = std::vector<std::pair<std::string, int>>;
   constexpr int kRows = 6;
   constexpr int kColumns = 12;
   Dict first;
   for (int c = 0; c < kColumns; ++c) first.AppendNew("column_" + std::to_string(c), c);
   std::vector<Dict> rows(kRows);
-  std::vector<Model> models(kRows);
+  std::vector<OrderedModel> models(kRows);
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) {
       if (r > 0 && c == r) continue;  // rows leave out a column, as table rows skip unset cells
@@ -402,10 +402,10 @@ TEST(ValueTest, RowsSharingAKeyListChangeApart) {
   for (int op = 0; op < 4000; ++op) {
     const int r = static_cast<int>(rng() % kRows);
     Dict& row = rows[r];
-    Model& model = models[r];
+    OrderedModel& model = models[r];
     const std::string key = "column_" + std::to_string(rng() % (kColumns + 4));
     const int v = static_cast<int>(rng() % 1000);
-    auto it = std::find_if(model.begin(), model.end(), [&](auto& e) { return e.first == key; });
+    auto it = FindIn(model, key);
     switch (rng() % 6) {
       case 0:
         EXPECT_EQ(row.Erase(key), it != model.end());
@@ -422,7 +422,7 @@ TEST(ValueTest, RowsSharingAKeyListChangeApart) {
         if (other.empty()) break;
         const std::size_t at = rng() % other.size();
         const std::string taken = other.EntryAt(at).first;
-        if (std::none_of(model.begin(), model.end(), [&](auto& e) { return e.first == taken; })) {
+        if (FindIn(model, taken) == model.end()) {
           row.AppendNewLike(other, at, v);
           model.emplace_back(taken, v);
         }
@@ -430,11 +430,7 @@ TEST(ValueTest, RowsSharingAKeyListChangeApart) {
       }
       default:
         row.Set(key, v);
-        if (it != model.end()) {
-          it->second = v;
-        } else {
-          model.emplace_back(key, v);
-        }
+        SetIn(model, it, key, v);
         break;
     }
   }
