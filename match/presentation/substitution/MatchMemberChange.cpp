@@ -84,6 +84,10 @@ bool MatchMemberChange::IsOpen() const {
   return window && window->IsOpen();
 }
 
+void MatchMemberChange::Close() {
+  if (MemberChangeWindow* window = _window.get(); window && window->IsOpen()) window->Off();
+}
+
 void MatchMemberChange::SetEnable(bool enable) {
   _enable = enable;
   if (ButtonAction* button = _button.get()) button->gameObject()->SetActive(enable);

@@ -23,7 +23,7 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       _cut_in_hud(game.GetPitch(), parent),
       _list_panels(game.GetPitch(), parent, _cut_in_hud.UserSPPoint()),
       _demo_league(game, _cut_in_hud, std::move(uniform_assets)),
-      _presenter(game, *_demo_league.GetDemoDataMgr(), _cut_in_hud, parent),
+      _presenter(game, *_demo_league.GetDemoDataMgr(), _cut_in_hud, _hud, parent),
       _game_speed_obj(game.GetParts().GetGameSpeed(), parent),
       _game_speed_select(game.GetParts().GetGameSpeed(), parent),
       _strategy_parts(BuildStrategyParts(parent)),
@@ -149,6 +149,8 @@ void LeagueMatchView::UpdateFrame(float seconds) {
   _game_speed_select.Step();
   _game_speed_obj.SetActive(_game.GetPKProc() == nullptr);
   _member_change.SetEnable(_game.GetPKProc() == nullptr && !_game.GetPitch().IsTutorial());
+  // The half-time skip dialog takes the screen.
+  if (_game.GetHalfTimeSkipDlg()) _member_change.Close();
   _game_speed_obj.Refresh();
   if (_fate_tool) _fate_tool->UpdateFrame();
 }

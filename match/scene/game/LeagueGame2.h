@@ -80,8 +80,9 @@ class LeagueGame2 {
   bool IsSetup() const {
     return _loop != nullptr || _tutorial != nullptr || IsDemoPlayerMode(_demo_player_mode);
   }
-  // One frame of the half; true once the scene has been left (next scene or cancel).
-  bool Step();
+  // One frame of the half, of that much game time (timed waits count it); true once the
+  // scene has been left (next scene or cancel).
+  bool Step(float frame_seconds = EventLeague::DEFAULT_FRAME_SECONDS);
   // The answer to a request posted with a key (a failed one is none).
   void OnResponse(const std::string& key, const Dict* answer);
 
@@ -130,10 +131,14 @@ class LeagueGame2 {
                          std::function<void()> start_fate_tool);
   DEMO_PLAYER_MODE GetDemoPlayerMode() const { return _demo_player_mode; }
 
-  // Back key: opens the cancel dialog, or closes it when open.
+  // Back key: opens the cancel dialog (the cut-ins pause while it is open), or closes it when
+  // open.
   void BackButtonFuncSub();
   bool IsCancelDlgOpen() const { return _is_cancel_dlg_open; }
-  // "btn_yes" of the cancel dialog.
+  // "btn_no", "btn_close" and the back key of the open dialog: the cut-ins go on.
+  void CloseCancelDlg();
+  // "btn_yes" of the cancel dialog: the cut-in is dropped, the half stops and the cancel
+  // request goes out; the home scene follows its answer.
   void ConfirmCancel();
 
   // Sends a save of the current state (the ball's side kicks off a restarted turn) and puts the
@@ -142,7 +147,7 @@ class LeagueGame2 {
 
   // The pitch and start data exist once Startup has succeeded.
   LeaguePitch& GetPitch() { return *_pitch; }
-  const EnemyUniformMap& GetEnemyUniformMap() const { return _enemy_uniform_map; }
+  const EnemyUniformMapList& GetEnemyUniformMap() const { return _enemy_uniform_map; }
   // The command files in read order, each as read (none when missing or unreadable), for the
   // cut-in data of the screen.
   const std::vector<LocalTable>& GetCmdData() const { return _cmd_data; }
@@ -191,11 +196,15 @@ class LeagueGame2 {
   void StartSceneSe();
   // The result request; the scene is left once it is answered.
   void SendResult();
+  // The turn loop's frame; true once the half is over.
+  bool Update_GameProc();
+  // The developer demo player's frame.
+  void Update_GameProc_DemoPlayer();
   void OnHalfEnd();
   void StartPK();
   bool StepPK();
-  void LeaveScene();
-  void StepHalfTimeSkipDlg();
+  void GotoNextScene();
+  void StepHalfTimeSkipDlg(float frame_seconds);
   void SendFirstHalf();
   void Post(const char* path, const std::string& key, Dict fields, bool is_save);
   // The live match goes on from the record of a save form as the server keeps it (its text),
@@ -211,7 +220,7 @@ class LeagueGame2 {
   int32_t _user_id;
   std::string _install_folder;
   std::string _password;
-  EnemyUniformMap _enemy_uniform_map;
+  EnemyUniformMapList _enemy_uniform_map;
   std::vector<LocalTable> _cmd_data;
   std::optional<LeagueStartData> _start;
   std::unique_ptr<LeaguePitch> _pitch;

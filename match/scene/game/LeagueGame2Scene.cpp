@@ -9,7 +9,9 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
 #include "match/scene/game/League2SelectHolder.h"
@@ -18,6 +20,7 @@
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "match/sim/Chara.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/window/YesNoWindow.h"
 
@@ -90,12 +93,26 @@ void LeagueGame2Scene::StartScene() {
   // A start that stops has shown its error panel or left for the result scene.
   _is_playing = _game->Startup(
       *_start_response, IsTutorialModeAtStart(TutorialHooks::Get(), _game->GetDemoPlayerMode()));
+  if (!_is_playing) return;
+  engine::SceneObject* ui_item = gameObject()->Find(UI_ITEM);
+  _game->SetSceneLayout({.ui_item = ui_item});
+  _dialogs = std::make_unique<LeagueGameDialogs>(*_game, ui_item, [this] { OnCancelConfirmed(); });
+}
+
+void LeagueGame2Scene::OnCancelConfirmed() {
+  // Nothing is kept or sent on the way out, and the back key rests until the home scene.
+  _is_back_button_scene_move = true;
+  GameLib::GameMgr& mgr = *GameLib::GameMgr::GetInstance();
+  mgr.StartLoadingPanel();
+  _is_end_req_loading_panel = true;
+  if (BackButtonCtrl* back = mgr.GetBackButtonCtrl()) back->SetEnableBackButton(false);
 }
 
 void LeagueGame2Scene::UpdateAfter() {
   if (_runner) _runner->Update();
   // Between the halves the turn loop is gone but the match goes on (the skip dialog).
-  if (_game && _is_playing && !_is_left) _game->Step();
+  if (_game && _is_playing && !_is_left) _game->Step(engine::Time::deltaTime());
+  if (_dialogs) _dialogs->Update();
 }
 
 void LeagueGame2Scene::StartEndScene() {
@@ -108,6 +125,13 @@ void LeagueGame2Scene::StartEndScene() {
 }
 
 void LeagueGame2Scene::DestoryScene() {
+  if (_is_end_req_loading_panel) {
+    _is_end_req_loading_panel = false;
+    GameLib::GameMgr::GetInstance()->EndLoadingPanel();
+    if (BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
+      back->SetEnableBackButton(true);
+  }
+  _dialogs.reset();
   if (_game && _is_playing) {
     ReleaseMatchAssets(_game->GetStartData());
     _game->ReleaseUniforms();
@@ -163,10 +187,19 @@ void LeagueGame2Scene::SetEventListener(std::function<void(const EventNode&)> li
   if (_game) _game->SetEventListener(std::move(listener));
 }
 
+engine::SceneObject* CreateLeagueGame2SceneRoot() {
+  engine::SceneObject* root = engine::Instantiate(LeagueGame2Scene::SCENE_TEMPLATE);
+  if (root == nullptr) {
+    engine::LogError("league_game2: the scene layout does not load; the match shows nothing");
+    return engine::CreateObject(LeagueGame2Scene::ROOT_NAME);
+  }
+  root->SetName(LeagueGame2Scene::ROOT_NAME);
+  return root;
+}
+
 void RegisterLeagueGame2Scene(std::function<int32_t()> platform_seed) {
   engine::RegisterScene(LeagueGame2::GetSceneName(), [platform_seed] {
-    engine::SceneObject* root = engine::CreateObject("LeagueGame2");
-    root->AddComponent<LeagueGame2Scene>(platform_seed());
+    CreateLeagueGame2SceneRoot()->AddComponent<LeagueGame2Scene>(platform_seed());
   });
 }
 

@@ -373,14 +373,15 @@ TEST_F(SetPieceEventTest, ASavedEventIsTakenOnlyWithAKnownKindOwnerAndSkill) {
       {"a skill he lacks", record("EventNode_Goal", id, 987654), false},
   };
   for (const Case& c : cases) {
-    std::unique_ptr<EventNode> e = RestoreSavedEvent(set_piece, c.rec);
+    std::unique_ptr<EventNode> e = CreateEventNode_fromMetaObj(set_piece, c.rec);
     EXPECT_EQ(e != nullptr, c.is_taken) << c.what;
     if (!e) continue;
     EXPECT_EQ(e->GetEventOwnerChara(), shooter) << c.what;
     EXPECT_TRUE(e->IsLoadStart()) << c.what;
   }
   // A restored shot writes the record it came from.
-  std::unique_ptr<EventNode> shot = RestoreSavedEvent(set_piece, record("EventNode_Shoot", id, -1));
+  std::unique_ptr<EventNode> shot =
+      CreateEventNode_fromMetaObj(set_piece, record("EventNode_Shoot", id, -1));
   ASSERT_NE(shot, nullptr);
   const Dict again = shot->CreateMetaObj();
   EXPECT_EQ(again.Find("from_pass_chara_lg_man_id")->AsInt32(), -1);
