@@ -100,7 +100,8 @@ void LeagueGame2Scene::StartScene() {
 }
 
 void LeagueGame2Scene::OnCancelConfirmed() {
-  // Nothing is kept or sent on the way out, and the back key rests until the home scene.
+  // Nothing is kept or sent on the way out, and the back key rests until the scene switch
+  // gives it back in the home scene.
   _is_back_button_scene_move = true;
   GameLib::GameMgr& mgr = *GameLib::GameMgr::GetInstance();
   mgr.StartLoadingPanel();
@@ -128,8 +129,6 @@ void LeagueGame2Scene::DestoryScene() {
   if (_is_end_req_loading_panel) {
     _is_end_req_loading_panel = false;
     GameLib::GameMgr::GetInstance()->EndLoadingPanel();
-    if (BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
-      back->SetEnableBackButton(true);
   }
   _dialogs.reset();
   if (_game && _is_playing) {
@@ -156,9 +155,11 @@ void ReleaseMatchAssets(const LeagueStartData& start) {
 }
 
 void LeagueGame2Scene::BackButtonFuncSub() {
+
   if (!_game || !_is_playing) return;
   if (!_game->GetPitch().IsTutorial()) {
     _game->BackButtonFuncSub();
+    if (_dialogs) _dialogs->Update();
     return;
   }
   _game->GetParts().GetCutInStage().PauseDemo(true);
