@@ -41,7 +41,9 @@ inline std::string ServerPath(const char* path) {
 class SceneDialogsTest : public MatchSceneTest {
  protected:
   void SetUp() override {
-    // The back key reaches the scene through the game manager's UI kit, as in the program.
+    // The back key reaches the scene through the game manager's UI kit, as in the program: a
+    // manager left by an earlier test would keep the plain part without a back key.
+    GameLib::GameMgr::FreeInstance();
     RegisterUIHooks();
     SetUpScene({LeagueRequestPath::SAVE, LeagueRequestPath::GOAL_SCORE,
                 LeagueRequestPath::END_FIRST_HALF, LeagueRequestPath::RESULT,
