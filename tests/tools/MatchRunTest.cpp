@@ -24,6 +24,7 @@ constexpr double kMatchSeconds = 600.0;
 struct Played {
   std::string log;
   std::string score;
+  std::string result_line;
 };
 
 class MatchRunTest : public ::testing::Test {
@@ -52,6 +53,7 @@ class MatchRunTest : public ::testing::Test {
                                << server->Log();
     played->log = run->GetLog();
     played->score = run->GetFinalScore();
+    played->result_line = run->GetResultLine();
   }
 
   testsupport::TempFolder folder;
@@ -73,6 +75,7 @@ TEST_F(MatchRunTest, AWholeMatchPlaysHeadlessAndTheSameSeedPlaysTheSameMatch) {
   Played second;
   ASSERT_NO_FATAL_FAILURE(Play("second", &second));
   EXPECT_EQ(second.score, first.score);
+  EXPECT_EQ(second.result_line, first.result_line);
   EXPECT_EQ(second.log, first.log);
 }
 

@@ -433,6 +433,11 @@ void LeagueGame2::StartPK() {
     const PKManager& pk = _pk_proc->GetPKManager();
     const bool is_user_win = pk.first_player() ? pk.result() == 0 : pk.result() == 1;
     _is_user_win = is_user_win;
+    PKScore score;
+    for (const PKManager::ResultData& kick : pk.GetResultData()) {
+      if (kick._is_goal) ++(kick._is_enemy ? score.opponent : score.user);
+    }
+    _pk_score = score;
     // Set first: the answer may come while the request is posted.
     _waiting_key = KEY_SCENE;
     Post(LeagueRequestPath::RESULT, KEY_SCENE,

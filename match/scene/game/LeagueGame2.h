@@ -120,6 +120,14 @@ class LeagueGame2 {
   HalfTimeSkipDlg* GetHalfTimeSkipDlg() { return _half_time_dlg.get(); }
   // The shoot-out while it is played after a level second half (its skip ends it).
   LeaguePKProc* GetPKProc() { return _pk_proc.get(); }
+  // The goals of the shoot-out's kicks, the user's side first; none without a shoot-out.
+  struct PKScore {
+    int32_t user = 0;
+    int32_t opponent = 0;
+  };
+  const std::optional<PKScore>& GetPKScore() const { return _pk_score; }
+  // The user won: the score, else the shoot-out (known once the result request is out).
+  bool IsUserWin() const { return _is_user_win; }
   // The tutorial match's overlays and screen parts, set before Startup (none: no window).
   void SetTutorialView(LeagueTutorialMatch::View view) { _tutorial_view = view; }
   // The tutorial match, which plays in place of the turn loop in tutorial mode.
@@ -262,6 +270,7 @@ class LeagueGame2 {
   std::string _next_scene;
   // The user won the match (the score, else the shoot-out), for the analytics at its end.
   bool _is_user_win = false;
+  std::optional<PKScore> _pk_score;
   std::function<bool(const std::string&)> _is_scene_have_tutorial;
   LeagueUniformCache* _uniform_cache = nullptr;
   LeagueAssetLoad* _asset_load = nullptr;
