@@ -37,6 +37,8 @@ MatchMemberChange::MatchMemberChange(LeaguePitch& pitch, LeagueCutInStage& stage
                      "\" did not make a substitution window; substitutions are off");
     return;
   }
+  // Named as its template, as the tutorial's press of its close button looks it up.
+  obj->SetName("ConfirmMemberChange");
   obj->SetLocalPosition({0.0f, 0.0f, kWindowZ});
   _window = window;
   window->Init(&league, PositionData(), [this] {

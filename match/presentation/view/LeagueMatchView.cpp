@@ -74,6 +74,11 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   points.SetActionPoint(points.GetActionPointTotal(), true);
   const LeagueStartData& start = game.GetStartData();
   parts.GetCommentary().Startup(start._cmt_left_chara_id, start._cmt_right_chara_id, &_hud);
+  if (game.GetPitch().IsTutorial()) {
+    _tutorial_view =
+        std::make_unique<MatchTutorialView>(_presenter, _cmd_ui_mgr, _member_change, parent);
+    game.SetTutorialView({_tutorial_view.get(), _tutorial_view.get()});
+  }
 }
 
 LeagueMatchView::~LeagueMatchView() = default;
@@ -125,6 +130,7 @@ void LeagueMatchView::Detach() {
   _fate_tool.reset();
   _game.GetPitch().SetEventCommandListMaker(nullptr);
   _game.SetScreenHooks({});
+  _game.SetTutorialView({nullptr, nullptr});
   // The screen's cut-in goes with the screen.
   _game.GetParts().GetCutInStage().ClearNowDemo(true);
   _game.GetParts().GetActionPointObj().SetHud(nullptr);

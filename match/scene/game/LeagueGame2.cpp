@@ -258,7 +258,7 @@ void LeagueGame2::StartTurnLoop() {
 void LeagueGame2::StartTutorial() {
   _tutorial = std::make_unique<LeagueTutorialMatch>(
       *_pitch, _player_slots, _enemy_slots, MakeEventHooks(), _parts.GetGameSpeed(),
-      _parts.GetCutInStage(), _tutorial_view, [this] {
+      _parts.GetCutInStage(), LeagueTutorialMatch::View{&_tutorial_view, &_tutorial_view}, [this] {
         TutorialHooks::Get().SetStartOpeningStep(OPENING_STEP_IN_GAME);
         _next_scene = SCENE_RESULT;
         SendResult();

@@ -34,6 +34,7 @@
 #include "match/scene/start/LeagueStartData.h"
 #include "match/scene/start/LeagueUniforms.h"
 #include "match/scene/tutorial/LeagueTutorialMatch.h"
+#include "match/scene/tutorial/TutorialViewSlot.h"
 
 namespace LeagueGame2 {
 
@@ -128,8 +129,11 @@ class LeagueGame2 {
   const std::optional<PKScore>& GetPKScore() const { return _pk_score; }
   // The user won: the score, else the shoot-out (known once the result request is out).
   bool IsUserWin() const { return _is_user_win; }
-  // The tutorial match's overlays and screen parts, set before Startup (none: no window).
-  void SetTutorialView(LeagueTutorialMatch::View view) { _tutorial_view = view; }
+  // The tutorial match's overlays and screen parts, whenever the screen is there (none: no
+  // window, every overlay closes at once).
+  void SetTutorialView(LeagueTutorialMatch::View view) {
+    _tutorial_view.Set(view.overlay, view.screen);
+  }
   // The tutorial match, which plays in place of the turn loop in tutorial mode.
   LeagueTutorialMatch* GetTutorial() { return _tutorial.get(); }
   // The scene's own demo player mode, set before Startup; it holds only in developer builds
@@ -238,7 +242,7 @@ class LeagueGame2 {
   std::unique_ptr<LeagueStartupSe> _startup_se;
   LeagueSceneObjects _scene_objects;
   std::unique_ptr<LeagueTurnLoop> _loop;
-  LeagueTutorialMatch::View _tutorial_view;
+  TutorialViewSlot _tutorial_view;
   std::unique_ptr<LeagueTutorialMatch> _tutorial;
   DEMO_PLAYER_MODE _demo_player_mode = DEMO_PLAYER_MODE::NONE;
   DemoPlayerStage* _demo_player_stage = nullptr;

@@ -62,6 +62,13 @@ void LeagueGame2Scene::InitScene() {
       LeagueGame2Settings{local._league_hi_speed_mode, local._league_light_sound_mode});
   _game->SetHalfTimeWnd(local._league_is_half_time_wnd, local._league_half_time_wnd_time);
   _game->SetLocalFiles(Common::GetInstallDirPath(), Common::DES_PASS());
+  // Fixed here for the scene's life; a developer demo mode set later still plays no tutorial.
+  _is_tutorial_mode = IsTutorialModeAtStart(TutorialHooks::Get(), DEMO_PLAYER_MODE::NONE);
+  if (_is_tutorial_mode) {
+    // The opening's match is the server's own: a held response is neither taken nor emptied.
+    _runner->Post(LeagueRequestPath::START_TUTORIAL, START_KEY, Dict{}, false);
+    return;
+  }
   if (League2Select::Main_League2Select::IsSubmitRespons()) {
     _start_response = League2Select::Main_League2Select::GetSubmitRespons();
     League2Select::Main_League2Select::ClearSubmitRespons();
@@ -91,8 +98,7 @@ void LeagueGame2Scene::StartScene() {
   if (!_start_response) return;
   if (_before_startup) _before_startup(*_game);
   // A start that stops has shown its error panel or left for the result scene.
-  _is_playing = _game->Startup(
-      *_start_response, IsTutorialModeAtStart(TutorialHooks::Get(), _game->GetDemoPlayerMode()));
+  _is_playing = _game->Startup(*_start_response, _is_tutorial_mode);
   if (!_is_playing) return;
   engine::SceneObject* ui_item = gameObject()->Find(UI_ITEM);
   _game->SetSceneLayout({.ui_item = ui_item});
@@ -155,7 +161,6 @@ void ReleaseMatchAssets(const LeagueStartData& start) {
 }
 
 void LeagueGame2Scene::BackButtonFuncSub() {
-
   if (!_game || !_is_playing) return;
   if (!_game->GetPitch().IsTutorial()) {
     _game->BackButtonFuncSub();

@@ -74,6 +74,8 @@ class LeagueGame2Scene : public CommonManager {
   std::unique_ptr<LeagueGame2> _game;
   std::optional<Dict> _start_response;
   bool _is_start_failed = false;
+  // The opening tutorial's match, decided as the scene starts.
+  bool _is_tutorial_mode = false;
   // The match was built from the start response.
   bool _is_playing = false;
   bool _is_left = false;
