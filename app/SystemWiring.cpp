@@ -38,6 +38,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "match/presentation/halftime/HalfTimeCardHooks.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
@@ -282,6 +283,8 @@ void InstallSceneKits() {
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
   LeagueGame2::LeagueAudio::Install(std::make_shared<GameLeagueAudio>());
+  // The card panels' half-time calls: the half-time scene answers them while it is on.
+  Team::TeamCardHooks::Install(std::make_shared<LeagueHalfTime2::HalfTimeCardHooks>());
   // Until the start-up scenes exist: only the download scene starts beside the chain.
   GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };

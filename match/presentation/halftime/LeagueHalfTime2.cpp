@@ -18,6 +18,7 @@
 #include "foundation/common/CommonJson.h"
 #include "foundation/common/CommonScene.h"
 #include "match/presentation/halftime/CharaHT.h"
+#include "match/presentation/halftime/HalfTimeDetailPanels.h"
 #include "match/presentation/halftime/HalfTimeGotoGame.h"
 #include "match/presentation/halftime/HalfTimeLayout.h"
 #include "net/panel/ErrorPanelCtrl.h"
@@ -337,12 +338,21 @@ void LeagueHalfTime2::PlaySe(const std::string& name) {
   AudioManager::PlaySe(name);
 }
 
+LeagueHalfTime2* LeagueHalfTime2::GetActive() {
+  if (engine::ActiveSceneName() != SCENE_NAME) return nullptr;
+  return engine::FindObjectOfType<LeagueHalfTime2>();
+}
+
+engine::SceneObject* CreateLeagueHalfTime2SceneRoot() {
+  engine::SceneObject* root = engine::CreateObject("LeagueHalfTime2");
+  BuildHalfTimeLayout(root);
+  BuildHalfTimeDetailPanels(root);
+  return root;
+}
+
 void RegisterLeagueHalfTime2Scene() {
-  engine::RegisterScene(LeagueHalfTime2::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::CreateObject("LeagueHalfTime2");
-    BuildHalfTimeLayout(root);
-    root->AddComponent<LeagueHalfTime2>();
-  });
+  engine::RegisterScene(LeagueHalfTime2::SCENE_NAME,
+                        [] { CreateLeagueHalfTime2SceneRoot()->AddComponent<LeagueHalfTime2>(); });
 }
 
 }  // namespace LeagueHalfTime2

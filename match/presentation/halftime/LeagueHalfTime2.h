@@ -40,6 +40,9 @@ class LeagueHalfTime2 : public CommonManager,
   LeagueHalfTime2();
   ~LeagueHalfTime2() override;
 
+  // The scene's manager while the half-time scene is the one on screen; null otherwise.
+  static LeagueHalfTime2* GetActive();
+
   void InitScene() override;
   bool IsStartSceneOK() override { return _is_start_ok; }
   void StartScene() override;
@@ -104,6 +107,10 @@ class LeagueHalfTime2 : public CommonManager,
   std::shared_ptr<HttpLoader> _loader;
   std::shared_ptr<HttpLoader> _recovery_loader;
 };
+
+// The scene object with its layout: the placeholder screen, the selected-player panel and the
+// detail window (the manager goes on it).
+engine::SceneObject* CreateLeagueHalfTime2SceneRoot();
 
 // Registers "league_game_halftime2": the scene object with its layout and manager.
 void RegisterLeagueHalfTime2Scene();

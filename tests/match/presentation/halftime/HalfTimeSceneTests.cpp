@@ -13,6 +13,7 @@
 #include "engine/scene/ObjRef.h"
 #include "foundation/common/CommonJson.h"
 #include "foundation/common/KstRandom.h"
+#include "match/presentation/halftime/HalfTimeCardHooks.h"
 #include "match/presentation/halftime/HalfTimeLayout.h"
 #include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "net/codec/ReadStatus.h"
@@ -59,9 +60,7 @@ class HalfTimeSceneTest : public roadtest::RoadTest {
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     engine::RegisterScene(Scene::SCENE_NAME, [this] {
       h.MakeCamera();
-      engine::SceneObject* root = engine::CreateObject("LeagueHalfTime2");
-      BuildHalfTimeLayout(root);
-      auto* mgr = root->AddComponent<Scene>();
+      auto* mgr = CreateLeagueHalfTime2SceneRoot()->AddComponent<Scene>();
       // No install and no login: the test's server only answers half time.
       mgr->_install_start = false;
       mgr->_check_login = false;
@@ -171,6 +170,39 @@ TEST_F(HalfTimeSceneTest, TheLineUpIsChangedByTapsAndSentOnceBeforeTheMatch) {
   ASSERT_TRUE(StepUntil([] { return engine::FindObject("MatchMarker") != nullptr; }));
   ASSERT_EQ(server.Calls(kLineupPath).size(), 1u) << "a second tap sends nothing more";
   EXPECT_EQ(server.Calls(kLineupPath)[0].Field("member_change_data"), sent);
+}
+
+// Detail mode with the program's card hooks: a tapped slot fills the selected-player panel with
+// its player and his match stamina; the panel's detail button opens the detail window on him.
+TEST_F(HalfTimeSceneTest, DetailModeShowsTheSelectedPlayersMatchStaminaAndOpensHisWindow) {
+  Team::TeamCardHooks::Install(std::make_shared<HalfTimeCardHooks>());
+  charas[4]->SetStamina(37);
+  AnswerStart();
+  ASSERT_TRUE(LoadReady());
+  EXPECT_TRUE(Team::TeamCardHooks::Get().IsHalfTimeScene());
+  EXPECT_FALSE(Team::TeamCardHooks::Get().IsHalfTimeEventEnable()) << "a plain league match";
+  EXPECT_FALSE(Obj("selected_player")->activeSelf());
+  ASSERT_TRUE(Tap("Canvas/scale/ModeButton/PosChange"));
+  h.Step(2);
+  ASSERT_TRUE(TapSlot(4));
+  h.Step(2);
+  ASSERT_TRUE(Obj("selected_player")->activeSelf());
+  EXPECT_EQ(Text("selected_player/_case_not_empty/stamina/text_stamina"), "37");
+  EXPECT_FALSE(Text("selected_player/_case_not_empty/name/text_name").empty());
+  const auto stamina = Team::TeamCardHooks::Get().GetHalfTimeStamina(ids[4]);
+  ASSERT_TRUE(stamina);
+  EXPECT_EQ(stamina->now, 37);
+  EXPECT_EQ(stamina->max, 100);
+  EXPECT_FALSE(Team::TeamCardHooks::Get().GetHalfTimeStamina("nobody"));
+
+  // The window fills itself with the player at once; it shows once his portrait has loaded,
+  // which this test's asset server does not serve.
+  EXPECT_NE(Text("PlayerDetailWindow/Confirm/stamina/text_stamina"), "37");
+  ASSERT_TRUE(Tap("selected_player/_case_not_empty/btn_detail"));
+  EXPECT_EQ(Text("PlayerDetailWindow/Confirm/stamina/text_stamina"), "37");
+  EXPECT_EQ(Text("PlayerDetailWindow/Confirm/name/text_name"),
+            Text("selected_player/_case_not_empty/name/text_name"));
+  Team::TeamCardHooks::Install(nullptr);
 }
 
 TEST_F(HalfTimeSceneTest, AStaminaRecoveryShowsTheNewValuesAndKeepsTheEntrant) {
