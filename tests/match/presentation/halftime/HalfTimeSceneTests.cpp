@@ -194,6 +194,9 @@ TEST_F(HalfTimeSceneTest, DetailModeShowsTheSelectedPlayersMatchStaminaAndOpensH
   EXPECT_EQ(stamina->now, 37);
   EXPECT_EQ(stamina->max, 100);
   EXPECT_FALSE(Team::TeamCardHooks::Get().GetHalfTimeStamina("nobody"));
+  testsupport::Screenshot shot(h.engine());
+  h.Step(1);
+  EXPECT_NE(shot.Save("halftime_selected_player"), "");
 
   // The window fills itself with the player at once; it shows once his portrait has loaded,
   // which this test's asset server does not serve.
