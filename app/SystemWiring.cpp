@@ -49,6 +49,7 @@
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
+#include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
 #include "ui/control/UISound.h"
@@ -68,6 +69,7 @@ void LinkComponentTypes() {
   RegisterErrorPanelComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
+  Team::RegisterTeamComponents();
 }
 
 void InstallSettings(const AppConfig& config) {

@@ -106,9 +106,8 @@ class Builder {
       if (!owner) continue;
       for (size_t i = 0; i < b.paths.size(); ++i) {
         const std::string& path = b.paths[i];
-        SceneObject* target = path.empty()          ? owner
-                              : path.front() == '/' ? FindObject(path)
-                                                    : owner->Find(path);
+        SceneObject* target =
+            !path.empty() && path.front() == '/' ? FindObject(path) : Below(owner, path);
         std::string problem;
         if (!target)
           problem = "no object " + Quote(path);

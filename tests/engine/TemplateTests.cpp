@@ -189,6 +189,9 @@ TEST_F(TemplateTest, ParametersRepeatsLayoutsAnchorsStylesAndPartsAreData) {
   ASSERT_EQ(binder->many.size(), 2u);
   EXPECT_EQ(binder->many[1].get(), screen->Find("row/btn3"));
   EXPECT_EQ(binder->self.get(), screen);
+  EXPECT_EQ(screen->Find("inner")->GetComponent<Binder>()->one.get(),
+            screen->Find("row/btn1")->GetComponent<Probe>())
+      << "\"../\" starts one parent up";
 }
 
 TEST_F(TemplateTest, CopiesALiveObject) {

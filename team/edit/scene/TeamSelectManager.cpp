@@ -10,6 +10,7 @@
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "net/request/DataRequestPool.h"
@@ -18,7 +19,6 @@
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/save/DeckSave.h"
 #include "team/edit/scene/DeckCopyPanel.h"
-#include "team/edit/scene/TeamSelectLayout.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -81,7 +81,8 @@ TeamEditChange* TeamSelectManager::GetDeckSwitcher() const {
 
 void TeamSelectManager::InitScene() {
   engine::SceneObject* root = gameObject();
-  _panels = TeamSelectLayout::Build(root);
+  _panels = Panels{root->Find("deck_copy"), root->Find("remove_member_dialog"),
+                   root->Find("special_num"), root->Find("undo_redo")};
   _teamSelectEdit = ComponentAt<TeamSelectEdit>(root, "team_selector/board");
   _deckMemberList = ComponentAt<TeamEditChange>(root, "team_selector/edit_change");
   _deckCopyPanel = ComponentAt<DeckCopyPanel>(root, "deck_copy");
@@ -370,7 +371,10 @@ void TeamSelectManager::PlaySe(const char* se_name) {
 
 void RegisterTeamSelectScene(std::function<void(TeamSelectManager&)> add_screens) {
   engine::RegisterScene(TeamSelectManager::SCENE_NAME, [add_screens] {
-    engine::SceneObject* root = engine::CreateObject("TeamSelectManager");
+    // Without its layout (logged) the scene still runs, showing nothing.
+    engine::SceneObject* root = engine::Instantiate(TeamSelectManager::LAYOUT_TEMPLATE);
+    if (!root) root = engine::CreateObject("TeamSelectManager");
+    root->SetName("TeamSelectManager");
     auto* manager = root->AddComponent<TeamSelectManager>();
     if (add_screens) add_screens(*manager);
   });
