@@ -3,11 +3,14 @@
 
 #include <utility>
 
+#include "assets/load/CharaAssetLoads.h"
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/TeamEditData.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -86,6 +89,7 @@ void TeamSelectManager::InitScene() {
   _teamSelectEdit = ComponentAt<TeamSelectEdit>(root, "team_selector/board");
   _deckMemberList = ComponentAt<TeamEditChange>(root, "team_selector/edit_change");
   _deckCopyPanel = ComponentAt<DeckCopyPanel>(root, "deck_copy");
+  if (auto* bg = ComponentAt<BGFromAssetBundle>(root, "background")) _bgAry.emplace_back(bg);
   _btnUndo = ComponentAt<ButtonAction>(_panels.undo_redo, "btn_undo");
   _btnRedo = ComponentAt<ButtonAction>(_panels.undo_redo, "btn_redo");
   // An unreadable master leaves the auto-edit list empty; the rest of the scene still works.
@@ -137,6 +141,8 @@ void TeamSelectManager::GetData() {
 }
 
 void TeamSelectManager::LoadAssets() {
+  LoadBGAsset(ASSET_LOAD_KEY);
+  GameLib::CharaAssetLoads::GetInstance()->StartLoad_CharaIcon(this);
   AudioManager::LoadSe(SE_TAP);
   AudioManager::LoadSe(SE_CHANGE);
 }
@@ -144,6 +150,9 @@ void TeamSelectManager::LoadAssets() {
 bool TeamSelectManager::IsStartSceneOK() {
   if (!_isLoadEnd || !GameLib::GameMgr::GetInstance()->IsFinishInitMenu()) return false;
   if (!AudioManager::GetInstance()->IsLoadingEnd()) return false;
+  if (GameLib::CharaAssetLoads::GetInstance()->IsLoading_CharaIcon() ||
+      !GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY))
+    return false;
   for (const auto& screen : _screens) {
     if (!screen->IsReady()) return false;
   }
@@ -294,6 +303,7 @@ void TeamSelectManager::DestoryScene() {
   for (const auto& screen : _screens) screen->DestroyScene();
   AudioManager::UnloadSe(SE_TAP);
   AudioManager::UnloadSe(SE_CHANGE);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
   CommonManager::DestoryScene();
 }
 
