@@ -15,9 +15,9 @@
 #include "assets/bundle/AssetBundle.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
-#include "foundation/record/Json.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
+#include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
 namespace {
@@ -40,21 +40,6 @@ bool Fail(std::string* error, std::string why) {
   return false;
 }
 
-std::optional<Dict> ReadObject(const fs::path& path, std::string* error) {
-  std::string why;
-  const auto text = engine::Files::ReadText(path.string(), &why);
-  if (!text) {
-    Fail(error, path.string() + ": " + why);
-    return std::nullopt;
-  }
-  auto value = Json::Parse(*text, &why);
-  if (!value || !value->IsDict()) {
-    Fail(error, path.string() + ": not a JSON object" + (why.empty() ? "" : " (" + why + ")"));
-    return std::nullopt;
-  }
-  return std::move(*value->TryGetDict());
-}
-
 std::string Digits(int value, int width) {
   char text[24];
   std::snprintf(text, sizeof text, "%0*d", width, value);
@@ -74,10 +59,12 @@ std::vector<std::string> SplitComma(const std::string& text) {
 // Every look to draw: each appearance of the heroine master and each heroine's plain look,
 // with the best rarity of the account's cards wearing it.
 std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* error) {
-  const auto heroines = ReadObject(world / "masters/chara_data_m.json", error);
+  const auto heroines = sampledata::ReadObject(world / "masters/chara_data_m.json", error);
   const auto appearances =
-      heroines ? ReadObject(world / "masters/chara_appearance_data_m.json", error) : std::nullopt;
-  const auto account = appearances ? ReadObject(world / "account.json", error) : std::nullopt;
+      heroines ? sampledata::ReadObject(world / "masters/chara_appearance_data_m.json", error)
+               : std::nullopt;
+  const auto account =
+      appearances ? sampledata::ReadObject(world / "account.json", error) : std::nullopt;
   if (!account) return std::nullopt;
   std::map<std::tuple<int, int, int>, Look> looks;
   std::map<int, std::pair<std::string, float>> named;  // heroine: name, hue

@@ -28,9 +28,9 @@ struct ArtPaths {
 // not read or a file cannot be written; `out` is then left as it was.
 bool BuildArtSet(const ArtPaths& paths, std::string* error);
 
-// The built-in picture sheets the resources folder ships, drawn into `resources`
-// ("Texture/team/formation_numbers", "Texture/league_result/reafue_result_numbers": a PNG and
-// its frame list each).
+// The built-in pictures the resources folder ships, drawn into `resources`: the digit sheets
+// "Texture/team/formation_numbers" and "Texture/league_result/reafue_result_numbers" (a PNG and
+// its frame list each) and "Texture/Parts/frame" (a white rounded frame for nine slices).
 bool WriteSheets(const std::string& resources, std::string* error);
 // Their paths below the resources folder, PNG and JSON.
 std::vector<std::string> SheetFiles();

@@ -1,5 +1,8 @@
-// The digit sheets the resources folder ships: drawn digits and their frame lists.
+// The sheets the resources folder ships: drawn digits and their frame lists, and the frame
+// the buttons stretch.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,12 +68,38 @@ bool WriteSheet(const std::string& resources, const Sheet& sheet, std::string* e
          engine::Files::WriteFileAtomic(base + ".json", json, engine::FileMode::Normal, error);
 }
 
+// The frame buttons and panels stretch as nine slices (8 px corners): white, so that the
+// sprite's colour tints it, with a darker rim and rounded corners.
+constexpr const char* kFrame = "Texture/Parts/frame";
+constexpr int kFrameSize = 24, kFrameRadius = 7;
+
+Picture FramePicture() {
+  Picture p(kFrameSize, kFrameSize);
+  const float inner = kFrameSize / 2.0f - kFrameRadius;
+  for (int y = 0; y < kFrameSize; ++y) {
+    for (int x = 0; x < kFrameSize; ++x) {
+      // Distance outside the rounded rectangle's core, from the pixel's centre.
+      const float dx = std::max(std::fabs(x + 0.5f - kFrameSize / 2.0f) - inner, 0.0f);
+      const float dy = std::max(std::fabs(y + 0.5f - kFrameSize / 2.0f) - inner, 0.0f);
+      const float d = std::hypot(dx, dy);
+      const float cover = std::clamp(kFrameRadius + 0.5f - d, 0.0f, 1.0f);
+      const std::uint8_t shade = d > kFrameRadius - 2.0f ? 170 : 255;
+      p.Blend(x, y, Rgba{shade, shade, shade, static_cast<std::uint8_t>(cover * 255)});
+    }
+  }
+  return p;
+}
+
 }  // namespace
 
 bool WriteSheets(const std::string& resources, std::string* error) {
   for (const Sheet& sheet : Sheets())
     if (!WriteSheet(resources, sheet, error)) return false;
-  return true;
+  const std::string frame = resources + "/" + kFrame + ".png";
+  return engine::Files::MakeDirs(frame.substr(0, frame.find_last_of('/')), engine::FileMode::Normal,
+                                 error) &&
+         engine::Files::WriteFileAtomic(frame, FramePicture().EncodePng(), engine::FileMode::Normal,
+                                        error);
 }
 
 std::vector<std::string> SheetFiles() {
@@ -79,6 +108,7 @@ std::vector<std::string> SheetFiles() {
     files.push_back(sheet.path + ".png");
     files.push_back(sheet.path + ".json");
   }
+  files.push_back(std::string(kFrame) + ".png");
   return files;
 }
 
