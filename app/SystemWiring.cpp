@@ -11,7 +11,6 @@
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
-#include "assets/load/Resource.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/FlagManager.h"
@@ -27,7 +26,6 @@
 #include "data/deck/TeamEditData.h"
 #include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
-#include "data/item/ItemData.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
 #include "data/training/TrainingUserData.h"
@@ -71,7 +69,7 @@ void LinkComponentTypes() {
   RegisterErrorPanelComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
-  RegisterTeamComponents();
+  Team::RegisterTeamComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -236,8 +234,6 @@ void InstallObjectListLoads() {
        [](engine::Component* owner, int32_t item_id, const std::string& ctrl_key) {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
-  // Item pictures go by the item master's picture id.
-  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.
