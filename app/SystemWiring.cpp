@@ -11,6 +11,7 @@
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/FlagManager.h"
@@ -26,6 +27,7 @@
 #include "data/deck/TeamEditData.h"
 #include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/item/ItemData.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
 #include "data/training/TrainingUserData.h"
@@ -234,6 +236,8 @@ void InstallObjectListLoads() {
        [](engine::Component* owner, int32_t item_id, const std::string& ctrl_key) {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
+  // Item pictures go by the item master's picture id.
+  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.
