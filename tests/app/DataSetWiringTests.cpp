@@ -19,18 +19,13 @@
 #include "data/master/MasterTables.h"
 #include "foundation/singleton/Singleton.h"
 #include "sortfilter/SortFilterHooks.h"
+#include "tests/data/chara/CharaMasterRows.h"
 #include "tests/data/event/EventTestRows.h"
 
 namespace {
 
+using charatest::Table;
 using GameLib::UserDataManager;
-
-Dict Table(std::initializer_list<Dict> rows) {
-  Dict table;
-  int i = 0;
-  for (const Dict& row : rows) table.Set(std::to_string(i++), Value(row));
-  return table;
-}
 
 class DataSetWiring : public eventtest::EventFixture {
  protected:

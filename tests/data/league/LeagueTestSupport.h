@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared by the league record tests: the log lines written meanwhile, master tables keyed
-// "0", "1", ... and the game clock set to a time text.
+// "0", "1", ... (charatest's) and the game clock set to a time text.
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,11 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/ReadStatus.h"
+#include "tests/data/chara/CharaMasterRows.h"
 
 namespace leaguetest {
 
-inline Dict Table(std::initializer_list<Dict> rows) {
-  Dict table;
-  int i = 0;
-  for (const Dict& row : rows) table.Set(std::to_string(i++), Value(row));
-  return table;
-}
+using charatest::Table;
 
 inline DateTime At(std::string_view text) {
   return TimeManager::String2DateTime(text);
