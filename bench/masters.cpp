@@ -40,10 +40,11 @@ std::string Quoted(const std::string& s) {
   return "\"" + s + "\"";
 }
 
-// Rows with the columns of a feature table, kept whole by the load.
+// Rows with the columns of the feature tables (read into records or kept whole by the load).
 std::string FeatureRows(int rows) {
   return ColumnTable(rows,
-                     {"id", "league_id", "division_id", "name", "start_time", "end_time", "val"},
+                     {"id", "league_id", "division_id", "name", "start_time", "end_time", "val",
+                      "use_act_list_str"},
                      [](int r, int i) {
                        switch (i) {
                          case 3:
@@ -51,6 +52,8 @@ std::string FeatureRows(int rows) {
                          case 4:
                          case 5:
                            return Quoted("2030-01-01 00:00:00");
+                         case 7:
+                           return Quoted("1,2,3,4,5,6,7,8");
                          default:
                            return Quoted(std::to_string(r * 7 + i));
                        }

@@ -1,7 +1,6 @@
 // The master files in load order and what each becomes. Files whose record classes belong to
-// features above (leagues, exhibitions, team battles, event leagues, uniforms, achievements)
-// are kept as row tables in the master store under their file's name, for those features to
-// build from.
+// features above (achievements) are kept as row tables in the master store under their file's
+// name, for those features to build from.
 
 #include "core/masters/MasterLoad.h"
 
@@ -21,6 +20,7 @@
 #include "data/event/EventCharaData.h"
 #include "data/event/EventMasterDataHolder.h"
 #include "data/item/ItemData.h"
+#include "data/league/masters/LeagueMasterTables.h"
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
 #include "engine/io/Files.h"
@@ -100,13 +100,20 @@ const std::vector<Step>& Steps() {
       RowStep("db/formation_data_m.dat", Kind::Required, &FormationMasterData::SetData),
       RowStep("db/formation_release_data_m.dat", Kind::Required,
               [](const Dict& rows) { return GameMgr::SetFormationReleaseData(&rows); }),
-      RawStep("db/league2_data_m.dat"),
-      RawStep("db/league2_division_data_m.dat"),
-      RawStep("db/league2_reward_data_m.dat"),
-      RawStep("db/exhibition_data_m.dat"),
-      RawStep("db/exhibition_reward_data_m.dat"),
-      RawStep("db/team_btl_data_m.dat"),
-      RawStep("db/team_btl_chara_sp_data_m.dat"),
+      RowStep("db/league2_data_m.dat", Kind::Required, &LeagueMasterTables::SetLeagueDataM),
+      RowStep("db/league2_division_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetLeagueDivisionDataM),
+      RowStep("db/league2_reward_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetLeagueRewardDataM),
+      RowStep("db/exhibition_data_m.dat", Kind::Required, &LeagueMasterTables::SetExhibitionDataM),
+      RowStep("db/exhibition_reward_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetExhibitionRewardDataM),
+      {"db/team_btl_data_m.dat", Kind::Required,
+       [](const Dict* rows, DateTime load_time) {
+         return LeagueMasterTables::SetTeamBtlDataM(*rows, load_time);
+       }},
+      RowStep("db/team_btl_chara_sp_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetTeamBtlCharaSpDataM),
       {"db/event_data_m.dat", Kind::Required,
        [](const Dict* rows, DateTime load_time) {
          return EventMasterDataHolder::GetInstance()->SetData(*rows, load_time);
@@ -115,9 +122,10 @@ const std::vector<Step>& Steps() {
               [](const Dict& rows) {
                 return EventCharaDataMgr::GetInstance()->SetEventCharaData(rows);
               }),
-      RawStep("db/event2_league_chara_sp_data_m.dat"),
+      RowStep("db/event2_league_chara_sp_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetEvent2LeagueCharaSpDataM),
       RowStep("db/campaign_data_m.dat", Kind::Optional, &CampaignDataM::SetTable),
-      RawStep("db/uniform_data_m.dat", Kind::Optional),
+      RowStep("db/uniform_data_m.dat", Kind::Optional, &LeagueMasterTables::SetUniformDataM),
       RawStep("db/achievement_data_m.dat", Kind::Lenient),
   };
   return steps;

@@ -58,16 +58,10 @@ class StartReader {
 };
 
 League2GameData ReadGameData(const Dict& d, StartReader& outer) {
-  StartReader read(d);
   League2GameData g;
-  g._target_uniform_color_type = 6;
-  read.Whole("state", g._state);
-  read.Whole("play_mode", g._play_mode);
-  read.Whole("target_uniform_color_type", g._target_uniform_color_type);
-  read.Text("league_man_id", g._league_man_id);
-  read.Text("play_data_str", g._play_data_str);
-  read.Text("target_team_name", g._target_team_name);
-  if (!read.error().empty()) outer.Fail(read.error());
+  ReadStatus status;
+  g.SetData_fromMetaObj(d, status);
+  if (!status) outer.Fail("league_game_data", status.error());
   return g;
 }
 
