@@ -2,6 +2,8 @@
 
 #include "match/scene/start/LeagueStartData.h"
 
+#include "engine/io/Log.h"
+#include "engine/text/Utf8.h"
 #include "match/sim/RecordRead.h"
 #include "net/codec/ReadStatus.h"
 
@@ -38,6 +40,16 @@ class StartReader {
   void Text(std::string_view key, std::string& field) const {
     if (const Value* v = _d.Find(key)) field = v->ToText();
   }
+  // A text a screen shows: past kMaxShownTextBytes the rest is refused (logged), so that no
+  // answer can make the match lay out megabytes each frame.
+  void ShownText(std::string_view key, std::string& field) const {
+    Text(key, field);
+    if (field.size() <= kMaxShownTextBytes) return;
+    engine::LogError("start response: \"" + std::string(key) + "\" is " +
+                     std::to_string(field.size()) + " bytes long; only the first " +
+                     std::to_string(kMaxShownTextBytes) + " are shown");
+    field = std::string(engine::WholeCharactersPrefix(field, kMaxShownTextBytes));
+  }
   const Dict* Block(std::string_view key) {
     const Value* v = _d.Find(key);
     if (v == nullptr || v->IsNull()) return nullptr;
@@ -66,7 +78,7 @@ League2GameData ReadGameData(const Dict& d, StartReader& outer) {
   read.Whole("target_uniform_color_type", g._target_uniform_color_type);
   read.Text("league_man_id", g._league_man_id);
   read.Text("play_data_str", g._play_data_str);
-  read.Text("target_team_name", g._target_team_name);
+  read.ShownText("target_team_name", g._target_team_name);
   if (!read.error().empty()) outer.Fail(read.error());
   return g;
 }
@@ -146,7 +158,7 @@ LeagueStartRead ReadLeagueStartData(const Dict& response, bool is_tutorial_mode)
   read.Whole("league_rand_seed", s._league_rand_seed);
   read.Whole("league_game_mode", s._league_game_mode);
   read.Text("bgm_name", s._bgm_name);
-  read.Text("team_name", s._my_team_name);
+  read.ShownText("team_name", s._my_team_name);
   if (s._league_game_data) {
     s._is_second_half = s._league_game_data->IsSecondHalf();
     s._is_atk_right = !s._is_second_half;

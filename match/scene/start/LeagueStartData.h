@@ -4,6 +4,7 @@
 // the match is played, where it stands (half, saved state) and the seeds. Read from the start
 // response with every number checked; a malformed response is an error text, nothing kept.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ struct League2GameData {
   bool IsSecondHalf() const { return _state == STATE_SECOND_HALF; }
   bool IsSkipGamePlayMode() const { return _play_mode == PLAY_MODE_SKIP; }
 };
+
+// The most of a team name the match shows; the rest of a longer one is refused.
+inline constexpr std::size_t kMaxShownTextBytes = 96;
 
 struct LeagueStartData {
   bool _is_v5120_league_def_uniform = true;
