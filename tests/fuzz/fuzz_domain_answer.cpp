@@ -30,6 +30,7 @@ void CheckDomain(const std::optional<std::string>& domain) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;  // no text to read (and no bytes behind the view)
   const std::optional<Dict> answer = Common::JsonData2DictionaryEx(fuzz::AsText(data, size));
   if (!answer) return 0;
   fuzz::CheckRecord(*answer);

@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (std::size_t i = 0; i < response.headers.size(); ++i) {
     const auto& [name, value] = response.headers[i];
-    fuzz::Check(
-        ::strncasecmp(name.c_str(), "STATUS", 7) != 0 || (i == 0 && value.starts_with("HTTP/")),
-        "a header other than the status line is named like it");
+    fuzz::Check(!(name.size() == 6 && ::strncasecmp(name.data(), "STATUS", 6) == 0) ||
+                    (i == 0 && value.starts_with("HTTP/")),
+                "a header other than the status line is named like it");
     fuzz::Check(!name.empty(), "a header without a name");
     if (const auto range = ParseContentRange(value)) {
       fuzz::Check(range->first >= 0 && range->first < range->total, "a range outside its total");

@@ -38,6 +38,7 @@ void CheckListedPath(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;  // no text to read (and no bytes behind the view)
   const fuzz::Input input = fuzz::Split(data, size);
   fuzz::EmptyScratchDataDir();
   switch (input.mode % 3) {

@@ -8,11 +8,13 @@
 
 #include "FuzzSupport.h"
 #include "core/game/GameMgr.h"
+#include "foundation/common/Common.h"
 #include "foundation/common/CommonJson.h"
 #include "match/scene/start/LeagueStartData.h"
 #include "team/edit/save/DeckSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;  // no text to read (and no bytes behind the view)
   const fuzz::Input input = fuzz::Split(data, size);
   const std::optional<Dict> answer = Common::JsonData2DictionaryEx(input.text);
   if (!answer) return 0;
