@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "engine/math/Math.h"
 #include "engine/draw/SoftwareQuads.h"
+#include "engine/math/Math.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
