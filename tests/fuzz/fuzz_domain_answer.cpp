@@ -9,7 +9,6 @@
 #include "FuzzSupport.h"
 #include "core/startup/DomainAnswer.h"
 #include "foundation/common/Common.h"
-#include "foundation/common/CommonJson.h"
 
 namespace {
 
@@ -30,10 +29,8 @@ void CheckDomain(const std::optional<std::string>& domain) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;  // no text to read (and no bytes behind the view)
-  const std::optional<Dict> answer = Common::JsonData2DictionaryEx(fuzz::AsText(data, size));
+  const std::optional<Dict> answer = fuzz::ReadAnswer(fuzz::AsText(data, size));
   if (!answer) return 0;
-  fuzz::CheckRecord(*answer);
   ReadStatus status;
   const std::optional<GameLib::DomainAnswer> read = GameLib::DomainAnswer::Read(*answer, status);
   fuzz::Check(read.has_value() == status.ok(), "the answer's status and result disagree");

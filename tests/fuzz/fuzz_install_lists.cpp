@@ -13,7 +13,6 @@
 #include "assets/install/InstallText.h"
 #include "engine/io/ConfinedPath.h"
 #include "foundation/common/Common.h"
-#include "foundation/common/CommonJson.h"
 
 namespace {
 
@@ -38,7 +37,6 @@ void CheckListedPath(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;  // no text to read (and no bytes behind the view)
   const fuzz::Input input = fuzz::Split(data, size);
   fuzz::EmptyScratchDataDir();
   switch (input.mode % 3) {
@@ -59,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     default: {
-      const std::optional<Dict> answer = Common::JsonData2DictionaryEx(input.text);
+      const std::optional<Dict> answer = fuzz::ReadAnswer(input.text);
       if (!answer) break;
       GameLib::InstallMgr mgr;
       mgr.ApplyInstallInfo(*answer);

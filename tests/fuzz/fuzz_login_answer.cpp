@@ -8,15 +8,11 @@
 #include "FuzzSupport.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
-#include "foundation/common/Common.h"
-#include "foundation/common/CommonJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;  // no text to read (and no bytes behind the view)
   const fuzz::Input input = fuzz::Split(data, size);
-  const std::optional<Dict> answer = Common::JsonData2DictionaryEx(input.text);
+  const std::optional<Dict> answer = fuzz::ReadAnswer(input.text);
   if (!answer) return 0;
-  fuzz::CheckRecord(*answer);
   UserData::ResetToDefaults();
   const auto mgr = GameLib::GameMgr::GetInstance();
   switch (input.mode % 3) {

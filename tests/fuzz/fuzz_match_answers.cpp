@@ -8,17 +8,13 @@
 
 #include "FuzzSupport.h"
 #include "core/game/GameMgr.h"
-#include "foundation/common/Common.h"
-#include "foundation/common/CommonJson.h"
 #include "match/scene/start/LeagueStartData.h"
 #include "team/edit/save/DeckSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;  // no text to read (and no bytes behind the view)
   const fuzz::Input input = fuzz::Split(data, size);
-  const std::optional<Dict> answer = Common::JsonData2DictionaryEx(input.text);
+  const std::optional<Dict> answer = fuzz::ReadAnswer(input.text);
   if (!answer) return 0;
-  fuzz::CheckRecord(*answer);
   if (input.mode % 3 == 2) {
     (void)Team::DeckSave::ApplyResponse(*answer);
     GameLib::GameMgr::FreeInstance();
