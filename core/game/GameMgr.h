@@ -337,6 +337,9 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   // The login answers' boot data; a missing required key or a malformed value fails (the
   // caller treats the answer as unreadable) and the stores keep what they had before.
   ReadStatus responseBootData(const Dict& boot_data_obj);
+  // A login answer: the account record (in memory; the login saves it), the league setting,
+  // the per-user blocks, the mini-game hearts of an existing account and the boot data.
+  ReadStatus ApplyLoginResponse(const Dict& response, bool existing_account);
 
   // --- master-data load (core/masters/) ---
   // Starts the load thread once per manager; nothing while it runs or after it succeeded.
@@ -541,7 +544,6 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   static engine::Routine LoginRoutine(std::shared_ptr<GameMgr> self);
   static engine::Routine DomainRoutine(std::shared_ptr<GameMgr> self);
   static engine::Routine MasterLoadFailedRoutine(std::shared_ptr<GameMgr> self);
-  ReadStatus ApplyLoginResponse(const Dict& response, bool existing_account);
   // A chain is between its first step and its end; later chains wait for it.
   bool _startup_chain_running = false;
   bool _is_end_cache_delete = true;

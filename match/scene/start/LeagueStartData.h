@@ -4,6 +4,7 @@
 // the match is played, where it stands (half, saved state) and the seeds. Read from the start
 // response with every number checked; a malformed response is an error text, nothing kept.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ struct LeagueUnionData_Base {
   int32_t GetEventId() const { return _event_id; }
   bool IsExpedition() const { return _legue_type != LEGUE_TYPE::NORMAL; }
 };
+
+// The most of a team name the match shows; the rest of a longer one is refused.
+inline constexpr std::size_t kMaxShownTextBytes = 96;
 
 struct LeagueStartData {
   bool _is_v5120_league_def_uniform = true;
