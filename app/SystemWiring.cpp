@@ -11,6 +11,7 @@
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"
@@ -29,6 +30,7 @@
 #include "data/deck/TeamEditData.h"
 #include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/item/ItemData.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
 #include "data/training/TrainingUserData.h"
@@ -58,6 +60,7 @@
 #include "social/data/posting/PostingMgr.h"
 #include "social/data/posting/PostingOAuthClient.h"
 #include "social/data/vote/VoteData.h"
+#include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
 #include "ui/control/UISound.h"
@@ -78,6 +81,7 @@ void LinkComponentTypes() {
   RegisterErrorPanelComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
+  RegisterTeamComponents();
   RegisterSocialDataComponents();
 }
 
@@ -244,6 +248,8 @@ void InstallObjectListLoads() {
        [](engine::Component* owner, int32_t item_id, const std::string& ctrl_key) {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
+  // Item pictures go by the item master's picture id.
+  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.
