@@ -14,7 +14,10 @@
 #include "assets/load/Resource.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
+#include "core/masters/MasterLoad.h"
+#include "data/DataComponents.h"
 #include "data/FlagManager.h"
+#include "data/LocalData.h"
 #include "data/LocalFlags.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
@@ -45,6 +48,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/sprite/DelaySprite.h"
 #include "display/sprite/SpriteManager.h"
+#include "engine/io/Browser.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
@@ -59,6 +63,11 @@
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
+#include "social/data/SocialDataComponents.h"
+#include "social/data/achievement/AchiementDataManager.h"
+#include "social/data/posting/PostingMgr.h"
+#include "social/data/posting/PostingOAuthClient.h"
+#include "social/data/vote/VoteData.h"
 #include "sortfilter/SortFilterHooks.h"
 #include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
@@ -77,10 +86,12 @@ constexpr const char* kUserFilePassEnv = "PITCH_USER_FILE_PASS";
 
 void LinkComponentTypes() {
   RegisterFoundationComponents();
+  RegisterDataComponents();
   RegisterErrorPanelComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
   Team::RegisterTeamComponents();
+  RegisterSocialDataComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -210,6 +221,7 @@ void InstallDataSets() {
   UserDataManager::SetBuilder(UserDataManager::DataType::LEAGUE_SETTING_DATA_LOCAL,
                               &LeagueSettingDataLocal::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::TEAM_BATTLE, &TeamBtlData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::VOTE, &RankingVote::VoteData::Build);
   UserDataManager::SetEventListHooks(
       {[](const std::string& text) { GameLib::EventDataMgr::GetInstance()->SetData2(text); },
        [] { GameLib::EventDataMgr::GetInstance()->Clear(); }});
@@ -332,6 +344,23 @@ class GameLeagueAudio : public LeagueGame2::LeagueAudio {
   }
 };
 
+// The social features: the posting link in the local settings and its browser, the
+// achievement master on the master-load thread.
+void InstallSocialData() {
+  GameLib::LocalData::SetPostingLink(
+      {[] { return PostingMgr::GetInstance()->CreateDictionary(); },
+       [](const Dict& link) { PostingMgr::GetInstance()->SetMetaData(link); }});
+  Posting::PostingOAuthClient::SetBrowserOpener([](const std::string& url) {
+    if (std::string error; !engine::OpenInBrowser(url, &error)) {
+      engine::LogError("posting service: the authorisation page could not be opened: " + error);
+    }
+  });
+  GameLib::SetFeatureMasterReaders({[] {
+    auto achievements = AchiementDataManager::GetInstance();
+    return std::function<void()>([achievements] { achievements->LoadDataM(); });
+  }});
+}
+
 void InstallSceneKits() {
   // Also gives the error panels the system reset, system objects and the back key; their URL
   // opener stays the logging stand-in until a web view exists.
@@ -362,6 +391,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallLeagueLookups();
   InstallObjectListLoads();
   InstallCardLookups();
+  InstallSocialData();
   InstallSceneKits();
 }
 

@@ -81,6 +81,11 @@ void UserDataManager::SetServerResponseData(int32_t data_type, const Value& valu
   _sets[data_type] = std::move(set);
 }
 
+void UserDataManager::SetData(DataType type, std::shared_ptr<UserDataSet> set) {
+  const auto data_type = static_cast<int32_t>(type);
+  if (IsCachedType(data_type)) _sets[data_type] = std::move(set);
+}
+
 void UserDataManager::ClearFormServer(int32_t data_type) {
   if (data_type == kEventData) {
     if (InstalledHooks().event_list.clear) InstalledHooks().event_list.clear();

@@ -74,6 +74,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool ApplyUdres(const Value& udres);
 
   std::shared_ptr<UserDataSet> GetData(DataType type) const;
+  // Stores a set the feature made itself (null drops it); types without a set are ignored.
+  void SetData(DataType type, std::shared_ptr<UserDataSet> set);
   template <class T>
   std::shared_ptr<T> Get(DataType type) const {
     return std::dynamic_pointer_cast<T>(GetData(type));

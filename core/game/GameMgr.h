@@ -481,9 +481,19 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   std::string GetNowTitleDisplayName(const DateTime& time, std::string_view version) const;
   engine::SceneObject* GetSSPViewDefaultObj() const { return _ssp_view.get(); }
 
-  // --- debug switches (all inert in this build) ---
-  void SetDebugMode(bool /*is_debug_mode*/) { _debug_mode = false; }
+  // --- debug switches: inert outside developer builds (data/debug/DeveloperBuild.h) ---
+  static constexpr const char* TEMPLATE_DEBUG_STATUS = "Prefabs/Debug/DebugStatus";
+  static constexpr const char* TEMPLATE_DEBUG_MEMORY = "Prefabs/Debug/DebugMemory";
+  // A developer build keeps the flag; any other stores false.
+  void SetDebugMode(bool is_debug_mode);
   bool IsDebugMode() const { return _debug_mode; }
+  // A developer build shows (making them first, StartupDebug) or hides the status and memory
+  // overlays; any other build does nothing.
+  void SetDebugDisp(bool enable);
+  // A developer build makes the two overlays as system objects once; any other does nothing.
+  void StartupDebug();
+  engine::SceneObject* GetDebugStatusObj() const { return _debug_status.get(); }
+  engine::SceneObject* GetDebugMemoryObj() const { return _debug_memory.get(); }
   bool IsDebugFirstStart() const { return false; }
   void SetEndDebugFirst() { _is_first_start = true; }
   bool IsEndDebugFirst() const { return _is_first_start; }
@@ -521,6 +531,8 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   bool _is_install_end_func_ok = false;
   bool _is_user_check_cmp = false;
   bool _debug_mode = false;
+  engine::ObjRef<engine::SceneObject> _debug_status;
+  engine::ObjRef<engine::SceneObject> _debug_memory;
   engine::ObjRef<engine::SceneObject> _loading_camera;
   engine::ObjRef<engine::SceneObject> _skybox_camera;
   engine::ObjRef<engine::SceneObject> _ssp_view;

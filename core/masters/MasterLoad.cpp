@@ -189,7 +189,30 @@ void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
     state.failed = true;
     return;
   }
+  for (const auto& read : state.feature_readers) read();
   state.loaded = true;
+}
+
+namespace {
+
+std::vector<FeatureMasterReader>& InstalledFeatureReaders() {
+  static std::vector<FeatureMasterReader> readers;
+  return readers;
+}
+
+}  // namespace
+
+void SetFeatureMasterReaders(std::vector<FeatureMasterReader> readers) {
+  InstalledFeatureReaders() = std::move(readers);
+}
+
+std::vector<std::function<void()>> PrepareFeatureMasterReaders() {
+  std::vector<std::function<void()>> tasks;
+  for (const FeatureMasterReader& prepare : InstalledFeatureReaders()) {
+    if (std::function<void()> task = prepare ? prepare() : nullptr)
+      tasks.push_back(std::move(task));
+  }
+  return tasks;
 }
 
 }  // namespace GameLib

@@ -16,6 +16,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/FateData.h"
 #include "tools/devserver/LeagueMatch.h"
+#include "tools/devserver/PostingService.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace {
@@ -29,7 +30,9 @@ void Usage() {
       "  answered and the match's save record is kept, and the team-edit\n"
       "  saves are kept and answered in the next login; the fate demo tool's\n"
       "  test request is answered from the chara master.\n"
-      "  --port 0 (the default) picks a free port; the chosen one is printed.\n");
+      "  --port 0 (the default) picks a free port; the chosen one is printed.\n"
+      "  With PITCH_POSTING_CONSUMER_KEY and PITCH_POSTING_CONSUMER_SECRET set, the\n"
+      "  posting service's stand-in answers below /posting/.\n");
 }
 
 }  // namespace
@@ -102,6 +105,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
       return 2;
     }
+  }
+  std::unique_ptr<devserver::PostingService> posting;
+  const char* consumer_key = std::getenv("PITCH_POSTING_CONSUMER_KEY");
+  const char* consumer_secret = std::getenv("PITCH_POSTING_CONSUMER_SECRET");
+  if (consumer_key && *consumer_key && consumer_secret && *consumer_secret) {
+    devserver::PostingService::Options options;
+    options.consumer_key = consumer_key;
+    options.consumer_secret = consumer_secret;
+    posting = std::make_unique<devserver::PostingService>(options);
+    posting->Install(server);
   }
   devserver::InstallRoutes(server, data_dirs);
   int bound =
