@@ -11,6 +11,7 @@
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/FlagManager.h"
@@ -26,6 +27,7 @@
 #include "data/deck/TeamEditData.h"
 #include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/item/ItemData.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
 #include "data/training/TrainingUserData.h"
@@ -49,6 +51,7 @@
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
+#include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
 #include "ui/control/UISound.h"
@@ -68,6 +71,7 @@ void LinkComponentTypes() {
   RegisterErrorPanelComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
+  RegisterTeamComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -232,6 +236,8 @@ void InstallObjectListLoads() {
        [](engine::Component* owner, int32_t item_id, const std::string& ctrl_key) {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
+  // Item pictures go by the item master's picture id.
+  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.

@@ -72,6 +72,24 @@ std::string FeatureRows(int rows) {
                      });
 }
 
+// Item master rows, every column the item rows require.
+std::string ItemRows(int rows) {
+  return ColumnTable(rows,
+                     {"item_id", "item_category", "item_name", "item_text", "max_num", "effect",
+                      "g_ball", "sort_no", "image_id"},
+                     [](int r, int i) {
+                       switch (i) {
+                         case 2:
+                         case 3:
+                           return Quoted("item " + std::to_string(r));
+                         case 4:
+                           return Quoted("9999");
+                         default:
+                           return std::to_string(i == 0 ? r + 1 : r % 28);
+                       }
+                     });
+}
+
 class SampleMasters {
  public:
   explicit SampleMasters(int scale) {
@@ -89,11 +107,11 @@ class SampleMasters {
           "chara_special_data_m"}) {
       Write(std::string("db/") + name + ".dat", empty);
     }
+    Write("db/item_data_m.dat", ItemRows(4000 * scale));
     for (const char* name :
-         {"item_data_m", "league2_data_m", "league2_division_data_m", "league2_reward_data_m",
-          "exhibition_data_m", "exhibition_reward_data_m", "team_btl_data_m",
-          "team_btl_chara_sp_data_m", "event2_league_chara_sp_data_m", "uniform_data_m",
-          "achievement_data_m"}) {
+         {"league2_data_m", "league2_division_data_m", "league2_reward_data_m", "exhibition_data_m",
+          "exhibition_reward_data_m", "team_btl_data_m", "team_btl_chara_sp_data_m",
+          "event2_league_chara_sp_data_m", "uniform_data_m", "achievement_data_m"}) {
       Write(std::string("db/") + name + ".dat", FeatureRows(4000 * scale));
     }
     Write("db/user_grow_data_m.dat",

@@ -125,7 +125,11 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   int32_t GetInstallCtrlNo() const { return _installCtrlNo; }
   int32_t GetInstallTimeout() const { return _timeout_install; }
   int32_t GetDataTimeout() const { return _timeout_data; }
-  bool IsUseSspDefaultShader() const { return _is_use_ssp_default_shader; }
+  // Whether sprite animations take the default shaders: process-wide, on until an install
+  // information says otherwise.
+  static bool IsUseSspDefaultShader() { return _is_use_ssp_default_shader; }
+  // The installs of this client are always of the version-5 web layout.
+  static bool IsWeb_Ver500() { return true; }
 
   // --- list check and selection (InstallMgrSelection.cpp) ---
   // Where a downloaded file goes: its FileCache kind and full local path.
@@ -224,7 +228,7 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   int32_t _timeout_install = 60;
   int32_t _installCtrlNo = -1;
   int32_t _teamsOfServiceVer = 1;
-  bool _is_use_ssp_default_shader = true;
+  static inline bool _is_use_ssp_default_shader = true;
 
   std::map<std::string, std::string> _old_file_list_data;
   std::map<std::string, FileData> _file_list_data;

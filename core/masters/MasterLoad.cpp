@@ -1,7 +1,7 @@
 // The master files in load order and what each becomes. Files whose record classes belong to
-// features above (items, leagues, exhibitions, team battles, event leagues, uniforms,
-// achievements) are kept as row tables in the master store under their file's name, for those
-// features to build from.
+// features above (leagues, exhibitions, team battles, event leagues, uniforms, achievements)
+// are kept as row tables in the master store under their file's name, for those features to
+// build from.
 
 #include "core/masters/MasterLoad.h"
 
@@ -21,6 +21,7 @@
 #include "data/deck/FormationReleaseData.h"
 #include "data/event/EventCharaData.h"
 #include "data/event/EventMasterDataHolder.h"
+#include "data/item/ItemData.h"
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
 #include "engine/io/Files.h"
@@ -48,8 +49,8 @@ struct Step {
 };
 
 ReadStatus PublishRows(std::string_view file, Dict&& rows) {
-  // "db/item_data_m.dat" is published as "item_data_m". The table is moved, not copied: it
-  // keeps the reader's compact rows.
+  // "db/league2_data_m.dat" is published as "league2_data_m". The table is moved, not copied:
+  // it keeps the reader's compact rows.
   std::string name(file.substr(3));
   name.erase(name.size() - 4);
   MasterTables::Instance().Publish(std::move(name), std::make_shared<const Dict>(std::move(rows)));
@@ -72,7 +73,7 @@ const std::vector<Step>& Steps() {
                 ReadStatus status = CharaMasterData::SetCharaMasterData(rows);
                 return status ? CharaMasters::SetCharaDataM(rows) : status;
               }),
-      RawStep("db/item_data_m.dat"),
+      RowStep("db/item_data_m.dat", Kind::Required, &ItemManager::SetItemData),
       RowStep("db/chara_fragment_rarity_data_m.dat", Kind::Optional,
               &CharaMasters::SetFragmentRarityData),
       {"db/chara_grow_rarity_data_m.dat", Kind::OwnReader,

@@ -2,56 +2,29 @@
 
 #include "sortfilter/process/SortFilterProcess.h"
 
+#include <utf8proc.h>
+
 #include "net/device/CrashReport.h"
 #include "sortfilter/process/StableMergeSort.h"
 
 namespace SortFilter {
-namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-char32_t Upper(char32_t c) {
-  const bool lower = (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
-                     (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) || (c >= 0x430 && c <= 0x44F) ||
-                     (c >= 0xFF41 && c <= 0xFF5A);
-  return lower ? c - 0x20 : c;
-}
-
-}  // namespace
 
 std::string FoldUpper(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (len == 1 || i + len > text.size()) {
-      // ASCII, or a stray byte kept as it is.
-      out += static_cast<char>(lead < 0x80 ? Upper(lead) : lead);
-      ++i;
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  const auto size = static_cast<utf8proc_ssize_t>(text.size());
+  for (utf8proc_ssize_t i = 0; i < size;) {
+    utf8proc_int32_t c = -1;
+    const utf8proc_ssize_t length = utf8proc_iterate(bytes + i, size - i, &c);
+    if (length <= 0 || c < 0) {
+      out += text[static_cast<size_t>(i++)];  // a stray byte stays as it is
       continue;
     }
-    char32_t c = lead & (0xFF >> (len + 1));
-    for (size_t k = 1; k < len; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    AppendUtf8(out, Upper(c));
-    i += len;
+    utf8proc_uint8_t upper[4];
+    const utf8proc_ssize_t written = utf8proc_encode_char(utf8proc_toupper(c), upper);
+    out.append(reinterpret_cast<const char*>(upper), static_cast<size_t>(written));
+    i += length;
   }
   return out;
 }

@@ -25,8 +25,8 @@ struct SortProcess {
   int32_t Execution(const SortFilterObject& a, const SortFilterObject& b) const;
 };
 
-// Simple upper-case folding of UTF-8 text (ASCII, Latin-1, Greek, Cyrillic and full-width
-// Latin letters); other characters stay as they are.
+// Each character of UTF-8 text folded to upper case by its simple case mapping (Unicode's,
+// through utf8proc); no other normalisation, and bytes that are no UTF-8 stay as they are.
 std::string FoldUpper(const std::string& text);
 
 struct FilterProcessGroup {

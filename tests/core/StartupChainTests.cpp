@@ -11,6 +11,7 @@
 #include "core/startup/DomainAnswer.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/object/ObjectData.h"
 #include "engine/io/Files.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
@@ -21,13 +22,12 @@ namespace {
 
 using coretest::StartupTest;
 
-// Every master file of the load, each with the smallest content that reads (a table text is
-// at least as long as the column-table tag).
+// Every master file of the load, each with the smallest content that reads: most of them a
+// table without rows.
 const std::vector<std::pair<std::string, std::string>>& SampleMasters() {
   static const std::vector<std::pair<std::string, std::string>> files = [] {
     std::vector<std::pair<std::string, std::string>> all;
     for (const char* name : {"chara_data_m",
-                             "item_data_m",
                              "chara_grow_rarity_data_m",
                              "chara_grow_data_m",
                              "chara_appearance_data_m",
@@ -49,11 +49,14 @@ const std::vector<std::pair<std::string, std::string>>& SampleMasters() {
                              "event_data_m",
                              "chara_special_data_m",
                              "event2_league_chara_sp_data_m"}) {
-      all.emplace_back(std::string("db/") + name + ".dat", "{ }\n\n\n");
+      all.emplace_back(std::string("db/") + name + ".dat", "{}");
     }
     all.emplace_back("db/user_grow_data_m.dat",
                      R"({"1":{"lv":1,"exp":0,"add_act_max":0,"add_friend_max":0},)"
                      R"("2":{"lv":2,"exp":100,"add_act_max":1,"add_friend_max":1}})");
+    all.emplace_back("db/item_data_m.dat",
+                     R"({"4":{"item_id":4,"item_category":3,"item_name":"Gold","item_text":"",)"
+                     R"("max_num":"0","effect":0,"g_ball":0,"sort_no":1}})");
     all.emplace_back("db/manage_build_release_data_m.dat",
                      R"({"1":{"man_id":1,"open_type":2,"open_release_lv":1,"company_lv":1}})");
     return all;
@@ -98,6 +101,8 @@ TEST_F(Chain, NewDeviceLooksUpDomainsLoadsMastersAndCreatesOneAccount) {
 
   EXPECT_TRUE(Mgr()->IsLoadedDbMaster());
   EXPECT_EQ(GameLib::GameMgr::GetUserGrowData_fromExp(99)._lv, 2);
+  EXPECT_EQ(GameLib::GameMgr::GetObjectData2(3, 0, 500, -1, 10000)->_object_name, "Gold")
+      << "gold rewards are named from the loaded item master";
   EXPECT_EQ(Common::web_domain(), server.BaseUrl());
   EXPECT_EQ(server.Calls(coretest::kDomainPath).size(), 1u);
   const auto creates = server.Calls(coretest::kCreateUserPath);

@@ -82,7 +82,8 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
       ASSERT_NE(mgr->GetCharaData(card), nullptr);
       EXPECT_EQ(mgr->GetCharaData(card)->_chara_id, heroine);
     }
-    EXPECT_EQ(mgr->GetDeckDataAry().size(), 6u) << "decks 2 to 6 cloned from deck 1";
+    EXPECT_EQ(mgr->GetDeckDataAry().size(), 8u)
+        << "decks 2 to 8, the install's deck count, cloned from deck 1";
     EXPECT_EQ(mgr->GetConstData("SCOUT_COST"), "30");
     EXPECT_TRUE(client.h.errors().empty()) << client.FirstError();
   }

@@ -162,7 +162,7 @@ TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
       {"include not a text", "answers/odd.json", R"({"$include":3})", "odd.json"},
       {"include of an include", "answers/deep.json", R"({"$include":"answers/login.json"})",
        "login.json"},
-      {"master too short to be a table", "masters/tiny_m.json", "{}", "tiny_m.json"},
+      {"master that is no table", "masters/tiny_m.json", "7", "tiny_m.json"},
       {"master not JSON", "masters/bad_m.json", "{\"1\":{]}   ", "bad_m.json"},
   };
   for (const Case& c : cases) {
