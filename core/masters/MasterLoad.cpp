@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/game/GameMgr.h"
+#include "core/masters/MasterReadAhead.h"
 #include "core/masters/UserGrowTable.h"
 #include "core/stores/ManageBuildReleaseData.h"
 #include "data/campaign/CampaignData.h"
@@ -43,15 +44,16 @@ enum class Kind {
 struct Step {
   std::string_view file;
   Kind kind;
-  // The rows of a read file (null for OwnReader steps).
-  std::function<ReadStatus(const Dict* rows, DateTime load_time)> apply;
+  // The rows of a read file (null for OwnReader steps); the step may take them.
+  std::function<ReadStatus(Dict* rows, DateTime load_time)> apply;
 };
 
-ReadStatus PublishRows(std::string_view file, const Dict& rows) {
-  // "db/league2_data_m.dat" is published as "league2_data_m".
+ReadStatus PublishRows(std::string_view file, Dict&& rows) {
+  // "db/league2_data_m.dat" is published as "league2_data_m". The table is moved, not copied:
+  // it keeps the reader's compact rows.
   std::string name(file.substr(3));
   name.erase(name.size() - 4);
-  MasterTables::Instance().Publish(std::move(name), std::make_shared<const Dict>(rows));
+  MasterTables::Instance().Publish(std::move(name), std::make_shared<const Dict>(std::move(rows)));
   return {};
 }
 
@@ -61,7 +63,7 @@ Step RowStep(std::string_view file, Kind kind, F apply) {
 }
 
 Step RawStep(std::string_view file, Kind kind = Kind::Required) {
-  return {file, kind, [file](const Dict* rows, DateTime) { return PublishRows(file, *rows); }};
+  return {file, kind, [file](Dict* rows, DateTime) { return PublishRows(file, std::move(*rows)); }};
 }
 
 const std::vector<Step>& Steps() {
@@ -162,18 +164,26 @@ void Fail(MasterLoadState& state, std::string_view file, const std::string& why)
 
 void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
   auto last_pause = engine::Time::UtcNow();
-  for (const Step& step : Steps()) {
+  const std::vector<Step>& steps = Steps();
+  std::vector<MasterReadAhead::Request> requests;
+  for (const Step& step : steps) {
+    if (step.kind == Kind::OwnReader) {
+      requests.push_back({});
+    } else {
+      requests.push_back({Common::GetLocalInstallFilePath(step.file), step.kind == Kind::Required});
+    }
+  }
+  MasterReadAhead reading(std::move(requests), Common::RESPONSE_ENCRYPT_STR());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
     std::optional<Dict> rows;
     if (step.kind != Kind::OwnReader) {
-      const std::string path = Common::GetLocalInstallFilePath(step.file);
-      if (step.kind != Kind::Required && !engine::Files::Exists(path)) continue;
-      int error = 0;
-      std::string reason;
-      rows = KstFile::LoadLocalDBFile_toDicionary(path, Common::RESPONSE_ENCRYPT_STR(), error,
-                                                  &reason);
+      MasterReadAhead::File file = reading.Take(i);
+      if (step.kind != Kind::Required && file.missing) continue;
+      rows = std::move(file.rows);
       if (!rows) {
         if (step.kind == Kind::Lenient) continue;
-        Fail(state, step.file, "error " + std::to_string(error) + ": " + reason);
+        Fail(state, step.file, "error " + std::to_string(file.error) + ": " + file.reason);
         return;
       }
     }
