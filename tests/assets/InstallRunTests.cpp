@@ -156,31 +156,32 @@ TEST_F(InstallRunTest, MoreThanFiveFilesAreFetchedFiveAtATime) {
   EXPECT_EQ(Fetches("db/f5.dat"), 0u) << "the sixth waits for a free place";
 }
 
-// The wait for a free place wakes on the frame one frees, not at a second-long test: once the
-// first five are written, the last two are in work within two frames.
+// The wait for a free place wakes on the frame one frees, not at a second-long test: once a
+// file of the first five is written, every place is taken again within two frames.
 TEST_F(InstallRunTest, AFreedPlaceStartsTheNextFileAtOnce) {
+  constexpr int kFiles = 7;
   std::map<std::string, std::string> many;
-  for (int i = 0; i < 7; ++i)
+  for (int i = 0; i < kFiles; ++i)
     many["db/f" + std::to_string(i) + ".dat"] = "body" + std::to_string(i);
   ServeFiles(many);
+  // The first five answer late, so all five are in work before any is written.
   for (int i = 0; i < InstallMgr::WORK_FILE_LIMIT; ++i)
     server.loopback().Serve("GET", "/android/db/f" + std::to_string(i) + ".dat",
-                            testsupport::LoopbackResponse("body" + std::to_string(i)).HoldAfter(0));
+                            testsupport::LoopbackResponse("body" + std::to_string(i)).Delay(300));
   InstallMgr* install = InstallMgr::GetInstance();
   install->StartInstall();
   ASSERT_TRUE(h.StepUntilRealtime([&] {
     if (install->IsWaitForConfirm()) install->SetWaitForConfirm(false);
     return install->GetWorkingFileCount() == InstallMgr::WORK_FILE_LIMIT;
   }));
-  server.loopback().ReleaseHeld();
   ASSERT_TRUE(h.StepUntilRealtime([&] { return install->GetEndDownLoadFileNum() > 0; }));
-  // Every file is written or in work from the wake on.
-  const auto started = [&] {
-    return install->GetEndDownLoadFileNum() + install->GetWorkingFileCount() == 7;
+  const auto places_taken = [&] {
+    const int left = kFiles - install->GetEndDownLoadFileNum();
+    return install->GetWorkingFileCount() == std::min(left, InstallMgr::WORK_FILE_LIMIT);
   };
-  for (int frame = 0; frame < 2 && !started(); ++frame) h.Step();
-  EXPECT_TRUE(started()) << "written " << install->GetEndDownLoadFileNum() << ", in work "
-                         << install->GetWorkingFileCount();
+  for (int frame = 0; frame < 2 && !places_taken(); ++frame) h.Step();
+  EXPECT_TRUE(places_taken()) << "written " << install->GetEndDownLoadFileNum() << ", in work "
+                              << install->GetWorkingFileCount();
   ASSERT_TRUE(RunInstall(install));
   for (const auto& [path, body] : many) EXPECT_EQ(Installed(path), body) << path;
 }
