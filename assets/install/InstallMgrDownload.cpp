@@ -93,8 +93,10 @@ void InstallMgr::Update() {
   for (const auto& [path, written] : ended) OnDownloadWritten(path, written);
 }
 
+// Wakes on the frame a place frees, not at the next whole second: on a fast network a
+// second-long test would set the pace of the whole install.
 engine::Routine InstallMgr::tmp_wait_work_file_limit() {
-  while (GetWorkingFileCount() >= WORK_FILE_LIMIT) co_await engine::WaitSeconds{1.0f};
+  co_await engine::WaitUntil{[this] { return GetWorkingFileCount() < WORK_FILE_LIMIT; }};
 }
 
 void InstallMgr::StoreInstallFileText() {

@@ -16,7 +16,6 @@
 #include "data/master/MasterRowRead.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
-#include "net/codec/ResStrParser.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpRequest2.h"
 #include "net/store/PurchasePlugin.h"
@@ -84,17 +83,13 @@ engine::Routine RetryAccountSave(std::shared_ptr<LoginState> state) {
 // before anything of the answer is applied.
 std::optional<LeagueUserSettingDataI> ReadLeagueUserSetting(const Value& value,
                                                             ReadStatus& status) {
-  constexpr int32_t kLastUniformColorType = 13;
-  ResStrParser parser;
-  parser.ImportString(value.ToText());
-  const int32_t colour = parser.GetVal<int32_t>(1);
-  if (!parser.status() || colour < 0 || colour > kLastUniformColorType) {
-    status.Fail("\"league_user_setting_data_i\": not a version and a uniform colour type: " +
-                value.ToText());
+  LeagueUserSettingDataI setting;
+  ReadStatus read;
+  setting.SetData_fromString(value.ToText(), read);
+  if (!read) {
+    status.Fail("\"league_user_setting_data_i\": " + read.error());
     return std::nullopt;
   }
-  LeagueUserSettingDataI setting;
-  setting._select_uniform_color_type = static_cast<UNIFORM_COLOR_TYPE>(colour);
   return setting;
 }
 
