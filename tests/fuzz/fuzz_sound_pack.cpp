@@ -79,12 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (kind == 0) {
     folder = Common::GetInstallDirPath() + "bgm";
     mark = folder + "/bgm_pack.ogg";
-    written = GameLib::FileCacheWriters::WriteSoundPack(mark, pack, error);
+    written = GameLib::FileCache::SoundFileWriter().WriteFile(mark, pack, error);
   } else {
     folder = Common::GetDataCacheDirPath() + "chara/0012";
     mark = folder + "/" + kMarks[kind - 1];
     if (!engine::Files::MakeDirs(folder)) fuzz::Fail("no heroine folder");
-    written = GameLib::FileCacheWriters::WriteCharaVoicePack(mark, pack, error);
+    written = GameLib::FileCache::CharaVoiceFileWriter(mark).WriteFile(mark, pack, error);
   }
   fuzz::Check(CheckWritten(folder, mark) == written, "the mark file does not tell the pack's end");
   return 0;
