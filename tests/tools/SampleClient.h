@@ -121,11 +121,12 @@ class SampleServer {
 };
 
 // One start of the client on a data folder, wired as main.cpp wires it (the match scene with
-// `match_seed`); its end lets go of everything a process end would.
+// `match_seed`, shown as in a window when `is_shown`); its end lets go of everything a process
+// end would.
 class ClientStart {
  public:
   ClientStart(const std::string& data_dir, const std::string& server_url,
-              std::optional<int32_t> match_seed = std::nullopt) {
+              std::optional<int32_t> match_seed = std::nullopt, bool is_shown = false) {
     engine::Files::SetDataDir(data_dir);
     UserData::ResetToDefaults();
     app::BootReset::ForgetFirstRun();
@@ -136,7 +137,7 @@ class ClientStart {
     _config.headless = true;
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
-    app::RegisterMatchScene(match_seed);
+    app::RegisterMatchScene(match_seed, is_shown);
     engine::LoadSceneAsync(app::kBootScene);
   }
   ~ClientStart() { apptest::ReleaseClient(h); }
