@@ -27,6 +27,10 @@ Value IdList(const std::optional<std::vector<int32_t>>& ids) {
 }
 
 // The select scene's start fields for deck 1 against the league's own opponent.
+// "deck_data_json" stands in for the league select's lineup: it is the user's deck record here,
+// where the select sends its league deck, {"deck_id", "node_list"} with one record per slot
+// ("deck_index", "user_id", "chara_man_id", "owner_user_id", "owner_id_type"), starters then
+// bench, and -1 as "chara_man_id" of an empty bench slot.
 Dict StartFields(const Deck2::DeckData& deck) {
   const Dict deck_record{{"deck_id", deck._deck_id},
                          {"member_list", IdList(deck._member_list)},

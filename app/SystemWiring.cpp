@@ -11,9 +11,13 @@
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
+#include "core/masters/MasterLoad.h"
+#include "data/DataComponents.h"
 #include "data/FlagManager.h"
+#include "data/LocalData.h"
 #include "data/LocalFlags.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
@@ -24,8 +28,17 @@
 #include "data/charamaster/CharaUtil.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "data/deck/TeamEditData.h"
+#include "data/event/CharaEventBonus.h"
 #include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/item/ItemData.h"
+#include "data/league/division/League2DataM.h"
+#include "data/league/exhibition/Event2LeagueCharaSpDataM.h"
+#include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/settings/LeagueSettingDataLocal.h"
+#include "data/league/teambattle/TeamBtlCharaSpDataM.h"
+#include "data/league/teambattle/TeamBtlData.h"
+#include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
 #include "data/training/TrainingUserData.h"
@@ -35,6 +48,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/sprite/DelaySprite.h"
 #include "display/sprite/SpriteManager.h"
+#include "engine/io/Browser.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
@@ -50,6 +64,13 @@
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
+#include "social/data/SocialDataComponents.h"
+#include "social/data/achievement/AchiementDataManager.h"
+#include "social/data/posting/PostingMgr.h"
+#include "social/data/posting/PostingOAuthClient.h"
+#include "social/data/vote/VoteData.h"
+#include "sortfilter/SortFilterHooks.h"
+#include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
 #include "ui/control/UISound.h"
@@ -66,9 +87,12 @@ constexpr const char* kUserFilePassEnv = "PITCH_USER_FILE_PASS";
 
 void LinkComponentTypes() {
   RegisterFoundationComponents();
+  RegisterDataComponents();
   RegisterErrorPanelComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
+  Team::RegisterTeamComponents();
+  RegisterSocialDataComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -195,9 +219,52 @@ void InstallDataSets() {
                               &GameLib::UserCampaignData::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::DURATION_PASS,
                               &DurationPassManager::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::LEAGUE_SETTING_DATA_LOCAL,
+                              &LeagueSettingDataLocal::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::TEAM_BATTLE, &TeamBtlData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::VOTE, &RankingVote::VoteData::Build);
   UserDataManager::SetEventListHooks(
       {[](const std::string& text) { GameLib::EventDataMgr::GetInstance()->SetData2(text); },
        [] { GameLib::EventDataMgr::GetInstance()->Clear(); }});
+}
+
+// What the event list, the card's event bonus and the sort engine read of the league masters
+// and the team battle.
+void InstallLeagueLookups() {
+  using GameLib::EventDataMgr;
+  using GameLib::GameMgr;
+  const auto event_row = [](const auto& row) -> std::optional<EventDataMgr::LeagueEventRow> {
+    if (!row) return std::nullopt;
+    return EventDataMgr::LeagueEventRow{row->_event_flg, row->_event_id};
+  };
+  EventDataMgr::SetLeagueRowLookups(
+      [event_row](int32_t id) { return event_row(GameMgr::GetExhibitionDataM(id)); },
+      [event_row](int32_t id) { return event_row(GameMgr::GetLeagueDataM(id)); });
+
+  // The event league's special row for the card's outfit, at rate 1.
+  StdChara::CharaEventBonus::SetLeagueCharaBonus([](int32_t event_id, int32_t league_type,
+                                                    int32_t league_id, int32_t division_id,
+                                                    const StdChara::CharaDataEx& card) {
+    const auto row = GameMgr::GetEventLeagueCharaSpDataM(
+        event_id, league_type, league_id, division_id, card._chara_id, card._pose, card._costume);
+    return row ? row->GetBonusVal(card._rarity, 1.0f) : 0;
+  });
+
+  SortFilter::SortFilterHooks hooks;
+  // The user's first team battle, while its bonus points show, has a special row for the
+  // card's heroine on the user's side.
+  hooks.isTeamBattleBonusChara = [](const StdChara::CharaDataEx& card) {
+    const auto block = GameLib::UserDataManager::GetInstance()->Get<TeamBtlData>(
+        GameLib::UserDataManager::DataType::TEAM_BATTLE);
+    if (!block || !block->IsValid()) return false;
+    const TeamBtlDataI* record = block->GetTeamBtlDataIWithIndex(0);
+    if (!record) return false;
+    const auto battle = GameMgr::GetTeamBtlDataM(record->GetExhibitionId());
+    if (!battle || !battle->IsViewBounsPtPhase(true)) return false;
+    return GameMgr::GetTeamBtlCharaSpDataM(record->GetExhibitionId(), record->GetSelectTeamId(),
+                                           card) != nullptr;
+  };
+  SortFilter::SortFilterHooks::Install(std::move(hooks));
 }
 
 // The data records that look up the player's cards in the game manager.
@@ -233,6 +300,8 @@ void InstallObjectListLoads() {
        [](engine::Component* owner, int32_t item_id, const std::string& ctrl_key) {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
+  // Item pictures go by the item master's picture id.
+  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.
@@ -276,6 +345,23 @@ class GameLeagueAudio : public LeagueGame2::LeagueAudio {
   }
 };
 
+// The social features: the posting link in the local settings and its browser, the
+// achievement master on the master-load thread.
+void InstallSocialData() {
+  GameLib::LocalData::SetPostingLink(
+      {[] { return PostingMgr::GetInstance()->CreateDictionary(); },
+       [](const Dict& link) { PostingMgr::GetInstance()->SetMetaData(link); }});
+  Posting::PostingOAuthClient::SetBrowserOpener([](const std::string& url) {
+    if (std::string error; !engine::OpenInBrowser(url, &error)) {
+      engine::LogError("posting service: the authorisation page could not be opened: " + error);
+    }
+  });
+  GameLib::SetFeatureMasterReaders({[] {
+    auto achievements = AchiementDataManager::GetInstance();
+    return std::function<void()>([achievements] { achievements->LoadDataM(); });
+  }});
+}
+
 void InstallSceneKits() {
   // Also gives the error panels the system reset, system objects and the back key; their URL
   // opener stays the logging stand-in until a web view exists.
@@ -305,8 +391,10 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallFoundationProviders();
   InstallRequestLayer();
   InstallDataSets();
+  InstallLeagueLookups();
   InstallObjectListLoads();
   InstallCardLookups();
+  InstallSocialData();
   InstallSceneKits();
 }
 

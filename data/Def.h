@@ -37,7 +37,11 @@ class Def {
   static void SetServerConstLookup(ServerConstLookup lookup);
 };
 
-// Companion of Def without members.
-class FriendDef {};
+// The friend requests' constants.
+class FriendDef {
+ public:
+  // Where a friend request comes from, sent as the form field "scene".
+  enum class APPLICATE_SCENE : int32_t { MATCH_RESULT = 1, TREATMENT = 2, FRIEND = 3 };
+};
 
 }  // namespace GameLib

@@ -4,10 +4,10 @@
 
 // What the display kit's widgets need of features that are not below it yet (or sit above
 // it): the rarity-growth rows, item counts, the premium-currency window, the end of the
-// after-install work and the download scene's number units. The owners install an
-// implementation at start-up (DisplayServices::Install); until then the base stands in: no
-// growth rows, no items, no window, no after-install work, number units shown through a
-// NumericObj on the unit object when it has one.
+// after-install work, the download scene's number units and the club facility jobs. The
+// owners install an implementation at start-up (DisplayServices::Install); until then the
+// base stands in: no growth rows, no items, no window, no after-install work, number units
+// shown through a NumericObj on the unit object when it has one, no card at a facility.
 
 #include <cstdint>
 #include <memory>
@@ -50,4 +50,7 @@ class DisplayServices {
   virtual bool IsEndAfterInstall() const { return true; }
   // Shows a number on one of the download scene's number units.
   virtual void SetDownloadNum(engine::SceneObject& unit, int32_t num);
+  // The club facility a card works at (the club management's GetCharaManageType): 0 office,
+  // 1 stadium, 2 clubhouse, -1 none.
+  virtual int32_t GetCharaManageType(int32_t /*man_id*/) const { return -1; }
 };

@@ -1,5 +1,5 @@
 // What the card widgets need of subsystems built above or beside the team edit: club
-// facilities, item pictures, heroine portraits and the half-time scene's players.
+// facilities, heroine portraits and the half-time scene's players.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,8 @@ class CharaDataEx;
 
 namespace Team {
 
-// The stand-in answers: no facility, an item's picture under its own id, no portrait drawn,
-// no half-time scene. `app/SystemWiring.cpp` installs what exists.
+// The stand-in answers: no facility, no portrait drawn, no half-time scene. `app/SystemWiring.cpp`
+// installs what exists.
 class TeamCardHooks : public GameLib::HookSlot<TeamCardHooks> {
  public:
   struct Stamina {
@@ -30,8 +30,6 @@ class TeamCardHooks : public GameLib::HookSlot<TeamCardHooks> {
 
   // Club facility of a card: 0 company, 1 stadium, 2 clubhouse, -1 none.
   virtual int32_t GetCharaManageType(int32_t /*man_id*/) { return -1; }
-  // Picture id of an item (passive and parameter-up skill icons).
-  virtual int32_t GetItemImageId(int32_t item_id) { return item_id; }
 
   // Portraits belong to the character screens: shows the heroine's basic face without blush
   // on the portrait object (its bundle is loaded by then).

@@ -32,9 +32,15 @@ void FileCache::SaveFile(int32_t fileType, std::string fullPath, engine::Bytes d
 
 void FileCache::SaveFileReporting(int32_t fileType, std::string fullPath, engine::Bytes data,
                                   ResultCallback callback) {
+  static const auto normal = std::make_shared<const NormalFileWriter>();
+  std::shared_ptr<const FileWriter> writer = normal;
+  if (fileType == BGM || fileType == SE)
+    writer = std::make_shared<const SoundFileWriter>();
+  else if (fileType == CHARA_VOICE)
+    writer = std::make_shared<const CharaVoiceFileWriter>(fullPath);
   engine::Lock lock(_lock);
   _saveFileInfoList.push_back(
-      {fileType, std::move(fullPath), std::move(data), std::move(callback)});
+      {std::move(writer), std::move(fullPath), std::move(data), std::move(callback)});
 }
 
 size_t FileCache::PendingCount() const {
@@ -59,12 +65,7 @@ void FileCache::Run() {
     bool ok = false;
     if (!info->_data.empty()) {
       std::string error;
-      if (info->_type == BGM || info->_type == SE)
-        ok = FileCacheWriters::WriteSoundPack(info->_fullPath, info->_data, error);
-      else if (info->_type == CHARA_VOICE)
-        ok = FileCacheWriters::WriteCharaVoicePack(info->_fullPath, info->_data, error);
-      else
-        ok = FileCacheWriters::WriteNormal(info->_fullPath, info->_data, error);
+      ok = info->_writer->WriteFile(info->_fullPath, info->_data, error);
       if (!ok) engine::LogError("FileCache: " + info->_fullPath + ": " + error);
     }
     if (info->_callback) info->_callback(ok);

@@ -42,6 +42,12 @@ class FileCache : public Singleton<FileCache> {
   // Told whether the bytes reached the disk.
   using ResultCallback = std::function<void(bool written)>;
 
+  // The writers by kind (FileCacheWriters.h); SaveFile picks one per write.
+  class FileWriter;
+  class NormalFileWriter;
+  class SoundFileWriter;
+  class CharaVoiceFileWriter;
+
   static constexpr int kIdlePollMs = 32;
   static constexpr int kPauseBetweenWritesMs = 1;
   static constexpr int kSoundWriteAttempts = 4;
@@ -80,7 +86,7 @@ class FileCache : public Singleton<FileCache> {
 
  private:
   struct SaveFileInfo {
-    int32_t _type = INVALID;
+    std::shared_ptr<const FileWriter> _writer;
     std::string _fullPath;
     engine::Bytes _data;
     ResultCallback _callback;

@@ -9,7 +9,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Threads.h"
 
-namespace GameLib::FileCacheWriters {
+namespace GameLib {
 
 namespace {
 
@@ -24,7 +24,11 @@ std::string NameOf(const std::string& path) {
   return path.substr(path.find_last_of('/') + 1);
 }
 
+constexpr std::string_view kVoiceMarkPrefix = "chara_voice";
+
 }  // namespace
+
+namespace FileCacheWriters {
 
 bool SplitPack(const engine::Bytes& data, const std::string& markFile, const std::string& folder,
                const std::function<std::string(const std::string&)>& nameOf, std::string& error) {
@@ -64,30 +68,46 @@ bool SplitPack(const engine::Bytes& data, const std::string& markFile, const std
                                         &error);
 }
 
-bool WriteNormal(const std::string& fullPath, const engine::Bytes& data, std::string& error) {
+}  // namespace FileCacheWriters
+
+bool FileCache::NormalFileWriter::WriteFile(const std::string& fullPath, const engine::Bytes& data,
+                                            std::string& error) const {
   return engine::Files::MakeDirs(FolderOf(fullPath), engine::FileMode::Normal, &error) &&
          engine::Files::WriteFileAtomic(fullPath, data, engine::FileMode::Normal, &error);
 }
 
-bool WriteSoundPack(const std::string& fullPath, const engine::Bytes& data, std::string& error) {
-  return SplitPack(
-      data, fullPath, FolderOf(fullPath), [](const std::string& name) { return name; }, error);
+bool FileCache::SoundFileWriter::WriteFile(const std::string& fullPath, const engine::Bytes& data,
+                                           std::string& error) const {
+  return WriteFileSub(data, fullPath, FolderOf(fullPath), error);
 }
 
-bool WriteCharaVoicePack(const std::string& fullPath, const engine::Bytes& data,
-                         std::string& error) {
-  static constexpr std::string_view kMarkPrefix = "chara_voice";
-  const std::string mark = NameOf(fullPath);
-  const std::string folder = FolderOf(fullPath);
-  const std::string chara = NameOf(folder);
-  const bool kind_ok = mark.size() >= kMarkPrefix.size() + 1 &&
-                       mark.compare(0, kMarkPrefix.size(), kMarkPrefix) == 0 &&
-                       std::isdigit(static_cast<unsigned char>(mark[kMarkPrefix.size()]));
-  std::string target = kind_ok ? folder + "/" + mark.substr(6, 6) : std::string();
+bool FileCache::SoundFileWriter::WriteFileSub(const engine::Bytes& rawData,
+                                              const std::string& markFileFullPath,
+                                              const std::string& targetDirectory,
+                                              std::string& error) const {
+  return FileCacheWriters::SplitPack(
+      rawData, markFileFullPath, targetDirectory,
+      [this](const std::string& name) { return GetOneFileName(name); }, error);
+}
+
+FileCache::CharaVoiceFileWriter::CharaVoiceFileWriter(const std::string& fullPath)
+    : _charaId(NameOf(FolderOf(fullPath))) {
   // "chara_voiceK_NNNN_<set>": the set part (costume, costume_user or user) is the folder the
   // voice paths read the set from, so "03_55" stays whole.
-  if (kind_ok && mark.size() > 12) {
-    const std::string sub = mark.size() > 18 ? mark.substr(18) : std::string();
+  const std::string mark = NameOf(fullPath);
+  if (mark.size() > 12) _subDirectory = mark.size() > 18 ? mark.substr(18) : std::string();
+}
+
+bool FileCache::CharaVoiceFileWriter::WriteFile(const std::string& fullPath,
+                                                const engine::Bytes& data,
+                                                std::string& error) const {
+  const std::string mark = NameOf(fullPath);
+  const bool kind_ok = mark.size() >= kVoiceMarkPrefix.size() + 1 &&
+                       mark.compare(0, kVoiceMarkPrefix.size(), kVoiceMarkPrefix) == 0 &&
+                       std::isdigit(static_cast<unsigned char>(mark[kVoiceMarkPrefix.size()]));
+  std::string target = kind_ok ? FolderOf(fullPath) + "/" + mark.substr(6, 6) : std::string();
+  if (kind_ok && _subDirectory) {
+    const std::string& sub = *_subDirectory;
     const bool sub_ok = std::isdigit(static_cast<unsigned char>(sub.empty() ? 'x' : sub.back())) &&
                         sub.find_first_not_of("0123456789_-") == std::string::npos;
     target = sub_ok ? target + "/" + sub : std::string();
@@ -96,9 +116,11 @@ bool WriteCharaVoicePack(const std::string& fullPath, const engine::Bytes& data,
     error = "\"" + mark + "\" names no voice kind";
     return false;
   }
-  return SplitPack(
-      data, fullPath, target, [&chara](const std::string& name) { return name + "_" + chara; },
-      error);
+  return WriteFileSub(data, fullPath, target, error);
 }
 
-}  // namespace GameLib::FileCacheWriters
+std::string FileCache::CharaVoiceFileWriter::GetOneFileName(const std::string& fileName) const {
+  return fileName + "_" + _charaId;
+}
+
+}  // namespace GameLib

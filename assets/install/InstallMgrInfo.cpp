@@ -5,6 +5,7 @@
 
 #include "assets/install/InstallMgr.h"
 #include "assets/install/InstallText.h"
+#include "data/deck/Deck2.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "net/device/CrashReport.h"
@@ -54,6 +55,8 @@ void InstallMgr::ApplyInstallInfo(const Dict& answer) {
     Common::IS_RELEASE_NO_CATEGORY_ASSET = true;
   HttpRequest2::SetServerVersion(TextOf(answer, "server_ver", "1"));
   _teamsOfServiceVer = IntOf(answer, "teams_of_service_ver", 1);
+  // The version-6 mode's deck count (8) takes effect with the install information.
+  Deck2::ApplyInstallDeckNum();
 }
 
 bool InstallMgr::ApplyCacheValStr() {

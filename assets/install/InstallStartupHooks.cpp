@@ -1,5 +1,6 @@
 #include "assets/install/InstallStartupHooks.h"
 
+#include "assets/cache/DataCache.h"
 #include "assets/cache/FileCacheClearRun.h"
 #include "assets/install/FileListNoFile.h"
 #include "assets/install/InstallMgr.h"
@@ -55,6 +56,10 @@ engine::Routine InstallStartupHooks::ClearFileCache() {
 
 void InstallStartupHooks::ResetInstallRecordKeepTerms() {
   FileListNoFile::ResetKeepTermsVersion();
+}
+
+void InstallStartupHooks::ClearDataCache() {
+  DataCache::GetInstance()->removeCache();
 }
 
 }  // namespace GameLib

@@ -2,8 +2,8 @@
 
 // The install as the start-up chain drives it: the run of the install manager and its
 // outcome, the data loader on the manager's object, the existence check after a damaged
-// master file, the download-cache clearing, and the cache deletion's emptied list and fresh
-// record.
+// master file, the download-cache clearing, the cache deletion's emptied list and fresh
+// record, and the data cache the system step empties.
 
 #include "core/StartupAssetHooks.h"
 
@@ -21,6 +21,7 @@ class InstallStartupHooks : public StartupAssetHooks {
   void MarkFileExistCheck() override;
   engine::Routine ClearFileCache() override;
   void ResetInstallRecordKeepTerms() override;
+  void ClearDataCache() override;
 };
 
 }  // namespace GameLib

@@ -16,6 +16,7 @@ void GameMgr::StartLoadMasterData() {
   EventMasterDataHolder::GetInstance();
   EventCharaDataMgr::GetInstance();
   auto state = std::make_shared<MasterLoadState>();
+  state->feature_readers = PrepareFeatureMasterReaders();
   MasterLoadState* raw = state.get();
   const DateTime load_time = _loadMasterExeTime;
   if (!state->thread.Start([raw, load_time] { LoadMasterData2(*raw, load_time); },

@@ -1,6 +1,6 @@
 // Reward objects: the display record of one entry and of a whole reward list. Records are
-// made per call from the heroine and costume masters, never shared, so the master tables
-// stay as loaded whatever callers do with them.
+// made per call from the heroine, costume and item masters, never shared, so the master
+// tables stay as loaded whatever callers do with them.
 
 #include <optional>
 #include <string>
@@ -8,6 +8,7 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
+#include "data/item/ItemData.h"
 #include "data/object/ObjectData.h"
 #include "data/object/ObjectManager.h"
 #include "foundation/record/NumberText.h"
@@ -62,19 +63,24 @@ std::shared_ptr<ObjectData> GameMgr::GetObjectData2(int32_t a_type, int32_t a_id
       record = MakeRecord(kind, a_id);
       break;
     case ObjectManager::OBJECT_TYPE_G:
-      record = MakeRecord(kind, 0);
+      record = MakeRecord(kind, ItemManager::ITEM_ID::GP);
       record->_object_unit = ObjectManager::OBJECT_UNIT_G;
       break;
     case ObjectManager::OBJECT_TYPE_VC:
-      record = MakeRecord(kind, 0);
+      record = MakeRecord(kind, ItemManager::ITEM_ID::NOVA_BALL);
       break;
     case ObjectManager::OBJECT_TYPE_RENTAL_POINT:
-      record = MakeRecord(kind, 0);
+      record = MakeRecord(kind, ItemManager::ITEM_ID::RENTAL_POINT);
       record->_object_unit = ObjectManager::OBJECT_UNIT_RENTAL_POINT;
       break;
     default:
       return nullptr;
   }
+  // Gold, premium hearts and rental points are built from their items but have one record
+  // each, id 0.
+  if (kind == ObjectManager::OBJECT_TYPE_G || kind == ObjectManager::OBJECT_TYPE_VC ||
+      kind == ObjectManager::OBJECT_TYPE_RENTAL_POINT)
+    record->_id = 0;
   if (a_type == ObjectManager::OBJECT_TYPE_CHARA_ITEM) record->_type = a_type;
   if (a_num != -1) record->_num = a_num;
   if (a_extra != -1) record->_extra = a_extra;

@@ -4,7 +4,9 @@
 // one background thread below normal priority, each into its table of the master store.
 
 #include <atomic>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/io/Threads.h"
 #include "foundation/time/DateTime.h"
@@ -21,6 +23,8 @@ class MasterLoadState {
   // The failed file ("db/..."), empty for a failure after the files; the report text.
   std::string file;
   std::string report;
+  // Run by the thread after the files, before `loaded` (see SetFeatureMasterReaders).
+  std::vector<std::function<void()>> feature_readers;
   // Last, so that it is joined before the fields above go.
   engine::WorkerThread thread;
 };
@@ -28,5 +32,12 @@ class MasterLoadState {
 // The load itself (LoadMasterData2): every file in order; on the first failure the damaged
 // file is removed (so the next install fetches it again) and `failed` is raised.
 void LoadMasterData2(MasterLoadState& state, DateTime load_time);
+
+// Readers of features above core that build their tables from the rows the load keeps (the
+// achievement master). Each is called on the main thread when a load starts (where it makes
+// the singletons it fills) and gives what the load thread then runs after the files.
+using FeatureMasterReader = std::function<std::function<void()>()>;
+void SetFeatureMasterReaders(std::vector<FeatureMasterReader> readers);
+std::vector<std::function<void()>> PrepareFeatureMasterReaders();
 
 }  // namespace GameLib

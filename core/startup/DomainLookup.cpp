@@ -7,6 +7,8 @@
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/startup/DomainAnswer.h"
+#include "data/debug/DebugConnectionFolder.h"
+#include "data/debug/DeveloperBuild.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "net/panel/ErrorPanelCtrl.h"
@@ -17,8 +19,12 @@ namespace GameLib {
 namespace {
 
 constexpr float kDomainTimeOutSeconds = 20.0f;
-// The developer connection number sent as "dbg_no"; the release build always uses the default.
-constexpr int32_t kDefaultConnectionNo = 0;
+// The developer connection number sent as "dbg_no"; any other build always sends the default.
+int32_t ConnectionNo() {
+  constexpr int32_t kDefaultConnectionNo = 0;
+  return Developer::IsDeveloperBuild() ? DebugConnectionFolder::GetInstance().GetConnectionNo()
+                                       : kDefaultConnectionNo;
+}
 
 // What one server's request ended with; shared with its callbacks, which may outlive the
 // routine when a reset destroys it mid-request.
@@ -33,7 +39,7 @@ std::shared_ptr<HttpSimple> DomainRequest(engine::Component* host, int32_t no,
   auto request = HttpSimple::Create(host, url);
   request->AddData("bin_ver", Common::GetBinVersion());
   request->AddData("p_type", std::to_string(Common::GetPlatformType()));
-  request->AddData("dbg_no", std::to_string(kDefaultConnectionNo));
+  request->AddData("dbg_no", std::to_string(ConnectionNo()));
   request->SetTimeout(kDomainTimeOutSeconds);
   request->SetOnDone([outcome, url](const engine::HttpResponse& www) {
     outcome->ended = true;

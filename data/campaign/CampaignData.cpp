@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/HourStamp.h"
 #include "data/master/MasterTableRead.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
@@ -76,8 +77,7 @@ void UserCampaignData::SetResponseData(std::string_view text, ReadStatus& status
     }
   }
   _campaign_data_i_list = std::move(entries);
-  const DateTime now = TimeManager::GetNowDateTime();
-  _setDataDate = now.Add(TimeSpan::FromSeconds(-(now.Minute() * 60 + now.Second())));
+  _setDataDate = HourStamp::Now();
 }
 
 std::shared_ptr<CampaignDataI> UserCampaignData::GetCampaignDataI(int32_t campaign_id) const {
@@ -86,8 +86,7 @@ std::shared_ptr<CampaignDataI> UserCampaignData::GetCampaignDataI(int32_t campai
 }
 
 bool UserCampaignData::IsValid() const {
-  const TimeSpan elapsed = TimeManager::GetNowDateTime() - _setDataDate;
-  return elapsed.Ticks() / TimeSpan::TicksPerHour == 0;
+  return HourStamp::IsCurrent(_setDataDate);
 }
 
 std::shared_ptr<UserDataSet> UserCampaignData::Build(const Value& value) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The game constants the card model reads, parsed as decimal integers on every use.
+// The game constants the card model and the care screens read, parsed on every use.
 
 #include <cstdint>
 #include <string_view>
@@ -10,5 +10,7 @@ namespace StdChara {
 // The constant's value; its built-in default (logged) when the server's text is not an
 // integer.
 int32_t ConstInt(std::string_view name);
+// The same as a number (a decimal or real text).
+float ConstFloat(std::string_view name);
 
 }  // namespace StdChara

@@ -9,13 +9,17 @@
 
 class Value;
 
+namespace ItemManager {
+class ItemData;
+}
+
 namespace GameLib {
 
 class CharaMasterData;
 
 // A typed object that screens show (a reward, a present, a scout result), with the heroine
-// master part attached for heroine objects. The item master part of item, gold and premium
-// objects comes with the shop's item rows, which are not built yet.
+// master part attached for heroine objects and the item master part for item, gold and
+// premium-heart objects.
 class ObjectData {
  public:
   ObjectData() = default;
@@ -25,10 +29,12 @@ class ObjectData {
   virtual ~ObjectData() = default;
 
   // Stores type and id; a heroine object (type 1) gets its master part from `data` when that
-  // is a dictionary, else the loaded master row of the id, and its name from it. A row that
-  // does not read fails `status`; a missing master row leaves the part null.
+  // is a dictionary, else the loaded master row of the id, and an item, gold or premium-heart
+  // object (types 2, 3, 5) its item row the same way; the name comes from that part. A row
+  // that does not read fails `status`; a missing master row leaves the part null.
   void InitMetaData(int32_t type, int32_t id, const Value* data, ReadStatus& status);
-  // A copy; the heroine part keeps only id, name, furigana and ruby.
+  // A copy; the heroine part keeps only id, name, furigana and ruby, the item part every field
+  // but the reading.
   virtual std::shared_ptr<ObjectData> Clone() const;
 
   int32_t _type = 0;
@@ -41,6 +47,7 @@ class ObjectData {
   int32_t _chara_pose = 0;
   int32_t _chara_costume = 0;
   std::shared_ptr<const CharaMasterData> _chara_data;
+  std::shared_ptr<const ItemManager::ItemData> _item_data;
 };
 
 }  // namespace GameLib

@@ -1,6 +1,7 @@
 // Loading, playing, texture swaps, shaders and sound tags of one sprite animation instance.
 #include "display/anim/SSPUnit.h"
 
+#include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
 #include "display/anim/SoundTagScanner.h"
 #include "display/anim/SspShaderData.h"
@@ -194,7 +195,7 @@ int SSPUnit::GetTextureNum(const std::string& material_name) const {
 }
 
 void SSPUnit::SetupShader(engine::SpriteAnimation& root) {
-  if (!GameLib::SspShaderData::UseDefaultShader()) return;
+  if (!GameLib::InstallMgr::IsUseSspDefaultShader()) return;
   const GameLib::SspShaderData& shaders = GameLib::SspShaderData::DefaultSspShader();
   const std::pair<const char*, const std::string*> map[] = {{"ADD", &shaders._add},
                                                             {"MIX", &shaders._mix},

@@ -12,15 +12,12 @@ class SspShaderData {
   std::string _mul;
   std::string _sub;
 
-  // The one shared instance, its shaders looked up on first use.
+  // The one shared instance, its shaders looked up on first use. Whether animations take
+  // them is the install information's (InstallMgr::IsUseSspDefaultShader).
   static const SspShaderData& DefaultSspShader();
-  // Whether sprite animations take these shaders; set from the install information.
-  static bool UseDefaultShader() { return s_use_default; }
-  static void SetUseDefaultShader(bool on) { s_use_default = on; }
 
  private:
   void LoadShaderData();
-  static inline bool s_use_default = false;
 };
 
 }  // namespace GameLib

@@ -10,12 +10,15 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaGrowth.h"
 #include "data/charamaster/CharaDataM.h"
+#include "data/item/ItemData.h"
+#include "data/object/ObjectManager.h"
 #include "data/skill/SkillData.h"
 #include "display/ColorManager.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
@@ -47,6 +50,8 @@ std::vector<engine::ObjRef<ObjectIcon>>& IconList() {
 void ObjectIcon::ShowPart(const char* path, bool shown) const {
   SetShown(gameObject()->Find(path), shown);
 }
+
+PITCH_REGISTER_COMPONENT(ObjectIcon)
 
 void ObjectIcon::SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32_t param1,
                          FRAME frame) {
@@ -89,14 +94,27 @@ void ObjectIcon::SetIcon(const SkillData& skill, SIZE size, FRAME frame) {
           0, frame);
 }
 
+void ObjectIcon::SetIconTraining(int32_t trainingMenuId, SIZE size, FRAME frame) {
+  SetIcon(TYPE::ITEM, size, ItemManager::TrainingMenuId2ItemId(trainingMenuId), 0, 0, frame);
+}
+
 void ObjectIcon::SetIconObject(int32_t objType, int64_t id, SIZE size, FRAME frame) {
   const TYPE type = ObjectIconKinds::ConvertObjectType(objType);
-  if (objType == 1) {
+  if (objType == ObjectManager::OBJECT_TYPE_CHARA) {
     const auto a = ObjectIconKinds::SplitAppearanceId(id);
     SetIcon(type, size, a.chara_id, a.pose, a.costume, frame);
     return;
   }
-  SetIcon(type, size, static_cast<int32_t>(id), 0, 0, frame);
+  const auto shown = static_cast<int32_t>(id);
+  SetIcon(type, size,
+          objType == ObjectManager::OBJECT_TYPE_TRAINING ? ItemManager::TrainingMenuId2ItemId(shown)
+                                                         : shown,
+          0, 0, frame);
+}
+
+engine::SpriteRenderer* ObjectIcon::GetIconRenderer() const {
+  engine::SceneObject* icon = gameObject()->Find("icon");
+  return icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
 void ObjectIcon::SetFrame(FRAME frame, int32_t param0, int32_t param1) {
@@ -141,6 +159,11 @@ void ObjectIcon::SetCondition(StdChara::CharaDataEx& card) {
   SetCondition(static_cast<int32_t>(StdChara::GetCondition(card.GetCondition())));
 }
 
+void ObjectIcon::HideCondition() {
+  _condition = false;
+  SetCondition(-1);
+}
+
 void ObjectIcon::SetInjury(bool shown) {
   ShowPart("injury", shown);
 }
@@ -168,6 +191,10 @@ void ObjectIcon::SetPosition(POSITION position, int32_t number) {
     }
   }
   ShowPart("position_extra", false);
+}
+
+void ObjectIcon::SetPositionEx(const StdChara::CharaDataEx& /*card*/) {
+  SetPosition(POSITION::NONE, -1);
 }
 
 void ObjectIcon::SetParam(PARAM kind, const std::string& text, std::optional<engine::Color> color) {

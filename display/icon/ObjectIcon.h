@@ -17,6 +17,7 @@
 // are skipped.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@
 class ObjectIconCursor;
 class SkillData;
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace StdChara {
 class CharaDataEx;
 }
@@ -40,6 +45,8 @@ class ObjectIcon : public engine::Component {
   using SIZE = ObjectIconKinds::SIZE;
   using POSITION = ObjectIconKinds::POSITION;
   using DECK_PARAM = ObjectIconKinds::DECK_PARAM;
+  static constexpr int32_t BASE_SIZE = ObjectIconKinds::BASE_SIZE;
+  static inline const std::map<SIZE, float>& SIZE_RATE = ObjectIconKinds::SIZE_RATE;
 
   // The universal form; does nothing without the "icon" part.
   void SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32_t param1, FRAME frame);
@@ -48,8 +55,13 @@ class ObjectIcon : public engine::Component {
                bool timer = false);
   // A skill: its own icon, else its category's.
   void SetIcon(const SkillData& skill, SIZE size, FRAME frame);
-  // A reward object (ObjectManager::OBJ_TYPE and id; a heroine's id is her appearance id).
+  // The item of a training menu (ItemManager::TrainingMenuId2ItemId).
+  void SetIconTraining(int32_t trainingMenuId, SIZE size, FRAME frame);
+  // A reward object (ObjectManager::OBJ_TYPE and id; a heroine's id is her appearance id, a
+  // training menu's id its menu id).
   void SetIconObject(int32_t objType, int64_t id, SIZE size, FRAME frame);
+  // The picture's renderer; none when the icon has no picture part.
+  engine::SpriteRenderer* GetIconRenderer() const;
 
   void SetFrame(FRAME frame, int32_t param0, int32_t param1);
   // -1 hides the mark; 1..14 show that rarity's sprite.
@@ -59,6 +71,8 @@ class ObjectIcon : public engine::Component {
   void SetCondition(int32_t band);
   // A PLAYER card: the injury mark when injured, else the condition marks follow the card.
   void SetCondition(StdChara::CharaDataEx& card);
+  // Hides every condition mark; they no longer follow the card.
+  void HideCondition();
   void SetInjury(bool shown);
   void SetBackActive(bool shown);
   // Hides every back plate variant; which one a captain would show is not settled, so the
@@ -67,6 +81,9 @@ class ObjectIcon : public engine::Component {
   void SetExpeditionActive(bool shown);
   // The mark of FW/MF/DF/GK with the slot number (0-based: 0 shows "1"; GK shows "11" for 10).
   void SetPosition(POSITION position, int32_t number);
+  // Hides every position mark and the extra mark. What the extra mark was to show of the card
+  // is not settled, so the card is not read.
+  void SetPositionEx(const StdChara::CharaDataEx& card);
 
   // The deck parameter plate: RARITY hides it (callers show the rarity mark instead); any
   // other kind shows the plate, and on a heroine icon with a kind 0..3 also the text. The

@@ -5,18 +5,8 @@
 namespace ObjectIconKinds {
 
 std::optional<float> SizeRate(SIZE size) {
-  switch (size) {
-    case SIZE::SIZE_48:
-      return 0.4f;
-    case SIZE::SIZE_76:
-      return 0.63f;
-    case SIZE::SIZE_96:
-      return 0.8f;
-    case SIZE::SIZE_120:
-      return 1.0f;
-    default:
-      return std::nullopt;
-  }
+  const auto rate = SIZE_RATE.find(size);
+  return rate == SIZE_RATE.end() ? std::nullopt : std::optional<float>(rate->second);
 }
 
 TYPE ConvertObjectType(int32_t objType) {

@@ -4,6 +4,7 @@
 // objects, picture scales, frame slots, position marks and which picture an icon shows.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace ObjectIconKinds {
@@ -43,11 +44,14 @@ enum class DECK_PARAM : int32_t {
 };
 
 inline constexpr int32_t BASE_SIZE = 120;
+// The picture scale per size (76 is 0.63, not 76/120).
+inline const std::map<SIZE, float> SIZE_RATE = {
+    {SIZE::SIZE_48, 0.4f}, {SIZE::SIZE_76, 0.63f}, {SIZE::SIZE_96, 0.8f}, {SIZE::SIZE_120, 1.0f}};
 
 inline bool IsChara(TYPE type) {
   return type == TYPE::CHARA || type == TYPE::CHARA_ICON;
 }
-// The picture scale of a size (48: 0.4, 76: 0.63, 96: 0.8, 120: 1); none for NONE.
+// The SIZE_RATE entry of a size; none for NONE.
 std::optional<float> SizeRate(SIZE size);
 // The icon type of a reward object type (ObjectManager::OBJ_TYPE value).
 TYPE ConvertObjectType(int32_t objType);

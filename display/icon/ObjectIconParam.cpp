@@ -9,6 +9,7 @@
 #include "data/chara/CharaConst.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "display/DisplayServices.h"
 #include "foundation/common/Common.h"
 
 namespace ObjectIconParam {
@@ -33,6 +34,20 @@ std::string DeckMarks(const StdChara::CharaDataEx& card, std::optional<std::stri
                    : GetStringValue(deck);
   }
   return text;
+}
+
+// The facility a card works at (0 office, 1 stadium, 2 clubhouse); none for a free card.
+const char* FacilityName(int32_t job) {
+  switch (job) {
+    case 0:
+      return "Office";
+    case 1:
+      return "Stadium";
+    case 2:
+      return "Clubhouse";
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -157,8 +172,13 @@ std::optional<CardLine> CardParam(PARAM kind, StdChara::CharaDataEx& card) {
       line.live = true;
       break;
     case PARAM::AFFILIATION:
-      // The club facilities are not in this client yet: every card is free of them.
-      line.text = DeckMarks(card, line.color);
+      if (const char* facility =
+              FacilityName(DisplayServices::Get().GetCharaManageType(card._man_id))) {
+        line.text = facility;
+        line.color = "#137b09";
+      } else {
+        line.text = DeckMarks(card, line.color);
+      }
       break;
     default:
       if (kind >= PARAM::SKILL_SHOOT && kind <= PARAM::SKILL_PASS_AND_GO) {

@@ -1,33 +1,15 @@
-// MemoryCheck: frame-rate averaging over its interval, heap and system memory figures, and
-// the read-out text.
+// MemoryCheck: frame-rate averaging over its interval and the read-out text.
 
 #include "foundation/component/MemoryCheck.h"
-
-#include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/MemoryCounters.h"
 #include "engine/time/Time.h"
 
 PITCH_REGISTER_COMPONENT(MemoryCheck)
-
-namespace {
-
-uint64_t UsedHeapBytes() {
-  return mallinfo2().uordblks;
-}
-
-uint64_t SystemMemoryMB() {
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long page_size = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || page_size <= 0) return 0;
-  return static_cast<uint64_t>(pages) * static_cast<uint64_t>(page_size) / (1024 * 1024);
-}
-
-}  // namespace
 
 void MemoryCheck::ReadProperties(const engine::PropertyReader& reader) {
   _updateInterval = reader.GetFloat("updateInterval", _updateInterval);
@@ -52,8 +34,8 @@ void MemoryCheck::Update() {
     _numFrames = 0;
   }
   if (TextUnitBase* label = _memory_check_string.get()) {
-    label->SetText(_format + " " + std::to_string(UsedHeapBytes() >> 20) + " / " +
-                       std::to_string(SystemMemoryMB()) + " MB",
+    label->SetText(_format + " " + std::to_string(engine::UsedHeapBytes() >> 20) + " / " +
+                       std::to_string(engine::SystemMemoryMB()) + " MB",
                    0, 0);
   }
 }

@@ -219,6 +219,10 @@ class Chara {
   // for its slot, adds to its targets of either side.
   void tmp_UpdateParamAddVal();
   void tmp_UpdateParamAddVal_formSubPassiveSkill(const SkillDataSubPassive& skill);
+  // The debug value view's per-player cancel switch: sub-passive effects cannot be switched
+  // off, so the switch always reads off and setting it changes nothing.
+  bool IsSubPassiveCancel_Debug() const { return false; }
+  void SetSubPassiveCancel_Debug(bool /*is_cancel*/) {}
 
   // Onto the pitch on a slot (an empty slot made and owned by the player when none is given).
   void Startup(const FormationData* slot);

@@ -166,6 +166,12 @@ struct Def {
   static constexpr std::string_view SE_ID_CHECK = "se_0008";
   static constexpr std::string_view SE_ID_CANCEL = "se_0004";
 
+  // Developer switches that the developer menus flip at run time (nothing in a build without
+  // those menus changes them); all off, the match plays as it does without them.
+  static inline bool ENABLE_UNIFORM_MEM_PLAYER_CHECK = false;
+  static inline bool ENABLE_UNIFORM_MEM_ENEMY_CHECK = false;
+  static inline bool ENABLE_DEBUG_DEMO_TOOL_START = false;
+
   // Result codes as the result request sends them.
   static constexpr int32_t RESULT_VAL_NONE = -1;
   static constexpr int32_t RESULT_VAL_LOSE = 0;

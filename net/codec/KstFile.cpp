@@ -18,9 +18,13 @@ std::size_t ReadableBytes(const std::string& text) {
 // `Text`: a view, or the deciphered string itself, which the JSON readers parse where it lies.
 template <class Text>
 std::optional<Dict> ReadTableOf(const Text& text, int& error, std::string* reason) {
-  const auto column_table = KstJson::IsKstJsonFormat(text);
+  // A text shorter than the column-table tag can only be plain JSON ("{}" is a table without
+  // rows); only the empty text, which is what an unreadable file gives, cannot be read.
+  const bool short_text = !text.empty() && text.size() < KstJson::MAGIC_NUMBER.size();
+  const auto column_table =
+      short_text ? std::optional<bool>(false) : KstJson::IsKstJsonFormat(text);
   std::optional<Dict> table;
-  std::string why = "text too short to be a table";
+  std::string why = "empty text";
   if (column_table) {
     table = *column_table ? KstJson::Convert_KstJson2KeyValAry(text, &why, ReadableBytes(text))
                           : CommonJson::JsonData2DictionaryEx(text, &why);

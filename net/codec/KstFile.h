@@ -9,7 +9,8 @@
 
 // Reader of the enciphered master files under "db/" (and of enciphered texts already in
 // memory): a protected text whose payload is a column table ("KST_J") or plain JSON, read into
-// one record of rows. Stateless; runs on the master-data thread too.
+// one record of rows; a payload shorter than "KST_J" ("{}", a table without rows) is plain
+// JSON. Stateless; runs on the master-data thread too.
 class KstFile {
  public:
   // Error id beyond the cipher's ids 1..4: the deciphered text is not a readable table.

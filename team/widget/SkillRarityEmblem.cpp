@@ -1,17 +1,18 @@
 // The skill emblem: its icon by skill kind, its tap action and the shared skill balloon.
 #include "team/widget/SkillRarityEmblem.h"
 
+#include "data/item/ItemData.h"
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "team/TeamCardHooks.h"
 #include "team/widget/PositionPanel.h"
 #include "team/widget/SkillRarityEmblemConfirm.h"
 #include "ui/control/ButtonAction.h"
@@ -59,12 +60,12 @@ std::optional<std::pair<std::string, std::string>> SkillRarityEmblem::IconOf(con
     }
     case SkillData::CATEGORY::PASSIVE:
       return std::pair{std::string(kPassiveSheet),
-                       std::to_string(Team::TeamCardHooks::Get().GetItemImageId(skill._item_id))};
+                       std::to_string(ItemManager::GetImageId_fromItemId(skill._item_id))};
     case SkillData::CATEGORY::SUB_PASSIVE:
       return std::pair{std::string(kSkillTypeSheet), IconName(kSubPassiveNumber, icon_type)};
     case SkillData::CATEGORY::PARAM_UP:
       return std::pair{std::string(kParamUpSheet),
-                       std::to_string(Team::TeamCardHooks::Get().GetItemImageId(skill._item_id))};
+                       std::to_string(ItemManager::GetImageId_fromItemId(skill._item_id))};
     default:
       return std::nullopt;
   }
@@ -226,3 +227,5 @@ void SkillRarityEmblem::InitRarity() {
   for (size_t i = 0; i < _obj_rarity.size(); ++i)
     if (_obj_rarity[i]) _obj_rarity[i]->SetActive(static_cast<int32_t>(i) == shown);
 }
+
+PITCH_REGISTER_COMPONENT(SkillRarityEmblem)

@@ -10,12 +10,54 @@
 #include "display/ColorManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Camera.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "team/widget/CardLabels.h"
 #include "team/widget/SkillRarityEmblem.h"
+#include "ui/touch/ChildRef.h"
 
 using Team::Labels::SetActive;
 using Team::Labels::SetText;
+
+namespace {
+
+// Four labels or details by path, in order; a path naming nothing is logged and left empty.
+template <class T, std::size_t N>
+void ResolveEach(std::array<engine::ObjRef<T>, N>& refs, const engine::SceneObject* root,
+                 const std::vector<std::string>& paths, std::string_view who) {
+  for (std::size_t i = 0; i < paths.size() && i < N; ++i) {
+    ChildRef::Resolve(refs[i], root, paths[i]);
+    if (!refs[i])
+      engine::LogError(std::string(who) + ": \"" + paths[i] + "\" names nothing below \"" +
+                       root->Path() + "\"");
+  }
+}
+
+}  // namespace
+
+void SkillRarityEmblemDetail::ReadProperties(const engine::PropertyReader& reader) {
+  _emblem_path = reader.GetString("emblem", "");
+  _active_path = reader.GetString("active", "");
+  _passive_path = reader.GetString("passive", "");
+  _param_paths = reader.GetStringList("params");
+  _cost_path = reader.GetString("cost", "");
+  _name_path = reader.GetString("name", "");
+  _text_path = reader.GetString("text", "");
+  _requirement_paths = reader.GetStringList("requirements");
+}
+
+void SkillRarityEmblemDetail::Awake() {
+  engine::SceneObject* self = gameObject();
+  ChildRef::Resolve(_skill_rarity_emblem, self, _emblem_path);
+  ChildRef::Resolve(_obj_active, self, _active_path);
+  ChildRef::Resolve(_obj_passive, self, _passive_path);
+  ChildRef::Resolve(_text_cost, self, _cost_path);
+  ChildRef::Resolve(_text_skill_name, self, _name_path);
+  ChildRef::Resolve(_text_skill_text, self, _text_path);
+  ResolveEach(_text_param, self, _param_paths, "SkillRarityEmblemDetail");
+  ResolveEach(_text_requirement, self, _requirement_paths, "SkillRarityEmblemDetail");
+}
 
 void SkillRarityEmblemDetail::SetData(std::shared_ptr<SkillData> a_skill_data,
                                       bool /*a_appearance_skill*/) {
@@ -89,3 +131,21 @@ void SkillRarityEmblemConfirm::Init() {
   _is_pause = false;
   Off();
 }
+
+void SkillRarityEmblemConfirm::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  _camera_path = reader.GetString("camera", "");
+  _parent_path = reader.GetString("parent", "");
+  _detail_paths = reader.GetStringList("details");
+}
+
+void SkillRarityEmblemConfirm::Awake() {
+  ConfirmBase::Awake();
+  engine::SceneObject* self = gameObject();
+  ChildRef::Resolve(_camera, self, _camera_path);
+  ChildRef::Resolve(_obj_parent, self, _parent_path);
+  ResolveEach(_detail_list, self, _detail_paths, "SkillRarityEmblemConfirm");
+}
+
+PITCH_REGISTER_COMPONENT(SkillRarityEmblemDetail)
+PITCH_REGISTER_COMPONENT(SkillRarityEmblemConfirm)

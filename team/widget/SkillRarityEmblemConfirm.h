@@ -1,10 +1,17 @@
 // The skill balloon that a tapped skill emblem opens beside itself: one variant per screen
 // quarter, each with the skill's name, text, cost or bonuses.
+//
+// Template properties (child paths from the component's object): the detail's "emblem",
+// "active", "passive", "params" (four: shoot, dribble, pass, technic), "cost", "name",
+// "text", "requirements" (four); the balloon's "camera", "parent" and "details" (four, by
+// quarter), besides those of ConfirmBase.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -23,6 +30,9 @@ class SkillRarityEmblemDetail : public engine::Component {
   // `a_appearance_skill` changes nothing.
   void SetData(std::shared_ptr<SkillData> a_skill_data, bool a_appearance_skill);
 
+  void ReadProperties(const engine::PropertyReader& reader) override;
+  void Awake() override;
+
   engine::ObjRef<SkillRarityEmblem> _skill_rarity_emblem;
   engine::ObjRef<engine::SceneObject> _obj_active;
   engine::ObjRef<engine::SceneObject> _obj_passive;
@@ -32,6 +42,10 @@ class SkillRarityEmblemDetail : public engine::Component {
   engine::ObjRef<TextUnit> _text_skill_name;
   engine::ObjRef<TextUnit> _text_skill_text;
   std::array<engine::ObjRef<TextUnit>, 4> _text_requirement;
+
+ private:
+  std::string _emblem_path, _active_path, _passive_path, _cost_path, _name_path, _text_path;
+  std::vector<std::string> _param_paths, _requirement_paths;
 };
 
 class SkillRarityEmblemConfirm : public ConfirmBase {
@@ -45,9 +59,16 @@ class SkillRarityEmblemConfirm : public ConfirmBase {
   static int32_t GetDetail(const engine::SceneObject* a_target_obj);
   void Init();
 
+  void ReadProperties(const engine::PropertyReader& reader) override;
+  void Awake() override;
+
   engine::ObjRef<engine::Camera> _camera;
   engine::ObjRef<engine::SceneObject> _obj_parent;
   std::array<engine::ObjRef<SkillRarityEmblemDetail>, QUARTER_NUM> _detail_list;
   engine::ObjRef<SkillRarityEmblem> _target_emblem;
   std::shared_ptr<SkillData> _target_data;
+
+ private:
+  std::string _camera_path, _parent_path;
+  std::vector<std::string> _detail_paths;
 };

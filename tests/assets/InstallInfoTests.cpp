@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/install/InstallMgr.h"
+#include "data/deck/Deck2.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"
 #include "net/request/HttpRequest2.h"
@@ -18,6 +19,9 @@ using GameLib::InstallMgr;
 class InstallInfoTest : public ::testing::Test {
  protected:
   ~InstallInfoTest() override {
+    // An answer without keys turns the default shaders back on; the deck count goes back too.
+    InstallMgr().ApplyInstallInfo(Dict{});
+    Deck2::ResetMaxDeckNum();
     Common::DATA_CACHE_NO = data_cache_no;
     Common::ADV_FILE_CACHE_NO = adv_cache_no;
     Common::IS_PRE_PRODUCTION = pre_production;

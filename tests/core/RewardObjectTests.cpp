@@ -11,6 +11,7 @@
 #include "data/object/ObjectData.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/data/chara/CharaMasterRows.h"
+#include "tests/data/item/ItemRows.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ class RewardObjects : public coretest::CoreTest {
     Dict costume = charatest::CostumeRow(1234, 1, 2, 0);
     costume.Set("name", "Summer Kit");
     EXPECT_TRUE(CharaMasters::SetAppearanceData(charatest::Table({costume})).ok());
+    using itemtest::ItemRow;
+    EXPECT_TRUE(itemtest::LoadItems({ItemRow(4, 0, "Gold"), ItemRow(1, 0, "Hearts"),
+                                     ItemRow(13, 0, "Rental"), ItemRow(301, 7, "Time water")})
+                    .ok());
   }
 };
 
@@ -40,10 +45,12 @@ TEST_F(RewardObjects, EntryRecordsByKind) {
   };
   const Case cases[] = {
       {"heroine item is looked up as an item and keeps its kind", 7, 301, 2, -1, 7, 301, 0, 0, "",
-       nullptr},
-      {"gold is one record whatever the id", 3, 500, 1000, -1, 3, 0, 0, 0, "G", nullptr},
-      {"premium hearts likewise", 5, 77, 3, -1, 5, 0, 0, 0, "", nullptr},
-      {"rental points likewise", 10, 9, 4, 1, 10, 0, 0, 0, "Pt", nullptr},
+       "Time water"},
+      {"item of an id the master lacks", 2, 302, 1, -1, 2, 302, 0, 0, "", nullptr},
+      {"gold is one record whatever the id, named as item 4", 3, 500, 1000, -1, 3, 0, 0, 0, "G",
+       "Gold"},
+      {"premium hearts likewise, as item 1", 5, 77, 3, -1, 5, 0, 0, 0, "", "Hearts"},
+      {"rental points likewise, without an item part", 10, 9, 4, 1, 10, 0, 0, 0, "Pt", nullptr},
       {"bare heroine id: pose and costume 0", 1, 1234, 1, -1, 1, 1234, 0, 0, "", "Heroine 1234"},
       {"packed heroine id carries pose and costume", 1, 12340102, 1, -1, 1, 1234, 1, 2, "",
        "Heroine 1234"},

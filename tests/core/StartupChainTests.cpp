@@ -11,23 +11,24 @@
 #include "core/startup/DomainAnswer.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/object/ObjectData.h"
 #include "engine/io/Files.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/core/StartupFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
 using coretest::StartupTest;
 
-// Every master file of the load, each with the smallest content that reads (a table text is
-// at least as long as the column-table tag).
+// Every master file of the load, each with the smallest content that reads: most of them a
+// table without rows.
 const std::vector<std::pair<std::string, std::string>>& SampleMasters() {
   static const std::vector<std::pair<std::string, std::string>> files = [] {
     std::vector<std::pair<std::string, std::string>> all;
     for (const char* name : {"chara_data_m",
-                             "item_data_m",
                              "chara_grow_rarity_data_m",
                              "chara_grow_data_m",
                              "chara_appearance_data_m",
@@ -49,11 +50,14 @@ const std::vector<std::pair<std::string, std::string>>& SampleMasters() {
                              "event_data_m",
                              "chara_special_data_m",
                              "event2_league_chara_sp_data_m"}) {
-      all.emplace_back(std::string("db/") + name + ".dat", "{ }\n\n\n");
+      all.emplace_back(std::string("db/") + name + ".dat", "{}");
     }
     all.emplace_back("db/user_grow_data_m.dat",
                      R"({"1":{"lv":1,"exp":0,"add_act_max":0,"add_friend_max":0},)"
                      R"("2":{"lv":2,"exp":100,"add_act_max":1,"add_friend_max":1}})");
+    all.emplace_back("db/item_data_m.dat",
+                     R"({"4":{"item_id":4,"item_category":3,"item_name":"Gold","item_text":"",)"
+                     R"("max_num":"0","effect":0,"g_ball":0,"sort_no":1}})");
     all.emplace_back("db/manage_build_release_data_m.dat",
                      R"({"1":{"man_id":1,"open_type":2,"open_release_lv":1,"company_lv":1}})");
     return all;
@@ -98,6 +102,8 @@ TEST_F(Chain, NewDeviceLooksUpDomainsLoadsMastersAndCreatesOneAccount) {
 
   EXPECT_TRUE(Mgr()->IsLoadedDbMaster());
   EXPECT_EQ(GameLib::GameMgr::GetUserGrowData_fromExp(99)._lv, 2);
+  EXPECT_EQ(GameLib::GameMgr::GetObjectData2(3, 0, 500, -1, 10000)->_object_name, "Gold")
+      << "gold rewards are named from the loaded item master";
   EXPECT_EQ(Common::web_domain(), server.BaseUrl());
   EXPECT_EQ(server.Calls(coretest::kDomainPath).size(), 1u);
   const auto creates = server.Calls(coretest::kCreateUserPath);
@@ -228,6 +234,67 @@ TEST_F(Chain, AMalformedSystemKeyMakesTheAnswerUnreadable) {
   request->ConnectionWithRequest();
   ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
   EXPECT_EQ(PanelErrorCode(), "Error Code: 1003");
+}
+
+// A full disk at the first start: the server has made the account and its save fails. The
+// player sees the save panel naming the user file, the login goes no further, and every retry
+// saves the same account; a reset meanwhile logs in with it rather than asking for a second.
+TEST_F(Chain, AnAccountThatCannotBeSavedIsKeptUntilARetryStoresIt) {
+  GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
+  server.Answer(coretest::kCreateUserPath, LoginJson());
+  auto shown_text = [] {
+    engine::SceneObject* label = Panel() ? Panel()->Find("Window/Message") : nullptr;
+    auto* text = label ? label->GetComponent<engine::TextLabel>() : nullptr;
+    return text ? text->text() : std::string("<none>");
+  };
+  {
+    const testsupport::FileSizeLimit full(64);
+    StartChain(false, true);
+    ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+    EXPECT_NE(shown_text().find("the disk is full or not writable"), std::string::npos)
+        << shown_text();
+    EXPECT_NE(shown_text().find(UserData::GetFileName()), std::string::npos) << shown_text();
+    EXPECT_EQ(Panel()->Find("Window/CaseCancel"), nullptr) << "no way past but a save";
+    EXPECT_EQ(UserData::GetUserId(), 4711) << "the answer is kept in memory";
+    // Still full: the retry fails and asks again.
+    ASSERT_TRUE(h.TapOn(Panel()->name() + "/Window/CaseRetry/RetryButton"));
+    ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+    h.Step(10);
+    EXPECT_FALSE(Mgr()->IsUserCheckCmp());
+    EXPECT_FALSE(engine::Files::Exists(UserData::GetFileName()));
+  }
+  ASSERT_TRUE(h.TapOn(Panel()->name() + "/Window/CaseRetry/RetryButton"));
+  ASSERT_TRUE(StepUntil([this] { return Mgr()->IsUserCheckCmp(); }));
+  EXPECT_EQ(Panel(), nullptr);
+  UserData::ResetToDefaults();
+  ASSERT_TRUE(UserData::LoadUserData_fromLoacalDB());
+  EXPECT_EQ(UserData::GetUserId(), 4711);
+  EXPECT_EQ(UserData::GetUUId(), "uuid-9");
+  EXPECT_EQ(server.Calls(coretest::kCreateUserPath).size(), 1u);
+}
+
+TEST_F(Chain, AResetWhileTheAccountIsUnsavedLogsInWithItInsteadOfMakingASecond) {
+  GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
+  server.Answer(coretest::kCreateUserPath, LoginJson());
+  server.Answer(coretest::kGetUserDataPath, LoginJson(4711));
+  {
+    const testsupport::FileSizeLimit full(64);
+    StartChain(false, true);
+    ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+    // The system reset: the game manager and its routines go, the panel with them.
+    GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
+    GameLib::GameMgr::FreeInstance();
+    h.Step();
+  }
+  StartChain(false, true);
+  ASSERT_TRUE(StepUntil([this] { return Mgr()->IsUserCheckCmp(); }));
+  EXPECT_EQ(server.Calls(coretest::kCreateUserPath).size(), 1u) << "one device, one account";
+  const auto calls = server.Calls(coretest::kGetUserDataPath);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("user_id"), "4711");
+  UserData::ResetToDefaults();
+  ASSERT_TRUE(UserData::LoadUserData_fromLoacalDB());
+  EXPECT_EQ(UserData::GetUserId(), 4711);
 }
 
 TEST(DomainAnswerChecks, HostNamesAndPlainPaths) {

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/install/InstallMgr.h"
 #include "display/DisplayComponents.h"
 #include "display/anim/SSPUnit.h"
 #include "display/anim/SoundTagScanner.h"
-#include "display/anim/SspShaderData.h"
 #include "display/anim/SspTestManager.h"
 #include "engine/draw/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "foundation/common/Common.h"
 #include "foundation/component/Pauser.h"
 #include "tests/display/AudioTestSupport.h"
 
@@ -116,9 +117,7 @@ TEST_F(SSPUnitTest, TextureSwapsCountsShadersAndReloads) {
     EXPECT_EQ(m->mainTexture, swapped) << m->name;
   }
 
-  GameLib::SspShaderData::SetUseDefaultShader(true);
-  SSPUnit::SetupShader(*unit._ssspr);
-  GameLib::SspShaderData::SetUseDefaultShader(false);
+  SSPUnit::SetupShader(*unit._ssspr);  // the empty entry is skipped
   EXPECT_EQ(unit._ssspr->materials()[0]->shader, "Custom/SpriteAnim5/Add");
   EXPECT_EQ(unit._ssspr->materials()[1]->shader, "Custom/SpriteAnim5/Mix");
 
@@ -128,6 +127,36 @@ TEST_F(SSPUnitTest, TextureSwapsCountsShadersAndReloads) {
   harness.Step();
   EXPECT_NE(unit._obj.get(), first);
   EXPECT_EQ(view->childCount(), 1) << "a reload removes the old parent";
+}
+
+// The install information decides whether animations take the default shaders; until one
+// says otherwise they do.
+TEST_F(SSPUnitTest, DefaultShadersFollowTheInstallInformation) {
+  const auto shaders = [this] {
+    std::vector<std::string> kinds;
+    for (const auto& material : unit._ssspr->materials())
+      if (material) kinds.push_back(material->name + "=" + material->shader);
+    return kinds;
+  };
+  unit.LoadFile_fromResourceObj(prototype, false, view);
+  EXPECT_EQ(shaders(),
+            (std::vector<std::string>{
+                "sample_ADD=Custom/SpriteAnim5/Add", "sample_MIX=Custom/SpriteAnim5/Mix",
+                "sample_MUL=Custom/SpriteAnim5/Mul", "sample_SUB=Custom/SpriteAnim5/Sub"}));
+
+  // The answer sets other process-wide values too; these keep what the other tests expect.
+  const Dict keep{{"cache_val", Value(Common::DATA_CACHE_NO)},
+                  {"adv_file_cache_val", Value(Common::ADV_FILE_CACHE_NO)},
+                  {"data_dl_timeout", Value(Common::DataDownloadTimeOut())}};
+  Dict off = keep;
+  off.Set("is_ssp_use_default_shader", Value("0"));
+  GameLib::InstallMgr install;
+  install.ApplyInstallInfo(off);
+  unit.LoadFile_fromResourceObj(prototype, false, view);
+  EXPECT_EQ(shaders(),
+            (std::vector<std::string>{"sample_ADD=", "sample_MIX=", "sample_MUL=", "sample_SUB="}))
+      << "the animation's own shaders stay";
+  install.ApplyInstallInfo(keep);
 }
 
 }  // namespace

@@ -143,6 +143,31 @@ TEST(KstFileTest, ReadsEncipheredFilesOfBothForms) {
   EXPECT_TRUE(memory->empty());
 }
 
+// A payload shorter than the column-table tag is plain JSON: "{}" is a table without rows.
+// Only an empty text stays unreadable.
+TEST(KstFileTest, ATableShorterThanTheTagIsPlainJson) {
+  codectest::ErrorLog log;
+  struct Case {
+    const char* payload;
+    bool reads;
+  };
+  for (const Case& c : {Case{"{}", true}, Case{"[]", true}, Case{"{\"", false}, Case{"7", false}}) {
+    int error = -1;
+    const auto table = KstFile::LoadLocalDBFile_toDicionary_fromMemory(
+        *TextUtil::EncryptText(c.payload, kPassword), kPassword, error);
+    EXPECT_EQ(table.has_value(), c.reads) << c.payload;
+    EXPECT_EQ(error, c.reads ? 0 : KstFile::ERROR_FORMAT) << c.payload;
+    if (table) {
+      EXPECT_TRUE(table->empty()) << c.payload;
+    }
+  }
+  for (const std::string& line : log.lines())
+    EXPECT_FALSE(line.starts_with("IsKstJsonFormat")) << "no format-test report: " << line;
+  int error = -1;
+  EXPECT_FALSE(KstFile::ReadTable("", error));
+  EXPECT_EQ(error, KstFile::ERROR_FORMAT);
+}
+
 TEST(KstFileTest, UnreadableFilesGiveTheirErrorIds) {
   testsupport::TempFolder folder;
   const std::string damaged = folder / "damaged.dat";

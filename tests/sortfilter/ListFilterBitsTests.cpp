@@ -15,6 +15,7 @@
 #include "data/training/TrainingUserData.h"
 #include "sortfilter/filter/ListFilterBits.h"
 #include "tests/data/chara/CharaMasterRows.h"
+#include "tests/data/item/ItemRows.h"
 #include "tests/sortfilter/ListComparatorTestSupport.h"
 
 namespace {
@@ -58,11 +59,7 @@ class ListFilterBitsTest : public sortfiltertest::MasterStoreTest {
     ASSERT_TRUE(SkillTable::SetSkillData(
         Table({ActiveSkillRow(901, 2, 1200), ActiveSkillRow(903, 0, 500), passive, param_up})));
     ASSERT_TRUE(CharaMasters::SetAppearanceData(Table({CostumeRow(1, 1, 1, 0, 903)})));
-    GameLib::MasterTables::Instance().Publish(
-        "item_data_m", std::make_shared<const Dict>(Dict{{"70", Dict{{"item_id", 70},
-                                                                     {"item_category", 14},
-                                                                     {"item_name", "Pass up(Lv.2)"},
-                                                                     {"effect", 904}}}}));
+    ASSERT_TRUE(itemtest::LoadItems({itemtest::ItemRow(70, 14, "Pass up(Lv.2)", 904)}));
   }
 };
 

@@ -71,6 +71,29 @@ TEST(SortFilterProcess, NameTextIsFoldedSubstring) {
   EXPECT_EQ(SortFilter::FoldUpper("ａｂc"), "ＡＢC");
 }
 
+// Unicode's simple upper-case mapping, one character for one: no expansions, no
+// normalisation (hiragana and katakana, half- and full-width stay apart), stray bytes kept.
+TEST(SortFilterProcess, NameFoldingIsTheSimpleUpperCaseMapping) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"łódź", "ŁÓDŹ"},    // Latin Extended-A
+      {"ÿ", "Ÿ"},          // a Latin-1 letter whose capital lies outside Latin-1
+      {"ǆ", "Ǆ"},          // a digraph
+      {"ёжик", "ЁЖИК"},    // Cyrillic beyond the basic block
+      {"άές", "ΆΈΣ"},      // accented Greek and the final sigma
+      {"ａｂc", "ＡＢC"},  // full-width Latin
+      {"かカｶ", "かカｶ"},  // kana untouched
+  };
+  for (const auto& [text, folded] : cases) EXPECT_EQ(SortFilter::FoldUpper(text), folded) << text;
+  EXPECT_EQ(SortFilter::FoldUpper(std::string{'a', '\xff', 'b'}), (std::string{'A', '\xff', 'B'}))
+      << "a stray byte stays as it is";
+
+  const std::vector<Card> cards = {MakeCard(3001), MakeCard(3002)};
+  const auto targets = Targets(cards, {}, {"Łucja", "Lucja"});
+  SortFilterProcess process;
+  process.SetNameFilterStr("łu");
+  EXPECT_EQ(CharaIds(process.Execution(targets)), (std::vector<int32_t>{3001}));
+}
+
 int32_t ByExp(const SortFilterObject& a, const SortFilterObject& b) {
   return SortProcessUtility::CompareValue(a.TryGet<StdChara::CharaDataEx>()->_exp,
                                           b.TryGet<StdChara::CharaDataEx>()->_exp);

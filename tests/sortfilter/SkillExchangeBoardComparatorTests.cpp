@@ -15,6 +15,7 @@
 #include "display/DisplayServices.h"
 #include "sortfilter/sort/ListComparators.h"
 #include "tests/data/chara/CharaMasterRows.h"
+#include "tests/data/item/ItemRows.h"
 #include "tests/sortfilter/ListComparatorTestSupport.h"
 
 namespace {
@@ -79,18 +80,11 @@ TEST_F(SkillComparators, KindPowerAndHeldCountOrderBothWaysThenItemId) {
 }
 
 TEST_F(SkillComparators, NameReadsTheItemRowsAndFailsWithoutOne) {
-  GameLib::MasterTables::Instance().Publish("item_data_m", std::make_shared<const Dict>(Dict{
-                                                               {"10", Dict{{"item_id", 10},
-                                                                           {"item_category", 1},
-                                                                           {"item_name", "x"},
-                                                                           {"item_ruby", "b"},
-                                                                           {"effect", 0}}},
-                                                               {"11", Dict{{"item_id", 11},
-                                                                           {"item_category", 1},
-                                                                           {"item_name", "y"},
-                                                                           {"item_ruby", "a"},
-                                                                           {"effect", 0}}},
-                                                           }));
+  Dict x = itemtest::ItemRow(10, 1, "x");
+  x.Set("item_ruby", Value("b"));
+  Dict y = itemtest::ItemRow(11, 1, "y");
+  y.Set("item_ruby", Value("a"));
+  ASSERT_TRUE(itemtest::LoadItems({x, y}));
   const std::vector list = {Passive(10, 1), Passive(11, 1)};
   EXPECT_EQ(ItemIds(SortedBy(SortProcessType::SkillNameAsc, list)), (std::vector<int32_t>{11, 10}));
   EXPECT_EQ(ItemIds(SortedBy(SortProcessType::SkillNameDesc, list)),

@@ -1,11 +1,19 @@
 // The skill emblem's icons and tap action, and the skill balloon's quarters and contents.
 #include <gtest/gtest.h>
 
+#include "data/master/MasterTables.h"
 #include "data/skill/SkillData.h"
+#include "display/DisplayComponents.h"
 #include "engine/draw/Camera.h"
+#include "engine/scene/World.h"
+#include "team/TeamComponents.h"
+#include "team/widget/AboutRarityConfirm.h"
 #include "team/widget/SkillRarityEmblem.h"
 #include "team/widget/SkillRarityEmblemConfirm.h"
+#include "tests/data/item/ItemRows.h"
 #include "tests/team/CardWidgetFixture.h"
+#include "ui/UIComponents.h"
+#include "ui/control/ButtonAction2.h"
 
 namespace {
 
@@ -47,10 +55,18 @@ TEST(SkillRarityEmblem, IconByKindAndSize) {
     EXPECT_EQ(icon->first, c.sheet);
     EXPECT_EQ(icon->second, c.name);
   }
+  // Passive icons are named by the picture id of the skill's item.
   Dict passive = charatest::PassiveSkillRow(3, 1, 1);
   passive.Set("skill_item_id", Value(4021));
   EXPECT_EQ(SkillRarityEmblem::IconOf(*Skill(passive), ICON_TYPE::SMALL),
-            (std::pair<std::string, std::string>{SkillRarityEmblem::kPassiveSheet, "4021"}));
+            (std::pair<std::string, std::string>{SkillRarityEmblem::kPassiveSheet, "99999999"}))
+      << "an item the master lacks";
+  Dict item = itemtest::ItemRow(4021, 14, "Shoot up");
+  item.Set("image_id", Value(4001));
+  ASSERT_TRUE(itemtest::LoadItems({item}));
+  EXPECT_EQ(SkillRarityEmblem::IconOf(*Skill(passive), ICON_TYPE::SMALL),
+            (std::pair<std::string, std::string>{SkillRarityEmblem::kPassiveSheet, "4001"}));
+  GameLib::MasterTables::Instance().Clear();
   // An active kind outside the table has no icon.
   EXPECT_FALSE(
       SkillRarityEmblem::IconOf(*Skill(charatest::ActiveSkillRow(1, 42, 1)), ICON_TYPE::SMALL));
@@ -147,13 +163,79 @@ TEST(SkillRarityEmblemDetail, PassiveBonusRowsShowOnlyPositiveValues) {
   EXPECT_EQ(detail->_text_skill_text->_text, "Bonus");
 }
 
-TEST(SkillRarityEmblem, AMissingBalloonTemplateIsReported) {
+// The balloon the client ships: the first tap of a scene makes it from its template, and it
+// shows the tapped skill in the variant of the emblem's quarter; later taps reuse it.
+TEST(SkillRarityEmblem, ATapOpensTheShippedBalloon) {
   testsupport::Harness h;
-  auto* emblem = engine::CreateObject("emblem")->AddComponent<SkillRarityEmblem>();
-  emblem->SetType(Skill(charatest::ActiveSkillRow(1, 2, 100)), true, ICON_TYPE::SMALL);
+  h.MakeCamera();
+  RegisterUIComponents();
+  RegisterDisplayComponents();
+  Team::RegisterTeamComponents();
+  engine::SceneObject* obj = engine::CreateObject("emblem");
+  obj->SetWorldPosition({-4.0f, 2.0f, 0.0f});  // upper left
+  auto* emblem = obj->AddComponent<SkillRarityEmblem>();
+  Dict row = charatest::ActiveSkillRow(1, 2, 100);
+  row.Set("skill_name", Value("Power Shot"));
+  row.Set("skill_text", Value("A strong shot."));
+  emblem->SetType(Skill(row), true, ICON_TYPE::SMALL);
   h.ClearErrors();
   emblem->button()->Action();
-  EXPECT_FALSE(h.errors().empty());
+  for (const std::string& error : h.errors()) {
+    EXPECT_EQ(error.find("skill_rarity_emblem_detail"), std::string::npos) << error;
+    EXPECT_EQ(error.find("SkillRarityEmblem"), std::string::npos) << error;
+  }
+
+  engine::SceneObject* balloon = engine::FindObject("skill_rarity_emblem_detail(Clone)");
+  ASSERT_NE(balloon, nullptr);
+  auto* confirm = balloon->GetComponent<SkillRarityEmblemConfirm>();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_TRUE(balloon->activeSelf());
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(confirm->_detail_list[i].get(), nullptr) << i;
+    EXPECT_EQ(confirm->_detail_list[i]->gameObject()->activeSelf(), i == 0) << i;
+  }
+  SkillRarityEmblemDetail* shown = confirm->_detail_list[0].get();
+  EXPECT_EQ(shown->_text_skill_name->_text, "Power Shot");
+  EXPECT_EQ(shown->_text_skill_text->_text, "A strong shot.");
+  EXPECT_TRUE(shown->_obj_active->activeSelf());
+  EXPECT_FALSE(shown->_obj_passive->activeSelf());
+  EXPECT_FLOAT_EQ(confirm->_obj_parent->position().x, -4.0f) << "the balloon hangs at the emblem";
+  for (const auto& requirement : shown->_text_requirement) ASSERT_NE(requirement.get(), nullptr);
+
+  // Its mask closes it; the next tap opens the same balloon again.
+  confirm->GetButtonClose()->Action();
+  h.Step();
+  EXPECT_FALSE(balloon->activeSelf());
+  emblem->button()->Action();
+  EXPECT_TRUE(balloon->activeSelf());
+  EXPECT_EQ(engine::FindObject("skill_rarity_emblem_detail(Clone)"), balloon);
+}
+
+// The rarity explanation page: its two buttons run what the dialog added to them.
+TEST(AboutRarityConfirm, ButtonsRunTheirActionsAndThePageShowsAndHides) {
+  testsupport::Harness h;
+  engine::SceneObject* page = engine::CreateObject("about_rarity");
+  auto* up = Child("btn_about_rarityUp", page)->AddComponent<ButtonAction2>();
+  auto* close = Child("btn_close", page)->AddComponent<ButtonAction2>();
+  AboutRarityConfirm about(page);
+  EXPECT_EQ(about._btn.get(), up);
+  EXPECT_EQ(about._closeBtn.get(), close);
+  std::vector<std::string> pressed;
+  about.AddBtnAction([&] { pressed.push_back("rarity up"); });
+  about.AddCloseBtnAction([&] { pressed.push_back("close"); });
+  up->Action();
+  close->Action();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"rarity up", "close"}));
+  about.SetActive(false);
+  EXPECT_FALSE(page->activeSelf());
+  about.SetActive(true);
+  EXPECT_TRUE(page->activeSelf());
+
+  h.ClearErrors();
+  AboutRarityConfirm bare(engine::CreateObject("empty_page"));
+  EXPECT_EQ(bare._btn.get(), nullptr);
+  EXPECT_EQ(h.errors().size(), 2u) << "each missing button is named";
+  bare.AddBtnAction([&] { pressed.push_back("never"); });  // nothing to add it to
 }
 
 }  // namespace

@@ -15,6 +15,13 @@
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
+#include "data/league/division/League2DataM.h"
+#include "data/league/division/League2DivisionDataM.h"
+#include "data/league/division/League2RewardDataM.h"
+#include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/exhibition/UniformDataM.h"
+#include "data/league/teambattle/TeamBtlCharaSpDataM.h"
+#include "data/league/teambattle/TeamBtlDataM.h"
 #include "engine/io/Files.h"
 #include "engine/sound/AudioBackend.h"
 #include "foundation/common/Common.h"
@@ -28,9 +35,27 @@ constexpr const char* kCreateUser = "/web/user/create_user.php";
 constexpr const char* kGetUserData = "/web/user/get_user_data.php";
 constexpr const char* kGetToken = "/web/token/get_token.php";
 constexpr const char* kMasterFolder = "/android/db/";
+constexpr const char* kCommandFolder = "/android/league_dat/";
 
 using sampletest::ClientStart;
 using sampletest::SampleServer;
+
+// The league records the load built from the sample world's rows.
+void ExpectTheSampleLeagueRows() {
+  using GameLib::GameMgr;
+  ASSERT_NE(GameMgr::GetLeagueDataM(1), nullptr);
+  EXPECT_EQ(GameMgr::GetLeagueDataM(1)->_start_time, "2024-01-01 00:00:00");
+  EXPECT_EQ(GameMgr::GetLeagueDivisionDataMList()->size(), 3u);
+  ASSERT_NE(GameMgr::GetLeagueRewardData(1, 3), nullptr);
+  EXPECT_EQ(GameMgr::GetLeagueRewardData(1, 3)->_reward_win_list.size(), 2u);
+  ASSERT_NE(GameMgr::GetExhibitionDataM(1), nullptr);
+  EXPECT_EQ(GameMgr::GetExhibitionDataMList()->size(), 4u) << "three exhibitions, one team battle";
+  ASSERT_NE(GameMgr::GetExhibitionDataM(6001), nullptr);
+  EXPECT_NE(GameMgr::GetExhibitionDataM(6001)->GetTeamBtlDataM(), nullptr);
+  EXPECT_EQ(GameMgr::GetTeamBtlDataM(6001)->GetUseAct(7), 4);
+  EXPECT_EQ(GameMgr::GetTeamBtlCharaSpDataMList(6001, 2).size(), 1u);
+  EXPECT_EQ(GameMgr::GetUniformDataMList()->size(), 7u);
+}
 
 class BootToHome : public ::testing::Test {
  protected:
@@ -50,6 +75,8 @@ class BootToHome : public ::testing::Test {
   testsupport::TempFolder folder;
   std::unique_ptr<SampleServer> server;
   size_t listed = 0;
+  // Fetches of the listed files: the masters and the match's command files.
+  size_t Installed() const { return server->Count(kMasterFolder) + server->Count(kCommandFolder); }
 };
 
 TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstallsNothing) {
@@ -63,11 +90,14 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
     EXPECT_EQ(server->Count("/web/common/exe_domain.php"), 2u);
     EXPECT_EQ(server->Count("/web/install/get_install_info_data.php"), 1u);
     EXPECT_EQ(server->Count("/android/file_list.txt"), 1u);
-    EXPECT_EQ(server->Count(kMasterFolder), listed) << "each listed file fetched once";
+    EXPECT_EQ(Installed(), listed) << "each listed file fetched once";
     EXPECT_TRUE(engine::Files::Exists(Common::GetLocalInstallFilePath("db/chara_data_m.dat")));
+    EXPECT_TRUE(
+        engine::Files::Exists(Common::GetLocalInstallFilePath("league_dat/league_cmd_data_2.dat")));
     EXPECT_TRUE(mgr->IsLoadedDbMaster());
     ASSERT_NE(GameLib::CharaMasterData::GetCharaMasterData(3001), nullptr);
     EXPECT_EQ(GameLib::CharaMasterData::GetCharaMasterData(3001)->_name, "Aoi");
+    ExpectTheSampleLeagueRows();
 
     EXPECT_EQ(server->Count(kCreateUser), 1u);
     EXPECT_EQ(server->Count(kGetUserData), 0u);
@@ -77,7 +107,8 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
       ASSERT_NE(mgr->GetCharaData(card), nullptr);
       EXPECT_EQ(mgr->GetCharaData(card)->_chara_id, heroine);
     }
-    EXPECT_EQ(mgr->GetDeckDataAry().size(), 6u) << "decks 2 to 6 cloned from deck 1";
+    EXPECT_EQ(mgr->GetDeckDataAry().size(), 8u)
+        << "decks 2 to 8, the install's deck count, cloned from deck 1";
     EXPECT_EQ(mgr->GetConstData("SCOUT_COST"), "30");
     EXPECT_TRUE(client.h.errors().empty()) << client.FirstError();
   }
@@ -85,7 +116,7 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
     ClientStart client(data_dir, server->BaseUrl());
     ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\nrequests:\n" << server->Log();
     EXPECT_EQ(server->Count("/android/file_list.txt"), 2u);
-    EXPECT_EQ(server->Count(kMasterFolder), listed) << "the second start fetched files again";
+    EXPECT_EQ(Installed(), listed) << "the second start fetched files again";
     EXPECT_TRUE(GameLib::GameMgr::GetInstance()->IsLoadedDbMaster());
     EXPECT_EQ(server->Count(kCreateUser), 1u) << "one device, one account";
     EXPECT_EQ(server->Count(kGetToken), 1u);

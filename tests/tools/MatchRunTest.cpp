@@ -1,7 +1,8 @@
 // The whole client plays a league match against the stand-in server, as `pitchside --match`
 // does: boot, login, the start request from the home scene, both halves in the semi-automatic
 // mode, the save at every turn, the first-half and result requests; two runs with the same
-// seed write the same match log and end on the same score.
+// seed write the same match log and end on the same score. The match start reads the sample
+// world's masters and command file as the install brought them.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,10 @@
 #include <string>
 
 #include "app/MatchRun.h"
+#include "engine/scene/World.h"
 #include "engine/sound/AudioBackend.h"
+#include "match/scene/game/LeagueGame2.h"
+#include "match/scene/game/LeagueGame2Scene.h"
 #include "tests/display/RecordingAudioBackend.h"
 #include "tests/match/scene/game/PacedSteps.h"
 #include "tests/support/TempFolder.h"
@@ -24,8 +28,22 @@ constexpr double kMatchSeconds = 600.0;
 struct Played {
   std::string log;
   std::string score;
+  // What the match start read of the sample world's installed tables.
+  std::string tables;
   std::string result_line;
 };
+
+// The sample world's match tables as the start read them: its sound for "goal_00", its extra
+// uniform row, its comment rows of the match's heroines and the command files that gave rows.
+std::string ReadTables(LeagueGame2::LeagueGame2& game) {
+  const LeagueGame2::League2SeDataM* goal = game.GetParts().GetSeTable().GetLeagueSeData("goal_00");
+  size_t cmd_files = 0;
+  for (const LeagueGame2::LocalTable& table : game.GetCmdData()) cmd_files += table.rows ? 1 : 0;
+  return "goal_00=" + (goal ? goal->_se_id : std::string("none")) +
+         " uniform5=" + std::to_string(game.GetEnemyUniformMap().GetCnvEnemyUniformId(5)) +
+         " comments=" + std::to_string(game.GetParts().GetCommentRows().GetRows().size()) +
+         " cmd_files=" + std::to_string(cmd_files);
+}
 
 class MatchRunTest : public ::testing::Test {
  protected:
@@ -45,7 +63,14 @@ class MatchRunTest : public ::testing::Test {
     auto run = std::make_shared<app::MatchRun>();
     app::InstallMatchRun(run);
     ASSERT_TRUE(testsupport::StepUntilPaced(
-        client.h, [&] { return run->IsOver() || run->IsFailed(); }, kMatchSeconds))
+        client.h,
+        [&] {
+          auto* scene = engine::FindObjectOfType<LeagueGame2::LeagueGame2Scene>();
+          LeagueGame2::LeagueGame2* game = scene ? scene->GetGame() : nullptr;
+          if (played->tables.empty() && game && game->IsSetup()) played->tables = ReadTables(*game);
+          return run->IsOver() || run->IsFailed();
+        },
+        kMatchSeconds))
         << "requests:\n"
         << server->Log();
     ASSERT_TRUE(run->IsOver()) << run->GetFailure() << ": " << client.FirstError()
@@ -71,6 +96,8 @@ TEST_F(MatchRunTest, AWholeMatchPlaysHeadlessAndTheSameSeedPlaysTheSameMatch) {
   EXPECT_TRUE(server->league->SavedRecord().empty()) << "the result ends the match";
   EXPECT_FALSE(first.log.empty());
   EXPECT_FALSE(first.score.empty());
+  // The installed masters and command file, enciphered as the asset server sends them, read.
+  EXPECT_EQ(first.tables, "goal_00=se_5002 uniform5=7 comments=2 cmd_files=1");
 
   Played second;
   ASSERT_NO_FATAL_FAILURE(Play("second", &second));

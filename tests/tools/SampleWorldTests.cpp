@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
@@ -109,23 +110,29 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
   std::map<std::string, GameLib::FileData> entries;
   GameLib::InstallMgr::PaseAddFileData(entries, *list);
 
+  // Master files install under "db/", the match's command files under "league_dat/"; the
+  // client reads both under the response password.
   size_t sources = 0;
-  for (const auto& entry :
-       fs::directory_iterator(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/masters")) {
-    ++sources;
-    const std::string listed = "db/" + entry.path().stem().string() + ".dat";
-    SCOPED_TRACE(listed);
-    const auto found = entries.find(listed);
-    ASSERT_NE(found, entries.end());
-    const std::string served = tmp / ("out/files/android/" + listed);
-    EXPECT_EQ(found->second.Size, static_cast<int64_t>(fs::file_size(served)));
-    EXPECT_EQ(found->second.Hash, GameLib::GameMgr::create_hash_from_file(served));
-    int read_error = 0;
-    std::string reason;
-    EXPECT_TRUE(KstFile::LoadLocalDBFile_toDicionary(served, password, read_error, &reason))
-        << reason;
+  for (const auto& [source, installed] :
+       {std::pair{"masters", "db"}, std::pair{"league_dat", "league_dat"}}) {
+    for (const auto& entry : fs::directory_iterator(std::string(PITCH_SOURCE_DIR) +
+                                                    "/tools/sampledata/world/" + source)) {
+      ++sources;
+      const std::string listed =
+          std::string(installed) + "/" + entry.path().stem().string() + ".dat";
+      SCOPED_TRACE(listed);
+      const auto found = entries.find(listed);
+      ASSERT_NE(found, entries.end());
+      const std::string served = tmp / ("out/files/android/" + listed);
+      EXPECT_EQ(found->second.Size, static_cast<int64_t>(fs::file_size(served)));
+      EXPECT_EQ(found->second.Hash, GameLib::GameMgr::create_hash_from_file(served));
+      int read_error = 0;
+      std::string reason;
+      EXPECT_TRUE(KstFile::LoadLocalDBFile_toDicionary(served, password, read_error, &reason))
+          << reason;
+    }
   }
-  EXPECT_EQ(entries.size(), sources) << "the list names the master files and nothing else";
+  EXPECT_EQ(entries.size(), sources) << "the list names the installed tables and nothing else";
 }
 
 TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
@@ -155,7 +162,7 @@ TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
       {"include not a text", "answers/odd.json", R"({"$include":3})", "odd.json"},
       {"include of an include", "answers/deep.json", R"({"$include":"answers/login.json"})",
        "login.json"},
-      {"master too short to be a table", "masters/tiny_m.json", "{}", "tiny_m.json"},
+      {"master that is no table", "masters/tiny_m.json", "7", "tiny_m.json"},
       {"master not JSON", "masters/bad_m.json", "{\"1\":{]}   ", "bad_m.json"},
   };
   for (const Case& c : cases) {

@@ -10,30 +10,35 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/FateData.h"
 #include "tools/devserver/LeagueMatch.h"
+#include "tools/devserver/PostingService.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace {
 
 void Usage() {
   std::printf(
-      "usage: pitch_devserver --data DIR [--port P] [--host ADDR] [--keys FILE]\n"
-      "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>\n"
+      "usage: pitch_devserver --data DIR [--data DIR ...] [--port P] [--host ADDR] [--keys FILE]\n"
+      "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>, from the\n"
+      "  first DIR that has it; a .txt list is the lines of every DIR that has it\n"
       "  --keys FILE: the client's key resource; with it the league match requests are\n"
       "  answered and the match's save record is kept, and the team-edit\n"
       "  saves are kept and answered in the next login; the fate demo tool's\n"
       "  test request is answered from the chara master.\n"
-      "  --port 0 (the default) picks a free port; the chosen one is printed.\n");
+      "  --port 0 (the default) picks a free port; the chosen one is printed.\n"
+      "  With PITCH_POSTING_CONSUMER_KEY and PITCH_POSTING_CONSUMER_SECRET set, the\n"
+      "  posting service's stand-in answers below /posting/.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data_dir;
+  std::vector<std::string> data_dirs;
   std::string host = "127.0.0.1";
   std::string keys;
   int port = 0;
@@ -41,7 +46,7 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     bool has_value = i + 1 < argc;
     if (arg == "--data" && has_value) {
-      data_dir = argv[++i];
+      data_dirs.emplace_back(argv[++i]);
     } else if (arg == "--port" && has_value) {
       port = std::atoi(argv[++i]);
     } else if (arg == "--keys" && has_value) {
@@ -57,10 +62,18 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (data_dir.empty() || !std::filesystem::is_directory(data_dir)) {
+  for (const std::string& dir : data_dirs) {
+    if (!std::filesystem::is_directory(dir)) {
+      std::fprintf(stderr, "pitch_devserver: --data must name a folder: %s\n", dir.c_str());
+      return 2;
+    }
+  }
+  if (data_dirs.empty()) {
     std::fprintf(stderr, "pitch_devserver: --data must name a folder\n");
     return 2;
   }
+  // The first folder holds the sample world the match, deck and fate routes read.
+  const std::string& data_dir = data_dirs.front();
 
   // Stop on SIGINT/SIGTERM: the signals are taken by sigwait below, not by a handler, so the
   // server is stopped from ordinary code.
@@ -93,7 +106,17 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  devserver::InstallRoutes(server, data_dir);
+  std::unique_ptr<devserver::PostingService> posting;
+  const char* consumer_key = std::getenv("PITCH_POSTING_CONSUMER_KEY");
+  const char* consumer_secret = std::getenv("PITCH_POSTING_CONSUMER_SECRET");
+  if (consumer_key && *consumer_key && consumer_secret && *consumer_secret) {
+    devserver::PostingService::Options options;
+    options.consumer_key = consumer_key;
+    options.consumer_secret = consumer_secret;
+    posting = std::make_unique<devserver::PostingService>(options);
+    posting->Install(server);
+  }
+  devserver::InstallRoutes(server, data_dirs);
   int bound =
       port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
   if (bound <= 0) {

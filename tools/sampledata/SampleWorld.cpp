@@ -25,27 +25,21 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kIncludeKey = "$include";
-constexpr std::string_view kMasterFolder = "files/android/db";
+constexpr std::string_view kInstallFolder = "files/android";
 constexpr std::string_view kFileListPath = "files/android/file_list.txt";
+
+// The installed tables: a source folder of the world and the install folder its files go to.
+// The client reads every one of them under the response password.
+struct TableFolder {
+  std::string_view source;
+  std::string_view installed;
+};
+constexpr std::array<TableFolder, 2> kTableFolders{
+    {{"masters", "db"}, {"league_dat", "league_dat"}}};
 
 bool Fail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
   return false;
-}
-
-std::optional<Dict> ReadObject(const fs::path& path, std::string* error) {
-  std::string why;
-  const auto text = engine::Files::ReadText(path.string(), &why);
-  if (!text) {
-    Fail(error, path.string() + ": " + why);
-    return std::nullopt;
-  }
-  auto value = Json::Parse(*text, &why);
-  if (!value || !value->IsDict()) {
-    Fail(error, path.string() + ": not a JSON object" + (why.empty() ? "" : " (" + why + ")"));
-    return std::nullopt;
-  }
-  return std::move(*value->TryGetDict());
 }
 
 // The answer's members after those of its "$include" (one level: an included object's own
@@ -133,24 +127,28 @@ std::string Md5Hex(std::string_view bytes) {
   return hex;
 }
 
-// Writes the master files and returns the file list's lines for them.
-std::optional<std::string> WriteMasters(const WorldPaths& paths, const fs::path& out,
-                                        const std::string& password, std::string* error) {
+// Writes the installed tables (master files, match command files) and returns the file
+// list's lines for them, in path order.
+std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& out,
+                                       const std::string& password, std::string* error) {
   std::string list;
-  for (const fs::path& source : JsonSources(fs::path(paths.world) / "masters")) {
-    // The source text is kept as written; the client's own table reader checks it first.
-    std::string why;
-    const auto text = engine::Files::ReadText(source.string(), &why);
-    int read_error = 0;
-    if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
-      Fail(error, source.string() + ": not a master table (" + why + ")");
-      return std::nullopt;
+  for (const TableFolder& folder : kTableFolders) {
+    for (const fs::path& source : JsonSources(fs::path(paths.world) / folder.source)) {
+      // The source text is kept as written; the client's own table reader checks it first.
+      std::string why;
+      const auto text = engine::Files::ReadText(source.string(), &why);
+      int read_error = 0;
+      if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
+        Fail(error, source.string() + ": not a master table (" + why + ")");
+        return std::nullopt;
+      }
+      const auto body = Protect(*text, password, source, error);
+      if (!body) return std::nullopt;
+      const std::string local =
+          std::string(folder.installed) + "/" + source.stem().string() + ".dat";
+      if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
+      list += local + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
     }
-    const auto body = Protect(*text, password, source, error);
-    if (!body) return std::nullopt;
-    const std::string name = source.stem().string() + ".dat";
-    if (!WriteFile(out / kMasterFolder / name, *body, error)) return std::nullopt;
-    list += "db/" + name + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
   }
   return list;
 }
@@ -173,6 +171,21 @@ bool SwapIn(const fs::path& staging, const fs::path& out, std::string* error) {
 }
 
 }  // namespace
+
+std::optional<Dict> ReadObject(const std::filesystem::path& path, std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(path.string(), &why);
+  if (!text) {
+    Fail(error, path.string() + ": " + why);
+    return std::nullopt;
+  }
+  auto value = Json::Parse(*text, &why);
+  if (!value || !value->IsDict()) {
+    Fail(error, path.string() + ": not a JSON object" + (why.empty() ? "" : " (" + why + ")"));
+    return std::nullopt;
+  }
+  return std::move(*value->TryGetDict());
+}
 
 std::optional<std::string> ReadKeyPassword(const std::string& keys_path, std::string_view name,
                                            std::string* error) {
@@ -204,7 +217,7 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
   auto built = [&]() -> bool {
     if (!CopyBase(paths.base, staging, error)) return false;
     if (!WriteAnswers(paths, staging, *password, error)) return false;
-    const auto list = WriteMasters(paths, staging, *password, error);
+    const auto list = WriteTables(paths, staging, *password, error);
     return list && WriteFile(staging / kFileListPath, *list, error);
   };
   if (!built()) {

@@ -1,15 +1,18 @@
 // Builds the stand-in server's data folder from the readable sample world: enciphered game
-// answers, enciphered master files and the asset server's file list.
+// answers, enciphered master and match command files and the asset server's file list.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "foundation/record/Value.h"
+
 namespace sampledata {
 
 struct WorldPaths {
-  std::string world;  // the readable sources: answers/**.json, masters/*.json
+  std::string world;  // the readable sources: answers/**.json, masters/*.json, league_dat/*.json
   std::string base;   // static server data copied first (plain answers, bundles, header lists)
   std::string keys;   // the client's key resource, for the response password
   std::string out;    // the folder to (re)build; replaced whole once everything was written
@@ -20,12 +23,17 @@ struct WorldPaths {
 //   JSON in the text form the client reads ("TEXT" and the protected text under the response
 //   password). A top-level "$include" names a JSON object (relative to `world`) whose members
 //   the answer takes unless it has its own.
-// - files/android/db/<name>.dat for each masters/<name>.json: the source text protected under
-//   the response password, as the master load reads it.
-// - files/android/file_list.txt: "path,md5,size" for every master file, sorted by path.
+// - files/android/db/<name>.dat for each masters/<name>.json and
+//   files/android/league_dat/<name>.dat for each league_dat/<name>.json: the source text
+//   protected under the response password, as the master load and the match read them.
+// - files/android/file_list.txt: "path,md5,size" for every one of those files, sorted by path.
 // False with `error` set when a source is not a JSON object, the key resource gives no
 // response password, or a file cannot be written; `out` is then left as it was.
 bool BuildWorld(const WorldPaths& paths, std::string* error);
+
+// The JSON object of a source file; nullopt with `error` naming the file when it does not read
+// or is not an object.
+std::optional<Dict> ReadObject(const std::filesystem::path& path, std::string* error);
 
 // The entry `name` of the key resource at `keys_path` ("s1" the request password, "s2" the
 // response password); nullopt with `error` when the file does not read or has no such entry.

@@ -6,12 +6,16 @@
 
 #include <cstdint>
 
+#include "data/debug/DeveloperBuild.h"
+
 namespace LeagueGame2 {
 
 enum class DEMO_PLAYER_MODE : int32_t { NONE = 0, DEMO_PLAYER = 1, FATE_PLAYER = 2 };
 
 // True in a build configured with PITCH_DEVELOPER.
-bool IsDeveloperBuild();
+inline bool IsDeveloperBuild() {
+  return Developer::IsDeveloperBuild();
+}
 
 // The configured mode in a developer build, else NONE.
 DEMO_PLAYER_MODE ResolveDemoPlayerMode(DEMO_PLAYER_MODE configured);

@@ -67,8 +67,9 @@ class LeagueGame2 {
               LeagueGame2Settings settings = {});
   ~LeagueGame2();
 
-  // Where the match's local files lie and their password; without a folder the file steps
-  // are left out (the built-in enemy uniform map applies, no command files).
+  // Where the match's local files lie and their password (the scene gives the response
+  // password of every installed master); without a folder the file steps are left out (the
+  // built-in enemy uniform map applies, no command files).
   void SetLocalFiles(std::string install_folder, std::string password) {
     _install_folder = std::move(install_folder);
     _password = std::move(password);

@@ -92,6 +92,10 @@ std::string LeagueGame2Parts::ReadMasters(const LeagueStartData& start,
   if (!se.error.empty()) return se.error;
   if (se.rows) {
     if (std::string why = _se_table.LoadLeagueSeDataM(*se.rows); !why.empty()) return why;
+  } else {
+    // An install without it still plays: every league sound is silent.
+    engine::LogWarning(std::string("LeagueGame2: \"") + LEAGUE2_SE_DATA_FILE +
+                       "\" is not installed, the match plays without league sounds");
   }
   _se_table.InitLeagueSe(start._league_data ? start._league_data->GetLeagueId_OR_ExpeditionId()
                                             : -1);

@@ -61,7 +61,9 @@ void LeagueGame2Scene::InitScene() {
       std::move(hooks), _platform_seed, UserData::GetUserId(),
       LeagueGame2Settings{local._league_hi_speed_mode, local._league_light_sound_mode});
   _game->SetHalfTimeWnd(local._league_is_half_time_wnd, local._league_half_time_wnd_time);
-  _game->SetLocalFiles(Common::GetInstallDirPath(), Common::DES_PASS());
+  // The match's masters and command files come from the asset server like every master file,
+  // under the response password.
+  _game->SetLocalFiles(Common::GetInstallDirPath(), Common::RESPONSE_ENCRYPT_STR());
   // Fixed here for the scene's life; a developer demo mode set later still plays no tutorial.
   _is_tutorial_mode = IsTutorialModeAtStart(TutorialHooks::Get(), DEMO_PLAYER_MODE::NONE);
   if (_is_tutorial_mode) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "data/chara/CharaDataEx.h"
+#include "display/DisplayServices.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -54,6 +59,39 @@ TEST(ObjectIconParam, CardTexts) {
   StdChara::CharaDataEx npc;
   npc._chara_id = 10;
   EXPECT_FALSE(CardParam(PARAM::CONDITION, npc));
+}
+
+// The club management answers which facility a card works at; until it is installed no card
+// works at one and the line shows the card's decks.
+class ClubJobs : public DisplayServices {
+ public:
+  int32_t GetCharaManageType(int32_t man_id) const override { return man_id < 3 ? man_id : -1; }
+};
+
+TEST(ObjectIconParam, AffiliationShowsTheFacilityJobFirst) {
+  DisplayServices::Install(std::make_shared<ClubJobs>());
+  struct Case {
+    int32_t man_id;
+    const char* text;
+    std::optional<std::string> color;
+  };
+  const Case cases[] = {{0, "Office", "#137b09"},
+                        {1, "Stadium", "#137b09"},
+                        {2, "Clubhouse", "#137b09"},
+                        {7, "", std::nullopt}};  // free, and in no deck
+  for (const Case& c : cases) {
+    StdChara::CharaDataEx card;
+    card._chara_id = 3001;
+    card._man_id = c.man_id;
+    const auto line = CardParam(PARAM::AFFILIATION, card);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, c.text) << c.man_id;
+    EXPECT_EQ(line->color, c.color) << c.man_id;
+  }
+  DisplayServices::Install(nullptr);
+  StdChara::CharaDataEx staff;
+  staff._man_id = 2;
+  EXPECT_EQ(CardParam(PARAM::AFFILIATION, staff)->text, "") << "no club installed";
 }
 
 class ParamLineTest : public ::testing::Test {

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "data/chara/CharaDataEx.h"
+#include "data/master/MasterTables.h"
+#include "data/object/ObjectManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/icon/ObjectIconCursor.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "tests/data/item/ItemRows.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -223,6 +226,51 @@ TEST_F(ObjectIconTest, ConditionMarksFollowOnlyPlayerCards) {
   icon->SetCondition(player);
   EXPECT_EQ(shown_bands(), 1);
   EXPECT_FALSE(Shown("injury"));
+}
+
+TEST_F(ObjectIconTest, HiddenConditionMarksNoLongerFollowTheCard) {
+  const auto shown_bands = [this] {
+    int shown = 0;
+    for (int band = 0; band < 6; ++band) shown += Shown("condition/" + std::to_string(band));
+    return shown;
+  };
+  auto player = std::make_shared<StdChara::CharaDataEx>();
+  player->_chara_id = 3001;
+  icon->SetIcon(player, SIZE::SIZE_96, FRAME::TOUCH);
+  icon->SetCondition(*player);
+  ASSERT_EQ(shown_bands(), 1);
+  icon->HideCondition();
+  EXPECT_EQ(shown_bands(), 0);
+  icon->UpdateParam();
+  EXPECT_EQ(shown_bands(), 0) << "the refresh leaves them hidden";
+}
+
+// A training reward shows the item of its menu (the item master's training row whose effect is
+// the menu id), not the item whose id equals the menu id.
+TEST_F(ObjectIconTest, TrainingRewardsShowTheItemOfTheirMenu) {
+  constexpr int32_t kTraining = static_cast<int32_t>(ItemManager::CATEGORY::TRAINING);
+  ASSERT_TRUE(itemtest::LoadItems(
+      {itemtest::ItemRow(5, 2, "Item five"), itemtest::ItemRow(820, kTraining, "Run", 5)}));
+  icon->SetIconObject(ObjectManager::OBJECT_TYPE_TRAINING, 5, SIZE::SIZE_96, FRAME::TOUCH);
+  EXPECT_EQ(icon->type(), TYPE::ITEM);
+  EXPECT_EQ(icon->id(), 820);
+  icon->SetIconTraining(5, SIZE::SIZE_76, FRAME::NONE);
+  EXPECT_EQ(icon->id(), 820);
+  EXPECT_FLOAT_EQ(root->Find("icon")->localScale().x, ObjectIcon::SIZE_RATE.at(SIZE::SIZE_76));
+  icon->SetIconTraining(9, SIZE::SIZE_76, FRAME::NONE);
+  EXPECT_EQ(icon->id(), 1) << "a menu without an item";
+  icon->SetIconObject(ObjectManager::OBJECT_TYPE_ITEM, 5, SIZE::SIZE_96, FRAME::TOUCH);
+  EXPECT_EQ(icon->id(), 5) << "an item reward is its own item";
+  EXPECT_EQ(icon->GetIconRenderer(), root->Find("icon")->GetComponent<engine::SpriteRenderer>());
+  GameLib::MasterTables::Instance().Clear();
+}
+
+TEST_F(ObjectIconTest, PositionExHidesEveryPositionMark) {
+  icon->SetPosition(POSITION::MF, 4);
+  root->Find("position_extra")->SetActive(true);
+  icon->SetPositionEx(StdChara::CharaDataEx());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Shown("position/" + std::to_string(i))) << i;
+  EXPECT_FALSE(Shown("position_extra"));
 }
 
 TEST_F(ObjectIconTest, DeckParameterPlate) {

@@ -68,6 +68,9 @@ TEST_F(CharaRecordTest, RoundTripRestoresTheMatchState) {
   live.SetExchange(2, 7, 11, "99-1", "", 40);
   live.AddSkillUseCount(*pass->ActiveData());
   live.set_member_index(4);
+  // Frozen after a lost duel: a resumed turn must keep the player standing as the match
+  // played on does, or the two part ways at once.
+  live.SetStopCnt(12);
   Dict record = live.CreateDictionary();
   EXPECT_EQ(record["global_man_id"].AsText(), "1234-56");
   EXPECT_EQ(record["stamina"].AsText(), "57");
@@ -95,6 +98,8 @@ TEST_F(CharaRecordTest, RoundTripRestoresTheMatchState) {
   EXPECT_EQ(fresh.GetSkillUseCount(*shoot->ActiveData()), 0);
   EXPECT_EQ(fresh.member_index(), 9);  // the lineup is the live player's
   EXPECT_FLOAT_EQ(fresh.GetAiIndividualVal(), live.GetAiIndividualVal());
+  EXPECT_FLOAT_EQ(fresh.GetStopCnt(), 12.0f);
+  EXPECT_TRUE(fresh.IsFreeze());
 }
 
 TEST_F(CharaRecordTest, TextAndNumbersReadAlikeAndAbsentKeysStay) {
@@ -120,7 +125,8 @@ TEST_F(CharaRecordTest, BadValuesAndIndexesAreReportedAndLeaveFields) {
     Value value;
   };
   const Case cases[] = {{"exchange_field", 11}, {"exchange_field", -2},    {"member_index", -5},
-                        {"stamina", "lots"},    {"exchange_bench", "1e3"}, {"x", "left"}};
+                        {"stamina", "lots"},    {"exchange_bench", "1e3"}, {"x", "left"},
+                        {"stop_cnt", -1}};
   for (const Case& c : cases) {
     Chara temp(false);
     Dict record;

@@ -97,6 +97,18 @@ TEST_F(SubPassiveTest, PercentOfTheBaseOnTheTargetsOfASide) {
   EXPECT_EQ(fw.GetShoot(), 123);
 }
 
+// The debug value view's cancel switch: effects cannot be switched off, so its toggle reads
+// back on at the next redraw.
+TEST_F(SubPassiveTest, TheCancelSwitchNeitherTurnsOnNorStopsTheEffects) {
+  Give(0, kProper, SP::TARGET_TYPE::MY_TEAM_CATEGORY_FW, SP::TARGET_PARAM_TYPE::SHOOT,
+       SP::VAL_TYPE::PER, 10);
+  for (Chara* c : {&owner, &fw}) c->SetSubPassiveCancel_Debug(true);
+  EXPECT_FALSE(owner.IsSubPassiveCancel_Debug());
+  EXPECT_FALSE(fw.IsSubPassiveCancel_Debug());
+  Frame();
+  EXPECT_EQ(fw.GetShoot() - fw.GetShootBase(true), 12);
+}
+
 TEST_F(SubPassiveTest, ConditionsThatSwitchANodeOff) {
   struct Case {
     const char* what;

@@ -1,0 +1,5 @@
+#include "data/debug/DebugMemory.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+PITCH_REGISTER_COMPONENT(DebugMemory)
