@@ -61,7 +61,8 @@ std::string UsageText() {
          "  --server URL       the game server (http:// or https://)\n"
          "  --launch-link URL  the link the client was opened with (scheme://...?id=...)\n"
          "  --match            log in, play one league match to its result, print its log\n"
-         "                     and final score, then quit\n"
+         "                     and final score (with the shoot-out's) and who won, then quit;\n"
+         "                     headless, as fast as it goes\n"
          "  --seed N           the match's seed (0 to 2147483647): same seed, same match\n"
          "  --help             show this text\n" +
          developer;

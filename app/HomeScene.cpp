@@ -4,9 +4,10 @@
 
 #include "app/PlaceholderScreen.h"
 #include "app/TeamSelectScene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "team/edit/scene/PlaceholderArt.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -15,9 +16,10 @@ namespace app {
 void OwnerRoomPlaceholderManager::InitScene() {
   ShowPlaceholder(gameObject(), "ownerroom ホーム");
   // The one way on so far: the team edit.
-  ButtonAction* team_edit = Team::PlaceholderArt::Button(
-      gameObject(), kTeamEditButton, "TEAM EDIT", engine::Vec3{4.4f, -2.7f, -1.0f},
-      engine::Vec2{1.8f, 0.55f}, engine::Color{0.16f, 0.42f, 0.75f}, 20);
+  engine::SceneObject* button = engine::Instantiate(kTeamEditButtonTemplate, gameObject());
+  ButtonAction* team_edit = button ? button->GetComponent<ButtonAction>() : nullptr;
+  if (!team_edit) return;  // logged
+  button->SetName(kTeamEditButton);
   team_edit->SetActionFunction([] {
     FadeManager::GetInstance()->LoadLevel(kTeamEditScene, kFadeSpeed, -kFadeSpeed, false);
   });

@@ -11,6 +11,7 @@ inline constexpr const char* kHomeScene = "ownerroom";
 inline constexpr const char* kHomeSceneV5 = "ownerroom_v5";
 // The home placeholder's button to the team edit.
 inline constexpr const char* kTeamEditButton = "btn_team_edit";
+inline constexpr const char* kTeamEditButtonTemplate = "Boot/TeamEditButton";
 
 // Runs with the install and the login on, as every scene after the download: its start-up
 // chain logs the player in and counts as succeeded before the screen shows.

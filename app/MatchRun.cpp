@@ -119,8 +119,17 @@ void MatchRun::Attach() {
     const LeagueGame2::LeaguePitch& pitch = game->GetPitch();
     _final_score =
         std::to_string(pitch.GetTeamScore(0)) + "-" + std::to_string(pitch.GetTeamScore(1));
+    if (const auto& pk = game->GetPKScore()) {
+      _final_score +=
+          ", shoot-out " + std::to_string(pk->user) + "-" + std::to_string(pk->opponent);
+    }
+    _is_user_win = game->IsUserWin();
     _state = State::OVER;
   });
+}
+
+std::string MatchRun::GetResultLine() const {
+  return "final score " + _final_score + (_is_user_win ? ": won" : ": lost");
 }
 
 void InstallMatchRun(const std::shared_ptr<MatchRun>& run) {

@@ -31,9 +31,13 @@ class MatchRun {
   // The start failed, or an error panel stopped the run.
   bool IsFailed() const { return _state == State::FAILED; }
   const std::string& GetLog() const { return _log_text; }
-  // "user-opponent" as the match ended (a level score was settled by the shoot-out, whose
-  // kicks are in the log).
+  // "user-opponent" as the match ended, with the shoot-out's goals after a level score
+  // ("0-0, shoot-out 4-3").
   const std::string& GetFinalScore() const { return _final_score; }
+  // Whether the user's side won (by the score, else by the shoot-out).
+  bool IsUserWin() const { return _is_user_win; }
+  // "final score 2-1: won" or "final score 0-0, shoot-out 4-3: lost".
+  std::string GetResultLine() const;
   const std::string& GetFailure() const { return _failure; }
 
  private:
@@ -47,6 +51,7 @@ class MatchRun {
   std::unique_ptr<LeagueGame2::LeagueEventLog> _log;
   std::string _log_text;
   std::string _final_score;
+  bool _is_user_win = false;
   std::string _failure;
 };
 

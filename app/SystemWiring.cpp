@@ -28,9 +28,17 @@
 #include "data/charamaster/CharaUtil.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "data/deck/TeamEditData.h"
+#include "data/event/CharaEventBonus.h"
 #include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
 #include "data/item/ItemData.h"
+#include "data/league/division/League2DataM.h"
+#include "data/league/exhibition/Event2LeagueCharaSpDataM.h"
+#include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/settings/LeagueSettingDataLocal.h"
+#include "data/league/teambattle/TeamBtlCharaSpDataM.h"
+#include "data/league/teambattle/TeamBtlData.h"
+#include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
 #include "data/training/TrainingUserData.h"
@@ -60,6 +68,7 @@
 #include "social/data/posting/PostingMgr.h"
 #include "social/data/posting/PostingOAuthClient.h"
 #include "social/data/vote/VoteData.h"
+#include "sortfilter/SortFilterHooks.h"
 #include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -81,7 +90,7 @@ void LinkComponentTypes() {
   RegisterErrorPanelComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
-  RegisterTeamComponents();
+  Team::RegisterTeamComponents();
   RegisterSocialDataComponents();
 }
 
@@ -209,10 +218,52 @@ void InstallDataSets() {
                               &GameLib::UserCampaignData::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::DURATION_PASS,
                               &DurationPassManager::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::LEAGUE_SETTING_DATA_LOCAL,
+                              &LeagueSettingDataLocal::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::TEAM_BATTLE, &TeamBtlData::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::VOTE, &RankingVote::VoteData::Build);
   UserDataManager::SetEventListHooks(
       {[](const std::string& text) { GameLib::EventDataMgr::GetInstance()->SetData2(text); },
        [] { GameLib::EventDataMgr::GetInstance()->Clear(); }});
+}
+
+// What the event list, the card's event bonus and the sort engine read of the league masters
+// and the team battle.
+void InstallLeagueLookups() {
+  using GameLib::EventDataMgr;
+  using GameLib::GameMgr;
+  const auto event_row = [](const auto& row) -> std::optional<EventDataMgr::LeagueEventRow> {
+    if (!row) return std::nullopt;
+    return EventDataMgr::LeagueEventRow{row->_event_flg, row->_event_id};
+  };
+  EventDataMgr::SetLeagueRowLookups(
+      [event_row](int32_t id) { return event_row(GameMgr::GetExhibitionDataM(id)); },
+      [event_row](int32_t id) { return event_row(GameMgr::GetLeagueDataM(id)); });
+
+  // The event league's special row for the card's outfit, at rate 1.
+  StdChara::CharaEventBonus::SetLeagueCharaBonus([](int32_t event_id, int32_t league_type,
+                                                    int32_t league_id, int32_t division_id,
+                                                    const StdChara::CharaDataEx& card) {
+    const auto row = GameMgr::GetEventLeagueCharaSpDataM(
+        event_id, league_type, league_id, division_id, card._chara_id, card._pose, card._costume);
+    return row ? row->GetBonusVal(card._rarity, 1.0f) : 0;
+  });
+
+  SortFilter::SortFilterHooks hooks;
+  // The user's first team battle, while its bonus points show, has a special row for the
+  // card's heroine on the user's side.
+  hooks.isTeamBattleBonusChara = [](const StdChara::CharaDataEx& card) {
+    const auto block = GameLib::UserDataManager::GetInstance()->Get<TeamBtlData>(
+        GameLib::UserDataManager::DataType::TEAM_BATTLE);
+    if (!block || !block->IsValid()) return false;
+    const TeamBtlDataI* record = block->GetTeamBtlDataIWithIndex(0);
+    if (!record) return false;
+    const auto battle = GameMgr::GetTeamBtlDataM(record->GetExhibitionId());
+    if (!battle || !battle->IsViewBounsPtPhase(true)) return false;
+    return GameMgr::GetTeamBtlCharaSpDataM(record->GetExhibitionId(), record->GetSelectTeamId(),
+                                           card) != nullptr;
+  };
+  SortFilter::SortFilterHooks::Install(std::move(hooks));
 }
 
 // The data records that look up the player's cards in the game manager.
@@ -337,6 +388,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallFoundationProviders();
   InstallRequestLayer();
   InstallDataSets();
+  InstallLeagueLookups();
   InstallObjectListLoads();
   InstallCardLookups();
   InstallSocialData();

@@ -13,6 +13,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "net/request/HttpSimple.h"
 
 namespace {
 
@@ -29,8 +31,18 @@ int ReportMatch(const app::MatchRun& match) {
     return StartFailed("the match did not reach its result: " +
                        (match.IsFailed() ? match.GetFailure() : std::string("out of frames")));
   }
-  std::printf("match: final score %s\n", match.GetFinalScore().c_str());
+  std::printf("match: %s\n", match.GetResultLine().c_str());
   return 0;
+}
+
+// Without a window nothing is heard: the dummy sound driver, unless one was asked for. A match
+// run steps its frames as fast as they go, at the frame rate's pace only while a transfer is
+// out (its time-out counts frame time), so the same seed still plays the same match.
+void PrepareHeadless(engine::Engine& engine, const app::AppConfig& config) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!config.match) return;
+  engine::Time::SetManualClock(true);
+  engine.SetPaceWhile([] { return HttpSimple::GetNowDownloadCnt() > 0; });
 }
 
 }  // namespace
@@ -60,6 +72,7 @@ int main(int argc, char** argv) {
   auto renderer = engine::Renderer::Create(options);
   if (!renderer) return 1;
   renderer->Attach(engine);
+  if (renderer->headless()) PrepareHeadless(engine, config);
 
   app::InstallSystemWiring(config);
   app::RegisterBootScene(config);

@@ -12,11 +12,14 @@
 
 namespace bench {
 
-// Bytes in use on the heap, small blocks and mapped ones, and the records' own mapped chunks.
-// Sanitizer builds keep their own heap and read only the chunks here.
+// Bytes in use on the heap, small blocks and mapped ones, and the records' own mapped chunks,
+// less the freed chunks the records keep for their next tables. Sanitizer builds keep their
+// own heap and read only the chunks here.
 inline std::size_t HeapBytesInUse() {
   const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd + RecordBlock::MappedBytes();
+  const std::size_t used = info.uordblks + info.hblkhd + RecordBlock::MappedBytes();
+  const std::size_t cached = RecordBlock::CachedBytes();
+  return used > cached ? used - cached : 0;
 }
 
 // Builds one record with `build` (untimed: call it before the timed loop, after a first build

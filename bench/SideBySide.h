@@ -19,8 +19,10 @@ struct Wanted {
 
 // Each iteration runs `ours` and then `reference` on the same input, so a change of load
 // meets both alike. The reported time is ours; the counters give both rates over `bytes`, the
-// ratio ours : reference in speed, and the ratio wanted. `after` runs untimed after ours
-// (dropping a result, say).
+// ratio ours : reference in speed, and the ratio wanted. Both sides are to do the same work,
+// parse, build and free alike: `after` runs untimed after ours, for dropping a result that is
+// kept in use (as the reference keeps its own, say in a reused parser); a result that both
+// sides free belongs inside `ours` and `reference`.
 template <class Ours, class Reference, class After>
 void SideBySide(benchmark::State& state, std::size_t bytes, Wanted wanted, Ours&& ours,
                 Reference&& reference, After&& after) {

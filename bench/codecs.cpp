@@ -90,8 +90,9 @@ Bytes BinaryBody(const Bytes& payload) {
 }
 
 // Deciphering and building the rows, beside simdjson's bare parse of the deciphered text (the
-// least any reader of it must do), and the bytes the rows take beside those of that text. The
-// table's destruction is not timed, as a loaded master stays in memory.
+// least any reader of it must do), and the bytes the rows take beside those of that text.
+// Neither side frees in the timing: the table is kept, as a loaded master stays in memory, and
+// dropped untimed; simdjson's document stays in its reused parser until the next parse.
 void BM_MasterFile1MB(benchmark::State& state) {
   const std::string protected_text = *TextUtil::EncryptText(MasterTable(1 << 20), kPassword);
   int error = 0;
@@ -139,22 +140,22 @@ void BM_BinaryResponse256KB(benchmark::State& state) {
 BENCHMARK(BM_BinaryResponse256KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A 256 KB answer to records, beside msgpack-cxx's unpack of the same bytes into its own
-// objects. Our records are dropped untimed, as the answer's handlers keep them.
+// objects. Both sides are timed from the bytes to a built tree and through its free: our
+// records are dropped inside the timing as msgpack-cxx's zone is.
 void BM_MsgPackRecords256KB(benchmark::State& state) {
   const Bytes payload = ResponsePayload(256 << 10);
-  std::optional<Value> records;
   bench::SideBySide(
       state, payload.size(), {.ratio = 1.0},
       [&] {
-        records = MsgPack::MsgPacker().Unpack(payload);
+        const std::optional<Value> records = MsgPack::MsgPacker().Unpack(payload);
         if (!records) state.SkipWithError("the answer did not unpack");
+        benchmark::DoNotOptimize(records);
       },
       [&] {
         const msgpack::object_handle handle =
             msgpack::unpack(reinterpret_cast<const char*>(payload.data()), payload.size());
         benchmark::DoNotOptimize(handle.get());
-      },
-      [&] { records.reset(); });
+      });
 }
 BENCHMARK(BM_MsgPackRecords256KB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -232,19 +233,20 @@ void BM_LibmcryptRijndael256Cbc1MB(benchmark::State& state) {
 BENCHMARK(BM_LibmcryptRijndael256Cbc1MB)->Unit(benchmark::kMillisecond);
 
 // The protected text's steps one after another through the libraries: zlib's CRC-32, a plain
-// XOR loop and OpenSSL's base64, each a pass of its own with a buffer between them.
+// XOR loop and OpenSSL's base64, each a pass of its own with a buffer between them. Each side
+// makes its buffers and frees them in the timing, as ours returns a new text.
 void ReferenceXor(std::uint8_t* block, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) block[i] ^= static_cast<std::uint8_t>(kPassword[i % 32]);
 }
 
 void BM_TextEncrypt1MB(benchmark::State& state) {
   const std::string text = MasterTable(1 << 20);
-  Bytes block(TextUtil::HEADER_SIZE + text.size());
-  std::string encoded(block.size() / 3 * 4 + 5, '\0');
   bench::SideBySide(
       state, text.size(), {.ratio = 0, .rate = 1000},
       [&] { benchmark::DoNotOptimize(TextUtil::EncryptText(text, kPassword)); },
       [&] {
+        Bytes block(TextUtil::HEADER_SIZE + text.size());
+        std::string encoded(block.size() / 3 * 4 + 5, '\0');
         const uLong crc =
             crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
         std::snprintf(reinterpret_cast<char*>(block.data()), 17, "%08lx00000000", crc);
@@ -260,7 +262,6 @@ BENCHMARK(BM_TextEncrypt1MB)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_TextDecrypt1MB(benchmark::State& state) {
   const std::string text = MasterTable(1 << 20);
   const std::string protected_text = *TextUtil::EncryptText(text, kPassword);
-  Bytes block(protected_text.size() / 4 * 3 + 3);
   bench::SideBySide(
       state, text.size(), {.ratio = 0, .rate = 1000},
       [&] {
@@ -269,6 +270,7 @@ void BM_TextDecrypt1MB(benchmark::State& state) {
         if (error != TextUtil::ERROR_NONE) state.SkipWithError("the text did not decipher");
       },
       [&] {
+        Bytes block(protected_text.size() / 4 * 3 + 3);
         const int size = EVP_DecodeBlock(
             block.data(), reinterpret_cast<const unsigned char*>(protected_text.data()),
             static_cast<int>(protected_text.size()));
@@ -279,12 +281,12 @@ void BM_TextDecrypt1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_TextDecrypt1MB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Inflating a gzipped answer, beside one zlib call into a buffer of the right size.
+// Inflating a gzipped answer, beside one zlib call into a buffer of the right size. Each side
+// makes its output buffer and frees it in the timing.
 void BM_GZipInflate256KB(benchmark::State& state) {
   const Bytes payload = ResponsePayload(256 << 10);
   Bytes packed;
   GZipSimple::Compress(packed, payload);
-  Bytes out(payload.size());
   bench::SideBySide(
       state, payload.size(), {.ratio = 0.9},
       [&] {
@@ -293,6 +295,7 @@ void BM_GZipInflate256KB(benchmark::State& state) {
         benchmark::DoNotOptimize(inflated.data());
       },
       [&] {
+        Bytes out(payload.size());
         z_stream z{};
         inflateInit2(&z, 16 + MAX_WBITS);
         z.next_in = packed.data();

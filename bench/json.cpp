@@ -60,8 +60,9 @@ class HeapMode {
 };
 
 // Parse and build are timed, beside simdjson's bare parse of the same text with a warm
-// parser (the least any reader of it must do); the record's destruction apart (counter
-// "destroy_ms"), as a loaded master stays in memory.
+// parser (the least any reader of it must do). Neither side frees in the timing: the record
+// is kept, as a loaded master stays in memory, and its destruction is timed apart (counter
+// "destroy_ms"); simdjson's document stays in its reused parser until the next parse.
 template <class Read>
 void RunReader(benchmark::State& state, double wanted, Read read) {
   const std::string& text = MasterText();

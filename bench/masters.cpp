@@ -1,19 +1,34 @@
-// The start-up master-data load over a full sample master set in the install folder: every
-// file of the load order, the larger ones with a few thousand rows as column tables. Reports
-// the enciphered bytes read per second.
+// The start-up master-data load over a generated master set in the install folder: every file
+// of the load order, the larger ones with a few thousand rows as column tables (`scale` times
+// as many). Beside it in each round, the least any load of the same files must do: read,
+// decipher and parse each (simdjson, a reused parser). Neither side frees in the timing: the
+// loaded masters are cleared untimed, as a client keeps them; simdjson's document stays in its
+// parser. Both run on a worker thread below normal priority, as the client's load does. Also
+// the memory the loaded masters take over their deciphered text: the process's resident
+// growth over the first load and the heap bytes the store holds after it.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <simdjson.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "bench/HeapBytes.h"
+#include "bench/SideBySide.h"
 #include "core/masters/MasterLoad.h"
 #include "data/master/MasterTables.h"
 #include "engine/io/Files.h"
+#include "engine/io/Threads.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/cipher/TextUtil.h"
+#include "net/codec/KstJson.h"
 
 namespace {
 
@@ -40,10 +55,11 @@ std::string Quoted(const std::string& s) {
   return "\"" + s + "\"";
 }
 
-// Rows with the columns of a feature table, kept whole by the load.
+// Rows with the columns of the feature tables (read into records or kept whole by the load).
 std::string FeatureRows(int rows) {
   return ColumnTable(rows,
-                     {"id", "league_id", "division_id", "name", "start_time", "end_time", "val"},
+                     {"id", "league_id", "division_id", "name", "start_time", "end_time", "val",
+                      "use_act_list_str"},
                      [](int r, int i) {
                        switch (i) {
                          case 3:
@@ -51,6 +67,8 @@ std::string FeatureRows(int rows) {
                          case 4:
                          case 5:
                            return Quoted("2030-01-01 00:00:00");
+                         case 7:
+                           return Quoted("1,2,3,4,5,6,7,8");
                          default:
                            return Quoted(std::to_string(r * 7 + i));
                        }
@@ -77,7 +95,7 @@ std::string ItemRows(int rows) {
 
 class SampleMasters {
  public:
-  SampleMasters() {
+  explicit SampleMasters(int scale) {
     char pattern[] = "/tmp/pitch-bench-masters-XXXXXX";
     _dir = mkdtemp(pattern) ? pattern : "";
     engine::Files::SetDataDir(_dir);
@@ -92,12 +110,12 @@ class SampleMasters {
           "chara_special_data_m"}) {
       Write(std::string("db/") + name + ".dat", empty);
     }
-    Write("db/item_data_m.dat", ItemRows(4000));
+    Write("db/item_data_m.dat", ItemRows(4000 * scale));
     for (const char* name :
          {"league2_data_m", "league2_division_data_m", "league2_reward_data_m", "exhibition_data_m",
           "exhibition_reward_data_m", "team_btl_data_m", "team_btl_chara_sp_data_m",
           "event2_league_chara_sp_data_m", "uniform_data_m", "achievement_data_m"}) {
-      Write(std::string("db/") + name + ".dat", FeatureRows(4000));
+      Write(std::string("db/") + name + ".dat", FeatureRows(4000 * scale));
     }
     Write("db/user_grow_data_m.dat",
           ColumnTable(300, {"lv", "exp", "add_act_max", "add_friend_max"}, [](int r, int i) {
@@ -113,6 +131,8 @@ class SampleMasters {
     engine::Files::SetDataDir("");
   }
   std::size_t bytes() const { return _bytes; }
+  std::size_t text_bytes() const { return _text_bytes; }
+  const std::vector<std::string>& paths() const { return _paths; }
 
  private:
   void Write(const std::string& name, const std::string& text) {
@@ -123,25 +143,89 @@ class SampleMasters {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
     }
     _bytes += fs::file_size(path, ec);
+    _text_bytes += text.size();
+    _paths.push_back(path);
   }
   std::string _dir;
   std::size_t _bytes = 0;
+  std::size_t _text_bytes = 0;
+  std::vector<std::string> _paths;
 };
 
-void BM_LoadMasterData(benchmark::State& state) {
-  SampleMasters masters;
-  for (auto _ : state) {
-    GameLib::MasterLoadState load;
-    GameLib::LoadMasterData2(load, TimeManager::GetNowDateTime());
-    if (!load.loaded) {
-      state.SkipWithError(("master load failed: " + load.report).c_str());
-      break;
-    }
-    GameLib::MasterTables::Instance().Clear();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * masters.bytes()));
-  state.counters["MB"] = static_cast<double>(masters.bytes()) / 1e6;
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  std::size_t resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
-BENCHMARK(BM_LoadMasterData)->Unit(benchmark::kMillisecond);
+
+// Runs `work` on a worker thread (below normal priority) and waits for it.
+template <class Work>
+void BelowNormal(Work&& work) {
+  engine::WorkerThread thread;
+  if (!thread.Start(std::forward<Work>(work), "bench")) std::fprintf(stderr, "no worker thread\n");
+  thread.Join();
+}
+
+bool Load(benchmark::State& state) {
+  GameLib::MasterLoadState load;
+  BelowNormal([&] { GameLib::LoadMasterData2(load, TimeManager::GetNowDateTime()); });
+  if (!load.loaded) state.SkipWithError(("master load failed: " + load.report).c_str());
+  return load.loaded;
+}
+
+// Read, decipher and parse, file by file.
+void ReadDecipherParse(benchmark::State& state, const std::vector<std::string>& paths,
+                       simdjson::dom::parser& parser) {
+  for (const std::string& path : paths) {
+    int error = 0;
+    const std::string text =
+        TextUtil::DecryptText(TextUtil::LoadTextFile(path), Common::RESPONSE_ENCRYPT_STR(), error);
+    const std::size_t magic =
+        text.starts_with(KstJson::MAGIC_NUMBER) ? KstJson::MAGIC_NUMBER.size() : 0;
+    simdjson::dom::element root;
+    const bool padded = text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING;
+    const auto parsed = parser.parse(text.data() + magic, text.size() - magic, !padded).get(root);
+    if (error != TextUtil::ERROR_NONE || parsed != simdjson::SUCCESS) {
+      state.SkipWithError(("the reference did not read " + path + ": " + std::to_string(error) +
+                           " " + simdjson::error_message(parsed))
+                              .c_str());
+    }
+    benchmark::DoNotOptimize(root);
+  }
+}
+
+void BM_LoadMasterData(benchmark::State& state) {
+  SampleMasters masters(static_cast<int>(state.range(0)));
+  // The first load, for the memory it leaves, from a heap that gave its free pages back.
+  malloc_trim(0);
+  const std::size_t resident_before = ResidentBytes();
+  const std::size_t held_before = bench::HeapBytesInUse();
+  if (!Load(state)) return;
+  const double text = static_cast<double>(masters.text_bytes());
+  const std::size_t resident_after = ResidentBytes();
+  const std::size_t held_after = bench::HeapBytesInUse();
+  state.counters["resident_bytes_per_text_byte"] =
+      resident_after > resident_before
+          ? static_cast<double>(resident_after - resident_before) / text
+          : 0.0;
+  state.counters["held_bytes_per_text_byte"] =
+      held_after > held_before ? static_cast<double>(held_after - held_before) / text : 0.0;
+  state.counters["wanted_bytes_per_text_byte"] = 3;
+  GameLib::MasterTables::Instance().Clear();
+  simdjson::dom::parser parser;
+  bench::SideBySide(
+      state, masters.bytes(), {.ratio = 1.0 / 3}, [&] { Load(state); },
+      [&] { BelowNormal([&] { ReadDecipherParse(state, masters.paths(), parser); }); },
+      [] { GameLib::MasterTables::Instance().Clear(); });
+  state.counters["text_MB"] = text / 1e6;
+}
+BENCHMARK(BM_LoadMasterData)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

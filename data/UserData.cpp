@@ -217,19 +217,26 @@ Dict UserData::CreateFileDictionary() {
 }
 
 bool UserData::UpdateUserData() {
+  return SaveUserData().complete;
+}
+
+UserData::SaveResult UserData::SaveUserData() {
   Dict data = CreateFileDictionary();
   const std::string main = Json::Write(Value(data), Json::BoolText::Literals);
   data.Set("1", 123);
   data.Set("file", "user");
-  std::string error;
-  if (UserFiles().Write(main, Json::Write(Value(data), Json::BoolText::Literals), &error)) {
-    return true;
-  }
-  engine::LogError("UserData: user file not saved: " + error);
-  return false;
+  EncipheredFilePair::Written written =
+      UserFiles().WriteEach(main, Json::Write(Value(data), Json::BoolText::Literals));
+  SaveResult result{written.main, written.main && written.sub, std::move(written.error)};
+  if (!result.complete) engine::LogError("UserData: user file not saved: " + result.error);
+  return result;
 }
 
 bool UserData::SetUserData_fromResponseStr(std::string_view text) {
+  return ApplyUserData_fromResponseStr(text) && UpdateUserData();
+}
+
+bool UserData::ApplyUserData_fromResponseStr(std::string_view text) {
   ResStrParser parser;
   parser.ImportString(text);
   const auto user_id = parser.GetVal<int32_t>(1);
@@ -250,7 +257,7 @@ bool UserData::SetUserData_fromResponseStr(std::string_view text) {
   f._owner_name = parser.GetVal<std::string>(8);
   f._team_name = parser.GetVal<std::string>(9);
   f._league_user_setting_data_i.SetUserId(f._user_id);
-  return UpdateUserData();
+  return true;
 }
 
 bool UserData::SetUserData_fromMetaData(const Dict& data) {

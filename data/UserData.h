@@ -39,10 +39,19 @@ class UserData {
   // Writes both files; a failed write is logged and does not stop the other (the old file
   // stays whole). True when both were written.
   static bool UpdateUserData();
-  // The tab-separated account record of the login or transfer response, then saved. False
-  // (logged) when it is short or a number field is not a number: nothing changed. Also false
-  // when the save failed: the account is then held in memory only, and the caller must not
-  // treat it as kept on the device.
+  // How a save of both files went. `kept`: the main file, which the next start reads first,
+  // holds what memory holds; `error` the reasons of what was not written (with the paths).
+  struct SaveResult {
+    bool kept = false;
+    bool complete = false;
+    std::string error;
+  };
+  static SaveResult SaveUserData();
+  // The tab-separated account record of the login or transfer response, in memory only. False
+  // (logged) when it is short or a number field is not a number: nothing changed.
+  static bool ApplyUserData_fromResponseStr(std::string_view text);
+  // The same, then saved. Also false when the save failed: the account is then held in memory
+  // only, and the caller must not treat it as kept on the device.
   static bool SetUserData_fromResponseStr(std::string_view text);
   // The same from a dictionary with the record's keys (all required).
   static bool SetUserData_fromMetaData(const Dict& data);

@@ -60,21 +60,25 @@ void UserDataManager::SetServerResponseData(int32_t data_type, const Value& valu
     _sets[data_type].reset();
     return;
   }
+  std::shared_ptr<UserDataSet> set;
   switch (static_cast<DataType>(data_type)) {
     case DataType::TRAINING:
     case DataType::EXPEDITION:
-      _sets[data_type] = builder(value);
+      set = builder(value);
       break;
     case DataType::TEAM_BATTLE:
-      _sets[data_type] = builder(value.IsDict() ? value : Value::NullValue());
+      set = builder(value.IsDict() ? value : Value::NullValue());
       break;
     default:
-      _sets[data_type] = builder(Value(value.ToText()));
+      set = builder(Value(value.ToText()));
       break;
   }
-  if (!_sets[data_type]) {
-    engine::LogError("UserDataManager: data type " + std::to_string(data_type) + " unreadable");
+  if (!set) {
+    engine::LogError("UserDataManager: data type " + std::to_string(data_type) +
+                     " unreadable, the held set stays");
+    return;
   }
+  _sets[data_type] = std::move(set);
 }
 
 void UserDataManager::SetData(DataType type, std::shared_ptr<UserDataSet> set) {

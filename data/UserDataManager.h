@@ -45,7 +45,7 @@ class UserDataManager : public Singleton<UserDataManager> {
 
   // Builds a set from its "udres" member: types 1 and 2 get the value itself, type 5 the
   // value when it is a dictionary (else null), every other type the value's text. A null
-  // result (unreadable member) leaves the type without a set.
+  // result (unreadable member) is logged and keeps the set held before.
   using Builder = std::function<std::shared_ptr<UserDataSet>(const Value& value)>;
   static void SetBuilder(DataType type, Builder builder);
   // Type 9 is not cached here: it fills the event list.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/time/DateTime.h"
+#include "net/codec/ReadStatus.h"
+
+class Dict;
 
 // Two small records that the user store holds although their features sit higher up (the
 // home menus and the league data). They live here so the store can create and keep them;
@@ -24,15 +28,42 @@ class BigBannerData {
   bool IsNoLookToday() const { return _isNoLookToday; }
 };
 
-// The uniform colours of league matches; the league data names its members.
-enum class UNIFORM_COLOR_TYPE : int32_t {};
+// The uniform colours of league matches; uniform master rows carry the same numbers.
+enum class UNIFORM_COLOR_TYPE : int32_t {
+  TYPE_0 = 0,
+  TYPE_1 = 1,
+  TYPE_2 = 2,
+  TYPE_3 = 3,
+  TYPE_4 = 4,
+  TYPE_5 = 5,
+  TYPE_6 = 6,
+  // A colour only opponents wear.
+  TYPE_ENEMEY_ONLY = 6,
+  TYPE_7 = 7,
+  TYPE_8 = 8,
+  TYPE_9 = 9,
+  TYPE_10 = 10,
+  TYPE_11 = 11,
+  TYPE_12 = 12,
+  TYPE_13 = 13,
+};
 
-// The user's league setting record.
+// The user's league setting: the uniform colour the user's team wears.
 class LeagueUserSettingDataI {
  public:
-  int32_t _user_id = 0;
-  UNIFORM_COLOR_TYPE _select_uniform_color_type{};
+  static constexpr int32_t LAST_UNIFORM_COLOR_TYPE = 13;
 
-  void SetUserId(int32_t user_id) { _user_id = user_id; }
+  // "version<TAB>colour": the colour TYPE_0 and the device user's id first, then the colour.
+  // A text without a colour of 0 to 13 fails `status` and keeps TYPE_0.
+  void SetData_fromString(std::string_view text, ReadStatus& status);
+  // "user_id" and "select_uniform_color_type" (0 when absent); a number that does not read,
+  // or a colour outside 0 to 13, fails `status` and leaves that field as it was.
+  void SetData_fromMetaObj(const Dict& dictionary, ReadStatus& status);
+
   UNIFORM_COLOR_TYPE GetSelectUniformColorType() const { return _select_uniform_color_type; }
+  int32_t GetUserId() const { return _user_id; }
+  void SetUserId(int32_t user_id) { _user_id = user_id; }
+
+  int32_t _user_id = 0;
+  UNIFORM_COLOR_TYPE _select_uniform_color_type = UNIFORM_COLOR_TYPE::TYPE_0;
 };

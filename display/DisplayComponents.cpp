@@ -29,6 +29,7 @@ void RegisterDisplayComponents() {
   PITCH_LINK_COMPONENT(ImageNumber);
   PITCH_LINK_COMPONENT(NumberDisp);
   PITCH_LINK_COMPONENT(RarityEmblem);
+  PITCH_LINK_COMPONENT(ObjectIcon);
   PITCH_LINK_COMPONENT(ColorSetter);
   PITCH_LINK_COMPONENT(Gauge);
   PITCH_LINK_COMPONENT(Progress);

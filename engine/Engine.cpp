@@ -2,6 +2,7 @@
 // posted from other threads, suspend/resume and the screen size.
 #include "engine/Engine.h"
 
+#include <chrono>
 #include <thread>
 
 #include "engine/input/Input.h"
@@ -14,6 +15,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::chrono::milliseconds PACED_REST{1};
 Engine* g_current = nullptr;
 std::mutex g_current_mutex;  // Post may run on any thread
 }  // namespace
@@ -98,14 +101,22 @@ void Engine::Step() {
 }
 
 int Engine::Run(int frames) {
+  using Clock = std::chrono::steady_clock;
   int done = 0;
   while (!_quit && (frames < 0 || done < frames)) {
-    double begin = _clock.RealNow();
+    const Clock::time_point begin = Clock::now();
     Step();
     ++done;
-    if (!_clock.manual && _target_fps > 0) {
-      double left = 1.0 / _target_fps - (_clock.RealNow() - begin);
-      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    if (_clock.manual) {
+      // Work measured on the real clock runs: the next frame stands for the real time this one
+      // took, with a short rest so the wait does not spin.
+      if (_pace_while && _pace_while()) {
+        std::this_thread::sleep_for(PACED_REST);
+        Time::Advance(std::chrono::duration<double>(Clock::now() - begin).count());
+      }
+    } else if (_target_fps > 0) {
+      const auto left = std::chrono::duration<double>(1.0 / _target_fps) - (Clock::now() - begin);
+      if (left.count() > 0) std::this_thread::sleep_for(left);
     }
   }
   return done;

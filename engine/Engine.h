@@ -54,8 +54,12 @@ class Engine {
   // One frame.
   void Step();
   // Steps `frames` frames (negative: until Quit), pacing to the target frame rate on the real
-  // clock. Returns the number of frames run.
+  // clock. On the manual clock frames run as fast as they go, each the manual step of game
+  // time, except while `pace_while` (when set) holds: each frame then stands for the real time
+  // it took, so work measured in game time against the real world (a transfer's time-out)
+  // lasts what it would in a window. Returns the number of frames run.
   int Run(int frames = -1);
+  void SetPaceWhile(std::function<bool()> pace_while) { _pace_while = std::move(pace_while); }
   void Quit() { _quit = true; }
   bool quitRequested() const { return _quit; }
   void SetTargetFrameRate(int fps) { _target_fps = fps; }
@@ -105,6 +109,7 @@ class Engine {
   Tickers _tickers;
   std::function<void()> _input_pump;
   std::function<void()> _draw;
+  std::function<bool()> _pace_while;
   Renderer* _renderer = nullptr;
 
   std::mutex _post_mutex;

@@ -76,8 +76,9 @@ void SortFilterController::SetSort(int32_t sortProcessType) {
 }
 
 void SortFilterController::AddSort(int32_t sortProcessType) {
-  _sortFilterProcess.AddSort(
-      {sortProcessType, SortProcessUtility::GetSortFuncByProcessType(sortProcessType)});
+  _sortFilterProcess.AddSort({sortProcessType,
+                              SortProcessUtility::GetSortFuncByProcessType(sortProcessType),
+                              SortProcessUtility::GetSortKeyByProcessType(sortProcessType)});
   _sortFilterDataManager.AddSelectSortProcessId(sortProcessType);
 }
 

@@ -1,10 +1,42 @@
-// The list of the team folder's component types linked into the template registry.
+// The team folder's template component types.
 #include "team/TeamComponents.h"
 
+#include "display/DisplayComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/UIComponents.h"
+
+void PitchLinkComponent_PresetName();
+void PitchLinkComponent_PresetParam();
+void PitchLinkComponent_PositionPanelProperRate();
+void PitchLinkComponent_SkillRarityEmblem();
+void PitchLinkComponent_SkillRarityEmblemConfirm();
+void PitchLinkComponent_SkillRarityEmblemDetail();
+
+namespace Team {
 
 void RegisterTeamComponents() {
-  PITCH_LINK_COMPONENT(SkillRarityEmblem);
-  PITCH_LINK_COMPONENT(SkillRarityEmblemConfirm);
-  PITCH_LINK_COMPONENT(SkillRarityEmblemDetail);
+  // The team templates stand on the UI kit's and the display kit's types.
+  RegisterUIComponents();
+  RegisterDisplayComponents();
+  ::PitchLinkComponent_PresetName();
+  ::PitchLinkComponent_PresetParam();
+  ::PitchLinkComponent_PositionPanelProperRate();
+  PITCH_LINK_COMPONENT(TeamBehaviour);
+  PITCH_LINK_COMPONENT(EventSpPointManager);
+  PITCH_LINK_COMPONENT(FormationListDetail);
+  PITCH_LINK_COMPONENT(AutoEditListDetail);
+  PITCH_LINK_COMPONENT(TeamCharaListDetail);
+  PITCH_LINK_COMPONENT(RemoveOtherConfirmWindow);
+  PITCH_LINK_COMPONENT(TeamCharaDetail);
+  PITCH_LINK_COMPONENT(CharaDetailWindow);
+  PITCH_LINK_COMPONENT(TeamCharaUnit);
+  PITCH_LINK_COMPONENT(TeamEditChange);
+  PITCH_LINK_COMPONENT(TeamSelectEdit);
+  PITCH_LINK_COMPONENT(BenchMember);
+  PITCH_LINK_COMPONENT(DeckCopyPanel);
+  ::PitchLinkComponent_SkillRarityEmblem();
+  ::PitchLinkComponent_SkillRarityEmblemConfirm();
+  ::PitchLinkComponent_SkillRarityEmblemDetail();
 }
+
+}  // namespace Team

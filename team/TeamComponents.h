@@ -1,6 +1,11 @@
-// One start-up call that links every template component of the team folder.
+// Links the team folder's template component types.
 #pragma once
 
-// Links the team folder's component types (the skill emblem and its balloon) into the template
-// registry. Call it at start-up (the app) and in the team tests.
+namespace Team {
+
+// The team edit's and the card widgets' component types (the skill emblem and its balloon among
+// them), with the UI and display kits' their
+// templates use; called by the app and by the folder's tests (calling it again does nothing).
 void RegisterTeamComponents();
+
+}  // namespace Team

@@ -25,28 +25,21 @@ std::string Stem(std::string_view file) {
   return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
 }
 
-// A plain relative name: what ConfinedPath accepts under a root, checked lexically.
-bool IsPlainName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos ||
-      name.find('\\') != std::string_view::npos)
-    return false;
-  for (size_t start = 0; start <= name.size();) {
-    size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return name.size() <= engine::kMaxConfinedNameBytes;
-}
+struct Stat {
+  zip_uint64_t index = 0;
+  std::string file;
+  uint64_t size = 0;
+};
 
-// Reads every file entry of the archive, refusing bad names and oversized contents.
-bool ReadEntries(zip_t* zip, std::vector<Entry>& out, std::string& error) {
+// Names and declared sizes of every file entry; refuses bad names and an archive that would
+// unpack past the per-bundle limit.
+bool StatEntries(zip_t* zip, std::vector<Stat>& out, uint64_t& total, std::string& error) {
   const zip_int64_t count = zip_get_num_entries(zip, 0);
   if (count < 0 || static_cast<uint64_t>(count) > AssetBundle::kMaxEntries) {
     error = "too many entries";
     return false;
   }
-  uint64_t total = 0;
+  total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t st;
     if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
@@ -56,7 +49,7 @@ bool ReadEntries(zip_t* zip, std::vector<Entry>& out, std::string& error) {
     }
     const std::string file = st.name;
     if (!file.empty() && file.back() == '/') continue;  // a folder
-    if (!IsPlainName(file)) {
+    if (!engine::IsRelativeName(file)) {
       error = "refused the entry name \"" + file + "\"";
       return false;
     }
@@ -65,24 +58,39 @@ bool ReadEntries(zip_t* zip, std::vector<Entry>& out, std::string& error) {
       error = "unpacks past its limit at \"" + file + "\"";
       return false;
     }
-    zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
-    if (!f) {
-      error = "cannot open \"" + file + "\"";
-      return false;
-    }
-    std::string bytes(static_cast<size_t>(st.size), '\0');
-    const zip_int64_t got = bytes.empty() ? 0 : zip_fread(f, bytes.data(), bytes.size());
-    zip_fclose(f);
-    if (got != static_cast<zip_int64_t>(bytes.size())) {
-      error = "\"" + file + "\" is damaged";
-      return false;
-    }
-    out.push_back({file, std::move(bytes)});
+    out.push_back({static_cast<zip_uint64_t>(i), file, st.size});
   }
   return true;
 }
 
-std::optional<AssetBundle> Build(std::vector<Entry> entries, std::string name) {
+// Reads one entry whole. The archive's CRC check runs only once the end of the data is read,
+// so one byte more is asked for: data longer than the entry declares is refused too.
+bool ReadEntry(zip_t* zip, const Stat& stat, std::string& bytes, std::string& error) {
+  zip_file_t* f = zip_fopen_index(zip, stat.index, 0);
+  if (!f) {
+    error = "cannot open \"" + stat.file + "\"";
+    return false;
+  }
+  bytes.assign(static_cast<size_t>(stat.size), '\0');
+  const zip_int64_t got = bytes.empty() ? 0 : zip_fread(f, bytes.data(), bytes.size());
+  char more = 0;
+  const zip_int64_t beyond =
+      got == static_cast<zip_int64_t>(bytes.size()) ? zip_fread(f, &more, 1) : zip_int64_t{-1};
+  zip_fclose(f);
+  if (beyond > 0) {
+    error = "\"" + stat.file + "\" holds more than the " + std::to_string(stat.size) +
+            " bytes it declares";
+    return false;
+  }
+  if (beyond != 0) {
+    error = "\"" + stat.file + "\" is damaged";
+    return false;
+  }
+  return true;
+}
+
+std::optional<AssetBundle> Build(std::vector<Entry> entries, std::string name,
+                                 UnpackedBudget::Reservation held) {
   std::map<std::string, const Entry*> json_by_stem;
   for (const auto& e : entries)
     if (AssetBundle::KindOf(e.file) == AssetBundle::Kind::Json) json_by_stem[Stem(e.file)] = &e;
@@ -116,14 +124,34 @@ std::optional<AssetBundle> Build(std::vector<Entry> entries, std::string name) {
     }
     assets.push_back({stem, kind, std::move(e.bytes)});
   }
-  return AssetBundle(std::move(name), std::move(sprites), std::move(assets));
+  return AssetBundle(std::move(name), std::move(sprites), std::move(assets), std::move(held));
+}
+
+}  // namespace
+
+namespace {
+
+uint64_t BytesOf(const std::vector<AssetBundle::Asset>& assets) {
+  uint64_t total = 0;
+  for (const auto& asset : assets) total += asset.bytes.size();
+  return total;
 }
 
 }  // namespace
 
 AssetBundle::AssetBundle(std::string name, std::vector<std::shared_ptr<engine::Sprite>> sprites,
                          std::vector<Asset> assets)
-    : _name(std::move(name)), _sprites(std::move(sprites)), _assets(std::move(assets)) {}
+    : AssetBundle(std::move(name), std::move(sprites), std::move(assets),
+                  UnpackedBudget::Reservation()) {
+  _held = UnpackedBudget::Count(BytesOf(_assets));
+}
+
+AssetBundle::AssetBundle(std::string name, std::vector<std::shared_ptr<engine::Sprite>> sprites,
+                         std::vector<Asset> assets, UnpackedBudget::Reservation held)
+    : _name(std::move(name)),
+      _sprites(std::move(sprites)),
+      _assets(std::move(assets)),
+      _held(std::move(held)) {}
 
 AssetBundle::Kind AssetBundle::KindOf(std::string_view entry_name) {
   const auto dot = entry_name.find_last_of('.');
@@ -152,15 +180,32 @@ std::optional<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::ui
     return std::nullopt;
   }
   zip_error_fini(&zerr);
-  std::vector<Entry> entries;
+  std::vector<Stat> stats;
+  uint64_t total = 0;
   std::string error;
-  const bool ok = ReadEntries(zip, entries, error);
+  std::optional<UnpackedBudget::Reservation> held;
+  std::vector<Entry> entries;
+  bool ok = StatEntries(zip, stats, total, error);
+  if (ok) {
+    held = UnpackedBudget::TryReserve(total);
+    if (!held) {
+      error = "its " + std::to_string(total) + " unpacked bytes do not fit beside the " +
+              std::to_string(UnpackedBudget::HeldBytes()) + " the held bundles take";
+      ok = false;
+    }
+  }
+  for (const Stat& stat : stats) {
+    if (!ok) break;
+    Entry entry{stat.file, {}};
+    ok = ReadEntry(zip, stat, entry.bytes, error);
+    entries.push_back(std::move(entry));
+  }
   zip_discard(zip);
   if (!ok) {
     engine::LogError("AssetBundle " + name + ": " + error);
     return std::nullopt;
   }
-  return Build(std::move(entries), std::move(name));
+  return Build(std::move(entries), std::move(name), std::move(*held));
 }
 
 std::optional<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string name) {
@@ -229,6 +274,7 @@ std::vector<const AssetBundle::Asset*> AssetBundle::ListByKind(Kind kind) const 
 void AssetBundle::Unload() {
   _sprites.clear();
   _assets.clear();
+  _held.Release();
 }
 
 }  // namespace GameLib

@@ -4,7 +4,9 @@
 // JSON templates and animation data, ogg sounds, text). Pictures become sprites in the
 // bundle's order; a JSON entry with the same stem as a picture describes its frames (engine
 // SpriteSheet format). Entry names must be plain relative names, and the archive is bounded in
-// entry count and unpacked size, so a hostile download is refused whole.
+// entry count and unpacked size (each entry read to its end, so that data longer than declared
+// or failing its CRC is found), and every bundle held takes its share of one budget of unpacked
+// bytes (UnpackedBudget.h), so a hostile download is refused whole.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +15,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "assets/bundle/UnpackedBudget.h"
 
 namespace engine {
 class Sprite;
@@ -30,10 +34,13 @@ class AssetBundle {
   };
 
   static constexpr size_t kMaxEntries = 4096;
-  static constexpr uint64_t kMaxUnpackedBytes = 256ull << 20;
+  static constexpr uint64_t kMaxUnpackedBytes = 128ull << 20;
 
+  // A bundle made in memory (tools, tests): its bytes count as held, whatever the budget.
   AssetBundle(std::string name, std::vector<std::shared_ptr<engine::Sprite>> sprites,
               std::vector<Asset> assets = {});
+  AssetBundle(std::string name, std::vector<std::shared_ptr<engine::Sprite>> sprites,
+              std::vector<Asset> assets, UnpackedBudget::Reservation held);
 
   // None (with one log line naming the file) when it is missing or not a valid bundle.
   static std::optional<AssetBundle> LoadFromFile(const std::string& path, std::string name);
@@ -50,13 +57,14 @@ class AssetBundle {
   // The asset of that name and kind; null when there is none.
   const Asset* Find(std::string_view asset_name, Kind kind) const;
   std::vector<const Asset*> ListByKind(Kind kind) const;
-  // Drops every object loaded from the bundle.
+  // Drops every object loaded from the bundle and gives back its share of the budget.
   void Unload();
 
  private:
   std::string _name;
   std::vector<std::shared_ptr<engine::Sprite>> _sprites;
   std::vector<Asset> _assets;
+  UnpackedBudget::Reservation _held;
 };
 
 }  // namespace GameLib

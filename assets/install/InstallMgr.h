@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,9 +82,12 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   static constexpr std::string_view AUDIO_EXTENSION = ".ogg";
 
   // A server list: path, hash, size per line; shorter lines and lines whose size is no
-  // 64-bit count are left out; a later line for a path replaces the earlier one.
+  // 64-bit count are left out, and so (logged) are lines whose path would leave the install
+  // folder (absolute, a ".." part, a backslash); a later line for a path replaces the earlier
+  // one.
   static void PaseAddFileData(std::map<std::string, FileData>& map, std::string_view text);
-  // An installed list (or a server list): path and hash per line; later lines replace.
+  // An installed list (or a server list): path and hash per line; later lines replace; paths
+  // are refused as above.
   static void PaseAddFileListData(std::map<std::string, std::string>& map, std::string_view text);
   // The plain text of the installed list; none when it is missing or fails its cipher check.
   static std::optional<std::string> ReadLocalInstallFile();
@@ -97,6 +101,8 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   // MD5 of the text as ASCII (other characters count as '?'), 32 lower-case hex digits; empty
   // for an empty text.
   static std::string create_hash_from_str(std::string_view str);
+  // MD5 of the bytes, 32 lower-case hex digits.
+  static std::string create_hash_from_bytes(std::span<const std::uint8_t> bytes);
 
   // The installed list being built by a running install: one "path,hash" line per file
   // written. Written from the file cache's writer thread, hence the lock.
@@ -132,18 +138,23 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   static bool IsWeb_Ver500() { return true; }
 
   // --- list check and selection (InstallMgrSelection.cpp) ---
-  // Where a downloaded file goes: its FileCache kind and full local path.
+  // Where a downloaded file goes: its FileCache kind and full local path; none (logged) for a
+  // path that would leave the install folder.
   struct SaveFileInfo {
     int32_t _fileType = 0;
     std::string _fullPath;
   };
-  static SaveFileInfo GetFileWriterOne(std::string_view path);
+  static std::optional<SaveFileInfo> GetFileWriterOne(std::string_view path);
   static void RemoveFileList(std::vector<std::string>& list, std::string_view path);
 
   void SetFileListData(std::map<std::string, FileData> data) { _file_list_data = std::move(data); }
   const std::map<std::string, FileData>& GetFileListData() const { return _file_list_data; }
   // The server hash of a listed path; empty when it is not listed.
   std::string GetFileHash(std::string_view path) const;
+  // Why a fetched body is not the listed file: a size other than the listed one, or, where
+  // the listed hash is an MD5 digest (32 hex digits), another digest; empty when it is. A path
+  // that is not listed is taken as it came.
+  std::string CheckFetchedBody(std::string_view listed, std::span<const std::uint8_t> body) const;
   void SetOldFileListData(std::map<std::string, std::string> data) {
     _old_file_list_data = std::move(data);
   }
@@ -172,6 +183,8 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   void OnDownloadWritten(std::string_view path, bool written);
   // A failed or timed-out fetch: kept for the next pass.
   void OnDownloadFailed(std::string_view path);
+  // A path that cannot be written where it belongs: dropped, neither recorded nor fetched again.
+  void OnDownloadRefused(std::string_view path);
   int32_t GetWorkingFileCount() const;
   int32_t GetLoadErrorFileNum() const;
   // Ends a pass: the failed files become the download list; false when none failed.
@@ -194,6 +207,9 @@ class InstallMgr : public SingletonSceneBehaviour2<InstallMgr> {
   // Fetches the target (the listed path without "C#") and writes it; the listed path is what
   // the bookkeeping records.
   void RequestDownloadFile(const std::string& target, const std::string& listed);
+  // One fetch of such a file; a body that is not the listed file is fetched once more.
+  void FetchInstallFile(const std::string& target, const std::string& listed,
+                        const SaveFileInfo& info, bool is_refetch);
   // A heroine picture or voice pack, put on disk by the asset manager under CACHE_LOAD_KEY; a
   // name without heroine id, pose or costume goes to the error list.
   void RequestDownloadCache(const std::string& target, const std::string& listed);

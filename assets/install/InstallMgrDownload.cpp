@@ -30,8 +30,8 @@ namespace {
 void RemoveStaleTempsOf(const std::vector<std::string>& paths) {
   std::set<std::string> folders;
   for (const std::string& path : paths) {
-    const std::string full = InstallMgr::GetFileWriterOne(path)._fullPath;
-    folders.insert(full.substr(0, full.find_last_of('/')));
+    const auto info = InstallMgr::GetFileWriterOne(path);
+    if (info) folders.insert(info->_fullPath.substr(0, info->_fullPath.find_last_of('/')));
   }
   for (const std::string& folder : folders)
     if (engine::Files::IsDirectory(folder)) engine::Files::RemoveStaleTemps(folder);
@@ -93,8 +93,10 @@ void InstallMgr::Update() {
   for (const auto& [path, written] : ended) OnDownloadWritten(path, written);
 }
 
+// Wakes on the frame a place frees, not at the next whole second: on a fast network a
+// second-long test would set the pace of the whole install.
 engine::Routine InstallMgr::tmp_wait_work_file_limit() {
-  while (GetWorkingFileCount() >= WORK_FILE_LIMIT) co_await engine::WaitSeconds{1.0f};
+  co_await engine::WaitUntil{[this] { return GetWorkingFileCount() < WORK_FILE_LIMIT; }};
 }
 
 void InstallMgr::StoreInstallFileText() {
@@ -121,27 +123,48 @@ void InstallMgr::RequestDownloadCache(const std::string& target, const std::stri
 
 void InstallMgr::RequestDownloadFile(const std::string& target, const std::string& listed) {
   OnDownloadStart();
-  const SaveFileInfo info = GetFileWriterOne(target);
+  const std::optional<SaveFileInfo> info = GetFileWriterOne(target);
+  if (!info) {
+    engine::LogError("InstallMgr: not installed, its path leaves the install folder: " + listed);
+    OnDownloadRefused(listed);
+    return;
+  }
+  FetchInstallFile(target, listed, *info, false);
+}
+
+void InstallMgr::FetchInstallFile(const std::string& target, const std::string& listed,
+                                  const SaveFileInfo& info, bool is_refetch) {
   const std::string url =
       Common::GetTargetDataServerURL(target) + "&insv=" + std::string(_install_val);
   const auto fetch = HttpSimple::Create(this, url);
   fetch->SetLoadingPanel(false);
   const int32_t timeout = Common::DataDownloadTimeOut();
   fetch->SetTimeout(DownloadTimeout(timeout));
+  // The request's callbacks run on the main thread on this manager's object.
   InstallMgr* self = this;
-  fetch->SetOnDone([results = _write_results, fetch_ptr = fetch.get(), info, url,
-                    listed](const engine::HttpResponse& www) {
+  fetch->SetOnDone([self, results = _write_results, fetch_ptr = fetch.get(), info, url, target,
+                    listed, is_refetch](const engine::HttpResponse& www) {
     engine::LogInfo("●RequestDownloadFile[OnDone]:" + url);
     // Plain files are written as they came: only a bundle the transport already made is
     // unloaded, the body is never read as one.
     fetch_ptr->AssetBundleDispose();
+    // A cut or damaged body is never recorded as installed: fetched once more, then left to
+    // the next pass.
+    if (const std::string wrong = self->CheckFetchedBody(listed, www.body); !wrong.empty()) {
+      engine::LogError("InstallMgr: " + listed + " arrived as " + wrong +
+                       (is_refetch ? "; kept for the next pass" : "; fetching it again"));
+      if (is_refetch)
+        self->OnDownloadFailed(listed);
+      else
+        self->FetchInstallFile(target, listed, info, true);
+      return;
+    }
     FileCache::GetInstance()->SaveFileReporting(info._fileType, info._fullPath, www.body,
                                                 [results, listed](bool written) {
                                                   const std::lock_guard lock(results->lock);
                                                   results->ended.emplace_back(listed, written);
                                                 });
   });
-  // The request's callbacks run on the main thread on this manager's object.
   fetch->SetOnFail([self, url, listed](const engine::HttpResponse& www) {
     engine::LogError("●RequestDownloadFile[OnFail](" + www.error + "):" + url);
     self->OnDownloadFailed(listed);

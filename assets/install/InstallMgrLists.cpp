@@ -41,6 +41,18 @@ void ForEachLine(std::string_view text, Apply&& apply) {
   }
 }
 
+// A listed path is relative under the platform folder; one that would climb out of it (or is
+// absolute) is refused with its line. "C#" and "EC#" mark an entry, they are no folder.
+bool IsListedPath(std::string_view path) {
+  for (const std::string_view mark : {"EC#", "C#"}) {
+    if (path.starts_with(mark)) {
+      path.remove_prefix(mark.size());
+      break;
+    }
+  }
+  return engine::IsRelativeName(path, "InstallMgr: file list");
+}
+
 std::string InstallFilePath() {
   return Common::GetLocalFilePath(InstallMgr::INSTALL_FILE_NAME);
 }
@@ -104,7 +116,7 @@ std::optional<std::string> VoiceInstalledName(std::string_view first, std::strin
 
 void InstallMgr::PaseAddFileData(std::map<std::string, FileData>& map, std::string_view text) {
   ForEachLine(text, [&](const std::vector<std::string_view>& fields) {
-    if (fields.size() < 3) return;
+    if (fields.size() < 3 || !IsListedPath(fields[0])) return;
     const auto size = ParseWholeNumber<int64_t>(fields[2]);
     if (!size || *size < 0) {
       engine::LogError("InstallMgr: file list line of \"" + std::string(fields[0]) +
@@ -118,7 +130,7 @@ void InstallMgr::PaseAddFileData(std::map<std::string, FileData>& map, std::stri
 void InstallMgr::PaseAddFileListData(std::map<std::string, std::string>& map,
                                      std::string_view text) {
   ForEachLine(text, [&](const std::vector<std::string_view>& fields) {
-    if (fields.size() < 2) return;
+    if (fields.size() < 2 || !IsListedPath(fields[0])) return;
     map.insert_or_assign(std::string(fields[0]), std::string(fields[1]));
   });
 }
@@ -177,10 +189,15 @@ std::string InstallMgr::create_hash_from_str(std::string_view str) {
   std::string ascii(str);
   for (char& c : ascii)
     if (static_cast<unsigned char>(c) > 0x7f) c = '?';
+  return create_hash_from_bytes(
+      std::span(reinterpret_cast<const std::uint8_t*>(ascii.data()), ascii.size()));
+}
+
+std::string InstallMgr::create_hash_from_bytes(std::span<const std::uint8_t> bytes) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int size = 0;
-  if (EVP_Digest(ascii.data(), ascii.size(), digest.data(), &size, EVP_md5(), nullptr) != 1) {
-    engine::LogError("InstallMgr: no MD5 digest for the file list");
+  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr) != 1) {
+    engine::LogError("InstallMgr: no MD5 digest");
     return {};
   }
   return engine::LowerHex(std::span<const std::uint8_t>(digest.data(), size));
@@ -206,7 +223,6 @@ const std::map<std::string, std::string, std::less<>>& InstallMgr::GetDownloadFi
   _download_file.emplace();
   const auto text = ReadLocalInstallFile();
   if (!text) return *_download_file;
-  const std::string install_dir = Common::GetInstallDirPath();
   for (const std::string_view line : Split(*text, "\r\n", false)) {
     const std::vector<std::string_view> fields = Split(line, ",", false);
     if (fields.size() < 2) continue;
@@ -216,8 +232,8 @@ const std::map<std::string, std::string, std::less<>>& InstallMgr::GetDownloadFi
     if (!parts.empty() && (parts[0] == "uniform" || parts[0] == "uniform_light")) {
       // Only a uniform file actually on disk counts; a name that leaves the folder does not.
       if (parts.size() < 2) continue;
-      const auto file =
-          engine::ConfinedPath(install_dir + std::string(parts[0]), parts[1], "InstallMgr");
+      const auto file = Common::GetConfinedInstallFilePath(
+          std::string(parts[0]) + "/" + std::string(parts[1]), "InstallMgr");
       if (!file || !engine::Files::Exists(*file)) continue;
     }
     std::string key(names[0]);

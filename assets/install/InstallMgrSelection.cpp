@@ -2,10 +2,10 @@
 // work: which files are written, which failed and go round again.
 
 #include <algorithm>
+#include <cctype>
 
 #include "assets/cache/FileCache.h"
 #include "assets/install/InstallMgr.h"
-#include "engine/io/ConfinedPath.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
@@ -19,19 +19,22 @@ std::string_view FirstComponent(std::string_view path) {
 }
 
 bool IsInstalledFilePresent(const std::string& name) {
-  const auto path = engine::ConfinedPath(Common::GetInstallDirPath(), name, "InstallMgr");
+  const auto path = Common::GetConfinedInstallFilePath(name, "InstallMgr");
   return path && engine::Files::Exists(*path);
 }
 
 }  // namespace
 
-InstallMgr::SaveFileInfo InstallMgr::GetFileWriterOne(std::string_view path) {
+std::optional<InstallMgr::SaveFileInfo> InstallMgr::GetFileWriterOne(std::string_view path) {
   const std::string_view first = FirstComponent(path);
-  const std::string full = Common::GetInstallDirPath() + std::string(path);
-  if (first.starts_with("bgm")) return {FileCache::BGM, full + std::string(AUDIO_EXTENSION)};
-  if (first.starts_with("se")) return {FileCache::SE, full + std::string(AUDIO_EXTENSION)};
-  if (first.starts_with("ssp")) return {FileCache::SSP, full};
-  return {FileCache::DATA, full};
+  const bool sound = first.starts_with("bgm") || first.starts_with("se");
+  const auto full = Common::GetConfinedInstallFilePath(
+      sound ? std::string(path) + std::string(AUDIO_EXTENSION) : std::string(path), "InstallMgr");
+  if (!full) return std::nullopt;
+  if (first.starts_with("bgm")) return SaveFileInfo{FileCache::BGM, *full};
+  if (first.starts_with("se")) return SaveFileInfo{FileCache::SE, *full};
+  if (first.starts_with("ssp")) return SaveFileInfo{FileCache::SSP, *full};
+  return SaveFileInfo{FileCache::DATA, *full};
 }
 
 void InstallMgr::RemoveFileList(std::vector<std::string>& list, std::string_view path) {
@@ -41,6 +44,27 @@ void InstallMgr::RemoveFileList(std::vector<std::string>& list, std::string_view
 std::string InstallMgr::GetFileHash(std::string_view path) const {
   const auto found = _file_list_data.find(std::string(path));
   return found == _file_list_data.end() ? std::string() : found->second.Hash;
+}
+
+std::string InstallMgr::CheckFetchedBody(std::string_view listed,
+                                         std::span<const std::uint8_t> body) const {
+  const auto found = _file_list_data.find(std::string(listed));
+  if (found == _file_list_data.end()) return {};
+  const FileData& data = found->second;
+  if (static_cast<int64_t>(body.size()) != data.Size) {
+    return std::to_string(body.size()) + " bytes instead of the listed " +
+           std::to_string(data.Size);
+  }
+  const bool md5 = data.Hash.size() == 32 && std::ranges::all_of(data.Hash, [](unsigned char c) {
+                     return std::isxdigit(c) != 0;
+                   });
+  if (!md5) return {};
+  std::string listed_hash = data.Hash;
+  std::ranges::transform(listed_hash, listed_hash.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string digest = create_hash_from_bytes(body);
+  return digest == listed_hash ? std::string()
+                               : "MD5 " + digest + " instead of the listed " + data.Hash;
 }
 
 bool InstallMgr::KeepIfPresent(const std::string& path, std::string& hash) {
@@ -129,6 +153,12 @@ void InstallMgr::OnDownloadWritten(std::string_view path, bool written) {
   RemoveFileList(_download_list, path);
   _working_file_cnt = std::max(0, _working_file_cnt - 1);
   ++_end_download_file_num;
+}
+
+void InstallMgr::OnDownloadRefused(std::string_view path) {
+  const std::lock_guard lock(_install_file_lock);
+  RemoveFileList(_download_list, path);
+  _working_file_cnt = std::max(0, _working_file_cnt - 1);
 }
 
 void InstallMgr::OnDownloadFailed(std::string_view path) {

@@ -27,8 +27,7 @@ GameAssetMgr::AssetLoadInfo MakeInfo(int32_t asset_type, int32_t file_type, int3
 // The local file under the install folder; false (logged) when the server file's name would
 // leave it, as a name built from a text id could.
 bool PlaceInInstall(GameAssetMgr::AssetLoadInfo& info) {
-  auto path =
-      engine::ConfinedPath(CommonConfig::GetInstallDirPath(), info._serverPath, "GameAssetMgr");
+  auto path = CommonConfig::GetConfinedInstallFilePath(info._serverPath, "GameAssetMgr");
   if (!path) return false;
   info._saveLocalPath = std::move(*path);
   info._isInstall = true;

@@ -28,6 +28,7 @@
 #include "core/system/CodeData.h"
 #include "data/deck/Deck2.h"
 #include "data/deck/FormationMasterData.h"
+#include "data/league/masters/LeagueMasterTables.h"
 #include "data/skill/SkillDataSubPassive.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
@@ -239,50 +240,52 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   GetCampaignDataMList_fromCampaignIdAryStr(std::string_view campaign_id_ary);
 
   // --- league, exhibition, team-battle, event-league and uniform rows
-  // (core/masters/GameMgrLeagueLookups.cpp): their record classes belong to the league
-  // features, so these hand out copies of the master rows in file order. Rows match on their
-  // integer keys, read as numbers or number texts (missing: 0); pose-costume ids ("0102", "-1"
-  // for every outfit) compare as texts. None or empty when nothing matches. ---
-  static std::vector<Dict> GetLeagueDataMList();
-  static std::vector<Dict> GetLeagueDivisionDataMList();
-  static std::vector<Dict> GetLeagueRewardDataMList();
-  // The exhibition rows, then one per team battle (its exhibition id, image, name, comment).
-  static std::vector<Dict> GetExhibitionDataMList();
-  static std::vector<Dict> GetExhibitionRewardDataMList();
-  static std::vector<Dict> GetUniformDataMList();
-  static std::optional<Dict> GetLeagueDataM(int32_t league_id);
-  static std::optional<Dict> GetLeagueDivisionDataM(int32_t league_id, int32_t division_id);
-  static std::optional<Dict> GetLeagueRewardData(int32_t league_id, int32_t division_id);
-  static std::optional<Dict> GetExhibitionDataM(int32_t exhibition_id);
-  static std::optional<Dict> GetExhibitionRewardDataM(int32_t exhibition_id);
-  static std::optional<Dict> GetTeamBtlDataM(int32_t exhibition_id);
-  // Sorted by ascending "sort_val".
-  static std::vector<Dict> GetEventLeagueCharaSpDataMList(int32_t event_id, int32_t league_type,
-                                                          int32_t league_id, int32_t division_id);
+  // (core/masters/GameMgrLeagueLookups.cpp): the master tables of data/league/, shared, in file
+  // order (the exhibitions followed by one row per team battle). The first matching row wins;
+  // pose-costume ids ("0102", "-1" for every outfit) compare as texts. Null or empty when
+  // nothing matches. ---
+  static LeagueTable<League2DataM> GetLeagueDataMList();
+  static LeagueTable<League2DivisionDataM> GetLeagueDivisionDataMList();
+  static LeagueTable<League2RewardDataM> GetLeagueRewardDataMList();
+  static LeagueTable<Exhibition2DataM> GetExhibitionDataMList();
+  static LeagueTable<Exhibition2RewardDataM> GetExhibitionRewardDataMList();
+  static LeagueTable<UniformDataM> GetUniformDataMList();
+  static std::shared_ptr<League2DataM> GetLeagueDataM(int32_t league_id);
+  static std::shared_ptr<League2DivisionDataM> GetLeagueDivisionDataM(int32_t league_id,
+                                                                      int32_t division_id);
+  static std::shared_ptr<League2RewardDataM> GetLeagueRewardData(int32_t league_id,
+                                                                 int32_t division_id);
+  static std::shared_ptr<Exhibition2DataM> GetExhibitionDataM(int32_t exhibition_id);
+  static std::shared_ptr<Exhibition2RewardDataM> GetExhibitionRewardDataM(int32_t exhibition_id);
+  static std::shared_ptr<TeamBtlDataM> GetTeamBtlDataM(int32_t exhibition_id);
+  // Sorted by ascending sort value.
+  static std::vector<std::shared_ptr<Event2LeagueCharaSpDataM>> GetEventLeagueCharaSpDataMList(
+      int32_t event_id, int32_t league_type, int32_t league_id, int32_t division_id);
   // The rows of the match id's league type, league and division ("TTLLLLDDGG"), in file
   // order; empty (logged) for an id that does not read.
-  static std::vector<Dict> GetEventLeagueCharaSpDataMList_fromLeagueManId(
-      int32_t event_id, std::string_view league_man_id, int32_t effect_id);
+  static std::vector<std::shared_ptr<Event2LeagueCharaSpDataM>>
+  GetEventLeagueCharaSpDataMList_fromLeagueManId(int32_t event_id, std::string_view league_man_id,
+                                                 int32_t effect_id);
   // The event-point row of the card's own outfit, else of every outfit.
-  static std::optional<Dict> GetEventLeagueCharaSpDataM(int32_t event_id, int32_t league_type,
-                                                        int32_t league_id, int32_t division_id,
-                                                        int32_t chara_id, int32_t chara_pose,
-                                                        int32_t chara_costume);
-  static std::optional<Dict> tmp_GetEventLeagueCharaSpDataM(int32_t event_id, int32_t effect_id,
-                                                            int32_t league_type, int32_t league_id,
-                                                            int32_t division_id, int32_t chara_id,
-                                                            std::string_view chara_pose_costume);
-  // Sorted by ascending "sort_val".
-  static std::vector<Dict> GetTeamBtlCharaSpDataMList(int32_t exhibition_id, int32_t team_id);
-  static std::optional<Dict> GetTeamBtlCharaSpDataM_Simple(int32_t exhibition_id, int32_t team_id,
-                                                           int32_t chara_id,
-                                                           std::string_view pose_cos_id);
+  static std::shared_ptr<Event2LeagueCharaSpDataM> GetEventLeagueCharaSpDataM(
+      int32_t event_id, int32_t league_type, int32_t league_id, int32_t division_id,
+      int32_t chara_id, int32_t chara_pose, int32_t chara_costume);
+  static std::shared_ptr<Event2LeagueCharaSpDataM> tmp_GetEventLeagueCharaSpDataM(
+      int32_t event_id, int32_t effect_id, int32_t league_type, int32_t league_id,
+      int32_t division_id, int32_t chara_id, std::string_view chara_pose_costume);
+  // Sorted by ascending sort value.
+  static std::vector<std::shared_ptr<TeamBtlCharaSpDataM>> GetTeamBtlCharaSpDataMList(
+      int32_t exhibition_id, int32_t team_id);
+  static std::shared_ptr<TeamBtlCharaSpDataM> GetTeamBtlCharaSpDataM_Simple(
+      int32_t exhibition_id, int32_t team_id, int32_t chara_id, std::string_view pose_cos_id);
   // The row of the card's own outfit, else of every outfit.
-  static std::optional<Dict> GetTeamBtlCharaSpDataM(int32_t exhibition_id, int32_t team_id,
-                                                    int32_t chara_id, int32_t chara_pose,
-                                                    int32_t chara_costume);
-  static std::optional<Dict> GetTeamBtlCharaSpDataM(int32_t exhibition_id, int32_t team_id,
-                                                    const StdChara::CharaDataEx& chara_data);
+  static std::shared_ptr<TeamBtlCharaSpDataM> GetTeamBtlCharaSpDataM(int32_t exhibition_id,
+                                                                     int32_t team_id,
+                                                                     int32_t chara_id,
+                                                                     int32_t chara_pose,
+                                                                     int32_t chara_costume);
+  static std::shared_ptr<TeamBtlCharaSpDataM> GetTeamBtlCharaSpDataM(
+      int32_t exhibition_id, int32_t team_id, const StdChara::CharaDataEx& chara_data);
 
   // --- reward objects (core/masters/GameMgrObjectQueries.cpp): always new records, so callers
   // may change them ---
@@ -334,6 +337,9 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   // The login answers' boot data; a missing required key or a malformed value fails (the
   // caller treats the answer as unreadable) and the stores keep what they had before.
   ReadStatus responseBootData(const Dict& boot_data_obj);
+  // A login answer: the account record (in memory; the login saves it), the league setting,
+  // the per-user blocks, the mini-game hearts of an existing account and the boot data.
+  ReadStatus ApplyLoginResponse(const Dict& response, bool existing_account);
 
   // --- master-data load (core/masters/) ---
   // Starts the load thread once per manager; nothing while it runs or after it succeeded.
@@ -550,7 +556,6 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   static engine::Routine LoginRoutine(std::shared_ptr<GameMgr> self);
   static engine::Routine DomainRoutine(std::shared_ptr<GameMgr> self);
   static engine::Routine MasterLoadFailedRoutine(std::shared_ptr<GameMgr> self);
-  ReadStatus ApplyLoginResponse(const Dict& response, bool existing_account);
   // A chain is between its first step and its end; later chains wait for it.
   bool _startup_chain_running = false;
   bool _is_end_cache_delete = true;

@@ -1,7 +1,6 @@
 // The master files in load order and what each becomes. Files whose record classes belong to
-// features above (leagues, exhibitions, team battles, event leagues, uniforms, achievements)
-// are kept as row tables in the master store under their file's name, for those features to
-// build from.
+// features above (achievements) are kept as row tables in the master store under their file's
+// name, for those features to build from.
 
 #include "core/masters/MasterLoad.h"
 
@@ -11,6 +10,7 @@
 #include <string_view>
 
 #include "core/game/GameMgr.h"
+#include "core/masters/MasterReadAhead.h"
 #include "core/masters/UserGrowTable.h"
 #include "core/stores/ManageBuildReleaseData.h"
 #include "data/campaign/CampaignData.h"
@@ -21,6 +21,7 @@
 #include "data/event/EventCharaData.h"
 #include "data/event/EventMasterDataHolder.h"
 #include "data/item/ItemData.h"
+#include "data/league/masters/LeagueMasterTables.h"
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
 #include "engine/io/Files.h"
@@ -43,15 +44,16 @@ enum class Kind {
 struct Step {
   std::string_view file;
   Kind kind;
-  // The rows of a read file (null for OwnReader steps).
-  std::function<ReadStatus(const Dict* rows, DateTime load_time)> apply;
+  // The rows of a read file (null for OwnReader steps); the step may take them.
+  std::function<ReadStatus(Dict* rows, DateTime load_time)> apply;
 };
 
-ReadStatus PublishRows(std::string_view file, const Dict& rows) {
-  // "db/league2_data_m.dat" is published as "league2_data_m".
+ReadStatus PublishRows(std::string_view file, Dict&& rows) {
+  // "db/league2_data_m.dat" is published as "league2_data_m". The table is moved, not copied:
+  // it keeps the reader's compact rows.
   std::string name(file.substr(3));
   name.erase(name.size() - 4);
-  MasterTables::Instance().Publish(std::move(name), std::make_shared<const Dict>(rows));
+  MasterTables::Instance().Publish(std::move(name), std::make_shared<const Dict>(std::move(rows)));
   return {};
 }
 
@@ -61,7 +63,7 @@ Step RowStep(std::string_view file, Kind kind, F apply) {
 }
 
 Step RawStep(std::string_view file, Kind kind = Kind::Required) {
-  return {file, kind, [file](const Dict* rows, DateTime) { return PublishRows(file, *rows); }};
+  return {file, kind, [file](Dict* rows, DateTime) { return PublishRows(file, std::move(*rows)); }};
 }
 
 const std::vector<Step>& Steps() {
@@ -100,13 +102,20 @@ const std::vector<Step>& Steps() {
       RowStep("db/formation_data_m.dat", Kind::Required, &FormationMasterData::SetData),
       RowStep("db/formation_release_data_m.dat", Kind::Required,
               [](const Dict& rows) { return GameMgr::SetFormationReleaseData(&rows); }),
-      RawStep("db/league2_data_m.dat"),
-      RawStep("db/league2_division_data_m.dat"),
-      RawStep("db/league2_reward_data_m.dat"),
-      RawStep("db/exhibition_data_m.dat"),
-      RawStep("db/exhibition_reward_data_m.dat"),
-      RawStep("db/team_btl_data_m.dat"),
-      RawStep("db/team_btl_chara_sp_data_m.dat"),
+      RowStep("db/league2_data_m.dat", Kind::Required, &LeagueMasterTables::SetLeagueDataM),
+      RowStep("db/league2_division_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetLeagueDivisionDataM),
+      RowStep("db/league2_reward_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetLeagueRewardDataM),
+      RowStep("db/exhibition_data_m.dat", Kind::Required, &LeagueMasterTables::SetExhibitionDataM),
+      RowStep("db/exhibition_reward_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetExhibitionRewardDataM),
+      {"db/team_btl_data_m.dat", Kind::Required,
+       [](const Dict* rows, DateTime load_time) {
+         return LeagueMasterTables::SetTeamBtlDataM(*rows, load_time);
+       }},
+      RowStep("db/team_btl_chara_sp_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetTeamBtlCharaSpDataM),
       {"db/event_data_m.dat", Kind::Required,
        [](const Dict* rows, DateTime load_time) {
          return EventMasterDataHolder::GetInstance()->SetData(*rows, load_time);
@@ -115,9 +124,10 @@ const std::vector<Step>& Steps() {
               [](const Dict& rows) {
                 return EventCharaDataMgr::GetInstance()->SetEventCharaData(rows);
               }),
-      RawStep("db/event2_league_chara_sp_data_m.dat"),
+      RowStep("db/event2_league_chara_sp_data_m.dat", Kind::Required,
+              &LeagueMasterTables::SetEvent2LeagueCharaSpDataM),
       RowStep("db/campaign_data_m.dat", Kind::Optional, &CampaignDataM::SetTable),
-      RawStep("db/uniform_data_m.dat", Kind::Optional),
+      RowStep("db/uniform_data_m.dat", Kind::Optional, &LeagueMasterTables::SetUniformDataM),
       RawStep("db/achievement_data_m.dat", Kind::Lenient),
   };
   return steps;
@@ -154,18 +164,26 @@ void Fail(MasterLoadState& state, std::string_view file, const std::string& why)
 
 void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
   auto last_pause = engine::Time::UtcNow();
-  for (const Step& step : Steps()) {
+  const std::vector<Step>& steps = Steps();
+  std::vector<MasterReadAhead::Request> requests;
+  for (const Step& step : steps) {
+    if (step.kind == Kind::OwnReader) {
+      requests.push_back({});
+    } else {
+      requests.push_back({Common::GetLocalInstallFilePath(step.file), step.kind == Kind::Required});
+    }
+  }
+  MasterReadAhead reading(std::move(requests), Common::RESPONSE_ENCRYPT_STR());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
     std::optional<Dict> rows;
     if (step.kind != Kind::OwnReader) {
-      const std::string path = Common::GetLocalInstallFilePath(step.file);
-      if (step.kind != Kind::Required && !engine::Files::Exists(path)) continue;
-      int error = 0;
-      std::string reason;
-      rows = KstFile::LoadLocalDBFile_toDicionary(path, Common::RESPONSE_ENCRYPT_STR(), error,
-                                                  &reason);
+      MasterReadAhead::File file = reading.Take(i);
+      if (step.kind != Kind::Required && file.missing) continue;
+      rows = std::move(file.rows);
       if (!rows) {
         if (step.kind == Kind::Lenient) continue;
-        Fail(state, step.file, "error " + std::to_string(error) + ": " + reason);
+        Fail(state, step.file, "error " + std::to_string(file.error) + ": " + file.reason);
         return;
       }
     }

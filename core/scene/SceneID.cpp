@@ -1,5 +1,6 @@
 #include "core/scene/SceneID.h"
 
+#include <algorithm>
 #include <array>
 
 namespace GameLib {
@@ -74,6 +75,13 @@ const std::map<std::string, int32_t, std::less<>>& SceneID::GetSceneIdList() {
     return m;
   }();
   return *list;
+}
+
+bool SceneID::IsPlayerScene(std::string_view sceneName) {
+  static constexpr std::string_view kNotForLinks[] = {"_common", "downloading", "debug",
+                                                      "league_demo_player"};
+  return SceneNameToSceneID(sceneName) != -1 &&
+         std::ranges::find(kNotForLinks, sceneName) == std::end(kNotForLinks);
 }
 
 int32_t SceneID::SceneNameToSceneID(std::string_view sceneName) {

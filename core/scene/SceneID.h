@@ -15,6 +15,9 @@ class SceneID {
   // -1 for a name not in the table; names compare exactly.
   static int32_t SceneNameToSceneID(std::string_view sceneName);
   static const std::map<std::string, int32_t, std::less<>>& GetSceneIdList();
+  // A scene a player may be sent to by a link: in the table, and not the boot scene (its start
+  // is the system reset), the install's download scene or a developer tool.
+  static bool IsPlayerScene(std::string_view sceneName);
 };
 
 }  // namespace GameLib

@@ -1,9 +1,11 @@
 // The login of the start-up chain: a new account for a device without one, else the stored
 // account's data; the league setting, the per-user blocks and the boot data of the answer; the
-// purchase bridge's resume of unfinished purchases.
+// account kept on the device before anything goes on; the purchase bridge's resume of
+// unfinished purchases.
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -14,7 +16,6 @@
 #include "data/master/MasterRowRead.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
-#include "net/codec/ResStrParser.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpRequest2.h"
 #include "net/store/PurchasePlugin.h"
@@ -45,21 +46,50 @@ void EndAsUnreadable(const std::string& why) {
       HttpRequest2Codes::ERROR_ID::RESPONSE_ERROR, nullptr);
 }
 
+// What the answer's handling tells the login routine.
+struct LoginState {
+  bool handled = false;
+  // The account the server answered with is held in memory only: why its save failed.
+  std::optional<std::string> unsaved;
+};
+
+// Saves the account the answer gave; on failure the state holds why.
+void KeepAccount(LoginState& state) {
+  const UserData::SaveResult saved = UserData::SaveUserData();
+  if (saved.kept) {
+    state.unsaved.reset();
+    return;
+  }
+  engine::LogError("GameMgr login: the account is not saved, the disk is full or not writable: " +
+                   saved.error);
+  state.unsaved = saved.error;
+}
+
+// Until the account is on the device nothing goes on: a start without it would ask the server
+// for a second account and leave this one behind. Memory keeps it for every retry (and across
+// a system reset, after which the login asks for this same account).
+engine::Routine RetryAccountSave(std::shared_ptr<LoginState> state) {
+  auto retried = std::make_shared<bool>(false);
+  ErrorPanelCtrl::GetInstance()->StartSaveErrorPanel(
+      [retried] { *retried = true; },
+      "Your account could not be saved:\nthe disk is full or not writable.\n" +
+          UserData::GetFileName());
+  const bool* done = retried.get();
+  co_await engine::WaitUntil{[done] { return *done; }};
+  KeepAccount(*state);
+}
+
 // The league setting record of a login answer, "version<TAB>uniform colour type"; read
 // before anything of the answer is applied.
 std::optional<LeagueUserSettingDataI> ReadLeagueUserSetting(const Value& value,
                                                             ReadStatus& status) {
-  constexpr int32_t kLastUniformColorType = 13;
-  ResStrParser parser;
-  parser.ImportString(value.ToText());
-  const int32_t colour = parser.GetVal<int32_t>(1);
-  if (!parser.status() || colour < 0 || colour > kLastUniformColorType) {
-    status.Fail("\"league_user_setting_data_i\": not a version and a uniform colour type: " +
-                value.ToText());
+  LeagueUserSettingDataI setting;
+  ReadStatus read;
+  setting.SetData_fromString(value.ToText(), read);
+  if (!read) {
+    status.Fail("\"league_user_setting_data_i\": " + read.error());
     return std::nullopt;
   }
-  LeagueUserSettingDataI setting;
-  setting._select_uniform_color_type = static_cast<UNIFORM_COLOR_TYPE>(colour);
   return setting;
 }
 
@@ -83,7 +113,7 @@ ReadStatus GameMgr::ApplyLoginResponse(const Dict& res, bool existing_account) {
     league_setting = ReadLeagueUserSetting(*v, status);
     if (!status) return status;
   }
-  if (user_data && !UserData::SetUserData_fromResponseStr(user_data->ToText())) {
+  if (user_data && !UserData::ApplyUserData_fromResponseStr(user_data->ToText())) {
     status.Fail("\"user_data\": malformed account record");
     return status;
   }
@@ -96,10 +126,7 @@ ReadStatus GameMgr::ApplyLoginResponse(const Dict& res, bool existing_account) {
     if (const Value* v = res.Find(key))
       blocks.SetServerResponseData(static_cast<int32_t>(type), *v);
   }
-  if (hearts) {
-    UserData::setMinigameVHeart(*hearts);
-    UserData::UpdateUserData();
-  }
+  if (hearts) UserData::setMinigameVHeart(*hearts);
   return responseBootData(res);
 }
 
@@ -127,11 +154,11 @@ engine::Routine GameMgr::LoginRoutine(std::shared_ptr<GameMgr> self) {
     request->SetTimeOutSecond(kCreateUserTimeOut);
   }
   // The answer's handling, shared with the callback, which may outlive this routine.
-  auto handled = std::make_shared<bool>(false);
+  auto state = std::make_shared<LoginState>();
   std::weak_ptr<GameMgr> weak = self;
   request->SetCallBack(
       [](HttpRequest2&) {},
-      [handled, weak, existing](HttpRequest2& done) {
+      [state, weak, existing](HttpRequest2& done) {
         const auto owner = weak.lock();
         if (!owner) return;
         if (ReadStatus applied = owner->ApplyLoginResponse(done.GetReturnData(), existing);
@@ -139,11 +166,16 @@ engine::Routine GameMgr::LoginRoutine(std::shared_ptr<GameMgr> self) {
           EndAsUnreadable(applied.error());
           return;
         }
-        *handled = true;
+        if (UserData::IsExistUserData()) KeepAccount(*state);
+        state->handled = true;
       });
   request->ConnectionWithRequest();
-  const bool* ok = handled.get();
-  co_await engine::WaitUntil{[ok] { return *ok; }};
+  const LoginState* answered = state.get();
+  co_await engine::WaitUntil{[answered] { return answered->handled; }};
+  while (state->unsaved) {
+    engine::Routine retry = RetryAccountSave(state);
+    co_await retry;
+  }
   mgr->SetEventBannerId(-1);
   mgr->SetEventBannerFlg(false);
 

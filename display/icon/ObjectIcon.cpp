@@ -18,6 +18,7 @@
 #include "engine/draw/Drawable.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
@@ -49,6 +50,8 @@ std::vector<engine::ObjRef<ObjectIcon>>& IconList() {
 void ObjectIcon::ShowPart(const char* path, bool shown) const {
   SetShown(gameObject()->Find(path), shown);
 }
+
+PITCH_REGISTER_COMPONENT(ObjectIcon)
 
 void ObjectIcon::SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32_t param1,
                          FRAME frame) {

@@ -6,9 +6,21 @@
 #include <cmath>
 
 #include "engine/draw/Drawable.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+PITCH_REGISTER_COMPONENT(ClipMask)
+
+void ClipMask::ReadProperties(const PropertyReader& reader) {
+  _size = reader.GetVec2("size", _size);
+  _offset = reader.GetVec2("offset", _offset);
+  if (_size.x < 0 || _size.y < 0) {
+    reader.Error("\"size\" must not be negative");
+    _size = Vec2{1.0f, 1.0f};
+  }
+}
 
 Rect ClipMask::DeviceRect(const DrawContext& context) const {
   const SceneObject* obj = gameObject();

@@ -12,7 +12,7 @@ struct DrawContext;
 // Clips every drawable on its object and below to a rectangle (`size` world units at scale 1,
 // centred on the object plus `offset`, scaled by the object's world scale; rotation is not
 // followed). The nearest enabled mask up the chain applies; masks do not nest. The window and
-// the headless drawer clip alike.
+// the headless drawer clip alike. Template properties: "size", "offset".
 class ClipMask : public Component {
  public:
   Vec2 size() const { return _size; }
@@ -29,6 +29,8 @@ class ClipMask : public Component {
   // show (the mask lies outside the camera's view or has no area).
   static bool ClipFor(const Drawable& drawable, const DrawContext& context, const Rect& camera_clip,
                       Rect& clip);
+
+  void ReadProperties(const PropertyReader& reader) override;
 
  private:
   Vec2 _size{1.0f, 1.0f};

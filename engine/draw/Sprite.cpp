@@ -3,9 +3,12 @@
 
 #include <simdjson.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
-#include "engine/draw/Texture.h"
 
 namespace engine {
 
@@ -21,8 +24,12 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
     LogError("Sprite '" + name + "': rect outside texture '" + texture->name() + "'");
     return nullptr;
   }
-  if (!(pixels_per_unit > 0)) {
+  if (!(pixels_per_unit > 0) || !std::isfinite(pixels_per_unit)) {
     LogError("Sprite '" + name + "': pixels per unit must be positive");
+    return nullptr;
+  }
+  if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y)) {
+    LogError("Sprite '" + name + "': the pivot is not a finite point");
     return nullptr;
   }
   if (name.empty()) name = texture->name();
@@ -46,12 +53,17 @@ Vec2 Sprite::worldSize() const {
 
 namespace {
 
-double NumberOr(simdjson::dom::object obj, const char* key, double fallback) {
-  double v;
-  if (obj[key].get_double().get(v) == simdjson::SUCCESS) return v;
+// A number of the description as a float; a value past the float range (which no picture has)
+// reads as NaN, so every check on it fails.
+float NumberOr(simdjson::dom::object obj, const char* key, double fallback) {
+  double v = fallback;
   int64_t i;
-  if (obj[key].get_int64().get(i) == simdjson::SUCCESS) return static_cast<double>(i);
-  return fallback;
+  if (obj[key].get_double().get(v) != simdjson::SUCCESS &&
+      obj[key].get_int64().get(i) == simdjson::SUCCESS)
+    v = static_cast<double>(i);
+  if (!(std::abs(v) <= std::numeric_limits<float>::max()))
+    return std::numeric_limits<float>::quiet_NaN();
+  return static_cast<float>(v);
 }
 
 }  // namespace
@@ -83,7 +95,7 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::shared_ptr<Texture> text
     LogError("SpriteSheet '" + name + "': not a sheet description (needs a \"frames\" list)");
     return nullptr;
   }
-  const float ppu = static_cast<float>(NumberOr(root, "pixelsPerUnit", 100));
+  const float ppu = NumberOr(root, "pixelsPerUnit", 100);
   auto sheet = std::shared_ptr<SpriteSheet>(new SpriteSheet());
   sheet->_name = name;
   int index = 0;
@@ -94,10 +106,8 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::shared_ptr<Texture> text
       LogError("SpriteSheet '" + name + "': frame " + std::to_string(index) + " has no name");
       return nullptr;
     }
-    Rect rect{static_cast<float>(NumberOr(f, "x", 0)), static_cast<float>(NumberOr(f, "y", 0)),
-              static_cast<float>(NumberOr(f, "w", 0)), static_cast<float>(NumberOr(f, "h", 0))};
-    Vec2 pivot{static_cast<float>(NumberOr(f, "pivotX", 0.5)),
-               static_cast<float>(NumberOr(f, "pivotY", 0.5))};
+    Rect rect{NumberOr(f, "x", 0), NumberOr(f, "y", 0), NumberOr(f, "w", 0), NumberOr(f, "h", 0)};
+    Vec2 pivot{NumberOr(f, "pivotX", 0.5), NumberOr(f, "pivotY", 0.5)};
     auto sprite = Sprite::Create(texture, rect, pivot, ppu, std::string(frame_name));
     if (!sprite) {
       LogError("SpriteSheet '" + name + "': bad frame '" + std::string(frame_name) + "'");

@@ -45,15 +45,58 @@ void SpriteRenderer::Draw(const DrawContext& context) {
   const float px = flip_x ? 1 - _sprite->pivot().x : _sprite->pivot().x;
   const float py = flip_y ? 1 - _sprite->pivot().y : _sprite->pivot().y;
   DeviceQuad quad;
-  quad.dst = Rect{at.x - px * w, at.y - (1 - py) * h, w, h};
-  quad.pivot = Vec2{px * w, (1 - py) * h};
   quad.angle = -obj->eulerZ();  // counter-clockwise in the world, y up
-  quad.flip_x = flip_x;
-  quad.flip_y = flip_y;
   quad.color = _color;
   quad.add_white = addWhite();
   quad.blend = _blend;
+  if (_border[0] > 0 || _border[1] > 0 || _border[2] > 0 || _border[3] > 0) {
+    const float fx = std::fabs(scale.x) * context.pixels_per_unit / _sprite->pixelsPerUnit();
+    const float fy = std::fabs(scale.y) * context.pixels_per_unit / _sprite->pixelsPerUnit();
+    DrawSliced(context, quad,
+               Vec2{at.x - _sprite->pivot().x * w, at.y - (1 - _sprite->pivot().y) * h}, Vec2{w, h},
+               Vec2{fx, fy});
+    return;
+  }
+  quad.dst = Rect{at.x - px * w, at.y - (1 - py) * h, w, h};
+  quad.pivot = Vec2{px * w, (1 - py) * h};
+  quad.flip_x = flip_x;
+  quad.flip_y = flip_y;
   context.renderer->DrawTexture(*_sprite->texture(), _sprite->rect(), quad);
+}
+
+// Nine quads: the corners at their own size (`scale`: device px per texture px), the edges
+// stretched along one axis and the middle along both; borders wider than the picture drawn
+// shrink in proportion.
+void SpriteRenderer::DrawSliced(const DrawContext& context, DeviceQuad quad, Vec2 origin, Vec2 size,
+                                Vec2 scale) const {
+  const Rect& src = _sprite->rect();
+  float left = _border[0] * scale.x, right = _border[2] * scale.x;
+  float bottom = _border[1] * scale.y, top = _border[3] * scale.y;
+  if (left + right > size.x) {
+    const float k = size.x / (left + right);
+    left *= k, right *= k;
+  }
+  if (top + bottom > size.y) {
+    const float k = size.y / (top + bottom);
+    top *= k, bottom *= k;
+  }
+  const float src_x[4] = {src.x, src.x + _border[0], src.x + src.w - _border[2], src.x + src.w};
+  // Texture rows count from the bottom; device rows from the top.
+  const float src_y[4] = {src.y + src.h, src.y + src.h - _border[3], src.y + _border[1], src.y};
+  const float dst_x[4] = {0, left, size.x - right, size.x};
+  const float dst_y[4] = {0, top, size.y - bottom, size.y};
+  const Vec2 pivot{_sprite->pivot().x * size.x, (1 - _sprite->pivot().y) * size.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const float dw = dst_x[col + 1] - dst_x[col], dh = dst_y[row + 1] - dst_y[row];
+      const float sw = src_x[col + 1] - src_x[col], sh = src_y[row] - src_y[row + 1];
+      if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) continue;
+      quad.dst = Rect{origin.x + dst_x[col], origin.y + dst_y[row], dw, dh};
+      quad.pivot = Vec2{pivot.x - dst_x[col], pivot.y - dst_y[row]};
+      context.renderer->DrawTexture(*_sprite->texture(), Rect{src_x[col], src_y[row + 1], sw, sh},
+                                    quad);
+    }
+  }
 }
 
 void SpriteRenderer::ReadProperties(const PropertyReader& reader) {
@@ -62,6 +105,14 @@ void SpriteRenderer::ReadProperties(const PropertyReader& reader) {
   _flip_x = reader.GetBool("flipX", _flip_x);
   _flip_y = reader.GetBool("flipY", _flip_y);
   _size = reader.GetVec2("size", _size);
+  if (reader.Has("border")) {
+    const std::vector<float> border = reader.GetFloatList("border");
+    if (border.size() != 4 ||
+        std::any_of(border.begin(), border.end(), [](float b) { return b < 0; }))
+      reader.Error("\"border\" must be [left, bottom, right, top] texture px, none negative");
+    else
+      std::copy(border.begin(), border.end(), _border.begin());
+  }
 
   Engine* engine = Engine::Current();
   Renderer* renderer = engine ? engine->renderer() : nullptr;

@@ -55,7 +55,17 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> bytes,
                                                  const std::string& name) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
+  if (!rw) return FromSurface(nullptr, name);
+  // Bytes from outside meet only the PNG and JPEG readers: told nothing, the picture library
+  // tries each of its readers in turn (SVG and the rest), and some of those leak or worse on
+  // hostile input.
+  const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+  if (!type) {
+    SDL_RWclose(rw);
+    LogError("Texture: '" + name + "' is neither a PNG nor a JPEG picture");
+    return nullptr;
+  }
+  return FromSurface(IMG_LoadTyped_RW(rw, 1, type), name);
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill,

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "engine/math/Math.h"
 #include "engine/draw/SoftwareQuads.h"
+#include "engine/math/Math.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -23,6 +23,7 @@ class Texture {
  public:
   // Reads a PNG (or any picture SDL_image reads). Null and one log line on failure.
   static std::shared_ptr<Texture> Load(const std::string& path);
+  // Bytes that arrived from outside: PNG or JPEG only.
   static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::uint8_t> bytes,
                                                  const std::string& name);
   // A width x height texture filled with one colour (1x1 white or black for plain sprites).

@@ -82,6 +82,15 @@ std::optional<std::string> ConfinedPath(std::string_view folder, std::string_vie
   return std::nullopt;
 }
 
+bool IsRelativeName(std::string_view name, std::string_view user) {
+  const std::string_view why = name.empty() ? std::string_view("it is empty") : TextProblem(name);
+  if (!why.empty() && !user.empty()) {
+    LogError(std::string(user) + ": refused the name \"" + Printable(name) +
+             "\": " + std::string(why));
+  }
+  return why.empty();
+}
+
 bool IsBareName(std::string_view name, std::string_view user) {
   const bool bare = !name.empty() && name != "." && name != ".." &&
                     name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;

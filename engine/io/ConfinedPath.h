@@ -22,6 +22,12 @@ std::optional<std::string> ConfinedPath(std::string_view folder, std::string_vie
 
 inline constexpr std::size_t kMaxConfinedNameBytes = 1024;
 
+// True for a name that ConfinedPath takes by its text alone (links are not looked at): not
+// empty, not absolute, no ".." part, no NUL, no backslash, at most kMaxConfinedNameBytes. For
+// names checked before any folder is at hand (list lines, archive entries). A refused name is
+// logged as "<user>: refused the name "<name>": <why>"; an empty `user` logs nothing.
+bool IsRelativeName(std::string_view name, std::string_view user = {});
+
 // True for a bare file name from data: not empty, not "." or "..", no '/', '\\' or NUL, so it
 // names one entry of whatever folder it is put in. A refused name is logged as
 // "<user>: refused the name "<name>": not a bare file name"; an empty `user` logs nothing.

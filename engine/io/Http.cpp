@@ -1,5 +1,5 @@
 // HTTP transfers on the transfer library: body and header callbacks, the redirect check before
-// each hop, file:// loads, forms, requests and the polling client.
+// each hop, the refusal of other schemes, forms, requests and the polling client.
 #include "engine/io/Http.h"
 
 #include <curl/curl.h>
@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <limits>
 #include <mutex>
 
@@ -42,7 +41,6 @@ namespace {
 
 using State = HttpTransfer::State;
 
-constexpr std::string_view kFileScheme = "file://";
 constexpr const char* kCancelled = "cancelled";
 
 struct LimitsStore {
@@ -97,22 +95,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-// Every response of a redirect chain starts with its status line: keep the last one only.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-  auto* state = static_cast<State*>(user);
-  std::string_view line = Trim(std::string_view(data, size * count));
-  HttpFields& headers = state->response.headers;
-  if (line.starts_with("HTTP/")) {
-    headers.clear();
-    headers.emplace_back("STATUS", std::string(line));
-    // Known before the body arrives (a body sink decides by it); Finish confirms it.
-    if (const std::size_t space = line.find(' '); space != std::string_view::npos) {
-      std::from_chars(line.data() + space + 1, line.data() + line.size(), state->response.status);
-    }
-  } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-    headers.emplace_back(std::string(line.substr(0, colon)),
-                         std::string(Trim(line.substr(colon + 1))));
-  }
+  ReadHeaderLine(static_cast<State*>(user)->response, std::string_view(data, size * count));
   return size * count;
 }
 
@@ -221,6 +205,8 @@ void Finish(CURL* easy, State& state, CURLcode code) {
   if (state.too_large || code == CURLE_FILESIZE_EXCEEDED) {
     response.error = "body larger than " + std::to_string(state.max_body) + " bytes";
     response.too_large = true;
+    // What arrived up to the cap is no use to anyone and may be the whole cap's worth.
+    Bytes().swap(response.body);
   } else if (state.redirect_refused || (code == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0)) {
     response.error = "redirect refused: " + response.final_url;
   } else if (code == CURLE_ABORTED_BY_CALLBACK) {
@@ -234,34 +220,40 @@ void Finish(CURL* easy, State& state, CURLcode code) {
   state.done = true;
 }
 
-bool IsFileUrl(const std::string& url) {
-  return url.size() >= kFileScheme.size() &&
-         IEquals(url.substr(0, kFileScheme.size()), kFileScheme);
+// Only http and https are fetched: an address of any other scheme (a local file, say) would
+// let whoever names it reach what the network must not.
+bool IsHttpUrl(const std::string& url) {
+  const auto parsed = ParseUrlAuthority(url);
+  return parsed && (parsed->scheme == "http" || parsed->scheme == "https");
 }
 
-// file://PATH or file://localhost/PATH, percent-escapes decoded; read whole.
-void LoadLocal(State& state) {
-  std::string path =
-      UrlDecode(std::string_view(state.request.url()).substr(kFileScheme.size()), false);
-  if (path.starts_with("localhost/")) path.erase(0, std::strlen("localhost"));
-  HttpResponse& response = state.response;
-  response.final_url = state.request.url();
-  std::string error;
-  auto bytes = Files::ReadFile(path, &error);
-  if (!bytes) {
-    response.status = Files::Exists(path) ? 0 : 404;
-    response.error = error;
-  } else {
-    response.status = 200;
-    std::int64_t from = std::max<std::int64_t>(state.request.rangeStart(), 0);
-    if (from > static_cast<std::int64_t>(bytes->size()))
-      from = static_cast<std::int64_t>(bytes->size());
-    response.body.assign(bytes->begin() + from, bytes->end());
-  }
+void RefuseScheme(State& state) {
+  state.response.final_url = state.request.url();
+  state.response.error = "refused the address: only http and https are fetched";
   state.done = true;
+  LogError("HttpClient: " + state.response.error + ": " + state.request.url());
 }
 
 }  // namespace
+
+void ReadHeaderLine(HttpResponse& response, std::string_view line) {
+  line = Trim(line);
+  HttpFields& headers = response.headers;
+  // Every response of a redirect chain starts with its status line: keep the last one only.
+  if (line.starts_with("HTTP/")) {
+    headers.clear();
+    headers.emplace_back("STATUS", std::string(line));
+    // Known before the body arrives (a body sink decides by it); Finish confirms it.
+    if (const std::size_t space = line.find(' '); space != std::string_view::npos) {
+      std::from_chars(line.data() + space + 1, line.data() + line.size(), response.status);
+    }
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+    // A header named like the status line's pseudo-header would stand in for it.
+    const std::string_view name = line.substr(0, colon);
+    if (IEquals(name, "STATUS")) return;
+    headers.emplace_back(std::string(name), std::string(Trim(line.substr(colon + 1))));
+  }
+}
 
 std::string UrlDecode(std::string_view text, bool plus_is_space) {
   std::string out;
@@ -430,18 +422,14 @@ HttpClient::~HttpClient() {
       state->response.error = kCancelled;
     }
   }
-  for (auto& state : _local) {
-    state->done = true;
-    state->response.error = kCancelled;
-  }
   if (multi) curl_multi_cleanup(multi);
 }
 
 HttpTransfer HttpClient::Send(const HttpRequest& request) {
   auto state = std::make_shared<State>();
   state->request = request;
-  if (IsFileUrl(request.url())) {
-    _local.push_back(state);
+  if (!IsHttpUrl(request.url())) {
+    RefuseScheme(*state);
     return HttpTransfer(state);
   }
   CURL* easy = _multi ? MakeEasy(*state) : nullptr;
@@ -457,10 +445,6 @@ HttpTransfer HttpClient::Send(const HttpRequest& request) {
 }
 
 void HttpClient::Poll() {
-  for (auto& state : _local) {
-    if (!state->done) LoadLocal(*state);
-  }
-  _local.clear();
   if (_running.empty()) return;
 
   auto* multi = static_cast<CURLM*>(_multi);
@@ -510,14 +494,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
   state.request = request;
   state.abort = abort;
   if (sink) state.sink = &sink;
-  if (IsFileUrl(request.url())) {
-    LoadLocal(state);
-    if (sink && !state.response.body.empty()) {
-      const Bytes& body = state.response.body;
-      sink(state.response,
-           std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
-      state.response.body.clear();
-    }
+  if (!IsHttpUrl(request.url())) {
+    RefuseScheme(state);
     return std::move(state.response);
   }
   CURL* easy = MakeEasy(state);

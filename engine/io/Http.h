@@ -18,7 +18,8 @@
 
 // HTTP client. Transfers run inside HttpClient, which the engine polls once a frame (tests may
 // call Poll themselves); a worker thread can instead run one transfer to its end with Perform.
-// TLS peers and host names are always verified. "file://" addresses read local files.
+// TLS peers and host names are always verified. Only http and https addresses are fetched;
+// any other scheme ends the transfer at once with an error.
 // Redirects are followed to https only (plain http only between loopback hosts, see
 // HttpUrl.h), and every transfer is bounded by HttpLimits.
 namespace engine {
@@ -29,6 +30,13 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 // Decodes "%XY" escapes (and, for form and query text, '+' as a space); a broken escape stays
 // as written.
 std::string UrlDecode(std::string_view text, bool plus_is_space);
+
+// One received header line into the response: a status line ("HTTP/...") starts the headers
+// afresh (a redirect's are dropped) as the pseudo-header "STATUS" and gives the status; a
+// "Name: value" line adds a header (both trimmed), except one named "STATUS" in any case,
+// which would stand in for the status line; any other line is ignored.
+struct HttpResponse;
+void ReadHeaderLine(HttpResponse& response, std::string_view line);
 
 // A URL-encoded form (application/x-www-form-urlencoded).
 class HttpForm {
@@ -89,10 +97,10 @@ class HttpRequest {
 
 // The outcome of a transfer.
 struct HttpResponse {
-  // HTTP status of the last response (after redirects); 200/404 for file:// loads; 0 when no
-  // response arrived.
+  // HTTP status of the last response (after redirects); 0 when no response arrived.
   long status = 0;
-  // The body as received; after a failure, the bytes that did arrive.
+  // The body as received; after a failure, the bytes that did arrive (none when the body was
+  // stopped at its size limit).
   Bytes body;
   // Headers of the last response with names as the server sent them. The first entry is the
   // pseudo-header "STATUS" holding the status line, e.g. "HTTP/1.1 404 Not Found".
@@ -173,7 +181,6 @@ class HttpClient {
   Engine* _engine = nullptr;
   int _ticker = 0;
   std::unordered_map<void*, std::shared_ptr<HttpTransfer::State>> _running;  // by CURL easy
-  std::vector<std::shared_ptr<HttpTransfer::State>> _local;  // file:// loads, done at next Poll
 };
 
 }  // namespace engine

@@ -2,11 +2,15 @@
 // component types.
 #include "engine/scene/ComponentRegistry.h"
 
-#include <algorithm>
-#include <map>
+#include <cxxabi.h>
 
-#include "engine/input/BoxCollider2D.h"
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
 #include "engine/draw/Camera.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -40,6 +44,18 @@ std::vector<std::string> ComponentRegistry::Names() {
   return names;
 }
 
+std::string DemangledTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::string text = status == 0 && name ? std::string(name.get()) : std::string(type.name());
+  // Types local to one file read as their own name.
+  constexpr std::string_view kLocal = "(anonymous namespace)::";
+  for (size_t at = text.find(kLocal); at != std::string::npos; at = text.find(kLocal))
+    text.erase(at, kLocal.size());
+  return text;
+}
+
 void RegisterBuiltinComponents() {
   PITCH_LINK_COMPONENT(Camera);
   PITCH_LINK_COMPONENT(BoxCollider2D);
@@ -49,6 +65,7 @@ void RegisterBuiltinComponents() {
   PITCH_LINK_COMPONENT(Canvas);
   PITCH_LINK_COMPONENT(RectTransform);
   PITCH_LINK_COMPONENT(UIImage);
+  PITCH_LINK_COMPONENT(ClipMask);
 }
 
 }  // namespace engine

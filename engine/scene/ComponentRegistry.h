@@ -2,13 +2,17 @@
 // registration macros.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
 
@@ -46,7 +50,50 @@ class PropertyReader {
   virtual void Error(std::string_view message) const = 0;
   // "<file>: object "<name>"", for the component's own logs.
   virtual std::string Context() const = 0;
+
+  // A part of the component named by a path: below the component's object ("" is the object
+  // itself, each leading "../" one parent up), or from the top of the scene when it starts
+  // with "/". Bound once the whole
+  // instance is built, before any Awake; a path that names no object, or an object without a
+  // T, fails the instantiation naming the file, the object and the key. A missing key leaves
+  // `ref` as it is.
+  template <class T>
+  void Bind(std::string_view key, ObjRef<T>& ref) const {
+    DeferBind(key, TypeName<T>(), 1, false,
+              [&ref](size_t, SceneObject* target) { return Take(ref, target); });
+  }
+  // A list of paths, bound in order into `refs` (which it replaces).
+  template <class T>
+  void BindList(std::string_view key, std::vector<ObjRef<T>>& refs) const {
+    DeferBind(key, TypeName<T>(), kAnyCount, true, [&refs](size_t index, SceneObject* target) {
+      if (refs.size() <= index) refs.resize(index + 1);
+      return Take(refs[index], target);
+    });
+  }
+  // At most N paths into the first places of `refs`.
+  template <class T, size_t N>
+  void BindList(std::string_view key, std::array<ObjRef<T>, N>& refs) const {
+    DeferBind(key, TypeName<T>(), N, true,
+              [&refs](size_t index, SceneObject* target) { return Take(refs[index], target); });
+  }
+
+ protected:
+  static constexpr size_t kAnyCount = static_cast<size_t>(-1);
+  // Hands the object at each path (in order) to `bind`, which answers false when the object
+  // lacks the part; `what` names the part for the error.
+  using Binder = std::function<bool(size_t index, SceneObject* target)>;
+  virtual void DeferBind(std::string_view key, std::string what, size_t max_count, bool list,
+                         Binder bind) const = 0;
+
+ private:
+  template <class T>
+  static std::string TypeName();
+  template <class T>
+  static bool Take(ObjRef<T>& ref, SceneObject* target);
 };
+
+// The readable name of a type ("ButtonAction", "engine::SceneObject").
+std::string DemangledTypeName(const std::type_info& type);
 
 // Component types by name, as templates refer to them ("type": "TextLabel").
 class ComponentRegistry {
@@ -68,7 +115,26 @@ void RegisterBuiltinComponents();
 
 }  // namespace engine
 
+#include <type_traits>
+
 #include "engine/scene/SceneObject.h"
+
+template <class T>
+std::string engine::PropertyReader::TypeName() {
+  return DemangledTypeName(typeid(T));
+}
+
+template <class T>
+bool engine::PropertyReader::Take(ObjRef<T>& ref, SceneObject* target) {
+  if constexpr (std::is_same_v<T, SceneObject>) {
+    ref = target;
+    return true;
+  } else {
+    T* part = target->GetComponent<T>();
+    ref = part;
+    return part != nullptr;
+  }
+}
 
 template <class T>
 bool engine::ComponentRegistry::Register(std::string name) {

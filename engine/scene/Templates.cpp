@@ -1,19 +1,23 @@
-// Building objects from template JSON: the property reader, nested templates with overrides,
-// copying live trees and the template cache.
+// Building objects from template JSON: nested templates with parameters and overrides,
+// repeated children, layouts and anchors, parts bound by path, copying live trees and the
+// template cache.
 #include "engine/scene/Templates.h"
 
 #include <simdjson.h>
 
-#include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateReader.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -23,193 +27,44 @@ using simdjson::dom::array;
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 using simdjson::dom::object;
+using templates::BuildContext;
+using templates::Found;
+using templates::JsonReader;
+using templates::Scope;
 
 constexpr int kMaxNesting = 16;
-
-// Shared by every reader of one instantiation.
-struct BuildContext {
-  bool failed = false;
-};
+constexpr int kMaxRepeat = 1000;
+// The layout in world units: the rectangle of an object with no sized ancestor.
+constexpr Vec2 kLayoutSize{11.38f, 6.4f};
 
 std::string Quote(std::string_view s) {
   return "\"" + std::string(s) + "\"";
 }
 
-bool IsNumber(const element& e) {
-  auto t = e.type();
-  return t == element_type::INT64 || t == element_type::UINT64 || t == element_type::DOUBLE;
+// A point of a rectangle by name, as a share of its size from its centre.
+std::optional<Vec2> AnchorPoint(std::string_view name) {
+  static const std::pair<std::string_view, Vec2> kPoints[] = {
+      {"TopLeft", {-0.5f, 0.5f}},     {"Top", {0, 0.5f}},     {"TopRight", {0.5f, 0.5f}},
+      {"Left", {-0.5f, 0}},           {"Center", {0, 0}},     {"Right", {0.5f, 0}},
+      {"BottomLeft", {-0.5f, -0.5f}}, {"Bottom", {0, -0.5f}}, {"BottomRight", {0.5f, -0.5f}}};
+  for (const auto& [n, point] : kPoints)
+    if (n == name) return point;
+  return std::nullopt;
 }
 
-double NumberOf(const element& e) {
-  switch (e.type()) {
-    case element_type::INT64:
-      return static_cast<double>(int64_t(e));
-    case element_type::UINT64:
-      return static_cast<double>(uint64_t(e));
-    default:
-      return double(e);
-  }
-}
-
-class JsonReader final : public PropertyReader {
- public:
-  JsonReader(object obj, std::string file, std::string objectName, BuildContext& ctx)
-      : _obj(obj), _file(std::move(file)), _object(std::move(objectName)), _ctx(ctx) {}
-
-  bool Has(std::string_view key) const override { return !_obj.at_key(key).error(); }
-
-  bool GetBool(std::string_view key, bool fallback) const override {
-    element e;
-    if (!Lookup(key, e)) return fallback;
-    if (e.type() != element_type::BOOL) return Bad(key, "a boolean", fallback);
-    return bool(e);
-  }
-  int GetInt(std::string_view key, int fallback) const override {
-    element e;
-    if (!Lookup(key, e)) return fallback;
-    if (!IsNumber(e)) return Bad(key, "an integer", fallback);
-    double v = NumberOf(e);
-    if (v != static_cast<double>(static_cast<int64_t>(v)) || v < -2147483648.0 || v > 2147483647.0)
-      return Bad(key, "a 32-bit integer", fallback);
-    return static_cast<int>(v);
-  }
-  float GetFloat(std::string_view key, float fallback) const override {
-    element e;
-    if (!Lookup(key, e)) return fallback;
-    if (!IsNumber(e)) return Bad(key, "a number", fallback);
-    return static_cast<float>(NumberOf(e));
-  }
-  std::string GetString(std::string_view key, std::string_view fallback) const override {
-    element e;
-    if (!Lookup(key, e)) return std::string(fallback);
-    if (e.type() != element_type::STRING) return Bad(key, "a string", std::string(fallback));
-    return std::string(std::string_view(e));
-  }
-  Vec2 GetVec2(std::string_view key, Vec2 fallback) const override {
-    std::vector<float> v;
-    if (!Numbers(key, v)) return fallback;
-    if (v.size() != 2) return Bad(key, "[x, y]", fallback);
-    return {v[0], v[1]};
-  }
-  Vec3 GetVec3(std::string_view key, Vec3 fallback) const override {
-    std::vector<float> v;
-    if (!Numbers(key, v)) return fallback;
-    if (v.size() != 2 && v.size() != 3) return Bad(key, "[x, y] or [x, y, z]", fallback);
-    return {v[0], v[1], v.size() == 3 ? v[2] : fallback.z};
-  }
-  Color GetColor(std::string_view key, Color fallback) const override {
-    element e;
-    if (!Lookup(key, e)) return fallback;
-    if (e.type() == element_type::STRING) {
-      std::string_view s(e);
-      unsigned r = 0, g = 0, b = 0, a = 255;
-      bool ok = s.size() == 7 || s.size() == 9;
-      ok = ok && s[0] == '#';
-      std::string hex(s.substr(ok ? 1 : 0));
-      for (char ch : hex) ok = ok && std::isxdigit(static_cast<unsigned char>(ch));
-      if (ok) {
-        std::sscanf(hex.c_str(), "%2x%2x%2x", &r, &g, &b);
-        if (hex.size() == 8) std::sscanf(hex.c_str() + 6, "%2x", &a);
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-      }
-      return Bad(key, "\"#RRGGBB\" or \"#RRGGBBAA\"", fallback);
-    }
-    std::vector<float> v;
-    if (!Numbers(key, v)) return fallback;
-    if (v.size() != 3 && v.size() != 4) return Bad(key, "[r, g, b] or [r, g, b, a]", fallback);
-    return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
-  }
-  Rect GetRect(std::string_view key, Rect fallback) const override {
-    std::vector<float> v;
-    if (!Numbers(key, v)) return fallback;
-    if (v.size() != 4) return Bad(key, "[x, y, w, h]", fallback);
-    return {v[0], v[1], v[2], v[3]};
-  }
-  std::vector<std::string> GetStringList(std::string_view key) const override {
-    std::vector<std::string> out;
-    element e;
-    if (!Lookup(key, e)) return out;
-    if (e.type() != element_type::ARRAY) return Bad(key, "a list of strings", out);
-    for (element item : array(e)) {
-      if (item.type() != element_type::STRING)
-        return Bad(key, "a list of strings", std::vector<std::string>{});
-      out.emplace_back(std::string_view(item));
-    }
-    return out;
-  }
-  std::vector<float> GetFloatList(std::string_view key) const override {
-    std::vector<float> out;
-    Numbers(key, out);
-    return out;
-  }
-  std::unique_ptr<PropertyReader> GetObject(std::string_view key) const override {
-    element e;
-    if (!Lookup(key, e)) return nullptr;
-    if (e.type() != element_type::OBJECT)
-      return Bad(key, "an object", std::unique_ptr<PropertyReader>());
-    return std::make_unique<JsonReader>(object(e), _file, _object, _ctx);
-  }
-  std::vector<std::unique_ptr<PropertyReader>> GetObjectList(std::string_view key) const override {
-    std::vector<std::unique_ptr<PropertyReader>> out;
-    element e;
-    if (!Lookup(key, e)) return out;
-    if (e.type() != element_type::ARRAY) {
-      Error("\"" + std::string(key) + "\" must be a list of objects");
-      return out;
-    }
-    for (element item : array(e)) {
-      if (item.type() != element_type::OBJECT) {
-        Error("\"" + std::string(key) + "\" must be a list of objects");
-        return {};
-      }
-      out.push_back(std::make_unique<JsonReader>(object(item), _file, _object, _ctx));
-    }
-    return out;
-  }
-
-  void Error(std::string_view message) const override {
-    _ctx.failed = true;
-    LogError("Template " + Context() + ": " + std::string(message));
-  }
-  std::string Context() const override { return _file + ": object " + Quote(_object); }
-
- private:
-  bool Lookup(std::string_view key, element& out) const {
-    auto r = _obj.at_key(key);
-    if (r.error()) return false;
-    out = r.value_unsafe();
-    return true;
-  }
-  // A list of numbers; false when missing or not one (reported).
-  bool Numbers(std::string_view key, std::vector<float>& out) const {
-    element e;
-    if (!Lookup(key, e)) return false;
-    if (e.type() != element_type::ARRAY) return Bad(key, "a list of numbers", false);
-    for (element item : array(e)) {
-      if (!IsNumber(item)) return Bad(key, "a list of numbers", false);
-      out.push_back(static_cast<float>(NumberOf(item)));
-    }
-    return true;
-  }
-  template <class T>
-  T Bad(std::string_view key, const char* expected, T fallback) const {
-    Error(Quote(key) + " must be " + expected);
-    return fallback;
-  }
-
-  object _obj;
-  std::string _file;
-  std::string _object;
-  BuildContext& _ctx;
-};
+// The fields of an object entry; those of an entry that instantiates a template.
+const std::vector<std::string_view> kObjectKeys = {"components", "children", "repeat"};
+const std::vector<std::string_view> kTopKeys = {"components", "children", "repeat", "params"};
+const std::vector<std::string_view> kInstanceKeys = {"template", "params", "repeat", "children"};
 
 class Builder {
  public:
   explicit Builder(World& world) : _world(world) {}
 
-  // Root of the instance of a template path, or nullptr (reported).
+  // Root of the instance of a template path, or nullptr (reported). `instance` is the entry
+  // that names the template in another one: its parameters and its overrides.
   SceneObject* BuildPath(std::string_view path, SceneObject* parent, int depth,
-                         const JsonReader* overrides) {
+                         const JsonReader* instance) {
     const TemplateText* loaded = Engine::Current()->templates().Load(path);
     if (!loaded) {
       _ctx.failed = true;
@@ -237,41 +92,190 @@ class Builder {
       _ctx.failed = true;
       return nullptr;
     }
-    SceneObject* obj = BuildNode(object(doc), file, parent, depth);
-    if (obj && overrides) ApplyNode(*overrides, obj);
+    Scope scope;
+    DeclareParams(object(doc), file, scope, instance);
+    SceneObject* obj = BuildNode(object(doc), file, parent, depth, scope, true);
+    if (obj && instance) ApplyNode(*instance, obj);
     return obj;
+  }
+
+  // Binds the parts the components named, now that the whole tree stands.
+  void BindParts() {
+    for (const templates::PendingBind& b : _ctx.binds) {
+      SceneObject* owner = b.owner.get();
+      if (!owner) continue;
+      for (size_t i = 0; i < b.paths.size(); ++i) {
+        const std::string& path = b.paths[i];
+        SceneObject* target =
+            !path.empty() && path.front() == '/' ? FindObject(path) : Below(owner, path);
+        std::string problem;
+        if (!target)
+          problem = "no object " + Quote(path);
+        else if (!b.bind(i, target))
+          problem = Quote(path) + " has no " + b.what;
+        if (problem.empty()) continue;
+        _ctx.failed = true;
+        LogError("Template " + b.context + ": " + Quote(b.key) + ": " + problem);
+      }
+    }
   }
 
   bool failed() const { return _ctx.failed; }
 
  private:
-  SceneObject* BuildNode(object node, const std::string& file, SceneObject* parent, int depth) {
-    JsonReader reader(node, file, "?", _ctx);
-    std::string name = reader.GetString("name", "GameObject");
-    JsonReader named(node, file, name, _ctx);
+  // The object at a path below `from`; each leading "../" starts one parent higher.
+  static SceneObject* Below(SceneObject* from, std::string_view path) {
+    while (from && path.substr(0, 3) == "../") {
+      from = from->parent();
+      path.remove_prefix(3);
+    }
+    if (!from || path.empty()) return from;
+    return from->Find(path);
+  }
+
+  // The file's own parameters with their defaults, then the values the instance gives.
+  void DeclareParams(object top, const std::string& file, Scope& scope,
+                     const JsonReader* instance) {
+    JsonReader reader(top, file, "?", _ctx, &scope);
+    if (auto declared = top.at_key("params"); !declared.error()) {
+      if (declared.value_unsafe().type() != element_type::OBJECT) {
+        reader.Error("\"params\" must be an object of parameters and their defaults");
+      } else {
+        for (auto [name, value] : object(declared.value_unsafe()))
+          scope.params[std::string(name)] = templates::Param{value, &scope};
+      }
+    }
+    Found given;
+    if (!instance || !instance->Lookup("params", given)) return;
+    if (given.value.type() != element_type::OBJECT) {
+      instance->Error("\"params\" must be an object");
+      return;
+    }
+    for (auto [name, value] : object(given.value)) {
+      auto slot = scope.params.find(name);
+      if (slot == scope.params.end()) {
+        instance->Error("\"params\": " + file + " has no parameter " + Quote(name));
+        continue;
+      }
+      slot->second = templates::Param{value, given.scope};
+    }
+  }
+
+  SceneObject* BuildNode(object node, const std::string& file, SceneObject* parent, int depth,
+                         const Scope& scope, bool top = false) {
+    const std::string name =
+        JsonReader(node, file, "?", _ctx, &scope).GetString("name", "GameObject");
+    JsonReader named(node, file, name, _ctx, &scope);
     if (named.Has("template")) {
-      std::string path = named.GetString("template", "");
-      return BuildPath(path, parent, depth + 1, &named);
+      const std::string path = named.GetString("template", "");
+      SceneObject* obj = BuildPath(path, parent, depth + 1, &named);
+      if (obj) BuildChildren(named, obj, depth);
+      FinishNode(named, obj);
+      named.CheckUnread(kInstanceKeys);
+      return obj;
     }
     SceneObject* obj = _world.Create(name, parent);
     ApplyNode(named, obj);
-    BuildComponents(node, file, obj);
-    element children;
-    if (auto r = node.at_key("children"); !r.error()) {
-      children = r.value_unsafe();
-      if (children.type() != element_type::ARRAY) {
+    Found size;
+    const bool sized = named.Lookup("size", size);
+    BuildComponents(named, obj, sized ? &size : nullptr);
+    BuildChildren(named, obj, depth);
+    FinishNode(named, obj);
+    if (top)
+      named.CheckUnread(kTopKeys);
+    else
+      named.CheckUnread(kObjectKeys);
+    return obj;
+  }
+
+  void BuildChildren(const JsonReader& named, SceneObject* obj, int depth) {
+    auto entry = named.entry().at_key("children");
+    if (entry.error()) return;
+    element children = entry.value_unsafe();
+    if (children.type() != element_type::ARRAY) {
+      named.Error("\"children\" must be a list of objects");
+      return;
+    }
+    std::vector<SceneObject*> built;
+    for (element child : array(children)) {
+      if (child.type() != element_type::OBJECT) {
         named.Error("\"children\" must be a list of objects");
-        return obj;
+        return;
       }
-      for (element child : array(children)) {
-        if (child.type() != element_type::OBJECT) {
-          named.Error("\"children\" must be a list of objects");
-          return obj;
-        }
-        BuildNode(object(child), file, obj, depth);
+      std::vector<std::string> items;
+      if (!RepeatItems(object(child), named, items)) {
+        built.push_back(BuildNode(object(child), named.file(), obj, depth, *named.scope()));
+        continue;
+      }
+      for (size_t i = 0; i < items.size(); ++i) {
+        Scope each{named.scope(), {}, {}};
+        each.vars = {{"n", std::to_string(i + 1)}, {"i", std::to_string(i)}, {"item", items[i]}};
+        built.push_back(BuildNode(object(child), named.file(), obj, depth, each));
       }
     }
-    return obj;
+    Arrange(named, built);
+  }
+
+  // "layerRecursive": the object's layer goes to its whole subtree, once it is built.
+  void FinishNode(const JsonReader& named, SceneObject* obj) {
+    if (named.GetBool("layerRecursive", false) && obj) obj->SetLayerRecursively(obj->layer());
+  }
+
+  // The names of a repeated entry ("repeat": a count, names "1".."N", or a list of names);
+  // false when the entry is not repeated.
+  bool RepeatItems(object child, const JsonReader& named, std::vector<std::string>& items) {
+    if (child.at_key("repeat").error()) return false;
+    std::string_view name = "?";
+    if (auto raw = child.at_key("name"); !raw.error() && raw.value_unsafe().is_string())
+      name = std::string_view(raw.value_unsafe());
+    JsonReader reader(child, named.file(), std::string(name), _ctx, named.scope());
+    Found f;
+    reader.Lookup("repeat", f);
+    if (f.value.type() == element_type::ARRAY) {
+      items = reader.GetStringList("repeat");
+    } else {
+      const int count = reader.GetInt("repeat", 0);
+      if (count < 0 || count > kMaxRepeat)
+        reader.Error("\"repeat\" must be a count from 0 to " + std::to_string(kMaxRepeat) +
+                     " or a list of names");
+      for (int i = 1; i <= count && count <= kMaxRepeat; ++i) items.push_back(std::to_string(i));
+    }
+    return true;
+  }
+
+  // "layout": {"start": [x, y], "spacing": [x, y], "columns": n} places the children in order
+  // in a grid (columns 0: one row), each offset by its own position.
+  void Arrange(const JsonReader& named, const std::vector<SceneObject*>& children) {
+    Found f;
+    if (!named.Lookup("layout", f)) return;
+    if (f.value.type() != element_type::OBJECT) {
+      named.Error("\"layout\" must be an object");
+      return;
+    }
+    JsonReader layout(object(f.value), named.file(), named.objectName(), _ctx, f.scope);
+    const Vec2 start = layout.GetVec2("start", {});
+    const Vec2 spacing = layout.GetVec2("spacing", {});
+    const int columns = layout.GetInt("columns", 0);
+    layout.CheckUnread({});
+    if (columns < 0) {
+      named.Error("\"layout\": \"columns\" must not be negative");
+      return;
+    }
+    for (size_t k = 0; k < children.size(); ++k) {
+      if (!children[k]) continue;
+      const size_t col = columns ? k % static_cast<size_t>(columns) : k;
+      const size_t row = columns ? k / static_cast<size_t>(columns) : 0;
+      children[k]->SetLocalPosition(children[k]->localPosition() +
+                                    Vec3{start.x + spacing.x * static_cast<float>(col),
+                                         start.y + spacing.y * static_cast<float>(row), 0});
+    }
+  }
+
+  // The rectangle anchors of the object's children refer to.
+  Vec2 SizeOf(const SceneObject* obj) const {
+    for (; obj; obj = obj->parent())
+      if (auto it = _sizes.find(obj); it != _sizes.end()) return it->second;
+    return kLayoutSize;
   }
 
   // The object's own fields (also the overrides of a nested template).
@@ -279,7 +283,34 @@ class Builder {
     if (r.Has("name")) obj->SetName(r.GetString("name", obj->name()));
     if (r.Has("tag")) obj->SetTag(r.GetString("tag", obj->tag()));
     if (r.Has("active")) obj->SetActive(r.GetBool("active", true));
-    obj->SetLocalPosition(r.GetVec3("position", obj->localPosition()));
+    if (r.Has("size")) {
+      const Vec2 size = r.GetVec2("size", {});
+      if (size.x < 0 || size.y < 0)
+        r.Error("\"size\" must not be negative");
+      else
+        _sizes[obj] = size;
+    }
+    Vec3 pos = r.GetVec3("position", obj->localPosition());
+    if (r.Has("anchor")) {
+      const std::string anchor_name = r.GetString("anchor", "");
+      const auto anchor = AnchorPoint(anchor_name);
+      const auto pivot = AnchorPoint(r.GetString("pivot", anchor_name));
+      if (!anchor || !pivot) {
+        r.Error(
+            "\"anchor\" and \"pivot\" must be TopLeft, Top, TopRight, Left, Center, Right, "
+            "BottomLeft, Bottom or BottomRight");
+      } else {
+        const Vec2 outer = SizeOf(obj->parent());
+        const auto own = _sizes.find(obj);
+        const Vec2 inner = own == _sizes.end() ? Vec2{} : own->second;
+        const Vec3 offset = r.Has("position") ? pos : Vec3{0, 0, pos.z};
+        pos = Vec3{anchor->x * outer.x - pivot->x * inner.x + offset.x,
+                   anchor->y * outer.y - pivot->y * inner.y + offset.y, offset.z};
+      }
+    } else if (r.Has("pivot")) {
+      r.Error("\"pivot\" needs an \"anchor\"");
+    }
+    obj->SetLocalPosition(pos);
     obj->SetLocalScale(r.GetVec3("scale", obj->localScale()));
     obj->SetLocalEulerZ(r.GetFloat("rotation", obj->localEulerZ()));
     if (r.Has("layer")) {
@@ -292,21 +323,26 @@ class Builder {
     }
   }
 
-  void BuildComponents(object node, const std::string& file, SceneObject* obj) {
-    auto r = node.at_key("components");
-    if (r.error()) return;
-    JsonReader named(node, file, obj->name(), _ctx);
-    element list = r.value_unsafe();
+  // `size`: the object's "size", which components that read a "size" take unless they give one.
+  void BuildComponents(const JsonReader& named, SceneObject* obj, const Found* size) {
+    auto entry = named.entry().at_key("components");
+    if (entry.error()) return;
+    element list = entry.value_unsafe();
     if (list.type() != element_type::ARRAY) {
       named.Error("\"components\" must be a list of objects");
       return;
     }
-    for (element entry : array(list)) {
-      if (entry.type() != element_type::OBJECT) {
+    for (element item : array(list)) {
+      if (item.type() != element_type::OBJECT) {
         named.Error("\"components\" must be a list of objects");
         return;
       }
-      JsonReader props(object(entry), file, obj->name(), _ctx);
+      JsonReader props(object(item), named.file(), obj->name(), _ctx, named.scope(), obj);
+      if (props.Has("style")) {
+        if (auto style = templates::FindStyle(props, props.GetString("style", "")))
+          props.SetFallback(*style);
+      }
+      if (size) props.SetDefault("size", *size);
       std::string type = props.GetString("type", "");
       if (type.empty()) {
         props.Error("a component without \"type\"");
@@ -324,11 +360,13 @@ class Builder {
       }
       c->SetEnabled(props.GetBool("enabled", true));
       c->ReadProperties(props);
+      props.CheckUnread({});
     }
   }
 
   World& _world;
   BuildContext _ctx;
+  std::map<const SceneObject*, Vec2> _sizes;
 };
 
 World* RequireWorld(const char* what) {
@@ -373,11 +411,12 @@ SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
   w->HoldLifecycle();
   Builder builder(*w);
   SceneObject* root = builder.BuildPath(path, parent, 0, nullptr);
+  if (root) root->SetName(root->name() + "(Clone)");
+  if (root && !builder.failed()) builder.BindParts();
   if (root && builder.failed()) {
     w->DestroyImmediate(root);  // nothing has been awoken yet
     root = nullptr;
   }
-  if (root) root->SetName(root->name() + "(Clone)");
   w->ReleaseLifecycle(root);
   return root;
 }

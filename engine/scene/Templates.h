@@ -19,10 +19,36 @@ class SceneObject;
 //    "components": [{"type": "TextLabel", "text": "..."}],
 //    "children": [ {...}, {"template": "Prefabs/Common/Icon", "name": "icon", ...} ]}
 // A child with "template" instantiates that template in its place; its own "name",
-// "active", "layer", "position", "scale" and "rotation" override the template's.
+// "active", "layer", "position", "scale", "rotation", "size" and "anchor" override the
+// template's, and its "children" are added below the instance.
+//
+// Layout as data:
+// - "params" on a template's top object declares its parameters with their defaults
+//   ({"caption": "", "size": [1.2, 0.45]}); any value written "$caption" in that file stands
+//   for the parameter ("$$x" is the text "$x"). An entry naming the template gives values:
+//   {"template": "Prefabs/Parts/Button", "params": {"caption": "OK"}}; a parameter the
+//   template lacks is an error.
+// - "repeat" on a child entry builds it once per name: a count N (names "1".."N") or a list of
+//   names; inside it "{n}" (1-based), "{i}" (0-based) and "{item}" (the name) are replaced in
+//   every text ("name": "copyFormation{n}").
+// - "layout": {"start": [x, y], "spacing": [x, y], "columns": n} places the children in order
+//   on a grid (no columns: one row), each offset by its own "position".
+// - "size": [w, h] is the object's rectangle: components that read a "size" (sprites,
+//   colliders, masks) take it unless they give one, and its children's anchors refer to it.
+// - "anchor": "TopLeft" (Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+//   puts the object's "pivot" point (the same names; the anchor's by default) of its own
+//   rectangle at that point of its parent's (the nearest sized ancestor's, else the 1138 x 640
+//   layout), offset by "position".
+// - "layerRecursive": true gives the object's layer to its whole subtree.
+// - "style" on a component names an entry of "templates/Styles.json" whose fields the
+//   component reads where it gives none of its own (text styles, panel looks).
+// - A component field that names a part by path is bound once the whole tree is built
+//   (PropertyReader::Bind); there a leading "../" climbs to the parent.
 // The whole tree is built and every component has read its properties before any Awake.
 // Errors (a path leaving the templates folder, missing file, malformed JSON, unknown component
-// type, a bad value) are logged naming the file and the object, and give nullptr.
+// type, a field nobody reads, a value of the wrong type, a bad value, a part path naming no
+// object or an object without the part) are logged naming the file, the object and the field,
+// and give nullptr.
 
 // The instance's root is named "<name>(Clone)"; its transform is local to parent.
 SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);

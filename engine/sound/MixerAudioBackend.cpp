@@ -34,7 +34,9 @@ bool MixerAudioBackend::EnsureOpen() {
   if (_open_failed) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    LogError(std::string("sound: no audio output: ") + SDL_GetError());
+    // Once: every later sound is skipped without a word.
+    LogWarning(std::string("sound: no sound device, the client plays without sound (") +
+               SDL_GetError() + ")");
     _open_failed = true;
     return false;
   }

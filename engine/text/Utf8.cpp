@@ -108,6 +108,14 @@ void AppendCharacter(std::string& out, char32_t cp) {
   }
 }
 
+std::string_view WholeCharactersPrefix(std::string_view text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return text;
+  std::size_t end = max_bytes;
+  // Back over continuation bytes (10xxxxxx) to the lead byte of the cut character.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   // The JSON library's vector check: the same rules (no overlongs, surrogates or code points
   // past U+10FFFF), many times faster than a loop over sequences on the megabyte texts of

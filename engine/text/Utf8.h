@@ -27,6 +27,9 @@ void AppendCharacter(std::string& out, char32_t code_point);
 
 bool IsValidUtf8(std::string_view bytes);
 
+// The longest start of the text of at most `max_bytes` bytes that does not cut a character.
+std::string_view WholeCharactersPrefix(std::string_view text, std::size_t max_bytes);
+
 // The bytes read as UTF-8 with every maximal ill-formed subsequence replaced by U+FFFD, the
 // way the platform's decoders do it; valid input comes back unchanged.
 std::string SanitizeUtf8(std::string_view bytes);

@@ -3,13 +3,14 @@
 
 #include "foundation/common/CommonConfig.h"
 
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+#include "engine/io/ConfinedPath.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpUrl.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
-#include "engine/draw/Sprite.h"
 #include "engine/text/Strings.h"
-#include "engine/draw/Texture.h"
 
 namespace {
 
@@ -206,8 +207,13 @@ std::string CommonConfig::GetInstallDirPath() {
   return ApplicationPresistentDataPath() + "/data/";
 }
 
+std::optional<std::string> CommonConfig::GetConfinedInstallFilePath(std::string_view local_path,
+                                                                    std::string_view user) {
+  return engine::ConfinedPath(ApplicationPresistentDataPath() + "/data", local_path, user);
+}
+
 std::string CommonConfig::GetLocalInstallFilePath(std::string_view local_path) {
-  return GetInstallDirPath() + std::string(local_path);
+  return GetConfinedInstallFilePath(local_path, "Common").value_or(std::string());
 }
 
 std::string CommonConfig::GetLocalFilePath(std::string_view local_path) {

@@ -140,6 +140,13 @@ struct CommonConfig {
   static std::string ApplicationStreamingAssetsPath();
   static std::string ApplicationTemporaryCachePath();
   static std::string GetInstallDirPath();  // persistent + "/data/"
+  // The only way a path in the install folder is made: the install folder + the relative
+  // name, when the name stays inside the folder (engine::ConfinedPath, which logs a refusal
+  // under `user`); none otherwise.
+  static std::optional<std::string> GetConfinedInstallFilePath(std::string_view local_path,
+                                                               std::string_view user);
+  // The same for the program's own names; a refused name gives the empty path, which names
+  // no file.
   static std::string GetLocalInstallFilePath(std::string_view local_path);
   static std::string GetLocalFilePath(std::string_view local_path);  // persistent + "/" + path
   static std::string getStreamFolderFilePath();

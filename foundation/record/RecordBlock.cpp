@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -15,9 +17,10 @@
 // from cannot bring the count to zero early, and carving needs no atomic operation.
 struct RecordBlock::Chunk {
   static constexpr std::int64_t kBias = std::int64_t{1} << 62;
-  explicit Chunk(std::size_t mapped) noexcept : mapped_bytes(mapped) {}
+  Chunk(std::size_t heap, std::size_t mapped) noexcept : heap_bytes(heap), mapped_bytes(mapped) {}
   Chunk* const first_page_owner = this;  // the first page's start, as every page's
   std::atomic<std::int64_t> live{kBias};
+  std::size_t heap_bytes;    // 0: mapped
   std::size_t mapped_bytes;  // 0: from the heap
 };
 
@@ -27,6 +30,49 @@ constexpr std::size_t kSystemPageBytes = 4096;  // the least a mapping is given 
 constexpr std::align_val_t kChunkAlign{RecordBlock::kPageBytes};
 
 std::atomic<std::size_t> mapped_now{0};
+
+// Freed heap chunks of the largest size wait for the next table, up to kCachedChunks: a
+// reader that builds answer after answer reuses warm memory instead of giving chunks back
+// and faulting new pages in (and a chunk's free no longer makes the heap sort its small bins).
+// Sanitizer builds give every chunk back, so that a use after its free is still caught.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PITCH_RECORDS_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PITCH_RECORDS_UNDER_ASAN)
+constexpr std::size_t kCachedChunks = 0;
+#else
+constexpr std::size_t kCachedChunks = 32;
+#endif
+struct ChunkCache {
+  std::mutex lock;
+  std::size_t count = 0;
+  void* chunks[kCachedChunks + 1];
+};
+// Never destroyed: chunks may be freed by other objects' destructors at exit.
+ChunkCache& TheCache() {
+  static ChunkCache* cache = new ChunkCache;
+  return *cache;
+}
+std::atomic<std::size_t> cached_now{0};
+
+void* TakeCached() noexcept {
+  ChunkCache& cache = TheCache();
+  const std::lock_guard hold(cache.lock);
+  if (cache.count == 0) return nullptr;
+  cached_now.fetch_sub(RecordBlock::kPageBytes, std::memory_order_relaxed);
+  return cache.chunks[--cache.count];
+}
+
+bool KeepCached(void* memory) noexcept {
+  ChunkCache& cache = TheCache();
+  const std::lock_guard hold(cache.lock);
+  if (cache.count == kCachedChunks) return false;
+  cache.chunks[cache.count++] = memory;
+  cached_now.fetch_add(RecordBlock::kPageBytes, std::memory_order_relaxed);
+  return true;
+}
 
 char* PageStart(const void* at) noexcept {
   return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(at) &
@@ -69,9 +115,10 @@ void Unmap(void* memory, std::size_t bytes) noexcept {
 void RecordBlock::FreeWhenLast(Chunk* chunk, std::int64_t released) noexcept {
   if (chunk->live.fetch_sub(released, std::memory_order_acq_rel) != released) return;
   const std::size_t mapped = chunk->mapped_bytes;
+  const std::size_t heap = chunk->heap_bytes;
   chunk->~Chunk();
   if (mapped == 0) {
-    ::operator delete(chunk, kChunkAlign);
+    if (heap != kPageBytes || !KeepCached(chunk)) ::operator delete(chunk, kChunkAlign);
     return;
   }
   Unmap(chunk, mapped);
@@ -80,6 +127,10 @@ void RecordBlock::FreeWhenLast(Chunk* chunk, std::int64_t released) noexcept {
 
 std::size_t RecordBlock::MappedBytes() noexcept {
   return mapped_now.load(std::memory_order_relaxed);
+}
+
+std::size_t RecordBlock::CachedBytes() noexcept {
+  return cached_now.load(std::memory_order_relaxed);
 }
 
 RecordBlock::~RecordBlock() {
@@ -113,7 +164,7 @@ void RecordBlock::NewChunk() {
       Finish();
       mapped_now.fetch_add(kLargeChunkBytes, std::memory_order_relaxed);
       _taken_bytes += kLargeChunkBytes;
-      _chunk = new (memory) Chunk(kLargeChunkBytes);
+      _chunk = new (memory) Chunk(0, kLargeChunkBytes);
       _end = static_cast<char*>(memory) + kLargeChunkBytes;
       _at = reinterpret_cast<char*>(_chunk + 1);
       _page_end = static_cast<char*>(memory) + kPageBytes;
@@ -121,11 +172,12 @@ void RecordBlock::NewChunk() {
     }
   }
   const std::size_t bytes = _next_bytes;
-  void* memory = ::operator new(bytes, kChunkAlign);
+  void* memory = bytes == kPageBytes ? TakeCached() : nullptr;
+  if (!memory) memory = ::operator new(bytes, kChunkAlign);
   Finish();
   _next_bytes = std::min(_next_bytes * 2, kPageBytes);
   _taken_bytes += bytes;
-  _chunk = new (memory) Chunk(0);
+  _chunk = new (memory) Chunk(bytes, 0);
   _at = reinterpret_cast<char*>(_chunk + 1);
   _page_end = _end = static_cast<char*>(memory) + bytes;
 }
@@ -157,8 +209,36 @@ void* RecordBlock::TakeAfterPage(std::size_t room) {
   return object;
 }
 
+namespace {
+// The releases this thread holds back: one chunk's count at a time.
+struct HeldReleases {
+  void* chunk = nullptr;
+  std::int64_t count = 0;
+};
+thread_local HeldReleases held_releases;
+}  // namespace
+
 void RecordBlock::Release(void* object) noexcept {
   Chunk* chunk;
   std::memcpy(&chunk, PageStart(object), sizeof chunk);
   FreeWhenLast(chunk, 1);
+}
+
+void RecordBlock::ReleaseLater(void* object) noexcept {
+  Chunk* chunk;
+  std::memcpy(&chunk, PageStart(object), sizeof chunk);
+  HeldReleases& held = held_releases;
+  if (held.chunk == chunk) {
+    ++held.count;
+    return;
+  }
+  if (held.chunk) FreeWhenLast(static_cast<Chunk*>(held.chunk), held.count);
+  held = {chunk, 1};
+}
+
+void RecordBlock::FlushReleases() noexcept {
+  HeldReleases& held = held_releases;
+  if (!held.chunk) return;
+  FreeWhenLast(static_cast<Chunk*>(std::exchange(held.chunk, nullptr)), held.count);
+  held.count = 0;
 }

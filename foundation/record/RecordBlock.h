@@ -46,10 +46,17 @@ class RecordBlock {
   }
   // Gives back an object `Take` returned (its destructor already run).
   static void Release(void* object) noexcept;
+  // The same for the objects of a tree being freed on this thread: counted per chunk and
+  // given back together by FlushReleases (consecutive objects mostly share a chunk, so a
+  // table's free costs one count per chunk rather than one per object).
+  static void ReleaseLater(void* object) noexcept;
+  static void FlushReleases() noexcept;
 
   // Bytes of the large chunks mapped now, all blocks together (the heap's own counters do not
   // see them): for memory read-outs.
   static std::size_t MappedBytes() noexcept;
+  // Bytes of freed chunks kept for the next tables (still in use for the heap's counters).
+  static std::size_t CachedBytes() noexcept;
 
  private:
   struct Chunk;

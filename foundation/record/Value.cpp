@@ -116,12 +116,62 @@ DictKeys* DictKeys::Make(std::size_t capacity) {
   return new (memory) DictKeys(static_cast<std::uint32_t>(capacity));
 }
 
-void DictKeys::Release(DictKeys* keys) noexcept {
-  if (keys->_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+namespace {
+
+// A tree being freed on this thread holds back the releases of its carved objects and of the
+// key lists its rows share until its outermost dictionary is done: rows of a table share one
+// list and mostly one chunk, so the free costs a count per list and chunk, not per row.
+// A few lists at once: the rows of a table and the lists of their nested records alternate.
+struct TreeFree {
+  struct HeldKeys {
+    DictKeys* keys = nullptr;
+    std::uint32_t refs = 0;
+  };
+  static constexpr int kHeldLists = 4;
+  int depth = 0;
+  int next = 0;  // the slot given up next
+  HeldKeys held[kHeldLists];
+};
+thread_local TreeFree tree_free;
+
+void ReleaseHeldKeys(TreeFree::HeldKeys& held) noexcept;
+
+}  // namespace
+
+void DictKeys::Release(DictKeys* keys, std::uint32_t refs) noexcept {
+  if (keys->_refs.fetch_sub(refs, std::memory_order_acq_rel) != refs) return;
   std::destroy_n(keys->Slots(), keys->_count);
   keys->~DictKeys();
   ::operator delete(keys);
 }
+
+void DictKeys::Release(DictKeys* keys) noexcept {
+  TreeFree& tree = tree_free;
+  if (tree.depth == 0) {
+    Release(keys, 1);
+    return;
+  }
+  for (TreeFree::HeldKeys& held : tree.held) {
+    if (held.keys == keys) {
+      ++held.refs;
+      return;
+    }
+  }
+  TreeFree::HeldKeys& given_up = tree.held[tree.next];
+  tree.next = (tree.next + 1) % TreeFree::kHeldLists;
+  ReleaseHeldKeys(given_up);
+  given_up = {keys, 1};
+}
+
+namespace {
+
+void ReleaseHeldKeys(TreeFree::HeldKeys& held) noexcept {
+  if (!held.keys) return;
+  DictKeys::Release(std::exchange(held.keys, nullptr), held.refs);
+  held.refs = 0;
+}
+
+}  // namespace
 
 std::uint32_t DictKeys::Add(DictKeys*& keys, std::string_view key) {
   const std::uint32_t position = keys->_count;
@@ -285,11 +335,17 @@ void Dict::Grow(std::size_t capacity) {
 }
 
 void Dict::FreeEntries() noexcept {
+  TreeFree& tree = tree_free;
+  ++tree.depth;
   std::destroy_n(_data, _size);
   if (_in_block) {
-    RecordBlock::Release(_data);
+    RecordBlock::ReleaseLater(_data);
   } else {
     ::operator delete(_data);
+  }
+  if (--tree.depth == 0) {
+    RecordBlock::FlushReleases();
+    for (TreeFree::HeldKeys& held : tree.held) ReleaseHeldKeys(held);
   }
   _data = nullptr;
   _size = _capacity = 0;
@@ -518,7 +574,11 @@ void Value::Drop() noexcept {
       break;
     case Holding::Block:
       std::destroy_at(held);
-      RecordBlock::Release(held);
+      if (tree_free.depth > 0) {
+        RecordBlock::ReleaseLater(held);
+      } else {
+        RecordBlock::Release(held);
+      }
       break;
     case Holding::Constant:
       break;

@@ -37,7 +37,9 @@ class alignas(std::string) DictKeys {
  public:
   // An empty list with room for `capacity` keys, held once.
   static DictKeys* Make(std::size_t capacity);
+  // Lets go of one hold (held back while this thread frees a tree), or of `refs` at once.
   static void Release(DictKeys* keys) noexcept;
+  static void Release(DictKeys* keys, std::uint32_t refs) noexcept;
   void Share() noexcept { _refs.fetch_add(1, std::memory_order_relaxed); }
   bool Alone() const noexcept { return _refs.load(std::memory_order_acquire) == 1; }
   std::uint32_t size() const noexcept { return _count; }

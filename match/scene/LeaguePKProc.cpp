@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "match/scene/LeaguePitch.h"
+#include "match/scene/LeagueTurnLoop.h"
+#include "match/scene/sound/LeagueStartupSe.h"
 #include "match/sim/event/EventPresenter.h"
 #include "match/sim/pk/EventNode_PK.h"
 
 namespace LeagueGame2 {
 
 LeaguePKProc::LeaguePKProc(LeaguePitch& league, LeagueEventProc::Hooks hooks,
-                           std::function<void(const std::string&)> report)
-    : _league(league), _hooks(std::move(hooks)), _report(std::move(report)), _pk_manager(league) {}
+                           std::function<void(const std::string&)> report, Scene scene)
+    : _league(league),
+      _hooks(std::move(hooks)),
+      _report(std::move(report)),
+      _scene(std::move(scene)),
+      _pk_manager(league) {}
 
 LeaguePKProc::~LeaguePKProc() = default;
 
@@ -32,6 +38,7 @@ bool LeaguePKProc::Step() {
     }
     switch (_state) {
       case STATE::BEGIN:
+        if (EventPresenter* presenter = _league.GetEventPresenter()) presenter->SetScore(false);
         // Nothing is drawn while the shoot-out's pictures load.
         if (!IsPKAssetReady()) return false;
         // The user's side always kicks first.
@@ -66,6 +73,10 @@ bool LeaguePKProc::Step() {
             kicks[static_cast<size_t>(_kick)]._kicker);
         _state = STATE::KICK_START;
         break;
+      case STATE::FINISH_WAIT:
+        if (!_finish_wait.Step(_league.GetFrameSeconds())) return false;
+        EndFinish();
+        break;
       case STATE::END:
         break;
     }
@@ -80,7 +91,30 @@ bool LeaguePKProc::IsPKAssetReady() {
 
 void LeaguePKProc::Finish() {
   _pk_manager.SetActiveSkipButton(false);
+  const bool is_user_win =
+      _pk_manager.first_player() ? _pk_manager.result() == 0 : _pk_manager.result() == 1;
+  _finish_call = is_user_win ? CALL_WIN : CALL_LOSE;
+  EventPresenter* presenter = _league.GetEventPresenter();
+  const float rate = _league.GetGameSpeedRate();
+  if (presenter) {
+    presenter->ShowSspAnim(LeagueTurnLoop::FINAL_SCORE_BANNER, LeagueTurnLoop::SSP_DEPTH, true,
+                           rate);
+    presenter->ShowSspAnim(_finish_call, LeagueTurnLoop::SSP_DEPTH, false, rate);
+  }
+  if (_scene.play_se) _scene.play_se(is_user_win ? SE_ID_PK_WIN : SE_ID_PK_LOSE);
   _pk_manager.SetResultLog(true, true, _kick);
+  if (presenter) presenter->HideCommentary();
+  // Without a window there is nothing to look at.
+  _finish_wait.Start(presenter ? FINISH_SECONDS : 0.0f);
+  _state = STATE::FINISH_WAIT;
+}
+
+void LeaguePKProc::EndFinish() {
+  if (EventPresenter* presenter = _league.GetEventPresenter()) {
+    presenter->DeleteSspAnim(_finish_call);
+    presenter->DeleteSspAnim(LeagueTurnLoop::FINAL_SCORE_BANNER);
+  }
+  if (_scene.clear_now_demo) _scene.clear_now_demo();
   _state = STATE::END;
 }
 

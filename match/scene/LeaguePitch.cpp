@@ -166,18 +166,18 @@ Chara* Nearest(const std::vector<Chara*>& pool, engine::Vec2 point,
   return best;
 }
 
-// Players on the line, nearest the line's start first (ties keep the pool's order).
+// Players on the line, nearest the line's start first (by the exchange sort).
 template <class Hit>
 std::vector<Chara*> LineCandidates(const std::vector<Chara*>& pool, engine::Vec2 from, Hit hit) {
-  std::vector<std::pair<float, Chara*>> kept;
+  std::vector<float> lengths;
+  std::vector<Chara*> kept;
   for (Chara* c : pool) {
-    if (hit(*c)) kept.emplace_back(CommonHitTests::GetCalcPointLengthSqr(c->GetPos(), from), c);
+    if (!hit(*c)) continue;
+    lengths.push_back(CommonHitTests::GetCalcPointLengthSqr(c->GetPos(), from));
+    kept.push_back(c);
   }
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Chara*> out;
-  for (const auto& entry : kept) out.push_back(entry.second);
-  return out;
+  LeaguePitch::SortList(lengths, kept);
+  return kept;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/common/KstRandom.h"
@@ -116,6 +117,9 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   EventTutorial* GetEventTutorial() override { return _event_tutorial; }
   // The tutorial match's instruction objects; none outside it.
   void SetEventTutorial(EventTutorial* tutorial) { _event_tutorial = tutorial; }
+  float GetFrameSeconds() const override { return _frame_seconds; }
+  // The game time of the frame being played (the match's step sets it every frame).
+  void SetFrameSeconds(float seconds) { _frame_seconds = seconds; }
   EventCmdPanel& GetCmdPanel() override { return *_cmd_panel; }
   // The match screen's panels; without them the panels only offer commands to the AI.
   void SetCmdPanel(EventCmdPanel* panel) { _cmd_panel = panel ? panel : &_headless_cmd_panel; }
@@ -248,6 +252,21 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   int32_t GetTeamStrategy(int32_t team_id) const override {
     return team_id == 0 ? _team_strategy : _team_strategy_enemy;
   }
+  // The exchange sort of the candidate lists: each entry is swapped with every later one whose
+  // sort value is smaller, both lists alike. Ascending; equal values keep no stable order (the
+  // draws that follow depend on that order, so it is not a stable sort).
+  template <class T>
+  static void SortList(std::vector<float>& sort_vals, std::vector<T>& values) {
+    for (size_t i = 0; i < sort_vals.size() && i < values.size(); ++i) {
+      for (size_t j = i; j < sort_vals.size() && j < values.size(); ++j) {
+        if (sort_vals[i] > sort_vals[j]) {
+          std::swap(sort_vals[i], sort_vals[j]);
+          std::swap(values[i], values[j]);
+        }
+      }
+    }
+  }
+
   // The button cycle: front, upper wing, lower wing, front.
   static int32_t GetTeamStrategyNext(int32_t a_strategy);
   static bool IsSideAttack_fromStrategy(int32_t a_strategy);
@@ -351,6 +370,7 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   std::function<std::unique_ptr<EventCommandList>()> _create_event_command_list;
   EventActionCombo* _action_combo = nullptr;
   EventTutorial* _event_tutorial = nullptr;
+  float _frame_seconds = DEFAULT_FRAME_SECONDS;
   HeadlessCmdPanel _headless_cmd_panel;
   EventCmdPanel* _cmd_panel = &_headless_cmd_panel;
   EventFactory* _event_factory = nullptr;

@@ -16,8 +16,8 @@ namespace LeagueGame2 {
 namespace {
 
 constexpr engine::Vec2 CENTER_SPOT{525.0f, 340.0f};
-// The kick-off banner stays 1.8 seconds, at 60 frames a second.
-constexpr float KICK_OFF_WAIT_FRAMES = 1.8f * 60.0f;
+// The kick-off banner stays 1.8 seconds at the normal game speed before the kick-off cut-in.
+constexpr float KICK_OFF_WAIT_SECONDS = 1.8f;
 
 }  // namespace
 
@@ -50,11 +50,15 @@ bool LeagueTurnLoop::IsDemoEnd() const {
   return !p || p->IsDemoEnd();
 }
 
-void LeagueTurnLoop::PlayDemo(const std::string& demo_name, bool is_rev) {
+void LeagueTurnLoop::PlayDemo(const std::string& demo_name, bool is_rev,
+                              std::vector<Chara*> chara_1p, Chara* gauge_1p) {
   EventPresenter* p = _league.GetEventPresenter();
   const int32_t count = p ? p->GetDemoDataCount(demo_name) : 1;
   const int32_t entry = count >= 1 ? CommonDraws::GetRandVal(0, count, &_league.GetRand()) : -1;
-  if (p) p->PlayDemo(demo_name, is_rev, entry);
+  if (!p) return;
+  EventDemo demo = EventDemo::Named(demo_name, is_rev, entry);
+  demo.SetDemo_1P(std::move(chara_1p)).SetGaugeChara_1P(gauge_1p);
+  p->PlayEventDemo(demo);
 }
 
 void LeagueTurnLoop::PlayLeagueSe_Rand(const std::vector<std::string>& keys) {
@@ -79,12 +83,13 @@ bool LeagueTurnLoop::Advance() {
       }
       return true;
     case STATE::KICK_OFF_WAIT:
-      if (_wait_frames > 0) {
-        --_wait_frames;
-        if (_wait_frames == 0) PlayDemo("kick_off", _is_enemy_kick_off != !_league.IsAtkRight());
+      if (!_is_kick_off_demo) {
+        if (!_kick_off_wait.Step(_league.GetFrameSeconds())) return false;
+        PlayKickOffDemo();
         return false;
       }
       if (!IsDemoEnd()) return false;
+      if (EventPresenter* p = _league.GetEventPresenter()) p->DeleteSspAnim(KICK_OFF_BANNER);
       Resume();
       return true;
     case STATE::TURN_START:
@@ -114,6 +119,10 @@ bool LeagueTurnLoop::Advance() {
       return true;
     case STATE::HALF_END_WAIT:
       if (!IsDemoEnd()) return false;
+      if (EventPresenter* p = _league.GetEventPresenter()) {
+        for (const std::string& name : _end_ssp_names) p->DeleteSspAnim(name);
+      }
+      _end_ssp_names.clear();
       _state = STATE::END;
       return true;
     case STATE::END:
@@ -126,6 +135,7 @@ void LeagueTurnLoop::KickOff() {
   _league.ResetTeamPos(_player_slots, _enemy_slots, _is_enemy_kick_off);
   if (EventActionCombo* combo = _league.GetActionCombo()) combo->ResetActionComboCnt(false);
   const std::array<Chara*, 2> pair = _league.GetKickOffCharaAry(_is_enemy_kick_off);
+  _kick_off_pair = {pair[0], pair[1]};
   if (pair[0]) {
     pair[0]->SetPos(CENTER_SPOT);
     _league.SetBallChara(pair[0]);
@@ -133,23 +143,31 @@ void LeagueTurnLoop::KickOff() {
   if (pair[1]) pair[1]->SetPos({CENTER_SPOT.x, CENTER_SPOT.y + 50.0f});
   // The kicking side's cut-ins face the way it attacks.
   const bool is_rev = _is_enemy_kick_off != !_league.IsAtkRight();
-  PlayDemo("begin_kick_off", is_rev);
+  PlayDemo("begin_kick_off", is_rev, _kick_off_pair);
   for (int side = 0; side < 2; ++side) {
     for (const std::unique_ptr<Chara>& c : _league.GetAllAry(side == 1)) c->ResetKickOff();
   }
+  EventPresenter* presenter = _league.GetEventPresenter();
+  const float rate = _league.GetGameSpeedRate();
+  if (presenter) presenter->ShowSspAnim(KICK_OFF_BANNER, SSP_DEPTH, false, rate);
   if (_league.IsSecondHalf()) {
     PlayLeagueSe_Rand({"start_2nd_00"});
   } else {
     PlayLeagueSe_Rand({"start_1st_00", "start_1st_01", "start_1st_02"});
   }
-  _wait_frames =
-      std::max(1, static_cast<int32_t>(KICK_OFF_WAIT_FRAMES / _league.GetGameSpeedRate()));
-  // Without a window there is nothing to look at: the kick-off cut-in follows at once.
-  if (!_league.GetEventPresenter()) {
-    _wait_frames = 0;
-    PlayDemo("kick_off", is_rev);
-  }
   _state = STATE::KICK_OFF_WAIT;
+  _is_kick_off_demo = false;
+  // Without a window there is nothing to look at: the kick-off cut-in follows at once.
+  if (!presenter) {
+    PlayKickOffDemo();
+    return;
+  }
+  _kick_off_wait.Start(KICK_OFF_WAIT_SECONDS / rate);
+}
+
+void LeagueTurnLoop::PlayKickOffDemo() {
+  _is_kick_off_demo = true;
+  PlayDemo("kick_off", _is_enemy_kick_off != !_league.IsAtkRight(), _kick_off_pair);
 }
 
 void LeagueTurnLoop::Resume() {
@@ -202,7 +220,7 @@ void LeagueTurnLoop::AfterOpeningRun() {
     if (EventActionCombo* combo = _league.GetActionCombo()) {
       combo->UpdateActionComboResetCheck(holder);
     }
-    PlayDemo("dribble_joint", EventNode::IsDemoRev(*holder));
+    PlayDemo("dribble_joint", EventNode::IsDemoRev(*holder), {holder}, holder);
     holder->AddFan(Def::FAN_VAL_DRIBBLE_JOINT);
   }
   _move_cnt = 0.0f;
@@ -248,23 +266,37 @@ bool LeagueTurnLoop::MoveFrame() {
   return _move_cnt >= static_cast<float>(Def::MOVE_CNT_DEF);
 }
 
-void LeagueTurnLoop::StartHalfEnd() {
-  const int32_t score_1p = _league.GetTeamScore(0);
-  const int32_t score_2p = _league.GetTeamScore(1);
-  if (!_league.IsSecondHalf()) {
-    PlayLeagueSe_Rand({"end_1st_00"});
-    PlayDemo("game_first_end", false);
-  } else if (score_1p == score_2p) {
-    PlayLeagueSe_Rand({"end_2nd_03"});
-    PlayDemo("game_end_pk", false);
-  } else if (score_1p > score_2p) {
-    PlayLeagueSe_Rand({"end_2nd_00", "end_2nd_01", "end_2nd_02"});
-    PlayDemo("game_end", false);
-  } else {
-    PlayLeagueSe_Rand({"end_2nd_04"});
-    PlayDemo("game_end", false);
+LeagueTurnLoop::EndScoreDemo LeagueTurnLoop::GetEndScoreDemo(bool is_second_half, int32_t score_1p,
+                                                             int32_t score_2p) {
+  if (!is_second_half) return {"game_first_end", "call03", {"end_1st_00"}, false};
+  if (score_1p == score_2p) return {"game_end_pk", "call04", {"end_2nd_03"}, false};
+  if (score_1p > score_2p) {
+    return {"game_end", "call01", {"end_2nd_00", "end_2nd_01", "end_2nd_02"}, true};
   }
+  return {"game_end", "call02", {"end_2nd_04"}, true};
+}
+
+void LeagueTurnLoop::StartHalfEnd() {
+  const EndScoreDemo end =
+      GetEndScoreDemo(_league.IsSecondHalf(), _league.GetTeamScore(0), _league.GetTeamScore(1));
+  PlayLeagueSe_Rand(end.se_keys);
+  tmp_PlayEndScoreDemo(end.demo_name, end.text_ssp_name, end.is_kfbk);
   _state = STATE::HALF_END_WAIT;
+}
+
+void LeagueTurnLoop::tmp_PlayEndScoreDemo(const std::string& main_demo_name,
+                                          const std::string& text_ssp_name, bool is_kfbk) {
+  PlayDemo(main_demo_name, false);
+  EventPresenter* p = _league.GetEventPresenter();
+  if (!p) return;
+  const float rate = _league.GetGameSpeedRate();
+  if (is_kfbk) {
+    p->ShowSspAnim(FINAL_SCORE_BANNER, SSP_DEPTH, true, rate);
+    _end_ssp_names.push_back(FINAL_SCORE_BANNER);
+  }
+  p->ShowSspAnim(text_ssp_name, SSP_DEPTH, false, rate);
+  _end_ssp_names.push_back(text_ssp_name);
+  p->SetScore(true);
 }
 
 }  // namespace LeagueGame2

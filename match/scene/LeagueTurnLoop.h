@@ -14,6 +14,7 @@
 
 #include "match/scene/FormationPositions.h"
 #include "match/scene/LeagueEventProc.h"
+#include "match/sim/event/SecondsWait.h"
 
 namespace LeagueGame2 {
 
@@ -23,6 +24,20 @@ class LeagueSetPiece;
 
 class LeagueTurnLoop {
  public:
+  // The league's sprite animations the half shows, at this depth.
+  static constexpr const char* KICK_OFF_BANNER = "call00";
+  static constexpr const char* FINAL_SCORE_BANNER = "display_kmfbk";
+  static constexpr float SSP_DEPTH = -2.0f;
+  // The end-of-half cut-in: its demo, its caption animation, the league sounds one is drawn
+  // from, and whether the final score banner plays behind it.
+  struct EndScoreDemo {
+    std::string demo_name;
+    std::string text_ssp_name;
+    std::vector<std::string> se_keys;
+    bool is_kfbk = false;
+  };
+  static EndScoreDemo GetEndScoreDemo(bool is_second_half, int32_t score_1p, int32_t score_2p);
+
   // The sides' slots for the current attack directions (the kick-off line-up uses them).
   LeagueTurnLoop(LeaguePitch& league, FormationSlots player_slots, FormationSlots enemy_slots,
                  LeagueEventProc::Hooks hooks);
@@ -61,8 +76,14 @@ class LeagueTurnLoop {
   // One movement frame; true when the movement is over.
   bool MoveFrame();
   void StartHalfEnd();
-  // One set-up draw, then the cut-in is shown and becomes the one to wait for.
-  void PlayDemo(const std::string& demo_name, bool is_rev);
+  // The end cut-in with its caption (and banner) over it and the big score display.
+  void tmp_PlayEndScoreDemo(const std::string& main_demo_name, const std::string& text_ssp_name,
+                            bool is_kfbk);
+  void PlayKickOffDemo();
+  // One set-up draw, then the cut-in is shown (with its home-side players and gauge) and
+  // becomes the one to wait for.
+  void PlayDemo(const std::string& demo_name, bool is_rev, std::vector<Chara*> chara_1p = {},
+                Chara* gauge_1p = nullptr);
   // One draw picks the sound among the keys, even for a single key.
   void PlayLeagueSe_Rand(const std::vector<std::string>& keys);
   bool IsDemoEnd() const;
@@ -77,7 +98,12 @@ class LeagueTurnLoop {
   STATE _state = STATE::BEGIN;
   std::unique_ptr<LeagueEventProc> _run;
   bool _is_enemy_kick_off = false;
-  int32_t _wait_frames = 0;
+  SecondsWait _kick_off_wait;
+  // The kick-off cut-in has followed the banner's wait.
+  bool _is_kick_off_demo = false;
+  std::vector<Chara*> _kick_off_pair;
+  // The end cut-in's animations, deleted once it has ended.
+  std::vector<std::string> _end_ssp_names;
   float _move_cnt = 0.0f;
   bool _is_play_harryup_demo = false;
   int64_t _frame_cnt = 0;

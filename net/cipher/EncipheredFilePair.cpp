@@ -82,15 +82,23 @@ bool EncipheredFilePair::WriteOne(const File& file, std::string_view plain,
   return false;
 }
 
-bool EncipheredFilePair::Write(std::string_view main_plain, std::string_view sub_plain,
-                               std::string* error) const {
+EncipheredFilePair::Written EncipheredFilePair::WriteEach(std::string_view main_plain,
+                                                          std::string_view sub_plain) const {
   std::string main_error;
   std::string sub_error;
-  const bool main_ok = WriteOne(_main, main_plain, &main_error);
-  const bool sub_ok = WriteOne(_sub, sub_plain, &sub_error);
-  if (main_ok && sub_ok) return true;
-  if (error) {
-    *error = main_ok ? sub_error : sub_ok ? main_error : main_error + "; " + sub_error;
-  }
+  Written written;
+  written.main = WriteOne(_main, main_plain, &main_error);
+  written.sub = WriteOne(_sub, sub_plain, &sub_error);
+  written.error = written.main  ? sub_error
+                  : written.sub ? main_error
+                                : main_error + "; " + sub_error;
+  return written;
+}
+
+bool EncipheredFilePair::Write(std::string_view main_plain, std::string_view sub_plain,
+                               std::string* error) const {
+  Written written = WriteEach(main_plain, sub_plain);
+  if (written.main && written.sub) return true;
+  if (error) *error = std::move(written.error);
   return false;
 }

@@ -40,6 +40,13 @@ class EncipheredFilePair {
   // its old file whole. True when both were written, else false with the reasons.
   bool Write(std::string_view main_plain, std::string_view sub_plain,
              std::string* error = nullptr) const;
+  // The same, telling which of the two were written.
+  struct Written {
+    bool main = false;
+    bool sub = false;
+    std::string error;  // the reasons of what was not
+  };
+  Written WriteEach(std::string_view main_plain, std::string_view sub_plain) const;
 
  private:
   // Why an existing file cannot be used; none when it can (its text then in `plain`).

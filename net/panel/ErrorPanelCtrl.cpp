@@ -122,6 +122,16 @@ void ErrorPanelCtrl::StartCustomErrorPanel_gotoTop(int /*error_id*/, Action canc
   panel->SetMsg(text);
 }
 
+void ErrorPanelCtrl::StartSaveErrorPanel(Action retry, std::string_view text) {
+  _retryFuncList.push_back(std::move(retry));
+  ErrorPanel* panel = tmp_CreateErrorPanel(kSavePath);
+  if (!panel) return;
+  panel->Setup(
+      true, [] { RetryAnswer(); }, nullptr);
+  panel->StartErrorPanel();
+  panel->SetMsg(text);
+}
+
 void ErrorPanelCtrl::StartErrorPanel_Mainte(Action cancel, std::string_view text) {
   _cancelFuncList.push_back(std::move(cancel));
   ErrorPanel* panel = tmp_CreateErrorPanel(kMaintePath);

@@ -45,6 +45,7 @@ class ErrorPanelCtrl : public Singleton<ErrorPanelCtrl> {
   static constexpr std::string_view kMaintePath = "Prefabs/Common/ErrorPanelMainte";
   static constexpr std::string_view kBanPath = "Prefabs/Common/ErrorPanelBan";
   static constexpr std::string_view kUpdatePath = "Prefabs/Common/ErrorPanelUpdate";
+  static constexpr std::string_view kSavePath = "Prefabs/Common/ErrorPanelSave";
   static constexpr std::string_view kBootScene = "_common";
 
   // Each opening operation first destroys a panel still shown (the action lists stay).
@@ -53,6 +54,10 @@ class ErrorPanelCtrl : public Singleton<ErrorPanelCtrl> {
   // Cancel variant with "Error Code: <id>": cancel list, close, system reset.
   void StartErrorPanel_gotoTop(int error_id, Action cancel);
   void StartCustomErrorPanel_gotoTop(int error_id, Action cancel, std::string_view text);
+  // A local save failed (the disk is full or not writable): the text says what and where; its
+  // one button runs the retry list, then closes the panel. There is no way round it but a
+  // save that works, so nothing the save holds is given up.
+  void StartSaveErrorPanel(Action retry, std::string_view text);
   void StartErrorPanel_Mainte(Action cancel, std::string_view text);
   // Its button closes the panel and resets the system; no list runs.
   void StartErrorPanel_Ban(std::string_view text);

@@ -169,7 +169,7 @@ engine::Routine HttpRequest2::MainRoutine(std::shared_ptr<HttpRequest2> self) {
     co_await engine::NextFrame{};
   }
   if (IsHeldForReset()) {
-    // The caller may set its callbacks after sending: never end inside ConnectionWithRequest.
+    // Never inside ConnectionWithRequest: the caller is still setting the request up.
     if (!waited) co_await engine::NextFrame{};
     End(EndKind::CutOff);
     co_return;
@@ -540,6 +540,8 @@ void HttpRequest2::End(EndKind kind) {
   }
   // The server did not take the pending state: send it again with a later request.
   if (kind != EndKind::Success) RestoreTakenMarks();
+  // A dropped request ends for nobody: its caller goes with the reset that dropped it.
+  if (kind == EndKind::CutOff) return;
   Callback callback =
       kind == EndKind::Success ? _connection_success_method : _connection_fail_method;
   if (callback) callback(*this);

@@ -170,7 +170,7 @@ class HttpRequest2 : public std::enable_shared_from_this<HttpRequest2> {
   static const HttpRequest2Hooks& Hooks();
 
  private:
-  // CutOff: stopped by the system reset's hold before an exchange.
+  // CutOff: dropped by the system reset's hold before an exchange; no callback runs.
   enum class EndKind { Success, Fatal, Quiet, CutOff };
 
   engine::Routine MainRoutine(std::shared_ptr<HttpRequest2> self);

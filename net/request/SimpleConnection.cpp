@@ -2,12 +2,12 @@
 #include "net/request/SimpleConnection.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"
+#include "net/request/ContentRange.h"
 
 namespace {
 
@@ -15,42 +15,6 @@ namespace {
 constexpr std::string_view kClosedObject = "HttpTransfer";
 // Larger announced lengths are not reserved up front; the buffer then grows as bytes arrive.
 constexpr int64_t kMaxReserve = 256 * 1024 * 1024;
-
-std::optional<int64_t> ParseInt(std::string_view text) {
-  int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
-
-struct ContentRange {
-  int64_t first = 0;
-  int64_t total = 0;
-};
-
-// "bytes FIRST-LAST/TOTAL"; none for any other form (an unknown total "*" included).
-std::optional<ContentRange> ParseContentRange(std::string_view text) {
-  constexpr std::string_view kUnit = "bytes ";
-  if (!text.starts_with(kUnit)) return std::nullopt;
-  text.remove_prefix(kUnit.size());
-  const std::size_t dash = text.find('-');
-  const std::size_t slash = text.find('/');
-  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash) {
-    return std::nullopt;
-  }
-  auto first = ParseInt(text.substr(0, dash));
-  auto last = ParseInt(text.substr(dash + 1, slash - dash - 1));
-  auto total = ParseInt(text.substr(slash + 1));
-  if (!first || !last || !total || *last < *first || *last >= *total) return std::nullopt;
-  return ContentRange{*first, *total};
-}
-
-// "bytes */TOTAL", the Content-Range of a 416 answer.
-std::optional<int64_t> ParseUnsatisfiedRange(std::string_view text) {
-  constexpr std::string_view kUnsatisfied = "bytes */";
-  if (!text.starts_with(kUnsatisfied)) return std::nullopt;
-  return ParseInt(text.substr(kUnsatisfied.size()));
-}
 
 }  // namespace
 
@@ -193,7 +157,7 @@ SimpleConnection::Answer SimpleConnection::Check(const engine::HttpResponse& hea
   _dataBuffer.clear();
   _totalReadSize = 0;
   const auto length = head.Header("Content-Length");
-  const std::optional<int64_t> total = length ? ParseInt(*length) : std::nullopt;
+  const std::optional<int64_t> total = length ? ParseByteCount(*length) : std::nullopt;
   _totalSize = total.value_or(0);
   if (!total) return Answer::OpenBody;
   if (*total <= kMaxReserve) _dataBuffer.reserve(static_cast<std::size_t>(*total));

@@ -82,13 +82,58 @@ int32_t SortFilterProcess::CompareChain(const SortFilterObject& a, const SortFil
   }
 }
 
+bool SortFilterProcess::SortByKeys(std::vector<SortFilterObject>& objects) const {
+  using SortProcessUtility::SortKey;
+  const size_t steps = _sortList.size();
+  for (const SortProcess& step : _sortList)
+    if (!step._key.read) return false;
+  // The first step's key lies in the sorted row with the object's place, so the comparisons
+  // (which the first step mostly decides: each ends on the sort id) read only the rows; the
+  // other steps' keys lie apart, by place.
+  struct Row {
+    SortKey first;
+    uint32_t place;
+  };
+  std::vector<Row> rows(objects.size());
+  std::vector<SortKey> later((steps - 1) * objects.size());
+  try {
+    for (size_t i = 0; i < objects.size(); ++i) {
+      rows[i].place = static_cast<uint32_t>(i);
+      if (!_sortList[0]._key.read(objects[i], rows[i].first)) return false;
+      for (size_t s = 1; s < steps; ++s)
+        if (!_sortList[s]._key.read(objects[i], later[i * (steps - 1) + s - 1])) return false;
+    }
+  } catch (const std::exception&) {
+    return false;  // the comparisons on the objects report it
+  }
+  const auto signed_by = [](const SortProcess& step, int32_t r) {
+    return step._key.descending ? -r : r;
+  };
+  StableMergeSort(rows, [&](const Row& a, const Row& b) {
+    const int32_t r = signed_by(_sortList[0], SortProcessUtility::CompareKeys(a.first, b.first));
+    if (r != 0 || steps == 1) return r;
+    for (size_t s = 1; s < steps; ++s) {
+      const int32_t next = signed_by(
+          _sortList[s], SortProcessUtility::CompareKeys(later[a.place * (steps - 1) + s - 1],
+                                                        later[b.place * (steps - 1) + s - 1]));
+      if (next != 0) return next;
+    }
+    return 0;
+  });
+  std::vector<SortFilterObject> sorted;
+  sorted.reserve(objects.size());
+  for (const Row& row : rows) sorted.push_back(std::move(objects[row.place]));
+  objects = std::move(sorted);
+  return true;
+}
+
 std::vector<SortFilterObject> SortFilterProcess::Execution(
     const std::vector<SortFilterTargetOne>& targets) const {
   std::vector<SortFilterObject> result;
   result.reserve(targets.size());
   for (const SortFilterTargetOne& target : targets)
     if (IsPass(target)) result.push_back(target._targetObject);
-  if (!_sortList.empty()) {
+  if (!_sortList.empty() && !SortByKeys(result)) {
     const size_t sort_num = result.size();
     StableMergeSort(result, [&](const SortFilterObject& a, const SortFilterObject& b) {
       return CompareChain(a, b, targets.size(), sort_num);

@@ -17,10 +17,11 @@ namespace SortFilter {
 using SortProcessUtility::SortFilterObject;
 
 // One step of the sort chain; `_sort` may be null (a type without a comparison), which the
-// chain counts as a failure.
+// chain counts as a failure. `_key`, when set, reads what `_sort` compares.
 struct SortProcess {
   int32_t _sortProcessType = 0;
   SortProcessUtility::SortFunc _sort = nullptr;
+  SortProcessUtility::SortKeyReader _key{};
   int32_t Execution(const SortFilterObject& a, const SortFilterObject& b) const;
 };
 
@@ -71,6 +72,9 @@ class SortFilterProcess {
 
  private:
   bool IsPass(const SortFilterTargetOne& target) const;
+  // The sort by the steps' keys, when every step has a key reader and every object gives its
+  // keys: false (nothing changed) otherwise.
+  bool SortByKeys(std::vector<SortFilterObject>& objects) const;
   int32_t CompareChain(const SortFilterObject& a, const SortFilterObject& b, size_t target_num,
                        size_t sort_num) const;
 

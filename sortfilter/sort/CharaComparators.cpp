@@ -123,10 +123,38 @@ int64_t TimeNumber(const std::optional<std::string>& text) {
   return text ? TimeManager::String2Long(*text) : 0;
 }
 
+// The keys of the plain comparisons that read one field of a card (or its reading): what
+// Plain<IntKey<Get>> and Plain<NameKey> compare, with the sort id last.
+template <auto Get>
+bool IntKeyOf(const SortFilterObject& object, SortKey& key) {
+  const Card* card = object.TryGet<Card>();
+  if (!card) return false;
+  key.number = Get(*card);
+  key.text = nullptr;
+  key.tie = StdChara::CharaId2SortId(card->_chara_id);
+  return true;
+}
+
+bool NameKeyOf(const SortFilterObject& object, SortKey& key) {
+  const Card* card = object.TryGet<Card>();
+  if (!card || !card->_charaDataM) return false;
+  key.text = &card->_charaDataM->_ruby;
+  key.number = TextPrefix(*key.text);
+  key.tie = StdChara::CharaId2SortId(card->_chara_id);
+  return true;
+}
+
 #define PITCH_PLAIN(type, key)                                            \
   SortFuncEntry{SortProcessType::type##Asc, &Plain<key>}, SortFuncEntry { \
     SortProcessType::type##Desc, &Negated<&Plain<key>>                    \
   }
+#define PITCH_KEYED(type, key, reader)                                                      \
+  SortFuncEntry{SortProcessType::type##Asc, &Plain<key>, {&reader, false}}, SortFuncEntry { \
+    SortProcessType::type##Desc, &Negated<&Plain<key>>, {                                   \
+      &reader, true                                                                         \
+    }                                                                                       \
+  }
+#define PITCH_INT(type, get) PITCH_KEYED(type, IntKey<get>, IntKeyOf<get>)
 #define PITCH_PAIR PITCH_SORT_ASC_DESC
 #define PITCH_SKILL(type, kind)                                                   \
   SortFuncEntry{SortProcessType::type##Asc, &HaveSkillAsc<kind>}, SortFuncEntry { \
@@ -176,29 +204,31 @@ int64_t GoalsOf(const Card& c) {
 const std::array kCharaComparators{
     PITCH_PLAIN(CharaGetTime, GetTimeKey),
     PITCH_PLAIN(CostumeGetTime, CostumeTimeKey),
-    PITCH_PLAIN(CharaName, NameKey),
-    PITCH_PLAIN(CharaFavorite, IntKey<FavoriteOf>),
+    PITCH_KEYED(CharaName, NameKey, NameKeyOf),
+    PITCH_INT(CharaFavorite, FavoriteOf),
     PITCH_PAIR(CostumeNum, CostumeNumAsc),
     PITCH_PAIR(CharaAffiliation, AffiliationAsc),
-    PITCH_PLAIN(CharaLevel, IntKey<ExpOf>),
-    PITCH_PLAIN(CharaRarity, IntKey<RarityOf>),
+    PITCH_INT(CharaLevel, ExpOf),
+    PITCH_INT(CharaRarity, RarityOf),
     PITCH_PAIR(CharaCondition, ConditionAsc),
-    PITCH_PLAIN(CharaShoot, IntKey<ShootOf>),
-    PITCH_PLAIN(CharaDribble, IntKey<DribbleOf>),
-    PITCH_PLAIN(CharaPass, IntKey<PassOf>),
-    PITCH_PLAIN(CharaDefense, IntKey<TechnicOf>),
-    PITCH_PLAIN(CharaStamina, IntKey<StaminaOf>),
-    PITCH_PLAIN(CharaGameNum, IntKey<GamesOf>),
-    PITCH_PLAIN(CharaGoalNum, IntKey<GoalsOf>),
-    PITCH_PLAIN(CharaCompany, IntKey<CompanyOf>),
-    PITCH_PLAIN(CharaStadium, IntKey<StadiumOf>),
-    PITCH_PLAIN(CharaClubhouse, IntKey<ClubhouseOf>),
+    PITCH_INT(CharaShoot, ShootOf),
+    PITCH_INT(CharaDribble, DribbleOf),
+    PITCH_INT(CharaPass, PassOf),
+    PITCH_INT(CharaDefense, TechnicOf),
+    PITCH_INT(CharaStamina, StaminaOf),
+    PITCH_INT(CharaGameNum, GamesOf),
+    PITCH_INT(CharaGoalNum, GoalsOf),
+    PITCH_INT(CharaCompany, CompanyOf),
+    PITCH_INT(CharaStadium, StadiumOf),
+    PITCH_INT(CharaClubhouse, ClubhouseOf),
     PITCH_SORT_BY_SKILL_KIND(PITCH_SKILL, CharaHaveSkill_),
     SortFuncEntry{SortProcessType::CharaMasterDataNameAsc, &MasterNameAsc},
 };
 static_assert(kCharaComparators.size() == 59);
 
 #undef PITCH_PLAIN
+#undef PITCH_KEYED
+#undef PITCH_INT
 #undef PITCH_PAIR
 #undef PITCH_SKILL
 

@@ -10,13 +10,13 @@
 namespace SortProcessUtility {
 namespace {
 
-const std::unordered_map<int32_t, SortFunc>& Table() {
-  static const std::unordered_map<int32_t, SortFunc> table = [] {
-    std::unordered_map<int32_t, SortFunc> built;
+const std::unordered_map<int32_t, SortFuncEntry>& Table() {
+  static const std::unordered_map<int32_t, SortFuncEntry> table = [] {
+    std::unordered_map<int32_t, SortFuncEntry> built;
     for (const auto family : {CharaComparators(), SkillComparators(), ExchangeComparators(),
                               BoardComparators(), DetailComparators(), AbilityComparators()})
       for (const SortFuncEntry& entry : family)
-        built.emplace(static_cast<int32_t>(entry.type), entry.func);
+        built.emplace(static_cast<int32_t>(entry.type), entry);
     return built;
   }();
   return table;
@@ -27,7 +27,22 @@ const std::unordered_map<int32_t, SortFunc>& Table() {
 SortFunc GetSortFuncByProcessType(int32_t processType) {
   const auto& table = Table();
   const auto it = table.find(processType);
-  return it == table.end() ? nullptr : it->second;
+  return it == table.end() ? nullptr : it->second.func;
+}
+
+SortKeyReader GetSortKeyByProcessType(int32_t processType) {
+  const auto& table = Table();
+  const auto it = table.find(processType);
+  return it == table.end() ? SortKeyReader{} : it->second.key;
+}
+
+int64_t TextPrefix(const std::string& text) {
+  uint64_t prefix = 0;
+  const size_t n = std::min<size_t>(text.size(), 8);
+  for (size_t i = 0; i < n; ++i)
+    prefix |= uint64_t{static_cast<unsigned char>(text[i])} << (56 - 8 * i);
+  // Unsigned order as signed order.
+  return static_cast<int64_t>(prefix ^ (uint64_t{1} << 63));
 }
 
 int32_t CompareReading(const std::string* a, const std::string* b) {

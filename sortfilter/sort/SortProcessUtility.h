@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "foundation/time/DateTime.h"
@@ -18,14 +19,47 @@ namespace SortProcessUtility {
 
 using SortFunc = int32_t (*)(const SortFilterObject& obj_1, const SortFilterObject& obj_2);
 
+// What a comparison that orders by plain fields reads of one object, so that a sort can read
+// every object once and then compare the keys alone, held together (a long list's records lie
+// far apart in memory). Compared in order: `number`, then the text when one is set (its
+// first eight bytes are in `number`, see TextPrefix), then `tie` (the heroine's sort id).
+struct SortKey {
+  int64_t number = 0;
+  const std::string* text = nullptr;
+  int32_t tie = 0;
+};
+// Fills the key of an object; false when the comparison would fail on it or read more than a
+// key holds (the sort then compares the objects themselves, which reports the failure).
+using SortKeyFunc = bool (*)(const SortFilterObject& object, SortKey& key);
+struct SortKeyReader {
+  SortKeyFunc read = nullptr;
+  bool descending = false;  // the comparison is the negation of the keys' order
+};
+
 struct SortFuncEntry {
   SortProcessType type;
   SortFunc func;
+  SortKeyReader key{};
 };
 
 // The comparison of that type; null for a value that is not a member or whose record kind
 // has no comparators in this client yet. The same function on every request.
 SortFunc GetSortFuncByProcessType(int32_t processType);
+// The key reader of that type's comparison; none (null `read`) for most types.
+SortKeyReader GetSortKeyByProcessType(int32_t processType);
+
+// The first eight bytes of a text (zeros past its end) as a number in the texts' byte order:
+// two texts whose numbers differ compare as their numbers do.
+int64_t TextPrefix(const std::string& text);
+// The sign the comparison gives for the objects of these keys, in ascending order.
+inline int32_t CompareKeys(const SortKey& a, const SortKey& b) {
+  if (a.number != b.number) return a.number < b.number ? -1 : 1;
+  if (a.text && b.text) {
+    const int c = a.text->compare(*b.text);
+    if (c != 0) return c < 0 ? -1 : 1;
+  }
+  return a.tie < b.tie ? -1 : (b.tie < a.tie ? 1 : 0);
+}
 
 // Name readings: a missing text first, then a code-point order of the texts.
 int32_t CompareReading(const std::string* a, const std::string* b);

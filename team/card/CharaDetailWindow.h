@@ -31,6 +31,8 @@ namespace Team {
 
 class CharaDetailWindow : public engine::Component, public BackButtonInterface {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   enum class DETAIL_TYPE : int32_t { NONE = -1, STATUS = 0, SKILL = 1 };
   using DelegateFunc = std::function<void()>;
   static constexpr int32_t CONDITION_MARK_NUM = 6;

@@ -4,6 +4,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/event/CharaEventBonus.h"
 #include "data/event/EventDataMgr.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "team/TeamCardHooks.h"
 #include "team/widget/CardLabels.h"
@@ -109,5 +110,24 @@ void TeamCharaDetail::SetPositionNameImage(POSITION_NAME a_position) {
   for (auto& [key, image] : *_positionNameImageDict)
     Labels::SetActive(image.get(), key == a_position);
 }
+
+void TeamCharaDetail::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_icon", _icon);
+  reader.Bind("_preset_name", _preset_name);
+  reader.Bind("_obj_favor_base", _obj_favor_base);
+  reader.Bind("_obj_favor_extra", _obj_favor_extra);
+  reader.Bind("_text_favor", _text_favor);
+  reader.Bind("_bar_favor", _bar_favor);
+  reader.Bind("_position_panel", _position_panel);
+  reader.Bind("_text_stamina", _text_stamina);
+  reader.Bind("_bar_stamina", _bar_stamina);
+  reader.Bind("_text_param_total", _text_param_total);
+  reader.Bind("_presetParam", _presetParam);
+  reader.Bind("_btnDetail", _btnDetail);
+  reader.Bind("_favorObj", _favorObj);
+  reader.Bind("_specialPointUpObj", _specialPointUpObj);
+}
+
+PITCH_REGISTER_COMPONENT(TeamCharaDetail)
 
 }  // namespace Team

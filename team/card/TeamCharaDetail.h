@@ -30,6 +30,8 @@ namespace Team {
 
 class TeamCharaDetail : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   // Position name images: FW, MF, DF, GK and NONE (-1, a bench place).
   enum class POSITION_NAME : int32_t { NONE = -1, FW = 0, MF = 1, DF = 2, GK = 3 };
   // What the team-edit scene gives the panel: it opens its detail window and tells whether a

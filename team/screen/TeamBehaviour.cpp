@@ -1,6 +1,7 @@
 // The team-edit screen buttons.
 #include "team/screen/TeamBehaviour.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/screen/TeamScreen.h"
@@ -97,5 +98,19 @@ void TeamBehaviour::SetModeAutoDeck() {
   Show(_btnFormation, true);
   Show(_btnReturnTeamEdit, false);
 }
+
+void TeamBehaviour::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_btnTeamEdit", _btnTeamEdit);
+  reader.Bind("_btnFormation", _btnFormation);
+  reader.Bind("_btnReturnTeamEdit", _btnReturnTeamEdit);
+  reader.Bind("_btnCoptyDeck", _btnCoptyDeck);
+  reader.Bind("_btnBenchOpen", _btnBenchOpen);
+  reader.Bind("_BenchMemberObj", _BenchMemberObj);
+  reader.Bind("_btnBenchClose", _btnBenchClose);
+  reader.Bind("_btnPosChange", _btnPosChange);
+  reader.Bind("_btnPosChangeEnd", _btnPosChangeEnd);
+}
+
+PITCH_REGISTER_COMPONENT(TeamBehaviour)
 
 }  // namespace Team

@@ -13,6 +13,8 @@ class TeamScreen;
 
 class TeamBehaviour : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   static constexpr int BENCH_MAX = 3;
   static constexpr const char* kFooterMessage = "Build your team and conquer the Leagues!";
 

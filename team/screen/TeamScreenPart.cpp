@@ -1,7 +1,6 @@
 // The team-edit screen as a part of the team-edit scene.
 #include "team/screen/TeamScreenPart.h"
 
-#include "engine/draw/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "team/edit/scene/TeamSelectManager.h"
@@ -72,8 +71,8 @@ TeamScreenPart::~TeamScreenPart() {
 void TeamScreenPart::OnDataIn(TeamSelectManager& manager) {
   if (_screen) return;
   _manager = &manager;
-  TeamScreenLayout layout = BuildTeamScreenLayout(engine::Camera::main());
-  layout.root->SetParent(manager.gameObject(), false);
+  TeamScreenLayout layout = InstantiateTeamScreen();
+  if (layout.root) layout.root->SetParent(manager.gameObject(), false);
   _host = std::make_unique<Host>(manager);
   _screen = std::make_unique<TeamScreen>(*_host, std::move(layout.parts), &manager);
   _isSortReady = false;

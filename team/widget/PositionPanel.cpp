@@ -6,6 +6,7 @@
 #include "display/sprite/SpriteManager.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
@@ -156,3 +157,9 @@ void PositionPanel::SetLayer() {
   for (const auto& rate : _proper_rate)
     if (rate) rate->SetSortingOrder(_init_sortiong_layer, base + 10);
 }
+
+void PositionPanelProperRate::ReadProperties(const engine::PropertyReader& reader) {
+  reader.BindList("_obj_digit", _obj_digit);
+}
+
+PITCH_REGISTER_COMPONENT(PositionPanelProperRate)

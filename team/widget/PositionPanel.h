@@ -27,6 +27,8 @@ class PositionPanelProper : public engine::Component {
 // A one- or two-digit number of digit sprites, centred on its origin.
 class PositionPanelProperRate : public engine::Component {
  public:
+  // Template field "_obj_digit": the paths of the digit parts.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   static constexpr const char* kSheet = "Texture/team/formation_numbers";
   // Parts of `_obj_digit`: the row's leading and trailing parts, then the ones and tens digits.
   static constexpr int32_t LEAD = 0, TRAIL = 1, ONES = 2, TENS = 3, PART_NUM = 4;

@@ -8,6 +8,7 @@
 #include "data/chara/CharaGrowth.h"
 #include "data/charamaster/CharaDataM.h"
 #include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonText.h"
 #include "team/TeamCardHooks.h"
@@ -113,3 +114,14 @@ void PresetCondition::SetCondition(int32_t a_condition) {
 void PresetCondition::SetCondition(StdChara::CharaDataEx& a_chara_data) {
   SetCondition(a_chara_data.GetCondition());
 }
+
+void PresetName::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_text_name", _text_name);
+  reader.Bind("_text_furigana", _text_furigana);
+  reader.Bind("_text_lv", _text_lv);
+  reader.Bind("_text_exp_next", _text_exp_next);
+  reader.Bind("_obj_set_lv_max", _obj_set_lv_max);
+  reader.Bind("_obj_set_lv", _obj_set_lv);
+}
+
+PITCH_REGISTER_COMPONENT(PresetName)

@@ -23,6 +23,8 @@ class TextUnit;
 // Every text and block is optional.
 class PresetName : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   // Keys of the placement marks under "belong".
   static constexpr int32_t BELONG_DECK = 0, BELONG_CLUBHOUSE = 1, BELONG_COMPANY = 2,
                            BELONG_STADIUM = 3;

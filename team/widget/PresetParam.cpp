@@ -8,6 +8,7 @@
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "display/ColorManager.h"
 #include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "team/widget/CardLabels.h"
 #include "team/widget/PositionPanel.h"
@@ -193,3 +194,28 @@ void PresetParam::SetColor(PARAM_TYPE a_param_type, int32_t a_param, std::string
   if (TextUnit* label = At(*row, static_cast<size_t>(a_param)))
     label->SetColor(ColorManager::GetColor(a_color));
 }
+
+void PresetParam::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_position_panel", _position_panel);
+  reader.Bind("_obj_favor_base", _obj_favor_base);
+  reader.Bind("_obj_favor_extra", _obj_favor_extra);
+  reader.Bind("_text_favor", _text_favor);
+  reader.Bind("_bar_favor", _bar_favor);
+  reader.Bind("_text_stamina", _text_stamina);
+  reader.Bind("_bar_stamina", _bar_stamina);
+  reader.Bind("_obj_detail", _obj_detail);
+  reader.BindList("_text_param_total", _text_param_total);
+  reader.BindList("_obj_max_total", _obj_max_total);
+  reader.BindList("_text_param_pos_maching", _text_param_pos_maching);
+  reader.BindList("_obj_icon_detail", _obj_icon_detail);
+  reader.BindList("_text_param_base", _text_param_base);
+  reader.BindList("_text_param_training", _text_param_training);
+  reader.BindList("_text_param_max", _text_param_max);
+  reader.BindList("_text_param_basic", _text_param_basic);
+  reader.BindList("_text_param_skill", _text_param_skill);
+  reader.BindList("_text_param_appearance", _text_param_appearance);
+  reader.BindList("_text_param_manage", _text_param_manage);
+  reader.BindList("_text_param_ex_status", _text_param_ex_status);
+}
+
+PITCH_REGISTER_COMPONENT(PresetParam)

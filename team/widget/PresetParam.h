@@ -23,6 +23,8 @@ class TextUnit;
 // a missing label.
 class PresetParam : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   enum class PARAM_TYPE : int32_t {
     TOTAL = 0,
     FAVOR = 1,

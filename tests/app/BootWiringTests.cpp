@@ -236,10 +236,11 @@ TEST_F(AppBoot, NothingIsSentBetweenTheBanPanelsResetAndTheBootReset) {
   EXPECT_EQ(Panel()->name(), "ErrorPanelBan(Clone)");
   ASSERT_TRUE(h.TapOn("sys:GameMgr/" + Panel()->name() + "/Window/CancelButton"));
   ASSERT_TRUE(StepUntil([&] { return engine::ActiveSceneName() == app::kBootScene; }));
-  EXPECT_TRUE(next_failed) << "the waiting request was neither held nor ended";
 
-  // The rebuilt client sends again.
+  // The rebuilt client sends again; the waiting request was dropped by the reset: never sent,
+  // and neither callback ran (its caller went with the reset).
   ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
+  EXPECT_FALSE(next_failed) << "a dropped request calls neither callback";
   server.Answer(ServerPath(kPingLocal), R"({"res_code":0})");
   auto loader = StartPing();
   ASSERT_TRUE(StepUntil([&] { return loader->IsCmpAll(); }));

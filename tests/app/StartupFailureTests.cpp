@@ -3,9 +3,6 @@
 // file or setting. A good start still runs.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -17,69 +14,12 @@
 #include "net/cipher/SecretKeysCrypt.h"
 #include "net/cipher/SecretKeysReader.h"
 #include "net/codec/NrbfKeyList.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
-struct Outcome {
-  int status = -1;     // exit status; -1 when it did not exit normally
-  std::string output;  // stdout and stderr together
-};
-
-// Runs the program with these arguments and the environment changed as given (an empty value
-// removes the variable), and waits for it to end.
-Outcome RunProgram(const std::vector<std::string>& args,
-                   const std::map<std::string, std::string>& changes) {
-  std::vector<std::string> env;
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string line = *entry;
-    if (!changes.contains(line.substr(0, line.find('=')))) env.push_back(line);
-  }
-  for (const auto& [name, value] : changes) {
-    if (!value.empty()) env.push_back(name + "=" + value);
-  }
-  std::vector<std::string> argv_text = {PITCH_PROGRAM};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  auto pointers = [](std::vector<std::string>& texts) {
-    std::vector<char*> out;
-    for (auto& text : texts) out.push_back(text.data());
-    out.push_back(nullptr);
-    return out;
-  };
-  std::vector<char*> argv = pointers(argv_text);
-  std::vector<char*> envp = pointers(env);
-
-  Outcome outcome;
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return outcome;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipe_ends[1]);
-  if (spawned != 0) {
-    close(pipe_ends[0]);
-    outcome.output = "cannot start " + argv_text[0];
-    return outcome;
-  }
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) != 0;) {
-    if (n > 0) outcome.output.append(buffer, static_cast<std::size_t>(n));
-    if (n < 0 && errno != EINTR) break;
-  }
-  close(pipe_ends[0]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
-  return outcome;
-}
+using Outcome = testsupport::ProgramOutcome;
 
 // Runs the program headless for one frame, with a data folder and (when asked) a resources
 // folder of its own whose key resource holds the given text (none: no file).
@@ -99,7 +39,8 @@ class StartupFailure : public ::testing::Test {
                                               {"PITCH_KEYS_KEY", ""},
                                               {"PITCH_KEYS_IV", ""}};
     for (const auto& [name, value] : env) all[name] = value;
-    return RunProgram({"--headless", "--frames", "1", "--data-dir", folder / "data"}, all);
+    return testsupport::RunProgram(
+        PITCH_PROGRAM, {"--headless", "--frames", "1", "--data-dir", folder / "data"}, all);
   }
 
   testsupport::TempFolder folder;

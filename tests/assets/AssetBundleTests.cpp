@@ -17,6 +17,26 @@ std::string Shipped(const std::string& path) {
   return engine::Files::ReadText(engine::Resources::PathOf(path)).value_or("");
 }
 
+// The archive with every entry's declared unpacked size set to `size` in its local header and
+// its central directory record alike, so the archive stays consistent in itself.
+std::vector<uint8_t> WithDeclaredSize(std::vector<uint8_t> zip, uint32_t size) {
+  auto put = [&zip, size](size_t at) {
+    for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<uint8_t>(size >> (8 * i));
+  };
+  for (size_t i = 0; i + 30 <= zip.size(); ++i) {
+    const uint32_t sig = zip[i] | zip[i + 1] << 8 | zip[i + 2] << 16 | uint32_t{zip[i + 3]} << 24;
+    if (sig == 0x04034b50) put(i + 22);  // local file header
+    if (sig == 0x02014b50) put(i + 24);  // central directory record
+  }
+  return zip;
+}
+
+// Sets a budget of unpacked bytes for one test and puts the default back.
+struct BudgetOf {
+  explicit BudgetOf(uint64_t bytes) { GameLib::UnpackedBudget::SetBytes(bytes); }
+  ~BudgetOf() { GameLib::UnpackedBudget::SetBytes(GameLib::UnpackedBudget::kDefaultBytes); }
+};
+
 TEST(AssetBundle, ListsAssetsByNameAndKindInBundleOrder) {
   testsupport::Harness h;
   const auto bytes = AssetBundle::Pack({{"sky.png", Shipped("Texture/Parts/gauge.png")},
@@ -66,12 +86,44 @@ TEST(AssetBundle, HostileOrDamagedBundlesAreRefusedWithAReason) {
       {"not an archive", {'h', 'e', 'l', 'l', 'o'}},
       {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
       {"empty", {}},
+      // Would load cut to its first 100 bytes, past the check of its CRC.
+      {"data longer than declared", WithDeclaredSize(good, 100)},
+      // Four 60 MiB entries in an archive of a few hundred bytes.
+      {"unpacks to 240 MiB",
+       WithDeclaredSize(
+           AssetBundle::Pack({{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}, {"d.txt", "d"}}),
+           60u << 20)},
   };
   for (const auto& c : cases) {
     h.ClearErrors();
     EXPECT_FALSE(AssetBundle::LoadFromMemory(c.bytes, "b")) << c.what;
     EXPECT_FALSE(h.errors().empty()) << c.what;
   }
+}
+
+// The bundles held at once share one budget of unpacked bytes: one that would pass it is
+// refused, whatever each alone would take, and the share comes back when a bundle goes.
+TEST(AssetBundle, BundlesHeldTogetherStayWithinOneBudget) {
+  testsupport::Harness h;
+  const uint64_t before = GameLib::UnpackedBudget::HeldBytes();  // what other tests still hold
+  const BudgetOf budget(before + 1000);
+  const auto six_hundred = AssetBundle::Pack({{"a.txt", std::string(600, 'a')}});
+  auto first = AssetBundle::LoadFromMemory(six_hundred, "first");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before + 600);
+  h.ClearErrors();
+  EXPECT_FALSE(AssetBundle::LoadFromMemory(six_hundred, "second"));
+  EXPECT_FALSE(h.errors().empty());
+  EXPECT_TRUE(AssetBundle::LoadFromMemory(AssetBundle::Pack({{"b.txt", "bb"}}), "small"));
+  first->Unload();
+  EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before);
+  auto second = AssetBundle::LoadFromMemory(six_hundred, "second");
+  ASSERT_TRUE(second);
+  first.reset();
+  EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before + 600)
+      << "an unloaded bundle gives back once";
+  second.reset();
+  EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before);
 }
 
 }  // namespace

@@ -156,6 +156,70 @@ TEST_F(InstallRunTest, MoreThanFiveFilesAreFetchedFiveAtATime) {
   EXPECT_EQ(Fetches("db/f5.dat"), 0u) << "the sixth waits for a free place";
 }
 
+// The wait for a free place wakes on the frame one frees, not at a second-long test: once a
+// file of the first five is written, every place is taken again within two frames.
+TEST_F(InstallRunTest, AFreedPlaceStartsTheNextFileAtOnce) {
+  constexpr int kFiles = 7;
+  std::map<std::string, std::string> many;
+  for (int i = 0; i < kFiles; ++i)
+    many["db/f" + std::to_string(i) + ".dat"] = "body" + std::to_string(i);
+  ServeFiles(many);
+  // The first five answer late, so all five are in work before any is written.
+  for (int i = 0; i < InstallMgr::WORK_FILE_LIMIT; ++i)
+    server.loopback().Serve("GET", "/android/db/f" + std::to_string(i) + ".dat",
+                            testsupport::LoopbackResponse("body" + std::to_string(i)).Delay(300));
+  InstallMgr* install = InstallMgr::GetInstance();
+  install->StartInstall();
+  ASSERT_TRUE(h.StepUntilRealtime([&] {
+    if (install->IsWaitForConfirm()) install->SetWaitForConfirm(false);
+    return install->GetWorkingFileCount() == InstallMgr::WORK_FILE_LIMIT;
+  }));
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return install->GetEndDownLoadFileNum() > 0; }));
+  const auto places_taken = [&] {
+    const int left = kFiles - install->GetEndDownLoadFileNum();
+    return install->GetWorkingFileCount() == std::min(left, InstallMgr::WORK_FILE_LIMIT);
+  };
+  for (int frame = 0; frame < 2 && !places_taken(); ++frame) h.Step();
+  EXPECT_TRUE(places_taken()) << "written " << install->GetEndDownLoadFileNum() << ", in work "
+                              << install->GetWorkingFileCount();
+  ASSERT_TRUE(RunInstall(install));
+  for (const auto& [path, body] : many) EXPECT_EQ(Installed(path), body) << path;
+}
+
+// The install's own time on the manual clock: frames in which it waits on no transfer (the
+// install information, the list, a file in work or being written). A first install of as many
+// files as the sample world lists takes well under 2 s of it beside its transfers, and an
+// installed start under 1 s.
+TEST_F(InstallRunTest, AnInstallTakesFewFramesBesideItsTransfers) {
+  std::map<std::string, std::string> files;
+  for (int i = 0; i < 26; ++i)
+    files["db/m" + std::to_string(i) + ".dat"] = "rows" + std::to_string(i);
+  ServeFiles(files);
+  const auto own_seconds = [&](InstallMgr* install) {
+    int own_frames = 0;
+    install->StartInstall();
+    const bool ended = h.StepUntilRealtime([&] {
+      if (install->IsWaitForConfirm()) install->SetWaitForConfirm(false);
+      if (install->IsEndInstall()) return true;
+      const bool on_network = !install->IsFinishLoadPHP() || HttpSimple::GetNowDownloadCnt() > 0 ||
+                              install->GetWorkingFileCount() > 0;
+      if (!on_network) ++own_frames;  // the frame stepped next
+      return false;
+    });
+    EXPECT_TRUE(ended);
+    return own_frames / 30.0;
+  };
+  const double first = own_seconds(InstallMgr::GetInstance());
+  for (const auto& [path, body] : files) ASSERT_EQ(Installed(path), body) << path;
+  EXPECT_EQ(Fetches("db/m0.dat"), 1u);
+  EXPECT_LT(first, 1.0) << "first install: " << first << " s of its own";
+  const double installed = own_seconds(NewManager());
+  EXPECT_EQ(Fetches("db/m0.dat"), 1u);
+  EXPECT_LT(installed, 0.5) << "installed start: " << installed << " s of its own";
+  RecordProperty("first_install_own_seconds", std::to_string(first));
+  RecordProperty("installed_start_own_seconds", std::to_string(installed));
+}
+
 // The program reads finished transfers as bundles on demand; an install of plain files must
 // not ask for that, or every master file logs itself as a broken bundle.
 TEST_F(InstallRunTest, PlainFilesAreWrittenAsTheyCameWithoutBeingReadAsBundles) {

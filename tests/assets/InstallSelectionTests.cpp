@@ -163,8 +163,9 @@ TEST(InstallWriters, KindAndPathByFirstComponent) {
                         Case{"db/x.dat", FileCache::DATA, "db/x.dat"}}) {
     SCOPED_TRACE(c.path);
     const auto info = InstallMgr::GetFileWriterOne(c.path);
-    EXPECT_EQ(info._fileType, c.kind);
-    EXPECT_EQ(info._fullPath, Common::GetInstallDirPath() + c.rel);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->_fileType, c.kind);
+    EXPECT_EQ(info->_fullPath, Common::GetInstallDirPath() + c.rel);
   }
   Paths list{"a", "b", "a"};
   InstallMgr::RemoveFileList(list, "a");

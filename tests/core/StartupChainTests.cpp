@@ -17,6 +17,7 @@
 #include "foundation/common/Common.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/core/StartupFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -233,6 +234,67 @@ TEST_F(Chain, AMalformedSystemKeyMakesTheAnswerUnreadable) {
   request->ConnectionWithRequest();
   ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
   EXPECT_EQ(PanelErrorCode(), "Error Code: 1003");
+}
+
+// A full disk at the first start: the server has made the account and its save fails. The
+// player sees the save panel naming the user file, the login goes no further, and every retry
+// saves the same account; a reset meanwhile logs in with it rather than asking for a second.
+TEST_F(Chain, AnAccountThatCannotBeSavedIsKeptUntilARetryStoresIt) {
+  GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
+  server.Answer(coretest::kCreateUserPath, LoginJson());
+  auto shown_text = [] {
+    engine::SceneObject* label = Panel() ? Panel()->Find("Window/Message") : nullptr;
+    auto* text = label ? label->GetComponent<engine::TextLabel>() : nullptr;
+    return text ? text->text() : std::string("<none>");
+  };
+  {
+    const testsupport::FileSizeLimit full(64);
+    StartChain(false, true);
+    ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+    EXPECT_NE(shown_text().find("the disk is full or not writable"), std::string::npos)
+        << shown_text();
+    EXPECT_NE(shown_text().find(UserData::GetFileName()), std::string::npos) << shown_text();
+    EXPECT_EQ(Panel()->Find("Window/CaseCancel"), nullptr) << "no way past but a save";
+    EXPECT_EQ(UserData::GetUserId(), 4711) << "the answer is kept in memory";
+    // Still full: the retry fails and asks again.
+    ASSERT_TRUE(h.TapOn(Panel()->name() + "/Window/CaseRetry/RetryButton"));
+    ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+    h.Step(10);
+    EXPECT_FALSE(Mgr()->IsUserCheckCmp());
+    EXPECT_FALSE(engine::Files::Exists(UserData::GetFileName()));
+  }
+  ASSERT_TRUE(h.TapOn(Panel()->name() + "/Window/CaseRetry/RetryButton"));
+  ASSERT_TRUE(StepUntil([this] { return Mgr()->IsUserCheckCmp(); }));
+  EXPECT_EQ(Panel(), nullptr);
+  UserData::ResetToDefaults();
+  ASSERT_TRUE(UserData::LoadUserData_fromLoacalDB());
+  EXPECT_EQ(UserData::GetUserId(), 4711);
+  EXPECT_EQ(UserData::GetUUId(), "uuid-9");
+  EXPECT_EQ(server.Calls(coretest::kCreateUserPath).size(), 1u);
+}
+
+TEST_F(Chain, AResetWhileTheAccountIsUnsavedLogsInWithItInsteadOfMakingASecond) {
+  GameLib::StartupAssetHooks::Install(std::make_shared<coretest::InstalledAssets>());
+  server.Answer(coretest::kCreateUserPath, LoginJson());
+  server.Answer(coretest::kGetUserDataPath, LoginJson(4711));
+  {
+    const testsupport::FileSizeLimit full(64);
+    StartChain(false, true);
+    ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
+    // The system reset: the game manager and its routines go, the panel with them.
+    GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
+    GameLib::GameMgr::FreeInstance();
+    h.Step();
+  }
+  StartChain(false, true);
+  ASSERT_TRUE(StepUntil([this] { return Mgr()->IsUserCheckCmp(); }));
+  EXPECT_EQ(server.Calls(coretest::kCreateUserPath).size(), 1u) << "one device, one account";
+  const auto calls = server.Calls(coretest::kGetUserDataPath);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("user_id"), "4711");
+  UserData::ResetToDefaults();
+  ASSERT_TRUE(UserData::LoadUserData_fromLoacalDB());
+  EXPECT_EQ(UserData::GetUserId(), 4711);
 }
 
 TEST(DomainAnswerChecks, HostNamesAndPlainPaths) {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/io/Log.h"
 #include "engine/draw/Texture.h"
+#include "engine/io/Log.h"
 #include "tests/engine/DrawFixture.h"
 
 namespace {
@@ -97,6 +97,34 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"order beats z", "Default", 0, 5, "Default", 1, -5, false},
         SortCase{"tie: later made on top", "Default", 0, 0, "Default", 0, 0, false},
         SortCase{"unknown layer draws as Default", "NoSuchLayer", 1, 0, "Default", 0, 0, true}));
+
+TEST_F(DrawTest, ASlicedFrameKeepsItsCornersAndStretchesItsEdgesAndMiddle) {
+  // 3 x 3 texels: red corners, green edges, a blue middle; 1 texel = 0.25 world units.
+  auto tex = engine::Texture::Create(3, 3, kGreen, "frame");
+  for (int x : {0, 2})
+    for (int y : {0, 2}) tex->SetPixel(x, y, kRed);
+  tex->SetPixel(1, 1, kBlue);
+  auto* r = Box("frame", kWhite, 0, 0, 4, 2);
+  r->SetSprite(engine::Sprite::Create(tex, engine::Rect{0, 0, 3, 3}, Vec2{0.5f, 0.5f}, 4.0f));
+  r->SetBorder({1, 1, 1, 1});
+  engine.Step();
+  // The corners stay 0.25 units square at the frame's corners.
+  EXPECT_COLOR(At(-1.9f, 0.9f), kRed);
+  EXPECT_COLOR(At(1.9f, -0.9f), kRed);
+  // The edges run between them; the middle fills the rest.
+  EXPECT_COLOR(At(0, 0.9f), kGreen);
+  EXPECT_COLOR(At(-1.9f, 0), kGreen);
+  EXPECT_COLOR(At(-1.5f, 0.5f), kBlue);
+  EXPECT_COLOR(At(1.5f, -0.5f), kBlue);
+  EXPECT_COLOR(At(2.1f, 0), kBlack);
+
+  // Narrower than its borders: the borders shrink in proportion and meet in the middle.
+  r->SetSize(Vec2{0.3f, 2});
+  engine.Step();
+  EXPECT_COLOR(At(-0.1f, 0.95f), kRed);
+  EXPECT_COLOR(At(0.1f, 0.95f), kRed);
+  EXPECT_COLOR(At(0.1f, 0), kGreen);
+}
 
 TEST_F(DrawTest, DisabledAndInactiveRenderersAreNotDrawn) {
   auto* off = Box("off", kRed, -2, 0, 1, 1);

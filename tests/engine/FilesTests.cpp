@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/FilesFolders.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -261,16 +261,8 @@ TEST(FilesAtomic, FailureKeepsTheOldFileWhole) {
   ASSERT_TRUE(Files::WriteFileAtomic(path, std::string_view("old content")));
   const std::string big(64 * 1024, 'n');
   {
-    struct rlimit old_limit {};
-    ::getrlimit(RLIMIT_FSIZE, &old_limit);
-    auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old_limit;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool written = Files::WriteFileAtomic(path, big, FileMode::Normal, &error);
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    ::signal(SIGXFSZ, old_handler);
-    EXPECT_FALSE(written);
+    const testsupport::FileSizeLimit full(4096);
+    EXPECT_FALSE(Files::WriteFileAtomic(path, big, FileMode::Normal, &error));
   }
   EXPECT_EQ(Files::ReadText(path), "old content");
   EXPECT_EQ(Files::ListDir(tmp.path()), (std::vector<std::string>{"taken", "user.dat"}));

@@ -201,7 +201,7 @@ TEST(HttpBounds, BodiesPastTheirLimitAreStopped) {
     EXPECT_EQ(r.too_large, c.too_large);
     if (c.too_large) {
       EXPECT_NE(r.error.find("body larger than"), std::string::npos) << r.error;
-      EXPECT_LT(r.body.size(), body.size());
+      EXPECT_TRUE(r.body.empty()) << "a body stopped at its limit is dropped, not handed on";
     } else {
       EXPECT_EQ(r.error, "");
       EXPECT_EQ(r.text(), body);

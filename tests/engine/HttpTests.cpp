@@ -229,12 +229,10 @@ TEST_F(HttpTest, ProgressFollowsTheBytesReceived) {
 }
 
 TEST_F(HttpTest, SinkTakesTheBodyAsItArrivesWithTheStatusAlreadyKnown) {
-  testsupport::TempFolder tmp;
   const std::string body = Pattern(200000);
-  ASSERT_TRUE(engine::Files::WriteFile(tmp / "body.bin", body));
   server.Serve("GET", "/body.bin", LoopbackResponse(body));
-  for (const std::string& url : {server.Url("/body.bin"), "file://" + tmp / "body.bin"}) {
-    SCOPED_TRACE(url);
+  {
+    const std::string url = server.Url("/body.bin");
     std::string taken;
     int pieces = 0;
     int pieces_without_status = 0;
@@ -277,36 +275,48 @@ TEST_F(HttpTest, RedirectGivesTheFinalUrlAndItsHeadersOnly) {
   EXPECT_EQ(r.Header("STATUS"), "HTTP/1.1 200 OK");
 }
 
-TEST_F(HttpTest, FileUrlsLoadLocalFiles) {
-  testsupport::TempFolder tmp;
-  const std::string content = Pattern(5000);
-  ASSERT_TRUE(engine::Files::WriteFile(tmp / "my bundle.dat", content));
-  struct Case {
-    std::string url;
-    long status;
-    bool ok;
-  };
-  const Case cases[] = {
-      {"file://" + tmp.path() + "/my%20bundle.dat", 200, true},
-      {"file://" + tmp.path() + "/my bundle.dat", 200, true},
-      {"FILE://" + tmp.path() + "/my bundle.dat", 200, true},
-      {"file://localhost" + tmp.path() + "/my bundle.dat", 200, true},
-      {"file://" + tmp.path() + "/missing.dat", 404, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.url);
-    HttpTransfer transfer = client.Send(HttpRequest::Get(c.url));
-    Pump(transfer);
-    const HttpResponse& r = transfer.response();
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.ok(), c.ok) << r.error;
-    EXPECT_EQ(r.text(), c.ok ? content : "");
-    EXPECT_EQ(r.final_url, c.url);
-    EXPECT_EQ(HttpClient::Perform(HttpRequest::Get(c.url)).ok(), c.ok);
+// Header lines as the transfer hands them over: a redirect's headers go with its status line,
+// and no header of the server can stand in for the status line.
+TEST(HttpHeaderLines, TheLastResponsesHeadersAndOneStatusLine) {
+  HttpResponse r;
+  for (const char* line :
+       {"HTTP/1.1 302 Found\r\n", "Location: /new\r\n", "\r\n", "HTTP/1.1 206 Partial Content\r\n",
+        "status: HTTP/1.1 200 OK\r\n", "Content-Range:  bytes 1-2/3 \r\n", ": no name\r\n",
+        "X-Empty:\r\n", "junk\r\n"}) {
+    engine::ReadHeaderLine(r, line);
   }
-  HttpResponse tail =
-      HttpClient::Perform(HttpRequest::Get("file://" + tmp / "my bundle.dat").RangeFrom(4000));
-  EXPECT_EQ(tail.text(), content.substr(4000));
+  EXPECT_EQ(r.status, 206);
+  EXPECT_EQ(r.headers, (engine::HttpFields{{"STATUS", "HTTP/1.1 206 Partial Content"},
+                                           {"Content-Range", "bytes 1-2/3"},
+                                           {"X-Empty", ""}}));
+}
+
+// Only http and https reach anything: a local file (or any other scheme) is refused at once,
+// before the transfer library sees the address.
+TEST_F(HttpTest, AddressesOfOtherSchemesAreRefused) {
+  testsupport::TempFolder tmp;
+  ASSERT_TRUE(engine::Files::WriteFile(tmp / "secret.dat", std::string_view("secret")));
+  const std::string urls[] = {
+      "file://" + tmp / "secret.dat",
+      "FILE://" + tmp / "secret.dat",
+      "file://localhost" + tmp / "secret.dat",
+      "ftp://127.0.0.1/x",
+      "gopher://127.0.0.1/x",
+      "127.0.0.1/x",
+      "",
+  };
+  for (const std::string& url : urls) {
+    SCOPED_TRACE(url);
+    HttpTransfer transfer = client.Send(HttpRequest::Get(url));
+    EXPECT_TRUE(transfer.isDone()) << "refused without a transfer";
+    for (const HttpResponse& r :
+         {transfer.response(), HttpClient::Perform(HttpRequest::Get(url))}) {
+      EXPECT_FALSE(r.ok());
+      EXPECT_NE(r.error.find("only http and https"), std::string::npos) << r.error;
+      EXPECT_TRUE(r.body.empty());
+      EXPECT_EQ(r.status, 0);
+    }
+  }
 }
 
 TEST_F(HttpTest, BlockingPerformRunsOnAWorkerThreadAndCanBeAborted) {

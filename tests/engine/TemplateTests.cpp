@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/BoxCollider2D.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -34,6 +34,22 @@ class Probe : public engine::Component {
   engine::Color tint;
 };
 PITCH_REGISTER_COMPONENT(Probe)
+
+// Names parts by path; Awake records whether they were bound by then.
+class Binder : public engine::Component {
+ public:
+  void ReadProperties(const engine::PropertyReader& r) override {
+    r.Bind("one", one);
+    r.BindList("many", many);
+    r.Bind("self", self);
+  }
+  void Awake() override { bound_at_awake = one.get() != nullptr; }
+  engine::ObjRef<Probe> one;
+  std::vector<engine::ObjRef<engine::SceneObject>> many;
+  engine::ObjRef<engine::SceneObject> self;
+  bool bound_at_awake = false;
+};
+PITCH_REGISTER_COMPONENT(Binder)
 
 // Test templates live next to this file.
 class TemplateTest : public ::testing::Test {
@@ -99,6 +115,20 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheObjectAndGiveNull) {
       {"Test/Cycle", {"Cycle.json", "nested"}},
       {"Test/MissingNested", {"Nothing.json"}},
       {"Test/NoSuchTemplate", {"NoSuchTemplate.json"}},
+      {"Test/MissingChild",
+       {"MissingChild.json", "\"Owner\"", "\"one\"", "no object \"nothing/here\""}},
+      {"Test/WrongType", {"WrongType.json", "\"Root\"", "\"one\"", "\"plain\" has no Probe"}},
+      {"Test/BadAnchor", {"BadAnchor.json", "\"Corner\"", "\"anchor\""}},
+      {"Test/BadBorder", {"BadBorder.json", "\"Frame\"", "\"border\""}},
+      {"Test/UnknownField", {"UnknownField.json", "\"P\"", "unknown field \"valeu\""}},
+      {"Test/UnknownObjectField", {"UnknownObjectField.json", "\"Q\"", "\"postion\""}},
+      {"Test/UnknownParam",
+       {"UnknownParam.json", "\"B\"", "Part.json has no parameter \"colour\""}},
+      {"Test/MissingParam", {"MissingParam.json", "\"label\"", "no parameter \"nothing\""}},
+      {"Test/NoStyle", {"NoStyle.json", "\"S\"", "no style \"Tiny\""}},
+      {"Test/BadRepeat", {"BadRepeat.json", "\"repeat\""}},
+      // The parameter's wrong value is reported where the template reads it.
+      {"Test/WrongParamType", {"Part.json", "\"tint\""}},
   };
   for (const Case& c : cases) {
     h.ClearErrors();
@@ -113,6 +143,55 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheObjectAndGiveNull) {
   EXPECT_EQ(g_awakes, 0);
   EXPECT_FALSE(engine::TemplateExists("Test/NoSuchTemplate"));
   EXPECT_TRUE(engine::TemplateExists("Test/Panel"));
+}
+
+TEST_F(TemplateTest, ParametersRepeatsLayoutsAnchorsStylesAndPartsAreData) {
+  engine::SceneObject* screen = engine::Instantiate("Test/Screen");
+  ASSERT_NE(screen, nullptr) << (h.errors().empty() ? "" : h.errors()[0]);
+  EXPECT_TRUE(h.errors().empty());
+
+  // Anchors: the corner's top-right at the screen's top-right, less its offset; a pivot of
+  // its own.
+  EXPECT_EQ(screen->Find("corner")->localPosition(), engine::Vec3(3.9f, 2.4f, 0));
+  EXPECT_EQ(screen->Find("bottom")->localPosition(), engine::Vec3(0, -3, 0));
+
+  // Three instances of the part on a two-column grid, each offset by its own position, each
+  // with its parameter and the node's size on its collider.
+  struct Expected {
+    const char* name;
+    engine::Vec3 at;
+    const char* caption;
+  } rows[] = {{"row/btn1", {-3, 0.5f, 0}, "B1"},
+              {"row/btn2", {-1.5f, 0.5f, 0}, "B2"},
+              {"row/btn3", {-3, -0.5f, 0}, "B3"}};
+  for (const Expected& e : rows) {
+    engine::SceneObject* button = screen->Find(e.name);
+    ASSERT_NE(button, nullptr) << e.name;
+    EXPECT_EQ(button->localPosition(), e.at) << e.name;
+    EXPECT_EQ(button->GetComponent<Probe>()->label, e.caption);
+    EXPECT_EQ(button->GetComponent<Probe>()->tint, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(button->GetComponent<engine::BoxCollider2D>()->size(), engine::Vec2(2, 1));
+  }
+  EXPECT_NE(screen->Find("marks/FW_0"), nullptr);
+  EXPECT_NE(screen->Find("marks/GK_1"), nullptr);
+
+  // A style fills what the component does not give itself; "$$" is a plain "$" and braces
+  // outside a repeat stay.
+  EXPECT_EQ(screen->Find("styled")->GetComponent<Probe>()->value, 5);
+  EXPECT_EQ(screen->Find("styled")->GetComponent<Probe>()->label, "big");
+  EXPECT_EQ(screen->Find("plain")->GetComponent<Probe>()->label, "$5 {n}");
+
+  // Parts named by path are bound before Awake.
+  auto* binder = screen->GetComponent<Binder>();
+  ASSERT_NE(binder, nullptr);
+  EXPECT_TRUE(binder->bound_at_awake);
+  EXPECT_EQ(binder->one.get(), screen->Find("row/btn2")->GetComponent<Probe>());
+  ASSERT_EQ(binder->many.size(), 2u);
+  EXPECT_EQ(binder->many[1].get(), screen->Find("row/btn3"));
+  EXPECT_EQ(binder->self.get(), screen);
+  EXPECT_EQ(screen->Find("inner")->GetComponent<Binder>()->one.get(),
+            screen->Find("row/btn1")->GetComponent<Probe>())
+      << "\"../\" starts one parent up";
 }
 
 TEST_F(TemplateTest, CopiesALiveObject) {

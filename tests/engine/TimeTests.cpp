@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -28,6 +28,30 @@ TEST(Time, ManualClockStepsAdvanceAndTimeScale) {
   EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0f / 30.0f, 1e-6);
   Time::SetTimeScale(-1.0f);
   EXPECT_EQ(Time::timeScale(), 0.5f);
+}
+
+TEST(Time, OnTheManualClockRunStepsTheManualStepUnlessWorkAsksForTheRealOne) {
+  testsupport::Harness h;
+  std::vector<double> deltas;
+  h.engine().AddTicker(0, [&] { deltas.push_back(Time::unscaledDeltaTime()); });
+  h.engine().Run(3);
+  for (double d : deltas) EXPECT_NEAR(d, 1.0 / 30.0, 1e-6) << "nothing asks: the manual step";
+  // While the work runs each next frame stands for the real time the last one took, which
+  // holds at least the rest between them, whatever the manual step.
+  Time::SetManualStep(10.0);
+  int asked = 0;
+  h.engine().SetPaceWhile([&] { return ++asked <= 2; });
+  deltas.clear();
+  h.engine().Run(4);
+  EXPECT_EQ(asked, 4) << "asked after every frame";
+  ASSERT_EQ(deltas.size(), 4u);
+  EXPECT_NEAR(deltas[0], 10.0, 1e-6);
+  for (int i : {1, 2}) {
+    EXPECT_GE(deltas[i], 0.001) << i;
+    EXPECT_LT(deltas[i], 10.0) << i;
+  }
+  EXPECT_NEAR(deltas[3], 10.0, 1e-6) << "the work is done: the manual step again";
+  h.engine().SetPaceWhile(nullptr);
 }
 
 TEST(Time, SuspensionStopsGameTimeAndNotifiesComponents) {

@@ -127,6 +127,52 @@ TEST(RecordBlockTest, LargeTablesGoOnInMappedChunksGivenBackWithTheirLastRow) {
   EXPECT_EQ(RecordBlock::MappedBytes(), mapped_before);
 }
 
+// A tree is freed in one go (its chunks' and key lists' counts given back together): rows of
+// more shapes than the free holds lists for at once, each with a nested record of its shape,
+// some taken out first, which keep their keys, values and chunks.
+TEST(RecordBlockTest, TreesFreedInOneGoKeepWhatWasTakenOut) {
+  constexpr int kShapes = 7;
+  constexpr int kRows = 6000;
+  const std::size_t mapped_before = RecordBlock::MappedBytes();
+  std::vector<Value> taken;
+  {
+    RecordBlock block;
+    std::vector<Dict> shapes(kShapes);
+    for (int s = 0; s < kShapes; ++s) {
+      for (int k = 0; k <= s; ++k)
+        shapes[s].AppendNew("k" + std::to_string(s) + "_" + std::to_string(k), Value());
+    }
+    Dict table;
+    for (int r = 0; r < kRows; ++r) {
+      const Dict& shape = shapes[r % kShapes];
+      Dict nested;
+      nested.Reserve(shape.size(), block);
+      Dict row;
+      row.Reserve(shape.size() + 1, block);
+      for (std::size_t k = 0; k < shape.size(); ++k) {
+        nested.AppendNewLike(shape, k, Value(block, "nested text of row " + std::to_string(r)));
+        row.AppendNewLike(shape, k, static_cast<int32_t>(r * 10 + static_cast<int>(k)));
+      }
+      row.AppendNew("nested", Value(block, std::move(nested)));
+      table.AppendNew(std::to_string(r), Value(block, std::move(row)));
+    }
+    for (int r = 0; r < kRows; r += 5) taken.push_back(std::move(table.ValueAt(r)));
+  }  // the table, the shapes and the block go
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    const int r = static_cast<int>(i) * 5;
+    const int s = r % kShapes;
+    const Dict& row = taken[i].AsDict();
+    ASSERT_EQ(row.size(), static_cast<std::size_t>(s + 2)) << r;
+    for (int k = 0; k <= s; ++k) {
+      const std::string key = "k" + std::to_string(s) + "_" + std::to_string(k);
+      EXPECT_EQ(row[key].AsInt32(), r * 10 + k) << r;
+      EXPECT_EQ(row["nested"][key].AsText(), "nested text of row " + std::to_string(r)) << r;
+    }
+  }
+  taken.clear();
+  EXPECT_EQ(RecordBlock::MappedBytes(), mapped_before);
+}
+
 TEST(RecordBlockTest, ObjectsOfEverySizeFindTheirChunkAcrossPages) {
   // Past the heap chunks, then objects up to the largest a page holds, so that many would
   // cross a page boundary; each is filled whole and given back in a scattered order.

@@ -11,6 +11,7 @@
 
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonJson.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/time/TimeManager.h"
 #include "net/cipher/TextUtil.h"
@@ -76,6 +77,14 @@ void CheckRecord(const Dict& dict) {
     Check(dict.Find(key) == &value, "a record key does not find its own entry (repeated key?)");
     CheckRecord(value);
   }
+}
+
+std::optional<Dict> ReadAnswer(std::string_view text) {
+  // An empty view may have no bytes behind it at all, which the JSON reader must not be given.
+  if (text.empty()) return std::nullopt;
+  std::optional<Dict> answer = Common::JsonData2DictionaryEx(text);
+  if (answer) CheckRecord(*answer);
+  return answer;
 }
 
 bool SameRecord(const Value& a, const Value& b) {

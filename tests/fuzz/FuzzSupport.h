@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ inline void Check(bool ok, std::string_view what) {
 // lookup of it finds its own entry, at every depth (the hashed index agrees with the entries).
 void CheckRecord(const Value& value);
 void CheckRecord(const Dict& dict);
+
+// An answer as the request layer decodes its JSON form, its keys checked (CheckRecord); none
+// for an empty text or one that is no JSON object.
+std::optional<Dict> ReadAnswer(std::string_view text);
 
 // Equal records, with reals compared by their bits (a NaN is then the same as itself).
 bool SameRecord(const Value& a, const Value& b);

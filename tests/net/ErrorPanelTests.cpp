@@ -4,10 +4,10 @@
 
 #include "RoadFixture.h"
 #include "engine/scene/Scenes.h"
-#include "net/request/DataRequestPool.h"
 #include "net/panel/ErrorPanelButton.h"
 #include "net/panel/ErrorPanelDefineError.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
+#include "net/request/DataRequestPool.h"
 #include "net/request/HttpRequestBehaviour.h"
 #include "tests/support/Screenshot.h"
 
@@ -62,6 +62,27 @@ TEST_F(Panels, CancelVariantShowsTheCodeAndReturnsToTheBootScene) {
   EXPECT_EQ(engine::ActiveSceneName(), "_common");
   EXPECT_TRUE(engine::FindObject("/BootMarker"));
   EXPECT_FALSE(ctrl->IsErrorPanel());
+}
+
+// A local save that failed: the panel says where, and its only way out is a retry (no reset,
+// which would give up what the save holds).
+TEST_F(Panels, SavePanelNamesTheFileAndOnlyRetries) {
+  int retried = 0;
+  ctrl->StartSaveErrorPanel([&] { ++retried; },
+                            "Your account could not be saved:\nthe disk is full or not writable."
+                            "\n/home/player/.local/share/pitchside/data0001.dat");
+  h.Step();
+  EXPECT_EQ(PanelName(), "ErrorPanelSave(Clone)");
+  EXPECT_NE(PanelText("Window/Message").find("pitchside/data0001.dat"), std::string::npos);
+  EXPECT_EQ(Panel()->Find("Window/CaseCancel"), nullptr);
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_FALSE(shot.Save("error_panel_save").empty());
+  ASSERT_TRUE(h.TapOn(PanelName() + "/Window/CaseRetry/RetryButton"));
+  h.Step();
+  EXPECT_EQ(retried, 1);
+  EXPECT_FALSE(ctrl->IsErrorPanel());
+  EXPECT_EQ(resets, 0);
 }
 
 TEST_F(Panels, EmptyTextsKeepTheTemplateTexts) {

@@ -364,20 +364,20 @@ TEST_F(HttpRoad, AFatalEndAfterTheCancelsResetLeavesTheNextRequestRunning) {
   fatal->ConnectionWithRequest();
   ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
   Press("Window/CaseCancel/CancelButton");
-  // Sent in the same frame as the cancel: held by the reset and cut off, with its callback.
+  // Sent in the same frame as the cancel: held by the reset and dropped, with no callback.
   auto held = MakeRequest("web/ok.php");
   held->ConnectionWithRequest();
-  ASSERT_TRUE(StepUntil([&] { return ends.size() == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return ends.size() == 1; }));
+  ASSERT_TRUE(h.StepUntil([] { return !HttpRequest2::IsHeldForReset(); }, 10));
+  EXPECT_EQ(ends, (std::vector<std::string>{"fail:1009"}));
   EXPECT_EQ(resets, 1);
   EXPECT_FALSE(HttpRequest2::IsSystemError());
   EXPECT_FALSE(HttpRequest2::IsExec());
 
-  ASSERT_TRUE(h.StepUntil([] { return !HttpRequest2::IsHeldForReset(); }, 10));
   auto after = MakeRequest("web/ok.php");
   after->ConnectionWithRequest();
-  ASSERT_TRUE(StepUntil([&] { return ends.size() == 3; }));
-  std::sort(ends.begin(), ends.begin() + 2);  // the first two end in the same frame
-  EXPECT_EQ(ends, (std::vector<std::string>{"fail:0", "fail:1009", "ok"}));
+  ASSERT_TRUE(StepUntil([&] { return ends.size() == 2; }));
+  EXPECT_EQ(ends, (std::vector<std::string>{"fail:1009", "ok"}));
   EXPECT_EQ(server.Calls("/web/ok.php").size(), 1u) << "the held one was never sent";
 }
 

@@ -1,5 +1,6 @@
 // The system reset's hold: from an error panel's reset until the boot scene is built again, no
-// request reaches the wire, and every request that meets the hold still ends for its caller.
+// request reaches the wire, and every request that meets the hold is dropped: it calls neither
+// callback (its caller goes with the reset) and gives back the pending state it took.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
-#include "net/request/DataRequestPool.h"
 #include "net/panel/ErrorPanelButton.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "net/request/DataRequestPool.h"
 #include "net/request/HttpRequest2.h"
 
 using roadtest::kTokenPath;
@@ -68,12 +69,12 @@ TEST_F(ResetHold, RequestWaitingBehindAResettingPanelEndsUnsent) {
     std::vector<std::string> ends;
   };
   const Case cases[] = {
-      // The ban panel ends no request; the waiting one is the only one to call back.
-      {R"({"res_code":7})", "Window/CancelButton", {"fail:0"}},
-      {R"({"res_code":1,"error_id":1010})", "Window/CancelButton", {"fail:0"}},
+      // The ban panel ends no request, and the waiting one is dropped: nothing calls back.
+      {R"({"res_code":7})", "Window/CancelButton", {}},
+      {R"({"res_code":1,"error_id":1010})", "Window/CancelButton", {}},
       // The cancelled request ends fatally in the frame of the reset, before the waiting one
-      // is stepped; the waiting one still hears of its end.
-      {R"({"res_code":4})", "Window/CaseCancel/CancelButton", {"fail:1007", "fail:0"}},
+      // is stepped; the waiting one is dropped.
+      {R"({"res_code":4})", "Window/CaseCancel/CancelButton", {"fail:1007"}},
   };
   server.Answer("/web/waiting.php", kOk);
   server.Answer("/web/later.php", kOk);
@@ -91,10 +92,8 @@ TEST_F(ResetHold, RequestWaitingBehindAResettingPanelEndsUnsent) {
     waiting->ConnectionWithRequest();
     ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
     ASSERT_TRUE(h.TapOn(PanelName() + "/" + c.button));
-    ASSERT_TRUE(StepUntil([&] { return ends.size() >= c.ends.size(); }));
-    EXPECT_EQ(ends, c.ends);
-
     ASSERT_TRUE(StepPastTheHold());
+    EXPECT_EQ(ends, c.ends);
     ExpectALaterRequestRuns("web/later.php");
     // The first request's token and the later one's: the waiting one sent nothing.
     EXPECT_EQ(server.Calls(kTokenPath).size(), tokens + 2);
@@ -104,8 +103,8 @@ TEST_F(ResetHold, RequestWaitingBehindAResettingPanelEndsUnsent) {
 }
 
 // The reset comes in the frame in which a running request's answer is read: the request its
-// success callback chains is not sent, its caller (who set the callbacks after sending) hears
-// of its end, and that late end leaves alone the turn of a request of the rebuilt boot scene.
+// success callback chains is not sent nor heard of again, and its late drop leaves alone the
+// turn of a request of the rebuilt boot scene.
 TEST_F(ResetHold, RequestChainedFromASuccessAfterTheResetEndsUnsent) {
   server.Answer("/web/first.php", kOk);
   server.Answer("/web/chained.php", kOk);
@@ -136,12 +135,12 @@ TEST_F(ResetHold, RequestChainedFromASuccessAfterTheResetEndsUnsent) {
   later->ConnectionWithRequest();
   ASSERT_TRUE(HttpRequest2::IsExec());
   h.Step();
-  EXPECT_EQ(ends, (std::vector<std::string>{"first:ok", "chained:fail"}));
-  EXPECT_TRUE(HttpRequest2::IsExec()) << "the cut-off request gave away another's turn";
+  EXPECT_EQ(ends, (std::vector<std::string>{"first:ok"}));
+  EXPECT_TRUE(HttpRequest2::IsExec()) << "the dropped request gave away another's turn";
   EXPECT_FALSE(HttpRequest2::IsSystemError());
 
-  ASSERT_TRUE(StepUntil([&] { return ends.size() == 3; }));
-  EXPECT_EQ(ends.back(), "ok");
+  ASSERT_TRUE(StepUntil([&] { return ends.size() == 2; }));
+  EXPECT_EQ(ends, (std::vector<std::string>{"first:ok", "ok"}));
   EXPECT_TRUE(server.Calls("/web/chained.php").empty());
   EXPECT_EQ(server.Calls(kTokenPath).size(), 2u);  // the first request's and the later one's
 }
@@ -159,12 +158,11 @@ TEST_F(ResetHold, ExchangeDueAfterTheResetIsNotStarted) {
   ASSERT_TRUE(StepUntil([&] { return request->Field().Contains("token"); }));
   ASSERT_EQ(server.Calls(kTokenPath).size(), 1u);
   PressCancelNow();
-  ASSERT_TRUE(StepUntil([&] { return !ends.empty(); }));
-  EXPECT_EQ(ends, (std::vector<std::string>{"fail:0"}));
+  ASSERT_TRUE(StepPastTheHold());
+  EXPECT_TRUE(ends.empty()) << "a dropped request calls neither callback";
   EXPECT_TRUE(opening_mark);
   EXPECT_EQ(GameLib::DataRequestPool::GetRequestFlag(), "8");
 
-  ASSERT_TRUE(StepPastTheHold());
   ExpectALaterRequestRuns("web/main.php");
   const auto calls = server.Calls("/web/main.php");
   ASSERT_EQ(calls.size(), 1u);  // the later request's

@@ -170,7 +170,7 @@ TEST(SkillRarityEmblem, ATapOpensTheShippedBalloon) {
   h.MakeCamera();
   RegisterUIComponents();
   RegisterDisplayComponents();
-  RegisterTeamComponents();
+  Team::RegisterTeamComponents();
   engine::SceneObject* obj = engine::CreateObject("emblem");
   obj->SetWorldPosition({-4.0f, 2.0f, 0.0f});  // upper left
   auto* emblem = obj->AddComponent<SkillRarityEmblem>();

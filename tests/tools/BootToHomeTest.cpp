@@ -15,6 +15,13 @@
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
+#include "data/league/division/League2DataM.h"
+#include "data/league/division/League2DivisionDataM.h"
+#include "data/league/division/League2RewardDataM.h"
+#include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/exhibition/UniformDataM.h"
+#include "data/league/teambattle/TeamBtlCharaSpDataM.h"
+#include "data/league/teambattle/TeamBtlDataM.h"
 #include "engine/io/Files.h"
 #include "engine/sound/AudioBackend.h"
 #include "foundation/common/Common.h"
@@ -32,6 +39,23 @@ constexpr const char* kCommandFolder = "/android/league_dat/";
 
 using sampletest::ClientStart;
 using sampletest::SampleServer;
+
+// The league records the load built from the sample world's rows.
+void ExpectTheSampleLeagueRows() {
+  using GameLib::GameMgr;
+  ASSERT_NE(GameMgr::GetLeagueDataM(1), nullptr);
+  EXPECT_EQ(GameMgr::GetLeagueDataM(1)->_start_time, "2024-01-01 00:00:00");
+  EXPECT_EQ(GameMgr::GetLeagueDivisionDataMList()->size(), 3u);
+  ASSERT_NE(GameMgr::GetLeagueRewardData(1, 3), nullptr);
+  EXPECT_EQ(GameMgr::GetLeagueRewardData(1, 3)->_reward_win_list.size(), 2u);
+  ASSERT_NE(GameMgr::GetExhibitionDataM(1), nullptr);
+  EXPECT_EQ(GameMgr::GetExhibitionDataMList()->size(), 4u) << "three exhibitions, one team battle";
+  ASSERT_NE(GameMgr::GetExhibitionDataM(6001), nullptr);
+  EXPECT_NE(GameMgr::GetExhibitionDataM(6001)->GetTeamBtlDataM(), nullptr);
+  EXPECT_EQ(GameMgr::GetTeamBtlDataM(6001)->GetUseAct(7), 4);
+  EXPECT_EQ(GameMgr::GetTeamBtlCharaSpDataMList(6001, 2).size(), 1u);
+  EXPECT_EQ(GameMgr::GetUniformDataMList()->size(), 7u);
+}
 
 class BootToHome : public ::testing::Test {
  protected:
@@ -73,6 +97,7 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
     EXPECT_TRUE(mgr->IsLoadedDbMaster());
     ASSERT_NE(GameLib::CharaMasterData::GetCharaMasterData(3001), nullptr);
     EXPECT_EQ(GameLib::CharaMasterData::GetCharaMasterData(3001)->_name, "Aoi");
+    ExpectTheSampleLeagueRows();
 
     EXPECT_EQ(server->Count(kCreateUser), 1u);
     EXPECT_EQ(server->Count(kGetUserData), 0u);

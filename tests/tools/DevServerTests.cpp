@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 #include "tools/devserver/DevServer.h"
@@ -135,3 +136,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Two data folders, as ./scripts/run serves the sample world and the art set.
+TEST(DevServerLayers, TheFirstFolderWinsAndListsJoinTheirLinesInFolderOrder) {
+  testsupport::TempFolder tmp;
+  const std::string world = tmp / "world", art = tmp / "art";
+  Write(world + "/files/android/file_list.txt", "db/a.dat,x,1");  // no line end
+  Write(art + "/files/android/file_list.txt", "ssp5/league_ssp,y,2\n");
+  Write(art + "/files/android/bg_file_list.txt", "bg_0002.dat,1\n");
+  Write(world + "/files/android/bg/bg_0001.dat", "world's");
+  Write(art + "/files/android/bg/bg_0001.dat", "art's");
+  Write(art + "/files/android/bg/bg_0002.dat", "art only");
+  Write(art + "/answers/only/in/art.answer", "200\n\nart answer");
+  httplib::Server server;
+  devserver::InstallRoutes(server, std::vector<std::string>{world, art});
+  server.set_logger([](const httplib::Request&, const httplib::Response&) {});
+  const int port = server.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  std::thread listener([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  httplib::Client client("127.0.0.1", port);
+  struct Case {
+    const char* path;
+    int status;
+    const char* body;
+  } cases[] = {
+      {"/android/file_list.txt", 200, "db/a.dat,x,1\nssp5/league_ssp,y,2\n"},
+      {"/android/bg_file_list.txt", 200, "bg_0002.dat,1\n"},
+      {"/android/bg/bg_0001.dat", 200, "world's"},
+      {"/android/bg/bg_0002.dat", 200, "art only"},
+      {"/only/in/art", 200, "art answer"},
+      {"/android/bg/bg_0003.dat", 404, nullptr},
+      {"/../art/files/android/bg/bg_0002.dat", 403, nullptr},
+  };
+  for (const Case& c : cases) {
+    auto res = client.Get(c.path);
+    ASSERT_TRUE(res) << c.path;
+    EXPECT_EQ(res->status, c.status) << c.path;
+    if (c.body) {
+      EXPECT_EQ(res->body, c.body) << c.path;
+    }
+  }
+  server.stop();
+  listener.join();
+}

@@ -30,6 +30,7 @@ struct Played {
   std::string score;
   // What the match start read of the sample world's installed tables.
   std::string tables;
+  std::string result_line;
 };
 
 // The sample world's match tables as the start read them: its sound for "goal_00", its extra
@@ -77,6 +78,7 @@ class MatchRunTest : public ::testing::Test {
                                << server->Log();
     played->log = run->GetLog();
     played->score = run->GetFinalScore();
+    played->result_line = run->GetResultLine();
   }
 
   testsupport::TempFolder folder;
@@ -100,6 +102,7 @@ TEST_F(MatchRunTest, AWholeMatchPlaysHeadlessAndTheSameSeedPlaysTheSameMatch) {
   Played second;
   ASSERT_NO_FATAL_FAILURE(Play("second", &second));
   EXPECT_EQ(second.score, first.score);
+  EXPECT_EQ(second.result_line, first.result_line);
   EXPECT_EQ(second.log, first.log);
 }
 

@@ -31,6 +31,7 @@
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/app/ClientReset.h"
 #include "tests/support/Harness.h"
+#include "tools/artset/ArtSet.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/LeagueMatch.h"
@@ -53,11 +54,18 @@ inline bool BuildSampleWorld(const std::string& out, std::string* error) {
   return sampledata::BuildWorld(paths, error);
 }
 
+// Draws the art set into `out`; false with `error` when it does not build.
+inline bool BuildArtSet(const std::string& out, std::string* error) {
+  return artset::BuildArtSet({std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world", out},
+                             error);
+}
+
 // pitch_devserver in-process on the sample world, as ./scripts/run starts it (with the key
-// resource), with the path of every request it received.
+// resource, and the art set beside the world when `art` names one), with the path of every
+// request it received.
 class SampleServer {
  public:
-  explicit SampleServer(const std::string& world) {
+  explicit SampleServer(const std::string& world, const std::string& art = "") {
     std::string error;
     const auto request_password = sampledata::ReadKeyPassword(KeysPath(), "s1", &error);
     const auto response_password = sampledata::ReadKeyPassword(KeysPath(), "s2", &error);
@@ -68,7 +76,9 @@ class SampleServer {
     decks = devserver::InstallDeckRoutes(_server, world, request_password.value_or(""),
                                          response_password.value_or(""), &error);
     EXPECT_TRUE(decks) << error;
-    devserver::InstallRoutes(_server, world);
+    std::vector<std::string> folders{world};
+    if (!art.empty()) folders.push_back(art);
+    devserver::InstallRoutes(_server, folders);
     _server.set_logger([](const httplib::Request&, const httplib::Response&) {});
     _server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
       std::lock_guard lock(_mutex);
@@ -111,11 +121,12 @@ class SampleServer {
 };
 
 // One start of the client on a data folder, wired as main.cpp wires it (the match scene with
-// `match_seed`); its end lets go of everything a process end would.
+// `match_seed`, shown as in a window when `is_shown`); its end lets go of everything a process
+// end would.
 class ClientStart {
  public:
   ClientStart(const std::string& data_dir, const std::string& server_url,
-              std::optional<int32_t> match_seed = std::nullopt) {
+              std::optional<int32_t> match_seed = std::nullopt, bool is_shown = false) {
     engine::Files::SetDataDir(data_dir);
     UserData::ResetToDefaults();
     app::BootReset::ForgetFirstRun();
@@ -126,7 +137,7 @@ class ClientStart {
     _config.headless = true;
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
-    app::RegisterMatchScene(match_seed);
+    app::RegisterMatchScene(match_seed, is_shown);
     engine::LoadSceneAsync(app::kBootScene);
   }
   ~ClientStart() { apptest::ReleaseClient(h); }

@@ -89,15 +89,6 @@ bool BuildWorldWithSpareCard(const std::string& out, std::string* error) {
   return sampledata::BuildWorld(paths, error);
 }
 
-// Errors logged, but for the card icons: the stand-in server ships no icon bundles.
-std::vector<std::string> ErrorsButIcons(const testsupport::Harness& h) {
-  std::vector<std::string> errors;
-  for (const std::string& line : h.errors())
-    if (line.find("SpriteManager : asset is not loaded") == std::string::npos)
-      errors.push_back(line);
-  return errors;
-}
-
 // The first shown row of the screen's character list, or null.
 Team::TeamCharaListDetail* FirstListedRow() {
   engine::SceneObject* list = engine::FindObject(std::string(kScreen) + "right/chara_list");
@@ -113,7 +104,8 @@ class TeamEditRoundTrip : public ::testing::Test {
     engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
     std::string error;
     ASSERT_TRUE(BuildWorldWithSpareCard(folder / "world", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world");
+    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
     ASSERT_TRUE(server->decks);
     data_dir = folder / "data";
     ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
@@ -229,7 +221,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     const Deck2::DeckData* held = GameLib::GameMgr::GetInstance()->GetDeckData(1);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(Place(*held, true, 0), 101) << "the answer's decks are the game manager's";
-    const auto errors = ErrorsButIcons(client.h);
+    const auto errors = client.h.errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
   {
@@ -247,7 +239,7 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_TRUE(client.h.StepUntilRealtime(
         [] { return engine::ActiveSceneName() == app::kHomeSceneV5 && !FadeManager::isFade(); }));
     EXPECT_EQ(server->Count(kSave), 1u) << "an unchanged deck is not sent";
-    const auto errors = ErrorsButIcons(client.h);
+    const auto errors = client.h.errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
 }

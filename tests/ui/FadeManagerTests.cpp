@@ -322,6 +322,15 @@ TEST_F(FadeManagerTest, InAppLinks) {
       {"scene://scout_ver5,x12", "", -1},
       {"scene://", "", -1},
       {"http://shop", "", -1},
+      // Only the scenes a player goes to: never the boot scene (its start resets the system),
+      // the download scene, a developer tool or a name outside the scene table.
+      {"scene://_common", "", -1},
+      {"scene://downloading", "", -1},
+      {"scene://debug", "", -1},
+      {"scene://league_demo_player", "", -1},
+      {"scene://../title", "", -1},
+      {"scene://Shop", "", -1},
+      {"scene://ownerroom_v5", "ownerroom_v5", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);

@@ -111,23 +111,35 @@ std::optional<std::string> ResolveUnder(const std::string& root, const std::stri
 }
 
 void InstallRoutes(httplib::Server& server, const std::string& data_dir) {
-  const std::string answers = (fs::path(data_dir) / "answers").string();
-  const std::string files = (fs::path(data_dir) / "files").string();
+  InstallRoutes(server, std::vector<std::string>{data_dir});
+}
 
-  auto handle = [answers, files](const httplib::Request& req, httplib::Response& res) {
-    auto answer_path = ResolveUnder(answers, req.path + ".answer");
-    auto file_path = ResolveUnder(files, req.path);
-    if (!answer_path || !file_path) {
-      res.status = 403;
-      res.set_content("path leaves the data folder\n", "text/plain");
-      return;
+void InstallRoutes(httplib::Server& server, const std::vector<std::string>& data_dirs) {
+  std::vector<std::pair<std::string, std::string>> layers;  // answers, files
+  for (const std::string& dir : data_dirs)
+    layers.emplace_back((fs::path(dir) / "answers").string(), (fs::path(dir) / "files").string());
+
+  auto handle = [layers](const httplib::Request& req, httplib::Response& res) {
+    std::vector<std::string> answer_paths, file_paths;
+    for (const auto& [answers, files] : layers) {
+      auto answer_path = ResolveUnder(answers, req.path + ".answer");
+      auto file_path = ResolveUnder(files, req.path);
+      if (!answer_path || !file_path) {
+        res.status = 403;
+        res.set_content("path leaves the data folder\n", "text/plain");
+        return;
+      }
+      answer_paths.push_back(*answer_path);
+      file_paths.push_back(*file_path);
     }
-    if (auto text = ReadWhole(*answer_path)) {
+    for (const std::string& answer_path : answer_paths) {
+      auto text = ReadWhole(answer_path);
+      if (!text) continue;
       std::string error;
       auto answer = ParseAnswer(*text, &error);
       if (!answer) {
         res.status = 500;
-        res.set_content(*answer_path + ": " + error + "\n", "text/plain");
+        res.set_content(answer_path + ": " + error + "\n", "text/plain");
         return;
       }
       res.status = answer->status;
@@ -143,8 +155,25 @@ void InstallRoutes(httplib::Server& server, const std::string& data_dir) {
       return;
     }
     if (req.method == "GET") {
-      if (auto body = ReadWhole(*file_path)) {
-        res.set_content(*body, ContentTypeOf(*file_path));
+      // A list (".txt") that several folders hold is their lines in folder order; any other
+      // file is the first folder's.
+      const bool list = req.path.ends_with(".txt");
+      std::optional<std::string> found;
+      std::string path;
+      for (const std::string& file_path : file_paths) {
+        auto body = ReadWhole(file_path);
+        if (!body) continue;
+        if (!found) {
+          found = std::move(body);
+          path = file_path;
+          if (!list) break;
+          continue;
+        }
+        if (!found->empty() && found->back() != '\n') found->push_back('\n');
+        *found += *body;
+      }
+      if (found) {
+        res.set_content(*found, ContentTypeOf(path));
         return;
       }
     }

@@ -31,5 +31,10 @@ std::optional<std::string> ResolveUnder(const std::string& root, const std::stri
 // Installs the routes: canned answers from <data>/answers/<path>.answer for any method, then
 // files from <data>/files/<path> for GET; logs one line per request to stdout.
 void InstallRoutes(httplib::Server& server, const std::string& data_dir);
+// The same over several data folders, first come first served: an answer or a file is the
+// first folder's that has it, except a list (a ".txt" file), which is the lines of every folder
+// that has it, in folder order (the install and cache lists of the sample world and the art
+// set).
+void InstallRoutes(httplib::Server& server, const std::vector<std::string>& data_dirs);
 
 }  // namespace devserver

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
@@ -22,8 +23,9 @@ namespace {
 
 void Usage() {
   std::printf(
-      "usage: pitch_devserver --data DIR [--port P] [--host ADDR] [--keys FILE]\n"
-      "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>\n"
+      "usage: pitch_devserver --data DIR [--data DIR ...] [--port P] [--host ADDR] [--keys FILE]\n"
+      "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>, from the\n"
+      "  first DIR that has it; a .txt list is the lines of every DIR that has it\n"
       "  --keys FILE: the client's key resource; with it the league match requests are\n"
       "  answered and the match's save record is kept, and the team-edit\n"
       "  saves are kept and answered in the next login; the fate demo tool's\n"
@@ -36,7 +38,7 @@ void Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data_dir;
+  std::vector<std::string> data_dirs;
   std::string host = "127.0.0.1";
   std::string keys;
   int port = 0;
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     bool has_value = i + 1 < argc;
     if (arg == "--data" && has_value) {
-      data_dir = argv[++i];
+      data_dirs.emplace_back(argv[++i]);
     } else if (arg == "--port" && has_value) {
       port = std::atoi(argv[++i]);
     } else if (arg == "--keys" && has_value) {
@@ -60,10 +62,18 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (data_dir.empty() || !std::filesystem::is_directory(data_dir)) {
+  for (const std::string& dir : data_dirs) {
+    if (!std::filesystem::is_directory(dir)) {
+      std::fprintf(stderr, "pitch_devserver: --data must name a folder: %s\n", dir.c_str());
+      return 2;
+    }
+  }
+  if (data_dirs.empty()) {
     std::fprintf(stderr, "pitch_devserver: --data must name a folder\n");
     return 2;
   }
+  // The first folder holds the sample world the match, deck and fate routes read.
+  const std::string& data_dir = data_dirs.front();
 
   // Stop on SIGINT/SIGTERM: the signals are taken by sigwait below, not by a handler, so the
   // server is stopped from ordinary code.
@@ -106,7 +116,7 @@ int main(int argc, char** argv) {
     posting = std::make_unique<devserver::PostingService>(options);
     posting->Install(server);
   }
-  devserver::InstallRoutes(server, data_dir);
+  devserver::InstallRoutes(server, data_dirs);
   int bound =
       port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
   if (bound <= 0) {

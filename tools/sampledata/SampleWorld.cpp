@@ -42,21 +42,6 @@ bool Fail(std::string* error, std::string why) {
   return false;
 }
 
-std::optional<Dict> ReadObject(const fs::path& path, std::string* error) {
-  std::string why;
-  const auto text = engine::Files::ReadText(path.string(), &why);
-  if (!text) {
-    Fail(error, path.string() + ": " + why);
-    return std::nullopt;
-  }
-  auto value = Json::Parse(*text, &why);
-  if (!value || !value->IsDict()) {
-    Fail(error, path.string() + ": not a JSON object" + (why.empty() ? "" : " (" + why + ")"));
-    return std::nullopt;
-  }
-  return std::move(*value->TryGetDict());
-}
-
 // The answer's members after those of its "$include" (one level: an included object's own
 // "$include" is an error, so sources cannot loop).
 std::optional<Dict> ReadAnswer(const fs::path& world, const fs::path& path, std::string* error) {
@@ -186,6 +171,21 @@ bool SwapIn(const fs::path& staging, const fs::path& out, std::string* error) {
 }
 
 }  // namespace
+
+std::optional<Dict> ReadObject(const std::filesystem::path& path, std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(path.string(), &why);
+  if (!text) {
+    Fail(error, path.string() + ": " + why);
+    return std::nullopt;
+  }
+  auto value = Json::Parse(*text, &why);
+  if (!value || !value->IsDict()) {
+    Fail(error, path.string() + ": not a JSON object" + (why.empty() ? "" : " (" + why + ")"));
+    return std::nullopt;
+  }
+  return std::move(*value->TryGetDict());
+}
 
 std::optional<std::string> ReadKeyPassword(const std::string& keys_path, std::string_view name,
                                            std::string* error) {

@@ -2,9 +2,12 @@
 // answers, enciphered master and match command files and the asset server's file list.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "foundation/record/Value.h"
 
 namespace sampledata {
 
@@ -27,6 +30,10 @@ struct WorldPaths {
 // False with `error` set when a source is not a JSON object, the key resource gives no
 // response password, or a file cannot be written; `out` is then left as it was.
 bool BuildWorld(const WorldPaths& paths, std::string* error);
+
+// The JSON object of a source file; nullopt with `error` naming the file when it does not read
+// or is not an object.
+std::optional<Dict> ReadObject(const std::filesystem::path& path, std::string* error);
 
 // The entry `name` of the key resource at `keys_path` ("s1" the request password, "s2" the
 // response password); nullopt with `error` when the file does not read or has no such entry.

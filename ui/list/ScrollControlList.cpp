@@ -6,12 +6,42 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Drawable.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "ui/list/ListMath.h"
 #include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListCamera.h"
+
+PITCH_REGISTER_COMPONENT(ScrollControlList)
+
+void ScrollControlList::ReadProperties(const engine::PropertyReader& reader) {
+  _from_template = true;
+  SetParent(gameObject());
+  if (reader.Has("grid")) {
+    const engine::Vec2 grid = reader.GetVec2("grid", {1, 1});
+    if (grid.x < 1 || grid.y < 1 || grid.x != std::floor(grid.x) || grid.y != std::floor(grid.y))
+      reader.Error("\"grid\" must be [cols, rows], whole numbers from 1");
+    else
+      SetGrid(static_cast<int>(grid.x), static_cast<int>(grid.y));
+  }
+  _interval = reader.GetVec2("interval", _interval);
+  const std::string direction = reader.GetString("direction", "");
+  if (direction == "Vertical")
+    SetScrollVertical();
+  else if (direction == "Horizontal")
+    SetScrollHorizontal();
+  else if (!direction.empty())
+    reader.Error("\"direction\" must be \"Vertical\" or \"Horizontal\"");
+  reader.Bind("camera", _camera);
+}
+
+void ScrollControlList::Awake() {
+  if (!_from_template) return;
+  ResetDefaultPos();
+  if (ScrollControlListCamera* camera = _camera.get()) camera->SetTarget(this);
+}
 
 void ScrollControlList::Start() {
   SetListNoneActive(_num == 0);

@@ -42,6 +42,11 @@ class ScrollControlList : public engine::Component {
   using Data = ScrollControlListObject::Data;
   using DelegateFunc = ScrollControlListObject::DelegateFunc;
 
+  // Template fields: "grid" [cols, rows], "interval" [x, y], "direction" ("Vertical",
+  // "Horizontal"), "camera" (the path of its list camera, which is pointed at it). The list's
+  // own object is its content, resting where the template puts it.
+  void ReadProperties(const engine::PropertyReader& reader) override;
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -164,6 +169,7 @@ class ScrollControlList : public engine::Component {
 
   bool _focus_flg = false;
   engine::ObjRef<ScrollControlListCamera> _camera;
+  bool _from_template = false;
   engine::Vec3 _default_pos;
   int _num = 0;
   std::optional<std::vector<engine::ObjRef<engine::SceneObject>>> _obj_list;

@@ -11,6 +11,7 @@
 #include "core/StartupSceneHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
+#include "core/scene/SceneID.h"
 #include "core/scene/SceneManager.h"
 #include "engine/Engine.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -441,6 +442,11 @@ void FadeManager::LoadLevel_FromAppLocalURL(const std::string& app_local_url) {
     rest.remove_prefix(comma + 1);
   }
   if (pieces.empty()) return;
+  if (!GameLib::SceneID::IsPlayerScene(pieces[0])) {
+    engine::LogWarning("FadeManager: link \"" + app_local_url +
+                       "\" names no scene a player goes to");
+    return;
+  }
   if ((pieces[0] == "scout" || pieces[0] == "scout_ver5") && pieces.size() > 1) {
     int32_t id = 0;
     const std::string& text = pieces[1];

@@ -1,8 +1,6 @@
 // Reading the half-time start-up answer.
 #include "match/presentation/halftime/HalfTimeStartData.h"
 
-#include <cctype>
-
 #include "data/chara/CharaDataEx.h"
 #include "match/sim/RecordRead.h"
 #include "net/codec/ReadStatus.h"
@@ -20,24 +18,7 @@ std::optional<Dict> RecordOf(const Dict& response, std::string_view key) {
   return *d;
 }
 
-int32_t Digits(const std::string& text, std::size_t from, std::size_t count) {
-  int32_t n = 0;
-  for (std::size_t i = from; i < from + count; ++i) n = n * 10 + (text[i] - '0');
-  return n;
-}
-
 }  // namespace
-
-bool LeagueManIdStruct::SetData_fromLeagueManId(const std::string& league_man_id) {
-  if (league_man_id.size() != 10) return false;
-  for (char c : league_man_id)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  leauge_type = Digits(league_man_id, 0, 2);
-  leauge_id = Digits(league_man_id, 2, 4);
-  division_id = Digits(league_man_id, 6, 2);
-  division_cnt = Digits(league_man_id, 8, 2);
-  return true;
-}
 
 int32_t ReadWholeOrZero(const Dict& record, std::string_view key) {
   const Value* v = record.Find(key);

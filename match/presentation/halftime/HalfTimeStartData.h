@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/league/common/LeagueManId.h"
 #include "foundation/record/Value.h"
 
 namespace StdChara {
@@ -15,19 +16,6 @@ class CharaDataEx;
 }
 
 namespace LeagueHalfTime2 {
-
-// The 10-digit match id "TTLLLLDDGG": league type, league or exhibition id, division and
-// the division's game count.
-struct LeagueManIdStruct {
-  static constexpr int32_t LEAGUE_TYPE_EXHIBITION = 1;
-  int32_t leauge_type = -1;
-  int32_t leauge_id = 0;
-  int32_t division_id = 0;
-  int32_t division_cnt = 0;
-
-  // False (fields left as they were) for a text that is not ten digits.
-  bool SetData_fromLeagueManId(const std::string& league_man_id);
-};
 
 // The match record ("league_game_data") as far as half time reads it.
 struct HalfTimeGameData {

@@ -228,8 +228,7 @@ LeagueManIdStruct LeagueHalfTime2::GetLeagueManIdStruct() const {
 
 bool LeagueHalfTime2::IsEventEnable() const {
   const LeagueManIdStruct id = GetLeagueManIdStruct();
-  if (id.leauge_type != 0 && id.leauge_type != LeagueManIdStruct::LEAGUE_TYPE_EXHIBITION)
-    return false;
+  if (id.leauge_type != 0 && !id.IsExhibition()) return false;
   return GameLib::EventDataMgr::GetInstance()->GetEventData_fromLeagueId(id.leauge_type,
                                                                          id.leauge_id) != nullptr;
 }
@@ -288,8 +287,7 @@ std::shared_ptr<engine::Sprite> LeagueHalfTime2::GetUISprite(std::string_view sh
 
 bool LeagueHalfTime2::IsTeamBtl() const {
   // Team battles are exhibitions played with a team-battle record.
-  return GetLeagueManIdStruct().leauge_type == LeagueManIdStruct::LEAGUE_TYPE_EXHIBITION &&
-         _team_btl_data_i.has_value();
+  return GetLeagueManIdStruct().IsExhibition() && _team_btl_data_i.has_value();
 }
 
 int32_t LeagueHalfTime2::GetCalcEventBonusPoint(const CharaHT& chara) const {

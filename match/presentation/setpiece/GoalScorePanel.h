@@ -3,11 +3,14 @@
 // The goal's score panel and its two celebration animations. The score object holds the
 // number widgets "left" and "right" (one digit) and "left10" and "right10" (two digits); the
 // left side is the side attacking towards x = 1050. The animations "bg170" (played once) and
-// "display_kmfbk" (looping) are made for each goal and deleted with the panel's hiding. Built
-// in placeholder art while the league's own art is not shipped.
+// "display_kmfbk" (looping) are made for each goal and deleted with the panel's hiding. It is
+// also the big score display of the end of a half. Built in placeholder art while the league's
+// own art is not shipped.
 
 #include <cstdint>
 #include <functional>
+
+#include "match/scene/LeagueScore.h"
 
 namespace engine {
 class SceneObject;
@@ -28,13 +31,16 @@ class GoalScorePanel {
   void PlayGoalAnimations(float game_speed_rate, const std::function<void()>& clear_now_demo);
   // Hides the score object and deletes both animations.
   void Hide();
+  // Hides only the score object.
+  void HideScore();
 
   engine::SceneObject* GetScoreObj() const { return _score; }
   engine::SceneObject* GetGoalAnim() const { return _goal_anim; }
   engine::SceneObject* GetLoopAnim() const { return _loop_anim; }
 
-  // The widget pair "<side>" / "<side>10" under the score object set to the value.
-  static void SetScoreWidgets(engine::SceneObject* score, const char* side, int32_t value);
+  // The widget pair "<side>" / "<side>10" under the score object set to the digits.
+  static void SetScoreWidgets(engine::SceneObject* score, const char* side,
+                              const BigScoreDigits& digits);
 
  private:
   void DeleteAnims();

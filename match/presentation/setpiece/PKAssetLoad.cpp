@@ -3,7 +3,6 @@
 #include "match/presentation/setpiece/PKAssetLoad.h"
 
 #include "assets/load/GameAssetMgr.h"
-#include "engine/io/ConfinedPath.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
@@ -22,8 +21,7 @@ constexpr const char* kInstalledPath = "ssp5/league_pk_ssp";
 class GamePKAssetSource final : public PKAssetSource {
  public:
   bool StartLoad(engine::Component* runner, const std::string& key) override {
-    const auto path =
-        engine::ConfinedPath(CommonConfig::GetInstallDirPath(), kInstalledPath, "PKAssetLoad");
+    const auto path = CommonConfig::GetConfinedInstallFilePath(kInstalledPath, "PKAssetLoad");
     if (!path || !engine::Files::Exists(*path)) {
       engine::LogWarning(std::string("PKAssetLoad: \"") + kInstalledPath +
                          "\" is not installed; the shoot-out plays without it");

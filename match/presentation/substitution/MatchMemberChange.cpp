@@ -37,6 +37,8 @@ MatchMemberChange::MatchMemberChange(LeaguePitch& pitch, LeagueCutInStage& stage
                      "\" did not make a substitution window; substitutions are off");
     return;
   }
+  // Named as its template, as the tutorial's press of its close button looks it up.
+  obj->SetName("ConfirmMemberChange");
   obj->SetLocalPosition({0.0f, 0.0f, kWindowZ});
   _window = window;
   window->Init(&league, PositionData(), [this] {
@@ -82,6 +84,10 @@ void MatchMemberChange::Open() {
 bool MatchMemberChange::IsOpen() const {
   const MemberChangeWindow* window = _window.get();
   return window && window->IsOpen();
+}
+
+void MatchMemberChange::Close() {
+  if (MemberChangeWindow* window = _window.get(); window && window->IsOpen()) window->Off();
 }
 
 void MatchMemberChange::SetEnable(bool enable) {

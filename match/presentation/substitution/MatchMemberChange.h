@@ -38,6 +38,8 @@ class MatchMemberChange {
   // carried-out changes, the reservations still waiting); nothing while disabled or open.
   void Open();
   bool IsOpen() const;
+  // Closes it as its close button does (its reservations kept); nothing when closed.
+  void Close();
   // The substitution button: off in the tutorial and during the shoot-out.
   void SetEnable(bool enable);
   // The event run's pause of the running cut-in's animations.

@@ -23,7 +23,7 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       _cut_in_hud(game.GetPitch(), parent),
       _list_panels(game.GetPitch(), parent, _cut_in_hud.UserSPPoint()),
       _demo_league(game, _cut_in_hud, std::move(uniform_assets)),
-      _presenter(game, *_demo_league.GetDemoDataMgr(), _cut_in_hud, parent),
+      _presenter(game, *_demo_league.GetDemoDataMgr(), _cut_in_hud, _hud, parent),
       _game_speed_obj(game.GetParts().GetGameSpeed(), parent),
       _game_speed_select(game.GetParts().GetGameSpeed(), parent),
       _strategy_parts(BuildStrategyParts(parent)),
@@ -74,6 +74,11 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   points.SetActionPoint(points.GetActionPointTotal(), true);
   const LeagueStartData& start = game.GetStartData();
   parts.GetCommentary().Startup(start._cmt_left_chara_id, start._cmt_right_chara_id, &_hud);
+  if (game.GetPitch().IsTutorial()) {
+    _tutorial_view =
+        std::make_unique<MatchTutorialView>(_presenter, _cmd_ui_mgr, _member_change, parent);
+    game.SetTutorialView({_tutorial_view.get(), _tutorial_view.get()});
+  }
 }
 
 LeagueMatchView::~LeagueMatchView() = default;
@@ -125,6 +130,7 @@ void LeagueMatchView::Detach() {
   _fate_tool.reset();
   _game.GetPitch().SetEventCommandListMaker(nullptr);
   _game.SetScreenHooks({});
+  _game.SetTutorialView({nullptr, nullptr});
   // The screen's cut-in goes with the screen.
   _game.GetParts().GetCutInStage().ClearNowDemo(true);
   _game.GetParts().GetActionPointObj().SetHud(nullptr);
@@ -149,6 +155,8 @@ void LeagueMatchView::UpdateFrame(float seconds) {
   _game_speed_select.Step();
   _game_speed_obj.SetActive(_game.GetPKProc() == nullptr);
   _member_change.SetEnable(_game.GetPKProc() == nullptr && !_game.GetPitch().IsTutorial());
+  // The half-time skip dialog takes the screen.
+  if (_game.GetHalfTimeSkipDlg()) _member_change.Close();
   _game_speed_obj.Refresh();
   if (_fate_tool) _fate_tool->UpdateFrame();
 }

@@ -39,6 +39,7 @@
 #include "match/presentation/view/speed/GameSpeedObj.h"
 #include "match/presentation/view/speed/GameSpeedSelect.h"
 #include "match/presentation/view/talk/MatchSpTalkStage.h"
+#include "match/presentation/view/tutorial/MatchTutorialView.h"
 
 namespace LeagueGame2 {
 
@@ -84,6 +85,8 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   MatchSkillDemoScene& GetSkillDemoScene() { return _skill_scene; }
   // The stage of the scene's speech scene while attached.
   MatchSpTalkStage& GetSpTalkStage() { return _sp_talk_stage; }
+  // The tutorial match's overlays and presses; null outside the tutorial match.
+  MatchTutorialView* GetTutorialView() const { return _tutorial_view.get(); }
   // The ball holder's skill list and the team list a score board panel opens.
   MatchListPanels& GetListPanels() { return _list_panels; }
   TeamStrategyView& GetStrategyView() { return _strategy_view; }
@@ -147,6 +150,7 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   MatchSpTalkStage _sp_talk_stage;
   // Last: it uses the demo side and the presenter.
   std::unique_ptr<FateDemoPlayerWork> _fate_tool;
+  std::unique_ptr<MatchTutorialView> _tutorial_view;
 };
 
 }  // namespace LeagueGame2

@@ -7,8 +7,11 @@
 #include "data/skill/SkillDataActive.h"
 #include "data/skill/SkillDemoScene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "match/presentation/demo/DemoDataMgr.h"
+#include "match/presentation/setpiece/SspCaptionAnim.h"
+#include "match/presentation/view/MatchHud.h"
 #include "match/presentation/view/PlaceholderArt.h"
 #include "match/presentation/view/cutin/BannerCutIn.h"
 #include "match/presentation/view/cutin/CutInDetailText.h"
@@ -27,10 +30,13 @@ constexpr const char* DRIBBLE_JOINT = "dribble_joint";
 }  // namespace
 
 MatchEventPresenter::MatchEventPresenter(LeagueGame2& game, const DemoDataMgr& demo_data,
-                                         MatchCutInHud& cut_in_hud, engine::SceneObject* parent)
+                                         MatchCutInHud& cut_in_hud, MatchHud& hud,
+                                         engine::SceneObject* parent)
     : _game(game),
       _demo_data(demo_data),
       _cut_in_hud(cut_in_hud),
+      _hud(hud),
+      _parent(parent),
       _goal_score(parent),
       _pk_asset(CreateGamePKAssetSource(), parent) {
   engine::TextLabel* label =
@@ -163,6 +169,38 @@ void MatchEventPresenter::PlayGoalAnimations(float game_speed_rate) {
 
 void MatchEventPresenter::HideGoalScore() {
   _goal_score.Hide();
+}
+
+void MatchEventPresenter::ShowSspAnim(const std::string& name, float depth, bool is_loop,
+                                      float rate) {
+  DeleteSspAnim(name);
+  _ssp_anims[name] =
+      engine::ObjRef<engine::SceneObject>(MakeSspCaptionAnim(_parent, name, depth, is_loop, rate));
+}
+
+void MatchEventPresenter::DeleteSspAnim(const std::string& name) {
+  auto found = _ssp_anims.find(name);
+  if (found == _ssp_anims.end()) return;
+  if (engine::SceneObject* anim = found->second.get()) engine::Destroy(anim);
+  _ssp_anims.erase(found);
+}
+
+engine::SceneObject* MatchEventPresenter::GetSspAnim(const std::string& name) const {
+  auto found = _ssp_anims.find(name);
+  return found == _ssp_anims.end() ? nullptr : found->second.get();
+}
+
+void MatchEventPresenter::SetScore(bool enable) {
+  if (!enable) {
+    _goal_score.HideScore();
+    return;
+  }
+  const LeagueScore& score = _game.GetPitch().GetScore();
+  _goal_score.ShowScore(score.GetScore1P(), score.GetScore2P(), _game.GetPitch().IsAtkRight());
+}
+
+void MatchEventPresenter::HideCommentary() {
+  _hud.HideCommentary();
 }
 
 }  // namespace LeagueGame2

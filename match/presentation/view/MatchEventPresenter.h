@@ -6,13 +6,17 @@
 // success rate, skill); a duel's cut-in puts its players and rate on the battle display and a
 // skill's cut-in its skill on the skill panel, both hidden once it has ended. A name counts the
 // demo data's records of it, one when it has none, so a screen without demo data draws as a
-// match without a window. A goal shows the score panel, the side attacking right on its left.
-// The shoot-out waits for its pictures ("pk_asset"), loaded when it first asks.
+// match without a window. A goal shows the score panel, the side attacking right on its left;
+// the same panel is the big score display of a half's end. The league's named animations (the
+// kick-off banner, the end captions) are placeholder captions. The shoot-out waits for its
+// pictures ("pk_asset"), loaded when it first asks.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/ObjRef.h"
 #include "match/presentation/setpiece/GoalScorePanel.h"
 #include "match/presentation/setpiece/PKAssetLoad.h"
 #include "match/sim/event/EventPresenter.h"
@@ -32,12 +36,14 @@ class DemoDataMgr;
 class LeagueGame2;
 class LeagueSePlay;
 class MatchCutInHud;
+class MatchHud;
 
 class MatchEventPresenter final : public EventPresenter {
  public:
-  // The banner goes under the parent; the battle display and skill panel are the HUD's.
+  // The banner and the league's animations go under the parent; the battle display and skill
+  // panel are the cut-in HUD's, the commentary the match HUD's.
   MatchEventPresenter(LeagueGame2& game, const DemoDataMgr& demo_data, MatchCutInHud& cut_in_hud,
-                      engine::SceneObject* parent);
+                      MatchHud& hud, engine::SceneObject* parent);
   ~MatchEventPresenter() override;
 
   // One frame of `seconds`.
@@ -79,6 +85,12 @@ class MatchEventPresenter final : public EventPresenter {
   void HideGoalScore() override;
 
   bool IsPKAssetReady() override;
+  void ShowSspAnim(const std::string& name, float depth, bool is_loop, float rate) override;
+  void DeleteSspAnim(const std::string& name) override;
+  void SetScore(bool enable) override;
+  void HideCommentary() override;
+  // A league animation the turn loop or the shoot-out shows now; null when none of that name.
+  engine::SceneObject* GetSspAnim(const std::string& name) const;
 
   GoalScorePanel& GetGoalScorePanel() { return _goal_score; }
   PKAssetLoad& GetPKAssetLoad() { return _pk_asset; }
@@ -91,6 +103,9 @@ class MatchEventPresenter final : public EventPresenter {
   LeagueGame2& _game;
   const DemoDataMgr& _demo_data;
   MatchCutInHud& _cut_in_hud;
+  MatchHud& _hud;
+  engine::SceneObject* _parent;
+  std::map<std::string, engine::ObjRef<engine::SceneObject>> _ssp_anims;
   std::shared_ptr<BannerSlot> _banner;
   std::shared_ptr<BannerCutIn> _now;
   std::shared_ptr<BannerCutIn> _joint;

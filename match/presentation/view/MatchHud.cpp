@@ -50,6 +50,7 @@ MatchHud::MatchHud(SceneObject* parent)
   _combo_rate = Node(_root, "Combo_kakeru", Vec3{-2.8f, 2.55f, -0.2f});
   _combo_rate_label = Text(_combo_rate, "nums", Vec3{}, 16, gold);
   SceneObject* commentary = Node(_root, "Commentary", Vec3{0, -2.95f, -0.2f});
+  _commentary = commentary;
   for (int32_t i = 0; i < LeagueCommentary::COMMENTATOR_NUM; ++i) {
     SceneObject* side = Node(commentary, std::to_string(i), Vec3{i == 0 ? -2.8f : 2.8f, 0, 0});
     _commentary_labels[i] = Text(side, "text", Vec3{}, 18, white);
@@ -144,6 +145,10 @@ std::string MatchHud::GetGainText() const {
 
 std::string MatchHud::GetComboRateText() const {
   return _combo_rate_label->gameObject()->activeSelf() ? _combo_rate_label->text() : std::string();
+}
+
+void MatchHud::HideCommentary() {
+  _commentary->SetActive(false);
 }
 
 std::string MatchHud::GetCommentaryText(int32_t index) const {

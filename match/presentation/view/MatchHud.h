@@ -42,6 +42,8 @@ class MatchHud final : public ActionPointHud, public CommentaryView {
   void PlayFigureAnim(int32_t index, const std::string& anim) override;
   void PlayTextAnim(int32_t index, const std::string& anim) override;
   void SetText(int32_t index, const std::string& text) override;
+  // Both commentators' objects hidden for the rest of the match (the shoot-out's end).
+  void HideCommentary();
 
   // Once a frame: a count-up waits 15 frames, then moves a thirtieth of the way (truncated) on
   // each of 30 frames and shows the exact total on the next; a gain shows for 60 frames.
@@ -63,6 +65,7 @@ class MatchHud final : public ActionPointHud, public CommentaryView {
   engine::SceneObject* _point;
   engine::SceneObject* _combo;
   engine::SceneObject* _combo_rate;
+  engine::SceneObject* _commentary = nullptr;
   engine::TextLabel* _total_label;
   engine::TextLabel* _gain_label;
   engine::TextLabel* _combo_label;

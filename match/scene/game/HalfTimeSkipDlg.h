@@ -1,8 +1,8 @@
 #pragma once
 
-// The half-time skip dialog after the first half: a countdown in frames (30 a second) whose
-// end, the close button and the back key skip the half time (the second half follows in the
-// same scene); only OK goes to the half-time scene.
+// The half-time skip dialog after the first half: a countdown of 30 ticks a second whose end,
+// the close button and the back key skip the half time (the second half follows in the same
+// scene); only OK goes to the half-time scene.
 
 #include <cstdint>
 #include <string>
@@ -14,9 +14,10 @@ class HalfTimeSkipDlg {
   enum class RESULT { OPEN, SKIP, HALF_TIME };
   static constexpr int32_t FRAMES_PER_SECOND = 30;
 
-  explicit HalfTimeSkipDlg(int32_t seconds) : _count(seconds * FRAMES_PER_SECOND) {}
-  // One frame of the countdown.
-  void Step();
+  explicit HalfTimeSkipDlg(int32_t seconds)
+      : _count(static_cast<float>(seconds * FRAMES_PER_SECOND)) {}
+  // One frame of the countdown, of that many seconds (one tick at 30 frames a second).
+  void Step(float frame_seconds);
   // "Skip In: {n} sec(s)" while counting.
   const std::string& GetText() const { return _text; }
   void OnClose() { Stop(RESULT::SKIP); }
@@ -27,7 +28,7 @@ class HalfTimeSkipDlg {
  private:
   void Stop(RESULT result);
 
-  int32_t _count;
+  float _count;
   std::string _text;
   RESULT _result = RESULT::OPEN;
 };

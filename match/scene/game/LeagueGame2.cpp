@@ -14,9 +14,11 @@
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "match/scene/progress/MatchEndAnalytics.h"
 #include "match/scene/sound/DemoSeNodes.h"
+#include "match/scene/sound/LeagueSeRecords.h"
 #include "match/scene/start/StdLeague.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "match/sim/Def.h"
+#include "match/sim/event/EventPresenter.h"
 #include "match/sim/event/shoot/EventNode_Goal.h"
 #include "match/sim/event/shoot/SavedEventRestore.h"
 
@@ -24,8 +26,6 @@ namespace LeagueGame2 {
 namespace {
 
 constexpr const char* KEY_SCENE = "LeagueGame2";
-// The tutorial's script and waits run on a 60-frame second.
-constexpr float TUTORIAL_FRAME_SECONDS = 1.0f / 60;
 constexpr const char* KEY_CANCEL = "exe_cancel_league";
 constexpr const char* KEY_GOAL = "exe_goal_score";
 constexpr int32_t SECOND_HALF_MEMBER_CHANGE_ORDER = 200;
@@ -238,7 +238,7 @@ void LeagueGame2::StartTurnLoop() {
     // Replayed once, by the first half loop of this scene; a record that does not name one
     // of this match's events leaves the turn to start normally.
     std::unique_ptr<EventNode> event =
-        RestoreSavedEvent(_loop->GetSetPiece(), *_load_save.now_event_data);
+        CreateEventNode_fromMetaObj(_loop->GetSetPiece(), *_load_save.now_event_data);
     _load_save.now_event_data.reset();
     if (event) {
       _loop->SetLoadEvent(std::move(event));
@@ -258,7 +258,7 @@ void LeagueGame2::StartTurnLoop() {
 void LeagueGame2::StartTutorial() {
   _tutorial = std::make_unique<LeagueTutorialMatch>(
       *_pitch, _player_slots, _enemy_slots, MakeEventHooks(), _parts.GetGameSpeed(),
-      _parts.GetCutInStage(), _tutorial_view, [this] {
+      _parts.GetCutInStage(), LeagueTutorialMatch::View{&_tutorial_view, &_tutorial_view}, [this] {
         TutorialHooks::Get().SetStartOpeningStep(OPENING_STEP_IN_GAME);
         _next_scene = SCENE_RESULT;
         SendResult();
@@ -357,7 +357,8 @@ void LeagueGame2::PutOnSentRecord(const Dict& form) {
   if (!error.empty()) engine::LogError("LeagueGame2: the sent save record does not read: " + error);
 }
 
-bool LeagueGame2::Step() {
+bool LeagueGame2::Step(float frame_seconds) {
+  if (_pitch) _pitch->SetFrameSeconds(frame_seconds);
   // The start-up waits for its loads before the match's first frame.
   if (!IsAssetLoadEnd()) return false;
   if (_startup_se && !_startup_se->Step()) return false;
@@ -365,21 +366,29 @@ bool LeagueGame2::Step() {
   if (_pk_proc) return StepPK();
   if (_is_scene_left) return _waiting_key.empty();
   if (_tutorial) {
-    _tutorial->Step(TUTORIAL_FRAME_SECONDS);
+    _tutorial->Step(frame_seconds);
     return false;
   }
   // The demo players never play the match: the scene ends only when left from elsewhere.
   if (IsDemoPlayerMode(_demo_player_mode)) {
-    if (_demo_player) _demo_player->Step();
+    Update_GameProc_DemoPlayer();
     return false;
   }
   if (_half_time_dlg) {
-    StepHalfTimeSkipDlg();
+    StepHalfTimeSkipDlg(frame_seconds);
     return false;
   }
   if (!_loop || _is_cancel_dlg_open) return false;
-  if (_loop->Step()) OnHalfEnd();
+  if (Update_GameProc()) OnHalfEnd();
   return _is_scene_left && _waiting_key.empty();
+}
+
+bool LeagueGame2::Update_GameProc() {
+  return _loop->Step();
+}
+
+void LeagueGame2::Update_GameProc_DemoPlayer() {
+  if (_demo_player) _demo_player->Step();
 }
 
 void LeagueGame2::OnHalfEnd() {
@@ -424,6 +433,11 @@ void LeagueGame2::StartPK() {
     const PKManager& pk = _pk_proc->GetPKManager();
     const bool is_user_win = pk.first_player() ? pk.result() == 0 : pk.result() == 1;
     _is_user_win = is_user_win;
+    PKScore score;
+    for (const PKManager::ResultData& kick : pk.GetResultData()) {
+      if (kick._is_goal) ++(kick._is_enemy ? score.opponent : score.user);
+    }
+    _pk_score = score;
     // Set first: the answer may come while the request is posted.
     _waiting_key = KEY_SCENE;
     Post(LeagueRequestPath::RESULT, KEY_SCENE,
@@ -431,7 +445,14 @@ void LeagueGame2::StartPK() {
                                     &_parts.GetActionPointObj()}),
          false);
   };
-  _pk_proc = std::make_unique<LeaguePKProc>(*_pitch, std::move(hooks), std::move(report));
+  LeaguePKProc::Scene scene{
+      .play_se =
+          [this](const std::string& name) {
+            _parts.GetSeRecords().PlaySe(name, std::string(SE_GROUP), false);
+          },
+      .clear_now_demo = [this] { _parts.GetCutInStage().ClearNowDemo(false); }};
+  _pk_proc = std::make_unique<LeaguePKProc>(*_pitch, std::move(hooks), std::move(report),
+                                            std::move(scene));
 }
 
 bool LeagueGame2::StepPK() {
@@ -439,12 +460,12 @@ bool LeagueGame2::StepPK() {
   _pk_proc.reset();
   _is_scene_left = true;
   if (!_waiting_key.empty()) return false;
-  LeaveScene();
+  GotoNextScene();
   return true;
 }
 
-void LeagueGame2::StepHalfTimeSkipDlg() {
-  _half_time_dlg->Step();
+void LeagueGame2::StepHalfTimeSkipDlg(float frame_seconds) {
+  _half_time_dlg->Step(frame_seconds);
   if (_half_time_dlg->GetResult() == HalfTimeSkipDlg::RESULT::OPEN) return;
   _is_halftime_skip = _half_time_dlg->GetResult() == HalfTimeSkipDlg::RESULT::SKIP;
   _half_time_dlg.reset();
@@ -482,10 +503,10 @@ void LeagueGame2::OnResponse(const std::string& key, const Dict* answer) {
     Restart_SecondHalfGame();
     return;
   }
-  LeaveScene();
+  GotoNextScene();
 }
 
-void LeagueGame2::LeaveScene() {
+void LeagueGame2::GotoNextScene() {
   if (_hooks.set_league_state && _next_scene != SCENE_HALFTIME) {
     _hooks.set_league_state(_next_scene == SCENE_RESULT ? LEAGUE_STATE_RESULT : LEAGUE_STATE_NONE);
   }
@@ -511,17 +532,31 @@ void LeagueGame2::Restart_SecondHalfGame() {
   _parts.GetActionPointObj().ResetActionComboCnt(false);
   for (Chara* c : pitch.GetAllCharaList()) c->SetPlayGame(Chara::SECOND);
   pitch.RecreateCharaPosition(true);
+  // The first half's big score display makes way for the second half.
+  if (EventPresenter* presenter = pitch.GetEventPresenter()) presenter->SetScore(false);
   StartTurnLoop();
 }
 
 void LeagueGame2::BackButtonFuncSub() {
+  if (_is_cancel_dlg_open) {
+    CloseCancelDlg();
+    return;
+  }
   if (_is_scene_left || _pk_proc || !_pitch || _pitch->IsTutorial()) return;
-  _is_cancel_dlg_open = !_is_cancel_dlg_open;
+  _is_cancel_dlg_open = true;
+  _parts.GetCutInStage().PauseDemo(true);
+}
+
+void LeagueGame2::CloseCancelDlg() {
+  if (!_is_cancel_dlg_open) return;
+  _is_cancel_dlg_open = false;
+  _parts.GetCutInStage().PauseDemo(false);
 }
 
 void LeagueGame2::ConfirmCancel() {
   if (!_is_cancel_dlg_open) return;
   _is_cancel_dlg_open = false;
+  _parts.GetCutInStage().ClearNowDemo(true);
   _loop.reset();
   _is_scene_left = true;
   _next_scene = SCENE_HOME;

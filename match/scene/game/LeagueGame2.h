@@ -34,6 +34,7 @@
 #include "match/scene/start/LeagueStartData.h"
 #include "match/scene/start/LeagueUniforms.h"
 #include "match/scene/tutorial/LeagueTutorialMatch.h"
+#include "match/scene/tutorial/TutorialViewSlot.h"
 
 namespace LeagueGame2 {
 
@@ -81,8 +82,9 @@ class LeagueGame2 {
   bool IsSetup() const {
     return _loop != nullptr || _tutorial != nullptr || IsDemoPlayerMode(_demo_player_mode);
   }
-  // One frame of the half; true once the scene has been left (next scene or cancel).
-  bool Step();
+  // One frame of the half, of that much game time (timed waits count it); true once the
+  // scene has been left (next scene or cancel).
+  bool Step(float frame_seconds = EventLeague::DEFAULT_FRAME_SECONDS);
   // The answer to a request posted with a key (a failed one is none).
   void OnResponse(const std::string& key, const Dict* answer);
 
@@ -120,8 +122,19 @@ class LeagueGame2 {
   HalfTimeSkipDlg* GetHalfTimeSkipDlg() { return _half_time_dlg.get(); }
   // The shoot-out while it is played after a level second half (its skip ends it).
   LeaguePKProc* GetPKProc() { return _pk_proc.get(); }
-  // The tutorial match's overlays and screen parts, set before Startup (none: no window).
-  void SetTutorialView(LeagueTutorialMatch::View view) { _tutorial_view = view; }
+  // The goals of the shoot-out's kicks, the user's side first; none without a shoot-out.
+  struct PKScore {
+    int32_t user = 0;
+    int32_t opponent = 0;
+  };
+  const std::optional<PKScore>& GetPKScore() const { return _pk_score; }
+  // The user won: the score, else the shoot-out (known once the result request is out).
+  bool IsUserWin() const { return _is_user_win; }
+  // The tutorial match's overlays and screen parts, whenever the screen is there (none: no
+  // window, every overlay closes at once).
+  void SetTutorialView(LeagueTutorialMatch::View view) {
+    _tutorial_view.Set(view.overlay, view.screen);
+  }
   // The tutorial match, which plays in place of the turn loop in tutorial mode.
   LeagueTutorialMatch* GetTutorial() { return _tutorial.get(); }
   // The scene's own demo player mode, set before Startup; it holds only in developer builds
@@ -131,10 +144,14 @@ class LeagueGame2 {
                          std::function<void()> start_fate_tool);
   DEMO_PLAYER_MODE GetDemoPlayerMode() const { return _demo_player_mode; }
 
-  // Back key: opens the cancel dialog, or closes it when open.
+  // Back key: opens the cancel dialog (the cut-ins pause while it is open), or closes it when
+  // open.
   void BackButtonFuncSub();
   bool IsCancelDlgOpen() const { return _is_cancel_dlg_open; }
-  // "btn_yes" of the cancel dialog.
+  // "btn_no", "btn_close" and the back key of the open dialog: the cut-ins go on.
+  void CloseCancelDlg();
+  // "btn_yes" of the cancel dialog: the cut-in is dropped, the half stops and the cancel
+  // request goes out; the home scene follows its answer.
   void ConfirmCancel();
 
   // Sends a save of the current state (the ball's side kicks off a restarted turn) and puts the
@@ -143,7 +160,7 @@ class LeagueGame2 {
 
   // The pitch and start data exist once Startup has succeeded.
   LeaguePitch& GetPitch() { return *_pitch; }
-  const EnemyUniformMap& GetEnemyUniformMap() const { return _enemy_uniform_map; }
+  const EnemyUniformMapList& GetEnemyUniformMap() const { return _enemy_uniform_map; }
   // The command files in read order, each as read (none when missing or unreadable), for the
   // cut-in data of the screen.
   const std::vector<LocalTable>& GetCmdData() const { return _cmd_data; }
@@ -192,11 +209,15 @@ class LeagueGame2 {
   void StartSceneSe();
   // The result request; the scene is left once it is answered.
   void SendResult();
+  // The turn loop's frame; true once the half is over.
+  bool Update_GameProc();
+  // The developer demo player's frame.
+  void Update_GameProc_DemoPlayer();
   void OnHalfEnd();
   void StartPK();
   bool StepPK();
-  void LeaveScene();
-  void StepHalfTimeSkipDlg();
+  void GotoNextScene();
+  void StepHalfTimeSkipDlg(float frame_seconds);
   void SendFirstHalf();
   void Post(const char* path, const std::string& key, Dict fields, bool is_save);
   // The live match goes on from the record of a save form as the server keeps it (its text),
@@ -212,7 +233,7 @@ class LeagueGame2 {
   int32_t _user_id;
   std::string _install_folder;
   std::string _password;
-  EnemyUniformMap _enemy_uniform_map;
+  EnemyUniformMapList _enemy_uniform_map;
   std::vector<LocalTable> _cmd_data;
   std::optional<LeagueStartData> _start;
   std::unique_ptr<LeaguePitch> _pitch;
@@ -222,7 +243,7 @@ class LeagueGame2 {
   std::unique_ptr<LeagueStartupSe> _startup_se;
   LeagueSceneObjects _scene_objects;
   std::unique_ptr<LeagueTurnLoop> _loop;
-  LeagueTutorialMatch::View _tutorial_view;
+  TutorialViewSlot _tutorial_view;
   std::unique_ptr<LeagueTutorialMatch> _tutorial;
   DEMO_PLAYER_MODE _demo_player_mode = DEMO_PLAYER_MODE::NONE;
   DemoPlayerStage* _demo_player_stage = nullptr;
@@ -254,6 +275,7 @@ class LeagueGame2 {
   std::string _next_scene;
   // The user won the match (the score, else the shoot-out), for the analytics at its end.
   bool _is_user_win = false;
+  std::optional<PKScore> _pk_score;
   std::function<bool(const std::string&)> _is_scene_have_tutorial;
   LeagueUniformCache* _uniform_cache = nullptr;
   LeagueAssetLoad* _asset_load = nullptr;

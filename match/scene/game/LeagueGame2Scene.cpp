@@ -9,7 +9,9 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
 #include "match/scene/game/League2SelectHolder.h"
@@ -18,6 +20,7 @@
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "match/sim/Chara.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/window/YesNoWindow.h"
 
@@ -61,6 +64,13 @@ void LeagueGame2Scene::InitScene() {
   // The match's masters and command files come from the asset server like every master file,
   // under the response password.
   _game->SetLocalFiles(Common::GetInstallDirPath(), Common::RESPONSE_ENCRYPT_STR());
+  // Fixed here for the scene's life; a developer demo mode set later still plays no tutorial.
+  _is_tutorial_mode = IsTutorialModeAtStart(TutorialHooks::Get(), DEMO_PLAYER_MODE::NONE);
+  if (_is_tutorial_mode) {
+    // The opening's match is the server's own: a held response is neither taken nor emptied.
+    _runner->Post(LeagueRequestPath::START_TUTORIAL, START_KEY, Dict{}, false);
+    return;
+  }
   if (League2Select::Main_League2Select::IsSubmitRespons()) {
     _start_response = League2Select::Main_League2Select::GetSubmitRespons();
     League2Select::Main_League2Select::ClearSubmitRespons();
@@ -90,14 +100,28 @@ void LeagueGame2Scene::StartScene() {
   if (!_start_response) return;
   if (_before_startup) _before_startup(*_game);
   // A start that stops has shown its error panel or left for the result scene.
-  _is_playing = _game->Startup(
-      *_start_response, IsTutorialModeAtStart(TutorialHooks::Get(), _game->GetDemoPlayerMode()));
+  _is_playing = _game->Startup(*_start_response, _is_tutorial_mode);
+  if (!_is_playing) return;
+  engine::SceneObject* ui_item = gameObject()->Find(UI_ITEM);
+  _game->SetSceneLayout({.ui_item = ui_item});
+  _dialogs = std::make_unique<LeagueGameDialogs>(*_game, ui_item, [this] { OnCancelConfirmed(); });
+}
+
+void LeagueGame2Scene::OnCancelConfirmed() {
+  // Nothing is kept or sent on the way out, and the back key rests until the scene switch
+  // gives it back in the home scene.
+  _is_back_button_scene_move = true;
+  GameLib::GameMgr& mgr = *GameLib::GameMgr::GetInstance();
+  mgr.StartLoadingPanel();
+  _is_end_req_loading_panel = true;
+  if (BackButtonCtrl* back = mgr.GetBackButtonCtrl()) back->SetEnableBackButton(false);
 }
 
 void LeagueGame2Scene::UpdateAfter() {
   if (_runner) _runner->Update();
   // Between the halves the turn loop is gone but the match goes on (the skip dialog).
-  if (_game && _is_playing && !_is_left) _game->Step();
+  if (_game && _is_playing && !_is_left) _game->Step(engine::Time::deltaTime());
+  if (_dialogs) _dialogs->Update();
 }
 
 void LeagueGame2Scene::StartEndScene() {
@@ -110,6 +134,11 @@ void LeagueGame2Scene::StartEndScene() {
 }
 
 void LeagueGame2Scene::DestoryScene() {
+  if (_is_end_req_loading_panel) {
+    _is_end_req_loading_panel = false;
+    GameLib::GameMgr::GetInstance()->EndLoadingPanel();
+  }
+  _dialogs.reset();
   if (_game && _is_playing) {
     ReleaseMatchAssets(_game->GetStartData());
     _game->ReleaseUniforms();
@@ -137,6 +166,7 @@ void LeagueGame2Scene::BackButtonFuncSub() {
   if (!_game || !_is_playing) return;
   if (!_game->GetPitch().IsTutorial()) {
     _game->BackButtonFuncSub();
+    if (_dialogs) _dialogs->Update();
     return;
   }
   _game->GetParts().GetCutInStage().PauseDemo(true);
@@ -165,10 +195,19 @@ void LeagueGame2Scene::SetEventListener(std::function<void(const EventNode&)> li
   if (_game) _game->SetEventListener(std::move(listener));
 }
 
+engine::SceneObject* CreateLeagueGame2SceneRoot() {
+  engine::SceneObject* root = engine::Instantiate(LeagueGame2Scene::SCENE_TEMPLATE);
+  if (root == nullptr) {
+    engine::LogError("league_game2: the scene layout does not load; the match shows nothing");
+    return engine::CreateObject(LeagueGame2Scene::ROOT_NAME);
+  }
+  root->SetName(LeagueGame2Scene::ROOT_NAME);
+  return root;
+}
+
 void RegisterLeagueGame2Scene(std::function<int32_t()> platform_seed) {
   engine::RegisterScene(LeagueGame2::GetSceneName(), [platform_seed] {
-    engine::SceneObject* root = engine::CreateObject("LeagueGame2");
-    root->AddComponent<LeagueGame2Scene>(platform_seed());
+    CreateLeagueGame2SceneRoot()->AddComponent<LeagueGame2Scene>(platform_seed());
   });
 }
 

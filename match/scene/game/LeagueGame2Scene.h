@@ -3,8 +3,9 @@
 // The match scene "league_game2" on the scene framework: its manager takes the start response
 // (held by the league select, else asked of the server with the continue request), builds the
 // match on `LeagueGame2`, runs its requests on the request queue, steps it once a frame and
-// leaves through the scene switch. Nothing here draws: the presentation attaches itself to
-// the pitch, so the semi-automatic mode plays without a window.
+// leaves through the scene switch. Its layout holds the camera and the half-time skip and
+// cancel dialogs; the rest of what the match shows is the presentation's, which attaches itself
+// to the pitch, so the semi-automatic mode plays the same without a window.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "core/scene/CommonManager.h"
 #include "match/scene/game/LeagueGame2.h"
+#include "match/scene/game/LeagueGameDialogs.h"
 #include "match/scene/game/LeagueRequestRunner.h"
 
 namespace LeagueGame2 {
@@ -23,6 +25,10 @@ class LeagueGame2Scene : public CommonManager {
   static constexpr const char* START_KEY = "exe_start_league";
   static constexpr const char* BGM_NAME = "bgm_0006";
   static constexpr float FADE_SPEED = 0.2f;
+  // The scene's layout: its camera and its UI root with the scene's dialogs.
+  static constexpr const char* SCENE_TEMPLATE = "League/LeagueGame2";
+  static constexpr const char* ROOT_NAME = "LeagueGame2";
+  static constexpr const char* UI_ITEM = "UIItem";
 
   explicit LeagueGame2Scene(int32_t platform_seed);
   ~LeagueGame2Scene() override;
@@ -60,20 +66,29 @@ class LeagueGame2Scene : public CommonManager {
 
  private:
   void OnAnswer(const std::string& key, const Dict* answer);
+  // The scene's part of a confirmed cancel: the loading panel until the scene ends.
+  void OnCancelConfirmed();
 
   int32_t _platform_seed;
   std::unique_ptr<LeagueRequestRunner> _runner;
   std::unique_ptr<LeagueGame2> _game;
   std::optional<Dict> _start_response;
   bool _is_start_failed = false;
+  // The opening tutorial's match, decided as the scene starts.
+  bool _is_tutorial_mode = false;
   // The match was built from the start response.
   bool _is_playing = false;
   bool _is_left = false;
   // Left through the back-to-title window: nothing is kept or sent on the way out.
   bool _is_back_button_scene_move = false;
+  bool _is_end_req_loading_panel = false;
+  std::unique_ptr<LeagueGameDialogs> _dialogs;
   std::function<void(const std::string&)> _on_leave;
   std::function<void(LeagueGame2&)> _before_startup;
 };
+
+// The scene's root object from its layout (a bare object, logged, when the layout is missing).
+engine::SceneObject* CreateLeagueGame2SceneRoot();
 
 // Releases every work asset of the match's players (both decks).
 void ReleaseMatchAssets(const LeagueStartData& start);

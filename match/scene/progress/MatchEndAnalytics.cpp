@@ -2,6 +2,8 @@
 
 #include "match/scene/progress/MatchEndAnalytics.h"
 
+#include "data/league/division/League2DataM.h"
+#include "foundation/record/Value.h"
 #include "match/sim/RecordRead.h"
 #include "net/device/AnalyticsHelper.h"
 
@@ -27,11 +29,11 @@ void SendMatchEndAnalytics(const std::string& league_man_id, bool is_user_win,
     return;
   }
   const std::optional<int32_t> league_id = ReadWholeNumber(Value(league));
-  const std::optional<Dict> row =
-      league_id && find_league_row ? find_league_row(*league_id) : std::nullopt;
+  const std::shared_ptr<League2DataM> row =
+      league_id && find_league_row ? find_league_row(*league_id) : nullptr;
   if (!row) return;
-  if (ReadWholeNumber((*row)["event_flg"]).value_or(0) > 0) {
-    const std::string event_id = (*row)["event_id"].ToText();
+  if (row->IsEvent()) {
+    const std::string event_id = std::to_string(row->_event_id);
     if (is_user_win) {
       AnalyticsHelper::Send_user_finish_event(event_id, division);
       return;

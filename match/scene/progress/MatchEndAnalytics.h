@@ -5,15 +5,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
-#include "foundation/record/Value.h"
+class League2DataM;
 
 namespace LeagueGame2 {
 
-// The league master row of a league id (none when the id has no row).
-using LeagueRowFind = std::function<std::optional<Dict>(int32_t league_id)>;
+// The league master row of a league id (null when the id has no row).
+using LeagueRowFind = std::function<std::shared_ptr<League2DataM>(int32_t league_id)>;
 
 // Sends one event for a match id of at least 10 characters (kind 2, league 4, division 2
 // characters); a shorter id, a league part that is no number or a league without a row

@@ -39,21 +39,23 @@ LocalTable ReadLocalTable(const std::string& install_folder, const std::string& 
   return table;
 }
 
-void EnemyUniformMap::Load(const Dict* rows) {
-  _rows.clear();
-  if (rows != nullptr) {
-    for (const auto& [index, row] : *rows) {
-      const Dict& r = row.AsDict();
-      _rows.push_back({ReadWholeNumber(r["uniform_id"]).value_or(0),
-                       ReadWholeNumber(r["enemy_uniform_id"]).value_or(0)});
-    }
-  }
-  if (_rows.empty()) _rows = {{1, 3}, {2, 4}};
+void EnemyUniformMapDataM::SetData_fromMetaObj(const Dict& row) {
+  _uniform_id = ReadWholeNumber(row["uniform_id"]).value_or(0);
+  _enemy_uniform_id = ReadWholeNumber(row["enemy_uniform_id"]).value_or(0);
 }
 
-int32_t EnemyUniformMap::GetCnvEnemyUniformId(int32_t player_uniform_id) const {
-  for (const Row& row : _rows) {
-    if (row._uniform_id == player_uniform_id) return row._enemy_uniform_id;
+void EnemyUniformMapList::Load(const Dict* rows) {
+  std::vector<EnemyUniformMapDataM>& list = _enemy_uniform_map_data_m_list;
+  list.clear();
+  if (rows != nullptr) {
+    for (const auto& [index, row] : *rows) list.emplace_back().SetData_fromMetaObj(row.AsDict());
+  }
+  if (list.empty()) list = {{1, 3}, {2, 4}};
+}
+
+int32_t EnemyUniformMapList::GetCnvEnemyUniformId(int32_t player_uniform_id) const {
+  for (const EnemyUniformMapDataM& row : _enemy_uniform_map_data_m_list) {
+    if (row.GetUniformId() == player_uniform_id) return row.GetEnemyUniformId();
   }
   return 3;
 }

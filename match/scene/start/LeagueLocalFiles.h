@@ -31,22 +31,35 @@ struct LocalTable {
 LocalTable ReadLocalTable(const std::string& install_folder, const std::string& name,
                           const std::string& password);
 
-// The enemy uniform map: which uniform an opponent wears for a card's uniform.
-class EnemyUniformMap {
+// One row of the enemy uniform map: the uniform an opponent wears for a card's uniform.
+class EnemyUniformMapDataM {
  public:
-  struct Row {
-    int32_t _uniform_id = 0;
-    int32_t _enemy_uniform_id = 0;
-  };
-  // The rows in file order (a key that is absent or does not read counts 0); no rows at all
-  // gives the built-in (1, 3) and (2, 4).
+  EnemyUniformMapDataM() = default;
+  EnemyUniformMapDataM(int32_t uniform_id, int32_t enemy_uniform_id)
+      : _uniform_id(uniform_id), _enemy_uniform_id(enemy_uniform_id) {}
+  // A key that is absent or does not read counts 0.
+  void SetData_fromMetaObj(const Dict& row);
+  int32_t GetUniformId() const { return _uniform_id; }
+  int32_t GetEnemyUniformId() const { return _enemy_uniform_id; }
+
+ private:
+  int32_t _uniform_id = 0;
+  int32_t _enemy_uniform_id = 0;
+};
+
+// The match's rows of the enemy uniform map and the conversion they give.
+class EnemyUniformMapList {
+ public:
+  // The rows in file order; no rows at all gives the built-in (1, 3) and (2, 4).
   void Load(const Dict* rows);
   // The first row of that card uniform; 3 when none.
   int32_t GetCnvEnemyUniformId(int32_t player_uniform_id) const;
-  const std::vector<Row>& GetRows() const { return _rows; }
+  const std::vector<EnemyUniformMapDataM>& GetRows() const {
+    return _enemy_uniform_map_data_m_list;
+  }
 
  private:
-  std::vector<Row> _rows;
+  std::vector<EnemyUniformMapDataM> _enemy_uniform_map_data_m_list;
 };
 
 // The cut-ins' default uniforms of each side.

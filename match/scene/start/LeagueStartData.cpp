@@ -2,11 +2,23 @@
 
 #include "match/scene/start/LeagueStartData.h"
 
+#include "engine/io/Log.h"
+#include "engine/text/Utf8.h"
 #include "match/sim/RecordRead.h"
 #include "net/codec/ReadStatus.h"
 
 namespace LeagueGame2 {
 namespace {
+
+// A text a screen shows: past kMaxShownTextBytes the rest is refused (logged), so that no
+// answer can make the match lay out megabytes each frame.
+void CapShownText(std::string_view key, std::string& field) {
+  if (field.size() <= kMaxShownTextBytes) return;
+  engine::LogError("start response: \"" + std::string(key) + "\" is " +
+                   std::to_string(field.size()) + " bytes long; only the first " +
+                   std::to_string(kMaxShownTextBytes) + " are shown");
+  field = std::string(engine::WholeCharactersPrefix(field, kMaxShownTextBytes));
+}
 
 // Keys present must read; the first that does not is the error of the whole response.
 class StartReader {
@@ -38,6 +50,10 @@ class StartReader {
   void Text(std::string_view key, std::string& field) const {
     if (const Value* v = _d.Find(key)) field = v->ToText();
   }
+  void ShownText(std::string_view key, std::string& field) const {
+    Text(key, field);
+    CapShownText(key, field);
+  }
   const Dict* Block(std::string_view key) {
     const Value* v = _d.Find(key);
     if (v == nullptr || v->IsNull()) return nullptr;
@@ -58,16 +74,11 @@ class StartReader {
 };
 
 League2GameData ReadGameData(const Dict& d, StartReader& outer) {
-  StartReader read(d);
   League2GameData g;
-  g._target_uniform_color_type = 6;
-  read.Whole("state", g._state);
-  read.Whole("play_mode", g._play_mode);
-  read.Whole("target_uniform_color_type", g._target_uniform_color_type);
-  read.Text("league_man_id", g._league_man_id);
-  read.Text("play_data_str", g._play_data_str);
-  read.Text("target_team_name", g._target_team_name);
-  if (!read.error().empty()) outer.Fail(read.error());
+  ReadStatus status;
+  g.SetData_fromMetaObj(d, status);
+  if (!status) outer.Fail("league_game_data", status.error());
+  CapShownText("target_team_name", g._target_team_name);
   return g;
 }
 
@@ -146,7 +157,7 @@ LeagueStartRead ReadLeagueStartData(const Dict& response, bool is_tutorial_mode)
   read.Whole("league_rand_seed", s._league_rand_seed);
   read.Whole("league_game_mode", s._league_game_mode);
   read.Text("bgm_name", s._bgm_name);
-  read.Text("team_name", s._my_team_name);
+  read.ShownText("team_name", s._my_team_name);
   if (s._league_game_data) {
     s._is_second_half = s._league_game_data->IsSecondHalf();
     s._is_atk_right = !s._is_second_half;

@@ -4,6 +4,7 @@
 // the match is played, where it stands (half, saved state) and the seeds. Read from the start
 // response with every number checked; a malformed response is an error text, nothing kept.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "data/chara/CharaDataEx.h"
+#include "data/league/records/League2GameData.h"
 #include "foundation/record/Value.h"
 
 namespace LeagueGame2 {
@@ -27,24 +29,12 @@ struct LeagueUnionData_Base {
   bool IsExpedition() const { return _legue_type != LEGUE_TYPE::NORMAL; }
 };
 
-// The started-match record ("league_game_data") as far as the match reads it.
-struct League2GameData {
-  static constexpr int32_t STATE_SECOND_HALF = 3;
-  static constexpr int32_t PLAY_MODE_SKIP = 2;
-  int32_t _state = 0;
-  int32_t _play_mode = 0;
-  int32_t _target_uniform_color_type = 0;
-  std::string _league_man_id;
-  // The last save record of the match, as JSON text; empty for a fresh match.
-  std::string _play_data_str;
-  std::string _target_team_name;
-
-  bool IsSecondHalf() const { return _state == STATE_SECOND_HALF; }
-  bool IsSkipGamePlayMode() const { return _play_mode == PLAY_MODE_SKIP; }
-};
+// The most of a team name the match shows; the rest of a longer one is refused.
+inline constexpr std::size_t kMaxShownTextBytes = 96;
 
 struct LeagueStartData {
   bool _is_v5120_league_def_uniform = true;
+  // The started-match record ("league_game_data").
   std::optional<League2GameData> _league_game_data;
   std::vector<std::shared_ptr<StdChara::CharaDataEx>> _my_deck;
   std::vector<std::shared_ptr<StdChara::CharaDataEx>> _tgt_deck;

@@ -28,12 +28,16 @@ LeagueTutorialMatch::~LeagueTutorialMatch() {
 }
 
 bool LeagueTutorialMatch::Step(float seconds) {
-  if (!_is_end) _is_end = _script->Step(seconds);
-  MoveFrame();
+  if (!_is_end) _is_end = Update_GameProc_tutorial(seconds);
+  Update_GameProc_tutorial2();
   return _is_end;
 }
 
-void LeagueTutorialMatch::MoveFrame() {
+bool LeagueTutorialMatch::Update_GameProc_tutorial(float seconds) {
+  return _script->Step(seconds);
+}
+
+void LeagueTutorialMatch::Update_GameProc_tutorial2() {
   _set_piece->Update_ScoreBoard();
   if (!_pause.IsCharaMove()) return;
   _pitch.SetFirstMove(_pause.IsFirstMove());

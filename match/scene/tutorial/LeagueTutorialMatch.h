@@ -53,7 +53,10 @@ class LeagueTutorialMatch {
     void PressDown(EventTutorial::PANEL, const std::string&) override {}
     void PressUp(EventTutorial::PANEL, const std::string&) override {}
   };
-  void MoveFrame();
+  // The script's frame; true once it has ended.
+  bool Update_GameProc_tutorial(float seconds);
+  // The movement loop's frame.
+  void Update_GameProc_tutorial2();
 
   LeaguePitch& _pitch;
   std::unique_ptr<LeagueSetPiece> _set_piece;

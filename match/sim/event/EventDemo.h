@@ -52,12 +52,15 @@ struct EventDemo {
     return demo;
   }
 
+  // A missing player (null) is left out of the side.
   EventDemo& SetDemo_1P(std::vector<Chara*> charas) {
     chara_1p = std::move(charas);
+    std::erase(chara_1p, nullptr);
     return *this;
   }
   EventDemo& SetDemo_2P(std::vector<Chara*> charas) {
     chara_2p = std::move(charas);
+    std::erase(chara_2p, nullptr);
     return *this;
   }
   EventDemo& SetGaugeChara_1P(Chara* chara, STATUS_INDEX mark = STATUS_INDEX::NONE,

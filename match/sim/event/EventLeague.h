@@ -69,6 +69,10 @@ class EventLeague {
   virtual std::unique_ptr<EventCommandList> CreateEventCommandList() { return nullptr; }
   // The opening tutorial's instruction objects; null outside the tutorial match.
   virtual EventTutorial* GetEventTutorial() { return nullptr; }
+  // The seconds of game time the current frame stands for: timed waits count them, so a wait
+  // lasts the same at any frame rate.
+  virtual float GetFrameSeconds() const { return DEFAULT_FRAME_SECONDS; }
+  static constexpr float DEFAULT_FRAME_SECONDS = 1.0f / 30.0f;
 };
 
 }  // namespace LeagueGame2

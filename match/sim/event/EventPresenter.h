@@ -72,6 +72,19 @@ class EventPresenter {
   // The shoot-out's pictures: its first kick waits until they are ready (the first ask starts
   // their load). Nothing to load without a window.
   virtual bool IsPKAssetReady() { return true; }
+
+  // The league's sprite animations that the turn loop and the shoot-out show at the scene
+  // origin: the kick-off banner "call00", the end-of-half captions "call01" to "call04", the
+  // shoot-out's result captions "pk_call01" and "pk_call02", and the banner "display_kmfbk"
+  // behind them; at that depth, played once or in a loop at the rate, deleted by name. Nothing
+  // to show without a window.
+  virtual void ShowSspAnim(const std::string& /*name*/, float /*depth*/, bool /*is_loop*/,
+                           float /*rate*/) {}
+  virtual void DeleteSspAnim(const std::string& /*name*/) {}
+  // The big score display with the current score, or hidden.
+  virtual void SetScore(bool /*enable*/) {}
+  // Every commentary object hidden (the shoot-out's end).
+  virtual void HideCommentary() {}
 };
 
 }  // namespace LeagueGame2

@@ -45,19 +45,33 @@ void EventNode_PKStart::OnPlayEncountDemo() {
 }
 
 void EventNode_PKStart::OnExeEvent() {
-  if (_result_data._index == 0 && _result_data._turn == 0) CreateAddDemo("pk_start", false);
-  CreateAddDemo(GetPKStartDemoName(_result_data), false);
+  Chara* kicker = _result_data._kicker;
+  Chara* keeper = _result_data._keeper;
+  if (_result_data._index == 0 && _result_data._turn == 0) {
+    CreateAddDemo("pk_start", false).SetDemo_1P({kicker}).SetDemo_2P({keeper});
+  }
+  CreateAddDemo(GetPKStartDemoName(_result_data), false).SetDemo_1P({kicker}).SetDemo_2P({keeper});
 }
 
 void EventNode_PKMain::OnExeEvent() {
-  CreateAddDemo(GetPKShootDemoName(_result_data._ball_orbit), false);
-  CreateAddDemo(GetPKKeeperDemoName(_result_data._keeper_motion), false);
-  CreateAddDemo(_result_data._is_goal ? "pk_goal" : "pk_nogoal", false);
+  Chara* kicker = _result_data._kicker;
+  Chara* keeper = _result_data._keeper;
+  CreateAddDemo(GetPKShootDemoName(_result_data._ball_orbit), false)
+      .SetDemo_1P({kicker})
+      .SetDemo_2P({keeper});
+  CreateAddDemo(GetPKKeeperDemoName(_result_data._keeper_motion), false)
+      .SetDemo_2P({keeper})
+      .SetSuccessPer(_result_data._shoot_success_rate);
+  CreateAddDemo(_result_data._is_goal ? "pk_goal" : "pk_nogoal", false)
+      .SetDemo_1P({kicker})
+      .SetDemo_2P({keeper});
 }
 
 void EventNode_PKInterval::OnPlayEncountDemo() {
   _pk_manager.SetResultLog(true, false, _index);
-  CreateAddDemo("pk_result", false);
+  CreateAddDemo("pk_result", false)
+      .SetDemo_1P({GetEventParamChara(0)})
+      .SetDemo_2P({GetEventOwnerChara()});
 }
 
 }  // namespace LeagueGame2

@@ -4,6 +4,8 @@
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
+#include "data/league/division/League2DataM.h"
+#include "data/league/division/League2DivisionDataM.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
@@ -39,11 +41,6 @@ bool HasFields(const std::vector<std::string>& fields, std::size_t count, std::s
   if (fields.size() >= count) return true;
   why = std::to_string(fields.size()) + " fields, " + std::to_string(count) + " wanted";
   return false;
-}
-
-std::string RowName(const std::optional<Dict>& row) {
-  const Value* name = row ? row->Find("name") : nullptr;
-  return name ? name->ToText() : std::string();
 }
 
 }  // namespace
@@ -118,11 +115,10 @@ std::string TreatmentInjuryLog::DeepestDivisionName(const std::string& division_
   const std::optional<int32_t> league_id = NumberText::ParseInt32(pieces[0]);
   const std::optional<int32_t> division_id = NumberText::ParseInt32(pieces[1]);
   if (!league_id || !division_id) return kUnknownDivision;
-  const std::optional<Dict> league = GameLib::GameMgr::GetLeagueDataM(*league_id);
-  const std::optional<Dict> division =
-      GameLib::GameMgr::GetLeagueDivisionDataM(*league_id, *division_id);
+  const auto league = GameLib::GameMgr::GetLeagueDataM(*league_id);
+  const auto division = GameLib::GameMgr::GetLeagueDivisionDataM(*league_id, *division_id);
   if (!league || !division) return kUnknownDivision;
-  return RowName(league) + RowName(division);
+  return league->_name + division->_name;
 }
 
 }  // namespace Treatment

@@ -5,6 +5,7 @@
 
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "team/edit/board/TeamCharaUnit.h"
 
@@ -46,5 +47,7 @@ void BenchMember::SetSelectCursor(int32_t place) {
     if (TeamCharaUnit* unit = GetUnit(i)) unit->SetCursor(i == place, false);
   }
 }
+
+PITCH_REGISTER_COMPONENT(BenchMember)
 
 }  // namespace Team

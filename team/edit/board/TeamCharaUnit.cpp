@@ -11,6 +11,7 @@
 #include "data/event/EventDataMgr.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/widget/NumericObj.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "team/edit/scene/TeamSelectManager.h"
@@ -233,5 +234,18 @@ void TeamCharaUnit::OnPointerUp(const engine::PointerEvent& event) {
   editor.ShowSelectedCharaDetail();
   manager->UpdateCharaList();
 }
+
+void TeamCharaUnit::ReadProperties(const engine::PropertyReader& reader) {
+  ButtonAction::ReadProperties(reader);
+  reader.Bind("_icon", _icon);
+  reader.Bind("_icon_cursor", _icon_cursor);
+  reader.Bind("_icon_rate", _icon_rate);
+  reader.Bind("_swap_circle", _swap_circle);
+  reader.Bind("_specialPointUpObj", _specialPointUpObj);
+  reader.Bind("_caption", _caption);
+  reader.BindList("_icon_position", _icon_position);
+}
+
+PITCH_REGISTER_COMPONENT(TeamCharaUnit)
 
 }  // namespace Team

@@ -27,6 +27,8 @@ namespace Team {
 
 class TeamCharaUnit : public ButtonAction {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   static constexpr float kPressInterval = 0.6f;
   static constexpr int32_t kStarterOrder = 10;
   static constexpr int32_t kBenchOrder = 50;

@@ -2,6 +2,7 @@
 #include "team/edit/board/TeamEditChange.h"
 
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
@@ -74,5 +75,12 @@ void TeamEditChange::SetFormationNum(int32_t deck_id) {
   const std::string name = type == "4-4-2" ? "4-4-2A" : type;
   for (engine::SceneObject* marker : markers->children()) marker->SetActive(marker->name() == name);
 }
+
+void TeamEditChange::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_changeBtnPrev", _changeBtnPrev);
+  reader.Bind("_changeBtnNext", _changeBtnNext);
+}
+
+PITCH_REGISTER_COMPONENT(TeamEditChange)
 
 }  // namespace Team

@@ -20,6 +20,8 @@ namespace Team {
 
 class TeamEditChange : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   // Told after the shown deck changed: the board lays the deck out, the scene manager
   // resets its selection.
   using DeckShown = std::function<void(int32_t deck_id)>;

@@ -4,6 +4,7 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "team/edit/board/BenchMember.h"
@@ -31,8 +32,7 @@ void TeamSelectEdit::InitDeckMember(const TeamEditCards* cards) {
 void TeamSelectEdit::InitSub() {
   engine::SceneObject* root = _formationPosRoot.get();
   for (int32_t i = 0; root && i < kSlots; ++i) {
-    engine::SceneObject* obj =
-        _unitFactory ? _unitFactory(root) : engine::Instantiate(_charaUnitName, root);
+    engine::SceneObject* obj = engine::Instantiate(_charaUnitName, root);
     TeamCharaUnit* unit = obj ? obj->GetComponent<TeamCharaUnit>() : nullptr;
     if (!unit) engine::LogError("TeamSelectEdit: a starter unit has no TeamCharaUnit");
     // Each unit by its slot: "TeamCharaUnit0" .. "TeamCharaUnit10".
@@ -131,5 +131,12 @@ void TeamSelectEdit::SetSelectCursor2(int32_t p, bool b) {
 void TeamSelectEdit::ClearCursor() {
   SetSelectCursor2(-1, false);
 }
+
+void TeamSelectEdit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_formationPosRoot", _formationPosRoot);
+  reader.Bind("_benchCharaObj", _benchCharaObj);
+}
+
+PITCH_REGISTER_COMPONENT(TeamSelectEdit)
 
 }  // namespace Team

@@ -28,10 +28,10 @@ class TeamEditCards;
 
 class TeamSelectEdit : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   static constexpr const char* kCharaUnitName = "Prefabs/Team/TeamCharaUnit";
   static constexpr float kUnitDepth = 3.0f;
-  // Makes one starter unit under the pitch origin; the default instantiates `_charaUnitName`.
-  using UnitFactory = std::function<engine::SceneObject*(engine::SceneObject* parent)>;
 
   // `cards` gives the formation rows. Creates the units once.
   void InitDeckMember(const TeamEditCards* cards);
@@ -54,8 +54,8 @@ class TeamSelectEdit : public engine::Component {
 
   engine::ObjRef<engine::SceneObject> _formationPosRoot;
   engine::ObjRef<engine::SceneObject> _benchCharaObj;
+  // The starter units' template, instantiated under the pitch origin.
   std::string _charaUnitName = kCharaUnitName;
-  UnitFactory _unitFactory;
 
  private:
   void InitSub();

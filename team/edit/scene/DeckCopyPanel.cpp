@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/deck/Deck2.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
@@ -34,5 +35,7 @@ void DeckCopyPanel::SetDeckCopyList(int32_t deck_id, CopyAction copy) {
     }
   }
 }
+
+PITCH_REGISTER_COMPONENT(DeckCopyPanel)
 
 }  // namespace Team

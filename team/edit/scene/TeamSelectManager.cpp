@@ -3,13 +3,17 @@
 
 #include <utility>
 
+#include "assets/load/CharaAssetLoads.h"
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/TeamEditData.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "net/request/DataRequestPool.h"
@@ -18,7 +22,6 @@
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/save/DeckSave.h"
 #include "team/edit/scene/DeckCopyPanel.h"
-#include "team/edit/scene/TeamSelectLayout.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -81,10 +84,12 @@ TeamEditChange* TeamSelectManager::GetDeckSwitcher() const {
 
 void TeamSelectManager::InitScene() {
   engine::SceneObject* root = gameObject();
-  _panels = TeamSelectLayout::Build(root);
+  _panels = Panels{root->Find("deck_copy"), root->Find("remove_member_dialog"),
+                   root->Find("special_num"), root->Find("undo_redo")};
   _teamSelectEdit = ComponentAt<TeamSelectEdit>(root, "team_selector/board");
   _deckMemberList = ComponentAt<TeamEditChange>(root, "team_selector/edit_change");
   _deckCopyPanel = ComponentAt<DeckCopyPanel>(root, "deck_copy");
+  if (auto* bg = ComponentAt<BGFromAssetBundle>(root, "background")) _bgAry.emplace_back(bg);
   _btnUndo = ComponentAt<ButtonAction>(_panels.undo_redo, "btn_undo");
   _btnRedo = ComponentAt<ButtonAction>(_panels.undo_redo, "btn_redo");
   // An unreadable master leaves the auto-edit list empty; the rest of the scene still works.
@@ -136,6 +141,8 @@ void TeamSelectManager::GetData() {
 }
 
 void TeamSelectManager::LoadAssets() {
+  LoadBGAsset(ASSET_LOAD_KEY);
+  GameLib::CharaAssetLoads::GetInstance()->StartLoad_CharaIcon(this);
   AudioManager::LoadSe(SE_TAP);
   AudioManager::LoadSe(SE_CHANGE);
 }
@@ -143,6 +150,9 @@ void TeamSelectManager::LoadAssets() {
 bool TeamSelectManager::IsStartSceneOK() {
   if (!_isLoadEnd || !GameLib::GameMgr::GetInstance()->IsFinishInitMenu()) return false;
   if (!AudioManager::GetInstance()->IsLoadingEnd()) return false;
+  if (GameLib::CharaAssetLoads::GetInstance()->IsLoading_CharaIcon() ||
+      !GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY))
+    return false;
   for (const auto& screen : _screens) {
     if (!screen->IsReady()) return false;
   }
@@ -293,6 +303,7 @@ void TeamSelectManager::DestoryScene() {
   for (const auto& screen : _screens) screen->DestroyScene();
   AudioManager::UnloadSe(SE_TAP);
   AudioManager::UnloadSe(SE_CHANGE);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
   CommonManager::DestoryScene();
 }
 
@@ -370,7 +381,10 @@ void TeamSelectManager::PlaySe(const char* se_name) {
 
 void RegisterTeamSelectScene(std::function<void(TeamSelectManager&)> add_screens) {
   engine::RegisterScene(TeamSelectManager::SCENE_NAME, [add_screens] {
-    engine::SceneObject* root = engine::CreateObject("TeamSelectManager");
+    // Without its layout (logged) the scene still runs, showing nothing.
+    engine::SceneObject* root = engine::Instantiate(TeamSelectManager::LAYOUT_TEMPLATE);
+    if (!root) root = engine::CreateObject("TeamSelectManager");
+    root->SetName("TeamSelectManager");
     auto* manager = root->AddComponent<TeamSelectManager>();
     if (add_screens) add_screens(*manager);
   });

@@ -45,8 +45,10 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   static constexpr const char* DECK_DATA_PATH = "web/deck/get_deck_data.php";
   static constexpr const char* HOME_SCENE = "ownerroom";
   static constexpr float FADE_SPEED = 0.2f;
+  // The scene's layout: camera, board, deck switcher, bench, deck-copy rows, undo and redo.
+  static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Team/TeamSelectManager";
 
-  // The scene's own panels (children of its layout; any may be null). The right-hand lists,
+  // The scene's own panels (children of its layout by name; any may be null). The right-hand lists,
   // the detail panel, the detail pop-up and the mode and position-change buttons are the
   // screen parts'.
   struct Panels {
@@ -153,8 +155,8 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   std::optional<bool> _save_result;
 };
 
-// Registers "team_edit" on the current engine: the placeholder layout and its manager, with
-// the screen parts `add_screens` adds (may be null).
+// Registers "team_edit" on the current engine: its layout template and its manager, with the
+// screen parts `add_screens` adds (may be null).
 void RegisterTeamSelectScene(std::function<void(TeamSelectManager&)> add_screens = nullptr);
 
 }  // namespace Team

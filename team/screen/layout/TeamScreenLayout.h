@@ -1,15 +1,11 @@
-// The placeholder layout of the team-edit screen, built in code while its scene art is not
-// shipped: the mode and position-change buttons, the three right-hand lists with their list
-// cameras, the detail panel, the event point button and window, the team-battle badge and the
-// release confirmation. The line-up board, bench row and deck-copy panel are the scene's.
+// The team-edit screen's layout: its template, instantiated, and its parts found by path.
 #pragma once
 
 #include "team/screen/TeamScreen.h"
 
 namespace engine {
-class Camera;
 class SceneObject;
-}  // namespace engine
+}
 
 namespace Team {
 
@@ -18,9 +14,18 @@ struct TeamScreenLayout {
   TeamScreenParts parts;
 };
 
-// Builds the screen under a new root object "TeamScreen". The list rows live on the "List"
-// layer, drawn only by their list cameras, and the pop-ups with their mask on the "Dialog"
-// layer, drawn above them by a dialog camera; `main_camera` (when given) is kept off both.
-TeamScreenLayout BuildTeamScreenLayout(engine::Camera* main_camera);
+// The screen's template and the rows of its three lists.
+inline constexpr const char* kTeamScreenTemplate = "Prefabs/Team/TeamScreen";
+inline constexpr const char* kFormationRowTemplate = "Prefabs/Team/FormationOne";
+inline constexpr const char* kAutoEditRowTemplate = "Prefabs/Team/AutoEditOne";
+inline constexpr const char* kCharaRowTemplate = "Prefabs/Team/ListOne2";
+
+// Instantiates the screen under a new root "TeamScreen" and finds its parts: the mode buttons
+// ("main"), the three lists ("right/<list>" with "list_camera" and "anchor/content"), the
+// detail panel "selected_chara", the pop-ups and totals. The list rows live on the "List"
+// layer, drawn by the lists' cameras, and the pop-ups on the "Dialog" layer through
+// "dialog_camera"; the scene's main camera draws neither. A root of null (logged) when the
+// template does not load.
+TeamScreenLayout InstantiateTeamScreen();
 
 }  // namespace Team

@@ -7,6 +7,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Physics2D.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Team {
@@ -82,5 +83,20 @@ void EventSpPointManager::CloseOnMaskTouch() {
   engine::Collider2D* hit = engine::Physics2D::OverlapPoint(world.xy());
   if (hit && hit->gameObject()->name() == "Mask") CloseDetailWindow();
 }
+
+void EventSpPointManager::ReadProperties(const engine::PropertyReader& reader) {
+  ButtonAction::ReadProperties(reader);
+  reader.Bind("_specialPointNumObj", _specialPointNumObj);
+  reader.Bind("_specialPointWindow", _specialPointWindow);
+  reader.Bind("_windowMask", _windowMask);
+  reader.Bind("_webViewConfirmObj", _webViewConfirmObj);
+  reader.Bind("_textTotalPoint", _textTotalPoint);
+  reader.Bind("_textPoint_FW", _textPoint_FW);
+  reader.Bind("_textPoint_MF", _textPoint_MF);
+  reader.Bind("_textPoint_DF", _textPoint_DF);
+  reader.Bind("_textPoint_GK", _textPoint_GK);
+}
+
+PITCH_REGISTER_COMPONENT(EventSpPointManager)
 
 }  // namespace Team

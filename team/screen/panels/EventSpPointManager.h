@@ -17,6 +17,8 @@ namespace Team {
 
 class EventSpPointManager : public ButtonAction {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   // The sign child shown beside the number.
   static constexpr const char* kSignName = "+(3ケタの時のみ使用)";
 

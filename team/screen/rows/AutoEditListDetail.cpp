@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/record/NumberText.h"
 #include "team/screen/TeamScreen.h"
@@ -38,5 +39,13 @@ void AutoEditListDetail::SetAutoEditDetail(const Dict& row) {
     });
   }
 }
+
+void AutoEditListDetail::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_editText", _editText);
+  reader.Bind("_btnEdit", _btnEdit);
+  reader.BindList("_editList", _editList);
+}
+
+PITCH_REGISTER_COMPONENT(AutoEditListDetail)
 
 }  // namespace Team

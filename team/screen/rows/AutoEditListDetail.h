@@ -18,6 +18,8 @@ class TeamScreen;
 
 class AutoEditListDetail : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   static constexpr int32_t kTextLine = 16;
 
   void SetScreen(TeamScreen* screen) { _screen = screen; }

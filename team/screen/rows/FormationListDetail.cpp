@@ -2,6 +2,7 @@
 #include "team/screen/rows/FormationListDetail.h"
 
 #include "data/deck/FormationReleaseData.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/screen/TeamScreen.h"
@@ -88,5 +89,16 @@ void FormationListDetail::OnSelect() {
   if (_screen) _screen->SelectFormation(_formationId);
   ShowSelected(true);
 }
+
+void FormationListDetail::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_formationText", _formationText);
+  reader.Bind("_btnSelect", _btnSelect);
+  reader.Bind("_btnSelected", _btnSelected);
+  reader.Bind("_cannotSelectMask", _cannotSelectMask);
+  reader.Bind("_releaseText", _releaseText);
+  reader.BindList("_formationList", _formationList);
+}
+
+PITCH_REGISTER_COMPONENT(FormationListDetail)
 
 }  // namespace Team

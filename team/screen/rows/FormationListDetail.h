@@ -18,6 +18,8 @@ class TeamScreen;
 
 class FormationListDetail : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   // The diagram a formation type shows ("4-4-2A" is drawn as "4-4-2").
   static std::string DiagramName(const std::string& type);
   // The unlock condition of a locked formation.

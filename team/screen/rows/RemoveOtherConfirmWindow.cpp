@@ -2,6 +2,7 @@
 #include "team/screen/rows/RemoveOtherConfirmWindow.h"
 
 #include "data/chara/CharaDataEx.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/screen/TeamScreen.h"
@@ -78,5 +79,7 @@ void RemoveOtherConfirmWindow::Remove() {
   if (!_manager || !_chara) return;
   _manager->ExeRemoveOtherMember(_chara->_man_id);
 }
+
+PITCH_REGISTER_COMPONENT(RemoveOtherConfirmWindow)
 
 }  // namespace Team

@@ -3,6 +3,7 @@
 
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaGrowth.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/screen/TeamScreen.h"
@@ -141,5 +142,24 @@ void TeamCharaListDetail::SetProperRate(int32_t position_index, int32_t level) {
 void TeamCharaListDetail::onRemoveOtherMember() {
   if (_screen && _chara_data) _screen->RemoveMember(_chara_data);
 }
+
+void TeamCharaListDetail::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_icon", _icon);
+  reader.Bind("_preset_name", _preset_name);
+  reader.Bind("_btn_change", _btn_change);
+  reader.Bind("_btnDetail", _btnDetail);
+  reader.Bind("_positionMaching", _positionMaching);
+  reader.Bind("_canNotSelectMask", _canNotSelectMask);
+  reader.Bind("_caseStaff", _caseStaff);
+  reader.Bind("_caseExpedition", _caseExpedition);
+  reader.Bind("_presetParam", _presetParam);
+  reader.Bind("_specialPointUpObj", _specialPointUpObj);
+  reader.BindList("_caseStaffList", _caseStaffList);
+  reader.BindList("_text_param_pos_match", _text_param_pos_match);
+  reader.BindList("_obj_param", _obj_param);
+  reader.BindList("_proper_rate", _proper_rate);
+}
+
+PITCH_REGISTER_COMPONENT(TeamCharaListDetail)
 
 }  // namespace Team

@@ -27,6 +27,8 @@ class TeamScreen;
 
 class TeamCharaListDetail : public engine::Component {
  public:
+  // Template fields: each part below by its field name, as a path.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   // Club jobs (facility types of the club).
   static constexpr int32_t COMPANY = 0, STADIUM = 1, CLUBHOUSE = 2;
 

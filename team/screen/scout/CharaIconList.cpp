@@ -8,28 +8,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "team/edit/scene/PlaceholderArt.h"
 
 namespace CharaIconListNp {
 
-namespace {
-
-// The icon object: the template when it is shipped, else a flat placeholder of icon size.
-engine::SceneObject* MakeIconObject(engine::SceneObject* cell) {
-  if (engine::TemplateExists(CharaIcon::kIconTemplate))
-    if (engine::SceneObject* obj = engine::Instantiate(CharaIcon::kIconTemplate, cell)) return obj;
-  engine::SceneObject* obj = engine::CreateObject("icon", cell);
-  Team::PlaceholderArt::Box(obj, "plate", {0, 0, 0}, {1.2f, 1.2f}, {0.85f, 0.85f, 0.9f, 1.0f}, 60);
-  Team::PlaceholderArt::Child(obj, "icon", {0, 0, -0.01f});
-  obj->AddComponent<ObjectIcon>();
-  return obj;
-}
-
-}  // namespace
-
 void CharaIcon::setup() {
   if (_icon) return;
-  engine::SceneObject* obj = MakeIconObject(gameObject());
+  engine::SceneObject* obj = engine::Instantiate(CharaIcon::kIconTemplate, gameObject());
+  if (!obj) return;  // logged
   obj->SetName("icon");
   obj->SetParent(gameObject(), false);
   obj->SetLocalPosition({0, 0, 0});

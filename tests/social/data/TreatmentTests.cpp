@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/chara/CharaDataEx.h"
+#include "data/league/masters/LeagueMasterTables.h"
 #include "data/master/MasterTables.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
@@ -143,13 +144,10 @@ TEST_F(TreatmentTest, FriendListTextsWithStraySeparators) {
 }
 
 TEST_F(TreatmentTest, LogRecordsAndTheirDeepestDivision) {
-  GameLib::MasterTables::Instance().Publish(
-      "league2_data_m", std::make_shared<const Dict>(Dict{
-                            {"0", Value(Dict{{"league_id", 1}, {"name", "Spring League "}})}}));
-  GameLib::MasterTables::Instance().Publish(
-      "league2_division_data_m",
-      std::make_shared<const Dict>(
-          Dict{{"0", Value(Dict{{"league_id", 1}, {"division_id", 2}, {"name", "Div 2"}})}}));
+  ASSERT_TRUE(GameLib::LeagueMasterTables::SetLeagueDataM(
+      Dict{{"0", Value(Dict{{"league_id", 1}, {"name", "Spring League "}})}}));
+  ASSERT_TRUE(GameLib::LeagueMasterTables::SetLeagueDivisionDataM(
+      Dict{{"0", Value(Dict{{"league_id", 1}, {"division_id", 2}, {"name", "Div 2"}})}}));
   struct Case {
     const char* division;
     const char* name;

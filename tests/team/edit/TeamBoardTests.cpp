@@ -8,12 +8,14 @@
 
 #include "core/game/GameMgr.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "team/TeamComponents.h"
 #include "team/edit/board/BenchMember.h"
 #include "team/edit/board/LeagueCharaUnit.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamSelectEdit.h"
-#include "team/edit/scene/TeamSelectLayout.h"
+#include "team/edit/scene/TeamSelectManager.h"
 #include "tests/support/Harness.h"
 #include "tests/team/edit/EditFixture.h"
 
@@ -36,8 +38,10 @@ class TeamBoard : public ::testing::Test {
       wide->_pos_ary[i] = {-0.3f * static_cast<float>(i), 0.15f};
     }
     cards.formations = {{1, formation}, {2, wide}};
-    h.MakeScene("board", [this] { root = engine::CreateObject("root"); });
-    Team::TeamSelectLayout::Build(root);
+    Team::RegisterTeamComponents();
+    h.MakeScene("board",
+                [this] { root = engine::Instantiate(Team::TeamSelectManager::LAYOUT_TEMPLATE); });
+    ASSERT_NE(root, nullptr);
     board = root->Find("team_selector/board")->GetComponent<Team::TeamSelectEdit>();
     board->InitDeckMember(&cards);
   }

@@ -1,5 +1,5 @@
 // The team-edit screen on the headless harness: sample cards, formations and decks in a deck
-// editor, the placeholder layout, and a host that forwards the editor's view calls to the
+// editor, the screen's template, and a host that forwards the editor's view calls to the
 // screen the way the scene does.
 #pragma once
 
@@ -13,8 +13,10 @@
 #include "data/charamaster/CharaDataM.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "team/TeamComponents.h"
 #include "team/edit/deck/TeamDeckEditor.h"
 #include "team/screen/TeamBehaviour.h"
 #include "team/screen/TeamScreen.h"
@@ -136,7 +138,11 @@ class ScreenFixture : public Base {
 
   // Builds the screen and starts it with the eight auto-edit rows.
   void Start() {
-    layout = Team::BuildTeamScreenLayout(camera);
+    Team::RegisterTeamComponents();
+    // The scene's main camera leaves the lists and pop-ups to their own cameras.
+    camera->SetCullingMask(camera->cullingMask() & ~engine::Layers::GetMask({"List", "Dialog"}));
+    layout = Team::InstantiateTeamScreen();
+    ASSERT_NE(layout.root, nullptr);
     runner = layout.root->AddComponent<engine::Component>();
     screen = std::make_unique<Team::TeamScreen>(host, layout.parts, runner);
     host.screen = screen.get();

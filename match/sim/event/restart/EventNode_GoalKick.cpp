@@ -78,7 +78,7 @@ void EventNode_GoalKick::StartupUserInput() {
   const std::vector<Chara*> receivers =
       OrNearestMate(GetPitch(), *keeper, keeper->GetPassList(0, true, true));
   if (!StartPassPanel(*GetLeague(), *keeper, receivers)) {
-    PlayInputDemo("input_goalkick", IsDemoRev(*keeper));
+    PlayInputDemo("input_goalkick", IsDemoRev(*keeper), {keeper});
   }
 }
 
@@ -97,7 +97,10 @@ void EventNode_GoalKick::OnPlayResultDemo() {
   Chara* keeper = GetEventOwnerChara();
   if (!keeper) return;
   SetTitle("Goal Kick");
-  CreateAddDemo("goal_kick", !IsDemoRev(*keeper));
+  CreateAddDemo("goal_kick", !IsDemoRev(*keeper))
+      .SetDemoTitle(GetTitle())
+      .SetDemo_1P({keeper})
+      .SetDemo_2P({keeper});
   GetLeague()->ResetCmdNode(keeper);
 }
 
@@ -148,7 +151,8 @@ void EventNode_ThrowIn::StartupUserInput() {
   const std::vector<Chara*> receivers =
       OrNearestMate(GetPitch(), *thrower, thrower->GetPassList(0, false, false));
   if (!StartPassPanel(*GetLeague(), *thrower, receivers)) {
-    PlayInputDemo(_is_bottom ? "input_throw_in_btm" : "input_throw_in_top", IsDemoRev(*thrower));
+    PlayInputDemo(_is_bottom ? "input_throw_in_btm" : "input_throw_in_top", IsDemoRev(*thrower),
+                  {thrower});
   }
 }
 
@@ -165,7 +169,8 @@ void EventNode_ThrowIn::OnExeEvent() {
 
 void EventNode_ThrowIn::OnPlayResultDemo() {
   if (!_throwin_chara) return;
-  CreateAddDemo(_is_bottom ? "throw_in_bottom" : "throw_in_top", IsDemoRev(*_throwin_chara));
+  CreateAddDemo(_is_bottom ? "throw_in_bottom" : "throw_in_top", IsDemoRev(*_throwin_chara))
+      .SetDemo_1P({_throwin_chara});
   SetReqCmdNodeClear(_throwin_chara);
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 constexpr engine::Vec2 KICK_OFF_POS_1{525.0f, 340.0f};
 constexpr engine::Vec2 KICK_OFF_POS_2{525.0f, 390.0f};
-// The score panel stays three seconds at 60 frames a second.
-constexpr float SCORE_PANEL_FRAMES = 3.0f * 60.0f;
+// The score panel stays three seconds at the normal game speed.
+constexpr float SCORE_PANEL_SECONDS = 3.0f;
 // The last turn that still restarts with a kick-off after a goal.
 constexpr int32_t KICK_OFF_TURN_MAX = Def::TURN_LIMIT - 1;
 
@@ -55,10 +55,13 @@ void EventNode_Goal::onStartupResultDemo() {
 }
 
 void EventNode_Goal::OnPlayResultDemo() {
-  const Chara* scorer = GetEventOwnerChara();
+  Chara* scorer = GetEventOwnerChara();
   if (!scorer) return;
   const SkillDataActive* skill = CmdSkill(scorer);
-  CreateAddDemo(skill ? skill->GetDemoName(2) : "goal_01", IsDemoRev(*scorer));
+  Chara* keeper = GetPitch().GetTargetTeamKeeper(*scorer);
+  SetShootDuel(CreateAddDemo(skill ? skill->GetDemoName(2) : "goal_01", IsDemoRev(*scorer)), scorer,
+               keeper)
+      .SetFateChara({});
 }
 
 bool EventNode_Goal::StepResultDemo() {
@@ -74,20 +77,17 @@ bool EventNode_Goal::StepResultDemo() {
         return true;
       }
       // Without a window there is no panel to look at.
-      _wait_frames = 0;
+      _score_wait.Start(0.0f);
       if (EventPresenter* presenter = GetPresenter()) {
         const LeagueContext& context = GetLeague()->GetLeagueContext();
         presenter->ShowGoalScore(context.GetTeamScore(0), context.GetTeamScore(1));
         presenter->PlayGoalAnimations(context.GetGameSpeedRate());
-        _wait_frames = static_cast<int32_t>(SCORE_PANEL_FRAMES / context.GetGameSpeedRate());
+        _score_wait.Start(SCORE_PANEL_SECONDS / context.GetGameSpeedRate());
       }
       _step = STEP::SCORE_WAIT;
       [[fallthrough]];
     case STEP::SCORE_WAIT:
-      if (_wait_frames > 0) {
-        --_wait_frames;
-        return false;
-      }
+      if (!_score_wait.Step(GetLeague()->GetFrameSeconds())) return false;
       SendGoalScore();
       [[fallthrough]];
     case STEP::WAIT_ANSWER:
@@ -171,7 +171,9 @@ void EventNode_KickOff::onStartupEvent() {
 }
 
 void EventNode_KickOff::OnPlayResultDemo() {
-  if (const Chara* owner = GetEventOwnerChara()) CreateAddDemo("kick_off", IsDemoRev(*owner));
+  if (const Chara* owner = GetEventOwnerChara()) {
+    CreateAddDemo("kick_off", IsDemoRev(*owner)).SetDemo_1P({_chara_1, _chara_2});
+  }
   GetLeague()->SetBallChara(_chara_1);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "match/sim/event/SecondsWait.h"
 #include "match/sim/event/shoot/SetPieceEvent.h"
 
 namespace LeagueGame2 {
@@ -39,7 +40,7 @@ class EventNode_Goal : public SetPieceEvent {
   void Finish();
 
   STEP _step = STEP::SOUND;
-  int32_t _wait_frames = 0;
+  SecondsWait _score_wait;
   Chara* _kick_off_chara = nullptr;
   std::shared_ptr<bool> _is_answered = std::make_shared<bool>(false);
   bool _is_restore_ok = true;

@@ -95,6 +95,22 @@ void KeeperDuelEvent::onStartupResultDemo() {
   AddEventSkill(CmdSkill(GetEventOwnerChara()));
 }
 
+EventDemo& KeeperDuelEvent::AddKeeperDuelDemo(const std::string& demo_name, bool is_rev,
+                                              Chara& keeper, Chara& shooter) {
+  return SetShootDuel(CreateAddDemo(demo_name, is_rev), &shooter, &keeper)
+      .SetFateChara({&keeper, &shooter})
+      .SetDemoTitle(DuelTitle(keeper, shooter))
+      .SetSuccessPer(LeagueUtil::GetCalcDemoSuccessPer(keeper, shooter));
+}
+
+void KeeperDuelEvent::AddKeeperSkillDemo(const SkillDataActive& skill, bool is_rev, Chara& keeper,
+                                         Chara& shooter) {
+  CreateAddDemo(skill.GetDemoName(0), is_rev)
+      .SetDemo_2P({&keeper})
+      .SetSkill(&keeper, &skill, GetDemoStartSPPoint(keeper))
+      .SetFateChara({&keeper, &shooter});
+}
+
 void EventNode_KeeperCatch::OnExeEvent() {
   Chara* keeper = GetEventOwnerChara();
   Chara* shooter = GetEventParamChara(0);
@@ -119,16 +135,20 @@ void EventNode_KeeperCatch::OnPlayResultDemo() {
   if (!keeper || !shooter) return;
   const bool is_rev = IsDemoRev(*shooter);
   SetTitle(DuelTitle(*keeper, *shooter));
-  if (const SkillDataActive* skill = CmdSkill(keeper)) CreateAddDemo(skill->GetDemoName(0), is_rev);
+  if (const SkillDataActive* skill = CmdSkill(keeper)) {
+    AddKeeperSkillDemo(*skill, is_rev, *keeper, *shooter);
+  }
   const SkillDataActive* shoot_skill = CmdSkill(shooter);
-  CreateAddDemo(shoot_skill ? "keeper_begin_catch_sp" : "keeper_begin_catch", is_rev);
+  AddKeeperDuelDemo(shoot_skill ? "keeper_begin_catch_sp" : "keeper_begin_catch", is_rev, *keeper,
+                    *shooter);
   if (!_is_goal) {
-    CreateAddDemo("keeper_begin_catch_win", is_rev);
+    AddKeeperDuelDemo("keeper_begin_catch_win", is_rev, *keeper, *shooter);
     SetReqCmdNodeClear(keeper);
     if (EventActionCombo* combo = GetActionCombo()) combo->UpdateActionComboResetCheck(keeper);
     return;
   }
-  CreateAddDemo(shoot_skill ? shoot_skill->GetDemoName(1) : "keeper_lose", is_rev);
+  AddKeeperDuelDemo(shoot_skill ? shoot_skill->GetDemoName(1) : "keeper_lose", is_rev, *keeper,
+                    *shooter);
   SaveGoal(GetPitch(), *shooter);
 }
 
@@ -208,19 +228,22 @@ void EventNode_KeeperPunching::OnPlayResultDemo() {
   SetTitle(DuelTitle(*keeper, *shooter));
   const SkillDataActive* skill = CmdSkill(keeper);
   if (skill) {
-    CreateAddDemo(skill->GetDemoName(0), is_rev);
+    AddKeeperSkillDemo(*skill, is_rev, *keeper, *shooter);
     const std::string begin = skill->GetDemoName(1);
-    CreateAddDemo(pitch.IsExistDemoData(begin) ? begin : "keeper_begin_punching_sp", is_rev);
+    AddKeeperDuelDemo(pitch.IsExistDemoData(begin) ? begin : "keeper_begin_punching_sp", is_rev,
+                      *keeper, *shooter);
   } else {
-    CreateAddDemo("keeper_begin_punching", is_rev);
+    AddKeeperDuelDemo("keeper_begin_punching", is_rev, *keeper, *shooter);
   }
   if (!_is_goal) {
     const std::string win = skill ? skill->GetDemoName(2) : std::string();
-    CreateAddDemo(skill && pitch.IsExistDemoData(win) ? win : "keeper_begin_punching_win", is_rev);
+    AddKeeperDuelDemo(skill && pitch.IsExistDemoData(win) ? win : "keeper_begin_punching_win",
+                      is_rev, *keeper, *shooter);
     SetReqCmdNodeClear(keeper);
   } else {
     const SkillDataActive* shoot_skill = CmdSkill(shooter);
-    CreateAddDemo(shoot_skill ? shoot_skill->GetDemoName(1) : "keeper_lose", is_rev);
+    AddKeeperDuelDemo(shoot_skill ? shoot_skill->GetDemoName(1) : "keeper_lose", is_rev, *keeper,
+                      *shooter);
   }
   if (_has_pass && _tmp_pass_data.end_chara) {
     keeper->SetCmdNode(KeepDummyPass("", _tmp_pass_data.end_chara));
@@ -251,7 +274,12 @@ void EventNode_GoalPost::OnExeEvent() {
 
 void EventNode_GoalPost::OnPlayResultDemo() {
   Chara* keeper = GetEventOwnerChara();
-  if (_shoot_chara) CreateAddDemo("gall_post", IsDemoRev(*_shoot_chara));
+  if (_shoot_chara) {
+    SetShootDuel(CreateAddDemo("gall_post", IsDemoRev(*_shoot_chara)), _shoot_chara, keeper)
+        .SetDemo_1P({keeper})
+        .SetDemo_2P({})
+        .SetFateChara({keeper, _shoot_chara});
+  }
   SetReqCmdNodeClear(keeper);
 }
 

@@ -20,6 +20,13 @@ class KeeperDuelEvent : public SetPieceEvent {
   void onStartupResultDemo() override;
 
  protected:
+  // A keeper duel cut-in: the shooter against the keeper, fate players [keeper, shooter], the
+  // duel's title and success rate from the user's side.
+  EventDemo& AddKeeperDuelDemo(const std::string& demo_name, bool is_rev, Chara& keeper,
+                               Chara& shooter);
+  // The keeper skill's own cut-in, played first: the keeper alone with his skill.
+  void AddKeeperSkillDemo(const SkillDataActive& skill, bool is_rev, Chara& keeper, Chara& shooter);
+
   int32_t _shoot_pow;
 };
 

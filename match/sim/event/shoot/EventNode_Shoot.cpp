@@ -47,7 +47,8 @@ void EventNode_ShootSelect::StartupUserInput() {
     return;
   }
   const bool is_low = IsCmd(GetEventParamChara(0), CMD_TYPE::LOW_PASS);
-  PlayInputDemo(is_low ? "input_shoot_select_low" : "input_shoot_select", IsDemoRev(*receiver));
+  PlayInputDemo(is_low ? "input_shoot_select_low" : "input_shoot_select", IsDemoRev(*receiver),
+                {receiver});
 }
 
 void EventNode_ShootSelect::OnExeEvent() {
@@ -63,12 +64,13 @@ void EventNode_ShootSelect::OnExeEvent() {
 }
 
 void EventNode_ShootSelect::OnPlayResultDemo() {
-  const Chara* receiver = GetEventOwnerChara();
+  Chara* receiver = GetEventOwnerChara();
   if (!receiver || !receiver->GetCmdNode()) return;
   const std::string id = receiver->GetCmdNode()->GetId();
   if (id != "shoot_select_none" && id != "cant_move_shoot_select_none") return;
   CreateAddDemo(IsCmd(GetEventParamChara(0), CMD_TYPE::HI_PASS) ? "pass_hi_end" : "pass_low_end",
-                IsDemoRev(*receiver));
+                IsDemoRev(*receiver))
+      .SetDemo_1P({receiver});
 }
 
 void EventNode_Shoot::onStartup() {
@@ -171,27 +173,24 @@ void EventNode_Shoot::onStartupResultDemo() {
   AddEventSkill(skill);
 }
 
-void EventNode_Shoot::PlayShootDemo(Chara& shooter) {
-  const bool is_rev = IsDemoRev(shooter);
-  if (const SkillDataActive* skill = CmdSkill(&shooter)) {
-    shooter.AddSkillUseCount(*skill);
-    CreateAddDemo(skill->GetDemoName(0), is_rev);
-    return;
-  }
-  if (!_shoot_node || !_shoot_node->IsCmdType(CMD_TYPE::DIRECT_SHOOT)) {
-    CreateAddDemo("shoot", is_rev);
-    return;
-  }
+std::string EventNode_Shoot::GetShootDemoName(const Chara& shooter) const {
+  if (!_shoot_node || !_shoot_node->IsCmdType(CMD_TYPE::DIRECT_SHOOT)) return "shoot";
   const engine::Vec2 d = shooter.GetGoalPos() - shooter.GetPos();
   const bool is_near =
       d.x * d.x + d.y * d.y <= Def::CHARA_SHOOT_HEAD_RANGE * Def::CHARA_SHOOT_HEAD_RANGE;
-  if (IsCmd(_from_pass_chara, CMD_TYPE::LOW_PASS)) {
-    CreateAddDemo("shoot_direct_low", is_rev);
-  } else if (is_near && IsCmd(_from_pass_chara, CMD_TYPE::HI_PASS)) {
-    CreateAddDemo("shoot_direct_head", is_rev);
-  } else {
-    CreateAddDemo("shoot_direct", is_rev);
-  }
+  if (IsCmd(_from_pass_chara, CMD_TYPE::LOW_PASS)) return "shoot_direct_low";
+  if (is_near && IsCmd(_from_pass_chara, CMD_TYPE::HI_PASS)) return "shoot_direct_head";
+  return "shoot_direct";
+}
+
+void EventNode_Shoot::PlayShootDemo(Chara& shooter) {
+  const bool is_rev = IsDemoRev(shooter);
+  const SkillDataActive* skill = CmdSkill(&shooter);
+  if (skill) shooter.AddSkillUseCount(*skill);
+  EventDemo& demo =
+      CreateAddDemo(skill ? skill->GetDemoName(0) : GetShootDemoName(shooter), is_rev);
+  SetShootDuel(demo, &shooter, _keeper_chara)
+      .SetSkill(&shooter, skill, GetDemoStartSPPoint(shooter));
 }
 
 void EventNode_Shoot::OnPlayResultDemo() {
@@ -200,13 +199,16 @@ void EventNode_Shoot::OnPlayResultDemo() {
   PlayLeagueSe_Rand({"shoot_00"});
   PlayShootDemo(*shooter);
   // The block cut-ins face either way: the presentation's own stream, not the match's.
-  for (size_t i = 0; i < _shoot_decay_ary.size(); ++i) {
-    CreateAddDemo("shoot_decay", CommonDraws::GetRandVal(0, 100) < 50);
+  for (Chara* blocker : _shoot_decay_ary) {
+    SetShootDuel(CreateAddDemo("shoot_decay", CommonDraws::GetRandVal(0, 100) < 50), shooter,
+                 blocker)
+        .SetDemo_1P({});
   }
   if (_shoot_result == SHOOT_RESULT::FAIL_KEEPER_CATCH_SOFT) {
-    CreateAddDemo("keeper_catch_soft", IsDemoRev(*_keeper_chara));
+    EventDemo& demo = CreateAddDemo("keeper_catch_soft", IsDemoRev(*_keeper_chara));
+    SetShootDuel(demo, _keeper_chara, shooter);
   } else if (_shoot_result == SHOOT_RESULT::FAIL_BALL_OUT) {
-    CreateAddDemo("shoot_miss", IsDemoRev(*shooter));
+    SetShootDuel(CreateAddDemo("shoot_miss", IsDemoRev(*shooter)), shooter, _keeper_chara);
   }
 }
 
@@ -293,7 +295,7 @@ void EventNode_ShootStep2::StartupUserInput() {
     if (!panel.ExeAutoSelect(*_keeper_chara, true)) panel.Clear();
     return;
   }
-  PlayInputDemo("input_keeper", IsDemoRev(*_keeper_chara));
+  PlayInputDemo("input_keeper", IsDemoRev(*_keeper_chara), {_keeper_chara});
 }
 
 void EventNode_ShootStep2::OnExeEvent() {

@@ -68,6 +68,8 @@ class EventNode_Shoot : public SetPieceEvent {
   // The chance in per cent that the shot flies wide by its distance alone; none (and no draw)
   // for a skill, a shooter without range or a shot from near enough.
   std::optional<int32_t> GetBallOutPer(const Chara& shooter) const;
+  // The plain shot's cut-in by shot kind, distance and the pass before it.
+  std::string GetShootDemoName(const Chara& shooter) const;
   void PlayShootDemo(Chara& shooter);
 
   const CmdNode* _shoot_node = nullptr;

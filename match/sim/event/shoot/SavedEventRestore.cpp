@@ -28,7 +28,7 @@ std::unique_ptr<EventNode> Restore(EventPitch& pitch, const Dict& record) {
 
 }  // namespace
 
-std::unique_ptr<EventNode> RestoreSavedEvent(EventPitch& pitch, const Dict& record) {
+std::unique_ptr<EventNode> CreateEventNode_fromMetaObj(EventPitch& pitch, const Dict& record) {
   const Value* name = record.Find("name");
   if (!name || !name->IsText()) return nullptr;
   const std::string& kind = name->AsText();

@@ -15,6 +15,6 @@ class EventPitch;
 // from the save (it saves nothing again). Null, and the turn starts normally, unless the
 // record's "name" is one of these kinds, its owner is a player of this match and the skill it
 // names belongs to him. Queue it with its own owner.
-std::unique_ptr<EventNode> RestoreSavedEvent(EventPitch& pitch, const Dict& record);
+std::unique_ptr<EventNode> CreateEventNode_fromMetaObj(EventPitch& pitch, const Dict& record);
 
 }  // namespace LeagueGame2

@@ -101,6 +101,15 @@ Chara* SetPieceEvent::GetCornerKickChara(const Chara& side_chara) const {
   return best;
 }
 
+EventDemo& SetPieceEvent::SetShootDuel(EventDemo& demo, Chara* a, Chara* b) {
+  using MARK = EventDemo::STATUS_INDEX;
+  return demo.SetDemo_1P({a})
+      .SetDemo_2P({b})
+      .SetGaugeChara_1P(a, MARK::SHOOT)
+      .SetGaugeChara_2P(b, MARK::TEC, MARK::SHOOT)
+      .SetFateChara({a, b});
+}
+
 void SetPieceEvent::PushMemberChangeIfReserved(Chara* owner) {
   if (GetLeague()->IsMemberChangeData()) {
     PushFollowUp(std::make_unique<EventNode_MemberChange>(), owner, {});

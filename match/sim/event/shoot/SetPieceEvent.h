@@ -42,6 +42,9 @@ class SetPieceEvent : public EventNode {
   Chara* GetCornerKickChara(const Chara& side_chara) const;
   // A substitution waits: it is queued for the holder before the restart.
   void PushMemberChangeIfReserved(Chara* owner);
+  // A shot's duel on a cut-in: players [a] and [b], a's gauge marked SHOOT, b's marked TEC
+  // over SHOOT, fate players [a, b].
+  static EventDemo& SetShootDuel(EventDemo& demo, Chara* a, Chara* b);
 
  private:
   EventPitch& _pitch;

@@ -15,6 +15,7 @@
 #include "match/scene/LeagueEventLog.h"
 #include "match/scene/LeagueEventProc.h"
 #include "match/scene/LeaguePitch.h"
+#include "match/scene/LeagueSetPiece.h"
 #include "match/scene/LeagueTurnLoop.h"
 #include "match/sim/Def.h"
 #include "match/sim/event/EventNode_DlibbleBtl.h"
@@ -23,6 +24,9 @@
 #include "match/sim/event/EventNode_MemberChange.h"
 #include "match/sim/event/LeagueCmdNode.h"
 #include "match/sim/event/cmd/SkillCmdNode.h"
+#include "match/sim/event/shoot/EventNode_Shoot.h"
+#include "match/sim/pk/EventNode_PK.h"
+#include "match/sim/pk/PKManager.h"
 #include "tests/match/scene/EventRunSupport.h"
 #include "tests/match/scene/HeadlessHalf.h"
 #include "tests/match/scene/PitchSetup.h"
@@ -126,6 +130,25 @@ void ExpectDribbleDuel(const Seen& s, bool is_marked) {
   EXPECT_EQ(s.demo.skill, nullptr);
 }
 
+// A shot's duel: A against B, gauges SHOOT and TEC over SHOOT.
+void ExpectShootDuel(const Seen& s, Chara* a, Chara* b) {
+  EXPECT_EQ(s.demo.chara_1p, Charas{a});
+  EXPECT_EQ(s.demo.chara_2p, Charas{b});
+  ExpectGauge(s.demo.gauge_1p, a, MARK::SHOOT, MARK::NONE);
+  ExpectGauge(s.demo.gauge_2p, b, MARK::TEC, MARK::SHOOT);
+}
+
+// The keeper duel (owner the keeper, param 0 the shooter): shooter against keeper, the fate
+// players keeper first, the rate of the user's side's player of the two.
+void ExpectKeeperDuel(const Seen& s) {
+  Chara* keeper = s.owner;
+  Chara* shooter = s.params.at(0);
+  ExpectShootDuel(s, shooter, keeper);
+  EXPECT_EQ(s.demo.fate_chara_ary, (Charas{keeper, shooter}));
+  EXPECT_EQ(s.demo.success_per, s.user_rate_then);
+  EXPECT_EQ(s.demo.skill, nullptr);
+}
+
 struct KindCase {
   const char* kind;
   std::vector<std::string> names;
@@ -200,6 +223,59 @@ const std::vector<KindCase>& KindCases() {
          EXPECT_EQ(s.demo.fate_chara_ary, (Charas{s.owner, passer}));
          EXPECT_EQ(s.demo.success_per, s.user_rate_then);
        }},
+      {"EventNode_Shoot",
+       {"shoot", "shoot_direct", "shoot_direct_low", "shoot_direct_head", "shoot_miss"},
+       [](const Seen& s) {
+         ASSERT_EQ(s.demo.chara_2p.size(), 1u);
+         Chara* keeper = s.demo.chara_2p[0];
+         EXPECT_TRUE(keeper->IsKeeper());
+         ExpectShootDuel(s, s.owner, keeper);
+         EXPECT_EQ(s.demo.fate_chara_ary, (Charas{s.owner, keeper}));
+       }},
+      {"EventNode_Shoot",
+       {"shoot_decay"},
+       [](const Seen& s) {
+         ASSERT_EQ(s.demo.chara_2p.size(), 1u);
+         Chara* blocker = s.demo.chara_2p[0];
+         EXPECT_TRUE(s.demo.chara_1p.empty());
+         ExpectGauge(s.demo.gauge_1p, s.owner, MARK::SHOOT, MARK::NONE);
+         ExpectGauge(s.demo.gauge_2p, blocker, MARK::TEC, MARK::SHOOT);
+         EXPECT_EQ(s.demo.fate_chara_ary, (Charas{s.owner, blocker}));
+       }},
+      {"EventNode_KeeperCatch",
+       {"keeper_begin_catch", "keeper_begin_catch_win", "keeper_lose"},
+       [](const Seen& s) { ExpectKeeperDuel(s); }},
+      {"EventNode_KeeperPunching",
+       {"keeper_begin_punching", "keeper_begin_punching_win", "keeper_lose"},
+       [](const Seen& s) { ExpectKeeperDuel(s); }},
+      {"EventNode_Goal",
+       {"goal_01"},
+       [](const Seen& s) {
+         ASSERT_EQ(s.demo.chara_2p.size(), 1u);
+         EXPECT_TRUE(s.demo.chara_2p[0]->IsKeeper());
+         EXPECT_NE(s.demo.chara_2p[0]->IsEnemy(), s.owner->IsEnemy()) << "the beaten keeper";
+         ExpectShootDuel(s, s.owner, s.demo.chara_2p[0]);
+       }},
+      {"EventNode_KickOff",
+       {"kick_off"},
+       [](const Seen& s) {
+         ASSERT_EQ(s.demo.chara_1p.size(), 2u);
+         for (const Chara* c : s.demo.chara_1p) EXPECT_EQ(c->IsEnemy(), s.owner->IsEnemy());
+         EXPECT_NE(s.demo.chara_1p[0], s.demo.chara_1p[1]);
+       }},
+      {"EventNode_GoalKick",
+       {"goal_kick"},
+       [](const Seen& s) {
+         EXPECT_EQ(s.demo.chara_1p, Charas{s.owner});
+         EXPECT_EQ(s.demo.chara_2p, Charas{s.owner});
+         EXPECT_EQ(s.demo.title, "Goal Kick");
+       }},
+      {"EventNode_ThrowIn",
+       {"throw_in_top", "throw_in_bottom"},
+       [](const Seen& s) {
+         ASSERT_EQ(s.demo.chara_1p.size(), 1u);
+         EXPECT_EQ(s.demo.chara_1p[0]->IsEnemy(), s.owner->IsEnemy()) << "the thrower";
+       }},
       {"EventNode_PassEnd",
        Combine({{"pass_", "pass_back_"}, {"hi", "low"}, {"_end", "_end_keeper"}}),
        [](const Seen& s) {
@@ -215,7 +291,7 @@ const std::vector<KindCase>& KindCases() {
 
 TEST(EventDemoRecordTest, EveryKindsCutInsShowItsPlayersOverSeededHalves) {
   std::vector<int> seen_count(KindCases().size(), 0);
-  for (int32_t seed = 1; seed <= 12; ++seed) {
+  for (int32_t seed = 1; seed <= 40; ++seed) {
     RecordedHalf half(seed);
     for (const Seen& s : half.window.seen) {
       for (size_t i = 0; i < KindCases().size(); ++i) {
@@ -356,6 +432,66 @@ TEST_F(EventDemoKindTest, AMemberChangeShowsEachOutgoingPlayerWithHisReplacement
   EXPECT_TRUE(window.seen[0].demo.chara_1p.empty());
   EXPECT_EQ(window.seen[1].demo.name, "member_change");
   EXPECT_EQ(window.seen[1].demo.chara_1p, (Charas{outgoing, incoming}));
+}
+
+TEST_F(EventDemoKindTest, ASoftCatchShowsTheKeeperAgainstTheShooter) {
+  // A shooter without power: every shot is caught softly or goes wide.
+  LeagueSetPiece set_piece(pitch, testing::Slots(true), testing::Slots(false),
+                           {.save = {}, .on_event_end = {}});
+  Chara* shooter = pitch.GetEnemyAry()[5];
+  Chara* keeper = pitch.GetPlayerAry()[0];
+  const Seen* soft = nullptr;
+  for (int i = 0; i < 30 && soft == nullptr; ++i) {
+    window.seen.clear();
+    shooter->SetPos({80.0f, 340.0f});
+    shooter->ResetCmdNode();
+    pitch.SetBallChara(shooter);
+    pitch.PushEvent(std::make_unique<EventNode_Shoot>(set_piece, nullptr), 0, shooter, {});
+    Run();
+    pitch.GetEventQueue().ClearEvent();
+    for (const Seen& s : window.seen) {
+      if (s.demo.name == "keeper_catch_soft") soft = &s;
+    }
+  }
+  ASSERT_NE(soft, nullptr);
+  EXPECT_EQ(soft->demo.chara_1p, Charas{keeper});
+  EXPECT_EQ(soft->demo.chara_2p, Charas{shooter});
+  ExpectGauge(soft->demo.gauge_1p, keeper, MARK::SHOOT, MARK::NONE);
+  ExpectGauge(soft->demo.gauge_2p, shooter, MARK::TEC, MARK::SHOOT);
+}
+
+TEST_F(EventDemoKindTest, TheShootOutsCutInsShowKickerKeeperAndTheKeepersRate) {
+  PKManager pk(pitch);
+  pk.Battle(pitch.GetPlayerAry(), pitch.GetEnemyAry(), true);
+  const std::vector<PKManager::ResultData>& kicks = pk.GetResultData();
+  ASSERT_GE(kicks.size(), 3u);
+  for (size_t k = 0; k < 2; ++k) {
+    const PKManager::ResultData& kick = kicks[k];
+    window.seen.clear();
+    pitch.PushEvent(std::make_unique<EventNode_PKStart>(pk, kick), 0, kick._kicker, {kick._keeper});
+    pitch.PushEvent(std::make_unique<EventNode_PKMain>(kick), 0, kick._kicker, {kick._keeper});
+    pitch.PushEvent(std::make_unique<EventNode_PKInterval>(pk, static_cast<int32_t>(k) + 1), 0,
+                    kick._kicker, {kicks[k + 1]._kicker});
+    Run();
+    // The first kick opens with "pk_start"; every kick has its numbered cut-in, the shot, the
+    // keeper (with the kick's rate), the outcome and the board's "pk_result".
+    ASSERT_EQ(window.seen.size(), k == 0 ? 6u : 5u);
+    for (const Seen& s : window.seen) {
+      SCOPED_TRACE(s.demo.name);
+      if (s.demo.name == "pk_result") {
+        EXPECT_EQ(s.demo.chara_1p, Charas{kicks[k + 1]._kicker}) << "the next kicker";
+        EXPECT_EQ(s.demo.chara_2p, Charas{kick._kicker});
+      } else if (s.demo.name.starts_with("pk_gk_")) {
+        EXPECT_TRUE(s.demo.chara_1p.empty());
+        EXPECT_EQ(s.demo.chara_2p, Charas{kick._keeper});
+        EXPECT_EQ(s.demo.success_per, kick._shoot_success_rate);
+      } else {
+        EXPECT_EQ(s.demo.chara_1p, Charas{kick._kicker});
+        EXPECT_EQ(s.demo.chara_2p, Charas{kick._keeper});
+        EXPECT_FALSE(s.demo.success_per.has_value());
+      }
+    }
+  }
 }
 
 TEST_F(EventDemoKindTest, AKeeperOfferedNothingEndsHisTurnWithoutPromptDrawOrWait) {

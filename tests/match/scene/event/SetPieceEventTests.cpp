@@ -271,6 +271,51 @@ TEST_F(SetPieceEventTest, TheGoalTakesTheServersScoresWhereTheAnswerHasThem) {
   set_piece.SetGoalScoreRequest({});
 }
 
+// A window that counts the frames its goal panel stays up; its cut-ins end at once.
+class GoalPanelWindow : public testing::DemoLog {
+ public:
+  void ShowGoalScore(int32_t, int32_t) override { shown_at = frame; }
+  int frame = 0;
+  int shown_at = -1;
+};
+
+TEST_F(SetPieceEventTest, TheGoalsScorePanelStaysThreeSecondsAtAnyFrameRateAndSpeed) {
+  struct Case {
+    int fps;
+    float rate;
+    int frames;  // 3 s / rate at fps, the panel's frame included
+  };
+  GoalPanelWindow window;
+  pitch.SetEventPresenter(&window);
+  for (const Case& c : {Case{30, 1.0f, 90}, Case{60, 1.0f, 180}, Case{30, 3.0f, 30}}) {
+    SCOPED_TRACE(std::to_string(c.fps) + " fps, rate " + std::to_string(c.rate));
+    pitch.GetEventQueue().ClearEvent();
+    pitch.SetTurnCnt(3);
+    pitch.SetGameSpeedRate(c.rate);
+    pitch.SetFrameSeconds(1.0f / static_cast<float>(c.fps));
+    window.frame = 0;
+    window.shown_at = -1;
+    int requested_at = -1;
+    set_piece.SetGoalScoreRequest(
+        [&](const EventNode&, bool, std::function<void(const Dict*)> answer) {
+          requested_at = window.frame;
+          answer(nullptr);
+        });
+    pitch.PushEvent(std::make_unique<EventNode_Goal>(set_piece), 0, shooter, {});
+    LeagueEventProc run(pitch, {.save = {}, .on_event_end = {}});
+    for (int i = 0; i < 1000 && requested_at < 0; ++i) {
+      ++window.frame;
+      run.Step();
+    }
+    ASSERT_GE(window.shown_at, 0);
+    // The request goes out on the first frame after the panel's wait.
+    EXPECT_EQ(requested_at - window.shown_at + 1, c.frames);
+  }
+  pitch.SetEventPresenter(nullptr);
+  pitch.SetGameSpeedRate(1.0f);
+  set_piece.SetGoalScoreRequest({});
+}
+
 TEST_F(SetPieceEventTest, ABeatenPunchingKeeperSeesThePostOnlyOnADrawBelowFive) {
   pitch.Set1PWinForce(true);
   for (int tries = 0; tries < 40; ++tries) {
@@ -373,14 +418,15 @@ TEST_F(SetPieceEventTest, ASavedEventIsTakenOnlyWithAKnownKindOwnerAndSkill) {
       {"a skill he lacks", record("EventNode_Goal", id, 987654), false},
   };
   for (const Case& c : cases) {
-    std::unique_ptr<EventNode> e = RestoreSavedEvent(set_piece, c.rec);
+    std::unique_ptr<EventNode> e = CreateEventNode_fromMetaObj(set_piece, c.rec);
     EXPECT_EQ(e != nullptr, c.is_taken) << c.what;
     if (!e) continue;
     EXPECT_EQ(e->GetEventOwnerChara(), shooter) << c.what;
     EXPECT_TRUE(e->IsLoadStart()) << c.what;
   }
   // A restored shot writes the record it came from.
-  std::unique_ptr<EventNode> shot = RestoreSavedEvent(set_piece, record("EventNode_Shoot", id, -1));
+  std::unique_ptr<EventNode> shot =
+      CreateEventNode_fromMetaObj(set_piece, record("EventNode_Shoot", id, -1));
   ASSERT_NE(shot, nullptr);
   const Dict again = shot->CreateMetaObj();
   EXPECT_EQ(again.Find("from_pass_chara_lg_man_id")->AsInt32(), -1);

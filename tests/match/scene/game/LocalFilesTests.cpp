@@ -48,7 +48,7 @@ TEST_F(LocalFilesTest, CommandFileNamesComeFromTheParsedIdsInOrder) {
 }
 
 TEST_F(LocalFilesTest, EnemyUniformMapRowsAndTheBuiltInDefault) {
-  EnemyUniformMap map;
+  EnemyUniformMapList map;
   map.Load(nullptr);
   for (const auto& [card, enemy] :
        std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {3, 3}, {9, 3}}) {

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/league/division/League2DataM.h"
 #include "match/scene/progress/MatchEndAnalytics.h"
 #include "net/device/DevicePlugin.h"
 
@@ -15,10 +16,13 @@ namespace {
 using Call = kst7203Activity::Call;
 
 // League 12 is an event league (event 40), league 3 a story league; no other has a row.
-std::optional<Dict> FindRow(int32_t league_id) {
-  if (league_id == 12) return Dict{{"event_flg", 1}, {"event_id", 40}};
-  if (league_id == 3) return Dict{{"event_flg", 0}, {"event_id", -1}};
-  return std::nullopt;
+std::shared_ptr<League2DataM> FindRow(int32_t league_id) {
+  if (league_id != 12 && league_id != 3) return nullptr;
+  auto row = std::make_shared<League2DataM>();
+  row->_league_id = league_id;
+  row->_event_flg = league_id == 12 ? 1 : 0;
+  row->_event_id = league_id == 12 ? 40 : -1;
+  return row;
 }
 
 TEST(MatchEndAnalyticsTest, TheEventFollowsTheMatchKindTheLeagueRowAndTheOutcome) {

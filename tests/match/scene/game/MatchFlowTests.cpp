@@ -154,15 +154,29 @@ TEST_F(MatchFlowTest, TurnStartSavesCarryTheMatchIdAndKey) {
   EXPECT_EQ(save->fields["league_key_id"].AsInt32(), 4321);
 }
 
-TEST(HalfTimeSkipDlgTest, CountdownTextAndEnds) {
-  HalfTimeSkipDlg one_second(1);
-  for (int frame = 1; frame < 30; ++frame) {
-    one_second.Step();
-    EXPECT_EQ(one_second.GetText(), "Skip In: 1 sec(s)") << frame;
+TEST(HalfTimeSkipDlgTest, TheCountdownLastsItsSecondsAtAnyFrameRate) {
+  for (const int fps : {30, 60}) {
+    SCOPED_TRACE(fps);
+    const float frame = 1.0f / static_cast<float>(fps);
+    HalfTimeSkipDlg one_second(1);
+    for (int i = 1; i < fps; ++i) {
+      one_second.Step(frame);
+      EXPECT_EQ(one_second.GetText(), "Skip In: 1 sec(s)") << i;
+    }
+    EXPECT_EQ(one_second.GetResult(), HalfTimeSkipDlg::RESULT::OPEN);
+    one_second.Step(frame);
+    EXPECT_EQ(one_second.GetResult(), HalfTimeSkipDlg::RESULT::SKIP) << "time up skips";
+    // A 5-second setting reads 5 for its first second, then 4.
+    HalfTimeSkipDlg five(5);
+    for (int i = 0; i <= fps; ++i) {
+      five.Step(frame);
+      EXPECT_EQ(five.GetText(), i < fps ? "Skip In: 5 sec(s)" : "Skip In: 4 sec(s)") << i;
+    }
+    for (int i = 0; i < 4 * fps - 2; ++i) five.Step(frame);
+    EXPECT_EQ(five.GetResult(), HalfTimeSkipDlg::RESULT::OPEN);
+    five.Step(frame);
+    EXPECT_EQ(five.GetResult(), HalfTimeSkipDlg::RESULT::SKIP);
   }
-  EXPECT_EQ(one_second.GetResult(), HalfTimeSkipDlg::RESULT::OPEN);
-  one_second.Step();
-  EXPECT_EQ(one_second.GetResult(), HalfTimeSkipDlg::RESULT::SKIP) << "time up skips";
   HalfTimeSkipDlg closed(5);
   closed.OnClose();
   closed.OnOk();
@@ -170,6 +184,9 @@ TEST(HalfTimeSkipDlgTest, CountdownTextAndEnds) {
   HalfTimeSkipDlg back(5);
   back.OnBackKey();
   EXPECT_EQ(back.GetResult(), HalfTimeSkipDlg::RESULT::SKIP);
+  HalfTimeSkipDlg ok(5);
+  ok.OnOk();
+  EXPECT_EQ(ok.GetResult(), HalfTimeSkipDlg::RESULT::HALF_TIME);
 }
 
 TEST(LeagueProgressFormsTest, ResultValuesAndSymbolTypes) {

@@ -2,8 +2,8 @@
 
 // The match scene "league_game2" on a loopback game server: the card masters, a data folder,
 // the token answered, canned answers for the match's requests, and the scene registered with
-// its install and login steps off (the server only answers the match). The tests of the scene
-// and of the screen on it share it.
+// its install and login steps off (the server only answers the match), on the scene's own
+// layout. The tests of the scene and of the screen on it share it.
 
 #include <functional>
 #include <string>
@@ -39,8 +39,8 @@ class MatchSceneTest : public roadtest::RoadTest {
     for (const char* path : answered_paths)
       server.Answer("/" + std::string(path), R"({"res_code":0})");
     engine::RegisterScene(LeagueGame2::GetSceneName(), [this] {
-      h.MakeCamera();
-      auto* mgr = engine::CreateObject("LeagueGame2")->AddComponent<LeagueGame2Scene>(7);
+      // The program's own layout: its camera and dialogs.
+      auto* mgr = CreateLeagueGame2SceneRoot()->AddComponent<LeagueGame2Scene>(7);
       mgr->_install_start = false;
       mgr->_check_login = false;
       scene = mgr;

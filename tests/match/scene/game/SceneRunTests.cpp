@@ -76,12 +76,24 @@ TEST_F(SceneRunTest, TheSceneTakesTheHeldResponseOnceAndPlaysTheMatchPerFrame) {
   local._league_hi_speed_mode = false;
 }
 
-// The tutorial match: the back key opens the back-to-title window, never the cancel dialog,
-// and the cut-ins stand still until the window closes without leaving.
+// The tutorial match: its start is the server's tutorial request, whatever the league select
+// holds; the back key opens the back-to-title window, never the cancel dialog, and the cut-ins
+// stand still until the window closes without leaving.
 TEST_F(SceneRunTest, InTheTutorialMatchTheBackKeyOpensTheBackToTitleWindow) {
   const testing::OpeningRunning opening;
-  LeagueGame2* game = LoadWithHeldResponse();
-  ASSERT_NE(game, nullptr);
+  Dict answer = testing::StartResponse(SEED);
+  answer.Set("res_code", 0);
+  server.Answer(ServerPath(LeagueRequestPath::START_TUTORIAL),
+                Json::Write(Value(answer), Json::BoolText::Literals));
+  League2Select::Main_League2Select::SetSubmitRespons(testing::StartResponse(SEED + 1));
+  ASSERT_TRUE(h.LoadScene(LeagueGame2::GetSceneName()));
+  ASSERT_TRUE(testsupport::StepUntilPaced(h, [&] {
+    return scene && scene->GetGame() && scene->GetGame()->IsSetup();
+  })) << Requests();
+  LeagueGame2* game = scene->GetGame();
+  EXPECT_EQ(server.Calls(ServerPath(LeagueRequestPath::START_TUTORIAL)).size(), 1u);
+  EXPECT_TRUE(server.Calls(ServerPath(LeagueRequestPath::START_CONTINUE)).empty());
+  EXPECT_TRUE(League2Select::Main_League2Select::IsSubmitRespons()) << "the held one is left";
   ASSERT_TRUE(game->GetPitch().IsTutorial());
   scene->BackButtonFuncSub();
   EXPECT_TRUE(WindowBackToTitle::IsVisibleWindow());

@@ -7,6 +7,7 @@
 #include "match/scene/start/LeagueStartData.h"
 #include "match/scene/start/StdLeague.h"
 #include "tests/match/scene/game/StartResponse.h"
+#include "tests/support/Harness.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -103,6 +104,42 @@ TEST(LeagueStartDataTest, TolerantKeysDefaultsAndHalves) {
   EXPECT_FALSE(read.data->_is_atk_right);
   EXPECT_EQ(read.data->GetEnemyUniformColorType(4), 6);
   EXPECT_EQ(read.data->GetEnemyUniformColorType(1), 4);
+}
+
+// Team names of any length: the match shows at most kMaxShownTextBytes of one (cut between
+// characters) and logs the refusal of the rest, so a huge name cannot slow the match down.
+TEST(LeagueStartRead, TeamNamesAreCutToWhatTheMatchShows) {
+  testsupport::Harness h;
+  const std::string japanese = "\xE3\x83\x81\xE3\x83\xBC\xE3\x83\xA0";  // 3 characters, 9 bytes
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string shown;
+    bool refused;
+  };
+  const std::string at_cap(kMaxShownTextBytes, 'a');
+  // One byte first, so the cap falls inside a character.
+  std::string characters = "a";
+  while (characters.size() <= kMaxShownTextBytes) characters += japanese;
+  const Case cases[] = {
+      {"short", "Owners", "Owners", false},
+      {"exactly the cap", at_cap, at_cap, false},
+      {"8 MiB", std::string(8u << 20, 'x'), std::string(kMaxShownTextBytes, 'x'), true},
+      {"cut inside a character", characters,
+       characters.substr(0, 1 + (kMaxShownTextBytes - 1) / 3 * 3), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.ClearErrors();
+    Dict r;
+    r.Set("team_name", c.name);
+    r.Set("league_game_data", Value(Dict{{"state", 1}, {"target_team_name", c.name}}));
+    const LeagueStartRead read = ReadLeagueStartData(r, false);
+    ASSERT_TRUE(read.data) << read.error;
+    EXPECT_EQ(read.data->GetMyTeamName(), c.shown);
+    EXPECT_EQ(read.data->GetTargetTeamName(), c.shown);
+    EXPECT_EQ(h.errors().size(), c.refused ? 2u : 0u);
+  }
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(TutorialScriptTest, PlaysThroughItsLessonsToTheGoalAndTheResult) {
                                       "ActionButton_sp", "/work/SkillButton_0"}));
   // The turn counter reads 0, 3, 6 and 9 along the lessons.
   EXPECT_EQ(turn_at_show, (std::vector<int32_t>{0, 0, 3, 3, 3, 6, 9, 9, 9, 9, 9, 9, 9, 9}));
-  EXPECT_GE(overlay.t05_10_frames, 60) << "t05-10 holds its second";
+  // The match steps 30 frames a second here.
+  EXPECT_GE(overlay.t05_10_frames, 30) << "t05-10 holds its second";
   EXPECT_TRUE(shooter_placed);
   EXPECT_EQ(game.game.GetTutorial()->GetScript().GetShooter(), taker);
   // The user's shot input is dropped with the queue; the script's shot scores.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/chara/CharaDataEx.h"
 #include "foundation/record/Value.h"
 #include "match/scene/LeaguePitch.h"
@@ -123,6 +126,43 @@ TEST_F(LeaguePitchTest, PassCutCandidatesNearestFirstNeverReceiverOrKeeper) {
   keeper.SetPos({520, 100});
   EXPECT_EQ(pitch.GetCreateShootDecayCharaAry(passer, keeper, {}),
             (std::vector<Chara*>{&near_cutter, &far_cutter}));
+}
+
+TEST(LeaguePitchSortList, TheExchangeSortMovesBothListsAndReordersEqualValues) {
+  struct Case {
+    std::vector<float> vals;
+    std::vector<char> values;
+    std::vector<char> sorted;
+  };
+  const Case cases[] = {
+      {{3, 1, 2}, {'a', 'b', 'c'}, {'b', 'c', 'a'}},
+      {{}, {}, {}},
+      {{1, 1, 0}, {'a', 'b', 'c'}, {'c', 'b', 'a'}},  // a stable sort would give c, a, b
+      {{2, 2, 2}, {'a', 'b', 'c'}, {'a', 'b', 'c'}},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> vals = c.vals;
+    std::vector<char> values = c.values;
+    LeaguePitch::SortList(vals, values);
+    EXPECT_EQ(values, c.sorted);
+    EXPECT_TRUE(std::is_sorted(vals.begin(), vals.end()));
+  }
+}
+
+TEST_F(LeaguePitchTest, CandidatesAtEqualDistancesComeInTheExchangeSortsOrder) {
+  Chara& passer = *pitch.GetPlayerAry()[5];
+  Chara& receiver = *pitch.GetPlayerAry()[6];
+  passer.SetPos({100, 100});
+  receiver.SetPos({500, 100});
+  Chara& first = *pitch.GetEnemyAry()[2];
+  Chara& second = *pitch.GetEnemyAry()[4];
+  Chara& nearest = *pitch.GetEnemyAry()[6];
+  for (Chara* c : {&first, &second, &nearest}) c->SetStamina(10);
+  first.SetPos({200, 110});
+  second.SetPos({200, 90});
+  nearest.SetPos({150, 100});
+  EXPECT_EQ(pitch.GetCreatePassCutCharaAry(passer, receiver, false, {}),
+            (std::vector<Chara*>{&nearest, &second, &first}));
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "core/masters/MasterReadAhead.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "engine/io/Files.h"
+#include "net/codec/KstFile.h"
+
+namespace GameLib {
+
+namespace {
+// More helpers than this gain little: the steps that build records take the rest.
+constexpr unsigned kMostHelpers = 3;
+}  // namespace
+
+MasterReadAhead::MasterReadAhead(std::vector<Request> requests, std::string password)
+    : _requests(std::move(requests)), _password(std::move(password)) {
+  _files.resize(_requests.size());
+  _read.resize(_requests.size());
+  for (std::size_t i = 0; i < _requests.size(); ++i) _read[i] = _requests[i].path.empty();
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  const unsigned helpers = std::min(kMostHelpers, cores - 1);
+  _ahead = helpers + 1;
+  _helpers.reserve(helpers);
+  for (unsigned i = 0; i < helpers; ++i) {
+    engine::WorkerThread helper;
+    if (helper.Start([this] { Work(); }, "MasterRead")) _helpers.push_back(std::move(helper));
+  }
+}
+
+MasterReadAhead::~MasterReadAhead() {
+  {
+    const std::lock_guard hold(_lock);
+    _stop = true;
+  }
+  _changed.notify_all();
+  for (engine::WorkerThread& helper : _helpers) helper.Join();
+}
+
+MasterReadAhead::File MasterReadAhead::Take(std::size_t index) {
+  std::unique_lock hold(_lock);
+  // A helper that could not start leaves the reading to the load itself.
+  if (!_read[index] && _next <= index && _helpers.empty()) {
+    _next = index + 1;
+    hold.unlock();
+    File file = Read(_requests[index]);
+    hold.lock();
+    _files[index] = std::move(file);
+    _read[index] = true;
+  }
+  _changed.wait(hold, [&] { return _read[index] != 0; });
+  File file = std::move(_files[index]);
+  _taken = index + 1;
+  hold.unlock();
+  _changed.notify_all();
+  return file;
+}
+
+void MasterReadAhead::Work() {
+  for (;;) {
+    std::size_t index;
+    {
+      std::unique_lock hold(_lock);
+      _changed.wait(hold, [&] {
+        while (_next < _requests.size() && _requests[_next].path.empty()) ++_next;
+        return _stop || _next >= _requests.size() || _next < _taken + _ahead;
+      });
+      if (_stop || _next >= _requests.size()) return;
+      index = _next++;
+    }
+    File file = Read(_requests[index]);
+    {
+      const std::lock_guard hold(_lock);
+      _files[index] = std::move(file);
+      _read[index] = true;
+    }
+    _changed.notify_all();
+  }
+}
+
+MasterReadAhead::File MasterReadAhead::Read(const Request& request) const {
+  File file;
+  file.missing = !engine::Files::Exists(request.path);
+  if (file.missing && !request.required) return file;
+  file.rows =
+      KstFile::LoadLocalDBFile_toDicionary(request.path, _password, file.error, &file.reason);
+  return file;
+}
+
+}  // namespace GameLib

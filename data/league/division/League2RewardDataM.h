@@ -1,0 +1,53 @@
+#pragma once
+
+// The reward texts of one division ("db/league2_reward_data_m.dat"), each read into its list
+// of reward nodes at load.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/league/reward/RewardNode.h"
+#include "foundation/record/Value.h"
+#include "net/codec/ReadStatus.h"
+
+class League2DivisionDataM;
+
+class League2RewardDataM {
+ public:
+  static constexpr const char* kTableName = "League2RewardDataM";
+
+  void SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status);
+  // The division keeps this row; the row keeps its division weakly.
+  void SetLeagueDivisionDataM(const std::shared_ptr<League2DivisionDataM>& data) {
+    _league_division_data_m = data;
+  }
+  std::shared_ptr<League2DivisionDataM> GetLeagueDivisionDataM() const {
+    return _league_division_data_m.lock();
+  }
+
+  int32_t _league_id = 0;
+  int32_t _division_id = 0;
+  std::string _reward_join;
+  std::string _reward_win;
+  std::string _reward_championship_first;
+  std::string _reward_championship_since;
+  std::string _reward_event_join;
+  std::string _reward_event_win;
+  std::string _reward_event_championship_first;
+  std::string _reward_event_championship_since;
+  std::string _reward_manual;
+  std::string _reward_semi_auto;
+  std::vector<RewardNode> _reward_join_list;
+  std::vector<RewardNode> _reward_win_list;
+  std::vector<RewardNode> _reward_championship_first_list;
+  std::vector<RewardNode> _reward_championship_since_list;
+  std::vector<RewardNode> _reward_event_join_list;
+  std::vector<RewardNode> _reward_event_win_list;
+  std::vector<RewardNode> _reward_event_championship_first_list;
+  std::vector<RewardNode> _reward_event_championship_since_list;
+  std::vector<RewardNode> _reward_manual_list;
+  std::vector<RewardNode> _reward_semi_auto_list;
+  std::weak_ptr<League2DivisionDataM> _league_division_data_m;
+};

@@ -1,0 +1,182 @@
+// Every template the client ships loads with the component types the app registers, and the
+// objects its scene looks up by path are there with the parts it expects of them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/HomeScene.h"
+#include "display/sprite/BGFromAssetBundle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "foundation/component/FoundationComponents.h"
+#include "net/panel/ErrorPanelComponents.h"
+#include "team/TeamComponents.h"
+#include "team/card/CharaDetailWindow.h"
+#include "team/edit/board/BenchMember.h"
+#include "team/edit/board/TeamCharaUnit.h"
+#include "team/edit/board/TeamEditChange.h"
+#include "team/edit/board/TeamSelectEdit.h"
+#include "team/edit/scene/DeckCopyPanel.h"
+#include "team/edit/scene/TeamSelectManager.h"
+#include "team/screen/TeamBehaviour.h"
+#include "team/screen/layout/TeamScreenLayout.h"
+#include "team/screen/panels/EventSpPointManager.h"
+#include "team/screen/rows/AutoEditListDetail.h"
+#include "team/screen/rows/FormationListDetail.h"
+#include "team/screen/rows/RemoveOtherConfirmWindow.h"
+#include "team/screen/rows/TeamCharaListDetail.h"
+#include "tests/support/Harness.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListCamera.h"
+#include "ui/scene/OnOffBehaviour.h"
+
+namespace LeagueGame2 {
+// The match presentation has no registration list yet; its one template type is linked here.
+void PitchLinkComponent_MemberChangeWindow();
+}  // namespace LeagueGame2
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemplateTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterFoundationComponents();
+    RegisterErrorPanelComponents();
+    Team::RegisterTeamComponents();
+    LeagueGame2::PitchLinkComponent_MemberChangeWindow();
+  }
+  testsupport::Harness h;
+};
+
+// Every template file under resources/templates, as the path Instantiate takes.
+std::vector<std::string> ShippedTemplates() {
+  const fs::path root = fs::path(PITCH_RESOURCES_DIR) / "templates";
+  std::vector<std::string> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const std::string path = fs::relative(entry.path(), root).replace_extension().string();
+    if (path != "Styles") paths.push_back(path);  // the shared styles are no template
+  }
+  return paths;
+}
+
+TEST_F(TemplateTable, EveryShippedTemplateLoads) {
+  const std::vector<std::string> paths = ShippedTemplates();
+  ASSERT_GT(paths.size(), 40u);
+  for (const std::string& path : paths) {
+    h.ClearErrors();
+    engine::SceneObject* obj = engine::Instantiate(path);
+    EXPECT_NE(obj, nullptr) << path << ": " << (h.errors().empty() ? "" : h.errors().front());
+    EXPECT_TRUE(h.errors().empty()) << path << ": " << h.errors().front();
+    if (obj) engine::DestroyImmediate(obj);
+  }
+}
+
+// An object the scene looks up and what it must carry.
+struct Lookup {
+  const char* path;
+  std::function<bool(engine::SceneObject&)> carries;
+};
+
+template <class T>
+std::function<bool(engine::SceneObject&)> Has() {
+  return [](engine::SceneObject& obj) { return obj.GetComponent<T>() != nullptr; };
+}
+std::function<bool(engine::SceneObject&)> Any() {
+  return [](engine::SceneObject&) { return true; };
+}
+
+struct SceneTemplate {
+  const char* path;
+  std::vector<Lookup> lookups;
+};
+
+TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
+  const SceneTemplate scenes[] = {
+      {Team::TeamSelectManager::LAYOUT_TEMPLATE,
+       {{"Main Camera", Any()},
+        {"background", Has<BGFromAssetBundle>()},
+        {"team_selector/board", Has<Team::TeamSelectEdit>()},
+        {"team_selector/board/formation_pos_root", Any()},
+        {"team_selector/bench", Has<Team::BenchMember>()},
+        {"team_selector/bench/member4", Has<Team::TeamCharaUnit>()},
+        {"team_selector/edit_change", Has<Team::TeamEditChange>()},
+        {"team_selector/edit_change/edit_num/8", Any()},
+        {"team_selector/edit_change/edit_num_point_8/OnOffIcon8", Has<OnOffBehaviour>()},
+        {"team_selector/edit_change/formation/4-4-2A", Any()},
+        {"deck_copy", Has<Team::DeckCopyPanel>()},
+        {"deck_copy/Canvas/scaller/Content/copyFormation8/btn_apply", Has<ButtonAction>()},
+        {"deck_copy/Canvas/scaller/Content/copyFormation8/btn_apply_invalid", Any()},
+        {"remove_member_dialog", Any()},
+        {"special_num", Any()},
+        {"undo_redo/btn_undo", Has<ButtonAction>()},
+        {"undo_redo/btn_redo", Has<ButtonAction>()}}},
+      {Team::kTeamScreenTemplate,
+       {{"main", Has<Team::TeamBehaviour>()},
+        {"main/btn_pos_change_end", Has<ButtonAction>()},
+        {"right/auto_edit_list/anchor/content", Has<ScrollControlList>()},
+        {"right/formation_list/list_camera", Has<ScrollControlListCamera>()},
+        {"right/chara_list/btn_sort", Has<ButtonAction>()},
+        {"selected_chara/_case_not_empty", Any()},
+        {"selected_chara/_case_empty", Any()},
+        {"chara_detail_window", Has<Team::CharaDetailWindow>()},
+        {"event_point", Has<Team::EventSpPointManager>()},
+        {"teamBtlPointUp/btn_eventPointUp/event_pointUp", Any()},
+        {"remove_member_dialog", Has<Team::RemoveOtherConfirmWindow>()},
+        {"remove_member_dialog/Dialog/btn_confirm/btn_Ok", Has<ButtonAction>()},
+        {"remove_member_dialog/Dialog/btn_confirm/btn_Remove", Has<ButtonAction>()},
+        {"remove_member_dialog/Dialog/btn_confirm/btn_Not_Remove", Has<ButtonAction>()},
+        {"remove_member_dialog/Dialog/text/text_not_expedition", Any()},
+        {"remove_member_dialog/Dialog/chara_list/icon", Any()},
+        {"remove_member_dialog/Dialog/chara_list/chara_name_set", Any()}}},
+      {Team::kFormationRowTemplate,
+       {{"", Has<Team::FormationListDetail>()},
+        {"list_title/4-3-3B", Any()},
+        {"btn_select", Has<ButtonAction>()}}},
+      {Team::kAutoEditRowTemplate, {{"", Has<Team::AutoEditListDetail>()}}},
+      {Team::kCharaRowTemplate,
+       {{"", Has<Team::TeamCharaListDetail>()},
+        {"case_staff/btn_remove", Has<ButtonAction>()},
+        {"case_expedition/btn_remove", Has<ButtonAction>()}}},
+      {app::kTeamEditButtonTemplate, {{"", Has<ButtonAction>()}}},
+      {Team::TeamSelectEdit::kCharaUnitName,
+       {{"", Has<Team::TeamCharaUnit>()},
+        {"icon_cursor(選択時に表示)", Any()},
+        {"team_fw(スタメンの場合該当場所表示)/GK/11", Any()}}},
+  };
+  for (const SceneTemplate& scene : scenes) {
+    h.ClearErrors();
+    engine::SceneObject* root = engine::Instantiate(scene.path);
+    ASSERT_NE(root, nullptr) << scene.path << ": " << h.errors().front();
+    for (const Lookup& lookup : scene.lookups) {
+      engine::SceneObject* obj = *lookup.path ? root->Find(lookup.path) : root;
+      ASSERT_NE(obj, nullptr) << scene.path << ": no \"" << lookup.path << "\"";
+      EXPECT_TRUE(lookup.carries(*obj)) << scene.path << ": \"" << lookup.path << "\"";
+    }
+    engine::DestroyImmediate(root);
+  }
+  // The screen's own lookup finds every part it hands the screen.
+  h.ClearErrors();
+  Team::TeamScreenLayout layout = Team::InstantiateTeamScreen();
+  ASSERT_NE(layout.root, nullptr);
+  const Team::TeamScreenParts& parts = layout.parts;
+  for (const auto* list : {&parts.lists.autoEdit, &parts.lists.formation, &parts.lists.chara}) {
+    EXPECT_TRUE(list->panel && list->list && list->camera);
+    EXPECT_EQ(list->list->GetCamera(), list->camera.get())
+        << "the template points them at each other";
+  }
+  EXPECT_TRUE(parts.behaviour && parts.removeMemberDialog && parts.lists.button_sort &&
+              parts.lists.text_sort && parts.panels.rightSelectCharaDetail &&
+              parts.panels.charaDetailWindow && parts.panels.specialNumObj);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The program in a real X window (Xvfb) against the stand-in server on the sample world, as a
+# player sees it: the title drawn, a click, the home screen drawn; then a `--match` run's shown
+# match drawn mid-play (the pitch and the score board, not a black frame). Every wait is on a
+# condition with a generous limit. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is
+# missing or no X server starts.
+#   window_run.sh PITCHSIDE DEVSERVER SAMPLE_WORLD KEYS
+set -u
+program=$1 devserver=$2 world=$3 keys=$4
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "window_run: $tool is not installed; skipped"; exit 77; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "window_run: $*"
+  for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }; done
+  exit 1
+}
+
+# Polls `check` once a second until it holds; false after `limit` seconds.
+wait_for() {
+  local limit=$1
+  shift
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 1
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 30 test -s "$work/display" || { echo "window_run: no X server started; skipped"; exit 77; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+"$devserver" --data "$world" --keys "$keys" >"$work/server.log" 2>&1 &
+pids+=($!)
+server_url() { sed -n 's|^pitch_devserver: listening on \(http://[^ ]*\) .*|\1|p' "$work/server.log"; }
+has_server() { [ -n "$(server_url)" ]; }
+wait_for 30 has_server || fail "the stand-in server did not start"
+url=$(server_url)
+
+# The window's own frame, captured whole.
+window=""
+shot() {
+  window=$(xdotool search --name '^pitchside$' 2>/dev/null | tail -n1)
+  [ -n "$window" ] && import -window "$window" "$work/$1.png" 2>/dev/null
+}
+# The share of the frame's pixels within 6 % of the colour (e.g. "rgb(31,107,46)").
+share() {
+  convert "$work/$1.png" -alpha off -fuzz 6% -fill white -opaque "$2" -fill black +opaque white \
+    -format '%[fx:mean]' info: 2>/dev/null
+}
+# The frame is drawn: more than a few colours and not all dark.
+drawn() {
+  shot "$1" || return 1
+  local colours mean
+  colours=$(convert "$work/$1.png" -format '%k' info: 2>/dev/null)
+  mean=$(convert "$work/$1.png" -format '%[fx:mean]' info: 2>/dev/null)
+  [ "${colours:-0}" -gt 20 ] && awk "BEGIN { exit !(${mean:-0} > 0.05) }"
+}
+at_least() { awk "BEGIN { exit !($1 >= $2) }"; }
+shows() { shot "$1" && at_least "$(share "$1" "$2")" "$3"; }
+click_centre() { xdotool mousemove --window "$window" 569 320 click 1 2>/dev/null; }
+# Clicks the window's centre once a second until `check` holds (the title takes the first click
+# it sees once it is up; an earlier one is lost): false after `limit` seconds.
+click_until() {
+  local limit=$1
+  shift
+  for ((i = 0; i < limit; i++)); do
+    click_centre
+    "$@" && return 0
+    sleep 1
+  done
+  return 1
+}
+installing() { grep -q 'InstallMgr' "$work/client2.log"; }
+
+# The title, a click, the home screen with its team-edit button.
+"$program" --server "$url" --data-dir "$work/data1" >"$work/client1.log" 2>&1 &
+client=$!
+pids+=($client)
+wait_for 300 drawn title || fail "the title was not drawn"
+click_until 300 shows home "rgb(41,107,191)" 0.005 || fail "the home screen was not drawn"
+kill "$client"
+wait "$client" 2>/dev/null
+
+# A shown match: the pitch's green over most of the frame and the score board's panels.
+"$program" --match --seed 7 --server "$url" --data-dir "$work/data2" >"$work/client2.log" 2>&1 &
+pids+=($!)
+wait_for 300 drawn title2 || fail "the match run's title was not drawn"
+click_until 300 installing || fail "the match run's title took no click"
+wait_for 600 grep -q '^t3 ' "$work/client2.log" || fail "the match did not reach its third turn"
+shows match "rgb(31,107,46)" 0.3 || fail "the shown match did not draw its pitch"
+shows match "rgb(38,77,204)" 0.001 || fail "the shown match did not draw its score board"
+if [ "$(grep -c 'no sound device' "$work/client2.log")" -gt 1 ]; then
+  fail "the missing sound device was reported more than once"
+fi
+echo "window_run: title, home and the shown match were drawn"

@@ -1,0 +1,261 @@
+// The sample art set: what it writes and refuses, the shipped sheets it draws, and its way
+// through the client's own install and loaders against the stand-in server, down to the team
+// edit's card icons and a playing cut-in.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/HomeScene.h"
+#include "app/TeamSelectScene.h"
+#include "assets/bundle/AssetBundle.h"
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "display/icon/ObjectIcon.h"
+#include "engine/anim/SpriteAnimData.h"
+#include "engine/anim/SpriteAnimation.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/sound/AudioBackend.h"
+#include "foundation/common/Common.h"
+#include "team/edit/board/TeamCharaUnit.h"
+#include "team/edit/board/TeamSelectEdit.h"
+#include "team/edit/scene/TeamSelectManager.h"
+#include "tests/display/RecordingAudioBackend.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/SampleClient.h"
+#include "tools/artset/ArtSet.h"
+#include "tools/artset/Drawings.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GameLib::AssetBundle;
+using GameLib::GameAssetMgr;
+
+std::map<std::string, std::string> FilesBelow(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), root).string()] =
+          engine::Files::ReadText(entry.path().string()).value_or("");
+  return files;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
+  testsupport::TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(sampletest::BuildArtSet(folder / "a", &error)) << error;
+  ASSERT_TRUE(sampletest::BuildArtSet(folder / "b", &error)) << error;
+  const auto files = FilesBelow(folder / "a");
+  EXPECT_EQ(files, FilesBelow(folder / "b")) << "the same sources must give the same bytes";
+
+  const fs::path android = fs::path(folder / "a") / "files/android";
+  // Every card of the sample account has its look's icon: heroine 3001's card wears pose 1,
+  // costume 2.
+  for (const char* bundle :
+       {"chara/3001/chara_3001_icon_0102.dat", "chara/3002/chara_3002_icon_0000.dat",
+        "chara/3001/chara_3001_league.dat", "uniform3/uniform3_00_000_00001.dat",
+        "uniform3/uniform3_06_000_10001.dat", "bg/bg_0002.dat", "league_bg/league_bg_0001.dat",
+        "item/item_00000004.dat", "item/item_99999999.dat", "ssp5/league_ssp",
+        "ssp5/league_skill_ssp_sp_shoot_0001"})
+    EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
+
+  // The install list names what lies on the server with its MD5 and size; the heroine entries
+  // are standing and cut-in pictures only (what the install's heroine cache takes).
+  const auto listed = Lines(files.at("files/android/file_list.txt"));
+  ASSERT_FALSE(listed.empty());
+  for (const std::string& line : listed) {
+    const size_t a = line.find(','), b = line.rfind(',');
+    ASSERT_NE(a, b) << line;
+    const std::string path = line.substr(0, a);
+    EXPECT_EQ(line.substr(a + 1, b - a - 1),
+              GameLib::GameMgr::create_hash_from_file((android / path).string()))
+        << line;
+    EXPECT_EQ(std::stoull(line.substr(b + 1)), fs::file_size(android / path)) << line;
+    EXPECT_EQ(path.find("_icon_"), std::string::npos) << "icons load on demand: " << line;
+  }
+  EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
+            (std::vector<std::string>{"3001,1", "3002,1", "3003,1"}));
+  EXPECT_EQ(Lines(files.at("files/android/ssp5_file_list.txt")),
+            std::vector<std::string>{"league_skill_ssp_sp_shoot_0001,1"});
+}
+
+TEST(ArtSet, ABrokenSourceNamesItsFileAndLeavesTheLastSetAsItWas) {
+  testsupport::TempFolder folder;
+  const fs::path world = fs::path(folder / "world");
+  fs::copy(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world", world,
+           fs::copy_options::recursive);
+  const fs::path out = fs::path(folder / "out");
+  ASSERT_TRUE(engine::Files::MakeDirs(out.string()));
+  ASSERT_TRUE(engine::Files::WriteFile((out / "kept").string(), "last set"));
+  struct Case {
+    const char* file;
+    const char* text;
+  } cases[] = {{"masters/chara_data_m.json", "[1, 2]"},
+               {"masters/chara_appearance_data_m.json", "{\"1\": {\"pose\": 0}}"},
+               {"account.json", "not json"}};
+  for (const Case& c : cases) {
+    const std::string original = engine::Files::ReadText((world / c.file).string()).value();
+    ASSERT_TRUE(engine::Files::WriteFile((world / c.file).string(), c.text));
+    std::string error;
+    EXPECT_FALSE(artset::BuildArtSet({world.string(), out.string()}, &error)) << c.file;
+    EXPECT_NE(error.find(fs::path(c.file).filename().string()), std::string::npos) << error;
+    EXPECT_EQ(engine::Files::ReadText((out / "kept").string()), "last set") << c.file;
+    EXPECT_FALSE(fs::exists(out.string() + ".new")) << c.file;
+    ASSERT_TRUE(engine::Files::WriteFile((world / c.file).string(), original));
+  }
+}
+
+TEST(ArtSet, TheShippedDigitSheetsAreTheOnesItDraws) {
+  testsupport::TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(artset::WriteSheets(folder.path(), &error)) << error;
+  for (const std::string& file : artset::SheetFiles())
+    EXPECT_EQ(engine::Files::ReadText(folder / file),
+              engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) + "/" + file))
+        << file << ": run pitch_artset --sheets resources";
+}
+
+// The client against the stand-in server on the sample world with the art set beside it.
+class ArtSetRoundTrip : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
+    std::string error;
+    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
+    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
+    data_dir = folder / "data";
+    ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
+  }
+  void TearDown() override { engine::AudioDevice::Install(nullptr); }
+
+  testsupport::TempFolder folder;
+  std::unique_ptr<sampletest::SampleServer> server;
+  std::string data_dir;
+};
+
+TEST_F(ArtSetRoundTrip, InstalledBundlesLoadAsTexturesSpritesAndAPlayingCutIn) {
+  sampletest::ClientStart client(data_dir, server->BaseUrl());
+  ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
+  // The install put the listed art on disk: the match's animations in the install folder.
+  EXPECT_TRUE(engine::Files::Exists(Common::GetLocalInstallFilePath("ssp5/league_ssp")));
+  EXPECT_EQ(server->Count("/android/ssp5/league_ssp"), 1u);
+
+  auto* requester = engine::CreateObject("loads")->AddComponent<engine::Component>();
+  auto mgr = GameAssetMgr::GetInstance();
+  mgr->StartLoadAsset_CharaIcon(requester, 3001, 1, 2, "art");
+  mgr->StartLoadAsset_CharaIcon(requester, 3002, 0, 0, "art");
+  mgr->StartLoadAsset_LeagueSSPAll(requester, "art");
+  mgr->StartLoadAsset_CharaUniform3(requester, "00_000_00001", "art");
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] { return mgr->IsEndLoadAsset("art"); }));
+  EXPECT_EQ(server->Count("/android/ssp5/league_ssp"), 1u) << "read from the installed file";
+
+  // Bundle to texture to sprite: each heroine's own icon, framed by her card's rarity.
+  const auto aoi = mgr->Load2_chara_icon(3001, 1, 2);
+  const auto beni = mgr->Load2_chara_icon(3002, 0, 0);
+  ASSERT_TRUE(aoi && beni);
+  ASSERT_EQ(aoi->texture()->width(), 120);
+  const engine::Color frame = aoi->texture()->GetPixel(2, 2);
+  const artset::Rgba gold = artset::RarityColor(5);
+  EXPECT_NEAR(frame.r, gold.r / 255.0f, 0.01f);
+  EXPECT_NEAR(frame.g, gold.g / 255.0f, 0.01f);
+  const engine::Color a = aoi->texture()->GetPixel(10, 60), b = beni->texture()->GetPixel(10, 60);
+  EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.2f)
+      << "two heroines, two colours";
+  EXPECT_TRUE(mgr->Load2_chara_uniform3("00_000_00001", "uniform_00"));
+
+  // Bundle to sprite animation: the goal cut-in's data and its texture slot, played.
+  std::shared_ptr<AssetBundle::Asset> data;
+  for (const auto& entry :
+       mgr->LoadAll<AssetBundle::Asset>(GameAssetMgr::ASSET_TYPE_SSP, "ssp5/league_ssp"))
+    if (entry->name.ends_with("prefab/goal_01")) data = entry;
+  ASSERT_NE(data, nullptr);
+  std::shared_ptr<engine::Texture> texture;
+  for (const auto& t :
+       mgr->LoadAll<engine::Texture>(GameAssetMgr::ASSET_TYPE_SSP, "ssp5/league_ssp"))
+    if (t->name().ends_with("goal_01_tex")) texture = t;
+  ASSERT_NE(texture, nullptr);
+  auto parsed = engine::SpriteAnimData::Parse(data->bytes, "goal_01");
+  ASSERT_TRUE(parsed);
+  auto* player = engine::CreateObject("cut-in")->AddComponent<engine::SpriteAnimation>();
+  player->SetData(std::make_shared<const engine::SpriteAnimData>(std::move(*parsed)), {texture});
+  player->Startup();
+  std::vector<std::string> user_texts;
+  player->SetUserDataCallback([&](const engine::SpriteAnimUserValue& value) {
+    if (auto* text = std::get_if<std::string>(&value.value)) user_texts.push_back(*text);
+  });
+  ASSERT_TRUE(player->Play(player->IndexOfAnimation("goal_01"), 1, -1, 0));
+  client.h.Step(10);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_GE(player->CurrentFrame(), 7);
+  engine::SceneObject* banner = player->gameObject()->Find("root/banner");
+  ASSERT_NE(banner, nullptr);
+  auto* drawn = banner->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(drawn && drawn->sprite());
+  EXPECT_EQ(drawn->sprite()->texture(), texture);
+  EXPECT_EQ(user_texts, std::vector<std::string>{"goal_01"}) << "the key frame's user data";
+  EXPECT_TRUE(client.h.errors().empty()) << client.h.errors().front();
+}
+
+TEST_F(ArtSetRoundTrip, TeamEditShowsTheInstalledIcons) {
+  sampletest::ClientStart client(data_dir, server->BaseUrl());
+  ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
+  ASSERT_TRUE(client.h.TapOn(std::string("CommonManager/") + app::kTeamEditButton));
+  const auto ready = [] {
+    Team::TeamSelectManager* manager = Team::TeamSelectManager::Active();
+    return engine::ActiveSceneName() == app::kTeamEditScene && !FadeManager::isFade() && manager &&
+           manager->IsPreparationEnd();
+  };
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] { return ready() || client.Panel(); }) && ready())
+      << client.FirstError();
+  Team::TeamSelectEdit* board = Team::TeamSelectManager::Active()->GetBoard();
+  ASSERT_NE(board, nullptr);
+  auto mgr = GameAssetMgr::GetInstance();
+  for (int slot = 0; slot < 3; ++slot) {
+    Team::TeamCharaUnit* unit = board->GetStarter(slot);
+    ASSERT_TRUE(unit && unit->_icon) << slot;
+    const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(unit->GetManId());
+    ASSERT_NE(card, nullptr) << slot;
+    engine::SceneObject* picture = unit->_icon->gameObject()->Find("icon");
+    auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
+    ASSERT_TRUE(renderer && renderer->sprite()) << "slot " << slot << " shows no icon";
+    EXPECT_EQ(renderer->sprite(),
+              mgr->Load2_chara_icon(card->_chara_id, card->_pose, card->_costume))
+        << slot;
+  }
+  // The background is the set's room.
+  engine::SceneObject* bg = engine::FindObject("TeamSelectManager/background");
+  ASSERT_NE(bg, nullptr);
+  EXPECT_TRUE(bg->GetComponent<engine::SpriteRenderer>()->sprite());
+  testsupport::Screenshot shot{client.h.engine()};
+  client.h.Step();
+  EXPECT_FALSE(shot.Save("team_edit_art").empty());
+  // The sample world has no level table: the list's next-level lines say so, nothing else may.
+  for (const std::string& line : client.h.errors())
+    EXPECT_NE(line.find("level table has no row"), std::string::npos) << line;
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The art set's build: the heroines and cards read from the sample world, every picture drawn
+// and packed into its bundle, the install and cache lists written, the finished folder swapped
+// in for the old one.
+#include "tools/artset/ArtSet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "assets/bundle/AssetBundle.h"
+#include "core/game/GameMgr.h"
+#include "engine/io/Files.h"
+#include "tools/artset/CutIns.h"
+#include "tools/artset/Drawings.h"
+#include "tools/sampledata/SampleWorld.h"
+
+namespace artset {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFiles = "files/android/";
+// Colour types of the kits: the player's default, the opponent's default and those between.
+constexpr int kKitColors = 8;
+// The premium currency, gold and rental points (their fixed item pictures), the placeholder.
+constexpr int kPremiumImage = 1, kGoldImage = 4, kRentalImage = 13, kPlaceholderImage = 99999999;
+// Background ids: the club's rooms (team edit, home), the match.
+constexpr int kRoomBg[] = {2, 3};
+constexpr int kPitchBg = 1;
+// The own card record's rarity, pose and costume fields (after the user, card and heroine ids).
+constexpr size_t kRarityField = 4, kPoseField = 24, kCostumeField = 25;
+
+bool Fail(std::string* error, std::string why) {
+  if (error) *error = std::move(why);
+  return false;
+}
+
+std::string Digits(int value, int width) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%0*d", width, value);
+  return text;
+}
+
+std::vector<std::string> SplitComma(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at = text.find(',');; at = text.find(',', start)) {
+    parts.push_back(text.substr(start, at == std::string::npos ? at : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+// Every look to draw: each appearance of the heroine master and each heroine's plain look,
+// with the best rarity of the account's cards wearing it.
+std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* error) {
+  const auto heroines = sampledata::ReadObject(world / "masters/chara_data_m.json", error);
+  const auto appearances =
+      heroines ? sampledata::ReadObject(world / "masters/chara_appearance_data_m.json", error)
+               : std::nullopt;
+  const auto account =
+      appearances ? sampledata::ReadObject(world / "account.json", error) : std::nullopt;
+  if (!account) return std::nullopt;
+  std::map<std::tuple<int, int, int>, Look> looks;
+  std::map<int, std::pair<std::string, float>> named;  // heroine: name, hue
+  for (const auto& [key, row] : *heroines) {
+    const Dict* fields = row.TryGetDict();
+    const Value* name = fields ? fields->Find("name") : nullptr;
+    const Value* id = fields ? fields->Find("chara_id") : nullptr;
+    if (!name || !name->TryGetText() || !id) {
+      Fail(error, (world / "masters/chara_data_m.json").string() + ": row " + key +
+                      " has no \"chara_id\" and \"name\"");
+      return std::nullopt;
+    }
+    // Hues a golden angle apart stay distinct however many heroines there are.
+    const float hue = static_cast<float>(named.size()) * 137.5f + 10.0f;
+    named[id->AsInt32()] = {*name->TryGetText(), hue};
+  }
+  auto add = [&](int chara, int pose, int costume) {
+    auto it = named.find(chara);
+    if (it == named.end()) return;
+    Look& look = looks[{chara, pose, costume}];
+    look = Look{chara, pose, costume, it->second.first, it->second.second, look.rarity};
+  };
+  for (const auto& [id, heroine] : named) add(id, 0, 0);
+  for (const auto& [key, row] : *appearances) {
+    const Dict* fields = row.TryGetDict();
+    if (!fields || !fields->Find("chara_id") || !fields->Find("pose") || !fields->Find("costume")) {
+      Fail(error, (world / "masters/chara_appearance_data_m.json").string() + ": row " + key +
+                      " has no \"chara_id\", \"pose\" and \"costume\"");
+      return std::nullopt;
+    }
+    add(fields->Find("chara_id")->AsInt32(), fields->Find("pose")->AsInt32(),
+        fields->Find("costume")->AsInt32());
+  }
+  const Value* cards = account->Find("chara_data");
+  if (cards && cards->IsDict()) {
+    for (const auto& [key, card] : *cards->TryGetDict()) {
+      const Value* record = card.IsDict() ? card.TryGetDict()->Find("_") : nullptr;
+      if (!record || !record->TryGetText()) continue;
+      const std::vector<std::string> f = SplitComma(*record->TryGetText());
+      if (f.size() <= kCostumeField) continue;
+      const int chara = std::atoi(f[2].c_str()), pose = std::atoi(f[kPoseField].c_str());
+      const int costume = std::atoi(f[kCostumeField].c_str());
+      add(chara, pose, costume);
+      auto it = looks.find({chara, pose, costume});
+      if (it != looks.end())
+        it->second.rarity = std::max(it->second.rarity, std::atoi(f[kRarityField].c_str()));
+    }
+  }
+  std::vector<Look> out;
+  for (auto& [key, look] : looks) out.push_back(look);
+  return out;
+}
+
+// The bundles and lists written so far.
+class Writer {
+ public:
+  explicit Writer(fs::path root) : _root(std::move(root)) {}
+
+  // A bundle at `path` below files/android/ of (entry name, bytes).
+  bool Bundle(const std::string& path,
+              const std::vector<std::pair<std::string, std::string>>& entries, std::string* error) {
+    const std::vector<std::uint8_t> bytes = GameLib::AssetBundle::Pack(entries);
+    if (bytes.empty()) return Fail(error, path + ": the bundle does not pack");
+    const fs::path file = _root / kFiles / path;
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return Fail(error, file.parent_path().string() + ": " + ec.message());
+    return engine::Files::WriteFile(file.string(), std::span<const std::uint8_t>(bytes), error);
+  }
+  // Listed for the install ("path,md5,size").
+  bool Install(const std::string& path, std::string* error) {
+    const fs::path file = _root / kFiles / path;
+    const std::string md5 = GameLib::GameMgr::create_hash_from_file(file.string());
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (md5.empty() || ec) return Fail(error, file.string() + ": cannot be listed");
+    _install += path + "," + md5 + "," + std::to_string(size) + "\n";
+    return true;
+  }
+  // Listed in a cache category's list ("name,1").
+  void Cache(const std::string& list, const std::string& name) { _cache[list].insert(name); }
+
+  bool WriteLists(std::string* error) {
+    if (!engine::Files::WriteFile((_root / kFiles / "file_list.txt").string(), _install, error))
+      return false;
+    for (const auto& [list, names] : _cache) {
+      std::string text;
+      for (const std::string& name : names) text += name + ",1\n";
+      if (!engine::Files::WriteFile((_root / kFiles / list).string(), text, error)) return false;
+    }
+    return true;
+  }
+
+ private:
+  fs::path _root;
+  std::string _install;
+  std::map<std::string, std::set<std::string>> _cache;
+};
+
+bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error) {
+  std::set<int> heroines;
+  for (const Look& look : looks) {
+    const std::string id = Digits(look.chara_id, 4);
+    const std::string appearance = Digits(look.pose, 2) + Digits(look.costume, 2);
+    const std::string folder = "chara/" + id + "/chara_" + id;
+    const std::string standing = folder + "_" + appearance + ".dat";
+    const std::string cutin = folder + "_cutin_" + appearance + ".dat";
+    if (!w.Bundle(folder + "_icon_" + appearance + ".dat",
+                  {{"icon_" + appearance + ".png", IconPicture(look).EncodePng()}}, error) ||
+        !w.Bundle(standing,
+                  {{"chara_" + id + "_" + appearance + ".png", StandingPicture(look).EncodePng()},
+                   {"face.png", FacePicture(look, 128).EncodePng()}},
+                  error) ||
+        !w.Bundle(cutin, {{"cutin_" + appearance + "_01.png", CutinPicture(look).EncodePng()}},
+                  error) ||
+        !w.Install(standing, error) || !w.Install(cutin, error))
+      return false;
+    if (!heroines.insert(look.chara_id).second) continue;
+    // The match faces are the heroine's plain look.
+    if (!w.Bundle(folder + "_league.dat",
+                  {{"face.png", FacePicture(look, 96).EncodePng()},
+                   {"face_mini.png", FacePicture(look, 48).EncodePng()}},
+                  error))
+      return false;
+    w.Cache("chara_cache.txt", id);
+  }
+  return true;
+}
+
+bool WriteKits(Writer& w, std::string* error) {
+  for (int color = 0; color < kKitColors; ++color) {
+    for (bool keeper : {false, true}) {
+      // As the match names them: colour, "000", keeper flag, skin 00, bust 01.
+      const std::string id = Digits(color, 2) + "_000_" + (keeper ? "1" : "0") + "0001";
+      const std::string name = "uniform3_" + id;
+      if (!w.Bundle("uniform3/" + name + ".dat",
+                    {{"uniform_00.png", ShirtPicture(color, keeper).EncodePng()},
+                     {"uniform_01.png", ShortsPicture(color, keeper).EncodePng()},
+                     {"uniform_02.png", SocksPicture(color, keeper).EncodePng()}},
+                    error))
+        return false;
+      w.Cache("uniform3_file_list.txt", name + ".dat");
+    }
+  }
+  return true;
+}
+
+bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
+  for (int id : kRoomBg) {
+    const std::string name = "bg_" + Digits(id, 4);
+    if (!w.Bundle("bg/" + name + ".dat", {{name + ".png", RoomBackground().EncodePng()}}, error))
+      return false;
+    w.Cache("bg_file_list.txt", name + ".dat");
+  }
+  const std::string pitch = "league_bg_" + Digits(kPitchBg, 4);
+  if (!w.Bundle("league_bg/" + pitch + ".dat", {{pitch + ".png", PitchBackground().EncodePng()}},
+                error))
+    return false;
+  w.Cache("league_bg_file_list.txt", pitch + ".dat");
+  const std::pair<int, ItemKind> items[] = {{kPremiumImage, ItemKind::Premium},
+                                            {kGoldImage, ItemKind::Gold},
+                                            {kRentalImage, ItemKind::Rental},
+                                            {kPlaceholderImage, ItemKind::Placeholder}};
+  for (const auto& [image, kind] : items) {
+    const std::string id = Digits(image, 8);
+    if (!w.Bundle("item/item_" + id + ".dat", {{id + ".png", ItemPicture(kind, image).EncodePng()}},
+                  error))
+      return false;
+    w.Cache("item_file_list.txt", "item_" + id + ".dat");
+  }
+  return true;
+}
+
+bool WriteCutIns(Writer& w, std::string* error) {
+  struct Set {
+    std::string bundle;
+    std::vector<CutIn> cuts;
+    bool installed;
+  };
+  const Set sets[] = {
+      {"ssp5/league_ssp", {MakeCutIn("goal_01", "GOAL!", 45.0f, 45)}, true},
+      {"ssp5/league_skill_ssp_sp_shoot_0001",
+       {MakeCutIn("skill_shoot_0001", "SHOOT", 0.0f, 40)},
+       false},
+  };
+  for (const Set& set : sets) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const CutIn& cut : set.cuts) {
+      entries.emplace_back("prefab/" + cut.name + ".json", cut.data);
+      entries.emplace_back(cut.texture + ".png", cut.picture.EncodePng());
+    }
+    if (!w.Bundle(set.bundle, entries, error)) return false;
+    if (set.installed) {
+      if (!w.Install(set.bundle, error)) return false;
+    } else {
+      w.Cache("ssp5_file_list.txt", set.bundle.substr(set.bundle.find('/') + 1));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildArtSet(const ArtPaths& paths, std::string* error) {
+  // Every picture with text needs the font: fail now rather than draw pictures without it.
+  Picture probe(8, 8);
+  if (!probe.Text("A", 8, 4, 4, Rgba{}, error)) return false;
+  const auto looks = ReadLooks(paths.world, error);
+  if (!looks) return false;
+  const fs::path out(paths.out);
+  const fs::path staging = out.string() + ".new";
+  std::error_code ec;
+  fs::remove_all(staging, ec);
+  if (ec) return Fail(error, "clearing " + staging.string() + ": " + ec.message());
+  Writer writer(staging);
+  const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
+                     WriteBackgroundsAndItems(writer, error) && WriteCutIns(writer, error) &&
+                     writer.WriteLists(error);
+  if (!built) {
+    fs::remove_all(staging, ec);
+    return false;
+  }
+  fs::remove_all(out, ec);
+  if (!ec) fs::rename(staging, out, ec);
+  if (ec) return Fail(error, "replacing " + out.string() + ": " + ec.message());
+  return true;
+}
+
+}  // namespace artset
