@@ -134,7 +134,8 @@ TEST_F(VoteTest, BlockTextAndTheDataCache) {
   EXPECT_EQ(VoteData::Held(false)->_today_vote_num, 4);
   EXPECT_TRUE(VoteData::Held(false)->IsValid());
   cache->SetServerResponseData(7, Value("garbage"));
-  EXPECT_EQ(VoteData::Held(false), nullptr) << "an unreadable block is dropped";
+  ASSERT_NE(VoteData::Held(false), nullptr) << "an unreadable block keeps the held one";
+  EXPECT_EQ(VoteData::Held(false)->_today_vote_num, 4);
 }
 
 TEST_F(VoteTest, MenuRequestMarksTheBlockWhenMissingOrFromAnEarlierHour) {
