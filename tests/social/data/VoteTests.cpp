@@ -134,7 +134,7 @@ TEST_F(VoteTest, BlockTextAndTheDataCache) {
   EXPECT_EQ(VoteData::Held(false)->_today_vote_num, 4);
   EXPECT_TRUE(VoteData::Held(false)->IsValid());
   cache->SetServerResponseData(7, Value("garbage"));
-  ASSERT_NE(VoteData::Held(false), nullptr) << "an unreadable block keeps the held one";
+  ASSERT_NE(VoteData::Held(false), nullptr) << "an unreadable block keeps the one held";
   EXPECT_EQ(VoteData::Held(false)->_today_vote_num, 4);
 }
 
