@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/BootReset.h"
-#include "app/DownLoadScene.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
+#include "app/UnattendedStart.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -14,6 +14,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
+#include "startup/StartupScenes.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {
@@ -101,9 +102,9 @@ void RegisterBootScene(const AppConfig& config) {
     engine::SceneObject* root = engine::CreateObject("CommonManager");
     root->AddComponent<CommonManagerPage>()->SetConfig(config);
   });
-  RegisterTitleScene(config);
-  RegisterDownLoadScene();
+  RegisterStartupScenes();
   RegisterHomeScene();
+  if (config.HasNoPlayer()) RegisterUnattendedStart();
 }
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/AppConfig.h"
-#include "app/DownLoadScene.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
@@ -78,6 +77,14 @@
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
 #include "ui/text/Message.h"
+// The start-up scenes, their tutorials and the home shell's notices.
+#include "match/scene/tutorial/TutorialHooks.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "startup/StartupComponents.h"
+#include "startup/StartupScenes.h"
+#include "startup/download/DownLoadingNumUnit.h"
+#include "startup/tutorial/OpeningTutorial.h"
+#include "startup/tutorial/SceneTutorialManager.h"
 
 namespace app {
 namespace {
@@ -93,6 +100,7 @@ void LinkComponentTypes() {
   RegisterDisplayComponents();
   Team::RegisterTeamComponents();
   RegisterSocialDataComponents();
+  RegisterStartupComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -121,7 +129,6 @@ void MarkDataRequest(GameLib::UserDataManager::DataType type) {
   GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(type));
 }
 
-// The scene tutorial's update mark is left out: the scene tutorials do not exist yet.
 HttpRequest2Hooks RequestRunnerHooks() {
   HttpRequest2Hooks hooks;
   hooks.is_game_mgr_created = [] { return GameLib::GameMgr::IsCreated(); };
@@ -141,6 +148,10 @@ HttpRequest2Hooks RequestRunnerHooks() {
   };
   hooks.restore_tutorial_flag = [] {
     if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->SetUpdateTutorialFlag();
+  };
+  // A request while a scene tutorial runs lets it record its number after all.
+  hooks.mark_scene_tutorial_update = [] {
+    SceneTutorialManager::GetInstance()->SetUpdateFlg(true);
   };
   hooks.user_id = [] { return UserData::GetUserId(); };
   hooks.uuid = [] { return UserData::GetUUId(); };
@@ -316,6 +327,13 @@ class GameDisplayServices : public DisplayServices {
   bool IsEndAfterInstall() const override {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->isEndAfterInstall();
   }
+  // The download scene's number units are the mini game's digit displays.
+  void SetDownloadNum(engine::SceneObject& unit, int32_t num) override {
+    if (auto* digits = unit.GetComponent<Downloading::DownLoadingNumUnit>())
+      digits->num(num);
+    else
+      DisplayServices::SetDownloadNum(unit, num);
+  }
 
  private:
   static std::optional<GrowRarityRow> Row(const CharaGrowRarityDataM* row) {
@@ -362,6 +380,28 @@ void InstallSocialData() {
   }});
 }
 
+// What the tutorial match asks of the opening.
+class OpeningTutorialHooks : public LeagueGame2::TutorialHooks {
+ public:
+  bool IsNowOpening() const override { return OpeningTutorial::GetInstance()->IsNowOpening(); }
+  void SetStartOpeningStep(int32_t step) override {
+    OpeningTutorial::GetInstance()->SetStartOpeningStep(step);
+  }
+};
+
+// The start-up scenes' tutorials and download scene for the scene framework, the opening for
+// the tutorial match, the system browser for the update panel's store link.
+void InstallStartupScenes() {
+  GameLib::StartupSceneHooks::Install(std::make_shared<StartupTutorialHooks>());
+  LeagueGame2::TutorialHooks::Install(std::make_shared<OpeningTutorialHooks>());
+  ErrorPanelHooks panel_hooks = GameLib::ErrorPanelCtrl::Hooks();
+  panel_hooks.open_url = [](std::string_view url) {
+    if (std::string error; !engine::OpenInBrowser(std::string(url), &error))
+      engine::LogError("error panel: the address could not be opened: " + error);
+  };
+  GameLib::ErrorPanelCtrl::SetHooks(std::move(panel_hooks));
+}
+
 void InstallSceneKits() {
   // Also gives the error panels the system reset, system objects and the back key; their URL
   // opener stays the logging stand-in until a web view exists.
@@ -371,8 +411,7 @@ void InstallSceneKits() {
   LeagueGame2::LeagueAudio::Install(std::make_shared<GameLeagueAudio>());
   // The card panels' half-time calls: the half-time scene answers them while it is on.
   Team::TeamCardHooks::Install(std::make_shared<LeagueHalfTime2::HalfTimeCardHooks>());
-  // Until the start-up scenes exist: only the download scene starts beside the chain.
-  GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
+  InstallStartupScenes();
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
   UISound::SetPlaySe([](const std::string& name) { AudioManager::PlaySe(name); });
   ScrollControl::SetSpriteLoader(

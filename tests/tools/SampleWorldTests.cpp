@@ -132,7 +132,14 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
           << reason;
     }
   }
-  EXPECT_EQ(entries.size(), sources) << "the list names the installed tables and nothing else";
+  // The scene tutorials' list installs as it is written.
+  const std::string tutorials = "tutorial/setting_list";
+  const auto found = entries.find(tutorials);
+  ASSERT_NE(found, entries.end());
+  EXPECT_EQ(found->second.Hash,
+            GameLib::GameMgr::create_hash_from_file(tmp / ("out/files/android/" + tutorials)));
+  ++sources;
+  EXPECT_EQ(entries.size(), sources) << "the list names the installed files and nothing else";
 }
 
 TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {

@@ -17,6 +17,7 @@
 #include "engine/io/Files.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
+#include "tools/artset/StartupPictures.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
@@ -238,6 +239,26 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
   return true;
 }
 
+// The start-up scenes' part of the install: the seasonal title package the title display
+// master names (installed, so the title finds it before any download).
+bool WriteStartup(Writer& w, std::string* error) {
+  const std::string package = "title/title_sample.dat";
+  return w.Bundle(package, TitlePackageEntries("title_sample"), error) && w.Install(package, error);
+}
+
+// The information server's banner pictures, below its folder "php/".
+bool WriteNoticeBanners(const fs::path& root, std::string* error) {
+  for (int n = 1; n <= 3; ++n) {
+    const fs::path file =
+        root / "files/php/web/html/information/banner" / ("banner_" + Digits(n, 2) + ".png");
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return Fail(error, file.parent_path().string() + ": " + ec.message());
+    if (!engine::Files::WriteFile(file.string(), NoticeBanner(n).EncodePng(), error)) return false;
+  }
+  return true;
+}
+
 bool WriteCutIns(Writer& w, std::string* error) {
   struct Set {
     std::string bundle;
@@ -282,6 +303,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   Writer writer(staging);
   const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
                      WriteBackgroundsAndItems(writer, error) && WriteCutIns(writer, error) &&
+                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
                      writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);

@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/Picture.h"
+#include "tools/artset/StartupPictures.h"
 
 namespace artset {
 namespace {
@@ -95,6 +96,13 @@ Picture FramePicture() {
 bool WriteSheets(const std::string& resources, std::string* error) {
   for (const Sheet& sheet : Sheets())
     if (!WriteSheet(resources, sheet, error)) return false;
+  for (const auto& [path, picture] : ShippedStartupPictures()) {
+    const std::string file = resources + "/" + path + ".png";
+    if (!engine::Files::MakeDirs(file.substr(0, file.find_last_of('/')), engine::FileMode::Normal,
+                                 error) ||
+        !engine::Files::WriteFileAtomic(file, picture.EncodePng(), engine::FileMode::Normal, error))
+      return false;
+  }
   const std::string frame = resources + "/" + kFrame + ".png";
   return engine::Files::MakeDirs(frame.substr(0, frame.find_last_of('/')), engine::FileMode::Normal,
                                  error) &&
@@ -109,6 +117,7 @@ std::vector<std::string> SheetFiles() {
     files.push_back(sheet.path + ".json");
   }
   files.push_back(std::string(kFrame) + ".png");
+  for (const auto& [path, picture] : ShippedStartupPictures()) files.push_back(path + ".png");
   return files;
 }
 

@@ -97,21 +97,33 @@ std::vector<fs::path> JsonSources(const fs::path& folder) {
   return sources;
 }
 
-bool WriteAnswers(const WorldPaths& paths, const fs::path& out, const std::string& password,
-                  std::string* error) {
-  const fs::path folder = fs::path(paths.world) / "answers";
-  for (const fs::path& source : JsonSources(folder)) {
+// Each <source>/<path>.json as <target>/<path>.answer: status 200, text, then `prefix` and the
+// JSON protected under the response password.
+bool WriteAnswerFolder(const WorldPaths& paths, const fs::path& source_folder,
+                       const fs::path& target_folder, std::string_view prefix,
+                       const std::string& password, std::string* error) {
+  for (const fs::path& source : JsonSources(source_folder)) {
     const auto answer = ReadAnswer(paths.world, source, error);
     if (!answer) return false;
     // Answers are read by a JSON parser, so bools go out as the JSON literals.
     const auto body =
         Protect(Json::Write(Value(*answer), Json::BoolText::Literals), password, source, error);
     if (!body) return false;
-    fs::path target = out / "answers" / fs::relative(source, folder);
+    fs::path target = target_folder / fs::relative(source, source_folder);
     target.replace_extension(".answer");
-    if (!WriteFile(target, "200\nContent-Type: text/plain\n\nTEXT" + *body, error)) return false;
+    const std::string text = "200\nContent-Type: text/plain\n\n" + std::string(prefix) + *body;
+    if (!WriteFile(target, text, error)) return false;
   }
   return true;
+}
+
+// The game server's answers ("TEXT" and the protected text), and the information server's
+// below its folder "php/" (the notice list deciphers the whole body: no prefix).
+bool WriteAnswers(const WorldPaths& paths, const fs::path& out, const std::string& password,
+                  std::string* error) {
+  const fs::path world(paths.world);
+  return WriteAnswerFolder(paths, world / "answers", out / "answers", "TEXT", password, error) &&
+         WriteAnswerFolder(paths, world / "info", out / "answers/php", "", password, error);
 }
 
 std::string Md5Hex(std::string_view bytes) {
@@ -149,6 +161,33 @@ std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& 
       if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
       list += local + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
     }
+  }
+  return list;
+}
+
+// The scene tutorials' files, plain text as the client reads them: the setting list is
+// installed (listed), the page files are fetched when a scene shows its tutorial.
+std::optional<std::string> WriteTutorials(const WorldPaths& paths, const fs::path& out,
+                                          std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "tutorial";
+  std::string list;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return list;
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) sources.push_back(entry.path());
+  std::sort(sources.begin(), sources.end());
+  for (const fs::path& source : sources) {
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text || !Json::Parse(*text, &why)) {
+      Fail(error, source.string() + ": not JSON (" + why + ")");
+      return std::nullopt;
+    }
+    const std::string local = "tutorial/" + source.filename().string();
+    if (!WriteFile(out / kInstallFolder / local, *text, error)) return std::nullopt;
+    if (source.filename() == "setting_list")
+      list += local + "," + Md5Hex(*text) + "," + std::to_string(text->size()) + "\n";
   }
   return list;
 }
@@ -218,7 +257,8 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     if (!CopyBase(paths.base, staging, error)) return false;
     if (!WriteAnswers(paths, staging, *password, error)) return false;
     const auto list = WriteTables(paths, staging, *password, error);
-    return list && WriteFile(staging / kFileListPath, *list, error);
+    const auto tutorials = WriteTutorials(paths, staging, error);
+    return list && tutorials && WriteFile(staging / kFileListPath, *list + *tutorials, error);
   };
   if (!built()) {
     fs::remove_all(staging, ec);
