@@ -404,7 +404,7 @@ void InstallStartupScenes() {
 
 void InstallSceneKits() {
   // Also gives the error panels the system reset, system objects and the back key; their URL
-  // opener stays the logging stand-in until a web view exists.
+  // opener is the system browser (InstallStartupScenes).
   RegisterUIHooks();
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());

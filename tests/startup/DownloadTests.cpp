@@ -151,4 +151,21 @@ TEST_F(MiniGame, ADigitDisplayKeepsNoDigitOfTheNumberBefore) {
   EXPECT_EQ(count, 5) << "six digits or more show their first five";
 }
 
+TEST_F(MiniGame, ATapOnABallOfTheSceneKicksIt) {
+  engine::SceneObject* scene = engine::Instantiate("Prefabs/DownLoad/DownLoadScene");
+  ASSERT_NE(scene, nullptr);
+  engine::SceneObject* minigame = scene->Find("disp/minigame");
+  ASSERT_NE(minigame, nullptr);
+  auto* game = minigame->GetComponent<DownloadingManager>();
+  auto* ball = minigame->Find("lane0")->GetComponent<DownloadingKickBall>();
+  ASSERT_NE(ball, nullptr);
+  game->setState(static_cast<int32_t>(DownloadingManager::GAME_STATE::NOW));
+  h.Step(2);
+  ASSERT_TRUE(ball->_kick_flg);
+  // The first lane's ball sits at (-2.6, -1.05): layout (309, 215).
+  h.TapAt({309, 215});
+  h.Step();
+  EXPECT_FALSE(ball->_kick_flg) << "the ball is on its way";
+}
+
 }  // namespace

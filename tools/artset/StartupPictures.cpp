@@ -43,6 +43,20 @@ Picture Ring(int size, float width) {
   return p;
 }
 
+// White around a round hole that fills the square: a tinted veil with a circular window.
+Picture DiscHole(int size) {
+  Picture p(size, size);
+  const float c = size / 2.0f, radius = c - 1;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float cover =
+          std::clamp(radius + 0.5f - std::hypot(x + 0.5f - c, y + 0.5f - c), 0.0f, 1.0f);
+      if (cover < 1)
+        p.Blend(x, y, Rgba{255, 255, 255, static_cast<std::uint8_t>(255 * (1 - cover))});
+    }
+  return p;
+}
+
 // An arrow pointing up, white, so its sprite's colour tints it.
 Picture Arrow() {
   Picture p(64, 96);
@@ -122,6 +136,7 @@ std::vector<std::pair<std::string, Picture>> ShippedStartupPictures() {
   pictures.emplace_back("Texture/Title/title_trophy_2year", Trophy({200, 220, 240, 255}));
   pictures.emplace_back("Texture/Parts/disc", Disc(64));
   pictures.emplace_back("Texture/Parts/ring", Ring(128, 8));
+  pictures.emplace_back("Texture/Parts/disc_hole", DiscHole(128));
   pictures.emplace_back("Texture/Parts/arrow", Arrow());
   pictures.emplace_back("Texture/Common/noimage_640x200", NoImage());
   return pictures;
