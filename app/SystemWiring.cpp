@@ -52,6 +52,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/halftime/HalfTimeCardHooks.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
@@ -92,6 +93,7 @@ void LinkComponentTypes() {
   RegisterUIComponents();
   RegisterDisplayComponents();
   Team::RegisterTeamComponents();
+  LeagueGame2::RegisterMatchComponents();
   RegisterSocialDataComponents();
 }
 

@@ -24,7 +24,8 @@ constexpr int kOrder = 36;
 constexpr Look kDefaultLook{"", "", {0.2f, 0.3f, 0.6f, 0.85f}, 0.0f};
 constexpr std::array<Look, 9> kLooks{{
     {"bg170", "GOAL!", {0.85f, 0.55f, 0.1f, 0.85f}, 0.0f},
-    {"display_kmfbk", "FULL TIME", {0.9f, 0.9f, 0.9f, 0.15f}, -2.2f},
+    // A backdrop band under the goal's and the halves' captions: no words of its own.
+    {"display_kmfbk", "", {0.9f, 0.9f, 0.9f, 0.15f}, -2.2f},
     {"call00", "KICK OFF", {0.1f, 0.45f, 0.8f, 0.85f}, 0.0f},
     {"call01", "YOU WIN!", {0.85f, 0.6f, 0.1f, 0.85f}, 0.0f},
     {"call02", "YOU LOSE", {0.35f, 0.4f, 0.55f, 0.85f}, 0.0f},
