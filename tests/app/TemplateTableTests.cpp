@@ -238,6 +238,13 @@ TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
         {"changing_limit", Any()}}},
       {"League/PitchPlayer",
        {{"", Has<engine::SpriteRenderer>()}, {"holder", Any()}, {"name_stamina", Any()}}},
+      {"League/SspCaptions",
+       {{"default", Has<engine::Animator>()},
+        {"default/text", Has<engine::TextLabel>()},
+        {"bg170/back", Has<engine::SpriteRenderer>()},
+        {"display_kmfbk", Has<engine::Animator>()},
+        {"call04/text", Has<engine::TextLabel>()},
+        {"pk_call02", Has<engine::Animator>()}}},
   };
   for (const SceneTemplate& scene : scenes) {
     h.ClearErrors();
