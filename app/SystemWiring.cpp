@@ -301,7 +301,8 @@ void InstallObjectListLoads() {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
   // Item pictures go by the item master's picture id.
-  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
+  Resource::SetItemImageLookup(
+      [](int32_t item_id) { return ItemManager::GetImageId_fromItemId(item_id); });
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.
