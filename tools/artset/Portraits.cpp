@@ -2,7 +2,7 @@
 // frames whose pivots put every part over the body's pivot.
 #include "tools/artset/Portraits.h"
 
-#include <cstdio>
+#include "assets/load/PathFormat.h"
 
 namespace artset {
 namespace {
@@ -100,12 +100,11 @@ std::string Frame(const std::string& name, int sx, int sy, const Area& area) {
   const float px = (kBodyW / 2.0f - static_cast<float>(area.x)) / static_cast<float>(area.w);
   const float py =
       (static_cast<float>(area.y + area.h) - kBodyH / 2.0f) / static_cast<float>(area.h);
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "{\"name\": \"%s\", \"x\": %d, \"y\": %d, \"w\": %d, \"h\": %d, "
-                "\"pivotX\": %.6f, \"pivotY\": %.6f}",
-                name.c_str(), sx, kSheetH - sy - area.h, area.w, area.h, px, py);
-  return text;
+  return GameLib::PathFormat(
+      "{\"name\": \"%s\", \"x\": %d, \"y\": %d, \"w\": %d, \"h\": %d, "
+      "\"pivotX\": %.6f, \"pivotY\": %.6f}",
+      name.c_str(), sx, kSheetH - sy - area.h, area.w, area.h, static_cast<double>(px),
+      static_cast<double>(py));
 }
 
 // Where part `part` (FACE_PATRS order) of expression `variant` lies on the sheet.
@@ -141,19 +140,17 @@ PortraitSheet DrawPortraitSheet(const Look& look) {
   }
   Blush(sheet.picture, kPartsX, kBlushY);
 
-  char look_id[8];
-  std::snprintf(look_id, sizeof look_id, "%02d%02d", look.pose, look.costume);
+  const std::string look_id = GameLib::PathFormat("%02d%02d", look.pose, look.costume);
   std::string frames;
   for (int type = 0; type < 2; ++type) {
-    char base[32];
-    std::snprintf(base, sizeof base, "base%02d_%s_00", type, look_id);
+    const std::string base = GameLib::PathFormat("base%02d_%s_00", type, look_id.c_str());
     frames += (frames.empty() ? "" : ",\n  ") + Frame(base, 0, 0, Area{0, 0, kBodyW, kBodyH});
     for (int n = 0; n < kFaces * kPartsPerFace; ++n) {
       int sx = 0, sy = 0;
       Area area{};
       PartPlace((n / kPartsPerFace) % kVariants, n % kPartsPerFace, sx, sy, area);
-      char name[32];
-      std::snprintf(name, sizeof name, "face%02d_%s_01_%02d", type, look_id, n + 1);
+      const std::string name =
+          GameLib::PathFormat("face%02d_%s_01_%02d", type, look_id.c_str(), n + 1);
       frames += ",\n  " + Frame(name, sx, sy, area);
     }
   }

@@ -1,6 +1,6 @@
 #include "chara/navi/portrait/AdvCharaAnime.h"
 
-#include <cstdio>
+#include "assets/load/PathFormat.h"
 
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
@@ -29,10 +29,8 @@ std::string PoseCostumePart(const std::string& sheet) {
 }  // namespace
 
 std::string AdvCharaAnime::SpriteName(const std::string& sheet, int32_t type, int32_t number) {
-  char name[64];
-  std::snprintf(name, sizeof name, "face%02d_%s_01_%02d", type, PoseCostumePart(sheet).c_str(),
-                number + 1);
-  return name;
+  return GameLib::PathFormat("face%02d_%s_01_%02d", type, PoseCostumePart(sheet).c_str(),
+                             number + 1);
 }
 
 void AdvCharaAnime::SetAnimetion(std::vector<int32_t> sprites, std::vector<int32_t> intervals) {

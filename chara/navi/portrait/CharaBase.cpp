@@ -1,7 +1,6 @@
 #include "chara/navi/portrait/CharaBase.h"
 
-#include <cstdio>
-
+#include "assets/load/PathFormat.h"
 #include "assets/load/Resource.h"
 #include "display/motion/TransUnit2D.h"
 #include "display/sprite/SpriteManager.h"
@@ -21,9 +20,7 @@ void SetLayerActive(const engine::ObjRef<engine::SceneObject>& layer, bool activ
 }
 
 std::string Appearance(int32_t chara_id, int32_t pose, int32_t costume) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", chara_id, pose, costume);
-  return text;
+  return GameLib::PathFormat("%04d%02d%02d", chara_id, pose, costume);
 }
 
 }  // namespace
@@ -33,9 +30,7 @@ std::string CharaBase::SheetPath(int32_t chara_id, int32_t pose, int32_t costume
 }
 
 std::string CharaBase::BaseSpriteName(int32_t type, int32_t pose, int32_t costume) {
-  char name[32];
-  std::snprintf(name, sizeof name, "base%02d_%02d%02d_00", type, pose, costume);
-  return name;
+  return GameLib::PathFormat("base%02d_%02d%02d_00", type, pose, costume);
 }
 
 void CharaBase::ReadProperties(const engine::PropertyReader& reader) {

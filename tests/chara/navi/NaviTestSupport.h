@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/PathFormat.h"
 #include "chara/navi/CharaNaviComponents.h"
 #include "chara/navi/line/SerifDataManager.h"
 #include "chara/navi/navi/NaviChara.h"
@@ -36,14 +36,13 @@ constexpr const char* kPortraitKey = "portraits";
 inline void HoldPortrait(int32_t chara, int32_t pose, int32_t costume,
                          const std::string& key = kPortraitKey) {
   auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "sheet");
-  char look[8];
-  std::snprintf(look, sizeof look, "%02d%02d", pose, costume);
+  const std::string look = GameLib::PathFormat("%02d%02d", pose, costume);
   std::vector<std::shared_ptr<engine::Sprite>> sprites{engine::Sprite::Create(
-      texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, std::string("base00_") + look + "_00")};
+      texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "base00_" + look + "_00")};
   for (int n = 1; n <= 84; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "face00_%s_01_%02d", look, n);
-    sprites.push_back(engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name));
+    sprites.push_back(
+        engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f,
+                               GameLib::PathFormat("face00_%s_01_%02d", look.c_str(), n)));
   }
   GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
       GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
