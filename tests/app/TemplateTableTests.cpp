@@ -28,6 +28,7 @@
 #include "match/presentation/view/talk/MatchSpTalkStage.h"
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "net/panel/ErrorPanelComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "team/TeamComponents.h"
 #include "team/card/CharaDetailWindow.h"
 #include "team/edit/board/BenchMember.h"
@@ -59,6 +60,7 @@ class TemplateTable : public ::testing::Test {
     RegisterFoundationComponents();
     RegisterErrorPanelComponents();
     Team::RegisterTeamComponents();
+    RegisterRewardsComponents();
     LeagueGame2::RegisterMatchComponents();
   }
   testsupport::Harness h;
