@@ -53,6 +53,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "match/presentation/halftime/HalfTimeCardHooks.h"
+#include "match/presentation/halftime/HalfTimeComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
@@ -92,6 +93,7 @@ void LinkComponentTypes() {
   RegisterUIComponents();
   RegisterDisplayComponents();
   Team::RegisterTeamComponents();
+  LeagueHalfTime2::RegisterHalfTimeComponents();
   RegisterSocialDataComponents();
 }
 

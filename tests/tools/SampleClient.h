@@ -20,6 +20,7 @@
 #include "app/AppConfig.h"
 #include "app/BootReset.h"
 #include "app/BootScene.h"
+#include "app/HalfTimeScene.h"
 #include "app/HomeScene.h"
 #include "app/MatchScene.h"
 #include "app/SystemWiring.h"
@@ -138,6 +139,7 @@ class ClientStart {
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
     app::RegisterMatchScene(match_seed, is_shown);
+    app::RegisterHalfTimeScene();
     engine::LoadSceneAsync(app::kBootScene);
   }
   ~ClientStart() { apptest::ReleaseClient(h); }
