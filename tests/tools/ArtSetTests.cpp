@@ -29,12 +29,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "engine/sound/AudioBackend.h"
 #include "foundation/common/Common.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/scene/TeamSelectManager.h"
-#include "tests/display/RecordingAudioBackend.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
@@ -161,24 +159,7 @@ TEST(ArtSet, TheShippedDigitSheetsAreTheOnesItDraws) {
         << file << ": run pitch_artset --sheets resources";
 }
 
-// The client against the stand-in server on the sample world with the art set beside it.
-class ArtSetRoundTrip : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
-    data_dir = folder / "data";
-    ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
-  }
-  void TearDown() override { engine::AudioDevice::Install(nullptr); }
-
-  testsupport::TempFolder folder;
-  std::unique_ptr<sampletest::SampleServer> server;
-  std::string data_dir;
-};
+using ArtSetRoundTrip = sampletest::ArtWorldTest;
 
 TEST_F(ArtSetRoundTrip, InstalledBundlesLoadAsTexturesSpritesAndAPlayingCutIn) {
   sampletest::ClientStart client(data_dir, server->BaseUrl());

@@ -15,16 +15,13 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/sound/AudioBackend.h"
 #include "foundation/common/CommonJson.h"
 #include "match/presentation/halftime/CharaMemberMapObj.h"
 #include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "match/presentation/lineup/MemberChangeData.h"
 #include "net/codec/ReadStatus.h"
-#include "tests/display/RecordingAudioBackend.h"
 #include "tests/match/scene/game/PacedSteps.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/control/ButtonAction2.h"
 
@@ -37,23 +34,7 @@ constexpr int32_t kSeed = 7;
 constexpr double kMatchSeconds = 600.0;
 constexpr const char* kMap = "Canvas/scale/CharaMemberMap/";
 
-class HalfTimeRoundTrip : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
-    data_dir = folder / "data";
-    ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
-  }
-  void TearDown() override { engine::AudioDevice::Install(nullptr); }
-
-  testsupport::TempFolder folder;
-  std::unique_ptr<sampletest::SampleServer> server;
-  std::string data_dir;
-};
+using HalfTimeRoundTrip = sampletest::ArtWorldTest;
 
 TEST_F(HalfTimeRoundTrip, HalfTimeShowsTheSetsPicturesAndItsLineUpGoesOnIntoTheSecondHalf) {
   sampletest::ClientStart client(data_dir, server->BaseUrl(), kSeed);
