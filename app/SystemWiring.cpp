@@ -8,6 +8,7 @@
 
 #include "app/AppConfig.h"
 #include "app/DownLoadScene.h"
+#include "app/NavigatorWiring.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
@@ -52,7 +53,6 @@
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
-#include "match/presentation/halftime/HalfTimeCardHooks.h"
 #include "match/presentation/halftime/HalfTimeComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
@@ -303,7 +303,8 @@ void InstallObjectListLoads() {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
   // Item pictures go by the item master's picture id.
-  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
+  Resource::SetItemImageLookup(
+      [](int32_t item_id) { return ItemManager::GetImageId_fromItemId(item_id); });
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.
@@ -317,6 +318,10 @@ class GameDisplayServices : public DisplayServices {
   }
   bool IsEndAfterInstall() const override {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->isEndAfterInstall();
+  }
+  int32_t GetItemNum(std::string_view item_id) const override { return UserItemNum(item_id); }
+  void OpenVirtualCurrencyWindow(int32_t dialog_camera_depth) override {
+    OpenHeartBreakdown(dialog_camera_depth);
   }
 
  private:
@@ -371,8 +376,9 @@ void InstallSceneKits() {
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
   LeagueGame2::LeagueAudio::Install(std::make_shared<GameLeagueAudio>());
-  // The card panels' half-time calls: the half-time scene answers them while it is on.
-  Team::TeamCardHooks::Install(std::make_shared<LeagueHalfTime2::HalfTimeCardHooks>());
+  // The card panels' half-time calls (the half-time scene answers them while it is on) and
+  // their portraits (the navigator's).
+  Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
   // Until the start-up scenes exist: only the download scene starts beside the chain.
   GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
@@ -398,6 +404,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallCardLookups();
   InstallSocialData();
   InstallSceneKits();
+  InstallItemsAndNavigator();
 }
 
 }  // namespace app

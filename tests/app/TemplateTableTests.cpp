@@ -31,6 +31,7 @@
 #include "match/presentation/substitution/MemberChangeUnit.h"
 #include "match/presentation/substitution/MemberChangeWindow.h"
 #include "net/panel/ErrorPanelComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "team/TeamComponents.h"
 #include "team/card/CharaDetailWindow.h"
 #include "team/card/TeamCharaDetail.h"
@@ -64,6 +65,7 @@ class TemplateTable : public ::testing::Test {
     RegisterFoundationComponents();
     RegisterErrorPanelComponents();
     Team::RegisterTeamComponents();
+    RegisterRewardsComponents();
     LeagueHalfTime2::RegisterHalfTimeComponents();
   }
   testsupport::Harness h;

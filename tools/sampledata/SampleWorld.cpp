@@ -17,6 +17,7 @@
 #include "net/cipher/SecretKeysReader.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/KstFile.h"
+#include "tools/sampledata/LineFile.h"
 
 namespace sampledata {
 
@@ -153,6 +154,40 @@ std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& 
   return list;
 }
 
+// The heroines' line file from "lines/chara_serif_data.json", plain (the client reads it
+// unenciphered); its file-list line, or the empty text when the world has no lines.
+std::optional<std::string> WriteLineFile(const WorldPaths& paths, const fs::path& out,
+                                         std::string* error) {
+  const fs::path source = fs::path(paths.world) / "lines/chara_serif_data.json";
+  std::error_code ec;
+  if (!fs::exists(source, ec)) return std::string();
+  const auto heroines = ReadObject(source, error);
+  if (!heroines) return std::nullopt;
+  std::string why;
+  const auto packed = PackLineFile(*heroines, &why);
+  if (!packed) {
+    Fail(error, source.string() + ": " + why);
+    return std::nullopt;
+  }
+  const std::string local = "db/chara_serif_data.dat";
+  if (!WriteFile(out / kInstallFolder / local, *packed, error)) return std::nullopt;
+  return local + "," + Md5Hex(*packed) + "," + std::to_string(packed->size()) + "\n";
+}
+
+// The list's lines sorted by path.
+std::string SortedLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string sorted;
+  for (const std::string& line : lines) sorted += line + "\n";
+  return sorted;
+}
+
 bool CopyBase(const fs::path& base, const fs::path& out, std::string* error) {
   std::error_code ec;
   fs::create_directories(out, ec);
@@ -218,7 +253,8 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     if (!CopyBase(paths.base, staging, error)) return false;
     if (!WriteAnswers(paths, staging, *password, error)) return false;
     const auto list = WriteTables(paths, staging, *password, error);
-    return list && WriteFile(staging / kFileListPath, *list, error);
+    const auto lines = list ? WriteLineFile(paths, staging, error) : std::nullopt;
+    return lines && WriteFile(staging / kFileListPath, SortedLines(*list + *lines), error);
   };
   if (!built()) {
     fs::remove_all(staging, ec);
