@@ -51,7 +51,8 @@ std::string UsageText() {
             "                     1 the cut-in demo player, 2 the fate demo tool\n"
           : "";
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-         "                 [--server URL] [--launch-link URL] [--match] [--seed N] [--help]\n"
+         "                 [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N]\n"
+         "                 [--help]\n"
          "  --headless         draw offscreen (also chosen when there is no display)\n"
          "  --frames N         run N frames, then quit (headless default: " +
          std::to_string(kHeadlessFrames) +
@@ -63,6 +64,8 @@ std::string UsageText() {
          "  --match            log in, play one league match to its result, print its log\n"
          "                     and final score (with the shoot-out's) and who won, then quit;\n"
          "                     headless, as fast as it goes\n"
+         "  --halftime         with --match: the first half leads to the half-time scene, which\n"
+         "                     waits for its go-to-game button (headless the run presses it)\n"
          "  --seed N           the match's seed (0 to 2147483647): same seed, same match\n"
          "  --help             show this text\n" +
          developer;
@@ -79,6 +82,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
     }
     if (arg == "--match") {
       config->match = true;
+      continue;
+    }
+    if (arg == "--halftime") {
+      config->halftime = true;
       continue;
     }
     // The demo modes are no option at all outside developer builds.
@@ -123,6 +130,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       }
       config->server_url = value;
     }
+  }
+  if (config->halftime && !config->match) {
+    *message = "--halftime goes with --match";
+    return ParseOutcome::Error;
   }
   return ParseOutcome::Run;
 }

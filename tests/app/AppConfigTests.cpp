@@ -37,6 +37,8 @@ TEST(AppConfig, OptionsAndTheirErrors) {
        app::ParseOutcome::Error,
        "--frames needs a whole number from 1 to 100000000"},
       {{"--fullscreen"}, app::ParseOutcome::Error, "unknown option '--fullscreen'"},
+      {{"--halftime"}, app::ParseOutcome::Error, "--halftime goes with --match"},
+      {{"--halftime", "--match"}, app::ParseOutcome::Run, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.empty() ? "" : c.args.front());
@@ -49,6 +51,8 @@ TEST(AppConfig, OptionsAndTheirErrors) {
   EXPECT_EQ(run.config.frames, 60);
   EXPECT_EQ(run.config.server_url, "http://127.0.0.1:8080/");
   EXPECT_EQ(run.config.launch_link, "pitchside://open?id=1&param=x");
+  EXPECT_FALSE(run.config.halftime);
+  EXPECT_TRUE(Parse({"--match", "--halftime"}).config.halftime);
 }
 
 }  // namespace

@@ -10,20 +10,33 @@
 
 #include "app/HomeScene.h"
 #include "display/sprite/BGFromAssetBundle.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
+#include "display/widget/NumberDisp.h"
 #include "display/widget/NumericObj.h"
 #include "engine/anim/Animator.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/UIImage.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/component/FoundationComponents.h"
 #include "match/presentation/MatchComponents.h"
+#include "match/presentation/commands/ActionSelectLayout.h"
+#include "match/presentation/commands/LeagueCommand.h"
+#include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "match/presentation/hud/BattleUI.h"
 #include "match/presentation/hud/SkillListPanel.h"
 #include "match/presentation/hud/SkillUI.h"
 #include "match/presentation/hud/TeamListPanel.h"
+#include "match/presentation/setpiece/GoalScorePanel.h"
+#include "match/presentation/setpiece/PKDialog.h"
+#include "match/presentation/substitution/MemberChangeBenchUnit.h"
+#include "match/presentation/substitution/MemberChangeUnit.h"
+#include "match/presentation/substitution/MemberChangeWindow.h"
 #include "match/presentation/view/MatchScreen.h"
 #include "match/presentation/view/talk/MatchSpTalkStage.h"
 #include "match/scene/game/LeagueGame2Scene.h"
@@ -31,6 +44,7 @@
 #include "rewards/RewardsComponents.h"
 #include "team/TeamComponents.h"
 #include "team/card/CharaDetailWindow.h"
+#include "team/card/TeamCharaDetail.h"
 #include "team/edit/board/BenchMember.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamEditChange.h"
@@ -46,6 +60,7 @@
 #include "team/screen/rows/TeamCharaListDetail.h"
 #include "tests/support/Harness.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/control/ButtonAction2.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"
 #include "ui/scene/OnOffBehaviour.h"
@@ -228,6 +243,117 @@ TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
         {"case_staff/btn_remove", Has<ButtonAction>()},
         {"case_expedition/btn_remove", Has<ButtonAction>()}}},
       {app::kTeamEditButtonTemplate, {{"", Has<ButtonAction>()}}},
+      {LeagueHalfTime2::LeagueHalfTime2::LAYOUT_TEMPLATE,
+       {{"Main Camera", Has<engine::Camera>()},
+        {"background", Has<BGFromAssetBundle>()},
+        {"Items/Canvas/scale/IconObj", Has<ButtonAction2>()},
+        {"Canvas/scale/CharaMemberMap/FieldCharaObjBase", Any()},
+        {"Canvas/scale/CharaMemberMap/BenchCharaObjBase", Any()},
+        {"Canvas/scale/CharaMemberMap/PointUpTotal/type_event", Any()},
+        {"Canvas/scale/CharaMemberMap/PointUpTotal/type_teamBattle", Any()},
+        {"Canvas/scale/CharaMemberMap/PointUpTotal/_dyText_point", Has<TextUnit>()},
+        {"Canvas/scale/CharaMemberMap/rest/_dyText_rest", Has<TextUnit>()},
+        {"Canvas/scale/ResetButton", Has<ButtonAction2>()},
+        {"Canvas/scale/UndoButton", Has<ButtonAction2>()},
+        {"Canvas/scale/ModeButton/CharDetail", Has<ButtonAction2>()},
+        {"Canvas/scale/ModeButton/PosChange", Has<ButtonAction2>()},
+        {"Canvas/scale/StaminaRecButton/Button", Has<ButtonAction2>()},
+        {"Canvas/scale/StaminaRecButton/notTouch", Any()},
+        {"Canvas/scale/GotoGameButton", Has<engine::BoxCollider2D>()},
+        {"Canvas/scale/GotoGameButton", Has<ButtonAction2>()},
+        {"Canvas/scale/score/_dyText_PlayerScore", Has<TextUnit>()},
+        {"Canvas/scale/score/_dyText_EnemyScore", Has<TextUnit>()},
+        {"heart", Has<NumberDisp>()},
+        {"StaminaRecDlg/Dialog0/Dialog/button_cases/ButtonOk", Has<ButtonAction>()},
+        {"StaminaRecDlg/Dialog0/Dialog/button_cases/NoHeartsButtons", Any()},
+        {"StaminaRecDlg/Dialog0/Dialog/ButtonClose", Has<ButtonAction>()},
+        {"StaminaRecDlg/Dialog0/Dialog/text_heart", Has<TextUnit>()},
+        {"StaminaRecDlg/Dialog0/Dialog/heart_confirm/_dytext_heart_before", Has<TextUnit>()},
+        {"StaminaRecDlg/Dialog0/Dialog/heart_confirm/_dytext_heart_after", Has<TextUnit>()},
+        {"Canvas_banner_Recovery/mask", Has<ButtonAction2>()},
+        {"selected_player", Has<Team::TeamCharaDetail>()},
+        {"selected_player/_case_not_empty/btn_detail", Has<ButtonAction>()},
+        {"PlayerDetailWindow", Has<Team::CharaDetailWindow>()}}},
+      // The half-time slot: the parts a slot finds by path.
+      {"League/HalfTimeIconObj",
+       {{"select_red", Any()},
+        {"select_rental", Any()},
+        {"hold", Has<engine::CircleCollider2D>()},
+        {"Icon", Has<engine::SpriteRenderer>()},
+        {"Position/num", Has<engine::SpriteRenderer>()},
+        {"Position/pos_name", Has<engine::SpriteRenderer>()},
+        {"PointUp/num/+", Any()},
+        {"PointUp/num/100", Has<engine::SpriteRenderer>()},
+        {"PointUp/num/%", Any()},
+        {"PointUp/type_event", Any()},
+        {"PointUp/type_teamBattle", Any()},
+        {"Condition/0", Any()},
+        {"Condition/5", Any()},
+        {"Stamina/_dytext_num1", Has<TextUnit>()},
+        {"Stamina/_dytext_num2", Has<TextUnit>()},
+        {"Stamina/normal", Has<engine::UIImage>()},
+        {"Stamina/pinch", Any()},
+        {"field_in", Any()},
+        {"field_in_new", Any()}}},
+      {LeagueGame2::MemberChangeWindow::TEMPLATE,
+       {{"", Has<LeagueGame2::MemberChangeWindow>()},
+        {"Dialog Camera", Has<engine::Camera>()},
+        {"Dialog/btn_reset", Has<ButtonAction>()},
+        {"Dialog/Close", Has<ButtonAction>()},
+        {"Dialog/text_left", Has<TextUnit>()},
+        {"Dialog/list", Any()},
+        {"Dialog/bench/Bench3", Has<LeagueGame2::MemberChangeBenchUnit>()},
+        {"Dialog/bench/Bench0/bench/MemberChangeUnit", Has<LeagueGame2::MemberChangeUnit>()},
+        {"Dialog/event_point_window/_dytext_amount_eventpoint", Has<TextUnit>()},
+        {"Dialog/event_point_window/_dytext_gk_eventpoint", Has<TextUnit>()}}},
+      {LeagueGame2::MemberChangeUnit::TEMPLATE,
+       {{"", Has<LeagueGame2::MemberChangeUnit>()},
+        {"Unit/Staminagauge_pinch", Any()},
+        {"Unit/event_pointUp/text", Has<TextUnit>()},
+        {"Unit/event_pointUp/+(Used for 3 figures only)", Any()},
+        {"Unit/bouns_pointUp", Any()}}},
+      {LeagueGame2::MemberChangeBenchUnit::TEMPLATE,
+       {{"", Has<LeagueGame2::MemberChangeBenchUnit>()},
+        {"back", Has<engine::SpriteRenderer>()},
+        {"Arrow", Any()},
+        {"field/MemberChangeUnit", Has<LeagueGame2::MemberChangeUnit>()}}},
+      {"League/MemberChangeButton", {{"", Has<ButtonAction>()}}},
+      {LeagueGame2::PKDialog::TEMPLATE,
+       {{"kicker/name", Has<TextUnit>()},
+        {"kicker/stamina", Has<TextUnit>()},
+        {"kicker/bar", Has<SpriteUtil::BarSpriteRenderer>()},
+        {"kicker/GK", Any()},
+        {"score_bord/team_name_0", Has<TextUnit>()},
+        {"score_bord/team_name_1", Has<TextUnit>()},
+        {"pk_result_x_00", Any()},
+        {"pk_result_o_00", Any()},
+        {"pk_result_x_01", Any()},
+        {"pk_result_o_01", Any()},
+        {"skip", Has<ButtonAction>()}}},
+      {LeagueGame2::GoalScorePanel::TEMPLATE,
+       {{"left", Has<TextUnit>()},
+        {"left10", Has<TextUnit>()},
+        {"right", Has<TextUnit>()},
+        {"right10", Has<TextUnit>()}}},
+      {LeagueGame2::LeagueCommand::NODE_TEMPLATE,
+       {{"", Has<engine::BoxCollider2D>()}, {"text", Has<TextUnit>()}}},
+      {LeagueGame2::ACTION_SELECT_UI_TEMPLATE,
+       {{"left/DrribleAction/ActionButton_nothing_pass/stamina/10/9", Any()},
+        {"left/DrribleAction/CenterPlayerInfo/text_name", Any()},
+        {"right/Offence/EnemyInfo3", Any()},
+        {"right/Deffense3/PlayerSelectedAction3/SelectedAction/pass", Any()},
+        {"right/PassedAction/ActionButton_shoot", Has<engine::BoxCollider2D>()},
+        {"right/Keeper/ActionButton_punching", Has<engine::BoxCollider2D>()},
+        {"left/CornerKick/ActionButton_nothing_pass", Any()},
+        {"FieldPlayers/btn_back", Has<engine::BoxCollider2D>()},
+        {"FieldPlayers/MapBase/players/work", Any()},
+        {"FieldPlayers/MapBase/players/FieldPlayerFace_right/StaminaGage/gage", Any()},
+        {"FieldPlayers/MapBase/players/FieldPlayerFace_left/PlayerFace/Player_00", Any()},
+        {"SkillSelect/btn_back", Has<engine::BoxCollider2D>()},
+        {"SkillSelect/CenterPlayerInfo_right", Any()},
+        {"SkillSelect/SkillButton/SkillType/717", Any()},
+        {"SkillSelect/SkillButton/_dytext_explain", Has<TextUnit>()},
+        {"SkillSelect/work", Any()}}},
       {Team::TeamSelectEdit::kCharaUnitName,
        {{"", Has<Team::TeamCharaUnit>()},
         {"icon_cursor(選択時に表示)", Any()},

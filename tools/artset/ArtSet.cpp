@@ -18,6 +18,7 @@
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/Portraits.h"
+#include "tools/artset/SheetPicture.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
@@ -267,6 +268,23 @@ bool WriteCutIns(Writer& w, std::string* error) {
   return true;
 }
 
+// The screens' runtime sheets, installed where the client looks for them
+// ("DelaySprite/dsp_<name>.dat": the picture and its frame list).
+bool WriteRuntimeSheets(Writer& w, std::string* error) {
+  for (const RuntimeSheet& sheet : RuntimeSheets()) {
+    const std::optional<SheetPicture> drawn = DrawSheet(sheet.rows, error);
+    const std::string bundle = "DelaySprite/dsp_" + sheet.name + ".dat";
+    if (!drawn ||
+        !w.Bundle(bundle,
+                  {{sheet.name + ".png", drawn->picture.EncodePng()},
+                   {sheet.name + ".json", drawn->frames}},
+                  error) ||
+        !w.Install(bundle, error))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool BuildArtSet(const ArtPaths& paths, std::string* error) {
@@ -283,7 +301,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   Writer writer(staging);
   const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
                      WriteBackgroundsAndItems(writer, error) && WriteCutIns(writer, error) &&
-                     writer.WriteLists(error);
+                     WriteRuntimeSheets(writer, error) && writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;
