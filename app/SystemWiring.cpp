@@ -280,8 +280,9 @@ void InstallCardLookups() {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
   };
   load_level.is_story_read = [](const std::string& story_id) {
-    return GameLib::GameMgr::IsCreated() &&
-           GameLib::GameMgr::GetInstance()->IsScenarioUserInfoRead(story_id);
+    if (!GameLib::GameMgr::IsCreated()) return false;
+    const auto record = GameLib::GameMgr::GetInstance()->GetScenarioUserInfoData(story_id);
+    return record && record->IsRead();
   };
   load_level.load_scene = [](const std::string& scene, float interval, float interval_out) {
     FadeManager::GetInstance()->LoadLevel(scene, interval, interval_out, false);
