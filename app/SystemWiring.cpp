@@ -41,6 +41,7 @@
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
+#include "data/story/StoryStart.h"
 #include "data/training/TrainingUserData.h"
 #include "display/DisplayComponents.h"
 #include "display/DisplayKitHooks.h"
@@ -70,6 +71,8 @@
 #include "social/data/posting/PostingOAuthClient.h"
 #include "social/data/vote/VoteData.h"
 #include "sortfilter/SortFilterHooks.h"
+#include "story/StoryComponents.h"
+#include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -93,6 +96,7 @@ void LinkComponentTypes() {
   RegisterDisplayComponents();
   Team::RegisterTeamComponents();
   RegisterSocialDataComponents();
+  Adv::RegisterStoryComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -274,7 +278,6 @@ void InstallCardLookups() {
         if (!GameLib::GameMgr::IsCreated()) return nullptr;
         return GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
       });
-  // The story scene comes with the story scenes.
   StdChara::LoadLevelHooks load_level;
   load_level.has_card = [](int32_t man_id) {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
@@ -286,6 +289,10 @@ void InstallCardLookups() {
   };
   load_level.load_scene = [](const std::string& scene, float interval, float interval_out) {
     FadeManager::GetInstance()->LoadLevel(scene, interval, interval_out, false);
+  };
+  load_level.load_story = [](const std::string& story_id, const std::string& next_scene,
+                             float interval, float interval_out) {
+    Adv::StdAdv::LoadLevel(story_id, next_scene, interval, interval_out);
   };
   StdChara::SetLoadLevelHooks(std::move(load_level));
 }
@@ -384,6 +391,13 @@ void InstallSceneKits() {
   });
 }
 
+// The story player: every new game manager resets its hand-over values, and the scenes below
+// it start scenarios through StoryStart.
+void InstallStory() {
+  GameLib::GameMgr::SetStartupHook([] { Adv::StdAdv::Init(); });
+  Adv::StoryStart::Install(&Adv::StdAdv::LoadLevel);
+}
+
 }  // namespace
 
 void InstallSystemWiring(const AppConfig& config) {
@@ -397,6 +411,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallCardLookups();
   InstallSocialData();
   InstallSceneKits();
+  InstallStory();
 }
 
 }  // namespace app

@@ -132,7 +132,17 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
           << reason;
     }
   }
-  EXPECT_EQ(entries.size(), sources) << "the list names the installed tables and nothing else";
+  // The story's scenario info pack and its enciphered category id list install beside them.
+  for (const char* listed : {"db/adv_info_data.dat", "db/adv_category_list.dat"}) {
+    SCOPED_TRACE(listed);
+    const auto found = entries.find(listed);
+    ASSERT_NE(found, entries.end());
+    const std::string served = tmp / (std::string("out/files/android/") + listed);
+    EXPECT_EQ(found->second.Size, static_cast<int64_t>(fs::file_size(served)));
+    EXPECT_EQ(found->second.Hash, GameLib::GameMgr::create_hash_from_file(served));
+  }
+  EXPECT_EQ(entries.size(), sources + 2)
+      << "the list names the installed tables, the pack and the texts, and nothing else";
 }
 
 TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {

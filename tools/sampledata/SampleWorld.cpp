@@ -153,6 +153,100 @@ std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& 
   return list;
 }
 
+// The story scripts: "world/scenario/<id>.json" served as "files/scenario/<id>", as written
+// (the client reads them as plain JSON).
+bool WriteScripts(const WorldPaths& paths, const fs::path& out, std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "scenario";
+  for (const fs::path& source : JsonSources(folder)) {
+    if (!ReadObject(source, error)) return false;
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text) return Fail(error, source.string() + ": " + why);
+    if (!WriteFile(out / "files/scenario" / source.stem(), *text, error)) return false;
+  }
+  return true;
+}
+
+void PutLittleInt32(std::string& out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// The scenario info pack "db/adv_info_data.dat": one entry per "world/adv_info/<key>.json"
+// (a master table of the scenarios whose ids start with the key), names separated by
+// " \r\n"; returns its file list line (empty without sources).
+std::optional<std::string> WriteScenarioPack(const WorldPaths& paths, const fs::path& out,
+                                             const std::string& password, std::string* error) {
+  std::string names, entries, sizes;
+  int32_t count = 0;
+  for (const fs::path& source : JsonSources(fs::path(paths.world) / "adv_info")) {
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    int read_error = 0;
+    if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
+      Fail(error, source.string() + ": not a master table (" + why + ")");
+      return std::nullopt;
+    }
+    const auto body = Protect(*text, password, source, error);
+    if (!body) return std::nullopt;
+    names += source.stem().string() + " \r\n";
+    PutLittleInt32(sizes, static_cast<uint32_t>(body->size()));
+    entries += *body;
+    ++count;
+  }
+  if (count == 0) return std::string();
+  std::string pack;
+  PutLittleInt32(pack, static_cast<uint32_t>(count + 1));
+  PutLittleInt32(pack, static_cast<uint32_t>(names.size()));
+  pack += sizes + names + entries;
+  const std::string local = "db/adv_info_data.dat";
+  if (!WriteFile(out / kInstallFolder / local, pack, error)) return std::nullopt;
+  return local + "," + Md5Hex(pack) + "," + std::to_string(pack.size()) + "\n";
+}
+
+// Installed texts enciphered whole: "world/texts/<name>.txt" as "db/<name>.dat"; returns their
+// file list lines.
+std::optional<std::string> WriteTexts(const WorldPaths& paths, const fs::path& out,
+                                      const std::string& password, std::string* error) {
+  std::string list;
+  const fs::path folder = fs::path(paths.world) / "texts";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return list;
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt")
+      sources.push_back(entry.path());
+  }
+  std::sort(sources.begin(), sources.end());
+  for (const fs::path& source : sources) {
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text) {
+      Fail(error, source.string() + ": " + why);
+      return std::nullopt;
+    }
+    const auto body = Protect(*text, password, source, error);
+    if (!body) return std::nullopt;
+    const std::string local = "db/" + source.stem().string() + ".dat";
+    if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
+    list += local + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
+  }
+  return list;
+}
+
+// The lines of a list in order.
+std::string SortedLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string sorted;
+  for (const std::string& line : lines) sorted += line + "\n";
+  return sorted;
+}
+
 bool CopyBase(const fs::path& base, const fs::path& out, std::string* error) {
   std::error_code ec;
   fs::create_directories(out, ec);
@@ -218,7 +312,10 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     if (!CopyBase(paths.base, staging, error)) return false;
     if (!WriteAnswers(paths, staging, *password, error)) return false;
     const auto list = WriteTables(paths, staging, *password, error);
-    return list && WriteFile(staging / kFileListPath, *list, error);
+    if (!list || !WriteScripts(paths, staging, error)) return false;
+    const auto pack = WriteScenarioPack(paths, staging, *password, error);
+    const auto texts = pack ? WriteTexts(paths, staging, *password, error) : std::nullopt;
+    return texts && WriteFile(staging / kFileListPath, SortedLines(*list + *pack + *texts), error);
   };
   if (!built()) {
     fs::remove_all(staging, ec);
