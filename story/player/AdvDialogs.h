@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
