@@ -8,19 +8,15 @@
 #include "data/story/AdvCategoryData.h"
 #include "data/story/AdvSelectRecords.h"
 #include "data/story/ScenarioRecords.h"
-#include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
+#include "tests/story/StoryFixture.h"
 
 namespace {
 
+using storytest::Object;
+
 using Adv::StdAdv::ConditionData;
 using Adv::StdAdv::ScenarioInfo;
-
-Dict Object(const std::string& json) {
-  auto value = Json::Parse(json);
-  EXPECT_TRUE(value && value->IsDict()) << json;
-  return value && value->IsDict() ? *value->TryGetDict() : Dict();
-}
 
 TEST(ScenarioRecords, ABoardEntryLeavesTheRewardAndOpensTheBoard) {
   struct Case {

@@ -8,27 +8,23 @@
 #include <vector>
 
 #include "data/debug/DeveloperBuild.h"
-#include "foundation/record/Json.h"
 #include "story/player/AdvDialogs.h"
 #include "story/player/AdvPreload.h"
 #include "story/player/AdvRow.h"
 #include "story/player/AdvScript.h"
 #include "story/player/ConfirmAdvSelect.h"
 #include "story/player/StdAdv.h"
+#include "tests/story/StoryFixture.h"
 #include "tests/support/Harness.h"
 
 namespace {
+
+using storytest::Object;
 
 using Adv::AdvScript;
 using Adv::StdAdv::BALLOON_TYPE;
 using Adv::StdAdv::POS;
 using Adv::StdAdv::SCRIPT_COMMAND;
-
-Dict Object(const std::string& json) {
-  auto value = Json::Parse(json);
-  EXPECT_TRUE(value && value->IsDict()) << json;
-  return value && value->IsDict() ? *value->TryGetDict() : Dict();
-}
 
 TEST(StoryScript, CommandStringsMatchExactly) {
   const std::pair<const char*, SCRIPT_COMMAND> cases[] = {

@@ -13,6 +13,7 @@
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
+#include "foundation/record/Json.h"
 #include "foundation/singleton/Singleton.h"
 #include "net/cipher/TextUtil.h"
 #include "story/info/AdvInfoDataLoader.h"
@@ -22,6 +23,13 @@
 #include "ui/GameMgrUIKit.h"
 
 namespace storytest {
+
+// A JSON object as a record (an empty one, failing the test, when it is not one).
+inline Dict Object(const std::string& json) {
+  auto value = Json::Parse(json);
+  EXPECT_TRUE(value && value->IsDict()) << json;
+  return value && value->IsDict() ? *value->TryGetDict() : Dict();
+}
 
 inline void PutInt(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);

@@ -127,6 +127,20 @@ std::string Md5Hex(std::string_view bytes) {
   return hex;
 }
 
+// A master table source protected as the client installs it. The source text is kept as
+// written; the client's own table reader checks it first.
+std::optional<std::string> ProtectedTable(const fs::path& source, const std::string& password,
+                                          std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(source.string(), &why);
+  int read_error = 0;
+  if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
+    Fail(error, source.string() + ": not a master table (" + why + ")");
+    return std::nullopt;
+  }
+  return Protect(*text, password, source, error);
+}
+
 // Writes the installed tables (master files, match command files) and returns the file
 // list's lines for them, in path order.
 std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& out,
@@ -134,15 +148,7 @@ std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& 
   std::string list;
   for (const TableFolder& folder : kTableFolders) {
     for (const fs::path& source : JsonSources(fs::path(paths.world) / folder.source)) {
-      // The source text is kept as written; the client's own table reader checks it first.
-      std::string why;
-      const auto text = engine::Files::ReadText(source.string(), &why);
-      int read_error = 0;
-      if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
-        Fail(error, source.string() + ": not a master table (" + why + ")");
-        return std::nullopt;
-      }
-      const auto body = Protect(*text, password, source, error);
+      const auto body = ProtectedTable(source, password, error);
       if (!body) return std::nullopt;
       const std::string local =
           std::string(folder.installed) + "/" + source.stem().string() + ".dat";
@@ -179,14 +185,7 @@ std::optional<std::string> WriteScenarioPack(const WorldPaths& paths, const fs::
   std::string names, entries, sizes;
   int32_t count = 0;
   for (const fs::path& source : JsonSources(fs::path(paths.world) / "adv_info")) {
-    std::string why;
-    const auto text = engine::Files::ReadText(source.string(), &why);
-    int read_error = 0;
-    if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
-      Fail(error, source.string() + ": not a master table (" + why + ")");
-      return std::nullopt;
-    }
-    const auto body = Protect(*text, password, source, error);
+    const auto body = ProtectedTable(source, password, error);
     if (!body) return std::nullopt;
     names += source.stem().string() + " \r\n";
     PutLittleInt32(sizes, static_cast<uint32_t>(body->size()));
