@@ -254,6 +254,8 @@ bool AdvManager::IsStartSceneOK_Step2() {
 }
 
 void AdvManager::StartScene_Step2() {
+  // Without a scenario id the error panel's return to the start scene takes over.
+  if (!StdAdv::IsAdvId(_adv_id)) return;
   if (_scenario_data.empty()) {
     // A script that did not read has nothing to play: the story ends where it would have.
     engine::LogError("AdvManager: scenario " + _adv_id + " has no rows to play");

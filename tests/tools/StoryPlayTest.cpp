@@ -216,7 +216,11 @@ TEST_F(StoryPlay, TapsCompleteCommandsAndTypingRowsWithoutLinesFollowAndAChoiceP
   TapButton(engine::FindObject("AdvManager/confirm/choice_result/window/good/btn_ok"));
   ASSERT_TRUE(h().StepUntil(
       [&] { return branch->GetRewardWindow() && branch->GetRewardWindow()->IsActive(); }));
-  EXPECT_EQ(branch->GetRewardWindow()->GetContentNum(), 1) << "the record's heroine";
+  EXPECT_EQ(branch->GetRewardWindow()->GetContentNum(), 1)
+      << "the record's heroine; its board entry opened the board instead";
+  engine::SceneObject* board = engine::FindObject("AdvManager/AdvEventboard_open(Clone)");
+  ASSERT_NE(board, nullptr) << "the board opening played before the rewards";
+  EXPECT_TRUE(board->activeSelf()) << "it stays shown after its animation";
   TapButton(branch->GetRewardWindow()->gameObject()->Find("window/btn_close"));
   EXPECT_TRUE(BackHome());
   EXPECT_TRUE(client->h.errors().empty()) << client->FirstError();
