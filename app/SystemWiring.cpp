@@ -8,10 +8,12 @@
 
 #include "app/AppConfig.h"
 #include "app/DownLoadScene.h"
+#include "app/NavigatorWiring.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
+#include "chara/navi/league/LeagueCharaEffect.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"
@@ -51,9 +53,9 @@
 #include "display/sprite/SpriteManager.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
-#include "match/presentation/halftime/HalfTimeCardHooks.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
@@ -72,6 +74,7 @@
 #include "social/data/vote/VoteData.h"
 #include "sortfilter/SortFilterHooks.h"
 #include "story/StoryComponents.h"
+#include "story/player/AdvMessage.h"
 #include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
@@ -309,7 +312,8 @@ void InstallObjectListLoads() {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
   // Item pictures go by the item master's picture id.
-  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
+  Resource::SetItemImageLookup(
+      [](int32_t item_id) { return ItemManager::GetImageId_fromItemId(item_id); });
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.
@@ -323,6 +327,10 @@ class GameDisplayServices : public DisplayServices {
   }
   bool IsEndAfterInstall() const override {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->isEndAfterInstall();
+  }
+  int32_t GetItemNum(std::string_view item_id) const override { return UserItemNum(item_id); }
+  void OpenVirtualCurrencyWindow(int32_t dialog_camera_depth) override {
+    OpenHeartBreakdown(dialog_camera_depth);
   }
 
  private:
@@ -377,8 +385,9 @@ void InstallSceneKits() {
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
   LeagueGame2::LeagueAudio::Install(std::make_shared<GameLeagueAudio>());
-  // The card panels' half-time calls: the half-time scene answers them while it is on.
-  Team::TeamCardHooks::Install(std::make_shared<LeagueHalfTime2::HalfTimeCardHooks>());
+  // The card panels' half-time calls (the half-time scene answers them while it is on) and
+  // their portraits (the navigator's).
+  Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
   // Until the start-up scenes exist: only the download scene starts beside the chain.
   GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
@@ -396,6 +405,13 @@ void InstallSceneKits() {
 void InstallStory() {
   GameLib::GameMgr::SetStartupHook([] { Adv::StdAdv::Init(); });
   Adv::StoryStart::Install(&Adv::StdAdv::LoadLevel);
+  // The league character effect borrows the story balloon as a display.
+  League::LeagueCharaEffect::SetBalloonStyle(
+      [](engine::SceneObject* balloon, int32_t kind, int32_t face, int32_t frame) {
+        if (auto* message = balloon ? balloon->GetComponent<Adv::AdvMessage>() : nullptr) {
+          message->SetBalloon(static_cast<Adv::StdAdv::BALLOON_TYPE>(kind), face, frame);
+        }
+      });
 }
 
 }  // namespace
@@ -411,6 +427,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallCardLookups();
   InstallSocialData();
   InstallSceneKits();
+  InstallItemsAndNavigator();
   InstallStory();
 }
 

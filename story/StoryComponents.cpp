@@ -1,6 +1,7 @@
 // The story folder's template component types.
 #include "story/StoryComponents.h"
 
+#include "chara/navi/CharaNaviComponents.h"
 #include "display/DisplayComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "team/TeamComponents.h"
@@ -16,9 +17,10 @@ void RegisterStoryComponents() {
   RegisterDisplayComponents();
   // The skill wake-up shows the team kit's skill emblem.
   Team::RegisterTeamComponents();
+  // The slots' layered portraits.
+  RegisterCharaNaviComponents();
   ::PitchLinkComponent_AdvItem();
   ::PitchLinkComponent_ConfirmAdvReward();
-  PITCH_LINK_COMPONENT(AdvPortrait);
   PITCH_LINK_COMPONENT(AdvChara);
   PITCH_LINK_COMPONENT(AdvBg);
   PITCH_LINK_COMPONENT(AdvFade);

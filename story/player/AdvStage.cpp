@@ -4,6 +4,7 @@
 
 #include "assets/cache/DataCache.h"
 #include "assets/load/Resource.h"
+#include "chara/navi/portrait/CharaBase.h"
 #include "display/motion/TransUnit2D.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/draw/Sprite.h"
@@ -15,7 +16,6 @@
 #include "engine/time/Easing.h"
 #include "foundation/common/Common.h"
 #include "story/player/AdvItem.h"
-#include "story/player/AdvPortrait.h"
 #include "story/player/AdvPreload.h"
 
 namespace Adv {

@@ -13,6 +13,7 @@
 #include "story/player/StdAdv.h"
 
 class AdvItem;
+class CharaBase;
 class TransUnit2D;
 namespace engine {
 class SceneObject;
@@ -21,9 +22,7 @@ class SpriteRenderer;
 
 namespace Adv {
 
-class AdvPortrait;
-
-// Template properties: "_chara" (the portrait), "_item" (the item picture).
+// Template properties: "_chara" (the layered portrait, CharaBase), "_item" (the item picture).
 class AdvChara : public engine::Component {
  public:
   using Callback = std::function<void()>;
@@ -61,7 +60,7 @@ class AdvChara : public engine::Component {
   int32_t GetFace() const;
   engine::SceneObject* GetSceneObject() const;
   TransUnit2D* GetTrans() const { return _trans.get(); }
-  AdvPortrait* GetPortrait() const { return _chara.get(); }
+  CharaBase* GetPortrait() const { return _chara.get(); }
   AdvItem* GetItem() const { return _item.get(); }
 
   void Awake() override;
@@ -71,7 +70,7 @@ class AdvChara : public engine::Component {
   void StartMove(engine::Vec2 from, engine::Vec2 to, float time, Callback callback);
   void ToStageLayer();
 
-  engine::ObjRef<AdvPortrait> _chara;
+  engine::ObjRef<CharaBase> _chara;
   engine::ObjRef<AdvItem> _item;
   engine::ObjRef<TransUnit2D> _trans;
   TYPE _type = TYPE::NONE;

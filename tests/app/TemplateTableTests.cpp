@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "foundation/component/FoundationComponents.h"
 #include "net/panel/ErrorPanelComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "team/TeamComponents.h"
 #include "team/card/CharaDetailWindow.h"
 #include "team/edit/board/BenchMember.h"
@@ -51,6 +52,7 @@ class TemplateTable : public ::testing::Test {
     RegisterFoundationComponents();
     RegisterErrorPanelComponents();
     Team::RegisterTeamComponents();
+    RegisterRewardsComponents();
     LeagueGame2::PitchLinkComponent_MemberChangeWindow();
   }
   testsupport::Harness h;

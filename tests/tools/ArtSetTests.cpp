@@ -1,6 +1,6 @@
 // The sample art set: what it writes and refuses, the shipped sheets it draws, and its way
 // through the client's own install and loaders against the stand-in server, down to the team
-// edit's card icons and a playing cut-in.
+// edit's card icons, a playing cut-in and the home's speaking navigator.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "app/HomeNavigator.h"
 #include "app/HomeScene.h"
 #include "app/TeamSelectScene.h"
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/item/UserItemHolder.h"
+#include "display/DisplayServices.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/anim/SpriteAnimData.h"
 #include "engine/anim/SpriteAnimation.h"
@@ -39,6 +44,7 @@
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/Drawings.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/text/Message.h"
 
 namespace {
 
@@ -256,6 +262,38 @@ TEST_F(ArtSetRoundTrip, TeamEditShowsTheInstalledIcons) {
   // The sample world has no level table: the list's next-level lines say so, nothing else may.
   for (const std::string& line : client.h.errors())
     EXPECT_NE(line.find("level table has no row"), std::string::npos) << line;
+}
+
+TEST_F(ArtSetRoundTrip, TheHomeNavigatorSpeaksInHerLayeredPortrait) {
+  sampletest::ClientStart client(data_dir, server->BaseUrl());
+  ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
+  // The login's items and hearts reach the holder and the widgets.
+  EXPECT_EQ(UserItemHolder::GetInstance()->GetItemNum("101"), 3);
+  EXPECT_EQ(DisplayServices::Get().GetItemNum("1"), 1550);
+  EXPECT_EQ(DisplayServices::Get().GetItemNum("3"), 1250);
+
+  engine::SceneObject* obj =
+      engine::FindObject(std::string("CommonManager/") + app::kHomeNaviObject);
+  ASSERT_NE(obj, nullptr);
+  auto* navi = obj->GetComponent<NaviChara>();
+  ASSERT_NE(navi, nullptr);
+  const auto card = GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(navi->GetChara());
+  ASSERT_NE(card, nullptr) << "one of the player's heroines";
+  EXPECT_EQ(navi->GetPose(), card->_pose);
+  // Body and eyes come from the installed sheet of her look.
+  const auto* base = navi->GetCharaBase()->GetBase()->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(base->sprite());
+  EXPECT_EQ(base->sprite()->name(), CharaBase::BaseSpriteName(0, card->_pose, card->_costume));
+  ASSERT_TRUE(obj->Find("Chara/eye")->GetComponent<engine::SpriteRenderer>()->sprite());
+  // She speaks one of her home lines, moving her lips while it types.
+  Message* msg = navi->GetMessage();
+  ASSERT_TRUE(msg && msg->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(msg->GetPreparedMessage().empty());
+  EXPECT_TRUE(client.h.StepUntil([&] { return navi->GetCharaBase()->GetMouthAnim(); }));
+  testsupport::Screenshot shot{client.h.engine()};
+  client.h.Step(40);
+  EXPECT_FALSE(shot.Save("home_navigator").empty());
+  EXPECT_TRUE(client.h.errors().empty()) << client.h.errors().front();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "assets/install/InstallMgr.h"
+#include "chara/navi/line/CharaSerifDataManager.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
 #include "foundation/record/Json.h"
@@ -141,8 +142,22 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
     EXPECT_EQ(found->second.Size, static_cast<int64_t>(fs::file_size(served)));
     EXPECT_EQ(found->second.Hash, GameLib::GameMgr::create_hash_from_file(served));
   }
-  EXPECT_EQ(entries.size(), sources + 2)
-      << "the list names the installed tables, the pack and the texts, and nothing else";
+  // The heroines' line file is plain, and the client's line store indexes and reads it.
+  const auto lines = entries.find("db/chara_serif_data.dat");
+  ASSERT_NE(lines, entries.end());
+  const std::string line_file = tmp / "out/files/android/db/chara_serif_data.dat";
+  EXPECT_EQ(lines->second.Hash, GameLib::GameMgr::create_hash_from_file(line_file));
+  CharaSerifDataManager store;
+  ASSERT_TRUE(store.LoadFile(line_file, &error)) << error;
+  EXPECT_EQ(store._loadDataOneDic.size(), 3u);
+  const auto* aoi = store.GetSerifDataListByCharaId(3001);
+  ASSERT_NE(aoi, nullptr);
+  EXPECT_EQ(aoi->_serifDataList.size(), 4u);
+  EXPECT_EQ(aoi->_serifDataList[0]->_serif_id, 30010001);
+  EXPECT_EQ(aoi->_serifDataList[0]->_place, 101);
+  EXPECT_EQ(entries.size(), sources + 3)
+      << "the list names the installed tables, the line file, the story's pack and texts, and "
+         "nothing else";
 }
 
 TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
@@ -174,6 +189,8 @@ TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
        "login.json"},
       {"master that is no table", "masters/tiny_m.json", "7", "tiny_m.json"},
       {"master not JSON", "masters/bad_m.json", "{\"1\":{]}   ", "bad_m.json"},
+      {"a line without its fields", "lines/chara_serif_data.json", R"({"7":[{"no":1}]})",
+       "chara_serif_data.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,6 +17,7 @@
 #include "engine/io/Files.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
+#include "tools/artset/Portraits.h"
 #include "tools/artset/StoryArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
@@ -181,10 +182,13 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
     const std::string folder = "chara/" + id + "/chara_" + id;
     const std::string standing = folder + "_" + appearance + ".dat";
     const std::string cutin = folder + "_cutin_" + appearance + ".dat";
+    const PortraitSheet portrait = DrawPortraitSheet(look);
+    const std::string sheet = "chara_" + id + "_" + appearance;
     if (!w.Bundle(folder + "_icon_" + appearance + ".dat",
                   {{"icon_" + appearance + ".png", IconPicture(look).EncodePng()}}, error) ||
         !w.Bundle(standing,
-                  {{"chara_" + id + "_" + appearance + ".png", StandingPicture(look).EncodePng()},
+                  {{sheet + ".png", portrait.picture.EncodePng()},
+                   {sheet + ".json", portrait.frames},
                    {"face.png", FacePicture(look, 128).EncodePng()}},
                   error) ||
         !w.Bundle(cutin, {{"cutin_" + appearance + "_01.png", CutinPicture(look).EncodePng()}},

@@ -17,6 +17,7 @@
 #include "net/cipher/SecretKeysReader.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/KstFile.h"
+#include "tools/sampledata/LineFile.h"
 
 namespace sampledata {
 
@@ -232,7 +233,27 @@ std::optional<std::string> WriteTexts(const WorldPaths& paths, const fs::path& o
   return list;
 }
 
-// The lines of a list in order.
+// The heroines' line file from "lines/chara_serif_data.json", plain (the client reads it
+// unenciphered); its file-list line, or the empty text when the world has no lines.
+std::optional<std::string> WriteLineFile(const WorldPaths& paths, const fs::path& out,
+                                         std::string* error) {
+  const fs::path source = fs::path(paths.world) / "lines/chara_serif_data.json";
+  std::error_code ec;
+  if (!fs::exists(source, ec)) return std::string();
+  const auto heroines = ReadObject(source, error);
+  if (!heroines) return std::nullopt;
+  std::string why;
+  const auto packed = PackLineFile(*heroines, &why);
+  if (!packed) {
+    Fail(error, source.string() + ": " + why);
+    return std::nullopt;
+  }
+  const std::string local = "db/chara_serif_data.dat";
+  if (!WriteFile(out / kInstallFolder / local, *packed, error)) return std::nullopt;
+  return local + "," + Md5Hex(*packed) + "," + std::to_string(packed->size()) + "\n";
+}
+
+// The list's lines sorted by path.
 std::string SortedLines(const std::string& text) {
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < text.size();) {
@@ -312,9 +333,11 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     if (!WriteAnswers(paths, staging, *password, error)) return false;
     const auto list = WriteTables(paths, staging, *password, error);
     if (!list || !WriteScripts(paths, staging, error)) return false;
-    const auto pack = WriteScenarioPack(paths, staging, *password, error);
+    const auto lines = WriteLineFile(paths, staging, error);
+    const auto pack = lines ? WriteScenarioPack(paths, staging, *password, error) : std::nullopt;
     const auto texts = pack ? WriteTexts(paths, staging, *password, error) : std::nullopt;
-    return texts && WriteFile(staging / kFileListPath, SortedLines(*list + *pack + *texts), error);
+    return texts &&
+           WriteFile(staging / kFileListPath, SortedLines(*list + *lines + *pack + *texts), error);
   };
   if (!built()) {
     fs::remove_all(staging, ec);
