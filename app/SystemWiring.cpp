@@ -56,6 +56,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
@@ -98,6 +99,7 @@ void LinkComponentTypes() {
   RegisterUIComponents();
   RegisterDisplayComponents();
   Team::RegisterTeamComponents();
+  LeagueGame2::RegisterMatchComponents();
   RegisterSocialDataComponents();
   Adv::RegisterStoryComponents();
 }

@@ -10,10 +10,23 @@
 
 #include "app/HomeScene.h"
 #include "display/sprite/BGFromAssetBundle.h"
+#include "display/text/TextUnit.h"
+#include "display/widget/NumericObj.h"
+#include "engine/anim/Animator.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/component/FoundationComponents.h"
+#include "match/presentation/MatchComponents.h"
+#include "match/presentation/hud/BattleUI.h"
+#include "match/presentation/hud/SkillListPanel.h"
+#include "match/presentation/hud/SkillUI.h"
+#include "match/presentation/hud/TeamListPanel.h"
+#include "match/presentation/view/MatchScreen.h"
+#include "match/presentation/view/talk/MatchSpTalkStage.h"
+#include "match/scene/game/LeagueGame2Scene.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "rewards/RewardsComponents.h"
 #include "team/TeamComponents.h"
@@ -37,11 +50,6 @@
 #include "ui/list/ScrollControlListCamera.h"
 #include "ui/scene/OnOffBehaviour.h"
 
-namespace LeagueGame2 {
-// The match presentation has no registration list yet; its one template type is linked here.
-void PitchLinkComponent_MemberChangeWindow();
-}  // namespace LeagueGame2
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,7 +61,7 @@ class TemplateTable : public ::testing::Test {
     RegisterErrorPanelComponents();
     Team::RegisterTeamComponents();
     RegisterRewardsComponents();
-    LeagueGame2::PitchLinkComponent_MemberChangeWindow();
+    LeagueGame2::RegisterMatchComponents();
   }
   testsupport::Harness h;
 };
@@ -84,7 +92,7 @@ TEST_F(TemplateTable, EveryShippedTemplateLoads) {
 
 // An object the scene looks up and what it must carry.
 struct Lookup {
-  const char* path;
+  std::string path;
   std::function<bool(engine::SceneObject&)> carries;
 };
 
@@ -100,6 +108,77 @@ struct SceneTemplate {
   const char* path;
   std::vector<Lookup> lookups;
 };
+
+// What the match screen's parts look up under "MatchView" (`MatchScreen`'s paths, and the
+// parts' own below them).
+std::vector<Lookup> MatchViewLookups() {
+  using S = LeagueGame2::MatchScreen;
+  const std::string main_ui = std::string(S::MAIN_UI) + "/";
+  const std::string cntr =
+      std::string(S::SP_TALK) + "/" + LeagueGame2::MatchSpTalkStage::ANIMATION_CNTR + "/";
+  return {
+      {S::PITCH, Any()},
+      {"PitchPlayers/field", Has<engine::SpriteRenderer>()},
+      {S::COMMAND_LIST, Any()},
+      {S::FOOTER, Any()},
+      {"MainUI/Footer/Tactic/FrontOrSideAttack", Has<engine::Animator>()},
+      {"MainUI/Footer/Tactic/FrontOrSideAttack/knob", Any()},
+      {"MainUI/Footer/Scoreboard/right/touch", Has<ButtonAction>()},
+      {"MainUI/Footer/Scoreboard/left/text_score", Has<engine::TextLabel>()},
+      {"MainUI/Footer/Scoreboard/left/score_back_red", Any()},
+      {S::FIELD_MAP, Any()},
+      {"MainUI/Footer/FieldMap/arrow_right/side_right", Any()},
+      {S::SKILL_LIST, Has<LeagueGame2::SkillListPanel>()},
+      {"MainUI/SkillList/work", Any()},
+      {"MainUI/SkillList/SkillOne/SkillCost/8", Any()},
+      {"MainUI/SkillList/SkillOne/SkillType/9", Any()},
+      {"MainUI/SkillList/SkillOne/text_time", Has<TextUnit>()},
+      {"MainUI/SkillList/SkillOne/skillMask", Any()},
+      {S::SP_GAUGE, Any()},
+      {"MainUI/BallList/skillBall/gage", Has<engine::SpriteRenderer>()},
+      {"MainUI/BallList/skillBall/gage_MAX", Any()},
+      {main_ui + "WeeklyChallengePoint/total", Has<engine::TextLabel>()},
+      {"MainUI/WeeklyChallengePoint/gain", Has<engine::TextLabel>()},
+      {"MainUI/Combo/nums", Has<engine::TextLabel>()},
+      {"MainUI/Combo_kakeru/nums", Has<engine::TextLabel>()},
+      {main_ui + "Commentary/1/figure", Has<engine::TextLabel>()},
+      {main_ui + "Footer/Scoreboard_time/text_beforeOrAfterHalf", Has<engine::TextLabel>()},
+      {S::BATTLE_UI, Has<LeagueGame2::BattleUI>()},
+      {"BattleUI/successRatio/100/9", Any()},
+      {"BattleUI/successRatio/text_skillName", Has<TextUnit>()},
+      {"BattleUI/left/stamina_motion_base/playerStamina/PlayerNameStamina/Staminagauge",
+       Has<engine::SpriteRenderer>()},
+      {"BattleUI/right/damage_motion_base/damage/countBase/even/1000/0", Any()},
+      {"BattleUI/right/damage_motion_base/damage/countBase/odd/1", Any()},
+      {S::SKILL_UI, Has<LeagueGame2::SkillUI>()},
+      {"SkillUI/BallList/skillBall/gage", Any()},
+      {"SkillUI/SkillPanel/player/text_skillName", Has<TextUnit>()},
+      {"SkillUI/SkillPanel/player/text_name", Has<TextUnit>()},
+      {"SkillUI/SkillPanel/player/position/posi_gk", Any()},
+      {"SkillUI/SkillPanel/back/1P_back", Any()},
+      {"SkillUI/SkillPanel/back/2P_back", Any()},
+      {"SkillUI/SkillPanel/BallList/work", Any()},
+      {"SkillUI/SkillPanel/BallList/skillBall_OnEffect", Any()},
+      {S::TEAM_LIST, Has<LeagueGame2::TeamListPanel>()},
+      {"TeamList/_case_MyTeam", Any()},
+      {"TeamList/_case_EnemyTeam", Any()},
+      {"TeamList/chara_list/base_pos", Any()},
+      {"TeamList/Close", Has<ButtonAction>()},
+      {S::GAME_SPEED_SELECT, Any()},
+      {"GameSpeedSelect/speed_hi", Has<ButtonAction>()},
+      {"GameSpeedSelect/speed_normal", Has<ButtonAction>()},
+      {S::SP_TALK, Any()},
+      {"_spTalkObj/Main Camera_SpTalk/ssp_view/AnimationCntr", Has<engine::Animator>()},
+      {cntr + "2P_chara/2P_message/motion_base/text_comment", Has<TextUnit>()},
+      {cntr + "1P_chara/1P_chara_motion/img", Has<engine::SpriteRenderer>()},
+      {cntr + "1P_chara/ssp_resize/effect_sptalk", Has<engine::SpriteRenderer>()},
+      {S::DEMO_VIEW, Any()},
+      {S::CUT_IN_BANNER, Has<engine::TextLabel>()},
+      {S::DEMO_PLAYER_BANNER, Has<engine::TextLabel>()},
+      {"enable_sp_action/text", Has<TextUnit>()},
+      {"enable_side_attack", Has<ButtonAction>()},
+  };
+}
 
 TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
   const SceneTemplate scenes[] = {
@@ -153,19 +232,44 @@ TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
        {{"", Has<Team::TeamCharaUnit>()},
         {"icon_cursor(選択時に表示)", Any()},
         {"team_fw(スタメンの場合該当場所表示)/GK/11", Any()}}},
+      {LeagueGame2::MatchScreen::TEMPLATE, MatchViewLookups()},
+      {LeagueGame2::MatchScreen::GAME_SPEED_TEMPLATE,
+       {{"on", Has<ButtonAction>()},
+        {"off", Has<ButtonAction>()},
+        {"changing", Any()},
+        {"changing_limit", Any()}}},
+      {"League/PitchPlayer",
+       {{"", Has<engine::SpriteRenderer>()}, {"holder", Any()}, {"name_stamina", Any()}}},
+      {"League/SspCaptions",
+       {{"default", Has<engine::Animator>()},
+        {"default/text", Has<engine::TextLabel>()},
+        {"bg170/back", Has<engine::SpriteRenderer>()},
+        {"display_kmfbk", Has<engine::Animator>()},
+        {"call04/text", Has<engine::TextLabel>()},
+        {"pk_call02", Has<engine::Animator>()}}},
   };
   for (const SceneTemplate& scene : scenes) {
     h.ClearErrors();
     engine::SceneObject* root = engine::Instantiate(scene.path);
     ASSERT_NE(root, nullptr) << scene.path << ": " << h.errors().front();
     for (const Lookup& lookup : scene.lookups) {
-      engine::SceneObject* obj = *lookup.path ? root->Find(lookup.path) : root;
+      engine::SceneObject* obj = lookup.path.empty() ? root : root->Find(lookup.path);
       ASSERT_NE(obj, nullptr) << scene.path << ": no \"" << lookup.path << "\"";
       EXPECT_TRUE(lookup.carries(*obj)) << scene.path << ": \"" << lookup.path << "\"";
     }
     engine::DestroyImmediate(root);
   }
-  // The screen's own lookup finds every part it hands the screen.
+  // The match screen's own lookup: both templates in the scene's layout, nothing missing.
+  h.ClearErrors();
+  engine::SceneObject* scene = engine::Instantiate(LeagueGame2::LeagueGame2Scene::SCENE_TEMPLATE);
+  ASSERT_NE(scene, nullptr);
+  const LeagueGame2::MatchScreen screen(scene);
+  EXPECT_TRUE(screen.GetRoot() && screen.GetMainUI() && screen.GetGameSpeed());
+  EXPECT_EQ(screen.GetGameSpeed()->parent(), scene->Find(LeagueGame2::MatchScreen::UI_ITEM));
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+  engine::DestroyImmediate(scene);
+
+  // The team screen's own lookup finds every part it hands the screen.
   h.ClearErrors();
   Team::TeamScreenLayout layout = Team::InstantiateTeamScreen();
   ASSERT_NE(layout.root, nullptr);

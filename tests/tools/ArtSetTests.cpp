@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -104,8 +105,13 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   }
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
             (std::vector<std::string>{"3001,1", "3002,1", "3003,1"}));
-  EXPECT_EQ(Lines(files.at("files/android/ssp5_file_list.txt")),
-            std::vector<std::string>{"league_skill_ssp_sp_shoot_0001,1"});
+  // The match plays its cut-ins from local files only: both animation bundles are installed.
+  for (const char* bundle : {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,"}) {
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                            [&](const std::string& line) { return line.starts_with(bundle); }),
+              1)
+        << bundle;
+  }
 }
 
 TEST(ArtSet, ABrokenSourceNamesItsFileAndLeavesTheLastSetAsItWas) {

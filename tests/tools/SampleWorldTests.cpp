@@ -211,4 +211,37 @@ TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
   EXPECT_EQ(engine::Files::ReadText(tmp / "out/answers/login.answer"), built);
 }
 
+TEST_F(SampleWorld, AJoinedFolderAddsItsFilesAndItsListLinesAsTheServerServesThem) {
+  const std::string world = tmp / "world";
+  const std::string base = tmp / "base";
+  const std::string art = tmp / "art";
+  Write(base + "/files/android/bg_file_list.txt", "bg_0001.dat,1");  // no final line break
+  Write(base + "/files/android/bg/bg_0001.dat", "world's picture");
+  Write(world + "/masters/a_m.json", R"({"1":{"id":1}})");
+  Write(art + "/files/android/bg_file_list.txt", "bg_0002.dat,1\n");
+  Write(art + "/files/android/file_list.txt", "ssp5/league_ssp,abc,3\n");
+  Write(art + "/files/android/bg/bg_0001.dat", "art's picture");
+  Write(art + "/files/android/ssp5/league_ssp", "zip");
+  sampledata::WorldPaths paths = Paths(world, base);
+  paths.joined = {art};
+  std::string error;
+  ASSERT_TRUE(sampledata::BuildWorld(paths, &error)) << error;
+  const std::string android = tmp / "out/files/android/";
+  EXPECT_EQ(engine::Files::ReadText(android + "bg_file_list.txt"),
+            "bg_0001.dat,1\nbg_0002.dat,1\n");
+  const auto list = engine::Files::ReadText(android + "file_list.txt");
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->starts_with("db/a_m.dat,")) << *list;
+  EXPECT_TRUE(list->ends_with("\nssp5/league_ssp,abc,3\n")) << *list;
+  EXPECT_EQ(engine::Files::ReadText(android + "ssp5/league_ssp"), "zip") << "copied";
+  EXPECT_EQ(engine::Files::ReadText(android + "bg/bg_0001.dat"), "world's picture")
+      << "a file both hold stays the world's";
+
+  // A folder that is not there fails the build and leaves the last one.
+  paths.joined = {tmp / "missing-art"};
+  EXPECT_FALSE(sampledata::BuildWorld(paths, &error));
+  EXPECT_NE(error.find("missing-art"), std::string::npos) << error;
+  EXPECT_EQ(engine::Files::ReadText(android + "ssp5/league_ssp"), "zip");
+}
+
 }  // namespace

@@ -266,17 +266,19 @@ bool WriteStoryArt(Writer& w, std::string* error) {
   return true;
 }
 
+// Both on the install list: the match loads its cut-ins from local files only.
 bool WriteCutIns(Writer& w, std::string* error) {
   struct Set {
     std::string bundle;
     std::vector<CutIn> cuts;
-    bool installed;
   };
   const Set sets[] = {
-      {"ssp5/league_ssp", {MakeCutIn("goal_01", "GOAL!", 45.0f, 45)}, true},
+      {"ssp5/league_ssp",
+       {MakeCutIn("goal_01", 45.0f, 45), MakeCaption("goal_01_text", "GOAL!", 45)}},
+      // A skill's animations are named after its demo objects ("sp_{kind}_{effect}_{index}").
       {"ssp5/league_skill_ssp_sp_shoot_0001",
-       {MakeCutIn("skill_shoot_0001", "SHOOT", 0.0f, 40)},
-       false},
+       {MakeCutIn("sp_shoot_0001_00", 0.0f, 40),
+        MakeCaption("sp_shoot_0001_00_text", "SHOOT", 40)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -284,12 +286,7 @@ bool WriteCutIns(Writer& w, std::string* error) {
       entries.emplace_back("prefab/" + cut.name + ".json", cut.data);
       entries.emplace_back(cut.texture + ".png", cut.picture.EncodePng());
     }
-    if (!w.Bundle(set.bundle, entries, error)) return false;
-    if (set.installed) {
-      if (!w.Install(set.bundle, error)) return false;
-    } else {
-      w.Cache("ssp5_file_list.txt", set.bundle.substr(set.bundle.find('/') + 1));
-    }
+    if (!w.Bundle(set.bundle, entries, error) || !w.Install(set.bundle, error)) return false;
   }
   return true;
 }

@@ -275,6 +275,32 @@ bool CopyBase(const fs::path& base, const fs::path& out, std::string* error) {
   return true;
 }
 
+bool JoinFolder(const fs::path& from, const fs::path& out, std::string* error) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return Fail(error, from.string() + ": not a folder");
+  for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path rel = fs::relative(it->path(), from, ec);
+    const fs::path dest = out / rel;
+    if (ec) break;
+    if (!fs::exists(dest, ec)) {
+      fs::create_directories(dest.parent_path(), ec);
+      if (!ec) fs::copy_file(it->path(), dest, ec);
+      if (ec) break;
+      continue;
+    }
+    if (dest.extension() != ".txt") continue;
+    std::string why;
+    auto mine = engine::Files::ReadText(dest.string(), &why);
+    const auto theirs = mine ? engine::Files::ReadText(it->path().string(), &why) : std::nullopt;
+    if (!theirs) return Fail(error, "joining " + it->path().string() + ": " + why);
+    if (!mine->empty() && mine->back() != '\n') mine->push_back('\n');
+    if (!WriteFile(dest, *mine + *theirs, error)) return false;
+  }
+  if (ec) return Fail(error, "joining " + from.string() + ": " + ec.message());
+  return true;
+}
+
 // Replaces `out` with the finished `staging` folder.
 bool SwapIn(const fs::path& staging, const fs::path& out, std::string* error) {
   std::error_code ec;
@@ -336,8 +362,12 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     const auto lines = WriteLineFile(paths, staging, error);
     const auto pack = lines ? WriteScenarioPack(paths, staging, *password, error) : std::nullopt;
     const auto texts = pack ? WriteTexts(paths, staging, *password, error) : std::nullopt;
-    return texts &&
-           WriteFile(staging / kFileListPath, SortedLines(*list + *lines + *pack + *texts), error);
+    if (!texts ||
+        !WriteFile(staging / kFileListPath, SortedLines(*list + *lines + *pack + *texts), error))
+      return false;
+    for (const std::string& joined : paths.joined)
+      if (!JoinFolder(joined, staging, error)) return false;
+    return true;
   };
   if (!built()) {
     fs::remove_all(staging, ec);
