@@ -13,6 +13,7 @@
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
+#include "chara/navi/league/LeagueCharaEffect.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"
@@ -42,6 +43,7 @@
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
+#include "data/story/StoryStart.h"
 #include "data/training/TrainingUserData.h"
 #include "display/DisplayComponents.h"
 #include "display/DisplayKitHooks.h"
@@ -51,6 +53,7 @@
 #include "display/sprite/SpriteManager.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "match/presentation/MatchComponents.h"
@@ -71,6 +74,9 @@
 #include "social/data/posting/PostingOAuthClient.h"
 #include "social/data/vote/VoteData.h"
 #include "sortfilter/SortFilterHooks.h"
+#include "story/StoryComponents.h"
+#include "story/player/AdvMessage.h"
+#include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -95,6 +101,7 @@ void LinkComponentTypes() {
   Team::RegisterTeamComponents();
   LeagueGame2::RegisterMatchComponents();
   RegisterSocialDataComponents();
+  Adv::RegisterStoryComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -276,17 +283,21 @@ void InstallCardLookups() {
         if (!GameLib::GameMgr::IsCreated()) return nullptr;
         return GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
       });
-  // The story scene comes with the story scenes.
   StdChara::LoadLevelHooks load_level;
   load_level.has_card = [](int32_t man_id) {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
   };
   load_level.is_story_read = [](const std::string& story_id) {
-    return GameLib::GameMgr::IsCreated() &&
-           GameLib::GameMgr::GetInstance()->IsScenarioUserInfoRead(story_id);
+    if (!GameLib::GameMgr::IsCreated()) return false;
+    const auto record = GameLib::GameMgr::GetInstance()->GetScenarioUserInfoData(story_id);
+    return record && record->IsRead();
   };
   load_level.load_scene = [](const std::string& scene, float interval, float interval_out) {
     FadeManager::GetInstance()->LoadLevel(scene, interval, interval_out, false);
+  };
+  load_level.load_story = [](const std::string& story_id, const std::string& next_scene,
+                             float interval, float interval_out) {
+    Adv::StdAdv::LoadLevel(story_id, next_scene, interval, interval_out);
   };
   StdChara::SetLoadLevelHooks(std::move(load_level));
 }
@@ -391,6 +402,20 @@ void InstallSceneKits() {
   });
 }
 
+// The story player: every new game manager resets its hand-over values, and the scenes below
+// it start scenarios through StoryStart.
+void InstallStory() {
+  GameLib::GameMgr::SetStartupHook([] { Adv::StdAdv::Init(); });
+  Adv::StoryStart::Install(&Adv::StdAdv::LoadLevel);
+  // The league character effect borrows the story balloon as a display.
+  League::LeagueCharaEffect::SetBalloonStyle(
+      [](engine::SceneObject* balloon, int32_t kind, int32_t face, int32_t frame) {
+        if (auto* message = balloon ? balloon->GetComponent<Adv::AdvMessage>() : nullptr) {
+          message->SetBalloon(static_cast<Adv::StdAdv::BALLOON_TYPE>(kind), face, frame);
+        }
+      });
+}
+
 }  // namespace
 
 void InstallSystemWiring(const AppConfig& config) {
@@ -405,6 +430,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallSocialData();
   InstallSceneKits();
   InstallItemsAndNavigator();
+  InstallStory();
 }
 
 }  // namespace app

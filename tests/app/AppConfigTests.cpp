@@ -39,6 +39,13 @@ TEST(AppConfig, OptionsAndTheirErrors) {
       {{"--fullscreen"}, app::ParseOutcome::Error, "unknown option '--fullscreen'"},
       {{"--halftime"}, app::ParseOutcome::Error, "--halftime goes with --match"},
       {{"--halftime", "--match"}, app::ParseOutcome::Run, ""},
+      {{"--story", "30010001"}, app::ParseOutcome::Run, ""},
+      {{"--story", "../x"},
+       app::ParseOutcome::Error,
+       "--story needs a scenario id: four or more digits"},
+      {{"--story", "300"},
+       app::ParseOutcome::Error,
+       "--story needs a scenario id: four or more digits"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.empty() ? "" : c.args.front());
@@ -53,6 +60,8 @@ TEST(AppConfig, OptionsAndTheirErrors) {
   EXPECT_EQ(run.config.launch_link, "pitchside://open?id=1&param=x");
   EXPECT_FALSE(run.config.halftime);
   EXPECT_TRUE(Parse({"--match", "--halftime"}).config.halftime);
+  EXPECT_EQ(run.config.story, "");
+  EXPECT_EQ(Parse({"--story", "30010001"}).config.story, "30010001");
 }
 
 }  // namespace

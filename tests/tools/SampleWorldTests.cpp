@@ -133,6 +133,15 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
           << reason;
     }
   }
+  // The story's scenario info pack and its enciphered category id list install beside them.
+  for (const char* listed : {"db/adv_info_data.dat", "db/adv_category_list.dat"}) {
+    SCOPED_TRACE(listed);
+    const auto found = entries.find(listed);
+    ASSERT_NE(found, entries.end());
+    const std::string served = tmp / (std::string("out/files/android/") + listed);
+    EXPECT_EQ(found->second.Size, static_cast<int64_t>(fs::file_size(served)));
+    EXPECT_EQ(found->second.Hash, GameLib::GameMgr::create_hash_from_file(served));
+  }
   // The heroines' line file is plain, and the client's line store indexes and reads it.
   const auto lines = entries.find("db/chara_serif_data.dat");
   ASSERT_NE(lines, entries.end());
@@ -146,8 +155,9 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
   EXPECT_EQ(aoi->_serifDataList.size(), 4u);
   EXPECT_EQ(aoi->_serifDataList[0]->_serif_id, 30010001);
   EXPECT_EQ(aoi->_serifDataList[0]->_place, 101);
-  EXPECT_EQ(entries.size(), sources + 1)
-      << "the list names the installed tables, the line file and nothing else";
+  EXPECT_EQ(entries.size(), sources + 3)
+      << "the list names the installed tables, the line file, the story's pack and texts, and "
+         "nothing else";
 }
 
 TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {

@@ -19,6 +19,7 @@
 #include "tools/artset/Drawings.h"
 #include "tools/artset/Portraits.h"
 #include "tools/artset/SheetPicture.h"
+#include "tools/artset/StoryArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
@@ -146,6 +147,14 @@ class Writer {
     _install += path + "," + md5 + "," + std::to_string(size) + "\n";
     return true;
   }
+  // A plain file at `path` below files/ (pictures the data server hands out by URL).
+  bool Plain(const std::string& path, const std::string& bytes, std::string* error) {
+    const fs::path file = _root / "files" / path;
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return Fail(error, file.parent_path().string() + ": " + ec.message());
+    return engine::Files::WriteFile(file.string(), bytes, error);
+  }
   // Listed in a cache category's list ("name,1").
   void Cache(const std::string& list, const std::string& name) { _cache[list].insert(name); }
 
@@ -243,6 +252,21 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
   return true;
 }
 
+// The story's backgrounds (bundles like the rooms') and its item pictures (plain files).
+bool WriteStoryArt(Writer& w, std::string* error) {
+  for (int id : kStoryBg) {
+    const std::string name = "bg_" + Digits(id, 4);
+    if (!w.Bundle("bg/" + name + ".dat", {{name + ".png", StoryBackground(id).EncodePng()}}, error))
+      return false;
+    w.Cache("bg_file_list.txt", name + ".dat");
+  }
+  for (int id : kStoryItems) {
+    if (!w.Plain("cmn/scenario/" + Digits(id, 4) + ".png", StoryItemPicture(id).EncodePng(), error))
+      return false;
+  }
+  return true;
+}
+
 // Both on the install list: the match loads its cut-ins from local files only.
 bool WriteCutIns(Writer& w, std::string* error) {
   struct Set {
@@ -300,8 +324,9 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   if (ec) return Fail(error, "clearing " + staging.string() + ": " + ec.message());
   Writer writer(staging);
   const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
-                     WriteBackgroundsAndItems(writer, error) && WriteCutIns(writer, error) &&
-                     WriteRuntimeSheets(writer, error) && writer.WriteLists(error);
+                     WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
+                     WriteCutIns(writer, error) && WriteRuntimeSheets(writer, error) &&
+                     writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;

@@ -128,6 +128,20 @@ std::string Md5Hex(std::string_view bytes) {
   return hex;
 }
 
+// A master table source protected as the client installs it. The source text is kept as
+// written; the client's own table reader checks it first.
+std::optional<std::string> ProtectedTable(const fs::path& source, const std::string& password,
+                                          std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(source.string(), &why);
+  int read_error = 0;
+  if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
+    Fail(error, source.string() + ": not a master table (" + why + ")");
+    return std::nullopt;
+  }
+  return Protect(*text, password, source, error);
+}
+
 // Writes the installed tables (master files, match command files) and returns the file
 // list's lines for them, in path order.
 std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& out,
@@ -135,21 +149,86 @@ std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& 
   std::string list;
   for (const TableFolder& folder : kTableFolders) {
     for (const fs::path& source : JsonSources(fs::path(paths.world) / folder.source)) {
-      // The source text is kept as written; the client's own table reader checks it first.
-      std::string why;
-      const auto text = engine::Files::ReadText(source.string(), &why);
-      int read_error = 0;
-      if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
-        Fail(error, source.string() + ": not a master table (" + why + ")");
-        return std::nullopt;
-      }
-      const auto body = Protect(*text, password, source, error);
+      const auto body = ProtectedTable(source, password, error);
       if (!body) return std::nullopt;
       const std::string local =
           std::string(folder.installed) + "/" + source.stem().string() + ".dat";
       if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
       list += local + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
     }
+  }
+  return list;
+}
+
+// The story scripts: "world/scenario/<id>.json" served as "files/scenario/<id>", as written
+// (the client reads them as plain JSON).
+bool WriteScripts(const WorldPaths& paths, const fs::path& out, std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "scenario";
+  for (const fs::path& source : JsonSources(folder)) {
+    if (!ReadObject(source, error)) return false;
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text) return Fail(error, source.string() + ": " + why);
+    if (!WriteFile(out / "files/scenario" / source.stem(), *text, error)) return false;
+  }
+  return true;
+}
+
+void PutLittleInt32(std::string& out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// The scenario info pack "db/adv_info_data.dat": one entry per "world/adv_info/<key>.json"
+// (a master table of the scenarios whose ids start with the key), names separated by
+// " \r\n"; returns its file list line (empty without sources).
+std::optional<std::string> WriteScenarioPack(const WorldPaths& paths, const fs::path& out,
+                                             const std::string& password, std::string* error) {
+  std::string names, entries, sizes;
+  int32_t count = 0;
+  for (const fs::path& source : JsonSources(fs::path(paths.world) / "adv_info")) {
+    const auto body = ProtectedTable(source, password, error);
+    if (!body) return std::nullopt;
+    names += source.stem().string() + " \r\n";
+    PutLittleInt32(sizes, static_cast<uint32_t>(body->size()));
+    entries += *body;
+    ++count;
+  }
+  if (count == 0) return std::string();
+  std::string pack;
+  PutLittleInt32(pack, static_cast<uint32_t>(count + 1));
+  PutLittleInt32(pack, static_cast<uint32_t>(names.size()));
+  pack += sizes + names + entries;
+  const std::string local = "db/adv_info_data.dat";
+  if (!WriteFile(out / kInstallFolder / local, pack, error)) return std::nullopt;
+  return local + "," + Md5Hex(pack) + "," + std::to_string(pack.size()) + "\n";
+}
+
+// Installed texts enciphered whole: "world/texts/<name>.txt" as "db/<name>.dat"; returns their
+// file list lines.
+std::optional<std::string> WriteTexts(const WorldPaths& paths, const fs::path& out,
+                                      const std::string& password, std::string* error) {
+  std::string list;
+  const fs::path folder = fs::path(paths.world) / "texts";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return list;
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt")
+      sources.push_back(entry.path());
+  }
+  std::sort(sources.begin(), sources.end());
+  for (const fs::path& source : sources) {
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text) {
+      Fail(error, source.string() + ": " + why);
+      return std::nullopt;
+    }
+    const auto body = Protect(*text, password, source, error);
+    if (!body) return std::nullopt;
+    const std::string local = "db/" + source.stem().string() + ".dat";
+    if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
+    list += local + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
   }
   return list;
 }
@@ -279,8 +358,12 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     if (!CopyBase(paths.base, staging, error)) return false;
     if (!WriteAnswers(paths, staging, *password, error)) return false;
     const auto list = WriteTables(paths, staging, *password, error);
-    const auto lines = list ? WriteLineFile(paths, staging, error) : std::nullopt;
-    if (!lines || !WriteFile(staging / kFileListPath, SortedLines(*list + *lines), error))
+    if (!list || !WriteScripts(paths, staging, error)) return false;
+    const auto lines = WriteLineFile(paths, staging, error);
+    const auto pack = lines ? WriteScenarioPack(paths, staging, *password, error) : std::nullopt;
+    const auto texts = pack ? WriteTexts(paths, staging, *password, error) : std::nullopt;
+    if (!texts ||
+        !WriteFile(staging / kFileListPath, SortedLines(*list + *lines + *pack + *texts), error))
       return false;
     for (const std::string& joined : paths.joined)
       if (!JoinFolder(joined, staging, error)) return false;
