@@ -5,6 +5,7 @@
 #include "app/BootReset.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
+#include "app/StoryScene.h"
 #include "app/UnattendedStart.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
@@ -104,6 +105,7 @@ void RegisterBootScene(const AppConfig& config) {
   });
   RegisterStartupScenes();
   RegisterHomeScene();
+  RegisterStoryScene(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }
 

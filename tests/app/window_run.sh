@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The program in a real X window (Xvfb) against the stand-in server on the sample world and the
-# art set, as a player sees it: the title drawn, clicks through the start-up road, the home
+# The program in a real X window (Xvfb) against the stand-in server on the sample world (the art
+# set joined in), as a player sees it: the title drawn, clicks through the start-up road, the home
 # screen drawn; then a `--match` run's shown match drawn mid-play (the pitch and the score board,
 # not a black frame). Every wait is on a condition with a generous limit. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is
 # missing or no X server starts.
-#   window_run.sh PITCHSIDE DEVSERVER SAMPLE_WORLD KEYS ART_SET
+#   window_run.sh PITCHSIDE DEVSERVER SAMPLE_WORLD KEYS
 set -u
-program=$1 devserver=$2 world=$3 keys=$4 art=$5
+program=$1 devserver=$2 world=$3 keys=$4
 for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "window_run: $tool is not installed; skipped"; exit 77; }
 done
@@ -40,7 +40,7 @@ pids+=($!)
 wait_for 30 test -s "$work/display" || { echo "window_run: no X server started; skipped"; exit 77; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-"$devserver" --data "$world" --data "$art" --keys "$keys" >"$work/server.log" 2>&1 &
+"$devserver" --data "$world" --keys "$keys" >"$work/server.log" 2>&1 &
 pids+=($!)
 server_url() { sed -n 's|^pitch_devserver: listening on \(http://[^ ]*\) .*|\1|p' "$work/server.log"; }
 has_server() { [ -n "$(server_url)" ]; }
