@@ -18,7 +18,7 @@
 #include "net/device/URLSchemeReader.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "net/request/HttpLoader.h"
-#include "net/request/HttpRequest2.h"
+#include "startup/OfferWallRequest.h"
 #include "startup/tutorial/OpeningTutorial.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -305,15 +305,8 @@ void CautionManager::OnOfferWallClosed() {
 }
 
 engine::Routine CautionManager::OfferWallCoroutine() {
-  auto request = std::make_shared<HttpRequest2>();
-  request->Startup();
-  request->SetUrl(Common::RequestDomain() + kDoNothingPath);
-  request->SetChkTokenFlg(true);
-  request->SetIsItemUpdateFlag(true);
-  const auto done = std::make_shared<bool>(false);
-  request->SetCallBack([](HttpRequest2&) {}, [done](HttpRequest2&) { *done = true; });
-  request->ConnectionWithRequest();
-  co_await engine::WaitUntil{[&done] { return *done; }};
+  const Startup::OfferWallRequest sent = Startup::SendOfferWallRequest(false);
+  co_await engine::WaitUntil{[&sent] { return *sent.done; }};
 }
 
 }  // namespace Caution

@@ -39,7 +39,6 @@ class CautionManager : public CommonManager {
   static constexpr const char* kHomeScene = "ownerroom";
   static constexpr const char* kCancelLeague = "web/league2/exe_cancel_league.php";
   static constexpr const char* kTutorialSkip = "web/tutorial/exe_tutorial_skip.php";
-  static constexpr const char* kDoNothingPath = "web/common/do_nothing.php";
   static constexpr int32_t kLeagueStateCancelled = -1;
   static constexpr int32_t kLeagueStateSkipped = 7;
 

@@ -19,7 +19,7 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "home/notice/InformationControll.h"
-#include "net/request/HttpRequest2.h"
+#include "startup/OfferWallRequest.h"
 #include "startup/lightmode/LightSettingManager.h"
 #include "startup/title/ConfirmConstitution.h"
 #include "startup/title/ConfirmEndCacheDel.h"
@@ -391,16 +391,8 @@ void TitleManager2::OnOfferWallClosed() {
 // The back key comes back also after a failure: the request layer's panel has told the player.
 engine::Routine TitleManager2::OfferWallCoroutine() {
   SetBackKey(false);
-  auto request = std::make_shared<HttpRequest2>();
-  request->Startup();
-  request->SetUrl(Common::RequestDomain() + kDoNothingPath);
-  request->SetChkTokenFlg(true);
-  request->SetIsItemUpdateFlag(true);
-  const auto done = std::make_shared<bool>(false);
-  request->SetCallBack([done](HttpRequest2&) { *done = true; },
-                       [done](HttpRequest2&) { *done = true; });
-  request->ConnectionWithRequest();
-  co_await engine::WaitUntil{[&done] { return *done; }};
+  const Startup::OfferWallRequest sent = Startup::SendOfferWallRequest(true);
+  co_await engine::WaitUntil{[&sent] { return *sent.done; }};
   SetBackKey(true);
 }
 

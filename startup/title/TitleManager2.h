@@ -57,7 +57,6 @@ class TitleManager2 : public CommonManager {
   static constexpr const char* kTakeOverError =
       "Transfer ID or password is incorrect.\r\nPlease try again.";
   static constexpr const char* kTakeOverSuccess = "Data transfer complete.";
-  static constexpr const char* kDoNothingPath = "web/common/do_nothing.php";
 
   TitleManager2();
   ~TitleManager2() override;
