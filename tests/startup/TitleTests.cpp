@@ -25,7 +25,6 @@ using Title::TitleManager2;
 
 constexpr const char* kInfo = "/web/install/get_install_info_data.php";
 constexpr const char* kTakeOver = "/web/title/exe_title_takeover_check.php";
-constexpr const char* kRoot = "CommonManager/";
 constexpr const char* kUi = "CommonManager/title_v5.6(Clone)/Canvas_UI/notBG/";
 constexpr const char* kWindows = "CommonManager/Windows/";
 
