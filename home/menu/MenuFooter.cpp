@@ -28,7 +28,7 @@ void LoadScene(const char* scene) {
 MenuFooter::FooterBtnCls::FooterBtnCls(engine::SceneObject* button, bool has_overlay) {
   if (!button) return;
   _btn = button->GetComponent<ButtonAction2>();
-  _exclamationObj = button->Find("unread_bg");
+  _exclamationObj = NotificationIcon(button->Find("unread_bg"));
   SetBadge(false);
   if (!has_overlay) return;
   _overlayObj = button->Find("Text_overlay");
@@ -36,8 +36,11 @@ MenuFooter::FooterBtnCls::FooterBtnCls(engine::SceneObject* button, bool has_ove
   SetOverlay(nullptr);
 }
 
-void MenuFooter::FooterBtnCls::SetBadge(bool shown) const {
-  if (_exclamationObj) _exclamationObj->SetActive(shown);
+void MenuFooter::FooterBtnCls::SetBadge(bool shown) {
+  if (shown)
+    _exclamationObj.EnableExclamation();
+  else
+    _exclamationObj.SetActive(false);
 }
 
 void MenuFooter::FooterBtnCls::SetOverlay(const std::string* text) const {

@@ -10,6 +10,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/time/DateTime.h"
+#include "home/widgets/NotificationIcon.h"
 
 class ButtonAction2;
 class MenuVer5;
@@ -33,10 +34,11 @@ class MenuFooter : public engine::Component {
   struct FooterBtnCls {
     FooterBtnCls() = default;
     FooterBtnCls(engine::SceneObject* button, bool has_overlay);
-    void SetBadge(bool shown) const;
+    void SetBadge(bool shown);
     void SetOverlay(const std::string* text) const;  // null hides it
     engine::ObjRef<ButtonAction2> _btn;
-    engine::ObjRef<engine::SceneObject> _exclamationObj;
+    // The badge shows a mark, not a count.
+    NotificationIcon _exclamationObj;
     engine::ObjRef<engine::SceneObject> _overlayObj;
     engine::ObjRef<engine::TextLabel> _overlayText;
   };

@@ -196,8 +196,18 @@ void OwnerRoomVer5Manager::SetUpChara(const StdChara::CharaDataEx& card) {
   navi->ShowChara();
 }
 
+void OwnerRoomVer5Manager::SetupLoadedBG() {
+  if (_bgAry.empty() || !_bgAry.front()) return;
+  const auto* bg = dynamic_cast<BGFromAssetBundle*>(_bgAry.front().get());
+  if (bg && !Assets().IsLoadAsset(GameLib::GameAssetMgr::GetPath_bg(bg->_fileId))) {
+    engine::LogWarning("home: background " + std::to_string(bg->_fileId) + " is not installed");
+    return;
+  }
+  SetupBG();
+}
+
 void OwnerRoomVer5Manager::StartScene() {
-  if (!_bgAry.empty() && _bgAry.front()) SetupBG();
+  SetupLoadedBG();
   for (const InterruptFunc& interrupt : Interrupts()) {
     if (!interrupt()) continue;
     DataCache::GetInstance()->removeCache(FirstResponseCacheKey());
@@ -303,7 +313,7 @@ engine::Routine OwnerRoomVer5Manager::ChangeBGRoutine(int32_t file_id) {
   const auto mgr = GameLib::GameMgr::GetInstance();
   mgr->StartIndicatorPanel(0.5f);
   co_await engine::WaitUntil{[] { return Assets().IsEndLoadAsset(ASSET_LOAD_KEY); }};
-  SetupBG();
+  SetupLoadedBG();
   mgr->EndIndicatorPanel();
 }
 

@@ -69,6 +69,8 @@ class OwnerRoomVer5Manager : public CommonManager {
   void SetUpChara(const StdChara::CharaDataEx& card);
   void LoadRentalRewardPicture();
   void SetBgFileId(int32_t file_id);
+  // Sets up the background when its picture came (a server without it leaves none).
+  void SetupLoadedBG();
   std::vector<InterruptFunc> Interrupts();
   bool ChkAndGotoLoginBonus();
   bool ChkAndStartTutorial();
