@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "app/TeamSelectScene.h"
+#include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Scenes.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
 #include "home/menu/MenuFooter.h"
@@ -33,6 +36,13 @@ class AppHomeHooks : public HomeHooks {
 };
 
 }  // namespace
+
+bool IsHomeAtRest() {
+  const CommonManager* home = CommonManager::Instance();
+  return engine::ActiveSceneName() == kHomeSceneV5 && !FadeManager::isFade() &&
+         GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->IsStartupOK() && home &&
+         home->IsPreparationEnd();
+}
 
 void RegisterHomeScene() {
   RegisterTeamSelectScene();

@@ -13,6 +13,9 @@ inline constexpr const char* kHomeNaviPath = "CommonManager/NaviCharaSerif_owner
 inline constexpr const char* kTeamButtonPath =
     "MenuVer5Canvas/MenuVer5/MenuFooter/FooterMenu_bg/button_team";
 
+// The home is the active scene, its start-up chain succeeded, its own set-up is done and no
+// scene switch runs.
+bool IsHomeAtRest();
 // Registers "ownerroom_v5" on the current Engine, and the team edit it leads to.
 void RegisterHomeScene();
 // The home's hooks: the scene tutorials' list and record, and the menu windows: until the team

@@ -150,11 +150,8 @@ class ClientStart {
   // Runs the program's own scene flow (boot, title, download, home) until the home scene is at
   // rest with the start-up chain succeeded, or an error panel stopped it.
   bool BootToHome() {
-    const auto at_home = [] {
-      return engine::ActiveSceneName() == app::kHomeSceneV5 && !FadeManager::isFade() &&
-             GameLib::GameMgr::GetInstance()->IsStartupOK();
-    };
-    return h.StepUntilRealtime([&] { return at_home() || Panel(); }) && at_home();
+    return h.StepUntilRealtime([] { return app::IsHomeAtRest() || Panel(); }) &&
+           app::IsHomeAtRest();
   }
   static engine::SceneObject* Panel() {
     return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
