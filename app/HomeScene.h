@@ -11,7 +11,7 @@ inline constexpr const char* kHomeSceneV5 = "ownerroom_v5";
 // The home's navigator and the menu footer's team button, by path.
 inline constexpr const char* kHomeNaviPath = "CommonManager/NaviCharaSerif_ownerroom_ver5";
 inline constexpr const char* kTeamButtonPath =
-    "MenuVer5Canvas/MenuVer5/MenuFooter/FooterMenu_bg/button_team";
+    "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuFooter/FooterMenu_bg/button_team";
 
 // The home is the active scene, its start-up chain succeeded, its own set-up is done and no
 // scene switch runs.

@@ -6,6 +6,7 @@
 #include "assets/cache/DataCache.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
+#include "core/StartupSceneHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
@@ -19,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/common/Common.h"
@@ -44,6 +46,15 @@ GameLib::GameAssetMgr& Assets() {
 void LoadScene(const std::string& scene) {
   FadeManager::GetInstance()->LoadLevel(scene, OwnerRoomVer5Manager::kFade,
                                         -OwnerRoomVer5Manager::kFade, false);
+}
+
+// The owner's choice and the login bonus come with their own screens: until one is registered
+// the home stays (logged).
+bool IsSceneThere(const char* scene) {
+  engine::Engine* engine = engine::Engine::Current();
+  if (engine && engine->scenes().IsRegistered(scene)) return true;
+  engine::LogWarning(std::string("home: there is no scene \"") + scene + "\" yet");
+  return false;
 }
 
 NaviChara::CharaLoadData HeroineLines(const StdChara::CharaDataEx& card) {
@@ -76,15 +87,11 @@ void OwnerRoomVer5Manager::Init() {
 
 void OwnerRoomVer5Manager::InitScene() {
   const DateTime now = TimeManager::GetNowDateTime();
-  if (UserData::GetNextLoginBonusDate() < now) {
-    engine::Engine* engine = engine::Engine::Current();
-    if (engine && engine->scenes().IsRegistered(kLoginBonusScene)) {
-      _isGotoLoginBonus = true;
-      _isLoadEnd = true;
-      if (!_bgAry.empty()) _bgAry.front() = {};
-      return;
-    }
-    engine::LogWarning("home: a login bonus waits, but there is no login bonus scene");
+  if (UserData::GetNextLoginBonusDate() < now && IsSceneThere(kLoginBonusScene)) {
+    _isGotoLoginBonus = true;
+    _isLoadEnd = true;
+    if (!_bgAry.empty()) _bgAry.front() = {};
+    return;
   }
   if (engine::SceneObject* navi = gameObject()->Find(kNaviPath))
     _naviChara = navi->GetComponent<NaviChara>();
@@ -248,7 +255,7 @@ bool OwnerRoomVer5Manager::ChkAndGotoScenario() {
 bool OwnerRoomVer5Manager::ChkAndGotoMyStamem() {
   if (!_ownerRoomVerResponseData._isGotoMyStamem) return false;
   const DateTime now = TimeManager::GetNowDateTime();
-  if (!(now > UserData::GetGotoMyStamemNextTime())) return false;
+  if (!(now > UserData::GetGotoMyStamemNextTime()) || !IsSceneThere(kMyStamemScene)) return false;
   UserData::SetGotoMyStamemNextTime(
       TimeManager::getDayStartTime(now).Add(TimeSpan(TimeSpan::TicksPerDay)));
   LoadScene(kMyStamemScene);
@@ -269,11 +276,15 @@ void OwnerRoomVer5Manager::DestoryScene() {
 
 void OwnerRoomVer5Manager::UpdateBefore() {
   engine::Engine* engine = engine::Engine::Current();
-  if (engine && engine->input().GetKeyDown(engine::Key::Q)) LoadScene(kMyStamemScene);
+  if (engine && engine->input().GetKeyDown(engine::Key::Q) && IsSceneThere(kMyStamemScene))
+    LoadScene(kMyStamemScene);
 }
 
 void OwnerRoomVer5Manager::BackButtonFuncSub() {
-  WindowCloseApplication::CreateOpen(this);
+  WindowCloseApplication* window = WindowCloseApplication::CreateOpen(this);
+  // Above a running scene tutorial.
+  if (window && GameLib::StartupSceneHooks::Get().IsTutorialNow())
+    window->gameObject()->SetLayerRecursively(engine::Layers::NameToLayer("TutorialSprite"));
 }
 
 void OwnerRoomVer5Manager::ChangeChara() {
