@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/HomeScene.h"
+#include "board/list/LumenBoardListManager.h"
 #include "board/scene/BoardEntry.h"
 #include "board/scene/LumenBoardManager.h"
 #include "core/game/GameMgr.h"
@@ -14,6 +15,7 @@ namespace app {
 
 void RegisterBoardScene(const AppConfig& config) {
   LumenBoard::RegisterLumenBoardScene();
+  LumenBoardList::RegisterLumenBoardListScene();
   if (!config.board) return;
   engine::Engine* engine = engine::Engine::Current();
   if (!engine) return;

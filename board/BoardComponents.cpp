@@ -4,9 +4,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/UIComponents.h"
 
+namespace LumenBoardList {
+void LinkListComponents();
+}
+
 namespace LumenBoard {
 
 void RegisterBoardComponents() {
+  LumenBoardList::LinkListComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
   PITCH_LINK_COMPONENT(GraphNodeBehaviour);
@@ -18,3 +23,12 @@ void RegisterBoardComponents() {
 }
 
 }  // namespace LumenBoard
+
+namespace LumenBoardList {
+
+void LinkListComponents() {
+  PITCH_LINK_COMPONENT(LumenBoardListManager);
+  PITCH_LINK_COMPONENT(LumenBoardListUnit);
+}
+
+}  // namespace LumenBoardList

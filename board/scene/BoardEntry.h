@@ -11,5 +11,10 @@ namespace LumenBoard {
 void OpenCharaBoard(int32_t chara_id, int32_t board_number, int32_t focus_node = -1);
 // An event's board (stored under its board heroine).
 void OpenEventBoard(int32_t event_id, int32_t board_number);
+// The board list.
+void OpenBoardList();
+// On leaving a board scene: drops the header master and the board records of the visit unless
+// the next scene is a board scene too.
+void ReleaseHoldersLeavingBoards();
 
 }  // namespace LumenBoard

@@ -6,6 +6,7 @@
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "board/data/LMBMasterDataHolder.h"
+#include "board/scene/BoardEntry.h"
 #include "board/scene/NodeReleaseEffect.h"
 #include "board/windows/LMBoardNodeWindow.h"
 #include "core/game/GameMgr.h"
@@ -271,12 +272,20 @@ void LumenBoardManager::FailLoad(const std::string& why) {
   engine::LogError("LumenBoardManager: " + why);
   Indicator(false);
   SetBackKey(true);
-  if (_errorText) {
-    _errorText->SetText(ERROR_LOAD);
-    _errorText->gameObject()->SetActive(true);
-  }
-  // The scene still starts, so its back key leads away from the empty board.
+  ShowErrorLine(ERROR_LOAD);
   _isLoadEnd = true;
+  StartRoutine(LeaveToList());
+}
+
+void LumenBoardManager::ShowErrorLine(const std::string& text) {
+  if (!_errorText) return;
+  _errorText->SetText(text);
+  _errorText->gameObject()->SetActive(true);
+}
+
+engine::Routine LumenBoardManager::LeaveToList() {
+  for (int frame = 0; frame < LEAVE_FRAMES; ++frame) co_await engine::NextFrame{};
+  FadeManager::GetInstance()->LoadLevel(LIST_SCENE_NAME, 0.2f, -0.2f, false);
 }
 
 // --- start
@@ -441,12 +450,8 @@ engine::Routine LumenBoardManager::StartExeReleaseNodeCoroutine(int32_t chara_id
   ReadStatus status;
   if (CastMethod::GetInt(kept, "is_expired", 0, status) != 0) {
     engine::LogError(std::string("LumenBoardManager: ") + ERROR_EXPIRED);
-    if (_errorText) {
-      _errorText->SetText(ERROR_EXPIRED);
-      _errorText->gameObject()->SetActive(true);
-    }
-    for (int i = 0; i < 30; ++i) co_await engine::NextFrame{};
-    FadeManager::GetInstance()->LoadLevel(LIST_SCENE_NAME, 0.2f, -0.2f, false);
+    ShowErrorLine(ERROR_EXPIRED);
+    StartRoutine(LeaveToList());
     SetBackKey(true);
     co_return;
   }
@@ -510,13 +515,7 @@ void LumenBoardManager::StartEndScene() {
 }
 
 void LumenBoardManager::DestoryScene() {
-  FadeManager* fade = FadeManager::InstanceIfAny();
-  const std::string next =
-      fade ? FadeManager::GetParseSceneParam(fade->getSceneNext()).front() : std::string();
-  if (next != SCENE_NAME && next != LIST_SCENE_NAME) {
-    LMBMasterDataHolder::ReleaseInstance();
-    LMBCharaDataHolder::ReleaseInstance();
-  }
+  ReleaseHoldersLeavingBoards();
   if (GameLib::GameAssetMgr::IsCreated()) {
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(CHARA_LOAD_KEY1);

@@ -55,6 +55,8 @@ class LumenBoardManager : public CommonManager {
   static constexpr const char* ERROR_EXPIRED = "Time is up. Exiting screen.";
   static constexpr const char* ERROR_LOAD = "The board could not be loaded.";
   static constexpr const char* RELEASE_SE = "se_0107";
+  // How long a load error shows before the scene leaves (two seconds at 30 frames a second).
+  static constexpr int32_t LEAVE_FRAMES = 60;
 
   using LumenBoardUserData = LumenBoard::LumenBoardUserData;
 
@@ -108,8 +110,11 @@ class LumenBoardManager : public CommonManager {
   engine::Routine StartLoadDataCoroutine(int32_t chara_id, int32_t board_number);
   engine::Routine StartExeReleaseNodeCoroutine(int32_t chara_id, int32_t board_number,
                                                int32_t node_id);
-  // Ends the board after a request failed for good or a text did not arrive.
+  // Ends the board after a request failed for good or a text did not arrive: the error shows,
+  // then the scene leaves for the board list.
   void FailLoad(const std::string& why);
+  void ShowErrorLine(const std::string& text);
+  engine::Routine LeaveToList();
   void SetHighLightNode();
   void ShowReleaseNodeEffect(int32_t node_id, bool sent);
   void ShowBoardInfo();

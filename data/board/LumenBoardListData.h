@@ -64,13 +64,12 @@ class LumenBoardListData : public GameLib::UserDataSet {
 
 namespace LumenBoardList {
 
-class LumenBoardListManager {
- public:
-  struct CreateListUnitData {
-    std::shared_ptr<const LumenBoard::LMBMasterData> _master_data;
-    std::shared_ptr<const LumenBoard::LumenBoardListData::LMBoardOneBoardUserData> _userData;
-    std::shared_ptr<const LumenBoard::LumenBoardListData::LMBoardOneBoardCharaData> _chara_data;
-  };
+// One row of the board list (the list scene's `LumenBoardListManager::CreateListUnitData`),
+// here because the sort and filter engine reads it.
+struct CreateListUnitData {
+  std::shared_ptr<const LumenBoard::LMBMasterData> _master_data;
+  std::shared_ptr<const LumenBoard::LumenBoardListData::LMBoardOneBoardUserData> _userData;
+  std::shared_ptr<const LumenBoard::LumenBoardListData::LMBoardOneBoardCharaData> _chara_data;
 };
 
 }  // namespace LumenBoardList
