@@ -186,20 +186,25 @@ bool WriteScripts(const WorldPaths& paths, const fs::path& out, std::string* err
   return true;
 }
 
-// The board texts on the asset server: "world/lumenboard/<name>.txt" served as
-// "files/lumenboard/<name>", each protected whole under the response password.
-bool WriteBoardTexts(const WorldPaths& paths, const fs::path& out, const std::string& password,
-                     std::string* error) {
-  const fs::path folder = fs::path(paths.world) / "lumenboard";
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return true;
+// The ".txt" files of a world folder in name order; none when the folder is absent.
+std::vector<fs::path> TextSources(const fs::path& folder) {
   std::vector<fs::path> sources;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return sources;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.is_regular_file() && entry.path().extension() == ".txt")
       sources.push_back(entry.path());
   }
   std::sort(sources.begin(), sources.end());
-  for (const fs::path& source : sources) {
+  return sources;
+}
+
+// The board texts on the asset server: "world/lumenboard/<name>.txt" served as
+// "files/lumenboard/<name>", each protected whole under the response password.
+bool WriteBoardTexts(const WorldPaths& paths, const fs::path& out, const std::string& password,
+                     std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "lumenboard";
+  for (const fs::path& source : TextSources(folder)) {
     std::string why;
     const auto text = engine::Files::ReadText(source.string(), &why);
     if (!text) return Fail(error, source.string() + ": " + why);
@@ -244,15 +249,7 @@ std::optional<std::string> WriteTexts(const WorldPaths& paths, const fs::path& o
                                       const std::string& password, std::string* error) {
   std::string list;
   const fs::path folder = fs::path(paths.world) / "texts";
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return list;
-  std::vector<fs::path> sources;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt")
-      sources.push_back(entry.path());
-  }
-  std::sort(sources.begin(), sources.end());
-  for (const fs::path& source : sources) {
+  for (const fs::path& source : TextSources(folder)) {
     std::string why;
     const auto text = engine::Files::ReadText(source.string(), &why);
     if (!text) {
