@@ -53,6 +53,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "league/select/LeagueSelectScene.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
@@ -403,6 +404,8 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallSocialData();
   InstallSceneKits();
   InstallItemsAndNavigator();
+  // The league select hub and its windows.
+  League2Select::RegisterLeagueSelectScene();
 }
 
 }  // namespace app
