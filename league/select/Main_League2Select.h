@@ -26,6 +26,7 @@
 #include "league/select/League2SelectData.h"
 #include "league/select/SubWnd.h"
 #include "match/scene/game/League2SelectHolder.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 
 class HttpLoader;
 class Exhibition2DataM;
@@ -164,6 +165,15 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   void SetTeamBtlDataI(std::shared_ptr<TeamBtlDataI> team_btl_i);
   std::shared_ptr<EventRewardDataI> GetActiveEventRewardDataI(int32_t event_id) const;
 
+  // --- division change ---
+  static constexpr const char* RESET_LEAGUE_KEY = "exe_reset_league";
+  static constexpr const char* RESET_LEAGUE_PATH = "web/league2/exe_reset_league.php";
+  // Asks whether to leave the division being played (its record) for division_data_m of the
+  // same league; the challenge button resets that league and reopens the scene on the target.
+  void SetDivisionChangeMsg(std::shared_ptr<League2DivisionDataM> division_data_m,
+                            std::shared_ptr<League2DivisionDataI> play_division);
+  void CloseDivisionChangeMsg();
+
   // --- shared scene objects ---
   void SetActiveMenu_Act(bool enable);
   void SetActiveMenu_Token(bool enable);
@@ -184,6 +194,9 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   static bool& BeginHelp();
   // Fetches and links the league data, loads the sound effects, then lets the scene start.
   engine::Routine StartupCoroutine();
+  BackButtonAction DivisionChangeCloseAction();
+  engine::Routine ResetLeagueCoroutine(int32_t reset_league_id,
+                                       std::shared_ptr<League2DivisionDataM> target);
   engine::Routine MoveWndCoroutine(engine::ObjRef<SubWnd> next_wnd);
   engine::Routine MoveWndQuickCoroutine(engine::ObjRef<SubWnd> next_wnd);
   void ShowMotivation(SubWnd* wnd);

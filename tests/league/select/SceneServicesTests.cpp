@@ -88,5 +88,26 @@ TEST_F(SceneServicesTest, SharedObjects) {
   EXPECT_FALSE(scene.ItemsObj()->activeSelf()) << "the templates stay hidden";
 }
 
+TEST_F(SceneServicesTest, DivisionChangeDialogWarnsUnlessThePlayedDivisionIsCleared) {
+  Main_League2Select& scene = Open({});
+  auto target = std::make_shared<League2DivisionDataM>();
+  target->_league_id = 1;
+  target->_division_id = 3;
+  target->_name = "Division 3";
+  engine::SceneObject* dialog = scene.gameObject()->Find("Challenge Dialog");
+  engine::SceneObject* warning =
+      dialog->Find("Window/Dialog/Dialog0/Dialog Content/Challenge Can/_dytext_warning1");
+  for (bool is_clear : {false, true}) {
+    auto played = Record(1, 2, true);
+    played->_clear_flg = is_clear ? 1 : 0;
+    scene.SetDivisionChangeMsg(target, played);
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_EQ(warning->activeSelf(), !is_clear) << is_clear;
+    h.PressBack();
+    h.Step();
+    EXPECT_FALSE(dialog->activeSelf()) << "the back key closes it";
+  }
+}
+
 }  // namespace
 }  // namespace selecttest

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game/GameMgr.h"
+#include "display/DisplayComponents.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -88,6 +89,7 @@ class SelectTest : public roadtest::RoadTest {
     engine::Files::SetDataDir(data.path());
     RegisterUIHooks();
     RegisterUIComponents();
+    RegisterDisplayComponents();
     Log().clear();
     League2Select::RegisterSubWndClass<LeagueProbe>("SubWnd_LeagueSelect");
     League2Select::RegisterSubWndClass<DivisionProbe>("SubWnd_DivisionConfirm");
