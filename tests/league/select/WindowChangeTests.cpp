@@ -134,5 +134,22 @@ TEST_F(WindowChangeTest, NoFriendMatchChangesEndAtOnce) {
   EXPECT_TRUE(scene.IsEndSceneOK());
 }
 
+TEST_F(WindowChangeTest, FriendMatchChangesAreSentJoinedAtTheEnd) {
+  constexpr const char* kPath = "/web/league2/exe_friendmatch_data.php";
+  server.Answer(kPath, R"({"res_code":0})");
+  Main_League2Select& scene = Open({});
+  scene.AddFriendMatchRegist("add", 5);
+  scene.AddFriendMatchRegist("del", 6);
+  scene.StartEndScene();
+  EXPECT_TRUE(scene.friendmatch_regist_list().empty());
+  ASSERT_TRUE(StepUntil([&] { return scene.IsEndSceneOK(); }));
+  const auto calls = server.Calls(kPath);
+  ASSERT_EQ(calls.size(), 1u);
+  const std::string sent = calls[0].Field("update_id").value_or("");
+  EXPECT_TRUE(sent.starts_with("|add,5,")) << sent;
+  EXPECT_NE(sent.find("||del,6,"), std::string::npos) << sent;
+  EXPECT_TRUE(sent.ends_with("|")) << sent;
+}
+
 }  // namespace
 }  // namespace selecttest
