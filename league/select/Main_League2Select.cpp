@@ -151,6 +151,7 @@ void Main_League2Select::StartScene() {
       record->SetPrePlaying(true);
     }
   }
+  ResetUserDeck();
   SubWnd* first = FirstWnd();
   if (!first) engine::LogWarning("League2Select: the first window is not in the layout");
   SetMoveWnd(first);

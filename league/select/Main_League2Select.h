@@ -29,6 +29,7 @@
 #include "ui/back/BackButtonInterfaceClass.h"
 
 class HttpLoader;
+class League2DeckData;
 class Exhibition2DataM;
 class League2DataM;
 class League2DivisionDataI;
@@ -137,6 +138,10 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   const std::shared_ptr<League2UserInfoData>& GetSelectExhibitionUserData() const {
     return _select_exhibition_user_data;
   }
+  void SetSelectDeckData(std::shared_ptr<League2DeckData> deck_data) {
+    _select_deck = std::move(deck_data);
+  }
+  const std::shared_ptr<League2DeckData>& GetSelectDeck() const { return _select_deck; }
   void SetSelectCheerFlag(bool is_cheer) { _select_cheer_flag = is_cheer; }
   void SetManualOrAuto(int32_t play_mode) { _select_play_mode = play_mode; }
   int32_t GetSelectPlayMode() const { return _select_play_mode; }
@@ -146,6 +151,12 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   int32_t GetSelectLeagueType() const { return _is_exhibition_mode ? 1 : 0; }
 
   // --- the visit's lists (first match in list order; null when none) ---
+  // The user's decks as league decks, in ascending deck id.
+  const std::vector<std::shared_ptr<League2DeckData>>& GetUserDeckDataList() const {
+    return _deck_data_list;
+  }
+  // Rebuilds them from the central manager's decks.
+  void ResetUserDeck();
   std::shared_ptr<League2DataM> GetLeagueDataM(int32_t league_id) const;
   std::shared_ptr<League2DataM> GetLeagueDataM_fromEventId(int32_t event_id) const;
   std::shared_ptr<Exhibition2DataM> GetExhibitionDataM(int32_t exhibition_id) const;
@@ -213,6 +224,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   bool _is_play_scenario = false;
   int32_t _start_league_id = 0;
   League2SelectData _data;
+  std::vector<std::shared_ptr<League2DeckData>> _deck_data_list;
+  std::shared_ptr<League2DeckData> _select_deck;
   std::shared_ptr<League2DivisionDataM> _select_league_division;
   std::shared_ptr<Exhibition2DataM> _select_exhibition_data;
   std::shared_ptr<League2UserInfoData> _select_exhibition_user_data;

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "core/game/GameMgr.h"
+#include "data/UserData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/records/League2DeckData.h"
 #include "data/league/reward/EventRewardData.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "engine/scene/SceneObject.h"
@@ -50,6 +53,12 @@ int32_t Main_League2Select::GetSelectExhibitionId() const {
 
 int32_t Main_League2Select::GetSelectLeagueId_OR_ExhibitionId() const {
   return _is_exhibition_mode ? GetSelectExhibitionId() : GetSelectLeagueId();
+}
+
+void Main_League2Select::ResetUserDeck() {
+  if (!GameLib::GameMgr::IsCreated()) return;
+  _deck_data_list = League2DeckData::CreateList_fromDeckDataDictionary(
+      UserData::GetUserId(), GameLib::GameMgr::GetInstance()->GetDeckDataAry());
 }
 
 std::shared_ptr<League2DataM> Main_League2Select::GetLeagueDataM(int32_t league_id) const {
