@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/cache/DataCache.h"
+#include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
@@ -12,13 +13,16 @@
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/division/League2Linking.h"
+#include "data/league/exhibition/Exhibition2DataM.h"
 #include "display/sound/AudioManager.h"
+#include "engine/draw/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "league/select/SubWnd.h"
 #include "league/select/SubWndRegistry.h"
+#include "league/select/SymbolPicture.h"
 #include "net/request/HttpLoader.h"
 #include "ui/scene/FadeManager.h"
 
@@ -129,10 +133,42 @@ engine::Routine Main_League2Select::StartupCoroutine() {
   if (!status) engine::LogError("League2Select: league data: " + status.error());
   _data.LinkMasters();
   for (const std::string& se : _load_se) AudioManager::LoadSe(se);
+  engine::Routine symbols = LoadSymbolPictures();
+  co_await symbols;
   if (engine::SceneObject* back = gameObject()->Find("Back/Rotation Back")) back->SetActive(true);
   SetupBG();
   co_await engine::NextFrame{};
   _is_startup_cmp = true;
+}
+
+engine::Routine Main_League2Select::LoadSymbolPictures() {
+  auto pending = std::make_shared<int>(0);
+  const auto request = [&](const std::string& image, auto row) {
+    const auto path = GetSymbolPicturePath(image);
+    if (!path) {
+      if (!image.empty())
+        engine::LogWarning("League2Select: symbol picture \"" + image + "\" refused");
+      return;
+    }
+    ++*pending;
+    DataLoaderMgr::GetInstance()->requestLoad(
+        DataLoaderMgr::IMG, Common::GetDataServerURL(*path, "cmn/"), std::any{},
+        [row, pending](bool ok, int32_t, const std::string&, const std::any& data,
+                       const std::any&) {
+          const auto* tex = std::any_cast<std::shared_ptr<engine::Texture>>(&data);
+          // A failed load leaves the row without a picture.
+          if (ok && tex && *tex) row->SetSymbolTexture(*tex);
+          --*pending;
+        },
+        true);
+  };
+  for (const auto& league : _data._league_data_m_list) {
+    if (league) request(league->_image, league);
+  }
+  for (const auto& exhibition : _data._exhibition_data_m_list) {
+    if (exhibition) request(exhibition->_image, exhibition);
+  }
+  while (*pending > 0) co_await engine::NextFrame{};
 }
 
 SubWnd* Main_League2Select::FirstWnd() {

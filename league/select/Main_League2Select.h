@@ -205,6 +205,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   static bool& BeginHelp();
   // Fetches and links the league data, loads the sound effects, then lets the scene start.
   engine::Routine StartupCoroutine();
+  // The open leagues' and exhibitions' symbol pictures, each on its row; waits for them all.
+  engine::Routine LoadSymbolPictures();
   BackButtonAction DivisionChangeCloseAction();
   engine::Routine ResetLeagueCoroutine(int32_t reset_league_id,
                                        std::shared_ptr<League2DivisionDataM> target);
