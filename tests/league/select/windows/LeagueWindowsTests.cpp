@@ -19,9 +19,11 @@
 #include "league/select/LeagueSelectScene.h"
 #include "league/select/windows/League2DivisionOne.h"
 #include "league/select/windows/League2SymbolOne.h"
+#include "league/select/windows/League2WinPointLine.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
 #include "tests/league/select/SelectFixture.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControl.h"
 
@@ -197,6 +199,33 @@ TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange)
   LeagueWnd().StartWnd();
   h.Step(3);
   EXPECT_EQ(manager->ActiveSubWnd(), &LeagueWnd());
+}
+
+TEST_F(LeagueWindowsTest, ShotsOfTheLeagueAndDivisionWindows) {
+  Open({});
+  const auto league = AddLeague(1);
+  AddDivision(league, 3, 0, false);
+  const auto playing = AddDivision(league, 2, 3, true);
+  playing->GetDivisionDataI()->GetDivisionPlayDataIList()[1]->_result = RESULT::LOSE;
+  playing->GetDivisionDataI()->GetDivisionPlayDataIList()[1]->_win_point_get = 1;
+  AddDivision(league, 1, 0, false)->GetDivisionDataI()->_unlock_flg = 0;
+  LeagueWnd().StartWnd();
+  testsupport::Screenshot shot{h.engine()};
+  h.Step(2);
+  EXPECT_NE(shot.Save("league_select_window"), "");
+  // The exhibition button (bottom right) and a row's challenge button are drawn.
+  EXPECT_TRUE(testsupport::SameColor(shot.Pixel(1009, 40), engine::Color{0.416f, 0.106f, 0.604f, 1},
+                                     0.05f));
+
+  LeagueWnd().SetSelectDivision(playing);
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  h.Step(30);  // the line is drawn over some frames
+  EXPECT_NE(shot.Save("division_confirm_window"), "");
+  EXPECT_FALSE(ConfirmWnd()
+                   .gameObject()
+                   ->Find("left/normal/LeagueWinPointLine")
+                   ->GetComponent<League2Select::League2WinPointLine>()
+                   ->IsDrawing());
 }
 
 class ResultCapture : public League2Select::LeagueSelectHooks {
