@@ -32,6 +32,9 @@ void League2SymbolOne::Startup(Main_League2Select& root, SubWnd_LeagueSelect& wi
   if (camera_obj && list_obj) {
     auto* camera = camera_obj->GetOrAddComponent<ScrollControlListCamera>();
     _division_sclist = list_obj->GetOrAddComponent<ScrollControlList>();
+    // A copied page's list still names the template's content: its rows go on the copy.
+    _division_sclist->SetParent(list_obj);
+    _division_sclist->ResetDefaultPos();
     camera->SetTarget(_division_sclist);
     _division_sclist->SetCamera(camera);
     _division_sclist->SetNum(0);

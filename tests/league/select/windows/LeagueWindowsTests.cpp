@@ -120,6 +120,9 @@ TEST_F(LeagueWindowsTest, PagesLeaveOutEventLeaguesAndOpenOnTheRememberedOrAddre
     ASSERT_EQ(pages.size(), 2u) << "the event league has no page";
     EXPECT_EQ(pages[0]->GetLeagueDataM()->_league_id, 1);
     EXPECT_EQ(pages[1]->DivisionList().size(), 2u);
+    for (const auto* row : pages[static_cast<size_t>(c.page)]->DivisionList()) {
+      EXPECT_TRUE(row->gameObject()->activeInHierarchy()) << "the shown page's rows lie on it";
+    }
     EXPECT_EQ(LeagueWnd().Carousel()->GetSelectListIndex(), c.page)
         << c.params.size() << " params, remembered " << c.remembered;
   }
