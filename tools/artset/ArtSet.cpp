@@ -79,7 +79,7 @@ std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* e
     }
     // Hues a golden angle apart stay distinct however many heroines there are.
     const float hue = static_cast<float>(named.size()) * 137.5f + 10.0f;
-    named[id->AsInt32()] = {*name->TryGetText(), hue};
+    named[id->AsInt32()] = {std::string(*name->TryGetText()), hue};
   }
   auto add = [&](int chara, int pose, int costume) {
     auto it = named.find(chara);
@@ -103,7 +103,7 @@ std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* e
     for (const auto& [key, card] : *cards->TryGetDict()) {
       const Value* record = card.IsDict() ? card.TryGetDict()->Find("_") : nullptr;
       if (!record || !record->TryGetText()) continue;
-      const std::vector<std::string> f = SplitComma(*record->TryGetText());
+      const std::vector<std::string> f = SplitComma(std::string(*record->TryGetText()));
       if (f.size() <= kCostumeField) continue;
       const int chara = std::atoi(f[2].c_str()), pose = std::atoi(f[kPoseField].c_str());
       const int costume = std::atoi(f[kCostumeField].c_str());
