@@ -1,6 +1,11 @@
 # Common compile settings for every target of the project.
 add_library(pitch_options INTERFACE)
 target_compile_options(pitch_options INTERFACE -Wall -Wextra -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 at -O3 reports std::string concatenation as an overlapping memcpy (a false
+  # positive inside libstdc++), which would fail Release builds with -Werror.
+  target_compile_options(pitch_options INTERFACE -Wno-restrict)
+endif()
 if(PITCH_WERROR)
   target_compile_options(pitch_options INTERFACE -Werror)
 endif()

@@ -109,7 +109,7 @@ Picture ShirtPicture(int color_type, bool keeper) {
   p.FillRect(4, 20, 26, 40, kit);
   p.FillRect(98, 20, 26, 40, kit);
   p.FillRect(28, 20, 72, 8, Mix(kit, kWhite, 0.6f));
-  char number[8];
+  char number[12];
   std::snprintf(number, sizeof number, "%d", keeper ? 1 : 10 + color_type);
   Caption(p, number, 40, 64, 72, kWhite);
   return p;

@@ -378,7 +378,8 @@ bool LeagueGame2::Step(float frame_seconds) {
     StepHalfTimeSkipDlg(frame_seconds);
     return false;
   }
-  if (!_loop || _is_cancel_dlg_open) return false;
+  // The cancel dialog pauses only cut-ins; the turn loop waits for a paused one as for any.
+  if (!_loop) return false;
   if (Update_GameProc()) OnHalfEnd();
   return _is_scene_left && _waiting_key.empty();
 }

@@ -10,7 +10,7 @@ namespace LeagueGame2 {
 
 std::string GetPKStartDemoName(const PKManager::ResultData& kick) {
   const bool is_enemy = kick._kicker ? kick._kicker->IsEnemy() : kick._is_enemy;
-  char num[8];
+  char num[12];
   std::snprintf(num, sizeof(num), "%02d", kick._index + 1);
   return std::string("pk_start_") + (is_enemy ? "defense" : "attack") + "_num" + num;
 }

@@ -123,11 +123,11 @@ TEST_F(MatchFlowTest, BackKeyOpensTheCancelDialogAndACancelSendsNoHalfEnd) {
   ASSERT_TRUE(g.Start(StartResponse(SEED)));
   g.game.BackButtonFuncSub();
   ASSERT_TRUE(g.game.IsCancelDlgOpen());
-  const size_t posted = g.posted.size();
-  EXPECT_FALSE(g.game.Step());
-  EXPECT_EQ(g.posted.size(), posted) << "the match stands still under the dialog";
+  EXPECT_TRUE(g.game.GetParts().GetCutInStage().IsDemoPause()) << "the dialog pauses cut-ins";
+  EXPECT_FALSE(g.game.Step()) << "and nothing else: the match steps on under it";
   g.game.BackButtonFuncSub();
   EXPECT_FALSE(g.game.IsCancelDlgOpen()) << "a second back key closes it";
+  EXPECT_FALSE(g.game.GetParts().GetCutInStage().IsDemoPause());
 
   g.game.BackButtonFuncSub();
   g.game.ConfirmCancel();
