@@ -6,6 +6,7 @@
 #include "app/DownLoadScene.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
+#include "app/StoryScene.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -104,6 +105,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterTitleScene(config);
   RegisterDownLoadScene();
   RegisterHomeScene();
+  RegisterStoryScene(config);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/HomeScene.h"
 
+#include "app/HomeNavigator.h"
 #include "app/PlaceholderScreen.h"
 #include "app/TeamSelectScene.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,7 @@ namespace app {
 
 void OwnerRoomPlaceholderManager::InitScene() {
   ShowPlaceholder(gameObject(), "ownerroom ホーム");
+  StartRoutine(ShowHomeNavigator(this, &_navi_ready), "HomeNavigator");
   // The one way on so far: the team edit.
   engine::SceneObject* button = engine::Instantiate(kTeamEditButtonTemplate, gameObject());
   ButtonAction* team_edit = button ? button->GetComponent<ButtonAction>() : nullptr;
@@ -23,6 +25,11 @@ void OwnerRoomPlaceholderManager::InitScene() {
   team_edit->SetActionFunction([] {
     FadeManager::GetInstance()->LoadLevel(kTeamEditScene, kFadeSpeed, -kFadeSpeed, false);
   });
+}
+
+void OwnerRoomPlaceholderManager::DestoryScene() {
+  ReleaseHomeNavigator();
+  CommonManager::DestoryScene();
 }
 
 void RegisterHomeScene() {

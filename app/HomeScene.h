@@ -20,8 +20,14 @@ class OwnerRoomPlaceholderManager : public CommonManager {
   static constexpr float kFadeSpeed = 0.2f;
   // After the start-up chain: the screen means the player is logged in.
   void InitScene() override;
+  // Once the navigator stands (HomeNavigator.h).
+  bool IsStartSceneOK() override { return _navi_ready; }
+  void DestoryScene() override;
   // Already home: the back key stays.
   void BackButtonFuncSub() override {}
+
+ private:
+  bool _navi_ready = false;
 };
 
 // Registers the scene "ownerroom_v5" on the current Engine, and the team edit it leads to.

@@ -8,10 +8,12 @@
 
 #include "app/AppConfig.h"
 #include "app/DownLoadScene.h"
+#include "app/NavigatorWiring.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
+#include "chara/navi/league/LeagueCharaEffect.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"
@@ -41,6 +43,7 @@
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
+#include "data/story/StoryStart.h"
 #include "data/training/TrainingUserData.h"
 #include "display/DisplayComponents.h"
 #include "display/DisplayKitHooks.h"
@@ -50,9 +53,10 @@
 #include "display/sprite/SpriteManager.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
-#include "match/presentation/halftime/HalfTimeCardHooks.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
@@ -70,6 +74,9 @@
 #include "social/data/posting/PostingOAuthClient.h"
 #include "social/data/vote/VoteData.h"
 #include "sortfilter/SortFilterHooks.h"
+#include "story/StoryComponents.h"
+#include "story/player/AdvMessage.h"
+#include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -92,7 +99,9 @@ void LinkComponentTypes() {
   RegisterUIComponents();
   RegisterDisplayComponents();
   Team::RegisterTeamComponents();
+  LeagueGame2::RegisterMatchComponents();
   RegisterSocialDataComponents();
+  Adv::RegisterStoryComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -274,17 +283,21 @@ void InstallCardLookups() {
         if (!GameLib::GameMgr::IsCreated()) return nullptr;
         return GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
       });
-  // The story scene comes with the story scenes.
   StdChara::LoadLevelHooks load_level;
   load_level.has_card = [](int32_t man_id) {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
   };
   load_level.is_story_read = [](const std::string& story_id) {
-    return GameLib::GameMgr::IsCreated() &&
-           GameLib::GameMgr::GetInstance()->IsScenarioUserInfoRead(story_id);
+    if (!GameLib::GameMgr::IsCreated()) return false;
+    const auto record = GameLib::GameMgr::GetInstance()->GetScenarioUserInfoData(story_id);
+    return record && record->IsRead();
   };
   load_level.load_scene = [](const std::string& scene, float interval, float interval_out) {
     FadeManager::GetInstance()->LoadLevel(scene, interval, interval_out, false);
+  };
+  load_level.load_story = [](const std::string& story_id, const std::string& next_scene,
+                             float interval, float interval_out) {
+    Adv::StdAdv::LoadLevel(story_id, next_scene, interval, interval_out);
   };
   StdChara::SetLoadLevelHooks(std::move(load_level));
 }
@@ -301,7 +314,8 @@ void InstallObjectListLoads() {
          GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
        }});
   // Item pictures go by the item master's picture id.
-  Resource::SetItemImageLookup(&ItemManager::GetImageId_fromItemId);
+  Resource::SetItemImageLookup(
+      [](int32_t item_id) { return ItemManager::GetImageId_fromItemId(item_id); });
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.
@@ -315,6 +329,10 @@ class GameDisplayServices : public DisplayServices {
   }
   bool IsEndAfterInstall() const override {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->isEndAfterInstall();
+  }
+  int32_t GetItemNum(std::string_view item_id) const override { return UserItemNum(item_id); }
+  void OpenVirtualCurrencyWindow(int32_t dialog_camera_depth) override {
+    OpenHeartBreakdown(dialog_camera_depth);
   }
 
  private:
@@ -369,8 +387,9 @@ void InstallSceneKits() {
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
   LeagueGame2::LeagueAudio::Install(std::make_shared<GameLeagueAudio>());
-  // The card panels' half-time calls: the half-time scene answers them while it is on.
-  Team::TeamCardHooks::Install(std::make_shared<LeagueHalfTime2::HalfTimeCardHooks>());
+  // The card panels' half-time calls (the half-time scene answers them while it is on) and
+  // their portraits (the navigator's).
+  Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
   // Until the start-up scenes exist: only the download scene starts beside the chain.
   GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
@@ -381,6 +400,20 @@ void InstallSceneKits() {
     const FadeManager* fade = FadeManager::InstanceIfAny();
     return fade ? fade->getSceneNext() : std::string();
   });
+}
+
+// The story player: every new game manager resets its hand-over values, and the scenes below
+// it start scenarios through StoryStart.
+void InstallStory() {
+  GameLib::GameMgr::SetStartupHook([] { Adv::StdAdv::Init(); });
+  Adv::StoryStart::Install(&Adv::StdAdv::LoadLevel);
+  // The league character effect borrows the story balloon as a display.
+  League::LeagueCharaEffect::SetBalloonStyle(
+      [](engine::SceneObject* balloon, int32_t kind, int32_t face, int32_t frame) {
+        if (auto* message = balloon ? balloon->GetComponent<Adv::AdvMessage>() : nullptr) {
+          message->SetBalloon(static_cast<Adv::StdAdv::BALLOON_TYPE>(kind), face, frame);
+        }
+      });
 }
 
 }  // namespace
@@ -396,6 +429,8 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallCardLookups();
   InstallSocialData();
   InstallSceneKits();
+  InstallItemsAndNavigator();
+  InstallStory();
 }
 
 }  // namespace app

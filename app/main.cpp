@@ -80,10 +80,13 @@ int main(int argc, char** argv) {
   app::RegisterHalfTimeScene();
   std::shared_ptr<app::MatchRun> match;
   if (config.match) {
-    match = std::make_shared<app::MatchRun>([](const std::string& line) {
-      std::fputs(line.c_str(), stdout);
-      std::fflush(stdout);
-    });
+    match = std::make_shared<app::MatchRun>(
+        [](const std::string& line) {
+          std::fputs(line.c_str(), stdout);
+          std::fflush(stdout);
+        },
+        app::MatchRun::Options{.halftime = config.halftime,
+                               .press_go_to_game = renderer->headless()});
     app::InstallMatchRun(match);
   }
   engine::LoadSceneAsync(app::kBootScene);

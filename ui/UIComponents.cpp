@@ -70,4 +70,5 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(ButtonDialog);
   PITCH_LINK_COMPONENT(ConfirmTreatmentApplicate);
   PITCH_LINK_COMPONENT(ConfirmTrainingMenuFilterButton);
+  PITCH_LINK_COMPONENT(Message);
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -244,18 +245,28 @@ std::vector<FeatureMasterReader>& InstalledFeatureReaders() {
   return readers;
 }
 
+std::map<std::string, FeatureMasterReader>& NamedFeatureReaders() {
+  static std::map<std::string, FeatureMasterReader> readers;
+  return readers;
+}
+
 }  // namespace
 
 void SetFeatureMasterReaders(std::vector<FeatureMasterReader> readers) {
   InstalledFeatureReaders() = std::move(readers);
 }
 
+void SetFeatureMasterReader(const std::string& name, FeatureMasterReader reader) {
+  NamedFeatureReaders()[name] = std::move(reader);
+}
+
 std::vector<std::function<void()>> PrepareFeatureMasterReaders() {
   std::vector<std::function<void()>> tasks;
-  for (const FeatureMasterReader& prepare : InstalledFeatureReaders()) {
-    if (std::function<void()> task = prepare ? prepare() : nullptr)
-      tasks.push_back(std::move(task));
-  }
+  const auto prepare = [&tasks](const FeatureMasterReader& reader) {
+    if (std::function<void()> task = reader ? reader() : nullptr) tasks.push_back(std::move(task));
+  };
+  for (const FeatureMasterReader& reader : InstalledFeatureReaders()) prepare(reader);
+  for (const auto& [name, reader] : NamedFeatureReaders()) prepare(reader);
   return tasks;
 }
 

@@ -38,6 +38,8 @@ void LoadMasterData2(MasterLoadState& state, DateTime load_time);
 // the singletons it fills) and gives what the load thread then runs after the files.
 using FeatureMasterReader = std::function<std::function<void()>()>;
 void SetFeatureMasterReaders(std::vector<FeatureMasterReader> readers);
+// One more reader under a name, beside those above; a second call with the name replaces it.
+void SetFeatureMasterReader(const std::string& name, FeatureMasterReader reader);
 std::vector<std::function<void()>> PrepareFeatureMasterReaders();
 
 }  // namespace GameLib

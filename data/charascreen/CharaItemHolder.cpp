@@ -4,17 +4,12 @@
 
 #include "engine/io/Log.h"
 #include "foundation/record/NumberText.h"
-#include "foundation/time/TimeManager.h"
 
 namespace {
 
 template <class Pairs, class Key>
 auto FindKey(Pairs& pairs, const Key& key) {
   return std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == key; });
-}
-
-DateTime KeyTime(const std::string& key) {
-  return TimeManager::TryString2DateTime(key).value_or(DateTime::MinValue());
 }
 
 }  // namespace
@@ -26,46 +21,25 @@ void CharaItemHolder::SetItemNum(int32_t chara_id, std::string_view item_id, int
   auto& items = heroine->second.items;
   auto item = FindKey(items, item_id);
   if (item == items.end()) item = items.insert(items.end(), {std::string(item_id), {}});
-  auto& counts = item->second.counts;
-  const std::string key = dateToDictKey(time);
-  auto entry = FindKey(counts, key);
-  if (entry == counts.end()) {
-    counts.emplace_back(key, count);
-  } else {
-    entry->second = count;
-  }
+  item->second.Set(dateToDictKey(time), count);
 }
 
-std::string CharaItemHolder::dateToDictKey(std::optional<std::string_view> time) {
-  return time && !time->empty() ? std::string(*time) : std::string("0");
-}
-
-const CharaItemHolder::TimedCounts* CharaItemHolder::Find(int32_t chara_id,
-                                                          std::string_view item_id) const {
+const TimedCounts* CharaItemHolder::Find(int32_t chara_id, std::string_view item_id) const {
   auto heroine = FindKey(_holdDict, chara_id);
   if (heroine == _holdDict.end()) return nullptr;
   auto item = FindKey(heroine->second.items, item_id);
   return item == heroine->second.items.end() ? nullptr : &item->second;
 }
 
-const std::pair<std::string, int32_t>* CharaItemHolder::Latest(const TimedCounts& counts) {
-  const std::pair<std::string, int32_t>* latest = nullptr;
-  for (const auto& entry : counts.counts) {
-    if (!latest || KeyTime(entry.first) > KeyTime(latest->first)) latest = &entry;
-  }
-  return latest;
-}
-
 int32_t CharaItemHolder::GetItemNum(int32_t chara_id, std::string_view item_id) const {
   const TimedCounts* counts = Find(chara_id, item_id);
-  const auto* latest = counts ? Latest(*counts) : nullptr;
-  return latest ? latest->second : 0;
+  return counts ? counts->LatestCount() : 0;
 }
 
 std::optional<std::string> CharaItemHolder::GetItemLastAddTime(int32_t chara_id,
                                                                std::string_view item_id) const {
   const TimedCounts* counts = Find(chara_id, item_id);
-  const auto* latest = counts ? Latest(*counts) : nullptr;
+  const auto* latest = counts ? counts->Latest() : nullptr;
   if (!latest) return std::nullopt;
   return latest->first;
 }
@@ -75,8 +49,7 @@ std::vector<int32_t> CharaItemHolder::GetItemId(int32_t chara_id) const {
   auto heroine = FindKey(_holdDict, chara_id);
   if (heroine == _holdDict.end()) return ids;
   for (const auto& [item_id, counts] : heroine->second.items) {
-    const auto* latest = Latest(counts);
-    if (!latest || latest->second <= 0) continue;
+    if (counts.LatestCount() <= 0) continue;
     if (auto id = NumberText::ParseInt32(item_id)) {
       ids.push_back(*id);
     } else {

@@ -6,17 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/singleton/Singleton.h"
+#include "data/item/TimedCounts.h"
 #include "foundation/record/Value.h"
+#include "foundation/singleton/Singleton.h"
 
 // Counts of the items held per heroine, by chara id, item id and time key (the clock's text,
 // or "0" without a time). The count under the latest time key is the current one.
 class CharaItemHolder : public Singleton<CharaItemHolder> {
  public:
-  struct TimedCounts {
-    // Time keys in the order first stored, with their counts.
-    std::vector<std::pair<std::string, int32_t>> counts;
-  };
   struct HeroineItems {
     // Item ids in the order first stored.
     std::vector<std::pair<std::string, TimedCounts>> items;
@@ -25,7 +22,9 @@ class CharaItemHolder : public Singleton<CharaItemHolder> {
   void InitMetaData(const Value&) {}
   void SetItemNum(int32_t chara_id, std::string_view item_id, int32_t count,
                   std::optional<std::string_view> time);
-  static std::string dateToDictKey(std::optional<std::string_view> time);
+  static std::string dateToDictKey(std::optional<std::string_view> time) {
+    return TimedCounts::dateToDictKey(time);
+  }
   // 0 when the heroine or the item is not held.
   int32_t GetItemNum(int32_t chara_id, std::string_view item_id) const;
   // None when the heroine or the item is not held.
@@ -38,7 +37,4 @@ class CharaItemHolder : public Singleton<CharaItemHolder> {
 
  private:
   const TimedCounts* Find(int32_t chara_id, std::string_view item_id) const;
-  // The entry of the latest time: a later key wins only when its time is later. "0" and other
-  // texts the clock cannot read count as the minimum date-time.
-  static const std::pair<std::string, int32_t>* Latest(const TimedCounts& counts);
 };

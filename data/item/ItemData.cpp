@@ -2,12 +2,14 @@
 
 #include "data/item/ItemData.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "data/master/MasterRowRead.h"
 #include "data/master/MasterTableRead.h"
+#include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 
 namespace ItemManager {
@@ -25,6 +27,15 @@ struct ItemTable {
 
 std::shared_ptr<const ItemTable> Table() {
   return GameLib::MasterTables::Instance().Built<ItemTable>(kTableName);
+}
+
+bool InCategories(const ItemData& item, const std::vector<CATEGORY>& categories) {
+  return std::any_of(categories.begin(), categories.end(),
+                     [&](CATEGORY c) { return item._item_category == static_cast<int32_t>(c); });
+}
+
+Value OptionalValue(const std::optional<std::string>& text) {
+  return text ? Value(*text) : Value();
 }
 
 // Absent or null: none; otherwise the value's text.
@@ -62,6 +73,29 @@ ItemData::ItemData(const Dict& row, ReadStatus& status) {
   }
 }
 
+Dict ItemData::ConvDictinary() const {
+  return Dict{{"item_id", Value(_item_id)},
+              {"item_category", Value(_item_category)},
+              {"item_name", Value(_item_name)},
+              {"item_ruby", Value(_item_ruby)},
+              {"item_text", Value(_item_text)},
+              {"max_num", Value(_max_num)},
+              {"effect", Value(_effect)},
+              {"g_ball", Value(_g_ball)},
+              {"sort_no", Value(_sort_no)},
+              {"start_time", OptionalValue(_start_time)},
+              {"end_time", OptionalValue(_end_time)},
+              {"item_num", Value(_item_num)}};
+}
+
+void ItemData::Debug() const {
+  constexpr const char* kMark = "■■■■ ItemData ■■■■";
+  Common::Log(kMark);
+  for (const auto& [key, value] : ConvDictinary())
+    Common::Log(" _" + key + ":" + (value.IsNull() ? std::string() : value.ToText()));
+  Common::Log(kMark);
+}
+
 ReadStatus SetItemData(const Dict& rows) {
   return GameLib::BuildMasterTable<ItemTable>(
       kTableName, rows, GameLib::MasterBuild::Replace,
@@ -83,9 +117,61 @@ std::shared_ptr<const ItemData> GetItemData(int32_t item_id) {
   return found == table->by_id.end() ? nullptr : table->rows[found->second];
 }
 
+std::map<int32_t, std::shared_ptr<const ItemData>> GetItemDataArray() {
+  std::map<int32_t, std::shared_ptr<const ItemData>> all;
+  if (const auto table = Table())
+    for (const auto& item : table->rows) all.emplace(item->_item_id, item);
+  return all;
+}
+
 int32_t GetImageId_fromItemId(int32_t item_id) {
   const auto item = GetItemData(item_id);
   return item ? item->_image_id : IMAGE_ID_NONE;
+}
+
+std::vector<int32_t> GetImageId_fromItemId(const std::vector<int32_t>& item_ids) {
+  std::vector<int32_t> images;
+  for (int32_t item_id : item_ids) {
+    const auto item = GetItemData(item_id);
+    if (item && std::find(images.begin(), images.end(), item->_image_id) == images.end())
+      images.push_back(item->_image_id);
+  }
+  return images;
+}
+
+ItemRows GetItemData_fromCategory(const std::vector<CATEGORY>& categories) {
+  ItemRows rows;
+  if (const auto table = Table()) {
+    for (const auto& item : table->rows)
+      if (InCategories(*item, categories)) rows.push_back(item);
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a->_sort_no < b->_sort_no; });
+  return rows;
+}
+
+std::map<int32_t, std::shared_ptr<const ItemData>> GetData_fromCategory(
+    const std::vector<CATEGORY>& categories, int32_t /*user_id*/, bool /*limit_check*/) {
+  std::map<int32_t, std::shared_ptr<const ItemData>> rows;
+  if (const auto table = Table()) {
+    for (const auto& item : table->rows)
+      if (InCategories(*item, categories)) rows.emplace(item->_item_id, item);
+  }
+  return rows;
+}
+
+std::map<int32_t, std::shared_ptr<const ItemData>> GetData_fromCategory(CATEGORY category,
+                                                                        int32_t user_id,
+                                                                        bool limit_check) {
+  return GetData_fromCategory(std::vector<CATEGORY>{category}, user_id, limit_check);
+}
+
+ItemRows GetItemData_fromCharaType(int32_t chara_type) {
+  constexpr int32_t kPlayer = 2;
+  if (chara_type != kPlayer) return {};
+  return GetItemData_fromCategory({CATEGORY::CHARA_FAVOR, CATEGORY::CHARA_RANK,
+                                   CATEGORY::CHARA_TYPE, CATEGORY::CHARA_EXP,
+                                   CATEGORY::CHARA_SN_RANK_UP, CATEGORY::CHARA_STATUS_UP});
 }
 
 int32_t TrainingMenuId2ItemId(int32_t training_menu_id) {
@@ -100,6 +186,21 @@ int32_t TrainingMenuId2ItemId(int32_t training_menu_id) {
     if (!found || item->_sort_no < found->_sort_no) found = item.get();
   }
   return found ? found->_item_id : 1;
+}
+
+std::string GetCategoryHeadName(CATEGORY category) {
+  switch (category) {
+    case CATEGORY::CHARA_SKILL:
+      return "<color=#3FFF3F>[Skill]</color>";
+    case CATEGORY::TRAINING:
+      return "<color=#3FFF3F>[Training]</color>";
+    default:
+      return {};
+  }
+}
+
+bool IsPositionChangeItem(int32_t item_id) {
+  return item_id >= 600 && item_id <= 699;
 }
 
 }  // namespace ItemManager

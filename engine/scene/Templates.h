@@ -30,7 +30,7 @@ class SceneObject;
 //   template lacks is an error.
 // - "repeat" on a child entry builds it once per name: a count N (names "1".."N") or a list of
 //   names; inside it "{n}" (1-based), "{i}" (0-based) and "{item}" (the name) are replaced in
-//   every text ("name": "copyFormation{n}").
+//   every text ("name": "copyFormation{n}"), colours written as text among them.
 // - "layout": {"start": [x, y], "spacing": [x, y], "columns": n} places the children in order
 //   on a grid (no columns: one row), each offset by its own "position".
 // - "size": [w, h] is the object's rectangle: components that read a "size" (sprites,

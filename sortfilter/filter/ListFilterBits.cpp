@@ -70,6 +70,13 @@ int32_t ExchangeBits(G group, const MedalExchange::MedalExchangeItemContainer& g
           offered._id, StdChara::CharaFormat(offered._chara_pose, offered._chara_costume));
       return costume ? ActiveSkillBitOf(costume->_skill_id) : 0;
     }
+    case G::ExchangeItem: {
+      // Rank items, then trust items; goods of other categories take no bit.
+      const int32_t category = offered._item_data ? offered._item_data->_item_category : -1;
+      if (category == static_cast<int32_t>(ItemManager::CATEGORY::CHARA_RANK)) return Bit(0);
+      if (category == static_cast<int32_t>(ItemManager::CATEGORY::CHARA_FAVOR)) return Bit(1);
+      return 0;
+    }
     default:
       return 0;
   }

@@ -117,7 +117,8 @@ TEST_F(SocialWiring, AchievementMasterIsReadWithTheMasterLoad) {
       std::make_shared<const Dict>(
           Dict{{"0", Value(Dict{{"achievement_id", 3}, {"google_play", "ID_THREE"}})}}));
   const auto readers = GameLib::PrepareFeatureMasterReaders();
-  ASSERT_EQ(readers.size(), 1u);
+  // The achievement reader comes first; the navigator's line index is named, after it.
+  ASSERT_EQ(readers.size(), 2u);
   readers[0]();
   EXPECT_EQ(AchiementDataManager::GetInstance()->GetAchiementIdentiferStr(3), "ID_THREE");
 }

@@ -174,6 +174,9 @@ TEST_F(TemplateTest, ParametersRepeatsLayoutsAnchorsStylesAndPartsAreData) {
   }
   EXPECT_NE(screen->Find("marks/FW_0"), nullptr);
   EXPECT_NE(screen->Find("marks/GK_1"), nullptr);
+  // A repeat's names are texts everywhere, colours too.
+  EXPECT_EQ(screen->Find("tints/tint1")->GetComponent<Probe>()->tint,
+            engine::Color(0, 1, 0, 128 / 255.0f));
 
   // A style fills what the component does not give itself; "$$" is a plain "$" and braces
   // outside a repeat stay.

@@ -83,6 +83,20 @@ TEST_F(ListFilterBitsTest, ExchangeGoods) {
   EXPECT_EQ(
       Bits(G::ExchangeCharaRarity, std::make_shared<MedalExchange::MedalExchangeItemContainer>()),
       0);
+  // Item goods by their item's category: rank bit 0, trust bit 1, others none.
+  struct Case {
+    int32_t category;
+    int32_t bits;
+  } cases[] = {{9, 1 << 0}, {8, 1 << 1}, {13, 0}};
+  for (const Case& c : cases) {
+    ReadStatus status;
+    object->_item_data = std::make_shared<ItemManager::ItemData>(
+        itemtest::ItemRow(300, c.category, "goods"), status);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(Bits(G::ExchangeItem, goods), c.bits) << c.category;
+  }
+  object->_item_data = nullptr;
+  EXPECT_EQ(Bits(G::ExchangeItem, goods), 0) << "a heroine offer";
 }
 
 TEST(ListFilterBits, BoardEntries) {

@@ -1,22 +1,29 @@
 // The sample art set: what it writes and refuses, the shipped sheets it draws, and its way
 // through the client's own install and loaders against the stand-in server, down to the team
-// edit's card icons and a playing cut-in.
+// edit's card icons, a playing cut-in and the home's speaking navigator.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/HomeNavigator.h"
 #include "app/HomeScene.h"
 #include "app/TeamSelectScene.h"
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/item/UserItemHolder.h"
+#include "display/DisplayServices.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/anim/SpriteAnimData.h"
 #include "engine/anim/SpriteAnimation.h"
@@ -27,18 +34,17 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "engine/sound/AudioBackend.h"
 #include "foundation/common/Common.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/scene/TeamSelectManager.h"
-#include "tests/display/RecordingAudioBackend.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/Drawings.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/text/Message.h"
 
 namespace {
 
@@ -81,11 +87,26 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "item/item_00000004.dat", "item/item_99999999.dat", "ssp5/league_ssp",
         "ssp5/league_skill_ssp_sp_shoot_0001"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
+  // The half-time slots' runtime sheets: their frames by the names the slots ask for.
+  const std::pair<const char*, std::vector<std::string>> sheets[] = {
+      {"DelaySprite/dsp_icon_position.dat", {"text_fw1", "text_gk11", "posi_mf", "posi_gk"}},
+      {"DelaySprite/dsp_icon_eventPoint.dat", {"event_point_0", "event_point_9"}}};
+  for (const auto& [bundle, names] : sheets) {
+    const auto sheet = AssetBundle::LoadFromFile((android / bundle).string(), bundle);
+    ASSERT_TRUE(sheet) << bundle;
+    for (const std::string& name : names) {
+      const auto& sprites = sheet->sprites();
+      EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(),
+                              [&](const auto& sprite) { return sprite->name() == name; }))
+          << bundle << ": " << name;
+    }
+  }
 
   // The install list names what lies on the server with its MD5 and size; the heroine entries
   // are standing and cut-in pictures only (what the install's heroine cache takes).
   const auto listed = Lines(files.at("files/android/file_list.txt"));
   ASSERT_FALSE(listed.empty());
+  std::vector<std::string> listed_paths;
   for (const std::string& line : listed) {
     const size_t a = line.find(','), b = line.rfind(',');
     ASSERT_NE(a, b) << line;
@@ -94,12 +115,23 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
               GameLib::GameMgr::create_hash_from_file((android / path).string()))
         << line;
     EXPECT_EQ(std::stoull(line.substr(b + 1)), fs::file_size(android / path)) << line;
-    EXPECT_EQ(path.find("_icon_"), std::string::npos) << "icons load on demand: " << line;
+    EXPECT_FALSE(path.starts_with("chara/") && path.find("_icon_") != std::string::npos)
+        << "icons load on demand: " << line;
+    listed_paths.push_back(path);
   }
+  for (const char* sheet :
+       {"DelaySprite/dsp_icon_position.dat", "DelaySprite/dsp_icon_eventPoint.dat"})
+    EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
+        << sheet << " is installed where the screens read it";
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
             (std::vector<std::string>{"3001,1", "3002,1", "3003,1"}));
-  EXPECT_EQ(Lines(files.at("files/android/ssp5_file_list.txt")),
-            std::vector<std::string>{"league_skill_ssp_sp_shoot_0001,1"});
+  // The match plays its cut-ins from local files only: both animation bundles are installed.
+  for (const char* bundle : {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,"}) {
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                            [&](const std::string& line) { return line.starts_with(bundle); }),
+              1)
+        << bundle;
+  }
 }
 
 TEST(ArtSet, ABrokenSourceNamesItsFileAndLeavesTheLastSetAsItWas) {
@@ -138,24 +170,7 @@ TEST(ArtSet, TheShippedDigitSheetsAreTheOnesItDraws) {
         << file << ": run pitch_artset --sheets resources";
 }
 
-// The client against the stand-in server on the sample world with the art set beside it.
-class ArtSetRoundTrip : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
-    data_dir = folder / "data";
-    ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
-  }
-  void TearDown() override { engine::AudioDevice::Install(nullptr); }
-
-  testsupport::TempFolder folder;
-  std::unique_ptr<sampletest::SampleServer> server;
-  std::string data_dir;
-};
+using ArtSetRoundTrip = sampletest::ArtWorldTest;
 
 TEST_F(ArtSetRoundTrip, InstalledBundlesLoadAsTexturesSpritesAndAPlayingCutIn) {
   sampletest::ClientStart client(data_dir, server->BaseUrl());
@@ -256,6 +271,38 @@ TEST_F(ArtSetRoundTrip, TeamEditShowsTheInstalledIcons) {
   // The sample world has no level table: the list's next-level lines say so, nothing else may.
   for (const std::string& line : client.h.errors())
     EXPECT_NE(line.find("level table has no row"), std::string::npos) << line;
+}
+
+TEST_F(ArtSetRoundTrip, TheHomeNavigatorSpeaksInHerLayeredPortrait) {
+  sampletest::ClientStart client(data_dir, server->BaseUrl());
+  ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
+  // The login's items and hearts reach the holder and the widgets.
+  EXPECT_EQ(UserItemHolder::GetInstance()->GetItemNum("101"), 3);
+  EXPECT_EQ(DisplayServices::Get().GetItemNum("1"), 1550);
+  EXPECT_EQ(DisplayServices::Get().GetItemNum("3"), 1250);
+
+  engine::SceneObject* obj =
+      engine::FindObject(std::string("CommonManager/") + app::kHomeNaviObject);
+  ASSERT_NE(obj, nullptr);
+  auto* navi = obj->GetComponent<NaviChara>();
+  ASSERT_NE(navi, nullptr);
+  const auto card = GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(navi->GetChara());
+  ASSERT_NE(card, nullptr) << "one of the player's heroines";
+  EXPECT_EQ(navi->GetPose(), card->_pose);
+  // Body and eyes come from the installed sheet of her look.
+  const auto* base = navi->GetCharaBase()->GetBase()->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(base->sprite());
+  EXPECT_EQ(base->sprite()->name(), CharaBase::BaseSpriteName(0, card->_pose, card->_costume));
+  ASSERT_TRUE(obj->Find("Chara/eye")->GetComponent<engine::SpriteRenderer>()->sprite());
+  // She speaks one of her home lines, moving her lips while it types.
+  Message* msg = navi->GetMessage();
+  ASSERT_TRUE(msg && msg->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(msg->GetPreparedMessage().empty());
+  EXPECT_TRUE(client.h.StepUntil([&] { return navi->GetCharaBase()->GetMouthAnim(); }));
+  testsupport::Screenshot shot{client.h.engine()};
+  client.h.Step(40);
+  EXPECT_FALSE(shot.Save("home_navigator").empty());
+  EXPECT_TRUE(client.h.errors().empty()) << client.h.errors().front();
 }
 
 }  // namespace

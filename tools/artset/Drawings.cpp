@@ -16,8 +16,9 @@ Rgba ShirtColor(const Look& look) {
   return FromHsv(look.hue + 40.0f * static_cast<float>(look.costume), 0.55f, 0.85f);
 }
 
-// Head and shoulders in a square of `size` px with its top-left corner at (x, y).
-void Portrait(Picture& p, const Look& look, float x, float y, float size) {
+}  // namespace
+
+void Portrait(Picture& p, const Look& look, float x, float y, float size, bool with_face) {
   const float u = size / 120.0f;
   const Rgba hair = FromHsv(look.hue, 0.7f, 0.45f);
   p.Disc(x + 60 * u, y + 132 * u, 50 * u, ShirtColor(look));
@@ -25,11 +26,14 @@ void Portrait(Picture& p, const Look& look, float x, float y, float size) {
   p.Disc(x + 60 * u, y + 60 * u, 27 * u, kSkin);
   p.FillRect(static_cast<int>(x + 34 * u), static_cast<int>(y + 30 * u), static_cast<int>(52 * u),
              static_cast<int>(12 * u), hair);
+  if (!with_face) return;
   p.Disc(x + 50 * u, y + 62 * u, 3.5f * u, kInk);
   p.Disc(x + 70 * u, y + 62 * u, 3.5f * u, kInk);
   p.FillRect(static_cast<int>(x + 54 * u), static_cast<int>(y + 74 * u), static_cast<int>(12 * u),
              std::max(1, static_cast<int>(2 * u)), Rgba{190, 90, 90, 255});
 }
+
+namespace {
 
 void Background(Picture& p, float hue) {
   p.VerticalGradient(0, 0, p.width(), p.height(), FromHsv(hue, 0.25f, 0.98f),
@@ -73,15 +77,6 @@ Picture IconPicture(const Look& look) {
   Caption(p, look.Initials(), 22, 60, 100, kWhite);
   p.Frame(0, 0, 120, 120, 6, RarityColor(look.rarity));
   for (int i = 0; i < look.rarity; ++i) p.Disc(14.0f + 9.0f * static_cast<float>(i), 13, 3, kWhite);
-  return p;
-}
-
-Picture StandingPicture(const Look& look) {
-  Picture p(256, 384);
-  Background(p, look.hue);
-  Portrait(p, look, 8, 40, 240);
-  p.FillRect(0, 330, 256, 54, Rgba{0, 0, 0, 140});
-  Caption(p, look.name, 30, 128, 356, kWhite);
   return p;
 }
 

@@ -25,8 +25,10 @@ Rgba RarityColor(int rarity);
 
 // The card icon (120 px): face, shirt, initials, rarity frame.
 Picture IconPicture(const Look& look);
-// Her standing picture (256 x 384) and its face (128 px).
-Picture StandingPicture(const Look& look);
+// Head and shoulders in a square of `size` px with its top-left corner at (x, y); without the
+// face, no eyes and no mouth (the layered portrait draws them).
+void Portrait(Picture& p, const Look& look, float x, float y, float size, bool with_face = true);
+// Her face (square, `size` px).
 Picture FacePicture(const Look& look, int size);
 // The cut-in banner (512 x 256) with her face and name.
 Picture CutinPicture(const Look& look);

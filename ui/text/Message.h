@@ -40,6 +40,8 @@ class Message : public engine::Component {
 
   void Start() override;
   void Update() override;
+  // "label": the path of the text label it types onto.
+  void ReadProperties(const engine::PropertyReader& reader) override;
 
   void SetLabel(TextUnitBase* a_label) { _text_comment = a_label; }
   void SetLoop(bool a_loop) { _message_loop = a_loop; }

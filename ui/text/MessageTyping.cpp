@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/UserData.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "engine/text/TextLayout.h"
@@ -121,6 +122,10 @@ void Message::ClearText() {
   SetTextSub("");
 }
 
+void Message::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("label", _text_comment);
+}
+
 void Message::Start() {
   if (!_tmp_message.empty() && !_split) {
     _tmp_message_block = SplitMessage(_tmp_message);
@@ -156,3 +161,5 @@ void Message::Step() {
   _index = 0;
   _interval = AfterInterval;
 }
+
+PITCH_REGISTER_COMPONENT(Message)

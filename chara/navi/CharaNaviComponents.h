@@ -1,0 +1,4 @@
+#pragma once
+
+// Links the navigator folder's template component types into the component registry.
+void RegisterCharaNaviComponents();

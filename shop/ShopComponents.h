@@ -1,0 +1,4 @@
+#pragma once
+
+// Links the shop folder's template component types into the component registry.
+void RegisterShopComponents();
