@@ -26,6 +26,10 @@ struct AppConfig {
   std::string story;
   // Developer builds only: every shown match plays this demo player mode instead of the match.
   LeagueGame2::DEMO_PLAYER_MODE demo_player_mode = LeagueGame2::DEMO_PLAYER_MODE::NONE;
+
+  // Nobody answers the start-up scenes: a run without a window, or a match run, which goes to
+  // its match on its own.
+  bool HasNoPlayer() const { return headless || match; }
 };
 
 // Frames a headless run without --frames draws (one second at 30 fps).

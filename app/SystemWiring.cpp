@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/AppConfig.h"
-#include "app/DownLoadScene.h"
 #include "app/NavigatorWiring.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
@@ -75,6 +74,7 @@
 #include "social/data/vote/VoteData.h"
 #include "sortfilter/SortFilterHooks.h"
 #include "story/StoryComponents.h"
+#include "story/StoryHooks.h"
 #include "story/player/AdvMessage.h"
 #include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
@@ -85,6 +85,14 @@
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
 #include "ui/text/Message.h"
+// The start-up scenes, their tutorials and the home shell's notices.
+#include "match/scene/tutorial/TutorialHooks.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "startup/StartupComponents.h"
+#include "startup/StartupScenes.h"
+#include "startup/download/DownLoadingNumUnit.h"
+#include "startup/tutorial/OpeningTutorial.h"
+#include "startup/tutorial/SceneTutorialManager.h"
 
 namespace app {
 namespace {
@@ -102,6 +110,7 @@ void LinkComponentTypes() {
   LeagueGame2::RegisterMatchComponents();
   RegisterSocialDataComponents();
   Adv::RegisterStoryComponents();
+  RegisterStartupComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -130,7 +139,6 @@ void MarkDataRequest(GameLib::UserDataManager::DataType type) {
   GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(type));
 }
 
-// The scene tutorial's update mark is left out: the scene tutorials do not exist yet.
 HttpRequest2Hooks RequestRunnerHooks() {
   HttpRequest2Hooks hooks;
   hooks.is_game_mgr_created = [] { return GameLib::GameMgr::IsCreated(); };
@@ -150,6 +158,10 @@ HttpRequest2Hooks RequestRunnerHooks() {
   };
   hooks.restore_tutorial_flag = [] {
     if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->SetUpdateTutorialFlag();
+  };
+  // A request while a scene tutorial runs lets it record its number after all.
+  hooks.mark_scene_tutorial_update = [] {
+    SceneTutorialManager::GetInstance()->SetUpdateFlg(true);
   };
   hooks.user_id = [] { return UserData::GetUserId(); };
   hooks.uuid = [] { return UserData::GetUUId(); };
@@ -334,6 +346,13 @@ class GameDisplayServices : public DisplayServices {
   void OpenVirtualCurrencyWindow(int32_t dialog_camera_depth) override {
     OpenHeartBreakdown(dialog_camera_depth);
   }
+  // The download scene's number units are the mini game's digit displays.
+  void SetDownloadNum(engine::SceneObject& unit, int32_t num) override {
+    if (auto* digits = unit.GetComponent<Downloading::DownLoadingNumUnit>())
+      digits->num(num);
+    else
+      DisplayServices::SetDownloadNum(unit, num);
+  }
 
  private:
   static std::optional<GrowRarityRow> Row(const CharaGrowRarityDataM* row) {
@@ -380,9 +399,31 @@ void InstallSocialData() {
   }});
 }
 
+// What the tutorial match asks of the opening.
+class OpeningTutorialHooks : public LeagueGame2::TutorialHooks {
+ public:
+  bool IsNowOpening() const override { return OpeningTutorial::GetInstance()->IsNowOpening(); }
+  void SetStartOpeningStep(int32_t step) override {
+    OpeningTutorial::GetInstance()->SetStartOpeningStep(step);
+  }
+};
+
+// The start-up scenes' tutorials and download scene for the scene framework, the opening for
+// the tutorial match, the system browser for the update panel's store link.
+void InstallStartupScenes() {
+  GameLib::StartupSceneHooks::Install(std::make_shared<StartupTutorialHooks>());
+  LeagueGame2::TutorialHooks::Install(std::make_shared<OpeningTutorialHooks>());
+  ErrorPanelHooks panel_hooks = GameLib::ErrorPanelCtrl::Hooks();
+  panel_hooks.open_url = [](std::string_view url) {
+    if (std::string error; !engine::OpenInBrowser(std::string(url), &error))
+      engine::LogError("error panel: the address could not be opened: " + error);
+  };
+  GameLib::ErrorPanelCtrl::SetHooks(std::move(panel_hooks));
+}
+
 void InstallSceneKits() {
   // Also gives the error panels the system reset, system objects and the back key; their URL
-  // opener stays the logging stand-in until a web view exists.
+  // opener is the system browser (InstallStartupScenes).
   RegisterUIHooks();
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
@@ -390,8 +431,7 @@ void InstallSceneKits() {
   // The card panels' half-time calls (the half-time scene answers them while it is on) and
   // their portraits (the navigator's).
   Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
-  // Until the start-up scenes exist: only the download scene starts beside the chain.
-  GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
+  InstallStartupScenes();
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
   UISound::SetPlaySe([](const std::string& name) { AudioManager::PlaySe(name); });
   ScrollControl::SetSpriteLoader(
@@ -416,6 +456,25 @@ void InstallStory() {
       });
 }
 
+// What the story player asks of the opening, and the opening's scenarios played by the story
+// player (a scenario it refuses leaves the way on to the step's scene).
+class OpeningStoryHooks : public Adv::StoryHooks {
+ public:
+  bool IsNowOpening() const override { return OpeningTutorial::GetInstance()->IsNowOpening(); }
+  void SetStartOpeningStep(int32_t step) override {
+    OpeningTutorial::GetInstance()->SetStartOpeningStep(step);
+  }
+};
+
+void InstallOpeningStory() {
+  Adv::StoryHooks::Install(std::make_shared<OpeningStoryHooks>());
+  OpeningTutorial::SetStoryLoader(
+      [](const std::string& scenario, const std::string& scene, float fade_out, float fade_in) {
+        if (!Adv::StoryStart::LoadLevel(scenario, scene, fade_out, fade_in))
+          FadeManager::GetInstance()->LoadLevel(scene, fade_out, fade_in, false);
+      });
+}
+
 }  // namespace
 
 void InstallSystemWiring(const AppConfig& config) {
@@ -431,6 +490,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallSceneKits();
   InstallItemsAndNavigator();
   InstallStory();
+  InstallOpeningStory();
 }
 
 }  // namespace app

@@ -52,6 +52,10 @@ class SceneObject;
 
 // The instance's root is named "<name>(Clone)"; its transform is local to parent.
 SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
+// The same for a template's text that comes from elsewhere (an asset bundle); `label` names it
+// in errors. Templates it names by "template" come from the resources as usual.
+SceneObject* InstantiateFromText(std::string_view label, std::string_view text,
+                                 SceneObject* parent = nullptr);
 // Copy of a live object and its subtree (names, activity, transforms, layers, tags and
 // components copied through their copy constructors). Component fields that point into the
 // original are copied as they are.

@@ -197,6 +197,23 @@ TEST_F(TemplateTest, ParametersRepeatsLayoutsAnchorsStylesAndPartsAreData) {
       << "\"../\" starts one parent up";
 }
 
+TEST_F(TemplateTest, ATemplateTextFromElsewhereBuildsLikeAFile) {
+  engine::SceneObject* parent = engine::CreateObject("holder");
+  engine::SceneObject* made =
+      engine::InstantiateFromText("bundle:pack",
+                                  R"({"name": "Pack", "components": [{"type": "Probe", "value": 3}],
+          "children": [{"template": "Test/Icon", "name": "icon"}]})",
+                                  parent);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->name(), "Pack(Clone)");
+  EXPECT_EQ(made->parent(), parent);
+  EXPECT_EQ(made->GetComponent<Probe>()->value_at_awake, 3);
+  EXPECT_NE(made->Find("icon/frame"), nullptr) << "templates it names come from the resources";
+  EXPECT_EQ(engine::InstantiateFromText("bundle:broken", "{\"name\": ", parent), nullptr);
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find("bundle:broken"), std::string::npos) << h.errors()[0];
+}
+
 TEST_F(TemplateTest, CopiesALiveObject) {
   engine::SceneObject* panel = engine::Instantiate("Test/Panel");
   ASSERT_NE(panel, nullptr);

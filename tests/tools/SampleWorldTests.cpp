@@ -155,9 +155,15 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
   EXPECT_EQ(aoi->_serifDataList.size(), 4u);
   EXPECT_EQ(aoi->_serifDataList[0]->_serif_id, 30010001);
   EXPECT_EQ(aoi->_serifDataList[0]->_place, 101);
-  EXPECT_EQ(entries.size(), sources + 3)
-      << "the list names the installed tables, the line file, the story's pack and texts, and "
-         "nothing else";
+  // The scene tutorials' list installs as it is written.
+  const std::string tutorials = "tutorial/setting_list";
+  const auto found = entries.find(tutorials);
+  ASSERT_NE(found, entries.end());
+  EXPECT_EQ(found->second.Hash,
+            GameLib::GameMgr::create_hash_from_file(tmp / ("out/files/android/" + tutorials)));
+  EXPECT_EQ(entries.size(), sources + 4)
+      << "the list names the installed tables, the line file, the story's pack and texts, the "
+         "tutorial list, and nothing else";
 }
 
 TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {

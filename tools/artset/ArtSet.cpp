@@ -19,6 +19,7 @@
 #include "tools/artset/Drawings.h"
 #include "tools/artset/Portraits.h"
 #include "tools/artset/SheetPicture.h"
+#include "tools/artset/StartupPictures.h"
 #include "tools/artset/StoryArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
@@ -267,6 +268,26 @@ bool WriteStoryArt(Writer& w, std::string* error) {
   return true;
 }
 
+// The start-up scenes' part of the install: the seasonal title package the title display
+// master names (installed, so the title finds it before any download).
+bool WriteStartup(Writer& w, std::string* error) {
+  const std::string package = "title/title_sample.dat";
+  return w.Bundle(package, TitlePackageEntries("title_sample"), error) && w.Install(package, error);
+}
+
+// The information server's banner pictures, below its folder "php/".
+bool WriteNoticeBanners(const fs::path& root, std::string* error) {
+  for (int n = 1; n <= 3; ++n) {
+    const fs::path file =
+        root / "files/php/web/html/information/banner" / ("banner_" + Digits(n, 2) + ".png");
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return Fail(error, file.parent_path().string() + ": " + ec.message());
+    if (!engine::Files::WriteFile(file.string(), NoticeBanner(n).EncodePng(), error)) return false;
+  }
+  return true;
+}
+
 // Both on the install list: the match loads its cut-ins from local files only.
 bool WriteCutIns(Writer& w, std::string* error) {
   struct Set {
@@ -326,6 +347,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
                      WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
                      WriteCutIns(writer, error) && WriteRuntimeSheets(writer, error) &&
+                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
                      writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);

@@ -12,6 +12,7 @@
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/Picture.h"
 #include "tools/artset/SheetPicture.h"
+#include "tools/artset/StartupPictures.h"
 
 namespace artset {
 namespace {
@@ -136,6 +137,13 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
 bool WriteSheets(const std::string& resources, std::string* error) {
   for (const Sheet& sheet : Sheets())
     if (!WriteSheet(resources, sheet, error)) return false;
+  for (const auto& [path, picture] : ShippedStartupPictures()) {
+    const std::string file = resources + "/" + path + ".png";
+    if (!engine::Files::MakeDirs(file.substr(0, file.find_last_of('/')), engine::FileMode::Normal,
+                                 error) ||
+        !engine::Files::WriteFileAtomic(file, picture.EncodePng(), engine::FileMode::Normal, error))
+      return false;
+  }
   const std::string frame = resources + "/" + kFrame + ".png";
   return engine::Files::MakeDirs(frame.substr(0, frame.find_last_of('/')), engine::FileMode::Normal,
                                  error) &&
@@ -150,6 +158,7 @@ std::vector<std::string> SheetFiles() {
     files.push_back(sheet.path + ".json");
   }
   files.push_back(std::string(kFrame) + ".png");
+  for (const auto& [path, picture] : ShippedStartupPictures()) files.push_back(path + ".png");
   return files;
 }
 

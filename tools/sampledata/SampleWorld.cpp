@@ -98,21 +98,33 @@ std::vector<fs::path> JsonSources(const fs::path& folder) {
   return sources;
 }
 
-bool WriteAnswers(const WorldPaths& paths, const fs::path& out, const std::string& password,
-                  std::string* error) {
-  const fs::path folder = fs::path(paths.world) / "answers";
-  for (const fs::path& source : JsonSources(folder)) {
+// Each <source>/<path>.json as <target>/<path>.answer: status 200, text, then `prefix` and the
+// JSON protected under the response password.
+bool WriteAnswerFolder(const WorldPaths& paths, const fs::path& source_folder,
+                       const fs::path& target_folder, std::string_view prefix,
+                       const std::string& password, std::string* error) {
+  for (const fs::path& source : JsonSources(source_folder)) {
     const auto answer = ReadAnswer(paths.world, source, error);
     if (!answer) return false;
     // Answers are read by a JSON parser, so bools go out as the JSON literals.
     const auto body =
         Protect(Json::Write(Value(*answer), Json::BoolText::Literals), password, source, error);
     if (!body) return false;
-    fs::path target = out / "answers" / fs::relative(source, folder);
+    fs::path target = target_folder / fs::relative(source, source_folder);
     target.replace_extension(".answer");
-    if (!WriteFile(target, "200\nContent-Type: text/plain\n\nTEXT" + *body, error)) return false;
+    const std::string text = "200\nContent-Type: text/plain\n\n" + std::string(prefix) + *body;
+    if (!WriteFile(target, text, error)) return false;
   }
   return true;
+}
+
+// The game server's answers ("TEXT" and the protected text), and the information server's
+// below its folder "php/" (the notice list deciphers the whole body: no prefix).
+bool WriteAnswers(const WorldPaths& paths, const fs::path& out, const std::string& password,
+                  std::string* error) {
+  const fs::path world(paths.world);
+  return WriteAnswerFolder(paths, world / "answers", out / "answers", "TEXT", password, error) &&
+         WriteAnswerFolder(paths, world / "info", out / "answers/php", "", password, error);
 }
 
 std::string Md5Hex(std::string_view bytes) {
@@ -267,6 +279,33 @@ std::string SortedLines(const std::string& text) {
   return sorted;
 }
 
+// The scene tutorials' files, plain text as the client reads them: the setting list is
+// installed (listed), the page files are fetched when a scene shows its tutorial.
+std::optional<std::string> WriteTutorials(const WorldPaths& paths, const fs::path& out,
+                                          std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "tutorial";
+  std::string list;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return list;
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) sources.push_back(entry.path());
+  std::sort(sources.begin(), sources.end());
+  for (const fs::path& source : sources) {
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text || !Json::Parse(*text, &why)) {
+      Fail(error, source.string() + ": not JSON (" + why + ")");
+      return std::nullopt;
+    }
+    const std::string local = "tutorial/" + source.filename().string();
+    if (!WriteFile(out / kInstallFolder / local, *text, error)) return std::nullopt;
+    if (source.filename() == "setting_list")
+      list += local + "," + Md5Hex(*text) + "," + std::to_string(text->size()) + "\n";
+  }
+  return list;
+}
+
 bool CopyBase(const fs::path& base, const fs::path& out, std::string* error) {
   std::error_code ec;
   fs::create_directories(out, ec);
@@ -362,8 +401,9 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     const auto lines = WriteLineFile(paths, staging, error);
     const auto pack = lines ? WriteScenarioPack(paths, staging, *password, error) : std::nullopt;
     const auto texts = pack ? WriteTexts(paths, staging, *password, error) : std::nullopt;
-    if (!texts ||
-        !WriteFile(staging / kFileListPath, SortedLines(*list + *lines + *pack + *texts), error))
+    const auto tutorials = texts ? WriteTutorials(paths, staging, error) : std::nullopt;
+    if (!tutorials || !WriteFile(staging / kFileListPath,
+                                 SortedLines(*list + *lines + *pack + *texts + *tutorials), error))
       return false;
     for (const std::string& joined : paths.joined)
       if (!JoinFolder(joined, staging, error)) return false;
