@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -124,6 +125,8 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
     ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\nrequests:\n" << server->Log();
     EXPECT_EQ(server->Count("/android/file_list.txt"), 2u);
     EXPECT_EQ(Installed(), listed) << "the second start fetched files again";
+    EXPECT_EQ(GameLib::InstallMgr::GetInstance()->GetDownloadFileNum(), 0)
+        << "the heroine pictures are a first install's: an installed start selects nothing";
     EXPECT_TRUE(GameLib::GameMgr::GetInstance()->IsLoadedDbMaster());
     EXPECT_EQ(server->Count(kCreateUser), 1u) << "one device, one account";
     EXPECT_EQ(server->Count(kGetToken), 1u);
