@@ -77,7 +77,11 @@ std::string LeaguePitch::SetFieldLineup(const std::vector<std::string>& field_gl
     slots.push_back(chara);
   }
   for (size_t k = 0; k < slots.size(); ++k) {
-    slots[k]->set_member_index(LeagueUtil::toGKStartIndex(static_cast<int32_t>(k)));
+    const int32_t index = LeagueUtil::toGKStartIndex(static_cast<int32_t>(k));
+    if (slots[k]->member_index() == index) continue;
+    // A player moved on the half-time map plays his new slot.
+    slots[k]->set_member_index(index);
+    slots[k]->SetFormationData(GetFormationData(false, index));
   }
   return {};
 }

@@ -148,8 +148,8 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   // slot is outside the bench.
   bool ExeMemberChange2(Chara* to_field, Chara* to_bench, int32_t to_bench_index, int32_t a_order);
   // The field slots of a half-time line-up: the player of field slot k takes member index
-  // 10 - k (the match counts from the keeper). A list that does not name the 11 players on
-  // the pitch once each changes nothing and says why.
+  // 10 - k (the match counts from the keeper) and a moved player his slot's formation data. A list
+  // that does not name the 11 players on the pitch once each changes nothing and says why.
   std::string SetFieldLineup(const std::vector<std::string>& field_global_man_ids);
   // Two players on the pitch swap slots when their slots' standard positions agree.
   bool PositionChangeProc(int32_t target_index, int32_t field_index);

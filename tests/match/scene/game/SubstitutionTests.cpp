@@ -126,6 +126,9 @@ TEST_F(SubstitutionTest, TheHalfTimeLineUpIsReplayedOnResumeBeforeTheDialogsLog)
   EXPECT_EQ(pitch.GetFindPlayerChara_fromGlobalManId(off->GetGlobalManId())->exchange_order(), 0);
   EXPECT_EQ(slot_of(df_7), 8);
   EXPECT_EQ(slot_of(df_8), 7);
+  EXPECT_EQ(pitch.GetFindPlayerChara_fromGlobalManId(df_7)->GetFormationData(),
+            pitch.GetFormationData(false, 8))
+      << "a moved player plays his new slot";
   EXPECT_EQ(slot_of(mf_6), 6) << "the log's change is not replayed";
   EXPECT_EQ(pitch.GetPlayerAry()[4]->GetGlobalManId(), on->GetGlobalManId());
 }
