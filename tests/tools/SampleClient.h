@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -148,10 +149,13 @@ class ClientStart {
   ~ClientStart() { apptest::ReleaseClient(h); }
 
   // Runs the program's own scene flow (boot, title, download, home) until the home scene is at
-  // rest with the start-up chain succeeded, or an error panel stopped it.
-  bool BootToHome() {
-    return h.StepUntilRealtime([] { return app::IsHomeAtRest() || Panel(); }) &&
-           app::IsHomeAtRest();
+  // rest with the start-up chain succeeded, or an error panel stopped it; `each_frame` sees the
+  // client before every frame.
+  bool BootToHome(const std::function<void()>& each_frame = {}) {
+    return h.StepUntilRealtime([&] {
+      if (each_frame) each_frame();
+      return app::IsHomeAtRest() || Panel();
+    }) && app::IsHomeAtRest();
   }
   static engine::SceneObject* Panel() {
     return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
