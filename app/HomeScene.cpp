@@ -1,42 +1,56 @@
-// The home scene's placeholder.
-
 #include "app/HomeScene.h"
 
-#include "app/HomeNavigator.h"
-#include "app/PlaceholderScreen.h"
+#include <memory>
+
 #include "app/TeamSelectScene.h"
-#include "engine/scene/SceneObject.h"
+#include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
+#include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
-#include "ui/control/ButtonAction.h"
+#include "home/HomeHooks.h"
+#include "home/HomeScenes.h"
+#include "home/menu/MenuFooter.h"
+#include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {
 
-void OwnerRoomPlaceholderManager::InitScene() {
-  ShowPlaceholder(gameObject(), "ownerroom ホーム");
-  StartRoutine(ShowHomeNavigator(this, &_navi_ready), "HomeNavigator");
-  // The one way on so far: the team edit.
-  engine::SceneObject* button = engine::Instantiate(kTeamEditButtonTemplate, gameObject());
-  ButtonAction* team_edit = button ? button->GetComponent<ButtonAction>() : nullptr;
-  if (!team_edit) return;  // logged
-  button->SetName(kTeamEditButton);
-  team_edit->SetActionFunction([] {
-    FadeManager::GetInstance()->LoadLevel(kTeamEditScene, kFadeSpeed, -kFadeSpeed, false);
-  });
-}
+namespace {
 
-void OwnerRoomPlaceholderManager::DestoryScene() {
-  ReleaseHomeNavigator();
-  CommonManager::DestoryScene();
+class AppHomeHooks : public HomeHooks {
+ public:
+  bool IsTutorialListed(const std::string& scene) const override {
+    const auto& list = SceneTutorialManager::GetInstance()->GetSceneList();
+    return list && list->contains(scene);
+  }
+  void KeepSceneTutorialUnseen() override {
+    SceneTutorialManager::GetInstance()->SetUpdateFlg(false);
+  }
+  // The next scene's menu set-up hides the window parent the footer showed.
+  bool OpenMenuWindow(const std::string& window, MenuVer5& /*menu*/) override {
+    if (window != MenuFooter::kWindowTeam) return false;
+    FadeManager::GetInstance()->LoadLevel(kTeamEditScene, FadeManager::FADE_SPEED_DEF,
+                                          -FadeManager::FADE_SPEED_DEF, false);
+    return true;
+  }
+};
+
+}  // namespace
+
+bool IsHomeAtRest() {
+  const CommonManager* home = CommonManager::Instance();
+  return engine::ActiveSceneName() == kHomeSceneV5 && !FadeManager::isFade() &&
+         GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->IsStartupOK() && home &&
+         home->IsPreparationEnd();
 }
 
 void RegisterHomeScene() {
   RegisterTeamSelectScene();
-  engine::RegisterScene(kHomeSceneV5, [] {
-    engine::CreateObject("CommonManager")->AddComponent<OwnerRoomPlaceholderManager>();
-  });
+  RegisterHomeScenes();
+}
+
+void InstallHomeHooks() {
+  HomeHooks::Install(std::make_shared<AppHomeHooks>());
 }
 
 }  // namespace app

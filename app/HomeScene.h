@@ -1,36 +1,25 @@
 #pragma once
 
-// The home scene until the owner's room exists: the placeholder screen, labelled.
-
-#include "core/scene/CommonManager.h"
+// The home scene's place in the program: the home of home/ registered with the team edit it
+// leads to, and what the home asks of the scene tutorials and of menu windows not built yet.
 
 namespace app {
 
 // The name every caller asks for, and the scene the scene switch turns it into.
 inline constexpr const char* kHomeScene = "ownerroom";
 inline constexpr const char* kHomeSceneV5 = "ownerroom_v5";
-// The home placeholder's button to the team edit.
-inline constexpr const char* kTeamEditButton = "btn_team_edit";
-inline constexpr const char* kTeamEditButtonTemplate = "Boot/TeamEditButton";
+// The home's navigator and the menu footer's team button, by path.
+inline constexpr const char* kHomeNaviPath = "CommonManager/NaviCharaSerif_ownerroom_ver5";
+inline constexpr const char* kTeamButtonPath =
+    "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuFooter/FooterMenu_bg/button_team";
 
-// Runs with the install and the login on, as every scene after the download: its start-up
-// chain logs the player in and counts as succeeded before the screen shows.
-class OwnerRoomPlaceholderManager : public CommonManager {
- public:
-  static constexpr float kFadeSpeed = 0.2f;
-  // After the start-up chain: the screen means the player is logged in.
-  void InitScene() override;
-  // Once the navigator stands (HomeNavigator.h).
-  bool IsStartSceneOK() override { return _navi_ready; }
-  void DestoryScene() override;
-  // Already home: the back key stays.
-  void BackButtonFuncSub() override {}
-
- private:
-  bool _navi_ready = false;
-};
-
-// Registers the scene "ownerroom_v5" on the current Engine, and the team edit it leads to.
+// The home is the active scene, its start-up chain succeeded, its own set-up is done and no
+// scene switch runs.
+bool IsHomeAtRest();
+// Registers "ownerroom_v5" on the current Engine, and the team edit it leads to.
 void RegisterHomeScene();
+// The home's hooks: the scene tutorials' list and record, and the menu windows: until the team
+// window exists its button leads straight to the team edit.
+void InstallHomeHooks();
 
 }  // namespace app

@@ -71,9 +71,7 @@ void MatchRun::Tick() {
   }
   switch (_state) {
     case State::HOME:
-      if (engine::ActiveSceneName() == kHomeSceneV5 && !FadeManager::isFade() &&
-          GameLib::GameMgr::GetInstance()->IsStartupOK())
-        Submit();
+      if (IsHomeAtRest()) Submit();
       return;
     case State::STARTING:
       Attach();

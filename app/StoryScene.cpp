@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/HomeScene.h"
-#include "core/game/GameMgr.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "story/player/AdvManager.h"
@@ -20,10 +19,7 @@ void RegisterStoryScene(const AppConfig& config) {
   auto started = std::make_shared<bool>(false);
   const std::string story = config.story;
   engine->AddTicker(0, [started, story] {
-    if (*started || engine::ActiveSceneName() != kHomeSceneV5 || FadeManager::isFade() ||
-        !GameLib::GameMgr::IsCreated() || !GameLib::GameMgr::GetInstance()->IsStartupOK()) {
-      return;
-    }
+    if (*started || !IsHomeAtRest()) return;
     *started = true;
     Adv::StdAdv::LoadLevel(story, std::string(FadeManager::kHomeScene), 0.2f, -0.2f);
   });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppConfig.h"
+#include "app/HomeScene.h"
 #include "app/NavigatorWiring.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
@@ -443,6 +444,7 @@ void InstallSceneKits() {
   // their portraits (the navigator's).
   Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
   InstallStartupScenes();
+  InstallHomeHooks();
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
   UISound::SetPlaySe([](const std::string& name) { AudioManager::PlaySe(name); });
   ScrollControl::SetSpriteLoader(

@@ -4,4 +4,14 @@
 
 void RegisterHomeComponents() {
   PITCH_LINK_COMPONENT(WebView);
+  PITCH_LINK_COMPONENT(MenuVer5);
+  PITCH_LINK_COMPONENT(MenuFooter);
+  PITCH_LINK_COMPONENT(MenuNotification);
+  PITCH_LINK_COMPONENT(MenuOther);
+  PITCH_LINK_COMPONENT(MenuOwnerInfo);
+  PITCH_LINK_COMPONENT(MenuHiddenFooter);
+  PITCH_LINK_COMPONENT(MenuHiddenFooter_Chara);
+  PITCH_LINK_COMPONENT(MenuHiddenFooter_BackAndText);
+  PITCH_LINK_COMPONENT(MenuHiddenFooter_Playersbook);
+  PITCH_LINK_COMPONENT(MenuHiddenFooter_Scout);
 }

@@ -68,6 +68,7 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(ConfirmAboutRarity);
   PITCH_LINK_COMPONENT(ConfirmAboutRarityUp);
   PITCH_LINK_COMPONENT(ButtonDialog);
+  PITCH_LINK_COMPONENT(ButtonCloseDialog);
   PITCH_LINK_COMPONENT(ConfirmTreatmentApplicate);
   PITCH_LINK_COMPONENT(ConfirmTrainingMenuFilterButton);
   PITCH_LINK_COMPONENT(Message);

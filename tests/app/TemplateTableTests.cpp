@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HomeScene.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "core/game/GameMgr.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
@@ -24,6 +25,13 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/component/FoundationComponents.h"
+#include "home/HomeComponents.h"
+#include "home/footers/MenuHiddenFooterManager.h"
+#include "home/menu/MenuFooter.h"
+#include "home/menu/MenuOther.h"
+#include "home/menu/MenuOwnerInfo.h"
+#include "home/menu/MenuVer5.h"
+#include "home/scene/OwnerRoomVer5Manager.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/presentation/commands/ActionSelectLayout.h"
 #include "match/presentation/commands/LeagueCommand.h"
@@ -76,6 +84,7 @@ class TemplateTable : public ::testing::Test {
     RegisterErrorPanelComponents();
     Team::RegisterTeamComponents();
     RegisterRewardsComponents();
+    RegisterHomeComponents();
     LeagueGame2::RegisterMatchComponents();
   }
   testsupport::Harness h;
@@ -242,7 +251,72 @@ TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
        {{"", Has<Team::TeamCharaListDetail>()},
         {"case_staff/btn_remove", Has<ButtonAction>()},
         {"case_expedition/btn_remove", Has<ButtonAction>()}}},
-      {app::kTeamEditButtonTemplate, {{"", Has<ButtonAction>()}}},
+      {OwnerRoomVer5::OwnerRoomVer5Manager::kLayoutTemplate,
+       {{"Main Camera", Has<engine::Camera>()},
+        {"background", Has<BGFromAssetBundle>()},
+        {"NaviCharaSerif_ownerroom_ver5", Has<NaviChara>()}}},
+      {GameLib::GameMgr::TEMPLATE_MENU,
+       {{"", Has<MenuVer5>()},
+        {"black", Has<ButtonAction2>()},
+        {"SubMenu", Any()},
+        {"Header", Has<MenuOwnerInfo>()},
+        {"Header/OwnerName_bg/Text_OwnerName", Has<engine::TextLabel>()},
+        {"Header/Lv", Has<ButtonAction2>()},
+        {"Header/Lv/Gauge_bg/Gauge", Has<engine::SpriteRenderer>()},
+        {"Header/WillPower/Gauge_bg/Text_powerValue", Has<engine::TextLabel>()},
+        {"Header/moneys/Text", Has<TextUnit>()},
+        {"Header/hearts/Text", Has<TextUnit>()},
+        {"MenuNotification", Any()},
+        {"MenuFooter", Has<MenuFooter>()},
+        {"MenuFooter/FooterMenu_bg/button_match/Text_overlay", Has<engine::TextLabel>()},
+        {"MenuFooter/FooterMenu_bg/button_team/unread_bg/Text_unread", Has<engine::TextLabel>()},
+        {"MenuFooter/FooterMenu_bg/button_other", Has<ButtonAction2>()},
+        {"MenuFooter/FooterMenu_bg/button_shop/Text_overlay", Has<engine::TextLabel>()},
+        {"MenuFooter/FooterMenu_bg/button_scout/Text_overlay", Has<engine::TextLabel>()},
+        {"MenuFooter/FooterMenu_bg/button_ownerroom", Has<ButtonAction2>()},
+        {"MenuFooter/FooterMenu_bg/button_close", Has<ButtonAction2>()},
+        {"Other", Has<MenuOther>()},
+        {"Other/FooterMenu_bg/button_news/button_content", Has<ButtonAction2>()},
+        {"Other/FooterMenu_bg/button_news/unread_bg/exclamation", Any()},
+        {"Other/FooterMenu_bg/button_window/button_windowon", Has<ButtonAction2>()},
+        {"Other/FooterMenu_bg/button_window/button_windowoff", Has<ButtonAction2>()},
+        {"Other/FooterMenu_bg/button_CharaChange/button_content", Has<ButtonAction2>()},
+        {"Other/FooterMenu_bg/button_BgEffect/button_BgEffectOn", Has<ButtonAction2>()},
+        {"Other/FooterMenu_bg/button_BgEffect/button_BgEffectOff", Has<ButtonAction2>()},
+        {"MenuBanner", Any()},
+        {"_btnBigBanner", Has<ButtonAction2>()}}},
+      {MenuHiddenFooterManager::kCommon,
+       {{"", Has<MenuHiddenFooter>()},
+        {"bar_black/footerButton_menu", Has<ButtonAction2>()},
+        {"bar_black/footerButton_back", Has<ButtonAction2>()},
+        {"bar_black/footerButton_sceneback", Has<ButtonAction2>()},
+        {"bar_black/footerButton_ownerroom", Has<ButtonAction2>()},
+        {"bar_black/Text", Has<engine::TextLabel>()},
+        {"bar_black/btnCover", Has<engine::BoxCollider2D>()}}},
+      {MenuHiddenFooterManager::kChara,
+       {{"", Has<MenuHiddenFooter_Chara>()},
+        {"bar_black/footerButton_menu", Has<ButtonAction2>()},
+        {"bar_black/footerButton_charas", Has<ButtonAction2>()},
+        {"bar_black/Text", Has<engine::TextLabel>()},
+        {"bar_black/buttons/footerButton_directory/button_content", Has<ButtonAction2>()},
+        {"bar_black/buttons/footerButton_scenario/unread_bg/Text_unread", Has<engine::TextLabel>()},
+        {"bar_black/buttons/footerButton_clothes/button_content", Has<ButtonAction2>()}}},
+      {MenuHiddenFooterManager::kBackAndText,
+       {{"", Has<MenuHiddenFooter_BackAndText>()},
+        {"bar_black/footerButton_back", Has<ButtonAction2>()},
+        {"bar_black/footerButton_sceneback", Has<ButtonAction2>()},
+        {"bar_black/Text", Has<engine::TextLabel>()}}},
+      {MenuHiddenFooterManager::kPlayersbook,
+       {{"", Has<MenuHiddenFooter_Playersbook>()},
+        {"bar_black/footerButton_menu", Has<ButtonAction2>()},
+        {"bar_black/btnCover", Any()}}},
+      {MenuHiddenFooterManager::kScout,
+       {{"", Has<MenuHiddenFooter_Scout>()},
+        {"bar_black/footerButton_menu", Has<ButtonAction2>()},
+        {"bar_black/footerButton_ownerroom", Has<ButtonAction2>()},
+        {"bar_black/buttons/footerButton_scout/button_content", Has<ButtonAction2>()},
+        {"bar_black/buttons/footerButton_shop/unread_bg", Any()},
+        {"bar_black/btnCover", Any()}}},
       {LeagueHalfTime2::LeagueHalfTime2::LAYOUT_TEMPLATE,
        {{"Main Camera", Has<engine::Camera>()},
         {"background", Has<BGFromAssetBundle>()},

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/HomeNavigator.h"
 #include "app/HomeScene.h"
 #include "app/TeamSelectScene.h"
 #include "assets/bundle/AssetBundle.h"
@@ -241,7 +240,7 @@ TEST_F(ArtSetRoundTrip, InstalledBundlesLoadAsTexturesSpritesAndAPlayingCutIn) {
 TEST_F(ArtSetRoundTrip, TeamEditShowsTheInstalledIcons) {
   sampletest::ClientStart client(data_dir, server->BaseUrl());
   ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
-  ASSERT_TRUE(client.h.TapOn(std::string("CommonManager/") + app::kTeamEditButton));
+  ASSERT_TRUE(client.h.TapOn(app::kTeamButtonPath));
   const auto ready = [] {
     Team::TeamSelectManager* manager = Team::TeamSelectManager::Active();
     return engine::ActiveSceneName() == app::kTeamEditScene && !FadeManager::isFade() && manager &&
@@ -284,8 +283,7 @@ TEST_F(ArtSetRoundTrip, TheHomeNavigatorSpeaksInHerLayeredPortrait) {
   EXPECT_EQ(DisplayServices::Get().GetItemNum("1"), 1550);
   EXPECT_EQ(DisplayServices::Get().GetItemNum("3"), 1250);
 
-  engine::SceneObject* obj =
-      engine::FindObject(std::string("CommonManager/") + app::kHomeNaviObject);
+  engine::SceneObject* obj = engine::FindObject(app::kHomeNaviPath);
   ASSERT_NE(obj, nullptr);
   auto* navi = obj->GetComponent<NaviChara>();
   ASSERT_NE(navi, nullptr);
@@ -297,8 +295,13 @@ TEST_F(ArtSetRoundTrip, TheHomeNavigatorSpeaksInHerLayeredPortrait) {
   ASSERT_TRUE(base->sprite());
   EXPECT_EQ(base->sprite()->name(), CharaBase::BaseSpriteName(0, card->_pose, card->_costume));
   ASSERT_TRUE(obj->Find("Chara/eye")->GetComponent<engine::SpriteRenderer>()->sprite());
-  // She speaks one of her home lines, moving her lips while it types.
+  // Her window starts hidden; made to speak one of her home lines, she moves her lips while it
+  // types.
   Message* msg = navi->GetMessage();
+  ASSERT_NE(msg, nullptr);
+  EXPECT_FALSE(msg->gameObject()->activeInHierarchy());
+  navi->ShowWindow();
+  navi->UpdateComment(-1);
   ASSERT_TRUE(msg && msg->gameObject()->activeInHierarchy());
   EXPECT_FALSE(msg->GetPreparedMessage().empty());
   EXPECT_TRUE(client.h.StepUntil([&] { return navi->GetCharaBase()->GetMouthAnim(); }));

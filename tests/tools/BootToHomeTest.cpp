@@ -35,6 +35,7 @@ namespace {
 constexpr const char* kCreateUser = "/web/user/create_user.php";
 constexpr const char* kGetUserData = "/web/user/get_user_data.php";
 constexpr const char* kGetToken = "/web/token/get_token.php";
+constexpr const char* kHomeFirst = "/web/ownerroom/get_onwer_room_first.php";
 constexpr const char* kMasterFolder = "/android/db/";
 constexpr const char* kCommandFolder = "/android/league_dat/";
 constexpr const char* kTutorialList = "/android/tutorial/setting_list";
@@ -111,6 +112,9 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
     ExpectTheSampleLeagueRows();
 
     EXPECT_EQ(server->Count(kCreateUser), 1u);
+    // The home asks for its first response with a token of its own.
+    EXPECT_EQ(server->Count(kHomeFirst), 1u);
+    EXPECT_EQ(server->Count(kGetToken), 1u);
     EXPECT_EQ(server->Count(kGetUserData), 0u);
     EXPECT_EQ(UserData::GetUserId(), 1001);
     for (const auto& [card, heroine] : {std::pair{101, 3001}, {102, 3002}, {103, 3003}}) {
@@ -141,7 +145,9 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
         << "the heroine pictures are a first install's: an installed start selects nothing";
     EXPECT_TRUE(GameLib::GameMgr::GetInstance()->IsLoadedDbMaster());
     EXPECT_EQ(server->Count(kCreateUser), 1u) << "one device, one account";
-    EXPECT_EQ(server->Count(kGetToken), 1u);
+    // The login's token, then the home's.
+    EXPECT_EQ(server->Count(kGetToken), 3u);
+    EXPECT_EQ(server->Count(kHomeFirst), 2u) << "a new start asks again";
     EXPECT_EQ(server->Count(kGetUserData), 1u);
     EXPECT_EQ(UserData::GetUserId(), 1001);
     EXPECT_NE(GameLib::GameMgr::GetInstance()->GetCharaData(102), nullptr);

@@ -152,14 +152,10 @@ class ClientStart {
   // rest with the start-up chain succeeded, or an error panel stopped it; `each_frame` sees the
   // client before every frame.
   bool BootToHome(const std::function<void()>& each_frame = {}) {
-    const auto at_home = [] {
-      return engine::ActiveSceneName() == app::kHomeSceneV5 && !FadeManager::isFade() &&
-             GameLib::GameMgr::GetInstance()->IsStartupOK();
-    };
     return h.StepUntilRealtime([&] {
       if (each_frame) each_frame();
-      return at_home() || Panel();
-    }) && at_home();
+      return app::IsHomeAtRest() || Panel();
+    }) && app::IsHomeAtRest();
   }
   static engine::SceneObject* Panel() {
     return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();

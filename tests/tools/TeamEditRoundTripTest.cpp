@@ -1,5 +1,5 @@
-// The team edit through the whole client against the stand-in server: from the home scene's
-// button into "team_edit" (which asks for the deck data), a starter moved to the bench by taps
+// The team edit through the whole client against the stand-in server: from the home menu's
+// team button into "team_edit" (which asks for the deck data), a starter moved to the bench by taps
 // in position-change mode, a card of the character list chosen for another place, the back key
 // saving the deck on leaving, and a second start of the client reading the same deck back
 // through its login.
@@ -112,9 +112,10 @@ class TeamEditRoundTrip : public ::testing::Test {
   }
   void TearDown() override { engine::AudioDevice::Install(nullptr); }
 
-  // From the home scene through its button into the team edit, at rest with its decks in.
+  // From the home scene through the menu footer's team button into the team edit, at rest with its
+  // decks in.
   static Team::TeamSelectManager* OpenTeamEdit(sampletest::ClientStart& client) {
-    if (!client.h.TapOn(std::string("CommonManager/") + app::kTeamEditButton)) return nullptr;
+    if (!client.h.TapOn(app::kTeamButtonPath)) return nullptr;
     const auto ready = [] {
       Team::TeamSelectManager* manager = Team::TeamSelectManager::Active();
       return engine::ActiveSceneName() == app::kTeamEditScene && !FadeManager::isFade() &&

@@ -216,5 +216,22 @@ TEST_F(ConfirmBaseTest, ADialogButtonWithoutAWindowShowsTheDialog) {
   EXPECT_TRUE(dialog->activeSelf());
 }
 
+TEST_F(ConfirmBaseTest, ACloseDialogButtonHidesTheDialogThenRunsItsCallback) {
+  engine::SceneObject* dialog = engine::CreateObject("Plain");
+  auto* button = MakeButton<Menu::ButtonCloseDialog>("Close", {300, 200});
+  EXPECT_EQ(button->GetPlaySe(), "se_0002");
+  button->SetDialog(dialog);
+  bool hidden_first = false;
+  int closes = 0;
+  button->SetFunctionCloseButton([&] {
+    hidden_first = !dialog->activeSelf();
+    ++closes;
+  });
+  h.TapAt({300, 200});
+  EXPECT_FALSE(dialog->activeSelf());
+  EXPECT_TRUE(hidden_first);
+  EXPECT_EQ(closes, 1);
+}
+
 }  // namespace
 }  // namespace uitest

@@ -1,4 +1,4 @@
-// Opening a dialog from its button.
+// Opening and closing a dialog from its buttons.
 #include "ui/window/ButtonDialog.h"
 
 #include "engine/scene/ComponentRegistry.h"
@@ -10,6 +10,13 @@ namespace Menu {
 void ButtonDialog::Awake() {
   ButtonAction::Awake();
   SetActionFunction([this] { ActionScene(); });
+  // A dialog bound by the template brings its pop-up.
+  if (_dialog && !_confirmBase) _confirmBase = _dialog->GetComponent<ConfirmBase>();
+}
+
+void ButtonDialog::ReadProperties(const engine::PropertyReader& reader) {
+  ButtonAction::ReadProperties(reader);
+  reader.Bind("dialog", _dialog);
 }
 
 void ButtonDialog::SetDialog(engine::SceneObject* a_dialog) {
@@ -26,6 +33,24 @@ void ButtonDialog::ActionScene() {
   if (engine::SceneObject* dialog = _dialog.get()) dialog->SetActive(true);
 }
 
+void ButtonCloseDialog::Awake() {
+  ButtonAction::Awake();
+  SetPlaySe("se_0002");
+  SetActionFunction([this] { PushButton(); });
+}
+
+void ButtonCloseDialog::ReadProperties(const engine::PropertyReader& reader) {
+  ButtonAction::ReadProperties(reader);
+  reader.Bind("dialog", _dialog);
+}
+
+void ButtonCloseDialog::PushButton() {
+  ResetState();
+  if (engine::SceneObject* dialog = _dialog.get()) dialog->SetActive(false);
+  if (_close) _close();
+}
+
 }  // namespace Menu
 
 PITCH_REGISTER_COMPONENT_AS(Menu::ButtonDialog, ButtonDialog)
+PITCH_REGISTER_COMPONENT_AS(Menu::ButtonCloseDialog, ButtonCloseDialog)

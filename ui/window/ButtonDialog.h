@@ -1,6 +1,8 @@
-// The button that opens a dialog: its pop-up window when the dialog has one, else the dialog
-// object itself.
+// The buttons that open a dialog (its pop-up window when the dialog has one, else the dialog
+// object itself) and that close one.
 #pragma once
+
+#include <functional>
 
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
@@ -13,10 +15,11 @@ class SceneObject;
 
 namespace Menu {
 
-// The least of the menu's dialog button the kit's windows need: a press runs ActionScene.
+// A press runs ActionScene. Template property "dialog": the dialog's path.
 class ButtonDialog : public ButtonAction {
  public:
   void Awake() override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
   void SetDialog(engine::SceneObject* a_dialog);
   // Resets the button's state, then opens the dialog.
   void ActionScene();
@@ -25,6 +28,22 @@ class ButtonDialog : public ButtonAction {
  private:
   engine::ObjRef<engine::SceneObject> _dialog;
   engine::ObjRef<ConfirmBase> _confirmBase;
+};
+
+// A press runs PushButton with the sound "se_0002". Template property "dialog": the dialog's
+// path.
+class ButtonCloseDialog : public ButtonAction {
+ public:
+  void Awake() override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
+  void SetDialog(engine::SceneObject* a_dialog) { _dialog = a_dialog; }
+  void SetFunctionCloseButton(std::function<void()> a_close) { _close = std::move(a_close); }
+  // Resets the button's state, hides the dialog, then runs the close callback.
+  void PushButton();
+
+ private:
+  engine::ObjRef<engine::SceneObject> _dialog;
+  std::function<void()> _close;
 };
 
 }  // namespace Menu

@@ -1,0 +1,119 @@
+#include "home/menu/MenuOwnerInfo.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/game/GameMgr.h"
+#include "data/Def.h"
+#include "data/UserData.h"
+#include "data/item/UserItemHolder.h"
+#include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/record/NumberText.h"
+#include "foundation/time/TimeManager.h"
+
+PITCH_REGISTER_COMPONENT(MenuOwnerInfo)
+
+namespace {
+
+template <class T>
+engine::ObjRef<T> At(engine::SceneObject* root, std::string_view path) {
+  engine::SceneObject* obj = root->Find(path);
+  return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+// A gauge is its picture scaled along x.
+void SetFill(const engine::ObjRef<engine::SceneObject>& gauge, float fill) {
+  if (!gauge) return;
+  engine::Vec3 scale = gauge->localScale();
+  scale.x = std::clamp(fill, 0.0f, 1.0f);
+  gauge->SetLocalScale(scale);
+}
+
+void SetLabel(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void MenuOwnerInfo::Find() {
+  if (_found) return;
+  _found = true;
+  engine::SceneObject* root = gameObject();
+  _userNameObj = At<engine::TextLabel>(root, "OwnerName_bg/Text_OwnerName");
+  _levelObj = At<engine::TextLabel>(root, "Lv/Text_Lv");
+  _imageExp = root->Find("Lv/Gauge_bg/Gauge");
+  _motivation._textResetTime = At<engine::TextLabel>(root, "WillPower/Text_restTime");
+  _motivation._textMotivation = At<engine::TextLabel>(root, "WillPower/Gauge_bg/Text_powerValue");
+  _motivation._imageMotivation = root->Find("WillPower/Gauge_bg/Gauge");
+  _goldObj = At<TextUnit>(root, "moneys/Text");
+  _novaHeartObj = At<TextUnit>(root, "hearts/Text");
+}
+
+void MenuOwnerInfo::Init() {
+  Find();
+  UpdateOwnerName();
+  const int32_t level = UserData::GetOwnerLv();
+  SetLabel(_levelObj, "Lv " + std::to_string(level));
+  using GameLib::GameMgr;
+  if (GameMgr::IsExistUserData(level) && GameMgr::IsExistUserData(level + 1)) {
+    SetFill(_imageExp, ExpFill(UserData::GetUserExp(), GameMgr::GetUserGrowData(level)._exp,
+                               GameMgr::GetUserGrowData(level + 1)._exp));
+  } else {
+    // The top level: nothing more to gain.
+    SetFill(_imageExp, 1.0f);
+  }
+  UpdateMotivation();
+  UpdateMoney();
+}
+
+void MenuOwnerInfo::UpdateOwnerName() {
+  SetLabel(_userNameObj, UserData::GetOwnerName());
+}
+
+void MenuOwnerInfo::Update() {
+  if (!_found) return;
+  UserData::UpdateMotivation();
+  UpdateMotivation();
+  UpdateMoney();
+}
+
+float MenuOwnerInfo::ExpFill(int64_t exp, int64_t level_exp, int64_t next_level_exp) {
+  if (next_level_exp <= level_exp) return 1.0f;
+  const double fill =
+      static_cast<double>(exp - level_exp) / static_cast<double>(next_level_exp - level_exp);
+  return static_cast<float>(std::clamp(fill, 0.0, 1.0));
+}
+
+std::string MenuOwnerInfo::MotivationRestText(int32_t now, int32_t max, TimeSpan to_next_point,
+                                              int32_t interval_seconds) {
+  if (now >= max) return "0:00:00";
+  const int64_t seconds =
+      to_next_point.WholeSeconds() + int64_t{interval_seconds} * (max - now - 1) + 1;
+  const int64_t clamped = std::max<int64_t>(seconds, 0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(clamped / 3600),
+                static_cast<long long>(clamped / 60 % 60), static_cast<long long>(clamped % 60));
+  return text;
+}
+
+void MenuOwnerInfo::UpdateMotivation() {
+  const int32_t now = UserData::GetMotivationNow();
+  const int32_t max = UserData::GetMotivationMax();
+  SetLabel(_motivation._textMotivation, std::to_string(now) + "/" + std::to_string(max));
+  TimeSpan to_next;
+  if (const auto next = UserData::GetMotivationTime()) to_next = TimeManager::DiffTime(*next);
+  const auto interval = GameLib::Def::GetConstData("REC_ACT_TIME_INTERVAL");
+  const int32_t interval_seconds = interval ? NumberText::ParseInt32(*interval).value_or(0) : 0;
+  SetLabel(_motivation._textResetTime, MotivationRestText(now, max, to_next, interval_seconds));
+  SetFill(_motivation._imageMotivation,
+          now >= max || max <= 0 ? 1.0f : static_cast<float>(now) / static_cast<float>(max));
+}
+
+void MenuOwnerInfo::UpdateMoney() {
+  if (_goldObj) _goldObj->SetText(std::to_string(UserData::GetGold()), 0, 1);
+  if (_novaHeartObj)
+    _novaHeartObj->SetText(std::to_string(UserItemHolder::GetInstance()->GetItemNum("1")), 0, 1);
+}

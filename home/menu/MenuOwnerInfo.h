@@ -1,0 +1,49 @@
+#pragma once
+
+// The menu's owner header: name, level with its experience gauge, the motivation gauge with
+// the time to full, gold and hearts; refreshed every frame.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "foundation/time/DateTime.h"
+
+class TextUnit;
+namespace engine {
+class SceneObject;
+class TextLabel;
+}  // namespace engine
+
+class MenuOwnerInfo : public engine::Component {
+ public:
+  struct MenuMotivation {
+    engine::ObjRef<engine::TextLabel> _textResetTime;
+    engine::ObjRef<engine::TextLabel> _textMotivation;
+    engine::ObjRef<engine::SceneObject> _imageMotivation;
+  };
+
+  void Init();
+  void UpdateOwnerName();
+  void Update() override;
+
+  // Experience gauge fill between the level's and the next level's experience, 0 to 1.
+  static float ExpFill(int64_t exp, int64_t level_exp, int64_t next_level_exp);
+  // "h:mm:ss" to full motivation; "0:00:00" when full.
+  static std::string MotivationRestText(int32_t now, int32_t max, TimeSpan to_next_point,
+                                        int32_t interval_seconds);
+
+ private:
+  void Find();
+  void UpdateMotivation();
+  void UpdateMoney();
+
+  bool _found = false;
+  engine::ObjRef<engine::TextLabel> _userNameObj;
+  engine::ObjRef<engine::TextLabel> _levelObj;
+  engine::ObjRef<engine::SceneObject> _imageExp;
+  MenuMotivation _motivation;
+  engine::ObjRef<TextUnit> _goldObj;
+  engine::ObjRef<TextUnit> _novaHeartObj;
+};

@@ -1,0 +1,170 @@
+#include "home/menu/MenuVer5.h"
+
+#include <vector>
+
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "engine/draw/Canvas.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "home/menu/MenuFooter.h"
+#include "home/menu/MenuNotification.h"
+#include "home/menu/MenuOther.h"
+#include "home/menu/MenuOwnerInfo.h"
+#include "home/scene/OwnerRoomVer5Manager.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/control/ButtonAction2.h"
+
+PITCH_REGISTER_COMPONENT(MenuVer5)
+
+namespace {
+
+constexpr const char* kFooterRoutine = "MenuFooterInit";
+
+template <class T>
+T* PartOn(engine::SceneObject* root, std::string_view path, bool add_missing) {
+  engine::SceneObject* obj = root->Find(path);
+  if (!obj) {
+    engine::LogError("MenuVer5: no \"" + std::string(path) + "\" under '" + root->Path() + "'");
+    return nullptr;
+  }
+  T* part = obj->GetComponent<T>();
+  if (!part && add_missing) part = obj->AddComponent<T>();
+  return part;
+}
+
+BackButtonCtrl* BackKey() {
+  return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
+}
+
+}  // namespace
+
+MenuVer5* MenuVer5::Find() {
+  return dynamic_cast<MenuVer5*>(GameLib::GameMgr::GetInstance()->GetMenu());
+}
+
+void MenuVer5::FindParts() {
+  if (_found) return;
+  _found = true;
+  engine::SceneObject* root = gameObject();
+  _canvas = root->GetComponent<engine::Canvas>();
+  _btnBack = PartOn<ButtonAction2>(root, "black", false);
+  _windowParent = root->Find("SubMenu");
+  _ownerInfo = PartOn<MenuOwnerInfo>(root, "Header", true);
+  _menuNotification = PartOn<MenuNotification>(root, "MenuNotification", true);
+  _menuFooter = PartOn<MenuFooter>(root, "MenuFooter", true);
+  _menuOther = PartOn<MenuOther>(root, "Other", true);
+  _menuBanner = root->Find("MenuBanner");
+  if (_menuBanner) _menuBanner->SetActive(false);
+  _btnBigBanner = PartOn<ButtonAction2>(root, "_btnBigBanner", false);
+  if (_btnBigBanner) _btnBigBanner->gameObject()->SetActive(false);
+}
+
+void MenuVer5::SetBackButtonShown(bool shown) {
+  if (_btnBack) _btnBack->gameObject()->SetActive(shown);
+}
+
+void MenuVer5::Init(engine::SceneObject* /*parent*/, std::function<void()> close_action) {
+  FindParts();
+  _closeMenuFunc = std::move(close_action);
+  SetBackButtonShown(true);
+  if (_btnBack) _btnBack->SetActionFunction([this] { CloseMenu(); });
+  if (_ownerInfo) _ownerInfo->Init();
+  if (_menuNotification) _menuNotification->Init(this);
+  if (_windowParent) _windowParent->SetActive(false);
+  if (_menuFooter) {
+    auto* system = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+    auto routine = _menuFooter->InitCoroutine(this, _windowParent.get(), [this] { CloseMenu(); });
+    if (system)
+      system->StartRoutine(std::move(routine), kFooterRoutine);
+    else
+      _menuFooter->StartRoutine(std::move(routine), kFooterRoutine);
+  }
+  if (_menuOther) _menuOther->Init(this);
+  _helpUrl.clear();
+  ResetOwnerRoomSetting();
+  if (_btnBigBanner) _btnBigBanner->gameObject()->SetActive(false);
+}
+
+bool MenuVer5::IsFinishInit() const {
+  return !_menuFooter || _menuFooter->IsFinishInit();
+}
+
+void MenuVer5::CloseWindow() {
+  engine::SceneObject* parent = _windowParent.get();
+  if (!parent) return;
+  std::vector<engine::SceneObject*> doomed;
+  for (engine::SceneObject* child : parent->children()) {
+    if (child->name() != "black") doomed.push_back(child);
+  }
+  for (engine::SceneObject* child : doomed) engine::Destroy(child);
+}
+
+void MenuVer5::Show() {
+  gameObject()->SetActive(true);
+  if (!_is_ownerroom) BackKey()->AddTarget(*this);
+}
+
+void MenuVer5::CloseMenu() {
+  gameObject()->SetActive(false);
+  if (_closeMenuFunc) _closeMenuFunc();
+  BackKey()->RemoveTarget(*this);
+}
+
+void MenuVer5::StopMyCoroutine() {
+  if (auto* system = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour())
+    system->StopRoutine(kFooterRoutine);
+  if (_menuNotification) _menuNotification->StopMyCoroutine();
+}
+
+void MenuVer5::UpdateNotification() {
+  if (_menuNotification) _menuNotification->UpdateNotification();
+  if (_menuFooter) _menuFooter->UpdateNotification();
+}
+
+void MenuVer5::ShowNotification() {
+  if (_menuNotification) _menuNotification->ShowNotification();
+}
+
+void MenuVer5::InitOwnerRoomSetting(OwnerRoomVer5::OwnerRoomVer5Manager* home) {
+  _is_ownerroom = true;
+  SetBackButtonShown(false);
+  if (_menuOther) _menuOther->InitOwnerRoomSetting(home);
+  if (_menuFooter) {
+    _menuFooter->InitOwnerRoomSetting();
+    _menuFooter->SetOpenWindowFunc([] {});
+    _menuFooter->SetCloseWindowFunc([] {});
+  }
+  // The banner carousel and the big banners come with their own parts; until then the home
+  // shows neither.
+}
+
+void MenuVer5::ResetOwnerRoomSetting() {
+  _is_ownerroom = false;
+  SetBackButtonShown(true);
+  if (_menuFooter) {
+    _menuFooter->SetOpenWindowFunc([this] { SetBackButtonShown(false); });
+    _menuFooter->SetCloseWindowFunc([this] { SetBackButtonShown(true); });
+    _menuFooter->ResetOwnerRoomSetting();
+  }
+  if (_menuBanner) _menuBanner->SetActive(false);
+  if (_menuOther) _menuOther->SetActiveOwnerRoomBtn(false);
+}
+
+void MenuVer5::SwitchWindowDraw(bool is_draw) {
+  for (engine::Component* part : {static_cast<engine::Component*>(_menuFooter.get()),
+                                  static_cast<engine::Component*>(_menuNotification.get()),
+                                  static_cast<engine::Component*>(_ownerInfo.get())}) {
+    if (part) part->gameObject()->SetActive(is_draw);
+  }
+}
+
+void MenuVer5::OpenInfomation(std::function<void()> close) {
+  if (_menuOther) _menuOther->OpenInfomation(std::move(close));
+}
+
+int MenuVer5::GetCanvasOrderInLayer() const {
+  return _canvas ? _canvas->sortingOrder() : 0;
+}

@@ -1,0 +1,90 @@
+#include "home/menu/data/MenuMatchDataM.h"
+
+#include <array>
+
+#include "data/master/MasterTableRead.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
+#include "net/codec/CastMethod.h"
+#include "net/codec/KstFile.h"
+
+namespace {
+
+DateTime RowTime(const std::string& text) {
+  return text.empty() ? DateTime::MinValue() : TimeManager::String2DateTime(text);
+}
+
+}  // namespace
+
+MenuMatchDataM::MenuMatchDataM(const Dict& row, ReadStatus& status) {
+  _id = CastMethod::GetInt(row, "id", 0, status);
+  _position_id = CastMethod::GetInt(row, "position_id", 0, status);
+  _event_id = CastMethod::GetInt(row, "event_id", 0, status);
+  _img_path = CastMethod::GetString(row, "img_path", "", status);
+  _text_title = CastMethod::GetString(row, "text_title", "", status);
+  _text_detail = CastMethod::GetString(row, "text_detail", "", status);
+  _start_time = CastMethod::GetString(row, "start_time", "", status);
+  _end_time = CastMethod::GetString(row, "end_time", "", status);
+  _transition = CastMethod::GetString(row, "transition", "", status);
+}
+
+std::vector<MenuMatchDataM> MenuMatchDataM::GetDataMList() {
+  std::vector<MenuMatchDataM> list;
+  const std::string path = Common::GetLocalInstallFilePath(FILE_PATH);
+  if (!engine::Files::Exists(path)) return list;
+  int error = 0;
+  const std::optional<Dict> rows =
+      KstFile::LoadLocalDBFile_toDicionary(path, Common::RESPONSE_ENCRYPT_STR(), error);
+  if (!rows || error != 0) {
+    engine::LogWarning(std::string("menu: \"") + FILE_PATH + "\" does not read");
+    return list;
+  }
+  const ReadStatus status =
+      GameLib::ForEachMasterRow(*rows, [&list](const Dict& row, ReadStatus& row_status) {
+        MenuMatchDataM read(row, row_status);
+        if (row_status) list.push_back(std::move(read));
+      });
+  if (!status) engine::LogWarning(std::string("menu: ") + FILE_PATH + ": " + status.error());
+  return list;
+}
+
+bool MenuMatchDataM::IsStart(DateTime t) const {
+  return RowTime(_start_time) <= t;
+}
+
+bool MenuMatchDataM::IsEnd(DateTime t) const {
+  return RowTime(_end_time) < t;
+}
+
+bool MenuMatchDataM::IsInPeriod(DateTime t) const {
+  return IsStart(t) && !IsEnd(t);
+}
+
+MenuMatchData::MenuMatchData(MenuMatchDataM row, std::shared_ptr<const EventMasterData> event,
+                             DateTime now)
+    : _menuMatchDataM(std::move(row)), _eventDataM(std::move(event)) {
+  if (_menuMatchDataM._event_id == -1) {
+    _transition = _menuMatchDataM._transition;
+  } else if (_eventDataM) {
+    if (_eventDataM->IsTeaser(now))
+      _transition = _eventDataM->_transition_teaser;
+    else if (_eventDataM->IsOpen(now))
+      _transition = _eventDataM->_transition_open;
+    else if (_eventDataM->IsResult(now))
+      _transition = _eventDataM->_transition_result;
+  }
+}
+
+bool MenuMatchData::IsExhibition() const {
+  return _transition.find("league2_select%1%-1") != std::string::npos;
+}
+
+std::string MenuMatchData::GetExshibisionImgPath(DateTime date) {
+  // Day 0 of the calendar (0001-01-01) is a Monday.
+  static constexpr std::array<const char*, 7> kDays = {"mon", "tue", "wed", "thu",
+                                                       "fri", "sat", "sun"};
+  const int64_t day = date.Ticks() / TimeSpan::TicksPerDay;
+  return std::string("menu/match/3_exhibition_") + kDays[day % 7] + ".png";
+}

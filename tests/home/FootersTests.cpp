@@ -1,0 +1,158 @@
+// The scene footers: one of each kind made on demand and kept, exactly one current, and the
+// buttons each kind has or lacks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "home/footers/MenuHiddenFooterManager.h"
+#include "tests/home/HomeFixture.h"
+#include "ui/control/ButtonAction2.h"
+
+namespace {
+
+using Kind = MenuHiddenFooterManager::FooterType;
+
+class FootersTest : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    parent = engine::CreateObject("MenuVer5Canvas");
+  }
+  void TearDown() override {
+    footers.Release();
+    HomeTest::TearDown();
+  }
+  static bool Shown(MenuHiddenFooterBase* footer, const char* child) {
+    engine::SceneObject* obj = footer->gameObject()->Find(std::string("bar_black/") + child);
+    return obj && obj->activeSelf();
+  }
+  void Init(Kind kind) {
+    footers.Init(parent, static_cast<int>(kind), [this] { ++menus_opened; });
+  }
+
+  engine::SceneObject* parent = nullptr;
+  MenuHiddenFooterManager footers;
+  int menus_opened = 0;
+};
+
+TEST_F(FootersTest, EachKindIsMadeOnceAndExactlyOneIsShown) {
+  Init(Kind::Common);
+  MenuHiddenFooterBase* common = footers.GetNowHiddenFooter();
+  ASSERT_NE(common, nullptr);
+  EXPECT_EQ(common->gameObject()->parent(), parent);
+  EXPECT_EQ(common->gameObject()->localPosition().z, 0.0f);
+  struct Case {
+    Kind kind;
+    const char* type;
+  };
+  for (const Case& c : {Case{Kind::Chara, "chara"}, Case{Kind::BackAndText, "backAndText"},
+                        Case{Kind::Playersbook, "playersbook"}, Case{Kind::Scout, "scout"},
+                        Case{Kind::Common, "common"}}) {
+    SCOPED_TRACE(c.type);
+    MenuHiddenFooterBase* before = footers.GetNowHiddenFooter();
+    footers.ChangeActiveFooter(static_cast<int>(c.kind));
+    MenuHiddenFooterBase* now = footers.GetNowHiddenFooter();
+    ASSERT_NE(now, nullptr);
+    EXPECT_TRUE(now->gameObject()->activeSelf());
+    if (before != now) {
+      EXPECT_FALSE(before->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(footers.GetCreateFooter(static_cast<int>(c.kind)), now) << "asked twice, one footer";
+  }
+  EXPECT_EQ(footers.GetNowHiddenFooter(), common) << "switched away and back";
+  footers.ChangeActiveFooter(static_cast<int>(Kind::Common));
+  EXPECT_TRUE(common->gameObject()->activeSelf()) << "the kind already shown stays shown";
+  // An unknown kind makes nothing and leaves the current footer.
+  EXPECT_EQ(footers.GetCreateFooter(9), nullptr);
+  footers.ChangeActiveFooter(9);
+  EXPECT_EQ(footers.GetNowHiddenFooter(), common);
+  EXPECT_EQ(parent->children().size(), 5u);
+  footers.Release();
+  EXPECT_EQ(footers.GetNowFooter(), nullptr);
+}
+
+TEST_F(FootersTest, TheCommonFooterSwitchesBetweenItsBackButtonsAndTheHomeButton) {
+  Init(Kind::Common);
+  MenuHiddenFooter* footer = footers.GetCreateFooter_Common();
+  ASSERT_NE(footer, nullptr);
+  EXPECT_TRUE(Shown(footer, "footerButton_ownerroom"));
+  EXPECT_FALSE(Shown(footer, "footerButton_back"));
+  EXPECT_FALSE(Shown(footer, "footerButton_sceneback"));
+  int backs = 0;
+  footer->SetReturnActionFunction([&backs] { ++backs; });
+  EXPECT_FALSE(Shown(footer, "footerButton_back")) << "stays hidden until the scene shows it";
+  footer->EnableBtnBack();
+  EXPECT_TRUE(Shown(footer, "footerButton_back"));
+  EXPECT_FALSE(Shown(footer, "footerButton_ownerroom"));
+  footer->gameObject()
+      ->Find("bar_black/footerButton_back")
+      ->GetComponent<ButtonAction2>()
+      ->Action();
+  EXPECT_EQ(backs, 1);
+  footer->EnableOwnerroomBack();
+  EXPECT_TRUE(Shown(footer, "footerButton_ownerroom"));
+  EXPECT_FALSE(Shown(footer, "footerButton_back"));
+  EXPECT_FALSE(Shown(footer, "footerButton_sceneback"));
+  footer->EnableBtnSceneBack();
+  EXPECT_TRUE(Shown(footer, "footerButton_sceneback"));
+  EXPECT_FALSE(Shown(footer, "footerButton_ownerroom"));
+  // The menu button hides the footer and opens the menu.
+  footer->gameObject()
+      ->Find("bar_black/footerButton_menu")
+      ->GetComponent<ButtonAction2>()
+      ->Action();
+  EXPECT_FALSE(footer->gameObject()->activeSelf());
+  EXPECT_EQ(menus_opened, 1);
+}
+
+TEST_F(FootersTest, CoversAndMessageLinesActOnlyWhereTheKindHasThem) {
+  Init(Kind::Playersbook);
+  MenuHiddenFooter_Playersbook* book = footers.GetCreateFooter_Playersbook();
+  ASSERT_NE(book, nullptr);
+  EXPECT_FALSE(Shown(book, "btnCover"));
+  book->ActiveBtnCover();
+  EXPECT_TRUE(Shown(book, "btnCover"));
+  book->NotActiveBtnCover();
+  EXPECT_FALSE(Shown(book, "btnCover")) << "the cover clears again";
+  // No message line, no back button: nothing happens, nothing is logged.
+  book->SetMessageText("hello");
+  book->SetReturnActionFunction([] {});
+  book->EnableBtnBack();
+
+  MenuHiddenFooter_Scout* scout = footers.GetCreateFooter_Scout();
+  ASSERT_NE(scout, nullptr);
+  scout->ActiveBtnCover();
+  EXPECT_TRUE(Shown(scout, "btnCover"));
+  scout->NotActiveBtnCover();
+  EXPECT_FALSE(Shown(scout, "btnCover"));
+  scout->SetActive_ScoutBtn(false);
+  EXPECT_FALSE(Shown(scout, "buttons/footerButton_scout"));
+
+  MenuHiddenFooter_BackAndText* text = footers.GetCreateFooter_BackAndText();
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->HasMenuButton());
+  text->SetMessageText("Pick a player");
+  EXPECT_EQ(text->gameObject()->Find("bar_black/Text")->GetComponent<engine::TextLabel>()->text(),
+            "Pick a player");
+
+  MenuHiddenFooter_Chara* chara = footers.GetCreateFooter_Chara();
+  ASSERT_NE(chara, nullptr);
+  chara->GetBadgeButton(MenuHiddenFooter_Chara::SCENARIO).SetNum(1000);
+  engine::SceneObject* badge =
+      chara->gameObject()->Find("bar_black/buttons/footerButton_scenario/unread_bg");
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_TRUE(badge->Find("exclamation")->activeSelf());
+  int trained = 0;
+  chara->SetTrainingBtnAction([&trained] { ++trained; });
+  chara->gameObject()
+      ->Find("bar_black/buttons/footerButton_training/button_content")
+      ->GetComponent<ButtonAction2>()
+      ->Action();
+  EXPECT_EQ(trained, 1);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+}  // namespace

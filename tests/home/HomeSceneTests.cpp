@@ -1,0 +1,201 @@
+// The home scene against a loopback game server: the first response kept in the data cache
+// across visits until the clock's hour turns or a refresh is pending, and the interrupt chain
+// whose first firing entry takes the visit elsewhere.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/cache/DataCache.h"
+#include "chara/navi/CharaNaviComponents.h"
+#include "data/UserData.h"
+#include "data/UserDataManager.h"
+#include "data/UserDataSet.h"
+#include "data/UserInfo.h"
+#include "data/story/StoryStart.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "home/menu/MenuVer5.h"
+#include "home/scene/OwnerRoomVer5Manager.h"
+#include "net/request/DataRequestPool.h"
+#include "tests/home/HomeFixture.h"
+#include "ui/scene/FadeManager.h"
+#include "ui/scene/SceneSwitchHooks.h"
+
+namespace {
+
+using OwnerRoomVer5::OwnerRoomVer5Manager;
+using Type = GameLib::UserDataManager::DataType;
+
+constexpr const char* kFirst = "/web/ownerroom/get_onwer_room_first.php";
+
+class HomeSceneTest : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterCharaNaviComponents();
+    UserData::ResetToDefaults();
+    // No login bonus waits unless a test says so.
+    UserData::SetNextLoginBonusDate(*DateTime::FromParts(2030, 1, 1));
+    DataCache::GetInstance()->removeCache();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    AnswerFirst(R"("is_goto_my_stamem":0)");
+    engine::RegisterScene(OwnerRoomVer5Manager::kSceneName, [this] {
+      engine::SceneObject* root = engine::Instantiate(OwnerRoomVer5Manager::kLayoutTemplate);
+      ASSERT_NE(root, nullptr);
+      root->SetName("CommonManager");
+      auto* home = root->AddComponent<OwnerRoomVer5Manager>();
+      // The test's server answers the home only.
+      home->_install_start = false;
+      home->_check_login = false;
+      this->home = home;
+    });
+    for (const char* scene : {"login_bonus_v5", "my_stamem", "team_edit"})
+      engine::RegisterScene(scene, [] { engine::CreateObject("OtherScene"); });
+    stories.clear();
+    Adv::StoryStart::Install(
+        [this](const std::string& id, std::optional<std::string> scene, float, float) {
+          stories.push_back(id + ">" + scene.value_or(""));
+          return true;
+        });
+  }
+  void TearDown() override {
+    Adv::StoryStart::Install(nullptr);
+    UserInfo::GetInstance()->ReleaseAdv.clear();
+    DataCache::GetInstance()->removeCache();
+    FadeManager::InstanceRelease();
+    SceneSwitchHooks::Installed() = {};
+    HomeTest::TearDown();
+  }
+
+  void AnswerFirst(const std::string& extra) {
+    server.Answer(kFirst, R"({"res_code":0,"bg_no_list":{"0":2,"1":3},"banner_id_ary":{"0":4},)" +
+                              extra + "}");
+  }
+  // Every per-user block the menu reads is held and fresh: the home may use its cache.
+  static void HoldFreshUserData() {
+    auto mgr = GameLib::UserDataManager::GetInstance();
+    for (Type type : {Type::VIP, Type::VOTE, Type::TEAM_BATTLE, Type::SHOP_BUY, Type::EXPEDITION,
+                      Type::CAMPAIGN, Type::DURATION_PASS})
+      mgr->SetData(type, std::make_shared<GameLib::UserDataSet>());
+  }
+  // One visit: the home at rest, or the scene an interrupt went to.
+  bool Visit() {
+    home.reset();
+    if (!h.LoadScene(OwnerRoomVer5Manager::kSceneName)) return false;
+    const bool done = StepUntil([&] {
+      if (engine::FindObject("OtherScene")) return true;
+      return home && home->IsPreparationEnd() && !FadeManager::isFade();
+    });
+    if (!done) {
+      ADD_FAILURE() << "the visit did not end; scene \"" << engine::ActiveSceneName() << "\", "
+                    << (h.errors().empty() ? "no error" : h.errors().front());
+    }
+    return done;
+  }
+  bool LeftHome() const { return engine::FindObject("OtherScene") != nullptr; }
+  size_t Asked() {
+    size_t count = 0;
+    for (const auto& request : server.loopback().Requests()) count += request.path == kFirst;
+    return count;
+  }
+
+  engine::ObjRef<OwnerRoomVer5Manager> home;
+  std::vector<std::string> stories;
+};
+
+TEST_F(HomeSceneTest, TheFirstResponseIsCachedUntilTheHourTurns) {
+  struct Case {
+    const char* first;
+    const char* second;
+    bool asks_again;
+  };
+  const Case cases[] = {
+      {"2024-05-01 10:00:00", "2024-05-01 10:59:30", false},
+      {"2024-05-01 10:59:58", "2024-05-01 11:00:00", true},
+      {"2024-05-01 23:30:00", "2024-05-02 00:10:00", true},
+      {"2024-05-01 23:10:00", "2024-05-02 23:20:00", true},  // same hour, the next day
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    DataCache::GetInstance()->removeCache();
+    HoldFreshUserData();
+    const size_t before = Asked();
+    TimeManager::SetBaseTime(c.first);
+    ASSERT_TRUE(Visit());
+    ASSERT_FALSE(LeftHome());
+    EXPECT_EQ(Asked(), before + 1);
+    EXPECT_EQ(home->GetResponceData()._BGImageIdList, (std::vector<int32_t>{2, 3}));
+    TimeManager::SetBaseTime(c.second);
+    ASSERT_TRUE(Visit());
+    EXPECT_EQ(Asked(), before + (c.asks_again ? 2 : 1));
+    EXPECT_EQ(home->GetResponceData()._bannerIdList, std::vector<int32_t>{4});
+  }
+}
+
+TEST_F(HomeSceneTest, APendingRefreshOrAStaleUserBlockSendsTheRequestDespiteTheCache) {
+  HoldFreshUserData();
+  ASSERT_TRUE(Visit());
+  ASSERT_EQ(Asked(), 1u);
+  // Something else waits for the next request: it rides on the home's.
+  GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(Type::TRAINING));
+  ASSERT_TRUE(Visit());
+  EXPECT_EQ(Asked(), 2u);
+  // The expedition block missing: the menu asks for it through the home's request.
+  GameLib::UserDataManager::GetInstance()->SetData(Type::EXPEDITION, nullptr);
+  ASSERT_TRUE(Visit());
+  EXPECT_EQ(Asked(), 3u);
+  // The home shows the menu in owner-room mode.
+  MenuVer5* menu = MenuVer5::Find();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->IsOwnerRoom());
+  EXPECT_TRUE(menu->gameObject()->activeInHierarchy());
+}
+
+TEST_F(HomeSceneTest, AWaitingLoginBonusLeavesAtOnceWithoutARequest) {
+  // The clock moves on while the scene starts: a second after the load is still ahead of it.
+  for (const auto& [offset, leaves] : {std::pair{-1, true}, std::pair{1, false}}) {
+    SCOPED_TRACE(offset);
+    DataCache::GetInstance()->addData(OwnerRoomVer5Manager::FirstResponseCacheKey(), Dict{});
+    const size_t before = Asked();
+    UserData::SetNextLoginBonusDate(TimeManager::GetNowDateTime().AddSeconds(offset));
+    ASSERT_TRUE(Visit());
+    EXPECT_EQ(LeftHome(), leaves);
+    EXPECT_EQ(Asked(), before + (leaves ? 0 : 1));
+    // A fired interrupt drops the cached response: the next visit asks again.
+    EXPECT_EQ(DataCache::GetInstance()
+                  ->getData(OwnerRoomVer5Manager::FirstResponseCacheKey())
+                  .has_value(),
+              !leaves);
+    UserData::SetNextLoginBonusDate(*DateTime::FromParts(2030, 1, 1));
+  }
+}
+
+TEST_F(HomeSceneTest, ReleasedScenariosPlayOnePerVisitThenTheOwnersChoiceOncePerDay) {
+  AnswerFirst(R"("is_goto_my_stamem":"2")");
+  UserInfo::GetInstance()->ReleaseAdv = {"90010001", "90010002"};
+  TimeManager::SetBaseTime("2024-05-01 23:59:00");
+  ASSERT_TRUE(Visit());
+  ASSERT_TRUE(Visit());
+  EXPECT_EQ(stories, (std::vector<std::string>{"90010001>ownerroom", "90010002>ownerroom"}));
+  EXPECT_TRUE(UserInfo::GetInstance()->ReleaseAdv.empty());
+  // The third visit reaches the owner's choice: it opens, and not again until the next day.
+  ASSERT_TRUE(Visit());
+  EXPECT_TRUE(LeftHome());
+  EXPECT_EQ(engine::ActiveSceneName(), "my_stamem");
+  EXPECT_EQ(UserData::GetGotoMyStamemNextTime(), *DateTime::FromParts(2024, 5, 2));
+  for (const auto& [now, opens] :
+       {std::pair{"2024-05-01 23:59:30", false}, std::pair{"2024-05-02 00:00:01", true}}) {
+    SCOPED_TRACE(now);
+    TimeManager::SetBaseTime(now);
+    ASSERT_TRUE(Visit());
+    EXPECT_EQ(LeftHome(), opens);
+  }
+  EXPECT_EQ(UserData::GetGotoMyStamemNextTime(), *DateTime::FromParts(2024, 5, 3));
+}
+
+}  // namespace
