@@ -17,14 +17,20 @@ namespace app {
 void OwnerRoomPlaceholderManager::InitScene() {
   ShowPlaceholder(gameObject(), "ownerroom ホーム");
   StartRoutine(ShowHomeNavigator(this, &_navi_ready), "HomeNavigator");
-  // The one way on so far: the team edit.
-  engine::SceneObject* button = engine::Instantiate(kTeamEditButtonTemplate, gameObject());
-  ButtonAction* team_edit = button ? button->GetComponent<ButtonAction>() : nullptr;
-  if (!team_edit) return;  // logged
-  button->SetName(kTeamEditButton);
-  team_edit->SetActionFunction([] {
-    FadeManager::GetInstance()->LoadLevel(kTeamEditScene, kFadeSpeed, -kFadeSpeed, false);
-  });
+  // The ways on so far: the team edit and the scenario selection.
+  AddSceneButton(kTeamEditButtonTemplate, kTeamEditButton, kTeamEditScene);
+  AddSceneButton(kScenarioSelectButtonTemplate, kScenarioSelectButton, kScenarioSelectScene);
+}
+
+void OwnerRoomPlaceholderManager::AddSceneButton(const char* layout, const char* name,
+                                                 const char* scene) {
+  engine::SceneObject* button = engine::Instantiate(layout, gameObject());
+  ButtonAction* action = button ? button->GetComponent<ButtonAction>() : nullptr;
+  if (!action) return;  // logged
+  button->SetName(name);
+  const std::string target = scene;
+  action->SetActionFunction(
+      [target] { FadeManager::GetInstance()->LoadLevel(target, kFadeSpeed, -kFadeSpeed, false); });
 }
 
 void OwnerRoomPlaceholderManager::DestoryScene() {

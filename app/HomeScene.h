@@ -12,6 +12,11 @@ inline constexpr const char* kHomeSceneV5 = "ownerroom_v5";
 // The home placeholder's button to the team edit.
 inline constexpr const char* kTeamEditButton = "btn_team_edit";
 inline constexpr const char* kTeamEditButtonTemplate = "Boot/TeamEditButton";
+// Its button to the scenario selection, standing in for the home menu's story entry and the
+// side notice of unread scenarios, which load the same scene by name.
+inline constexpr const char* kScenarioSelectButton = "btn_scenario_select";
+inline constexpr const char* kScenarioSelectButtonTemplate = "Boot/ScenarioSelectButton";
+inline constexpr const char* kScenarioSelectScene = "scenario_select";
 
 // Runs with the install and the login on, as every scene after the download: its start-up
 // chain logs the player in and counts as succeeded before the screen shows.
@@ -27,6 +32,9 @@ class OwnerRoomPlaceholderManager : public CommonManager {
   void BackButtonFuncSub() override {}
 
  private:
+  // A button of the placeholder that loads a scene.
+  void AddSceneButton(const char* layout, const char* name, const char* scene);
+
   bool _navi_ready = false;
 };
 
