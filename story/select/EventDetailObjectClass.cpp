@@ -249,9 +249,11 @@ void EventDetailObjectClass::UpdateScene() {
   engine::SceneObject* root = _mainObject.get();
   parts::SetText(root, "title/_dyText_eventName",
                  _advCategoryData ? _advCategoryData->_categoryName.value_or("") : "");
+  // The page is shown before its rows are made: rows made in a hidden page would take their
+  // template place when first shown, over the list's.
+  ApplyPageTable();
   if (_page == EventDetailPage::Cast) UpdateCharaListPage();
   if (_page == EventDetailPage::AdvList) UpdateAdvListPage();
-  ApplyPageTable();
 }
 
 void EventDetailObjectClass::ApplyPageTable() {
