@@ -8,8 +8,6 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/charascreen/CharaScreenState.h"
-#include "display/sprite/SpriteManager.h"
-#include "engine/draw/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -47,12 +45,8 @@ void CharaIconObjectClass::SetData(const CardPtr& card) {
   _charaData = card;
   engine::SceneObject* root = _mainObject.get();
   if (!card || !root) return;
-  engine::SceneObject* icon = parts::Find(root, "_charaIcon");
-  const auto sprite =
-      SpriteManager::GetLoadedCharaIcon(card->_chara_id, card->_pose, card->_costume);
-  if (engine::UIImage* image = icon ? icon->GetComponent<engine::UIImage>() : nullptr)
-    image->SetSprite(sprite);
-  parts::Show(icon, sprite != nullptr);
+  parts::ShowCharaIcon(parts::Find(root, "_charaIcon"), card->_chara_id, card->_pose,
+                       card->_costume);
   const int32_t unread = _manager ? _manager->GetUnreadScenarioNum(card->_chara_id) : 0;
   parts::Show(root, "unread", unread >= 1);
   if (unread >= 1) parts::SetText(root, "unread/_unreadCount", std::to_string(unread));

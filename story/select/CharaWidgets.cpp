@@ -6,8 +6,6 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/stores/CharaProfData.h"
 #include "data/charamaster/CharaDataM.h"
-#include "display/sprite/SpriteManager.h"
-#include "engine/draw/UIImage.h"
 #include "engine/gui/ScrollView.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -18,14 +16,6 @@
 namespace Scenario2 {
 
 namespace {
-
-// The icon of a heroine key on the image, hidden while its bundle is not loaded.
-void ShowIcon(engine::SceneObject* image_obj, int32_t chara, int32_t pose, int32_t costume) {
-  const auto sprite = SpriteManager::GetLoadedCharaIcon(chara, pose, costume);
-  if (engine::UIImage* image = image_obj ? image_obj->GetComponent<engine::UIImage>() : nullptr)
-    image->SetSprite(sprite);
-  parts::Show(image_obj, sprite != nullptr);
-}
 
 std::string MasterName(int32_t chara) {
   const auto master = GameLib::GameMgr::GetCharaDataM(chara);
@@ -47,7 +37,8 @@ void CharaListElem::Init(engine::SceneObject* obj, CharaListElemInterface* inter
 
 void CharaListElem::SetChara(const StdChara::CharaPoseCostume& key) {
   _charaPoseCostume = key;
-  ShowIcon(parts::Find(_mainObject.get(), "_charaIcon"), key._charaId, key._pose, key._costume);
+  parts::ShowCharaIcon(parts::Find(_mainObject.get(), "_charaIcon"), key._charaId, key._pose,
+                       key._costume);
   parts::SetText(_mainObject.get(), "_dyText_charaName", MasterName(key._charaId));
 }
 

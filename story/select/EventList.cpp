@@ -103,6 +103,14 @@ engine::Routine EventListObjectClass::InitCoutinue(std::weak_ptr<EventListObject
   self->_isInitEnd = true;
 }
 
+engine::Routine EventListObjectClass::PrepareAndShow(std::shared_ptr<EventListObjectClass> list) {
+  while (!list->IsInitEnd()) co_await engine::NextFrame{};
+  list->PrepareData();
+  while (!list->IsEndPrepare()) co_await engine::NextFrame{};
+  list->SetVisible(true);
+  list->UpdateList();
+}
+
 void EventListObjectClass::RequestBanner(int32_t imgNumber) {
   char local[64];
   std::snprintf(local, sizeof local, BANNER_PATH, imgNumber);

@@ -96,6 +96,9 @@ class EventListObjectClass
   static constexpr int ROW_POOL = 6;
   static constexpr std::size_t ROW_NUM = 3;
 
+  // Waits for the list's set-up, prepares its rows and shows them.
+  static engine::Routine PrepareAndShow(std::shared_ptr<EventListObjectClass> list);
+
   void Init(ScenarioSelect2Manager* manager, EventListObjectClassInterface* owner);
   bool IsInitEnd() const { return _isInitEnd; }
   void PrepareData();

@@ -86,14 +86,9 @@ engine::Routine EventScenarioModeClass::ShowList(std::weak_ptr<EventScenarioMode
     list->Init(self->_manager.get(), self.get());
   }
   if (!list) co_return;
-  while (!list->IsInitEnd()) co_await engine::NextFrame{};
-  if (!weak.lock()) co_return;
-  list->PrepareData();
-  while (!list->IsEndPrepare()) co_await engine::NextFrame{};
+  co_await EventListObjectClass::PrepareAndShow(list);
   const auto self = weak.lock();
   if (!self || !self->_manager) co_return;
-  list->SetVisible(true);
-  list->UpdateList();
   self->_manager->ShowTitle();
   if (self->_eventDetailObjCls) {
     self->_eventDetailObjCls->ReleaseAssets();

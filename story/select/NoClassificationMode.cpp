@@ -219,13 +219,9 @@ engine::Routine NoClassificationModeClass::ModeChangeRoutine(
     list->Init(self->_manager.get(), self.get());
   }
   if (!list) co_return;
-  while (!list->IsInitEnd()) co_await engine::NextFrame{};
-  list->PrepareData();
-  while (!list->IsEndPrepare()) co_await engine::NextFrame{};
+  co_await EventListObjectClass::PrepareAndShow(list);
   const auto self = weak.lock();
   if (!self || !self->_manager) co_return;
-  list->SetVisible(true);
-  list->UpdateList();
   self->_manager->ShowTitle();
   if (self->_noClasssificationAdvListObjectClass)
     self->_noClasssificationAdvListObjectClass->SetVisible(false);

@@ -2,8 +2,6 @@
 
 #include "data/story/AdvCategoryData.h"
 #include "data/story/AdvSelectRecords.h"
-#include "display/sprite/SpriteManager.h"
-#include "engine/draw/UIImage.h"
 #include "engine/scene/SceneObject.h"
 #include "story/select/SelectParts.h"
 #include "ui/control/ButtonAction2.h"
@@ -52,12 +50,8 @@ void ScenarioListElem::SetData(const AdvCategoryData* category, const Adv::Scena
     if (on_sale) parts::SetText(row, "btn_buyScenario/_dy_text", std::to_string(needNum));
   }
   if (record) {
-    engine::SceneObject* icon = parts::Find(row, "icon/_charaIcon_cloth");
-    const auto sprite =
-        SpriteManager::GetLoadedCharaIcon(record->_chara_id, record->_pose, record->_costume);
-    if (engine::UIImage* image = icon ? icon->GetComponent<engine::UIImage>() : nullptr)
-      image->SetSprite(sprite);
-    parts::Show(icon, sprite != nullptr);
+    parts::ShowCharaIcon(parts::Find(row, "icon/_charaIcon_cloth"), record->_chara_id,
+                         record->_pose, record->_costume);
     parts::SetText(row, "title/_dyText_subTitle", record->_head_title);
     parts::SetText(row, "title/_dyText_title", record->_title);
   }

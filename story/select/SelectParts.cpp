@@ -2,6 +2,8 @@
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
+#include "display/sprite/SpriteManager.h"
+#include "engine/draw/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -38,6 +40,13 @@ void SetText(const engine::SceneObject* root, std::string_view path, const std::
   engine::SceneObject* obj = Find(root, path);
   engine::TextLabel* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
   if (label) label->SetText(text);
+}
+
+void ShowCharaIcon(engine::SceneObject* imageObj, int32_t charaId, int32_t pose, int32_t costume) {
+  const auto sprite = SpriteManager::GetLoadedCharaIcon(charaId, pose, costume);
+  if (engine::UIImage* image = imageObj ? imageObj->GetComponent<engine::UIImage>() : nullptr)
+    image->SetSprite(sprite);
+  Show(imageObj, sprite != nullptr);
 }
 
 bool RunPersistent(engine::Routine routine) {

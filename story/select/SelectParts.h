@@ -4,6 +4,7 @@
 // once at the lookup), shown or hidden, labels set, and routines run on the game manager's
 // persistent behaviour.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ ButtonAction2* Button(const engine::SceneObject* root, std::string_view path);
 void Show(engine::SceneObject* obj, bool shown);
 void Show(const engine::SceneObject* root, std::string_view path, bool shown);
 void SetText(const engine::SceneObject* root, std::string_view path, const std::string& text);
+// The heroine icon of (id, pose, costume) on the object's picture; the object is hidden while
+// the icon's bundle is not loaded.
+void ShowCharaIcon(engine::SceneObject* imageObj, int32_t charaId, int32_t pose, int32_t costume);
 // Runs the routine on the persistent behaviour; false (logged) when there is none.
 bool RunPersistent(engine::Routine routine);
 // The game manager's busy indicator.
