@@ -314,6 +314,22 @@ TEST_F(ScenarioSelect, EventBannersUnlockAndALockedRowDoesNotPlay) {
   ASSERT_EQ(detail->CastRows().size(), 1u);
   EXPECT_EQ(detail->CastRows()[0]._dataList.size(), 3u) << "a repeated heroine shows twice";
   Shot("select_event_cast");
+  // A cast icon opens the heroine window on her profile page.
+  h().TapOn(FirstRow(detail->MainObject()->Find("tgl_cast"))->Find("charaIcon1")->Path());
+  ASSERT_TRUE(h().StepUntilRealtime([&] {
+    return detail->InfoWindow() && detail->InfoWindow()->MainObject() &&
+           detail->InfoWindow()->MainObject()->activeSelf();
+  }));
+  engine::SceneObject* dialog =
+      detail->InfoWindow()->MainObject()->Find("Canvas_content/scaler/window_dialog");
+  EXPECT_EQ(Text(dialog->Find("title/_dyText_charaName")), "Aoi");
+  EXPECT_TRUE(Shown(dialog, "grp_CharaDetail"));
+  EXPECT_FALSE(Shown(dialog, "grp_Profile"));
+  Shot("select_chara_window");
+  h().TapOn(dialog->Find("grp_button/btn_charaProfile")->Path());
+  EXPECT_TRUE(Shown(dialog, "grp_Profile"));
+  h().TapOn(dialog->Find("window_close/btn_close")->Path());
+  EXPECT_FALSE(detail->InfoWindow()->MainObject()->activeSelf());
   h().TapOn(detail->MainObject()->Find("grp_button/btn_scenarios")->Path());
   ASSERT_TRUE(h().StepUntil([&] { return detail->IsEndChangePage(); }));
   h().Step(2);
