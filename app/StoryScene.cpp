@@ -7,12 +7,14 @@
 #include "engine/scene/Scenes.h"
 #include "story/player/AdvManager.h"
 #include "story/player/StdAdv.h"
+#include "story/select/ScenarioSelect2Manager.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {
 
 void RegisterStoryScene(const AppConfig& config) {
   Adv::RegisterAdvScene();
+  Scenario2::RegisterScenarioSelectScene();
   if (config.story.empty()) return;
   engine::Engine* engine = engine::Engine::Current();
   if (!engine) return;

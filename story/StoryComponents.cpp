@@ -9,6 +9,9 @@
 
 void PitchLinkComponent_AdvItem();
 void PitchLinkComponent_ConfirmAdvReward();
+namespace Scenario2 {
+void PitchLinkComponent_ScenarioSelect2Manager();
+}
 
 namespace Adv {
 
@@ -36,6 +39,7 @@ void RegisterStoryComponents() {
   PITCH_LINK_COMPONENT(AdvItemGet);
   PITCH_LINK_COMPONENT(ConfirmAdvInputName);
   PITCH_LINK_COMPONENT(AdvInputNameField);
+  Scenario2::PitchLinkComponent_ScenarioSelect2Manager();
 }
 
 }  // namespace Adv

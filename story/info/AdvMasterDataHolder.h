@@ -25,6 +25,8 @@ class AdvMasterDataHolder {
   void Init();
   bool IsEndInit() const { return _isEndInit; }
   const std::vector<AdvCategoryData>& GetAdvCategoryDataList() const { return _advCategoryList; }
+  // The rows themselves: the event list keeps their banner pictures on them.
+  std::vector<AdvCategoryData>& GetAdvCategoryDataList() { return _advCategoryList; }
   // The ids of a main category in list order; null when the list has no line for it.
   const std::vector<std::string>* GetAdvIdAry(int32_t main_category) const;
 

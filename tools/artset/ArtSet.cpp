@@ -259,7 +259,8 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
   return true;
 }
 
-// The story's backgrounds (bundles like the rooms') and its item pictures (plain files).
+// The story's backgrounds (bundles like the rooms'), its item pictures and the selection's
+// category banners (plain files).
 bool WriteStoryArt(Writer& w, std::string* error) {
   for (int id : kStoryBg) {
     const std::string name = "bg_" + Digits(id, 4);
@@ -269,6 +270,11 @@ bool WriteStoryArt(Writer& w, std::string* error) {
   }
   for (int id : kStoryItems) {
     if (!w.Plain("cmn/scenario/" + Digits(id, 4) + ".png", StoryItemPicture(id).EncodePng(), error))
+      return false;
+  }
+  for (int number : kEventBanners) {
+    if (!w.Plain("cmn/event_banner/" + Digits(number, 4) + ".png",
+                 EventBannerPicture(number).EncodePng(), error))
       return false;
   }
   return true;

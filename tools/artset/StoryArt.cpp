@@ -45,4 +45,17 @@ Picture StoryItemPicture(int item_id) {
   return p;
 }
 
+Picture EventBannerPicture(int image_number) {
+  // Each number its own sky and pitch colours, with a ball on the centre spot.
+  const int shade = (image_number * 47) % 120;
+  Picture p(270, 100);
+  p.VerticalGradient(0, 0, 270, 60, Rgba{static_cast<uint8_t>(40 + shade), 90, 170, 255},
+                     Rgba{200, static_cast<uint8_t>(120 + shade), 90, 255});
+  p.FillRect(0, 60, 270, 40, Rgba{40, static_cast<uint8_t>(110 + shade / 2), 60, 255});
+  p.FillRect(134, 60, 2, 40, Rgba{240, 240, 240, 255});
+  p.Disc(135, 78, 12, Rgba{250, 250, 250, 255});
+  p.Frame(0, 0, 270, 100, 3, Rgba{255, 213, 79, 255});
+  return p;
+}
+
 }  // namespace artset
