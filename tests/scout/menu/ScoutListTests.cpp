@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
+#include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
 #include "scout/menu/data/GachaVer5DataManager.h"
 #include "tests/scout/menu/ScoutTestSupport.h"
@@ -119,6 +121,31 @@ TEST_F(ScoutList, MastersAloneWithoutStateOrVersion) {
     EXPECT_EQ(m.GetDefaultBGId(), -1 + (reply[0] == '2' ? 1 : 0)) << reply;
     EXPECT_EQ(m.GetGachaToken(), "");
   }
+}
+
+// The sample world's masters and scout list answer: one set of each kind the screen shows.
+using ScoutSampleWorld = scouttest::InstallFolderTest;
+
+TEST_F(ScoutSampleWorld, ListsOneScoutOfEachKind) {
+  const std::string source = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/";
+  for (const char* name : {"scout_data_m", "box_data_m", "aokawa_data_m", "scout_campaign_data_m",
+                           "scout_view_data_m", "gacha_discount_data_m"}) {
+    const auto text = engine::Files::ReadText(source + "masters/" + name + ".json");
+    ASSERT_TRUE(text) << name;
+    Write((std::string("db/") + name + ".dat").c_str(), *text);
+  }
+  const auto answer = engine::Files::ReadText(source + "answers/web/scout/get_gacha_ver5.php.json");
+  ASSERT_TRUE(answer);
+  const std::optional<Value> reply = Json::Parse(*answer);
+  ASSERT_TRUE(reply && reply->IsDict());
+  GachaVer5DataManager m;
+  m.Init(TimeManager::String2DateTime2("20250101120000"), reply->AsDict());
+  using Type = GachaVer5Data::GachaIdType;
+  std::vector<Type> types;
+  for (const auto& set : m.GetGachaVer5DataList()) types.push_back(set->GetGachaIdType());
+  EXPECT_EQ(types, (std::vector<Type>{Type::Kickoff, Type::Event, Type::Normal, Type::Aokawa,
+                                      Type::LumenTown, Type::GoldBox, Type::Ticket, Type::Friend}));
+  EXPECT_EQ(m.GetBackSetId(), 101);
 }
 
 }  // namespace
