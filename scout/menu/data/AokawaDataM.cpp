@@ -1,6 +1,5 @@
 #include "scout/menu/data/AokawaDataM.h"
 
-#include "foundation/time/TimeManager.h"
 #include "net/codec/CastMethod.h"
 #include "scout/menu/data/ScoutMasterFile.h"
 
@@ -33,14 +32,6 @@ void AokawaDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _num = i("num");
   _remain_url = s("remain_url");
   _is_always_open = i("is_always_open") != 0;
-}
-
-bool AokawaDataM::IsInPeriod(DateTime now) const {
-  return TimeManager::String2DateTime2(_start_time) <= now && IsNotEnd(now);
-}
-
-bool AokawaDataM::IsNotEnd(DateTime now) const {
-  return now <= TimeManager::String2DateTime2(_end_time);
 }
 
 }  // namespace Gacha

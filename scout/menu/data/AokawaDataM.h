@@ -7,6 +7,7 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
+#include "scout/menu/data/ScoutMasterFile.h"
 
 namespace Gacha {
 
@@ -20,8 +21,8 @@ class AokawaDataM {
   // A missing integer reads 0, a missing text ""; a limit of 0 is stored as -1 (no limit).
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
-  bool IsInPeriod(DateTime now) const;
-  bool IsNotEnd(DateTime now) const;
+  bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
+  bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }
 
   int32_t _set_id = 0;
   int32_t _contents_id = 0;

@@ -1,6 +1,5 @@
 #include "scout/menu/data/BoxDataM.h"
 
-#include "foundation/time/TimeManager.h"
 #include "net/codec/CastMethod.h"
 #include "scout/menu/data/ScoutMasterFile.h"
 
@@ -34,14 +33,6 @@ void BoxDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _need_num2 = i("need_num2");
   _name = s("name");
   _is_always_open = i("is_always_open");
-}
-
-bool BoxDataM::IsInPeriod(DateTime now) const {
-  return TimeManager::String2DateTime2(_start_time) <= now && IsNotEnd(now);
-}
-
-bool BoxDataM::IsNotEnd(DateTime now) const {
-  return now <= TimeManager::String2DateTime2(_end_time);
 }
 
 }  // namespace Gacha

@@ -7,6 +7,7 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
+#include "scout/menu/data/ScoutMasterFile.h"
 
 namespace Gacha {
 
@@ -20,8 +21,8 @@ class BoxDataM {
   static std::vector<BoxDataM> GetScoutDataMList();
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
-  bool IsInPeriod(DateTime now) const;
-  bool IsNotEnd(DateTime now) const;
+  bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
+  bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }
   bool IsLumenTown() const { return _prefab_type == LumenTown; }
   bool IsLune() const { return _prefab_type == Lune; }
   bool IsGoldBox() const { return _prefab_type == GoldBox; }

@@ -54,6 +54,17 @@ class GachaVer5Data : public GameLib::ScoutGachaData {
   virtual void SetRemainResetNum(int32_t remain_reset_num) = 0;
 };
 
+// The kinds without counters: no remaining count, the setters change nothing.
+class GachaVer5Data_Uncounted : public GachaVer5Data {
+ public:
+  int32_t GetRemainNum() const override { return -1; }
+  void SetRemainNum(int32_t) override {}
+  void SetGachaNum(int32_t) override {}
+  void SetResetFlg(bool) override {}
+  void SetLastStepFlg(bool) override {}
+  void SetRemainResetNum(int32_t) override {}
+};
+
 namespace GachaVer5Paths {
 
 // `text` with every `from` replaced by `to`.

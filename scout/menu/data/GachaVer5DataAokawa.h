@@ -47,7 +47,7 @@ class GachaVer5Data_Aokawa : public GachaVer5Data {
   std::string _token;
 };
 
-class GachaVer5Data_Sora : public GachaVer5Data {
+class GachaVer5Data_Sora : public GachaVer5Data_Uncounted {
  public:
   using Row = std::shared_ptr<const Gacha::ScoutDataM>;
 
@@ -59,12 +59,6 @@ class GachaVer5Data_Sora : public GachaVer5Data {
   bool IsInPeriod(DateTime now) const override {
     return _scoutDataM && _scoutDataM->IsInPeriod(now);
   }
-  int32_t GetRemainNum() const override { return -1; }
-  void SetRemainNum(int32_t) override {}
-  void SetGachaNum(int32_t) override {}
-  void SetResetFlg(bool) override {}
-  void SetLastStepFlg(bool) override {}
-  void SetRemainResetNum(int32_t) override {}
 
   void SetScoutDataM(Row row) {
     if (row) _scoutDataM = std::move(row);

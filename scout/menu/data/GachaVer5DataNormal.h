@@ -16,7 +16,7 @@ struct GachaVer5Cost {
   int32_t num = 0;
 };
 
-class GachaVer5Data_Normal : public GachaVer5Data {
+class GachaVer5Data_Normal : public GachaVer5Data_Uncounted {
  public:
   using Row = std::shared_ptr<const Gacha::ScoutDataM>;
 
@@ -28,12 +28,6 @@ class GachaVer5Data_Normal : public GachaVer5Data {
   std::string GetThumbTextureUrl() const override;
   // The common row in period and the user's own time limit, when there is one, not passed.
   bool IsInPeriod(DateTime now) const override;
-  int32_t GetRemainNum() const override { return -1; }
-  void SetRemainNum(int32_t) override {}
-  void SetGachaNum(int32_t) override {}
-  void SetResetFlg(bool) override {}
-  void SetLastStepFlg(bool) override {}
-  void SetRemainResetNum(int32_t) override {}
 
   // `num` 1 becomes the single row, above 1 the multi row; others (and none) are ignored.
   void SetScoutDataM(Row row);
@@ -72,7 +66,7 @@ class GachaVer5Data_Normal : public GachaVer5Data {
   std::shared_ptr<GachaDiscountDataI> _gachaDiscountDataI;
 };
 
-class GachaVer5Data_Kickoff : public GachaVer5Data {
+class GachaVer5Data_Kickoff : public GachaVer5Data_Uncounted {
  public:
   using Row = std::shared_ptr<const Gacha::ScoutDataM>;
 
@@ -83,12 +77,6 @@ class GachaVer5Data_Kickoff : public GachaVer5Data {
   std::string GetMainTextureUrl() const override;
   std::string GetThumbTextureUrl() const override;
   bool IsInPeriod(DateTime now) const override;
-  int32_t GetRemainNum() const override { return -1; }
-  void SetRemainNum(int32_t) override {}
-  void SetGachaNum(int32_t) override {}
-  void SetResetFlg(bool) override {}
-  void SetLastStepFlg(bool) override {}
-  void SetRemainResetNum(int32_t) override {}
 
   // Only a row with `num` above 1 is taken.
   void SetScoutDataM(Row row);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/time/TimeManager.h"
 #include "net/codec/CastMethod.h"
 #include "scout/menu/data/ScoutMasterFile.h"
 
@@ -51,14 +50,6 @@ void ScoutDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _first_need_item_id = i("first_need_item_id");
   _first_need_num = i("first_need_num");
   _is_always_open = i("is_always_open");
-}
-
-bool ScoutDataM::IsInPeriod(DateTime now) const {
-  return TimeManager::String2DateTime2(_start_time) <= now && IsNotEnd(now);
-}
-
-bool ScoutDataM::IsNotEnd(DateTime now) const {
-  return now <= TimeManager::String2DateTime2(_end_time);
 }
 
 }  // namespace Gacha

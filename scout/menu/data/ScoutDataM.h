@@ -7,6 +7,7 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
+#include "scout/menu/data/ScoutMasterFile.h"
 
 namespace Gacha {
 
@@ -22,8 +23,8 @@ class ScoutDataM {
   // A missing integer reads 0 and a missing text ""; a value of another form fails `status`.
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
-  bool IsInPeriod(DateTime now) const;
-  bool IsNotEnd(DateTime now) const;
+  bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
+  bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }
   bool IsFriend() const { return _need_item_id == kFriendItemId; }
   bool IsEvent() const { return 1000 <= _set_id && _set_id <= 3999; }
   bool IsTicket() const { return 7000 <= _set_id && _set_id <= 7999; }

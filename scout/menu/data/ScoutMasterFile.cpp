@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
 #include "net/codec/KstFile.h"
 
 namespace Gacha {
@@ -25,6 +26,14 @@ void ReadScoutMasterFile(const std::string& local_path,
   }
   const ReadStatus status = GameLib::ForEachMasterRow(*table, row_read);
   if (!status) engine::LogError("scout master " + local_path + ": " + status.error());
+}
+
+bool IsInTextPeriod(const std::string& start, const std::string& end, DateTime now) {
+  return TimeManager::String2DateTime2(start) <= now && IsBeforeTextEnd(end, now);
+}
+
+bool IsBeforeTextEnd(const std::string& end, DateTime now) {
+  return now <= TimeManager::String2DateTime2(end);
 }
 
 }  // namespace Gacha

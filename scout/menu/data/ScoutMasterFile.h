@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/record/Value.h"
+#include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 
 namespace Gacha {
@@ -30,6 +31,10 @@ std::vector<Row> ReadScoutMasterRows(const std::string& local_path) {
   });
   return rows;
 }
+
+// A row's period of two time texts, both ends included; an empty time is the year 1.
+bool IsInTextPeriod(const std::string& start, const std::string& end, DateTime now);
+bool IsBeforeTextEnd(const std::string& end, DateTime now);
 
 // A table's rows, shared (the scout kinds keep the rows they were given), found by a key; the
 // first row of a key is the one found.
