@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "story/player/StdAdv.h"
+
 namespace app {
 namespace {
 
@@ -51,7 +53,8 @@ std::string UsageText() {
             "                     1 the cut-in demo player, 2 the fate demo tool\n"
           : "";
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-         "                 [--server URL] [--launch-link URL] [--match] [--seed N] [--help]\n"
+         "                 [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N]\n"
+         "                 [--story ID] [--help]\n"
          "  --headless         draw offscreen (also chosen when there is no display)\n"
          "  --frames N         run N frames, then quit (headless default: " +
          std::to_string(kHeadlessFrames) +
@@ -63,7 +66,10 @@ std::string UsageText() {
          "  --match            log in, play one league match to its result, print its log\n"
          "                     and final score (with the shoot-out's) and who won, then quit;\n"
          "                     headless, as fast as it goes\n"
+         "  --halftime         with --match: the first half leads to the half-time scene, which\n"
+         "                     waits for its go-to-game button (headless the run presses it)\n"
          "  --seed N           the match's seed (0 to 2147483647): same seed, same match\n"
+         "  --story ID         once at home, play the scenario ID (digits) and come back home\n"
          "  --help             show this text\n" +
          developer;
 }
@@ -81,11 +87,15 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       config->match = true;
       continue;
     }
+    if (arg == "--halftime") {
+      config->halftime = true;
+      continue;
+    }
     // The demo modes are no option at all outside developer builds.
     const bool is_demo_player = arg == "--demo-player" && LeagueGame2::IsDeveloperBuild();
     const bool takes_value = arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" ||
                              arg == "--server" || arg == "--launch-link" || arg == "--seed" ||
-                             is_demo_player;
+                             arg == "--story" || is_demo_player;
     if (!takes_value) {
       *message = "unknown option '" + std::string(arg) + "'";
       return ParseOutcome::Error;
@@ -114,6 +124,12 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
         *message = "--demo-player needs 1 (the demo player) or 2 (the fate demo tool)";
         return ParseOutcome::Error;
       }
+    } else if (arg == "--story") {
+      if (!Adv::StdAdv::IsAdvId(value)) {
+        *message = "--story needs a scenario id: four or more digits";
+        return ParseOutcome::Error;
+      }
+      config->story = value;
     } else if (arg == "--launch-link") {
       config->launch_link = value;
     } else {
@@ -123,6 +139,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       }
       config->server_url = value;
     }
+  }
+  if (config->halftime && !config->match) {
+    *message = "--halftime goes with --match";
+    return ParseOutcome::Error;
   }
   return ParseOutcome::Run;
 }

@@ -18,10 +18,18 @@ struct AppConfig {
   std::string launch_link;  // the link the client was opened with, for the device plug-in
   // Plays one league match from the home scene to its result, then quits (app/MatchRun.h).
   bool match = false;
+  // With `match`: the first half leads to the half-time scene (MatchRun::Options::halftime).
+  bool halftime = false;
   // The match's platform seed; none: a fresh one per match.
   std::optional<int32_t> seed;
+  // A scenario to play once the home scene is at rest (app/StoryScene.h); empty: none.
+  std::string story;
   // Developer builds only: every shown match plays this demo player mode instead of the match.
   LeagueGame2::DEMO_PLAYER_MODE demo_player_mode = LeagueGame2::DEMO_PLAYER_MODE::NONE;
+
+  // Nobody answers the start-up scenes: a run without a window, or a match run, which goes to
+  // its match on its own.
+  bool HasNoPlayer() const { return headless || match; }
 };
 
 // Frames a headless run without --frames draws (one second at 30 fps).
@@ -32,7 +40,8 @@ inline constexpr int kMatchFrames = 108'000;
 enum class ParseOutcome { Run, Help, Error };
 
 // Reads `pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]
-// [--server URL] [--launch-link URL] [--match] [--seed N] [--help]`, and in developer builds
+// [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N] [--story ID] [--help]`, and
+// in developer builds
 // `[--demo-player 1|2]` (elsewhere an unknown option). On Error, `message` says what was wrong.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
                               std::string* message);

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "app/BootReset.h"
-#include "app/DownLoadScene.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
+#include "app/StoryScene.h"
+#include "app/UnattendedStart.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -14,6 +15,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
+#include "startup/StartupScenes.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {
@@ -101,9 +103,10 @@ void RegisterBootScene(const AppConfig& config) {
     engine::SceneObject* root = engine::CreateObject("CommonManager");
     root->AddComponent<CommonManagerPage>()->SetConfig(config);
   });
-  RegisterTitleScene(config);
-  RegisterDownLoadScene();
+  RegisterStartupScenes();
   RegisterHomeScene();
+  RegisterStoryScene(config);
+  if (config.HasNoPlayer()) RegisterUnattendedStart();
 }
 
 }  // namespace app

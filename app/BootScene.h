@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/AppConfig.h"
-#include "app/TitleScene.h"
 #include "core/scene/CommonManager.h"
 #include "engine/time/Routine.h"
 
 namespace app {
 
 inline constexpr const char* kBootScene = "_common";
+// The scene the boot goes on to.
+inline constexpr const char* kTitleScene = "title";
 
 // The boot scene's manager: resets the system (BootReset), reads the device information on the
 // first boot of the process, puts the sounds shipped with the application into the install
@@ -38,8 +39,9 @@ class CommonManagerPage : public CommonManager {
   bool _isEndGetDeviceInfo = true;
 };
 
-// Registers the start-up scenes on the current Engine: "_common", "title", "downloading" and
-// the home scene.
+// Registers the start-up scenes on the current Engine: "_common", "title", "downloading",
+// "caution" and the home scene; a run without a player (AppConfig::HasNoPlayer) gets the
+// unattended start that answers the start-up scenes for it.
 void RegisterBootScene(const AppConfig& config);
 
 }  // namespace app

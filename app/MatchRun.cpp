@@ -10,9 +10,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
+#include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "match/scene/game/League2SelectSubmit.h"
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {
@@ -82,6 +84,9 @@ void MatchRun::Tick() {
           engine::ActiveSceneName() != LeagueGame2::LeagueGame2::GetSceneName())
         Fail("the match scene gave way to \"" + engine::ActiveSceneName() + "\"");
       return;
+    case State::HALFTIME:
+      TickHalfTime();
+      return;
     default:
       return;
   }
@@ -97,11 +102,39 @@ void MatchRun::Submit() {
   });
 }
 
+void MatchRun::TickHalfTime() {
+  const std::string& active = engine::ActiveSceneName();
+  if (active == LeagueHalfTime2::LeagueHalfTime2::SCENE_NAME) {
+    _halftime_seen = true;
+    LeagueHalfTime2::LeagueHalfTime2* halftime = LeagueHalfTime2::LeagueHalfTime2::GetActive();
+    if (!_options.press_go_to_game || _go_to_game_pressed || FadeManager::isFade() || !halftime ||
+        !halftime->IsPreparationEnd())
+      return;
+    engine::SceneObject* obj = halftime->gameObject()->Find("Canvas/scale/GotoGameButton");
+    auto* button = obj ? obj->GetComponent<ButtonAction2>() : nullptr;
+    if (!button) return Fail("the half-time scene has no go-to-game button");
+    _go_to_game_pressed = true;
+    button->Action();
+    return;
+  }
+  if (!_halftime_seen) {
+    // Still fading out of the first half, unless the switch ended without the scene.
+    if (!FadeManager::isFade()) Fail("the first half did not lead to half time");
+    return;
+  }
+  if (active == LeagueGame2::LeagueGame2::GetSceneName()) {
+    _state = State::STARTING;
+    return;
+  }
+  if (!FadeManager::isFade()) Fail("half time gave way to \"" + active + "\"");
+}
+
 void MatchRun::Attach() {
   auto* scene = engine::FindObjectOfType<LeagueGame2::LeagueGame2Scene>();
   LeagueGame2::LeagueGame2* game = scene ? scene->GetGame() : nullptr;
   if (!game) return;
   _state = State::PLAYING;
+  if (_options.halftime) game->SetHalfTimeWnd(false, 0);
   // The pitch is built once the start response is in: the log starts with the first event.
   scene->SetEventListener([this, game](const LeagueGame2::EventNode& event) {
     if (!_log) _log = std::make_unique<LeagueGame2::LeagueEventLog>(game->GetPitch());
@@ -110,12 +143,20 @@ void MatchRun::Attach() {
     if (_on_event) _on_event(_log->GetText().substr(before));
   });
   scene->SetLeaveListener([this, game](const std::string& next_scene) {
-    if (next_scene != LeagueGame2::LeagueGame2::SCENE_RESULT) {
-      if (next_scene != LeagueGame2::LeagueGame2::SCENE_HALFTIME)
-        Fail("the match left for " + next_scene);
+    if (next_scene == LeagueGame2::LeagueGame2::SCENE_HALFTIME) {
+      // The log's pitch goes with the scene; the second half's scene starts a new one.
+      if (_log) _first_half_log += _log->GetText();
+      _log.reset();
+      _halftime_seen = false;
+      _go_to_game_pressed = false;
+      _state = State::HALFTIME;
       return;
     }
-    _log_text = _log ? _log->GetText() : std::string();
+    if (next_scene != LeagueGame2::LeagueGame2::SCENE_RESULT) {
+      Fail("the match left for " + next_scene);
+      return;
+    }
+    _log_text = _first_half_log + (_log ? _log->GetText() : std::string());
     const LeagueGame2::LeaguePitch& pitch = game->GetPitch();
     _final_score =
         std::to_string(pitch.GetTeamScore(0)) + "-" + std::to_string(pitch.GetTeamScore(1));

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/AppConfig.h"
-#include "app/DownLoadScene.h"
 #include "app/NavigatorWiring.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
+#include "chara/navi/league/LeagueCharaEffect.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"
@@ -42,6 +42,7 @@
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
+#include "data/story/StoryStart.h"
 #include "data/training/TrainingUserData.h"
 #include "display/DisplayComponents.h"
 #include "display/DisplayKitHooks.h"
@@ -51,8 +52,10 @@
 #include "display/sprite/SpriteManager.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
@@ -70,6 +73,10 @@
 #include "social/data/posting/PostingOAuthClient.h"
 #include "social/data/vote/VoteData.h"
 #include "sortfilter/SortFilterHooks.h"
+#include "story/StoryComponents.h"
+#include "story/StoryHooks.h"
+#include "story/player/AdvMessage.h"
+#include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -78,6 +85,14 @@
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
 #include "ui/text/Message.h"
+// The start-up scenes, their tutorials and the home shell's notices.
+#include "match/scene/tutorial/TutorialHooks.h"
+#include "net/panel/ErrorPanelCtrl.h"
+#include "startup/StartupComponents.h"
+#include "startup/StartupScenes.h"
+#include "startup/download/DownLoadingNumUnit.h"
+#include "startup/tutorial/OpeningTutorial.h"
+#include "startup/tutorial/SceneTutorialManager.h"
 
 namespace app {
 namespace {
@@ -92,7 +107,10 @@ void LinkComponentTypes() {
   RegisterUIComponents();
   RegisterDisplayComponents();
   Team::RegisterTeamComponents();
+  LeagueGame2::RegisterMatchComponents();
   RegisterSocialDataComponents();
+  Adv::RegisterStoryComponents();
+  RegisterStartupComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
@@ -121,7 +139,6 @@ void MarkDataRequest(GameLib::UserDataManager::DataType type) {
   GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(type));
 }
 
-// The scene tutorial's update mark is left out: the scene tutorials do not exist yet.
 HttpRequest2Hooks RequestRunnerHooks() {
   HttpRequest2Hooks hooks;
   hooks.is_game_mgr_created = [] { return GameLib::GameMgr::IsCreated(); };
@@ -141,6 +158,10 @@ HttpRequest2Hooks RequestRunnerHooks() {
   };
   hooks.restore_tutorial_flag = [] {
     if (GameLib::GameMgr::IsCreated()) GameLib::GameMgr::GetInstance()->SetUpdateTutorialFlag();
+  };
+  // A request while a scene tutorial runs lets it record its number after all.
+  hooks.mark_scene_tutorial_update = [] {
+    SceneTutorialManager::GetInstance()->SetUpdateFlg(true);
   };
   hooks.user_id = [] { return UserData::GetUserId(); };
   hooks.uuid = [] { return UserData::GetUUId(); };
@@ -274,17 +295,21 @@ void InstallCardLookups() {
         if (!GameLib::GameMgr::IsCreated()) return nullptr;
         return GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
       });
-  // The story scene comes with the story scenes.
   StdChara::LoadLevelHooks load_level;
   load_level.has_card = [](int32_t man_id) {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->GetCharaData(man_id);
   };
   load_level.is_story_read = [](const std::string& story_id) {
-    return GameLib::GameMgr::IsCreated() &&
-           GameLib::GameMgr::GetInstance()->IsScenarioUserInfoRead(story_id);
+    if (!GameLib::GameMgr::IsCreated()) return false;
+    const auto record = GameLib::GameMgr::GetInstance()->GetScenarioUserInfoData(story_id);
+    return record && record->IsRead();
   };
   load_level.load_scene = [](const std::string& scene, float interval, float interval_out) {
     FadeManager::GetInstance()->LoadLevel(scene, interval, interval_out, false);
+  };
+  load_level.load_story = [](const std::string& story_id, const std::string& next_scene,
+                             float interval, float interval_out) {
+    Adv::StdAdv::LoadLevel(story_id, next_scene, interval, interval_out);
   };
   StdChara::SetLoadLevelHooks(std::move(load_level));
 }
@@ -320,6 +345,13 @@ class GameDisplayServices : public DisplayServices {
   int32_t GetItemNum(std::string_view item_id) const override { return UserItemNum(item_id); }
   void OpenVirtualCurrencyWindow(int32_t dialog_camera_depth) override {
     OpenHeartBreakdown(dialog_camera_depth);
+  }
+  // The download scene's number units are the mini game's digit displays.
+  void SetDownloadNum(engine::SceneObject& unit, int32_t num) override {
+    if (auto* digits = unit.GetComponent<Downloading::DownLoadingNumUnit>())
+      digits->num(num);
+    else
+      DisplayServices::SetDownloadNum(unit, num);
   }
 
  private:
@@ -367,9 +399,31 @@ void InstallSocialData() {
   }});
 }
 
+// What the tutorial match asks of the opening.
+class OpeningTutorialHooks : public LeagueGame2::TutorialHooks {
+ public:
+  bool IsNowOpening() const override { return OpeningTutorial::GetInstance()->IsNowOpening(); }
+  void SetStartOpeningStep(int32_t step) override {
+    OpeningTutorial::GetInstance()->SetStartOpeningStep(step);
+  }
+};
+
+// The start-up scenes' tutorials and download scene for the scene framework, the opening for
+// the tutorial match, the system browser for the update panel's store link.
+void InstallStartupScenes() {
+  GameLib::StartupSceneHooks::Install(std::make_shared<StartupTutorialHooks>());
+  LeagueGame2::TutorialHooks::Install(std::make_shared<OpeningTutorialHooks>());
+  ErrorPanelHooks panel_hooks = GameLib::ErrorPanelCtrl::Hooks();
+  panel_hooks.open_url = [](std::string_view url) {
+    if (std::string error; !engine::OpenInBrowser(std::string(url), &error))
+      engine::LogError("error panel: the address could not be opened: " + error);
+  };
+  GameLib::ErrorPanelCtrl::SetHooks(std::move(panel_hooks));
+}
+
 void InstallSceneKits() {
   // Also gives the error panels the system reset, system objects and the back key; their URL
-  // opener stays the logging stand-in until a web view exists.
+  // opener is the system browser (InstallStartupScenes).
   RegisterUIHooks();
   InstallDisplayKitHooks();
   DisplayServices::Install(std::make_shared<GameDisplayServices>());
@@ -377,8 +431,7 @@ void InstallSceneKits() {
   // The card panels' half-time calls (the half-time scene answers them while it is on) and
   // their portraits (the navigator's).
   Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
-  // Until the start-up scenes exist: only the download scene starts beside the chain.
-  GameLib::StartupSceneHooks::Install(std::make_shared<DownLoadSceneHooks>());
+  InstallStartupScenes();
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
   UISound::SetPlaySe([](const std::string& name) { AudioManager::PlaySe(name); });
   ScrollControl::SetSpriteLoader(
@@ -387,6 +440,39 @@ void InstallSceneKits() {
     const FadeManager* fade = FadeManager::InstanceIfAny();
     return fade ? fade->getSceneNext() : std::string();
   });
+}
+
+// The story player: every new game manager resets its hand-over values, and the scenes below
+// it start scenarios through StoryStart.
+void InstallStory() {
+  GameLib::GameMgr::SetStartupHook([] { Adv::StdAdv::Init(); });
+  Adv::StoryStart::Install(&Adv::StdAdv::LoadLevel);
+  // The league character effect borrows the story balloon as a display.
+  League::LeagueCharaEffect::SetBalloonStyle(
+      [](engine::SceneObject* balloon, int32_t kind, int32_t face, int32_t frame) {
+        if (auto* message = balloon ? balloon->GetComponent<Adv::AdvMessage>() : nullptr) {
+          message->SetBalloon(static_cast<Adv::StdAdv::BALLOON_TYPE>(kind), face, frame);
+        }
+      });
+}
+
+// What the story player asks of the opening, and the opening's scenarios played by the story
+// player (a scenario it refuses leaves the way on to the step's scene).
+class OpeningStoryHooks : public Adv::StoryHooks {
+ public:
+  bool IsNowOpening() const override { return OpeningTutorial::GetInstance()->IsNowOpening(); }
+  void SetStartOpeningStep(int32_t step) override {
+    OpeningTutorial::GetInstance()->SetStartOpeningStep(step);
+  }
+};
+
+void InstallOpeningStory() {
+  Adv::StoryHooks::Install(std::make_shared<OpeningStoryHooks>());
+  OpeningTutorial::SetStoryLoader(
+      [](const std::string& scenario, const std::string& scene, float fade_out, float fade_in) {
+        if (!Adv::StoryStart::LoadLevel(scenario, scene, fade_out, fade_in))
+          FadeManager::GetInstance()->LoadLevel(scene, fade_out, fade_in, false);
+      });
 }
 
 }  // namespace
@@ -403,6 +489,8 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallSocialData();
   InstallSceneKits();
   InstallItemsAndNavigator();
+  InstallStory();
+  InstallOpeningStory();
 }
 
 }  // namespace app

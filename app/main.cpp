@@ -10,6 +10,7 @@
 #include "app/SystemWiring.h"
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
+#include "engine/io/Browser.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -72,7 +73,13 @@ int main(int argc, char** argv) {
   auto renderer = engine::Renderer::Create(options);
   if (!renderer) return 1;
   renderer->Attach(engine);
-  if (renderer->headless()) PrepareHeadless(engine, config);
+  if (renderer->headless()) {
+    // No display: a run without a window, whatever the command line said.
+    config.headless = true;
+    PrepareHeadless(engine, config);
+  } else {
+    engine::SetBrowserLaunching(true);
+  }
 
   app::InstallSystemWiring(config);
   app::RegisterBootScene(config);
@@ -80,10 +87,13 @@ int main(int argc, char** argv) {
   app::RegisterHalfTimeScene();
   std::shared_ptr<app::MatchRun> match;
   if (config.match) {
-    match = std::make_shared<app::MatchRun>([](const std::string& line) {
-      std::fputs(line.c_str(), stdout);
-      std::fflush(stdout);
-    });
+    match = std::make_shared<app::MatchRun>(
+        [](const std::string& line) {
+          std::fputs(line.c_str(), stdout);
+          std::fflush(stdout);
+        },
+        app::MatchRun::Options{.halftime = config.halftime,
+                               .press_go_to_game = renderer->headless()});
     app::InstallMatchRun(match);
   }
   engine::LoadSceneAsync(app::kBootScene);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/input/TriggerContacts.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
@@ -26,7 +27,9 @@ Engine::Engine()
       _input(std::make_unique<Input>()),
       _scenes(std::make_unique<SceneManager>()),
       _routines(std::make_unique<RoutineScheduler>()),
-      _templates(std::make_unique<TemplateCache>()) {
+      _templates(std::make_unique<TemplateCache>()),
+      _contacts(std::make_unique<TriggerContacts>()) {
+  _tickers.Add(TickOrder::kContacts, [this] { _contacts->Step(*_world); });
   std::lock_guard lock(g_current_mutex);
   if (g_current) LogWarning("Engine: a second Engine replaces the current one");
   g_current = this;

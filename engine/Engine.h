@@ -18,6 +18,7 @@ class Input;
 class SceneManager;
 class RoutineScheduler;
 class TemplateCache;
+class TriggerContacts;
 class Renderer;
 
 // Orders of the per-frame tickers (run after the routines, lowest first).
@@ -25,6 +26,8 @@ namespace TickOrder {
 inline constexpr int kHttp = 100;
 inline constexpr int kTweens = 200;
 inline constexpr int kAnimation = 300;
+// Trigger contacts, once tweens and animation players have moved things.
+inline constexpr int kContacts = 350;
 inline constexpr int kAudio = 400;
 }  // namespace TickOrder
 
@@ -49,6 +52,7 @@ class Engine {
   SceneManager& scenes() { return *_scenes; }
   RoutineScheduler& routines() { return *_routines; }
   TemplateCache& templates() { return *_templates; }
+  TriggerContacts& contacts() { return *_contacts; }
   TimeState& clock() { return _clock; }
 
   // One frame.
@@ -99,6 +103,7 @@ class Engine {
   std::unique_ptr<SceneManager> _scenes;
   std::unique_ptr<RoutineScheduler> _routines;
   std::unique_ptr<TemplateCache> _templates;
+  std::unique_ptr<TriggerContacts> _contacts;
   TimeState _clock;
   bool _quit = false;
   bool _in_frame = false;

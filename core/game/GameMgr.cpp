@@ -43,6 +43,11 @@ std::function<void()>& RequestLayerReset() {
   return reset;
 }
 
+std::function<void()>& StartupHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 }  // namespace
 
 GameMgr::GameMgr()
@@ -106,6 +111,10 @@ void GameMgr::SetRequestLayerReset(std::function<void()> reset) {
   RequestLayerReset() = std::move(reset);
 }
 
+void GameMgr::SetStartupHook(std::function<void()> hook) {
+  StartupHook() = std::move(hook);
+}
+
 void GameMgr::Startup() {
   if (!SystemObject()) {
     engine::LogError("GameMgr::Startup: no engine to build the system objects on");
@@ -117,6 +126,7 @@ void GameMgr::Startup() {
   _ui->AddOriginalObject(PANEL_KEY_LOADING, TEMPLATE_LOADING);
   _ui->CreatePaddingObject(*this);
   ReadTipsData();
+  if (StartupHook()) StartupHook()();
 }
 
 void GameMgr::ResetSystem() {

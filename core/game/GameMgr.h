@@ -30,6 +30,8 @@
 #include "data/deck/FormationMasterData.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "data/skill/SkillDataSubPassive.h"
+#include "data/story/AdvCategoryData.h"
+#include "data/story/ScenarioRecords.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
@@ -114,6 +116,9 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   // Run by ResetSystem after its own steps: the request layer resets its pending system
   // requests and its stored server version (installed by net/).
   static void SetRequestLayerReset(std::function<void()> reset);
+  // Run at the end of Startup, for every new manager: the story scenes reset their hand-over
+  // values (installed by the app).
+  static void SetStartupHook(std::function<void()> hook);
 
   GameMgrSceneBehaviour* GetSystemScenebehaviour() const;
   engine::SceneObject* GetSystemObject() const { return _sys_game_obj.get(); }
@@ -413,13 +418,15 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   bool IsUpdateTutorialFlag() const { return _isUpdateTutorialSceneList; }
   void SetUpdateTutorialFlag() { _isUpdateTutorialSceneList = true; }
   void ClearTutorialFlag() { _isUpdateTutorialSceneList = false; }
-  // The scenario progress records by adv_id, kept as the server sent them (the story scenes
-  // read them).
+  // The user's scenario states by adv id. Each member of a "scenario_user" block replaces the
+  // record of its id; a member that is not a record, or does not read, fails and nothing of
+  // the block is stored. Null does nothing.
+  using ScenarioUserInfoPtr = std::shared_ptr<const Adv::StdAdv::ScenarioUserInfo>;
+  using ScenarioUserInfoTable = std::map<std::string, ScenarioUserInfoPtr, std::less<>>;
   ReadStatus SetScenarioUserInfoData(const Dict* a_src);
-  const Dict* GetScenarioUserInfoData(std::string_view a_id) const;
-  // The record of that id exists and its "read_flg" is a number other than 0.
-  bool IsScenarioUserInfoRead(std::string_view a_id) const;
-  const std::map<std::string, Dict, std::less<>>& GetScenarioUserInfoDataArray() const {
+  // Null when the user has no record of that id.
+  ScenarioUserInfoPtr GetScenarioUserInfoData(std::string_view a_id) const;
+  const ScenarioUserInfoTable& GetScenarioUserInfoDataArray() const {
     return _sceanrio_user_info_data_ary;
   }
   ReadStatus SetAddHouseData(const Dict* a_src);
@@ -451,14 +458,15 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   const CharaProfData* GetCharaProfData(int32_t a_chara_id) const;
   void SetCharaProfData(CharaProfData a_chara_data);
   const std::map<int32_t, CharaProfData>& GetCharaProfDataArray() const { return _chara_prof_data; }
-  // Main category to sub category to name.
-  using ScenarioCategoryTable = std::map<int32_t, std::map<int32_t, std::string>>;
+  // Main category to sub category to its row of the category table.
+  using ScenarioCategoryTable = std::map<int32_t, std::map<int32_t, Scenario2::AdvCategoryData>>;
   // While no category is stored: reads them, one row a frame (IsReadingScenarioCategory until
-  // done). A file that cannot be read leaves the table empty, so a later call tries again.
+  // done); a row that does not read is skipped (logged). A file that cannot be read leaves the
+  // table empty, so a later call tries again.
   void ReadScenarioCategoryRequest();
   bool IsReadingScenarioCategory() const { return _reading_scenario_category; }
-  void SetScenarioCategory(int32_t a_main_category, int32_t a_sub_category,
-                           std::string a_category_name);
+  void SetScenarioCategory(Scenario2::AdvCategoryData a_category);
+  // The category's name; null when there is no such category or it has no name.
   const std::string* GetScenarioCategory(int32_t a_main_category, int32_t a_sub_category) const;
   const ScenarioCategoryTable& GetScenarioCategoryArray() const { return _scenario_category_data; }
 
@@ -578,7 +586,7 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
   Deck2::DeckTable _deck_data_ary;
   std::map<int32_t, int32_t> _tutorialSceneList;
   bool _isUpdateTutorialSceneList = false;
-  std::map<std::string, Dict, std::less<>> _sceanrio_user_info_data_ary;
+  ScenarioUserInfoTable _sceanrio_user_info_data_ary;
   std::map<int32_t, int32_t> _add_house_data_ary;
   std::map<int32_t, SpecialUserData> _special_user_data;
   std::map<int32_t, CharaRankingData> _chara_ranking_data_ary;

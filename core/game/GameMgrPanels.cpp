@@ -8,6 +8,7 @@
 #include "core/GameMgrUI.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
+#include "data/title/TitleDisplayDataM.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Files.h"
@@ -128,21 +129,17 @@ std::string GameMgr::GetNowTitleDisplayName(const DateTime& time, std::string_vi
   std::optional<std::string> chosen;
   int64_t best = -1;
   for (const auto& [row_key, row] : *table) {
-    const Value* name = row.Find("name");
-    const Value* row_version = row.Find("version");
-    const Value* start = row.Find("start_time");
-    const Value* end = row.Find("end_time");
-    if (!name || !row_version || !start || !end) continue;
-    const auto start_time = TimeManager::TryString2DateTime(start->ToText());
-    const auto end_time = TimeManager::TryString2DateTime(end->ToText());
-    if (!start_time || !end_time || time < *start_time || *end_time < time) continue;
-    const std::string version_text = row_version->ToText();
-    if (version_text == version) return "title/" + name->ToText();
-    const std::optional<int64_t> number = VersionNumber(version_text);
+    const Dict* fields = row.TryGetDict();
+    if (!fields) continue;
+    TitleDisplayDataM data;
+    data.SetData_fromMetaObj(*fields);
+    if (data.GetName().empty() || !data.IsPeriod(time)) continue;
+    if (data.GetVersion() == version) return "title/" + data.GetName();
+    const std::optional<int64_t> number = VersionNumber(data.GetVersion());
     if (!number) return {};
     if (*number > best && *number <= *wanted) {
       best = *number;
-      chosen = name->ToText();
+      chosen = data.GetName();
     }
   }
   return chosen ? "title/" + *chosen : std::string();

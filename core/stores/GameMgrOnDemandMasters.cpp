@@ -10,6 +10,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
+#include "foundation/time/TimeManager.h"
 #include "net/codec/KstFile.h"
 
 namespace GameLib {
@@ -17,7 +18,6 @@ namespace GameLib {
 namespace {
 
 constexpr const char* kCharaProfFile = "db/chara_prof_data_m.dat";
-constexpr const char* kScenarioCategoryFile = "db/adv_category_data_m.dat";
 
 // The rows of an installed master file; none (logged) when it cannot be read.
 std::optional<Dict> ReadMasterRows(const char* file) {
@@ -94,18 +94,19 @@ void GameMgr::ReadScenarioCategoryRequest() {
 }
 
 engine::Routine GameMgr::ScenarioCategoryRoutine(std::shared_ptr<GameMgr> self) {
-  const std::optional<Dict> rows = ReadMasterRows(kScenarioCategoryFile);
+  const std::optional<Dict> rows = ReadMasterRows(Scenario2::AdvCategoryData::FILE_PATH);
   if (rows) {
+    const DateTime now = TimeManager::GetNowDateTime();
     for (const auto& [row_key, value] : *rows) {
       const Dict* row = value.TryGetDict();
-      const std::optional<int32_t> main = row ? IntCell(*row, "category_main") : std::nullopt;
-      const std::optional<int32_t> sub = row ? IntCell(*row, "category_sub") : std::nullopt;
-      const Value* name = row ? row->Find("category_name") : nullptr;
-      if (main && sub && name) {
-        self->SetScenarioCategory(*main, *sub, name->ToText());
+      ReadStatus status;
+      if (!row) status.Fail("not a record");
+      Scenario2::AdvCategoryData category(row ? *row : Dict(), now, status);
+      if (status) {
+        self->SetScenarioCategory(std::move(category));
       } else {
-        engine::LogWarning(std::string("GameMgr: ") + kScenarioCategoryFile + ": row " + row_key +
-                           " skipped: needs numeric category_main, category_sub and a name");
+        engine::LogWarning(std::string("GameMgr: ") + Scenario2::AdvCategoryData::FILE_PATH +
+                           ": row " + row_key + " skipped: " + status.error());
       }
       co_await engine::NextFrame{};
     }
@@ -113,9 +114,10 @@ engine::Routine GameMgr::ScenarioCategoryRoutine(std::shared_ptr<GameMgr> self) 
   self->_reading_scenario_category = false;
 }
 
-void GameMgr::SetScenarioCategory(int32_t a_main_category, int32_t a_sub_category,
-                                  std::string a_category_name) {
-  _scenario_category_data[a_main_category][a_sub_category] = std::move(a_category_name);
+void GameMgr::SetScenarioCategory(Scenario2::AdvCategoryData a_category) {
+  const int32_t main = a_category._mainCategory;
+  const int32_t sub = a_category._subCategory;
+  _scenario_category_data[main].insert_or_assign(sub, std::move(a_category));
 }
 
 const std::string* GameMgr::GetScenarioCategory(int32_t a_main_category,
@@ -123,7 +125,8 @@ const std::string* GameMgr::GetScenarioCategory(int32_t a_main_category,
   auto main = _scenario_category_data.find(a_main_category);
   if (main == _scenario_category_data.end()) return nullptr;
   auto sub = main->second.find(a_sub_category);
-  return sub == main->second.end() ? nullptr : &sub->second;
+  if (sub == main->second.end() || !sub->second._categoryName) return nullptr;
+  return &*sub->second._categoryName;
 }
 
 }  // namespace GameLib

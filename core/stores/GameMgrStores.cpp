@@ -1,4 +1,4 @@
-// The small stores: what the boot data fills (scene tutorial numbers, scenario progress, added
+// The small stores: what the boot data fills (scene tutorial numbers, scenario states, added
 // houses, special voice users) and the heroine ranking records.
 
 #include "core/game/GameMgr.h"
@@ -63,24 +63,22 @@ ReadStatus GameMgr::SetScenarioUserInfoData(const Dict* a_src) {
       return status;
     }
     const Dict empty;
-    const Dict& row = record ? *record : empty;
-    const std::string adv_id = MasterRowRead::Text(row, "adv_id", std::nullopt, status);
-    if (!status) return status;
-    next[adv_id] = row;
+    ReadStatus read;
+    auto info = std::make_shared<Adv::StdAdv::ScenarioUserInfo>(record ? *record : empty, read);
+    if (read && info->_adv_id.empty()) read.Fail("no \"adv_id\"");
+    if (!read) {
+      status.Fail("scenario entry " + key + ": " + read.error());
+      return status;
+    }
+    next[info->_adv_id] = std::move(info);
   }
   _sceanrio_user_info_data_ary = std::move(next);
   return status;
 }
 
-const Dict* GameMgr::GetScenarioUserInfoData(std::string_view a_id) const {
+GameMgr::ScenarioUserInfoPtr GameMgr::GetScenarioUserInfoData(std::string_view a_id) const {
   auto it = _sceanrio_user_info_data_ary.find(a_id);
-  return it == _sceanrio_user_info_data_ary.end() ? nullptr : &it->second;
-}
-
-bool GameMgr::IsScenarioUserInfoRead(std::string_view a_id) const {
-  const Dict* record = GetScenarioUserInfoData(a_id);
-  const Value* read = record ? record->Find("read_flg") : nullptr;
-  return read && NumberText::ParseInt32(read->ToText()).value_or(0) != 0;
+  return it == _sceanrio_user_info_data_ary.end() ? nullptr : it->second;
 }
 
 ReadStatus GameMgr::SetAddHouseData(const Dict* a_src) {

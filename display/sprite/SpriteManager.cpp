@@ -9,14 +9,14 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
-#include "engine/io/Files.h"
-#include "engine/io/Log.h"
-#include "engine/scene/ObjRef.h"
-#include "engine/io/Resources.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 
 namespace {
@@ -128,13 +128,26 @@ SpriteManager::SpritePtr SpriteManager::SetSpriteFromInLoaded(std::string_view p
   return SetSprite(path, name);
 }
 
+namespace {
+
+std::string CharaIconPath(int32_t chara_id, int32_t pose, int32_t costume) {
+  return Resource::GetPath(Resource::CharaExtra, Resource::KindIcon, chara_id, pose, costume);
+}
+
+}  // namespace
+
 SpriteManager::SpritePtr SpriteManager::SetSprite_CharaIcon(int32_t chara_id, int32_t pose,
                                                             int32_t costume) {
-  const std::string path =
-      Resource::GetPath(Resource::CharaExtra, Resource::KindIcon, chara_id, pose, costume);
   char name[32];
   std::snprintf(name, sizeof name, "icon_%02d%02d", pose, costume);
-  return SetSprite(path, std::string_view(name));
+  return SetSprite(CharaIconPath(chara_id, pose, costume), std::string_view(name));
+}
+
+SpriteManager::SpritePtr SpriteManager::GetLoadedCharaIcon(int32_t chara_id, int32_t pose,
+                                                           int32_t costume) {
+  if (!GameLib::GameAssetMgr::GetInstance()->IsLoadAsset(CharaIconPath(chara_id, pose, costume)))
+    return nullptr;
+  return SetSprite_CharaIcon(chara_id, pose, costume);
 }
 
 void SpriteManager::SetSortingLayer(engine::SceneObject* target, std::string_view layer_name,

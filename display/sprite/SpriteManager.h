@@ -33,6 +33,9 @@ class SpriteManager {
   // The heroine icon of (id, pose, costume): sheet from the heroine icon path, sprite
   // "icon_" + pose and costume as two digits each.
   static SpritePtr SetSprite_CharaIcon(int32_t chara_id, int32_t pose, int32_t costume);
+  // The same icon, or none without a log while its bundle is not loaded (screens that show a
+  // placeholder until then).
+  static SpritePtr GetLoadedCharaIcon(int32_t chara_id, int32_t pose, int32_t costume);
 
   // Every sprite renderer of the target and its active descendants takes the layer / the
   // order max(0, order). A non-empty set name records the previous values under that name.

@@ -3,13 +3,13 @@
 
 #include <utility>
 
-#include "display/text/TextUnit.h"
 #include "display/motion/TransUnit2D.h"
+#include "display/text/TextUnit.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/time/Easing.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Easing.h"
 
 PITCH_REGISTER_COMPONENT(Marquee)
 
@@ -159,9 +159,10 @@ void Marquee::ReadProperties(const engine::PropertyReader& reader) {
   _in_time = reader.GetFloat("inTime", _in_time);
   _wait_time = reader.GetFloat("waitTime", _wait_time);
   _out_speed = reader.GetFloat("outSpeed", _out_speed);
-  const int type = reader.GetInt("type", static_cast<int>(_type));
+  // "type" names the component itself in a template entry.
+  const int type = reader.GetInt("marqueeType", static_cast<int>(_type));
   if (type < 0 || type > 2) {
-    reader.Error("type must be 0, 1 or 2");
+    reader.Error("\"marqueeType\" must be 0, 1 or 2");
   } else {
     _type = static_cast<TYPE>(type);
   }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class TextUnit;
@@ -31,8 +31,8 @@ class Marquee : public engine::Component {
   STATE state() const { return _marquee_state; }
 
   void Update() override;
-  // "text" (path of the label from this object), "inTime", "waitTime", "outSpeed", "type"
-  // (0-2), "marquee".
+  // "text" (path of the label from this object), "inTime", "waitTime", "outSpeed",
+  // "marqueeType" (0-2), "marquee".
   void ReadProperties(const engine::PropertyReader& reader) override;
   void Awake() override;
 

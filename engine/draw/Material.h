@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Texture;
+
 // Drawing settings a drawable may carry: a shader name and named float values (the buttons'
 // press flash sets "_AddWhiteVal", 0..1). The draw pass applies "_AddWhiteVal" (the picture
 // moves toward white by that share after its tint); other values are kept and read back. Shipped
@@ -31,11 +33,15 @@ class Material {
   // `fallback` when the material has no such value.
   float GetFloat(std::string_view property, float fallback = 0.0f) const;
   void SetFloat(std::string_view property, float value);
+  // The picture a particle renderer draws each particle with; null for plain squares.
+  const std::shared_ptr<Texture>& mainTexture() const { return _main_texture; }
+  void SetMainTexture(std::shared_ptr<Texture> texture) { _main_texture = std::move(texture); }
 
  private:
   std::string _name;
   std::string _shader;
   std::map<std::string, float, std::less<>> _floats;
+  std::shared_ptr<Texture> _main_texture;
 };
 
 }  // namespace engine

@@ -2,9 +2,15 @@
 // each is logged once.
 #include "engine/draw/SpriteLibrary.h"
 
-#include "engine/io/Resources.h"
+#include <charconv>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 namespace {
@@ -18,6 +24,24 @@ std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>, std::less<>>
   std::shared_ptr<T> loaded = load();
   cache.emplace(std::string(path), loaded);
   return loaded;
+}
+
+constexpr std::string_view kWhite = "builtin:white";
+constexpr std::string_view kBlack = "builtin:black";
+constexpr int kMaxPlainPixels = 4096;
+
+// "<w>x<h>" with both from 1 to kMaxPlainPixels; nullopt otherwise.
+std::optional<std::pair<int, int>> PlainSize(std::string_view text) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  int w = 0, h = 0;
+  const auto [wend, werr] = std::from_chars(text.data(), text.data() + x, w);
+  const auto [hend, herr] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+  if (werr != std::errc() || herr != std::errc() || wend != text.data() + x ||
+      hend != text.data() + text.size() || w < 1 || h < 1 || w > kMaxPlainPixels ||
+      h > kMaxPlainPixels)
+    return std::nullopt;
+  return std::pair{w, h};
 }
 
 // The file of a shipped path with that extension; empty when the path is refused (logged).
@@ -38,10 +62,27 @@ std::shared_ptr<Texture> SpriteLibrary::LoadTexture(std::string_view path) {
 }
 
 std::shared_ptr<Sprite> SpriteLibrary::LoadSprite(std::string_view path) {
-  if (path == "builtin:white" || path == "builtin:black") {
+  if (path == kWhite || path == kBlack) {
     return Cached(_sprites, path, [&] {
-      const Color fill = path == "builtin:white" ? Color::White() : Color::Black();
+      const Color fill = path == kWhite ? Color::White() : Color::Black();
       return Sprite::FromTexture(Texture::Create(1, 1, fill, std::string(path)), 1.0f);
+    });
+  }
+  for (const std::string_view plain : {kWhite, kBlack}) {
+    if (!path.starts_with(plain) || path.size() <= plain.size() || path[plain.size()] != '/')
+      continue;
+    return Cached(_sprites, path, [&]() -> std::shared_ptr<Sprite> {
+      const auto size = PlainSize(path.substr(plain.size() + 1));
+      if (!size) {
+        LogError("SpriteLibrary: \"" + std::string(path) +
+                 "\": a plain picture's size is "
+                 "<w>x<h> pixels, each from 1 to " +
+                 std::to_string(kMaxPlainPixels));
+        return nullptr;
+      }
+      const Color fill = plain == kWhite ? Color::White() : Color::Black();
+      return Sprite::FromTexture(
+          Texture::Create(size->first, size->second, fill, std::string(path)));
     });
   }
   return Cached(_sprites, path, [&]() -> std::shared_ptr<Sprite> {

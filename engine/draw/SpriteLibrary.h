@@ -19,7 +19,9 @@ class SpriteLibrary {
  public:
   std::shared_ptr<Texture> LoadTexture(std::string_view path);
   // The whole picture as one sprite, centre pivot, 100 px per unit. "builtin:white" and
-  // "builtin:black" are the plain sprites below.
+  // "builtin:black" are the plain sprites below; "builtin:white/<w>x<h>" (or black) a plain
+  // picture of that many pixels at 100 px per unit, for renderers that cut the picture itself
+  // (a bar); a bad size is logged and gives null.
   std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   // 1x1 plain sprites one world unit square (1 px per unit), centre pivot: scale or size them.
   std::shared_ptr<Sprite> WhiteSprite() { return LoadSprite("builtin:white"); }

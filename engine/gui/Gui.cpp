@@ -242,6 +242,20 @@ std::optional<std::string> Gui::TextField(const Rect& position, std::string_view
 
 std::optional<std::string> Gui::TextField(const Rect& position, std::string_view text,
                                           int maxLength, const GuiStyle& style, GuiTextEdit& edit) {
+  return EditField(position, text, maxLength, style, edit, std::nullopt);
+}
+
+std::optional<std::string> Gui::PasswordField(const Rect& position, std::string_view text,
+                                              int maxLength, std::string_view maskChar,
+                                              const GuiStyle& style) {
+  const int end = static_cast<int>(SplitCharacters(text).size());
+  GuiTextEdit edit{end, end};
+  return EditField(position, text, maxLength, style, edit, maskChar);
+}
+
+std::optional<std::string> Gui::EditField(const Rect& position, std::string_view text,
+                                          int maxLength, const GuiStyle& style, GuiTextEdit& edit,
+                                          std::optional<std::string_view> mask) {
   GuiState& st = State();
   if (!st.renderer || !st.engine) {
     LogError("Gui::TextField: called outside the GUI pass");
@@ -268,8 +282,13 @@ std::optional<std::string> Gui::TextField(const Rect& position, std::string_view
   FillRect(r, Rect{position.x, position.y + position.h - border, position.w, border},
            focused ? Color{0.2f, 0.5f, 0.9f, 1.0f} : Color{0.4f, 0.4f, 0.4f, 1.0f});
   const Rect inner{position.x + 6.0f, position.y, position.w - 12.0f, position.h};
-  DrawText(r, inner, edited, style);
-  if (focused) DrawCaret(r, inner, edited, edit.caret, style);
+  // A masked field draws one mask character per character typed, never the text.
+  std::string shown;
+  if (mask)
+    for (size_t i = 0, n = SplitCharacters(edited).size(); i < n; ++i) shown += *mask;
+  const std::string& drawn = mask ? shown : edited;
+  DrawText(r, inner, drawn, style);
+  if (focused) DrawCaret(r, inner, drawn, edit.caret, style);
   return edited;
 }
 

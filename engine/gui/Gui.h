@@ -57,6 +57,11 @@ class Gui {
   static std::optional<std::string> TextField(const Rect& position, std::string_view text,
                                               int maxLength, const GuiStyle& style,
                                               GuiTextEdit& edit);
+  // A text field that draws `maskChar` for each character in place of the text (passwords);
+  // it edits at its end.
+  static std::optional<std::string> PasswordField(const Rect& position, std::string_view text,
+                                                  int maxLength, std::string_view maskChar,
+                                                  const GuiStyle& style);
   // A framed box with its text placed by the style's alignment.
   static void Box(const Rect& position, std::string_view text, const GuiStyle& style);
   // A button: true on the frame a press that went down inside it is released inside it.
@@ -71,6 +76,12 @@ class Gui {
   // 0 when no control has the focus; controls count from 1 in pass order.
   static int focusedControl();
   static void SetFocus(int control);
+
+ private:
+  static std::optional<std::string> EditField(const Rect& position, std::string_view text,
+                                              int maxLength, const GuiStyle& style,
+                                              GuiTextEdit& edit,
+                                              std::optional<std::string_view> mask);
 };
 
 // The pass itself: the renderer calls it after drawing the scene.

@@ -16,13 +16,15 @@ PITCH_REGISTER_COMPONENT(CircleCollider2D)
 Collider2D::Collider2D() {
   _collider = true;
 }
-Collider2D::Collider2D(const Collider2D& other) : Component(other), _offset(other._offset) {
+Collider2D::Collider2D(const Collider2D& other)
+    : Component(other), _offset(other._offset), _is_trigger(other._is_trigger) {
   _collider = true;
 }
 Collider2D::~Collider2D() = default;
 
-void Collider2D::ReadOffset(const PropertyReader& reader) {
+void Collider2D::ReadColliderProperties(const PropertyReader& reader) {
   _offset = reader.GetVec2("offset", _offset);
+  _is_trigger = reader.GetBool("isTrigger", _is_trigger);
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
@@ -47,7 +49,7 @@ Rect BoxCollider2D::bounds() const {
 }
 
 void BoxCollider2D::ReadProperties(const PropertyReader& reader) {
-  ReadOffset(reader);
+  ReadColliderProperties(reader);
   _size = reader.GetVec2("size", _size);
 }
 
@@ -68,7 +70,7 @@ Rect CircleCollider2D::bounds() const {
 }
 
 void CircleCollider2D::ReadProperties(const PropertyReader& reader) {
-  ReadOffset(reader);
+  ReadColliderProperties(reader);
   _radius = reader.GetFloat("radius", _radius);
 }
 

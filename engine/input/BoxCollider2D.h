@@ -23,13 +23,19 @@ class Collider2D : public Component {
   virtual Rect bounds() const = 0;
   // Usable for hits now: enabled and on an active object.
   bool hittable() const { return isActiveAndEnabled(); }
+  // A trigger reports the colliders its bounds meet (TriggerContacts.h) and still takes
+  // pointer hits.
+  bool isTrigger() const { return _is_trigger; }
+  void SetTrigger(bool trigger) { _is_trigger = trigger; }
 
  protected:
-  void ReadOffset(const PropertyReader& reader);
+  // "offset" and "isTrigger".
+  void ReadColliderProperties(const PropertyReader& reader);
 
  private:
   friend class World;
   Vec2 _offset;
+  bool _is_trigger = false;
   size_t _world_slot = 0;  // place in the world's collider list
 };
 

@@ -1,12 +1,32 @@
-// Opening an address in the system's web browser.
+// Opening an address outside the game: the system's web browser or mail client.
 #pragma once
 
+// Only "http://", "https://" and "mailto:" addresses go out, each as one argument of the
+// desktop's opener program (no shell reads it). Until a windowed run switches the opening on
+// (SetBrowserLaunching), addresses are only recorded: a headless run or a test never starts
+// an outside program.
+
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
-// Hands the address to the system's browser; false with the reason in `error` when the
-// system could not.
+// Whether the address may go out: an http, https or mailto address (scheme in any case) with
+// something after the scheme and no control characters.
+bool IsOpenableAddress(std::string_view url);
+
+// Hands the address to the system's opener; false with the reason in `error` when the address
+// is refused or the opener could not be started. While launching is off the address is
+// recorded instead (true).
 bool OpenInBrowser(const std::string& url, std::string* error = nullptr);
+
+// Off by default; the program turns it on for a run with a window.
+void SetBrowserLaunching(bool launch);
+bool IsBrowserLaunching();
+
+// The addresses OpenInBrowser accepted, oldest first (recorded whether launched or not).
+const std::vector<std::string>& OpenedAddresses();
+void ClearOpenedAddresses();
 
 }  // namespace engine

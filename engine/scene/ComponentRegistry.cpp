@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/draw/Camera.h"
+#include "engine/draw/ParticleSystem.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 
@@ -66,6 +67,8 @@ void RegisterBuiltinComponents() {
   PITCH_LINK_COMPONENT(RectTransform);
   PITCH_LINK_COMPONENT(UIImage);
   PITCH_LINK_COMPONENT(ClipMask);
+  PITCH_LINK_COMPONENT(ParticleSystem);
+  PITCH_LINK_COMPONENT(ParticleSystemRenderer);
 }
 
 }  // namespace engine

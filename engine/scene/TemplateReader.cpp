@@ -182,7 +182,10 @@ Color JsonReader::GetColor(std::string_view key, Color fallback) const {
   Found f;
   if (!Lookup(key, f)) return fallback;
   if (f.value.type() == element_type::STRING) {
-    std::string_view s(f.value);
+    // A repeat's names may be colours ("color": "{item}").
+    const std::string text = f.scope ? f.scope->Interpolate(std::string_view(f.value))
+                                     : std::string(std::string_view(f.value));
+    const std::string_view s(text);
     unsigned r = 0, g = 0, b = 0, a = 255;
     bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
     std::string hex(s.substr(ok ? 1 : 0));

@@ -70,7 +70,13 @@ class Builder {
       _ctx.failed = true;
       return nullptr;
     }
-    const std::string& file = loaded->file;
+    return BuildText(path, *loaded, parent, depth, instance);
+  }
+
+  // The same for a template's text in hand.
+  SceneObject* BuildText(std::string_view path, const TemplateText& loaded, SceneObject* parent,
+                         int depth, const JsonReader* instance) {
+    const std::string& file = loaded.file;
     if (depth > kMaxNesting) {
       LogError("Template " + file + ": object " + Quote(path) + ": templates nested deeper than " +
                std::to_string(kMaxNesting));
@@ -80,7 +86,7 @@ class Builder {
     // Each nesting level keeps its own document alive while its tree is built.
     auto parser = std::make_unique<simdjson::dom::parser>();
     element doc;
-    if (auto err = parser->parse(loaded->text).get(doc)) {
+    if (auto err = parser->parse(loaded.text).get(doc)) {
       LogError("Template " + file + ": object " + Quote(std::string(path)) + ": malformed JSON (" +
                simdjson::error_message(err) + ")");
       _ctx.failed = true;
@@ -405,12 +411,17 @@ const TemplateText* TemplateCache::Load(std::string_view path) {
   return &_texts.emplace(std::string(path), std::move(loaded)).first->second;
 }
 
-SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
-  World* w = RequireWorld("Instantiate");
+namespace {
+
+// Builds one instance with `build` (the builder, the parent), names and binds it, or drops
+// the whole tree when any part failed.
+template <class Build>
+SceneObject* BuildInstance(const char* who, SceneObject* parent, Build build) {
+  World* w = RequireWorld(who);
   if (!w) return nullptr;
   w->HoldLifecycle();
   Builder builder(*w);
-  SceneObject* root = builder.BuildPath(path, parent, 0, nullptr);
+  SceneObject* root = build(builder, parent);
   if (root) root->SetName(root->name() + "(Clone)");
   if (root && !builder.failed()) builder.BindParts();
   if (root && builder.failed()) {
@@ -419,6 +430,22 @@ SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
   }
   w->ReleaseLifecycle(root);
   return root;
+}
+
+}  // namespace
+
+SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
+  return BuildInstance("Instantiate", parent, [path](Builder& builder, SceneObject* at) {
+    return builder.BuildPath(path, at, 0, nullptr);
+  });
+}
+
+SceneObject* InstantiateFromText(std::string_view label, std::string_view text,
+                                 SceneObject* parent) {
+  const TemplateText loaded{std::string(label), std::string(text)};
+  return BuildInstance("InstantiateFromText", parent, [&](Builder& builder, SceneObject* at) {
+    return builder.BuildText(label, loaded, at, 0, nullptr);
+  });
 }
 
 SceneObject* Instantiate(const SceneObject* original, SceneObject* parent) {

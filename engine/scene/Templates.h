@@ -30,7 +30,7 @@ class SceneObject;
 //   template lacks is an error.
 // - "repeat" on a child entry builds it once per name: a count N (names "1".."N") or a list of
 //   names; inside it "{n}" (1-based), "{i}" (0-based) and "{item}" (the name) are replaced in
-//   every text ("name": "copyFormation{n}").
+//   every text ("name": "copyFormation{n}"), colours written as text among them.
 // - "layout": {"start": [x, y], "spacing": [x, y], "columns": n} places the children in order
 //   on a grid (no columns: one row), each offset by its own "position".
 // - "size": [w, h] is the object's rectangle: components that read a "size" (sprites,
@@ -52,6 +52,10 @@ class SceneObject;
 
 // The instance's root is named "<name>(Clone)"; its transform is local to parent.
 SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
+// The same for a template's text that comes from elsewhere (an asset bundle); `label` names it
+// in errors. Templates it names by "template" come from the resources as usual.
+SceneObject* InstantiateFromText(std::string_view label, std::string_view text,
+                                 SceneObject* parent = nullptr);
 // Copy of a live object and its subtree (names, activity, transforms, layers, tags and
 // components copied through their copy constructors). Component fields that point into the
 // original are copied as they are.

@@ -37,6 +37,15 @@ TEST(AppConfig, OptionsAndTheirErrors) {
        app::ParseOutcome::Error,
        "--frames needs a whole number from 1 to 100000000"},
       {{"--fullscreen"}, app::ParseOutcome::Error, "unknown option '--fullscreen'"},
+      {{"--halftime"}, app::ParseOutcome::Error, "--halftime goes with --match"},
+      {{"--halftime", "--match"}, app::ParseOutcome::Run, ""},
+      {{"--story", "30010001"}, app::ParseOutcome::Run, ""},
+      {{"--story", "../x"},
+       app::ParseOutcome::Error,
+       "--story needs a scenario id: four or more digits"},
+      {{"--story", "300"},
+       app::ParseOutcome::Error,
+       "--story needs a scenario id: four or more digits"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.empty() ? "" : c.args.front());
@@ -49,6 +58,10 @@ TEST(AppConfig, OptionsAndTheirErrors) {
   EXPECT_EQ(run.config.frames, 60);
   EXPECT_EQ(run.config.server_url, "http://127.0.0.1:8080/");
   EXPECT_EQ(run.config.launch_link, "pitchside://open?id=1&param=x");
+  EXPECT_FALSE(run.config.halftime);
+  EXPECT_TRUE(Parse({"--match", "--halftime"}).config.halftime);
+  EXPECT_EQ(run.config.story, "");
+  EXPECT_EQ(Parse({"--story", "30010001"}).config.story, "30010001");
 }
 
 }  // namespace

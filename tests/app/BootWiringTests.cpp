@@ -13,6 +13,7 @@
 #include "app/BootReset.h"
 #include "app/BootScene.h"
 #include "app/SystemWiring.h"
+#include "assets/install/FileListNoFile.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
@@ -76,6 +77,17 @@ class AppBoot : public ::testing::Test {
   bool AtRestOnTitle() const {
     return engine::ActiveSceneName() == app::kTitleScene && !FadeManager::isFade();
   }
+  // The start button of the title picture.
+  static constexpr const char* kStartButton =
+      "CommonManager/title_v5.6(Clone)/Canvas_UI/notBG/btn_start";
+  // A press of the title's start button by a device that accepted the terms (version 1, the
+  // install information's default).
+  void PressStart() {
+    ASSERT_TRUE(UserData::SetReadConstitutionFlag(true));
+    GameLib::FileListNoFile::GetInstance()->SetTeamsOfServiceVer(1);
+    h.Step(5);  // the button is armed a frame after the title stands
+    ASSERT_TRUE(h.TapOn(kStartButton));
+  }
   static std::string ScreenText() {
     CommonManager* mgr = CommonManager::Instance();
     engine::SceneObject* label = mgr ? mgr->gameObject()->FindDeep("Loading") : nullptr;
@@ -123,7 +135,7 @@ TEST_F(AppBoot, BootSceneResetsTheSystemAndReachesTheTitleThroughTheFade) {
       },
       300));
   EXPECT_TRUE(covered) << "the title came without the fade";
-  EXPECT_EQ(ScreenText(), "title タイトル");
+  EXPECT_NE(engine::FindObject(kStartButton), nullptr) << "the title picture";
   // Common asks the user store for the id its URLs carry.
   EXPECT_NE(Common::GetWebServerURL("x.php").find("k=4711"), std::string::npos);
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
@@ -261,10 +273,7 @@ TEST_F(AppBoot, TitleStartsOnAPressAndGoesToTheDownloadOnlyWithTheInstallInforma
   h.Step(30);
   EXPECT_TRUE(server.loopback().Requests().empty()) << "sent before the press";
 
-  engine::Input& input = engine::Engine::Current()->input();
-  input.KeyDown(engine::Key::Return);
-  h.Step();
-  input.KeyUp(engine::Key::Return);
+  PressStart();
   ASSERT_TRUE(
       StepUntil([] { return FadeManager::GetInstance()->getSceneNext() == "downloading"; }));
   EXPECT_EQ(server.Calls(ServerPath(kInfoLocal)).size(), 1u);
@@ -279,7 +288,7 @@ TEST_F(AppBoot, TitleStaysWhenTheInstallInformationFails) {
                           testsupport::LoopbackResponse(R"({"res_code":0})"));
   server.Answer(ServerPath("web/install/get_install_info_data.php"), R"({"res_code":4})");
   ASSERT_TRUE(h.StepUntil([&] { return AtRestOnTitle(); }, 300));
-  engine::Engine::Current()->input().KeyDown(engine::Key::Return);
+  PressStart();
   ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
   h.Step(30);
   EXPECT_EQ(engine::ActiveSceneName(), app::kTitleScene);

@@ -10,14 +10,41 @@
 
 #include "app/HomeScene.h"
 #include "display/sprite/BGFromAssetBundle.h"
+#include "display/sprite/BarSpriteRenderer.h"
+#include "display/text/TextUnit.h"
+#include "display/widget/NumberDisp.h"
+#include "display/widget/NumericObj.h"
+#include "engine/anim/Animator.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/UIImage.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/component/FoundationComponents.h"
+#include "match/presentation/MatchComponents.h"
+#include "match/presentation/commands/ActionSelectLayout.h"
+#include "match/presentation/commands/LeagueCommand.h"
+#include "match/presentation/halftime/LeagueHalfTime2.h"
+#include "match/presentation/hud/BattleUI.h"
+#include "match/presentation/hud/SkillListPanel.h"
+#include "match/presentation/hud/SkillUI.h"
+#include "match/presentation/hud/TeamListPanel.h"
+#include "match/presentation/setpiece/GoalScorePanel.h"
+#include "match/presentation/setpiece/PKDialog.h"
+#include "match/presentation/substitution/MemberChangeBenchUnit.h"
+#include "match/presentation/substitution/MemberChangeUnit.h"
+#include "match/presentation/substitution/MemberChangeWindow.h"
+#include "match/presentation/view/MatchScreen.h"
+#include "match/presentation/view/talk/MatchSpTalkStage.h"
+#include "match/scene/game/LeagueGame2Scene.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "rewards/RewardsComponents.h"
 #include "team/TeamComponents.h"
 #include "team/card/CharaDetailWindow.h"
+#include "team/card/TeamCharaDetail.h"
 #include "team/edit/board/BenchMember.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamEditChange.h"
@@ -33,14 +60,10 @@
 #include "team/screen/rows/TeamCharaListDetail.h"
 #include "tests/support/Harness.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/control/ButtonAction2.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"
 #include "ui/scene/OnOffBehaviour.h"
-
-namespace LeagueGame2 {
-// The match presentation has no registration list yet; its one template type is linked here.
-void PitchLinkComponent_MemberChangeWindow();
-}  // namespace LeagueGame2
 
 namespace {
 
@@ -53,7 +76,7 @@ class TemplateTable : public ::testing::Test {
     RegisterErrorPanelComponents();
     Team::RegisterTeamComponents();
     RegisterRewardsComponents();
-    LeagueGame2::PitchLinkComponent_MemberChangeWindow();
+    LeagueGame2::RegisterMatchComponents();
   }
   testsupport::Harness h;
 };
@@ -84,7 +107,7 @@ TEST_F(TemplateTable, EveryShippedTemplateLoads) {
 
 // An object the scene looks up and what it must carry.
 struct Lookup {
-  const char* path;
+  std::string path;
   std::function<bool(engine::SceneObject&)> carries;
 };
 
@@ -100,6 +123,77 @@ struct SceneTemplate {
   const char* path;
   std::vector<Lookup> lookups;
 };
+
+// What the match screen's parts look up under "MatchView" (`MatchScreen`'s paths, and the
+// parts' own below them).
+std::vector<Lookup> MatchViewLookups() {
+  using S = LeagueGame2::MatchScreen;
+  const std::string main_ui = std::string(S::MAIN_UI) + "/";
+  const std::string cntr =
+      std::string(S::SP_TALK) + "/" + LeagueGame2::MatchSpTalkStage::ANIMATION_CNTR + "/";
+  return {
+      {S::PITCH, Any()},
+      {"PitchPlayers/field", Has<engine::SpriteRenderer>()},
+      {S::COMMAND_LIST, Any()},
+      {S::FOOTER, Any()},
+      {"MainUI/Footer/Tactic/FrontOrSideAttack", Has<engine::Animator>()},
+      {"MainUI/Footer/Tactic/FrontOrSideAttack/knob", Any()},
+      {"MainUI/Footer/Scoreboard/right/touch", Has<ButtonAction>()},
+      {"MainUI/Footer/Scoreboard/left/text_score", Has<engine::TextLabel>()},
+      {"MainUI/Footer/Scoreboard/left/score_back_red", Any()},
+      {S::FIELD_MAP, Any()},
+      {"MainUI/Footer/FieldMap/arrow_right/side_right", Any()},
+      {S::SKILL_LIST, Has<LeagueGame2::SkillListPanel>()},
+      {"MainUI/SkillList/work", Any()},
+      {"MainUI/SkillList/SkillOne/SkillCost/8", Any()},
+      {"MainUI/SkillList/SkillOne/SkillType/9", Any()},
+      {"MainUI/SkillList/SkillOne/text_time", Has<TextUnit>()},
+      {"MainUI/SkillList/SkillOne/skillMask", Any()},
+      {S::SP_GAUGE, Any()},
+      {"MainUI/BallList/skillBall/gage", Has<engine::SpriteRenderer>()},
+      {"MainUI/BallList/skillBall/gage_MAX", Any()},
+      {main_ui + "WeeklyChallengePoint/total", Has<engine::TextLabel>()},
+      {"MainUI/WeeklyChallengePoint/gain", Has<engine::TextLabel>()},
+      {"MainUI/Combo/nums", Has<engine::TextLabel>()},
+      {"MainUI/Combo_kakeru/nums", Has<engine::TextLabel>()},
+      {main_ui + "Commentary/1/figure", Has<engine::TextLabel>()},
+      {main_ui + "Footer/Scoreboard_time/text_beforeOrAfterHalf", Has<engine::TextLabel>()},
+      {S::BATTLE_UI, Has<LeagueGame2::BattleUI>()},
+      {"BattleUI/successRatio/100/9", Any()},
+      {"BattleUI/successRatio/text_skillName", Has<TextUnit>()},
+      {"BattleUI/left/stamina_motion_base/playerStamina/PlayerNameStamina/Staminagauge",
+       Has<engine::SpriteRenderer>()},
+      {"BattleUI/right/damage_motion_base/damage/countBase/even/1000/0", Any()},
+      {"BattleUI/right/damage_motion_base/damage/countBase/odd/1", Any()},
+      {S::SKILL_UI, Has<LeagueGame2::SkillUI>()},
+      {"SkillUI/BallList/skillBall/gage", Any()},
+      {"SkillUI/SkillPanel/player/text_skillName", Has<TextUnit>()},
+      {"SkillUI/SkillPanel/player/text_name", Has<TextUnit>()},
+      {"SkillUI/SkillPanel/player/position/posi_gk", Any()},
+      {"SkillUI/SkillPanel/back/1P_back", Any()},
+      {"SkillUI/SkillPanel/back/2P_back", Any()},
+      {"SkillUI/SkillPanel/BallList/work", Any()},
+      {"SkillUI/SkillPanel/BallList/skillBall_OnEffect", Any()},
+      {S::TEAM_LIST, Has<LeagueGame2::TeamListPanel>()},
+      {"TeamList/_case_MyTeam", Any()},
+      {"TeamList/_case_EnemyTeam", Any()},
+      {"TeamList/chara_list/base_pos", Any()},
+      {"TeamList/Close", Has<ButtonAction>()},
+      {S::GAME_SPEED_SELECT, Any()},
+      {"GameSpeedSelect/speed_hi", Has<ButtonAction>()},
+      {"GameSpeedSelect/speed_normal", Has<ButtonAction>()},
+      {S::SP_TALK, Any()},
+      {"_spTalkObj/Main Camera_SpTalk/ssp_view/AnimationCntr", Has<engine::Animator>()},
+      {cntr + "2P_chara/2P_message/motion_base/text_comment", Has<TextUnit>()},
+      {cntr + "1P_chara/1P_chara_motion/img", Has<engine::SpriteRenderer>()},
+      {cntr + "1P_chara/ssp_resize/effect_sptalk", Has<engine::SpriteRenderer>()},
+      {S::DEMO_VIEW, Any()},
+      {S::CUT_IN_BANNER, Has<engine::TextLabel>()},
+      {S::DEMO_PLAYER_BANNER, Has<engine::TextLabel>()},
+      {"enable_sp_action/text", Has<TextUnit>()},
+      {"enable_side_attack", Has<ButtonAction>()},
+  };
+}
 
 TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
   const SceneTemplate scenes[] = {
@@ -149,23 +243,159 @@ TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
         {"case_staff/btn_remove", Has<ButtonAction>()},
         {"case_expedition/btn_remove", Has<ButtonAction>()}}},
       {app::kTeamEditButtonTemplate, {{"", Has<ButtonAction>()}}},
+      {LeagueHalfTime2::LeagueHalfTime2::LAYOUT_TEMPLATE,
+       {{"Main Camera", Has<engine::Camera>()},
+        {"background", Has<BGFromAssetBundle>()},
+        {"Items/Canvas/scale/IconObj", Has<ButtonAction2>()},
+        {"Canvas/scale/CharaMemberMap/FieldCharaObjBase", Any()},
+        {"Canvas/scale/CharaMemberMap/BenchCharaObjBase", Any()},
+        {"Canvas/scale/CharaMemberMap/PointUpTotal/type_event", Any()},
+        {"Canvas/scale/CharaMemberMap/PointUpTotal/type_teamBattle", Any()},
+        {"Canvas/scale/CharaMemberMap/PointUpTotal/_dyText_point", Has<TextUnit>()},
+        {"Canvas/scale/CharaMemberMap/rest/_dyText_rest", Has<TextUnit>()},
+        {"Canvas/scale/ResetButton", Has<ButtonAction2>()},
+        {"Canvas/scale/UndoButton", Has<ButtonAction2>()},
+        {"Canvas/scale/ModeButton/CharDetail", Has<ButtonAction2>()},
+        {"Canvas/scale/ModeButton/PosChange", Has<ButtonAction2>()},
+        {"Canvas/scale/StaminaRecButton/Button", Has<ButtonAction2>()},
+        {"Canvas/scale/StaminaRecButton/notTouch", Any()},
+        {"Canvas/scale/GotoGameButton", Has<engine::BoxCollider2D>()},
+        {"Canvas/scale/GotoGameButton", Has<ButtonAction2>()},
+        {"Canvas/scale/score/_dyText_PlayerScore", Has<TextUnit>()},
+        {"Canvas/scale/score/_dyText_EnemyScore", Has<TextUnit>()},
+        {"heart", Has<NumberDisp>()},
+        {"StaminaRecDlg/Dialog0/Dialog/button_cases/ButtonOk", Has<ButtonAction>()},
+        {"StaminaRecDlg/Dialog0/Dialog/button_cases/NoHeartsButtons", Any()},
+        {"StaminaRecDlg/Dialog0/Dialog/ButtonClose", Has<ButtonAction>()},
+        {"StaminaRecDlg/Dialog0/Dialog/text_heart", Has<TextUnit>()},
+        {"StaminaRecDlg/Dialog0/Dialog/heart_confirm/_dytext_heart_before", Has<TextUnit>()},
+        {"StaminaRecDlg/Dialog0/Dialog/heart_confirm/_dytext_heart_after", Has<TextUnit>()},
+        {"Canvas_banner_Recovery/mask", Has<ButtonAction2>()},
+        {"selected_player", Has<Team::TeamCharaDetail>()},
+        {"selected_player/_case_not_empty/btn_detail", Has<ButtonAction>()},
+        {"PlayerDetailWindow", Has<Team::CharaDetailWindow>()}}},
+      // The half-time slot: the parts a slot finds by path.
+      {"League/HalfTimeIconObj",
+       {{"select_red", Any()},
+        {"select_rental", Any()},
+        {"hold", Has<engine::CircleCollider2D>()},
+        {"Icon", Has<engine::SpriteRenderer>()},
+        {"Position/num", Has<engine::SpriteRenderer>()},
+        {"Position/pos_name", Has<engine::SpriteRenderer>()},
+        {"PointUp/num/+", Any()},
+        {"PointUp/num/100", Has<engine::SpriteRenderer>()},
+        {"PointUp/num/%", Any()},
+        {"PointUp/type_event", Any()},
+        {"PointUp/type_teamBattle", Any()},
+        {"Condition/0", Any()},
+        {"Condition/5", Any()},
+        {"Stamina/_dytext_num1", Has<TextUnit>()},
+        {"Stamina/_dytext_num2", Has<TextUnit>()},
+        {"Stamina/normal", Has<engine::UIImage>()},
+        {"Stamina/pinch", Any()},
+        {"field_in", Any()},
+        {"field_in_new", Any()}}},
+      {LeagueGame2::MemberChangeWindow::TEMPLATE,
+       {{"", Has<LeagueGame2::MemberChangeWindow>()},
+        {"Dialog Camera", Has<engine::Camera>()},
+        {"Dialog/btn_reset", Has<ButtonAction>()},
+        {"Dialog/Close", Has<ButtonAction>()},
+        {"Dialog/text_left", Has<TextUnit>()},
+        {"Dialog/list", Any()},
+        {"Dialog/bench/Bench3", Has<LeagueGame2::MemberChangeBenchUnit>()},
+        {"Dialog/bench/Bench0/bench/MemberChangeUnit", Has<LeagueGame2::MemberChangeUnit>()},
+        {"Dialog/event_point_window/_dytext_amount_eventpoint", Has<TextUnit>()},
+        {"Dialog/event_point_window/_dytext_gk_eventpoint", Has<TextUnit>()}}},
+      {LeagueGame2::MemberChangeUnit::TEMPLATE,
+       {{"", Has<LeagueGame2::MemberChangeUnit>()},
+        {"Unit/Staminagauge_pinch", Any()},
+        {"Unit/event_pointUp/text", Has<TextUnit>()},
+        {"Unit/event_pointUp/+(Used for 3 figures only)", Any()},
+        {"Unit/bouns_pointUp", Any()}}},
+      {LeagueGame2::MemberChangeBenchUnit::TEMPLATE,
+       {{"", Has<LeagueGame2::MemberChangeBenchUnit>()},
+        {"back", Has<engine::SpriteRenderer>()},
+        {"Arrow", Any()},
+        {"field/MemberChangeUnit", Has<LeagueGame2::MemberChangeUnit>()}}},
+      {"League/MemberChangeButton", {{"", Has<ButtonAction>()}}},
+      {LeagueGame2::PKDialog::TEMPLATE,
+       {{"kicker/name", Has<TextUnit>()},
+        {"kicker/stamina", Has<TextUnit>()},
+        {"kicker/bar", Has<SpriteUtil::BarSpriteRenderer>()},
+        {"kicker/GK", Any()},
+        {"score_bord/team_name_0", Has<TextUnit>()},
+        {"score_bord/team_name_1", Has<TextUnit>()},
+        {"pk_result_x_00", Any()},
+        {"pk_result_o_00", Any()},
+        {"pk_result_x_01", Any()},
+        {"pk_result_o_01", Any()},
+        {"skip", Has<ButtonAction>()}}},
+      {LeagueGame2::GoalScorePanel::TEMPLATE,
+       {{"left", Has<TextUnit>()},
+        {"left10", Has<TextUnit>()},
+        {"right", Has<TextUnit>()},
+        {"right10", Has<TextUnit>()}}},
+      {LeagueGame2::LeagueCommand::NODE_TEMPLATE,
+       {{"", Has<engine::BoxCollider2D>()}, {"text", Has<TextUnit>()}}},
+      {LeagueGame2::ACTION_SELECT_UI_TEMPLATE,
+       {{"left/DrribleAction/ActionButton_nothing_pass/stamina/10/9", Any()},
+        {"left/DrribleAction/CenterPlayerInfo/text_name", Any()},
+        {"right/Offence/EnemyInfo3", Any()},
+        {"right/Deffense3/PlayerSelectedAction3/SelectedAction/pass", Any()},
+        {"right/PassedAction/ActionButton_shoot", Has<engine::BoxCollider2D>()},
+        {"right/Keeper/ActionButton_punching", Has<engine::BoxCollider2D>()},
+        {"left/CornerKick/ActionButton_nothing_pass", Any()},
+        {"FieldPlayers/btn_back", Has<engine::BoxCollider2D>()},
+        {"FieldPlayers/MapBase/players/work", Any()},
+        {"FieldPlayers/MapBase/players/FieldPlayerFace_right/StaminaGage/gage", Any()},
+        {"FieldPlayers/MapBase/players/FieldPlayerFace_left/PlayerFace/Player_00", Any()},
+        {"SkillSelect/btn_back", Has<engine::BoxCollider2D>()},
+        {"SkillSelect/CenterPlayerInfo_right", Any()},
+        {"SkillSelect/SkillButton/SkillType/717", Any()},
+        {"SkillSelect/SkillButton/_dytext_explain", Has<TextUnit>()},
+        {"SkillSelect/work", Any()}}},
       {Team::TeamSelectEdit::kCharaUnitName,
        {{"", Has<Team::TeamCharaUnit>()},
         {"icon_cursor(選択時に表示)", Any()},
         {"team_fw(スタメンの場合該当場所表示)/GK/11", Any()}}},
+      {LeagueGame2::MatchScreen::TEMPLATE, MatchViewLookups()},
+      {LeagueGame2::MatchScreen::GAME_SPEED_TEMPLATE,
+       {{"on", Has<ButtonAction>()},
+        {"off", Has<ButtonAction>()},
+        {"changing", Any()},
+        {"changing_limit", Any()}}},
+      {"League/PitchPlayer",
+       {{"", Has<engine::SpriteRenderer>()}, {"holder", Any()}, {"name_stamina", Any()}}},
+      {"League/SspCaptions",
+       {{"default", Has<engine::Animator>()},
+        {"default/text", Has<engine::TextLabel>()},
+        {"bg170/back", Has<engine::SpriteRenderer>()},
+        {"display_kmfbk", Has<engine::Animator>()},
+        {"call04/text", Has<engine::TextLabel>()},
+        {"pk_call02", Has<engine::Animator>()}}},
   };
   for (const SceneTemplate& scene : scenes) {
     h.ClearErrors();
     engine::SceneObject* root = engine::Instantiate(scene.path);
     ASSERT_NE(root, nullptr) << scene.path << ": " << h.errors().front();
     for (const Lookup& lookup : scene.lookups) {
-      engine::SceneObject* obj = *lookup.path ? root->Find(lookup.path) : root;
+      engine::SceneObject* obj = lookup.path.empty() ? root : root->Find(lookup.path);
       ASSERT_NE(obj, nullptr) << scene.path << ": no \"" << lookup.path << "\"";
       EXPECT_TRUE(lookup.carries(*obj)) << scene.path << ": \"" << lookup.path << "\"";
     }
     engine::DestroyImmediate(root);
   }
-  // The screen's own lookup finds every part it hands the screen.
+  // The match screen's own lookup: both templates in the scene's layout, nothing missing.
+  h.ClearErrors();
+  engine::SceneObject* scene = engine::Instantiate(LeagueGame2::LeagueGame2Scene::SCENE_TEMPLATE);
+  ASSERT_NE(scene, nullptr);
+  const LeagueGame2::MatchScreen screen(scene);
+  EXPECT_TRUE(screen.GetRoot() && screen.GetMainUI() && screen.GetGameSpeed());
+  EXPECT_EQ(screen.GetGameSpeed()->parent(), scene->Find(LeagueGame2::MatchScreen::UI_ITEM));
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+  engine::DestroyImmediate(scene);
+
+  // The team screen's own lookup finds every part it hands the screen.
   h.ClearErrors();
   Team::TeamScreenLayout layout = Team::InstantiateTeamScreen();
   ASSERT_NE(layout.root, nullptr);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The program in a real X window (Xvfb) against the stand-in server on the sample world, as a
-# player sees it: the title drawn, a click, the home screen drawn; then a `--match` run's shown
-# match drawn mid-play (the pitch and the score board, not a black frame). Every wait is on a
-# condition with a generous limit. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is
+# The program in a real X window (Xvfb) against the stand-in server on the sample world (the art
+# set joined in), as a player sees it: the title drawn, clicks through the start-up road, the home
+# screen drawn; then a `--match` run's shown match drawn mid-play (the pitch and the score board,
+# not a black frame). Every wait is on a condition with a generous limit. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is
 # missing or no X server starts.
 #   window_run.sh PITCHSIDE DEVSERVER SAMPLE_WORLD KEYS
 set -u
@@ -81,14 +81,33 @@ click_until() {
   done
   return 1
 }
+# The start-up road's forward buttons sit on three window points: the title, the welcome
+# screen's new game, the terms' OK, light mode's OK, the download's OK and NEXT and the caution's
+# NEXT on the first; the terms' tick box on the second; the notice's close on the third.
+forward_points=("569 520" "420 520" "569 440")
+# Clicks those points in turn, one a second, until `check` holds: false after `limit` seconds.
+click_forward_until() {
+  local limit=$1
+  shift
+  for ((i = 0; i < limit; i++)); do
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" ${forward_points[i % 3]} click 1 2>/dev/null
+    "$@" && return 0
+    sleep 1
+  done
+  return 1
+}
+# The home screen: its background over most of the frame and the team-edit button.
+at_home() { shows home "rgb(22,53,94)" 0.45 && at_least "$(share home "rgb(41,107,191)")" 0.005; }
 installing() { grep -q 'InstallMgr' "$work/client2.log"; }
 
-# The title, a click, the home screen with its team-edit button.
+# The title, then clicks through the start-up road (welcome, terms, light mode, download and its
+# mini game, caution, notice) to the home screen with its team-edit button.
 "$program" --server "$url" --data-dir "$work/data1" >"$work/client1.log" 2>&1 &
 client=$!
 pids+=($client)
 wait_for 300 drawn title || fail "the title was not drawn"
-click_until 300 shows home "rgb(41,107,191)" 0.005 || fail "the home screen was not drawn"
+click_forward_until 600 at_home || fail "the home screen was not drawn"
 kill "$client"
 wait "$client" 2>/dev/null
 

@@ -156,13 +156,34 @@ TEST_F(CoreTest, HousesAndTutorials) {
 }
 
 TEST_F(CoreTest, AStoryCountsAsReadOnlyWithANonZeroReadFlag) {
-  const Dict records = Rows(R"({"0":{"adv_id":"a","read_flg":"1"},"1":{"adv_id":"b","read_flg":0},)"
-                            R"("2":{"adv_id":"c"},"3":{"adv_id":"d","read_flg":"yes"}})");
+  const Dict records = Rows(R"({"0":{"adv_id":"a","read_flg":"1","select_state":5},)"
+                            R"("1":{"adv_id":"b","read_flg":0},"2":{"adv_id":"c"}})");
   ASSERT_TRUE(Mgr()->SetScenarioUserInfoData(&records));
-  EXPECT_TRUE(Mgr()->IsScenarioUserInfoRead("a"));
-  for (const char* unread : {"b", "c", "d", "e"}) {
-    EXPECT_FALSE(Mgr()->IsScenarioUserInfoRead(unread)) << unread;
+  ASSERT_NE(Mgr()->GetScenarioUserInfoData("a"), nullptr);
+  EXPECT_TRUE(Mgr()->GetScenarioUserInfoData("a")->IsRead());
+  EXPECT_EQ(Mgr()->GetScenarioUserInfoData("a")->_select_state, 5);
+  for (const char* unread : {"b", "c"}) {
+    ASSERT_NE(Mgr()->GetScenarioUserInfoData(unread), nullptr) << unread;
+    EXPECT_FALSE(Mgr()->GetScenarioUserInfoData(unread)->IsRead()) << unread;
   }
+  EXPECT_EQ(Mgr()->GetScenarioUserInfoData("e"), nullptr);
+
+  // A later block replaces records by id and keeps the others.
+  const Dict later = Rows(R"({"0":{"adv_id":"b","read_flg":1}})");
+  ASSERT_TRUE(Mgr()->SetScenarioUserInfoData(&later));
+  EXPECT_TRUE(Mgr()->GetScenarioUserInfoData("b")->IsRead());
+  EXPECT_TRUE(Mgr()->GetScenarioUserInfoData("a")->IsRead());
+
+  // A block with a record that does not read is refused whole: nothing of it is stored.
+  for (const char* bad :
+       {R"({"0":{"adv_id":"f","read_flg":1},"1":{"adv_id":"d","read_flg":"yes"}})",
+        R"({"0":{"adv_id":"f","read_flg":1},"1":{"read_flg":1}})",
+        R"({"0":{"adv_id":"f","read_flg":1},"1":"text"})"}) {
+    const Dict block = Rows(bad);
+    EXPECT_FALSE(Mgr()->SetScenarioUserInfoData(&block)) << bad;
+    EXPECT_EQ(Mgr()->GetScenarioUserInfoData("f"), nullptr) << bad;
+  }
+  EXPECT_TRUE(Mgr()->GetScenarioUserInfoData("b")->IsRead());
 }
 
 }  // namespace

@@ -68,10 +68,13 @@ TEST_F(CoreTest, ScenarioCategoriesOneRowAFrameAndOnlyWhileNoneAreStored) {
   h.ClearErrors();
 
   WriteMaster(kCategoryFile,
-              R"({"1":{"category_main":"1","category_sub":"1","category_name":"Main story"},)"
-              R"("2":{"category_main":1,"category_sub":2,"category_name":"Side story"},)"
-              R"("3":{"category_main":"x","category_sub":1,"category_name":"bad"},)"
-              R"("4":{"category_main":2,"category_sub":1,"category_name":"Events"}})");
+              R"({"1":{"category_main":"1","category_sub":"1","category_name":"Main story",)"
+              R"("sort":1},)"
+              R"("2":{"category_main":1,"category_sub":2,"category_name":"Side story","sort":2},)"
+              R"("3":{"category_main":"x","category_sub":1,"category_name":"bad","sort":3},)"
+              R"("5":{"category_main":3,"category_sub":1,"category_name":"no sort"},)"
+              R"("6":{"category_main":3,"category_sub":2,"sort":6},)"
+              R"("4":{"category_main":2,"category_sub":1,"category_name":"Events","sort":4}})");
   const auto stored = [&] {
     std::size_t n = 0;
     for (const auto& [main, subs] : mgr->GetScenarioCategoryArray()) n += subs.size();
@@ -88,15 +91,17 @@ TEST_F(CoreTest, ScenarioCategoriesOneRowAFrameAndOnlyWhileNoneAreStored) {
     last = stored();
   }
   EXPECT_FALSE(mgr->IsReadingScenarioCategory());
-  EXPECT_EQ(last, 3u) << "the row without a numeric category is skipped";
+  EXPECT_EQ(last, 4u) << "the rows without a numeric category or a sort key are skipped";
   ASSERT_NE(mgr->GetScenarioCategory(1, 2), nullptr);
   EXPECT_EQ(*mgr->GetScenarioCategory(1, 2), "Side story");
   EXPECT_EQ(mgr->GetScenarioCategory(2, 2), nullptr);
   EXPECT_EQ(mgr->GetScenarioCategory(3, 1), nullptr);
+  EXPECT_EQ(mgr->GetScenarioCategory(3, 2), nullptr) << "a category without a name";
+  EXPECT_EQ(mgr->GetScenarioCategoryArray().at(3).at(2)._sort, 6);
   h.ClearErrors();
 
   WriteMaster(kCategoryFile,
-              R"({"1":{"category_main":9,"category_sub":9,"category_name":"later"}})");
+              R"({"1":{"category_main":9,"category_sub":9,"category_name":"later","sort":1}})");
   mgr->ReadScenarioCategoryRequest();
   EXPECT_FALSE(mgr->IsReadingScenarioCategory()) << "categories are stored: nothing to read";
   h.Step(3);

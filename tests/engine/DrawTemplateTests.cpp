@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
@@ -65,6 +66,8 @@ TEST_F(DrawTemplateTest, ComponentsReadTheirPropertiesFromTemplates) {
       {"name": "byIndex", "position": [2, 0, 0], "components": [
         {"type": "SpriteRenderer", "sheet": "Texture/sheet", "frameIndex": 0,
          "color": "#FFFFFF80"}]},
+      {"name": "plain", "components": [
+        {"type": "SpriteRenderer", "sprite": "builtin:black/40x20"}]},
       {"name": "label", "components": [
         {"type": "TextLabel", "text": "<b>hi</b>", "fontSize": 30, "characterSize": 0.2,
          "anchor": "LowerRight", "alignment": "Right", "color": [0, 0, 1, 1],
@@ -86,6 +89,14 @@ TEST_F(DrawTemplateTest, ComponentsReadTheirPropertiesFromTemplates) {
   EXPECT_EQ(red->sprite()->name(), "red");
   // Both frames share the one picture, loaded once.
   EXPECT_EQ(red->sprite()->texture(), green->sprite()->texture());
+
+  // A plain picture of its own pixel size (what a bar cuts), 100 px to a unit.
+  auto* plain = t->Find("plain")->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(plain && plain->sprite());
+  EXPECT_EQ(plain->sprite()->texture()->width(), 40);
+  EXPECT_EQ(plain->sprite()->texture()->height(), 20);
+  EXPECT_FLOAT_EQ(plain->sprite()->pixelsPerUnit(), 100.0f);
+  EXPECT_COLOR(plain->sprite()->texture()->GetPixel(39, 19), (Color{0, 0, 0, 1}));
 
   auto* label = t->Find("label")->GetComponent<engine::TextLabel>();
   ASSERT_NE(label, nullptr);
@@ -132,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DrawTemplateErrorTest,
     ::testing::Values(
         BadProperty{R"({"type": "SpriteRenderer", "sprite": "Texture/missing"})", "no sprite"},
+        BadProperty{R"({"type": "SpriteRenderer", "sprite": "builtin:white/0x8"})", "no sprite"},
+        BadProperty{R"({"type": "SpriteRenderer", "sprite": "builtin:white/8"})", "no sprite"},
         BadProperty{R"({"type": "SpriteRenderer", "sheet": "Texture/nosheet"})", "no sprite sheet"},
         BadProperty{R"({"type": "SpriteRenderer", "sheet": "Texture/sheet", "frame": "blue"})",
                     "no such frame"},

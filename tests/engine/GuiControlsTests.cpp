@@ -82,4 +82,39 @@ TEST_F(GuiControlsTest, OutsideThePassNothingIsClickedOrChanged) {
   EXPECT_TRUE(engine::Gui::Toggle(kToggle, true, "on", engine::GuiStyle{}));
 }
 
+// Draws the password field, or the plain field showing what the mask should look like.
+class Secret : public engine::GuiBehaviour {
+ public:
+  void OnGUI() override {
+    if (masked)
+      text = engine::Gui::PasswordField(kField, text, 12, "*", engine::GuiStyle{}).value_or("?");
+    else
+      engine::Gui::TextField(kField, "***", 0, engine::GuiStyle{});
+  }
+  static constexpr engine::Rect kField{100, 300, 200, 40};
+  bool masked = true;
+  std::string text;
+};
+
+TEST_F(GuiControlsTest, APasswordFieldEditsItsTextButDrawsOnlyTheMask) {
+  controls->gameObject()->SetActive(false);
+  auto* secret = engine::CreateObject("Secret")->AddComponent<Secret>();
+  h.TapAt({200, 320});  // focus (GUI y 320 is inside the field)
+  h.engine().input().TextInput("abc");
+  h.Step();
+  EXPECT_EQ(secret->text, "abc");
+  h.engine().input().PointerDown(Screen(600, 600));  // drop the focus: no caret
+  h.Step();
+  h.engine().input().PointerUp(Screen(600, 600));
+  h.Step();
+  std::vector<engine::Color> masked;
+  for (int x = 100; x < 300; x += 3) masked.push_back(shot->Pixel(x, 640 - 320));
+  secret->masked = false;
+  h.Step();
+  for (size_t i = 0; i < masked.size(); ++i) {
+    EXPECT_TRUE(testsupport::SameColor(masked[i], shot->Pixel(100 + 3 * static_cast<int>(i), 320)))
+        << "column " << i;
+  }
+}
+
 }  // namespace

@@ -174,6 +174,9 @@ TEST_F(TemplateTest, ParametersRepeatsLayoutsAnchorsStylesAndPartsAreData) {
   }
   EXPECT_NE(screen->Find("marks/FW_0"), nullptr);
   EXPECT_NE(screen->Find("marks/GK_1"), nullptr);
+  // A repeat's names are texts everywhere, colours too.
+  EXPECT_EQ(screen->Find("tints/tint1")->GetComponent<Probe>()->tint,
+            engine::Color(0, 1, 0, 128 / 255.0f));
 
   // A style fills what the component does not give itself; "$$" is a plain "$" and braces
   // outside a repeat stay.
@@ -192,6 +195,23 @@ TEST_F(TemplateTest, ParametersRepeatsLayoutsAnchorsStylesAndPartsAreData) {
   EXPECT_EQ(screen->Find("inner")->GetComponent<Binder>()->one.get(),
             screen->Find("row/btn1")->GetComponent<Probe>())
       << "\"../\" starts one parent up";
+}
+
+TEST_F(TemplateTest, ATemplateTextFromElsewhereBuildsLikeAFile) {
+  engine::SceneObject* parent = engine::CreateObject("holder");
+  engine::SceneObject* made =
+      engine::InstantiateFromText("bundle:pack",
+                                  R"({"name": "Pack", "components": [{"type": "Probe", "value": 3}],
+          "children": [{"template": "Test/Icon", "name": "icon"}]})",
+                                  parent);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->name(), "Pack(Clone)");
+  EXPECT_EQ(made->parent(), parent);
+  EXPECT_EQ(made->GetComponent<Probe>()->value_at_awake, 3);
+  EXPECT_NE(made->Find("icon/frame"), nullptr) << "templates it names come from the resources";
+  EXPECT_EQ(engine::InstantiateFromText("bundle:broken", "{\"name\": ", parent), nullptr);
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find("bundle:broken"), std::string::npos) << h.errors()[0];
 }
 
 TEST_F(TemplateTest, CopiesALiveObject) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HomeNavigator.h"
@@ -32,12 +34,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "engine/sound/AudioBackend.h"
 #include "foundation/common/Common.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/scene/TeamSelectManager.h"
-#include "tests/display/RecordingAudioBackend.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
@@ -87,11 +87,26 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "item/item_00000004.dat", "item/item_99999999.dat", "ssp5/league_ssp",
         "ssp5/league_skill_ssp_sp_shoot_0001"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
+  // The half-time slots' runtime sheets: their frames by the names the slots ask for.
+  const std::pair<const char*, std::vector<std::string>> sheets[] = {
+      {"DelaySprite/dsp_icon_position.dat", {"text_fw1", "text_gk11", "posi_mf", "posi_gk"}},
+      {"DelaySprite/dsp_icon_eventPoint.dat", {"event_point_0", "event_point_9"}}};
+  for (const auto& [bundle, names] : sheets) {
+    const auto sheet = AssetBundle::LoadFromFile((android / bundle).string(), bundle);
+    ASSERT_TRUE(sheet) << bundle;
+    for (const std::string& name : names) {
+      const auto& sprites = sheet->sprites();
+      EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(),
+                              [&](const auto& sprite) { return sprite->name() == name; }))
+          << bundle << ": " << name;
+    }
+  }
 
   // The install list names what lies on the server with its MD5 and size; the heroine entries
   // are standing and cut-in pictures only (what the install's heroine cache takes).
   const auto listed = Lines(files.at("files/android/file_list.txt"));
   ASSERT_FALSE(listed.empty());
+  std::vector<std::string> listed_paths;
   for (const std::string& line : listed) {
     const size_t a = line.find(','), b = line.rfind(',');
     ASSERT_NE(a, b) << line;
@@ -100,12 +115,23 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
               GameLib::GameMgr::create_hash_from_file((android / path).string()))
         << line;
     EXPECT_EQ(std::stoull(line.substr(b + 1)), fs::file_size(android / path)) << line;
-    EXPECT_EQ(path.find("_icon_"), std::string::npos) << "icons load on demand: " << line;
+    EXPECT_FALSE(path.starts_with("chara/") && path.find("_icon_") != std::string::npos)
+        << "icons load on demand: " << line;
+    listed_paths.push_back(path);
   }
+  for (const char* sheet :
+       {"DelaySprite/dsp_icon_position.dat", "DelaySprite/dsp_icon_eventPoint.dat"})
+    EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
+        << sheet << " is installed where the screens read it";
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
             (std::vector<std::string>{"3001,1", "3002,1", "3003,1"}));
-  EXPECT_EQ(Lines(files.at("files/android/ssp5_file_list.txt")),
-            std::vector<std::string>{"league_skill_ssp_sp_shoot_0001,1"});
+  // The match plays its cut-ins from local files only: both animation bundles are installed.
+  for (const char* bundle : {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,"}) {
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                            [&](const std::string& line) { return line.starts_with(bundle); }),
+              1)
+        << bundle;
+  }
 }
 
 TEST(ArtSet, ABrokenSourceNamesItsFileAndLeavesTheLastSetAsItWas) {
@@ -144,24 +170,7 @@ TEST(ArtSet, TheShippedDigitSheetsAreTheOnesItDraws) {
         << file << ": run pitch_artset --sheets resources";
 }
 
-// The client against the stand-in server on the sample world with the art set beside it.
-class ArtSetRoundTrip : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
-    data_dir = folder / "data";
-    ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
-  }
-  void TearDown() override { engine::AudioDevice::Install(nullptr); }
-
-  testsupport::TempFolder folder;
-  std::unique_ptr<sampletest::SampleServer> server;
-  std::string data_dir;
-};
+using ArtSetRoundTrip = sampletest::ArtWorldTest;
 
 TEST_F(ArtSetRoundTrip, InstalledBundlesLoadAsTexturesSpritesAndAPlayingCutIn) {
   sampletest::ClientStart client(data_dir, server->BaseUrl());

@@ -36,6 +36,7 @@ constexpr const char* kGetUserData = "/web/user/get_user_data.php";
 constexpr const char* kGetToken = "/web/token/get_token.php";
 constexpr const char* kMasterFolder = "/android/db/";
 constexpr const char* kCommandFolder = "/android/league_dat/";
+constexpr const char* kTutorialList = "/android/tutorial/setting_list";
 
 using sampletest::ClientStart;
 using sampletest::SampleServer;
@@ -67,7 +68,9 @@ class BootToHome : public ::testing::Test {
     const auto list = engine::Files::ReadText(folder / "world/files/android/file_list.txt");
     ASSERT_TRUE(list);
     listed = std::count(list->begin(), list->end(), '\n');
-    server = std::make_unique<SampleServer>(folder / "world");
+    // The art set beside it, as ./scripts/run serves it: the caution scene preloads the icons.
+    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+    server = std::make_unique<SampleServer>(folder / "world", folder / "art");
   }
 
   void TearDown() override { engine::AudioDevice::Install(nullptr); }
@@ -75,8 +78,12 @@ class BootToHome : public ::testing::Test {
   testsupport::TempFolder folder;
   std::unique_ptr<SampleServer> server;
   size_t listed = 0;
-  // Fetches of the listed files: the masters and the match's command files.
-  size_t Installed() const { return server->Count(kMasterFolder) + server->Count(kCommandFolder); }
+  // Fetches of the listed files: the masters, the match's command files, the scene tutorials'
+  // list.
+  size_t Installed() const {
+    return server->Count(kMasterFolder) + server->Count(kCommandFolder) +
+           server->Count(kTutorialList);
+  }
 };
 
 TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstallsNothing) {

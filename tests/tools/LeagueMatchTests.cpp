@@ -1,13 +1,17 @@
 // The stand-in server's league match answers: a start clears the match, the save record a save,
 // a goal or the first half leaves is what the continue answer carries, the result ends the
-// match, and a request that does not open is refused.
+// match, half time answers its start-up and keeps its line-up for the second half, and a
+// request that does not open is refused.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "foundation/common/CommonJson.h"
 #include "foundation/record/Json.h"
+#include "match/presentation/lineup/MemberChangeData.h"
 #include "net/cipher/TextUtil.h"
+#include "net/codec/ReadStatus.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
 
@@ -96,6 +100,50 @@ TEST_F(LeagueMatchTest, TheSaveRecordCarriesTheMatchFromStartToResult) {
   EXPECT_EQ(GameData(restart, "play_mode"), "1");
   EXPECT_EQ(Code(Ask(LeagueMatch::CANCEL_PATH)), "0");
   EXPECT_EQ(Code(Ask(LeagueMatch::CONTINUE_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE));
+}
+
+TEST_F(LeagueMatchTest, HalfTimeAnswersItsStartAndKeepsItsLineUpForTheSecondHalf) {
+  Ask(LeagueMatch::START_PATH);
+  EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_START_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE))
+      << "the first half is not over";
+  Ask(LeagueMatch::FIRST_HALF_PATH, Dict{{"play_data_str", R"({"turn_cnt":14,"score_1p":"1"})"}});
+
+  const Dict start = Ask(LeagueMatch::HALFTIME_START_PATH);
+  EXPECT_EQ(Code(start), "0");
+  const Value* cards = start.Find("chara_data_ary");
+  ASSERT_TRUE(cards && cards->IsDict());
+  EXPECT_EQ(cards->TryGetDict()->size(), 14u) << "the user's cards of the start answer";
+  EXPECT_EQ(GameData(start, "league_man_id"), "0100010101");
+  EXPECT_EQ(GameData(start, "select_formation_id"), "1");
+  EXPECT_EQ(GameData(start, "play_data_str"), R"({"turn_cnt":14,"score_1p":"1"})");
+  EXPECT_EQ(start.Find("is_enable_field_position_change")->ToText(), "1");
+
+  // The client's line-up as it sends it, read back from the record the second half resumes.
+  LeagueHalfTime2::MemberChangeData lineup;
+  for (int i = 0; i < 11; ++i)
+    lineup.GetFieldGlobalManIdAry()[i] = "1001-" + std::to_string(101 + i);
+  lineup.GetFieldGlobalManIdAry()[5] = "1001-112";
+  for (int b = 0; b < 4; ++b)
+    lineup.GetBenchNodeAry()[b].Init(b, b < 3 ? "1001-" + std::to_string(112 + b) : "");
+  lineup.GetBenchNodeAry()[0].SetChangeValue(0, "1001-106");
+  EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_LINEUP_PATH,
+                     Dict{{"member_change_data", lineup.CreateHttpParamString()}})),
+            "0");
+  const auto record =
+      CommonJson::JsonData2DictionaryEx(GameData(Ask(LeagueMatch::CONTINUE_PATH), "play_data_str"));
+  ASSERT_TRUE(record);
+  EXPECT_EQ((*record)["turn_cnt"].ToText(), "14") << "the rest of the record stays";
+  ASSERT_TRUE((*record)["member_change_data"].IsDict());
+  LeagueHalfTime2::MemberChangeData kept;
+  ReadStatus status;
+  kept.SetData_fromMetaObj((*record)["member_change_data"].AsDict(), status);
+  EXPECT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(kept.CreateAJString(), lineup.CreateAJString());
+
+  const std::string kept_record = match->SavedRecord();
+  EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_LINEUP_PATH, Dict{{"member_change_data", "AJ[!"}})),
+            std::to_string(LeagueMatch::BAD_LINEUP_CODE));
+  EXPECT_EQ(match->SavedRecord(), kept_record) << "a line-up that does not read changes nothing";
 }
 
 TEST_F(LeagueMatchTest, RequestsThatDoNotOpenAndAMissingStartAnswerAreRefused) {

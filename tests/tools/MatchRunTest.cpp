@@ -51,7 +51,9 @@ class MatchRunTest : public ::testing::Test {
     engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
     std::string error;
     ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world");
+    // The art set beside it, as ./scripts/run serves it: the caution scene preloads the icons.
+    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
   }
   void TearDown() override { engine::AudioDevice::Install(nullptr); }
 

@@ -32,7 +32,9 @@ TEST(ProgramMatch, TwoRunsWithOneSeedPrintOneMatchAndItsWinner) {
   testsupport::TempFolder folder;
   std::string error;
   ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-  sampletest::SampleServer server(folder / "world");
+  // The art set beside it, as ./scripts/run serves it: the caution scene preloads the icons.
+  ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+  sampletest::SampleServer server(folder / "world", folder / "art");
   std::string logs[2];
   std::string results[2];
   for (int run = 0; run < 2; ++run) {

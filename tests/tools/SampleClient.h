@@ -20,6 +20,7 @@
 #include "app/AppConfig.h"
 #include "app/BootReset.h"
 #include "app/BootScene.h"
+#include "app/HalfTimeScene.h"
 #include "app/HomeScene.h"
 #include "app/MatchScene.h"
 #include "app/SystemWiring.h"
@@ -27,10 +28,13 @@
 #include "data/UserData.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sound/AudioBackend.h"
 #include "net/codec/CodecProviders.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/app/ClientReset.h"
+#include "tests/display/RecordingAudioBackend.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 #include "tools/artset/ArtSet.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
@@ -138,6 +142,7 @@ class ClientStart {
     app::InstallSystemWiring(_config);
     app::RegisterBootScene(_config);
     app::RegisterMatchScene(match_seed, is_shown);
+    app::RegisterHalfTimeScene();
     engine::LoadSceneAsync(app::kBootScene);
   }
   ~ClientStart() { apptest::ReleaseClient(h); }
@@ -162,6 +167,26 @@ class ClientStart {
 
  private:
   app::AppConfig _config;
+};
+
+// The client against the stand-in server on the sample world with the art set beside it, a
+// data folder of its own and sounds recorded.
+class ArtWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
+    std::string error;
+    ASSERT_TRUE(BuildSampleWorld(folder / "world", &error)) << error;
+    ASSERT_TRUE(BuildArtSet(folder / "art", &error)) << error;
+    server = std::make_unique<SampleServer>(folder / "world", folder / "art");
+    data_dir = folder / "data";
+    ASSERT_TRUE(engine::Files::MakeDirs(data_dir));
+  }
+  void TearDown() override { engine::AudioDevice::Install(nullptr); }
+
+  testsupport::TempFolder folder;
+  std::unique_ptr<SampleServer> server;
+  std::string data_dir;
 };
 
 }  // namespace sampletest

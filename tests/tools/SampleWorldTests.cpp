@@ -133,6 +133,15 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
           << reason;
     }
   }
+  // The story's scenario info pack and its enciphered category id list install beside them.
+  for (const char* listed : {"db/adv_info_data.dat", "db/adv_category_list.dat"}) {
+    SCOPED_TRACE(listed);
+    const auto found = entries.find(listed);
+    ASSERT_NE(found, entries.end());
+    const std::string served = tmp / (std::string("out/files/android/") + listed);
+    EXPECT_EQ(found->second.Size, static_cast<int64_t>(fs::file_size(served)));
+    EXPECT_EQ(found->second.Hash, GameLib::GameMgr::create_hash_from_file(served));
+  }
   // The heroines' line file is plain, and the client's line store indexes and reads it.
   const auto lines = entries.find("db/chara_serif_data.dat");
   ASSERT_NE(lines, entries.end());
@@ -146,8 +155,15 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
   EXPECT_EQ(aoi->_serifDataList.size(), 4u);
   EXPECT_EQ(aoi->_serifDataList[0]->_serif_id, 30010001);
   EXPECT_EQ(aoi->_serifDataList[0]->_place, 101);
-  EXPECT_EQ(entries.size(), sources + 1)
-      << "the list names the installed tables, the line file and nothing else";
+  // The scene tutorials' list installs as it is written.
+  const std::string tutorials = "tutorial/setting_list";
+  const auto found = entries.find(tutorials);
+  ASSERT_NE(found, entries.end());
+  EXPECT_EQ(found->second.Hash,
+            GameLib::GameMgr::create_hash_from_file(tmp / ("out/files/android/" + tutorials)));
+  EXPECT_EQ(entries.size(), sources + 4)
+      << "the list names the installed tables, the line file, the story's pack and texts, the "
+         "tutorial list, and nothing else";
 }
 
 TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
@@ -199,6 +215,39 @@ TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {
   EXPECT_FALSE(sampledata::BuildWorld(no_keys, &error));
   EXPECT_NE(error.find("missing-keys"), std::string::npos) << error;
   EXPECT_EQ(engine::Files::ReadText(tmp / "out/answers/login.answer"), built);
+}
+
+TEST_F(SampleWorld, AJoinedFolderAddsItsFilesAndItsListLinesAsTheServerServesThem) {
+  const std::string world = tmp / "world";
+  const std::string base = tmp / "base";
+  const std::string art = tmp / "art";
+  Write(base + "/files/android/bg_file_list.txt", "bg_0001.dat,1");  // no final line break
+  Write(base + "/files/android/bg/bg_0001.dat", "world's picture");
+  Write(world + "/masters/a_m.json", R"({"1":{"id":1}})");
+  Write(art + "/files/android/bg_file_list.txt", "bg_0002.dat,1\n");
+  Write(art + "/files/android/file_list.txt", "ssp5/league_ssp,abc,3\n");
+  Write(art + "/files/android/bg/bg_0001.dat", "art's picture");
+  Write(art + "/files/android/ssp5/league_ssp", "zip");
+  sampledata::WorldPaths paths = Paths(world, base);
+  paths.joined = {art};
+  std::string error;
+  ASSERT_TRUE(sampledata::BuildWorld(paths, &error)) << error;
+  const std::string android = tmp / "out/files/android/";
+  EXPECT_EQ(engine::Files::ReadText(android + "bg_file_list.txt"),
+            "bg_0001.dat,1\nbg_0002.dat,1\n");
+  const auto list = engine::Files::ReadText(android + "file_list.txt");
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->starts_with("db/a_m.dat,")) << *list;
+  EXPECT_TRUE(list->ends_with("\nssp5/league_ssp,abc,3\n")) << *list;
+  EXPECT_EQ(engine::Files::ReadText(android + "ssp5/league_ssp"), "zip") << "copied";
+  EXPECT_EQ(engine::Files::ReadText(android + "bg/bg_0001.dat"), "world's picture")
+      << "a file both hold stays the world's";
+
+  // A folder that is not there fails the build and leaves the last one.
+  paths.joined = {tmp / "missing-art"};
+  EXPECT_FALSE(sampledata::BuildWorld(paths, &error));
+  EXPECT_NE(error.find("missing-art"), std::string::npos) << error;
+  EXPECT_EQ(engine::Files::ReadText(android + "ssp5/league_ssp"), "zip");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/Material.h"
+#include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "tests/ui/TouchTestSupport.h"
 
@@ -74,6 +75,24 @@ TEST_F(ButtonActionTest, InvalidIgnoresPressAndShowsGreyUntilCleared) {
   button->_invalid_flg = false;
   h.Step();
   EXPECT_TRUE(testsupport::SameColor(Tint(), engine::Color::White()));
+}
+
+TEST_F(ButtonActionTest, ATintedButtonComesBackToItsOwnColour) {
+  engine::SceneObject* obj = engine::InstantiateFromText("tinted", R"({"name": "tinted",
+    "components": [{"type": "SpriteRenderer", "color": "#336699"}, {"type": "BoxCollider2D"},
+                   {"type": "ButtonAction", "noneColor": "#336699"}]})");
+  ASSERT_NE(obj, nullptr);
+  button = obj->GetComponent<ButtonAction>();
+  const engine::Color own = Tint();
+  h.Step();
+  button->ResetState();
+  EXPECT_TRUE(testsupport::SameColor(Tint(), own)) << "reset";
+  button->_invalid_flg = true;
+  h.Step();
+  EXPECT_TRUE(testsupport::SameColor(Tint(), {0.4f, 0.4f, 0.4f, 1.0f}));
+  button->_invalid_flg = false;
+  h.Step();
+  EXPECT_TRUE(testsupport::SameColor(Tint(), own)) << "invalid ended";
 }
 
 TEST_F(ButtonActionTest, InactiveStepStillFiresButKeepsItsLook) {

@@ -18,6 +18,9 @@
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/Portraits.h"
+#include "tools/artset/SheetPicture.h"
+#include "tools/artset/StartupPictures.h"
+#include "tools/artset/StoryArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
@@ -145,6 +148,14 @@ class Writer {
     _install += path + "," + md5 + "," + std::to_string(size) + "\n";
     return true;
   }
+  // A plain file at `path` below files/ (pictures the data server hands out by URL).
+  bool Plain(const std::string& path, const std::string& bytes, std::string* error) {
+    const fs::path file = _root / "files" / path;
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return Fail(error, file.parent_path().string() + ": " + ec.message());
+    return engine::Files::WriteFile(file.string(), bytes, error);
+  }
   // Listed in a cache category's list ("name,1").
   void Cache(const std::string& list, const std::string& name) { _cache[list].insert(name); }
 
@@ -242,17 +253,54 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
   return true;
 }
 
+// The story's backgrounds (bundles like the rooms') and its item pictures (plain files).
+bool WriteStoryArt(Writer& w, std::string* error) {
+  for (int id : kStoryBg) {
+    const std::string name = "bg_" + Digits(id, 4);
+    if (!w.Bundle("bg/" + name + ".dat", {{name + ".png", StoryBackground(id).EncodePng()}}, error))
+      return false;
+    w.Cache("bg_file_list.txt", name + ".dat");
+  }
+  for (int id : kStoryItems) {
+    if (!w.Plain("cmn/scenario/" + Digits(id, 4) + ".png", StoryItemPicture(id).EncodePng(), error))
+      return false;
+  }
+  return true;
+}
+
+// The start-up scenes' part of the install: the seasonal title package the title display
+// master names (installed, so the title finds it before any download).
+bool WriteStartup(Writer& w, std::string* error) {
+  const std::string package = "title/title_sample.dat";
+  return w.Bundle(package, TitlePackageEntries("title_sample"), error) && w.Install(package, error);
+}
+
+// The information server's banner pictures, below its folder "php/".
+bool WriteNoticeBanners(const fs::path& root, std::string* error) {
+  for (int n = 1; n <= 3; ++n) {
+    const fs::path file =
+        root / "files/php/web/html/information/banner" / ("banner_" + Digits(n, 2) + ".png");
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return Fail(error, file.parent_path().string() + ": " + ec.message());
+    if (!engine::Files::WriteFile(file.string(), NoticeBanner(n).EncodePng(), error)) return false;
+  }
+  return true;
+}
+
+// Both on the install list: the match loads its cut-ins from local files only.
 bool WriteCutIns(Writer& w, std::string* error) {
   struct Set {
     std::string bundle;
     std::vector<CutIn> cuts;
-    bool installed;
   };
   const Set sets[] = {
-      {"ssp5/league_ssp", {MakeCutIn("goal_01", "GOAL!", 45.0f, 45)}, true},
+      {"ssp5/league_ssp",
+       {MakeCutIn("goal_01", 45.0f, 45), MakeCaption("goal_01_text", "GOAL!", 45)}},
+      // A skill's animations are named after its demo objects ("sp_{kind}_{effect}_{index}").
       {"ssp5/league_skill_ssp_sp_shoot_0001",
-       {MakeCutIn("skill_shoot_0001", "SHOOT", 0.0f, 40)},
-       false},
+       {MakeCutIn("sp_shoot_0001_00", 0.0f, 40),
+        MakeCaption("sp_shoot_0001_00_text", "SHOOT", 40)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -260,12 +308,24 @@ bool WriteCutIns(Writer& w, std::string* error) {
       entries.emplace_back("prefab/" + cut.name + ".json", cut.data);
       entries.emplace_back(cut.texture + ".png", cut.picture.EncodePng());
     }
-    if (!w.Bundle(set.bundle, entries, error)) return false;
-    if (set.installed) {
-      if (!w.Install(set.bundle, error)) return false;
-    } else {
-      w.Cache("ssp5_file_list.txt", set.bundle.substr(set.bundle.find('/') + 1));
-    }
+    if (!w.Bundle(set.bundle, entries, error) || !w.Install(set.bundle, error)) return false;
+  }
+  return true;
+}
+
+// The screens' runtime sheets, installed where the client looks for them
+// ("DelaySprite/dsp_<name>.dat": the picture and its frame list).
+bool WriteRuntimeSheets(Writer& w, std::string* error) {
+  for (const RuntimeSheet& sheet : RuntimeSheets()) {
+    const std::optional<SheetPicture> drawn = DrawSheet(sheet.rows, error);
+    const std::string bundle = "DelaySprite/dsp_" + sheet.name + ".dat";
+    if (!drawn ||
+        !w.Bundle(bundle,
+                  {{sheet.name + ".png", drawn->picture.EncodePng()},
+                   {sheet.name + ".json", drawn->frames}},
+                  error) ||
+        !w.Install(bundle, error))
+      return false;
   }
   return true;
 }
@@ -285,7 +345,9 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   if (ec) return Fail(error, "clearing " + staging.string() + ": " + ec.message());
   Writer writer(staging);
   const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
-                     WriteBackgroundsAndItems(writer, error) && WriteCutIns(writer, error) &&
+                     WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
+                     WriteCutIns(writer, error) && WriteRuntimeSheets(writer, error) &&
+                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
                      writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);

@@ -21,8 +21,10 @@ struct ArtPaths {
 // - files/android/bg/, league_bg/: backgrounds; item/: the item and currency icons;
 // - files/android/ssp5/league_ssp and league_skill_ssp_sp_shoot_0001: sprite-animation data
 //   ("prefab/<name>.json") and its pictures for the goal and skill cut-ins;
+// - files/android/DelaySprite/dsp_<name>.dat: the screens' runtime sheets (RuntimeSheets);
 // - files/android/file_list.txt: the install list ("path,md5,size") of what the install puts
-//   on disk (heroine standing and cut-in pictures, the match's sprite animations), and the
+//   on disk (heroine standing and cut-in pictures, the match's sprite animations, the runtime
+//   sheets), and the
 //   cache lists ("<category>_file_list.txt", "chara_cache.txt": "name,1").
 // The same sources give the same bytes. False with `error` naming the file when a source does
 // not read or a file cannot be written; `out` is then left as it was.

@@ -26,7 +26,7 @@ void Star(Picture& p, int x0, int y0) {
 
 }  // namespace
 
-CutIn MakeCutIn(const std::string& name, const std::string& caption, float hue, int frames) {
+CutIn MakeCutIn(const std::string& name, float hue, int frames) {
   CutIn cut;
   cut.name = name;
   cut.texture = name + "_tex";
@@ -35,9 +35,6 @@ CutIn MakeCutIn(const std::string& name, const std::string& caption, float hue, 
   cut.picture.VerticalGradient(0, kStar, kBannerW, kBannerH, FromHsv(hue, 0.8f, 1.0f),
                                FromHsv(hue, 0.9f, 0.5f));
   cut.picture.Frame(0, kStar, kBannerW, kBannerH, 6, Rgba{255, 255, 255, 255});
-  std::string ignored;  // the set checks the font before it draws
-  cut.picture.Text(caption, 72, kBannerW / 2.0f, kStar + kBannerH / 2.0f, Rgba{255, 255, 255, 255},
-                   &ignored);
   Star(cut.picture, 0, 0);
 
   const int in = frames / 6, out = frames - frames / 5;
@@ -64,6 +61,33 @@ CutIn MakeCutIn(const std::string& name, const std::string& caption, float hue, 
       ", \"labels\": {\"in\": " + std::to_string(in) + ", \"out\": " + std::to_string(out) +
       "},\n\"keys\": [\n" + keys + "\n],\n\"userData\": [{\"frame\": " + std::to_string(in) +
       ", \"text\": \"" + name + "\"}]}]\n}\n";
+  return cut;
+}
+
+CutIn MakeCaption(const std::string& name, const std::string& caption, int frames) {
+  CutIn cut;
+  cut.name = name;
+  cut.texture = name + "_tex";
+  cut.picture = Picture(kBannerW, kBannerH);
+  std::string ignored;  // the set checks the font before it draws
+  cut.picture.Text(caption, 72, kBannerW / 2.0f, kBannerH / 2.0f, Rgba{255, 255, 255, 255},
+                   &ignored);
+  // Shown once the banner stands (from either side), gone as it fades.
+  const int in = frames / 6, out = frames - frames / 5;
+  std::string keys;
+  keys += Key(1, 0, "\"x\": 0, \"y\": 0, \"alpha\": 0, \"cell\": 0") + ",\n";
+  keys += Key(1, in, "\"alpha\": 0") + ",\n";
+  keys += Key(1, in + 2, "\"alpha\": 1") + ",\n";
+  keys += Key(1, out, "\"alpha\": 1") + ",\n";
+  keys += Key(1, frames - 1, "\"alpha\": 0");
+  cut.data =
+      "{\n\"fps\": 30,\n\"textures\": [\"" + cut.texture + "\"],\n\"cells\": [\n" +
+      "{\"name\": \"caption\", \"texture\": 0, \"x\": 0, \"y\": 0, \"w\": " +
+      std::to_string(kBannerW) + ", \"h\": " + std::to_string(kBannerH) + "}\n],\n" +
+      "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"caption\", \"parent\": 0, "
+      "\"blend\": \"MIX\"}],\n" +
+      "\"animations\": [{\"name\": \"" + name + "\", \"frames\": " + std::to_string(frames) +
+      ",\n\"keys\": [\n" + keys + "\n]}]\n}\n";
   return cut;
 }
 

@@ -15,8 +15,12 @@ struct CutIn {
   Picture picture{1, 1};
 };
 
-// A banner that sweeps in from the left with a caption, a spinning star above it, and fades
-// out: `frames` frames at 30 per second; `hue` colours the banner.
-CutIn MakeCutIn(const std::string& name, const std::string& caption, float hue, int frames);
+// A banner that sweeps in from the left, a spinning star above it, and fades out: `frames`
+// frames at 30 per second; `hue` colours the banner. A cut-in's main animation, mirrored for
+// the other side.
+CutIn MakeCutIn(const std::string& name, float hue, int frames);
+// The caption shown over the banner while it stands: a cut-in's text animation, which is never
+// mirrored.
+CutIn MakeCaption(const std::string& name, const std::string& caption, int frames);
 
 }  // namespace artset

@@ -16,7 +16,7 @@ constexpr float kU = kFigureSize / 120.0f;
 constexpr float kCentreX = kFigureX + 60 * kU;
 constexpr float kEyeY = kFigureY + 62 * kU, kEyeApart = 10 * kU, kEyeRadius = 3.6f * kU;
 constexpr float kMouthY = kFigureY + 75 * kU;
-constexpr float kCheekY = kFigureY + 70 * kU, kCheekApart = 17 * kU;
+constexpr float kCheekY = kFigureY + 70 * kU;
 // Where each part lies on the body (top-left corner, size).
 struct Area {
   int x, y, w, h;

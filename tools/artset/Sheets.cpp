@@ -1,23 +1,21 @@
 // The sheets the resources folder ships: drawn digits and their frame lists, and the frame
-// the buttons stretch.
+// the buttons stretch; the sheet drawer they and the bundled sheets share.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/Files.h"
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/Picture.h"
+#include "tools/artset/SheetPicture.h"
+#include "tools/artset/StartupPictures.h"
 
 namespace artset {
 namespace {
-
-struct SheetRow {
-  std::string prefix;  // frame names: prefix + digit
-  int w = 0, h = 0;
-  Rgba color;
-};
 
 struct Sheet {
   std::string path;  // below the resources folder, without extension
@@ -27,45 +25,27 @@ struct Sheet {
 const std::vector<Sheet>& Sheets() {
   static const std::vector<Sheet> sheets = {
       {"Texture/team/formation_numbers",
-       {{"team_fw", 20, 26, {235, 90, 80, 255}},
-        {"team_mf", 20, 26, {240, 200, 60, 255}},
-        {"team_df", 20, 26, {80, 150, 240, 255}},
-        {"team_gk", 20, 26, {90, 200, 110, 255}}}},
+       {DigitRow("team_fw", 20, 26, {235, 90, 80, 255}),
+        DigitRow("team_mf", 20, 26, {240, 200, 60, 255}),
+        DigitRow("team_df", 20, 26, {80, 150, 240, 255}),
+        DigitRow("team_gk", 20, 26, {90, 200, 110, 255})}},
       {"Texture/league_result/reafue_result_numbers",
-       {{"start_num_", 40, 52, {255, 255, 255, 255}},
-        {"header_num_", 24, 32, {255, 220, 120, 255}}}},
+       {DigitRow("start_num_", 40, 52, {255, 255, 255, 255}),
+        DigitRow("header_num_", 24, 32, {255, 220, 120, 255})}},
   };
   return sheets;
 }
 
 bool WriteSheet(const std::string& resources, const Sheet& sheet, std::string* error) {
-  int width = 0, height = 0;
-  for (const SheetRow& row : sheet.rows) {
-    width = std::max(width, row.w * 10);
-    height += row.h;
-  }
-  Picture p(width, height);
-  std::string frames;
-  int top = 0;  // rows from the top of the picture; frames count from its bottom
-  for (const SheetRow& row : sheet.rows) {
-    for (int d = 0; d <= 9; ++d) {
-      if (!p.Text(std::to_string(d), row.h - 4, row.w * d + row.w / 2.0f, top + row.h / 2.0f,
-                  row.color, error))
-        return false;
-      frames += std::string(frames.empty() ? "" : ",\n") + "  {\"name\": \"" + row.prefix +
-                std::to_string(d) + "\", \"x\": " + std::to_string(row.w * d) +
-                ", \"y\": " + std::to_string(height - top - row.h) +
-                ", \"w\": " + std::to_string(row.w) + ", \"h\": " + std::to_string(row.h) + "}";
-    }
-    top += row.h;
-  }
+  const std::optional<SheetPicture> drawn = DrawSheet(sheet.rows, error);
+  if (!drawn) return false;
   const std::string base = resources + "/" + sheet.path;
-  const std::string json = "{\n \"pixelsPerUnit\": 100,\n \"frames\": [\n" + frames + "\n ]\n}\n";
   const std::string folder = base.substr(0, base.find_last_of('/'));
   return engine::Files::MakeDirs(folder, engine::FileMode::Normal, error) &&
-         engine::Files::WriteFileAtomic(base + ".png", p.EncodePng(), engine::FileMode::Normal,
-                                        error) &&
-         engine::Files::WriteFileAtomic(base + ".json", json, engine::FileMode::Normal, error);
+         engine::Files::WriteFileAtomic(base + ".png", drawn->picture.EncodePng(),
+                                        engine::FileMode::Normal, error) &&
+         engine::Files::WriteFileAtomic(base + ".json", drawn->frames, engine::FileMode::Normal,
+                                        error);
 }
 
 // The frame buttons and panels stretch as nine slices (8 px corners): white, so that the
@@ -92,9 +72,78 @@ Picture FramePicture() {
 
 }  // namespace
 
+std::optional<SheetPicture> DrawSheet(const std::vector<SheetRow>& rows, std::string* error) {
+  int width = 0, height = 0;
+  for (const SheetRow& row : rows) {
+    width = std::max(width, row.w * static_cast<int>(row.cells.size()));
+    height += row.h;
+  }
+  SheetPicture sheet{Picture(width, height), {}};
+  std::string frames;
+  int top = 0;  // rows from the top of the picture; frames count from its bottom
+  for (const SheetRow& row : rows) {
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+      const SheetCell& cell = row.cells[i];
+      const int x = row.w * static_cast<int>(i);
+      if (cell.plate.a > 0)
+        sheet.picture.FillRect(x + 1, top + 1, row.w - 2, row.h - 2, cell.plate);
+      if (!sheet.picture.Text(cell.text, row.px > 0 ? row.px : row.h - 4, x + row.w / 2.0f,
+                              top + row.h / 2.0f, cell.ink, error))
+        return std::nullopt;
+      frames += std::string(frames.empty() ? "" : ",\n") + "  {\"name\": \"" + cell.name +
+                "\", \"x\": " + std::to_string(x) +
+                ", \"y\": " + std::to_string(height - top - row.h) +
+                ", \"w\": " + std::to_string(row.w) + ", \"h\": " + std::to_string(row.h) + "}";
+    }
+    top += row.h;
+  }
+  sheet.frames = "{\n \"pixelsPerUnit\": 100,\n \"frames\": [\n" + frames + "\n ]\n}\n";
+  return sheet;
+}
+
+SheetRow DigitRow(const std::string& prefix, int w, int h, Rgba ink) {
+  SheetRow row{w, h, 0, {}};
+  for (int d = 0; d <= 9; ++d)
+    row.cells.push_back({prefix + std::to_string(d), std::to_string(d), ink});
+  return row;
+}
+
+const std::vector<RuntimeSheet>& RuntimeSheets() {
+  static const std::vector<RuntimeSheet> sheets = [] {
+    const std::pair<const char*, Rgba> positions[] = {{"fw", {215, 70, 60, 255}},
+                                                      {"mf", {225, 175, 40, 255}},
+                                                      {"df", {60, 125, 220, 255}},
+                                                      {"gk", {60, 170, 90, 255}}};
+    const Rgba white{255, 255, 255, 255};
+    RuntimeSheet position{"icon_position", {}};
+    SheetRow names{40, 20, 14, {}};
+    for (const auto& [word, color] : positions) {
+      SheetRow slots{28, 20, 14, {}};
+      for (int n = 1; n <= 11; ++n)
+        slots.cells.push_back(
+            {"text_" + std::string(word) + std::to_string(n), std::to_string(n), white, color});
+      position.rows.push_back(std::move(slots));
+      std::string caption = word;
+      for (char& c : caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      names.cells.push_back({"posi_" + std::string(word), caption, white, color});
+    }
+    position.rows.push_back(std::move(names));
+    RuntimeSheet points{"icon_eventPoint", {DigitRow("event_point_", 14, 22, {255, 225, 90, 255})}};
+    return std::vector<RuntimeSheet>{std::move(position), std::move(points)};
+  }();
+  return sheets;
+}
+
 bool WriteSheets(const std::string& resources, std::string* error) {
   for (const Sheet& sheet : Sheets())
     if (!WriteSheet(resources, sheet, error)) return false;
+  for (const auto& [path, picture] : ShippedStartupPictures()) {
+    const std::string file = resources + "/" + path + ".png";
+    if (!engine::Files::MakeDirs(file.substr(0, file.find_last_of('/')), engine::FileMode::Normal,
+                                 error) ||
+        !engine::Files::WriteFileAtomic(file, picture.EncodePng(), engine::FileMode::Normal, error))
+      return false;
+  }
   const std::string frame = resources + "/" + kFrame + ".png";
   return engine::Files::MakeDirs(frame.substr(0, frame.find_last_of('/')), engine::FileMode::Normal,
                                  error) &&
@@ -109,6 +158,7 @@ std::vector<std::string> SheetFiles() {
     files.push_back(sheet.path + ".json");
   }
   files.push_back(std::string(kFrame) + ".png");
+  for (const auto& [path, picture] : ShippedStartupPictures()) files.push_back(path + ".png");
   return files;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/record/Json.h"
 #include "net/cipher/TextUtil.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HalfTimeLineup.h"
 
 namespace devserver {
 namespace {
@@ -107,6 +108,14 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
     return answer;
   }
   if (path == CONTINUE_PATH) return with_game_data(*_match);
+  if (path == HALFTIME_START_PATH || path == HALFTIME_LINEUP_PATH) {
+    if (!_match->is_second_half) {
+      Dict answer = Code(NO_MATCH_CODE);
+      answer.Set("err_message", "The first half is not over.");
+      return answer;
+    }
+    return path == HALFTIME_START_PATH ? HalfTimeStart(start) : HalfTimeLineup(fields);
+  }
   if (path == RESULT_PATH || path == CANCEL_PATH) {
     _match.reset();
     Dict answer = Code(0);
@@ -124,6 +133,38 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
     }
   }
   return answer;
+}
+
+// The user's cards in start order, the match with its formation and first-half record.
+Dict LeagueMatch::HalfTimeStart(const Dict& start) const {
+  Dict answer = Code(0);
+  if (const Value* cards = start.Find("my_deck_chara_data_ex_meta_ary"))
+    answer.Set("chara_data_ary", *cards);
+  Dict data;
+  if (const Value* id = start.Find("league_man_id")) data.Set("league_man_id", *id);
+  const Value* formation = start.Find("my_formation_data");
+  const Value* formation_id =
+      formation && formation->IsDict() ? formation->TryGetDict()->Find("formation_id") : nullptr;
+  data.Set("select_formation_id", formation_id ? *formation_id : Value(1));
+  data.Set("play_data_str", _match->play_data_str);
+  answer.Set(kGameData, Value(std::move(data)));
+  answer.Set("is_enable_field_position_change", "1");
+  return answer;
+}
+
+// The line-up goes into the record the second half resumes from.
+Dict LeagueMatch::HalfTimeLineup(const Dict& fields) {
+  std::string why;
+  const std::optional<Dict> lineup = ReadHalfTimeLineup(Text(fields, "member_change_data"), &why);
+  std::optional<Value> record = lineup ? Json::Parse(_match->play_data_str, &why) : std::nullopt;
+  if (!record || !record->IsDict()) {
+    Dict answer = Code(BAD_LINEUP_CODE);
+    answer.Set("err_message", "The line-up cannot be kept: " + why);
+    return answer;
+  }
+  record->TryGetDict()->Set("member_change_data", Value(*lineup));
+  _match->play_data_str = Json::Write(*record, Json::BoolText::Literals);
+  return Code(0);
 }
 
 std::string LeagueMatch::Seal(const Dict& answer) const {
@@ -183,7 +224,7 @@ void LeagueMatch::Install(httplib::Server& server) {
     answer(req, req.params, res);
   };
   for (const char* path : {START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH,
-                           RESULT_PATH, CANCEL_PATH}) {
+                           RESULT_PATH, CANCEL_PATH, HALFTIME_START_PATH, HALFTIME_LINEUP_PATH}) {
     server.Get(path, get);
     server.Post(path, post);
   }

@@ -1,6 +1,6 @@
 // The stand-in server's league match: the start and continue answers built on the sample
-// world's start answer, the save record kept between requests, and the goal, half and result
-// answers.
+// world's start answer, the save record kept between requests, the goal, half and result
+// answers, and half time's start-up and line-up answers.
 #pragma once
 
 #include <mutex>
@@ -24,11 +24,16 @@ class LeagueMatch {
   static constexpr const char* FIRST_HALF_PATH = "/web/league2/exe_end_first_half.php";
   static constexpr const char* RESULT_PATH = "/web/league2/exe_result_league_game.php";
   static constexpr const char* CANCEL_PATH = "/web/league2/exe_cancel_league.php";
+  // Half time, between the end of the first half and the continue request.
+  static constexpr const char* HALFTIME_START_PATH = "/web/halftime2/get_leage_halftime_data.php";
+  static constexpr const char* HALFTIME_LINEUP_PATH = "/web/halftime2/exe_update_deck_halftime.php";
   // The canned answer of the start path below the data folder: the sample opponent, both
   // decks, the seeds; every start and continue answer is built on it.
   static constexpr const char* START_ANSWER = "answers/web/league2/exe_start_league.php.answer";
   // "res_code" of a continue request when no match is in progress.
   static constexpr int32_t NO_MATCH_CODE = 2;
+  // "res_code" of a half-time line-up that does not read.
+  static constexpr int32_t BAD_LINEUP_CODE = 3;
 
   // The passwords are the key resource's request ("s1") and response ("s2") passwords.
   LeagueMatch(std::string data_dir, std::string request_password, std::string response_password);
@@ -56,6 +61,8 @@ class LeagueMatch {
   std::optional<Dict> Fields(const std::string& envelope, std::string* error) const;
   Dict Reply(const std::string& path, const Dict& fields, const Dict& start);
   std::string Seal(const Dict& answer) const;
+  Dict HalfTimeStart(const Dict& start) const;
+  Dict HalfTimeLineup(const Dict& fields);
 
   const std::string _data_dir;
   const std::string _request_password;

@@ -98,21 +98,33 @@ std::vector<fs::path> JsonSources(const fs::path& folder) {
   return sources;
 }
 
-bool WriteAnswers(const WorldPaths& paths, const fs::path& out, const std::string& password,
-                  std::string* error) {
-  const fs::path folder = fs::path(paths.world) / "answers";
-  for (const fs::path& source : JsonSources(folder)) {
+// Each <source>/<path>.json as <target>/<path>.answer: status 200, text, then `prefix` and the
+// JSON protected under the response password.
+bool WriteAnswerFolder(const WorldPaths& paths, const fs::path& source_folder,
+                       const fs::path& target_folder, std::string_view prefix,
+                       const std::string& password, std::string* error) {
+  for (const fs::path& source : JsonSources(source_folder)) {
     const auto answer = ReadAnswer(paths.world, source, error);
     if (!answer) return false;
     // Answers are read by a JSON parser, so bools go out as the JSON literals.
     const auto body =
         Protect(Json::Write(Value(*answer), Json::BoolText::Literals), password, source, error);
     if (!body) return false;
-    fs::path target = out / "answers" / fs::relative(source, folder);
+    fs::path target = target_folder / fs::relative(source, source_folder);
     target.replace_extension(".answer");
-    if (!WriteFile(target, "200\nContent-Type: text/plain\n\nTEXT" + *body, error)) return false;
+    const std::string text = "200\nContent-Type: text/plain\n\n" + std::string(prefix) + *body;
+    if (!WriteFile(target, text, error)) return false;
   }
   return true;
+}
+
+// The game server's answers ("TEXT" and the protected text), and the information server's
+// below its folder "php/" (the notice list deciphers the whole body: no prefix).
+bool WriteAnswers(const WorldPaths& paths, const fs::path& out, const std::string& password,
+                  std::string* error) {
+  const fs::path world(paths.world);
+  return WriteAnswerFolder(paths, world / "answers", out / "answers", "TEXT", password, error) &&
+         WriteAnswerFolder(paths, world / "info", out / "answers/php", "", password, error);
 }
 
 std::string Md5Hex(std::string_view bytes) {
@@ -128,6 +140,20 @@ std::string Md5Hex(std::string_view bytes) {
   return hex;
 }
 
+// A master table source protected as the client installs it. The source text is kept as
+// written; the client's own table reader checks it first.
+std::optional<std::string> ProtectedTable(const fs::path& source, const std::string& password,
+                                          std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(source.string(), &why);
+  int read_error = 0;
+  if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
+    Fail(error, source.string() + ": not a master table (" + why + ")");
+    return std::nullopt;
+  }
+  return Protect(*text, password, source, error);
+}
+
 // Writes the installed tables (master files, match command files) and returns the file
 // list's lines for them, in path order.
 std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& out,
@@ -135,21 +161,86 @@ std::optional<std::string> WriteTables(const WorldPaths& paths, const fs::path& 
   std::string list;
   for (const TableFolder& folder : kTableFolders) {
     for (const fs::path& source : JsonSources(fs::path(paths.world) / folder.source)) {
-      // The source text is kept as written; the client's own table reader checks it first.
-      std::string why;
-      const auto text = engine::Files::ReadText(source.string(), &why);
-      int read_error = 0;
-      if (!text || !KstFile::ReadTable(*text, read_error, &why)) {
-        Fail(error, source.string() + ": not a master table (" + why + ")");
-        return std::nullopt;
-      }
-      const auto body = Protect(*text, password, source, error);
+      const auto body = ProtectedTable(source, password, error);
       if (!body) return std::nullopt;
       const std::string local =
           std::string(folder.installed) + "/" + source.stem().string() + ".dat";
       if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
       list += local + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
     }
+  }
+  return list;
+}
+
+// The story scripts: "world/scenario/<id>.json" served as "files/scenario/<id>", as written
+// (the client reads them as plain JSON).
+bool WriteScripts(const WorldPaths& paths, const fs::path& out, std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "scenario";
+  for (const fs::path& source : JsonSources(folder)) {
+    if (!ReadObject(source, error)) return false;
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text) return Fail(error, source.string() + ": " + why);
+    if (!WriteFile(out / "files/scenario" / source.stem(), *text, error)) return false;
+  }
+  return true;
+}
+
+void PutLittleInt32(std::string& out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// The scenario info pack "db/adv_info_data.dat": one entry per "world/adv_info/<key>.json"
+// (a master table of the scenarios whose ids start with the key), names separated by
+// " \r\n"; returns its file list line (empty without sources).
+std::optional<std::string> WriteScenarioPack(const WorldPaths& paths, const fs::path& out,
+                                             const std::string& password, std::string* error) {
+  std::string names, entries, sizes;
+  int32_t count = 0;
+  for (const fs::path& source : JsonSources(fs::path(paths.world) / "adv_info")) {
+    const auto body = ProtectedTable(source, password, error);
+    if (!body) return std::nullopt;
+    names += source.stem().string() + " \r\n";
+    PutLittleInt32(sizes, static_cast<uint32_t>(body->size()));
+    entries += *body;
+    ++count;
+  }
+  if (count == 0) return std::string();
+  std::string pack;
+  PutLittleInt32(pack, static_cast<uint32_t>(count + 1));
+  PutLittleInt32(pack, static_cast<uint32_t>(names.size()));
+  pack += sizes + names + entries;
+  const std::string local = "db/adv_info_data.dat";
+  if (!WriteFile(out / kInstallFolder / local, pack, error)) return std::nullopt;
+  return local + "," + Md5Hex(pack) + "," + std::to_string(pack.size()) + "\n";
+}
+
+// Installed texts enciphered whole: "world/texts/<name>.txt" as "db/<name>.dat"; returns their
+// file list lines.
+std::optional<std::string> WriteTexts(const WorldPaths& paths, const fs::path& out,
+                                      const std::string& password, std::string* error) {
+  std::string list;
+  const fs::path folder = fs::path(paths.world) / "texts";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return list;
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt")
+      sources.push_back(entry.path());
+  }
+  std::sort(sources.begin(), sources.end());
+  for (const fs::path& source : sources) {
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text) {
+      Fail(error, source.string() + ": " + why);
+      return std::nullopt;
+    }
+    const auto body = Protect(*text, password, source, error);
+    if (!body) return std::nullopt;
+    const std::string local = "db/" + source.stem().string() + ".dat";
+    if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
+    list += local + "," + Md5Hex(*body) + "," + std::to_string(body->size()) + "\n";
   }
   return list;
 }
@@ -188,11 +279,64 @@ std::string SortedLines(const std::string& text) {
   return sorted;
 }
 
+// The scene tutorials' files, plain text as the client reads them: the setting list is
+// installed (listed), the page files are fetched when a scene shows its tutorial.
+std::optional<std::string> WriteTutorials(const WorldPaths& paths, const fs::path& out,
+                                          std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "tutorial";
+  std::string list;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return list;
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) sources.push_back(entry.path());
+  std::sort(sources.begin(), sources.end());
+  for (const fs::path& source : sources) {
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text || !Json::Parse(*text, &why)) {
+      Fail(error, source.string() + ": not JSON (" + why + ")");
+      return std::nullopt;
+    }
+    const std::string local = "tutorial/" + source.filename().string();
+    if (!WriteFile(out / kInstallFolder / local, *text, error)) return std::nullopt;
+    if (source.filename() == "setting_list")
+      list += local + "," + Md5Hex(*text) + "," + std::to_string(text->size()) + "\n";
+  }
+  return list;
+}
+
 bool CopyBase(const fs::path& base, const fs::path& out, std::string* error) {
   std::error_code ec;
   fs::create_directories(out, ec);
   if (!ec) fs::copy(base, out, fs::copy_options::recursive, ec);
   if (ec) return Fail(error, "copying " + base.string() + ": " + ec.message());
+  return true;
+}
+
+bool JoinFolder(const fs::path& from, const fs::path& out, std::string* error) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return Fail(error, from.string() + ": not a folder");
+  for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path rel = fs::relative(it->path(), from, ec);
+    const fs::path dest = out / rel;
+    if (ec) break;
+    if (!fs::exists(dest, ec)) {
+      fs::create_directories(dest.parent_path(), ec);
+      if (!ec) fs::copy_file(it->path(), dest, ec);
+      if (ec) break;
+      continue;
+    }
+    if (dest.extension() != ".txt") continue;
+    std::string why;
+    auto mine = engine::Files::ReadText(dest.string(), &why);
+    const auto theirs = mine ? engine::Files::ReadText(it->path().string(), &why) : std::nullopt;
+    if (!theirs) return Fail(error, "joining " + it->path().string() + ": " + why);
+    if (!mine->empty() && mine->back() != '\n') mine->push_back('\n');
+    if (!WriteFile(dest, *mine + *theirs, error)) return false;
+  }
+  if (ec) return Fail(error, "joining " + from.string() + ": " + ec.message());
   return true;
 }
 
@@ -253,8 +397,17 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     if (!CopyBase(paths.base, staging, error)) return false;
     if (!WriteAnswers(paths, staging, *password, error)) return false;
     const auto list = WriteTables(paths, staging, *password, error);
-    const auto lines = list ? WriteLineFile(paths, staging, error) : std::nullopt;
-    return lines && WriteFile(staging / kFileListPath, SortedLines(*list + *lines), error);
+    if (!list || !WriteScripts(paths, staging, error)) return false;
+    const auto lines = WriteLineFile(paths, staging, error);
+    const auto pack = lines ? WriteScenarioPack(paths, staging, *password, error) : std::nullopt;
+    const auto texts = pack ? WriteTexts(paths, staging, *password, error) : std::nullopt;
+    const auto tutorials = texts ? WriteTutorials(paths, staging, error) : std::nullopt;
+    if (!tutorials || !WriteFile(staging / kFileListPath,
+                                 SortedLines(*list + *lines + *pack + *texts + *tutorials), error))
+      return false;
+    for (const std::string& joined : paths.joined)
+      if (!JoinFolder(joined, staging, error)) return false;
+    return true;
   };
   if (!built()) {
     fs::remove_all(staging, ec);

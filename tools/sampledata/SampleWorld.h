@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/record/Value.h"
 
@@ -16,6 +17,8 @@ struct WorldPaths {
   std::string base;   // static server data copied first (plain answers, bundles, header lists)
   std::string keys;   // the client's key resource, for the response password
   std::string out;    // the folder to (re)build; replaced whole once everything was written
+  // Data folders added to it as pitch_devserver serves several (the art set): optional.
+  std::vector<std::string> joined;
 };
 
 // Writes `out` as pitch_devserver's data folder:
@@ -27,6 +30,9 @@ struct WorldPaths {
 //   files/android/league_dat/<name>.dat for each league_dat/<name>.json: the source text
 //   protected under the response password, as the master load and the match read them.
 // - files/android/file_list.txt: "path,md5,size" for every one of those files, sorted by path.
+// - then each `joined` folder's files: one the world lacks is copied, a list (".txt") both hold
+//   gets the joined folder's lines after the world's, any other file of a path the world has
+//   stays the world's (as pitch_devserver serves the folders one after another).
 // False with `error` set when a source is not a JSON object, the key resource gives no
 // response password, or a file cannot be written; `out` is then left as it was.
 bool BuildWorld(const WorldPaths& paths, std::string* error);

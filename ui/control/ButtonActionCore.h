@@ -92,8 +92,9 @@ class ButtonActionCore : public engine::Component, public engine::PointerHandler
 
   void Start() override;
   void Update() override;
-  // "invalid", "colorFlg", "scaleFlg", "scaleLv", "buttonType" (0..2), "decisionState",
-  // "decisionNoneTime", "selectingActive", "selectingTime", "se", "interval", "active".
+  // "invalid", "colorFlg", "noneColor", "scaleFlg", "scaleLv", "buttonType" (0..2),
+  // "decisionState", "decisionNoneTime", "selectingActive", "selectingTime", "se", "interval",
+  // "active".
   void ReadProperties(const engine::PropertyReader& reader) override;
 
   // Public as the screens set them directly.

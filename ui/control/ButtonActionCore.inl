@@ -254,6 +254,8 @@ void ButtonActionCore<Self>::ReadProperties(const engine::PropertyReader& reader
   _active = reader.GetBool("active", _active);
   _invalid_flg = reader.GetBool("invalid", _invalid_flg);
   _color_flg = reader.GetBool("colorFlg", _color_flg);
+  // A tinted button's own colour is its resting look: reset and the end of invalid come back to it.
+  _none = _color = reader.GetColor("noneColor", _none);
   _scale_flg = reader.GetBool("scaleFlg", _scale_flg);
   const int lv = reader.GetInt("scaleLv", _scale_rate_lv);
   if (lv < 0 || lv > 2)

@@ -14,6 +14,9 @@ DialogGoTitleWindow::Owner* DialogGoTitleWindow::ParentOwner() const {
 }
 
 void DialogGoTitleWindow::Init(engine::Component* mgr) {
+  // Owners set a closed window up before it first opens, so before its Awake.
+  if (!_btnOk) ChildRef::Resolve(_btnOk, gameObject(), _btn_ok_path);
+  if (!_btnChancel) ChildRef::Resolve(_btnChancel, gameObject(), _btn_chancel_path);
   _parentMgr = dynamic_cast<Owner*>(mgr) ? mgr : nullptr;
   if (mgr && !_parentMgr)
     engine::LogError("DialogGoTitleWindow::Init: the owner is no settings screen");

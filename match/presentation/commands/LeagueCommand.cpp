@@ -2,13 +2,11 @@
 
 #include "match/presentation/commands/LeagueCommand.h"
 
-#include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonScene.h"
 #include "match/presentation/commands/CmdUILeague.h"
-#include "match/presentation/halftime/PlaceholderArt.h"
 #include "match/presentation/hud/MatchButtons.h"
 #include "match/sim/Chara.h"
 #include "ui/control/ButtonAction.h"
@@ -23,12 +21,10 @@ void LeagueCommand::Startup(CmdUILeague* league, engine::SceneObject* item_root,
 }
 
 engine::SceneObject* LeagueCommand::BuildPlaceholderTemplate(engine::SceneObject* parent) {
-  constexpr engine::Vec2 kSize{2.2f, 0.5f};
-  const LeagueHalfTime2::PlaceholderArt art{parent};
-  engine::SceneObject* node =
-      art.Box("command_node", {}, kSize, engine::Color{0.15f, 0.2f, 0.35f, 0.9f}, 40);
-  node->AddComponent<engine::BoxCollider2D>()->SetSize(kSize);
-  art.In(node).Text("text", {0.0f, 0.0f, -0.01f}, 22, 41);
+  engine::SceneObject* node = engine::Instantiate(NODE_TEMPLATE, parent);
+  // Logged by the template reader; without a row template no command can be added.
+  if (!node) return nullptr;
+  node->SetName("command_node");
   node->SetActive(false);
   return node;
 }

@@ -37,10 +37,12 @@ class LeagueCommand : public EventCommandList {
   static constexpr float FIRST_X = -1.18f;
   static constexpr float FIRST_Y = 0.82f;
   static constexpr float STEP_Y = -0.6f;
+  static constexpr const char* NODE_TEMPLATE = "League/command_node";
 
   // The buttons are copies of the template (a button with a label "text") under the root.
   void Startup(CmdUILeague* league, engine::SceneObject* item_root, engine::SceneObject* node_org);
-  // Placeholder art: a hidden button template "command_node" (box, collider, label "text").
+  // The hidden row template "command_node" (box, collider, label "text") made from
+  // NODE_TEMPLATE under the parent; null (logged) when the template does not load.
   static engine::SceneObject* BuildPlaceholderTemplate(engine::SceneObject* parent);
 
   // A hidden button labelled "{name}:{-stamina}"; it does not react when the player cannot

@@ -102,7 +102,6 @@ int32_t DemoDataMgr::SetMetaData_from_CommandData(const Dict& file) {
 
 std::string DemoDataMgr::LoadDemoListFile(const std::string& install_folder,
                                           const std::string& name, const std::string& password) {
-  ClearDemoList();
   const LocalTable table = ReadLocalTable(install_folder, name, password);
   if (table.rows) AddMetaData_from_InfoData(*table.rows);
   return table.error;

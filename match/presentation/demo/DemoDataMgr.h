@@ -36,9 +36,9 @@ class DemoDataMgr {
   // or "cmd_type", or with a number that does not read, is skipped; an unknown kind adds no
   // step but still makes its timeline. The number of skipped entries is returned.
   int32_t SetMetaData_from_CommandData(const Dict& file);
-  // Reads a file of the install folder. The list load empties the records first, the command
-  // load adds; a file that is missing or does not read adds nothing. Empty on success, else
-  // the reason.
+  // Reads a file of the install folder and adds its records or commands (the three lists are
+  // read one after another after one `ClearDemoList`); a file that is missing or does not read
+  // adds nothing. Empty on success, else the reason.
   std::string LoadDemoListFile(const std::string& install_folder, const std::string& name,
                                const std::string& password);
   std::string LoadAddDemoCMDFile(const std::string& install_folder, const std::string& name,

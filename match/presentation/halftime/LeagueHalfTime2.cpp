@@ -2,25 +2,27 @@
 #include "match/presentation/halftime/LeagueHalfTime2.h"
 
 #include "assets/load/CharaAssetLoads.h"
+#include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/event/CharaEventBonus.h"
 #include "data/event/EventDataMgr.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "display/sprite/DelaySprite.h"
+#include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/NumberDisp.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonJson.h"
 #include "foundation/common/CommonScene.h"
 #include "match/presentation/halftime/CharaHT.h"
-#include "match/presentation/halftime/HalfTimeDetailPanels.h"
 #include "match/presentation/halftime/HalfTimeGotoGame.h"
-#include "match/presentation/halftime/HalfTimeLayout.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction2.h"
@@ -81,6 +83,9 @@ void LeagueHalfTime2::InitScene() {
     _chara_member_map_obj = map->GetOrAddComponent<CharaMemberMapObj>();
   _undo_button_obj = self->Find("Canvas/scale/UndoButton");
   _stamina_rec_button = self->Find("Canvas/scale/StaminaRecButton");
+  if (engine::SceneObject* bg = self->Find("background")) {
+    if (auto* picture = bg->GetComponent<BGFromAssetBundle>()) _bgAry.emplace_back(picture);
+  }
   StartRoutine(StartupRoutine(), "StartupRoutine");
   WireButtons();
   SetScore(0, 0);
@@ -141,6 +146,7 @@ engine::Routine LeagueHalfTime2::StartupRoutine() {
   }
   if (!ApplyStartData(std::move(read.data))) co_return;
 
+  StartLoadLineUpIcons();
   GameLib::CharaAssetLoads::GetInstance()->StartLoad_CharaIcon(this);
   LoadBGAsset(ASSET_CTRL_KEY);
   for (const char* sheet : kSheets) DelaySprite::RequestLoadImg(sheet);
@@ -149,15 +155,29 @@ engine::Routine LeagueHalfTime2::StartupRoutine() {
   co_await engine::WaitUntil{
       [] { return !GameLib::CharaAssetLoads::GetInstance()->IsLoading_CharaIcon(); }};
   co_await engine::WaitUntil{[] { return !DelaySprite::isNowLoading(); }};
-  if (CharaMemberMapObj* map = _chara_member_map_obj.get()) map->SetupImage(PlaceholderIcons());
+  if (CharaMemberMapObj* map = _chara_member_map_obj.get()) map->SetupImage(LoadedIcons());
   SetupBG();
   _is_start_ok = true;
 }
 
-std::map<std::string, std::shared_ptr<engine::Sprite>> LeagueHalfTime2::PlaceholderIcons() const {
+void LeagueHalfTime2::StartLoadLineUpIcons() {
+  // The game manager's icon loads bring the icons of the cards it holds; the rental players'
+  // (and any card it does not hold) are the scene's.
+  auto mgr = GameLib::GameAssetMgr::GetInstance();
+  auto game = GameLib::GameMgr::GetInstance();
+  for (const auto& card : _load_my_deck_chara_data_list) {
+    if (card->IsRental() || !game->GetCharaData(card->_man_id))
+      mgr->StartLoadAsset_CharaIcon(this, card->_chara_id, card->_pose, card->_costume,
+                                    ASSET_CTRL_KEY);
+  }
+}
+
+std::map<std::string, std::shared_ptr<engine::Sprite>> LeagueHalfTime2::LoadedIcons() const {
   std::map<std::string, std::shared_ptr<engine::Sprite>> icons;
-  for (const auto& card : _load_my_deck_chara_data_list)
-    icons[card->GetGlobalManId()] = PlaceholderIcon(card->_man_id);
+  for (const auto& card : _load_my_deck_chara_data_list) {
+    if (auto icon = SpriteManager::GetLoadedCharaIcon(card->_chara_id, card->_pose, card->_costume))
+      icons[card->GetGlobalManId()] = std::move(icon);
+  }
   return icons;
 }
 
@@ -342,9 +362,12 @@ LeagueHalfTime2* LeagueHalfTime2::GetActive() {
 }
 
 engine::SceneObject* CreateLeagueHalfTime2SceneRoot() {
-  engine::SceneObject* root = engine::CreateObject("LeagueHalfTime2");
-  BuildHalfTimeLayout(root);
-  BuildHalfTimeDetailPanels(root);
+  engine::SceneObject* root = engine::Instantiate(LeagueHalfTime2::LAYOUT_TEMPLATE);
+  if (!root) {
+    // Logged by the template reader; the manager logs each part it then misses.
+    root = engine::CreateObject("LeagueHalfTime2");
+  }
+  root->SetName("LeagueHalfTime2");
   return root;
 }
 

@@ -27,6 +27,8 @@ class LeagueHalfTime2 : public CommonManager,
                         public StaminaRecoveryHost {
  public:
   static constexpr const char* SCENE_NAME = "league_game_halftime2";
+  // The scene's layout: the objects below, the slot template, the panels and dialogs.
+  static constexpr const char* LAYOUT_TEMPLATE = "League/LeagueHalfTime2";
   static constexpr const char* MATCH_SCENE_NAME = "league_game2";
   static constexpr int32_t CHARA_FIELD_NUM = 11;
   static constexpr int32_t CHARA_BENCH_NUM = 4;
@@ -87,8 +89,11 @@ class LeagueHalfTime2 : public CommonManager,
   // Builds the map from the answer; false (error panel shown) when it cannot be built.
   bool ApplyStartData(HalfTimeStartData data);
   void WireButtons();
-  // The players' icons are the character subsystem's: flat placeholders stand in for them.
-  std::map<std::string, std::shared_ptr<engine::Sprite>> PlaceholderIcons() const;
+  // The icons of the line-up's cards that the game manager's icon loads do not bring (the
+  // rental players', a card it does not hold), under the scene's key.
+  void StartLoadLineUpIcons();
+  // The icons loaded by now, by global man id; a player without one shows the dummy sprite.
+  std::map<std::string, std::shared_ptr<engine::Sprite>> LoadedIcons() const;
   void SwitchToMatch();
 
   bool _is_start_ok = false;
@@ -108,8 +113,8 @@ class LeagueHalfTime2 : public CommonManager,
   std::shared_ptr<HttpLoader> _recovery_loader;
 };
 
-// The scene object with its layout: the placeholder screen, the selected-player panel and the
-// detail window (the manager goes on it).
+// The scene object "LeagueHalfTime2" made from LAYOUT_TEMPLATE (the manager goes on it); a
+// template that does not load is logged and leaves an empty object.
 engine::SceneObject* CreateLeagueHalfTime2SceneRoot();
 
 // Registers "league_game_halftime2": the scene object with its layout and manager.

@@ -3,6 +3,7 @@
 // The battle display of the cut-ins: both players' stamina gauges with the damage they take
 // ("left" the home side, "right" the away side), the success rate and the cut-in's title under
 // "successRatio". The cut-in demo player fills it and applies the damage from its timeline.
+// Its layout is the template "League/BattleUI".
 
 #include <cstdint>
 #include <string>
@@ -36,8 +37,6 @@ class BattleUI : public engine::Component {
   void SetActive(bool active);
 
   BattleCharaGauge* GetGauge(int32_t index) const { return index == 0 ? _gauge_1p : _gauge_2p; }
-  // The placeholder display under the object, for screens whose layouts are not shipped.
-  static void BuildPlaceholder(engine::SceneObject* obj);
 
  private:
   static void SetSide(BattleCharaGauge* gauge, const Chara* chara, bool is_left);

@@ -2,29 +2,29 @@
 
 #include "match/presentation/hud/MatchListPanels.h"
 
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "match/presentation/hud/SkillListPanel.h"
 #include "match/presentation/hud/TeamListPanel.h"
-#include "match/presentation/view/PlaceholderArt.h"
 #include "match/scene/LeaguePitch.h"
 
 namespace LeagueGame2 {
 
-MatchListPanels::MatchListPanels(LeaguePitch& pitch, engine::SceneObject* parent, int32_t sp_point)
-    : _pitch(pitch), _skill_list_holder(pitch.GetBallChara()) {
-  // The rows stack upwards from above the mini map.
-  engine::SceneObject* skills = placeholder::Node(parent, "SkillList", {-4.3f, -1.0f, -0.3f});
-  SkillListPanel::BuildPlaceholder(skills);
-  _skill_list = skills->AddComponent<SkillListPanel>();
-  _skill_list->tmp_RecreateSkillPanel(_skill_list_holder, sp_point);
-  engine::SceneObject* team = placeholder::Node(parent, "TeamList", {0.0f, 0.0f, -0.7f});
-  TeamListPanel::BuildPlaceholder(team);
-  _team_list = team->AddComponent<TeamListPanel>();
-  team->SetActive(false);
+MatchListPanels::MatchListPanels(LeaguePitch& pitch, engine::SceneObject* skill_list,
+                                 engine::SceneObject* team_list, int32_t sp_point)
+    : _pitch(pitch),
+      _skill_list(skill_list ? skill_list->GetComponent<SkillListPanel>() : nullptr),
+      _team_list(team_list ? team_list->GetComponent<TeamListPanel>() : nullptr),
+      _skill_list_holder(pitch.GetBallChara()) {
+  if (!_skill_list)
+    engine::LogError("MatchListPanels: no skill list; the holder's skills are not shown");
+  if (!_team_list) engine::LogError("MatchListPanels: no team list; the score board opens none");
+  if (_skill_list) _skill_list->tmp_RecreateSkillPanel(_skill_list_holder, sp_point);
+  if (_team_list) _team_list->gameObject()->SetActive(false);
 }
 
 void MatchListPanels::UpdateFrame(int32_t sp_point) {
-  if (Chara* holder = _pitch.GetBallChara(); holder != _skill_list_holder) {
+  if (Chara* holder = _pitch.GetBallChara(); holder != _skill_list_holder && _skill_list) {
     _skill_list_holder = holder;
     _skill_list->tmp_RecreateSkillPanel(holder, sp_point);
   }
@@ -38,16 +38,17 @@ void MatchListPanels::UpdateFrame(int32_t sp_point) {
 }
 
 void MatchListPanels::UpdateSkillPanel(int32_t sp_point) {
-  _skill_list->UpdateSkillPanel(sp_point);
+  if (_skill_list) _skill_list->UpdateSkillPanel(sp_point);
 }
 
 void MatchListPanels::OpenTeamList(bool is_enemy) {
+  if (!_team_list) return;
   StartupTeamList(is_enemy);
   _team_list->gameObject()->SetActive(true);
 }
 
 bool MatchListPanels::IsTeamListOpen() const {
-  return _team_list->gameObject()->activeSelf();
+  return _team_list && _team_list->gameObject()->activeSelf();
 }
 
 const std::vector<Chara*>& MatchListPanels::TeamListSide(bool is_enemy) const {

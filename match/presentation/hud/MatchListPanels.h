@@ -21,8 +21,10 @@ class TeamListPanel;
 
 class MatchListPanels {
  public:
-  // The panels go under the parent, the skill list built for the current holder.
-  MatchListPanels(LeaguePitch& pitch, engine::SceneObject* parent, int32_t sp_point);
+  // The panels of the screen's "SkillList" and "TeamList" (missing ones are logged and show
+  // nothing), the skill list built for the current holder and the team list closed.
+  MatchListPanels(LeaguePitch& pitch, engine::SceneObject* skill_list,
+                  engine::SceneObject* team_list, int32_t sp_point);
 
   // Once a frame, before the SP gauge moves (its refreshes must find rows of the holder).
   void UpdateFrame(int32_t sp_point);
@@ -30,8 +32,9 @@ class MatchListPanels {
   void OpenTeamList(bool is_enemy);
   bool IsTeamListOpen() const;
 
-  SkillListPanel& GetSkillListPanel() { return *_skill_list; }
-  TeamListPanel& GetTeamListPanel() { return *_team_list; }
+  // Null without their objects.
+  SkillListPanel* GetSkillListPanel() { return _skill_list; }
+  TeamListPanel* GetTeamListPanel() { return _team_list; }
 
  private:
   const std::vector<Chara*>& TeamListSide(bool is_enemy) const;

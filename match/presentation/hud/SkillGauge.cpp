@@ -9,8 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/CommonScene.h"
-#include "match/presentation/halftime/PlaceholderArt.h"
-#include "match/presentation/hud/PlaceholderBar.h"
 
 namespace LeagueGame2 {
 
@@ -36,15 +34,6 @@ void SkillGauge::Startup(std::function<void()> on_full_balls_changed) {
   }
   _is_startup = true;
   UpdateGauge();
-}
-
-void SkillGauge::BuildPlaceholder(engine::SceneObject* obj, int order) {
-  const LeagueHalfTime2::PlaceholderArt art{obj};
-  engine::SceneObject* sp_ball = art.Node("skillBall");
-  PlaceholderBar(art.In(sp_ball), "gage", {0.0f, -0.16f, 0.0f}, {0.32f, 0.32f},
-                 {0.3f, 0.75f, 1.0f, 1.0f}, order);
-  art.In(sp_ball).Box("gage_MAX", {}, {0.34f, 0.34f}, {1.0f, 0.85f, 0.2f, 1.0f}, order + 1);
-  sp_ball->SetActive(false);
 }
 
 void SkillGauge::SetActive(bool active) {

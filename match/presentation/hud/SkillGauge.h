@@ -1,7 +1,8 @@
 #pragma once
 
 // The side's SP gauge: up to seven balls of 100 points, each a vertical bar with its full
-// picture; the shown value moves towards the target a step a frame.
+// picture; the shown value moves towards the target a step a frame. The ball is the template
+// "League/skillBall".
 
 #include <array>
 #include <cstdint>
@@ -25,9 +26,6 @@ class SkillGauge : public engine::Component {
   // stay shown, so the balls are seen. `on_full_balls_changed` runs when a step changes the
   // number of full balls (the scene greys out the skills the points no longer pay).
   void Startup(std::function<void()> on_full_balls_changed = nullptr);
-  // Placeholder art: the hidden "skillBall" template (a bar and its full picture) under the
-  // object, for screens whose layouts are not shipped.
-  static void BuildPlaceholder(engine::SceneObject* obj, int order);
 
   void SetVal(int32_t val) { _target_val = val; }
   void SetVal_force(int32_t val) { _target_val = _now_val = val; }

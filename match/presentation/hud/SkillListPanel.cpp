@@ -6,21 +6,18 @@
 
 #include "data/skill/SkillDataActive.h"
 #include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/CommonScene.h"
-#include "match/presentation/halftime/PlaceholderArt.h"
 #include "match/scene/cutin/LeagueHudRules.h"
 #include "match/sim/Chara.h"
 
 namespace LeagueGame2 {
 
 using engine::SceneObject;
-using LeagueHalfTime2::PlaceholderArt;
 
 namespace {
-
-constexpr int kOrder = 40;
 
 // Of the marks "<group>/0".."<group>/<count-1>" of the row only the one of that number shows;
 // a number outside the range shows none.
@@ -68,28 +65,6 @@ void SkillListPanel::UpdateSkillPanel(int32_t sp_point) {
   for (const Row& row : _skill_list) SetMask(row.obj, *row.skill, sp_point);
 }
 
-void SkillListPanel::BuildPlaceholder(SceneObject* obj) {
-  const PlaceholderArt art{obj};
-  art.Node("work");
-  SceneObject* templ =
-      art.Box("SkillOne", {0.0f, 0.0f, 0.0f}, {2.6f, 0.38f}, {0.12f, 0.16f, 0.3f, 0.9f}, kOrder);
-  const PlaceholderArt row = art.In(templ);
-  row.Text("text_time", {0.25f, 0.0f, -0.01f}, 18, kOrder + 2);
-  const PlaceholderArt cost = row.In(row.Node("SkillCost", {-1.1f, 0.0f, -0.01f}));
-  for (int32_t i = 0; i < COST_MARK_COUNT; ++i) {
-    SceneObject* mark =
-        cost.Box(std::to_string(i), {}, {0.3f, 0.3f}, {1.0f, 0.55f, 0.1f, 1.0f}, kOrder + 1);
-    cost.In(mark).Caption("label", std::to_string(i), {0.0f, 0.0f, -0.01f}, 16, kOrder + 3);
-  }
-  const PlaceholderArt type = row.In(row.Node("SkillType", {-0.75f, 0.0f, -0.01f}));
-  for (int32_t i = 0; i < TYPE_MARK_COUNT; ++i) {
-    type.Box(
-        std::to_string(i), {}, {0.24f, 0.24f},
-        {0.2f + 0.08f * static_cast<float>(i), 0.8f, 0.9f - 0.08f * static_cast<float>(i), 1.0f},
-        kOrder + 1);
-  }
-  row.Box("skillMask", {0.0f, 0.0f, -0.05f}, {2.6f, 0.38f}, {0.0f, 0.0f, 0.0f, 0.6f}, kOrder + 5);
-  templ->SetActive(false);
-}
+PITCH_REGISTER_COMPONENT(SkillListPanel)
 
 }  // namespace LeagueGame2

@@ -3,7 +3,8 @@
 // The HUD's skill list "SkillList": one row per active skill of the ball holder (none for an
 // opponent), copied from the row template "SkillOne" under "work", each with the skill's name,
 // its cost and type marks and a mask while the user's SP cannot pay the skill. Rebuilt on every
-// change of holder; the SP gauge refreshes the masks.
+// change of holder; the SP gauge refreshes the masks. Its layout is the template
+// "League/SkillList".
 
 #include <cstdint>
 #include <vector>
@@ -34,9 +35,6 @@ class SkillListPanel : public engine::Component {
   engine::SceneObject* GetRowObj(size_t index) const {
     return index < _skill_list.size() ? _skill_list[index].obj : nullptr;
   }
-
-  // The placeholder list and its row template under the object.
-  static void BuildPlaceholder(engine::SceneObject* obj);
 
  private:
   struct Row {

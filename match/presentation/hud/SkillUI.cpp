@@ -6,11 +6,11 @@
 
 #include "data/skill/SkillDataActive.h"
 #include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonScene.h"
-#include "match/presentation/halftime/PlaceholderArt.h"
 #include "match/presentation/hud/SkillGauge.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
@@ -18,13 +18,11 @@
 namespace LeagueGame2 {
 
 using engine::SceneObject;
-using LeagueHalfTime2::PlaceholderArt;
 
 namespace {
 
 constexpr const char* kPositionMarks[] = {"posi_fw", "posi_mf", "posi_df", "posi_gk"};
 constexpr float kCostBallStep = -0.49f;
-constexpr int kOrder = 50;
 
 void SetLabel(SceneObject* under, const char* name, const std::string& text) {
   SceneObject* obj = under ? under->FindDeep(name) : nullptr;
@@ -109,31 +107,6 @@ void SkillUI::SetActive(bool active) {
   gameObject()->SetActive(active);
 }
 
-void SkillUI::BuildPlaceholder(SceneObject* obj) {
-  const PlaceholderArt art{obj};
-  // The side's SP balls: a template of a bar and its full picture.
-  SkillGauge::BuildPlaceholder(art.Node("BallList", {-1.3f, -0.9f, 0.0f}), kOrder + 2);
-
-  const PlaceholderArt panel = art.In(art.Node("SkillPanel"));
-  const PlaceholderArt back = panel.In(panel.Node("back"));
-  back.Box("1P_back", {0.0f, 0.0f, 0.01f}, {4.4f, 2.6f}, {0.1f, 0.2f, 0.5f, 0.9f}, kOrder);
-  back.Box("2P_back", {0.0f, 0.0f, 0.01f}, {4.4f, 2.6f}, {0.5f, 0.1f, 0.15f, 0.9f}, kOrder);
-  const PlaceholderArt player = panel.In(panel.Node("player"));
-  player.Text("text_skillName", {0.0f, 0.8f, 0.0f}, 30, kOrder + 2);
-  player.Text("text_name", {0.3f, 0.2f, 0.0f}, 22, kOrder + 2);
-  const PlaceholderArt position = player.In(player.Node("position", {-1.5f, 0.2f, 0.0f}));
-  const char* captions[] = {"FW", "MF", "DF", "GK"};
-  for (size_t i = 0; i < 4; ++i) {
-    SceneObject* mark =
-        position.Box(kPositionMarks[i], {}, {0.7f, 0.36f},
-                     {0.9f, 0.3f + 0.15f * static_cast<float>(i), 0.2f, 1.0f}, kOrder + 2);
-    position.In(mark).Caption("label", captions[i], {0.0f, 0.0f, -0.01f}, 16, kOrder + 3);
-  }
-  const PlaceholderArt cost = panel.In(panel.Node("BallList", {1.8f, -0.3f, 0.0f}));
-  cost.Node("work");
-  SceneObject* cost_ball = cost.Box("skillBall_OnEffect", {0.0f, 0.0f, -0.01f}, {0.36f, 0.36f},
-                                    {1.0f, 0.55f, 0.1f, 1.0f}, kOrder + 4);
-  cost_ball->SetActive(false);
-}
+PITCH_REGISTER_COMPONENT(SkillUI)
 
 }  // namespace LeagueGame2

@@ -2,7 +2,8 @@
 
 // The skill cut-in's panel: who uses which skill (name, position mark, the side's title back),
 // the balls the skill costs and the side's SP balls draining by that cost. The cut-in demo
-// player sets it when a skill cut-in starts and drains it from its timeline.
+// player sets it when a skill cut-in starts and drains it from its timeline. Its layout is the
+// template "League/SkillUI".
 
 #include <array>
 #include <cstdint>
@@ -39,8 +40,6 @@ class SkillUI : public engine::Component {
   void SetActive(bool active);
 
   SkillGauge* GetSkillGauge() const { return _skill_gauge; }
-  // The placeholder panel under the object, for screens whose layouts are not shipped.
-  static void BuildPlaceholder(engine::SceneObject* obj);
 
  private:
   SkillGauge* _skill_gauge = nullptr;

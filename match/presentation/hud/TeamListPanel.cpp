@@ -2,10 +2,10 @@
 
 #include "match/presentation/hud/TeamListPanel.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScene.h"
 #include "match/presentation/gauge/CharaGauge.h"
-#include "match/presentation/halftime/PlaceholderArt.h"
 #include "match/presentation/hud/MatchButtons.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
@@ -14,12 +14,6 @@
 namespace LeagueGame2 {
 
 using engine::SceneObject;
-using LeagueHalfTime2::PlaceholderArt;
-
-namespace {
-// Above the pitch and its player markers.
-constexpr int kOrder = 500;
-}  // namespace
 
 void TeamListPanel::StartupTeamListPanel(const std::vector<Chara*>& side, bool is_enemy,
                                          bool is_atk_right) {
@@ -52,18 +46,6 @@ void TeamListPanel::ApplyTeamListChara() {
   for (const auto& [chara, gauge] : _gauges) gauge->SetGaugeVal_fromChara(*chara);
 }
 
-void TeamListPanel::BuildPlaceholder(SceneObject* obj) {
-  const PlaceholderArt art{obj};
-  art.Box("back", {0.0f, 0.0f, 0.05f}, {9.4f, 4.8f}, {0.06f, 0.1f, 0.16f, 0.92f}, kOrder);
-  const PlaceholderArt mine = art.In(art.Node("_case_MyTeam", {0.0f, 2.05f, 0.0f}));
-  mine.Box("title", {}, {3.0f, 0.4f}, {0.1f, 0.25f, 0.6f, 1.0f}, kOrder + 1);
-  mine.Caption("label", "MY TEAM", {0.0f, 0.0f, -0.01f}, 20, kOrder + 2);
-  const PlaceholderArt theirs = art.In(art.Node("_case_EnemyTeam", {0.0f, 2.05f, 0.0f}));
-  theirs.Box("title", {}, {3.0f, 0.4f}, {0.6f, 0.12f, 0.15f, 1.0f}, kOrder + 1);
-  theirs.Caption("label", "OPPONENT", {0.0f, 0.0f, -0.01f}, 20, kOrder + 2);
-  art.In(art.Node("chara_list")).Node("base_pos", {0.0f, -0.3f, 0.0f});
-  art.Press<ButtonAction>("Close", "X", {4.3f, 2.05f, -0.01f}, {0.5f, 0.4f},
-                          {0.5f, 0.5f, 0.55f, 1.0f}, kOrder + 1);
-}
+PITCH_REGISTER_COMPONENT(TeamListPanel)
 
 }  // namespace LeagueGame2

@@ -3,7 +3,7 @@
 // A panel listing one side's players on the pitch: "_case_MyTeam" or "_case_EnemyTeam" shows
 // whose they are, each player gets a name-and-stamina gauge under "chara_list/base_pos" at his
 // slot's list place (mirrored while the user attacks left), drawn 600 orders above the panel;
-// "Close" hides the panel.
+// "Close" hides the panel. Its layout is the template "League/TeamList".
 
 #include <cstdint>
 #include <utility>
@@ -30,9 +30,6 @@ class TeamListPanel : public engine::Component {
   void ApplyTeamListChara();
   size_t GetGaugeCount() const { return _gauges.size(); }
   bool IsEnemySide() const { return _is_enemy; }
-
-  // The placeholder panel under the object.
-  static void BuildPlaceholder(engine::SceneObject* obj);
 
  private:
   std::vector<std::pair<const Chara*, CharaGauge*>> _gauges;

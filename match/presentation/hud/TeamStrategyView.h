@@ -4,7 +4,8 @@
 // "Footer/Tactic/FrontOrSideAttack" with its still and transition animations, and the mini
 // map's strategy arrows ("arrow_left" and "arrow_right", each with "center", "side_left",
 // "side_right"; the set used while the user's side attacks right is "arrow_left"). The
-// strategy itself is the pitch's.
+// strategy itself is the pitch's. Both are objects of the match screen's main UI
+// ("League/MatchView").
 
 #include <array>
 #include <cstdint>
@@ -36,9 +37,6 @@ class TeamStrategyView {
 
   // The switch's animation for a strategy; "" for a value outside the cycle.
   static std::string GetButtonAnimName(int32_t strategy, bool a_force);
-  // Placeholder art: the switch (with its six animations) under the footer and both arrow
-  // sets under the field map, for screens whose layouts are not shipped.
-  static void BuildPlaceholder(engine::SceneObject* footer, engine::SceneObject* field_map);
 
   engine::SceneObject* GetButton() const { return _button; }
 

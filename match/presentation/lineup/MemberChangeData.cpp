@@ -172,6 +172,9 @@ void MemberChangeData::SetData_fromGameData(const std::vector<const CharaHT*>& p
   std::stable_sort(sorted.begin(), sorted.end(), [](const CharaHT* a, const CharaHT* b) {
     return a->GetDefaultStartIndex() < b->GetDefaultStartIndex();
   });
+  // A bench slot nobody started on stays empty in its own place, unchanged: a node left new
+  // would name slot 0 and clear its player when the line-up is shown.
+  for (int32_t b = 0; b < BENCH_NUM; ++b) _bench_node_ary[static_cast<std::size_t>(b)].Init(b, "");
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     const CharaHT& p = *sorted[k];
     if (p.GetDefaultStartIndex() >= FIELD_NUM) {

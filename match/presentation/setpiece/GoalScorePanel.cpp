@@ -6,35 +6,25 @@
 
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "match/presentation/halftime/PlaceholderArt.h"
 #include "match/presentation/setpiece/SspCaptionAnim.h"
 
 namespace LeagueGame2 {
 
 using engine::SceneObject;
-using LeagueHalfTime2::PlaceholderArt;
 
 namespace {
 
-constexpr int kScoreOrder = 40;
 constexpr float kAnimDepth = -2.0f;
 
 }  // namespace
 
 GoalScorePanel::GoalScorePanel(SceneObject* parent) : _parent(parent) {
-  const PlaceholderArt art{parent};
-  _score = art.Node("Score", {0.0f, 2.4f, -3.0f});
-  const PlaceholderArt score = art.In(_score);
-  score.Box("back", {0.0f, 0.0f, 0.0f}, {3.6f, 1.1f}, {0.05f, 0.08f, 0.2f, 0.9f}, kScoreOrder);
-  score.Caption("dash", "-", {0.0f, 0.0f, -0.01f}, 48, kScoreOrder + 2);
-  for (const char* side : {"left", "right"}) {
-    const float x = side[0] == 'l' ? -1.0f : 1.0f;
-    for (const std::string& name : {std::string(side), std::string(side) + "10"}) {
-      SceneObject* widget = score.Text(name, {x, 0.0f, -0.01f}, 56, kScoreOrder + 2);
-      widget->SetActive(false);
-    }
-  }
+  _score = engine::Instantiate(TEMPLATE, parent);
+  // Logged by the template reader; an empty object keeps the calls harmless.
+  if (!_score) _score = engine::CreateObject("Score", parent);
+  _score->SetName("Score");
   _score->SetActive(false);
 }
 

@@ -4,8 +4,8 @@
 // number widgets "left" and "right" (one digit) and "left10" and "right10" (two digits); the
 // left side is the side attacking towards x = 1050. The animations "bg170" (played once) and
 // "display_kmfbk" (looping) are made for each goal and deleted with the panel's hiding. It is
-// also the big score display of the end of a half. Built in placeholder art while the league's
-// own art is not shipped.
+// also the big score display of the end of a half. The score object is the template
+// "League/Score".
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,9 @@ namespace LeagueGame2 {
 
 class GoalScorePanel {
  public:
-  // Builds the hidden score object "Score" under the parent; the animations go there too.
+  static constexpr const char* TEMPLATE = "League/Score";
+
+  // Makes the hidden score object "Score" under the parent; the animations go there too.
   explicit GoalScorePanel(engine::SceneObject* parent);
 
   // Left = the player's score when the player's side attacks towards x = 1050, else the

@@ -1,10 +1,12 @@
 #pragma once
 
-// The shoot-out dialog "DialogPK2" drawn in placeholder art: the kicker panel (face, name,
-// stamina text and bar, position markers "FW" "MF" "DF" "GK"), the result board with both team
-// names (the first-kicking side on top), one mark per kick and the two latest-kick marks, and
-// the skip button. It is the manager's board: every call is kept by a PKResultBoard and the
-// parts are then set from it.
+// The shoot-out dialog "DialogPK2" from its template: the kicker panel "kicker" (face, "name",
+// "stamina" text and "bar", position markers "FW" "MF" "DF" "GK"), the result board
+// "score_bord" with both team names "team_name_0" and "team_name_1" (the first-kicking side on
+// top), the two latest-kick marks "pk_result_x_00" (miss) and "pk_result_o_00" (goal), one mark
+// per kick "log_<k>" copied from "pk_result_x_01" or "pk_result_o_01", and the button "skip".
+// It is the manager's board: every call is kept by a PKResultBoard and the parts are then set
+// from it.
 
 #include <array>
 #include <functional>
@@ -22,6 +24,8 @@ namespace LeagueGame2 {
 
 class PKDialog : public PKBoard {
  public:
+  static constexpr const char* TEMPLATE = "League/DialogPK2";
+
   // The skip button sets the manager's skip flag, then `goto_next_scene` leaves for the next
   // scene at once. The button stays disabled until the playback shows it.
   PKDialog(PKManager& pk_manager, float game_speed_rate, engine::SceneObject* parent,
@@ -53,6 +57,8 @@ class PKDialog : public PKBoard {
   engine::SceneObject* _score_bord = nullptr;
   ButtonAction* _skip = nullptr;
   std::array<engine::SceneObject*, 2> _now_marks{};
+  // Miss, goal.
+  std::array<engine::SceneObject*, 2> _log_originals{};
   std::vector<engine::SceneObject*> _log_marks;
 };
 

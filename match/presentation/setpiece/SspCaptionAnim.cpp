@@ -1,75 +1,52 @@
-// The league animations' placeholder captions.
+// The league's named animations as caption bands.
 
 #include "match/presentation/setpiece/SspCaptionAnim.h"
 
-#include <array>
-
 #include "engine/anim/Animator.h"
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "match/presentation/halftime/PlaceholderArt.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 
 namespace LeagueGame2 {
 namespace {
 
-using engine::Color;
-
-struct Look {
-  std::string_view name;
-  std::string_view caption;
-  Color color;
-  float y;
-};
-
-constexpr int kOrder = 36;
-constexpr Look kDefaultLook{"", "", {0.2f, 0.3f, 0.6f, 0.85f}, 0.0f};
-constexpr std::array<Look, 9> kLooks{{
-    {"bg170", "GOAL!", {0.85f, 0.55f, 0.1f, 0.85f}, 0.0f},
-    {"display_kmfbk", "FULL TIME", {0.9f, 0.9f, 0.9f, 0.15f}, -2.2f},
-    {"call00", "KICK OFF", {0.1f, 0.45f, 0.8f, 0.85f}, 0.0f},
-    {"call01", "YOU WIN!", {0.85f, 0.6f, 0.1f, 0.85f}, 0.0f},
-    {"call02", "YOU LOSE", {0.35f, 0.4f, 0.55f, 0.85f}, 0.0f},
-    {"call03", "HALF TIME", {0.1f, 0.45f, 0.8f, 0.85f}, 0.0f},
-    {"call04", "PENALTY SHOOT-OUT", {0.6f, 0.2f, 0.6f, 0.85f}, 0.0f},
-    {"pk_call01", "SHOOT-OUT WON!", {0.85f, 0.6f, 0.1f, 0.85f}, 0.0f},
-    {"pk_call02", "SHOOT-OUT LOST", {0.35f, 0.4f, 0.55f, 0.85f}, 0.0f},
-}};
-
-const Look& LookOf(std::string_view name) {
-  for (const Look& look : kLooks) {
-    if (look.name == name) return look;
-  }
-  return kDefaultLook;
-}
+constexpr const char* kTemplate = "League/SspCaptions";
+constexpr const char* kDefaultLook = "default";
 
 }  // namespace
 
-std::string GetSspCaption(std::string_view name) {
-  const Look& look = LookOf(name);
-  return std::string(look.name.empty() ? name : look.caption);
-}
-
 engine::SceneObject* MakeSspCaptionAnim(engine::SceneObject* parent, const std::string& name,
                                         float depth, bool is_loop, float rate) {
-  const Look& look = LookOf(name);
-  const LeagueHalfTime2::PlaceholderArt art{parent};
-  engine::SceneObject* anim = art.Node(name, {0.0f, 0.0f, depth});
-  art.In(anim).Box("back", {0.0f, look.y, 0.0f}, {11.0f, 1.6f}, look.color, kOrder);
-  art.In(anim).Caption("text", GetSspCaption(name), {0.0f, look.y, -0.01f}, 64, kOrder + 2);
-  auto* animator = anim->AddComponent<engine::Animator>();
-  engine::AnimState state;
-  state.name = "anim_0";
-  state.length = is_loop ? 1.0f : 0.5f;
-  state.loop = is_loop;
-  const float peak = is_loop ? 1.1f : 1.3f;
-  for (const char* axis : {"scaleX", "scaleY"}) {
-    state.curves.push_back(
-        {"text",
-         axis,
-         {{0.0f, is_loop ? 1.0f : 0.2f}, {state.length * 0.5f, peak}, {state.length, 1.0f}}});
+  engine::SceneObject* looks = engine::Instantiate(kTemplate);
+  if (looks == nullptr) {
+    engine::LogError("SspCaptionAnim: \"" + std::string(kTemplate) + "\" did not load; \"" + name +
+                     "\" shows nothing");
+    return nullptr;
   }
-  animator->AddState(std::move(state));
-  animator->SetSpeed(rate);
-  animator->Play("anim_0");
+  engine::SceneObject* anim = looks->Find(name);
+  const bool is_own = anim != nullptr && name != kDefaultLook;
+  if (!is_own) anim = looks->Find(kDefaultLook);
+  if (anim == nullptr) {
+    engine::LogError("SspCaptionAnim: \"" + std::string(kTemplate) + "\" has no \"" + kDefaultLook +
+                     "\" look");
+    engine::DestroyImmediate(looks);
+    return nullptr;
+  }
+  anim->SetParent(parent, false);
+  engine::DestroyImmediate(looks);
+  anim->SetName(name);
+  anim->SetLocalPosition({0.0f, 0.0f, depth});
+  if (!is_own) {
+    engine::SceneObject* text = anim->Find("text");
+    if (auto* label = text ? text->GetComponent<engine::TextLabel>() : nullptr)
+      label->SetText(name);
+  }
+  if (auto* animator = anim->GetComponent<engine::Animator>()) {
+    animator->SetSpeed(rate);
+    animator->Play(is_loop ? "anim_loop" : "anim_0");
+  }
   return anim;
 }
 

@@ -1,7 +1,6 @@
 // Opening the substitution pop-up from the running match and keeping what it reserved.
 #include "match/presentation/substitution/MatchMemberChange.h"
 
-#include "display/widget/PlaceholderArt.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -19,17 +18,18 @@ namespace {
 
 // In front of the match screen.
 constexpr float kWindowZ = -1.0f;
+constexpr const char* kButtonTemplate = "League/MemberChangeButton";
 
 }  // namespace
 
 MatchMemberChange::MatchMemberChange(LeaguePitch& pitch, LeagueCutInStage& stage,
                                      const MemberChangeLeague& league, engine::SceneObject* parent)
     : _pitch(pitch), _stage(stage) {
-  engine::SceneObject* button =
-      PlaceholderArt::PressBox(parent, "MemberChangeButton", "SUB", {-5.0f, 2.0f, -0.2f},
-                               {0.9f, 0.5f}, {0.25f, 0.45f, 0.3f, 1.0f}, 60);
-  _button = CreateButtonAction(button, "se_0001");
-  _button->SetActionFunction([this] { Open(); });
+  if (engine::SceneObject* button = engine::Instantiate(kButtonTemplate, parent)) {
+    button->SetName("MemberChangeButton");
+    _button = CreateButtonAction(button, "se_0001");
+    _button->SetActionFunction([this] { Open(); });
+  }
   engine::SceneObject* obj = engine::Instantiate(MemberChangeWindow::TEMPLATE, parent);
   MemberChangeWindow* window = obj ? obj->GetComponent<MemberChangeWindow>() : nullptr;
   if (!window) {

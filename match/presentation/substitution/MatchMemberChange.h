@@ -25,8 +25,9 @@ class MemberChangeWindow;
 
 class MatchMemberChange {
  public:
-  // The pop-up and the button go under `parent`. A template that cannot be made is logged and
-  // leaves the match without substitutions (the button does nothing).
+  // The pop-up ("League/ConfirmMemberChange") and the button ("League/MemberChangeButton") go
+  // under `parent`. A template that cannot be made is logged and leaves the match without
+  // substitutions (the button does nothing, or is not there).
   MatchMemberChange(LeaguePitch& pitch, LeagueCutInStage& stage, const MemberChangeLeague& league,
                     engine::SceneObject* parent);
   // The button and the window go with it: their callbacks point here.

@@ -3,6 +3,8 @@
 
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "match/presentation/substitution/MemberChangeUnit.h"
@@ -12,11 +14,13 @@ namespace LeagueGame2 {
 
 namespace {
 
-MemberChangeUnit* TileUnder(engine::SceneObject* self, std::string_view path) {
-  engine::SceneObject* holder = self->Find(path);
+MemberChangeUnit* TileUnder(engine::SceneObject* holder) {
   engine::SceneObject* tile =
       holder && !holder->children().empty() ? holder->children().front() : nullptr;
-  return tile ? tile->GetComponent<MemberChangeUnit>() : nullptr;
+  MemberChangeUnit* unit = tile ? tile->GetComponent<MemberChangeUnit>() : nullptr;
+  if (holder && !unit)
+    engine::LogError("MemberChangeBenchUnit '" + holder->Path() + "': no tile below it");
+  return unit;
 }
 
 }  // namespace
@@ -24,8 +28,8 @@ MemberChangeUnit* TileUnder(engine::SceneObject* self, std::string_view path) {
 void MemberChangeBenchUnit::Setup(MemberChangeDrag* drag, int32_t index) {
   _drag = drag;
   _index = index;
-  _unit_bench = TileUnder(gameObject(), "bench");
-  _unit_field = TileUnder(gameObject(), "field");
+  _unit_bench = TileUnder(_obj_bench.get());
+  _unit_field = TileUnder(_obj_field.get());
   for (MemberChangeUnit* tile : {_unit_bench.get(), _unit_field.get()}) {
     if (!tile) continue;
     tile->Setup(drag, true);
@@ -61,6 +65,11 @@ void MemberChangeBenchUnit::Update() {
   }
 }
 
+void MemberChangeBenchUnit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_obj_bench", _obj_bench);
+  reader.Bind("_obj_field", _obj_field);
+}
+
 void MemberChangeBenchUnit::OnPointerEnter(const engine::PointerEvent& /*event*/) {
   MemberChangeUnit* dragged = _drag ? _drag->select_field.get() : nullptr;
   if (!dragged || dragged->bench_flg()) return;
@@ -71,5 +80,7 @@ void MemberChangeBenchUnit::OnPointerEnter(const engine::PointerEvent& /*event*/
 void MemberChangeBenchUnit::OnPointerExit(const engine::PointerEvent& /*event*/) {
   if (_drag && _drag->select_bench.get() == this) _drag->select_bench = nullptr;
 }
+
+PITCH_REGISTER_COMPONENT(MemberChangeBenchUnit)
 
 }  // namespace LeagueGame2

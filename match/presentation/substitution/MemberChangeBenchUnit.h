@@ -15,9 +15,13 @@ namespace LeagueGame2 {
 struct MemberChangeDrag;
 class MemberChangeUnit;
 
+// From the template "League/MemberChangeBenchUnit": `_obj_bench` and `_obj_field` (bound by
+// path) each hold a tile "League/MemberChangeUnit"; "back" and "Arrow" lie below the slot.
 class MemberChangeBenchUnit : public engine::Component, public engine::PointerHandler {
  public:
-  // The slot's object holds "bench" and "field" (each with a tile) and "back" and "Arrow".
+  static constexpr const char* TEMPLATE = "League/MemberChangeBenchUnit";
+
+  // Binds both tiles as locked bench tiles (a holder without its tile is logged).
   void Setup(MemberChangeDrag* drag, int32_t index);
   // Shows a bench slot of the dialog's rules.
   void SetData(const MemberChange::BenchSlot& slot);
@@ -27,10 +31,13 @@ class MemberChangeBenchUnit : public engine::Component, public engine::PointerHa
   MemberChangeUnit* GetFieldUnit() const { return _unit_field.get(); }
 
   void Update() override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
   void OnPointerEnter(const engine::PointerEvent& event) override;
   void OnPointerExit(const engine::PointerEvent& event) override;
 
  private:
+  engine::ObjRef<engine::SceneObject> _obj_bench;
+  engine::ObjRef<engine::SceneObject> _obj_field;
   MemberChangeDrag* _drag = nullptr;
   int32_t _index = -1;
   MemberChange::STATE _state = MemberChange::STATE::NONE;

@@ -1,9 +1,12 @@
 // A substitution tile: its marks, its pulse and its drag.
 #include "match/presentation/substitution/MemberChangeUnit.h"
 
+#include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "match/presentation/substitution/MemberChangeBenchUnit.h"
@@ -16,15 +19,19 @@ namespace LeagueGame2 {
 namespace {
 
 constexpr float kDragDepth = 0.1f;
-constexpr int32_t kPositionMarks = 4;
 
 void Show(engine::SceneObject* obj, bool active) {
   if (obj) obj->SetActive(active);
 }
 
-void SetLabel(engine::SceneObject* root, std::string_view path, const std::string& text) {
-  engine::SceneObject* obj = root->Find(path);
-  if (auto* label = obj ? obj->GetComponent<TextUnit>() : nullptr) label->SetText(text);
+void SetLabel(TextUnit* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+// Only the mark at `shown` (none for -1).
+void ShowOnly(const std::vector<engine::ObjRef<engine::SceneObject>>& marks, int32_t shown) {
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    Show(marks[i].get(), static_cast<int32_t>(i) == shown);
 }
 
 // Every sprite of the tile, active or not.
@@ -40,6 +47,18 @@ void MemberChangeUnit::Setup(MemberChangeDrag* drag, bool bench_flg) {
   _drag = drag;
   _bench_flg = bench_flg;
   _base_pos = gameObject()->position();
+  if (auto* collider = gameObject()->GetComponent<engine::Collider2D>())
+    collider->SetEnabled(!bench_flg);
+}
+
+void MemberChangeUnit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_sprite_chara", _sprite_chara);
+  reader.Bind("_bar_stamina", _bar_stamina);
+  reader.BindList("_obj_position", _obj_position);
+  reader.BindList("_obj_state", _obj_state);
+  reader.Bind("_text_name", _text_name);
+  reader.Bind("_text_stamina", _text_stamina);
+  reader.Bind("_obj_rental", _obj_rental);
 }
 
 void MemberChangeUnit::SetData(const MemberChange::Tile& tile, bool rental) {
@@ -47,27 +66,28 @@ void MemberChangeUnit::SetData(const MemberChange::Tile& tile, bool rental) {
   _index = tile._index;
   _position = tile._position ? tile._position->ToStdCharaPosition() : -1;
   const Chara* chara = tile._chara;
-  for (int32_t i = 0; i < kPositionMarks; ++i)
-    Show(self->Find("Unit/position/" + std::to_string(i)), i == _position);
-  SetLabel(self, "Unit/name", GetMemberChangeNameText(_index, chara ? chara->GetName() : ""));
-  SetLabel(self, "Unit/stamina",
+  ShowOnly(_obj_position, _position);
+  SetLabel(_text_name.get(), GetMemberChangeNameText(_index, chara ? chara->GetName() : ""));
+  SetLabel(_text_stamina.get(),
            chara ? GetMemberChangeStaminaText(chara->GetStamina(), chara->GetStaminaMax()) : "");
+  if (SpriteUtil::BarSpriteRenderer* bar = _bar_stamina.get()) {
+    bar->SetParam(chara ? chara->GetStamina() : 0, chara ? chara->GetStaminaMax() : 0,
+                  SpriteUtil::BarSpriteRenderer::DIR::HORIZONTAL);
+  }
   if (!_bench_flg && tile._position) {
     const engine::Vec2 place = GetMemberChangeTilePlace(*tile._position);
     self->SetLocalPosition({place.x, place.y, 0.0f});
     Show(self->Find("Unit/Staminagauge_pinch"), chara && chara->IsStaminaPinch());
   }
   _base_pos = self->position();
-  Show(self->Find("Unit/rental"), rental);
+  Show(_obj_rental.get(), rental);
   _lock_flg = tile._lock_flg;
   SetState(tile._state);
 }
 
 void MemberChangeUnit::SetState(MemberChange::UNIT_STATE state) {
   _state = state;
-  const auto value = static_cast<int32_t>(state);
-  for (int32_t i = 0; i < 2; ++i)
-    Show(gameObject()->Find("Unit/state/" + std::to_string(i)), i == value);
+  ShowOnly(_obj_state, static_cast<int32_t>(state));
 }
 
 bool MemberChangeUnit::IsDragged() const {
@@ -80,11 +100,8 @@ void MemberChangeUnit::SetLayer(const char* layer) {
 }
 
 void MemberChangeUnit::Update() {
-  if (engine::SceneObject* icon = gameObject()->Find("Unit/icon")) {
-    if (auto* sprite = icon->GetComponent<engine::SpriteRenderer>())
-      sprite->SetColor(
-          GetMemberChangeTileColor(_bench_flg, _lock_flg, _state, engine::Time::time()));
-  }
+  if (engine::SpriteRenderer* sprite = _sprite_chara.get())
+    sprite->SetColor(GetMemberChangeTileColor(_bench_flg, _lock_flg, _state, engine::Time::time()));
 }
 
 void MemberChangeUnit::OnPointerDown(const engine::PointerEvent& event) {
@@ -122,5 +139,7 @@ void MemberChangeUnit::OnPointerUp(const engine::PointerEvent& /*event*/) {
   _drag->select_field = nullptr;
   SetLayer("middle");
 }
+
+PITCH_REGISTER_COMPONENT(MemberChangeUnit)
 
 }  // namespace LeagueGame2

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
@@ -13,10 +14,17 @@
 #include "engine/scene/ObjRef.h"
 #include "match/presentation/substitution/MemberChange.h"
 
+class TextUnit;
+
 namespace engine {
 class Camera;
 class SceneObject;
+class SpriteRenderer;
 }  // namespace engine
+
+namespace SpriteUtil {
+class BarSpriteRenderer;
+}
 
 namespace StdChara {
 class CharaDataEx;
@@ -38,9 +46,15 @@ struct MemberChangeDrag {
   std::function<void(int32_t, int32_t)> reserve;
 };
 
+// Its parts come from the template "League/MemberChangeUnit" (the fields below, bound by path)
+// and, by path under it, "Unit" with "Staminagauge_pinch", "event_pointUp" (its "text" and
+// sign) and "bouns_pointUp".
 class MemberChangeUnit : public engine::Component, public engine::PointerHandler {
  public:
-  // `drag` must outlive the tile (the dialog owns both). Bench tiles never move or pulse.
+  static constexpr const char* TEMPLATE = "League/MemberChangeUnit";
+
+  // `drag` must outlive the tile (the dialog owns both). Bench tiles never move or pulse, and
+  // their touch area is off, so the slot under a dragged tile is hit.
   void Setup(MemberChangeDrag* drag, bool bench_flg);
   // Shows a tile of the dialog's rules. A pitch tile also moves to its formation slot's
   // line-up place; `rental` shows the rental mark.
@@ -57,6 +71,7 @@ class MemberChangeUnit : public engine::Component, public engine::PointerHandler
   MemberChange::UNIT_STATE state() const { return _state; }
 
   void Update() override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerDrag(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
@@ -65,6 +80,14 @@ class MemberChangeUnit : public engine::Component, public engine::PointerHandler
   bool IsDragged() const;
   void SetLayer(const char* layer);
 
+  engine::ObjRef<engine::SpriteRenderer> _sprite_chara;
+  engine::ObjRef<SpriteUtil::BarSpriteRenderer> _bar_stamina;
+  // Shown at the index of the position (0 FW .. 3 GK) and of the state (0 IN, 1 OUT).
+  std::vector<engine::ObjRef<engine::SceneObject>> _obj_position;
+  std::vector<engine::ObjRef<engine::SceneObject>> _obj_state;
+  engine::ObjRef<TextUnit> _text_name;
+  engine::ObjRef<TextUnit> _text_stamina;
+  engine::ObjRef<engine::SceneObject> _obj_rental;
   MemberChangeDrag* _drag = nullptr;
   bool _bench_flg = false;
   bool _lock_flg = false;

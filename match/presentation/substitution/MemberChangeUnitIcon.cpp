@@ -31,12 +31,11 @@ void ShowPart(engine::SceneObject* root, const char* path, bool shown) {
 
 void MemberChangeUnit::SetCard(const StdChara::CharaDataEx* card, int32_t event_id) {
   engine::SceneObject* self = gameObject();
-  if (engine::SceneObject* icon = self->Find("Unit/icon")) {
-    auto* renderer = icon->GetComponent<engine::SpriteRenderer>();
+  if (engine::SpriteRenderer* renderer = _sprite_chara.get()) {
     SpriteManager::SpritePtr sprite =
-        card ? SpriteManager::SetSprite_CharaIcon(card->_chara_id, card->_pose, card->_costume)
+        card ? SpriteManager::GetLoadedCharaIcon(card->_chara_id, card->_pose, card->_costume)
              : nullptr;
-    if (renderer && sprite) {
+    if (sprite) {
       renderer->SetSprite(std::move(sprite));
     } else if (card && card != _logged_card) {
       _logged_card = card;

@@ -5,13 +5,13 @@
 #include "data/chara/CharaDataEx.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Camera.h"
-#include "engine/draw/Drawable.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "match/presentation/substitution/MemberChangeBenchUnit.h"
 #include "match/presentation/substitution/MemberChangeLeague.h"
-#include "match/presentation/substitution/MemberChangeUnitArt.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "match/sim/Chara.h"
 #include "ui/control/ButtonAction.h"
@@ -21,44 +21,32 @@ namespace LeagueGame2 {
 namespace {
 
 constexpr const char* kEventPointWindow = "Dialog/event_point_window";
-// The bench slots one under the other.
-constexpr float kBenchTop = 2.0f;
-constexpr float kBenchStep = 1.2f;
-// Above everything the match screen draws.
-constexpr int kDrawOrderRaise = 600;
-
-void RaiseDrawOrder(engine::SceneObject* obj) {
-  for (engine::Drawable* d : obj->GetComponentsInChildren<engine::Drawable>(true))
-    d->SetSortingOrder(d->sortingOrder() + kDrawOrderRaise);
-  for (TextUnit* text : obj->GetComponentsInChildren<TextUnit>(true))
-    text->SetSortingOrder(text->GetSortingOrder() + kDrawOrderRaise);
-}
 
 }  // namespace
 
 void MemberChangeWindow::Awake() {
   ConfirmBase::Awake();
   engine::SceneObject* self = gameObject();
-  _obj_list_parent = self->Find("Dialog/list");
   if (!_obj_list_parent) _obj_list_parent = self;
   _event_point_window = self->Find(kEventPointWindow);
-  if (engine::SceneObject* reset = self->Find("Dialog/btn_reset"))
-    _button_reset = reset->GetComponent<ButtonAction>();
   engine::SceneObject* camera = self->FindDeep("Dialog Camera");
   _drag.camera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
   if (!_drag.camera) _drag.camera = engine::Camera::main();
   _drag.change_num = [this] { return _rules.change_num(); };
   _drag.reserve = [this](int32_t bench, int32_t field) { ExeReserve(bench, field); };
-  engine::SceneObject* bench_parent = self->Find("Dialog/bench");
-  if (!bench_parent) bench_parent = self;
-  for (int32_t b = 0; b < MemberChange::BENCH_SLOT_NUM; ++b) {
-    MemberChangeBenchUnit* slot =
-        BuildMemberChangeBenchSlot(bench_parent, "Bench" + std::to_string(b),
-                                   {0.0f, kBenchTop - kBenchStep * static_cast<float>(b), 0.0f});
-    slot->Setup(&_drag, b);
-    _bench.emplace_back(slot);
-  }
-  RaiseDrawOrder(self);
+  if (_bench.size() != MemberChange::BENCH_SLOT_NUM)
+    engine::LogError("MemberChangeWindow: " + std::to_string(_bench.size()) + " bench slots for " +
+                     std::to_string(MemberChange::BENCH_SLOT_NUM));
+  for (std::size_t b = 0; b < _bench.size(); ++b)
+    if (MemberChangeBenchUnit* slot = _bench[b].get()) slot->Setup(&_drag, static_cast<int32_t>(b));
+}
+
+void MemberChangeWindow::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("_button_reset", _button_reset);
+  reader.Bind("_text_left", _text_left);
+  reader.Bind("_obj_list_parent", _obj_list_parent);
+  reader.BindList("_bench", _bench);
 }
 
 void MemberChangeWindow::Init(const MemberChangeLeague* league,
@@ -123,9 +111,13 @@ void MemberChangeWindow::Refresh() {
     if (!tile || !tile->_chara) continue;
     engine::ObjRef<MemberChangeUnit>& unit = _unit_list[k];
     if (!unit) {
-      unit = BuildMemberChangeUnit(_obj_list_parent.get());
+      engine::SceneObject* obj =
+          engine::Instantiate(MemberChangeUnit::TEMPLATE, _obj_list_parent.get());
+      unit = obj ? obj->GetComponent<MemberChangeUnit>() : nullptr;
+      // Logged by the template reader; the player has no tile then.
+      if (!unit) continue;
+      obj->SetName("MemberChangeUnit" + std::to_string(k));
       unit->Setup(&_drag, false);
-      RaiseDrawOrder(unit->gameObject());
     }
     const StdChara::CharaDataEx* card = card_of(tile->_chara);
     unit->SetData(*tile, card && card->IsRental());
@@ -161,7 +153,7 @@ TextUnit* MemberChangeWindow::FindLabel(const std::string& path) const {
 }
 
 void MemberChangeWindow::SetTextLeft() {
-  if (TextUnit* label = FindLabel("Dialog/text_left")) label->SetText(_rules.GetTextLeft());
+  if (TextUnit* label = _text_left.get()) label->SetText(_rules.GetTextLeft());
 }
 
 void MemberChangeWindow::ForEachEventLabel(

@@ -26,11 +26,11 @@ namespace LeagueGame2 {
 
 class MemberChangeBenchUnit;
 
-// Template parts below the window's object: "Dialog/text_left" (the count), "Dialog/btn_reset",
-// "Dialog/list" (parent of the pitch tiles), "Dialog/bench" (where the four slots are built),
-// "Dialog/event_point_window" with its five labels, and the camera "Dialog Camera" (found
-// anywhere below; the main camera stands in without one). The close button and the rest are
-// the pop-up base's properties.
+// Template parts, bound by path: "_button_reset", "_text_left" (the count), "_obj_list_parent"
+// (parent of the pitch tiles, made from "League/MemberChangeUnit" on demand) and "_bench" (the
+// four bench slots in bench order); below the window's object "Dialog/event_point_window" with
+// its five labels and the camera "Dialog Camera" (found anywhere below; the main camera stands
+// in without one). The close button and the rest are the pop-up base's properties.
 class MemberChangeWindow : public ConfirmBase {
  public:
   static constexpr const char* TEMPLATE = "League/ConfirmMemberChange";
@@ -58,6 +58,7 @@ class MemberChangeWindow : public ConfirmBase {
   using ConfirmBase::On;
   void Awake() override;
   void Update() override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
   void ExeReserve(int32_t bench_index, int32_t field_index);
@@ -75,6 +76,7 @@ class MemberChangeWindow : public ConfirmBase {
   engine::ObjRef<engine::SceneObject> _obj_list_parent;
   engine::ObjRef<engine::SceneObject> _event_point_window;
   engine::ObjRef<ButtonAction> _button_reset;
+  engine::ObjRef<TextUnit> _text_left;
   std::vector<engine::ObjRef<MemberChangeBenchUnit>> _bench;
   std::map<int32_t, engine::ObjRef<MemberChangeUnit>> _unit_list;
 };

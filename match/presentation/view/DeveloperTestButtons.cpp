@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/TextLabel.h"
+#include "engine/scene/World.h"
 #include "match/presentation/hud/TeamStrategyView.h"
-#include "match/presentation/view/PlaceholderArt.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 #include "match/scene/game/LeagueGame2.h"
@@ -17,22 +15,8 @@
 namespace LeagueGame2 {
 namespace {
 
-constexpr int kOrder = 60;
-
-// A pressable box with its "text" label.
-engine::SceneObject* BuildButton(engine::SceneObject* parent, const std::string& name,
-                                 engine::Vec3 pos) {
-  engine::SceneObject* obj =
-      placeholder::Box(parent, name, pos, {2.8f, 0.45f}, {0.35f, 0.1f, 0.35f, 0.85f}, kOrder, true);
-  obj->AddComponent<ButtonAction>();
-  engine::SceneObject* text =
-      placeholder::Text(obj, "text", {0.0f, 0.0f, -0.01f}, 14, engine::Color::White(), kOrder + 1)
-          ->gameObject();
-  auto* unit = text->AddComponent<TextUnit>();
-  unit->SetSortingLayer("middle", kOrder + 1);
-  unit->SetColor(engine::Color::White());
-  return obj;
-}
+constexpr const char* kSpActionButton = "enable_sp_action";
+constexpr const char* kSideAttackButton = "enable_side_attack";
 
 // The label of a strategy of the cycle; null for another value.
 const char* StrategyLabel(int32_t strategy) {
@@ -51,18 +35,23 @@ const char* StrategyLabel(int32_t strategy) {
 }  // namespace
 
 DeveloperTestButtons::DeveloperTestButtons(LeagueGame2& game, TeamStrategyView& strategy_view,
-                                           engine::SceneObject* parent)
+                                           engine::SceneObject* screen)
     : _game(game) {
-  if (!IsDeveloperBuild()) return;
-  if (_enable_sp_act_btn.Startup(game,
-                                 BuildButton(parent, "enable_sp_action", {-5.0f, 2.75f, -0.3f}))) {
+  engine::SceneObject* sp_action = screen ? screen->FindDeep(kSpActionButton) : nullptr;
+  engine::SceneObject* side_attack = screen ? screen->FindDeep(kSideAttackButton) : nullptr;
+  if (!IsDeveloperBuild()) {
+    // The layout carries them for developer builds; the others show none.
+    for (engine::SceneObject* button : {sp_action, side_attack})
+      if (button) engine::DestroyImmediate(button);
+    return;
+  }
+  if (_enable_sp_act_btn.Startup(game, sp_action)) {
     _enable_sp_act_btn.GetBtnAction()->SetActionFunction([this] {
       LeaguePitch& pitch = _game.GetPitch();
       pitch.SetEnableSPAction(!pitch.IsEnableSPAction2());
     });
   }
-  if (_enable_side_attack.Startup(
-          game, BuildButton(parent, "enable_side_attack", {-5.0f, 2.2f, -0.3f}))) {
+  if (_enable_side_attack.Startup(game, side_attack)) {
     _enable_side_attack.GetBtnAction()->SetActionFunction(
         [&strategy_view] { strategy_view.OnPressStrategyButton(); });
   }

@@ -2,7 +2,8 @@
 
 // The shown match's two developer test buttons: "enable_sp_action" flips the user's special
 // tricks switch, "enable_side_attack" steps the team strategy as the tactic button does. Their
-// labels follow the match every frame. Developer builds only: elsewhere nothing is made.
+// labels follow the match every frame. Developer builds only: elsewhere the screen's buttons
+// are removed.
 
 #include "match/scene/debug/TestButton.h"
 
@@ -17,9 +18,9 @@ class TeamStrategyView;
 
 class DeveloperTestButtons {
  public:
-  // Builds both buttons under the parent (placeholder art) in a developer build.
+  // The buttons of those names found under the screen.
   DeveloperTestButtons(LeagueGame2& game, TeamStrategyView& strategy_view,
-                       engine::SceneObject* parent);
+                       engine::SceneObject* screen);
 
   // Once a frame: the labels from the switch and the user's strategy.
   void UpdateFrame();

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "match/presentation/commands/ActionSelectLayout.h"
-#include "match/presentation/view/PlaceholderArt.h"
 #include "match/presentation/view/demo/FateDemoPlayerWork.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/game/LeagueGame2.h"
@@ -18,25 +17,31 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
                                  std::unique_ptr<UniformAssets> uniform_assets)
     : _game(game),
       _parent(parent),
+      _screen(parent),
       _action_select_ui(BuildActionSelectUI(parent)),
-      _hud(parent),
-      _cut_in_hud(game.GetPitch(), parent),
-      _list_panels(game.GetPitch(), parent, _cut_in_hud.UserSPPoint()),
-      _demo_league(game, _cut_in_hud, std::move(uniform_assets)),
-      _presenter(game, *_demo_league.GetDemoDataMgr(), _cut_in_hud, _hud, parent),
-      _game_speed_obj(game.GetParts().GetGameSpeed(), parent),
-      _game_speed_select(game.GetParts().GetGameSpeed(), parent),
-      _strategy_parts(BuildStrategyParts(parent)),
-      _strategy_view(game.GetPitch(), _strategy_parts.footer, _strategy_parts.field_map),
+      _hud(_screen.GetMainUI()),
+      _cut_in_hud(game.GetPitch(), _screen.Find(MatchScreen::BATTLE_UI),
+                  _screen.Find(MatchScreen::SKILL_UI), _screen.Find(MatchScreen::SP_GAUGE)),
+      _list_panels(game.GetPitch(), _screen.Find(MatchScreen::SKILL_LIST),
+                   _screen.Find(MatchScreen::TEAM_LIST), _cut_in_hud.UserSPPoint()),
+      _demo_league(game, _cut_in_hud, std::move(uniform_assets),
+                   _screen.Find(MatchScreen::DEMO_VIEW)),
+      _presenter(game, _demo_league, _cut_in_hud, _hud, parent,
+                 _screen.Find(MatchScreen::CUT_IN_BANNER)),
+      _game_speed_obj(game.GetParts().GetGameSpeed(), _screen.GetGameSpeed()),
+      _game_speed_select(game.GetParts().GetGameSpeed(),
+                         _screen.Find(MatchScreen::GAME_SPEED_SELECT)),
+      _strategy_view(game.GetPitch(), _screen.Find(MatchScreen::FOOTER),
+                     _screen.Find(MatchScreen::FIELD_MAP)),
       _strategy_atk_right(game.GetPitch().IsAtkRight()),
-      _test_buttons(game, _strategy_view, parent),
-      _pitch_players(game.GetPitch(), parent),
+      _test_buttons(game, _strategy_view, _screen.GetRoot()),
+      _pitch_players(game.GetPitch(), _screen.Find(MatchScreen::PITCH)),
       _member_change(game.GetPitch(), game.GetParts().GetCutInStage(), *this, parent),
       _uniform_cache(_demo_league.GetUniformMgr(), parent),
       _asset_load(parent),
       _ssp_feed(_demo_league.GetSspSources(), parent),
       _skill_scene(game.GetParts().GetSeRecords(), _demo_league.GetSspSources(), _ssp_feed, parent),
-      _sp_talk_stage(parent) {
+      _sp_talk_stage(_screen.Find(MatchScreen::SP_TALK)) {
   _strategy_view.Startup();
   _cut_in_hud.SetSkillPanelRefresh([this](int32_t sp) { _list_panels.UpdateSkillPanel(sp); });
   _hud.GetScoreBoard().SetOnPressSide(
@@ -51,7 +56,9 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   game.SetAssetLoad(&_asset_load);
   _presenter.SetSkillDemoScene(&_skill_scene);
   game.GetSpTalk().SetStage(&_sp_talk_stage);
-  engine::SceneObject* commands = placeholder::Node(parent, "CommandList", {0.0f, 0.0f, -0.5f});
+  engine::SceneObject* commands = _screen.Find(MatchScreen::COMMAND_LIST);
+  // Logged by the screen; the rows then stand under the scene's root.
+  if (commands == nullptr) commands = parent;
   _league_command.Startup(this, commands, LeagueCommand::BuildPlaceholderTemplate(commands));
   // Each event binds a list of its own to the same root and template.
   game.GetPitch().SetEventCommandListMaker([this, commands] {
@@ -82,16 +89,6 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
 }
 
 LeagueMatchView::~LeagueMatchView() = default;
-
-LeagueMatchView::StrategyParts LeagueMatchView::BuildStrategyParts(engine::SceneObject* parent) {
-  StrategyParts parts;
-  parts.footer = placeholder::Node(parent, "Footer", {4.4f, -2.8f, -0.2f});
-  parts.field_map = placeholder::Node(parent, "FieldMap", {-4.4f, -2.2f, -0.2f});
-  placeholder::Box(parts.field_map, "back", {0.0f, 0.0f, 0.05f}, {2.6f, 1.7f},
-                   {0.1f, 0.35f, 0.15f, 0.8f}, 25);
-  TeamStrategyView::BuildPlaceholder(parts.footer, parts.field_map);
-  return parts;
-}
 
 void LeagueMatchView::StepPKDialog() {
   LeaguePKProc* pk = _game.GetPKProc();

@@ -12,8 +12,9 @@
 // side's cache, the start's loads run from local files only (`MatchAssetLoad`), their
 // animation templates reach the cut-ins (`MatchSspFeed`), the events' skills load their cut-in
 // animations and sounds (`MatchSkillDemoScene`), the players' comments show on the speech
-// scene's stage, and the shoot-out's pictures are dropped once it is over. Its objects live
-// under the parent, with the scene.
+// scene's stage, and the shoot-out's pictures are dropped once it is over. Its layout is
+// `MatchScreen`'s templates, under the parent with the scene; the parts find their objects in
+// them by path.
 
 #include <memory>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "match/presentation/view/MatchDemoLeague.h"
 #include "match/presentation/view/MatchEventPresenter.h"
 #include "match/presentation/view/MatchHud.h"
+#include "match/presentation/view/MatchScreen.h"
 #include "match/presentation/view/PitchPlayers.h"
 #include "match/presentation/view/cutin/MatchCutInHud.h"
 #include "match/presentation/view/cutin/MatchSkillDemoScene.h"
@@ -94,6 +96,7 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   PKDialog* GetPKDialog() const { return _pk_dialog.get(); }
   // The speed choice window; nothing in the match opens it yet.
   GameSpeedSelect& GetGameSpeedSelect() { return _game_speed_select; }
+  const MatchScreen& GetScreen() const { return _screen; }
 
   // CmdUILeague.
   engine::SceneObject* GetActionSelectUI() override { return _action_select_ui; }
@@ -110,12 +113,6 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   const StdChara::CharaDataEx* GetCharaDataEx(const Chara& chara) const override;
 
  private:
-  // The footer and the mini map the strategy switch and arrows are found under.
-  struct StrategyParts {
-    engine::SceneObject* footer = nullptr;
-    engine::SceneObject* field_map = nullptr;
-  };
-  static StrategyParts BuildStrategyParts(engine::SceneObject* parent);
   // The dialog comes with the shoot-out and goes with it.
   void StepPKDialog();
   // The footer's board from the pitch's turn, half and score.
@@ -123,6 +120,8 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
 
   LeagueGame2& _game;
   engine::SceneObject* _parent;
+  // First: the other parts find their objects in it.
+  MatchScreen _screen;
   engine::SceneObject* _action_select_ui;
   CmdUIMgr _cmd_ui_mgr;
   MatchHud _hud;
@@ -132,7 +131,6 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   MatchEventPresenter _presenter;
   GameSpeedObj _game_speed_obj;
   GameSpeedSelect _game_speed_select;
-  StrategyParts _strategy_parts;
   TeamStrategyView _strategy_view;
   // The attack direction the strategy arrows were drawn for (the sides swap at half time).
   bool _strategy_atk_right;

@@ -4,6 +4,7 @@
 
 #include "data/UserData.h"
 #include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/game/LeagueGame2.h"
 #include "match/scene/start/LeagueLocalFiles.h"
@@ -11,14 +12,17 @@
 namespace LeagueGame2 {
 
 MatchDemoLeague::MatchDemoLeague(LeagueGame2& game, MatchCutInHud& cut_in_hud,
-                                 std::unique_ptr<UniformAssets> uniform_assets)
+                                 std::unique_ptr<UniformAssets> uniform_assets,
+                                 engine::SceneObject* demo_view)
     : _game(game),
       _cut_in_hud(cut_in_hud),
       _uniform_assets(std::move(uniform_assets)),
+      _demo_view(demo_view),
       _uniform_mgr(*_uniform_assets),
       _ssp_sources(game.GetDemoPlayerMode()) {
   _uniform_mgr.Startup();
   _demo_data.Startup(this);
+  _demo_data.ClearDemoList();
   if (!game.GetInstallFolder().empty()) {
     for (const std::string& name : DemoDataMgr::GetDemoListFileNames()) {
       const std::string why =
@@ -34,6 +38,10 @@ MatchDemoLeague::MatchDemoLeague(LeagueGame2& game, MatchCutInHud& cut_in_hud,
     }
   }
   _demo_player.Startup(this);
+}
+
+engine::SceneObject* MatchDemoLeague::GetDemoView() const {
+  return _demo_view.get();
 }
 
 MatchDemoLeague::~MatchDemoLeague() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ObjRef.h"
 #include "match/presentation/demo/DemoDataMgr.h"
 #include "match/presentation/demo/DemoPlayerLeague.h"
 #include "match/presentation/demo/LeagueDemoPlayer.h"
@@ -25,9 +26,10 @@ class LeagueGame2;
 class MatchDemoLeague final : public DemoPlayerLeague {
  public:
   // Reads the demo lists of the match's install folder and the match's command files; a file
-  // that does not read is logged and adds nothing.
+  // that does not read is logged and adds nothing. The cut-ins' animations go under
+  // `demo_view` (the scene's root when it is null).
   MatchDemoLeague(LeagueGame2& game, MatchCutInHud& cut_in_hud,
-                  std::unique_ptr<UniformAssets> uniform_assets);
+                  std::unique_ptr<UniformAssets> uniform_assets, engine::SceneObject* demo_view);
   ~MatchDemoLeague() override;
 
   LeagueDemoPlayer& GetDemoPlayer() { return _demo_player; }
@@ -69,7 +71,7 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   const engine::SceneObject* GetSSP_Obj(const std::string& id) const override {
     return _ssp_sources.GetSSP_Obj(id);
   }
-  engine::SceneObject* GetDemoView() const override { return nullptr; }
+  engine::SceneObject* GetDemoView() const override;
   float GetGameSpeedRate() const override;
   void SetUIMode_formDemoType(int32_t /*demo_type*/) override {}
   void SetBattleUIInfo(const std::string& title) override { _cut_in_hud.SetBattleUIInfo(title); }
@@ -98,6 +100,7 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   LeagueGame2& _game;
   MatchCutInHud& _cut_in_hud;
   std::unique_ptr<UniformAssets> _uniform_assets;
+  engine::ObjRef<engine::SceneObject> _demo_view;
   CharaUniform3Mgr _uniform_mgr;
   DemoDataMgr _demo_data;
   LeagueSspSources _ssp_sources;

@@ -6,16 +6,19 @@
 
 #include "data/skill/SkillDataActive.h"
 #include "data/skill/SkillDemoScene.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "match/presentation/demo/DemoDataMgr.h"
 #include "match/presentation/setpiece/SspCaptionAnim.h"
+#include "match/presentation/view/MatchDemoLeague.h"
 #include "match/presentation/view/MatchHud.h"
-#include "match/presentation/view/PlaceholderArt.h"
 #include "match/presentation/view/cutin/BannerCutIn.h"
 #include "match/presentation/view/cutin/CutInDetailText.h"
 #include "match/presentation/view/cutin/MatchCutInHud.h"
+#include "match/presentation/view/cutin/MatchDemoCutIn.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/game/LeagueGame2.h"
 #include "match/scene/sound/LeagueSePlay.h"
@@ -29,19 +32,19 @@ constexpr const char* DRIBBLE_JOINT = "dribble_joint";
 
 }  // namespace
 
-MatchEventPresenter::MatchEventPresenter(LeagueGame2& game, const DemoDataMgr& demo_data,
+MatchEventPresenter::MatchEventPresenter(LeagueGame2& game, MatchDemoLeague& demo_league,
                                          MatchCutInHud& cut_in_hud, MatchHud& hud,
-                                         engine::SceneObject* parent)
+                                         engine::SceneObject* parent, engine::SceneObject* banner)
     : _game(game),
-      _demo_data(demo_data),
+      _demo_league(demo_league),
       _cut_in_hud(cut_in_hud),
       _hud(hud),
       _parent(parent),
       _goal_score(parent),
       _pk_asset(CreateGamePKAssetSource(), parent) {
-  engine::TextLabel* label =
-      placeholder::Text(parent, "CutInBanner", {0.0f, 1.6f, -0.3f}, 34, {1.0f, 0.95f, 0.6f}, 450);
-  label->gameObject()->SetActive(false);
+  engine::TextLabel* label = banner ? banner->GetComponent<engine::TextLabel>() : nullptr;
+  if (label == nullptr) engine::LogError("MatchEventPresenter: no cut-in banner");
+  if (label) label->gameObject()->SetActive(false);
   _banner = std::make_shared<BannerSlot>(BannerSlot{label, nullptr});
 }
 
@@ -84,8 +87,25 @@ bool MatchEventPresenter::IsPKAssetReady() {
 }
 
 int32_t MatchEventPresenter::GetDemoDataCount(const std::string& demo_name) const {
-  const auto count = static_cast<int32_t>(_demo_data.GetDemoDataList(demo_name).size());
+  const auto count = static_cast<int32_t>(Records().GetDemoDataList(demo_name).size());
   return std::max(count, 1);
+}
+
+const DemoDataMgr& MatchEventPresenter::Records() const {
+  return *_demo_league.GetDemoDataMgr();
+}
+
+std::shared_ptr<MatchDemoCutIn> MatchEventPresenter::MakeCutIn(const EventDemo& demo,
+                                                               bool is_loop) const {
+  // The event drew its entry already; a name without records plays the banner.
+  const std::vector<LeagueDemoPlayer_DATA*> records = Records().GetDemoDataList(demo.name);
+  LeagueDemoPlayer_DATA* record =
+      demo.entry >= 0 && static_cast<size_t>(demo.entry) < records.size()
+          ? records[static_cast<size_t>(demo.entry)]
+          : nullptr;
+  const std::string layer = _parent ? engine::Layers::LayerToName(_parent->layer()) : "";
+  return std::make_shared<MatchDemoCutIn>(_demo_league, record, demo, is_loop, layer, _banner,
+                                          CutInDetailText(demo));
 }
 
 void MatchEventPresenter::PlayDemo(const std::string& demo_name, bool is_rev, int32_t entry) {
@@ -97,7 +117,7 @@ void MatchEventPresenter::PlayInputDemo(const std::string& demo_name, bool is_re
 }
 
 void MatchEventPresenter::PlayEventDemo(const EventDemo& demo) {
-  _now = std::make_shared<BannerCutIn>(_banner, CutInDetailText(demo), false);
+  _now = MakeCutIn(demo, false);
   _shown_demo = demo;
   if (demo.name == DRIBBLE_JOINT) _joint = _now;
   _game.GetParts().GetCutInStage().PlayDemo(_now);
@@ -105,7 +125,7 @@ void MatchEventPresenter::PlayEventDemo(const EventDemo& demo) {
 }
 
 void MatchEventPresenter::PlayEventInputDemo(const EventDemo& demo) {
-  _now = std::make_shared<BannerCutIn>(_banner, CutInDetailText(demo), true);
+  _now = MakeCutIn(demo, true);
   _shown_demo = demo;
   _game.GetParts().GetCutInStage().PlayInputDemo(_now);
   HideCutInHud();

@@ -1,14 +1,16 @@
 #pragma once
 
-// What shows the events on the match screen: every cut-in goes to the match's cut-in stage as
-// a placeholder banner and the events wait for it to end; cut-in resources are ready at once
-// (no pictures are loaded yet). The banner carries what the cut-in shows (performers, title,
-// success rate, skill); a duel's cut-in puts its players and rate on the battle display and a
-// skill's cut-in its skill on the skill panel, both hidden once it has ended. A name counts the
-// demo data's records of it, one when it has none, so a screen without demo data draws as a
-// match without a window. A goal shows the score panel, the side attacking right on its left;
-// the same panel is the big score display of a half's end. The league's named animations (the
-// kick-off banner, the end captions) are placeholder captions. The shoot-out waits for its
+// What shows the events on the match screen: every cut-in goes to the match's cut-in stage and
+// the events wait for it to end. A cut-in plays the demo record the event drew for its name
+// from the match's demo data, its animations from the installed bundles (`MatchDemoCutIn`);
+// without a record or its main animation it is a banner carrying what the cut-in shows
+// (performers, title, success rate, skill). The players' cut-in resources are ready at once
+// (their pictures are not loaded). A duel's cut-in puts its players and rate on the battle
+// display and a skill's cut-in its skill on the skill panel, both hidden once it has ended. A
+// name counts the demo data's records of it, one when it has none, so a screen without demo
+// data draws as a match without a window. A goal shows the score panel, the side attacking right on
+// its left; the same panel is the big score display of a half's end. The league's named animations
+// (the kick-off banner, the end captions) are placeholder captions. The shoot-out waits for its
 // pictures ("pk_asset"), loaded when it first asks.
 
 #include <map>
@@ -30,20 +32,22 @@ class TextLabel;
 
 namespace LeagueGame2 {
 
-class BannerCutIn;
 struct BannerSlot;
 class DemoDataMgr;
 class LeagueGame2;
 class LeagueSePlay;
 class MatchCutInHud;
+class MatchDemoCutIn;
+class MatchDemoLeague;
 class MatchHud;
 
 class MatchEventPresenter final : public EventPresenter {
  public:
-  // The banner and the league's animations go under the parent; the battle display and skill
-  // panel are the cut-in HUD's, the commentary the match HUD's.
-  MatchEventPresenter(LeagueGame2& game, const DemoDataMgr& demo_data, MatchCutInHud& cut_in_hud,
-                      MatchHud& hud, engine::SceneObject* parent);
+  // The cut-ins play on the demo side (its records, sources and demo view); the banner is the
+  // screen's label "CutInBanner"; the league's animations go under the parent; the battle
+  // display and skill panel are the cut-in HUD's, the commentary the match HUD's.
+  MatchEventPresenter(LeagueGame2& game, MatchDemoLeague& demo_league, MatchCutInHud& cut_in_hud,
+                      MatchHud& hud, engine::SceneObject* parent, engine::SceneObject* banner);
   ~MatchEventPresenter() override;
 
   // One frame of `seconds`.
@@ -51,8 +55,9 @@ class MatchEventPresenter final : public EventPresenter {
   const std::string& GetShownDemoName() const { return _shown_demo.name; }
   // The banner's text now (name, then the details' lines).
   std::string GetBannerText() const;
-  // The last cut-in or prompt as it was asked for.
+  // The last cut-in or prompt as it was asked for, and as it plays.
   const EventDemo& GetShownDemo() const { return _shown_demo; }
+  const MatchDemoCutIn* GetNowCutIn() const { return _now.get(); }
   // The turn's dribble-joint cut-in ends (hidden if it still shows); it is up until then.
   void EndDribbleJointDemo();
   bool IsDribbleJointUp() const { return _joint != nullptr; }
@@ -99,16 +104,18 @@ class MatchEventPresenter final : public EventPresenter {
   // The battle display and skill panel as the cut-in asks; hidden for one that shows neither.
   void ShowCutInHud(const EventDemo& demo);
   void HideCutInHud();
+  const DemoDataMgr& Records() const;
+  std::shared_ptr<MatchDemoCutIn> MakeCutIn(const EventDemo& demo, bool is_loop) const;
 
   LeagueGame2& _game;
-  const DemoDataMgr& _demo_data;
+  MatchDemoLeague& _demo_league;
   MatchCutInHud& _cut_in_hud;
   MatchHud& _hud;
   engine::SceneObject* _parent;
   std::map<std::string, engine::ObjRef<engine::SceneObject>> _ssp_anims;
   std::shared_ptr<BannerSlot> _banner;
-  std::shared_ptr<BannerCutIn> _now;
-  std::shared_ptr<BannerCutIn> _joint;
+  std::shared_ptr<MatchDemoCutIn> _now;
+  std::shared_ptr<MatchDemoCutIn> _joint;
   // The current cut-in's details are on the battle display or skill panel.
   bool _is_hud_shown = false;
   EventDemo _shown_demo;

@@ -5,27 +5,45 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
-#include "match/presentation/view/PlaceholderArt.h"
 
 namespace LeagueGame2 {
 namespace {
 
 using engine::SceneObject;
-using engine::Vec3;
-using placeholder::Node;
-
-constexpr int kOrder = 400;
-
-engine::TextLabel* Text(SceneObject* parent, const std::string& name, Vec3 pos, int px,
-                        engine::Color color) {
-  return placeholder::Text(parent, name, pos, px, color, kOrder);
-}
 
 bool IsIndex(int32_t index) {
   return index >= 0 && index < LeagueCommentary::COMMENTATOR_NUM;
+}
+
+// The label at the path under the main UI; logged when there is none.
+engine::TextLabel* LabelAt(SceneObject* main_ui, const std::string& path) {
+  SceneObject* obj = main_ui ? main_ui->Find(path) : nullptr;
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  if (label == nullptr) engine::LogError("MatchHud: no label \"" + path + "\"");
+  return label;
+}
+
+void SetLabelText(engine::TextLabel* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void SetShown(SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+void SetShown(engine::TextLabel* label, bool shown) {
+  if (label) label->gameObject()->SetActive(shown);
+}
+
+bool IsShown(const engine::TextLabel* label) {
+  return label && label->gameObject()->activeSelf();
+}
+
+std::string TextOf(const engine::TextLabel* label) {
+  return label ? label->text() : std::string();
 }
 
 }  // namespace
@@ -38,38 +56,36 @@ std::string FormatGrouped(int64_t value) {
   return value < 0 ? "-" + digits : digits;
 }
 
-MatchHud::MatchHud(SceneObject* parent)
-    : _root(engine::CreateObject("MatchHud", parent)), _score_board(_root) {
-  const engine::Color white{1, 1, 1};
-  const engine::Color gold{1.0f, 0.85f, 0.3f};
-  _point = Node(_root, "WeeklyChallengePoint", Vec3{-4.3f, 2.9f, -0.2f});
-  _total_label = Text(_point, "total", Vec3{}, 22, white);
-  _gain_label = Text(_point, "gain", Vec3{0, -0.35f, 0}, 18, gold);
-  _combo = Node(_root, "Combo", Vec3{-2.8f, 2.9f, -0.2f});
-  _combo_label = Text(_combo, "nums", Vec3{}, 22, gold);
-  _combo_rate = Node(_root, "Combo_kakeru", Vec3{-2.8f, 2.55f, -0.2f});
-  _combo_rate_label = Text(_combo_rate, "nums", Vec3{}, 16, gold);
-  SceneObject* commentary = Node(_root, "Commentary", Vec3{0, -2.95f, -0.2f});
-  _commentary = commentary;
+MatchHud::MatchHud(SceneObject* main_ui)
+    : _root(main_ui),
+      _point(main_ui ? main_ui->Find("WeeklyChallengePoint") : nullptr),
+      _combo(main_ui ? main_ui->Find("Combo") : nullptr),
+      _combo_rate(main_ui ? main_ui->Find("Combo_kakeru") : nullptr),
+      _commentary(main_ui ? main_ui->Find("Commentary") : nullptr),
+      _total_label(LabelAt(main_ui, "WeeklyChallengePoint/total")),
+      _gain_label(LabelAt(main_ui, "WeeklyChallengePoint/gain")),
+      _combo_label(LabelAt(main_ui, "Combo/nums")),
+      _combo_rate_label(LabelAt(main_ui, "Combo_kakeru/nums")),
+      _score_board(main_ui) {
   for (int32_t i = 0; i < LeagueCommentary::COMMENTATOR_NUM; ++i) {
-    SceneObject* side = Node(commentary, std::to_string(i), Vec3{i == 0 ? -2.8f : 2.8f, 0, 0});
-    _commentary_labels[i] = Text(side, "text", Vec3{}, 18, white);
-    _figure_labels[i] = Text(side, "figure", Vec3{0, 0.3f, 0}, 12, gold);
+    const std::string side = "Commentary/" + std::to_string(i);
+    _commentary_labels[i] = LabelAt(main_ui, side + "/text");
+    _figure_labels[i] = LabelAt(main_ui, side + "/figure");
   }
-  _gain_label->gameObject()->SetActive(false);
-  _combo->SetActive(false);
-  _combo_rate->SetActive(false);
+  SetShown(_gain_label, false);
+  SetShown(_combo, false);
+  SetShown(_combo_rate, false);
   ShowTotal(0);
 }
 
 void MatchHud::SetVisible(bool point, bool combo, bool combo_rate) {
-  _point->SetActive(point);
-  _combo->SetActive(combo);
-  _combo_rate->SetActive(combo_rate);
+  SetShown(_point, point);
+  SetShown(_combo, combo);
+  SetShown(_combo_rate, combo_rate);
 }
 
 void MatchHud::ShowTotal(int32_t total) {
-  _total_label->SetText(FormatGrouped(total));
+  SetLabelText(_total_label, FormatGrouped(total));
 }
 
 bool MatchHud::StopCountUp() {
@@ -86,40 +102,38 @@ void MatchHud::CountUpTotal(int32_t from, int32_t to) {
 }
 
 void MatchHud::PlayGain(int32_t gain, int32_t combo_cnt) {
-  _gain_label->SetText("+" + FormatGrouped(gain));
-  _gain_label->gameObject()->SetActive(true);
+  SetLabelText(_gain_label, "+" + FormatGrouped(gain));
+  SetShown(_gain_label, true);
   _gain_frames_left = GAIN_FRAMES;
   // No multiplier below a combo of one.
-  _combo_rate_label->gameObject()->SetActive(combo_cnt >= 1);
-  _combo_rate_label->SetText("x" + std::to_string(combo_cnt));
+  SetShown(_combo_rate_label, combo_cnt >= 1);
+  SetLabelText(_combo_rate_label, "x" + std::to_string(combo_cnt));
 }
 
 void MatchHud::PlayComboIn(int32_t combo_cnt) {
-  _combo_label->SetText(std::to_string(combo_cnt) + " COMBO");
+  SetLabelText(_combo_label, std::to_string(combo_cnt) + " COMBO");
 }
 
 void MatchHud::PlayComboOut(bool /*forced*/) {
-  // Placeholder art has no closing animation: out is out at once.
-  _combo_label->SetText("");
+  // The combo has no closing animation: out is out at once.
+  SetLabelText(_combo_label, "");
 }
 
 void MatchHud::PlayFigureAnim(int32_t index, const std::string& anim) {
-  if (IsIndex(index)) _figure_labels[index]->SetText(anim);
+  if (IsIndex(index)) SetLabelText(_figure_labels[index], anim);
 }
 
 void MatchHud::PlayTextAnim(int32_t index, const std::string& /*anim*/) {
-  // Placeholder art: every text animation brings the line in.
-  if (IsIndex(index)) _commentary_labels[index]->gameObject()->SetActive(true);
+  // Every text animation brings the line in.
+  if (IsIndex(index)) SetShown(_commentary_labels[index], true);
 }
 
 void MatchHud::SetText(int32_t index, const std::string& text) {
-  if (IsIndex(index)) _commentary_labels[index]->SetText(text);
+  if (IsIndex(index)) SetLabelText(_commentary_labels[index], text);
 }
 
 void MatchHud::UpdateFrame() {
-  if (_gain_frames_left > 0 && --_gain_frames_left == 0) {
-    _gain_label->gameObject()->SetActive(false);
-  }
+  if (_gain_frames_left > 0 && --_gain_frames_left == 0) SetShown(_gain_label, false);
   if (!IsCountingUp()) return;
   ++_count_frame;
   if (_count_frame <= COUNT_UP_WAIT_FRAMES) return;
@@ -128,31 +142,31 @@ void MatchHud::UpdateFrame() {
   } else {
     _count_shown = _count_to;
   }
-  _total_label->SetText(FormatGrouped(_count_shown));
+  SetLabelText(_total_label, FormatGrouped(_count_shown));
 }
 
 std::string MatchHud::GetTotalText() const {
-  return _total_label->text();
+  return TextOf(_total_label);
 }
 
 std::string MatchHud::GetComboText() const {
-  return _combo_label->text();
+  return TextOf(_combo_label);
 }
 
 std::string MatchHud::GetGainText() const {
-  return _gain_label->gameObject()->activeSelf() ? _gain_label->text() : std::string();
+  return IsShown(_gain_label) ? TextOf(_gain_label) : std::string();
 }
 
 std::string MatchHud::GetComboRateText() const {
-  return _combo_rate_label->gameObject()->activeSelf() ? _combo_rate_label->text() : std::string();
+  return IsShown(_combo_rate_label) ? TextOf(_combo_rate_label) : std::string();
 }
 
 void MatchHud::HideCommentary() {
-  _commentary->SetActive(false);
+  SetShown(_commentary, false);
 }
 
 std::string MatchHud::GetCommentaryText(int32_t index) const {
-  return IsIndex(index) ? _commentary_labels[index]->text() : std::string();
+  return IsIndex(index) ? TextOf(_commentary_labels[index]) : std::string();
 }
 
 }  // namespace LeagueGame2

@@ -1,9 +1,9 @@
 #pragma once
 
-// The match HUD's point, combo and commentary displays in placeholder art: the action-point
-// total and gain, the combo count and its multiplier, and the two commentators' lines and
-// figure states. The match scene's counters and commentary drive it through their hooks. It
-// also holds the footer's score board.
+// The match HUD's point, combo and commentary displays on the screen's main UI: the
+// action-point total and gain, the combo count and its multiplier, and the two commentators'
+// lines and figure states. The match scene's counters and commentary drive it through their
+// hooks. It also holds the footer's score board.
 
 #include <array>
 #include <cstdint>
@@ -22,9 +22,10 @@ namespace LeagueGame2 {
 
 class MatchHud final : public ActionPointHud, public CommentaryView {
  public:
-  // Builds "MatchHud" under the parent: "WeeklyChallengePoint", "Combo", "Combo_kakeru" and
-  // "Commentary/0", "Commentary/1".
-  explicit MatchHud(engine::SceneObject* parent);
+  // On the main UI's "WeeklyChallengePoint" ("total", "gain"), "Combo" and "Combo_kakeru"
+  // ("nums"), "Commentary/0" and "Commentary/1" ("text", "figure"); a missing label is logged
+  // and shows nothing.
+  explicit MatchHud(engine::SceneObject* main_ui);
 
   engine::SceneObject* GetRoot() const { return _root; }
   MatchScoreBoard& GetScoreBoard() { return _score_board; }
@@ -65,7 +66,7 @@ class MatchHud final : public ActionPointHud, public CommentaryView {
   engine::SceneObject* _point;
   engine::SceneObject* _combo;
   engine::SceneObject* _combo_rate;
-  engine::SceneObject* _commentary = nullptr;
+  engine::SceneObject* _commentary;
   engine::TextLabel* _total_label;
   engine::TextLabel* _gain_label;
   engine::TextLabel* _combo_label;

@@ -2,17 +2,14 @@
 
 #include "match/presentation/view/MatchScoreBoard.h"
 
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "match/presentation/hud/MatchButtons.h"
-#include "match/presentation/view/PlaceholderArt.h"
 #include "ui/control/ButtonAction.h"
 
 namespace LeagueGame2 {
 namespace {
-
-constexpr int kOrder = 400;
-constexpr engine::Color kWhite{1, 1, 1};
 
 // The clock text ends in a line break for the two-line layout; one line here.
 std::string OneLine(std::string text) {
@@ -20,65 +17,74 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-}  // namespace
-
-MatchScoreBoard::MatchScoreBoard(engine::SceneObject* parent) {
-  // One row along the top, between the battle display's title and the speed switch.
-  engine::SceneObject* footer = placeholder::Node(parent, "Footer", {1.7f, 2.9f, -0.2f});
-  engine::SceneObject* clock = placeholder::Node(footer, "Scoreboard_time", {0.0f, 0.0f, 0.0f});
-  _half =
-      placeholder::Text(clock, "text_beforeOrAfterHalf", {-0.3f, 0.0f, 0.0f}, 16, kWhite, kOrder);
-  _time = placeholder::Text(clock, "text_time", {0.2f, 0.0f, 0.0f}, 16, kWhite, kOrder);
-  engine::SceneObject* board = placeholder::Node(footer, "Scoreboard", {1.3f, 0.0f, 0.0f});
-  _panels[0] = BuildPanel(board, 0, "left", -0.4f);
-  _panels[1] = BuildPanel(board, 1, "right", 0.4f);
+engine::TextLabel* LabelAt(engine::SceneObject* under, const std::string& path) {
+  engine::SceneObject* obj = under ? under->Find(path) : nullptr;
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  if (label == nullptr) engine::LogError("MatchScoreBoard: no label \"" + path + "\"");
+  return label;
 }
 
-MatchScoreBoard::Panel MatchScoreBoard::BuildPanel(engine::SceneObject* parent, size_t index,
-                                                   const std::string& name, float x) {
-  engine::SceneObject* obj = placeholder::Node(parent, name, {x, 0.0f, 0.0f});
+void SetText(engine::TextLabel* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+std::string TextOf(const engine::TextLabel* label) {
+  return label ? label->text() : std::string();
+}
+
+}  // namespace
+
+MatchScoreBoard::MatchScoreBoard(engine::SceneObject* main_ui)
+    : _half(LabelAt(main_ui, "Footer/Scoreboard_time/text_beforeOrAfterHalf")),
+      _time(LabelAt(main_ui, "Footer/Scoreboard_time/text_time")) {
+  _panels[0] = FindPanel(main_ui, 0, "Footer/Scoreboard/left");
+  _panels[1] = FindPanel(main_ui, 1, "Footer/Scoreboard/right");
+}
+
+MatchScoreBoard::Panel MatchScoreBoard::FindPanel(engine::SceneObject* main_ui, size_t index,
+                                                  const std::string& path) {
+  engine::SceneObject* obj = main_ui ? main_ui->Find(path) : nullptr;
+  if (obj == nullptr) {
+    engine::LogError("MatchScoreBoard: no panel \"" + path + "\"");
+    return {};
+  }
   Panel panel;
-  panel.back_blue = placeholder::Box(obj, "score_back_blue", {0.0f, 0.0f, 0.05f}, {0.75f, 0.3f},
-                                     {0.15f, 0.3f, 0.8f, 0.85f}, kOrder - 1);
-  panel.back_red = placeholder::Box(obj, "score_back_red", {0.0f, 0.0f, 0.05f}, {0.75f, 0.3f},
-                                    {0.8f, 0.15f, 0.15f, 0.85f}, kOrder - 1);
-  panel.team_name =
-      placeholder::Text(obj, "text_teamName", {-0.12f, 0.0f, 0.0f}, 16, kWhite, kOrder);
-  panel.score = placeholder::Text(obj, "text_score", {0.25f, 0.0f, 0.0f}, 18, kWhite, kOrder);
+  panel.team_name = LabelAt(obj, "text_teamName");
+  panel.score = LabelAt(obj, "text_score");
+  panel.back_blue = obj->Find("score_back_blue");
+  panel.back_red = obj->Find("score_back_red");
   // The backs swap at half time, so the press goes on a clear box of their size.
-  engine::SceneObject* touch = placeholder::Box(obj, "touch", {0.0f, 0.0f, -0.05f}, {0.75f, 0.3f},
-                                                {0.0f, 0.0f, 0.0f, 0.0f}, kOrder - 2, true);
-  if (ButtonAction* button = CreateButtonAction(touch, "se_0001")) {
+  if (ButtonAction* button = CreateButtonAction(obj->Find("touch"), "se_0001")) {
     button->SetActionFunction([this, index] { PressPanel(_panels[index]); });
   }
   return panel;
 }
 
 void MatchScoreBoard::ShowSide(Panel& panel, const ScoreBoardSide& side) {
-  panel.team_name->SetText(side.text_teamName);
-  panel.score->SetText(std::to_string(side.score));
-  panel.back_blue->SetActive(side.is_blue);
-  panel.back_red->SetActive(!side.is_blue);
+  SetText(panel.team_name, side.text_teamName);
+  SetText(panel.score, std::to_string(side.score));
+  if (panel.back_blue) panel.back_blue->SetActive(side.is_blue);
+  if (panel.back_red) panel.back_red->SetActive(!side.is_blue);
 }
 
 void MatchScoreBoard::PressPanel(const Panel& panel) const {
-  if (_on_press_side) _on_press_side(!panel.back_blue->activeSelf());
+  if (_on_press_side && panel.back_blue) _on_press_side(!panel.back_blue->activeSelf());
 }
 
 void MatchScoreBoard::Update_ScoreBoard(const ScoreBoardView& view) {
-  _half->SetText(view.text_beforeOrAfterHalf);
-  _time->SetText(OneLine(view.text_time));
+  SetText(_half, view.text_beforeOrAfterHalf);
+  SetText(_time, OneLine(view.text_time));
   ShowSide(_panels[0], view.left);
   ShowSide(_panels[1], view.right);
 }
 
 std::string MatchScoreBoard::GetTimeText() const {
-  return _half->text() + " " + _time->text();
+  return TextOf(_half) + " " + TextOf(_time);
 }
 
 std::string MatchScoreBoard::GetScoreText() const {
-  return _panels[0].team_name->text() + " " + _panels[0].score->text() + " - " +
-         _panels[1].score->text() + " " + _panels[1].team_name->text();
+  return TextOf(_panels[0].team_name) + " " + TextOf(_panels[0].score) + " - " +
+         TextOf(_panels[1].score) + " " + TextOf(_panels[1].team_name);
 }
 
 }  // namespace LeagueGame2

@@ -1,10 +1,10 @@
 #pragma once
 
-// The footer's score board in placeholder art: the clock panel "Footer/Scoreboard_time" (half
-// and match clock) and the panels "Footer/Scoreboard/left" and "right" (team name, score, blue
-// back for the user's side, red for the opponent's). The match screen refreshes it whenever the
-// turn counter steps and when a goal's answer sets the score. Pressing a side's panel reports
-// which side it shows.
+// The footer's score board of the main UI: the clock panel "Footer/Scoreboard_time" (half and
+// match clock) and the panels "Footer/Scoreboard/left" and "right" (team name, score, blue back
+// for the user's side, red for the opponent's, and the clear "touch" box pressed). The match screen
+// refreshes it whenever the turn counter steps and when a goal's answer sets the score. Pressing a
+// side's panel reports which side it shows.
 
 #include <array>
 #include <functional>
@@ -21,8 +21,9 @@ namespace LeagueGame2 {
 
 class MatchScoreBoard {
  public:
-  // Builds "Footer" under the parent, empty until the first refresh.
-  explicit MatchScoreBoard(engine::SceneObject* parent);
+  // On the main UI's objects, empty until the first refresh; a missing one is logged and shows
+  // nothing.
+  explicit MatchScoreBoard(engine::SceneObject* main_ui);
   // Its panels' buttons call back into it.
   MatchScoreBoard(const MatchScoreBoard&) = delete;
   MatchScoreBoard& operator=(const MatchScoreBoard&) = delete;
@@ -43,7 +44,7 @@ class MatchScoreBoard {
     engine::SceneObject* back_blue = nullptr;
     engine::SceneObject* back_red = nullptr;
   };
-  Panel BuildPanel(engine::SceneObject* parent, size_t index, const std::string& name, float x);
+  Panel FindPanel(engine::SceneObject* main_ui, size_t index, const std::string& path);
   static void ShowSide(Panel& panel, const ScoreBoardSide& side);
   void PressPanel(const Panel& panel) const;
 

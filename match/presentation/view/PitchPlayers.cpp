@@ -6,9 +6,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "foundation/common/CommonScene.h"
 #include "match/presentation/gauge/CharaGauge.h"
-#include "match/presentation/view/PlaceholderArt.h"
 #include "match/scene/LeaguePitch.h"
 #include "match/sim/Chara.h"
 #include "match/sim/Def.h"
@@ -16,10 +19,11 @@
 namespace LeagueGame2 {
 namespace {
 
-constexpr int kFieldOrder = 5;
-constexpr int kMarkerOrder = 30;
-constexpr engine::Vec2 kMarkerSize{0.2f, 0.2f};
-constexpr engine::Vec2 kRingSize{0.3f, 0.3f};
+constexpr const char* kMarkerTemplate = "League/PitchPlayer";
+// Where the marker's name-and-stamina label goes.
+constexpr const char* kGaugePlace = "name_stamina";
+// The pitch's sorting layer, below the screen's displays.
+constexpr const char* kPitchLayer = "Default";
 
 engine::Color MarkerColor(const Chara& chara) {
   if (chara.IsEnemy()) {
@@ -32,14 +36,9 @@ engine::Color MarkerColor(const Chara& chara) {
 
 }  // namespace
 
-PitchPlayers::PitchPlayers(LeaguePitch& pitch, engine::SceneObject* parent)
-    : _pitch(pitch), _root(placeholder::Node(parent, "PitchPlayers", {0.0f, 0.3f, 0.0f})) {
-  placeholder::Box(_root.get(), "field", {0.0f, 0.0f, 0.1f},
-                   {Def::FIELD_WID * PITCH_SCALE, Def::FIELD_HEI * PITCH_SCALE},
-                   {0.12f, 0.42f, 0.18f, 1.0f}, kFieldOrder);
-  placeholder::Box(_root.get(), "half_line", {0.0f, 0.0f, 0.09f},
-                   {0.03f, Def::FIELD_HEI * PITCH_SCALE}, {0.8f, 0.9f, 0.8f, 0.6f},
-                   kFieldOrder + 1);
+PitchPlayers::PitchPlayers(LeaguePitch& pitch, engine::SceneObject* root)
+    : _pitch(pitch), _root(root) {
+  if (!root) engine::LogError("PitchPlayers: no pitch; the players are not shown");
 }
 
 engine::Vec3 PitchPlayers::ToLocal(engine::Vec2 pitch_pos) {
@@ -52,14 +51,21 @@ PitchPlayers::Marker& PitchPlayers::FindOrMake(const Chara& chara) {
   if (found != _markers.end() && found->second.obj) return found->second;
   Marker& marker = _markers[&chara];
   engine::SceneObject* obj =
-      placeholder::Box(_root.get(), "Player_" + std::to_string(chara.GetLgManId()), {}, kMarkerSize,
-                       MarkerColor(chara), kMarkerOrder + 1);
+      _is_marker_missing ? nullptr : engine::Instantiate(kMarkerTemplate, _root.get());
+  if (obj == nullptr) {
+    // Logged once by the template; the players are not shown.
+    _is_marker_missing = true;
+    return marker;
+  }
+  obj->SetName("Player_" + std::to_string(chara.GetLgManId()));
+  if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>())
+    sprite->SetColor(MarkerColor(chara));
   marker.obj = obj;
-  marker.ring = placeholder::Box(obj, "holder", {0.0f, 0.0f, 0.01f}, kRingSize,
-                                 {1.0f, 0.9f, 0.2f, 1.0f}, kMarkerOrder);
-  if (engine::SceneObject* label = CharaGauge::CreateCharaGaugeObj(chara, nullptr, obj)) {
-    label->SetLocalPosition({0.0f, 0.22f, -0.02f});
-    label->SetLocalScale({GAUGE_SCALE, GAUGE_SCALE, 1.0f});
+  marker.ring = obj->Find("holder");
+  if (engine::SceneObject* label =
+          CharaGauge::CreateCharaGaugeObj(chara, nullptr, obj->Find(kGaugePlace))) {
+    // With the pitch, below the cut-ins, which are drawn by depth over it.
+    CommonScene::SetOrder_All(label, kPitchLayer, 0);
     marker.gauge = label->GetComponent<CharaGauge>();
   }
   return marker;
@@ -73,6 +79,7 @@ void PitchPlayers::UpdateFrame() {
       if (chara == nullptr || chara->IsBench()) continue;
       on_pitch.insert(chara);
       Marker& marker = FindOrMake(*chara);
+      if (!marker.obj) continue;
       marker.obj->SetLocalPosition(ToLocal(chara->GetPos()));
       marker.obj->SetActive(true);
       if (marker.ring) marker.ring->SetActive(chara->IsBall());

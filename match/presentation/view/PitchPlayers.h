@@ -2,8 +2,10 @@
 
 // The players on the shown pitch: a flat marker per player at its pitch position every frame
 // (the user's side blue, the opponent red, keepers lighter, the holder ringed), each carrying
-// its name-and-stamina label. Players off the pitch are hidden. Placeholder art until the
-// players' pictures are shipped.
+// its name-and-stamina label. Players off the pitch are hidden. A marker is the template
+// "League/PitchPlayer"; flat markers stand in for the players' pictures. The pitch, its players
+// and the cut-ins' animations share the "Default" sorting layer and are drawn by depth (the
+// cut-ins in front), below the screen's displays on "middle".
 
 #include <unordered_map>
 
@@ -22,12 +24,11 @@ class LeaguePitch;
 
 class PitchPlayers {
  public:
-  // World units per pitch unit, and the label's scale over its template.
-  static constexpr float PITCH_SCALE = 0.008f;
-  static constexpr float GAUGE_SCALE = 0.32f;
+  // World units per pitch unit (the screen's pitch is drawn to it).
+  static constexpr float PITCH_SCALE = 0.0075f;
 
-  // The pitch and its markers go under the parent.
-  PitchPlayers(LeaguePitch& pitch, engine::SceneObject* parent);
+  // The markers go on the screen's pitch "PitchPlayers" (none without it).
+  PitchPlayers(LeaguePitch& pitch, engine::SceneObject* root);
 
   // Once a frame: markers follow their players, labels their stamina.
   void UpdateFrame();
@@ -50,6 +51,8 @@ class PitchPlayers {
   LeaguePitch& _pitch;
   engine::ObjRef<engine::SceneObject> _root;
   std::unordered_map<const Chara*, Marker> _markers;
+  // The marker template did not load.
+  bool _is_marker_missing = false;
 };
 
 }  // namespace LeagueGame2

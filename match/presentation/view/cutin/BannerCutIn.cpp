@@ -27,6 +27,11 @@ void BannerCutIn::Clear() {
   if (engine::TextLabel* label = _banner->label.get()) label->gameObject()->SetActive(false);
 }
 
+void BannerCutIn::TakeDown() {
+  _banner->shown_by = nullptr;
+  if (engine::TextLabel* label = _banner->label.get()) label->gameObject()->SetActive(false);
+}
+
 void BannerCutIn::Update(float seconds, float speed_rate) {
   if (_is_end || _is_pause || _is_loop) return;
   _left -= seconds * speed_rate;

@@ -35,6 +35,8 @@ class BannerCutIn final : public LeagueCutIn {
   bool IsAnimPauseOwn() const override { return _is_anim_pause; }
   // Hides the banner only while it shows this cut-in (not a later one of the same name).
   void Clear() override;
+  // Hides the banner whatever it shows: a cut-in with its own animations takes the screen.
+  void TakeDown();
 
   // One frame of `seconds` at the speed rate.
   void Update(float seconds, float speed_rate);

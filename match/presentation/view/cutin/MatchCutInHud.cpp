@@ -4,44 +4,51 @@
 
 #include <vector>
 
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/common/CommonScene.h"
 #include "match/presentation/hud/BattleUI.h"
 #include "match/presentation/hud/SkillGauge.h"
 #include "match/presentation/hud/SkillUI.h"
-#include "match/presentation/view/PlaceholderArt.h"
 #include "match/scene/LeaguePitch.h"
 
 namespace LeagueGame2 {
 namespace {
 
-constexpr int kSPGaugeOrder = 120;
-
+// The screen's part on the object; logged when either is missing.
 template <typename T>
-T* AddHudPart(engine::SceneObject* parent, const char* name, engine::Vec3 pos) {
-  engine::SceneObject* obj = placeholder::Node(parent, name, pos);
-  T::BuildPlaceholder(obj);
-  return obj->AddComponent<T>();
+T* PartOf(engine::SceneObject* obj, const char* what) {
+  T* part = obj ? obj->GetComponent<T>() : nullptr;
+  if (part == nullptr) engine::LogError(std::string("MatchCutInHud: no ") + what);
+  return part;
 }
 
 }  // namespace
 
-MatchCutInHud::MatchCutInHud(LeaguePitch& pitch, engine::SceneObject* parent)
+MatchCutInHud::MatchCutInHud(LeaguePitch& pitch, engine::SceneObject* battle_ui,
+                             engine::SceneObject* skill_ui, engine::SceneObject* sp_gauge)
     : _pitch(pitch),
-      _battle_ui(AddHudPart<BattleUI>(parent, "BattleUI", {0.0f, 2.4f, -0.6f})),
-      _skill_ui(AddHudPart<SkillUI>(parent, "SkillUI", {0.0f, 0.0f, -0.6f})) {
-  engine::SceneObject* sp = placeholder::Node(parent, "SPGauge", {0.6f, -2.95f, -0.2f});
-  SkillGauge::BuildPlaceholder(sp, kSPGaugeOrder);
-  _sp_gauge = sp->AddComponent<SkillGauge>();
-  _sp_gauge->Startup([this] { UpdateSkillPanel(); });
-  _sp_gauge->SetVal_force(UserSPPoint());
-  _battle_ui->Startup();
-  _battle_ui->SetActive(false);
-  _skill_ui->Startup([this] { UpdateSkillPanel(); });
-  _skill_ui->SetActive(false);
+      _battle_ui(PartOf<BattleUI>(battle_ui, "battle display")),
+      _skill_ui(PartOf<SkillUI>(skill_ui, "skill cut-in panel")),
+      _sp_gauge(sp_gauge ? CommonScene::Add_OR_GetComponent<SkillGauge>(sp_gauge) : nullptr) {
+  if (_sp_gauge) {
+    _sp_gauge->Startup([this] { UpdateSkillPanel(); });
+    _sp_gauge->SetVal_force(UserSPPoint());
+  } else {
+    engine::LogError("MatchCutInHud: no SP gauge");
+  }
+  if (_battle_ui) {
+    _battle_ui->Startup();
+    _battle_ui->SetActive(false);
+  }
+  if (_skill_ui) {
+    _skill_ui->Startup([this] { UpdateSkillPanel(); });
+    _skill_ui->SetActive(false);
+  }
 }
 
 void MatchCutInHud::UpdateFrame() {
-  _sp_gauge->SetVal(UserSPPoint());
+  if (_sp_gauge) _sp_gauge->SetVal(UserSPPoint());
 }
 
 int32_t MatchCutInHud::UserSPPoint() const {
@@ -54,14 +61,15 @@ void MatchCutInHud::UpdateSkillPanel() const {
 }
 
 void MatchCutInHud::SetBattleUIActive(bool active) {
-  _battle_ui->SetActive(active);
+  if (_battle_ui) _battle_ui->SetActive(active);
 }
 
 void MatchCutInHud::SetBattleUIInfo(const std::string& title) {
-  _battle_ui->SetInfo(title);
+  if (_battle_ui) _battle_ui->SetInfo(title);
 }
 
 void MatchCutInHud::SetBattleUISide(int32_t side, const Chara* chara) {
+  if (!_battle_ui) return;
   if (side == 0) {
     _battle_ui->Set1P(chara);
   } else {
@@ -70,31 +78,31 @@ void MatchCutInHud::SetBattleUISide(int32_t side, const Chara* chara) {
 }
 
 void MatchCutInHud::SetBattleUIDamage(int32_t side, int32_t damage) {
-  _battle_ui->SetDamage(side, damage);
+  if (_battle_ui) _battle_ui->SetDamage(side, damage);
 }
 
 void MatchCutInHud::SetBattleUIApplyDamage(int32_t side) {
-  _battle_ui->SetApplyDamage(side);
+  if (_battle_ui) _battle_ui->SetApplyDamage(side);
 }
 
 void MatchCutInHud::SetBattleUISuccessPer(int32_t per) {
-  _battle_ui->SetSuccessPer(per);
+  if (_battle_ui) _battle_ui->SetSuccessPer(per);
 }
 
 void MatchCutInHud::SetSkillUIActive(bool active) {
-  _skill_ui->SetActive(active);
+  if (_skill_ui) _skill_ui->SetActive(active);
 }
 
 void MatchCutInHud::SetSkillUISkill(Chara* chara, const SkillDataActive* skill, int32_t sp_point) {
-  _skill_ui->SetSkill(chara, skill, sp_point);
+  if (_skill_ui) _skill_ui->SetSkill(chara, skill, sp_point);
 }
 
 void MatchCutInHud::ApplyUseSkillVal() {
-  _skill_ui->ApplyUseSkillVal();
+  if (_skill_ui) _skill_ui->ApplyUseSkillVal();
 }
 
 void MatchCutInHud::ApplyForceSPGauge() {
-  _sp_gauge->SetVal_force(UserSPPoint());
+  if (_sp_gauge) _sp_gauge->SetVal_force(UserSPPoint());
 }
 
 }  // namespace LeagueGame2

@@ -1,8 +1,7 @@
 #pragma once
 
 // The cut-ins' HUD on the match screen: the battle display and the skill cut-in panel, hidden
-// until a cut-in shows them, and the user's SP gauge, which follows the pitch's SP points. All
-// in placeholder art while the scene layouts are not shipped.
+// until a cut-in shows them, and the user's SP gauge, which follows the pitch's SP points.
 
 #include <cstdint>
 #include <functional>
@@ -24,8 +23,10 @@ class SkillUI;
 
 class MatchCutInHud {
  public:
-  // Its objects go under the parent.
-  MatchCutInHud(LeaguePitch& pitch, engine::SceneObject* parent);
+  // The screen's battle display and skill cut-in panel (their components), and the SP gauge
+  // added to "BallList"; a missing one is logged and shows nothing.
+  MatchCutInHud(LeaguePitch& pitch, engine::SceneObject* battle_ui, engine::SceneObject* skill_ui,
+                engine::SceneObject* sp_gauge);
 
   // Once a frame: the SP gauge moves towards the user's points.
   void UpdateFrame();
@@ -52,9 +53,10 @@ class MatchCutInHud {
   // The user's side's SP points on the pitch.
   int32_t UserSPPoint() const;
 
-  BattleUI& GetBattleUI() { return *_battle_ui; }
-  SkillUI& GetSkillUI() { return *_skill_ui; }
-  SkillGauge& GetSPGauge() { return *_sp_gauge; }
+  // Null without their objects.
+  BattleUI* GetBattleUI() { return _battle_ui; }
+  SkillUI* GetSkillUI() { return _skill_ui; }
+  SkillGauge* GetSPGauge() { return _sp_gauge; }
 
  private:
   void UpdateSkillPanel() const;

@@ -7,14 +7,18 @@
 namespace LeagueGame2 {
 
 DemoPlayerCutIn::DemoPlayerCutIn(LeagueDemoPlayer& demo, std::shared_ptr<BannerSlot> banner,
-                                 std::string text)
+                                 std::string text, bool is_loop)
     : _demo(demo),
-      _stand_in(std::move(banner), std::move(text), false),
-      _is_stand_in(demo.GetMainUnit() == nullptr) {}
+      _stand_in(std::move(banner), std::move(text), is_loop),
+      _is_stand_in(demo.GetMainUnit() == nullptr),
+      _is_loop(is_loop) {}
 
 void DemoPlayerCutIn::Play() {
   _demo.PlayDemo();
-  if (_is_stand_in) _stand_in.Play();
+  if (_is_stand_in)
+    _stand_in.Play();
+  else
+    _stand_in.TakeDown();
 }
 
 void DemoPlayerCutIn::SetPause(bool pause) {
@@ -37,6 +41,7 @@ void DemoPlayerCutIn::Clear() {
 }
 
 bool DemoPlayerCutIn::IsEnd() const {
+  if (_is_loop) return true;
   return _is_stand_in ? _stand_in.IsEnd() : _demo.IsEnd();
 }
 

@@ -16,7 +16,6 @@
 #include "match/presentation/demo/DemoDataMgr.h"
 #include "match/presentation/demo/LeagueDemoPlayer.h"
 #include "match/presentation/view/LeagueMatchView.h"
-#include "match/presentation/view/PlaceholderArt.h"
 #include "match/presentation/view/demo/DemoPlayerCutIn.h"
 #include "match/scene/game/LeagueGame2.h"
 #include "match/scene/sound/DemoSeNodes.h"
@@ -27,7 +26,6 @@ namespace {
 // The speed switch stays in front of the demos.
 constexpr float kGameSpeedZ = -9.0f;
 constexpr int32_t kShownDamage = 100;
-constexpr int kBannerOrder = 460;
 // The performers' cut-in resources are those of the work key of seed 0.
 constexpr int32_t kDemoResourceKey = 0;
 
@@ -55,15 +53,10 @@ void ReadDemoToolKeys(const engine::Input& input, DemoToolKeys& keys) {
 }
 
 DemoPlayerScreen::DemoPlayerScreen(LeagueGame2& game, engine::SceneObject* parent)
-    : _game(game), _parent(parent), _loads(parent) {
-  engine::TextLabel* label = placeholder::Text(parent, "DemoPlayerBanner", {0.0f, 0.5f, -0.7f}, 18,
-                                               {1.0f, 0.95f, 0.6f}, kBannerOrder);
-  // Shown and hidden with the text, so the lines stay readable over the pitch.
-  placeholder::Box(label->gameObject(), "back", {0.0f, 0.0f, 0.05f}, {6.4f, 2.9f},
-                   {0.0f, 0.0f, 0.0f, 0.75f}, kBannerOrder - 1);
-  label->gameObject()->SetActive(false);
-  _banner = std::make_shared<BannerSlot>(BannerSlot{label, nullptr});
-}
+    : _game(game),
+      _parent(parent),
+      _loads(parent),
+      _banner(std::make_shared<BannerSlot>(BannerSlot{nullptr, nullptr})) {}
 
 // The game may have gone before the screen: nothing of it is touched here.
 DemoPlayerScreen::~DemoPlayerScreen() = default;
@@ -71,6 +64,11 @@ DemoPlayerScreen::~DemoPlayerScreen() = default;
 void DemoPlayerScreen::Bind(LeagueMatchView* view) {
   if (view == nullptr && _demo) ClearDemo();
   _view = view;
+  if (view == nullptr) return;
+  // Its back is shown and hidden with the text, so the lines stay readable over the pitch.
+  engine::SceneObject* banner = view->GetScreen().Find(MatchScreen::DEMO_PLAYER_BANNER);
+  _banner->label = banner ? banner->GetComponent<engine::TextLabel>() : nullptr;
+  if (engine::TextLabel* label = _banner->label.get()) label->gameObject()->SetActive(false);
 }
 
 void DemoPlayerScreen::UpdateFrame(float seconds) {
@@ -85,6 +83,7 @@ void DemoPlayerScreen::SetupToolPanel(DemoToolKeys& keys) {
   _panel.Setup(_game, _parent, keys);
   if (_view == nullptr) return;
   engine::SceneObject* speed = _view->GetGameSpeedObj().GetRoot();
+  if (speed == nullptr) return;
   engine::Vec3 pos = speed->localPosition();
   pos.z = kGameSpeedZ;
   speed->SetLocalPosition(pos);

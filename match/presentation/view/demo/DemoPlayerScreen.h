@@ -34,7 +34,8 @@ class LeagueMatchView;
 
 class DemoPlayerScreen final : public DemoPlayerStage {
  public:
-  // The panel, the banner and the loads go under the parent.
+  // The panel and the loads go under the parent; the banner is the bound screen's
+  // "DemoPlayerBanner".
   DemoPlayerScreen(LeagueGame2& game, engine::SceneObject* parent);
   ~DemoPlayerScreen() override;
   DemoPlayerScreen(const DemoPlayerScreen&) = delete;

@@ -16,9 +16,11 @@ class LeagueGameSpeed;
 
 class GameSpeedObj {
  public:
-  // Builds "GameSpeed" under the parent in placeholder art.
-  GameSpeedObj(LeagueGameSpeed& speed, engine::SceneObject* parent);
+  // On the screen's "GameSpeed" (its "on", "off", "changing" and "changing_limit"); without it
+  // there is no switch.
+  GameSpeedObj(LeagueGameSpeed& speed, engine::SceneObject* root);
 
+  // Null without the switch.
   engine::SceneObject* GetRoot() const { return _root; }
   void SetActive(bool active);
   // Once a frame: the buttons and marks follow the match's speed and its pending request.

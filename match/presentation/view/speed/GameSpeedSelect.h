@@ -14,8 +14,8 @@ class LeagueGameSpeed;
 
 class GameSpeedSelect {
  public:
-  // Builds the window under the parent in placeholder art, hidden.
-  GameSpeedSelect(LeagueGameSpeed& speed, engine::SceneObject* parent);
+  // On the screen's window "GameSpeedSelect" (logged when there is none), hidden.
+  GameSpeedSelect(LeagueGameSpeed& speed, engine::SceneObject* root);
 
   engine::SceneObject* GetRoot() const { return _root; }
   // Shows the window and waits for a choice.

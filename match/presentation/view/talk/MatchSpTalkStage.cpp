@@ -9,19 +9,12 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
-#include "match/presentation/view/PlaceholderArt.h"
 
 namespace LeagueGame2 {
 namespace {
-
-// Above the cut-in banner and the HUD: the speech scene plays over a running cut-in.
-constexpr int kOrder = 80;
-constexpr engine::Vec2 kPictureSize{2.4f, 2.4f};
-constexpr engine::Vec2 kEffectSize{3.6f, 0.9f};
-// The effect until the scene swaps its slot: a flat pink texture under the slot's name.
-constexpr engine::Color kEffectPink{0.95f, 0.45f, 0.7f, 0.9f};
 
 std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture>& texture) {
   return engine::Sprite::Create(texture,
@@ -30,51 +23,33 @@ std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Textur
                                 engine::Vec2{0.5f, 0.5f}, static_cast<float>(texture->height()));
 }
 
-}  // namespace
-
-MatchSpTalkStage::MatchSpTalkStage(engine::SceneObject* parent)
-    : _root(placeholder::Node(parent, "_spTalkObj", {0.0f, 0.6f, -0.8f})) {
-  engine::SceneObject* camera = placeholder::Node(_root.get(), "Main Camera_SpTalk", {});
-  engine::SceneObject* view = placeholder::Node(camera, "ssp_view", {});
-  engine::SceneObject* cntr = placeholder::Node(view, "AnimationCntr", {});
-  _animator = engine::ObjRef<engine::Animator>(cntr->AddComponent<engine::Animator>());
-  _sides[0] = BuildSide(cntr, "1P", -2.6f);
-  _sides[1] = BuildSide(cntr, "2P", 2.6f);
-  _root->SetActive(false);
+template <typename T>
+engine::ObjRef<T> PartAt(engine::SceneObject* under, const std::string& path) {
+  engine::SceneObject* obj = under ? under->Find(path) : nullptr;
+  T* part = obj ? obj->GetComponent<T>() : nullptr;
+  if (part == nullptr) engine::LogError("MatchSpTalkStage: no \"" + path + "\"");
+  return engine::ObjRef<T>(part);
 }
 
-MatchSpTalkStage::Side MatchSpTalkStage::BuildSide(engine::SceneObject* parent,
-                                                   const std::string& prefix, float x) {
+}  // namespace
+
+MatchSpTalkStage::MatchSpTalkStage(engine::SceneObject* root) : _root(root) {
+  engine::SceneObject* cntr = root ? root->Find(ANIMATION_CNTR) : nullptr;
+  _animator = PartAt<engine::Animator>(root, ANIMATION_CNTR);
+  _sides[0] = FindSide(cntr, "1P");
+  _sides[1] = FindSide(cntr, "2P");
+  if (root) root->SetActive(false);
+}
+
+MatchSpTalkStage::Side MatchSpTalkStage::FindSide(engine::SceneObject* cntr,
+                                                  const std::string& prefix) {
+  const std::string chara = prefix + "_chara/";
   Side side;
-  engine::SceneObject* chara = placeholder::Node(parent, prefix + "_chara", {x, 0.0f, 0.0f});
-  engine::SceneObject* motion = placeholder::Node(chara, prefix + "_chara_motion", {});
-  placeholder::Box(motion, "frame", {0.0f, 0.3f, 0.02f}, kPictureSize, {0.1f, 0.1f, 0.18f, 0.85f},
-                   kOrder);
-  engine::SceneObject* img = placeholder::Node(motion, "img", {0.0f, 0.3f, 0.01f});
-  auto* picture = img->AddComponent<engine::SpriteRenderer>();
-  picture->SetSize(kPictureSize);
-  picture->SetSortingLayerName("middle");
-  picture->SetSortingOrder(kOrder + 1);
-  side.img = engine::ObjRef<engine::SpriteRenderer>(picture);
-
-  engine::SceneObject* resize = placeholder::Node(chara, "ssp_resize", {0.0f, -1.3f, 0.0f});
-  engine::SceneObject* effect_obj = placeholder::Box(resize, "effect_sptalk", {}, kEffectSize,
-                                                     engine::Color::White(), kOrder + 2);
-  auto* effect = effect_obj->GetComponent<engine::SpriteRenderer>();
-  std::shared_ptr<engine::Texture> pink = engine::Texture::Create(1, 1, kEffectPink);
-  pink->SetName(EFFECT_SLOT);
-  effect->SetSprite(WholeSprite(pink));
-  side.effect = engine::ObjRef<engine::SpriteRenderer>(effect);
-
-  engine::SceneObject* message = placeholder::Node(chara, prefix + "_message", {0.0f, -1.3f, 0.0f});
-  engine::SceneObject* base = placeholder::Node(message, "motion_base", {});
-  engine::TextLabel* label = placeholder::Text(base, "text_comment", {0.0f, 0.0f, -0.01f}, 20,
-                                               engine::Color::White(), kOrder + 3);
-  auto* unit = label->gameObject()->AddComponent<TextUnit>();
-  unit->SetSortingLayer("middle", kOrder + 3);
-  unit->SetColor(engine::Color::White());
-  side.label = engine::ObjRef<engine::TextLabel>(label);
-  side.text = engine::ObjRef<TextUnit>(unit);
+  side.img = PartAt<engine::SpriteRenderer>(cntr, chara + prefix + "_chara_motion/img");
+  side.effect = PartAt<engine::SpriteRenderer>(cntr, chara + "ssp_resize/effect_sptalk");
+  const std::string text = chara + prefix + "_message/motion_base/text_comment";
+  side.text = PartAt<TextUnit>(cntr, text);
+  side.label = PartAt<engine::TextLabel>(cntr, text);
   return side;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// The shown match's speech scene on placeholder art: "_spTalkObj" with, under
-// "Main Camera_SpTalk/ssp_view/AnimationCntr" (an animator), the speaker's side "1P_chara" and
-// the other's "2P_chara", each a picture ("..._chara_motion/img"), an effect
-// ("ssp_resize/effect_sptalk", showing the texture of its slot "effect_sptalk_pink") and a text
-// line ("..._message/motion_base/text_comment"). Hidden until a comment shows; the scene's
+// The shown match's speech scene: the screen's "_spTalkObj" (template "League/SpTalkObj") with,
+// under "Main Camera_SpTalk/ssp_view/AnimationCntr" (an animator), the speaker's side
+// "1P_chara" and the other's "2P_chara", each a picture ("..._chara_motion/img"), an effect
+// ("ssp_resize/effect_sptalk", whose picture a side's texture replaces) and a text line
+// ("..._message/motion_base/text_comment"). Hidden until a comment shows; the scene's
 // `LeagueSpTalk` draws on it. The players' cut-in pictures are not loaded on the shown match,
 // so the pictures stay empty (a flat frame marks their place).
 
@@ -27,10 +27,10 @@ namespace LeagueGame2 {
 
 class MatchSpTalkStage final : public SpTalkStage {
  public:
-  // The slot of the effect animation a side's texture replaces.
-  static constexpr const char* EFFECT_SLOT = "effect_sptalk_pink";
+  static constexpr const char* ANIMATION_CNTR = "Main Camera_SpTalk/ssp_view/AnimationCntr";
 
-  explicit MatchSpTalkStage(engine::SceneObject* parent);
+  // On the screen's "_spTalkObj" (a missing part is logged and shows nothing), hidden.
+  explicit MatchSpTalkStage(engine::SceneObject* root);
 
   // SpTalkStage.
   engine::SceneObject* GetSpTalkObject() const override { return _root.get(); }
@@ -51,7 +51,7 @@ class MatchSpTalkStage final : public SpTalkStage {
     engine::ObjRef<TextUnit> text;
     engine::ObjRef<engine::TextLabel> label;
   };
-  static Side BuildSide(engine::SceneObject* parent, const std::string& prefix, float x);
+  static Side FindSide(engine::SceneObject* cntr, const std::string& prefix);
   const Side& At(SIDE side) const { return _sides[side == SIDE::SPEAKER ? 0 : 1]; }
 
   engine::ObjRef<engine::SceneObject> _root;

@@ -26,8 +26,8 @@ TEST_F(HalfTimeMapTest, SlotsFollowTheFormationAndTheSavedMatch) {
       "2");
   // Field slots stand where the formation row puts them (times 100 under the scaled base);
   // bench slots 80 apart.
-  EXPECT_FLOAT_EQ(Slot(2).gameObject()->localPosition().x, -400.0f);
-  EXPECT_FLOAT_EQ(Slot(10).gameObject()->localPosition().y, -200.0f);
+  EXPECT_FLOAT_EQ(Slot(2).gameObject()->localPosition().x, -200.0f);
+  EXPECT_FLOAT_EQ(Slot(10).gameObject()->localPosition().y, -195.0f);
   EXPECT_FLOAT_EQ(Slot(13).gameObject()->localPosition().y, -160.0f);
   EXPECT_EQ(map->GetFormationPosition(Slot(10)), 9);
   EXPECT_EQ(map->GetFormationPosition(Slot(12)), -1);

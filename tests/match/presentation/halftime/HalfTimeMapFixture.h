@@ -1,6 +1,6 @@
 #pragma once
 
-// A half-time formation map on the placeholder layout, over fifteen players of the user's
+// A half-time formation map on the scene's layout, over fifteen players of the user's
 // team ("7-100".."7-114": start indexes 0..10 on the field, 11..14 on the bench), with a scene
 // stand-in that records what the map asks of it.
 
@@ -18,19 +18,21 @@
 #include "foundation/record/Value.h"
 #include "match/presentation/halftime/CharaHT.h"
 #include "match/presentation/halftime/CharaMemberMapObj.h"
-#include "match/presentation/halftime/HalfTimeLayout.h"
+#include "match/presentation/MatchComponents.h"
+#include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "match/sim/Chara.h"
 #include "tests/support/Harness.h"
 
 namespace LeagueHalfTime2::testing {
 
-// A 4-4-2 row of its own id: forwards at the top, the keeper at the bottom.
+// A 4-4-2 row of its own id around the map's centre, as the masters place it: forwards at the
+// top, the keeper at the bottom.
 inline constexpr int32_t kFormationId = 9131;
 
 inline Dict FormationRow(int32_t formation_id) {
   Dict row{{"formation_id", Value(std::to_string(formation_id))}};
-  const float xs[] = {-2.4f, -0.8f, -4.0f, -2.4f, -0.8f, 0.8f, -4.0f, -2.4f, -0.8f, 0.8f, -1.6f};
-  const float ys[] = {2.2f, 2.2f, 0.9f, 0.9f, 0.9f, 0.9f, -0.5f, -0.5f, -0.5f, -0.5f, -2.0f};
+  const float xs[] = {-0.8f, 0.8f, -2.0f, -0.7f, 0.7f, 2.0f, -2.0f, -0.7f, 0.7f, 2.0f, 0.0f};
+  const float ys[] = {1.7f, 1.7f, 0.4f, 0.4f, 0.4f, 0.4f, -0.9f, -0.9f, -0.9f, -0.9f, -1.95f};
   for (int n = 1; n <= 11; ++n) {
     const std::string slot = std::to_string(n);
     row.Set("pos" + slot, Value("position" + std::to_string(n == 11 ? 10 : n)));
@@ -83,6 +85,7 @@ class HalfTimeMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PublishFormation();
+    LeagueGame2::RegisterMatchComponents();
     for (int32_t i = 0; i < 15; ++i) {
       auto card = std::make_shared<StdChara::CharaDataEx>();
       card->_user_id = 7;
@@ -94,8 +97,7 @@ class HalfTimeMapTest : public ::testing::Test {
       chara->SetStamina(60 + i);
       charas.push_back(chara);
     }
-    scene = engine::CreateObject("LeagueHalfTime2");
-    BuildHalfTimeLayout(scene);
+    scene = CreateLeagueHalfTime2SceneRoot();
     map = scene->Find("Canvas/scale/CharaMemberMap")->AddComponent<CharaMemberMapObj>();
     ASSERT_TRUE(map->Setup(&root, scene, kFormationId, scene->Find("Items/Canvas/scale/IconObj")));
   }

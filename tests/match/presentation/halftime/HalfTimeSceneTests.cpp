@@ -7,20 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "assets/load/CharaAssetLoads.h"
 #include "core/game/GameMgr.h"
+#include "data/UserData.h"
 #include "display/DisplayServices.h"
 #include "display/text/TextUnit.h"
+#include "engine/io/Files.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/common/CommonJson.h"
 #include "foundation/common/KstRandom.h"
 #include "match/presentation/halftime/HalfTimeCardHooks.h"
-#include "match/presentation/halftime/HalfTimeLayout.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "net/codec/ReadStatus.h"
 #include "tests/match/presentation/halftime/HalfTimeMapFixture.h"
 #include "tests/match/scene/game/StartResponse.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TempFolder.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
@@ -54,12 +58,13 @@ class HalfTimeSceneTest : public roadtest::RoadTest {
  protected:
   void SetUp() override {
     RoadTest::SetUp();
+    engine::Files::SetDataDir(data.path());
     masters.SetUp();
     PublishFormation();
     DisplayServices::Install(std::make_shared<Hearts>());
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    LeagueGame2::RegisterMatchComponents();
     engine::RegisterScene(Scene::SCENE_NAME, [this] {
-      h.MakeCamera();
       auto* mgr = CreateLeagueHalfTime2SceneRoot()->AddComponent<Scene>();
       // No install and no login: the test's server only answers half time.
       mgr->_install_start = false;
@@ -71,22 +76,36 @@ class HalfTimeSceneTest : public roadtest::RoadTest {
     KstRandom values(31);
     const Dict records = LeagueGame2::testing::DeckRecords(15, 100, values);
     int n = 0;
-    for (const auto& [key, record] : records) {
+    for (const auto& [key, deck_record] : records) {
       if (n++ == 3) answer_cards.Set("null", Value());
+      // The user's own cards, not rental ones.
+      const std::string text = deck_record.AsDict()["n"].ToText();
+      const Value record(
+          Dict{{"n", std::to_string(UserData::GetUserId()) + text.substr(text.find(','))}});
       answer_cards.Set(key, record);
       ReadStatus status;
       auto card = std::make_shared<StdChara::CharaDataEx>(record.AsDict(), status);
       ASSERT_TRUE(status.ok()) << status.error();
       auto chara = std::make_shared<LeagueGame2::Chara>(false);
       chara->SetData(card);
+      cards.push_back(card);
       chara->SetStaminaMax(100);
       chara->SetStamina(100);
       ids.push_back(card->GetGlobalManId());
       charas.push_back(chara);
     }
     charas[12]->SetStamina(40);  // a tired bench player
+    // The game manager holds the line-up's cards, and this test's icon loads bring none: the
+    // scene asks the asset server for no icon.
+    GameLib::GameMgr::CharaDataMap held;
+    for (const auto& card : cards) held.insert({card->_man_id, card});
+    GameLib::GameMgr::GetInstance()->SetCharaDataArray(std::move(held));
+    GameLib::CharaAssetLoads::GetInstance()->SetOwnedCards(
+        [] { return std::vector<GameLib::CharaAssetLoads::CardLook>{}; });
   }
   void TearDown() override {
+    GameLib::CharaAssetLoads::GetInstance()->SetOwnedCards(nullptr);
+    engine::Files::SetDataDir("");
     DisplayServices::Install(nullptr);
     FadeManager::InstanceRelease();
     GameLib::GameMgr::FreeInstance();
@@ -126,10 +145,12 @@ class HalfTimeSceneTest : public roadtest::RoadTest {
   }
   bool Tap(const std::string& path) { return h.TapOn("LeagueHalfTime2/" + path); }
 
+  testsupport::TempFolder data;
   CardMasters masters;
   Dict answer_cards;
   std::vector<std::string> ids;
   std::vector<std::shared_ptr<LeagueGame2::Chara>> charas;
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> cards;
   engine::ObjRef<Scene> scene;
 };
 

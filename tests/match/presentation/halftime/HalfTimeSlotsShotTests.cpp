@@ -1,18 +1,19 @@
-// A picture of a half-time line-up built from the player slots, for a look at what a slot
+// A picture of a half-time line-up of the scene's player slots, for a look at what a slot
 // shows: icon, stamina, hold cover on a player who went to the bench, came-on mark.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "match/presentation/halftime/CharaHT.h"
 #include "match/presentation/halftime/CharaObj.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/sim/Chara.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
@@ -47,24 +48,14 @@ struct ShotMap : LeagueHalfTime2::CharaObjOwner {
   Bonus GetBonus(const CharaHT&) override { return {}; }
 };
 
-// A slot: icon, hold cover, came-on mark and the stamina numbers under the icon.
+// A slot from the scene's slot template, at the size it has on the formation map.
 CharaObj* Slot(engine::SceneObject* parent, engine::Vec2 at, int index, ShotMap& map) {
-  engine::SceneObject* obj = engine::CreateObject("IconObj" + std::to_string(index), parent);
+  engine::SceneObject* obj = engine::Instantiate("League/HalfTimeIconObj", parent);
+  if (!obj) return nullptr;
+  obj->SetName("IconObj" + std::to_string(index));
+  obj->SetLocalScale({1.2f, 1.2f, 1.0f});
   obj->SetLocalPosition({at.x, at.y, 0.0f});
-  Box("Icon", obj, {1, 1, 1, 1}, {0.7f, 0.7f}, 2);
-  // The cover shows the player's icon darkened.
-  Box("hold", obj, {0.1f, 0.1f, 0.1f, 0.7f}, {0.8f, 0.8f}, 5)->SetColor({0.3f, 0.3f, 0.3f, 0.9f});
-  engine::SceneObject* came_on =
-      Box("field_in_new", obj, {0.2f, 0.9f, 0.3f, 1}, {0.2f, 0.2f}, 6)->gameObject();
-  came_on->SetLocalPosition({0.3f, 0.3f, 0.0f});
-  engine::SceneObject* stamina = engine::CreateObject("Stamina", obj);
-  stamina->SetLocalPosition({0.0f, -0.55f, 0.0f});
-  for (const char* name : {"_dytext_num1", "_dytext_num2"}) {
-    auto* label = engine::CreateObject(name, stamina)->AddComponent<TextUnit>();
-    label->SetSize(18);
-    label->gameObject()->SetLocalPosition({name[11] == '1' ? -0.15f : 0.2f, 0.0f, 0.0f});
-  }
-  auto* slot = obj->AddComponent<CharaObj>();
+  auto* slot = obj->GetOrAddComponent<CharaObj>();
   slot->Setup(&map, index, index < 11 ? (index < 3 ? 0 : index < 6 ? 1 : index < 10 ? 2 : 3) : -1);
   return slot;
 }
@@ -78,6 +69,7 @@ std::shared_ptr<CharaHT> Player(int32_t stamina, int32_t start_index) {
 
 TEST(HalfTimeSlotsShot, ALineUpOfSlots) {
   testsupport::Harness h;
+  LeagueGame2::RegisterMatchComponents();
   h.MakeCamera();
   testsupport::Screenshot shot(h.engine());
   ShotMap map;
@@ -96,6 +88,7 @@ TEST(HalfTimeSlotsShot, ALineUpOfSlots) {
   const int32_t staminas[] = {100, 74, 55, 88, 30, 100, 62, 91, 47, 100, 80, 100, 66, 100, 12};
   for (int i = 0; i < 15; ++i) {
     CharaObj* slot = Slot(root, places[i], i, map);
+    ASSERT_NE(slot, nullptr);
     auto player = Player(staminas[i], i);
     if (i == 12) player->SetChangeStatus(CharaHT::CHANGE_STATUS::F_TO_B);  // went off
     if (i == 4) {

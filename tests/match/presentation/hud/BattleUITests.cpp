@@ -7,7 +7,9 @@
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/gauge/CharaGauge.h"
 #include "match/presentation/hud/BattleUI.h"
 #include "match/sim/Chara.h"
@@ -21,9 +23,11 @@ class BattleUITest : public ::testing::Test {
  protected:
   void SetUp() override {
     harness.MakeCamera();
-    obj = engine::CreateObject("BattleUI");
-    BattleUI::BuildPlaceholder(obj);
-    ui = obj->AddComponent<BattleUI>();
+    RegisterMatchComponents();
+    obj = engine::Instantiate("League/BattleUI");
+    ASSERT_NE(obj, nullptr);
+    ui = obj->GetComponent<BattleUI>();
+    ASSERT_NE(ui, nullptr);
     ui->Startup();
     for (Chara* chara : {&home, &away}) {
       chara->SetStaminaMax(100);

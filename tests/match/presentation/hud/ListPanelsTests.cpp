@@ -12,7 +12,9 @@
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/gauge/CharaGauge.h"
 #include "match/presentation/hud/SkillListPanel.h"
 #include "match/presentation/hud/TeamListPanel.h"
@@ -32,9 +34,11 @@ class SkillListPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     harness.MakeCamera();
-    obj = engine::CreateObject("SkillList");
-    SkillListPanel::BuildPlaceholder(obj);
-    panel = obj->AddComponent<SkillListPanel>();
+    RegisterMatchComponents();
+    obj = engine::Instantiate("League/SkillList");
+    ASSERT_NE(obj, nullptr);
+    panel = obj->GetComponent<SkillListPanel>();
+    ASSERT_NE(panel, nullptr);
     holder.SetSkillList({testing::ActiveSkill(5, K::SHOOT, 3, 5, "Meteor Drive"),
                          testing::ActiveSkill(6, K::PASS, 1, 5, "Long Feed"),
                          testing::ActiveSkill(7, K::DRIBBLE, 8, 5, "Phantom Run")});
@@ -99,9 +103,11 @@ class TeamListPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     harness.MakeCamera();
-    obj = engine::CreateObject("TeamList");
-    TeamListPanel::BuildPlaceholder(obj);
-    panel = obj->AddComponent<TeamListPanel>();
+    RegisterMatchComponents();
+    obj = engine::Instantiate("League/TeamList");
+    ASSERT_NE(obj, nullptr);
+    panel = obj->GetComponent<TeamListPanel>();
+    ASSERT_NE(panel, nullptr);
     for (int i = 0; i < 11; ++i) {
       FormationData& slot = slots[static_cast<size_t>(i)];
       const Dict row{{"postion", i == 0 ? "GK" : "FW"},

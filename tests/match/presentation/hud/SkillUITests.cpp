@@ -8,7 +8,9 @@
 #include "data/skill/SkillDataActive.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/hud/SkillGauge.h"
 #include "match/presentation/hud/SkillUI.h"
 #include "match/sim/Chara.h"
@@ -22,9 +24,11 @@ class SkillUITest : public ::testing::Test {
  protected:
   void SetUp() override {
     harness.MakeCamera();
-    obj = engine::CreateObject("SkillUI");
-    SkillUI::BuildPlaceholder(obj);
-    ui = obj->AddComponent<SkillUI>();
+    RegisterMatchComponents();
+    obj = engine::Instantiate("League/SkillUI");
+    ASSERT_NE(obj, nullptr);
+    ui = obj->GetComponent<SkillUI>();
+    ASSERT_NE(ui, nullptr);
     ui->Startup([this] { ++refreshes; });
     skill._skill_name = "Meteor Drive";
     skill._cost = 3;

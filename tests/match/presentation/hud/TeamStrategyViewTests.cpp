@@ -8,8 +8,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "match/presentation/halftime/PlaceholderArt.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/hud/TeamStrategyView.h"
 #include "match/scene/LeaguePitch.h"
 #include "tests/support/Harness.h"
@@ -22,9 +23,13 @@ class TeamStrategyViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     harness.MakeCamera();
-    TeamStrategyView::BuildPlaceholder(footer, field_map);
-    field_map->SetLocalPosition({2.5f, 0.5f, 0.0f});
-    footer->SetLocalPosition({-3.0f, -2.5f, 0.0f});
+    RegisterMatchComponents();
+    screen = engine::Instantiate("League/MatchView");
+    ASSERT_NE(screen, nullptr);
+    screen->SetName("MatchView");
+    footer = screen->Find("MainUI/Footer");
+    field_map = screen->Find("MainUI/Footer/FieldMap");
+    ASSERT_TRUE(footer && field_map);
     pitch.SetLeaguePlayMode(LeaguePitch::LEAGUE_PLAY_MODE::SEMI_AUTO);
     view_holder = std::make_unique<TeamStrategyView>(pitch, footer, field_map);
   }
@@ -42,8 +47,9 @@ class TeamStrategyViewTest : public ::testing::Test {
   }
 
   testsupport::Harness harness;
-  engine::SceneObject* footer = engine::CreateObject("Footer");
-  engine::SceneObject* field_map = engine::CreateObject("field_map");
+  engine::SceneObject* screen = nullptr;
+  engine::SceneObject* footer = nullptr;
+  engine::SceneObject* field_map = nullptr;
   LeaguePitch pitch{1};
   std::unique_ptr<TeamStrategyView> view_holder;
   TeamStrategyView& view() { return *view_holder; }
@@ -68,7 +74,7 @@ TEST_F(TeamStrategyViewTest, TheSwitchCyclesWithItsTransitionsAndTheArrowsFollow
   };
   for (const Step& step : cycle) {
     harness.Step(1);
-    ASSERT_TRUE(harness.TapOn("Footer/Tactic/FrontOrSideAttack"));
+    ASSERT_TRUE(harness.TapOn("MatchView/MainUI/Footer/Tactic/FrontOrSideAttack"));
     harness.Step(2);
     EXPECT_EQ(pitch.GetTeamStrategy(0), step.strategy);
     EXPECT_EQ(Animator()->currentState(), step.anim);
@@ -113,11 +119,9 @@ TEST_F(TeamStrategyViewTest, ManualModeHidesTheSwitchAndArrowsAndAMissingSetShow
 
 TEST_F(TeamStrategyViewTest, PictureOfTheSwitchAndArrows) {
   testsupport::Screenshot shot(harness.engine());
-  LeagueHalfTime2::PlaceholderArt{field_map}.Box("pitch", {0.0f, 0.0f, 0.1f}, {2.4f, 2.4f},
-                                                 {0.15f, 0.45f, 0.2f, 1.0f}, 0);
   view().Startup();
   harness.Step(1);
-  ASSERT_TRUE(harness.TapOn("Footer/Tactic/FrontOrSideAttack"));
+  ASSERT_TRUE(harness.TapOn("MatchView/MainUI/Footer/Tactic/FrontOrSideAttack"));
   harness.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(view().GetButton()->Find("knob")->localPosition().x, 0.0f);
   EXPECT_NE(shot.Save("team_strategy"), "");

@@ -107,6 +107,20 @@ TEST_F(LineupTest, LateBenchStartIndexesStillLandOnTheBench) {
   EXPECT_TRUE(data.GetBenchNodeAry()[1].IsEmpty());
 }
 
+// Three on the bench: the fourth node stays empty on its own slot and unchanged, so showing
+// the line-up leaves the first bench slot's player where he is.
+TEST_F(LineupTest, AnEmptyBenchSlotKeepsItsOwnNode) {
+  players.pop_back();
+  MemberChangeData data;
+  data.SetData_fromGameData(All());
+  const BenchNode& empty = data.GetBenchNodeAry()[3];
+  EXPECT_TRUE(empty.IsEmpty());
+  EXPECT_EQ(empty.GetIndex(), 3);
+  EXPECT_EQ(empty.GetOrderIndex(), -1);
+  EXPECT_EQ(empty.CreateAJString(), R"(AJ["1","3","-1","",""])");
+  EXPECT_EQ(data.GetBenchNodeAry()[0].GetGlobalManId(), Id(11));
+}
+
 TEST(LineupTextTest, AJTextAndItsBase64) {
   MemberChangeData data;
   data.GetFieldGlobalManIdAry()[0] = "1-2";

@@ -63,14 +63,14 @@ TEST_F(PKDialogTest, ThePartsFollowTheBoard) {
   EXPECT_TRUE(Part("log_0")->activeSelf());
   EXPECT_TRUE(Part("log_1")->activeSelf());
   EXPECT_FALSE(Part("log_2")->activeSelf());
-  EXPECT_TRUE(Part("now_goal")->activeSelf());
-  EXPECT_FALSE(Part("now_miss")->activeSelf());
-  EXPECT_EQ(Part("now_goal")->localPosition(), dialog.GetBoard().GetNowMarks()[1].pos);
+  EXPECT_TRUE(Part("pk_result_o_00")->activeSelf());
+  EXPECT_FALSE(Part("pk_result_x_00")->activeSelf());
+  EXPECT_EQ(Part("pk_result_o_00")->localPosition(), dialog.GetBoard().GetNowMarks()[1].pos);
 
   // The final display: the board and every mark shifted, the missed last kick the latest.
   pk.SetResultLog(true, true, 10);
   EXPECT_EQ(Part("score_bord")->localPosition().y, -2.5f);
-  EXPECT_TRUE(Part("now_miss")->activeSelf());
+  EXPECT_TRUE(Part("pk_result_x_00")->activeSelf());
   EXPECT_FLOAT_EQ(Part("log_0")->localPosition().y, 1.45f - 2.5f);
   pk.SetActiveSkipButton(true);
   testsupport::Screenshot shot(harness.engine());
@@ -81,7 +81,7 @@ TEST_F(PKDialogTest, ThePartsFollowTheBoard) {
   pk.SetResultLog(false, false, -1);
   EXPECT_FALSE(Part("score_bord")->activeSelf());
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(Part("log_" + std::to_string(i))->activeSelf()) << i;
-  EXPECT_FALSE(Part("now_miss")->activeSelf());
+  EXPECT_FALSE(Part("pk_result_x_00")->activeSelf());
   pk.SetKickerParam(true, 1);
   harness.Step(1);
   EXPECT_NE(shot.Save("pk_dialog_kicker"), "");

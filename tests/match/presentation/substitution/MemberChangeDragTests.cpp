@@ -10,13 +10,14 @@
 #include "data/chara/CharaDataEx.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/record/Value.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/substitution/MemberChange.h"
 #include "match/presentation/substitution/MemberChangeBenchUnit.h"
 #include "match/presentation/substitution/MemberChangeLeague.h"
 #include "match/presentation/substitution/MemberChangeUnit.h"
-#include "match/presentation/substitution/MemberChangeUnitArt.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
 #include "tests/support/Harness.h"
@@ -31,6 +32,7 @@ using STATE = MemberChange::STATE;
 class MemberChangeDragTest : public ::testing::Test, public MemberChangeLeague {
  protected:
   void SetUp() override {
+    LeagueGame2::RegisterMatchComponents();
     camera = h.MakeCamera();
     for (int32_t i = 0; i < 15; ++i) {
       auto card = std::make_shared<StdChara::CharaDataEx>();
@@ -65,13 +67,18 @@ class MemberChangeDragTest : public ::testing::Test, public MemberChangeLeague {
     };
     root = engine::CreateObject("ConfirmMemberChange");
     for (int32_t k = 0; k < 11; ++k) {
-      MemberChangeUnit* tile = BuildMemberChangeUnit(root);
+      engine::SceneObject* obj = engine::Instantiate(MemberChangeUnit::TEMPLATE, root);
+      ASSERT_NE(obj, nullptr);
+      MemberChangeUnit* tile = obj->GetComponent<MemberChangeUnit>();
       tile->Setup(&drag, false);
       tiles.push_back(tile);
     }
     for (int32_t b = 0; b < 4; ++b) {
-      MemberChangeBenchUnit* slot = BuildMemberChangeBenchSlot(
-          root, "Bench" + std::to_string(b), {3.9f, 2.2f - 1.4f * static_cast<float>(b), 0.0f});
+      engine::SceneObject* obj = engine::Instantiate(MemberChangeBenchUnit::TEMPLATE, root);
+      ASSERT_NE(obj, nullptr);
+      obj->SetName("Bench" + std::to_string(b));
+      obj->SetLocalPosition({3.9f, 2.2f - 1.4f * static_cast<float>(b), 0.0f});
+      MemberChangeBenchUnit* slot = obj->GetComponent<MemberChangeBenchUnit>();
       slot->Setup(&drag, b);
       bench.push_back(slot);
     }

@@ -12,6 +12,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/substitution/MemberChangeBenchUnit.h"
 #include "match/presentation/substitution/MemberChangeWindow.h"
 #include "match/scene/tutorial/TutorialHooks.h"
@@ -28,6 +29,7 @@ class MemberChangeWindowTest : public EventPointsTest {
  protected:
   void Make(int32_t event_id) {
     event = event_id;
+    LeagueGame2::RegisterMatchComponents();
     h.MakeCamera();
     root = engine::Instantiate(MemberChangeWindow::TEMPLATE);
     ASSERT_NE(root, nullptr);

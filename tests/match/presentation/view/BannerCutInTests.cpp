@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "match/presentation/view/PlaceholderArt.h"
+#include "engine/text/TextLabel.h"
 #include "match/presentation/view/cutin/BannerCutIn.h"
 #include "tests/support/Harness.h"
 
@@ -16,8 +16,8 @@ namespace {
 class BannerCutInTest : public ::testing::Test {
  protected:
   testsupport::Harness harness;
-  engine::TextLabel* label =
-      placeholder::Text(engine::CreateObject("Root"), "CutInBanner", {}, 20, {1, 1, 1}, 0);
+  engine::TextLabel* label = engine::CreateObject("CutInBanner", engine::CreateObject("Root"))
+                                 ->AddComponent<engine::TextLabel>();
   std::shared_ptr<BannerSlot> slot = std::make_shared<BannerSlot>(BannerSlot{label, nullptr});
   LeagueCutInStage stage;
 };

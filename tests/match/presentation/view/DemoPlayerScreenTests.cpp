@@ -78,7 +78,7 @@ class DemoPlayerScreenTest : public ShownMatchTest {
     return label ? label->text() : "<no label at " + path + ">";
   }
   std::string Info() { return Text(std::string(kPanel) + "info"); }
-  std::string Banner() { return Text("DemoPlayer/DemoPlayerBanner"); }
+  std::string Banner() { return Text("LeagueGame2/MatchView/DemoPlayerBanner"); }
   // The record the info line names once the next demo has started (each restart clears the
   // demo a frame or more before the next one plays).
   std::string NextInfo() {
@@ -105,7 +105,7 @@ TEST_F(DemoPlayerScreenTest, TheShippedPanelShowsAndNamesTheFirstRecord) {
   const std::string banner = Banner();
   EXPECT_EQ(banner.rfind("No.0 rec_0  (name_0)\nmain_0\n", 0), 0u) << banner;
   EXPECT_NE(banner.find("PlayerNum 0:0\n"), std::string::npos) << banner;
-  EXPECT_EQ(engine::FindObject("MatchScreen/GameSpeed")->localPosition().z, -9.0f);
+  EXPECT_EQ(engine::FindObject("LeagueGame2/UIItem/GameSpeed")->localPosition().z, -9.0f);
   EXPECT_EQ(g.game.GetPitch().GetTurnCnt(), 0) << "no turn is played";
 }
 

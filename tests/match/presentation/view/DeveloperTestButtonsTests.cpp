@@ -1,4 +1,4 @@
-// The shown match's developer test buttons: made only in developer builds, a press flips the
+// The shown match's developer test buttons: kept only in developer builds, a press flips the
 // special tricks switch or steps the strategy, and the labels follow.
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@ namespace {
 class DeveloperTestButtonsTest : public ShownMatchTest {
  protected:
   std::string Label(const std::string& button) {
-    engine::SceneObject* text = root->Find(button + "/text");
+    engine::SceneObject* text = screen->Find(button + "/text");
     if (text == nullptr) return "<no label>";
     return text->GetComponent<engine::TextLabel>()->text();
   }
   // A tap on the button and the frame that refreshes its label.
   void Press(const std::string& button) {
-    ASSERT_TRUE(harness.TapOn("MatchScreen/" + button));
+    ASSERT_TRUE(harness.TapOn("LeagueGame2/MatchView/" + button));
     Frame();
   }
 };
@@ -29,8 +29,8 @@ TEST_F(DeveloperTestButtonsTest, NothingIsMadeOutsideADeveloperBuild) {
   if (IsDeveloperBuild()) GTEST_SKIP() << "developer build";
   Start(testing::StartResponse(SEED));
   Frame();
-  EXPECT_EQ(root->Find("enable_sp_action"), nullptr);
-  EXPECT_EQ(root->Find("enable_side_attack"), nullptr);
+  EXPECT_EQ(screen->Find("enable_sp_action"), nullptr) << "the layout's buttons are removed";
+  EXPECT_EQ(screen->Find("enable_side_attack"), nullptr);
 }
 
 TEST_F(DeveloperTestButtonsTest, APressFlipsTheSpecialTricksSwitchAndTheLabelFollows) {

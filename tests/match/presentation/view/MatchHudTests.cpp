@@ -3,12 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/view/MatchHud.h"
+#include "match/presentation/view/MatchScreen.h"
 #include "tests/support/Harness.h"
 
 namespace LeagueGame2 {
 namespace {
+
+// The main UI of the screen's layout.
+engine::SceneObject* MainUI() {
+  RegisterMatchComponents();
+  engine::SceneObject* screen = engine::Instantiate(MatchScreen::TEMPLATE);
+  return screen ? screen->Find(MatchScreen::MAIN_UI) : nullptr;
+}
 
 class MatchHudTest : public ::testing::Test {
  protected:
@@ -22,7 +32,7 @@ class MatchHudTest : public ::testing::Test {
   }
 
   testsupport::Harness harness;
-  MatchHud hud{engine::CreateObject("Hud")};
+  MatchHud hud{MainUI()};
   ActionPointObj points;
 };
 

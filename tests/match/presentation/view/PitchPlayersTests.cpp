@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/sprite/BarSpriteRenderer.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "match/presentation/gauge/CharaGauge.h"
 #include "match/presentation/hud/SkillGauge.h"
 #include "match/presentation/hud/SkillUI.h"
@@ -43,10 +44,14 @@ TEST_F(ShownMatchTest, EveryPlayerOnThePitchHasAMarkerWithItsLabel) {
     }
   }
   EXPECT_EQ(markers, 22);
-  // The pitch's corners: its top left is up and to the left.
+  // The pitch's corners: its top left is up and to the left, on the layout's pitch.
   EXPECT_LT(PitchPlayers::ToLocal({0, 0}).x, 0.0f);
   EXPECT_GT(PitchPlayers::ToLocal({0, 0}).y, 0.0f);
   EXPECT_NEAR(PitchPlayers::ToLocal({525, 340}).x, 0.0f, 1e-5f);
+  const auto* field = screen->Find("PitchPlayers/field")->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_NEAR(field->size().x, -2.0f * PitchPlayers::ToLocal({0, 0}).x, 1e-4f);
+  EXPECT_NEAR(field->size().y, 2.0f * PitchPlayers::ToLocal({0, 0}).y, 1e-4f);
   testsupport::Screenshot shot{harness.engine()};
   harness.Step();
   EXPECT_NE(shot.Save("shown_match_pitch_players"), "");
@@ -82,7 +87,7 @@ TEST_F(ShownMatchTest, TheSPGaugesRefreshTheSkillListWhenTheirFullBallsChange) {
   pitch.SetSPPoint(150);
   hud.ApplyForceSPGauge();
   pitch.SetSPPoint(330);
-  for (int i = 0; i < 300 && hud.GetSPGauge().GetNowVal() != 330; ++i) {
+  for (int i = 0; i < 300 && hud.GetSPGauge()->GetNowVal() != 330; ++i) {
     view->UpdateFrame(FRAME_SECONDS);
     harness.Step();
   }

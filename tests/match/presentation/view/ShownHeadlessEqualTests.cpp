@@ -58,7 +58,7 @@ class ShownHeadlessTest : public ShownMatchTest {
   HalfRun ShownHalf(int32_t seed) {
     RecordedGame game{7};
     EXPECT_TRUE(game.Start(StartResponse(seed)));
-    engine::SceneObject* screen = engine::CreateObject("MatchScreen");
+    engine::SceneObject* screen = InstantiateSceneLayout();
     LeagueMatchView shown(game.game, screen, std::make_unique<FakeUniformAssets>());
     size_t answered = 0;
     for (int i = 0; i < 40000 && game.Last(LeagueRequestPath::END_FIRST_HALF) == nullptr; ++i) {

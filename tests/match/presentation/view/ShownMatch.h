@@ -10,8 +10,11 @@
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "match/presentation/MatchComponents.h"
 #include "match/presentation/view/LeagueMatchView.h"
+#include "match/scene/game/LeagueGame2Scene.h"
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "tests/match/presentation/uniform/FakeUniformAssets.h"
 #include "tests/match/scene/game/StartResponse.h"
@@ -46,6 +49,14 @@ inline int32_t FindSeed(bool both_halves, const std::function<bool(LeagueGame2&)
   return 0;
 }
 
+// The match scene's own layout (its camera and UI root), which the screen goes under.
+inline engine::SceneObject* InstantiateSceneLayout() {
+  RegisterMatchComponents();
+  engine::SceneObject* root = engine::Instantiate(LeagueGame2Scene::SCENE_TEMPLATE);
+  if (root) root->SetName(LeagueGame2Scene::ROOT_NAME);
+  return root;
+}
+
 class ShownMatchTest : public charatest::CharaMasterFixture {
  protected:
   // Builds the match from the response and attaches the screen before its first step.
@@ -53,11 +64,14 @@ class ShownMatchTest : public charatest::CharaMasterFixture {
     ASSERT_TRUE(g.Start(response));
     Attach();
   }
-  // The screen on the game as it stands; its uniforms from the stand-in unless given.
+  // The screen on the game as it stands, under the scene's own layout (its camera and UI
+  // root); its uniforms from the stand-in unless given.
   void Attach(std::unique_ptr<UniformAssets> uniforms = std::make_unique<FakeUniformAssets>()) {
-    harness.MakeCamera();
-    root = engine::CreateObject("MatchScreen");
+    root = InstantiateSceneLayout();
+    ASSERT_NE(root, nullptr);
     view = std::make_unique<LeagueMatchView>(g.game, root, std::move(uniforms));
+    screen = view->GetScreen().GetRoot();
+    ASSERT_NE(screen, nullptr);
   }
   // One frame of the match and its screen, as the scene drives them.
   void Frame() {
@@ -73,15 +87,19 @@ class ShownMatchTest : public charatest::CharaMasterFixture {
     return done();
   }
   int32_t Turns() { return g.game.GetPitch().GetTurnCnt(); }
-  // Whether the object under the screen is shown.
+  // Whether the object under the screen's "MatchView", or else under the scene's layout, is
+  // shown.
   bool Shown(const std::string& path) {
-    engine::SceneObject* obj = root->Find(path);
+    engine::SceneObject* obj = screen->Find(path);
+    if (obj == nullptr) obj = root->Find(path);
     return obj != nullptr && obj->activeInHierarchy();
   }
 
   testsupport::Harness harness;
   testing::RecordedGame g{7};
+  // The scene's layout and the screen's "MatchView" under it.
   engine::SceneObject* root = nullptr;
+  engine::SceneObject* screen = nullptr;
   std::unique_ptr<LeagueMatchView> view;
 };
 

@@ -88,22 +88,24 @@ TEST_F(ShownMatchTest, TheStrategySwitchShowsOnlyInTheSemiAutomaticModes) {
     response.Set("game_play_mode", c.game_play_mode);
     testing::RecordedGame game{7};
     ASSERT_TRUE(game.Start(response));
-    harness.MakeCamera();
-    engine::SceneObject* screen = engine::CreateObject("MatchScreen");
-    LeagueMatchView shown_view(game.game, screen, std::make_unique<FakeUniformAssets>());
+    engine::SceneObject* scene = InstantiateSceneLayout();
+    LeagueMatchView shown_view(game.game, scene, std::make_unique<FakeUniformAssets>());
     harness.Step();
+    engine::SceneObject* screen = shown_view.GetScreen().GetMainUI();
+    ASSERT_NE(screen, nullptr);
     engine::SceneObject* button = screen->Find("Footer/Tactic/FrontOrSideAttack");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->activeInHierarchy(), c.shown);
-    EXPECT_EQ(screen->Find("FieldMap/arrow_left")->activeSelf(), c.shown);
-    EXPECT_EQ(screen->Find("FieldMap/arrow_right")->activeSelf(), c.shown);
+    EXPECT_EQ(screen->Find("Footer/FieldMap/arrow_left")->activeSelf(), c.shown);
+    EXPECT_EQ(screen->Find("Footer/FieldMap/arrow_right")->activeSelf(), c.shown);
     if (c.shown) {
       LeaguePitch& pitch = game.game.GetPitch();
       const int32_t next = LeaguePitch::GetTeamStrategyNext(pitch.GetTeamStrategy(0));
-      ASSERT_TRUE(harness.TapOn("MatchScreen/Footer/Tactic/FrontOrSideAttack"));
+      ASSERT_TRUE(harness.TapOn("LeagueGame2/MatchView/MainUI/Footer/Tactic/FrontOrSideAttack"));
       EXPECT_EQ(pitch.GetTeamStrategy(0), next);
       // The arrow of the new strategy in the set of the user's attack direction.
-      const std::string set = pitch.IsAtkRight() ? "FieldMap/arrow_left/" : "FieldMap/arrow_right/";
+      const std::string set =
+          pitch.IsAtkRight() ? "Footer/FieldMap/arrow_left/" : "Footer/FieldMap/arrow_right/";
       const std::string arrow = next == LeaguePitch::SIDE_ATTACK_UPPER   ? "side_left"
                                 : next == LeaguePitch::SIDE_ATTACK_LOWER ? "side_right"
                                                                          : "center";
@@ -112,7 +114,7 @@ TEST_F(ShownMatchTest, TheStrategySwitchShowsOnlyInTheSemiAutomaticModes) {
       }
     }
     shown_view.Detach();
-    engine::Destroy(screen);
+    engine::Destroy(scene);
     harness.Step();
   }
 }
@@ -130,25 +132,26 @@ TEST_F(ShownMatchTest, TheCutInsSetTheBattleDisplayAndTheSPGaugeFollowsThePoints
   demos.SetBattleUIInfo("Through Ball");
   demos.SetBattleUISuccessPer(64);
   EXPECT_TRUE(Shown("BattleUI"));
-  EXPECT_TRUE(hud.GetBattleUI().GetGauge(0)->gameObject()->activeSelf());
-  EXPECT_FALSE(hud.GetBattleUI().GetGauge(1)->gameObject()->activeSelf()) << "no 2P player";
-  EXPECT_EQ(TextOf(root->Find("BattleUI/successRatio/text_skillName")), "Through Ball");
+  ASSERT_NE(hud.GetBattleUI(), nullptr);
+  EXPECT_TRUE(hud.GetBattleUI()->GetGauge(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(hud.GetBattleUI()->GetGauge(1)->gameObject()->activeSelf()) << "no 2P player";
+  EXPECT_EQ(TextOf(screen->Find("BattleUI/successRatio/text_skillName")), "Through Ball");
   demos.SetSkillUIActive(true);
   EXPECT_TRUE(Shown("SkillUI"));
 
   // The gauge jumps to the points when forced and moves towards them otherwise.
   pitch.SetSPPoint(250);
   demos.ApplyForceSPGauge();
-  EXPECT_EQ(hud.GetSPGauge().GetNowVal(), 250);
+  EXPECT_EQ(hud.GetSPGauge()->GetNowVal(), 250);
   pitch.SetSPPoint(400);
   view->UpdateFrame(FRAME_SECONDS);
   harness.Step();
-  EXPECT_GT(hud.GetSPGauge().GetNowVal(), 250);
-  for (int i = 0; i < 300 && hud.GetSPGauge().GetNowVal() != 400; ++i) {
+  EXPECT_GT(hud.GetSPGauge()->GetNowVal(), 250);
+  for (int i = 0; i < 300 && hud.GetSPGauge()->GetNowVal() != 400; ++i) {
     view->UpdateFrame(FRAME_SECONDS);
     harness.Step();
   }
-  EXPECT_EQ(hud.GetSPGauge().GetNowVal(), 400);
+  EXPECT_EQ(hud.GetSPGauge()->GetNowVal(), 400);
   testsupport::Screenshot shot{harness.engine()};
   harness.Step();
   EXPECT_NE(shot.Save("shown_match_cut_in_hud"), "");
@@ -177,12 +180,12 @@ TEST_F(ShownMatchTest, TheShootOutShowsItsDialogUntilItIsOver) {
   EXPECT_TRUE(dialog->GetSkipButton()->_invalid_flg);
   Frame();
   EXPECT_FALSE(dialog->GetSkipButton()->_invalid_flg) << "the kicks are drawn";
-  EXPECT_FALSE(Shown("GameSpeed")) << "no speed switch in the shoot-out";
+  EXPECT_FALSE(Shown("UIItem/GameSpeed")) << "no speed switch in the shoot-out";
   ASSERT_TRUE(FramesUntil([&] { return !dialog->GetBoard().GetLogMarks().empty(); }, 3000));
   testsupport::Screenshot shot{harness.engine()};
   harness.Step();
   EXPECT_NE(shot.Save("shown_match_shoot_out"), "");
-  ASSERT_TRUE(harness.TapOn("MatchScreen/DialogPK2/skip"));
+  ASSERT_TRUE(harness.TapOn("LeagueGame2/DialogPK2/skip"));
   EXPECT_TRUE(g.game.GetPKProc()->GetPKManager().skip_flg());
   ASSERT_TRUE(FramesUntil([&] { return g.game.GetPKProc() == nullptr; }, 3000));
   view->UpdateFrame(FRAME_SECONDS);

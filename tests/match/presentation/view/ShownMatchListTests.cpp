@@ -46,7 +46,8 @@ bool MasksFollow(const SkillListPanel& list, const Chara& holder, int32_t sp_poi
 TEST_F(ShownMatchTest, TheSkillListFollowsTheBallHolderAndGreysItsRowsBySP) {
   Start(StartResponse(SEED));
   LeaguePitch& pitch = g.game.GetPitch();
-  const SkillListPanel& list = view->GetListPanels().GetSkillListPanel();
+  ASSERT_NE(view->GetListPanels().GetSkillListPanel(), nullptr);
+  const SkillListPanel& list = *view->GetListPanels().GetSkillListPanel();
   // The sample cards have no skills: every user player gets a cheap and a dear one.
   using K = SkillDataActive::SKILL_TYPE;
   for (Chara* chara : pitch.GetPlayerAry()) {
@@ -61,7 +62,7 @@ TEST_F(ShownMatchTest, TheSkillListFollowsTheBallHolderAndGreysItsRowsBySP) {
   ASSERT_TRUE(FramesUntil(user_holder_with_skills, 20000)) << "no user holder with a skill";
   const Chara& holder = *pitch.GetBallChara();
   EXPECT_EQ(list.GetRowCount(), UsableSkillCount(holder));
-  EXPECT_TRUE(Shown("SkillList/work")) << "the list shows on the HUD";
+  EXPECT_TRUE(Shown("MainUI/SkillList/work")) << "the list shows on the HUD";
   EXPECT_TRUE(MasksFollow(list, holder, pitch.GetSPPoint(holder)));
 
   // The points jump; the rows follow as the SP gauge's balls fill or drain (the screen alone
@@ -88,7 +89,8 @@ TEST_F(ShownMatchTest, AScoreBoardPanelOpensItsSidesTeamListWhichFollowsThePlaye
   Start(StartResponse(SEED));
   LeaguePitch& pitch = g.game.GetPitch();
   MatchListPanels& panels = view->GetListPanels();
-  const TeamListPanel& list = panels.GetTeamListPanel();
+  ASSERT_NE(panels.GetTeamListPanel(), nullptr);
+  const TeamListPanel& list = *panels.GetTeamListPanel();
   Frame();
   ASSERT_FALSE(Shown("TeamList"));
   struct Case {
@@ -97,8 +99,8 @@ TEST_F(ShownMatchTest, AScoreBoardPanelOpensItsSidesTeamListWhichFollowsThePlaye
   };
   for (const Case c : {Case{"left", false}, Case{"right", true}}) {
     SCOPED_TRACE(c.panel);
-    ASSERT_TRUE(
-        harness.TapOn(std::string("MatchScreen/MatchHud/Footer/Scoreboard/") + c.panel + "/touch"));
+    ASSERT_TRUE(harness.TapOn(std::string("LeagueGame2/MatchView/MainUI/Footer/Scoreboard/") +
+                              c.panel + "/touch"));
     ASSERT_TRUE(panels.IsTeamListOpen());
     EXPECT_EQ(list.IsEnemySide(), c.is_enemy);
     EXPECT_EQ(Shown("TeamList/_case_MyTeam"), !c.is_enemy);
@@ -113,14 +115,14 @@ TEST_F(ShownMatchTest, AScoreBoardPanelOpensItsSidesTeamListWhichFollowsThePlaye
       view->UpdateFrame(FRAME_SECONDS);
       harness.Step();
     }
-    engine::SceneObject* first = root->Find("TeamList/chara_list/base_pos")->children().front();
+    engine::SceneObject* first = screen->Find("TeamList/chara_list/base_pos")->children().front();
     EXPECT_FLOAT_EQ(first->GetComponent<CharaGauge>()->GetBar()->Val(), 7.0f);
     if (!c.is_enemy) {
       testsupport::Screenshot shot{harness.engine()};
       harness.Step();
       EXPECT_NE(shot.Save("shown_match_team_list"), "");
     }
-    ASSERT_TRUE(harness.TapOn("MatchScreen/TeamList/Close"));
+    ASSERT_TRUE(harness.TapOn("LeagueGame2/MatchView/TeamList/Close"));
     EXPECT_FALSE(panels.IsTeamListOpen());
   }
 }

@@ -72,7 +72,7 @@ TEST_F(ShownMatchTest, AManualTurnWaitsForTheTapOnTheHoldersPanel) {
   harness.Step();
   EXPECT_NE(shot.Save("shown_match_manual_turn"), "");
   const std::string half = view->IsAtkRight() ? "left" : "right";
-  ASSERT_TRUE(harness.TapOn("MatchScreen/ActionSelectUI/" + half +
+  ASSERT_TRUE(harness.TapOn("LeagueGame2/ActionSelectUI/" + half +
                             "/DrribleAction/ActionButton_dribble_up"));
   ASSERT_TRUE(FramesUntil([&] { return Turns() > turns; }, 3000));
 }
@@ -80,17 +80,17 @@ TEST_F(ShownMatchTest, AManualTurnWaitsForTheTapOnTheHoldersPanel) {
 TEST_F(ShownMatchTest, TheSpeedSwitchAsksOnceAndTheChangeWaitsForTheNextEvent) {
   Start(StartResponse(SEED));
   LeagueGameSpeed& speed = g.game.GetParts().GetGameSpeed();
-  auto shown = [&](const std::string& name) { return Shown("GameSpeed/" + name); };
+  auto shown = [&](const std::string& name) { return Shown("UIItem/GameSpeed/" + name); };
   Frame();
   EXPECT_TRUE(shown("off"));
   EXPECT_FALSE(shown("on"));
   EXPECT_FALSE(shown("changing"));
-  ASSERT_TRUE(harness.TapOn("MatchScreen/GameSpeed/off"));
+  ASSERT_TRUE(harness.TapOn("LeagueGame2/UIItem/GameSpeed/off"));
   EXPECT_TRUE(speed.IsGameSpeedChanging());
   EXPECT_TRUE(shown("on")) << "the speed asked for shows at once";
   EXPECT_TRUE(shown("changing"));
   // A press on the other button while the change is pending asks nothing.
-  ASSERT_TRUE(harness.TapOn("MatchScreen/GameSpeed/on"));
+  ASSERT_TRUE(harness.TapOn("LeagueGame2/UIItem/GameSpeed/on"));
   EXPECT_TRUE(speed.IsGameSpeedChanging());
   ASSERT_TRUE(FramesUntil([&] { return !speed.IsGameSpeedChanging(); }, 600));
   EXPECT_FLOAT_EQ(g.game.GetPitch().GetGameSpeedRate(), Def::GAME_SPEED_HI);
@@ -109,7 +109,7 @@ TEST_F(ShownMatchTest, TheSpeedChoiceSetsTheSpeedAtOnceAndClosesAFrameLater) {
   harness.Step();
   EXPECT_NE(shot.Save("shown_match_speed_select"), "");
   EXPECT_FALSE(select.Step());
-  ASSERT_TRUE(harness.TapOn("MatchScreen/GameSpeedSelect/speed_hi"));
+  ASSERT_TRUE(harness.TapOn("LeagueGame2/MatchView/GameSpeedSelect/speed_hi"));
   EXPECT_FLOAT_EQ(g.game.GetParts().GetGameSpeed().GetGameSpeedRate(), Def::GAME_SPEED_HI);
   EXPECT_FALSE(g.game.GetParts().GetGameSpeed().IsGameSpeedChanging()) << "nothing pending";
   EXPECT_FALSE(select.Step());

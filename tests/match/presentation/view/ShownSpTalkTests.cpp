@@ -57,8 +57,8 @@ TEST_F(ShownSpTalkTest, AFateCommentShowsTheSpeechSceneUntilItsEnd) {
   LoadEffectTextures();
   ASSERT_EQ(g.game.GetSpTalk().GetSpTalkObject(), view->GetSpTalkStage().GetSpTalkObject());
   EXPECT_FALSE(Shown("_spTalkObj")) << "hidden until a comment";
-  const std::string slot = MatchSpTalkStage::EFFECT_SLOT;
-  EXPECT_EQ(EffectName(SIDE::SPEAKER), slot);
+  EXPECT_NE(view->GetSpTalkStage().GetEffectTexture(SIDE::SPEAKER), nullptr)
+      << "the layout's own effect until a side's texture replaces it";
 
   DemoLeague& demos = view->GetDemoLeague();
   g.game.GetParts().GetGameSpeed().SetGameSpeedRate(2.0f);
@@ -80,7 +80,7 @@ TEST_F(ShownSpTalkTest, AFateCommentShowsTheSpeechSceneUntilItsEnd) {
     EXPECT_EQ(EffectName(SIDE::SPEAKER), c.speaker_effect);
     EXPECT_EQ(EffectName(SIDE::TARGET), c.target_effect);
     const engine::SceneObject* cntr =
-        root->Find("_spTalkObj/Main Camera_SpTalk/ssp_view/AnimationCntr");
+        screen->Find("_spTalkObj/Main Camera_SpTalk/ssp_view/AnimationCntr");
     ASSERT_NE(cntr, nullptr);
     EXPECT_FLOAT_EQ(cntr->GetComponent<engine::Animator>()->speed(), 2.0f);
     if (c.speaker == &User()) {

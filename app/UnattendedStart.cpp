@@ -1,0 +1,82 @@
+#include "app/UnattendedStart.h"
+
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/draw/Camera.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "ui/scene/FadeManager.h"
+
+namespace app {
+
+namespace {
+
+// Where a camera that sees the object shows its collider's centre on the screen.
+bool ScreenPoint(const engine::SceneObject& obj, const engine::Collider2D& collider,
+                 engine::Vec2* screen) {
+  const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+  for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+    if (!(*it)->SeesLayer(obj.layer())) continue;
+    *screen = (*it)->WorldToScreen(engine::Vec3(collider.bounds().center(), obj.position().z)).xy();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& UnattendedStart::TargetsFor(const std::string& scene) {
+  static const std::map<std::string, std::vector<std::string>> targets = {
+      {"title",
+       {"/DialogLightSetting_no_close(Clone)/confirm_changed/Body/btnOk",
+        "/DialogLightSetting_no_close(Clone)/confirm_setting/Body/btnOk",
+        "/CommonManager/Windows/ConfirmConstitution/Confirm/btn_ok",
+        "/CommonManager/Windows/ConfirmConstitution/Confirm/approval_off",
+        "/CommonManager/Windows/confirm_take_over_select/button_new",
+        "/CommonManager/title_v5.6(Clone)/Canvas_UI/notBG/btn_start"}},
+      {"downloading",
+       {"/CommonManager/confirm/btn_ok", "/CommonManager/progress/completeDraw/btn_next"}},
+      {"caution",
+       {"/ErrorPanelGeneral-purpose(Clone)/Window/CloseButton", "/CommonManager/btn_next"}},
+  };
+  static const std::vector<std::string> none;
+  const auto it = targets.find(scene);
+  return it == targets.end() ? none : it->second;
+}
+
+void UnattendedStart::Update() {
+  engine::Engine* engine = engine::Engine::Current();
+  if (!engine) return;
+  if (_pressed) {
+    engine->input().PointerUp(_at);
+    _pressed = false;
+    _wait = kInterval;
+    return;
+  }
+  if (FadeManager::isFade() || --_wait > 0) return;
+  _wait = kInterval;
+  for (const std::string& path : TargetsFor(_scene)) {
+    engine::SceneObject* obj = engine::FindObject(path);
+    if (!obj || !obj->activeInHierarchy()) continue;
+    const auto* collider = obj->GetComponent<engine::Collider2D>();
+    if (!collider || !collider->hittable()) continue;
+    if (!ScreenPoint(*obj, *collider, &_at)) continue;
+    engine->input().PointerDown(_at);
+    _pressed = true;
+    return;
+  }
+}
+
+void RegisterUnattendedStart() {
+  engine::AddSceneLoadedListener([](const std::string& scene) {
+    if (UnattendedStart::TargetsFor(scene).empty()) return;
+    if (engine::SceneObject* root = engine::FindObject("/CommonManager"))
+      root->AddComponent<UnattendedStart>()->SetScene(scene);
+  });
+}
+
+}  // namespace app

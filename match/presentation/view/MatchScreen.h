@@ -1,0 +1,57 @@
+#pragma once
+
+// The match screen's layout: the template "League/MatchView" under the scene's root (the pitch,
+// the main UI "MainUI", the battle display, the skill cut-in panel, the lists, the speech scene,
+// the banners and the developer buttons) and the speed switch "League/GameSpeed" under the
+// scene's UI root "UIItem". The screen's parts find their objects in it by path. A template
+// that does not load is logged, and the parts it would have held show nothing.
+
+#include <string_view>
+
+#include "engine/scene/ObjRef.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace LeagueGame2 {
+
+class MatchScreen {
+ public:
+  static constexpr const char* TEMPLATE = "League/MatchView";
+  static constexpr const char* GAME_SPEED_TEMPLATE = "League/GameSpeed";
+  static constexpr const char* UI_ITEM = "UIItem";
+  static constexpr const char* ROOT_NAME = "MatchView";
+  static constexpr const char* MAIN_UI = "MainUI";
+  // Where the parts are, under "MatchView".
+  static constexpr const char* PITCH = "PitchPlayers";
+  static constexpr const char* COMMAND_LIST = "CommandList";
+  static constexpr const char* FOOTER = "MainUI/Footer";
+  static constexpr const char* FIELD_MAP = "MainUI/Footer/FieldMap";
+  static constexpr const char* SKILL_LIST = "MainUI/SkillList";
+  static constexpr const char* SP_GAUGE = "MainUI/BallList";
+  static constexpr const char* BATTLE_UI = "BattleUI";
+  static constexpr const char* SKILL_UI = "SkillUI";
+  static constexpr const char* TEAM_LIST = "TeamList";
+  static constexpr const char* GAME_SPEED_SELECT = "GameSpeedSelect";
+  static constexpr const char* SP_TALK = "_spTalkObj";
+  static constexpr const char* DEMO_VIEW = "DemoView";
+  static constexpr const char* CUT_IN_BANNER = "CutInBanner";
+  static constexpr const char* DEMO_PLAYER_BANNER = "DemoPlayerBanner";
+
+  // Instantiates both templates under the scene's root.
+  explicit MatchScreen(engine::SceneObject* scene_root);
+
+  // Null when its template did not load (or the object has gone).
+  engine::SceneObject* GetRoot() const { return _root.get(); }
+  engine::SceneObject* GetMainUI() const;
+  engine::SceneObject* GetGameSpeed() const { return _game_speed.get(); }
+  // The object at the path under "MatchView"; null (and logged) when there is none.
+  engine::SceneObject* Find(std::string_view path) const;
+
+ private:
+  engine::ObjRef<engine::SceneObject> _root;
+  engine::ObjRef<engine::SceneObject> _game_speed;
+};
+
+}  // namespace LeagueGame2

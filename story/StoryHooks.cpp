@@ -1,0 +1,43 @@
+#include "story/StoryHooks.h"
+
+#include "data/object/ObjectData.h"
+#include "data/object/ObjectManager.h"
+#include "display/icon/ObjectIcon.h"
+#include "display/icon/ObjectIconKinds.h"
+#include "display/text/TextUnit.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+
+namespace Adv {
+
+engine::SceneObject* StoryHooks::MakeRewardRow(engine::SceneObject* parent) {
+  engine::SceneObject* row = engine::Instantiate(REWARD_ROW_TEMPLATE, parent);
+  if (!row) engine::LogError(std::string("StoryHooks: no reward row ") + REWARD_ROW_TEMPLATE);
+  return row;
+}
+
+void StoryHooks::FillRewardRow(engine::SceneObject* row, const GameLib::ObjectData& object) {
+  if (!row) return;
+  if (engine::SceneObject* icon = row->Find("icon")) {
+    if (auto* unit = icon->GetComponent<ObjectIcon>()) {
+      if (object._type == ObjectManager::OBJECT_TYPE_CHARA) {
+        // A heroine's record keeps her look apart from her id.
+        unit->SetIcon(ObjectIconKinds::ConvertObjectType(object._type), ObjectIcon::SIZE::SIZE_76,
+                      object._id, object._chara_pose, object._chara_costume,
+                      ObjectIcon::FRAME::NOT_TOUCH);
+      } else {
+        unit->SetIconObject(object._type, object._id, ObjectIcon::SIZE::SIZE_76,
+                            ObjectIcon::FRAME::NOT_TOUCH);
+      }
+    }
+  }
+  if (engine::SceneObject* name = row->Find("text_name")) {
+    if (auto* text = name->GetComponent<TextUnit>()) {
+      text->SetText(object._object_name.value_or(std::string()) + " ×" +
+                    std::to_string(object._num));
+    }
+  }
+}
+
+}  // namespace Adv

@@ -1,0 +1,75 @@
+// The addresses that may leave the game, their recording while launching is off, and the web
+// view that shows a loaded page once per load.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/Browser.h"
+#include "engine/io/WebViewObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+class OutsideWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(engine::IsBrowserLaunching()) << "tests never start an outside program";
+    engine::ClearOpenedAddresses();
+  }
+  void TearDown() override { engine::ClearOpenedAddresses(); }
+};
+
+TEST_F(OutsideWindow, OnlyWebAndMailAddressesGoOut) {
+  struct Case {
+    const char* url;
+    bool openable;
+  } cases[] = {
+      {"https://example.com/a?b=c", true},
+      {"http://127.0.0.1:8080/x", true},
+      {"HTTPS://EXAMPLE.COM", true},
+      {"mailto:support@example.com?subject=Hi", true},
+      {"https://", false},
+      {"mailto:", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.com", false},
+      {"--help", false},
+      {"https://example.com/\nsecond-line", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::IsOpenableAddress(c.url), c.openable) << c.url;
+    std::string error;
+    EXPECT_EQ(engine::OpenInBrowser(c.url, &error), c.openable) << c.url;
+    EXPECT_EQ(error.empty(), c.openable) << c.url;
+  }
+  ASSERT_EQ(engine::OpenedAddresses().size(), 4u) << "only the accepted ones are recorded";
+  EXPECT_EQ(engine::OpenedAddresses()[3], "mailto:support@example.com?subject=Hi");
+}
+
+TEST_F(OutsideWindow, AWebViewShowsEachLoadedPageOnce) {
+  testsupport::Harness h;
+  auto* view = engine::CreateObject("WebViewObject")->AddComponent<engine::WebViewObject>();
+  view->LoadURL("https://example.com/early");
+  EXPECT_EQ(h.errors().size(), 1u) << "a load before Init is refused";
+  view->Init();
+  view->LoadURL("https://example.com/terms.html");
+  view->SetMargins(93, 90, 102, 162);
+  EXPECT_TRUE(engine::OpenedAddresses().empty()) << "nothing goes out while hidden";
+  view->SetVisibility(true);
+  view->SetVisibility(false);
+  view->SetVisibility(true);
+  ASSERT_EQ(engine::OpenedAddresses().size(), 1u);
+  EXPECT_EQ(engine::OpenedAddresses()[0], "https://example.com/terms.html");
+  EXPECT_EQ(view->margins().bottom, 162);
+
+  view->LoadURL("https://example.com/other.html");  // shown: goes out at once
+  view->LoadURL("file:///etc/passwd");
+  EXPECT_EQ(view->url(), "https://example.com/other.html") << "a refused address is not loaded";
+  EXPECT_EQ(view->pagesShown(), 2);
+  EXPECT_EQ(h.errors().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+// The home tests' fixture: the server road (tests/net), a temp data folder, the UI and display
+// kits' parts for the game manager, the home templates, and the information server as a
+// loopback server answering in the protected text form.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/load/DataLoaderMgr.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "display/DisplayComponents.h"
+#include "engine/io/Browser.h"
+#include "engine/io/Files.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/Json.h"
+#include "foundation/time/TimeManager.h"
+#include "home/HomeComponents.h"
+#include "net/cipher/TextUtil.h"
+#include "tests/net/RoadFixture.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/UIComponents.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+
+namespace hometest {
+
+class HomeTest : public roadtest::RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    engine::Files::SetDataDir(data.path());
+    RegisterUIHooks();
+    RegisterUIComponents();
+    RegisterDisplayComponents();
+    RegisterHomeComponents();
+    TimeManager::SetBaseTime("2024-05-01 10:00:00");
+    Common::SetInformationBaseURL(info.Url("/"));
+    DataLoaderMgr::GetInstance()->setup(GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour());
+    engine::ClearOpenedAddresses();
+  }
+  void TearDown() override {
+    GameLib::GameMgr::FreeInstance();
+    BackButtonInterfaceClass::ResetInterfaceClass();
+    GameLib::GameMgr::SetUIMaker({});
+    RoadTest::TearDown();
+    engine::Files::SetDataDir("");
+    engine::ClearOpenedAddresses();
+  }
+  // The body the information server sends: the JSON protected under the response password.
+  static std::string InfoBody(const std::string& json) {
+    return TextUtil::EncryptText(json, Common::RESPONSE_ENCRYPT_STR()).value_or("");
+  }
+  void ServeInfo(const std::string& json) {
+    info.Serve("*", "/web/information/get_info_data.php",
+               testsupport::LoopbackResponse(InfoBody(json)));
+  }
+
+  testsupport::TempFolder data;
+  testsupport::LoopbackServer info;
+};
+
+}  // namespace hometest

@@ -1,0 +1,165 @@
+// The notice dialog against a loopback information server: rows with their "new" signs, the
+// detail pane and the back key, the read record across openings, tab loads, the error path and
+// the banner carousel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "assets/load/DataLoaderMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "home/notice/InformationControll.h"
+#include "home/notice/InformationDialog.h"
+#include "net/panel/ErrorPanelGeneralPurpose.h"
+#include "tests/home/HomeFixture.h"
+#include "ui/control/ButtonAction2.h"
+
+namespace {
+
+std::string Answer(int notices, int banners) {
+  std::string lines, pictures;
+  for (int i = 1; i <= notices; ++i)
+    lines += std::to_string(i) + "\\rNotice " + std::to_string(i) +
+             "\\r2024-03-01 12:00:00\\r2\\r" + std::to_string(i) + "\\r1\\r" +
+             std::to_string(1 + i % 3) + "\\n";
+  for (int i = 1; i <= banners; ++i)
+    pictures += std::to_string(i) + "\\r2024-01-01 00:00:00\\r2030-01-01 00:00:00\\rbanner/b" +
+                std::to_string(i) + ".png\\r./detail.php?title_id=" + std::to_string(i) + "\\r" +
+                std::to_string(i) + "\\r2\\r1\\n";
+  return R"({"error_msg":"","response_str":"x\tweb/html\tinformation\tdetail.php\t)" + lines +
+         "\\t" + pictures + R"("})";
+}
+
+class NoticeDialog : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    h.MakeCamera();
+  }
+  std::unique_ptr<InformationControll> OpenList() {
+    auto list = std::make_unique<InformationControll>();
+    list->Open();
+    EXPECT_TRUE(StepUntil([&] { return Shown("info_list/mask"); }));
+    return list;
+  }
+  static engine::SceneObject* Window() { return engine::FindObject("Canvas_information(Clone)"); }
+  static bool Shown(const std::string& path) {
+    engine::SceneObject* obj = Window() ? Window()->Find(path) : nullptr;
+    return obj && obj->activeInHierarchy();
+  }
+  static InformationDialog& Dialog(InformationControll& list) {
+    return *list.GetInformationDialog();
+  }
+  static void Press(ButtonAction2* button) {
+    ASSERT_NE(button, nullptr);
+    button->Action();
+  }
+  size_t InfoRequests(const std::string& query_part) const {
+    size_t n = 0;
+    for (const auto& r : info.Requests()) n += r.query.find(query_part) != std::string::npos;
+    return n;
+  }
+};
+
+TEST_F(NoticeDialog, ARowOpensItsPageThenReadsAsReadAndTheBackKeyClosesPaneThenDialog) {
+  ServeInfo(Answer(5, 0));
+  auto list = OpenList();
+  const auto& rows = Dialog(*list).GetRecords();
+  ASSERT_EQ(rows.size(), 30u);
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rows[i]._sceneObject->activeSelf(), i < 5) << "row " << i;
+  EXPECT_TRUE(rows[1]._objNew->activeSelf());
+  EXPECT_EQ(InfoRequests("tab_type=0"), 1u);
+
+  Press(rows[1]._btn.get());
+  EXPECT_FALSE(rows[1]._objNew->activeSelf());
+  EXPECT_TRUE(rows[0]._objNew->activeSelf());
+  ASSERT_FALSE(engine::OpenedAddresses().empty());
+  EXPECT_EQ(engine::OpenedAddresses().back(),
+            info.Url("/") + "web/html/information/detail.php?title_id=2&platform=2");
+  EXPECT_TRUE(Dialog(*list).GetInformationDetail().IsOpen());
+
+  h.PressBack();
+  EXPECT_FALSE(Dialog(*list).GetInformationDetail().IsOpen());
+  EXPECT_TRUE(list->IsOpen()) << "the first back key closes only the pane";
+  h.PressBack();
+  EXPECT_FALSE(list->IsOpen());
+  h.Step();
+  EXPECT_EQ(Window(), nullptr);
+
+  auto again = OpenList();
+  EXPECT_FALSE(Dialog(*again).GetRecords()[1]._objNew->activeSelf()) << "read in the last opening";
+  EXPECT_TRUE(Dialog(*again).GetRecords()[2]._objNew->activeSelf());
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(NoticeDialog, ATabLoadsOnceAndAServerErrorShowsItsPanelThenCloses) {
+  ServeInfo(Answer(4, 0));
+  auto list = OpenList();
+  auto* tab2 =
+      Window()->Find(std::string(InformationDialog::kContentPath) + "/grp_tab/tab2/notSelected");
+  Press(tab2->GetComponent<ButtonAction2>());
+  ASSERT_TRUE(StepUntil([&] { return InfoRequests("tab_type=1") == 1; }));
+  EXPECT_EQ(Dialog(*list).GetNowTabType(), InformationDefine::TabType::Important);
+  h.Step(5);
+  EXPECT_TRUE(Shown(std::string(InformationDialog::kContentPath) + "/grp_tab/tab2/selected"));
+  list.reset();
+  h.Step();
+
+  ServeInfo(R"({"error_msg":"Maintenance"})");
+  auto failing = std::make_unique<InformationControll>();
+  failing->Open();
+  ErrorPanelGeneralPurpose* panel = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    panel = engine::FindObjectOfType<ErrorPanelGeneralPurpose>();
+    return panel != nullptr;
+  }));
+  engine::SceneObject* message = panel->gameObject()->Find("Window/Message");
+  EXPECT_EQ(message->GetComponent<engine::TextLabel>()->text(), "Maintenance");
+  EXPECT_TRUE(failing->IsOpen()) << "the list waits for the panel";
+  panel->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !failing->IsOpen(); }));
+}
+
+TEST_F(NoticeDialog, TheCarouselTurnsAfter120FramesAndJumpsBackInSteps) {
+  ServeInfo(Answer(2, 5));
+  const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                               "/Texture/Common/noimage_640x200.png");
+  ASSERT_TRUE(picture);
+  for (int i = 1; i <= 5; ++i)
+    info.Serve("GET", "/web/html/information/banner/b" + std::to_string(i) + ".png",
+               testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
+  auto list = OpenList();
+  InformationDialogBannerControll& carousel = Dialog(*list).GetBannerControll();
+  ASSERT_TRUE(carousel.IsSetuped());
+  EXPECT_EQ(carousel.ShownIndex(), 0);
+  h.Step(118);
+  EXPECT_EQ(carousel.ShownIndex(), 0);
+  ASSERT_TRUE(StepUntil([&] { return carousel.ShownIndex() == 1 && !carousel.IsChangingPage(); }));
+  const std::vector<engine::SceneObject*> icons =
+      Window()->Find(std::string(InformationDialog::kContentPath) + "/grp_points")->children();
+  ASSERT_EQ(icons.size(), 5u);
+
+  // Page 1 to page 4: three steps of 0.4 / 3 s each at 30 frames a second.
+  auto* last = icons[4]->GetComponent<ButtonAction2>();
+  Press(last);
+  int frames = 0;
+  while (carousel.ShownIndex() != 4 && frames < 100) {
+    h.Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 12) << "3 steps of 4 frames";
+  struct Link {
+    const char* link;
+    const char* address;
+  } links[] = {{"./detail.php?title_id=3", "web/html/information/detail.php?title_id=3"},
+               {"../event/top.html", "web/html/event/top.html"},
+               {"https://example.com/x", "https://example.com/x"}};
+  for (const Link& l : links)
+    EXPECT_EQ(InformationDialogBannerControll::LinkAddress(l.link, "web/html", "information"),
+              l.address);
+}
+
+}  // namespace
