@@ -11,16 +11,7 @@
 #include "engine/draw/UIImage.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonText.h"
-
-namespace {
-
-template <class T>
-T* Part(engine::SceneObject* obj, std::string_view path) {
-  engine::SceneObject* found = obj ? obj->Find(path) : nullptr;
-  return found ? found->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
+#include "scout/menu/ScoutPart.h"
 
 void FitImageWidthToSprite(engine::UIImage& image) {
   const std::shared_ptr<engine::Sprite>& sprite = image.sprite();
@@ -44,9 +35,9 @@ void GachaVer5BtnData::Init(int32_t item_id, int32_t use_item_num,
 void GachaVer5Btn::Init(engine::SceneObject* obj) {
   _obj = obj;
   _btn = obj->GetComponent<ButtonAction2>();
-  _useItemImage = Part<engine::UIImage>(obj, "use_item/icon");
-  _useItemNum = Part<TextUnit>(obj, "use_item/_dytext_num");
-  _textInvalid = Part<TextUnit>(obj, "textInvalid");
+  _useItemImage = ScoutPart<engine::UIImage>(obj, "use_item/icon");
+  _useItemNum = ScoutPart<TextUnit>(obj, "use_item/_dytext_num");
+  _textInvalid = ScoutPart<TextUnit>(obj, "textInvalid");
   if (TextUnit* text = _textInvalid.get()) text->gameObject()->SetActive(false);
   if (ButtonAction2* btn = _btn.get()) {
     for (engine::UIImage* image : obj->GetComponentsInChildren<engine::UIImage>(true)) {
@@ -101,8 +92,8 @@ void GachaVer5Btn::SetupItemNumText(const GachaVer5BtnData& data) {
 }
 
 void GachaVer5VariableBtn::InitSub() {
-  _tryMultiNumImage_keta1 = Part<engine::UIImage>(_obj.get(), "try_num/1");
-  _tryMultiNumImage_keta2 = Part<engine::UIImage>(_obj.get(), "try_num/10");
+  _tryMultiNumImage_keta1 = ScoutPart<engine::UIImage>(_obj.get(), "try_num/1");
+  _tryMultiNumImage_keta2 = ScoutPart<engine::UIImage>(_obj.get(), "try_num/10");
 }
 
 void GachaVer5VariableBtn::SetupSub(const GachaVer5BtnData& data) {

@@ -13,20 +13,12 @@
 #include "engine/scene/Templates.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/button/GachaVer5Btn.h"
+#include "tests/scout/menu/ScoutUnitTestSupport.h"
 #include "tests/ui/UITestSupport.h"
 
 namespace {
 
 constexpr const char* kTemplate = "Prefabs/GachaVer5/GachaBtn";
-
-class Holdings : public DisplayServices {
- public:
-  int32_t GetItemNum(std::string_view item_id) const override {
-    const auto it = held.find(item_id);
-    return it == held.end() ? 0 : it->second;
-  }
-  std::map<std::string, int32_t, std::less<>> held;
-};
 
 class ScoutButtons : public uitest::UITest {
  protected:
@@ -57,7 +49,7 @@ class ScoutButtons : public uitest::UITest {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
   }
 
-  std::shared_ptr<Holdings> holdings = std::make_shared<Holdings>();
+  std::shared_ptr<scouttest::Holdings> holdings = std::make_shared<scouttest::Holdings>();
 };
 
 TEST_F(ScoutButtons, GreyWhenInvalidOrShort) {
