@@ -15,6 +15,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
+#include "scout/menu/screen/GachaVer5Manager.h"
 #include "startup/StartupScenes.h"
 #include "ui/scene/FadeManager.h"
 
@@ -105,6 +106,7 @@ void RegisterBootScene(const AppConfig& config) {
   });
   RegisterStartupScenes();
   RegisterHomeScene();
+  RegisterScoutMenuScenes();
   RegisterStoryScene(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }

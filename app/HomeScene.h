@@ -12,6 +12,9 @@ inline constexpr const char* kHomeSceneV5 = "ownerroom_v5";
 // The home placeholder's button to the team edit.
 inline constexpr const char* kTeamEditButton = "btn_team_edit";
 inline constexpr const char* kTeamEditButtonTemplate = "Boot/TeamEditButton";
+// And to the scout screen.
+inline constexpr const char* kScoutButton = "btn_scout";
+inline constexpr const char* kScoutButtonTemplate = "Boot/ScoutButton";
 
 // Runs with the install and the login on, as every scene after the download: its start-up
 // chain logs the player in and counts as succeeded before the screen shows.

@@ -88,6 +88,7 @@
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "scout/menu/ScoutMenuComponents.h"
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
 #include "startup/download/DownLoadingNumUnit.h"
@@ -111,6 +112,7 @@ void LinkComponentTypes() {
   RegisterSocialDataComponents();
   Adv::RegisterStoryComponents();
   RegisterStartupComponents();
+  RegisterScoutMenuComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
