@@ -55,6 +55,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "league/select/LeagueSelectScene.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "net/cipher/AES.h"
@@ -491,6 +492,8 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallSocialData();
   InstallSceneKits();
   InstallItemsAndNavigator();
+  // The league select hub and its windows.
+  League2Select::RegisterLeagueSelectScene();
   InstallStory();
   InstallOpeningStory();
 }
