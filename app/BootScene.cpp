@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/BoardScene.h"
 #include "app/BootReset.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
@@ -108,6 +109,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterHomeScene();
   RegisterScoutMenuScenes();
   RegisterStoryScene(config);
+  RegisterBoardScene(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }
 
