@@ -54,7 +54,7 @@ void GachaVer5DataManager::AttachDiscount(Set& set, int32_t set_id) {
 
 void GachaVer5DataManager::Init(DateTime date_time, const Dict& response_data) {
   const Value* text = response_data.Find("response_str");
-  const std::string reply = text ? text->AsText() : std::string();
+  const std::string reply = text ? std::string(text->AsText()) : std::string();
   const std::vector<std::string_view> lines = Lines(reply);
   std::string_view state;
   if (lines[0] == kFirstLine) {
