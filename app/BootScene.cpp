@@ -16,6 +16,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
+#include "scout/menu/screen/GachaVer5Manager.h"
 #include "startup/StartupScenes.h"
 #include "ui/scene/FadeManager.h"
 
@@ -106,6 +107,7 @@ void RegisterBootScene(const AppConfig& config) {
   });
   RegisterStartupScenes();
   RegisterHomeScene();
+  RegisterScoutMenuScenes();
   RegisterStoryScene(config);
   RegisterBoardScene(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();

@@ -93,6 +93,7 @@
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "scout/menu/ScoutMenuComponents.h"
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
 #include "startup/download/DownLoadingNumUnit.h"
@@ -117,6 +118,7 @@ void LinkComponentTypes() {
   Adv::RegisterStoryComponents();
   LumenBoard::RegisterBoardComponents();
   RegisterStartupComponents();
+  RegisterScoutMenuComponents();
 }
 
 void InstallSettings(const AppConfig& config) {

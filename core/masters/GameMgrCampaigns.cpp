@@ -21,7 +21,8 @@ std::shared_ptr<const CampaignDataM::Table> Campaigns() {
 }  // namespace
 
 Campaign GameMgr::GetCampaignDataM(int32_t campaign_id) {
-  for (const Campaign& row : *Campaigns()) {
+  const auto table = Campaigns();  // held: a temporary would die before the loop
+  for (const Campaign& row : *table) {
     if (row && row->GetCampaignId() == campaign_id) return row;
   }
   return nullptr;
@@ -30,7 +31,8 @@ Campaign GameMgr::GetCampaignDataM(int32_t campaign_id) {
 std::vector<Campaign> GameMgr::GetActiveCampaignDataMList() {
   const DateTime now = TimeManager::GetNowDateTime();
   std::vector<Campaign> active;
-  for (const Campaign& row : *Campaigns()) {
+  const auto table = Campaigns();  // held: a temporary would die before the loop
+  for (const Campaign& row : *table) {
     if (row && row->IsActiveAt(now)) active.push_back(row);
   }
   return active;
@@ -41,7 +43,8 @@ Campaign GameMgr::GetActiveCampaignDataM_freeScoutType() {
   const auto user =
       UserDataManager::GetInstance()->Get<UserCampaignData>(UserDataManager::DataType::CAMPAIGN);
   Campaign offer;
-  for (const Campaign& row : *Campaigns()) {
+  const auto table = Campaigns();  // held: a temporary would die before the loop
+  for (const Campaign& row : *table) {
     if (!row || !row->IsActiveAt(now) ||
         row->GetCampaignType() != CampaignDataM::CAMPAIGN_TYPE::FREE_SCOUT) {
       continue;

@@ -19,6 +19,7 @@
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/Portraits.h"
+#include "tools/artset/ScoutArt.h"
 #include "tools/artset/SheetPicture.h"
 #include "tools/artset/StartupPictures.h"
 #include "tools/artset/StoryArt.h"
@@ -280,6 +281,16 @@ bool WriteStoryArt(Writer& w, std::string* error) {
   return true;
 }
 
+// The scout screen's banners and main pictures (plain files, as the asset server hands them).
+bool WriteScoutArt(Writer& w, std::string* error) {
+  const auto pictures = ScoutPictures(error);
+  if (!pictures) return false;
+  for (const auto& [path, picture] : *pictures) {
+    if (!w.Plain("cmn/new_scout/" + path, picture.EncodePng(), error)) return false;
+  }
+  return true;
+}
+
 // The start-up scenes' part of the install: the seasonal title package the title display
 // master names (installed, so the title finds it before any download).
 bool WriteStartup(Writer& w, std::string* error) {
@@ -359,8 +370,8 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
                      WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
                      WriteCutIns(writer, error) && WriteRuntimeSheets(writer, error) &&
-                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
-                     writer.WriteLists(error);
+                     WriteScoutArt(writer, error) && WriteStartup(writer, error) &&
+                     WriteNoticeBanners(staging, error) && writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;

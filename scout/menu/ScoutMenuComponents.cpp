@@ -1,0 +1,12 @@
+// The scout menus' template component types.
+#include "scout/menu/ScoutMenuComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "shop/ShopComponents.h"
+
+void RegisterScoutMenuComponents() {
+  RegisterShopComponents();
+  PITCH_LINK_COMPONENT(CanvasItemNum);
+  PITCH_LINK_COMPONENT(CanvasNovaHeartNum);
+  PITCH_LINK_COMPONENT(GachaVer5PlayDialog);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Links the scout menus' template component types (and those of the folders below).
+void RegisterScoutMenuComponents();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/record/Value.h"
+#include "foundation/time/DateTime.h"
+#include "net/codec/ReadStatus.h"
+#include "scout/menu/data/ScoutMasterFile.h"
+
+namespace Gacha {
+
+// One box scout ("db/box_data_m.dat"): draws come out of a finite box.
+class BoxDataM {
+ public:
+  static constexpr const char* kFile = "db/box_data_m.dat";
+  enum PrefabType : int32_t { LumenTown = 1001, Lune = 1002, GoldBox = 1003 };
+
+  // Every row in file order; none when the table is not installed.
+  static std::vector<BoxDataM> GetScoutDataMList();
+  void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
+
+  bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
+  bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }
+  bool IsLumenTown() const { return _prefab_type == LumenTown; }
+  bool IsLune() const { return _prefab_type == Lune; }
+  bool IsGoldBox() const { return _prefab_type == GoldBox; }
+
+  int32_t _set_id = 0;
+  int32_t _lineup_id = 0;
+  std::string _start_time;
+  std::string _end_time;
+  std::string _img_left_path;
+  std::string _img_right_path;
+  std::string _img_thumb_path;
+  std::string _img_thumb_select_path;
+  std::string _disp_text;
+  int32_t _disp_font_size = 0;
+  int32_t _need_item_id = 0;
+  int32_t _need_num = 0;
+  int32_t _num = 0;
+  int32_t _prefab_type = 0;
+  std::string _help_url;
+  std::string _box_remain_url;
+  int32_t _enable_reset_num = 0;
+  int32_t _need_item2_id = -1;
+  int32_t _need_num2 = 0;
+  std::string _name;
+  int32_t _is_always_open = 1;
+};
+
+}  // namespace Gacha

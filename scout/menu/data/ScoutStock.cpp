@@ -1,0 +1,15 @@
+#include "scout/menu/data/ScoutStock.h"
+
+#include <string>
+
+#include "data/UserData.h"
+#include "display/DisplayServices.h"
+
+namespace ScoutStock {
+
+int64_t GetStock(int32_t item_id) {
+  if (item_id == kGoldItemId) return UserData::GetGold();
+  return DisplayServices::Get().GetItemNum(std::to_string(item_id));
+}
+
+}  // namespace ScoutStock

@@ -1,0 +1,158 @@
+#include "scout/menu/unit/GachaVer5UnitDataBox.h"
+
+#include <algorithm>
+
+#include "display/sprite/DelaySprite.h"
+#include "scout/menu/data/ScoutStock.h"
+
+namespace {
+
+constexpr int32_t kHeartTotalItemId = 1;
+
+}  // namespace
+
+void GachaVer5UnitData_LumenTown::InitGachaData(std::shared_ptr<GachaVer5Data> gacha_data) {
+  _set = std::dynamic_pointer_cast<GachaVer5Data_DiscountBox>(gacha_data);
+  _gachaData = std::move(gacha_data);
+}
+
+void GachaVer5UnitData_LumenTown::InitSoldOut() {
+  _isSoldOut = !_set || _set->GetRemainNum() < 1;
+}
+
+std::shared_ptr<const Gacha::BoxDataM> GachaVer5UnitData_LumenTown::OpenRow() const {
+  return _isSoldOut || !_set ? nullptr : _set->GetBoxDataM();
+}
+
+GachaVer5UnitData::Play GachaVer5UnitData_LumenTown::BoxPlay(int32_t item_id,
+                                                             int32_t item_num) const {
+  const auto row = _set->GetBoxDataM();
+  return {GameLib::ScoutPlayData::FreeType::None,
+          1,
+          1,
+          row->_num,
+          row->_set_id,
+          row->_set_id,
+          item_id,
+          item_num};
+}
+
+void GachaVer5UnitData_LumenTown::InitGachaBtnData_Single() {
+  const auto row = OpenRow();
+  if (!row) return;
+  const Play play = BoxPlay(row->_need_item_id, row->_need_num);
+  _gachaBtnData_Single = MakeBtn(row->_need_item_id, row->_need_num, [this, play] {
+    Play now = play;
+    now.free_type = SingleFreeType();
+    return now;
+  });
+}
+
+void GachaVer5UnitData_LumenTown::InitGachaBtnData_Single2() {
+  const auto row = OpenRow();
+  if (!row || row->_need_item2_id == -1) return;
+  _gachaBtnData_Single2 = MakeFixedBtn(BoxPlay(row->_need_item2_id, row->_need_num2));
+}
+
+void GachaVer5UnitData_LumenTown::InitGachaBtnData_SingleDiscount() {
+  const auto row = OpenRow();
+  const auto discount = row ? _set->GetGachaDiscountDataM() : nullptr;
+  if (!discount) return;
+  _gachaBtnData_SingleDiscount =
+      MakeDiscountBtn(*discount, _set->GetGachaDiscountDataI().get(), BoxPlay(0, 0));
+}
+
+void GachaVer5UnitData_LumenTown::InitDetailUrl() {
+  if (const auto row = _set ? _set->GetBoxDataM() : nullptr) {
+    _detailUrl = SetIdUrl(row->_help_url, row->_set_id);
+  }
+}
+
+void GachaVer5UnitData_LumenTown::InitDetailUrl2() {
+  if (const auto row = _set ? _set->GetBoxDataM() : nullptr) {
+    _detailUrl2 = RemainUrl(row->_box_remain_url, row->_set_id, _set->GetToken());
+  }
+}
+
+void GachaVer5UnitData_LumenTown::InitSubItemId() {
+  const auto row = _set ? _set->GetBoxDataM() : nullptr;
+  if (!row) return;
+  _subItemId = row->_need_item_id;
+  if (_subItemId != kHeartTotalItemId) return;
+  const bool no_second = row->_need_item2_id == -1 || row->_need_item2_id == kHeartTotalItemId;
+  _subItemId = no_second ? kTicketItemId : row->_need_item2_id;
+}
+
+void GachaVer5UnitData_LumenTown::InitDetailStr() {
+  if (const auto row = _set ? _set->GetBoxDataM() : nullptr) _detailStr = row->_disp_text;
+}
+
+void GachaVer5UnitData_LumenTown::InitRequiredNum() {
+  if (_set) _requiredNum = _set->GetRemainNum();
+}
+
+std::shared_ptr<engine::Sprite> GachaVer5UnitData_LumenTown::GetSpriteSoldOut() const {
+  return DelaySprite::GetSprite(kSoldOutSheet, SoldOutName());
+}
+
+void GachaVer5UnitData_GoldBox::InitGachaBtnData_Multi() {
+  const auto row = OpenRow();
+  if (!row || row->_need_item_id == -1) return;
+  int64_t tries = std::min<int64_t>(kMultiTries, _set->GetRemainNum());
+  const int64_t affordable =
+      row->_need_num == 0 ? 0 : ScoutStock::GetStock(row->_need_item_id) / row->_need_num;
+  tries = std::min(tries, affordable);
+  if (tries < 2) return;
+  const auto count = static_cast<int32_t>(tries);
+  Play play = BoxPlay(row->_need_item_id, count * row->_need_num);
+  play.try_num = play.scout_num = play.num = count;
+  _gachaBtnData_Multi = MakeFixedBtn<GachaVer5BtnVariableData>(play);
+  _gachaBtnData_Multi->SetTryNum(count);
+}
+
+void GachaVer5UnitData_Aokawa::InitGachaData(std::shared_ptr<GachaVer5Data> gacha_data) {
+  _set = std::dynamic_pointer_cast<GachaVer5Data_Aokawa>(gacha_data);
+  _gachaData = std::move(gacha_data);
+}
+
+void GachaVer5UnitData_Aokawa::InitSoldOut() {
+  _isSoldOut = !_set || _set->GetRemainNum() < 1;
+}
+
+void GachaVer5UnitData_Aokawa::InitGachaBtnData_Single() {
+  const auto row = _isSoldOut || !_set ? nullptr : _set->GetAokawaDataM();
+  if (!row) return;
+  _gachaBtnData_Single =
+      MakeFixedBtn(Play{GameLib::ScoutPlayData::FreeType::None, 1, 1, row->_num, row->_set_id,
+                        row->_set_id, row->_need_item_id, row->_price});
+}
+
+void GachaVer5UnitData_Aokawa::InitDetailUrl() {
+  if (const auto row = _set ? _set->GetAokawaDataM() : nullptr) {
+    _detailUrl = SetIdUrl(row->_help_url, row->_set_id);
+  }
+}
+
+void GachaVer5UnitData_Aokawa::InitDetailUrl2() {
+  if (const auto row = _set ? _set->GetAokawaDataM() : nullptr) {
+    _detailUrl2 = RemainUrl(row->_remain_url, row->_set_id, _set->GetToken());
+  }
+}
+
+void GachaVer5UnitData_Aokawa::InitSubItemId() {
+  if (const auto row = _set ? _set->GetAokawaDataM() : nullptr) {
+    _subItemId = row->_need_item_id == kHeartTotalItemId ? kTicketItemId : row->_need_item_id;
+  }
+}
+
+void GachaVer5UnitData_Aokawa::InitDetailStr() {
+  if (const auto row = _set ? _set->GetAokawaDataM() : nullptr) _detailStr = row->_disp_text;
+}
+
+void GachaVer5UnitData_Aokawa::InitRequiredNum() {
+  if (_set) _requiredNum = _set->GetRemainNum();
+}
+
+std::shared_ptr<engine::Sprite> GachaVer5UnitData_Aokawa::GetSpriteSoldOut() const {
+  return DelaySprite::GetSprite(GachaVer5UnitData_LumenTown::kSoldOutSheet, "soldout");
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The scout menu tests' install folder: a temp data folder with its "db" folder, a response
+// password, and master files written enciphered into it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/Files.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
+#include "net/cipher/TextUtil.h"
+#include "tests/support/TempFolder.h"
+
+namespace scouttest {
+
+class InstallFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Files::SetDataDir(data.path());
+    Common::SetSecretKeyProvider(
+        [](std::string_view entry) { return "scout-" + std::string(entry); });
+    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
+  }
+  void TearDown() override {
+    Common::SetSecretKeyProvider(nullptr);
+    engine::Files::SetDataDir("");
+  }
+  static void Write(const char* file, const std::string& json) {
+    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(Common::GetLocalInstallFilePath(file), json,
+                                                    Common::RESPONSE_ENCRYPT_STR()));
+  }
+  static DateTime At(const char* text) { return TimeManager::String2DateTime2(text); }
+
+  testsupport::TempFolder data;
+};
+
+}  // namespace scouttest
