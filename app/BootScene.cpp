@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/BootReset.h"
+#include "app/DebugTools.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
 #include "app/StoryScene.h"
@@ -106,6 +107,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStartupScenes();
   RegisterHomeScene();
   RegisterStoryScene(config);
+  RegisterDebugTools();
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }
 
