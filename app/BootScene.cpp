@@ -68,8 +68,9 @@ void CommonManagerPage::InitScene() {
 }
 
 void CommonManagerPage::StartScene() {
-  FadeManager::GetInstance()->LoadLevel(kTitleScene, FadeManager::FADE_SPEED_DEF,
-                                        -FadeManager::FADE_SPEED_DEF, false);
+  FadeManager::GetInstance()->LoadLevel(_config.debug_scene ? kDebugScene : kTitleScene,
+                                        FadeManager::FADE_SPEED_DEF, -FadeManager::FADE_SPEED_DEF,
+                                        false);
 }
 
 // The desktop device answers the advertising id at once, from the data folder.

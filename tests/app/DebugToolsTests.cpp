@@ -7,6 +7,7 @@
 #include "app/DebugTools.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "tests/app/CommandLineParse.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -19,6 +20,17 @@ TEST(DebugTools, TheBootRegistersTheDebugSceneOnlyInADeveloperBuild) {
 #if !PITCH_DEBUG_SCENES
   EXPECT_FALSE(app::HasDebugTools());
 #endif
+}
+
+TEST(DebugTools, OnlyABuildWithTheDebugScenesStartsInThem) {
+  const apptest::Parsed parsed = apptest::Parse({"--debug-scene"});
+  if (app::HasDebugTools()) {
+    EXPECT_EQ(parsed.outcome, app::ParseOutcome::Run);
+    EXPECT_TRUE(parsed.config.debug_scene);
+  } else {
+    EXPECT_EQ(parsed.outcome, app::ParseOutcome::Error);
+    EXPECT_NE(parsed.message.find("--debug-scene"), std::string::npos) << parsed.message;
+  }
 }
 
 }  // namespace
