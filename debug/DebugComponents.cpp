@@ -8,7 +8,14 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
+namespace LeagueGame2 {
+void RegisterDebugMatchComponents() {
+  PITCH_LINK_COMPONENT(DebugSubPassiveSkillView);
+}
+}  // namespace LeagueGame2
+
 void RegisterDebugComponents() {
+  LeagueGame2::RegisterDebugMatchComponents();
   PITCH_LINK_COMPONENT(DebugInputButton);
   PITCH_LINK_COMPONENT(DebugPage);
   PITCH_LINK_COMPONENT(DebugPage11);

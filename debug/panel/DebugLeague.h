@@ -4,8 +4,9 @@
 
 // The routines and the presses are methods of their own so they run without the GUI pass;
 // the pass draws the league list (rows of 50 units, stepped by its arrows), the info label and
-// the controls of a joined league. Template properties: "x", "y", "labelText",
-// "labelLabelWidth".
+// the controls of a joined league. It loads at its first frame shown: the layout keeps it
+// hidden until its page is chosen, so opening the debug scene asks nothing of the server.
+// Template properties: "x", "y", "labelText", "labelLabelWidth".
 
 #include <cstdint>
 #include <memory>

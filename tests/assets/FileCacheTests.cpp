@@ -94,7 +94,7 @@ TEST_F(FileCacheTest, SoundPackSplitsAndMarksOnlyWhenWhole) {
 TEST_F(FileCacheTest, HostileOrTruncatedPacksWriteNothingOutside) {
   const std::string folder = dir / "Cache/bgm";
   auto truncated = SoundPack({{"a", "12345"}});
-  truncated.resize(truncated.size() - 2);
+  truncated.erase(truncated.end() - 2, truncated.end());
   struct Case {
     const char* what;
     engine::Bytes pack;

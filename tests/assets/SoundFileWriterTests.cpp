@@ -70,7 +70,7 @@ TEST_F(SoundFileWriterTest, AnEmptyPackWritesOnlyTheMarkAndADamagedOneFails) {
   EXPECT_TRUE(empty->Exist());
 
   auto damaged = assettest::SoundPack({{"a", "12345"}});
-  damaged.resize(damaged.size() - 2);
+  damaged.erase(damaged.end() - 2, damaged.end());
   const auto writer = Make<SoundFileWriter>("bgm2/", "bgm2/mark");
   EXPECT_EQ(Run(writer, damaged), 0);
   EXPECT_FALSE(writer->Exist());
