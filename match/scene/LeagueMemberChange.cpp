@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "match/scene/LeaguePitch.h"
+#include "match/sim/LeagueUtil.h"
 
 namespace LeagueGame2 {
 
@@ -30,26 +31,59 @@ Chara* LeaguePitch::GetPlayerFieldToBench(int32_t field_index) const {
 
 bool LeaguePitch::ExeMemberChange(int32_t field_index, int32_t bench_index, int32_t order) {
   if (field_index < 0 || field_index >= Def::TEAM_MEMBER_NUM || bench_index < 0 ||
-      static_cast<size_t>(field_index) >= _player_formation_data_ary.size() ||
       static_cast<size_t>(bench_index + Def::TEAM_MEMBER_NUM) >= _all[0].size()) {
     return false;
   }
   // The bench slot always brings on the player who began the match there.
   Chara* incoming = _all[0][static_cast<size_t>(bench_index + Def::TEAM_MEMBER_NUM)].get();
-  Chara* outgoing = GetPlayerFieldToBench(field_index);
-  if (!outgoing || !incoming->IsBench()) return false;
-  const bool had_ball = GetBallChara() == outgoing;
-  incoming->set_member_index(field_index);
-  incoming->SetPlayGame(_is_second_half ? Chara::SECOND : Chara::FIRST);
-  incoming->SetAtkRight(_is_atk_right);
-  incoming->Startup(&_player_formation_data_ary[static_cast<size_t>(field_index)]);
-  outgoing->set_member_index(bench_index + Def::TEAM_MEMBER_NUM);
-  if (order == -1) order = _member_change_order++;
-  outgoing->SetExchange(order, field_index, bench_index, incoming->GetGlobalManId(), "",
-                        outgoing->GetStamina());
+  return ExeMemberChange2(incoming, GetPlayerFieldToBench(field_index), bench_index, order);
+}
+
+bool LeaguePitch::ExeMemberChange2(Chara* to_field, Chara* to_bench, int32_t to_bench_index,
+                                   int32_t a_order) {
+  if (!to_field || !to_bench || !to_field->IsBench() || to_bench->IsBench() || to_bench_index < 0 ||
+      static_cast<size_t>(to_bench_index + Def::TEAM_MEMBER_NUM) >= _all[0].size()) {
+    return false;
+  }
+  const int32_t field_index = to_bench->member_index();
+  if (field_index < 0 || static_cast<size_t>(field_index) >= _player_formation_data_ary.size()) {
+    return false;
+  }
+  const bool had_ball = GetBallChara() == to_bench;
+  to_field->set_member_index(field_index);
+  to_field->SetPlayGame(_is_second_half ? Chara::SECOND : Chara::FIRST);
+  to_field->SetAtkRight(_is_atk_right);
+  to_field->Startup(&_player_formation_data_ary[static_cast<size_t>(field_index)]);
+  to_bench->set_member_index(to_bench_index + Def::TEAM_MEMBER_NUM);
+  if (a_order == -1) a_order = _member_change_order++;
+  to_bench->SetExchange(a_order, field_index, to_bench_index, to_field->GetGlobalManId(), "",
+                        to_bench->GetStamina());
   RecreateCharaPosition(true);
-  if (had_ball) SetBallChara(incoming);
+  if (had_ball) SetBallChara(to_field);
   return true;
+}
+
+std::string LeaguePitch::SetFieldLineup(const std::vector<std::string>& field_global_man_ids) {
+  if (field_global_man_ids.size() != static_cast<size_t>(Def::TEAM_MEMBER_NUM)) {
+    return "the line-up names " + std::to_string(field_global_man_ids.size()) + " field players";
+  }
+  std::vector<Chara*> slots;
+  for (const std::string& id : field_global_man_ids) {
+    Chara* chara = GetFindPlayerChara_fromGlobalManId(id);
+    if (!chara || chara->IsBench()) return "\"" + id + "\" is not on the pitch";
+    if (std::find(slots.begin(), slots.end(), chara) != slots.end()) {
+      return "\"" + id + "\" stands in two field slots";
+    }
+    slots.push_back(chara);
+  }
+  for (size_t k = 0; k < slots.size(); ++k) {
+    const int32_t index = LeagueUtil::toGKStartIndex(static_cast<int32_t>(k));
+    if (slots[k]->member_index() == index) continue;
+    // A player moved on the half-time map plays his new slot.
+    slots[k]->set_member_index(index);
+    slots[k]->SetFormationData(GetFormationData(false, index));
+  }
+  return {};
 }
 
 void LeaguePitch::MemberChangeProc() {

@@ -142,6 +142,15 @@ class LeaguePitch : public LeagueContext, public EventLeague {
   // (order -1: the dialog's next order number). False, changing nothing, when either is
   // missing.
   bool ExeMemberChange(int32_t field_index, int32_t bench_index, int32_t order);
+  // One exchange by players, as a half-time line-up replays it: the bench player `to_field`
+  // takes the place of the field player `to_bench`, who goes to bench slot to_bench_index.
+  // False, changing nothing, when either is missing, on the wrong side of the line or the
+  // slot is outside the bench.
+  bool ExeMemberChange2(Chara* to_field, Chara* to_bench, int32_t to_bench_index, int32_t a_order);
+  // The field slots of a half-time line-up: the player of field slot k takes member index
+  // 10 - k (the match counts from the keeper) and a moved player his slot's formation data. A list
+  // that does not name the 11 players on the pitch once each changes nothing and says why.
+  std::string SetFieldLineup(const std::vector<std::string>& field_global_man_ids);
   // Two players on the pitch swap slots when their slots' standard positions agree.
   bool PositionChangeProc(int32_t target_index, int32_t field_index);
   // The on-pitch arrays again from the member indexes; with reset every player takes his

@@ -19,6 +19,7 @@
 #include "match/presentation/halftime/CharaMemberMapObj.h"
 #include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "match/presentation/lineup/MemberChangeData.h"
+#include "match/scene/game/LeagueGame2Scene.h"
 #include "net/codec/ReadStatus.h"
 #include "tests/match/scene/game/PacedSteps.h"
 #include "tests/support/Screenshot.h"
@@ -88,13 +89,22 @@ TEST_F(HalfTimeRoundTrip, HalfTimeShowsTheSetsPicturesAndItsLineUpGoesOnIntoTheS
   ASSERT_EQ(map->GetFindCharaObj_fromIndex(5)->GetGlobalManId(), entrant);
   scene->gameObject()->Find("Canvas/scale/GotoGameButton")->GetComponent<ButtonAction2>()->Action();
 
-  // The second half is continued from the record the line-up went into.
+  // The second half is continued from the record the line-up went into, and plays it: the
+  // substitute stands in field slot 5 (member index 10 - 5).
   std::string resumed_from;
+  int32_t entrant_member_index = -1;
   ASSERT_TRUE(testsupport::StepUntilPaced(
       client.h,
       [&] {
         if (resumed_from.empty() && server->Count(devserver::LeagueMatch::CONTINUE_PATH) > 0)
           resumed_from = server->league->SavedRecord();
+        auto* match = engine::FindObjectOfType<LeagueGame2::LeagueGame2Scene>();
+        LeagueGame2::LeagueGame2* game = match ? match->GetGame() : nullptr;
+        if (entrant_member_index < 0 && game && game->IsSetup() &&
+            game->GetPitch().IsSecondHalf()) {
+          if (const auto* chara = game->GetPitch().GetFindPlayerChara_fromGlobalManId(entrant))
+            entrant_member_index = chara->member_index();
+        }
         return run->IsOver() || run->IsFailed();
       },
       kMatchSeconds))
@@ -109,6 +119,7 @@ TEST_F(HalfTimeRoundTrip, HalfTimeShowsTheSetsPicturesAndItsLineUpGoesOnIntoTheS
   EXPECT_TRUE(status.ok()) << status.error();
   EXPECT_EQ(lineup.GetGlobalManIdAryIndex(entrant), 5) << "the substitute in field slot 5";
   EXPECT_EQ(lineup.GetBenchChangeNum(), 1);
+  EXPECT_EQ(entrant_member_index, 5) << "the second half plays the half-time line-up";
   EXPECT_EQ(server->Count(devserver::LeagueMatch::HALFTIME_START_PATH), 1u);
   EXPECT_EQ(server->Count(devserver::LeagueMatch::HALFTIME_LINEUP_PATH), 1u);
   EXPECT_EQ(server->Count(devserver::LeagueMatch::CONTINUE_PATH), 1u);

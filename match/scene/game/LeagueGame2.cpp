@@ -130,6 +130,8 @@ bool LeagueGame2::Startup(const Dict& response, bool is_tutorial_mode) {
     if (std::optional<Dict> saved = CommonJson::JsonData2DictionaryEx(play_data, &error)) {
       _load_save = Load_SaveData(pitch, *saved);
       if (!_load_save.is_loaded) engine::LogWarning("LeagueGame2: no resume, " + _load_save.error);
+      if (!_load_save.lineup_error.empty())
+        engine::LogError("LeagueGame2: " + _load_save.lineup_error);
       ApplyActionPoint(_load_save, _parts.GetActionPointObj());
     } else {
       engine::LogWarning("LeagueGame2: no resume, the save record is not JSON: " + error);

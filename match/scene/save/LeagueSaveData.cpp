@@ -9,10 +9,12 @@
 
 #include "match/scene/LeaguePitch.h"
 #include "match/scene/action/ActionPointObj.h"
+#include "match/scene/save/MemberChangeRecord.h"
 #include "match/sim/Chara.h"
 #include "match/sim/Def.h"
 #include "match/sim/RecordRead.h"
 #include "match/sim/event/EventNode.h"
+#include "net/codec/ReadStatus.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -164,6 +166,24 @@ void ReplayExchanges(LeaguePitch& pitch, const std::vector<SavedPlayer>& players
   }
 }
 
+// The half-time line-up's changes in their order, then its field slots. A change that does
+// not resolve, or field slots that do not name the players on the pitch, are skipped and said.
+std::string ReplayLineup(LeaguePitch& pitch, const LeagueHalfTime2::MemberChangeRecord& lineup) {
+  std::string error;
+  for (const LeagueHalfTime2::BenchNode* node : lineup.GetChangeBenchNodeAry_OderIndexSort()) {
+    if (!pitch.ExeMemberChange2(
+            pitch.GetFindPlayerChara_fromGlobalManId(node->GetGlobalManId()),
+            pitch.GetFindPlayerChara_fromGlobalManId(node->GetTargetGlobalManId()),
+            node->GetIndex(), node->GetOrderIndex())) {
+      error = "the change " + node->ToString() + " does not resolve";
+    }
+  }
+  if (std::string why = pitch.SetFieldLineup(lineup.GetFieldGlobalManIdAry()); !why.empty()) {
+    error = why;
+  }
+  return error.empty() ? error : "save record: \"member_change_data\": " + error;
+}
+
 }  // namespace
 
 Dict CreateDictionary(LeaguePitch& pitch, int32_t turn_cnt, int32_t turn_phase_no,
@@ -229,6 +249,21 @@ LoadSaveResult Load_SaveData(LeaguePitch& pitch, const Dict& dic) {
     }
   }
   if (!result.error.empty()) return result;
+  // A line-up that does not read leaves the dialog's log to replay the changes.
+  std::optional<LeagueHalfTime2::MemberChangeRecord> lineup;
+  if (const Value* saved = dic.Find("member_change_data"); saved && !saved->IsNull()) {
+    ReadStatus status;
+    lineup.emplace();
+    if (const Dict* record = saved->TryGetDict()) {
+      lineup->SetData_fromMetaObj(*record, status);
+    } else {
+      status.Fail("not a record");
+    }
+    if (!status) {
+      result.lineup_error = "save record: \"member_change_data\": " + status.error();
+      lineup.reset();
+    }
+  }
 
   result.is_loaded = true;
   if (const auto seed = Get(scalars, "rand_seed")) pitch.InitRandSeed(*seed);
@@ -242,7 +277,13 @@ LoadSaveResult Load_SaveData(LeaguePitch& pitch, const Dict& dic) {
   result.action_point_total = Get(scalars, "action_point_total");
   result.action_combo_cnt = Get(scalars, "action_combo_cnt");
   result.is_restart_player_ball = Get(scalars, "is_player_ball").value_or(1) != 0;
-  if (dic.Contains("player_ary")) ReplayExchanges(pitch, players);
+  if (dic.Contains("player_ary")) {
+    if (lineup) {
+      result.lineup_error = ReplayLineup(pitch, *lineup);
+    } else {
+      ReplayExchanges(pitch, players);
+    }
+  }
   pitch.RecreateCharaPosition(false);
 
   if (!IsSaveDataCheck(pitch, dic)) {

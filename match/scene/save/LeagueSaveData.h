@@ -2,8 +2,8 @@
 
 // The save record of a match: the whole state the server keeps so that an interrupted match
 // resumes where it stood (seed, both teams, score, turn and phase, reserved substitutions,
-// ball holder), and its restore. Every index and id of a record read back is checked before
-// anything is applied: a record that does not read is no save.
+// ball holder, the half-time line-up), and its restore. Every index and id of a record read
+// back is checked before anything is applied: a record that does not read is no save.
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +34,9 @@ struct LoadSaveResult {
   bool is_loaded = false;
   std::string error;
   bool is_restart_player_ball = true;
+  // The half-time line-up ("member_change_data") did not read or did not fit the pitch: what
+  // of it did not apply, the rest of the record did.
+  std::string lineup_error;
   // The in-match id check failed: the saved turn restarts from a kick-off.
   bool is_check_failed = false;
   // Saved players of the user's side that are in no team slot any more: card id and fan
