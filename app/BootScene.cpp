@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/BoardScene.h"
 #include "app/BootReset.h"
 #include "app/DebugTools.h"
 #include "app/HomeScene.h"
@@ -108,6 +109,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStartupScenes();
   RegisterHomeScene();
   RegisterStoryScene(config);
+  RegisterBoardScene(config);
   RegisterDebugTools();
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }

@@ -69,6 +69,7 @@ void RegisterBuiltinComponents() {
   PITCH_LINK_COMPONENT(ClipMask);
   PITCH_LINK_COMPONENT(ParticleSystem);
   PITCH_LINK_COMPONENT(ParticleSystemRenderer);
+  PITCH_LINK_COMPONENT(LineRenderer);
 }
 
 }  // namespace engine

@@ -94,6 +94,7 @@ TEST_F(FileCacheTest, SoundPackSplitsAndMarksOnlyWhenWhole) {
 TEST_F(FileCacheTest, HostileOrTruncatedPacksWriteNothingOutside) {
   const std::string folder = dir / "Cache/bgm";
   auto truncated = SoundPack({{"a", "12345"}});
+  // Two bytes short (erase rather than resize: GCC at -O3 misreads the shrinking resize).
   truncated.erase(truncated.end() - 2, truncated.end());
   struct Case {
     const char* what;

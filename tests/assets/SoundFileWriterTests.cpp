@@ -70,6 +70,7 @@ TEST_F(SoundFileWriterTest, AnEmptyPackWritesOnlyTheMarkAndADamagedOneFails) {
   EXPECT_TRUE(empty->Exist());
 
   auto damaged = assettest::SoundPack({{"a", "12345"}});
+  // Two bytes short (erase rather than resize: GCC at -O3 misreads the shrinking resize).
   damaged.erase(damaged.end() - 2, damaged.end());
   const auto writer = Make<SoundFileWriter>("bgm2/", "bgm2/mark");
   EXPECT_EQ(Run(writer, damaged), 0);

@@ -10,7 +10,7 @@
 
 namespace League2Select {
 
-class Main_League2Select {
+class League2SelectHolder {
  public:
   static bool IsSubmitRespons() { return Held().has_value(); }
   // Empty when none is held.

@@ -25,7 +25,7 @@ void SubmitLeagueStart(Dict fields, std::function<void(bool is_started)> on_end)
       // No scenario player yet: the match starts straight away.
       if (adv && adv->ToText() != "-1")
         engine::LogWarning("League2Select: start scenario " + adv->ToText() + " left out");
-      Main_League2Select::SetSubmitRespons(*answer);
+      League2SelectHolder::SetSubmitRespons(*answer);
       FadeManager::GetInstance()->LoadLevel(LeagueGame2::LeagueGame2::GetSceneName(),
                                             START_FADE_SPEED, -START_FADE_SPEED, false);
     }

@@ -71,9 +71,9 @@ void LeagueGame2Scene::InitScene() {
     _runner->Post(LeagueRequestPath::START_TUTORIAL, START_KEY, Dict{}, false);
     return;
   }
-  if (League2Select::Main_League2Select::IsSubmitRespons()) {
-    _start_response = League2Select::Main_League2Select::GetSubmitRespons();
-    League2Select::Main_League2Select::ClearSubmitRespons();
+  if (League2Select::League2SelectHolder::IsSubmitRespons()) {
+    _start_response = League2Select::League2SelectHolder::GetSubmitRespons();
+    League2Select::League2SelectHolder::ClearSubmitRespons();
     return;
   }
   _runner->Post(LeagueRequestPath::START_CONTINUE, START_KEY, Dict{}, false);

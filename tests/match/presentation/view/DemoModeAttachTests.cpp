@@ -32,7 +32,7 @@ class DemoModeAttachTest : public testing::MatchSceneTest {
   LeagueMatchViewAttach* LoadWith(DEMO_PLAYER_MODE mode) {
     SetUpScene({LeagueRequestPath::SAVE, LeagueRequestPath::GOAL_SCORE});
     listener = RegisterLeagueMatchView(mode);
-    League2Select::Main_League2Select::SetSubmitRespons(testing::StartResponse(2));
+    League2Select::League2SelectHolder::SetSubmitRespons(testing::StartResponse(2));
     EXPECT_TRUE(h.LoadScene(LeagueGame2::GetSceneName()));
     LeagueMatchViewAttach* attach = nullptr;
     EXPECT_TRUE(StepUntil([&] {

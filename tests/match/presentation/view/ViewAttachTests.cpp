@@ -28,7 +28,7 @@ class ViewAttachTest : public testing::MatchSceneTest {
 };
 
 TEST_F(ViewAttachTest, TheScreenAttachesBeforeTheFirstStepAndTheTurnsRunThroughIt) {
-  League2Select::Main_League2Select::SetSubmitRespons(testing::StartResponse(2));
+  League2Select::League2SelectHolder::SetSubmitRespons(testing::StartResponse(2));
   ASSERT_TRUE(h.LoadScene(LeagueGame2::GetSceneName()));
   LeagueMatchViewAttach* attach = nullptr;
   ASSERT_TRUE(StepUntil([&] {

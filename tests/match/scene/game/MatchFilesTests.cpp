@@ -118,7 +118,7 @@ class MatchFilesTest : public testing::MatchSceneTest,
     response.Set("league_info_data", Value(Dict{{"cmt_left_chara_id", LEFT_COMMENTATOR},
                                                 {"cmt_right_chara_id", 102},
                                                 {"cmt_type", 3}}));
-    League2Select::Main_League2Select::SetSubmitRespons(response);
+    League2Select::League2SelectHolder::SetSubmitRespons(response);
     EXPECT_TRUE(h.LoadScene(LeagueGame2::GetSceneName()));
     EXPECT_TRUE(StepUntil([&] {
       return Panel() != nullptr || (scene && scene->GetGame() && scene->GetGame()->IsSetup());

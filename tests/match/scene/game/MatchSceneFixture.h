@@ -47,7 +47,7 @@ class MatchSceneTest : public roadtest::RoadTest {
     });
   }
   void TearDown() override {
-    League2Select::Main_League2Select::ClearSubmitRespons();
+    League2Select::League2SelectHolder::ClearSubmitRespons();
     FadeManager::InstanceRelease();
     GameLib::GameMgr::FreeInstance();
     SceneSwitchHooks::Installed() = {};

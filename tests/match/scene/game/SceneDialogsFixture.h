@@ -61,7 +61,7 @@ class SceneDialogsTest : public MatchSceneTest {
   }
 
   LeagueGame2* Load() {
-    League2Select::Main_League2Select::SetSubmitRespons(StartResponse(DIALOGS_SEED));
+    League2Select::League2SelectHolder::SetSubmitRespons(StartResponse(DIALOGS_SEED));
     // Through the scene switch, as the program enters it: its end steps run on the way out.
     FadeManager::GetInstance()->LoadLevel(LeagueGame2::GetSceneName(), LeagueGame2Scene::FADE_SPEED,
                                           -LeagueGame2Scene::FADE_SPEED, false);

@@ -41,7 +41,7 @@ class SceneRunTest : public testing::MatchSceneTest {
 
   // Loads the scene with the held start response and waits until the match is built.
   LeagueGame2* LoadWithHeldResponse() {
-    League2Select::Main_League2Select::SetSubmitRespons(testing::StartResponse(SEED));
+    League2Select::League2SelectHolder::SetSubmitRespons(testing::StartResponse(SEED));
     if (!h.LoadScene(LeagueGame2::GetSceneName())) return nullptr;
     if (!StepUntil([&] { return scene && scene->GetGame() && scene->GetGame()->IsSetup(); }))
       return nullptr;
@@ -63,7 +63,7 @@ TEST_F(SceneRunTest, TheSceneTakesTheHeldResponseOnceAndPlaysTheMatchPerFrame) {
   LeagueGame2* game = LoadWithHeldResponse();
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(game->GetParts().GetGameSpeed().IsHiSpeedMode());
-  EXPECT_FALSE(League2Select::Main_League2Select::IsSubmitRespons()) << "taken once";
+  EXPECT_FALSE(League2Select::League2SelectHolder::IsSubmitRespons()) << "taken once";
   EXPECT_TRUE(server.Calls(ServerPath(LeagueRequestPath::START_CONTINUE)).empty())
       << "a held response needs no start request";
   // The turns advance on the scene's own frames, no one else steps the match.
@@ -85,7 +85,7 @@ TEST_F(SceneRunTest, InTheTutorialMatchTheBackKeyOpensTheBackToTitleWindow) {
   answer.Set("res_code", 0);
   server.Answer(ServerPath(LeagueRequestPath::START_TUTORIAL),
                 Json::Write(Value(answer), Json::BoolText::Literals));
-  League2Select::Main_League2Select::SetSubmitRespons(testing::StartResponse(SEED + 1));
+  League2Select::League2SelectHolder::SetSubmitRespons(testing::StartResponse(SEED + 1));
   ASSERT_TRUE(h.LoadScene(LeagueGame2::GetSceneName()));
   ASSERT_TRUE(testsupport::StepUntilPaced(h, [&] {
     return scene && scene->GetGame() && scene->GetGame()->IsSetup();
@@ -93,7 +93,7 @@ TEST_F(SceneRunTest, InTheTutorialMatchTheBackKeyOpensTheBackToTitleWindow) {
   LeagueGame2* game = scene->GetGame();
   EXPECT_EQ(server.Calls(ServerPath(LeagueRequestPath::START_TUTORIAL)).size(), 1u);
   EXPECT_TRUE(server.Calls(ServerPath(LeagueRequestPath::START_CONTINUE)).empty());
-  EXPECT_TRUE(League2Select::Main_League2Select::IsSubmitRespons()) << "the held one is left";
+  EXPECT_TRUE(League2Select::League2SelectHolder::IsSubmitRespons()) << "the held one is left";
   ASSERT_TRUE(game->GetPitch().IsTutorial());
   scene->BackButtonFuncSub();
   EXPECT_TRUE(WindowBackToTitle::IsVisibleWindow());

@@ -1,0 +1,46 @@
+#include "league/select/LeagueSelectScene.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "league/select/Main_League2Select.h"
+#include "league/select/SubWndRegistry.h"
+#include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "league/select/windows/SubWnd_LeagueSelect.h"
+
+namespace League {
+
+// The pop-up's types live in the League namespace, as the templates name them.
+void LinkLeagueComponents() {
+  PITCH_LINK_COMPONENT(LeaguePopUpConfirm);
+  PITCH_LINK_COMPONENT(LeaguePopUpWindow);
+}
+
+}  // namespace League
+
+namespace League2Select {
+
+void RegisterLeagueSelectComponents() {
+  PITCH_LINK_COMPONENT(League2WinPointLine);
+  League::LinkLeagueComponents();
+}
+
+void RegisterLeagueSelectWindows() {
+  RegisterSubWndClass<SubWnd_LeagueSelect>("SubWnd_LeagueSelect");
+  RegisterSubWndClass<SubWnd_DivisionConfirm>("SubWnd_DivisionConfirm");
+}
+
+void RegisterLeagueSelectScene() {
+  RegisterLeagueSelectComponents();
+  RegisterLeagueSelectWindows();
+  engine::RegisterScene(Main_League2Select::SCENE_NAME, [] {
+    // Without its layout (logged) the scene still runs, showing no window.
+    engine::SceneObject* root = engine::Instantiate(Main_League2Select::SCENE_TEMPLATE);
+    if (!root) root = engine::CreateObject("League2SelectManager");
+    root->AddComponent<Main_League2Select>();
+  });
+}
+
+}  // namespace League2Select

@@ -1,0 +1,248 @@
+#pragma once
+
+// The scene manager of the league select scene "league2_select": the hub through which every
+// match starts. It owns the windows (SubWnd), shows one at a time and changes them with the
+// normal change (forward: the next window prepares behind the busy indicator) or the quick
+// change (back). It keeps the visit's response cache, the pending friendly-match list and the
+// owner summaries, and hands the match-start response over through League2SelectHolder.
+//
+// Address: "league2_select" then up to three "%" parameters: exhibition flag, league (or
+// exhibition) id, division id.
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "core/scene/CommonManager.h"
+#include "data/league/records/League2UserInfoData.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+#include "foundation/record/Value.h"
+#include "league/select/League2SelectData.h"
+#include "league/select/SubWnd.h"
+#include "match/scene/game/League2SelectHolder.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+
+class HttpLoader;
+class League2DeckData;
+class Exhibition2DataM;
+class League2DataM;
+class League2DivisionDataI;
+class League2DivisionDataM;
+class TeamBtlDataI;
+class TeamBtlDataW;
+class EventRewardDataI;
+
+namespace League2Select {
+
+class Main_League2Select : public CommonManager, public League2SelectHolder {
+ public:
+  static constexpr const char* SCENE_NAME = "league2_select";
+  static constexpr const char* SCENE_TEMPLATE = "League/League2Select";
+  static constexpr const char* ASSET_CTRL_KEY = "League2Select";
+  static constexpr const char* DATA_CACHE_KEY = "League2Select";
+  static constexpr const char* FRIENDMATCH_DATA_PATH = "web/league2/exe_friendmatch_data.php";
+
+  // One row per window: object path under the scene manager and window class name.
+  struct WndRow {
+    const char* path;
+    const char* class_name;
+  };
+  static const std::vector<WndRow>& WndRows();
+
+  Main_League2Select();
+  ~Main_League2Select() override;
+
+  void InitScene() override;
+  bool IsStartSceneOK() override { return _is_startup_cmp; }
+  void StartScene() override;
+  void StartEndScene() override;
+  bool IsEndSceneOK() override;
+  void DestoryScene() override;
+  std::string GetBackLinkSceneParamStr() override { return _is_exhibition_mode ? "1" : "0"; }
+
+  // --- windows ---
+  // The first window whose class is exactly T; null when none is.
+  template <class T>
+  T* GetSubWndClass() const {
+    for (const auto& wnd : _sub_wnd_list) {
+      SubWnd* ptr = wnd.get();
+      if (!ptr) continue;
+      const SubWnd& ref = *ptr;
+      if (typeid(ref) == typeid(T)) return static_cast<T*>(ptr);
+    }
+    return nullptr;
+  }
+  // A window of that class name, as the registry made it; null when none is.
+  SubWnd* GetSubWndByName(const std::string& class_name) const;
+  const std::vector<engine::ObjRef<SubWnd>>& SubWndList() const { return _sub_wnd_list; }
+  SubWnd* ActiveSubWnd() const { return _active_sub_wnd.get(); }
+  SubWnd* PrevSubWnd() const { return _prev_sub_wnd.get(); }
+  void SetMoveWnd(SubWnd* next_wnd);
+  void SetMoveWnd_Quick(SubWnd* next_wnd);
+  // Stops the change in progress (never resumed) and makes active_sub_wnd the shown window.
+  void CancelMoveWnd(SubWnd* active_sub_wnd);
+  bool IsMovingWnd() const { return _next_move_coroutine.IsRunning(); }
+
+  // --- scene state ---
+  bool IsExhibitionMode() const { return _is_exhibition_mode; }
+  bool IsEventLeague() const { return _is_event_league; }
+  // The league id the address names (or the device's last choice).
+  int32_t StartLeagueId() const { return _start_league_id; }
+  engine::SceneObject* ItemsObj() const { return _items_obj; }
+  engine::SceneObject* MotivationDispObj() const { return _motivationDispObj; }
+
+  // --- the visit's response cache (the data cache's "League2Select" dictionary) ---
+  std::optional<Value> GetCacheData(const std::string& a_key);
+  void SetCacheData(const std::string& a_key, Value a_data);
+  void RemoveCacheData(const std::string& a_key);
+
+  // --- friendly matches ---
+  // Appends "type,target id,unix seconds now" to the list sent at the end of the scene.
+  void AddFriendMatchRegist(const std::string& a_type, int64_t a_target_id);
+  const std::vector<std::string>& friendmatch_regist_list() const {
+    return _friendmatch_regist_list;
+  }
+  SubWnd* friendmatch_select_mode() const { return _friendmatch_select_mode.get(); }
+  void set_friendmatch_select_mode(SubWnd* wnd) { _friendmatch_select_mode = wnd; }
+  std::shared_ptr<League2UserInfoData> GetUserDataCache(int64_t a_user_id) const;
+  void SetUserDataCache(std::shared_ptr<League2UserInfoData> a_user_info_data);
+
+  // Opens the event help once on the next start of the league select window.
+  static void SetBeginHelp(bool val) { BeginHelp() = val; }
+  static bool IsBeginHelp() { return BeginHelp(); }
+
+  // --- choices for the coming match ---
+  void SetSelectLeagueDivision(std::shared_ptr<League2DivisionDataM> division_data);
+  const std::shared_ptr<League2DivisionDataM>& GetSelectLeagueDivision() const {
+    return _select_league_division;
+  }
+  // A division must be chosen.
+  int32_t GetSelectLeagueId() const;
+  // 0 before a choice.
+  int32_t GetSelectDivisionId() const;
+  void SetSelectExhibitionData(std::shared_ptr<Exhibition2DataM> exhibition_data);
+  const std::shared_ptr<Exhibition2DataM>& GetSelectExhibision() const {
+    return _select_exhibition_data;
+  }
+  int32_t GetSelectExhibitionId() const;
+  int32_t GetSelectLeagueId_OR_ExhibitionId() const;
+  void SetSelectExhibitionUserData(std::shared_ptr<League2UserInfoData> a_user_data) {
+    _select_exhibition_user_data = std::move(a_user_data);
+  }
+  const std::shared_ptr<League2UserInfoData>& GetSelectExhibitionUserData() const {
+    return _select_exhibition_user_data;
+  }
+  void SetSelectDeckData(std::shared_ptr<League2DeckData> deck_data) {
+    _select_deck = std::move(deck_data);
+  }
+  const std::shared_ptr<League2DeckData>& GetSelectDeck() const { return _select_deck; }
+  void SetSelectCheerFlag(bool is_cheer) { _select_cheer_flag = is_cheer; }
+  void SetManualOrAuto(int32_t play_mode) { _select_play_mode = play_mode; }
+  int32_t GetSelectPlayMode() const { return _select_play_mode; }
+  void SetSelectResetLeagueId(int32_t league_id) { _select_reset_league_id = league_id; }
+  void SetDoubleTry(bool enable) { _select_is_double_try = enable; }
+  // The league type of the match: 0 league, 1 exhibition.
+  int32_t GetSelectLeagueType() const { return _is_exhibition_mode ? 1 : 0; }
+
+  // --- the visit's lists (first match in list order; null when none) ---
+  // The user's decks as league decks, in ascending deck id.
+  const std::vector<std::shared_ptr<League2DeckData>>& GetUserDeckDataList() const {
+    return _deck_data_list;
+  }
+  // Rebuilds them from the central manager's decks.
+  void ResetUserDeck();
+  std::shared_ptr<League2DataM> GetLeagueDataM(int32_t league_id) const;
+  std::shared_ptr<League2DataM> GetLeagueDataM_fromEventId(int32_t event_id) const;
+  std::shared_ptr<Exhibition2DataM> GetExhibitionDataM(int32_t exhibition_id) const;
+  std::shared_ptr<League2DivisionDataM> GetDivisionDataM(int32_t league_id,
+                                                         int32_t division_id) const;
+  std::shared_ptr<League2DivisionDataI> GetDivisionDataI(int32_t league_id,
+                                                         int32_t division_id) const;
+  // The league's record in play (the pre-playing mark counts).
+  std::shared_ptr<League2DivisionDataI> GetFindPlayDivisionDataI(int32_t league_id) const;
+  std::shared_ptr<League2DivisionDataM> GetFindDeepestDivisionM(int32_t league_id) const;
+  static std::shared_ptr<League2DivisionDataM> GetPlayingDivisionDataM(const League2DataM& league);
+  // The linked row with the highest division id.
+  static std::shared_ptr<League2DivisionDataM> GetDeepestDivisionDataM(const League2DataM& league);
+  std::shared_ptr<TeamBtlDataI> GetTeamBtlDataI(int32_t exhibition_id) const;
+  std::shared_ptr<TeamBtlDataW> GetTeamBtlDataW(int32_t exhibition_id) const;
+  // Replaces the record of the same team battle, else appends it.
+  void SetTeamBtlDataI(std::shared_ptr<TeamBtlDataI> team_btl_i);
+  std::shared_ptr<EventRewardDataI> GetActiveEventRewardDataI(int32_t event_id) const;
+
+  // --- division change ---
+  static constexpr const char* RESET_LEAGUE_KEY = "exe_reset_league";
+  static constexpr const char* RESET_LEAGUE_PATH = "web/league2/exe_reset_league.php";
+  // Asks whether to leave the division being played (its record) for division_data_m of the
+  // same league; the challenge button resets that league and reopens the scene on the target.
+  void SetDivisionChangeMsg(std::shared_ptr<League2DivisionDataM> division_data_m,
+                            std::shared_ptr<League2DivisionDataI> play_division);
+  void CloseDivisionChangeMsg();
+
+  // --- shared scene objects ---
+  void SetActiveMenu_Act(bool enable);
+  void SetActiveMenu_Token(bool enable);
+  // The mask swallows touches while clicks are off.
+  void SetEnableClick(bool enable);
+  // Row templates under "Items", looked up on each call.
+  engine::SceneObject* GetSrcLeagueDivisionOne() const;
+  engine::SceneObject* GetSrcLeagueSymbolOne() const;
+  engine::SceneObject* GetSrcLeagueRentalOne() const;
+  engine::SceneObject* GetSrcExhibitionSymbolOne() const;
+  engine::SceneObject* GetSrcExhibitionOne() const;
+
+  // The user's league data of this visit (the start-up load's answer, linked).
+  const League2SelectData& Data() const { return _data; }
+  League2SelectData& Data() { return _data; }
+
+ private:
+  static bool& BeginHelp();
+  // Fetches and links the league data, loads the sound effects, then lets the scene start.
+  engine::Routine StartupCoroutine();
+  // The open leagues' and exhibitions' symbol pictures, each on its row; waits for them all.
+  engine::Routine LoadSymbolPictures();
+  BackButtonAction DivisionChangeCloseAction();
+  engine::Routine ResetLeagueCoroutine(int32_t reset_league_id,
+                                       std::shared_ptr<League2DivisionDataM> target);
+  engine::Routine MoveWndCoroutine(engine::ObjRef<SubWnd> next_wnd);
+  engine::Routine MoveWndQuickCoroutine(engine::ObjRef<SubWnd> next_wnd);
+  void ShowMotivation(SubWnd* wnd);
+  SubWnd* FirstWnd();
+
+  std::vector<std::string> _load_se{"se_0007", "se_0008", "se_0009", "se_0100"};
+  engine::SceneObject* _items_obj = nullptr;
+  engine::SceneObject* _motivationDispObj = nullptr;
+  engine::SceneObject* _nova_heart_obj = nullptr;
+  std::shared_ptr<HttpLoader> _http_loader;
+  bool _is_startup_cmp = false;
+  bool _is_exhibition_mode = false;
+  bool _is_event_league = false;
+  bool _is_play_scenario = false;
+  int32_t _start_league_id = 0;
+  League2SelectData _data;
+  std::vector<std::shared_ptr<League2DeckData>> _deck_data_list;
+  std::shared_ptr<League2DeckData> _select_deck;
+  std::shared_ptr<League2DivisionDataM> _select_league_division;
+  std::shared_ptr<Exhibition2DataM> _select_exhibition_data;
+  std::shared_ptr<League2UserInfoData> _select_exhibition_user_data;
+  bool _select_cheer_flag = false;
+  int32_t _select_play_mode = 0;
+  int32_t _select_reset_league_id = -1;
+  bool _select_is_double_try = false;
+  std::vector<engine::ObjRef<SubWnd>> _sub_wnd_list;
+  std::vector<std::string> _sub_wnd_names;  // the registry's class names, as _sub_wnd_list
+  engine::ObjRef<SubWnd> _active_sub_wnd;
+  engine::ObjRef<SubWnd> _prev_sub_wnd;
+  engine::ObjRef<SubWnd> _friendmatch_select_mode;
+  std::vector<std::string> _friendmatch_regist_list;
+  std::map<int64_t, std::shared_ptr<League2UserInfoData>> _user_data_chaceh;
+  engine::RoutineHandle _next_move_coroutine;
+};
+
+}  // namespace League2Select

@@ -1,0 +1,176 @@
+// The scene manager's services for its windows: the choices for the coming match, the lookups
+// in the visit's lists and the shared scene objects.
+
+#include <algorithm>
+
+#include "core/game/GameMgr.h"
+#include "data/UserData.h"
+#include "data/league/division/League2DataM.h"
+#include "data/league/division/League2DivisionDataI.h"
+#include "data/league/division/League2DivisionDataM.h"
+#include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/records/League2DeckData.h"
+#include "data/league/reward/EventRewardData.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
+#include "engine/scene/SceneObject.h"
+#include "league/select/Main_League2Select.h"
+
+namespace League2Select {
+namespace {
+
+template <class List, class Pred>
+typename List::value_type First(const List& list, Pred pred) {
+  const auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& row) { return row && pred(*row); });
+  return it == list.end() ? nullptr : *it;
+}
+
+void SetShown(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+}  // namespace
+
+void Main_League2Select::SetSelectLeagueDivision(std::shared_ptr<League2DivisionDataM> division) {
+  _select_league_division = std::move(division);
+}
+
+int32_t Main_League2Select::GetSelectLeagueId() const {
+  return _select_league_division->_league_id;
+}
+
+int32_t Main_League2Select::GetSelectDivisionId() const {
+  return _select_league_division ? _select_league_division->_division_id : 0;
+}
+
+void Main_League2Select::SetSelectExhibitionData(std::shared_ptr<Exhibition2DataM> exhibition) {
+  _select_exhibition_data = std::move(exhibition);
+}
+
+int32_t Main_League2Select::GetSelectExhibitionId() const {
+  return _select_exhibition_data ? _select_exhibition_data->GetExhibitionId() : 0;
+}
+
+int32_t Main_League2Select::GetSelectLeagueId_OR_ExhibitionId() const {
+  return _is_exhibition_mode ? GetSelectExhibitionId() : GetSelectLeagueId();
+}
+
+void Main_League2Select::ResetUserDeck() {
+  if (!GameLib::GameMgr::IsCreated()) return;
+  _deck_data_list = League2DeckData::CreateList_fromDeckDataDictionary(
+      UserData::GetUserId(), GameLib::GameMgr::GetInstance()->GetDeckDataAry());
+}
+
+std::shared_ptr<League2DataM> Main_League2Select::GetLeagueDataM(int32_t league_id) const {
+  return First(_data._league_data_m_list, [&](const auto& r) { return r._league_id == league_id; });
+}
+
+std::shared_ptr<League2DataM> Main_League2Select::GetLeagueDataM_fromEventId(
+    int32_t event_id) const {
+  return First(_data._league_data_m_list, [&](const auto& r) { return r._event_id == event_id; });
+}
+
+std::shared_ptr<Exhibition2DataM> Main_League2Select::GetExhibitionDataM(
+    int32_t exhibition_id) const {
+  return First(_data._exhibition_data_m_list,
+               [&](const auto& r) { return r.GetExhibitionId() == exhibition_id; });
+}
+
+std::shared_ptr<League2DivisionDataM> Main_League2Select::GetDivisionDataM(
+    int32_t league_id, int32_t division_id) const {
+  return First(_data._league_division_data_m_list, [&](const auto& r) {
+    return r._league_id == league_id && r._division_id == division_id;
+  });
+}
+
+std::shared_ptr<League2DivisionDataI> Main_League2Select::GetDivisionDataI(
+    int32_t league_id, int32_t division_id) const {
+  return First(_data._division_data_i_list, [&](const auto& r) {
+    return r._league_id == league_id && r._division_id == division_id;
+  });
+}
+
+std::shared_ptr<League2DivisionDataI> Main_League2Select::GetFindPlayDivisionDataI(
+    int32_t league_id) const {
+  return First(_data._division_data_i_list,
+               [&](const auto& r) { return r._league_id == league_id && r.IsPlaying(true); });
+}
+
+std::shared_ptr<League2DivisionDataM> Main_League2Select::GetFindDeepestDivisionM(
+    int32_t league_id) const {
+  const auto record = GetFindPlayDivisionDataI(league_id);
+  return record ? GetDivisionDataM(record->_league_id, record->_division_id) : nullptr;
+}
+
+std::shared_ptr<League2DivisionDataM> Main_League2Select::GetPlayingDivisionDataM(
+    const League2DataM& league) {
+  return First(league.GetDivisionDataMList(), [](const auto& r) { return r.IsPlaying(false); });
+}
+
+std::shared_ptr<League2DivisionDataM> Main_League2Select::GetDeepestDivisionDataM(
+    const League2DataM& league) {
+  std::shared_ptr<League2DivisionDataM> deepest;
+  for (const auto& row : league.GetDivisionDataMList()) {
+    if (!row || !row->GetDivisionDataI()) continue;
+    if (!deepest || row->_division_id > deepest->_division_id) deepest = row;
+  }
+  return deepest;
+}
+
+std::shared_ptr<TeamBtlDataI> Main_League2Select::GetTeamBtlDataI(int32_t exhibition_id) const {
+  return First(_data._team_btl_data_i_list,
+               [&](const auto& r) { return r.GetExhibitionId() == exhibition_id; });
+}
+
+std::shared_ptr<TeamBtlDataW> Main_League2Select::GetTeamBtlDataW(int32_t exhibition_id) const {
+  return First(_data._team_btl_data_w_list,
+               [&](const auto& r) { return r.GetExhibitionId() == exhibition_id; });
+}
+
+void Main_League2Select::SetTeamBtlDataI(std::shared_ptr<TeamBtlDataI> team_btl_i) {
+  if (!team_btl_i) return;
+  auto& list = _data._team_btl_data_i_list;
+  for (auto& record : list) {
+    if (record && record->GetExhibitionId() == team_btl_i->GetExhibitionId()) {
+      record = std::move(team_btl_i);
+      return;
+    }
+  }
+  list.push_back(std::move(team_btl_i));
+}
+
+std::shared_ptr<EventRewardDataI> Main_League2Select::GetActiveEventRewardDataI(
+    int32_t event_id) const {
+  return First(_data._event_reward_data_i_list,
+               [&](const auto& r) { return r.GetEventId() == event_id; });
+}
+
+void Main_League2Select::SetActiveMenu_Act(bool enable) {
+  SetShown(_motivationDispObj, enable);
+}
+
+void Main_League2Select::SetActiveMenu_Token(bool enable) {
+  SetShown(_nova_heart_obj, enable);
+}
+
+void Main_League2Select::SetEnableClick(bool enable) {
+  SetShown(gameObject()->Find("Mask"), !enable);
+}
+
+engine::SceneObject* Main_League2Select::GetSrcLeagueDivisionOne() const {
+  return _items_obj ? _items_obj->Find("League2DivisionOne") : nullptr;
+}
+engine::SceneObject* Main_League2Select::GetSrcLeagueSymbolOne() const {
+  return _items_obj ? _items_obj->Find("League2SymbolOne") : nullptr;
+}
+engine::SceneObject* Main_League2Select::GetSrcLeagueRentalOne() const {
+  return _items_obj ? _items_obj->Find("League2RentalOne") : nullptr;
+}
+engine::SceneObject* Main_League2Select::GetSrcExhibitionSymbolOne() const {
+  return _items_obj ? _items_obj->Find("LeagueExhibitionSymbolOne") : nullptr;
+}
+engine::SceneObject* Main_League2Select::GetSrcExhibitionOne() const {
+  return _items_obj ? _items_obj->Find("LeagueExhibitionOne") : nullptr;
+}
+
+}  // namespace League2Select

@@ -1,0 +1,284 @@
+#include "league/select/windows/SubWnd_DivisionConfirm.h"
+
+#include <algorithm>
+
+#include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "data/LocalData.h"
+#include "data/UserData.h"
+#include "data/league/division/League2DivisionDataM.h"
+#include "data/league/records/ScoreAttackUserData.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
+#include "league/select/Main_League2Select.h"
+#include "league/select/windows/League2GameSkipConfirm.h"
+#include "league/select/windows/League2WinPointLine.h"
+#include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "ui/control/ButtonAction.h"
+
+namespace League2Select {
+namespace {
+
+void SetShown(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+engine::SceneObject* At(engine::SceneObject* base, std::string_view path) {
+  return base ? base->Find(path) : nullptr;
+}
+
+void OnButton(engine::SceneObject* obj, std::function<void()> action) {
+  if (auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr) {
+    button->SetActionFunction(std::move(action));
+  }
+}
+
+GameLib::GameMgr* Mgr() {
+  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+}
+
+}  // namespace
+
+void SubWnd_DivisionConfirm::Startup(Main_League2Select& root) {
+  _root = &root;
+  engine::SceneObject* wnd = gameObject();
+  wnd->SetActive(false);
+  _winPointLineParent = wnd->Find("left/normal");
+  _game_start = wnd->Find("right/game_start");
+  _reward_list = wnd->Find("right/reward_list");
+  _leagueImgParentObj = wnd->Find("left/_if_gradeup_battle");
+  _leagueImgGameObj = At(_leagueImgParentObj, "banner_img");
+  if (engine::SceneObject* line = At(_winPointLineParent, "LeagueWinPointLine")) {
+    _winPointLine = line->GetOrAddComponent<League2WinPointLine>();
+  }
+  _chara_ssp_posObj = At(_winPointLineParent, "ssp_view/player_one1");
+  _winPtDispObj = At(_winPointLineParent, "ssp_view/league_point");
+  if (_winPtDispObj) _winPtDispBasePos = _winPtDispObj->localPosition();
+  _skipDialogObj = wnd->Find("DialogGameSkip");
+  if (_skipDialogObj) _skipConfirm = _skipDialogObj->GetOrAddComponent<League2GameSkipConfirm>();
+  _skipObjCan = Common::GetFindGameObj(wnd, "_case_can_skip");
+  _skipObjNotCan = Common::GetFindGameObj(wnd, "_case_cannot_skip");
+  OnButton(At(_skipObjCan, "btn_gameskip"), [this] { OpenSkipDialog(); });
+  if (engine::SceneObject* rarity = wnd->Find("LeagueRewardWindow/item_name/texts/Rarity")) {
+    _chara_rarity_obj_base_pos = rarity->localPosition();
+  }
+}
+
+std::string SubWnd_DivisionConfirm::GetLeagueImgUrl(const League2DivisionDataM& division) {
+  return Common::GetDataServerURL(GetLeagueImgName(division), "cmn/");
+}
+
+void SubWnd_DivisionConfirm::InitWnd(std::shared_ptr<League2DivisionDataM> division) {
+  _division_data_m = std::move(division);
+  _is_setup = false;
+  if (!_division_data_m) return;
+  SetShown(gameObject()->Find("right/2year_reward_Up"), _root->Data()._enable_2year_bonus_reward);
+  _reward_data_ary = CreateRewardSlots(*_division_data_m);
+  _nextGameType = GetNextGameType(*_division_data_m);
+  const bool can_skip =
+      !_division_data_m->IsScoreAttackEvent() && _nextGameType == NEXT_GAME_TYPE::NORMAL;
+  SetShown(_skipObjCan, can_skip);
+  SetShown(_skipObjNotCan, !can_skip);
+}
+
+void SubWnd_DivisionConfirm::StartupWnd() {
+  SetShown(_chara_ssp_posObj, false);
+  SetShown(_winPtDispObj, false);
+  _root->SetActiveMenu_Token(false);
+  _root->StartRoutine(LoadingCoroutine());
+}
+
+engine::Routine SubWnd_DivisionConfirm::LoadingCoroutine() {
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
+  if (_division_data_m && _nextGameType != NEXT_GAME_TYPE::NORMAL) {
+    const std::string url = GetLeagueImgUrl(*_division_data_m);
+    if (url != _backImgUrl) {
+      _backImg.reset();
+      // A failed address is kept: the loader's retry panel may still deliver the picture.
+      _backImgUrl = url;
+      auto is_end = std::make_shared<bool>(false);
+      DataLoaderMgr::GetInstance()->requestLoad(
+          DataLoaderMgr::IMG, url, std::any{},
+          [this, is_end](bool ok, int32_t, const std::string&, const std::any& data,
+                         const std::any&) {
+            const auto* tex = std::any_cast<std::shared_ptr<engine::Texture>>(&data);
+            if (ok && tex && *tex) _backImg = engine::Sprite::FromTexture(*tex);
+            *is_end = true;
+          },
+          true);
+      while (!*is_end) co_await engine::NextFrame{};
+    }
+  }
+  _is_setup = true;
+}
+
+void SubWnd_DivisionConfirm::StartupWnd_Quick() {
+  // Back from the rental window everything the window shows stays as it was.
+  _is_setup = true;
+}
+
+void SubWnd_DivisionConfirm::StartupMenu() {
+  _footer_message = _root->Data()._is_view_demote_point
+                        ? "You will be promoted or demoted depending on the outcome of this match!"
+                        : "You will be promoted depending on the outcome of this match!";
+}
+
+void SubWnd_DivisionConfirm::StartWnd() {
+  if (!_division_data_m) return;
+  engine::SceneObject* wnd = gameObject();
+  for (const char* path : {"left/_if_lune", "left/_if_arche"}) SetShown(wnd->Find(path), false);
+  SetShown(_winPointLineParent, false);
+  SetShown(_leagueImgParentObj, false);
+  bool double_try = false;
+  if (auto* mgr = Mgr()) double_try = mgr->Loacl_data()._league_is_double_try;
+  _root->SetDoubleTry(double_try);
+  SetEnableDobuleTry(double_try);
+  if (engine::SceneObject* toggle = At(_game_start, "willpower_x2_bg")) {
+    OnButton(toggle, [this] { SetEnableDobuleTry(!_is_dobule_try); });
+    toggle->SetActive(IsOk_TryDouble());
+  }
+  ShowLeftView();
+  SetupRewardIcons();
+  UpdateParam();
+  ShowWnd();
+  StartRefresh();
+}
+
+void SubWnd_DivisionConfirm::StartWnd_Quick() {
+  ShowWnd();
+  StartRefresh();
+}
+
+void SubWnd_DivisionConfirm::StartRefresh() {
+  if (_refresh_routine.IsRunning()) _refresh_routine.Stop();
+  _refresh_routine = StartRoutine(RefreshCoroutine());
+}
+
+engine::Routine SubWnd_DivisionConfirm::RefreshCoroutine() {
+  // The start panel follows the AP as it recovers; the routine ends with the window.
+  while (gameObject()->activeInHierarchy()) {
+    UpdateParam();
+    co_await engine::WaitSeconds{1.0f};
+  }
+}
+
+void SubWnd_DivisionConfirm::ShowLeftView() {
+  const auto event = _division_data_m->getEventData();
+  engine::SceneObject* wnd = gameObject();
+  if (event && event->IsLuneEvent()) {
+    ShowScorePanel(wnd->Find("left/_if_lune"), "point/_dytext_highest", "point/_dytext_amount",
+                   "title/rank/primary");
+  } else if (event && event->IsArcheEvent()) {
+    ShowScorePanel(wnd->Find("left/_if_arche"), "point/window_blue/_dytext_highest",
+                   "point/window_green/_dytext_amount", "title/rank/primary");
+  } else if (_nextGameType != NEXT_GAME_TYPE::NORMAL) {
+    if (_leagueImgGameObj) {
+      _leagueImgGameObj->GetOrAddComponent<engine::SpriteRenderer>()->SetSprite(_backImg);
+    }
+    SetShown(_leagueImgParentObj, true);
+  } else {
+    BuildGraph();
+  }
+}
+
+void SubWnd_DivisionConfirm::ShowScorePanel(engine::SceneObject* panel, const char* highest_path,
+                                            const char* amount_path, const char* rank_path) {
+  if (!panel) return;
+  panel->SetActive(true);
+  if (const auto& records = _root->Data()._score_attack_user_data_i_cls) {
+    const auto record = records->GetScoreAttackUserDataI(_division_data_m->_division_id);
+    Common::SetFindTextVal2(panel, highest_path,
+                            Common::GetValueCommaStr(record ? record->GetMaxPoint() : 0));
+    Common::SetFindTextVal2(panel, amount_path, Common::GetValueCommaStr(records->GetTotalPoint()));
+  }
+  Common::SetFindTextVal2(panel, rank_path, "(" + _division_data_m->_name + ")");
+}
+
+bool SubWnd_DivisionConfirm::IsOk_TryDouble() const {
+  return _division_data_m && IsOkTryDouble(*_division_data_m);
+}
+
+void SubWnd_DivisionConfirm::SetEnableDobuleTry(bool flag) {
+  const bool on = flag && IsOk_TryDouble();
+  SetShown(At(_game_start, "willpower_x2_bg/willpower_x2_check"), on);
+  engine::SceneObject* can_play = At(_game_start, "_case_can_play");
+  SetShown(At(can_play, "btn_game_start/btn_img1"), !on);
+  SetShown(At(can_play, "btn_game_start/btn_img2"), on);
+  SetShown(At(can_play, "text_detail"), on);
+  _is_dobule_try = flag;
+  UpdateParam();
+}
+
+int32_t SubWnd_DivisionConfirm::GetUseAct() const {
+  return _division_data_m ? GetStartNeed(*_division_data_m, false) : 0;
+}
+
+void SubWnd_DivisionConfirm::UpdateParam() {
+  if (!_division_data_m || !_game_start) return;
+  engine::SceneObject* lack = _game_start->Find("_case_lack_actionP");
+  engine::SceneObject* can_play = _game_start->Find("_case_can_play");
+  SetShown(_game_start->Find("_case_injury"), false);
+  const int32_t need = GetStartNeed(*_division_data_m, _is_dobule_try);
+  const StartPanel panel =
+      GetStartPanel(UserData::GetMotivationNow(), UserData::GetMotivationMax(), need);
+  Common::SetFindTextVal2(lack, "btn_game_start/_dytext_need_actionP", panel.lack_text);
+  Common::SetFindTextVal2(can_play, "btn_game_start/_dytext_need_actionP", panel.play_text);
+  if (auto* start = At(can_play, "btn_game_start")) {
+    if (auto* button = start->GetComponent<ButtonAction>()) {
+      button->SetActionFunction([this] { SetSelectOK(); });
+      button->_invalid_flg = panel.start_invalid;
+    }
+  }
+  OnButton(At(lack, "btn_game_start"), [] {
+    // The AP recovery dialog belongs to the AP display, which is not part of this window.
+    engine::LogInfo("SubWnd_DivisionConfirm: not enough AP to start");
+  });
+  SetShown(lack, panel.shown == StartPanel::Case::LACK);
+  SetShown(can_play, panel.shown == StartPanel::Case::CAN_PLAY);
+}
+
+void SubWnd_DivisionConfirm::SetSelectOK() {
+  _root->SetDoubleTry(_is_dobule_try);
+  MoveNextWnd(0, {});
+}
+
+void SubWnd_DivisionConfirm::MoveNextWnd(int, const std::vector<std::any>&) {
+  SubWnd* rental = _root->GetSubWndByName("SubWnd_RentalSelect");
+  if (!rental) {
+    engine::LogWarning("SubWnd_DivisionConfirm: no rental select window in this build");
+    return;
+  }
+  _root->SetMoveWnd(rental);
+}
+
+void SubWnd_DivisionConfirm::MovePrevWndSub(int, const std::vector<std::any>&) {
+  SubWnd* back = nullptr;
+  if (_division_data_m && _division_data_m->getEventData()) {
+    back = _root->GetSubWndByName("SubWnd_EventTop");
+  }
+  if (!back) back = _root->GetSubWndClass<SubWnd_LeagueSelect>();
+  _root->SetMoveWnd_Quick(back);
+}
+
+void SubWnd_DivisionConfirm::EndWnd(bool is_back) {
+  SubWnd::EndWnd(is_back);
+  if (_refresh_routine.IsRunning()) _refresh_routine.Stop();
+  if (auto* mgr = Mgr()) {
+    mgr->Loacl_data()._league_is_double_try = _is_dobule_try;
+    if (!mgr->Loacl_data().Save()) {
+      engine::LogError("SubWnd_DivisionConfirm: the local data was not saved");
+    }
+  }
+}
+
+void SubWnd_DivisionConfirm::DestoryWnd() {
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+}
+
+}  // namespace League2Select

@@ -1,0 +1,127 @@
+#pragma once
+
+// The window of one chosen division: on the left the first- or final-game banner, the
+// win-point graph of the run, or a score-attack event's points; on the right its rewards, the
+// AP cost with the start button, the double-try switch and the skip with a ticket.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/time/Routine.h"
+#include "league/select/SubWnd.h"
+#include "league/select/windows/DivisionConfirmRules.h"
+#include "league/select/windows/WorkRewardData.h"
+
+class League2DivisionDataM;
+
+namespace engine {
+class Sprite;
+class TextUnitBase;
+}  // namespace engine
+
+namespace League2Select {
+
+class League2GameSkipConfirm;
+class League2WinPointLine;
+class Main_League2Select;
+
+class SubWnd_DivisionConfirm : public SubWnd {
+ public:
+  static constexpr const char* ASSET_CTRL_KEY = "SubWnd_DivisionConfirm";
+  static constexpr int WIN_POINT_GRAF_MAX = WinPointGraph::kMaxPoint;
+  static constexpr const char* START_LEAGUE_KEY = "exe_start_league";
+  static constexpr const char* START_LEAGUE_PATH = "web/league2/exe_start_league.php";
+  static constexpr const char* RESULT_KEY = "exe_result_league_game";
+  static constexpr const char* RESULT_PATH = "web/league2/exe_result_league_game.php";
+  static constexpr const char* RESULT_SCENE = "league2_result";
+  static constexpr int32_t PLAY_MODE_SKIP = 2;
+
+  void Startup(Main_League2Select& root);
+  void InitWnd(std::shared_ptr<League2DivisionDataM> division);
+  static NEXT_GAME_TYPE GetNextGameType(const League2DivisionDataM& division) {
+    return League2Select::GetNextGameType(division);
+  }
+  static std::string GetLeagueImgUrl(const League2DivisionDataM& division);
+
+  void StartupWnd() override;
+  bool IsOKStartWnd() override { return _is_setup; }
+  void StartWnd() override;
+  void StartupWnd_Quick() override;
+  bool IsOkStartWnd_Quick() override { return _is_setup; }
+  void StartWnd_Quick() override;
+  void StartupMenu() override;
+  void EndWnd(bool is_back) override;
+  void DestoryWnd() override;
+  void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
+  void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
+  bool IsShowMotivation() override { return true; }
+
+  bool IsOk_TryDouble() const;
+  void SetEnableDobuleTry(bool flag);
+  bool IsDoubleTry() const { return _is_dobule_try; }
+  void UpdateParam();
+  int32_t GetUseAct() const;
+  void SetSelectOK();
+  // The footer's message of this window.
+  const std::string& FooterMessage() const { return _footer_message; }
+
+  // --- rewards ---
+  const WorkRewardData::Slots& RewardSlots() const { return _reward_data_ary; }
+  void SetRewardWindow(const WorkRewardData& slot);
+  void CloseRewardWindow();
+
+  // --- skip with a ticket ---
+  void OpenSkipDialog();
+  void ExeSkip(std::shared_ptr<League2DivisionDataM> division);
+
+  // --- graph ---
+  void SetLineMoveObjPos(float x, float y, float z);
+
+  const std::shared_ptr<League2DivisionDataM>& GetDivisionDataM() const { return _division_data_m; }
+  NEXT_GAME_TYPE NextGameType() const { return _nextGameType; }
+  Main_League2Select* Root() const { return _root; }
+
+ private:
+  engine::Routine LoadingCoroutine();
+  engine::Routine RefreshCoroutine();
+  engine::Routine ExeSkipSub(std::shared_ptr<League2DivisionDataM> division);
+  void StartRefresh();
+  void ShowLeftView();
+  void ShowScorePanel(engine::SceneObject* panel, const char* highest_path, const char* amount_path,
+                      const char* rank_path);
+  void BuildGraph();
+  void ResetdivisionInfoObj(int index, engine::SceneObject* box);
+  void UpdatedivisionInfoObj(const WinPointGraph::Stage& stage, engine::SceneObject* box);
+  void SetupRewardIcons();
+  void tmp_SetupRewardIcon(engine::SceneObject* icon_obj, const WorkRewardData& slot);
+
+  Main_League2Select* _root = nullptr;
+  std::shared_ptr<League2DivisionDataM> _division_data_m;
+  NEXT_GAME_TYPE _nextGameType = NEXT_GAME_TYPE::NORMAL;
+  std::string _backImgUrl;
+  std::shared_ptr<engine::Sprite> _backImg;
+  engine::SceneObject* _leagueImgParentObj = nullptr;
+  engine::SceneObject* _leagueImgGameObj = nullptr;
+  engine::SceneObject* _winPointLineParent = nullptr;
+  engine::SceneObject* _game_start = nullptr;
+  engine::SceneObject* _reward_list = nullptr;
+  League2WinPointLine* _winPointLine = nullptr;
+  engine::SceneObject* _chara_ssp_posObj = nullptr;
+  engine::SceneObject* _winPtDispObj = nullptr;
+  engine::Vec3 _winPtDispBasePos;
+  engine::SceneObject* _skipDialogObj = nullptr;
+  League2GameSkipConfirm* _skipConfirm = nullptr;
+  engine::SceneObject* _skipObjCan = nullptr;
+  engine::SceneObject* _skipObjNotCan = nullptr;
+  engine::Vec3 _chara_rarity_obj_base_pos;
+  WorkRewardData::Slots _reward_data_ary;
+  std::string _footer_message;
+  bool _is_setup = false;
+  bool _is_dobule_try = false;
+  engine::RoutineHandle _refresh_routine;
+};
+
+}  // namespace League2Select

@@ -1,0 +1,235 @@
+// The division confirm window's win-point graph and its reward icons with the reward window.
+
+#include <string>
+
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/item/ItemData.h"
+#include "data/league/division/League2DivisionDataM.h"
+#include "data/league/division/League2ResultDataI.h"
+#include "display/icon/ObjectIcon.h"
+#include "display/text/TextUnit.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Utf8.h"
+#include "foundation/common/Common.h"
+#include "league/select/Main_League2Select.h"
+#include "league/select/windows/League2WinPointLine.h"
+#include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/control/ButtonAction.h"
+
+namespace League2Select {
+namespace {
+
+void SetShown(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+void SetChildrenShown(engine::SceneObject* obj, bool shown) {
+  if (!obj) return;
+  for (engine::SceneObject* child : obj->children()) child->SetActive(shown);
+}
+
+void SetLocalY(engine::SceneObject* obj, float y) {
+  if (!obj) return;
+  engine::Vec3 p = obj->localPosition();
+  p.y = y;
+  obj->SetLocalPosition(p);
+}
+
+}  // namespace
+
+// --- graph ---
+
+void SubWnd_DivisionConfirm::BuildGraph() {
+  engine::SceneObject* view = _winPointLineParent;
+  if (!view) return;
+  view->SetActive(true);
+  Common::SetFindTextVal(view, "_dytext_title", "Current Victory Points");
+  const WinPointGraph graph =
+      BuildWinPointGraph(*_division_data_m, _root->Data()._is_view_demote_point);
+  for (int i = 0; i < WinPointGraph::kStages; ++i) {
+    engine::SceneObject* box =
+        view->Find("graph_base/LeagueDivisionStageOne " + std::to_string(i + 1));
+    if (!box) continue;
+    ResetdivisionInfoObj(i, box);
+    const auto& stage = graph.stages[static_cast<size_t>(i)];
+    if (stage.played) UpdatedivisionInfoObj(stage, box);
+  }
+  if (_winPointLine) {
+    _winPointLine->SetParam(graph.points,
+                            [this](engine::Vec3 tip) { SetLineMoveObjPos(tip.x, tip.y, tip.z); });
+    _winPointLine->SetStartDrawFlg(true);
+  }
+  if (_winPtDispObj)
+    Common::SetFindTextVal2(_winPtDispObj, "_dytext_get_fan", std::to_string(graph.total));
+  SetLineMoveObjPos(0, 0, 0);
+  SetShown(_chara_ssp_posObj, true);
+  SetShown(_winPtDispObj, true);
+  if (engine::SceneObject* up = view->Find("graph_base/grade_up")) {
+    SetLocalY(up, graph.promote_y);
+    Common::SetFindTextVal(up, "_dytext_point", std::to_string(_division_data_m->_promote_point));
+  }
+  if (engine::SceneObject* down = view->Find("graph_base/grade_down")) {
+    SetLocalY(down, graph.demote_y);
+    Common::SetFindTextVal(down, "_dytext_point", std::to_string(graph.demote_point));
+    down->SetActive(graph.demote_point > 0);
+  }
+}
+
+void SubWnd_DivisionConfirm::ResetdivisionInfoObj(int index, engine::SceneObject* box) {
+  SetChildrenShown(box->Find("scales"), false);
+  engine::SceneObject* score = box->Find("score");
+  SetChildrenShown(score, false);
+  if (engine::SceneObject* not_play = score ? score->Find("_case_not_play") : nullptr) {
+    not_play->SetActive(true);
+    Common::SetFindTextVal(not_play, "_dytext_stageNum", std::to_string(index + 1));
+  }
+}
+
+void SubWnd_DivisionConfirm::UpdatedivisionInfoObj(const WinPointGraph::Stage& stage,
+                                                   engine::SceneObject* box) {
+  engine::SceneObject* scales = box->Find("scales");
+  engine::SceneObject* score = box->Find("score");
+  SetChildrenShown(scales, false);
+  SetChildrenShown(score, false);
+  for (int k = 1; scales && k <= stage.scales; ++k) {
+    SetShown(scales->Find("one_scale_" + std::to_string(k)), true);
+  }
+  using RESULT = League2ResultDataI::RESULT;
+  const auto result = static_cast<RESULT>(stage.result);
+  engine::SceneObject* shown = nullptr;
+  if (result == RESULT::WIN || result == RESULT::PK_WIN) {
+    shown = score ? score->Find("_case_win") : nullptr;
+    if (shown) {
+      SetShown(shown->Find("text_win"), result == RESULT::WIN);
+      SetShown(shown->Find("text_draw"), result == RESULT::PK_WIN);
+    }
+  } else if (result == RESULT::LOSE || result == RESULT::PK_LOSE) {
+    shown = score ? score->Find("_case_lose") : nullptr;
+    if (shown) SetShown(shown->Find("text_lose"), true);
+  }
+  if (!shown) return;
+  shown->SetActive(true);
+  Common::SetFindTextVal(shown, "_dytext_challenge1", "+" + std::to_string(stage.win_point_get));
+}
+
+void SubWnd_DivisionConfirm::SetLineMoveObjPos(float x, float y, float z) {
+  if (_chara_ssp_posObj) {
+    _chara_ssp_posObj->SetLocalPosition({x, y, _chara_ssp_posObj->localPosition().z});
+  }
+  if (_winPtDispObj) _winPtDispObj->SetLocalPosition(_winPtDispBasePos + engine::Vec3{x, y, z});
+}
+
+// --- rewards ---
+
+void SubWnd_DivisionConfirm::SetupRewardIcons() {
+  for (size_t i = 0; i < WorkRewardData::kSlots; ++i) {
+    engine::SceneObject* icon =
+        gameObject()->Find("right/reward_list/reward_icon " + std::to_string(i));
+    if (icon) tmp_SetupRewardIcon(icon, _reward_data_ary[i]);
+  }
+}
+
+void SubWnd_DivisionConfirm::tmp_SetupRewardIcon(engine::SceneObject* icon_obj,
+                                                 const WorkRewardData& slot) {
+  SetChildrenShown(icon_obj, false);
+  // The icons are reused from division to division: every part is set each time.
+  if (engine::SceneObject* type = icon_obj->Find("reward_type")) {
+    const char* mark = slot.GetMarkName();
+    type->SetActive(mark != nullptr);
+    for (const char* name :
+         {"mark_reward_victory", "mark_reward_win", "mark_reward_manual", "mark_reward_join"}) {
+      SetShown(type->Find(name), mark && std::string_view(mark) == name);
+    }
+  }
+  auto* collider = icon_obj->GetComponent<engine::Collider2D>();
+  if (slot.IsEmpty()) {
+    if (collider) collider->SetEnabled(false);
+    SetShown(icon_obj->Find("item_empty"), true);
+    return;
+  }
+  if (collider) collider->SetEnabled(true);
+  const RewardNode& node = *slot._reward;
+  engine::SceneObject* icon = icon_obj->Find("Icon");
+  SetShown(icon, true);
+  if (engine::SceneObject* ratio = icon_obj->Find("reward_ratio")) {
+    ratio->SetActive(true);
+    Common::SetFindTextVal2(ratio, "_dytext_ratio", node.GetPerLvStr());
+  }
+  if (icon) {
+    auto* object_icon = icon->GetOrAddComponent<ObjectIcon>();
+    const auto ids = node.CreateIconIdAry();
+    if (node.GetObjIconType() == RewardNode::ICON_TYPE_CHARA_ICON) {
+      object_icon->SetIcon(ObjectIconKinds::TYPE::CHARA_ICON, ObjectIconKinds::SIZE::SIZE_96,
+                           ids[0], ids[1], ids[2], ObjectIconKinds::FRAME::TOUCH);
+      object_icon->SetRarity(node._extra);
+    } else {
+      object_icon->SetIcon(static_cast<ObjectIconKinds::TYPE>(node.GetObjIconType()),
+                           ObjectIconKinds::SIZE::SIZE_76, ids[0], ids[1], ids[2],
+                           ObjectIconKinds::FRAME::TOUCH);
+    }
+  }
+  if (auto* button = icon_obj->GetComponent<ButtonAction>()) {
+    button->SetActionFunction([this, slot] { SetRewardWindow(slot); });
+  }
+}
+
+void SubWnd_DivisionConfirm::SetRewardWindow(const WorkRewardData& slot) {
+  engine::SceneObject* wnd = gameObject()->Find("LeagueRewardWindow");
+  if (!wnd || slot.IsEmpty()) return;
+  const RewardNode& node = *slot._reward;
+  const auto ids = node.CreateIconIdAry();
+  engine::SceneObject* texts = wnd->Find("item_name/texts");
+  engine::SceneObject* rarity = texts ? texts->Find("Rarity") : nullptr;
+  engine::SceneObject* large_icon = wnd->Find("large_icon");
+  std::string name;
+  std::string explain;
+  if (node.IsType_Chara()) {
+    if (const auto master = GameLib::GameMgr::GetCharaMasterData(ids[0])) {
+      name = master->_name.value_or("");
+    }
+    if (rarity) {
+      engine::Vec3 p = rarity->localPosition();
+      p.x = _chara_rarity_obj_base_pos.x +
+            static_cast<float>(engine::SplitCharacters(name).size()) * 0.493f;
+      rarity->SetLocalPosition(p);
+      rarity->SetActive(true);
+    }
+    SetShown(wnd->Find("NaviChara"), true);
+    SetShown(large_icon, false);
+  } else {
+    if (const auto item = ItemManager::GetItemData(ids[0])) {
+      name = item->_item_name;
+      explain = item->_item_text;
+    }
+    if (engine::SceneObject* icon =
+            large_icon ? large_icon->Find("animation_base/Icon") : nullptr) {
+      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
+          static_cast<ObjectIconKinds::TYPE>(node.GetObjIconType()),
+          ObjectIconKinds::SIZE::SIZE_120, ids[0], ids[1], ids[2],
+          ObjectIconKinds::FRAME::NOT_TOUCH);
+    }
+    SetShown(rarity, false);
+    SetShown(wnd->Find("NaviChara"), false);
+    SetShown(large_icon, true);
+  }
+  Common::SetFindTextVal(wnd, "_dytext_name", name);
+  Common::SetFindTextVal(wnd, "_dytext_type", slot.GetTypeName());
+  if (engine::SceneObject* explain_obj = texts ? texts->Find("_dytext_explain") : nullptr) {
+    if (auto* text = explain_obj->GetComponent<TextUnit>()) text->SetText3(explain, 50, 0);
+  }
+  if (engine::SceneObject* close = Common::GetFindGameObj(wnd, "Close")) {
+    if (auto* button = close->GetComponent<ButtonAction>()) {
+      button->SetActionFunction([this] { CloseRewardWindow(); });
+    }
+  }
+  wnd->SetActive(true);
+}
+
+void SubWnd_DivisionConfirm::CloseRewardWindow() {
+  SetShown(gameObject()->Find("LeagueRewardWindow"), false);
+}
+
+}  // namespace League2Select

@@ -1,0 +1,113 @@
+// The scene manager's services for its windows: choices before and after they are made, the
+// first-match lookups, the team-battle record replacement and the shared objects.
+
+#include <memory>
+
+#include "data/league/division/League2DataM.h"
+#include "data/league/division/League2DivisionDataI.h"
+#include "data/league/division/League2DivisionDataM.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
+#include "tests/league/select/SelectFixture.h"
+
+namespace selecttest {
+namespace {
+
+using SceneServicesTest = SelectTest;
+
+std::shared_ptr<League2DivisionDataI> Record(int32_t league, int32_t division, bool pre_playing) {
+  auto record = std::make_shared<League2DivisionDataI>();
+  record->_league_id = league;
+  record->_division_id = division;
+  record->SetPrePlaying(pre_playing);
+  return record;
+}
+
+TEST_F(SceneServicesTest, ChoicesReadZeroUntilMade) {
+  Main_League2Select& scene = Open({});
+  EXPECT_EQ(scene.GetSelectDivisionId(), 0);
+  EXPECT_EQ(scene.GetSelectExhibitionId(), 0);
+  EXPECT_EQ(scene.GetSelectLeagueType(), 0);
+  auto division = std::make_shared<League2DivisionDataM>();
+  division->_league_id = 4;
+  division->_division_id = 2;
+  scene.SetSelectLeagueDivision(division);
+  EXPECT_EQ(scene.GetSelectLeagueId(), 4);
+  EXPECT_EQ(scene.GetSelectDivisionId(), 2);
+  EXPECT_EQ(scene.GetSelectLeagueId_OR_ExhibitionId(), 4);
+}
+
+TEST_F(SceneServicesTest, LookupsTakeTheFirstMatch) {
+  Main_League2Select& scene = Open({});
+  auto& data = scene.Data();
+  data._division_data_i_list = {Record(1, 1, false), Record(1, 2, true), Record(1, 3, true),
+                                Record(2, 1, false)};
+  EXPECT_EQ(scene.GetDivisionDataI(1, 3), data._division_data_i_list[2]);
+  EXPECT_EQ(scene.GetDivisionDataI(9, 9), nullptr);
+  EXPECT_EQ(scene.GetFindPlayDivisionDataI(1), data._division_data_i_list[1]);
+  EXPECT_EQ(scene.GetFindPlayDivisionDataI(2), nullptr);
+
+  auto league = std::make_shared<League2DataM>();
+  for (int32_t id : {3, 2, 1}) {
+    auto row = std::make_shared<League2DivisionDataM>();
+    row->_league_id = 1;
+    row->_division_id = id;
+    if (id != 3) row->SetDivisionDataI(data._division_data_i_list[id - 1]);
+    league->AddDivisionDataM(row);
+  }
+  const auto deepest = Main_League2Select::GetDeepestDivisionDataM(*league);
+  ASSERT_NE(deepest, nullptr);
+  EXPECT_EQ(deepest->_division_id, 2) << "the highest id with a record";
+  EXPECT_EQ(Main_League2Select::GetPlayingDivisionDataM(*league), nullptr)
+      << "the pre-playing mark alone is no play";
+}
+
+TEST_F(SceneServicesTest, TeamBattleRecordIsReplacedByExhibition) {
+  Main_League2Select& scene = Open({});
+  auto first = std::make_shared<TeamBtlDataI>();
+  first->_exhibition_id = 6001;
+  auto later = std::make_shared<TeamBtlDataI>();
+  later->_exhibition_id = 6001;
+  scene.SetTeamBtlDataI(first);
+  scene.SetTeamBtlDataI(later);
+  EXPECT_EQ(scene.Data()._team_btl_data_i_list.size(), 1u);
+  EXPECT_EQ(scene.GetTeamBtlDataI(6001), later);
+  EXPECT_EQ(scene.GetTeamBtlDataI(6002), nullptr);
+}
+
+TEST_F(SceneServicesTest, SharedObjects) {
+  Main_League2Select& scene = Open({});
+  engine::SceneObject* mask = scene.gameObject()->Find("Mask");
+  ASSERT_NE(mask, nullptr);
+  scene.SetEnableClick(false);
+  EXPECT_TRUE(mask->activeSelf());
+  scene.SetEnableClick(true);
+  EXPECT_FALSE(mask->activeSelf());
+  scene.SetActiveMenu_Token(false);
+  EXPECT_FALSE(scene.gameObject()->Find("heart")->activeSelf());
+  EXPECT_NE(scene.GetSrcLeagueDivisionOne(), nullptr);
+  EXPECT_FALSE(scene.ItemsObj()->activeSelf()) << "the templates stay hidden";
+}
+
+TEST_F(SceneServicesTest, DivisionChangeDialogWarnsUnlessThePlayedDivisionIsCleared) {
+  Main_League2Select& scene = Open({});
+  auto target = std::make_shared<League2DivisionDataM>();
+  target->_league_id = 1;
+  target->_division_id = 3;
+  target->_name = "Division 3";
+  engine::SceneObject* dialog = scene.gameObject()->Find("Challenge Dialog");
+  engine::SceneObject* warning =
+      dialog->Find("Window/Dialog/Dialog0/Dialog Content/Challenge Can/_dytext_warning1");
+  for (bool is_clear : {false, true}) {
+    auto played = Record(1, 2, true);
+    played->_clear_flg = is_clear ? 1 : 0;
+    scene.SetDivisionChangeMsg(target, played);
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_EQ(warning->activeSelf(), !is_clear) << is_clear;
+    h.PressBack();
+    h.Step();
+    EXPECT_FALSE(dialog->activeSelf()) << "the back key closes it";
+  }
+}
+
+}  // namespace
+}  // namespace selecttest

@@ -1,0 +1,290 @@
+// The league select and division confirm windows on the scene's layout: the league pages and
+// the page opened first, a row leading to the division confirm window and the back key back,
+// the address naming a division, and the skip with a ticket ending in the result scene (or,
+// refused, at home only).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/load/DataLoaderMgr.h"
+#include "data/LocalData.h"
+#include "data/league/division/League2DataM.h"
+#include "data/league/division/League2DivisionDataI.h"
+#include "data/league/division/League2DivisionDataM.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Scenes.h"
+#include "league/select/LeagueSelectHooks.h"
+#include "league/select/LeagueSelectScene.h"
+#include "league/select/windows/League2DivisionOne.h"
+#include "league/select/windows/League2SymbolOne.h"
+#include "league/select/windows/League2WinPointLine.h"
+#include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "tests/league/select/SelectFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControl.h"
+
+namespace selecttest {
+namespace {
+
+using League2Select::SubWnd_DivisionConfirm;
+using League2Select::SubWnd_LeagueSelect;
+using RESULT = League2DivisionPlayDataI::RESULT;
+
+class LeagueWindowsTest : public SelectTest {
+ protected:
+  void SetUp() override {
+    SelectTest::SetUp();
+    League2Select::RegisterLeagueSelectComponents();
+    League2Select::RegisterLeagueSelectWindows();
+  }
+  void TearDown() override {
+    League2Select::LeagueSelectHooks::Install(nullptr);
+    Common::set_asset_domain(std::nullopt);
+    SelectTest::TearDown();
+  }
+
+  std::shared_ptr<League2DataM> AddLeague(int32_t id, int32_t event_flg = 0) {
+    auto league = std::make_shared<League2DataM>();
+    league->_league_id = id;
+    league->_event_flg = event_flg;
+    manager->Data()._league_data_m_list.push_back(league);
+    return league;
+  }
+  // A division with a record: unlocked, `played` games won so far (5 in a run).
+  std::shared_ptr<League2DivisionDataM> AddDivision(const std::shared_ptr<League2DataM>& league,
+                                                    int32_t id, int played, bool pre_playing) {
+    auto division = std::make_shared<League2DivisionDataM>();
+    division->_league_id = league->_league_id;
+    division->_division_id = id;
+    division->_name = std::to_string(id) + "+";
+    division->_max_games = 5;
+    division->_use_act = 4;
+    auto record = std::make_shared<League2DivisionDataI>();
+    record->_league_id = league->_league_id;
+    record->_division_id = id;
+    record->_unlock_flg = 1;
+    record->SetPrePlaying(pre_playing);
+    for (int i = 0; i < played; ++i) {
+      auto play = std::make_shared<League2DivisionPlayDataI>();
+      play->_result = RESULT::WIN;
+      play->_win_point_get = 3;
+      record->AddDivisionPlayDataIList(play);
+    }
+    records.push_back(record);
+    division->SetDivisionDataI(record);
+    division->SetLeagueDataM(league);
+    league->AddDivisionDataM(division);
+    manager->Data()._league_division_data_m_list.push_back(division);
+    manager->Data()._division_data_i_list.push_back(record);
+    return division;
+  }
+  bool Settled(League2Select::SubWnd* wnd) {
+    return StepUntil([&] { return !manager->IsMovingWnd() && manager->ActiveSubWnd() == wnd; });
+  }
+  SubWnd_LeagueSelect& LeagueWnd() { return *manager->GetSubWndClass<SubWnd_LeagueSelect>(); }
+  SubWnd_DivisionConfirm& ConfirmWnd() {
+    return *manager->GetSubWndClass<SubWnd_DivisionConfirm>();
+  }
+  bool Shown(SubWnd_DivisionConfirm& wnd, const char* path) {
+    engine::SceneObject* obj = wnd.gameObject()->Find(path);
+    return obj && obj->activeInHierarchy();
+  }
+
+  std::vector<std::shared_ptr<League2DivisionDataI>> records;
+};
+
+TEST_F(LeagueWindowsTest, PagesLeaveOutEventLeaguesAndOpenOnTheRememberedOrAddressedLeague) {
+  Open({});
+  ASSERT_EQ(manager->ActiveSubWnd(), &LeagueWnd());
+  AddDivision(AddLeague(1), 2, 0, false);
+  AddDivision(AddLeague(2, 1), 1, 0, false);
+  const auto league3 = AddLeague(3);
+  AddDivision(league3, 2, 0, false);
+  AddDivision(league3, 1, 0, false);
+  struct Case {
+    std::vector<std::string> params;
+    int32_t remembered;
+    int page;
+  };
+  for (const Case& c : {Case{{}, 3, 1}, Case{{}, 7, 0}, Case{{"0", "1"}, 3, 0},
+                        Case{{"0", "9"}, 3, 0}, Case{{"0", "-1"}, 3, 1}}) {
+    Mgr()->Loacl_data()._select_league_id = c.remembered;
+    manager->SetParamList(c.params);
+    LeagueWnd().StartWnd();
+    h.Step(2);
+    const auto& pages = LeagueWnd().LeagueSymbolNodeList();
+    ASSERT_EQ(pages.size(), 2u) << "the event league has no page";
+    EXPECT_EQ(pages[0]->GetLeagueDataM()->_league_id, 1);
+    EXPECT_EQ(pages[1]->DivisionList().size(), 2u);
+    for (const auto* row : pages[static_cast<size_t>(c.page)]->DivisionList()) {
+      EXPECT_TRUE(row->gameObject()->activeInHierarchy()) << "the shown page's rows lie on it";
+    }
+    EXPECT_EQ(LeagueWnd().Carousel()->GetSelectListIndex(), c.page)
+        << c.params.size() << " params, remembered " << c.remembered;
+  }
+  EXPECT_EQ(LeagueWnd().GetLeagueIndex_fromLeagueId(2, -5), -5);
+  EXPECT_EQ(LeagueWnd().GetLeagueDataM_fromLeagueIndex(1), league3);
+}
+
+TEST_F(LeagueWindowsTest, RowOpensTheDivisionConfirmWindowAndTheBackKeyReturns) {
+  Open({});
+  const auto league = AddLeague(1);
+  const auto division = AddDivision(league, 1, 2, false);
+  LeagueWnd().StartWnd();
+  h.Step();
+  League2Select::League2DivisionOne* row = LeagueWnd().LeagueSymbolNodeList()[0]->DivisionList()[0];
+  row->OnOkAction();
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  EXPECT_EQ(manager->GetSelectLeagueDivision(), division);
+  EXPECT_EQ(Mgr()->Loacl_data()._select_league_id, 1) << "the next visit opens this league";
+  EXPECT_TRUE(division->GetDivisionDataI()->IsPrePlaing()) << "it counts as in play now";
+  EXPECT_FALSE(LeagueWnd().gameObject()->activeSelf());
+  // Game 3 of 5: the graph, and a skip is offered.
+  EXPECT_EQ(ConfirmWnd().NextGameType(), League2Select::NEXT_GAME_TYPE::NORMAL);
+  EXPECT_TRUE(Shown(ConfirmWnd(), "left/normal"));
+  EXPECT_FALSE(Shown(ConfirmWnd(), "left/_if_gradeup_battle"));
+  EXPECT_TRUE(Shown(ConfirmWnd(), "right/_case_can_skip"));
+  EXPECT_FALSE(Shown(ConfirmWnd(), "right/_case_cannot_skip"));
+  EXPECT_TRUE(
+      Shown(ConfirmWnd(), "left/normal/graph_base/LeagueDivisionStageOne 2/scales/one_scale_6"));
+  EXPECT_FALSE(
+      Shown(ConfirmWnd(), "left/normal/graph_base/LeagueDivisionStageOne 2/scales/one_scale_7"));
+  EXPECT_TRUE(
+      Shown(ConfirmWnd(), "left/normal/graph_base/LeagueDivisionStageOne 3/score/_case_not_play"));
+  EXPECT_EQ(ConfirmWnd().FooterMessage(),
+            "You will be promoted or demoted depending on the outcome of this match!");
+
+  ConfirmWnd().SetEnableDobuleTry(true);
+  h.PressBack();
+  ASSERT_TRUE(Settled(&LeagueWnd()));
+  EXPECT_TRUE(LeagueWnd().gameObject()->activeSelf());
+  EXPECT_FALSE(ConfirmWnd().gameObject()->activeSelf());
+  EXPECT_TRUE(Mgr()->Loacl_data()._league_is_double_try) << "the choice is kept for next time";
+}
+
+TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange) {
+  // The first game's banner comes from the asset server.
+  Common::set_asset_domain(server.Url(""));
+  const auto png =
+      engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) + "/Texture/Title/title_trophy.png");
+  ASSERT_TRUE(png);
+  server.loopback().Serve("*", "/cmn/league/banner_first_game/banner_first_game_1_1.png",
+                          testsupport::LoopbackResponse(std::string(png->begin(), png->end())));
+  Open({});
+  DataLoaderMgr::GetInstance()->setup(manager.get());
+  const auto league = AddLeague(1);
+  AddDivision(league, 2, 1, true);  // another division of the league is in play
+  const auto target = AddDivision(league, 1, 0, false);
+  manager->SetParamList({"0", "1", "1"});
+  LeagueWnd().StartWnd();
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  EXPECT_EQ(manager->GetSelectLeagueDivision(), target);
+  EXPECT_FALSE(manager->gameObject()->Find("Challenge Dialog")->activeSelf());
+  EXPECT_EQ(ConfirmWnd().NextGameType(), League2Select::NEXT_GAME_TYPE::FIRST);
+  EXPECT_FALSE(Shown(ConfirmWnd(), "right/_case_can_skip")) << "no skip on a first game";
+  EXPECT_TRUE(Shown(ConfirmWnd(), "left/_if_gradeup_battle"));
+  EXPECT_FALSE(Shown(ConfirmWnd(), "left/normal"));
+  auto* banner = ConfirmWnd()
+                     .gameObject()
+                     ->Find("left/_if_gradeup_battle/banner_img")
+                     ->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_NE(banner->sprite(), nullptr) << "the banner picture arrived";
+
+  // An address naming a division the scene does not know is ignored.
+  manager->SetMoveWnd_Quick(&LeagueWnd());
+  ASSERT_TRUE(Settled(&LeagueWnd()));
+  manager->SetParamList({"0", "1", "7"});
+  LeagueWnd().StartWnd();
+  h.Step(3);
+  EXPECT_EQ(manager->ActiveSubWnd(), &LeagueWnd());
+}
+
+TEST_F(LeagueWindowsTest, ShotsOfTheLeagueAndDivisionWindows) {
+  Open({});
+  const auto league = AddLeague(1);
+  AddDivision(league, 3, 0, false);
+  const auto playing = AddDivision(league, 2, 3, true);
+  playing->GetDivisionDataI()->GetDivisionPlayDataIList()[1]->_result = RESULT::LOSE;
+  playing->GetDivisionDataI()->GetDivisionPlayDataIList()[1]->_win_point_get = 1;
+  AddDivision(league, 1, 0, false)->GetDivisionDataI()->_unlock_flg = 0;
+  LeagueWnd().StartWnd();
+  testsupport::Screenshot shot{h.engine()};
+  h.Step(2);
+  EXPECT_NE(shot.Save("league_select_window"), "");
+  // The exhibition button (bottom right) and a row's challenge button are drawn.
+  EXPECT_TRUE(testsupport::SameColor(shot.Pixel(1009, 40), engine::Color{0.416f, 0.106f, 0.604f, 1},
+                                     0.05f));
+
+  LeagueWnd().SetSelectDivision(playing);
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  h.Step(30);  // the line is drawn over some frames
+  EXPECT_NE(shot.Save("division_confirm_window"), "");
+  EXPECT_FALSE(ConfirmWnd()
+                   .gameObject()
+                   ->Find("left/normal/LeagueWinPointLine")
+                   ->GetComponent<League2Select::League2WinPointLine>()
+                   ->IsDrawing());
+}
+
+class ResultCapture : public League2Select::LeagueSelectHooks {
+ public:
+  void SetLeagueResultDBData(const Dict& result) override {
+    ++handed;
+    last = result;
+  }
+  int handed = 0;
+  Dict last;
+};
+
+TEST_F(LeagueWindowsTest, SkipStartsInSkipModeAndHandsTheResultToTheResultScene) {
+  struct Case {
+    const char* result_json;
+    const char* scene;
+    int handed;
+  };
+  for (const Case& c :
+       {Case{R"({"res_code":0,"result_success_flg":1,"get_point":3})", "league2_result", 1},
+        // Refused: home, and no stop at the result scene.
+        Case{R"({"res_code":0,"result_success_flg":0})", "ownerroom_v5", 0}}) {
+    auto capture = std::make_shared<ResultCapture>();
+    League2Select::LeagueSelectHooks::Install(capture);
+    std::vector<std::string> loaded;
+    for (const char* name : {"league2_result", "ownerroom_v5"}) {
+      engine::RegisterScene(name, [&loaded, name] {
+        loaded.emplace_back(name);
+        engine::CreateObject("Marker");
+      });
+    }
+    server.loopback().ClearRequests();
+    server.Answer("/web/league2/exe_start_league.php", R"({"res_code":0})");
+    server.Answer("/web/league2/exe_result_league_game.php", c.result_json);
+    Open({});
+    const auto league = AddLeague(4);
+    const auto division = AddDivision(league, 2, 2, true);
+    LeagueWnd().SetSelectDivision(division);
+    ASSERT_TRUE(Settled(&ConfirmWnd()));
+    ConfirmWnd().ExeSkip(division);
+    EXPECT_TRUE(manager->gameObject()->Find("Mask")->activeSelf()) << "input blocked";
+    ASSERT_TRUE(StepUntil([&] { return engine::ActiveSceneName() == c.scene; })) << c.scene;
+    h.Step(5);
+    EXPECT_EQ(loaded, std::vector<std::string>{c.scene}) << "one scene change only";
+    EXPECT_EQ(capture->handed, c.handed);
+
+    const auto starts = server.Calls("/web/league2/exe_start_league.php");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].Field("league_type"), "0");
+    EXPECT_EQ(starts[0].Field("league_id"), "4");
+    EXPECT_EQ(starts[0].Field("division_id"), "2");
+    EXPECT_EQ(starts[0].Field("play_mode"), "2");
+    EXPECT_FALSE(starts[0].Field("deck_data_json")) << "no deck for a skip";
+    EXPECT_EQ(server.Calls("/web/league2/exe_result_league_game.php").size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace selecttest
