@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/DebugTools.h"
 #include "story/player/StdAdv.h"
 
 namespace app {
@@ -70,6 +71,10 @@ std::string UsageText() {
           ? "  --demo-player M    (developer build) every shown match plays demo mode M instead:\n"
             "                     1 the cut-in demo player, 2 the fate demo tool\n"
           : "";
+  const std::string debug_scene =
+      HasDebugTools()
+          ? "  --debug-scene      (developer build) start in the debug scene, not the title\n"
+          : "";
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
          "                 [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N]\n"
          "                 [--story ID] [--board C,B] [--help]\n"
@@ -90,7 +95,7 @@ std::string UsageText() {
          "  --story ID         once at home, play the scenario ID (digits) and come back home\n"
          "  --board C,B        once at home, open board B of heroine C (two whole numbers)\n"
          "  --help             show this text\n" +
-         developer;
+         developer + debug_scene;
 }
 
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
@@ -104,6 +109,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
     }
     if (arg == "--match") {
       config->match = true;
+      continue;
+    }
+    if (arg == "--debug-scene" && HasDebugTools()) {
+      config->debug_scene = true;
       continue;
     }
     if (arg == "--halftime") {

@@ -30,6 +30,8 @@ struct AppConfig {
   std::optional<std::pair<int32_t, int32_t>> board;
   // Developer builds only: every shown match plays this demo player mode instead of the match.
   LeagueGame2::DEMO_PLAYER_MODE demo_player_mode = LeagueGame2::DEMO_PLAYER_MODE::NONE;
+  // Builds with the debug scenes only: the boot goes to the debug scene instead of the title.
+  bool debug_scene = false;
 
   // Nobody answers the start-up scenes: a run without a window, or a match run, which goes to
   // its match on its own.
@@ -45,8 +47,8 @@ enum class ParseOutcome { Run, Help, Error };
 
 // Reads `pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]
 // [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N] [--story ID] [--board C,B]
-// [--help]`, and in developer builds
-// `[--demo-player 1|2]` (elsewhere an unknown option). On Error, `message` says what was wrong.
+// [--help]`, and in developer builds `[--demo-player 1|2]`, and in builds with the debug scenes
+// `[--debug-scene]` (elsewhere unknown options). On Error, `message` says what was wrong.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
                               std::string* message);
 std::string UsageText();

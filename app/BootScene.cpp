@@ -4,6 +4,7 @@
 
 #include "app/BoardScene.h"
 #include "app/BootReset.h"
+#include "app/DebugTools.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
 #include "app/StoryScene.h"
@@ -69,8 +70,9 @@ void CommonManagerPage::InitScene() {
 }
 
 void CommonManagerPage::StartScene() {
-  FadeManager::GetInstance()->LoadLevel(kTitleScene, FadeManager::FADE_SPEED_DEF,
-                                        -FadeManager::FADE_SPEED_DEF, false);
+  FadeManager::GetInstance()->LoadLevel(_config.debug_scene ? kDebugScene : kTitleScene,
+                                        FadeManager::FADE_SPEED_DEF, -FadeManager::FADE_SPEED_DEF,
+                                        false);
 }
 
 // The desktop device answers the advertising id at once, from the data folder.
@@ -110,6 +112,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterScoutMenuScenes();
   RegisterStoryScene(config);
   RegisterBoardScene(config);
+  RegisterDebugTools();
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }
 

@@ -9,6 +9,8 @@ namespace app {
 inline constexpr const char* kBootScene = "_common";
 // The scene the boot goes on to.
 inline constexpr const char* kTitleScene = "title";
+// The developer's start instead (AppConfig::debug_scene).
+inline constexpr const char* kDebugScene = "debug";
 
 // The boot scene's manager: resets the system (BootReset), reads the device information on the
 // first boot of the process, puts the sounds shipped with the application into the install

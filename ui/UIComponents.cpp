@@ -20,6 +20,7 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(ScrollControlList);
   PITCH_LINK_COMPONENT(NullSceneBehaviour);
   PITCH_LINK_COMPONENT(ButtonAction);
+  PITCH_LINK_COMPONENT(ToggleButton);
   PITCH_LINK_COMPONENT(ButtonAction2);
   PITCH_LINK_COMPONENT(ScrollViewport);
   PITCH_LINK_COMPONENT(LongTouchCbVal);

@@ -182,6 +182,35 @@ void Gui::Box(const Rect& position, std::string_view text, const GuiStyle& style
            text, style);
 }
 
+void Gui::Label(const Rect& position, std::string_view text, const GuiStyle& style) {
+  if (!InPassOrLog("Label")) return;
+  ++State().next_control;
+  DrawText(*State().renderer, position, text, style);
+}
+
+bool Gui::RepeatButton(const Rect& position, std::string_view text, const GuiStyle& style) {
+  if (!InPassOrLog("RepeatButton")) return false;
+  const int id = ++State().next_control;
+  GuiState& st = State();
+  const Input& in = st.engine->input();
+  const Vec2 p = in.mousePosition();
+  const bool inside = position.Contains(Vec2{p.x, static_cast<float>(st.renderer->height()) - p.y});
+  if (in.GetMouseButtonDown(0)) {
+    if (inside)
+      st.pressed = id;
+    else if (st.pressed == id)
+      st.pressed = 0;
+  }
+  const bool held = st.pressed == id && in.GetMouseButton(0) && inside;
+  if (st.pressed == id && !in.GetMouseButton(0)) st.pressed = 0;
+  DrawFrameBox(*st.renderer, position,
+               held ? Color{0.35f, 0.35f, 0.4f, 0.9f} : Color{0.2f, 0.2f, 0.25f, 0.85f});
+  GuiStyle centred = style;
+  centred.alignment = TextAnchor::MiddleCenter;
+  DrawText(*st.renderer, position, text, centred);
+  return held;
+}
+
 bool Gui::Button(const Rect& position, std::string_view text, const GuiStyle& style) {
   if (!InPassOrLog("Button")) return false;
   const int id = ++State().next_control;

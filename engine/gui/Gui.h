@@ -64,9 +64,14 @@ class Gui {
                                                   const GuiStyle& style);
   // A framed box with its text placed by the style's alignment.
   static void Box(const Rect& position, std::string_view text, const GuiStyle& style);
+  // Text placed by the style's alignment, with no frame and no input.
+  static void Label(const Rect& position, std::string_view text, const GuiStyle& style);
   // A button: true on the frame a press that went down inside it is released inside it.
   // False (logged) outside the pass.
   static bool Button(const Rect& position, std::string_view text, const GuiStyle& style);
+  // A button that answers true in every pass while a press that went down inside it is
+  // held inside it.
+  static bool RepeatButton(const Rect& position, std::string_view text, const GuiStyle& style);
   // A check box with its label: the value after this frame's click (clicked as a button).
   // The value unchanged (logged) outside the pass.
   static bool Toggle(const Rect& position, bool value, std::string_view text,

@@ -205,6 +205,10 @@ class Chara {
   void AddDribbleBaseAddVal(int32_t v) { _dribble_base_add_val += v; }
   void AddPassBaseAddVal(int32_t v) { _pass_base_add_val += v; }
   void AddTecBaseAddVal(int32_t v) { _tec_base_add_val += v; }
+  int32_t GetShootBaseAddVal() const { return _shoot_base_add_val; }
+  int32_t GetDribbleBaseAddVal() const { return _dribble_base_add_val; }
+  int32_t GetPassBaseAddVal() const { return _pass_base_add_val; }
+  int32_t GetTecBaseAddVal() const { return _tec_base_add_val; }
   void AddStaminaRecAddVal(int32_t v) { _stamina_rec_base_add_val += v; }
   void AddStaminaUseRateAddVal(float v) { _stamina_use_rate_add_val += v; }
   void AddSkillStaminaUseRateAddVal(float v) { _skill_stamina_use_rate_add_val += v; }

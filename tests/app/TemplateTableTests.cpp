@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/DebugTools.h"
+#include "app/HomeScene.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "display/sprite/BGFromAssetBundle.h"
@@ -97,7 +99,11 @@ std::vector<std::string> ShippedTemplates() {
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     const std::string path = fs::relative(entry.path(), root).replace_extension().string();
-    if (path != "Styles") paths.push_back(path);  // the shared styles are no template
+    if (path == "Styles") continue;  // the shared styles are no template
+    // The debug scenes' layouts need their types, which only a developer build links (their
+    // own tests load them).
+    if (path.starts_with("Prefabs/Debug/") && !app::HasDebugTools()) continue;
+    paths.push_back(path);
   }
   return paths;
 }

@@ -118,3 +118,44 @@ TEST_F(GuiControlsTest, APasswordFieldEditsItsTextButDrawsOnlyTheMask) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr engine::Rect kRepeat{300, 100, 120, 40};
+
+class Repeat : public engine::GuiBehaviour {
+ public:
+  void OnGUI() override {
+    engine::Gui::Label({300, 40, 120, 40}, "label", engine::GuiStyle{});
+    if (engine::Gui::RepeatButton(kRepeat, "hold", engine::GuiStyle{})) ++passes;
+  }
+  int passes = 0;
+};
+
+TEST_F(GuiControlsTest, ARepeatButtonAnswersInEveryPassWhileHeldInside) {
+  auto* repeat = engine::CreateObject("Repeat")->AddComponent<Repeat>();
+  const engine::Vec2 inside = Screen(360, 120);
+  h.engine().input().PointerDown(inside);
+  h.Step(3);
+  EXPECT_EQ(repeat->passes, 3);
+  // Moved out it stops, back in it goes on, released it stops.
+  h.engine().input().PointerMove(Screen(360, 300));
+  h.Step(2);
+  EXPECT_EQ(repeat->passes, 3);
+  h.engine().input().PointerMove(inside);
+  h.Step();
+  EXPECT_EQ(repeat->passes, 4);
+  h.engine().input().PointerUp(inside);
+  h.Step(2);
+  EXPECT_EQ(repeat->passes, 4);
+  // A press that began outside never counts.
+  h.engine().input().PointerDown(Screen(360, 300));
+  h.Step();
+  h.engine().input().PointerMove(inside);
+  h.Step(2);
+  EXPECT_EQ(repeat->passes, 4);
+  h.engine().input().PointerUp(inside);
+  h.Step();
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "tools/devserver/FateData.h"
 #include "tools/devserver/LeagueMatch.h"
 #include "tools/devserver/PostingService.h"
+#include "tools/devserver/TestRoutes.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace {
@@ -29,7 +30,8 @@ void Usage() {
       "  --keys FILE: the client's key resource; with it the league match requests are\n"
       "  answered and the match's save record is kept, and the team-edit\n"
       "  saves are kept and answered in the next login; the fate demo tool's\n"
-      "  test request is answered from the chara master.\n"
+      "  test request is answered from the chara master, and every other test path\n"
+      "  below /web/test/ (the debug panels) with res_code 0.\n"
       "  --port 0 (the default) picks a free port; the chosen one is printed.\n"
       "  With PITCH_POSTING_CONSUMER_KEY and PITCH_POSTING_CONSUMER_SECRET set, the\n"
       "  posting service's stand-in answers below /posting/.\n");
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
       return 2;
     }
+    devserver::InstallTestRoutes(server, *request_password, *response_password);
   }
   std::unique_ptr<devserver::PostingService> posting;
   const char* consumer_key = std::getenv("PITCH_POSTING_CONSUMER_KEY");

@@ -1,0 +1,20 @@
+#include "app/DebugTools.h"
+
+#if PITCH_DEBUG_SCENES
+#include "debug/DebugComponents.h"
+#endif
+
+namespace app {
+
+bool HasDebugTools() {
+  return PITCH_DEBUG_SCENES != 0;
+}
+
+void RegisterDebugTools() {
+#if PITCH_DEBUG_SCENES
+  RegisterDebugComponents();
+  RegisterDebugScenes();
+#endif
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+// The debug tools' template component types and scenes.
+#pragma once
+
+// Every panel, page and scene manager of the debug tools, for the templates.
+void RegisterDebugComponents();
+// The scene "debug" on the current engine (its layout with the manager on the root).
+void RegisterDebugScenes();
