@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AtHome.h"
 #include "app/BootReset.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
@@ -106,6 +107,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStartupScenes();
   RegisterHomeScene();
   RegisterStoryScene(config);
+  OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }
 
