@@ -39,6 +39,24 @@ bool ParseDemoPlayerMode(std::string_view text, LeagueGame2::DEMO_PLAYER_MODE* o
   return true;
 }
 
+// "C,B": two whole numbers from 0 to 2147483647.
+bool ParseBoard(std::string_view text, std::optional<std::pair<int32_t, int32_t>>* out) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  int32_t chara = 0;
+  int32_t board = 0;
+  const std::string_view a = text.substr(0, comma);
+  const std::string_view b = text.substr(comma + 1);
+  const auto ra = std::from_chars(a.data(), a.data() + a.size(), chara);
+  const auto rb = std::from_chars(b.data(), b.data() + b.size(), board);
+  if (a.empty() || b.empty() || ra.ec != std::errc() || rb.ec != std::errc() ||
+      ra.ptr != a.data() + a.size() || rb.ptr != b.data() + b.size() || chara < 0 || board < 0) {
+    return false;
+  }
+  *out = std::make_pair(chara, board);
+  return true;
+}
+
 bool IsHttpUrl(std::string_view url) {
   return (url.starts_with("http://") && url.size() > 7) ||
          (url.starts_with("https://") && url.size() > 8);
@@ -54,7 +72,7 @@ std::string UsageText() {
           : "";
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
          "                 [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N]\n"
-         "                 [--story ID] [--help]\n"
+         "                 [--story ID] [--board C,B] [--help]\n"
          "  --headless         draw offscreen (also chosen when there is no display)\n"
          "  --frames N         run N frames, then quit (headless default: " +
          std::to_string(kHeadlessFrames) +
@@ -71,6 +89,7 @@ std::string UsageText() {
          "                     waits for its go-to-game button (headless the run presses it)\n"
          "  --seed N           the match's seed (0 to 2147483647): same seed, same match\n"
          "  --story ID         once at home, play the scenario ID (digits) and come back home\n"
+         "  --board C,B        once at home, open board B of heroine C (two whole numbers)\n"
          "  --help             show this text\n" +
          developer;
 }
@@ -96,7 +115,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
     const bool is_demo_player = arg == "--demo-player" && LeagueGame2::IsDeveloperBuild();
     const bool takes_value = arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" ||
                              arg == "--server" || arg == "--launch-link" || arg == "--seed" ||
-                             arg == "--story" || is_demo_player;
+                             arg == "--story" || arg == "--board" || is_demo_player;
     if (!takes_value) {
       *message = "unknown option '" + std::string(arg) + "'";
       return ParseOutcome::Error;
@@ -131,6 +150,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
         return ParseOutcome::Error;
       }
       config->story = value;
+    } else if (arg == "--board") {
+      if (!ParseBoard(value, &config->board)) {
+        *message = "--board needs a heroine id and a board number: C,B";
+        return ParseOutcome::Error;
+      }
     } else if (arg == "--launch-link") {
       config->launch_link = value;
     } else {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "match/scene/demo/DemoPlayerMode.h"
 
@@ -24,6 +25,9 @@ struct AppConfig {
   std::optional<int32_t> seed;
   // A scenario to play once the home scene is at rest (app/StoryScene.h); empty: none.
   std::string story;
+  // A heroine's board (heroine id, board number) to open once the home scene is at rest
+  // (app/BoardScene.h); none: none.
+  std::optional<std::pair<int32_t, int32_t>> board;
   // Developer builds only: every shown match plays this demo player mode instead of the match.
   LeagueGame2::DEMO_PLAYER_MODE demo_player_mode = LeagueGame2::DEMO_PLAYER_MODE::NONE;
 
@@ -40,8 +44,8 @@ inline constexpr int kMatchFrames = 108'000;
 enum class ParseOutcome { Run, Help, Error };
 
 // Reads `pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]
-// [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N] [--story ID] [--help]`, and
-// in developer builds
+// [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N] [--story ID] [--board C,B]
+// [--help]`, and in developer builds
 // `[--demo-player 1|2]` (elsewhere an unknown option). On Error, `message` says what was wrong.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
                               std::string* message);

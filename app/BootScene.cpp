@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AtHome.h"
+#include "app/BoardScene.h"
 #include "app/BootReset.h"
 #include "app/HomeScene.h"
 #include "app/PlaceholderScreen.h"
@@ -107,6 +108,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStartupScenes();
   RegisterHomeScene();
   RegisterStoryScene(config);
+  RegisterBoardScene(config);
   OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }

@@ -12,6 +12,8 @@
 #include "assets/install/InstallStartupHooks.h"
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
+#include "board/BoardComponents.h"
+#include "board/data/LumenBoardData.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
@@ -23,6 +25,7 @@
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
 #include "data/UserInfo.h"
+#include "data/board/LumenBoardListData.h"
 #include "data/campaign/CampaignData.h"
 #include "data/campaign/DurationPass.h"
 #include "data/chara/CharaDataEx.h"
@@ -111,6 +114,7 @@ void LinkComponentTypes() {
   LeagueGame2::RegisterMatchComponents();
   RegisterSocialDataComponents();
   Adv::RegisterStoryComponents();
+  LumenBoard::RegisterBoardComponents();
   RegisterStartupComponents();
 }
 
@@ -245,6 +249,12 @@ void InstallDataSets() {
                               &LeagueSettingDataLocal::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::TEAM_BATTLE, &TeamBtlData::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::VOTE, &RankingVote::VoteData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::LUMENBOARD_DATA,
+                              &LumenBoard::LumenBoardData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::LUMENBOARD_POINT,
+                              &LumenBoard::LumenBoardPointData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::LUMENBOARD_LIST_DATA,
+                              &LumenBoard::LumenBoardListData::Build);
   UserDataManager::SetEventListHooks(
       {[](const std::string& text) { GameLib::EventDataMgr::GetInstance()->SetData2(text); },
        [] { GameLib::EventDataMgr::GetInstance()->Clear(); }});

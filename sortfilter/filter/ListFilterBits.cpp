@@ -82,7 +82,7 @@ int32_t ExchangeBits(G group, const MedalExchange::MedalExchangeItemContainer& g
   }
 }
 
-int32_t BoardBits(G group, const LumenBoardList::LumenBoardListManager::CreateListUnitData& e) {
+int32_t BoardBits(G group, const LumenBoardList::CreateListUnitData& e) {
   if (!e._master_data || !e._userData || !e._chara_data) return 0;
   const bool open_nodes = e._userData->_nodeReleaseNum < e._master_data->_nodeNum;
   const bool owned = e._chara_data->_hasCharacter;
@@ -159,8 +159,7 @@ int32_t ListObjectBits(FilterGroupType group, const SortFilterObject& object) {
   using namespace Chara::Appearance::Ability;
   if (const auto* goods = object.TryGet<MedalExchange::MedalExchangeItemContainer>())
     return ExchangeBits(group, *goods);
-  if (const auto* entry =
-          object.TryGet<LumenBoardList::LumenBoardListManager::CreateListUnitData>())
+  if (const auto* entry = object.TryGet<LumenBoardList::CreateListUnitData>())
     return BoardBits(group, *entry);
   if (const auto* item = object.TryGet<ItemManager::ItemData>()) return SkillItemBits(group, *item);
   if (const auto* menu = object.TryGet<GameLib::TrainingData::TrainingMenuContainer>())

@@ -16,7 +16,7 @@ struct TrainingMenuContainer;
 
 namespace SortProcessUtility {
 
-using BoardEntry = LumenBoardList::LumenBoardListManager::CreateListUnitData;
+using BoardEntry = LumenBoardList::CreateListUnitData;
 
 // The offered costume's skill strength of a kind (0 when its skill is of another kind): offers
 // lacking the kind last in both directions.

@@ -100,7 +100,7 @@ TEST_F(ListFilterBitsTest, ExchangeGoods) {
 }
 
 TEST(ListFilterBits, BoardEntries) {
-  using Entry = LumenBoardList::LumenBoardListManager::CreateListUnitData;
+  using Entry = LumenBoardList::CreateListUnitData;
   struct Case {
     int32_t nodes, released;
     bool owned;

@@ -211,7 +211,7 @@ TEST_F(ExchangeSkillComparators, MissingCostumeOrNonActiveSkillFails) {
 
 // --- board entries ---
 
-using BoardEntry = LumenBoardList::LumenBoardListManager::CreateListUnitData;
+using BoardEntry = LumenBoardList::CreateListUnitData;
 
 std::shared_ptr<BoardEntry> Board(DateTime start, int32_t chara, int32_t nodes, int32_t released,
                                   int32_t favor = 0) {

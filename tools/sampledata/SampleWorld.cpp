@@ -50,7 +50,7 @@ std::optional<Dict> ReadAnswer(const fs::path& world, const fs::path& path, std:
   if (!answer) return std::nullopt;
   const Value* include = answer->Find(kIncludeKey);
   if (!include) return answer;
-  const std::string* name = include->TryGetText();
+  const auto name = include->TryGetText();
   if (!name) {
     Fail(error, path.string() + ": \"$include\" is not a text");
     return std::nullopt;
@@ -186,6 +186,34 @@ bool WriteScripts(const WorldPaths& paths, const fs::path& out, std::string* err
   return true;
 }
 
+// The ".txt" files of a world folder in name order; none when the folder is absent.
+std::vector<fs::path> TextSources(const fs::path& folder) {
+  std::vector<fs::path> sources;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return sources;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt")
+      sources.push_back(entry.path());
+  }
+  std::sort(sources.begin(), sources.end());
+  return sources;
+}
+
+// The board texts on the asset server: "world/lumenboard/<name>.txt" served as
+// "files/lumenboard/<name>", each protected whole under the response password.
+bool WriteBoardTexts(const WorldPaths& paths, const fs::path& out, const std::string& password,
+                     std::string* error) {
+  const fs::path folder = fs::path(paths.world) / "lumenboard";
+  for (const fs::path& source : TextSources(folder)) {
+    std::string why;
+    const auto text = engine::Files::ReadText(source.string(), &why);
+    if (!text) return Fail(error, source.string() + ": " + why);
+    const auto body = Protect(*text, password, source, error);
+    if (!body || !WriteFile(out / "files/lumenboard" / source.stem(), *body, error)) return false;
+  }
+  return true;
+}
+
 void PutLittleInt32(std::string& out, uint32_t value) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
@@ -221,15 +249,7 @@ std::optional<std::string> WriteTexts(const WorldPaths& paths, const fs::path& o
                                       const std::string& password, std::string* error) {
   std::string list;
   const fs::path folder = fs::path(paths.world) / "texts";
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return list;
-  std::vector<fs::path> sources;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt")
-      sources.push_back(entry.path());
-  }
-  std::sort(sources.begin(), sources.end());
-  for (const fs::path& source : sources) {
+  for (const fs::path& source : TextSources(folder)) {
     std::string why;
     const auto text = engine::Files::ReadText(source.string(), &why);
     if (!text) {
@@ -398,6 +418,7 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     if (!WriteAnswers(paths, staging, *password, error)) return false;
     const auto list = WriteTables(paths, staging, *password, error);
     if (!list || !WriteScripts(paths, staging, error)) return false;
+    if (!WriteBoardTexts(paths, staging, *password, error)) return false;
     const auto lines = WriteLineFile(paths, staging, error);
     const auto pack = lines ? WriteScenarioPack(paths, staging, *password, error) : std::nullopt;
     const auto texts = pack ? WriteTexts(paths, staging, *password, error) : std::nullopt;

@@ -1,0 +1,34 @@
+#include "board/BoardComponents.h"
+
+#include "display/DisplayComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/UIComponents.h"
+
+namespace LumenBoardList {
+void LinkListComponents();
+}
+
+namespace LumenBoard {
+
+void RegisterBoardComponents() {
+  LumenBoardList::LinkListComponents();
+  RegisterUIComponents();
+  RegisterDisplayComponents();
+  PITCH_LINK_COMPONENT(GraphNodeBehaviour);
+  PITCH_LINK_COMPONENT(CharaGraphPathBehaviour);
+  PITCH_LINK_COMPONENT(CharaGraph);
+  PITCH_LINK_COMPONENT(LumenBoardManager);
+  PITCH_LINK_COMPONENT(LMBoardNodeWindow);
+  PITCH_LINK_COMPONENT(NodeReleaseEffect);
+}
+
+}  // namespace LumenBoard
+
+namespace LumenBoardList {
+
+void LinkListComponents() {
+  PITCH_LINK_COMPONENT(LumenBoardListManager);
+  PITCH_LINK_COMPONENT(LumenBoardListUnit);
+}
+
+}  // namespace LumenBoardList

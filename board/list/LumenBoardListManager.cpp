@@ -1,0 +1,191 @@
+#include "board/list/LumenBoardListManager.h"
+
+#include "board/data/LumenBoardUserData.h"
+#include "board/scene/BoardEntry.h"
+#include "core/game/GameMgr.h"
+#include "data/UserDataManager.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/charascreen/CharaItemHolder.h"
+#include "data/item/ItemData.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
+#include "net/request/DataRequestPool.h"
+#include "net/request/HttpLoader.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+
+namespace LumenBoardList {
+
+namespace {
+
+using DataType = GameLib::UserDataManager::DataType;
+
+void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+}  // namespace
+
+// --- row ---------------------------------------------------------------------------------------
+
+void LumenBoardListUnit::Init(int32_t chara_id, int32_t board_number, int32_t board_type) {
+  _chara_id = chara_id;
+  _board_number = board_number;
+  _board_type = board_type;
+  if (_button_board) {
+    _button_board->SetDecisionState(ButtonAction::State::NONE);
+    engine::ObjRef<LumenBoardListUnit> self(this);
+    _button_board->SetActionFunction([self] {
+      if (self) LumenBoard::OpenCharaBoard(self->_chara_id, self->_board_number);
+    });
+  }
+  SetNew(false);
+}
+
+void LumenBoardListUnit::SetText(const std::string& title, const std::string& lecture, int32_t now,
+                                 int32_t max) {
+  Text(_text_title, title);
+  Text(_text_lecture, lecture);
+  Text(_text_release, std::to_string(now) + "/" + std::to_string(max));
+}
+
+void LumenBoardListUnit::SetSpecialItem(const std::string& item_name, int32_t item_id, int32_t held,
+                                        int32_t now, int32_t max) {
+  const bool shown = _board_type != 1 && item_id != -1;
+  if (_text_item_name) _text_item_name->gameObject()->SetActive(shown);
+  if (!shown) return;
+  Text(_text_item_name, item_name + "\n(Own: " + std::to_string(held) +
+                            "  Total: " + std::to_string(now) + "/" + std::to_string(max) + ")");
+}
+
+void LumenBoardListUnit::SetNew(bool on) {
+  if (_obj_new) _obj_new->SetActive(on);
+}
+
+void LumenBoardListUnit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_text_title", _text_title);
+  reader.Bind("_text_lecture", _text_lecture);
+  reader.Bind("_text_item_name", _text_item_name);
+  reader.Bind("_text_release", _text_release);
+  reader.Bind("_button_board", _button_board);
+  reader.Bind("_obj_new", _obj_new);
+}
+
+PITCH_REGISTER_COMPONENT(LumenBoardListUnit)
+
+// --- scene -------------------------------------------------------------------------------------
+
+void LumenBoardListManager::InitScene() {
+  if (_obj_empty) _obj_empty->SetActive(false);
+  StartRoutine(DataRoutine());
+}
+
+engine::Routine LumenBoardListManager::DataRoutine() {
+  auto data = GameLib::UserDataManager::GetInstance();
+  const auto list = data->Get<LumenBoard::LumenBoardListData>(DataType::LUMENBOARD_LIST_DATA);
+  bool marked = false;
+  auto mark = [&marked](DataType type) {
+    GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(type));
+    marked = true;
+  };
+  if (!list || !list->IsValid()) mark(DataType::LUMENBOARD_LIST_DATA);
+  if (!data->Has(DataType::LUMENBOARD_POINT)) mark(DataType::LUMENBOARD_POINT);
+  if (!data->Has(DataType::LUMENBOARD_DATA)) mark(DataType::LUMENBOARD_DATA);
+  if (marked) {
+    auto loader = std::make_shared<HttpLoader>();
+    loader->Startup();
+    loader->AddRequest("get", Common::GetWebServerURL(GET_LIST_URL));
+    loader->StartRequest();
+    while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+    // A failed fetch has shown its panel; the list uses whatever sets are held.
+    if (loader->IsError()) engine::LogError("LumenBoardListManager: the board list fetch failed");
+  }
+  auto* holder = LumenBoard::LMBMasterDataHolder::GetInstance();
+  holder->ReadLumenBoardMasterData();
+  const CardLookup cards = [](int32_t chara_id) -> std::optional<CharaData> {
+    if (!GameLib::GameMgr::IsCreated()) return std::nullopt;
+    const auto card = GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(chara_id);
+    if (!card) return std::nullopt;
+    return CharaData{card->favor(), card->_favorite, card->_rarity, true};
+  };
+  _rows =
+      BuildListRows(holder->GetMasterDataList(),
+                    data->Get<LumenBoard::LumenBoardData>(DataType::LUMENBOARD_DATA).get(),
+                    data->Get<LumenBoard::LumenBoardListData>(DataType::LUMENBOARD_LIST_DATA).get(),
+                    cards, TimeManager::GetNowDateTime());
+  _loaded = true;
+}
+
+void LumenBoardListManager::StartScene() {
+  auto data = GameLib::UserDataManager::GetInstance();
+  const auto points = data->Get<LumenBoard::LumenBoardPointData>(DataType::LUMENBOARD_POINT);
+  int64_t amount = 0;
+  if (points) {
+    const auto it = points->_pointDict->find(LUXPT_ID);
+    if (it != points->_pointDict->end()) amount = it->second;
+  }
+  Text(_text_lumen_point, std::to_string(amount));
+  if (_obj_empty) _obj_empty->SetActive(_rows._chara_rows.empty());
+  if (!_list_root) return;
+  int32_t index = 0;
+  for (const Row& row : _rows._chara_rows) {
+    if (index >= SHOWN_ROWS) break;
+    engine::SceneObject* made = engine::Instantiate(UNIT_TEMPLATE, _list_root.get());
+    auto* unit = made ? made->GetComponent<LumenBoardListUnit>() : nullptr;
+    if (!unit) {
+      engine::LogError(std::string("LumenBoardListManager: no row from ") + UNIT_TEMPLATE);
+      return;
+    }
+    made->SetLocalPosition({0.0f, -ROW_STEP * static_cast<float>(index), 0.0f});
+    const LumenBoard::LMBMasterData& master = *row._master_data;
+    unit->Init(master._charaId, master._boardNumber, master._boardType);
+    unit->SetText(master._title, master._lecture.value_or(""), row._userData->_nodeReleaseNum,
+                  master._nodeNum);
+    const auto item = ItemManager::GetItemData(master._specialItemId);
+    const int32_t held = CharaItemHolder::GetInstance()->GetItemNum(
+        master._charaId, std::to_string(master._specialItemId));
+    unit->SetSpecialItem(item ? item->_item_name : std::string(), master._specialItemId, held,
+                         row._userData->_getItemNum, master._specialItemNum);
+    unit->SetNew(false);
+    ++index;
+  }
+}
+
+void LumenBoardListManager::BackButtonFuncSub() {
+  FadeManager::GetInstance()->GoBack(0.2f);
+}
+
+void LumenBoardListManager::DestoryScene() {
+  LumenBoard::ReleaseHoldersLeavingBoards();
+  CommonManager::DestoryScene();
+}
+
+void LumenBoardListManager::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_list_root", _list_root);
+  reader.Bind("_text_lumen_point", _text_lumen_point);
+  reader.Bind("_obj_empty", _obj_empty);
+}
+
+PITCH_REGISTER_COMPONENT(LumenBoardListManager)
+
+void RegisterLumenBoardListScene() {
+  engine::RegisterScene(LumenBoardListManager::SCENE_NAME, [] {
+    engine::SceneObject* root = engine::Instantiate(LumenBoardListManager::LAYOUT_TEMPLATE);
+    if (!root) {
+      engine::LogError(std::string("LumenBoardListManager: no layout ") +
+                       LumenBoardListManager::LAYOUT_TEMPLATE);
+      root = engine::CreateObject("LumenBoardListManager");
+      root->AddComponent<LumenBoardListManager>();
+    }
+    root->SetName("LumenBoardListManager");
+  });
+}
+
+}  // namespace LumenBoardList

@@ -1,0 +1,552 @@
+#include "board/scene/LumenBoardManager.h"
+
+#include <any>
+#include <cstdio>
+
+#include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
+#include "board/data/LMBMasterDataHolder.h"
+#include "board/scene/BoardEntry.h"
+#include "board/scene/NodeReleaseEffect.h"
+#include "board/windows/LMBoardNodeWindow.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "core/scene/SceneManager.h"
+#include "data/UserDataManager.h"
+#include "data/chara/CharaKeys.h"
+#include "display/sound/AudioManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
+#include "net/codec/CastMethod.h"
+#include "net/request/DataRequestPool.h"
+#include "net/request/HttpLoader.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/scene/FadeManager.h"
+#include "ui/touch/Pinch.h"
+
+namespace LumenBoard {
+
+namespace {
+
+using DataType = GameLib::UserDataManager::DataType;
+
+void SetBackKey(bool enable) {
+  if (!GameLib::GameMgr::IsCreated()) return;
+  if (BackButtonCtrl* ctrl = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()) {
+    ctrl->SetEnableBackButton(enable);
+  }
+}
+
+void Indicator(bool on) {
+  if (!GameLib::GameMgr::IsCreated()) return;
+  if (on) {
+    GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.5f);
+  } else {
+    GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
+  }
+}
+
+// Asks the asset server for a text unless the data loader holds it already.
+void LoadText(const std::string& path, std::shared_ptr<std::optional<std::string>> out) {
+  const std::string url = Common::GetDataServerURL(path, "");
+  if (const auto held = DataLoaderMgr::GetHoldData(url)) {
+    if (const auto* text = std::any_cast<std::string>(&*held)) {
+      *out = *text;
+      return;
+    }
+  }
+  DataLoaderMgr::GetInstance()->requestLoad(
+      DataLoaderMgr::TEXT, url, {},
+      [out](bool success, int32_t, const std::string&, const std::any& data, const std::any&) {
+        const auto* text = std::any_cast<std::string>(&data);
+        // A failed download is done too: an empty text that the graph refuses.
+        *out = success && text ? *text : std::string();
+        if (!success) engine::LogError("LumenBoardManager: a board text did not download");
+      });
+}
+
+}  // namespace
+
+LumenBoardManager* LumenBoardManager::Active() {
+  return dynamic_cast<LumenBoardManager*>(CommonManager::Instance());
+}
+
+std::string LumenBoardManager::GraphPath(int32_t chara_id, int32_t board_number) {
+  char path[64];
+  std::snprintf(path, sizeof path, "lumenboard/%04d_%d.graphdat", chara_id, board_number);
+  return path;
+}
+
+// --- set-up -------------------------------------------------------------------------------------
+
+void LumenBoardManager::InitScene() {
+  if (_nodeReleaseAnmObj) _nodeReleaseAnmObj->gameObject()->SetActive(false);
+  if (_errorText) _errorText->gameObject()->SetActive(false);
+  engine::SceneObject* graph = engine::CreateObject("CharaGraph", gameObject());
+  _charaGraph = engine::ObjRef<CharaGraph>(graph->AddComponent<CharaGraph>());
+  _charaGraph->SetIconLookup([](int32_t chara, int32_t pose, int32_t costume) {
+    return GameLib::GameAssetMgr::GetInstance()->Load2_chara_icon(chara, pose, costume);
+  });
+  if (_pinch) _pinch->AddChild(graph);
+  if (FadeManager* fade = FadeManager::InstanceIfAny()) {
+    const auto params = FadeManager::GetParseSceneParam(fade->getSceneNext());
+    // The scene address's own parameters win over the board stored by the caller.
+    if (params.size() >= 4 && params.front() == SCENE_NAME) {
+      ReadStatus status;
+      Dict cells;
+      cells.Set("c", Value(params[1]));
+      cells.Set("b", Value(params[2]));
+      cells.Set("n", Value(params[3]));
+      SceneManager::GetInstance()->SetCharaLumenBoardId(CastMethod::GetInt(cells, "c", -1, status),
+                                                        CastMethod::GetInt(cells, "b", 0, status));
+      SceneManager::GetInstance()->SetLumenBoardFocusNode(
+          CastMethod::GetInt(cells, "n", -1, status));
+    }
+  }
+  _isLoadEnd = false;
+  StartRoutine(StartLoadDataCoroutine(SceneManager::GetInstance()->GetLMDBoardId(),
+                                      SceneManager::GetInstance()->GetLMDBoardNumber()));
+}
+
+std::shared_ptr<HttpLoader> LumenBoardManager::PostBoardRequest(const std::string& url,
+                                                                Dict fields) {
+  auto loader = std::make_shared<HttpLoader>();
+  loader->Startup();
+  loader->AddRequest(REQUEST_KEY, Common::GetWebServerURL(url), &fields);
+  loader->StartRequest();
+  return loader;
+}
+
+void LumenBoardManager::TakeSharedRecords() {
+  auto data = GameLib::UserDataManager::GetInstance();
+  const auto flags = data->Get<LumenBoardData>(DataType::LUMENBOARD_DATA);
+  _conditionFlagDic = flags ? flags->_nodeUnlockFlagsDict : FlagSet();
+  const auto points = data->Get<LumenBoardPointData>(DataType::LUMENBOARD_POINT);
+  _luxPtDic = points ? points->_pointDict : std::make_shared<PointTable>();
+  const int32_t point_id = _masterData ? _masterData->_pointId : 0;
+  const auto it = _luxPtDic->find(point_id);
+  _luxPt = it == _luxPtDic->end() ? 0 : it->second;
+}
+
+void LumenBoardManager::onGetPHPResponse(int32_t chara_id, int32_t board_number,
+                                         const Dict& response) {
+  if (const Value* board = response.Find("board_data"); board && !board->IsNull()) {
+    ReadStatus status;
+    auto parsed = LumenBoardUserData::Parse(board->ToText(), status);
+    if (!parsed) {
+      engine::LogError("LumenBoardManager: " + status.error() + "; the record is kept");
+    } else {
+      auto* holder = LMBCharaDataHolder::GetInstance();
+      auto record = holder->GetData(chara_id, board_number);
+      if (!record) {
+        record = parsed;
+        holder->SetData(chara_id, board_number, record);
+      } else {
+        *record = *parsed;
+      }
+      _boardServerData = record;
+      _charaBoardNodeFlagDic = record->_charaBoardNodeFlagDic;
+      _prevChargeDic = record->_chargeDic;
+    }
+  }
+  TakeSharedRecords();
+}
+
+engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int32_t board_number) {
+  SetBackKey(false);
+  Indicator(true);
+  auto* holder = LMBMasterDataHolder::GetInstance();
+  holder->ReadLumenBoardMasterData();
+  _masterData = holder->GetMasterData(chara_id, board_number);
+  if (!_masterData) {
+    FailLoad("no header row for heroine " + std::to_string(chara_id) + ", board " +
+             std::to_string(board_number));
+    co_return;
+  }
+  auto* assets = GameLib::GameAssetMgr::GetInstance().get();
+  assets->StartLoadAsset_Bg(this, _masterData->_bgId, ASSET_LOAD_KEY);
+  for (const int32_t packed_id : _masterData->_charaIconIds) {
+    const Dict packed = StdChara::CharaFormat(packed_id);
+    assets->StartLoadAsset_CharaIcon(this, packed.Find("chara_id")->AsInt32(),
+                                     packed.Find("pose")->AsInt32(),
+                                     packed.Find("costume")->AsInt32(), CHARA_LOAD_KEY1);
+  }
+  co_await engine::NextFrame{};
+  auto graph_text = std::make_shared<std::optional<std::string>>();
+  LoadText(GraphPath(chara_id, board_number), graph_text);
+  auto pos_text = std::make_shared<std::optional<std::string>>();
+  if (!_positionData) LoadText(POSITION_PATH, pos_text);
+
+  auto data = GameLib::UserDataManager::GetInstance();
+  if (!data->Has(DataType::LUMENBOARD_DATA)) {
+    GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(DataType::LUMENBOARD_DATA));
+  }
+  if (!data->Has(DataType::LUMENBOARD_POINT)) {
+    GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(DataType::LUMENBOARD_POINT));
+  }
+  auto cached = LMBCharaDataHolder::GetInstance()->GetData(chara_id, board_number);
+  if (cached && !GameLib::DataRequestPool::IsExistRequest()) {
+    _charaBoardNodeFlagDic = cached->_charaBoardNodeFlagDic;
+    _prevChargeDic = cached->_chargeDic;
+    _boardServerData = cached;
+    TakeSharedRecords();
+  } else {
+    Dict fields;
+    fields.Set("chara_id", Value(std::to_string(chara_id)));
+    fields.Set("board_number", Value(std::to_string(board_number)));
+    fields.Set("is_need_chara", Value("0"));
+    fields.Set("is_need_condition", Value("0"));
+    fields.Set("charge_info", Value(_chargeDic.makeChargeStr(_charaId, -1, -1)));
+    ClearChargeData(_charaId);
+    auto loader = PostBoardRequest(GET_DATA_URL, std::move(fields));
+    while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+    const Dict* response = loader->GetResponceData(REQUEST_KEY);
+    if (!response) {
+      FailLoad("the board request failed");
+      co_return;
+    }
+    const Dict kept = *response;
+    _masterData = holder->GetMasterData(chara_id, board_number);
+    onGetPHPResponse(chara_id, board_number, kept);
+  }
+  if (!_charaGraph->IsInitialized()) {
+    while (!_positionData && !pos_text->has_value()) co_await engine::NextFrame{};
+    if (!_positionData) _positionData = std::make_shared<std::string>(pos_text->value());
+    engine::ObjRef<LumenBoardManager> self(this);
+    if (!_charaGraph->Init(
+            *_positionData, Common::RESPONSE_ENCRYPT_STR(),
+            [self](CharaGraph::NodeInfo* node) { return self && self->onNodeClick(node); })) {
+      _positionData.reset();
+      FailLoad("the position text does not read");
+      co_return;
+    }
+  }
+  while (!graph_text->has_value() || !assets->IsEndLoadAsset(ASSET_LOAD_KEY) ||
+         !assets->IsEndLoadAsset(CHARA_LOAD_KEY1)) {
+    co_await engine::NextFrame{};
+  }
+  if (const auto bg = assets->LoadAll2_bg(_masterData->_bgId); _bg && !bg.empty()) {
+    _bg->SetSprite(bg.front());
+    // The stand-in colour only shows while there is no picture.
+    _bg->SetColor(engine::Color());
+  }
+  if (_pinch) {
+    _pinch->SetPinchRateLimit(0.5f, 2.0f);
+    _pinch->SetPos({0.0f, 0.0f, 0.0f});
+    _pinch->SetPinchRate(1.0f);
+  }
+  _charaGraph->Clear();
+  const ChargeTable charges = GetNodeChargeDic(board_number);
+  const bool built =
+      _charaGraph->SetData(graph_text->value(), Common::RESPONSE_ENCRYPT_STR(),
+                           _charaBoardNodeFlagDic, _conditionFlagDic, charges, _pinch.get());
+  if (!built || _charaGraph->NodeCount() == 0) {
+    FailLoad("the graph text does not read");
+    co_return;
+  }
+  if (_pinch) _pinch->SetChildRect(_charaGraph->GetRect());
+  _charaId = chara_id;
+  _boardNumber = board_number;
+  _showBoardTime = TimeManager::GetNowDateTime();
+  if (!_masterData->_charaIconIds.empty()) {
+    const Dict packed = StdChara::CharaFormat(_masterData->_charaIconIds.front());
+    _charaGraph->SetCharaIcon(assets->Load2_chara_icon(packed.Find("chara_id")->AsInt32(),
+                                                       packed.Find("pose")->AsInt32(),
+                                                       packed.Find("costume")->AsInt32()));
+  }
+  _isLoadEnd = true;
+  Indicator(false);
+  SetBackKey(true);
+}
+
+void LumenBoardManager::FailLoad(const std::string& why) {
+  engine::LogError("LumenBoardManager: " + why);
+  Indicator(false);
+  SetBackKey(true);
+  ShowErrorLine(ERROR_LOAD);
+  _isLoadEnd = true;
+  StartRoutine(LeaveToList());
+}
+
+void LumenBoardManager::ShowErrorLine(const std::string& text) {
+  if (!_errorText) return;
+  _errorText->SetText(text);
+  _errorText->gameObject()->SetActive(true);
+}
+
+engine::Routine LumenBoardManager::LeaveToList() {
+  for (int frame = 0; frame < LEAVE_FRAMES; ++frame) co_await engine::NextFrame{};
+  FadeManager::GetInstance()->LoadLevel(LIST_SCENE_NAME, 0.2f, -0.2f, false);
+}
+
+// --- start
+// ----------------------------------------------------------------------------------------
+
+void LumenBoardManager::StartScene() {
+  if (_nodeWindow) _nodeWindow->Init(this);
+  if (!_charaGraph || _charaGraph->NodeCount() == 0) return;
+  SetHighLightNode();
+  ShowBoardInfo();
+  const int32_t focus = SceneManager::GetInstance()->GetLMDBoardNodeId();
+  if (focus != -1) {
+    if (CharaGraph::NodeInfo* node = _charaGraph->GetGraphNodeFromNodeID(focus)) {
+      if (_pinch && node->NodeObject()) _pinch->SetPos(node->NodeObject()->localPosition());
+      ShowNodeInfoWindow(node, true);
+    }
+  }
+  SceneManager::GetInstance()->SetLumenBoardFocusNode(-1);
+}
+
+void LumenBoardManager::ShowBoardInfo() {
+  if (_titleText && _masterData) _titleText->SetText(_masterData->_title);
+  if (_stateText && _masterData) {
+    _stateText->SetText(std::to_string(_charaGraph->GetReleasedNodeNum()) + "/" +
+                        std::to_string(_masterData->_nodeNum));
+  }
+  if (_pointText) _pointText->SetText(std::to_string(_luxPt));
+}
+
+bool LumenBoardManager::IsExpiredCharge() const {
+  return _masterData && _masterData->_endTime < _showBoardTime;
+}
+
+CharaGraph::NodeInfo* LumenBoardManager::GetNextScenarioNode() const {
+  if (!_masterData || !_charaGraph) return nullptr;
+  for (const std::string& id : _masterData->_scenarioIdList) {
+    int64_t adv = 0;
+    try {
+      adv = std::stoll(id);
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+    if (_boardServerData && _boardServerData->_userAdvData.contains(adv)) continue;
+    if (adv == -1) return nullptr;
+    for (const auto& info : _charaGraph->GetNodeScenarioInfoList()) {
+      if (info._advId == adv) return info._nodeInfo;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+void LumenBoardManager::SetHighLightNode() {
+  _charaGraph->SetHighLight(IsExpiredCharge() ? nullptr : GetNextScenarioNode());
+}
+
+// --- node window
+// -----------------------------------------------------------------------------------
+
+bool LumenBoardManager::onNodeClick(CharaGraph::NodeInfo* node) {
+  if (!node || node->IsOpenNode()) return false;
+  bool left = true;
+  if (_pinch && node->NodeObject()) {
+    left = _pinch->SetChildRect(node->NodeObject()->position()).x > 0.5f;
+  }
+  ShowNodeInfoWindow(node, left);
+  return true;
+}
+
+void LumenBoardManager::ShowNodeInfoWindow(CharaGraph::NodeInfo* node, bool left) {
+  if (!_nodeWindowLastNodeInfo) {
+    engine::ObjRef<LumenBoardManager> self(this);
+    BackButtonInterfaceClass::RegisterBackButtonFunc({this, "HideNodeInfoWindow", [self] {
+                                                        if (self) self->HideNodeInfoWindow();
+                                                      }});
+  }
+  _nodeWindowLastNodeInfo = node;
+  _nodeWindowIsLastLeft = left;
+  if (_nodeWindow) _nodeWindow->SetData(node, left);
+}
+
+void LumenBoardManager::HideNodeInfoWindow() {
+  if (_nodeWindow) _nodeWindow->Hide();
+  BackButtonInterfaceClass::RemoveInterfaceClass(
+      BackButtonInterfaceClass::GetRegistered({this, "HideNodeInfoWindow", {}}));
+  _nodeWindowLastNodeInfo = nullptr;
+}
+
+void LumenBoardManager::RefleshNodeInfoWindow() {
+  if (_nodeWindowLastNodeInfo && _nodeWindow) {
+    _nodeWindow->SetData(_nodeWindowLastNodeInfo, _nodeWindowIsLastLeft);
+  }
+}
+
+// --- charges and release
+// ------------------------------------------------------------------------------
+
+int32_t LumenBoardManager::GetNodeCharge(int32_t node_id) const {
+  const auto prev = _prevChargeDic->find(node_id);
+  return _chargeDic.GetCharge(_boardNumber, node_id) +
+         (prev == _prevChargeDic->end() ? 0 : prev->second);
+}
+
+void LumenBoardManager::AddNodeCharge(int32_t node_id, int32_t charge) {
+  _chargeDic.AddNodeCharge(_boardNumber, node_id, charge);
+  SetLUXPt(_luxPt - charge);
+}
+
+void LumenBoardManager::SetLUXPt(int64_t amount) {
+  _luxPt = amount;
+  if (!_luxPtDic) _luxPtDic = std::make_shared<PointTable>();
+  (*_luxPtDic)[_masterData ? _masterData->_pointId : 0] = amount;
+}
+
+ChargeTable LumenBoardManager::GetNodeChargeDic(int32_t board_number) const {
+  return _chargeDic.GetNodeChargeDic(board_number, *_prevChargeDic);
+}
+
+std::string LumenBoardManager::makeChargeStr(int32_t skip_board, int32_t skip_node) const {
+  return _chargeDic.makeChargeStr(_charaId, skip_board, skip_node);
+}
+
+void LumenBoardManager::ClearChargeData(int32_t chara_id) {
+  _chargeDic.ClearChargeData(chara_id, *LMBCharaDataHolder::GetInstance());
+}
+
+void LumenBoardManager::StartExeReleaseNode(int32_t node_id, int32_t charge) {
+  CharaGraph::NodeInfo* node = _charaGraph ? _charaGraph->GetGraphNodeFromNodeID(node_id) : nullptr;
+  if (!node || charge < 0) return;
+  const int32_t need = node->GetNeedKoukando(0);
+  const int32_t before = GetNodeCharge(node_id);
+  AddNodeCharge(node_id, charge);
+  if (_pointText) _pointText->SetText(std::to_string(_luxPt));
+  if (before + charge >= need) {
+    StartRoutine(StartExeReleaseNodeCoroutine(_charaId, _boardNumber, node_id));
+  } else {
+    _charaGraph->updateNode(node, _charaBoardNodeFlagDic, _conditionFlagDic,
+                            GetNodeChargeDic(_boardNumber));
+    RefleshNodeInfoWindow();
+  }
+}
+
+engine::Routine LumenBoardManager::StartExeReleaseNodeCoroutine(int32_t chara_id,
+                                                                int32_t board_number,
+                                                                int32_t node_id) {
+  SetBackKey(false);
+  Dict fields;
+  fields.Set("chara_id", Value(std::to_string(chara_id)));
+  fields.Set("board_number", Value(std::to_string(board_number)));
+  fields.Set("node_id", Value(std::to_string(node_id)));
+  fields.Set("charge_info", Value(makeChargeStr(board_number, node_id)));
+  ClearChargeData(chara_id);
+  auto loader = PostBoardRequest(EXE_RELEASE_URL, std::move(fields));
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  const Dict* response = loader->GetResponceData(REQUEST_KEY);
+  if (!response) {
+    engine::LogError("LumenBoardManager: the release request failed");
+    SetBackKey(true);
+    co_return;
+  }
+  const Dict kept = *response;
+  ReadStatus status;
+  if (CastMethod::GetInt(kept, "is_expired", 0, status) != 0) {
+    engine::LogError(std::string("LumenBoardManager: ") + ERROR_EXPIRED);
+    ShowErrorLine(ERROR_EXPIRED);
+    StartRoutine(LeaveToList());
+    SetBackKey(true);
+    co_return;
+  }
+  onGetPHPResponse(chara_id, board_number, kept);
+  const bool sent = CastMethod::GetInt(kept, "is_send_present", 0, status) != 0;
+  _charaGraph->updateAllNode(_charaBoardNodeFlagDic, _conditionFlagDic,
+                             GetNodeChargeDic(_boardNumber));
+  co_await engine::NextFrame{};
+  SetHighLightNode();
+  ShowBoardInfo();
+  ShowReleaseNodeEffect(node_id, sent);
+  while (_nodeReleaseAnmObj && _nodeReleaseAnmObj->gameObject()->activeSelf()) {
+    co_await engine::NextFrame{};
+  }
+  SetBackKey(true);
+}
+
+void LumenBoardManager::ShowReleaseNodeEffect(int32_t node_id, bool sent) {
+  CharaGraph::NodeInfo* node = _charaGraph->GetGraphNodeFromNodeID(node_id);
+  if (_nodeReleaseAnmObj && node) {
+    _nodeReleaseAnmObj->SetItemText(node->HeadItemData(), sent);
+    _nodeReleaseAnmObj->gameObject()->SetActive(true);
+    AudioManager::PlaySe(RELEASE_SE);
+  }
+  RefleshNodeInfoWindow();
+}
+
+// --- end
+// -------------------------------------------------------------------------------------------
+
+void LumenBoardManager::BackButtonFuncSub() {
+  FadeManager::GetInstance()->GoBack(0.2f);
+}
+
+void LumenBoardManager::StartEndScene() {
+  FadeManager* fade = FadeManager::InstanceIfAny();
+  const std::string charges = makeChargeStr(-1, -1);
+  if ((fade && fade->IsBackToTitle()) || charges.empty() || !GameLib::GameMgr::IsCreated()) {
+    _isEndOK = true;
+    return;
+  }
+  _isEndOK = false;
+  Dict fields;
+  fields.Set("chara_id", Value(std::to_string(_charaId)));
+  fields.Set("board_number", Value(std::to_string(_boardNumber)));
+  fields.Set("charge_info", Value(charges));
+  auto loader = PostBoardRequest(EXE_CHARGE_URL, std::move(fields));
+  engine::ObjRef<LumenBoardManager> self(this);
+  const int32_t chara = _charaId;
+  const int32_t board = _boardNumber;
+  auto routine = [](std::shared_ptr<HttpLoader> loader, engine::ObjRef<LumenBoardManager> self,
+                    int32_t chara, int32_t board) -> engine::Routine {
+    while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+    // The next visit fetches the record afresh, whatever the send's outcome.
+    LMBCharaDataHolder::GetInstance()->SetData(chara, board, nullptr);
+    co_await engine::NextFrame{};
+    if (self) self->_isEndOK = true;
+  };
+  GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()->StartRoutine(
+      routine(loader, self, chara, board));
+}
+
+void LumenBoardManager::DestoryScene() {
+  ReleaseHoldersLeavingBoards();
+  if (GameLib::GameAssetMgr::IsCreated()) {
+    GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
+    GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(CHARA_LOAD_KEY1);
+  }
+  CommonManager::DestoryScene();
+}
+
+void LumenBoardManager::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_pinch", _pinch);
+  reader.Bind("_nodeWindow", _nodeWindow);
+  reader.Bind("_nodeReleaseAnmObj", _nodeReleaseAnmObj);
+  reader.Bind("_pointText", _pointText);
+  reader.Bind("_titleText", _titleText);
+  reader.Bind("_stateText", _stateText);
+  reader.Bind("_errorText", _errorText);
+  reader.Bind("_bg", _bg);
+}
+
+PITCH_REGISTER_COMPONENT(LumenBoardManager)
+
+void RegisterLumenBoardScene() {
+  engine::RegisterScene(LumenBoardManager::SCENE_NAME, [] {
+    engine::SceneObject* root = engine::Instantiate(LumenBoardManager::LAYOUT_TEMPLATE);
+    if (!root) {
+      engine::LogError(std::string("LumenBoardManager: no layout ") +
+                       LumenBoardManager::LAYOUT_TEMPLATE);
+      root = engine::CreateObject("LumenBoardManager");
+      root->AddComponent<LumenBoardManager>();
+    }
+    root->SetName("LumenBoardManager");
+  });
+}
+
+}  // namespace LumenBoard

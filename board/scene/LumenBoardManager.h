@@ -1,0 +1,154 @@
+#pragma once
+
+// The board scene "lumenboard": one heroine's or league event's node board. It loads the
+// board's header, the user's record of the board ("web/lumenboard/get_chara_data.php", or the
+// record held from this visit), the position and graph texts from the asset server, builds
+// the graph, opens the node window on a tap, keeps the scene's charges on the device and
+// sends them with the next board request, releases a node once its charge meets its need
+// ("web/lumenboard/exe_node_release.php") and sends the open charges when the scene ends
+// ("web/lumenboard/exe_add_lumenpoint.php").
+//
+// Layout: the template "Prefabs/LumenBoard/LumenBoard", whose root carries this component
+// with the parts by path: "_pinch" (the zoom control), "_nodeWindow", "_pointText" (the
+// player panel's amount), "_titleText", "_stateText" (released nodes), "_nodeReleaseAnmObj"
+// (the release effect, a NodeReleaseEffect), "_errorText", "_bg" (the background picture).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/data/LumenBoardData.h"
+#include "board/data/LumenBoardUserData.h"
+#include "board/graph/CharaGraph.h"
+#include "board/scene/ChargeBook.h"
+#include "core/scene/CommonManager.h"
+#include "data/board/LMBMasterData.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+
+class HttpLoader;
+class Pinch;
+
+namespace engine {
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+namespace LumenBoard {
+
+class LMBoardNodeWindow;
+class NodeReleaseEffect;
+
+class LumenBoardManager : public CommonManager {
+ public:
+  static constexpr const char* SCENE_NAME = "lumenboard";
+  static constexpr const char* LIST_SCENE_NAME = "lumenboard_list";
+  static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/LumenBoard/LumenBoard";
+  static constexpr const char* ASSET_LOAD_KEY = "testLumenBoardManager";
+  static constexpr const char* CHARA_LOAD_KEY1 = "lmbCharaLoadKey1";
+  static constexpr const char* GET_DATA_URL = "web/lumenboard/get_chara_data.php";
+  static constexpr const char* EXE_RELEASE_URL = "web/lumenboard/exe_node_release.php";
+  static constexpr const char* EXE_CHARGE_URL = "web/lumenboard/exe_add_lumenpoint.php";
+  static constexpr const char* POSITION_PATH = "lumenboard/position.dat";
+  static constexpr const char* REQUEST_KEY = "php1";
+  static constexpr const char* ERROR_EXPIRED = "Time is up. Exiting screen.";
+  static constexpr const char* ERROR_LOAD = "The board could not be loaded.";
+  static constexpr const char* RELEASE_SE = "se_0107";
+  // How long a load error shows before the scene leaves (two seconds at 30 frames a second).
+  static constexpr int32_t LEAVE_FRAMES = 60;
+
+  using LumenBoardUserData = LumenBoard::LumenBoardUserData;
+
+  // The scene manager now running when it is the board scene, else null.
+  static LumenBoardManager* Active();
+  // "lumenboard/0012_1.graphdat".
+  static std::string GraphPath(int32_t chara_id, int32_t board_number);
+
+  // --- scene steps ---
+  void InitScene() override;
+  bool IsStartSceneOK() override { return _isLoadEnd; }
+  void StartScene() override;
+  void StartEndScene() override;
+  bool IsEndSceneOK() override { return _isEndOK; }
+  void DestoryScene() override;
+  void BackButtonFuncSub() override;
+
+  // --- charges and release ---
+  void StartExeReleaseNode(int32_t node_id, int32_t charge);
+  int32_t GetNodeCharge(int32_t node_id) const;
+  void AddNodeCharge(int32_t node_id, int32_t charge);
+  ChargeTable GetNodeChargeDic(int32_t board_number) const;
+  std::string makeChargeStr(int32_t skip_board, int32_t skip_node) const;
+  void ClearChargeData(int32_t chara_id);
+  void SetLUXPt(int64_t amount);
+  int64_t GetLUXPt() const { return _luxPt; }
+  bool IsExpiredCharge() const;
+
+  // --- node window ---
+  bool onNodeClick(CharaGraph::NodeInfo* node);
+  void ShowNodeInfoWindow(CharaGraph::NodeInfo* node, bool left);
+  void HideNodeInfoWindow();
+  bool IsShowNodeInfoWindow() const { return _nodeWindowLastNodeInfo != nullptr; }
+  void RefleshNodeInfoWindow();
+
+  // --- reading ---
+  CharaGraph* Graph() const { return _charaGraph.get(); }
+  const LMBMasterData* MasterData() const { return _masterData.get(); }
+  const LumenBoardUserData* BoardServerData() const { return _boardServerData.get(); }
+  int32_t CharaId() const { return _charaId; }
+  int32_t BoardNumber() const { return _boardNumber; }
+  bool IsLoadEnd() const { return _isLoadEnd; }
+  // The node whose scenario the user has not read first, or null.
+  CharaGraph::NodeInfo* GetNextScenarioNode() const;
+  // Applies one board answer: the board record, then the shared flags and points.
+  void onGetPHPResponse(int32_t chara_id, int32_t board_number, const Dict& response);
+
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::Routine StartLoadDataCoroutine(int32_t chara_id, int32_t board_number);
+  engine::Routine StartExeReleaseNodeCoroutine(int32_t chara_id, int32_t board_number,
+                                               int32_t node_id);
+  // Ends the board after a request failed for good or a text did not arrive: the error shows,
+  // then the scene leaves for the board list.
+  void FailLoad(const std::string& why);
+  void ShowErrorLine(const std::string& text);
+  engine::Routine LeaveToList();
+  void SetHighLightNode();
+  void ShowReleaseNodeEffect(int32_t node_id, bool sent);
+  void ShowBoardInfo();
+  void TakeSharedRecords();
+  std::shared_ptr<HttpLoader> PostBoardRequest(const std::string& url, Dict fields);
+
+  engine::ObjRef<Pinch> _pinch;
+  engine::ObjRef<LMBoardNodeWindow> _nodeWindow;
+  engine::ObjRef<NodeReleaseEffect> _nodeReleaseAnmObj;
+  engine::ObjRef<engine::TextLabel> _pointText;
+  engine::ObjRef<engine::TextLabel> _titleText;
+  engine::ObjRef<engine::TextLabel> _stateText;
+  engine::ObjRef<engine::TextLabel> _errorText;
+  engine::ObjRef<engine::SpriteRenderer> _bg;
+  engine::ObjRef<CharaGraph> _charaGraph;
+
+  bool _isLoadEnd = false;
+  bool _isEndOK = true;
+  int32_t _charaId = 1;
+  int32_t _boardNumber = 1;
+  std::shared_ptr<std::string> _positionData;
+  std::shared_ptr<const LMBMasterData> _masterData;
+  std::shared_ptr<PointTable> _luxPtDic;
+  int64_t _luxPt = 0;
+  FlagSet _conditionFlagDic;
+  FlagSet _charaBoardNodeFlagDic;
+  std::shared_ptr<ChargeTable> _prevChargeDic = std::make_shared<ChargeTable>();
+  std::shared_ptr<LumenBoardUserData> _boardServerData;
+  ChargeBook _chargeDic;
+  DateTime _showBoardTime;
+  CharaGraph::NodeInfo* _nodeWindowLastNodeInfo = nullptr;
+  bool _nodeWindowIsLastLeft = false;
+};
+
+void RegisterLumenBoardScene();
+
+}  // namespace LumenBoard
