@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AtHome.h"
 #include "app/BoardScene.h"
 #include "app/BootReset.h"
 #include "app/DebugTools.h"
@@ -113,6 +114,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStoryScene(config);
   RegisterBoardScene(config);
   RegisterDebugTools();
+  OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();
 }
 

@@ -1,10 +1,8 @@
 #include "app/StoryScene.h"
 
-#include <memory>
+#include <string>
 
-#include "app/HomeScene.h"
-#include "engine/Engine.h"
-#include "engine/scene/Scenes.h"
+#include "app/AtHome.h"
 #include "story/player/AdvManager.h"
 #include "story/player/StdAdv.h"
 #include "story/select/ScenarioSelect2Manager.h"
@@ -16,13 +14,7 @@ void RegisterStoryScene(const AppConfig& config) {
   Adv::RegisterAdvScene();
   Scenario2::RegisterScenarioSelectScene();
   if (config.story.empty()) return;
-  engine::Engine* engine = engine::Engine::Current();
-  if (!engine) return;
-  auto started = std::make_shared<bool>(false);
-  const std::string story = config.story;
-  engine->AddTicker(0, [started, story] {
-    if (*started || !IsHomeAtRest()) return;
-    *started = true;
+  RunOnceAtHome([story = config.story] {
     Adv::StdAdv::LoadLevel(story, std::string(FadeManager::kHomeScene), 0.2f, -0.2f);
   });
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/AppConfig.h"
@@ -126,18 +127,20 @@ class SampleServer {
 };
 
 // One start of the client on a data folder, wired as main.cpp wires it (the match scene with
-// `match_seed`, shown as in a window when `is_shown`); its end lets go of everything a process
-// end would.
+// `match_seed`, shown as in a window when `is_shown`, opened with `launch_link`); its end lets go
+// of everything a process end would.
 class ClientStart {
  public:
   ClientStart(const std::string& data_dir, const std::string& server_url,
-              std::optional<int32_t> match_seed = std::nullopt, bool is_shown = false) {
+              std::optional<int32_t> match_seed = std::nullopt, bool is_shown = false,
+              std::string launch_link = {}) {
     engine::Files::SetDataDir(data_dir);
     UserData::ResetToDefaults();
     app::BootReset::ForgetFirstRun();
     InstallCodecProviders();
     _config.server_url = server_url;
     _config.data_dir = data_dir;
+    _config.launch_link = std::move(launch_link);
     // No player: the title starts at once.
     _config.headless = true;
     app::InstallSystemWiring(_config);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "engine/io/Files.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
+#include "tools/artset/LeagueArt.h"
 #include "tools/artset/Portraits.h"
 #include "tools/artset/ScoutArt.h"
 #include "tools/artset/SheetPicture.h"
@@ -291,6 +293,16 @@ bool WriteScoutArt(Writer& w, std::string* error) {
   return true;
 }
 
+// The symbols the league select shows for its leagues and exhibitions (plain files).
+bool WriteLeagueArt(Writer& w, std::string* error) {
+  int index = 0;
+  for (std::string_view name : kLeagueSymbols) {
+    if (!w.Plain("cmn/" + std::string(name), LeagueSymbolPicture(index++).EncodePng(), error))
+      return false;
+  }
+  return true;
+}
+
 // The start-up scenes' part of the install: the seasonal title package the title display
 // master names (installed, so the title finds it before any download).
 bool WriteStartup(Writer& w, std::string* error) {
@@ -369,9 +381,10 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   Writer writer(staging);
   const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
                      WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
-                     WriteCutIns(writer, error) && WriteRuntimeSheets(writer, error) &&
-                     WriteScoutArt(writer, error) && WriteStartup(writer, error) &&
-                     WriteNoticeBanners(staging, error) && writer.WriteLists(error);
+                     WriteLeagueArt(writer, error) && WriteCutIns(writer, error) &&
+                     WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
+                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
+                     writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;

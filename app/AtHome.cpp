@@ -1,0 +1,30 @@
+#include "app/AtHome.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/HomeScene.h"
+#include "engine/Engine.h"
+#include "ui/scene/FadeManager.h"
+
+namespace app {
+
+void RunOnceAtHome(std::function<void()> step) {
+  engine::Engine* engine = engine::Engine::Current();
+  if (!engine) return;
+  auto pending = std::make_shared<std::function<void()>>(std::move(step));
+  engine->AddTicker(0, [pending] {
+    if (!*pending || !IsHomeAtRest()) return;
+    std::function<void()> run = std::exchange(*pending, nullptr);
+    run();
+  });
+}
+
+void OpenLaunchLinkAtHome(const AppConfig& config) {
+  if (!config.launch_link.starts_with("scene://")) return;
+  RunOnceAtHome(
+      [link = config.launch_link] { FadeManager::GetInstance()->LoadLevel_FromAppLocalURL(link); });
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+
+// What a run does once the home scene is at rest after the login: the `--story` scenario, the
+// scene a `--launch-link "scene://..."` names.
+
+#include <functional>
+
+#include "app/AppConfig.h"
+
+namespace app {
+
+// Runs `step` once, on the first frame the home scene stands with the start-up done and no fade.
+void RunOnceAtHome(std::function<void()> step);
+
+// With a launch link "scene://<name>[,...]", opens that scene from home once (known player
+// scenes only; the fade manager refuses the rest).
+void OpenLaunchLinkAtHome(const AppConfig& config);
+
+}  // namespace app
