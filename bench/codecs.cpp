@@ -106,7 +106,7 @@ void BM_MasterFile1MB(benchmark::State& state) {
   bench::MeasureRecordBytes(state, deciphered.size(), load).reset();
   std::optional<Dict> table;
   bench::SideBySide(
-      state, protected_text.size(), {.ratio = 1.0 / 3},
+      state, protected_text.size(), {.ratio = 0.4},
       [&] {
         table = load();
         if (!table) state.SkipWithError("the table did not load");

@@ -34,8 +34,10 @@ engine::Routine FileCacheClear::ClearOneCache(int32_t fileType, int32_t cacheNum
     FileCache::ClearCache(fileType, _fileString);
     record->FlushHeaderFileNumber(fileType);
     record->Save();
+    // A category that cleared files gives the frame back; an unchanged one costs none, so an
+    // up-to-date cache is checked within the frame.
+    co_await engine::NextFrame{};
   }
-  co_await engine::NextFrame{};
 }
 
 engine::Routine FileCacheClear::GetFile(std::string fileName, int32_t cacheNo) {

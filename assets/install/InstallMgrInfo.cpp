@@ -19,7 +19,7 @@ namespace {
 std::string TextOf(const Dict& answer, std::string_view key, std::string_view fallback) {
   const Value* value = answer.Find(key);
   if (!value) return std::string(fallback);
-  if (const std::string* text = value->TryGetText()) return *text;
+  if (const auto text = value->TryGetText()) return std::string(*text);
   if (const auto number = value->TryGetInteger()) return std::to_string(*number);
   return std::string(fallback);
 }

@@ -27,8 +27,10 @@
 #include "data/skill/SkillTable.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/time/MemoryCounters.h"
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
+#include "foundation/record/RecordBlock.h"
 #include "net/codec/KstFile.h"
 
 namespace GameLib {
@@ -47,6 +49,9 @@ struct Step {
   Kind kind;
   // The rows of a read file (null for OwnReader steps); the step may take them.
   std::function<ReadStatus(Dict* rows, DateTime load_time)> apply;
+  // The step only builds tables of its own from its rows (a new table, reading no other):
+  // it may run ahead on the thread that read the file (MasterReadAhead).
+  bool ahead = false;
 };
 
 ReadStatus PublishRows(std::string_view file, Dict&& rows) {
@@ -59,12 +64,19 @@ ReadStatus PublishRows(std::string_view file, Dict&& rows) {
 }
 
 template <class F>
-Step RowStep(std::string_view file, Kind kind, F apply) {
-  return {file, kind, [apply](const Dict* rows, DateTime) { return apply(*rows); }};
+Step RowStep(std::string_view file, Kind kind, F apply, bool ahead = false) {
+  return {file, kind, [apply](const Dict* rows, DateTime) { return apply(*rows); }, ahead};
+}
+
+// A step that replaces tables of its own only.
+template <class F>
+Step OwnTableStep(std::string_view file, Kind kind, F apply) {
+  return RowStep(file, kind, apply, true);
 }
 
 Step RawStep(std::string_view file, Kind kind = Kind::Required) {
-  return {file, kind, [file](Dict* rows, DateTime) { return PublishRows(file, std::move(*rows)); }};
+  return {file, kind, [file](Dict* rows, DateTime) { return PublishRows(file, std::move(*rows)); },
+          true};
 }
 
 const std::vector<Step>& Steps() {
@@ -74,7 +86,7 @@ const std::vector<Step>& Steps() {
                 ReadStatus status = CharaMasterData::SetCharaMasterData(rows);
                 return status ? CharaMasters::SetCharaDataM(rows) : status;
               }),
-      RowStep("db/item_data_m.dat", Kind::Required, &ItemManager::SetItemData),
+      OwnTableStep("db/item_data_m.dat", Kind::Required, &ItemManager::SetItemData),
       RowStep("db/chara_fragment_rarity_data_m.dat", Kind::Optional,
               &CharaMasters::SetFragmentRarityData),
       {"db/chara_grow_rarity_data_m.dat", Kind::OwnReader,
@@ -92,31 +104,32 @@ const std::vector<Step>& Steps() {
       RowStep("db/skill_sub_passive_data_m.dat", Kind::Required, &SkillTable::SetSkillData),
       RowStep("db/skill_param_up_data_m.dat", Kind::Required, &SkillTable::SetSkillData),
       RowStep("db/type_revision_data_m.dat", Kind::Required, &CharaMasters::SetGrowTypeData),
-      RowStep("db/user_grow_data_m.dat", Kind::Required, &UserGrowTable::SetUserGrowData),
+      OwnTableStep("db/user_grow_data_m.dat", Kind::Required, &UserGrowTable::SetUserGrowData),
       {"db/loading_tips2_m.dat", Kind::OwnReader,
        [](const Dict*, DateTime) {
          GameMgr::ReadTipsData();
          return ReadStatus();
        }},
-      RowStep("db/manage_build_release_data_m.dat", Kind::Required,
-              &ManageBuildReleaseData::SetManageBuildReleaseData),
+      OwnTableStep("db/manage_build_release_data_m.dat", Kind::Required,
+                   &ManageBuildReleaseData::SetManageBuildReleaseData),
       RowStep("db/formation_data_m.dat", Kind::Required, &FormationMasterData::SetData),
       RowStep("db/formation_release_data_m.dat", Kind::Required,
               [](const Dict& rows) { return GameMgr::SetFormationReleaseData(&rows); }),
-      RowStep("db/league2_data_m.dat", Kind::Required, &LeagueMasterTables::SetLeagueDataM),
-      RowStep("db/league2_division_data_m.dat", Kind::Required,
-              &LeagueMasterTables::SetLeagueDivisionDataM),
-      RowStep("db/league2_reward_data_m.dat", Kind::Required,
-              &LeagueMasterTables::SetLeagueRewardDataM),
-      RowStep("db/exhibition_data_m.dat", Kind::Required, &LeagueMasterTables::SetExhibitionDataM),
-      RowStep("db/exhibition_reward_data_m.dat", Kind::Required,
-              &LeagueMasterTables::SetExhibitionRewardDataM),
+      OwnTableStep("db/league2_data_m.dat", Kind::Required, &LeagueMasterTables::SetLeagueDataM),
+      OwnTableStep("db/league2_division_data_m.dat", Kind::Required,
+                   &LeagueMasterTables::SetLeagueDivisionDataM),
+      OwnTableStep("db/league2_reward_data_m.dat", Kind::Required,
+                   &LeagueMasterTables::SetLeagueRewardDataM),
+      OwnTableStep("db/exhibition_data_m.dat", Kind::Required,
+                   &LeagueMasterTables::SetExhibitionDataM),
+      OwnTableStep("db/exhibition_reward_data_m.dat", Kind::Required,
+                   &LeagueMasterTables::SetExhibitionRewardDataM),
       {"db/team_btl_data_m.dat", Kind::Required,
        [](const Dict* rows, DateTime load_time) {
          return LeagueMasterTables::SetTeamBtlDataM(*rows, load_time);
        }},
-      RowStep("db/team_btl_chara_sp_data_m.dat", Kind::Required,
-              &LeagueMasterTables::SetTeamBtlCharaSpDataM),
+      OwnTableStep("db/team_btl_chara_sp_data_m.dat", Kind::Required,
+                   &LeagueMasterTables::SetTeamBtlCharaSpDataM),
       {"db/event_data_m.dat", Kind::Required,
        [](const Dict* rows, DateTime load_time) {
          return EventMasterDataHolder::GetInstance()->SetData(*rows, load_time);
@@ -125,10 +138,10 @@ const std::vector<Step>& Steps() {
               [](const Dict& rows) {
                 return EventCharaDataMgr::GetInstance()->SetEventCharaData(rows);
               }),
-      RowStep("db/event2_league_chara_sp_data_m.dat", Kind::Required,
-              &LeagueMasterTables::SetEvent2LeagueCharaSpDataM),
-      RowStep("db/campaign_data_m.dat", Kind::Optional, &CampaignDataM::SetTable),
-      RowStep("db/uniform_data_m.dat", Kind::Optional, &LeagueMasterTables::SetUniformDataM),
+      OwnTableStep("db/event2_league_chara_sp_data_m.dat", Kind::Required,
+                   &LeagueMasterTables::SetEvent2LeagueCharaSpDataM),
+      OwnTableStep("db/campaign_data_m.dat", Kind::Optional, &CampaignDataM::SetTable),
+      OwnTableStep("db/uniform_data_m.dat", Kind::Optional, &LeagueMasterTables::SetUniformDataM),
       RawStep("db/achievement_data_m.dat", Kind::Lenient),
   };
   return steps;
@@ -171,16 +184,33 @@ void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
     if (step.kind == Kind::OwnReader) {
       requests.push_back({});
     } else {
-      requests.push_back({Common::GetLocalInstallFilePath(step.file), step.kind == Kind::Required});
+      MasterReadAhead::Request request;
+      request.path = Common::GetLocalInstallFilePath(step.file);
+      request.required = step.kind == Kind::Required;
+      if (step.ahead) {
+        request.build = [&step, load_time](Dict& rows) { return step.apply(&rows, load_time); };
+      }
+      requests.push_back(std::move(request));
     }
   }
-  MasterReadAhead reading(std::move(requests), Common::RESPONSE_ENCRYPT_STR());
+  // Ended before the heap is trimmed below: its threads' parsers go with them.
+  std::optional<MasterReadAhead> reading(std::in_place, std::move(requests),
+                                         Common::RESPONSE_ENCRYPT_STR());
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     std::optional<Dict> rows;
     if (step.kind != Kind::OwnReader) {
-      MasterReadAhead::File file = reading.Take(i);
+      MasterReadAhead::File file = reading->Take(i);
       if (step.kind != Kind::Required && file.missing) continue;
+      if (file.built) {
+        MasterTables::Instance().Commit(std::move(file.writes));
+        if (!*file.built) {
+          Fail(state, step.file, file.built->error());
+          return;
+        }
+        ShareProcessor(last_pause);
+        continue;
+      }
       rows = std::move(file.rows);
       if (!rows) {
         if (step.kind == Kind::Lenient) continue;
@@ -194,6 +224,7 @@ void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
     }
     ShareProcessor(last_pause);
   }
+  reading.reset();
   int32_t failed_skill = 0;
   if (ReadStatus setup = SkillTable::SetupSubPassives(&failed_skill); !setup) {
     state.report = "LoadMasterData2 Skill Error:" + std::to_string(failed_skill);
@@ -201,6 +232,9 @@ void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
     return;
   }
   for (const auto& read : state.feature_readers) read();
+  // The files' rows are gone: their memory goes back rather than staying resident.
+  RecordBlock::ReleaseCached();
+  engine::ReturnFreeHeapPages();
   state.loaded = true;
 }
 

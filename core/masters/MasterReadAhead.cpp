@@ -10,8 +10,9 @@
 namespace GameLib {
 
 namespace {
-// More helpers than this gain little: the steps that build records take the rest.
-constexpr unsigned kMostHelpers = 3;
+// The helpers build most tables too, so more of them shorten the load while cores are free;
+// past this many the steps left to the load and the largest file set the time.
+constexpr unsigned kMostHelpers = 6;
 }  // namespace
 
 MasterReadAhead::MasterReadAhead(std::vector<Request> requests, std::string password)
@@ -85,6 +86,10 @@ MasterReadAhead::File MasterReadAhead::Read(const Request& request) const {
   if (file.missing && !request.required) return file;
   file.rows =
       KstFile::LoadLocalDBFile_toDicionary(request.path, _password, file.error, &file.reason);
+  if (file.rows && request.build) {
+    file.writes = MasterTables::Instance().Stage([&] { file.built = request.build(*file.rows); });
+    file.rows.reset();  // freed here too, not on the load's thread
+  }
   return file;
 }
 

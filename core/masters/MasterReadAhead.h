@@ -3,35 +3,45 @@
 // Reading the master files ahead of the load's steps: helper threads below normal priority read,
 // decipher and parse the files in load order, a few past the one the load takes next, so that
 // the reading of the next tables overlaps the steps building records from the tables before.
+// A step that builds only its own tables from its rows is run there too, its writes to the
+// master store held back for the load to publish in its order.
 
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/master/MasterTables.h"
 #include "engine/io/Threads.h"
 #include "foundation/record/Value.h"
+#include "net/codec/ReadStatus.h"
 
 namespace GameLib {
 
 class MasterReadAhead {
  public:
   // One read file: whether it was missing before the read, its table or the reader's error.
+  // A file built ahead gives the build's result and held-back writes instead of its table.
   struct File {
     bool missing = false;
     std::optional<Dict> rows;
     int error = 0;
     std::string reason;
+    std::optional<ReadStatus> built;
+    MasterTables::Staged writes;
   };
 
   // What one step of the load reads: a path, empty for a step that reads its own file; a
   // missing file is read only when it is required (its reader's error is the step's).
+  // `build`, when given, is run on the read table by the reading thread (see File).
   struct Request {
     std::string path;
     bool required = true;
+    std::function<ReadStatus(Dict& rows)> build;
   };
   // `password` deciphers them all.
   MasterReadAhead(std::vector<Request> requests, std::string password);

@@ -41,13 +41,18 @@ engine::Routine GameMgr::AfterInstallRoutine(std::shared_ptr<GameMgr> self) {
                     " != " + std::to_string(data_ver));
     assets.ClearAssetBundleCache();
   }
-  co_await engine::WaitUntil{[&assets] { return assets.IsAssetBundleCacheReady(); }};
+  // Waited on only while not yet so: a wait lasts a frame at least.
+  if (!assets.IsAssetBundleCacheReady()) {
+    co_await engine::WaitUntil{[&assets] { return assets.IsAssetBundleCacheReady(); }};
+  }
   local._data_ver = data_ver;
   if (!local.Save()) engine::LogError("GameMgr: the local settings could not be saved");
   engine::Routine clearing = assets.ClearFileCache();
   co_await clearing;
   assets.SetupAudioAfterInstall();
-  co_await engine::WaitUntil{[&assets] { return assets.IsAudioLoadingEnd(); }};
+  if (!assets.IsAudioLoadingEnd()) {
+    co_await engine::WaitUntil{[&assets] { return assets.IsAudioLoadingEnd(); }};
+  }
   StartupSceneHooks::Get().InitializeSceneTutorials();
   mgr->_is_install_end_func_ok = true;
   co_await engine::NextFrame{};

@@ -44,7 +44,7 @@ FormationMasterData::NODE::NODE(const Dict& row, ReadStatus& status) {
   _initial_flg = Read::TypedInt(row, "initial_flg", 0, status);
   _img_idx = Read::TypedInt(row, "img_idx", 0, status);
   if (const Value* img_name = row.Find("img_name")) {
-    if (const std::string* text = img_name->TryGetText()) {
+    if (const auto text = img_name->TryGetText()) {
       _img_name = *text;
     } else {
       status.Fail(std::string("key \"img_name\": ") + Value::TypeName(img_name->type()) +

@@ -31,7 +31,7 @@ int32_t ParsedInt(const Dict& row, std::string_view key, std::optional<int32_t> 
   const Value* value = Cell(row, key, !def, status);
   if (!value) return def.value_or(0);
   if (auto exact = value->TryGetInt32()) return *exact;
-  if (auto parsed = NumberText::ParseInt32(value->ToText())) return *parsed;
+  if (auto parsed = NumberText::ParseInt32(CastMethod::TextForm(*value).text)) return *parsed;
   return Failed(status, key, *value, "a 32-bit integer", def);
 }
 
@@ -48,7 +48,7 @@ float ParsedFloat(const Dict& row, std::string_view key, std::optional<float> de
   const Value* value = Cell(row, key, !def, status);
   if (!value) return def.value_or(0.0f);
   float out = 0;
-  if (CastMethod::ParseFloat(value->ToText(), out)) return out;
+  if (CastMethod::ParseFloat(CastMethod::TextForm(*value).text, out)) return out;
   return Failed(status, key, *value, "a number", def);
 }
 
@@ -63,7 +63,8 @@ DateTime Date(const Dict& row, std::string_view key, std::optional<DateTime> def
               ReadStatus& status) {
   const Value* value = Cell(row, key, !def, status);
   if (!value) return def.value_or(DateTime::MinValue());
-  if (auto parsed = TimeManager::TryString2DateTime(value->ToText())) return *parsed;
+  if (auto parsed = TimeManager::TryString2DateTime(CastMethod::TextForm(*value).text))
+    return *parsed;
   return Failed(status, key, *value, "a date-time", def);
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/record/Value.h"
 
@@ -48,9 +49,36 @@ class MasterTables {
   void UpdateBuilt(
       std::string name,
       const std::function<std::shared_ptr<const T>(std::shared_ptr<const T>)>& change) {
+    // Staged writes are this thread's own until their commit: no other writer to wait for
+    // (threads building tables ahead of the load build them side by side).
+    if (IsStaging()) {
+      PublishBuilt<T>(name, change(Built<T>(name)));
+      return;
+    }
     std::lock_guard writer(_write_lock);
     PublishBuilt<T>(name, change(Built<T>(name)));
   }
+
+  // Writes held back. A step of the master load that builds only its own tables from its rows
+  // runs ahead on a reading thread; what it writes there waits until the load reaches that
+  // step and publishes it in the load's order (a failed step before it leaves it unpublished).
+  class Staged {
+   private:
+    friend class MasterTables;
+    struct Write {
+      std::string name;
+      std::type_index type;
+      std::shared_ptr<const void> table;
+    };
+    std::vector<Write> _writes;
+  };
+  // Runs `work` with the writes it makes on this thread held back (its own reads see them) and
+  // gives them.
+  Staged Stage(const std::function<void()>& work);
+  // Publishes held-back writes in the order they were made.
+  void Commit(Staged staged);
+  // Whether this thread's writes are being held back.
+  static bool IsStaging() noexcept;
 
   // Boot reset: drops every table.
   void Clear();

@@ -10,6 +10,10 @@ std::uint64_t UsedHeapBytes() {
   return static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
 }
 
+void ReturnFreeHeapPages() {
+  malloc_trim(0);
+}
+
 std::uint64_t SystemMemoryMB() {
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long page_size = sysconf(_SC_PAGESIZE);

@@ -1,4 +1,5 @@
-// The process's heap in use and the machine's memory, for the developer overlays.
+// The process's heap in use and the machine's memory, for the developer overlays; the heap's
+// free pages given back.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,9 @@ namespace engine {
 
 // Bytes the C heap has handed out and not taken back (small blocks and mapped ones).
 std::uint64_t UsedHeapBytes();
+// Gives the heap's free pages back to the system, in every thread's arena: after a burst of
+// short-lived blocks (a load's parsed files) the process no longer keeps them resident.
+void ReturnFreeHeapPages();
 // The machine's physical memory in whole megabytes (2^20 bytes); 0 when it cannot be read.
 std::uint64_t SystemMemoryMB();
 

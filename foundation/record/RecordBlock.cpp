@@ -133,6 +133,10 @@ std::size_t RecordBlock::CachedBytes() noexcept {
   return cached_now.load(std::memory_order_relaxed);
 }
 
+void RecordBlock::ReleaseCached() noexcept {
+  while (void* chunk = TakeCached()) ::operator delete(chunk, kChunkAlign);
+}
+
 RecordBlock::~RecordBlock() {
   Finish();
 }

@@ -57,6 +57,9 @@ class RecordBlock {
   static std::size_t MappedBytes() noexcept;
   // Bytes of freed chunks kept for the next tables (still in use for the heap's counters).
   static std::size_t CachedBytes() noexcept;
+  // Gives the kept chunks back to the heap (a reader's work is done for a while, as after the
+  // master load).
+  static void ReleaseCached() noexcept;
 
  private:
   struct Chunk;

@@ -518,7 +518,7 @@ Value::Value(const Value& other) {
       if (other._holding == Holding::Constant) {
         Hold(Type::Text, other.Held<const std::string>(), Holding::Constant);
       } else {
-        Hold(Type::Text, new std::string(*other.Held<std::string>()));
+        Hold(Type::Text, new std::string(other.HeldText()));
       }
       break;
     case Type::Bytes:
@@ -588,7 +588,16 @@ void Value::Drop() noexcept {
 void Value::DestroyHeld() noexcept {
   switch (_type) {
     case Type::Text:
-      Drop<std::string>();
+      if (_holding == Holding::Block) {
+        // Bytes only: nothing to destroy.
+        if (tree_free.depth > 0) {
+          RecordBlock::ReleaseLater(Held<char>());
+        } else {
+          RecordBlock::Release(Held<char>());
+        }
+      } else {
+        Drop<std::string>();
+      }
       break;
     case Type::Bytes:
       Drop<Bytes>();
@@ -694,11 +703,10 @@ double Value::AsDouble(double fallback) const {
   return fallback;
 }
 
-const std::string& Value::AsText() const {
-  if (const std::string* v = TryGetText()) return *v;
+std::string_view Value::AsText() const {
+  if (IsText()) return HeldText();
   LogTypeMismatch("text", type());
-  static const std::string empty;
-  return empty;
+  return {};
 }
 
 const Dict& Value::AsDict() const {
@@ -734,7 +742,7 @@ std::string Value::ToText() const {
     case Type::Double:
       return NumberText::FormatDouble(Scalar<double>());
     case Type::Text:
-      return *Held<std::string>();
+      return std::string(HeldText());
     case Type::Bytes:
       return std::string(kBytesText);
     case Type::Dict:
@@ -801,7 +809,7 @@ void Value::Append(Value value) {
 std::size_t Value::size() const noexcept {
   switch (type()) {
     case Type::Text:
-      return Held<std::string>()->size();
+      return HeldText().size();
     case Type::Bytes:
       return Held<Bytes>()->size();
     case Type::Dict:
@@ -833,7 +841,7 @@ bool Value::operator==(const Value& other) const {
     case Type::Double:
       return Scalar<double>() == other.Scalar<double>();
     case Type::Text:
-      return *Held<std::string>() == *other.Held<std::string>();
+      return HeldText() == other.HeldText();
     case Type::Bytes:
       return *Held<Bytes>() == *other.Held<Bytes>();
     case Type::Dict:

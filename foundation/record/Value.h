@@ -230,7 +230,8 @@ class Value {
   Value(Bytes v) { Hold(Type::Bytes, new Bytes(std::move(v))); }
   Value(Dict v);
   Value(List v) { Hold(Type::List, new List(std::move(v))); }
-  // Held in a chunk of `block` rather than on its own (readers building a table).
+  // Held in a chunk of `block` rather than on its own (readers building a table): a text
+  // takes its bytes and their count there, with no object or heap block of its own.
   Value(RecordBlock& block, std::string_view v);
   Value(RecordBlock& block, Dict&& v);
   // A text referring to `text`, which outlives every value made from it (a readers' constant
@@ -279,8 +280,11 @@ class Value {
   std::optional<std::uint64_t> TryGetUInt64() const noexcept;
   std::optional<float> TryGetFloat() const noexcept;
   std::optional<double> TryGetDouble() const noexcept;
-  const std::string* TryGetText() const noexcept {
-    return IsText() ? Held<std::string>() : nullptr;
+  // A text is read as a view of the bytes its value holds: valid while that value lives and
+  // holds it (moves keep it; the tree the value sits in owns it). Copy it to keep it longer.
+  std::optional<std::string_view> TryGetText() const noexcept {
+    if (!IsText()) return std::nullopt;
+    return HeldText();
   }
   const Bytes* TryGetBytes() const noexcept { return IsBytes() ? Held<Bytes>() : nullptr; }
   const Dict* TryGetDict() const noexcept { return IsDict() ? Held<Dict>() : nullptr; }
@@ -300,9 +304,9 @@ class Value {
   std::uint64_t AsUInt64(std::uint64_t fallback = 0) const;
   float AsFloat(float fallback = 0) const;
   double AsDouble(double fallback = 0) const;
-  const std::string& AsText() const;  // empty text on failure
-  const Dict& AsDict() const;         // empty dictionary on failure
-  const List& AsList() const;         // empty list on failure
+  std::string_view AsText() const;  // empty text on failure; a view as TryGetText's
+  const Dict& AsDict() const;       // empty dictionary on failure
+  const List& AsList() const;       // empty list on failure
 
   // The value's text form as the server-side tools print it: integers in decimal, bool as
   // "True"/"False", float with 7 and double with 15 significant digits without trailing zeros,
@@ -376,6 +380,18 @@ class Value {
   template <class T>
   T* Held() const noexcept {
     return std::bit_cast<T*>(_word);
+  }
+  // A text carved from a block is its byte count followed by its bytes; other texts are
+  // strings.
+  static constexpr std::size_t kBlockTextHeader = sizeof(std::uint32_t);
+  std::string_view HeldText() const noexcept {
+    if (_holding == Holding::Block) {
+      const char* at = Held<const char>();
+      std::uint32_t size;
+      std::memcpy(&size, at, sizeof size);
+      return {at + kBlockTextHeader, size};
+    }
+    return *Held<const std::string>();
   }
   // Moving copies the word without a dispatch, a held object's pointer included; the source
   // lets go of it. `_type` is already other's.
@@ -540,8 +556,13 @@ inline std::size_t Dict::size() const noexcept {
   return _size;
 }
 inline Value::Value(RecordBlock& block, std::string_view v) {
-  if (void* room = block.Take(sizeof(std::string))) {
-    Hold(Type::Text, new (room) std::string(v), Holding::Block);
+  char* room = v.size() <= UINT32_MAX ? static_cast<char*>(block.Take(kBlockTextHeader + v.size()))
+                                      : nullptr;
+  if (room) {
+    const auto size = static_cast<std::uint32_t>(v.size());
+    std::memcpy(room, &size, sizeof size);
+    if (size) std::memcpy(room + kBlockTextHeader, v.data(), size);
+    Hold(Type::Text, room, Holding::Block);
   } else {
     Hold(Type::Text, new std::string(v));
   }

@@ -3,6 +3,7 @@
 
 #include "foundation/time/DateTime.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/io/Log.h"
@@ -30,9 +31,11 @@ int DaysInMonth(int y, int m) {
 }
 
 void AppendPadded(std::string& out, int64_t value, std::size_t width) {
-  std::string digits = std::to_string(value);
-  if (digits.size() < width) out.append(width - digits.size(), '0');
-  out += digits;
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto size = static_cast<std::size_t>(end - digits);
+  if (size < width) out.append(width - size, '0');
+  out.append(digits, size);
 }
 
 }  // namespace
@@ -101,6 +104,7 @@ std::string DateTime::Format(std::string_view pattern) const {
   int y, mo, d;
   Civil(y, mo, d);
   std::string out;
+  out.reserve(pattern.size() + 4);
   for (std::size_t i = 0; i < pattern.size();) {
     const char c = pattern[i];
     std::size_t run = 1;

@@ -3,13 +3,13 @@
 
 #include "foundation/time/TimeManager.h"
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/io/Log.h"
 #include "engine/time/Time.h"
@@ -60,15 +60,19 @@ std::optional<int> ParseField(std::string_view text) {
   return value;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
+// The first N parts of `text` between `sep`s (any further ones are not looked at), and how many
+// of them there are.
+template <std::size_t N>
+std::size_t SplitFirst(std::string_view text, char sep, std::array<std::string_view, N>& parts) {
+  std::size_t count = 0;
   std::size_t start = 0;
-  for (;;) {
+  while (count < N) {
     const std::size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) return parts;
+    parts[count++] = text.substr(start, at == std::string_view::npos ? at : at - start);
+    if (at == std::string_view::npos) break;
     start = at + 1;
   }
+  return count;
 }
 
 std::optional<DateTime> FromFieldTexts(std::string_view y, std::string_view mo, std::string_view d,
@@ -82,11 +86,12 @@ std::optional<DateTime> FromFieldTexts(std::string_view y, std::string_view mo, 
 
 // "date<sep>date<sep>date HH:mm:ss"
 std::optional<DateTime> ParseSeparated(std::string_view text, char date_sep) {
-  const auto halves = Split(text, ' ');
-  if (halves.size() < 2) return std::nullopt;
-  const auto date = Split(halves[0], date_sep);
-  const auto time = Split(halves[1], ':');
-  if (date.size() < 3 || time.size() < 3) return std::nullopt;
+  std::array<std::string_view, 2> halves;
+  if (SplitFirst(text, ' ', halves) < 2) return std::nullopt;
+  std::array<std::string_view, 3> date;
+  std::array<std::string_view, 3> time;
+  if (SplitFirst(halves[0], date_sep, date) < 3 || SplitFirst(halves[1], ':', time) < 3)
+    return std::nullopt;
   return FromFieldTexts(date[0], date[1], date[2], time[0], time[1], time[2]);
 }
 

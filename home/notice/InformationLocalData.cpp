@@ -60,13 +60,12 @@ bool InformationLocalData::Load() {
   const auto record = Common::JsonData2DictionaryEx(text);
   const Value* list = record ? record->Find(kKey) : nullptr;
   if (!list || !list->IsText()) return true;
-  const std::string& all = list->AsText();
+  const std::string_view all = list->AsText();
   size_t start = 0;
   while (start <= all.size()) {
     const size_t end = all.find(kRecordSeparator, start);
     SaveInfoData data;
-    if (!data.SetupFromDataStr(std::string_view(all).substr(start, end - start), kFieldSeparator))
-      break;
+    if (!data.SetupFromDataStr(all.substr(start, end - start), kFieldSeparator)) break;
     AddSaveInfoData(data);
     if (end == std::string::npos) break;
     start = end + 1;

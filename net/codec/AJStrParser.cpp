@@ -60,7 +60,7 @@ std::int32_t AJStrParser::ReadInt32(int index) {
   const Value* value = At(index, "int32");
   if (!value) return 0;
   if (auto exact = value->TryGetInt32()) return *exact;
-  if (const std::string* text = value->TryGetText()) {
+  if (const auto text = value->TryGetText()) {
     if (auto parsed = NumberText::ParseInt32(*text)) return *parsed;
   }
   WrongKind(index, *value, "a 32-bit integer");
@@ -91,7 +91,7 @@ DateTime AJStrParser::ReadDate(int index) {
 std::string AJStrParser::ReadText(int index) {
   const Value* value = At(index, "text");
   if (!value || value->IsNull()) return {};
-  if (const std::string* text = value->TryGetText()) return *text;
+  if (const auto text = value->TryGetText()) return std::string(*text);
   WrongKind(index, *value, "a text");
   return {};
 }

@@ -63,7 +63,7 @@ std::int32_t CastMethod::GetInt(const Dict& dict, std::string_view key, std::int
   const Value* value = Present(dict, key);
   if (!value) return def;
   if (auto exact = value->TryGetInt32()) return *exact;
-  if (auto parsed = NumberText::ParseInt32(value->ToText())) return *parsed;
+  if (auto parsed = NumberText::ParseInt32(TextForm(*value).text)) return *parsed;
   return Failed(status, key, *value, "a 32-bit integer", def);
 }
 
@@ -72,7 +72,7 @@ std::int64_t CastMethod::GetLong(const Dict& dict, std::string_view key, std::in
   const Value* value = Present(dict, key);
   if (!value) return def;
   if (auto exact = value->TryGetInteger()) return *exact;
-  if (auto parsed = NumberText::ParseInt64(value->ToText())) return *parsed;
+  if (auto parsed = NumberText::ParseInt64(TextForm(*value).text)) return *parsed;
   return Failed(status, key, *value, "a 64-bit integer", def);
 }
 
@@ -80,7 +80,7 @@ float CastMethod::GetFloat(const Dict& dict, std::string_view key, float def, Re
   const Value* value = Present(dict, key);
   if (!value) return def;
   float out = 0;
-  if (ParseFloat(value->ToText(), out)) return out;
+  if (ParseFloat(TextForm(*value).text, out)) return out;
   return Failed(status, key, *value, "a number", def);
 }
 
@@ -100,7 +100,7 @@ bool CastMethod::GetBoolean(const Dict& dict, std::string_view key, bool def, Re
     if (auto d = value->TryGetDouble()) return *d != 0;
     return true;  // a uint64 above the int64 range is not 0
   }
-  if (const std::string* text = value->TryGetText()) {
+  if (const auto text = value->TryGetText()) {
     const std::string_view trimmed = Trim(*text);
     if (EqualsNoCase(trimmed, "true")) return true;
     if (EqualsNoCase(trimmed, "false")) return false;
@@ -121,6 +121,6 @@ DateTime CastMethod::GetDate2(const Dict& dict, std::string_view key, DateTime d
   const Value* value = Present(dict, key);
   if (!value) return def;
   DateTime out;
-  if (ParseDate(value->ToText(), out)) return out;
+  if (ParseDate(TextForm(*value).text, out)) return out;
   return Failed(status, key, *value, "a date-time", def);
 }

@@ -34,4 +34,21 @@ class CastMethod {
   // The text conversions, shared with the positional record readers.
   static bool ParseFloat(std::string_view text, float& out);
   static bool ParseDate(std::string_view text, DateTime& out);
+
+  // A value's text form for one conversion: a text is read where it is held, anything else
+  // is printed into `made`. Used as a temporary, while the value lives.
+  struct TextForm {
+    explicit TextForm(const Value& value) {
+      if (const auto held = value.TryGetText()) {
+        text = *held;
+      } else {
+        made = value.ToText();
+        text = made;
+      }
+    }
+    TextForm(const TextForm&) = delete;
+    TextForm& operator=(const TextForm&) = delete;
+    std::string made;
+    std::string_view text;  // into `made` or the value
+  };
 };

@@ -143,6 +143,16 @@ std::optional<Dict> KstJson::Convert_KstJson2KeyValAry(std::string_view text, st
         case element_type::OBJECT:
           if (!AppendNestedCell(row, columns, i, item, error)) return std::nullopt;
           break;
+        case element_type::INT64: {
+          // The commonest cell, made in place (ScalarFromDom's rule: int32 when it fits).
+          const std::int64_t v = item.get_int64().value_unsafe();
+          if (v >= INT32_MIN && v <= INT32_MAX) {
+            row.AppendNewLike(columns, i, static_cast<std::int32_t>(v));
+          } else {
+            row.AppendNewLike(columns, i, v);
+          }
+          break;
+        }
         default:
           row.AppendNewLike(columns, i, Json::detail::ScalarFromDom(item, block));
       }

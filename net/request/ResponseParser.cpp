@@ -74,7 +74,7 @@ std::optional<Dict> ReadTextForm(const engine::HttpResponse& www, std::string* w
 // An integer of any width, or a text holding exactly one; none for anything else.
 std::optional<std::int64_t> ReadInteger(const Value& value) {
   if (auto number = value.TryGetInteger()) return number;
-  if (const std::string* text = value.TryGetText()) {
+  if (const auto text = value.TryGetText()) {
     std::int64_t number = 0;
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), number);
     if (ec == std::errc() && end == text->data() + text->size() && !text->empty()) return number;

@@ -51,7 +51,7 @@ void PurchaseAndroidBehaviour::StartPurchase(std::string store_item_id,
 std::optional<Dict> PurchaseAndroidBehaviour::PurchaseStrToDataDictionary(std::string_view record) {
   const std::optional<Dict> parsed = Common::JsonData2DictionaryEx(record);
   const Value* data = parsed ? parsed->Find("data") : nullptr;
-  const std::string* text = data ? data->TryGetText() : nullptr;
+  const auto text = data ? data->TryGetText() : std::nullopt;
   const auto bytes = text ? Base64::Decode(*text) : std::nullopt;
   if (!bytes) return std::nullopt;
   return Common::JsonData2DictionaryEx(

@@ -15,10 +15,9 @@ namespace {
 
 constexpr std::string_view kDateFormat = "yyyy-MM-dd HH:mm:ss";
 
-const std::string& Member(const Dict& entry, std::string_view key) {
+std::string_view Member(const Dict& entry, std::string_view key) {
   const Value* value = entry.Find(key);
-  static const std::string kEmpty;
-  return value ? value->AsText() : kEmpty;
+  return value ? value->AsText() : std::string_view();
 }
 
 // The journal text: a JSON list (of entry objects); none when it is not one.

@@ -71,7 +71,7 @@ void SaveJournal(GameLib::PurchaseData& pd, std::string_view lacking) {
 
 std::string TextOf(const Value* value) {
   if (!value) return {};
-  return value->IsText() ? value->AsText() : value->ToText();
+  return value->ToText();
 }
 
 std::optional<int64_t> IntegerOf(std::string_view text) {
@@ -84,7 +84,7 @@ std::optional<int64_t> IntegerOf(std::string_view text) {
 std::optional<int64_t> IntegerOf(const Value* value) {
   if (!value) return std::nullopt;
   if (auto integer = value->TryGetInteger()) return integer;
-  const std::string* text = value->TryGetText();
+  const auto text = value->TryGetText();
   return text ? IntegerOf(*text) : std::nullopt;
 }
 

@@ -50,7 +50,7 @@ SceneTutorialManager::SceneTable SceneTutorialManager::BuildTable(const Dict& ro
                        " lacks its scene or number; the list ends there");
       break;
     }
-    const std::string& scene = scene_value->AsText();
+    const std::string scene(scene_value->AsText());
     if (previous.empty() || previous == scene) {
       group[NumKey(counter++)] = *num;
     } else {

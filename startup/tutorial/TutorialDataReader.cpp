@@ -39,7 +39,7 @@ class Row {
       if (!_missing) _missing = Missing{std::string(key)};
       return {};
     }
-    return v->AsText();
+    return std::string(v->AsText());
   }
   engine::Vec2 Pair(std::string_view key) {
     const auto pair = TutorialDataReader::stringToVector2(Text(key));

@@ -76,6 +76,18 @@ TEST_F(CacheClearRun, OnlyChangedCategoriesFetchTheirListAndTheCacheFollowsIt) {
   EXPECT_FALSE(Cached("bg/bg_2.dat"));
 }
 
+// Checking an up-to-date cache is in-memory work: it ends in the frame it starts, not a
+// frame per category.
+TEST_F(CacheClearRun, AnUpToDateCacheIsCheckedWithinAFrame) {
+  bool done = false;
+  host->StartRoutine(Clear(done));
+  int frames = 0;
+  for (; !done && frames < 30; ++frames) h.Step();
+  EXPECT_TRUE(done);
+  EXPECT_LE(frames, 1);
+  EXPECT_EQ(server.loopback().RequestCount(), 0u);
+}
+
 TEST_F(CacheClearRun, AFailedHeaderFetchKeepsTheOldNumberUntilARetrySucceeds) {
   server.loopback().Serve("GET", "/android/item_file_list.txt",
                           testsupport::LoopbackResponse("", 404));

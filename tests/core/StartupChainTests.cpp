@@ -8,9 +8,11 @@
 #include "core/StartupAssetHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
+#include "core/masters/UserGrowTable.h"
 #include "core/startup/DomainAnswer.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/master/MasterTables.h"
 #include "data/object/ObjectData.h"
 #include "engine/io/Files.h"
 #include "engine/text/TextLabel.h"
@@ -92,6 +94,7 @@ class Chain : public StartupTest {
 TEST_F(Chain, NewDeviceLooksUpDomainsLoadsMastersAndCreatesOneAccount) {
   ServeDomain();
   WriteSampleMasters();
+  WriteMaster("db/achievement_data_m.dat", R"({"7":{"id":7}})");
   server.Answer(coretest::kCreateUserPath, LoginJson());
   StartChain(true, true);
   // A second scene start while the chain runs waits for it instead of running beside it.
@@ -101,6 +104,9 @@ TEST_F(Chain, NewDeviceLooksUpDomainsLoadsMastersAndCreatesOneAccount) {
   EXPECT_EQ(Panel(), nullptr);
 
   EXPECT_TRUE(Mgr()->IsLoadedDbMaster());
+  ASSERT_NE(GameLib::MasterTables::Instance().Table("achievement_data_m"), nullptr);
+  EXPECT_EQ(*GameLib::MasterTables::Instance().Table("achievement_data_m"),
+            (Dict{{"7", Value(Dict{{"id", 7}})}}));
   EXPECT_EQ(GameLib::GameMgr::GetUserGrowData_fromExp(99)._lv, 2);
   EXPECT_EQ(GameLib::GameMgr::GetObjectData2(3, 0, 500, -1, 10000)->_object_name, "Gold")
       << "gold rewards are named from the loaded item master";
@@ -174,11 +180,19 @@ TEST_F(Chain, BothServersFailingShowTheRetryPanelWhichAsksTheFirstAgain) {
 TEST_F(Chain, ADamagedMasterFileEndsTheLoadOnAPanelAndIsRemoved) {
   ServeDomain();
   WriteSampleMasters();
+  // A table after the damaged file, which a reading thread may build before the load gets
+  // there: the failed load publishes it no more than it reads it.
+  WriteMaster("db/achievement_data_m.dat", "{}");
   const std::string broken = Common::GetLocalInstallFilePath("db/formation_data_m.dat");
   ASSERT_TRUE(engine::Files::WriteFile(broken, std::string_view("not enciphered")));
   StartChain(true, true);
   ASSERT_TRUE(StepUntil([] { return Panel() != nullptr; }));
   EXPECT_TRUE(Mgr()->IsMasterLoadFailed());
+  EXPECT_EQ(GameLib::MasterTables::Instance().Table("achievement_data_m"), nullptr);
+  EXPECT_NE(GameLib::MasterTables::Instance().Built<GameLib::UserGrowTable>(
+                GameLib::UserGrowTable::kTableName),
+            nullptr)
+      << "the tables before it stay published";
   EXPECT_NE(Mgr()->MasterLoadError().find("db/formation_data_m.dat"), std::string::npos);
   EXPECT_FALSE(engine::Files::Exists(broken)) << "the next install fetches it again";
   EXPECT_FALSE(Mgr()->IsStartupGame());

@@ -96,7 +96,7 @@ TEST(JsonReaderTest, TextTypingMatchesTheRuleOnRandomTexts) {
     ASSERT_TRUE(got.IsText() || got.IsInteger()) << json_text;
     const auto plain = Json::Parse("\"" + json_text + "\"");
     ASSERT_TRUE(plain);
-    EXPECT_EQ(got, ByTypingRule(plain->AsText())) << json_text << " -> " << got.ToText();
+    EXPECT_EQ(got, ByTypingRule(plain->ToText())) << json_text << " -> " << got.ToText();
   }
 }
 

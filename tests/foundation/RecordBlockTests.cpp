@@ -112,6 +112,29 @@ TEST(RecordBlockTest, ObjectsLargerThanAChunkAreLeftToTheHeap) {
   RecordBlock::Release(small);
 }
 
+// A carved text holds its bytes in the block: every length (none, short, past a short
+// string's room, past a page, which goes to the heap) and any byte reads back whole, and it
+// copies, compares and prints as a text made on the heap.
+TEST(RecordBlockTest, CarvedTextsReadBackAsTheyWere) {
+  RecordBlock block;
+  for (const std::size_t size : {0u, 1u, 15u, 16u, 300u, 70000u}) {
+    std::string text(size, 'a');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
+    if (size > 2) text[size / 2] = '\0';
+    const Value carved(block, text);
+    ASSERT_TRUE(carved.TryGetText()) << size;
+    EXPECT_EQ(*carved.TryGetText(), text) << size;
+    EXPECT_EQ(carved.AsText(), text) << size;
+    EXPECT_EQ(carved.size(), size);
+    EXPECT_EQ(carved.ToText(), text) << size;
+    EXPECT_EQ(carved, Value(text)) << size;
+    Value copy(carved);
+    EXPECT_EQ(copy.AsText(), text) << size;
+    const Value moved(std::move(copy));
+    EXPECT_EQ(moved.AsText(), text) << size;
+  }
+}
+
 TEST(RecordBlockTest, LargeTablesGoOnInMappedChunksGivenBackWithTheirLastRow) {
   const std::size_t mapped_before = RecordBlock::MappedBytes();
   constexpr int kRows = 150000;  // some 20 MB: past the heap chunks

@@ -232,11 +232,11 @@ TEST(ValueTest, HeldTextAndContainersStayPutWhenTheirValueMoves) {
   list.emplace_back(std::string(40, 't'));
   list.emplace_back(Dict{{"k", 1}});
   list.emplace_back(List{1, 2});
-  const std::string* text = list[0].TryGetText();
+  const auto text = list[0].TryGetText();
   const Dict* dict = list[1].TryGetDict();
   const List* inner = list[2].TryGetList();
   for (int i = 0; i < 1000; ++i) list.emplace_back(i);
-  EXPECT_EQ(list[0].TryGetText(), text);
+  EXPECT_EQ(list[0].TryGetText()->data(), text->data());
   EXPECT_EQ(list[1].TryGetDict(), dict);
   EXPECT_EQ(list[2].TryGetList(), inner);
   EXPECT_EQ(*text, std::string(40, 't'));

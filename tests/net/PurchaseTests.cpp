@@ -401,7 +401,7 @@ TEST_F(PurchaseJournalTest, CapDropsOnlyConfirmedEntriesAndNumbersOn) {
     ASSERT_TRUE(reloaded.Load());
     std::vector<int> cnts;
     for (const Dict& entry : reloaded.GetAllData()) {
-      cnts.push_back(std::stoi(entry.Find("cnt")->AsText()));
+      cnts.push_back(std::stoi(entry.Find("cnt")->ToText()));
       EXPECT_EQ(entry.Find("flg")->AsText(), std::string(1, c.flags[cnts.back() - 1]));
     }
     EXPECT_EQ(cnts, c.kept);

@@ -103,14 +103,17 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   }
 
   // The install list names what lies on the server with its MD5 and size; the heroine entries
-  // are standing and cut-in pictures only (what the install's heroine cache takes).
+  // are standing and cut-in pictures only (what the install's heroine cache takes), marked as
+  // heroine-cache files so that only a first install fetches them.
   const auto listed = Lines(files.at("files/android/file_list.txt"));
   ASSERT_FALSE(listed.empty());
   std::vector<std::string> listed_paths;
   for (const std::string& line : listed) {
     const size_t a = line.find(','), b = line.rfind(',');
     ASSERT_NE(a, b) << line;
-    const std::string path = line.substr(0, a);
+    const bool heroine_cache = line.starts_with("C#");
+    const std::string path = line.substr(heroine_cache ? 2 : 0, a - (heroine_cache ? 2 : 0));
+    EXPECT_EQ(heroine_cache, path.starts_with("chara/")) << line;
     EXPECT_EQ(line.substr(a + 1, b - a - 1),
               GameLib::GameMgr::create_hash_from_file((android / path).string()))
         << line;

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/install/InstallMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -37,6 +38,9 @@ constexpr const char* kGetToken = "/web/token/get_token.php";
 constexpr const char* kMasterFolder = "/android/db/";
 constexpr const char* kCommandFolder = "/android/league_dat/";
 constexpr const char* kTutorialList = "/android/tutorial/setting_list";
+// An installed start's install from its comparison to its end, in frames (3 today; a second's
+// wait would be 30).
+constexpr int kInstalledStartFrames = 6;
 
 using sampletest::ClientStart;
 using sampletest::SampleServer;
@@ -121,9 +125,20 @@ TEST_F(BootToHome, FreshFolderInstallsAndCreatesTheAccountThenASecondStartInstal
   }
   {
     ClientStart client(data_dir, server->BaseUrl());
-    ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\nrequests:\n" << server->Log();
+    // Frames the install spends after its lists compared: nothing is left to fetch or write,
+    // so no wait of a fixed time nor a round through the asset manager belongs there.
+    int after_compare = 0;
+    ASSERT_TRUE(client.BootToHome([&after_compare] {
+      const GameLib::InstallMgr* install = GameLib::InstallMgr::InstanceIfAny();
+      if (install && install->IsInstallFirstStepEnd() && !install->IsEndInstall()) ++after_compare;
+    })) << client.FirstError()
+        << "\nrequests:\n"
+        << server->Log();
+    EXPECT_LE(after_compare, kInstalledStartFrames);
     EXPECT_EQ(server->Count("/android/file_list.txt"), 2u);
     EXPECT_EQ(Installed(), listed) << "the second start fetched files again";
+    EXPECT_EQ(GameLib::InstallMgr::GetInstance()->GetDownloadFileNum(), 0)
+        << "the heroine pictures are a first install's: an installed start selects nothing";
     EXPECT_TRUE(GameLib::GameMgr::GetInstance()->IsLoadedDbMaster());
     EXPECT_EQ(server->Count(kCreateUser), 1u) << "one device, one account";
     EXPECT_EQ(server->Count(kGetToken), 1u);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -148,13 +149,17 @@ class ClientStart {
   ~ClientStart() { apptest::ReleaseClient(h); }
 
   // Runs the program's own scene flow (boot, title, download, home) until the home scene is at
-  // rest with the start-up chain succeeded, or an error panel stopped it.
-  bool BootToHome() {
+  // rest with the start-up chain succeeded, or an error panel stopped it; `each_frame` sees the
+  // client before every frame.
+  bool BootToHome(const std::function<void()>& each_frame = {}) {
     const auto at_home = [] {
       return engine::ActiveSceneName() == app::kHomeSceneV5 && !FadeManager::isFade() &&
              GameLib::GameMgr::GetInstance()->IsStartupOK();
     };
-    return h.StepUntilRealtime([&] { return at_home() || Panel(); }) && at_home();
+    return h.StepUntilRealtime([&] {
+      if (each_frame) each_frame();
+      return at_home() || Panel();
+    }) && at_home();
   }
   static engine::SceneObject* Panel() {
     return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();

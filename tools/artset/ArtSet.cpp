@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -29,6 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFiles = "files/android/";
+// The install list's mark of a heroine-cache file: fetched on a first install only, never
+// tested for in the install folder (the asset manager keeps it in its own cache).
+constexpr std::string_view kHeroineCacheMark = "C#";
 // Colour types of the kits: the player's default, the opponent's default and those between.
 constexpr int kKitColors = 8;
 // The premium currency, gold and rental points (their fixed item pictures), the placeholder.
@@ -83,7 +87,7 @@ std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* e
     }
     // Hues a golden angle apart stay distinct however many heroines there are.
     const float hue = static_cast<float>(named.size()) * 137.5f + 10.0f;
-    named[id->AsInt32()] = {*name->TryGetText(), hue};
+    named[id->AsInt32()] = {std::string(*name->TryGetText()), hue};
   }
   auto add = [&](int chara, int pose, int costume) {
     auto it = named.find(chara);
@@ -107,7 +111,7 @@ std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* e
     for (const auto& [key, card] : *cards->TryGetDict()) {
       const Value* record = card.IsDict() ? card.TryGetDict()->Find("_") : nullptr;
       if (!record || !record->TryGetText()) continue;
-      const std::vector<std::string> f = SplitComma(*record->TryGetText());
+      const std::vector<std::string> f = SplitComma(std::string(*record->TryGetText()));
       if (f.size() <= kCostumeField) continue;
       const int chara = std::atoi(f[2].c_str()), pose = std::atoi(f[kPoseField].c_str());
       const int costume = std::atoi(f[kCostumeField].c_str());
@@ -138,14 +142,15 @@ class Writer {
     if (ec) return Fail(error, file.parent_path().string() + ": " + ec.message());
     return engine::Files::WriteFile(file.string(), std::span<const std::uint8_t>(bytes), error);
   }
-  // Listed for the install ("path,md5,size").
-  bool Install(const std::string& path, std::string* error) {
+  // Listed for the install ("path,md5,size"); `mark` "C#" lists a file of the heroine cache,
+  // which only a first install fetches.
+  bool Install(const std::string& path, std::string* error, std::string_view mark = {}) {
     const fs::path file = _root / kFiles / path;
     const std::string md5 = GameLib::GameMgr::create_hash_from_file(file.string());
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (md5.empty() || ec) return Fail(error, file.string() + ": cannot be listed");
-    _install += path + "," + md5 + "," + std::to_string(size) + "\n";
+    _install.append(mark).append(path + "," + md5 + "," + std::to_string(size) + "\n");
     return true;
   }
   // A plain file at `path` below files/ (pictures the data server hands out by URL).
@@ -195,7 +200,8 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
                   error) ||
         !w.Bundle(cutin, {{"cutin_" + appearance + "_01.png", CutinPicture(look).EncodePng()}},
                   error) ||
-        !w.Install(standing, error) || !w.Install(cutin, error))
+        !w.Install(standing, error, kHeroineCacheMark) ||
+        !w.Install(cutin, error, kHeroineCacheMark))
       return false;
     if (!heroines.insert(look.chara_id).second) continue;
     // The match faces are the heroine's plain look.

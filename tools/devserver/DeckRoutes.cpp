@@ -45,7 +45,7 @@ std::optional<Dict> IdList(std::string_view text, size_t limit) {
 
 std::optional<std::string> TextMember(const Dict& record, std::string_view key) {
   const Value* value = record.Find(key);
-  const std::string* text = value ? value->TryGetText() : nullptr;
+  const auto text = value ? value->TryGetText() : std::nullopt;
   return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
@@ -166,7 +166,7 @@ std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std:
     std::string why;
     const auto fields = OpenEnvelope(req, request_password, &why);
     const Value* list = fields ? fields->Find("deck_data_list") : nullptr;
-    const std::string* text = list ? list->TryGetText() : nullptr;
+    const auto text = list ? list->TryGetText() : std::nullopt;
     if (!text && why.empty()) why = "no deck_data_list";
     if (!text || !store->ApplyDeckDataList(*text, &why)) {
       res.status = 400;

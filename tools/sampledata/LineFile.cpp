@@ -17,9 +17,9 @@ std::optional<std::string> Field(const Dict& line, const char* key, bool text) {
   const Value* value = line.Find(key);
   if (!value) return std::nullopt;
   if (text) {
-    const std::string* t = value->TryGetText();
-    if (!t || t->find_first_of("\t\n") != std::string::npos) return std::nullopt;
-    return *t;
+    const auto t = value->TryGetText();
+    if (!t || t->find_first_of("\t\n") != std::string_view::npos) return std::nullopt;
+    return std::string(*t);
   }
   if (value->TryGetText() || value->IsNull() || value->IsDict()) return std::nullopt;
   return value->ToText();

@@ -50,7 +50,7 @@ std::optional<Dict> ReadAnswer(const fs::path& world, const fs::path& path, std:
   if (!answer) return std::nullopt;
   const Value* include = answer->Find(kIncludeKey);
   if (!include) return answer;
-  const std::string* name = include->TryGetText();
+  const auto name = include->TryGetText();
   if (!name) {
     Fail(error, path.string() + ": \"$include\" is not a text");
     return std::nullopt;

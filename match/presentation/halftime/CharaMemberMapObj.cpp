@@ -88,7 +88,8 @@ std::optional<std::vector<std::shared_ptr<CharaHT>>> CharaMemberMapObj::ReadPlay
     const Dict* record = value.TryGetDict();
     const Value* id = record ? record->Find("global_man_id") : nullptr;
     if (!id || !id->IsText()) continue;
-    const CharaMemberMapRoot::FoundCard found = _root->GetFindCharaDataEx(id->AsText());
+    const CharaMemberMapRoot::FoundCard found =
+        _root->GetFindCharaDataEx(std::string(id->AsText()));
     if (!found.card) continue;
     auto chara = std::make_shared<LeagueGame2::Chara>(false);
     chara->Init(nullptr);

@@ -24,13 +24,13 @@ std::optional<ActionPointBonusCharaData> ActionPointBonusCharaData::SetData_from
 ActionPointBonusList ReadActionPointBonusCharaDataAry(const Dict& block) {
   ActionPointBonusList list;
   for (const auto& [key, value] : block) {
-    const std::string* text = value.TryGetText();
+    const std::optional<std::string_view> text = value.TryGetText();
     std::optional<ActionPointBonusCharaData> data =
-        text != nullptr ? ActionPointBonusCharaData::SetData_fromString(*text) : std::nullopt;
+        text ? ActionPointBonusCharaData::SetData_fromString(std::string(*text)) : std::nullopt;
     if (data) {
       list.rows.push_back(*data);
     } else {
-      list.errors.push_back(key + ": " + (text != nullptr ? *text : std::string("not a text")));
+      list.errors.push_back(key + ": " + (text ? std::string(*text) : std::string("not a text")));
     }
   }
   return list;

@@ -13,8 +13,7 @@ namespace LeagueGame2 {
 namespace {
 
 std::string TextOf(const Dict& row, const char* key) {
-  const std::string* text = row[key].TryGetText();
-  return text != nullptr ? *text : std::string();
+  return std::string(row[key].TryGetText().value_or(std::string_view()));
 }
 
 // The rows of the block, or the text of the first entry that is no record.

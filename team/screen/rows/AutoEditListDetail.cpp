@@ -18,7 +18,7 @@ std::optional<int32_t> ReadInt(const Value* value) {
   if (!value) return std::nullopt;
   if (const auto i = value->TryGetInteger(); i && *i >= INT32_MIN && *i <= INT32_MAX)
     return static_cast<int32_t>(*i);
-  if (const std::string* text = value->TryGetText()) return NumberText::ParseInt32(*text);
+  if (const auto text = value->TryGetText()) return NumberText::ParseInt32(*text);
   return std::nullopt;
 }
 

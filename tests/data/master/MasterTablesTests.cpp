@@ -77,6 +77,36 @@ TEST_F(MasterTablesTest, BuildFromRowsPublishesOnlyWhenEveryRowReads) {
   EXPECT_EQ(MasterTables::Instance().Built<std::vector<int>>("ids")->size(), 4u);
 }
 
+// A step run ahead on another thread: its writes wait, its own reads see them, and the commit
+// publishes them in the order they were made.
+TEST_F(MasterTablesTest, StagedWritesWaitForTheCommitAndKeepTheirOrder) {
+  MasterTables& store = MasterTables::Instance();
+  store.Publish("kept", Rows(1));
+  MasterTables::Staged staged;
+  std::shared_ptr<const Dict> seen_inside;
+  std::thread ahead([&] {
+    staged = store.Stage([&] {
+      store.Publish("t", Rows(2));
+      store.Publish("t", Rows(3));
+      store.Publish("kept", nullptr);
+      seen_inside = store.Table("t");
+      EXPECT_EQ(store.Table("kept"), nullptr) << "a staged removal reads as removed";
+      EXPECT_EQ(store.Built<std::string>("t"), nullptr) << "asked as another type";
+    });
+    // Outside the staging the thread writes and reads the store itself again.
+    EXPECT_EQ(store.Table("t"), nullptr);
+  });
+  ahead.join();
+  ASSERT_NE(seen_inside, nullptr);
+  EXPECT_EQ((*MasterTables::Row(seen_inside, "1"))["v"].AsInt32(), 3);
+  EXPECT_EQ(store.Table("t"), nullptr) << "not published before the commit";
+  EXPECT_NE(store.Table("kept"), nullptr);
+  store.Commit(std::move(staged));
+  ASSERT_NE(store.Table("t"), nullptr);
+  EXPECT_EQ((*MasterTables::Row(store.Table("t"), "1"))["v"].AsInt32(), 3);
+  EXPECT_EQ(store.Table("kept"), nullptr);
+}
+
 TEST_F(MasterTablesTest, ReadersOnOtherThreadsSeeWholeTables) {
   MasterTables& store = MasterTables::Instance();
   store.Publish("t", Rows(0));

@@ -26,7 +26,7 @@ Deck2::DeckTable StartDecks() {
 
 std::string Field(const std::optional<Dict>& fields, const char* name) {
   const Value* value = fields ? fields->Find(name) : nullptr;
-  return value ? value->AsText() : std::string("<none>");
+  return value ? std::string(value->AsText()) : std::string("<none>");
 }
 
 TEST(DeckSaveParamTest, SendsOnlyWhatChanged) {

@@ -26,9 +26,9 @@ class DeckStore {
     if (decks && decks->IsDict()) {
       for (const auto& [key, deck] : *decks->TryGetDict()) {
         const Dict& d = deck.AsDict();
-        _records[d.Find("deck_id")->AsText()] =
-            d.Find("deck_id")->AsText() + "," + d.Find("deck_man_id_ary")->AsText() + "," +
-            d.Find("bench_man_id_ary")->AsText() + ",0," + d.Find("formation_id")->AsText();
+        const auto text = [&](const char* key) { return d.Find(key)->ToText(); };
+        _records[text("deck_id")] = text("deck_id") + "," + text("deck_man_id_ary") + "," +
+                                    text("bench_man_id_ary") + ",0," + text("formation_id");
       }
     }
     std::string answer = R"({"res_code":0,"deck_data":{)";

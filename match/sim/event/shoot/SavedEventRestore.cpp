@@ -31,7 +31,7 @@ std::unique_ptr<EventNode> Restore(EventPitch& pitch, const Dict& record) {
 std::unique_ptr<EventNode> CreateEventNode_fromMetaObj(EventPitch& pitch, const Dict& record) {
   const Value* name = record.Find("name");
   if (!name || !name->IsText()) return nullptr;
-  const std::string& kind = name->AsText();
+  const std::string_view kind = name->AsText();
   if (kind == "EventNode_Shoot") return Restore<EventNode_Shoot>(pitch, record);
   if (kind == "EventNode_Goal") return Restore<EventNode_Goal>(pitch, record);
   if (kind == "EventNode_KickOff") return Restore<EventNode_KickOff>(pitch, record);

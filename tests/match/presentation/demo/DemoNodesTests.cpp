@@ -26,7 +26,7 @@ class DemoNodesTest : public ::testing::Test {
   void Fire(const Value& entry, DemoStage* on = nullptr) {
     ReadStatus status;
     const Dict& row = entry.AsDict();
-    auto node = CreateDemoNode(std::stoi(row["cmd_type"].AsText()));
+    auto node = CreateDemoNode(std::stoi(row["cmd_type"].ToText()));
     ASSERT_NE(node, nullptr);
     node->SetMetaData(row, status);
     ASSERT_TRUE(status.ok()) << status.error();

@@ -24,7 +24,7 @@ Dict Player(const char* id) {
 
 class FakeFateStage : public LeagueGame2::FateDemoStage {
  public:
-  void SendFateData(const Dict& form) override { sent.push_back(form["chara_id_ary"].AsText()); }
+  void SendFateData(const Dict& form) override { sent.emplace_back(form["chara_id_ary"].AsText()); }
   FateRequestState PollFateData(Dict& out) override {
     if (request != FateRequestState::DONE) return request;
     out = answer;

@@ -80,7 +80,7 @@ class ShownMatchAssetsTest : public ShownMatchTest {
   // The kicks the result request reports; empty before it goes out.
   static std::string PostedKicks(const testing::RecordedGame& game) {
     const testing::Posted* result = game.Last(LeagueRequestPath::RESULT);
-    return result ? result->fields["pk_result"].AsText() : "";
+    return result ? std::string(result->fields["pk_result"].AsText()) : "";
   }
   std::string ShownKicks() const { return PostedKicks(g); }
 

@@ -66,14 +66,15 @@ class SetPieceEventTest : public ::testing::Test {
   LeaguePitch pitch{1234};
   std::vector<const EventNode*> saved;
   std::vector<std::string> saved_names;
-  LeagueSetPiece set_piece{pitch,
-                           Slots442(true),
-                           Slots442(false),
-                           {.save =
-                                [this](const EventNode& e) {
-                                  saved_names.push_back(e.CreateMetaObj().Find("name")->AsText());
-                                },
-                            .on_event_end = {}}};
+  LeagueSetPiece set_piece{
+      pitch,
+      Slots442(true),
+      Slots442(false),
+      {.save =
+           [this](const EventNode& e) {
+             saved_names.emplace_back(e.CreateMetaObj().Find("name")->AsText());
+           },
+       .on_event_end = {}}};
   Chara* shooter = nullptr;
   Chara* keeper = nullptr;
 };

@@ -57,7 +57,8 @@ class MatchFlowTest : public charatest::CharaMasterFixture {
     EXPECT_GE(goals, 1);
     EXPECT_EQ(goals, g.game.GetPitch().GetScore().GetScore1P() +
                          g.game.GetPitch().GetScore().GetScore2P());
-    out = {g.log->GetText(), result->fields["score"].AsText(), g.scenes, g.league_states};
+    out = {g.log->GetText(), std::string(result->fields["score"].AsText()), g.scenes,
+           g.league_states};
   }
 };
 

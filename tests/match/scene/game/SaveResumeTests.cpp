@@ -62,7 +62,7 @@ class SaveResumeTest : public charatest::CharaMasterFixture {
         p.path != LeagueRequestPath::END_FIRST_HALF) {
       return std::nullopt;
     }
-    return p.fields["play_data_str"].AsText();
+    return std::string(p.fields["play_data_str"].AsText());
   }
   // Which kept record the process is killed at: the first this picks.
   using SavePick = std::function<bool(const Posted&, const Dict& record)>;
@@ -190,7 +190,7 @@ void SaveResumeTest::KillAndResume(const Dict& response, const SavePick& pick, i
   if (const Value* event = kill_record.Find("now_event_data")) {
     // Nothing waits that the record does not hold: a goal saved by the keeper who let it in
     // is the only event queued; a shot's save and a goal's request leave none.
-    const std::string kind = (*event)["name"].AsText();
+    const std::string kind((*event)["name"].AsText());
     const std::vector<std::string> want = kind == "EventNode_Goal" && is_kill_save
                                               ? std::vector<std::string>{kind}
                                               : std::vector<std::string>{};
@@ -232,7 +232,7 @@ void SaveResumeTest::KillAndResume(const Dict& response, const SavePick& pick, i
   resumed.on_post = [&](const Posted& p) {
     if (!p.is_save) return;
     // A save in the middle of an opening run always carries the event it was taken at.
-    const Dict r = Saved(p.fields["play_data_str"].AsText());
+    const Dict r = Saved(std::string(p.fields["play_data_str"].AsText()));
     EXPECT_TRUE(r["turn_phase_no"].AsInt32() != 1 || r.Contains("now_event_data"));
   };
   Dict resume = response;
@@ -399,7 +399,7 @@ TEST_F(SaveResumeTest, TheSavedEventIsReplayedFirstOnResumeUnlessItDoesNotCheck)
   std::optional<std::string> record;
   whole.on_post = [&](const Posted& p) {
     if (!record && p.is_save &&
-        Saved(p.fields["play_data_str"].AsText()).Contains("now_event_data")) {
+        Saved(std::string(p.fields["play_data_str"].AsText())).Contains("now_event_data")) {
       record = p.fields["play_data_str"].AsText();
     }
   };
@@ -407,7 +407,7 @@ TEST_F(SaveResumeTest, TheSavedEventIsReplayedFirstOnResumeUnlessItDoesNotCheck)
   whole.PlayHalf();
   ASSERT_TRUE(record) << "no event saved in a whole half";
   const Dict saved = Saved(*record);
-  const std::string name = saved["now_event_data"]["name"].AsText();
+  const std::string name(saved["now_event_data"]["name"].AsText());
   const std::string turn = "t" + std::to_string(saved["turn_cnt"].AsInt32()) + " p";
 
   const auto first_line = [&](const std::function<void(Dict&)>& change) {

@@ -76,7 +76,7 @@ TEST_F(ShootOutTest, ALevelMatchIsSettledByTheShootOutAndReportedWithItsKicks) {
     const Posted* result = g.Last(LeagueRequestPath::RESULT);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->fields["score"].AsText(), "1-1");
-    const std::string kick_list = result->fields["pk_result"].AsText();
+    const std::string kick_list(result->fields["pk_result"].AsText());
     const std::vector<Kick> kicks = ParseKicks(kick_list);
     ASSERT_FALSE(kicks.empty());
     int32_t goals[2] = {0, 0};
