@@ -8,10 +8,15 @@ namespace LumenBoardList {
 void LinkListComponents();
 }
 
+namespace LumenBoard::LMBoardChange {
+void LinkChangeComponents();
+}
+
 namespace LumenBoard {
 
 void RegisterBoardComponents() {
   LumenBoardList::LinkListComponents();
+  LMBoardChange::LinkChangeComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
   PITCH_LINK_COMPONENT(GraphNodeBehaviour);
@@ -32,3 +37,12 @@ void LinkListComponents() {
 }
 
 }  // namespace LumenBoardList
+
+namespace LumenBoard::LMBoardChange {
+
+void LinkChangeComponents() {
+  PITCH_LINK_COMPONENT(LMBoardChangeBtn);
+  PITCH_LINK_COMPONENT(LMBoardChange);
+}
+
+}  // namespace LumenBoard::LMBoardChange

@@ -8,6 +8,7 @@
 #include "board/data/LMBMasterDataHolder.h"
 #include "board/scene/BoardEntry.h"
 #include "board/scene/NodeReleaseEffect.h"
+#include "board/windows/LMBoardChange.h"
 #include "board/windows/LMBoardNodeWindow.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -293,7 +294,13 @@ engine::Routine LumenBoardManager::LeaveToList() {
 
 void LumenBoardManager::StartScene() {
   if (_nodeWindow) _nodeWindow->Init(this);
+  if (_boardChange) _boardChange->Init(this);
   if (!_charaGraph || _charaGraph->NodeCount() == 0) return;
+  if (_boardChange) {
+    const auto* boards = LMBMasterDataHolder::GetInstance()->GetMasterDataCharaDict(_charaId);
+    _boardChange->gameObject()->SetActive(boards != nullptr);
+    if (boards) _boardChange->SetData(*boards, _boardNumber);
+  }
   SetHighLightNode();
   ShowBoardInfo();
   const int32_t focus = SceneManager::GetInstance()->GetLMDBoardNodeId();
@@ -304,6 +311,26 @@ void LumenBoardManager::StartScene() {
     }
   }
   SceneManager::GetInstance()->SetLumenBoardFocusNode(-1);
+}
+
+void LumenBoardManager::ChangeBoard(int32_t board_number) {
+  if (!_isLoadEnd || !_charaGraph) return;
+  _charaGraph->Clear();
+  StartRoutine(ChangeBoardCoroutine(board_number));
+}
+
+engine::Routine LumenBoardManager::ChangeBoardCoroutine(int32_t board_number) {
+  SetBackKey(false);
+  _isLoadEnd = false;
+  HideNodeInfoWindow();
+  engine::Routine load = StartLoadDataCoroutine(_charaId, board_number);
+  co_await load;
+  // A failed load shows its error and leaves for the list on its own.
+  if (_boardNumber != board_number || _charaGraph->NodeCount() == 0) co_return;
+  SetHighLightNode();
+  if (_boardChange) _boardChange->SetSelect(board_number);
+  ShowBoardInfo();
+  SetBackKey(true);
 }
 
 void LumenBoardManager::ShowBoardInfo() {
@@ -526,6 +553,7 @@ void LumenBoardManager::DestoryScene() {
 void LumenBoardManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_pinch", _pinch);
   reader.Bind("_nodeWindow", _nodeWindow);
+  reader.Bind("_boardChange", _boardChange);
   reader.Bind("_nodeReleaseAnmObj", _nodeReleaseAnmObj);
   reader.Bind("_pointText", _pointText);
   reader.Bind("_titleText", _titleText);

@@ -11,7 +11,8 @@
 // Layout: the template "Prefabs/LumenBoard/LumenBoard", whose root carries this component
 // with the parts by path: "_pinch" (the zoom control), "_nodeWindow", "_pointText" (the
 // player panel's amount), "_titleText", "_stateText" (released nodes), "_nodeReleaseAnmObj"
-// (the release effect, a NodeReleaseEffect), "_errorText", "_bg" (the background picture).
+// (the release effect, a NodeReleaseEffect), "_boardChange" (the board change window),
+// "_errorText", "_bg" (the background picture).
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,9 @@ class TextLabel;
 namespace LumenBoard {
 
 class LMBoardNodeWindow;
+namespace LMBoardChange {
+class LMBoardChange;
+}
 class NodeReleaseEffect;
 
 class LumenBoardManager : public CommonManager {
@@ -85,6 +89,9 @@ class LumenBoardManager : public CommonManager {
   int64_t GetLUXPt() const { return _luxPt; }
   bool IsExpiredCharge() const;
 
+  // Shows another board of the same heroine; ignored while a load runs.
+  void ChangeBoard(int32_t board_number);
+
   // --- node window ---
   bool onNodeClick(CharaGraph::NodeInfo* node);
   void ShowNodeInfoWindow(CharaGraph::NodeInfo* node, bool left);
@@ -115,6 +122,7 @@ class LumenBoardManager : public CommonManager {
   void FailLoad(const std::string& why);
   void ShowErrorLine(const std::string& text);
   engine::Routine LeaveToList();
+  engine::Routine ChangeBoardCoroutine(int32_t board_number);
   void SetHighLightNode();
   void ShowReleaseNodeEffect(int32_t node_id, bool sent);
   void ShowBoardInfo();
@@ -123,6 +131,7 @@ class LumenBoardManager : public CommonManager {
 
   engine::ObjRef<Pinch> _pinch;
   engine::ObjRef<LMBoardNodeWindow> _nodeWindow;
+  engine::ObjRef<LMBoardChange::LMBoardChange> _boardChange;
   engine::ObjRef<NodeReleaseEffect> _nodeReleaseAnmObj;
   engine::ObjRef<engine::TextLabel> _pointText;
   engine::ObjRef<engine::TextLabel> _titleText;
