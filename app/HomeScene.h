@@ -14,7 +14,8 @@ inline constexpr const char* kTeamButtonPath =
     "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuFooter/FooterMenu_bg/button_team";
 // The side bar's shortcut to the scenario selection.
 inline constexpr const char* kScenarioButtonPath =
-    "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuNotification/FooterMenu_bg/button_scenario";
+    "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuNotification/FooterMenu_bg/button_scenario/"
+    "button_content";
 
 // The home is the active scene, its start-up chain succeeded, its own set-up is done and no
 // scene switch runs.

@@ -100,6 +100,8 @@ void GameMgr::StartupGame() {
 
 void GameMgr::StartupScene(CommonManager* cmn_mgr) {
   if (_is_startup_ok) return;
+  // The chain runs on the system behaviour, made with the system object when none is yet.
+  SystemObject();
   GameMgrSceneBehaviour* behaviour = GetSystemScenebehaviour();
   if (!behaviour) {
     engine::LogError("GameMgr::StartupScene: no system behaviour to run the start-up chain on");

@@ -39,6 +39,9 @@ class HomeTest : public roadtest::RoadTest {
     RegisterHomeComponents();
     TimeManager::SetBaseTime("2024-05-01 10:00:00");
     Common::SetInformationBaseURL(info.Url("/"));
+    // The data loader runs on this test's system behaviour (made with the system object),
+    // not on one a test before made.
+    GameLib::GameMgr::GetInstance()->CreateSysObj("HomeTest");
     DataLoaderMgr::GetInstance()->setup(GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour());
     engine::ClearOpenedAddresses();
   }
