@@ -24,8 +24,27 @@ class BigBannerData {
     _setDataDate = last_update;
     _isNoLookToday = no_look_today;
   }
+  // A new day clears both flags; the whole date counts, so the same day of another month
+  // clears them too.
+  void Update(DateTime now) {
+    if (_setDataDate.Date() == now.Date()) return;
+    _isLooked = false;
+    _isNoLookToday = false;
+    _setDataDate = now;
+    _isUpdate = true;
+  }
+  void Look() { _isLooked = true; }
+  bool IsLooked() const { return _isLooked; }
+  void SetData(bool no_look_today, DateTime t) {
+    if (no_look_today == _isNoLookToday) return;
+    _isNoLookToday = no_look_today;
+    _setDataDate = t;
+    _isUpdate = true;
+  }
   DateTime GetUpdateTime() const { return _setDataDate; }
   bool IsNoLookToday() const { return _isNoLookToday; }
+  // False once the state changed.
+  bool IsValid() const { return !_isUpdate; }
 };
 
 // The uniform colours of league matches; uniform master rows carry the same numbers.

@@ -38,6 +38,7 @@ void RegisterDebugComponents() {
   PITCH_LINK_COMPONENT(DebugInputFixedUserId);
   PITCH_LINK_COMPONENT(DebugScenarioButton);
   PITCH_LINK_COMPONENT(DebugRentalPoint);
+  PITCH_LINK_COMPONENT(DebugPresent);
   PITCH_LINK_COMPONENT(DebugLeague);
   PITCH_LINK_COMPONENT(DebugMenuManager);
   PITCH_LINK_COMPONENT(DebugDialog);

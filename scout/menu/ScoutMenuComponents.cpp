@@ -9,4 +9,5 @@ void RegisterScoutMenuComponents() {
   PITCH_LINK_COMPONENT(CanvasItemNum);
   PITCH_LINK_COMPONENT(CanvasNovaHeartNum);
   PITCH_LINK_COMPONENT(GachaVer5PlayDialog);
+  PITCH_LINK_COMPONENT(RarityDialog);
 }

@@ -8,19 +8,23 @@
 
 namespace {
 
-ButtonAction2* PageButton(engine::SceneObject* page, const char* path) {
+ButtonAction2* PageButton(engine::SceneObject* page, const char* path, const char* owner) {
   engine::SceneObject* obj = page ? page->Find(path) : nullptr;
   ButtonAction2* button = obj ? obj->GetComponent<ButtonAction2>() : nullptr;
-  if (!button) engine::LogError(std::string("AboutRarityConfirm: no button \"") + path + "\"");
+  if (!button) engine::LogError(std::string(owner) + ": no button \"" + path + "\"");
   return button;
 }
 
 }  // namespace
 
 AboutRarityConfirm::AboutRarityConfirm(engine::SceneObject* obj)
+    : AboutRarityConfirm(obj, "btn_about_rarityUp", "AboutRarityConfirm") {}
+
+AboutRarityConfirm::AboutRarityConfirm(engine::SceneObject* obj, const char* btn_path,
+                                       const char* owner)
     : _obj(obj),
-      _btn(PageButton(obj, "btn_about_rarityUp")),
-      _closeBtn(PageButton(obj, "btn_close")) {}
+      _btn(PageButton(obj, btn_path, owner)),
+      _closeBtn(PageButton(obj, "btn_close", owner)) {}
 
 void AboutRarityConfirm::AddBtnAction(ButtonAction2::DelegateFunc btnAction) {
   if (ButtonAction2* button = _btn.get()) button->AddActionFunction(std::move(btnAction));

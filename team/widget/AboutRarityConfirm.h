@@ -22,4 +22,8 @@ class AboutRarityConfirm {
   engine::ObjRef<engine::SceneObject> _obj;
   engine::ObjRef<ButtonAction2> _btn;
   engine::ObjRef<ButtonAction2> _closeBtn;
+
+ protected:
+  // A page of the same shape whose page button has another name; `owner` names it in the log.
+  AboutRarityConfirm(engine::SceneObject* obj, const char* btn_path, const char* owner);
 };

@@ -34,7 +34,7 @@ std::vector<int> ShownPages(const DebugCommandManager& manager) {
 TEST_F(DebugTest, PageButtonsAreNumberedAndPlacedInOrder) {
   OpenDebugScene();
   const auto& pages = Manager()->pages();
-  ASSERT_EQ(pages.size(), 7u);
+  ASSERT_EQ(pages.size(), 8u);
   for (size_t i = 0; i < pages.size(); ++i) {
     EXPECT_EQ(pages[i]->_labelText, (i < 9 ? "0" : "") + std::to_string(i + 1));
     EXPECT_EQ(pages[i]->_x, 480 + 120 * static_cast<int>(i));
@@ -51,7 +51,7 @@ TEST_F(DebugTest, PreviousAndNextWrapAroundAndTheIndexOutlivesTheScene) {
     bool next;
     int to;
   };
-  const Case cases[] = {{0, false, 6}, {6, true, 0}, {2, true, 3}, {2, false, 1}, {5, true, 6}};
+  const Case cases[] = {{0, false, 7}, {7, true, 0}, {2, true, 3}, {2, false, 1}, {6, true, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + (c.next ? " next" : " previous"));
     DebugCommandManager::_now_page_index = c.from;
@@ -59,9 +59,9 @@ TEST_F(DebugTest, PreviousAndNextWrapAroundAndTheIndexOutlivesTheScene) {
     EXPECT_EQ(DebugCommandManager::_now_page_index, c.to);
     EXPECT_EQ(ShownPages(*Manager()), std::vector<int>{c.to});
   }
-  // The scene buttons run the same: the "<" button goes back from 6 to 5.
+  // The scene buttons run the same: the "<" button goes back from 7 to 6.
   Part<DebugInputButton>("Buttons/prev")->Press();
-  EXPECT_EQ(DebugCommandManager::_now_page_index, 5);
+  EXPECT_EQ(DebugCommandManager::_now_page_index, 6);
   // A page button selects its page.
   Manager()->pages()[1]->Press();
   EXPECT_EQ(DebugCommandManager::_now_page_index, 1);

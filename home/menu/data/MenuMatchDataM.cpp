@@ -2,13 +2,9 @@
 
 #include <array>
 
-#include "data/master/MasterTableRead.h"
-#include "engine/io/Files.h"
-#include "engine/io/Log.h"
-#include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
+#include "home/menu/data/MenuMasterFile.h"
 #include "net/codec/CastMethod.h"
-#include "net/codec/KstFile.h"
 
 namespace {
 
@@ -31,23 +27,7 @@ MenuMatchDataM::MenuMatchDataM(const Dict& row, ReadStatus& status) {
 }
 
 std::vector<MenuMatchDataM> MenuMatchDataM::GetDataMList() {
-  std::vector<MenuMatchDataM> list;
-  const std::string path = Common::GetLocalInstallFilePath(FILE_PATH);
-  if (!engine::Files::Exists(path)) return list;
-  int error = 0;
-  const std::optional<Dict> rows =
-      KstFile::LoadLocalDBFile_toDicionary(path, Common::RESPONSE_ENCRYPT_STR(), error);
-  if (!rows || error != 0) {
-    engine::LogWarning(std::string("menu: \"") + FILE_PATH + "\" does not read");
-    return list;
-  }
-  const ReadStatus status =
-      GameLib::ForEachMasterRow(*rows, [&list](const Dict& row, ReadStatus& row_status) {
-        MenuMatchDataM read(row, row_status);
-        if (row_status) list.push_back(std::move(read));
-      });
-  if (!status) engine::LogWarning(std::string("menu: ") + FILE_PATH + ": " + status.error());
-  return list;
+  return menudata::ReadMenuMasterRows<MenuMatchDataM>(FILE_PATH);
 }
 
 bool MenuMatchDataM::IsStart(DateTime t) const {

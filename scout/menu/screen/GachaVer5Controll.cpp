@@ -23,6 +23,7 @@
 #include "scout/menu/button/GachaVer5Btn.h"
 #include "scout/menu/counter/CanvasItemNum.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
+#include "scout/menu/rarity/RarityDialog.h"
 #include "scout/menu/unit/GachaVer5Unit.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/list/canvas/CanvasScrollControll.h"
@@ -114,6 +115,16 @@ void GachaVer5Controll::FindObjects(engine::SceneObject* root) {
   if (CanvasScrollControll* list = _canvasScrollControll.get()) list->Init();
   _gachaVer5PlayDialog = ScoutPart<GachaVer5PlayDialog>(root, "Canvas_scout_dialog");
   if (GachaVer5PlayDialog* dialog = _gachaVer5PlayDialog.get()) dialog->Init();
+  _rarityDialog = ScoutPart<RarityDialog>(root, "Canvas_rarity_dialog");
+  if (RarityDialog* rarity = _rarityDialog.get()) {
+    rarity->Init();
+    rarity->gameObject()->SetActive(false);
+    if (auto* button = ScoutPart<ButtonAction2>(root, "Canvas/btn_about_rarity")) {
+      button->AddActionFunction([this] {
+        if (RarityDialog* dialog = _rarityDialog.get()) dialog->Open();
+      });
+    }
+  }
   _textFreeNovaHeartNum = ScoutPart<TextUnit>(root, "Canvas/nova_heart/textFreeNH");
   _textPayNovaHeartNum = ScoutPart<TextUnit>(root, "Canvas/nova_heart/textPayNH");
   _canvasItemNum = ScoutPart<CanvasItemNum>(root, "Canvas/other_Required_number");

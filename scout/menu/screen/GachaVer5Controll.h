@@ -27,6 +27,7 @@ class CanvasItemNum;
 class CanvasScrollControll;
 class GachaVer5PlayDialog;
 class GachaVer5Unit;
+class RarityDialog;
 class TextUnit;
 
 class GachaVer5Controll {
@@ -66,6 +67,7 @@ class GachaVer5Controll {
   GachaVer5BannerControll& Banners() { return _gachaVer5BannerControll; }
   GachaVer5Unit* Unit() const { return _gachaVer5Unit.get(); }
   GachaVer5PlayDialog* PlayDialog() const { return _gachaVer5PlayDialog.get(); }
+  RarityDialog* GetRarityDialog() const { return _rarityDialog.get(); }
   bool IsSetupRunning() const { return _setupCoroutine.IsRunning(); }
 
  private:
@@ -85,6 +87,7 @@ class GachaVer5Controll {
   std::unique_ptr<GachaVer5Unit> _gachaVer5Unit;
   engine::ObjRef<CanvasScrollControll> _canvasScrollControll;
   engine::ObjRef<GachaVer5PlayDialog> _gachaVer5PlayDialog;
+  engine::ObjRef<RarityDialog> _rarityDialog;
   engine::ObjRef<TextUnit> _textFreeNovaHeartNum;
   engine::ObjRef<TextUnit> _textPayNovaHeartNum;
   engine::ObjRef<CanvasItemNum> _canvasItemNum;

@@ -21,6 +21,7 @@
 #include "net/cipher/TextUtil.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
+#include "scout/menu/rarity/RarityDialog.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
 #include "scout/menu/unit/GachaVer5Unit.h"
 #include "tests/home/HomeFixture.h"
@@ -188,6 +189,17 @@ TEST_F(ScoutScreen, ADrawConfirmedReachesTheDrawScene) {
   EXPECT_EQ(DrawStandIn::received->_useItemNum, 3000);
   EXPECT_EQ(DrawStandIn::received->_gachaData, set);
   DisplayServices::Install(nullptr);
+}
+
+TEST_F(ScoutScreen, TheRarityButtonOpensTheRarityDialog) {
+  Enter();
+  RarityDialog* dialog = Screen().GetRarityDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->IsOpen()) << "hidden once the screen has found it";
+  Obj("btn_about_rarity")->GetComponent<ButtonAction2>()->Action();
+  EXPECT_TRUE(dialog->IsOpen());
+  EXPECT_TRUE(engine::FindObject("GachaVer5Manager/Canvas_rarity_dialog/about_rarity_confirm")
+                  ->activeInHierarchy());
 }
 
 TEST(ScoutScreenRules, CountsScenesAndAddresses) {

@@ -12,8 +12,10 @@
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
+#include "display/text/TextUnit.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "league/select/LeagueSelectHooks.h"
 #include "league/select/LeagueSelectScene.h"
@@ -217,7 +219,7 @@ TEST_F(LeagueWindowsTest, ShotsOfTheLeagueAndDivisionWindows) {
   h.Step(2);
   EXPECT_NE(shot.Save("league_select_window"), "");
   // The exhibition button (bottom right) and a row's challenge button are drawn.
-  EXPECT_TRUE(testsupport::SameColor(shot.Pixel(1009, 40), engine::Color{0.416f, 0.106f, 0.604f, 1},
+  EXPECT_TRUE(testsupport::SameColor(shot.Pixel(1110, 40), engine::Color{0.416f, 0.106f, 0.604f, 1},
                                      0.05f));
 
   LeagueWnd().SetSelectDivision(playing);
@@ -229,6 +231,82 @@ TEST_F(LeagueWindowsTest, ShotsOfTheLeagueAndDivisionWindows) {
                    ->Find("left/normal/LeagueWinPointLine")
                    ->GetComponent<League2Select::League2WinPointLine>()
                    ->IsDrawing());
+}
+
+namespace layout {
+
+bool Inside(const engine::Bounds& inner, const engine::Bounds& outer) {
+  constexpr float kSlack = 0.01f;
+  return inner.min().x >= outer.min().x - kSlack && inner.max().x <= outer.max().x + kSlack &&
+         inner.min().y >= outer.min().y - kSlack && inner.max().y <= outer.max().y + kSlack;
+}
+
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+  return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y &&
+         b.min().y < a.max().y;
+}
+
+engine::Bounds BoxOf(engine::SceneObject* obj) {
+  return obj->GetComponent<engine::SpriteRenderer>()->bounds();
+}
+
+// Every shown text whose parent draws a box (a button, a panel) stays inside that box.
+void ExpectTextsInsideTheirBoxes(engine::SceneObject* root) {
+  int checked = 0;
+  for (TextUnit* text : root->GetComponentsInChildren<TextUnit>()) {
+    engine::SceneObject* parent = text->gameObject()->parent();
+    auto* box = parent ? parent->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!box || text->_text.empty()) continue;
+    ++checked;
+    EXPECT_TRUE(Inside(text->GetTextBounds(), box->bounds()))
+        << '"' << text->_text << "\" leaves its box " << parent->name();
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace layout
+
+TEST_F(LeagueWindowsTest, LabelsSitInsideTheirBoxesAndRowsDoNotOverlap) {
+  Open({});
+  const auto league = AddLeague(1);
+  const auto locked = AddDivision(league, 3, 0, false);
+  const auto playing = AddDivision(league, 2, 3, true);
+  AddDivision(league, 1, 0, false);
+  locked->GetDivisionDataI()->_unlock_flg = 0;
+  locked->_unlock_type = 3;  // unlocked by clearing division 2
+  locked->_unlock_val = 2;
+  playing->_name = "Division 2";
+  LeagueWnd().StartWnd();
+  h.Step(2);
+  layout::ExpectTextsInsideTheirBoxes(LeagueWnd().gameObject());
+  int lock_rows = 0;
+  for (League2Select::League2DivisionOne* row :
+       LeagueWnd().LeagueSymbolNodeList()[0]->DivisionList()) {
+    engine::SceneObject* obj = row->gameObject();
+    const engine::Bounds bg = layout::BoxOf(obj->Find("bg"));
+    engine::SceneObject* lock_text = obj->Find("lock_info/_text");
+    if (lock_text->activeInHierarchy() && !lock_text->GetComponent<TextUnit>()->_text.empty()) {
+      ++lock_rows;
+      EXPECT_TRUE(layout::Inside(lock_text->GetComponent<TextUnit>()->GetTextBounds(), bg));
+    }
+    engine::SceneObject* joining = obj->Find("_case_challenge/icon_joining");
+    if (joining->activeInHierarchy()) {
+      const engine::Bounds mark = joining->GetComponent<TextUnit>()->GetTextBounds();
+      EXPECT_TRUE(layout::Inside(mark, bg));
+      EXPECT_FALSE(
+          layout::Overlap(mark, layout::BoxOf(obj->Find("_case_challenge/btn_challenge"))));
+    }
+  }
+  EXPECT_EQ(lock_rows, 1);
+
+  LeagueWnd().SetSelectDivision(playing);
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  h.Step(2);
+  engine::SceneObject* confirm = ConfirmWnd().gameObject();
+  layout::ExpectTextsInsideTheirBoxes(confirm);
+  EXPECT_FALSE(layout::Overlap(
+      layout::BoxOf(confirm->Find("right/_case_can_skip/btn_gameskip")),
+      layout::BoxOf(confirm->Find("right/game_start/_case_can_play/btn_game_start"))));
 }
 
 class ResultCapture : public League2Select::LeagueSelectHooks {
