@@ -11,8 +11,8 @@ template <class Footer>
 Footer* MenuHiddenFooterManager::GetCreate(const char* resource) {
   for (const auto& footer : _footerList) {
     // Exactly the class: a kind derived from it is another kind.
-    if (footer && typeid(*footer.get()) == typeid(Footer))
-      return static_cast<Footer*>(footer.get());
+    auto* held = footer.get();
+    if (held && typeid(*held) == typeid(Footer)) return static_cast<Footer*>(held);
   }
   engine::SceneObject* obj = engine::Instantiate(resource);
   Footer* footer = obj ? obj->GetComponent<Footer>() : nullptr;
