@@ -77,7 +77,7 @@ std::string UsageText() {
           : "";
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
          "                 [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N]\n"
-         "                 [--story ID] [--board C,B] [--help]\n"
+         "                 [--story ID] [--board C,B] [--older-scenario-select] [--help]\n"
          "  --headless         draw offscreen (also chosen when there is no display)\n"
          "  --frames N         run N frames, then quit (headless default: " +
          std::to_string(kHeadlessFrames) +
@@ -95,6 +95,9 @@ std::string UsageText() {
          "  --seed N           the match's seed (0 to 2147483647): same seed, same match\n"
          "  --story ID         once at home, play the scenario ID (digits) and come back home\n"
          "  --board C,B        once at home, open board B of heroine C (two whole numbers)\n"
+         "  --older-scenario-select\n"
+         "                     the story selection shows its older two tabs (unread heroine\n"
+         "                     scenarios; team and event scenarios by category)\n"
          "  --help             show this text\n" +
          developer + debug_scene;
 }
@@ -114,6 +117,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
     }
     if (arg == "--debug-scene" && HasDebugTools()) {
       config->debug_scene = true;
+      continue;
+    }
+    if (arg == "--older-scenario-select") {
+      config->older_scenario_select = true;
       continue;
     }
     if (arg == "--halftime") {

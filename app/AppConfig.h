@@ -32,6 +32,8 @@ struct AppConfig {
   LeagueGame2::DEMO_PLAYER_MODE demo_player_mode = LeagueGame2::DEMO_PLAYER_MODE::NONE;
   // Builds with the debug scenes only: the boot goes to the debug scene instead of the title.
   bool debug_scene = false;
+  // "scenario_select" runs the older two-tab selection instead of the newer one.
+  bool older_scenario_select = false;
 
   // Nobody answers the start-up scenes: a run without a window, or a match run, which goes to
   // its match on its own.

@@ -12,6 +12,15 @@ void PitchLinkComponent_ConfirmAdvReward();
 namespace Scenario2 {
 void PitchLinkComponent_ScenarioSelect2Manager();
 }
+namespace Scenario {
+void PitchLinkComponent_ScenarioSelectManager();
+void PitchLinkComponent_ScenarioSelectTab1();
+void PitchLinkComponent_ScenarioSelectTab2();
+void PitchLinkComponent_ScenarioSelectUnit();
+void PitchLinkComponent_ScenarioSelectMainUnit();
+void PitchLinkComponent_ScenarioMainUnit2();
+void PitchLinkComponent_ScenarioMainUnitButton();
+}  // namespace Scenario
 
 namespace Adv {
 
@@ -40,6 +49,14 @@ void RegisterStoryComponents() {
   PITCH_LINK_COMPONENT(ConfirmAdvInputName);
   PITCH_LINK_COMPONENT(AdvInputNameField);
   Scenario2::PitchLinkComponent_ScenarioSelect2Manager();
+  // The older two-tab selection.
+  Scenario::PitchLinkComponent_ScenarioSelectManager();
+  Scenario::PitchLinkComponent_ScenarioSelectTab1();
+  Scenario::PitchLinkComponent_ScenarioSelectTab2();
+  Scenario::PitchLinkComponent_ScenarioSelectUnit();
+  Scenario::PitchLinkComponent_ScenarioSelectMainUnit();
+  Scenario::PitchLinkComponent_ScenarioMainUnit2();
+  Scenario::PitchLinkComponent_ScenarioMainUnitButton();
 }
 
 }  // namespace Adv

@@ -18,6 +18,7 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(StoreContent);
   PITCH_LINK_COMPONENT(OnOffBehaviour);
   PITCH_LINK_COMPONENT(ScrollControlList);
+  PITCH_LINK_COMPONENT(ScrollListRowButton);
   PITCH_LINK_COMPONENT(NullSceneBehaviour);
   PITCH_LINK_COMPONENT(ButtonAction);
   PITCH_LINK_COMPONENT(ToggleButton);

@@ -59,43 +59,23 @@ void DebugDialog::Action() {
 }
 
 void DebugScenarioContent::ReadProperties(const engine::PropertyReader& reader) {
-  ButtonAction::ReadProperties(reader);
+  ScrollListRowButton::ReadProperties(reader);
   reader.Bind("text", _text);
-  reader.Bind("camera", _camera);
 }
 
 void DebugScenarioContent::Init(std::string id, const std::string& name,
                                 ScrollControlListCamera* camera) {
   _adv_id = std::move(id);
   if (TextUnit* text = _text.get()) text->SetText(name);
-  _camera = camera;
+  SetListCamera(camera);
 }
 
 void DebugScenarioContent::Action() {
-  ButtonAction::Action();
+  ScrollListRowButton::Action();
   if (_adv_id.empty()) return;
   Adv::StdAdv::_adv_id = _adv_id;
   Adv::StdAdv::_next_scene = "_db_scenario";
   DebugCom::LoadScene(Adv::StdAdv::SCENE_NAME);
-}
-
-void DebugScenarioContent::OnPointerDown(const engine::PointerEvent& event) {
-  ButtonAction::OnPointerDown(event);
-  if (ScrollControlListCamera* camera = _camera.get()) camera->DragStart();
-}
-
-void DebugScenarioContent::OnPointerUp(const engine::PointerEvent& event) {
-  ButtonAction::OnPointerUp(event);
-  if (ScrollControlListCamera* camera = _camera.get()) camera->DragRelease();
-}
-
-void DebugScenarioContent::OnPointerDrag(const engine::PointerEvent& event) {
-  ButtonAction::OnPointerDrag(event);
-  ScrollControlListCamera* camera = _camera.get();
-  if (!camera) return;
-  // Out of the row vertically: the touch scrolls instead of pressing.
-  if (GetState() != State::NONE && camera->IsButtonOutY(0.1f)) SetState(State::NONE, false);
-  camera->Drag();
 }
 
 void InitializeAdvUserData::Action() {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollListRowButton.h"
 
 class ConfirmBase;
 class ScrollControlListCamera;
@@ -37,18 +38,14 @@ class DebugDialog : public ButtonAction {
 
 // One row of a scrolling scenario list: plays its scenario and then goes to "_db_scenario";
 // a drag that leaves the row vertically scrolls instead of pressing.
-class DebugScenarioContent : public ButtonAction {
+class DebugScenarioContent : public ScrollListRowButton {
  public:
   void ReadProperties(const engine::PropertyReader& reader) override;
   void Init(std::string id, const std::string& name, ScrollControlListCamera* camera);
   void Action() override;
-  void OnPointerDown(const engine::PointerEvent& event) override;
-  void OnPointerUp(const engine::PointerEvent& event) override;
-  void OnPointerDrag(const engine::PointerEvent& event) override;
 
   engine::ObjRef<TextUnit> _text;
   std::string _adv_id;
-  engine::ObjRef<ScrollControlListCamera> _camera;
 };
 
 // Marks the scenario list's object.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "story/select/ScenarioSelectLists.h"
+#include "story/select/older/ScenarioSelectLists.h"
 
 namespace {
 

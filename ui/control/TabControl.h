@@ -69,6 +69,11 @@ class TabControl : public engine::Component {
   int getTabIndex() const { return _select_index; }
   void AddTab(TabUnit* tab) { _tab_list.emplace_back(tab); }
   int TabCount() const { return static_cast<int>(_tab_list.size()); }
+  // None out of range.
+  TabUnit* GetTab(int a_index) const {
+    return a_index >= 0 && a_index < TabCount() ? _tab_list[static_cast<size_t>(a_index)].get()
+                                                : nullptr;
+  }
 
   void Awake() override;
   void ReadProperties(const engine::PropertyReader& reader) override;

@@ -1,4 +1,4 @@
-#include "story/select/ScenarioSelectLists.h"
+#include "story/select/older/ScenarioSelectLists.h"
 
 #include <algorithm>
 #include <tuple>
