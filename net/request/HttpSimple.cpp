@@ -188,9 +188,11 @@ engine::Routine HttpSimple::RequestRoutine(std::shared_ptr<HttpSimple> self) {
     co_await watch;
     if (!isTimeOut && !mFinished.error.empty() && IsImageUrl(mUrl)) {
       engine::LogError("Missing image from: " + mUrl + " replacing with placeholder");
-      const std::string placeholder =
-          Common::asset_domain().value_or(Common::ASSET_DOMAIN_DEFAULT()) +
-          std::string(Common::PLACEHOLDER_IMAGE_PATH);
+      // Domains end in "/" and the path starts with one: joined, they must not double it.
+      std::string placeholder = Common::asset_domain().value_or(Common::ASSET_DOMAIN_DEFAULT());
+      std::string_view path = Common::PLACEHOLDER_IMAGE_PATH;
+      if (placeholder.ends_with('/') && path.starts_with('/')) path.remove_prefix(1);
+      placeholder += path;
       Send(engine::HttpRequest::Get(placeholder));
       engine::Routine placeholder_watch = CheckTimeout();
       co_await placeholder_watch;

@@ -94,14 +94,20 @@ TEST_F(Exchange, StallWatch) {
 }
 
 TEST_F(Exchange, FailedPictureIsFetchedOnceAsThePlaceholder) {
-  Common::set_asset_domain(server.Url(""));
   server.loopback().Serve("*", "/cmn/banner/452x106/0702.png",
                           testsupport::LoopbackResponse("placeholder"));
-  auto picture = HttpSimple::Create(host, server.Url("/banner/missing.png"));
-  EXPECT_EQ(Run(picture), (std::vector<std::string>{"done:placeholder"}));
-  ASSERT_FALSE(h.errors().empty());
-  EXPECT_NE(h.errors().back().find("Missing image from: " + server.Url("/banner/missing.png")),
-            std::string::npos);
+  // The server's domains end in "/"; either way the placeholder's address has one between.
+  for (const std::string& domain : {server.Url(""), server.Url("/")}) {
+    Common::set_asset_domain(domain);
+    auto picture = HttpSimple::Create(host, server.Url("/banner/missing.png"));
+    EXPECT_EQ(Run(picture), (std::vector<std::string>{"done:placeholder"})) << domain;
+    EXPECT_EQ(picture->getWWW().final_url, server.Url("/cmn/banner/452x106/0702.png?t=0"))
+        << domain;
+    ASSERT_FALSE(h.errors().empty());
+    EXPECT_NE(h.errors().back().find("Missing image from: " + server.Url("/banner/missing.png")),
+              std::string::npos);
+  }
+  Common::set_asset_domain(server.Url(""));
 
   // The placeholder failing too: the caller sees its failure, with no third fetch.
   server.loopback().Serve("*", "/cmn/banner/452x106/0702.png",
