@@ -25,6 +25,15 @@ void RegisterBoardComponents() {
   PITCH_LINK_COMPONENT(LumenBoardManager);
   PITCH_LINK_COMPONENT(LMBoardNodeWindow);
   PITCH_LINK_COMPONENT(NodeReleaseEffect);
+  PITCH_LINK_COMPONENT(LMBoardItemInfo);
+  PITCH_LINK_COMPONENT(LMBoardPlayerInfo);
+  PITCH_LINK_COMPONENT(LMBoardPlayerInfoEvent);
+  PITCH_LINK_COMPONENT(ConfrimLUXPtSubFavor);
+  PITCH_LINK_COMPONENT(ConfrimLUXPtSubItemList);
+  PITCH_LINK_COMPONENT(ConfrimLUXPtSubItemConv);
+  PITCH_LINK_COMPONENT(LMBoardFavorItemBehaviour);
+  PITCH_LINK_COMPONENT(ConfirmLUXPt);
+  PITCH_LINK_COMPONENT(EffectShowStripeText);
 }
 
 }  // namespace LumenBoard

@@ -8,13 +8,18 @@
 #include "board/data/LMBMasterDataHolder.h"
 #include "board/scene/BoardEntry.h"
 #include "board/scene/NodeReleaseEffect.h"
+#include "board/windows/ConfirmLUXPt.h"
+#include "board/windows/EffectShowStripeText.h"
 #include "board/windows/LMBoardChange.h"
+#include "board/windows/LMBoardInfoPanels.h"
 #include "board/windows/LMBoardNodeWindow.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/SceneManager.h"
 #include "data/UserDataManager.h"
+#include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
+#include "data/item/ItemData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -92,6 +97,7 @@ std::string LumenBoardManager::GraphPath(int32_t chara_id, int32_t board_number)
 void LumenBoardManager::InitScene() {
   if (_nodeReleaseAnmObj) _nodeReleaseAnmObj->gameObject()->SetActive(false);
   if (_errorText) _errorText->gameObject()->SetActive(false);
+  if (_lumenPtAnmObj) _lumenPtAnmObj->gameObject()->SetActive(false);
   engine::SceneObject* graph = engine::CreateObject("CharaGraph", gameObject());
   _charaGraph = engine::ObjRef<CharaGraph>(graph->AddComponent<CharaGraph>());
   _charaGraph->SetIconLookup([](int32_t chara, int32_t pose, int32_t costume) {
@@ -114,6 +120,8 @@ void LumenBoardManager::InitScene() {
     }
   }
   _isLoadEnd = false;
+  // The favour items held, once per scene; the load waits for their pictures.
+  ConfrimLUXPtSubItemList::LoadAndSetupItem(this, CHARA_LOAD_KEY1);
   StartRoutine(StartLoadDataCoroutine(SceneManager::GetInstance()->GetLMDBoardId(),
                                       SceneManager::GetInstance()->GetLMDBoardNumber()));
 }
@@ -295,6 +303,10 @@ engine::Routine LumenBoardManager::LeaveToList() {
 void LumenBoardManager::StartScene() {
   if (_nodeWindow) _nodeWindow->Init(this);
   if (_boardChange) _boardChange->Init(this);
+  if (_playerInfo) _playerInfo->Init(this);
+  if (_playerInfoEvent) _playerInfoEvent->Init(this);
+  if (_itemInfo) _itemInfo->Init(this);
+  if (_confirmLUXPt) _confirmLUXPt->Init(this);
   if (!_charaGraph || _charaGraph->NodeCount() == 0) return;
   if (_boardChange) {
     const auto* boards = LMBMasterDataHolder::GetInstance()->GetMasterDataCharaDict(_charaId);
@@ -335,11 +347,142 @@ engine::Routine LumenBoardManager::ChangeBoardCoroutine(int32_t board_number) {
 
 void LumenBoardManager::ShowBoardInfo() {
   if (_titleText && _masterData) _titleText->SetText(_masterData->_title);
-  if (_stateText && _masterData) {
-    _stateText->SetText(std::to_string(_charaGraph->GetReleasedNodeNum()) + "/" +
-                        std::to_string(_masterData->_nodeNum));
+  if (_itemInfo && _masterData && _charaGraph) {
+    _itemInfo->SetBoardInfo(*_masterData);
+    const int32_t special = _masterData->_specialItemId;
+    const auto [got, placed] = _charaGraph->CountRewardNodes(
+        [special](const ObjectManager::ObjectData& reward) { return reward._id == special; });
+    _itemInfo->SetBoardStateInfo(_masterData->_nodeNum, _charaGraph->GetReleasedNodeNum(), got,
+                                 placed);
   }
-  if (_pointText) _pointText->SetText(std::to_string(_luxPt));
+  const bool event = _masterData && _masterData->IsEventBoard();
+  if (_playerInfo) _playerInfo->gameObject()->SetActive(!event);
+  if (_playerInfoEvent) _playerInfoEvent->gameObject()->SetActive(event);
+  RefreshPointPanels();
+}
+
+void LumenBoardManager::RefreshPointPanels() {
+  if (_playerInfo && _playerInfo->gameObject()->activeSelf()) _playerInfo->SetData();
+  if (_playerInfoEvent && _playerInfoEvent->gameObject()->activeSelf()) _playerInfoEvent->SetData();
+}
+
+int32_t LumenBoardManager::GetCharaFavor() const {
+  const auto card = GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(_charaId);
+  return card ? card->favor() : 0;
+}
+
+std::string LumenBoardManager::GetLUXPtName() const {
+  if (!_masterData || !_masterData->IsEventBoard()) return {};
+  const auto item = ItemManager::GetItemData(_masterData->_pointId);
+  return item ? item->_item_name : std::string();
+}
+
+// --- point conversion -----------------------------------------------------------------------
+
+void LumenBoardManager::ShowConvertPointWindow() {
+  if (!_confirmLUXPt) return;
+  _confirmLUXPt->SetupFavorToLUXPtWindow();
+  _confirmLUXPt->On();
+}
+
+void LumenBoardManager::ShowItemListWindow() {
+  if (!_confirmLUXPt) return;
+  _confirmLUXPt->SavePositionOnItemWindow();
+  _confirmLUXPt->SetupItemListWindow();
+  _confirmLUXPt->On();
+}
+
+void LumenBoardManager::HideConvWindow() {
+  if (_confirmLUXPt) _confirmLUXPt->Off();
+}
+
+Dict LumenBoardManager::ConvFields(int32_t chara_id, int32_t board_number, bool favor, int32_t id,
+                                   int32_t count, std::string charges) {
+  Dict fields;
+  fields.Set("chara_id", Value(std::to_string(chara_id)));
+  fields.Set("board_number", Value(std::to_string(board_number)));
+  fields.Set("is_chara_favor", Value(favor ? "1" : "0"));
+  fields.Set(favor ? "chara_favor_str" : "item_favor_str",
+             Value("|" + std::to_string(id) + "," + std::to_string(count) + "|"));
+  fields.Set("charge_info", Value(std::move(charges)));
+  return fields;
+}
+
+void LumenBoardManager::ExeConvLUXPtFromFavor(int32_t amount) {
+  // The charges go with the request and are not sent again.
+  Dict fields = ConvFields(_charaId, _boardNumber, true, _charaId, amount,
+                           _chargeDic.makeChargeStr(_charaId, -1, -1));
+  ClearChargeData(_charaId);
+  _isEndEffect = false;
+  StartRoutine(ExeConvFavor(std::move(fields)));
+}
+
+void LumenBoardManager::ExeConvLUXPtFromItem(int32_t item_id, int32_t count) {
+  Dict fields = ConvFields(_charaId, _boardNumber, false, item_id, count,
+                           _chargeDic.makeChargeStr(_charaId, -1, -1));
+  ClearChargeData(_charaId);
+  _isEndEffect = false;
+  StartRoutine(ExeConvFavor(std::move(fields)));
+}
+
+engine::Routine LumenBoardManager::ExeConvFavor(Dict fields) {
+  SetBackKey(false);
+  co_await engine::NextFrame{};
+  const int64_t before = _luxPt;
+  if (_confirmLUXPt) _confirmLUXPt->ResetItemList();
+  auto loader = PostBoardRequest(EXE_CHARGE_URL, std::move(fields));
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  const Dict* response = loader->GetResponceData(REQUEST_KEY);
+  if (!response) {
+    // The request layer has shown the failure; nothing changed here.
+    engine::LogError("LumenBoardManager: the conversion request failed");
+    _isEndEffect = true;
+    SetBackKey(true);
+    co_return;
+  }
+  ReadStatus status;
+  if (CastMethod::GetInt(*response, "is_expired", 0, status) != 0) {
+    engine::LogError(std::string("LumenBoardManager: ") + ERROR_EXPIRED);
+    HideConvWindow();
+    ShowErrorLine(ERROR_EXPIRED);
+    StartRoutine(LeaveToList());
+    _isEndEffect = true;
+    SetBackKey(true);
+    co_return;
+  }
+  TakeSharedRecords();
+  _getLUXpt = _luxPt - before;
+  RefreshPointPanels();
+  ShowConvLumenPtEffect();
+  RefleshNodeInfoWindow();
+  while (!_isEndEffect) co_await engine::NextFrame{};
+  SetBackKey(true);
+}
+
+void LumenBoardManager::ShowConvLumenPtEffect() {
+  EffectShowStripeText* effect = _lumenPtAnmObj.get();
+  if (!effect) {
+    EndConvLumenPtEffect();
+    return;
+  }
+  effect->SetTextLine1(std::to_string(_getLUXpt));
+  effect->SetTextLine2(CONVERT_POINT_TEXT);
+  engine::ObjRef<LumenBoardManager> self(this);
+  effect->SetEndCallback([self] {
+    if (self) self->EndConvLumenPtEffect();
+  });
+  AudioManager::PlaySe(CONVERT_SE);
+  effect->gameObject()->SetActive(true);
+}
+
+void LumenBoardManager::EndConvLumenPtEffect() {
+  if (_lumenPtAnmObj) _lumenPtAnmObj->gameObject()->SetActive(false);
+  _isEndEffect = true;
+  // After an item conversion the list comes back without the items used up.
+  if (_confirmLUXPt && _confirmLUXPt->GetMode() == ConfirmLUXPt::Mode::ITEM_TO_LUXPT)
+    ShowItemListWindow();
+  else
+    HideConvWindow();
 }
 
 bool LumenBoardManager::IsExpiredCharge() const {
@@ -445,7 +588,7 @@ void LumenBoardManager::StartExeReleaseNode(int32_t node_id, int32_t charge) {
   const int32_t need = node->GetNeedKoukando(0);
   const int32_t before = GetNodeCharge(node_id);
   AddNodeCharge(node_id, charge);
-  if (_pointText) _pointText->SetText(std::to_string(_luxPt));
+  RefreshPointPanels();
   if (before + charge >= need) {
     StartRoutine(StartExeReleaseNodeCoroutine(_charaId, _boardNumber, node_id));
   } else {
@@ -555,9 +698,12 @@ void LumenBoardManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_nodeWindow", _nodeWindow);
   reader.Bind("_boardChange", _boardChange);
   reader.Bind("_nodeReleaseAnmObj", _nodeReleaseAnmObj);
-  reader.Bind("_pointText", _pointText);
+  reader.Bind("_playerInfo", _playerInfo);
+  reader.Bind("_playerInfoEvent", _playerInfoEvent);
+  reader.Bind("_itemInfo", _itemInfo);
+  reader.Bind("_confirmLUXPt", _confirmLUXPt);
+  reader.Bind("_lumenPtAnmObj", _lumenPtAnmObj);
   reader.Bind("_titleText", _titleText);
-  reader.Bind("_stateText", _stateText);
   reader.Bind("_errorText", _errorText);
   reader.Bind("_bg", _bg);
 }

@@ -9,10 +9,11 @@
 // ("web/lumenboard/exe_add_lumenpoint.php").
 //
 // Layout: the template "Prefabs/LumenBoard/LumenBoard", whose root carries this component
-// with the parts by path: "_pinch" (the zoom control), "_nodeWindow", "_pointText" (the
-// player panel's amount), "_titleText", "_stateText" (released nodes), "_nodeReleaseAnmObj"
-// (the release effect, a NodeReleaseEffect), "_boardChange" (the board change window),
-// "_errorText", "_bg" (the background picture).
+// with the parts by path: "_pinch" (the zoom control), "_nodeWindow", "_playerInfo" and
+// "_playerInfoEvent" (the point panels of a heroine and of an event board), "_itemInfo" (the
+// special-item panel), "_titleText", "_nodeReleaseAnmObj" (the release effect, a
+// NodeReleaseEffect), "_boardChange" (the board change window), "_confirmLUXPt" (the point
+// conversion), "_lumenPtAnmObj" (its points effect), "_errorText", "_bg" (the background).
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +39,12 @@ class TextLabel;
 
 namespace LumenBoard {
 
+class ConfirmLUXPt;
+class EffectShowStripeText;
+class LMBoardItemInfo;
 class LMBoardNodeWindow;
+class LMBoardPlayerInfo;
+class LMBoardPlayerInfoEvent;
 namespace LMBoardChange {
 class LMBoardChange;
 }
@@ -59,6 +65,8 @@ class LumenBoardManager : public CommonManager {
   static constexpr const char* ERROR_EXPIRED = "Time is up. Exiting screen.";
   static constexpr const char* ERROR_LOAD = "The board could not be loaded.";
   static constexpr const char* RELEASE_SE = "se_0107";
+  static constexpr const char* CONVERT_SE = "se_0107";
+  static constexpr const char* CONVERT_POINT_TEXT = "Lumen Points!";
   // How long a load error shows before the scene leaves (two seconds at 30 frames a second).
   static constexpr int32_t LEAVE_FRAMES = 60;
 
@@ -88,6 +96,25 @@ class LumenBoardManager : public CommonManager {
   void SetLUXPt(int64_t amount);
   int64_t GetLUXPt() const { return _luxPt; }
   bool IsExpiredCharge() const;
+
+  // --- point conversion ---
+  void ShowConvertPointWindow();
+  // Back to the favour-item list at the scroll position it had.
+  void ShowItemListWindow();
+  void HideConvWindow();
+  void ExeConvLUXPtFromFavor(int32_t amount);
+  void ExeConvLUXPtFromItem(int32_t item_id, int32_t count);
+  // The conversion request's fields: the favour form ("chara_favor_str" with the heroine id) or
+  // the item form ("item_favor_str" with the item id), then the charges.
+  static Dict ConvFields(int32_t chara_id, int32_t board_number, bool favor, int32_t id,
+                         int32_t count, std::string charges);
+  // The favour of the user's card of the heroine; 0 without a card.
+  int32_t GetCharaFavor() const;
+  // The event point's item name; empty on a heroine board.
+  std::string GetLUXPtName() const;
+  ConfirmLUXPt* ConvertWindow() const { return _confirmLUXPt.get(); }
+  // The conversion's points effect has ended (true when none runs).
+  bool IsEndEffect() const { return _isEndEffect; }
 
   // Shows another board of the same heroine; ignored while a load runs.
   void ChangeBoard(int32_t board_number);
@@ -126,16 +153,23 @@ class LumenBoardManager : public CommonManager {
   void SetHighLightNode();
   void ShowReleaseNodeEffect(int32_t node_id, bool sent);
   void ShowBoardInfo();
+  void RefreshPointPanels();
   void TakeSharedRecords();
+  engine::Routine ExeConvFavor(Dict fields);
+  void ShowConvLumenPtEffect();
+  void EndConvLumenPtEffect();
   std::shared_ptr<HttpLoader> PostBoardRequest(const std::string& url, Dict fields);
 
   engine::ObjRef<Pinch> _pinch;
   engine::ObjRef<LMBoardNodeWindow> _nodeWindow;
   engine::ObjRef<LMBoardChange::LMBoardChange> _boardChange;
   engine::ObjRef<NodeReleaseEffect> _nodeReleaseAnmObj;
-  engine::ObjRef<engine::TextLabel> _pointText;
+  engine::ObjRef<LMBoardPlayerInfo> _playerInfo;
+  engine::ObjRef<LMBoardPlayerInfoEvent> _playerInfoEvent;
+  engine::ObjRef<LMBoardItemInfo> _itemInfo;
+  engine::ObjRef<ConfirmLUXPt> _confirmLUXPt;
+  engine::ObjRef<EffectShowStripeText> _lumenPtAnmObj;
   engine::ObjRef<engine::TextLabel> _titleText;
-  engine::ObjRef<engine::TextLabel> _stateText;
   engine::ObjRef<engine::TextLabel> _errorText;
   engine::ObjRef<engine::SpriteRenderer> _bg;
   engine::ObjRef<CharaGraph> _charaGraph;
@@ -156,6 +190,8 @@ class LumenBoardManager : public CommonManager {
   DateTime _showBoardTime;
   CharaGraph::NodeInfo* _nodeWindowLastNodeInfo = nullptr;
   bool _nodeWindowIsLastLeft = false;
+  int64_t _getLUXpt = 0;
+  bool _isEndEffect = true;
 };
 
 void RegisterLumenBoardScene();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/scene/LumenBoardManager.h"
+#include "board/windows/BoardButtons.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -14,17 +15,6 @@ namespace {
 
 void Show(const engine::ObjRef<engine::SceneObject>& object, bool on) {
   if (object) object->SetActive(on);
-}
-
-// Invalid buttons are greyed and ignore taps; a valid one takes taps again.
-void SetUsable(ButtonAction* button, bool usable) {
-  button->_invalid_flg = !usable;
-  button->SetActive(usable);
-  if (usable) {
-    button->ChangeStateNone();
-  } else {
-    button->ChangeStateInvalid();
-  }
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
+#include "foundation/common/TextUnitBase.h"
 #include "ui/touch/EaseFuncCls.h"
 #include "ui/touch/LongTouchCbVal.h"
 
 class ButtonAction;
-class TextUnitBase;
 
 namespace engine {
 class SceneObject;

@@ -1,0 +1,39 @@
+#pragma once
+
+// A stripe of one or two lines shown over the board after a conversion (the points gained).
+// Properties "_dynamicText1", "_dynamicText2" (the second optional).
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+
+namespace engine {
+class TextLabel;
+}
+
+namespace LumenBoard {
+
+class EffectShowStripeText : public engine::Component {
+ public:
+  // Its end comes this long after it is shown (it has no animation of its own yet): it hides
+  // itself and runs the end callback.
+  static constexpr float SHOW_SECONDS = 1.5f;
+
+  void SetTextLine1(std::string_view text);
+  void SetTextLine2(std::string_view text);
+  void SetEndCallback(std::function<void()> callback) { _onEnd = std::move(callback); }
+
+  void OnEnable() override;
+  void Update() override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::ObjRef<engine::TextLabel> _dynamicText1;
+  engine::ObjRef<engine::TextLabel> _dynamicText2;
+  std::function<void()> _onEnd;
+  float _shown = 0.0f;
+};
+
+}  // namespace LumenBoard

@@ -1,0 +1,156 @@
+#include "board/windows/LMBoardInfoPanels.h"
+
+#include <string>
+
+#include "board/scene/LumenBoardManager.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/StdChara.h"
+#include "data/charascreen/CharaItemHolder.h"
+#include "data/item/ItemData.h"
+#include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "ui/control/ButtonAction.h"
+
+namespace LumenBoard {
+
+namespace {
+
+void SetText(const engine::ObjRef<TextUnit>& text, std::string_view value) {
+  if (TextUnit* unit = text.get()) unit->SetText(value);
+}
+
+void Show(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+std::string Ratio(int32_t done, int32_t all) {
+  return std::to_string(done) + "/" + std::to_string(all);
+}
+
+}  // namespace
+
+// --- special-item panel ---------------------------------------------------------------------
+
+void LMBoardItemInfo::Init(LumenBoardManager* manager) {
+  _manager = manager;
+}
+
+void LMBoardItemInfo::SetBoardInfo(const LMBMasterData& masterData) {
+  const int32_t count = CharaItemHolder::GetInstance()->GetItemNum(
+      masterData._charaId, std::to_string(masterData._specialItemId));
+  const auto card = GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(masterData._charaId);
+  const bool topRarity = card && card->_rarity == static_cast<int32_t>(StdChara::RARITY::S_NOVA);
+  ButtonAction* use = _useItemBtn.get();
+  ButtonAction* cnv = _cnvItemBtn.get();
+  if (count < 1) {
+    Show(use ? use->gameObject() : nullptr, false);
+    Show(cnv ? cnv->gameObject() : nullptr, false);
+  } else {
+    Show(use ? use->gameObject() : nullptr, !topRarity);
+    Show(cnv ? cnv->gameObject() : nullptr, topRarity);
+    const auto item = ItemManager::GetItemData(masterData._specialItemId);
+    // An ideographic space before the sign, as the item texts set it.
+    const std::string label =
+        (item ? item->_item_name : std::string()) + "\u3000\u00d7" + std::to_string(count);
+    for (ButtonAction* button : {use, cnv}) {
+      engine::SceneObject* text = button ? button->gameObject()->Find(ITEM_LABEL) : nullptr;
+      if (auto* unit = text ? text->GetComponent<TextUnit>() : nullptr) unit->SetText(label);
+    }
+  }
+  _specailItemId = masterData._specialItemId;
+  _specailItemId_2 = masterData._specialItemId_2;
+  _masterData = std::make_shared<const LMBMasterData>(masterData);
+  const bool event = masterData.IsEventBoard();
+  Show(_eventInfo.get(), event);
+  Show(_charaInfo.get(), !event);
+  if (event) Show(use ? use->gameObject() : nullptr, false);
+}
+
+void LMBoardItemInfo::SetBoardStateInfo(int32_t nodeNum, int32_t releaseNum,
+                                        int32_t getSpecailItemNum, int32_t specailItemOnBoard) {
+  if (_masterData && _masterData->IsEventBoard()) {
+    SetText(_eventReleaseText, Ratio(releaseNum, nodeNum));
+    return;
+  }
+  SetText(_specialItemBoardText, Ratio(getSpecailItemNum, specailItemOnBoard));
+  SetText(_nodeReleaseText, Ratio(releaseNum, nodeNum));
+}
+
+void LMBoardItemInfo::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_eventInfo", _eventInfo);
+  reader.Bind("_charaInfo", _charaInfo);
+  reader.Bind("_specialItemUseNum", _specialItemUseNum);
+  reader.Bind("_specialItemBoardText", _specialItemBoardText);
+  reader.Bind("_nodeReleaseText", _nodeReleaseText);
+  reader.Bind("_useItemBtn", _useItemBtn);
+  reader.Bind("_cnvItemBtn", _cnvItemBtn);
+  reader.Bind("_eventReleaseText", _eventReleaseText);
+}
+
+// --- heroine board's point panel ------------------------------------------------------------
+
+void LMBoardPlayerInfo::Init(LumenBoardManager* manager) {
+  _manager = manager;
+  if (ButtonAction* button = _btn.get()) {
+    engine::ObjRef<LumenBoardManager> owner(manager);
+    button->SetActionFunction([owner] {
+      if (owner) owner->ShowConvertPointWindow();
+    });
+  }
+}
+
+void LMBoardPlayerInfo::SetData() {
+  SetCharaFavor();
+  SetLumenPt();
+}
+
+void LMBoardPlayerInfo::SetCharaFavor() {
+  if (LumenBoardManager* manager = _manager.get())
+    SetText(_charaFavorText, Common::GetValueCommaStr(manager->GetCharaFavor()));
+}
+
+void LMBoardPlayerInfo::SetLumenPt() {
+  if (LumenBoardManager* manager = _manager.get()) SetLumenPt(manager->GetLUXPt());
+}
+
+void LMBoardPlayerInfo::SetLumenPt(int64_t amount) {
+  SetText(_lumenText, Common::GetValueCommaStr(amount));
+}
+
+void LMBoardPlayerInfo::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_lumenText", _lumenText);
+  reader.Bind("_charaFavorText", _charaFavorText);
+  reader.Bind("_btn", _btn);
+}
+
+// --- event board's point panel --------------------------------------------------------------
+
+void LMBoardPlayerInfoEvent::Init(LumenBoardManager* manager) {
+  _manager = manager;
+}
+
+void LMBoardPlayerInfoEvent::SetData() {
+  LumenBoardManager* manager = _manager.get();
+  if (!manager) return;
+  if (engine::TextLabel* name = _pointNameText.get()) name->SetText(manager->GetLUXPtName());
+  SetLumenPt(manager->GetLUXPt());
+}
+
+void LMBoardPlayerInfoEvent::SetLumenPt(int64_t amount) {
+  SetText(_pointText, Common::GetValueCommaStr(amount));
+}
+
+void LMBoardPlayerInfoEvent::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_pointNameText", _pointNameText);
+  reader.Bind("_pointText", _pointText);
+}
+
+PITCH_REGISTER_COMPONENT(LMBoardItemInfo)
+PITCH_REGISTER_COMPONENT(LMBoardPlayerInfo)
+PITCH_REGISTER_COMPONENT(LMBoardPlayerInfoEvent)
+
+}  // namespace LumenBoard
