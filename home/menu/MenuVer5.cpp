@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "foundation/time/TimeManager.h"
 #include "home/menu/MenuFooter.h"
 #include "home/menu/MenuNotification.h"
 #include "home/menu/MenuOther.h"
@@ -69,6 +70,7 @@ void MenuVer5::SetBackButtonShown(bool shown) {
 void MenuVer5::Init(engine::SceneObject* /*parent*/, std::function<void()> close_action) {
   FindParts();
   _closeMenuFunc = std::move(close_action);
+  _menuDataManager.Init(TimeManager::GetNowDateTime());
   SetBackButtonShown(true);
   if (_btnBack) _btnBack->SetActionFunction([this] { CloseMenu(); });
   if (_ownerInfo) _ownerInfo->Init();
@@ -89,7 +91,7 @@ void MenuVer5::Init(engine::SceneObject* /*parent*/, std::function<void()> close
 }
 
 bool MenuVer5::IsFinishInit() const {
-  return !_menuFooter || _menuFooter->IsFinishInit();
+  return (!_menuFooter || _menuFooter->IsFinishInit()) && _menuDataManager.IsFinishInit();
 }
 
 void MenuVer5::CloseWindow() {

@@ -10,6 +10,7 @@
 #include "core/MenuHooks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
+#include "home/menu/data/MenuDataManager.h"
 
 class ButtonAction2;
 class MenuFooter;
@@ -54,6 +55,8 @@ class MenuVer5 : public engine::Component,
   MenuOwnerInfo* GetOwnerInfo() const { return _ownerInfo.get(); }
   MenuOther* GetMenuOther() const { return _menuOther.get(); }
   engine::SceneObject* GetWindowParent() const { return _windowParent.get(); }
+  MenuDataManager& GetMenuDataManager() { return _menuDataManager; }
+  const MenuDataManager& GetMenuDataManager() const { return _menuDataManager; }
   int GetCanvasOrderInLayer() const;
 
   // Feature scenes call these; the menu has no use for them.
@@ -78,4 +81,5 @@ class MenuVer5 : public engine::Component,
   bool _is_ownerroom = false;
   engine::ObjRef<ButtonAction2> _btnBigBanner;
   bool _found = false;
+  MenuDataManager _menuDataManager;
 };

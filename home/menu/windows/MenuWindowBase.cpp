@@ -12,7 +12,6 @@
 #include "home/menu/MenuVer5.h"
 #include "ui/back/BackButtonCtrl.h"
 
-
 namespace {
 
 BackButtonCtrl* BackKey() {
