@@ -46,6 +46,8 @@ class MenuVer5 : public engine::Component,
   void ResetOwnerRoomSetting();
   void SwitchWindowDraw(bool is_draw);
   void OpenInfomation(std::function<void()> close = {});
+  // Marks the big banners looked at and opens their window; `close` runs when it closes.
+  void OpenMenuWindowBanner(std::function<void()> close = {});
   void SetHelpUrl(std::string url) { _helpUrl = std::move(url); }
   const std::string& GetHelpUrl() const { return _helpUrl; }
   bool IsOwnerRoom() const { return _is_ownerroom; }
@@ -67,6 +69,7 @@ class MenuVer5 : public engine::Component,
  private:
   void FindParts();
   void SetBackButtonShown(bool shown);
+  bool HasBigBanners() const;
 
   engine::ObjRef<MenuOwnerInfo> _ownerInfo;
   engine::ObjRef<engine::SceneObject> _menuBanner;

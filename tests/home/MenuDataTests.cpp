@@ -10,6 +10,7 @@
 #include "core/scene/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "home/menu/MenuVer5.h"
@@ -49,6 +50,8 @@ class MenuDataTest : public hometest::HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
+    for (const char* scene : {"scout", "scout_ver5", "league2_select", "lumenboard"})
+      engine::RegisterScene(scene, [] {});
     Dict team_btl = eventtest::EventRow(7, MenuDataManager::EVENT_TYPE_TEAM_BTL);
     team_btl.Set("banner_open_user_lv", Value(5));
     Dict events;

@@ -111,7 +111,24 @@ void MenuDataManager::RequestTilePictures(const MenuUpdateData_MenuMatch& tiles)
 }
 
 bool MenuDataManager::IsFinishInit() const {
-  return DataLoaderMgr::GetInstance()->isLoadingEnd();
+  return (!_bigBannerDataMManager || BigBannerDataMManager::IsEndLoad()) &&
+         DataLoaderMgr::GetInstance()->isLoadingEnd();
+}
+
+void MenuDataManager::CreateBannerData(const std::string& pageUrl) {
+  if (_bannerDataMManager && _bannerDataMManager->IsValid(_initDateTime)) {
+    _bannerDataMManager->RemoveOutPeriodData(_initDateTime);
+    return;
+  }
+  if (!_bannerDataMManager) _bannerDataMManager = std::make_unique<BannerDataMManager>();
+  _bannerDataMManager->Create(_initDateTime, pageUrl);
+}
+
+void MenuDataManager::CreateBigBannerData(const std::string& pageUrl,
+                                          const std::vector<int32_t>& bigBannerIdList) {
+  if (!_bigBannerDataMManager) _bigBannerDataMManager = std::make_unique<BigBannerDataMManager>();
+  _bigBannerDataMManager->SetForceBigBannerIdList(bigBannerIdList);
+  _bigBannerDataMManager->DataUpdate(_initDateTime, pageUrl);
 }
 
 std::vector<MenuDataManager::EventRow> MenuDataManager::GetEventDataMList() const {

@@ -1,10 +1,10 @@
 #pragma once
 
 // The menu's caches of master rows in force, kept with the menu across scenes: the running
-// events and the match tiles. Each scene's menu set-up calls Init with the game time; a cache
-// is rebuilt from the install's masters only when its next-update time has come (the earliest
-// start of a row not yet started; for the tiles also the next midnight) and otherwise only
-// drops the rows that left their period.
+// events and the match tiles; and the home's banner tables while the home is shown. Each scene's
+// menu set-up calls Init with the game time; a cache is rebuilt from the install's masters only
+// when its next-update time has come (the earliest start of a row not yet started; for the tiles
+// also the next midnight) and otherwise only drops the rows that left their period.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +13,8 @@
 
 #include "data/event/EventMasterDataHolder.h"
 #include "foundation/time/DateTime.h"
+#include "home/menu/banners/BannerDataMManager.h"
+#include "home/menu/banners/BigBannerDataMManager.h"
 #include "home/menu/data/MenuMatchDataM.h"
 
 class MenuDataManager {
@@ -61,7 +63,7 @@ class MenuDataManager {
   static DateTime Never();
 
   void Init(DateTime now);
-  // No tile picture load runs or waits.
+  // No tile or big-banner picture load runs or waits.
   bool IsFinishInit() const;
   DateTime GetInitDateTime() const { return _initDateTime; }
 
@@ -70,10 +72,21 @@ class MenuDataManager {
   std::vector<EventRow> GetEventDataMTeamBtlList() const;
   const std::vector<std::shared_ptr<MenuMatchData>>& GetMenuMatchDataList() const;
 
+  // The home's banners: pruned while the table is valid at the set-up time, else built.
+  void CreateBannerData(const std::string& pageUrl);
+  // The home's big banners with the server's forced ids, brought up to the set-up time.
+  void CreateBigBannerData(const std::string& pageUrl, const std::vector<int32_t>& bigBannerIdList);
+  BannerDataMManager* GetBannerDataMManager() const { return _bannerDataMManager.get(); }
+  BigBannerDataMManager* GetBigBannerDataMManager() const { return _bigBannerDataMManager.get(); }
+  void ReleaseBannerDataMManager() { _bannerDataMManager.reset(); }
+  void ReleaseBigBannerDataMManager() { _bigBannerDataMManager.reset(); }
+
  private:
   static void RequestTilePictures(const MenuUpdateData_MenuMatch& tiles);
 
   DateTime _initDateTime;
+  std::unique_ptr<BannerDataMManager> _bannerDataMManager;
+  std::unique_ptr<BigBannerDataMManager> _bigBannerDataMManager;
   std::unique_ptr<MenuUpdateData_Event> _menuUpdateData_Event;
   std::unique_ptr<MenuUpdateData_MenuMatch> _menuUpdateData_MenuMatch;
 };

@@ -11,8 +11,6 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteLibrary.h"
-#include "engine/draw/SpriteRenderer.h"
-#include "engine/draw/UIImage.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +20,7 @@
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 #include "home/menu/MenuVer5.h"
+#include "home/menu/banners/MenuBannerFunction.h"
 #include "home/menu/data/MenuMatchDataM.h"
 #include "home/menu/windows/MenuWindowSceneButtons.h"
 
@@ -29,7 +28,7 @@ PITCH_REGISTER_COMPONENT(MenuWindowMatch)
 
 namespace {
 
-constexpr std::string_view kScheme = "scene://";
+constexpr std::string_view kScheme = MenuBannerFunction::kSceneScheme;
 constexpr std::string_view kLevelMark = "#LEVEL#";
 
 const MenuWindowMatch::UnOpenData kUnOpen{"Texture/menu/no_match", "Event League",
@@ -74,11 +73,7 @@ MenuWindowMatch::MatchBtn::MatchBtn(engine::SceneObject* slot) : _obj(slot) {
 }
 
 void MenuWindowMatch::MatchBtn::ShowPicture(const std::shared_ptr<engine::Sprite>& sprite) const {
-  if (!_obj || !sprite) return;
-  if (auto* image = _obj->GetComponent<engine::UIImage>())
-    image->SetSprite(sprite);
-  else if (auto* renderer = _obj->GetComponent<engine::SpriteRenderer>())
-    renderer->SetSprite(sprite);
+  MenuWindowButtons::ShowSprite(_obj.get(), sprite);
 }
 
 void MenuWindowMatch::MatchBtn::ShowEntryPicture() const {
@@ -159,7 +154,7 @@ void MenuWindowMatch::MatchBtn::CheckPeriod(DateTime now) {
 void MenuWindowMatch::LoadPlainTarget(const std::string& transition) {
   const std::string address = StripScheme(transition);
   if (address.find("lumenboard") == std::string::npos) {
-    MenuWindowButtons::LoadScene(address);
+    MenuBannerFunction::LoadSceneAddress(address);
     return;
   }
   const size_t mark = address.find('%');
@@ -172,14 +167,14 @@ void MenuWindowMatch::LoadPlainTarget(const std::string& transition) {
       engine::LogWarning("MenuWindowMatch: board event \"" + address.substr(mark + 1) +
                          "\" is not a number; the board opens alone");
   }
-  MenuWindowButtons::LoadScene(scene);
+  MenuBannerFunction::LoadSceneAddress(scene);
 }
 
 void MenuWindowMatch::LoadEventTarget(const std::string& transition, int32_t event_id) {
   auto mgr = GameLib::GameMgr::GetInstance();
   mgr->SetEventBannerFlg(true);
   mgr->SetEventBannerId(event_id);
-  MenuWindowButtons::LoadScene(StripScheme(transition));
+  MenuBannerFunction::LoadSceneAddress(StripScheme(transition));
 }
 
 void MenuWindowMatch::Init() {

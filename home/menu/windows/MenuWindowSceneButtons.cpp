@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/UIImage.h"
 #include "engine/scene/SceneObject.h"
 #include "home/menu/windows/MenuWindowBase.h"
 #include "ui/control/ButtonAction2.h"
@@ -25,6 +28,14 @@ ButtonAction2* BindSceneButton(engine::SceneObject* root, std::string_view name,
 
 engine::SceneObject* BadgeOf(const ButtonAction2* button) {
   return button ? button->gameObject()->Find("unread_bg/notificationIcon") : nullptr;
+}
+
+void ShowSprite(engine::SceneObject* obj, const std::shared_ptr<engine::Sprite>& sprite) {
+  if (!obj || !sprite) return;
+  if (auto* image = obj->GetComponent<engine::UIImage>())
+    image->SetSprite(sprite);
+  else if (auto* renderer = obj->GetComponent<engine::SpriteRenderer>())
+    renderer->SetSprite(sprite);
 }
 
 }  // namespace MenuWindowButtons

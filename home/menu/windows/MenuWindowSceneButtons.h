@@ -1,13 +1,15 @@
 #pragma once
 
-// Binding a window's buttons that each load a scene.
+// The menu windows' shared bits: buttons that load a scene, badges, pictures on a slot.
 
+#include <memory>
 #include <string_view>
 
 class ButtonAction2;
 namespace engine {
 class SceneObject;
-}
+class Sprite;
+}  // namespace engine
 
 namespace MenuWindowButtons {
 
@@ -19,5 +21,8 @@ ButtonAction2* BindSceneButton(engine::SceneObject* root, std::string_view name,
                                std::string_view scene);
 // The badge "unread_bg/notificationIcon" of a button, or null.
 engine::SceneObject* BadgeOf(const ButtonAction2* button);
+
+// Shows the sprite on the object's screen image, else on its sprite renderer.
+void ShowSprite(engine::SceneObject* obj, const std::shared_ptr<engine::Sprite>& sprite);
 
 }  // namespace MenuWindowButtons
