@@ -237,7 +237,8 @@ CharaDetailTab* CharaDetail::MakeTab(int32_t menu) {
 }
 
 bool CharaDetail::ChangeTab(int32_t menu, const std::optional<std::string>& param) {
-  if (menu != CharaMenu::STATUS && !MakeTab(menu)) {
+  // The status page stands without a maker; a registered one is made and driven like the rest.
+  if (!MakeTab(menu) && menu != CharaMenu::STATUS) {
     engine::LogError("CharaDetail: no tab \"" + std::string(CharaMenuName(menu)) + "\" (" +
                      std::to_string(menu) + ") to open");
     return false;

@@ -74,6 +74,20 @@ TEST_F(HubTabs, TabsAreMadeOnceAndSetUpOnEverySwitch) {
   EXPECT_EQ(log, expected);
 }
 
+TEST_F(HubTabs, TheStatusPageUsesItsMakerOnceOneIsRegistered) {
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
+  ASSERT_TRUE(hub.ChangeTab(-1));  // no maker: the hub's own panel
+  Chara::RegisterCharaDetailTab("status", [this](const Chara::CharaDetailTabContext&) {
+    return std::make_unique<RecordingTab>("status", &log);
+  });
+  log.clear();
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
+  ASSERT_TRUE(hub.ChangeTab(-1));
+  const std::vector<std::string> expected = {"skill.Setup(101,-)", "skill.Open", "skill.Close",
+                                             "status.Setup(101,-)", "status.Open"};
+  EXPECT_EQ(log, expected);
+}
+
 TEST_F(HubTabs, ATabWithoutItsMakerCannotBeOpened) {
   ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
   log.clear();
