@@ -10,6 +10,7 @@
 #include "app/PlaceholderScreen.h"
 #include "app/StoryScene.h"
 #include "app/UnattendedStart.h"
+#include "chara/detail/list/ConditionManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -113,6 +114,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterScoutMenuScenes();
   RegisterStoryScene(config);
   RegisterBoardScene(config);
+  RegisterCharaListScene();
   RegisterDebugTools();
   OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();

@@ -91,6 +91,7 @@
 #include "ui/scene/SceneSwitchHooks.h"
 #include "ui/text/Message.h"
 // The start-up scenes, their tutorials and the home shell's notices.
+#include "chara/detail/CharaDetailComponents.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/menu/ScoutMenuComponents.h"
@@ -119,6 +120,7 @@ void LinkComponentTypes() {
   LumenBoard::RegisterBoardComponents();
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
+  RegisterCharaDetailComponents();
 }
 
 void InstallSettings(const AppConfig& config) {

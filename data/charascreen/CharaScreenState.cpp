@@ -23,6 +23,15 @@ void SetLoadLevelHooks(LoadLevelHooks hooks) {
   InstalledHooks() = std::move(hooks);
 }
 
+bool IsStoryRead(const std::string& story_id) {
+  const LoadLevelHooks& hooks = InstalledHooks();
+  if (!hooks.is_story_read) {
+    engine::LogError("StdChara.IsStoryRead: the story check is not wired");
+    return false;
+  }
+  return hooks.is_story_read(story_id);
+}
+
 bool LoadLevel(int32_t man_id, int32_t menu, float interval, float interval_out) {
   const LoadLevelHooks& hooks = InstalledHooks();
   if (!hooks.has_card || !hooks.is_story_read || !hooks.load_scene || !hooks.load_story) {

@@ -37,6 +37,8 @@ struct LoadLevelHooks {
       load_story;
 };
 void SetLoadLevelHooks(LoadLevelHooks hooks);
+// The installed story check; false (logged) without one.
+bool IsStoryRead(const std::string& story_id);
 
 // Opens the character list for one of the user's cards, through the character tutorial story
 // while it is unread. A card the user does not own changes nothing; false (logged) when a

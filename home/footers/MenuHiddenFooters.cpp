@@ -145,6 +145,15 @@ void MenuHiddenFooter_Chara::FindObj() {
   }
 }
 
+void MenuHiddenFooter_Chara::UpdateBtn(const HubActions& actions) {
+  if (_btnCharaList) _btnCharaList->SetActionFunction(actions.list ? actions.list : [] {});
+  for (int badge = 0; badge < kBadges; ++badge) {
+    const auto& action = actions.badges[badge];
+    _badges[badge].Init(
+        action ? action : [] {}, badge == SCENARIO ? actions.scenario_badge : 0);
+  }
+}
+
 void MenuHiddenFooter_Chara::SetTrainingBtnAction(std::function<void()> action) {
   _badges[TRAINING].Init(std::move(action), 0);
 }

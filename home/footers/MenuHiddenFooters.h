@@ -77,7 +77,16 @@ class MenuHiddenFooter_Chara : public MenuHiddenFooterBase {
       "footerButton_present",   "footerButton_exStatus", "footerButton_skill",
       "footerButton_clothes"};
 
+  // What the character screen's hub binds: the list button and one action per badge button.
+  struct HubActions {
+    std::function<void()> list;
+    std::array<std::function<void()>, kBadges> badges;
+    int32_t scenario_badge = 0;
+  };
+
   void SetActiveExStatusBtn(bool active) { _badges[EX_STATUS].SetActive(active); }
+  // Binds the buttons to one card's hub; the scenario badge shows its unread count.
+  void UpdateBtn(const HubActions& actions);
   // The training button runs `action`; its badge becomes 0.
   void SetTrainingBtnAction(std::function<void()> action);
   NotificationBtn& GetBadgeButton(Badge badge) { return _badges[badge]; }

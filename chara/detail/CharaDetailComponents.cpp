@@ -1,0 +1,22 @@
+#include "chara/detail/CharaDetailComponents.h"
+
+#include "display/DisplayComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/UIComponents.h"
+
+namespace Chara {
+void LinkHubComponents() {
+  PITCH_LINK_COMPONENT(CharaFavoriteButton);
+}
+}  // namespace Chara
+
+void RegisterCharaDetailComponents() {
+  RegisterUIComponents();
+  RegisterDisplayComponents();
+  Chara::LinkHubComponents();
+  PITCH_LINK_COMPONENT(ConditionManager);
+  PITCH_LINK_COMPONENT(ConditionCharaUnit);
+  PITCH_LINK_COMPONENT(ConditionCharaDetail);
+  PITCH_LINK_COMPONENT(ConditionHouse);
+  PITCH_LINK_COMPONENT(ConditionHouseButton);
+}

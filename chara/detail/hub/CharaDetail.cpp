@@ -1,0 +1,400 @@
+#include "chara/detail/hub/CharaDetail.h"
+
+#include "assets/cache/DataCache.h"
+#include "assets/load/GameAssetMgr.h"
+#include "chara/detail/hub/CharaFavoriteButton.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/charamaster/CharaDataM.h"
+#include "data/charascreen/CharaScreenState.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "home/footers/MenuHiddenFooterManager.h"
+#include "home/menu/MenuVer5.h"
+#include "net/request/HttpLoader.h"
+#include "startup/tutorial/SceneTutorialManager.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+
+namespace Chara {
+
+namespace {
+
+constexpr int kFooterCommon = static_cast<int>(MenuHiddenFooterManager::FooterType::Common);
+constexpr int kFooterChara = static_cast<int>(MenuHiddenFooterManager::FooterType::Chara);
+
+CharaDetailZoomMaker& ZoomMaker() {
+  static CharaDetailZoomMaker maker;
+  return maker;
+}
+
+GameLib::GameMgr* Mgr() {
+  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+}
+
+BackButtonCtrl* BackKey() {
+  GameLib::GameMgr* mgr = Mgr();
+  return mgr ? mgr->GetBackButtonCtrl() : nullptr;
+}
+
+void Show(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+template <class T>
+T* Part(engine::SceneObject* root, const char* path) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+// Sends one request with a card id and waits for its end; a failure has shown its panel.
+engine::Routine SendCardRequest(std::string key, const char* url, int32_t man_id) {
+  auto loader = std::make_shared<HttpLoader>();
+  loader->Startup();
+  Dict fields;
+  fields.Set("man_id", man_id);
+  loader->AddRequest(key, Common::GetWebServerURL(url), &fields);
+  loader->StartRequest();
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  if (loader->IsError()) co_return;
+  const Dict* response = loader->GetResponceData(key);
+  const Value* extend = response ? response->Find("extend_data") : nullptr;
+  if (extend) DataCache::GetInstance()->addData(CharaDetail::EXTEND_DATA_KEY, *extend);
+}
+
+}  // namespace
+
+void SetCharaDetailZoomMaker(CharaDetailZoomMaker maker) {
+  ZoomMaker() = std::move(maker);
+}
+
+CharaDetail::~CharaDetail() {
+  *_alive = false;
+}
+
+void CharaDetail::Init(engine::SceneObject* root, SortFilter::SortFilterController* sort_filter,
+                       UpdateRoutine update_routine) {
+  _sceneObject = root;
+  _isEndInit = true;
+  _charaUpdateCoroutine = std::move(update_routine);
+  _sortFilterController = sort_filter;
+  _scrollListObj = root ? root->Find("Scroll/ScrollList") : nullptr;
+  _objBtnParent = root ? root->Find("buttons") : nullptr;
+  _btnZoom = Part<ButtonAction>(root, "buttons/btn_rotation");
+  _btnRental = Part<ButtonAction>(root, "buttons/btn_rental");
+  _objRental = root ? root->Find("buttons/obj_rental") : nullptr;
+  _btnFavorite = Part<CharaFavoriteButton>(root, "buttons/favorite_rank");
+  _textName = Part<engine::TextLabel>(root, "info/text_name");
+  _textLevel = Part<engine::TextLabel>(root, "info/text_level");
+  std::weak_ptr<bool> alive = _alive;
+  if (_btnZoom) {
+    _btnZoom->SetDecisionState(ButtonAction::State::NONE);
+    _btnZoom->SetActionFunction([this, alive] {
+      if (alive.lock()) OpenZoom();
+    });
+  }
+  if (_btnRental) {
+    _btnRental->SetDecisionState(ButtonAction::State::NONE);
+    _btnRental->SetActionFunction([this, alive] {
+      GameLib::GameMgr* mgr = Mgr();
+      if (alive.lock() && mgr && mgr->GetSystemScenebehaviour())
+        mgr->GetSystemScenebehaviour()->StartRoutine(ExeRentalCharaCoroutine());
+    });
+  }
+}
+
+void CharaDetail::AddChangeFavoriteCallback(std::function<void(int32_t, int32_t)> callback) {
+  if (!_btnFavorite) return;
+  engine::ObjRef<CharaFavoriteButton> button = _btnFavorite;
+  _btnFavorite->AddActionFunction([button, callback = std::move(callback)] {
+    if (button && callback) callback(StdChara::_man_id, button->GetFavorite());
+  });
+}
+
+std::shared_ptr<StdChara::CharaDataEx> CharaDetail::GetCharData() const {
+  GameLib::GameMgr* mgr = Mgr();
+  return mgr ? mgr->GetCharaData(StdChara::_man_id) : nullptr;
+}
+
+MenuHiddenFooterManager* CharaDetail::Footers() const {
+  GameLib::GameMgr* mgr = Mgr();
+  return mgr ? dynamic_cast<MenuHiddenFooterManager*>(mgr->GetFooterManager()) : nullptr;
+}
+
+engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
+  if (GameLib::GameMgr* mgr = Mgr()) mgr->StartIndicatorPanel(0.5f);
+  co_await engine::NextFrame{};
+  if (SceneTutorialManager::GetInstance()->ShowSceneTutorial("chara"))
+    StdChara::_select_menu = CharaMenu::STATUS;
+  co_await GetDataCoroutine();
+  if (BackButtonCtrl* back = BackKey()) back->AddTarget(*this);
+  BindFooters();
+  const auto card = GetCharData();
+  if (_btnFavorite) _btnFavorite->Init(card ? card->_favorite : 0);
+  if (before_open) before_open();
+  ShowCardPanel();
+  SetupRentalState(card && card->_rental != 0);
+  Show(_sceneObject.get(), true);
+  _footer_menu = CharaMenu::STATUS;
+  SetFooterReturnFunction(std::nullopt);
+  if (!ChangeTab(StdChara::_select_menu)) ChangeTab(CharaMenu::STATUS);
+  if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
+}
+
+engine::Routine CharaDetail::GetDataCoroutine() {
+  _loaded = false;
+  const bool cached = DataCache::GetInstance()->getData(EXTEND_DATA_KEY).has_value();
+  GameLib::GameMgr* mgr = Mgr();
+  // Asking marks the due per-user data sets, which ride on the request.
+  const bool due = cached && mgr ? mgr->RequestMenuResponse() : true;
+  if (!cached || due) {
+    // Made outside the co_await, as its argument temporaries would be destroyed twice there.
+    engine::Routine fetch = SendCardRequest("get_chara", GET_CHARA_URL, StdChara::_man_id);
+    co_await fetch;
+  }
+  if (MenuHiddenFooterManager* footers = Footers()) {
+    footers->GetCreateFooter_Chara();
+    footers->ChangeActiveFooter(kFooterChara);
+  }
+  _loaded = true;
+}
+
+void CharaDetail::BindFooters() {
+  MenuHiddenFooterManager* footers = Footers();
+  if (!footers) return;
+  std::weak_ptr<bool> alive = _alive;
+  auto tab = [this, alive](int32_t menu) -> std::function<void()> {
+    return [this, alive, menu] {
+      if (alive.lock()) ChangeTab(menu);
+    };
+  };
+  MenuHiddenFooter_Chara::HubActions actions;
+  actions.list = [this, alive] {
+    if (alive.lock()) Close();
+  };
+  using Badge = MenuHiddenFooter_Chara::Badge;
+  actions.badges[Badge::PLAYERSBOOK] = [this, alive] {
+    if (!alive.lock()) return;
+    const auto card = GetCharData();
+    if (!card) return;
+    StdChara::_playersbook_chara_id = card->_chara_id;
+    if (MenuHiddenFooterManager* now = Footers())
+      if (engine::SceneObject* shown = now->GetNowFooter()) shown->SetActive(false);
+    FadeManager::GetInstance()->LoadLevel("players_book", 0.2f, -0.2f, false);
+  };
+  actions.badges[Badge::TRAINING] = tab(CharaMenu::TRAINING);
+  actions.badges[Badge::SCENARIO] = tab(CharaMenu::SCENARIO);
+  actions.badges[Badge::PRESENT] = tab(CharaMenu::PRESENT);
+  actions.badges[Badge::EX_STATUS] = tab(CharaMenu::EX_STATUS);
+  actions.badges[Badge::SKILL] = tab(CharaMenu::SKILL);
+  actions.badges[Badge::COSTUME] = tab(CharaMenu::APPEARANCE);
+  const auto card = GetCharData();
+  actions.scenario_badge = card ? card->_new_scenario_num : 0;
+  if (MenuHiddenFooter_Chara* chara = footers->GetCreateFooter_Chara()) chara->UpdateBtn(actions);
+  if (MenuHiddenFooter* common = footers->GetCreateFooter_Common()) {
+    common->SetReturnActionFunction(tab(CharaMenu::STATUS));
+    common->EnableBtnBack();
+    common->gameObject()->SetActive(false);
+  }
+  ShowExStatusButton();
+}
+
+void CharaDetail::ShowExStatusButton() {
+  MenuHiddenFooterManager* footers = Footers();
+  MenuHiddenFooter_Chara* chara = footers ? footers->GetCreateFooter_Chara() : nullptr;
+  if (!chara) return;
+  const auto card = GetCharData();
+  chara->SetActiveExStatusBtn(Common::IS_VER6_MODE && card && card->_rarity == 14);
+}
+
+void CharaDetail::ShowCardPanel() {
+  const auto card = GetCharData();
+  if (!card) return;
+  if (_textName) _textName->SetText(card->_charaDataM ? card->_charaDataM->_name : std::string());
+  if (_textLevel) _textLevel->SetText("Lv " + std::to_string(card->_lv));
+}
+
+CharaDetailTab* CharaDetail::GetTab(int32_t menu) const {
+  const auto it = _tabs.find(menu);
+  return it == _tabs.end() ? nullptr : it->second.get();
+}
+
+CharaDetailTab* CharaDetail::MakeTab(int32_t menu) {
+  if (CharaDetailTab* tab = GetTab(menu)) return tab;
+  const CharaDetailTabMaker* maker = FindCharaDetailTab(CharaMenuName(menu));
+  if (!maker) return nullptr;
+  CharaDetailTabContext context{this, _sceneObject.get(), _scrollListObj.get(),
+                                _sortFilterController, _charaUpdateCoroutine};
+  auto made = (*maker)(context);
+  CharaDetailTab* tab = made.get();
+  if (made) _tabs[menu] = std::move(made);
+  return tab;
+}
+
+bool CharaDetail::ChangeTab(int32_t menu, const std::optional<std::string>& param) {
+  // The status page stands without a maker; a registered one is made and driven like the rest.
+  if (!MakeTab(menu) && menu != CharaMenu::STATUS) {
+    engine::LogError("CharaDetail: no tab \"" + std::string(CharaMenuName(menu)) + "\" (" +
+                     std::to_string(menu) + ") to open");
+    return false;
+  }
+  std::weak_ptr<bool> alive = _alive;
+  auto back_to = [this, alive](int32_t target) -> Action {
+    return [this, alive, target] {
+      if (alive.lock()) ChangeTab(target);
+    };
+  };
+  if (menu != _footer_menu) {
+    if (CharaDetailTab* old = GetTab(_footer_menu)) old->Close();
+    switch (_footer_menu) {
+      case CharaMenu::APPEARANCE:
+        SetFooterReturnFunction(menu == CharaMenu::ABILITY || menu == CharaMenu::PRESENT
+                                    ? back_to(CharaMenu::APPEARANCE)
+                                    : back_to(CharaMenu::STATUS));
+        break;
+      case CharaMenu::PRESENT:
+        SetFooterReturnFunction(menu == CharaMenu::ABILITY ? back_to(CharaMenu::APPEARANCE)
+                                                           : back_to(CharaMenu::STATUS));
+        break;
+      case CharaMenu::ABILITY:
+        SetFooterReturnFunction(menu == CharaMenu::PRESENT ? back_to(CharaMenu::ABILITY)
+                                                           : back_to(CharaMenu::STATUS));
+        break;
+      default:
+        break;
+    }
+  }
+  _footer_menu = menu;
+  MenuHiddenFooterManager* footers = Footers();
+  if (menu == CharaMenu::STATUS) {
+    if (footers) footers->ChangeActiveFooter(kFooterChara);
+    ShowExStatusButton();
+    SetFooterMessage(std::string());
+  } else {
+    if (footers) footers->ChangeActiveFooter(kFooterCommon);
+    SetFooterMessage(std::nullopt);
+    const auto data = FOOTER_DATA(menu);
+    if (MenuVer5* home_menu = MenuVer5::Find(); home_menu && data)
+      home_menu->SetHelpUrl(std::string(data->help_url));
+  }
+  UpdateData(menu, param);
+  if (CharaDetailTab* tab = GetTab(menu)) tab->Open();
+  return true;
+}
+
+void CharaDetail::UpdateData(int32_t menu, const std::optional<std::string>& param) {
+  NaviChara::StopNaviVoice();
+  Show(_objBtnParent.get(), menu == CharaMenu::STATUS);
+  CharaDetailTab* tab = GetTab(menu);
+  // The ability page keeps the costume of its last set-up when none is given.
+  if (!tab || (menu == CharaMenu::ABILITY && !param)) return;
+  tab->Setup(StdChara::_man_id, param);
+}
+
+void CharaDetail::SetFooterReturnFunction(std::optional<Action> action) {
+  if (action) {
+    _returnAction = std::move(*action);
+  } else {
+    std::weak_ptr<bool> alive = _alive;
+    _returnAction = [this, alive] {
+      if (alive.lock()) ChangeTab(CharaMenu::STATUS);
+    };
+  }
+  MenuHiddenFooterManager* footers = Footers();
+  MenuHiddenFooterBase* shown = footers ? footers->GetNowHiddenFooter() : nullptr;
+  if (!shown) return;
+  std::weak_ptr<bool> alive = _alive;
+  shown->SetReturnActionFunction([this, alive] {
+    if (alive.lock() && _returnAction) _returnAction();
+  });
+}
+
+void CharaDetail::SetFooterMessage(const std::optional<std::string>& text) {
+  MenuHiddenFooterManager* footers = Footers();
+  MenuHiddenFooterBase* shown = footers ? footers->GetNowHiddenFooter() : nullptr;
+  if (!shown) return;
+  if (text) {
+    shown->SetMessageText(*text);
+    return;
+  }
+  const auto data = FOOTER_DATA(_footer_menu);
+  shown->SetMessageText(data ? std::string(data->text) : std::string());
+}
+
+void CharaDetail::BackButtonFunc() {
+  if (_footer_menu == CharaMenu::STATUS) {
+    Close();
+  } else if (_footer_menu != CharaMenu::PLAYERS_BOOK && _returnAction) {
+    _returnAction();
+  }
+}
+
+void CharaDetail::Close() {
+  if (BackButtonCtrl* back = BackKey()) back->RemoveTarget(*this);
+  NaviChara::StopNaviVoice();
+  Show(_sceneObject.get(), false);
+  if (_closeCallBack) _closeCallBack();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(NEED_RELEASE_KEY);
+}
+
+engine::Routine CharaDetail::ReleaseCoroutine() {
+  _isEndSceneOK = true;
+  co_return;
+}
+
+void CharaDetail::Destroy() {
+  if (!_isEndInit) return;
+  for (auto& [menu, tab] : _tabs) tab->OnDestoryScene();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(NEED_RELEASE_KEY);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("CharaPresent");
+}
+
+engine::Routine CharaDetail::ExeRentalCharaCoroutine() {
+  std::weak_ptr<bool> alive = _alive;
+  BackButtonCtrl* back = BackKey();
+  if (back) back->SetEnableBackButton(false);
+  if (_charaUpdateCoroutine) co_await _charaUpdateCoroutine();
+  engine::Routine rental = SendCardRequest("exe_chara_rental", RENTAL_URL, StdChara::_man_id);
+  co_await rental;
+  // The answer's system step has replaced the card: its flag is the state now.
+  if (alive.lock()) {
+    const auto card = GetCharData();
+    SetupRentalState(card && card->_rental != 0);
+  }
+  if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
+  if ((back = BackKey())) back->SetEnableBackButton(true);
+}
+
+void CharaDetail::SetupRentalState(bool rented) {
+  if (_btnRental) _btnRental->gameObject()->SetActive(!rented);
+  Show(_objRental.get(), rented);
+}
+
+void CharaDetail::OpenZoom() {
+  if (!ZoomMaker()) return;
+  std::weak_ptr<bool> alive = _alive;
+  if (!_charaZoom) {
+    _charaZoom = ZoomMaker()(_sceneObject.get(), [this, alive] {
+      if (!alive.lock()) return;
+      NaviChara::StopNaviVoice();
+      Show(_scrollListObj.get(), true);
+      Show(_objBtnParent.get(), true);
+      if (MenuHiddenFooterManager* footers = Footers())
+        if (engine::SceneObject* shown = footers->GetNowFooter()) shown->SetActive(true);
+    });
+  }
+  if (!_charaZoom) return;
+  NaviChara::StopNaviVoice();
+  _charaZoom->Open(StdChara::_man_id);
+  if (MenuHiddenFooterManager* footers = Footers())
+    if (engine::SceneObject* shown = footers->GetNowFooter()) shown->SetActive(false);
+  Show(_scrollListObj.get(), false);
+  Show(_objBtnParent.get(), false);
+}
+
+}  // namespace Chara

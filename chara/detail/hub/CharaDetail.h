@@ -1,0 +1,128 @@
+#pragma once
+
+// The player hub: one owned card (StdChara::_man_id) with its tabs, inside the character list
+// scene, which makes one hub and reuses it for every card. The hub keeps one return action for
+// the footer's return button and the back key, switches footers (the character footer on the
+// status page, the common footer with the tab's message elsewhere) and sends the card's rental.
+//
+// Layout under the root given to Init: "Scroll/ScrollList" (the tabs' parent, with the status
+// panel "CharaStatusParent"), "Scroll/Scroll Camera", "naviCharaParent/naviChara", "buttons"
+// with "btn_rotation", "btn_rental", "obj_rental", "btn_talk" and "favorite_rank"
+// (CharaFavoriteButton), and the card panel "info" ("text_name", "text_level").
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "chara/detail/hub/CharaDetailTabs.h"
+#include "chara/detail/hub/CharaMenu.h"
+#include "core/BackButtonInterface.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+
+class ButtonAction;
+class MenuHiddenFooterManager;
+namespace engine {
+class Component;
+class SceneObject;
+class TextLabel;
+}  // namespace engine
+namespace StdChara {
+class CharaDataEx;
+}
+
+namespace Chara {
+
+class CharaFavoriteButton;
+
+// The full-screen view of the zoom button, filled by the status-window section: shown for a
+// card, it calls `close` when it closes.
+class CharaDetailZoom {
+ public:
+  virtual ~CharaDetailZoom() = default;
+  virtual void Open(int32_t man_id) = 0;
+};
+using CharaDetailZoomMaker = std::function<std::unique_ptr<CharaDetailZoom>(
+    engine::SceneObject* root, std::function<void()> close)>;
+void SetCharaDetailZoomMaker(CharaDetailZoomMaker maker);
+
+class CharaDetail : public BackButtonInterface {
+ public:
+  using Action = std::function<void()>;
+  using UpdateRoutine = std::function<engine::Routine()>;
+  static constexpr int32_t _bgId = 2001;
+  static constexpr const char* NEED_RELEASE_KEY = "CharaListManager_NeedRelease";
+  static constexpr const char* GET_CHARA_URL = "web/chara/get_chara.php";
+  static constexpr const char* RENTAL_URL = "web/chara/exe_chara_rental.php";
+  static constexpr const char* EXTEND_DATA_KEY = "training_menu_extend_data";
+
+  CharaDetail() = default;
+  ~CharaDetail();
+  CharaDetail(const CharaDetail&) = delete;
+  CharaDetail& operator=(const CharaDetail&) = delete;
+
+  bool IsEndInit() const { return _isEndInit; }
+  void Init(engine::SceneObject* root, SortFilter::SortFilterController* sort_filter,
+            UpdateRoutine update_routine);
+  void SetCloseCallBack(Action action) { _closeCallBack = std::move(action); }
+  // The favourite button's presses report (card id, new mark).
+  void AddChangeFavoriteCallback(std::function<void(int32_t, int32_t)> callback);
+
+  // Opens the hub for StdChara::_man_id on StdChara::_select_menu.
+  engine::Routine OpenCoroutine(Action before_open);
+  bool IsLoaded() const { return _loaded; }
+  // False (logged, nothing changed) for a tab whose maker is not registered.
+  bool ChangeTab(int32_t menu, const std::optional<std::string>& param = std::nullopt);
+  int32_t GetFooterMenu() const { return _footer_menu; }
+  std::shared_ptr<StdChara::CharaDataEx> GetCharData() const;
+  // None: back to the status page.
+  void SetFooterReturnFunction(std::optional<Action> action);
+  // None: the tab's own message (empty on the status page).
+  void SetFooterMessage(const std::optional<std::string>& text);
+  void BackButtonFunc() override;
+  void Close();
+  engine::Routine ReleaseCoroutine();
+  bool IsEndSceneOK() const { return _isEndSceneOK; }
+  void Destroy();
+
+  engine::Routine ExeRentalCharaCoroutine();
+  void SetupRentalState(bool rented);
+  CharaDetailTab* GetTab(int32_t menu) const;
+
+ private:
+  engine::Routine GetDataCoroutine();
+  void BindFooters();
+  void UpdateData(int32_t menu, const std::optional<std::string>& param);
+  CharaDetailTab* MakeTab(int32_t menu);
+  void ShowCardPanel();
+  void OpenZoom();
+  void ShowExStatusButton();
+  MenuHiddenFooterManager* Footers() const;
+
+  engine::ObjRef<engine::SceneObject> _sceneObject;
+  engine::ObjRef<engine::SceneObject> _scrollListObj;
+  engine::ObjRef<engine::SceneObject> _objBtnParent;
+  engine::ObjRef<ButtonAction> _btnZoom;
+  engine::ObjRef<ButtonAction> _btnRental;
+  engine::ObjRef<engine::SceneObject> _objRental;
+  engine::ObjRef<CharaFavoriteButton> _btnFavorite;
+  engine::ObjRef<engine::TextLabel> _textName;
+  engine::ObjRef<engine::TextLabel> _textLevel;
+  std::map<int32_t, std::unique_ptr<CharaDetailTab>> _tabs;
+  std::unique_ptr<CharaDetailZoom> _charaZoom;
+  int32_t _footer_menu = CharaMenu::STATUS;
+  Action _returnAction;
+  Action _closeCallBack;
+  SortFilter::SortFilterController* _sortFilterController = nullptr;
+  UpdateRoutine _charaUpdateCoroutine;
+  bool _loaded = false;
+  bool _isEndInit = false;
+  bool _isEndSceneOK = false;
+  // Routines on the central manager's object end with the hub.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Chara

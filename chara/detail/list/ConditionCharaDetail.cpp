@@ -1,0 +1,190 @@
+#include "chara/detail/list/ConditionCharaDetail.h"
+
+#include "chara/detail/hub/CharaFavoriteButton.h"
+#include "chara/detail/hub/CharaMenu.h"
+#include "chara/detail/list/ConditionHouse.h"
+#include "chara/detail/list/ConditionManager.h"
+#include "chara/detail/list/StdCondition.h"
+#include "core/game/GameMgr.h"
+#include "data/Def.h"
+#include "data/chara/CharaConst.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/charamaster/CharaDataM.h"
+#include "data/charascreen/CharaScreenState.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "foundation/common/CommonCounters.h"
+#include "foundation/time/TimeCounter.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id) {
+  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetCharaData(man_id)
+                                       : nullptr;
+}
+
+}  // namespace
+
+void ConditionCharaDetail::Init(ConditionManager* parent) {
+  _parent = parent;
+  engine::ObjRef<ConditionCharaDetail> self(this);
+  auto bind = [](const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
+    if (!button) return;
+    button->SetDecisionState(ButtonAction::State::NONE);
+    button->SetActionFunction(std::move(action));
+  };
+  auto hub = [self](int32_t menu) {
+    return [self, menu] {
+      if (self && self->_openCharaDetailAction) self->_openCharaDetailAction(self->_man_id, menu);
+    };
+  };
+  using Chara::CharaMenu;
+  bind(_button_chara, hub(CharaMenu::STATUS));
+  bind(_button_chara_costume, hub(CharaMenu::APPEARANCE));
+  bind(_button_chara_skill, hub(CharaMenu::SKILL));
+  bind(_button_ex_status, hub(CharaMenu::EX_STATUS));
+  bind(_button_chara_present, hub(CharaMenu::PRESENT));
+  bind(_button_chara_scenario, hub(CharaMenu::SCENARIO));
+  bind(_button_chara_training, hub(CharaMenu::TRAINING));
+  bind(_button_players_book, [self] {
+    const auto card = self ? Card(self->_man_id) : nullptr;
+    if (!card) return;
+    StdChara::_playersbook_chara_id = card->_chara_id;
+    FadeManager::GetInstance()->LoadLevel("players_book", 0.2f, -0.2f, false);
+  });
+  bind(_button_injury,
+       [] { FadeManager::GetInstance()->LoadLevel("treatment", 0.2f, -0.2f, false); });
+  bind(_button_condition, [] { StdCondition::setConditionCureFlg(1); });
+  if (_button_chara_sphere) _button_chara_sphere->gameObject()->SetActive(false);
+  if (_favorite) {
+    _favorite->SetDecisionState(ButtonAction::State::NONE);
+    _favorite->SetActionFunction([self] {
+      if (!self || !self->_parent || !self->_favorite) return;
+      self->_parent->ChangeFavorite(self->_man_id, self->_favorite->GetFavorite());
+      self->_parent->UpdateSelectContent();
+    });
+  }
+  if (_house) {
+    _house->Init([self](int32_t house_id) {
+      if (self && self->_parent) self->_parent->ChangeHouse(self->_man_id, house_id);
+    });
+  }
+  TimeCounter::StartTimer(
+      TIMER_NAME, 1,
+      [self] {
+        if (self) self->UpdateCondition();
+      },
+      false);
+  const engine::ObjRef<ButtonAction>* tabs[] = {&_button_chara_training, &_button_chara_scenario,
+                                                &_button_chara_present,  &_button_ex_status,
+                                                &_button_chara_skill,    &_button_chara_costume};
+  for (size_t i = 0; i < _btnPosList.size(); ++i)
+    if (*tabs[i]) _btnPosList[i] = (*tabs[i])->gameObject()->localPosition();
+  Off();
+}
+
+void ConditionCharaDetail::Open(int32_t man_id) {
+  _man_id = man_id;
+  UpdateData();
+  On();
+}
+
+void ConditionCharaDetail::UpdateData() {
+  const auto card = Card(_man_id);
+  if (!card) return;
+  Text(_text_name, card->_charaDataM ? card->_charaDataM->_name : std::string());
+  Text(_text_level, "Lv " + std::to_string(card->_lv));
+  const bool injured = card->IsInjury();
+  Show(_obj_default, !injured);
+  Show(_obj_injury, injured);
+  if (_favorite) {
+    _favorite->SetUserParamObj(std::make_shared<int32_t>(_man_id));
+    _favorite->UpdateFavorite(card->_favorite);
+  }
+  const bool ex_status = Common::IS_VER6_MODE && card->_rarity == 14;
+  if (_button_ex_status) _button_ex_status->gameObject()->SetActive(ex_status);
+  SetupButtonPos(ex_status);
+  if (_house) _house->Setup(card->_house_id);
+  SetCondition();
+}
+
+void ConditionCharaDetail::SetupButtonPos(bool ex_status_shown) {
+  const engine::ObjRef<ButtonAction>* tabs[] = {&_button_chara_training, &_button_chara_scenario,
+                                                &_button_chara_present,  &_button_ex_status,
+                                                &_button_chara_skill,    &_button_chara_costume};
+  size_t place = 0;
+  for (size_t i = 0; i < _btnPosList.size(); ++i) {
+    if (!*tabs[i] || (i == 3 && !ex_status_shown)) continue;
+    (*tabs[i])->gameObject()->SetLocalPosition(_btnPosList[place++]);
+  }
+}
+
+void ConditionCharaDetail::SetCondition() {
+  const auto card = Card(_man_id);
+  if (!card) return;
+  const int32_t max = StdChara::ConstInt(GameLib::Def::MAX_CHARA_CONDITION_TIME);
+  const int32_t interval = StdChara::ConstInt(GameLib::Def::REC_CHARA_CONDITION_INTERVAL);
+  const int32_t condition = card->GetCondition();
+  const auto due = card->GetConditionTime();
+  const int32_t cost = StdCondition::getUseAccountItemNum(condition, due);
+  const int64_t hearts =
+      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum() : 0;
+  Text(_text_condition, std::to_string(condition));
+  Text(_text_condition_time, CommonCounters::GetTimeLeft(condition, max, due, interval, "0:00", 0));
+  Text(_text_injury_time, CommonCounters::GetTimeLeft(0, 1, card->GetInjuryTime(), 0, "0:00", 0));
+  Text(_text_need_cost_ok, std::to_string(cost));
+  Text(_text_need_cost_ng, std::to_string(cost));
+  const bool offer = condition < max && cost > 0;
+  Show(_obj_token_ok, offer && hearts >= cost);
+  Show(_obj_token_ng, offer && hearts < cost);
+}
+
+void ConditionCharaDetail::UpdateCondition() {
+  if (IsActive()) SetCondition();
+}
+
+void ConditionCharaDetail::Release() {
+  TimeCounter::StopTimer(TIMER_NAME);
+}
+
+void ConditionCharaDetail::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("_text_name", _text_name);
+  reader.Bind("_text_level", _text_level);
+  reader.Bind("_text_condition", _text_condition);
+  reader.Bind("_text_condition_time", _text_condition_time);
+  reader.Bind("_text_injury_time", _text_injury_time);
+  reader.Bind("_text_need_cost_ok", _text_need_cost_ok);
+  reader.Bind("_text_need_cost_ng", _text_need_cost_ng);
+  reader.Bind("_obj_default", _obj_default);
+  reader.Bind("_obj_injury", _obj_injury);
+  reader.Bind("_obj_token_ok", _obj_token_ok);
+  reader.Bind("_obj_token_ng", _obj_token_ng);
+  reader.Bind("_button_chara", _button_chara);
+  reader.Bind("_button_chara_costume", _button_chara_costume);
+  reader.Bind("_button_chara_skill", _button_chara_skill);
+  reader.Bind("_button_ex_status", _button_ex_status);
+  reader.Bind("_button_chara_present", _button_chara_present);
+  reader.Bind("_button_chara_scenario", _button_chara_scenario);
+  reader.Bind("_button_chara_training", _button_chara_training);
+  reader.Bind("_button_players_book", _button_players_book);
+  reader.Bind("_button_condition", _button_condition);
+  reader.Bind("_button_injury", _button_injury);
+  reader.Bind("_button_chara_sphere", _button_chara_sphere);
+  reader.Bind("_favorite", _favorite);
+  reader.Bind("_house", _house);
+}
+
+PITCH_REGISTER_COMPONENT(ConditionCharaDetail)

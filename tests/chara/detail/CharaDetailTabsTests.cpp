@@ -1,0 +1,183 @@
+// The hub's tabs: made from the registry on first use and kept, set up on every switch, and
+// the one return action that the footer's return button and the back key share.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chara/detail/hub/CharaDetail.h"
+#include "chara/detail/hub/CharaDetailTabs.h"
+#include "chara/detail/hub/CharaFavoriteButton.h"
+#include "data/charascreen/CharaScreenState.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using Chara::CharaMenu;
+
+class RecordingTab : public Chara::CharaDetailTab {
+ public:
+  RecordingTab(std::string name, std::vector<std::string>* log)
+      : _name(std::move(name)), _log(log) {}
+  void Setup(int32_t man_id, const std::optional<std::string>& param) override {
+    _log->push_back(_name + ".Setup(" + std::to_string(man_id) + "," + param.value_or("-") + ")");
+  }
+  void Open() override { _log->push_back(_name + ".Open"); }
+  void Close() override { _log->push_back(_name + ".Close"); }
+
+ private:
+  std::string _name;
+  std::vector<std::string>* _log;
+};
+
+class HubTabs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StdChara::_man_id = 101;
+    StdChara::_select_menu = -1;
+    Chara::UnregisterCharaDetailTabs();
+    for (const char* name : {"appearance", "skill", "present", "ability"}) {
+      Chara::RegisterCharaDetailTab(name, [this, name](const Chara::CharaDetailTabContext& ctx) {
+        EXPECT_EQ(ctx.hub, &hub);
+        log.push_back(std::string("make ") + name);
+        return std::make_unique<RecordingTab>(name, &log);
+      });
+    }
+    hub.Init(nullptr, nullptr, {});
+    hub.SetCloseCallBack([this] { log.push_back("closed"); });
+  }
+  void TearDown() override {
+    Chara::UnregisterCharaDetailTabs();
+    StdChara::_man_id = -1;
+  }
+
+  testsupport::Harness h;
+  std::vector<std::string> log;
+  Chara::CharaDetail hub;
+};
+
+TEST_F(HubTabs, TabsAreMadeOnceAndSetUpOnEverySwitch) {
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::PRESENT, std::string("8")));
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::PRESENT));  // the same tab again: opened afresh
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::PRESENT));
+  const std::vector<std::string> expected = {
+      "make present", "present.Setup(101,8)", "present.Open",         "present.Setup(101,-)",
+      "present.Open", "make skill",           "present.Close",        "skill.Setup(101,-)",
+      "skill.Open",   "skill.Close",          "present.Setup(101,-)", "present.Open"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(HubTabs, TheStatusPageUsesItsMakerOnceOneIsRegistered) {
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
+  ASSERT_TRUE(hub.ChangeTab(-1));  // no maker: the hub's own panel
+  Chara::RegisterCharaDetailTab("status", [this](const Chara::CharaDetailTabContext&) {
+    return std::make_unique<RecordingTab>("status", &log);
+  });
+  log.clear();
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
+  ASSERT_TRUE(hub.ChangeTab(-1));
+  const std::vector<std::string> expected = {"skill.Setup(101,-)", "skill.Open", "skill.Close",
+                                             "status.Setup(101,-)", "status.Open"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(HubTabs, ATabWithoutItsMakerCannotBeOpened) {
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
+  log.clear();
+  EXPECT_FALSE(hub.ChangeTab(CharaMenu::TRAINING));
+  EXPECT_EQ(hub.GetFooterMenu(), CharaMenu::SKILL);
+  EXPECT_TRUE(log.empty()) << "the shown tab stays open";
+  EXPECT_FALSE(hub.ChangeTab(CharaMenu::PLAYERS_BOOK));
+  h.ClearErrors();
+}
+
+// Each chain is a series of moves: a tab to change to, or "back" (the back key), with the tab
+// shown after each move.
+TEST_F(HubTabs, ReturnChainsFollowTheWayIn) {
+  struct Move {
+    std::optional<int32_t> tab;  // none: the back key
+    int32_t shown;
+  };
+  constexpr std::nullopt_t back = std::nullopt;
+  struct Case {
+    const char* name;
+    std::vector<Move> moves;
+  };
+  const std::vector<Case> cases = {
+      {"costume, ability, back, back",
+       {{CharaMenu::APPEARANCE, CharaMenu::APPEARANCE},
+        {CharaMenu::ABILITY, CharaMenu::ABILITY},
+        {back, CharaMenu::APPEARANCE},
+        {back, CharaMenu::STATUS}}},
+      {"ability, present, back, back, back",
+       {{CharaMenu::APPEARANCE, CharaMenu::APPEARANCE},
+        {CharaMenu::ABILITY, CharaMenu::ABILITY},
+        {CharaMenu::PRESENT, CharaMenu::PRESENT},
+        {back, CharaMenu::ABILITY},
+        {back, CharaMenu::APPEARANCE},
+        {back, CharaMenu::STATUS}}},
+      {"costume, present, back",
+       {{CharaMenu::APPEARANCE, CharaMenu::APPEARANCE},
+        {CharaMenu::PRESENT, CharaMenu::PRESENT},
+        {back, CharaMenu::APPEARANCE},
+        {back, CharaMenu::STATUS}}},
+      {"skill, back", {{CharaMenu::SKILL, CharaMenu::SKILL}, {back, CharaMenu::STATUS}}},
+  };
+  for (const Case& c : cases) {
+    hub.ChangeTab(CharaMenu::STATUS);
+    hub.SetFooterReturnFunction(std::nullopt);
+    int step = 0;
+    for (const Move& move : c.moves) {
+      if (move.tab) {
+        hub.ChangeTab(*move.tab);
+      } else {
+        hub.BackButtonFunc();
+      }
+      EXPECT_EQ(hub.GetFooterMenu(), move.shown) << c.name << ", move " << step;
+      ++step;
+    }
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), "closed"), 0) << "no chain closed the hub";
+  // On the status page the back key closes the hub.
+  hub.BackButtonFunc();
+  EXPECT_EQ(log.back(), "closed");
+}
+
+TEST_F(HubTabs, TheSkillTabTakesOverTheReturnButtonUntilItGivesItBack) {
+  hub.ChangeTab(CharaMenu::SKILL);
+  int inner_closes = 0;
+  hub.SetFooterReturnFunction([&] { ++inner_closes; });
+  hub.BackButtonFunc();
+  EXPECT_EQ(inner_closes, 1);
+  EXPECT_EQ(hub.GetFooterMenu(), CharaMenu::SKILL);
+  hub.SetFooterReturnFunction(std::nullopt);
+  hub.BackButtonFunc();
+  EXPECT_EQ(hub.GetFooterMenu(), CharaMenu::STATUS);
+}
+
+TEST(CharaFavoriteButton, PressesCycleTheMarksAndAStoredMarkPastThemShowsAsZero) {
+  testsupport::Harness h;
+  engine::SceneObject* obj = engine::CreateObject("favorite_rank");
+  engine::SceneObject* marks = engine::CreateObject("marks", obj);
+  for (int i = 0; i < 3; ++i) engine::CreateObject("mark_" + std::to_string(i), marks);
+  auto* button = obj->AddComponent<Chara::CharaFavoriteButton>();
+  std::vector<int32_t> reported;
+  button->Init(1);
+  button->AddActionFunction([&] { reported.push_back(button->GetFavorite()); });
+  for (int i = 0; i < 3; ++i) button->Action();
+  EXPECT_EQ(reported, (std::vector<int32_t>{2, 0, 1}));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(marks->GetChild(i)->activeSelf(), i == 1) << i;
+  button->Init(3);
+  EXPECT_EQ(button->GetFavorite(), 0);
+  EXPECT_EQ(button->GetInitFavorite(), 3);
+  EXPECT_TRUE(marks->GetChild(0)->activeSelf());
+}
+
+}  // namespace

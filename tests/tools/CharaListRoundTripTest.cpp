@@ -1,0 +1,125 @@
+// The character list through the whole client against the stand-in server: a scene link opens
+// "chara_list" (which asks for the condition data), a tap opens a card's pop-up, its favourite
+// mark changes the card, its status button opens the hub ("get_chara") with the character
+// footer, the rental button rents the card out as the answer says, the back key closes the hub,
+// and leaving the scene sends the pending mark once.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/HomeScene.h"
+#include "chara/detail/hub/CharaDetail.h"
+#include "chara/detail/list/ConditionCharaDetail.h"
+#include "chara/detail/list/ConditionCharaUnit.h"
+#include "chara/detail/list/ConditionManager.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/charascreen/CharaScreenState.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "home/footers/MenuHiddenFooterManager.h"
+#include "tests/support/Screenshot.h"
+#include "tests/tools/SampleClient.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+using sampletest::ArtWorldTest;
+using sampletest::ClientStart;
+
+constexpr const char* kRoot = "ConditionManager/";
+constexpr int32_t kRentedCard = 101;  // the sample rental answer's card
+
+std::string Text(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(kRoot + path);
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  return label ? label->text() : std::string("<none>");
+}
+
+bool Shown(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(kRoot + path);
+  return obj && obj->activeInHierarchy();
+}
+
+TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeaving) {
+  StdChara::_man_id = -1;
+  StdChara::_select_menu = -1;
+  ClientStart client(data_dir, server->BaseUrl(), std::nullopt, false, "scene://chara_list");
+  ConditionManager* manager = nullptr;
+  const bool ready = client.h.StepUntilRealtime([&] {
+    manager = engine::FindObjectOfType<ConditionManager>();
+    return engine::ActiveSceneName() == ConditionManager::SCENE_NAME && !FadeManager::isFade() &&
+           manager && manager->IsPreparationEnd();
+  });
+  ASSERT_TRUE(ready && !ClientStart::Panel()) << client.FirstError() << "\n" << server->Log();
+  EXPECT_EQ(server->Count("/web/treatment/get_condition_data.php"), 1u);
+  EXPECT_EQ(Text("scene/list_group/text_num"), "3/3");
+  testsupport::Screenshot shot{client.h.engine()};
+  client.h.Step(3);
+  EXPECT_NE(shot.Save("chara_list"), "");
+
+  // The pop-up of the card the sample rental answer rents out.
+  std::string row_path;
+  for (const auto& row : manager->Rows())
+    if (row && row->GetCharaDataEx() && row->GetCharaDataEx()->_man_id == kRentedCard)
+      row_path = "scene/list_group/list/" + row->gameObject()->name();
+  ASSERT_FALSE(row_path.empty());
+  ASSERT_TRUE(client.h.TapOn(kRoot + row_path));
+  ASSERT_TRUE(client.h.StepUntil([&] { return manager->Detail()->IsActive(); }));
+  client.h.Step(15);
+  const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(kRentedCard);
+  const int32_t mark = card->_favorite;
+  ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "ConditionCharaDetail/Window/favorite"));
+  EXPECT_NE(card->_favorite, mark) << "the mark is written into the card at once";
+  EXPECT_TRUE(manager->Pending().IsUpdate(kRentedCard));
+  client.h.Step(3);
+  EXPECT_NE(shot.Save("chara_list_card"), "");
+
+  // The hub on the status page.
+  ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "ConditionCharaDetail/Window/buttons/btn_chara"));
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] {
+    return manager->Hub().IsLoaded() && Shown("CharaDetail") && !Shown("scene/list_group") &&
+           !GameLib::GameMgr::GetInstance()->IsLoadingIndicator();
+  })) << client.FirstError()
+      << "\n"
+      << server->Log();
+  EXPECT_EQ(server->Count("/web/chara/get_chara.php"), 1u);
+  EXPECT_EQ(manager->Hub().GetFooterMenu(), -1) << "the status page";
+  auto* footers =
+      dynamic_cast<MenuHiddenFooterManager*>(GameLib::GameMgr::GetInstance()->GetFooterManager());
+  ASSERT_NE(footers, nullptr);
+  EXPECT_EQ(footers->GetNowHiddenFooter(), footers->GetCreateFooter_Chara());
+  EXPECT_FALSE(Shown("CharaDetail/buttons/obj_rental"));
+  client.h.Step(3);
+  EXPECT_NE(shot.Save("chara_hub"), "");
+
+  // Rental: the pending mark goes first, then the rental; the card the answer brings is rented.
+  ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "CharaDetail/buttons/btn_rental"));
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] { return Shown("CharaDetail/buttons/obj_rental"); }))
+      << client.FirstError() << "\n"
+      << server->Log();
+  EXPECT_EQ(server->Count("/web/chara/exe_chara_data.php"), 1u);
+  EXPECT_EQ(server->Count("/web/chara/exe_chara_rental.php"), 1u);
+  EXPECT_FALSE(Shown("CharaDetail/buttons/btn_rental"));
+  EXPECT_FALSE(manager->Pending().IsUpdate(kRentedCard)) << "sent, so no longer pending";
+
+  // The back key on the status page closes the hub.
+  client.h.Step(5);
+  client.h.PressBack();
+  ASSERT_TRUE(client.h.StepUntil([&] { return Shown("scene/list_group"); }));
+  EXPECT_FALSE(Shown("CharaDetail"));
+
+  // Leaving: nothing is pending any more, so no second update goes out.
+  FadeManager::GetInstance()->LoadLevel(FadeManager::kHomeScene, 0.2f, -0.2f, false);
+  ASSERT_TRUE(client.h.StepUntilRealtime([] { return app::IsHomeAtRest(); }))
+      << client.FirstError() << "\n"
+      << server->Log();
+  EXPECT_EQ(server->Count("/web/chara/exe_chara_data.php"), 1u);
+  EXPECT_EQ(StdChara::_man_id, -1);
+}
+
+}  // namespace
