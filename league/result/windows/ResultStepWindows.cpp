@@ -40,7 +40,9 @@ void FillPanel(engine::SceneObject* panel, const std::vector<int32_t>& parts, in
 std::string RewardLine(const RewardNode& reward) {
   static const char* const kinds[] = {"", "Player", "Item", "Gold", "Training", "Hearts"};
   const char* kind = reward._type >= 1 && reward._type <= 5 ? kinds[reward._type] : "";
-  std::string line = std::string(kind) + " " + std::to_string(reward._id);
+  // Gold and hearts have no id of their own to show.
+  const bool has_id = reward._type != RewardNode::TYPE_G && reward._type != RewardNode::TYPE_VC;
+  std::string line = has_id ? std::string(kind) + " " + std::to_string(reward._id) : kind;
   if (reward._type != RewardNode::TYPE_CHARA) line += " ×" + std::to_string(reward._num);
   return line;
 }
