@@ -4,10 +4,12 @@
 
 #include "core/game/GameMgr.h"
 #include "data/league/division/League2DataM.h"
+#include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "league/result/records/ResultSideRecords.h"
 #include "league/result/windows/AddAnimTextObj.h"
+#include "league/result/windows/PointGauge.h"
 #include "league/result/windows/ResultText.h"
 
 namespace League2Result {
@@ -233,13 +235,36 @@ void SubWnd3::StartWnd() {
 
 // --- rental points ---
 
+SubWnd4::SubWnd4() = default;
+SubWnd4::~SubWnd4() = default;
+
+bool SubWnd4::IsFillEnd() const {
+  return !_gauge || _gauge->IsEnd();
+}
+
+int32_t SubWnd4::RewardsGot() const {
+  return _gauge ? _gauge->GetOverMaxCnt() : 0;
+}
+
 void SubWnd4::StartWnd() {
   const auto& points = _root->GetRentalPointData();
   const int32_t before = points ? points->GetBeforeRentalPoint() : 0;
   const int32_t after = points ? points->GetAfterRentalPoint() : 0;
-  SetTextAt(gameObject(), "Scene/_dytext_rental_point",
-            std::to_string(before) + " → " + std::to_string(after));
+  const std::vector<int32_t> thresholds = BuildRentalThresholds(
+      points ? points->GetRewardLastId() : 0, after,
+      [this](int32_t id) -> std::optional<RentalRewardStep> {
+        const RentalRewardDataM* row = _root->GetRentalRewardData(id);
+        if (!row) return std::nullopt;
+        return RentalRewardStep{row->GetRewardNextId(), row->GetMaxRentalPoint()};
+      });
+  _gauge = std::make_unique<PointGauge>(before, after, thresholds, PointGauge::CNT_MAX,
+                                        points && points->GetMultiGetFlg());
+  SetTextAt(gameObject(), "Scene/_dytext_rentalP_before", std::to_string(_gauge->GetPoint()));
+  SetTextAt(gameObject(), "Scene/_dytext_rentalP_Max",
+            thresholds.empty() ? "" : std::to_string(thresholds.front()));
+  ShowAt(gameObject(), "Scene/slash", !thresholds.empty());
   SetTextAt(gameObject(), "Scene/_dytext_rental_add", PlusComma(after - before));
+  StartRoutine(UpdateAnim());
   const auto& owner = _root->GetRentalOwnerData();
   ShowAt(gameObject(), "Scene/owner", owner != nullptr);
   if (owner) {
@@ -257,6 +282,23 @@ void SubWnd4::StartWnd() {
                 [this, url] { _root->MoveNextScene_FromAppLocalURL(url); });
   }
   _root->SetActiveFooterMenu(true);
+}
+
+engine::Routine SubWnd4::UpdateAnim() {
+  if (!_gauge || _gauge->IsEnd()) co_return;
+  AudioManager::PlaySe("se_0080", std::nullopt, true);
+  int32_t passed = 0;
+  while (!_gauge->IsEnd()) {
+    if (_gauge->IsOverMax() && _gauge->GetOverMaxCnt() != passed) {
+      passed = _gauge->GetOverMaxCnt();
+      SetTextAt(gameObject(), "Scene/_dytext_rentalP_Max",
+                std::to_string(_gauge->GetMaxAt(passed)));
+    }
+    _gauge->AddPointByCnt(1);
+    SetTextAt(gameObject(), "Scene/_dytext_rentalP_after", std::to_string(_gauge->GetPoint()));
+    co_await engine::NextFrame{};
+  }
+  AudioManager::StopSe("se_0080");
 }
 
 // --- skip result ---

@@ -4,6 +4,7 @@
 // reward (SubWnd3) and rental points (SubWnd4); a match skipped with a ticket shows the skip
 // result (SubWnd_GameSkip). Each opens the next through Main_League2Result::SetActiveSubWnd.
 
+#include <memory>
 #include <vector>
 
 #include "engine/time/Routine.h"
@@ -13,6 +14,7 @@
 namespace League2Result {
 
 class AddAnimTextObj;
+class PointGauge;
 
 // Score, win points and the earnings; the gold counts from before to after.
 class SubWnd1 : public SubWnd {
@@ -46,10 +48,20 @@ class SubWnd3 : public SubWnd {
       League2ResultDataI& result);
 };
 
-// The rental points the match earned; the way back to the league select.
+// The rental points the match earned, filled through the reward chain's thresholds; the way
+// back to the league select.
 class SubWnd4 : public SubWnd {
  public:
+  SubWnd4();
+  ~SubWnd4() override;
   void StartWnd() override;
+  bool IsFillEnd() const;
+  // Thresholds passed by the fill.
+  int32_t RewardsGot() const;
+
+ private:
+  engine::Routine UpdateAnim();
+  std::unique_ptr<PointGauge> _gauge;
 };
 
 // The compact result of a match played with a skip ticket.

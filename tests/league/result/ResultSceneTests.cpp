@@ -67,6 +67,8 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   ASSERT_TRUE(Shows<SubWnd4>());
   engine::SceneObject* rental = manager->gameObject()->Find("FriendRequestSet 2");
   EXPECT_EQ(TextAt(rental, "Scene/_dytext_rental_add"), "+25");
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd4>()->IsFillEnd(); }));
+  EXPECT_EQ(TextAt(rental, "Scene/_dytext_rentalP_after"), "65");
   EXPECT_EQ(TextAt(rental, "Scene/owner/_dytext_owner_name"), "Lender");
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_rental").empty());
@@ -193,6 +195,27 @@ TEST_F(ResultTest, AnOwnerLevelUpAndNewFriendSlotsShowTheirPopUpsOneAfterTheOthe
   EXPECT_FALSE(level_up->activeSelf());
   EXPECT_EQ(TextAt(friends, "animation_base/_dytext_friend_cound_after"), "12");
   ASSERT_TRUE(StepUntil([&] { return !manager; }));
+}
+
+TEST_F(ResultTest, RentalPointsFillThroughTheChainsThresholdsAndCountTheRewardsPassed) {
+  std::string answer = kLeagueAnswer;
+  const std::string from =
+      R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 65})";
+  answer.replace(answer.find(from), from.size(),
+                 R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 130,
+                     "reward_last_id": 1, "multi_get_flg": 1},
+                   "rental_reward_data_ary": {"0": {"reward_id": 1, "reward_next_id": 2,
+                     "max_rental_point": 50, "reward_list": "2,7,1"},
+                     "1": {"reward_id": 2, "reward_next_id": 1, "max_rental_point": 50,
+                     "reward_list": "3,0,100"}})");
+  server.Answer(kResultPath, answer);
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
+  auto* rental = manager->GetSubWnd<SubWnd4>();
+  ASSERT_TRUE(h.StepUntil([&] { return rental->IsFillEnd(); }));
+  // The chain turns back to reward 1 after two rows: 130 lies past both thresholds.
+  EXPECT_EQ(rental->RewardsGot(), 2);
+  EXPECT_EQ(TextAt(rental->gameObject(), "Scene/_dytext_rentalP_after"), "30");
 }
 
 TEST(ResultRewardOrder, RewardsAreHeadedByKindInShowingOrderAtMostNine) {
