@@ -72,21 +72,6 @@ const Dict* ObjectOf(const Dict& answer, std::string_view key, ReadStatus& statu
 
 }  // namespace
 
-std::string Main_League2Result::WorkRewardData::GetTypeName(TYPE type) {
-  switch (type) {
-    case TYPE::CHAMPIONSHIP:
-      return "Championship reward";
-    case TYPE::WIN:
-      return "Victory reward";
-    case TYPE::MANUAL:
-      return "Manual reward";
-    case TYPE::JOIN:
-      return "Participation reward";
-    default:
-      return "";
-  }
-}
-
 const std::vector<std::string>& Main_League2Result::LoadSeList() {
   static const std::vector<std::string> list = {
       "se_0005", "se_0044", "se_0065", "se_0066", "se_0067", "se_0069", "se_0080",

@@ -21,6 +21,7 @@
 #include "engine/time/Routine.h"
 #include "league/result/League2ResultSubWnd.h"
 #include "league/result/records/ResultSideRecords.h"
+#include "league/select/windows/WorkRewardData.h"
 
 class HttpLoader;
 class League2DataM;
@@ -54,22 +55,8 @@ class Main_League2Result : public CommonManager {
   static constexpr const char* RETURN_ADDRESS = "league2_result%1";
   static constexpr int32_t LEAGUE_STATE_END = 7;
 
-  // One reward of the reward step with the heading of its kind.
-  class WorkRewardData {
-   public:
-    enum class TYPE : int32_t { NONE = 0, CHAMPIONSHIP = 1, WIN = 2, MANUAL = 3, JOIN = 4 };
-    WorkRewardData(TYPE type, std::optional<RewardNode> reward)
-        : _type(type), _reward(std::move(reward)) {}
-    bool IsEmpty() const { return !_reward; }
-    const std::optional<RewardNode>& GetReward() const { return _reward; }
-    TYPE GetRewardType() const { return _type; }
-    static std::string GetTypeName(TYPE type);
-    std::string GetTypeName() const { return GetTypeName(_type); }
-
-   private:
-    TYPE _type;
-    std::optional<RewardNode> _reward;
-  };
+  // One reward of the reward step with the heading of its kind (the select hub's slots).
+  using WorkRewardData = League2Select::WorkRewardData;
 
   static const std::vector<std::string>& LoadSeList();
 

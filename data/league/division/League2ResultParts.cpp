@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "data/Def.h"
 #include "data/charamaster/CharaUtil.h"
 #include "foundation/common/CommonJson.h"
 #include "foundation/common/CommonText.h"
@@ -22,6 +23,11 @@ int32_t StrictInt(std::string_view piece, std::string_view what, ReadStatus& sta
   if (const auto value = NumberText::ParseInt32(piece)) return *value;
   status.Fail(std::string(what) + ": not an integer \"" + std::string(piece) + "\"");
   return 0;
+}
+
+int32_t ConstInt(std::string_view name, int32_t def) {
+  const std::optional<std::string> text = GameLib::Def::GetConstData(name);
+  return text ? NumberText::ParseInt32(*text).value_or(def) : def;
 }
 
 }  // namespace League2ResultRead

@@ -212,4 +212,6 @@ namespace League2ResultRead {
 std::optional<Dict> JsonObject(std::string_view text, std::string_view what, ReadStatus& status);
 // A strict integer piece; `status` fails and 0 is returned for anything else.
 int32_t StrictInt(std::string_view piece, std::string_view what, ReadStatus& status);
+// A game constant read as an integer; the default when it is missing or no integer.
+int32_t ConstInt(std::string_view name, int32_t def);
 }  // namespace League2ResultRead

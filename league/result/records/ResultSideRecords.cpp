@@ -4,15 +4,13 @@
 
 #include "data/Def.h"
 #include "data/league/common/DictionaryExtensions.h"
+#include "data/league/division/League2ResultParts.h"
 #include "foundation/record/NumberText.h"
 #include "net/codec/CastMethod.h"
 
 namespace {
 
-int32_t ConstInt(std::string_view name, int32_t def) {
-  const std::optional<std::string> text = GameLib::Def::GetConstData(name);
-  return text ? NumberText::ParseInt32(*text).value_or(def) : def;
-}
+using League2ResultRead::ConstInt;
 
 int32_t Sum(const std::optional<std::vector<int32_t>>& list) {
   return list ? std::accumulate(list->begin(), list->end(), 0) : 0;

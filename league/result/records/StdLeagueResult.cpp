@@ -2,6 +2,7 @@
 
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
+#include "data/league/division/League2ResultParts.h"
 #include "engine/io/Log.h"
 #include "foundation/common/CommonText.h"
 #include "foundation/record/NumberText.h"
@@ -11,6 +12,9 @@
 namespace League {
 
 namespace {
+
+using League2ResultRead::ConstInt;
+using League2ResultRead::StrictInt;
 
 // A decoded 32-bit integer; a text or a wider number fails.
 int32_t DecodedInt(const Value& value, std::string_view key, int32_t def, ReadStatus& status) {
@@ -22,17 +26,6 @@ int32_t DecodedInt(const Value& value, std::string_view key, int32_t def, ReadSt
     return def;
   }
   return static_cast<int32_t>(*integer);
-}
-
-int32_t ConstInt(std::string_view name, int32_t def) {
-  const std::optional<std::string> text = GameLib::Def::GetConstData(name);
-  return text ? NumberText::ParseInt32(*text).value_or(def) : def;
-}
-
-int32_t StrictInt(std::string_view text, std::string_view what, ReadStatus& status) {
-  if (const auto value = NumberText::ParseInt32(text)) return *value;
-  status.Fail(std::string(what) + ": not an integer \"" + std::string(text) + "\"");
-  return 0;
 }
 
 float StrictPercent(std::string_view text, std::string_view what, ReadStatus& status) {

@@ -216,7 +216,7 @@ void SubWnd3::StartWnd() {
     if (!has) continue;
     const WorkRewardData& reward = rewards[static_cast<std::size_t>(i)];
     SetTextAt(gameObject(), path + "/_dytext_type", reward.GetTypeName());
-    SetTextAt(gameObject(), path + "/_dytext_name", RewardLine(*reward.GetReward()));
+    SetTextAt(gameObject(), path + "/_dytext_name", RewardLine(*reward._reward));
   }
   ShowAt(gameObject(), "Scene/item_empty", rewards.empty());
   const bool is_exhibition = result.IsExhibition();

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "foundation/common/CommonJson.h"
+#include "league/result/LeagueResultScene.h"
 #include "league/result/records/StdLeagueResult.h"
+#include "league/select/LeagueSelectHooks.h"
+#include "match/scene/game/LeagueResultHandOff.h"
 #include "tests/support/Harness.h"
 #include "ui/scene/FadeManager.h"
 
@@ -120,6 +123,21 @@ TEST_F(HandOff, TheLastNonEmptyFriendEntryFillsTheRecord) {
   EXPECT_EQ(friend_data->_friend_user_lv, -1);
   EXPECT_EQ(friend_data->_friend_num, 12);
   EXPECT_FALSE(StdLeagueResult::SetLeagueResultDBData(Obj(R"({"friend_data": {"1": {}}})")));
+}
+
+TEST_F(HandOff, TheMatchSceneAndTheSelectHubsSkipBothHandOverToTheStore) {
+  League2Result::RegisterLeagueResultScene();
+  LeagueGame2::LeagueResultHandOff::Get().SetLeagueResultDBData(
+      Obj(R"({"end_adv_id": "0012001"})"));
+  ASSERT_TRUE(StdLeagueResult::GetLeagueEndAdvId());
+  EXPECT_EQ(*StdLeagueResult::GetLeagueEndAdvId(), "0012001");
+  League2Select::LeagueSelectHooks::Get().SetLeagueResultDBData(
+      Obj(R"({"league_game_result_data": {"result": 0}})"));
+  EXPECT_FALSE(StdLeagueResult::GetLeagueEndAdvId());
+  ASSERT_TRUE(StdLeagueResult::GetLeagueResultData());
+  EXPECT_EQ(StdLeagueResult::GetLeagueResultData()->_result, LeagueResultData::GAME_RESULT::LOSE);
+  LeagueGame2::LeagueResultHandOff::Install(nullptr);
+  League2Select::LeagueSelectHooks::Install(nullptr);
 }
 
 }  // namespace

@@ -228,14 +228,15 @@ TEST(ResultRewardOrder, RewardsAreHeadedByKindInShowingOrderAtMostNine) {
                              status);
   const auto rewards = SubWnd3::AddRewardData_fromNodeList(result);
   ASSERT_EQ(rewards.size(), 9u);
-  EXPECT_EQ(rewards[0].GetTypeName(), "Championship reward");
-  EXPECT_EQ(rewards[2].GetTypeName(), "Victory reward");
-  EXPECT_EQ(rewards[5].GetTypeName(), "Manual reward");
-  EXPECT_EQ(rewards[6].GetTypeName(), "Participation reward");
-  EXPECT_EQ(rewards[8].GetReward()->_id, 3);
-  using TYPE = Main_League2Result::WorkRewardData::TYPE;
-  EXPECT_EQ(Main_League2Result::WorkRewardData::GetTypeName(TYPE::NONE), "");
-  EXPECT_EQ(Main_League2Result::WorkRewardData::GetTypeName(static_cast<TYPE>(5)), "");
+  EXPECT_STREQ(rewards[0].GetTypeName(), "Championship reward");
+  EXPECT_STREQ(rewards[2].GetTypeName(), "Victory reward");
+  EXPECT_STREQ(rewards[5].GetTypeName(), "Manual reward");
+  EXPECT_STREQ(rewards[6].GetTypeName(), "Participation reward");
+  EXPECT_EQ(rewards[8]._reward->_id, 3);
+  using WorkRewardData = Main_League2Result::WorkRewardData;
+  EXPECT_STREQ(WorkRewardData(WorkRewardData::TYPE::NONE, RewardNode{}).GetTypeName(), "");
+  EXPECT_STREQ(WorkRewardData(static_cast<WorkRewardData::TYPE>(5), RewardNode{}).GetTypeName(),
+               "");
 }
 
 TEST(ResultSounds, TheSceneLoadsTwentyEffectsWithTwoNamesTwice) {
