@@ -59,6 +59,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "league/result/LeagueResultScene.h"
 #include "league/select/LeagueSelectScene.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
@@ -508,6 +509,8 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallItemsAndNavigator();
   // The league select hub and its windows.
   League2Select::RegisterLeagueSelectScene();
+  // The result scene, with the hand-off from the match and the select hub's skip.
+  League2Result::RegisterLeagueResultScene();
   InstallStory();
   InstallOpeningStory();
 }

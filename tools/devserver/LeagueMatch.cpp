@@ -42,6 +42,43 @@ Dict Code(int32_t res_code) {
   return Dict{{"res_code", res_code}};
 }
 
+// The result of a finished match as the hand-off reads it: the client's result and score,
+// the sample rewards, two level-ups, an injury, rental points and the day's first win.
+Dict ResultAnswer(const Dict& fields) {
+  Dict result;
+  const Value* result_val = fields.Find("result_val");
+  // The client's own verdict and count stand.
+  const Value* verdict = fields.Find("result");
+  result.Set("result", Value(verdict ? verdict->AsInt32(0) : 0));
+  if (const Value* score = fields.Find("score")) result.Set("score", *score);
+  result.Set("game_type", Value(0));
+  result.Set("reward_g", Value("100,20,5"));
+  result.Set("reward_fan", Value("30,0,0"));
+  result.Set("reward_exp", Value("10,0,0"));
+  result.Set("reward_join", Value("2,7,1"));
+  result.Set("reward_win", Value("3,0,500"));
+  result.Set("reward_event_special", Value("3,501,5,1,10,12,15,150"));
+  result.Set("reward_event_point", Value("15"));
+  result.Set("rental_point_log_id", Value(1));
+  result.Set("rental_point_log_data", Value(Dict{{"before", Value(40)}, {"after", Value(65)}}));
+  result.Set("chara_exp", Value("101,80,100|102,10,50|103,10,40"));
+  result.Set("chara_level_up", Value("101,1"));
+  result.Set("chara_injury", Value("102,1"));
+  result.Set("owner_level_up", Value("1"));
+  result.Set("game_play_mode", Value("1,100"));
+  result.Set("game_first_win", Value("1,200"));
+  Dict answer = Code(0);
+  if (result_val) answer.Set("result_val", *result_val);
+  answer.Set("result_success_flg", Value(1));
+  answer.Set("league_game_result_data", Value(std::move(result)));
+  answer.Set("friend_data", Value(Dict{{"0", Value(Dict{{"user_id", Value(2002)},
+                                                        {"lv", Value(6)},
+                                                        {"user_name", Value("Rival")},
+                                                        {"user_friend_num", Value(3)},
+                                                        {"user_friend_max", Value(30)}})}}));
+  return answer;
+}
+
 }  // namespace
 
 LeagueMatch::LeagueMatch(std::string data_dir, std::string request_password,
@@ -116,7 +153,11 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
     }
     return path == HALFTIME_START_PATH ? HalfTimeStart(start) : HalfTimeLineup(fields);
   }
-  if (path == RESULT_PATH || path == CANCEL_PATH) {
+  if (path == RESULT_PATH) {
+    _match.reset();
+    return ResultAnswer(fields);
+  }
+  if (path == CANCEL_PATH) {
     _match.reset();
     Dict answer = Code(0);
     if (const Value* result = fields.Find("result_val")) answer.Set("result_val", *result);

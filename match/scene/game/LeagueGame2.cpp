@@ -498,7 +498,8 @@ void LeagueGame2::OnResponse(const std::string& key, const Dict* answer) {
   }
   if (key != _waiting_key) return;
   _waiting_key.clear();
-  (void)answer;
+  // The result scene reads what the server made of the match from the hand-off.
+  if (_next_scene == SCENE_RESULT && answer && _hooks.result_answer) _hooks.result_answer(*answer);
   // The result is in while the kicks are shown: the scene is left once they are over.
   if (_pk_proc) return;
   if (!_is_scene_left) {

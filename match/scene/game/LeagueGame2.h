@@ -57,6 +57,8 @@ class LeagueGame2 {
     std::function<void(int32_t error_id, const std::string& why)> error_panel_goto_top;
     // The central manager's league state: 5 on the way to the result, -1 after a cancel.
     std::function<void(int32_t league_state)> set_league_state;
+    // The answer of the result request, handed over before the result scene is loaded.
+    std::function<void(const Dict& answer)> result_answer;
   };
   static constexpr int32_t LEAGUE_STATE_RESULT = 5;
   static constexpr int32_t LEAGUE_STATE_NONE = -1;

@@ -15,6 +15,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
 #include "match/scene/game/League2SelectHolder.h"
+#include "match/scene/game/LeagueResultHandOff.h"
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "match/scene/tutorial/LeagueTutorial.h"
 #include "match/scene/tutorial/TutorialHooks.h"
@@ -54,7 +55,9 @@ void LeagueGame2Scene::InitScene() {
             GameLib::ErrorPanelCtrl::GetInstance()->StartErrorPanel_gotoTop(error_id, nullptr);
           },
       .set_league_state =
-          [](int32_t state) { GameLib::GameMgr::GetInstance()->SetLeagueState(state); }};
+          [](int32_t state) { GameLib::GameMgr::GetInstance()->SetLeagueState(state); },
+      .result_answer =
+          [](const Dict& answer) { LeagueResultHandOff::Get().SetLeagueResultDBData(answer); }};
   // The user's own match choices, kept on the device.
   const GameLib::LocalData& local = GameLib::GameMgr::GetInstance()->Loacl_data();
   _game = std::make_unique<LeagueGame2>(

@@ -40,13 +40,19 @@ class MatchFlowTest : public charatest::CharaMasterFixture {
     EXPECT_EQ(first_half->fields["is_halftime_skip"].AsInt32(), 1);
     EXPECT_TRUE(g.scenes.empty()) << "the second half follows in the same scene";
     g.game.OnResponse(first_half->key, nullptr);
+    EXPECT_TRUE(g.results.empty()) << "only the result's answer is handed over";
     EXPECT_TRUE(g.game.GetPitch().IsSecondHalf());
     EXPECT_FALSE(g.game.GetPitch().IsAtkRight());
     g.PlayHalf();
     const Posted* result = g.Last(LeagueRequestPath::RESULT);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(g.scenes.empty()) << "the result scene waits for the answer";
-    g.game.OnResponse(result->key, nullptr);
+    const Dict answer{{"result_success_flg", Value(1)}, {"end_adv_id", Value("0012001")}};
+    g.game.OnResponse(result->key, &answer);
+    // Handed over before the result scene is loaded, which then finds it.
+    ASSERT_EQ(g.results.size(), 1u);
+    EXPECT_EQ(g.results[0].first, answer);
+    EXPECT_EQ(g.results[0].second, 0u);
     EXPECT_TRUE(g.game.Step());
     // Every starter played both halves, the unused bench none.
     EXPECT_EQ(result->fields["field_flg"].AsText().substr(0, 7), "|110,3|");

@@ -86,6 +86,8 @@ struct RecordedGame {
   std::vector<std::string> scenes;
   std::vector<int32_t> error_ids;
   std::vector<int32_t> league_states;
+  // The result answers handed over, with the scenes loaded before each.
+  std::vector<std::pair<Dict, std::size_t>> results;
   std::unique_ptr<LeagueEventLog> log;
   // Called after each request is recorded.
   std::function<void(const Posted&)> on_post;
@@ -101,7 +103,9 @@ struct RecordedGame {
               .load_level = [this](const std::string& scene) { scenes.push_back(scene); },
               .error_panel_goto_top = [this](int32_t id,
                                              const std::string&) { error_ids.push_back(id); },
-              .set_league_state = [this](int32_t state) { league_states.push_back(state); }},
+              .set_league_state = [this](int32_t state) { league_states.push_back(state); },
+              .result_answer =
+                  [this](const Dict& answer) { results.emplace_back(answer, scenes.size()); }},
              platform_seed, 77) {
     game.SetEventListener([this](const EventNode& e) {
       if (log) log->Add(e);

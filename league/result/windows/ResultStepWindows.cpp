@@ -1,0 +1,318 @@
+#include "league/result/windows/ResultStepWindows.h"
+
+#include <numeric>
+
+#include "core/game/GameMgr.h"
+#include "data/league/division/League2DataM.h"
+#include "display/sound/AudioManager.h"
+#include "display/text/TextUnit.h"
+#include "engine/scene/SceneObject.h"
+#include "league/result/records/ResultSideRecords.h"
+#include "league/result/windows/AddAnimTextObj.h"
+#include "league/result/windows/PointGauge.h"
+#include "league/result/windows/ResultText.h"
+
+namespace League2Result {
+
+namespace {
+
+using WorkRewardData = Main_League2Result::WorkRewardData;
+
+int64_t Sum(const std::vector<int32_t>& parts, int64_t factor = 1) {
+  int64_t total = 0;
+  for (int32_t part : parts) total += static_cast<int64_t>(part) * factor;
+  return total;
+}
+
+int32_t Part(const std::vector<int32_t>& parts, std::size_t index) {
+  return index < parts.size() ? parts[index] : 0;
+}
+
+// A panel's total and its three parts.
+void FillPanel(engine::SceneObject* panel, const std::vector<int32_t>& parts, int64_t factor,
+               const char* const (&names)[3]) {
+  SetTextAt(panel, "animation_root/_dytext_amount", PlusComma(Sum(parts, factor)));
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string path =
+        "_amout_detail/animation_root" + std::to_string(i + 1) + "/" + names[i];
+    SetTextAt(panel, path, PlusComma(static_cast<int64_t>(Part(parts, i)) * factor));
+  }
+}
+
+std::string RewardLine(const RewardNode& reward) {
+  static const char* const kinds[] = {"", "Player", "Item", "Gold", "Training", "Hearts"};
+  const char* kind = reward._type >= 1 && reward._type <= 5 ? kinds[reward._type] : "";
+  // Gold and hearts have no id of their own to show.
+  const bool has_id = reward._type != RewardNode::TYPE_G && reward._type != RewardNode::TYPE_VC;
+  std::string line = has_id ? std::string(kind) + " " + std::to_string(reward._id) : kind;
+  if (reward._type != RewardNode::TYPE_CHARA) line += " ×" + std::to_string(reward._num);
+  return line;
+}
+
+}  // namespace
+
+// --- score ---
+
+void SubWnd1::StartWnd() {
+  StartRoutine(tmp_startup());
+}
+
+void SubWnd1::start_up_header() {
+  engine::SceneObject* header = gameObject()->Find("Scene/header");
+  const auto side = [header](const char* prefix, const League2UserInfoData& user) {
+    const std::string p = prefix;
+    SetTextAt(header, p + "/_dytext_owner_name", user.GetOwnerName());
+    SetTextAt(header, p + "/_dytext_team_name", user.GetOwnerTeamName());
+    SetTextAt(header, p + "/_dytext_ownerLv", user.GetOwnerLvStr());
+  };
+  side("left", _root->GetMyUserData());
+  side("right", _root->GetTargetUserData());
+  League2ResultDataI& result = _root->GetLeagueResultData();
+  const bool is_pk = result.IsPKResult();
+  const bool is_win = result.IsWinResult();
+  if (is_pk) {
+    ShowAt(header, "center/_if_NOT_PK", false);
+    ShowAt(header, "center/_if_PK", true);
+    SetTextAt(header, "center/_if_PK/PK/_dytext_pk_our",
+              std::to_string(result.GetPKScoreValAry()[0]));
+    SetTextAt(header, "center/_if_PK/PK/_dytext_pk_enemy",
+              std::to_string(result.GetPKScoreValAry()[1]));
+    ShowAt(header, is_win ? "center/_if_PK/winpoint/1" : "center/_if_PK/winpoint/0", true);
+  } else if (!result.IsExhibition()) {
+    ShowAt(header, "center/_if_PK", false);
+    ShowAt(header, "center/_if_NOT_PK", true);
+    ShowAt(header, is_win ? "center/_if_NOT_PK/winpoint/3" : "center/_if_NOT_PK/winpoint/0", true);
+  }
+  SetTextAt(header, "left/_goals_num", std::to_string(result.GetScoreValAry()[0]));
+  SetTextAt(header, "right/_goals_num", std::to_string(result.GetScoreValAry()[1]));
+}
+
+engine::Routine SubWnd1::tmp_startup() {
+  League2ResultDataI& result = _root->GetLeagueResultData();
+  engine::SceneObject* middle = gameObject()->Find("Scene/middle");
+  static const char* const fan_names[3] = {"_dytext_stadium_Lv", "_dytext_staff", "_dytext_staff"};
+  static const char* const sale_names[3] = {"_dytext_company_Lv", "_dytext_staff",
+                                            "_dytext_player_popularity"};
+  static const char* const exp_names[3] = {"_dytext_clubhouse_Lv", "_dytext_staff",
+                                           "_dytext_staff"};
+  const int64_t exp_factor = result.GetResultCharaInfoData().GetMyCharaNum() + 1;
+  if (middle) {
+    FillPanel(middle->Find("fan"), result.GetRewardFanAry(), 1, fan_names);
+    FillPanel(middle->Find("sale"), result.GetRewardGoldAry(), 1, sale_names);
+    FillPanel(middle->Find("exp"), result.GetRewardCharaExpAry(), exp_factor, exp_names);
+  }
+  start_up_header();
+  if (result.IsDayFirstWin()) {
+    ShowAt(gameObject(), "Scene/bottom/initial_bounus", true);
+    SetTextAt(gameObject(), "Scene/bottom/initial_bounus/motion_base/text_initial_win",
+              "Daily First Win Bonus (x2)");
+  }
+  if (result.IsSemiauto()) {
+    for (const char* mark : {"Scene/middle/fan/back_fan_result/_case_semiauto",
+                             "Scene/middle/sale/back_sales_result/_case_semiauto",
+                             "Scene/middle/exp/back_exp_result/_case_semiauto"}) {
+      ShowAt(gameObject(), mark, true);
+    }
+  }
+  ShowAt(gameObject(), "Scene/btn_next", false);
+  GameLib::GameMgr* mgr = GameLib::GameMgr::GetInstance().get();
+  while (mgr && mgr->IsLoadingPanel()) co_await engine::NextFrame{};
+  engine::SceneObject* gold_obj =
+      middle ? middle->Find("sales_amount/_dytext_gold_amount") : nullptr;
+  const std::vector<int64_t>& gold = result.GetUserGoldAry();
+  const int64_t before = gold.empty() ? 0 : gold[0];
+  const int64_t after = gold.size() > 1 ? gold[1] : before;
+  if (gold_obj) {
+    _count = gold_obj->GetOrAddComponent<AddAnimTextObj>();
+    _count->Startup(before, after, GOLD_COUNT_FRAMES, gold_obj->GetComponent<TextUnit>(),
+                    "se_0066");
+    SetButtonAt(gameObject(), "Scene/TouchScreen", [this] { SkipCount(); });
+    ShowAt(gameObject(), "Scene/TouchScreen", true);
+    _count->StartAnim();
+    while (!_count->IsFinish()) co_await engine::NextFrame{};
+  }
+  ShowAt(gameObject(), "Scene/TouchScreen", false);
+  SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+  ShowAt(gameObject(), "Scene/btn_next", true);
+  SetButtonAt(gameObject(), "Scene/btn_next",
+              [this] { _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd2>()); });
+}
+
+void SubWnd1::SkipCount() {
+  const std::vector<int64_t>& gold = _root->GetLeagueResultData().GetUserGoldAry();
+  const int64_t after = gold.size() > 1 ? gold[1] : (gold.empty() ? 0 : gold[0]);
+  engine::SceneObject* gold_obj =
+      gameObject()->Find("Scene/middle/sales_amount/_dytext_gold_amount");
+  if (_count) {
+    _count->Startup(after, after, 1, gold_obj ? gold_obj->GetComponent<TextUnit>() : nullptr,
+                    "se_0066");
+  }
+  SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+  ShowAt(gameObject(), "Scene/TouchScreen", false);
+}
+
+bool SubWnd1::IsCountFinish() const {
+  return !_count || _count->IsFinish();
+}
+
+// --- growth ---
+
+void SubWnd2::StartWnd() {
+  League2ResultCharaInfoData& info = _root->GetLeagueResultData().GetResultCharaInfoData();
+  const auto& nodes = info.GetCharaInfoNodeList();
+  int32_t row = 0;
+  for (const auto& node : nodes) {
+    if (node.IsEmpty() || row >= ROW_NUM) continue;
+    const std::string path = "Scene/Players/" + std::to_string(row++);
+    ShowAt(gameObject(), path, true);
+    SetTextAt(gameObject(), path + "/_dytext_name", "No." + std::to_string(node.GetCharaId()));
+    SetTextAt(gameObject(), path + "/_dytext_exp",
+              PlusComma(node.GetAfterExp() - node.GetBeforExp()) + " EXP");
+    SetTextAt(gameObject(), path + "/_dytext_goals",
+              node.GetScoreNum() > 0 ? std::to_string(node.GetScoreNum()) + " G" : "");
+    ShowAt(gameObject(), path + "/mvp", node.IsMvp());
+    ShowAt(gameObject(), path + "/injury", node.IsInjury());
+    ShowAt(gameObject(), path + "/rental", node.IsRental());
+  }
+  for (; row < ROW_NUM; ++row) ShowAt(gameObject(), "Scene/Players/" + std::to_string(row), false);
+  const League2ResultEtcData& etc = _root->GetLeagueResultEtcData();
+  SetTextAt(gameObject(), "Scene/Owner/_dytext_ownerLv",
+            "Lv " + std::to_string(etc.GetBeforeOwnerLevel()) + " → " +
+                std::to_string(etc.GetAfterOwnerLevel()));
+  SetTextAt(gameObject(), "Scene/Owner/_dytext_exp",
+            PlusComma(etc.GetAfterOwnerExp() - etc.GetBeforeOwnerExp()) + " EXP");
+  ShowAt(gameObject(), "Scene/Owner/injury_note", info.GetInjuryCharaNum() > 0);
+  SetButtonAt(gameObject(), "Scene/btn_next",
+              [this] { _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd3>()); });
+}
+
+// --- reward ---
+
+std::vector<WorkRewardData> SubWnd3::AddRewardData_fromNodeList(League2ResultDataI& result) {
+  std::vector<WorkRewardData> rewards;
+  const auto add = [&rewards](WorkRewardData::TYPE type, const std::vector<RewardNode>& list) {
+    for (const RewardNode& node : list) {
+      if (rewards.size() < REWARD_MAX) rewards.emplace_back(type, node);
+    }
+  };
+  add(WorkRewardData::TYPE::CHAMPIONSHIP, result.GetRewardChampionshipList());
+  add(WorkRewardData::TYPE::CHAMPIONSHIP, result.GetRewardEventChampionshipList());
+  add(WorkRewardData::TYPE::WIN, result.GetRewardWinList());
+  add(WorkRewardData::TYPE::WIN, result.GetRewardEventWinList());
+  add(WorkRewardData::TYPE::MANUAL, result.GetRewardPlayModeList());
+  add(WorkRewardData::TYPE::JOIN, result.GetRewardJoinList());
+  add(WorkRewardData::TYPE::JOIN, result.GetRewardEventJoinList());
+  add(WorkRewardData::TYPE::JOIN, result.GetRewardEventPointList());
+  return rewards;
+}
+
+void SubWnd3::StartWnd() {
+  League2ResultDataI& result = _root->GetLeagueResultData();
+  const std::vector<WorkRewardData> rewards = AddRewardData_fromNodeList(result);
+  for (int32_t i = 0; i < REWARD_MAX; ++i) {
+    const std::string path = "Scene/items/" + std::to_string(i);
+    const bool has = i < static_cast<int32_t>(rewards.size());
+    ShowAt(gameObject(), path, has);
+    if (!has) continue;
+    const WorkRewardData& reward = rewards[static_cast<std::size_t>(i)];
+    SetTextAt(gameObject(), path + "/_dytext_type", reward.GetTypeName());
+    SetTextAt(gameObject(), path + "/_dytext_name", RewardLine(*reward._reward));
+  }
+  ShowAt(gameObject(), "Scene/item_empty", rewards.empty());
+  const bool is_exhibition = result.IsExhibition();
+  ShowAt(gameObject(), "Scene/btn_next", !is_exhibition);
+  ShowAt(gameObject(), "Scene/btn_return_exhivition", is_exhibition);
+  SetButtonAt(gameObject(), "Scene/btn_return_exhivition",
+              [this] { _root->MoveNextScene(Main_League2Result::SELECT_SCENE_EXHIBITION); });
+  SetButtonAt(gameObject(), "Scene/btn_next", [this] {
+    if (_root->IsTutorial()) {
+      _root->MoveNextScene(Main_League2Result::TUTORIAL_NEXT_SCENE);
+      return;
+    }
+    _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd4>());
+  });
+}
+
+// --- rental points ---
+
+SubWnd4::SubWnd4() = default;
+SubWnd4::~SubWnd4() = default;
+
+bool SubWnd4::IsFillEnd() const {
+  return !_gauge || _gauge->IsEnd();
+}
+
+int32_t SubWnd4::RewardsGot() const {
+  return _gauge ? _gauge->GetOverMaxCnt() : 0;
+}
+
+void SubWnd4::StartWnd() {
+  const auto& points = _root->GetRentalPointData();
+  const int32_t before = points ? points->GetBeforeRentalPoint() : 0;
+  const int32_t after = points ? points->GetAfterRentalPoint() : 0;
+  const std::vector<int32_t> thresholds = BuildRentalThresholds(
+      points ? points->GetRewardLastId() : 0, after,
+      [this](int32_t id) -> std::optional<RentalRewardStep> {
+        const RentalRewardDataM* row = _root->GetRentalRewardData(id);
+        if (!row) return std::nullopt;
+        return RentalRewardStep{row->GetRewardNextId(), row->GetMaxRentalPoint()};
+      });
+  _gauge = std::make_unique<PointGauge>(before, after, thresholds, PointGauge::CNT_MAX,
+                                        points && points->GetMultiGetFlg());
+  SetTextAt(gameObject(), "Scene/_dytext_rentalP_before", std::to_string(_gauge->GetPoint()));
+  SetTextAt(gameObject(), "Scene/_dytext_rentalP_Max",
+            thresholds.empty() ? "" : std::to_string(thresholds.front()));
+  ShowAt(gameObject(), "Scene/slash", !thresholds.empty());
+  SetTextAt(gameObject(), "Scene/_dytext_rental_add", PlusComma(after - before));
+  StartRoutine(UpdateAnim());
+  const auto& owner = _root->GetRentalOwnerData();
+  ShowAt(gameObject(), "Scene/owner", owner != nullptr);
+  if (owner) {
+    SetTextAt(gameObject(), "Scene/owner/_dytext_owner_name", owner->GetOwnerName());
+    SetTextAt(gameObject(), "Scene/owner/_dytext_ownerLv", owner->GetOwnerLvStr());
+  }
+  SetButtonAt(gameObject(), "Scene/btn_go_league",
+              [this] { _root->MoveNextScene(Main_League2Result::SELECT_SCENE); });
+  const auto& league = _root->GetLeagueDataM();
+  const bool is_scout = league && league->IsScoutLeague();
+  ShowAt(gameObject(), "Scene/btn_go_event_gacha", is_scout);
+  if (is_scout) {
+    const std::string url = league->GetScoutURL();
+    SetButtonAt(gameObject(), "Scene/btn_go_event_gacha",
+                [this, url] { _root->MoveNextScene_FromAppLocalURL(url); });
+  }
+  _root->SetActiveFooterMenu(true);
+}
+
+engine::Routine SubWnd4::UpdateAnim() {
+  if (!_gauge || _gauge->IsEnd()) co_return;
+  AudioManager::PlaySe("se_0080", std::nullopt, true);
+  int32_t passed = 0;
+  while (!_gauge->IsEnd()) {
+    if (_gauge->IsOverMax() && _gauge->GetOverMaxCnt() != passed) {
+      passed = _gauge->GetOverMaxCnt();
+      SetTextAt(gameObject(), "Scene/_dytext_rentalP_Max",
+                std::to_string(_gauge->GetMaxAt(passed)));
+    }
+    _gauge->AddPointByCnt(1);
+    SetTextAt(gameObject(), "Scene/_dytext_rentalP_after", std::to_string(_gauge->GetPoint()));
+    co_await engine::NextFrame{};
+  }
+  AudioManager::StopSe("se_0080");
+}
+
+// --- skip result ---
+
+void SubWnd_GameSkip::StartWnd() {
+  League2ResultDataI& result = _root->GetLeagueResultData();
+  SetTextAt(gameObject(), "motion/animation_root3/reward/_dytext_owner_name",
+            _root->GetMyUserData().GetOwnerName());
+  const std::vector<RewardNode> join = result.CreateRewardItemJoinAllList();
+  SetTextAt(gameObject(), "motion/animation_root3/reward/_dytext_reward",
+            join.empty() ? "" : "Participation reward  " + RewardLine(join.front()));
+  SetTextAt(gameObject(), "motion/animation_root1/ticket/text_skip_ticket", "×1");
+  SetButtonAt(gameObject(), "motion/btn_return_league",
+              [this] { _root->MoveNextScene(Main_League2Result::SELECT_SCENE); });
+}
+
+}  // namespace League2Result

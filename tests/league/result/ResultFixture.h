@@ -1,0 +1,113 @@
+#pragma once
+
+// The result scene on a headless engine from its layout: the envelope server answers the
+// result request and the end report, the UI kit is installed, and marker scenes stand in for
+// the scenes the result leaves for.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game/GameMgr.h"
+#include "data/story/StoryStart.h"
+#include "display/DisplayComponents.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "league/result/Main_League2Result.h"
+#include "league/result/records/StdLeagueResult.h"
+#include "league/select/LeagueSelectScene.h"
+#include "tests/net/RoadFixture.h"
+#include "tests/support/TempFolder.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/UIComponents.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/scene/FadeManager.h"
+#include "ui/scene/SceneSwitchHooks.h"
+
+namespace resulttest {
+
+using League2Result::Main_League2Result;
+
+inline constexpr const char* kResultPath = "/web/league2/get_league_result_data.php";
+inline constexpr const char* kEndPath = "/web/league2/exe_result_end_league_game.php";
+
+// A won league match of two players, with rental points and an owner level-up.
+inline const char* kLeagueAnswer = R"({"res_code": 0,
+  "league_result_data": {"league_man_id": "0000010102", "result": 1, "score": "2-1",
+    "play_mode": 0, "reward_gold": "100,20,5", "reward_fan": "30,0,0", "reward_chara_exp": "10,0,0",
+    "user_gold_str": "1000,1125", "day_first_win_flg": 1,
+    "reward_join": "2,7,1", "reward_win": "3,0,500|2,8,2",
+    "result_chara_info_str": "{\"n\":{\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\",\"b\":\"1001-102,3002,0,0,50,0,0,1,50,60,0\"}}",
+    "result_etc_data_json_str": "{\"before_lv\":4,\"after_lv\":4}"},
+  "my_user_info_data": {"owner_user_id": 1001, "owner_name": "Sample Owner", "owner_team_name": "Sample Club", "owner_lv": 4, "captain_chara_id": 3001},
+  "target_user_info_data": {"owner_user_id": 2002, "owner_name": "Rival", "owner_team_name": "Rival FC", "owner_lv": 6, "captain_chara_id": 3002},
+  "rental_point_data": {"before_rental_point": 40, "after_rental_point": 65},
+  "rental_owner_data": {"owner_user_id": 3003, "owner_name": "Lender", "owner_lv": 9, "captain_chara_id": 3003}})";
+
+class ResultTest : public roadtest::RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    engine::Files::SetDataDir(data.path());
+    RegisterUIHooks();
+    RegisterUIComponents();
+    RegisterDisplayComponents();
+    League2Select::RegisterLeagueSelectComponents();
+    League::StdLeagueResult::Reset();
+    Main_League2Result::IsJumpAdv() = false;
+    for (const char* scene : {"league2_select", "treatment", "ownerroom_v5"}) {
+      engine::RegisterScene(scene, [] { engine::CreateObject("Marker"); });
+    }
+    Adv::StoryStart::Install(
+        [this](const std::string& adv_id, std::optional<std::string> scene, float, float) {
+          stories.push_back(adv_id + ">" + scene.value_or(""));
+          return true;
+        });
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    server.Answer(kResultPath, kLeagueAnswer);
+    server.Answer(kEndPath, R"({"res_code": 0, "is_go_review": 1})");
+  }
+  void TearDown() override {
+    Adv::StoryStart::Install(nullptr);
+    League::StdLeagueResult::Reset();
+    FadeManager::InstanceRelease();
+    GameLib::GameMgr::FreeInstance();
+    BackButtonInterfaceClass::ResetInterfaceClass();
+    GameLib::GameMgr::SetUIMaker({});
+    SceneSwitchHooks::Installed() = {};
+    RoadTest::TearDown();
+    engine::Files::SetDataDir("");
+  }
+
+  // Builds the scene from its layout with the given address parameters; true once it shows a
+  // window or has handed over to a story.
+  bool Open(std::vector<std::string> params = {}) {
+    h.MakeScene(Main_League2Result::SCENE_NAME, [this, params] {
+      engine::SceneObject* root = engine::Instantiate(Main_League2Result::SCENE_TEMPLATE);
+      manager = root->AddComponent<Main_League2Result>();
+      manager->_install_start = false;
+      manager->_check_login = false;
+      manager->SetParamList(params);
+    });
+    EXPECT_TRUE(h.LoadScene(Main_League2Result::SCENE_NAME));
+    // Loaded directly, not through the switcher: it is the scene the switcher leaves next.
+    if (manager) GameLib::GameMgr::GetInstance()->SetActiveCommonMgr(manager.get());
+    return StepUntil([this] { return manager && (manager->ActiveSubWnd() || !stories.empty()); });
+  }
+
+  template <class T>
+  bool Shows() const {
+    return manager && manager->ActiveSubWnd() && manager->ActiveSubWnd() == manager->GetSubWnd<T>();
+  }
+  std::string Next() const { return FadeManager::GetInstance()->getSceneNext(); }
+
+  testsupport::TempFolder data;
+  engine::ObjRef<Main_League2Result> manager;
+  std::vector<std::string> stories;
+};
+
+}  // namespace resulttest

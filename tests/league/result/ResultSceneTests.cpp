@@ -1,0 +1,250 @@
+// The result scene against the envelope server: the window order of a played league match,
+// the exhibition and tutorial exits, the skip path, the story due after a match, the end
+// report and the leave pop-ups; screenshots of the steps.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/UserInfo.h"
+#include "engine/text/TextLabel.h"
+#include "league/result/windows/ResultStepWindows.h"
+#include "match/scene/tutorial/TutorialHooks.h"
+#include "tests/league/result/ResultFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace resulttest {
+namespace {
+
+using namespace League2Result;
+
+std::string TextAt(engine::SceneObject* root, const std::string& path) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  return label ? label->text() : "<none>";
+}
+
+// The scene root as the layout's instance names it.
+constexpr const char* kRoot = "League2ResultManager(Clone)/";
+
+TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd) {
+  testsupport::Screenshot shot(h.engine());
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(Shows<SubWnd1>());
+  engine::SceneObject* score = manager->gameObject()->Find("GameEndSet 1");
+  EXPECT_EQ(TextAt(score, "Scene/header/left/_dytext_owner_name"), "Sample Owner");
+  EXPECT_EQ(TextAt(score, "Scene/header/right/_goals_num"), "1");
+  EXPECT_EQ(TextAt(score, "Scene/middle/sale/animation_root/_dytext_amount"), "+125");
+  // Two own players: experience counts three times.
+  EXPECT_EQ(TextAt(score, "Scene/middle/exp/animation_root/_dytext_amount"), "+30");
+  EXPECT_TRUE(score->Find("Scene/header/center/_if_NOT_PK/winpoint/3")->activeSelf());
+  EXPECT_TRUE(score->Find("Scene/bottom/initial_bounus")->activeSelf());
+  EXPECT_FALSE(score->Find("Scene/btn_next")->activeSelf());
+  ASSERT_TRUE(h.StepUntil([&] { return score->Find("Scene/btn_next")->activeSelf(); }));
+  EXPECT_EQ(TextAt(score, "Scene/middle/sales_amount/_dytext_gold_amount"), "1,125");
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("league_result_score").empty());
+
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "GameEndSet 1/Scene/btn_next"));
+  ASSERT_TRUE(Shows<SubWnd2>());
+  engine::SceneObject* growth = manager->gameObject()->Find("CharaConfirmSet");
+  EXPECT_TRUE(growth->Find("Scene/Players/0/mvp")->activeSelf());
+  EXPECT_TRUE(growth->Find("Scene/Players/1/injury")->activeSelf());
+  EXPECT_FALSE(growth->Find("Scene/Players/2")->activeSelf());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("league_result_growth").empty());
+
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/btn_next"));
+  ASSERT_TRUE(Shows<SubWnd3>());
+  engine::SceneObject* reward = manager->gameObject()->Find("RewardConfirmSet");
+  EXPECT_EQ(TextAt(reward, "Scene/items/0/_dytext_type"), "Victory reward");
+  EXPECT_EQ(TextAt(reward, "Scene/items/2/_dytext_type"), "Participation reward");
+  EXPECT_FALSE(reward->Find("Scene/items/3")->activeSelf());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("league_result_reward").empty());
+
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "RewardConfirmSet/Scene/btn_next"));
+  ASSERT_TRUE(Shows<SubWnd4>());
+  engine::SceneObject* rental = manager->gameObject()->Find("FriendRequestSet 2");
+  EXPECT_EQ(TextAt(rental, "Scene/_dytext_rental_add"), "+25");
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd4>()->IsFillEnd(); }));
+  EXPECT_EQ(TextAt(rental, "Scene/_dytext_rentalP_after"), "65");
+  EXPECT_EQ(TextAt(rental, "Scene/owner/_dytext_owner_name"), "Lender");
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("league_result_rental").empty());
+
+  UserInfo::GetInstance()->ReviewFlg = 0;
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "FriendRequestSet 2/Scene/btn_go_league"));
+  ASSERT_TRUE(StepUntil([&] { return !server.Calls(kEndPath).empty() && !manager; }));
+  const auto end = server.Calls(kEndPath).front();
+  EXPECT_EQ(end.Field("league_man_id"), "0000010102");
+  EXPECT_EQ(end.Field("is_tutorial"), "0");
+  EXPECT_EQ(UserInfo::GetInstance()->ReviewFlg, 1);
+  EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetLeagueState(),
+            Main_League2Result::LEAGUE_STATE_END);
+  EXPECT_TRUE(stories.empty());
+}
+
+TEST_F(ResultTest, ATapWhileTheGoldCountsShowsTheValueAfterAtOnce) {
+  ASSERT_TRUE(Open());
+  auto* score = manager->GetSubWnd<SubWnd1>();
+  ASSERT_TRUE(
+      h.StepUntil([&] { return score->gameObject()->Find("Scene/TouchScreen")->activeSelf(); }));
+  h.Step(3);
+  EXPECT_FALSE(score->IsCountFinish());
+  score->SkipCount();
+  h.Step(2);
+  EXPECT_TRUE(score->IsCountFinish());
+  EXPECT_EQ(TextAt(score->gameObject(), "Scene/middle/sales_amount/_dytext_gold_amount"), "1,125");
+}
+
+TEST_F(ResultTest, AnExhibitionReturnsToTheExhibitionSelectFromTheRewardStep) {
+  server.Answer(kResultPath,
+                R"({"res_code": 0, "league_result_data": {"league_man_id": "0160010000",
+      "result": 3, "score": "1-1", "pk_score": "3-4", "reward_join": "2,7,1"},
+      "division_data_i": {"league_type": 1, "league_id": 6001, "division_id": 0}})");
+  ASSERT_TRUE(Open());
+  engine::SceneObject* score = manager->gameObject()->Find("GameEndSet 1");
+  EXPECT_TRUE(score->Find("Scene/header/center/_if_PK")->activeSelf());
+  EXPECT_TRUE(score->Find("Scene/header/center/_if_PK/winpoint/0")->activeSelf());
+  EXPECT_EQ(TextAt(score, "Scene/header/center/_if_PK/PK/_dytext_pk_enemy"), "4");
+  EXPECT_FALSE(manager->GetDivisionDataM());
+  ASSERT_TRUE(manager->GetDivisionDataI());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd3>());
+  engine::SceneObject* reward = manager->gameObject()->Find("RewardConfirmSet");
+  EXPECT_FALSE(reward->Find("Scene/btn_next")->activeSelf());
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "RewardConfirmSet/Scene/btn_return_exhivition"));
+  EXPECT_EQ(Next(), "league2_select%1");
+}
+
+TEST_F(ResultTest, TheOpeningTutorialLeavesForTreatmentAndReportsItself) {
+  struct Opening : LeagueGame2::TutorialHooks {
+    bool IsNowOpening() const override { return true; }
+  };
+  LeagueGame2::TutorialHooks::Install(std::make_shared<Opening>());
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd3>());
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "RewardConfirmSet/Scene/btn_next"));
+  EXPECT_EQ(Next(), "treatment");
+  ASSERT_TRUE(StepUntil([&] { return !server.Calls(kEndPath).empty(); }));
+  EXPECT_EQ(server.Calls(kEndPath).front().Field("is_tutorial"), "1");
+  LeagueGame2::TutorialHooks::Install(nullptr);
+}
+
+TEST_F(ResultTest, ASkippedMatchShowsTheSkipResultAndGoesBackToTheLeagues) {
+  testsupport::Screenshot shot(h.engine());
+  server.Answer(kResultPath,
+                R"({"res_code": 0, "league_result_data": {"league_man_id": "0000010103",
+      "result": 1, "score": "3-0", "play_mode": 2, "reward_join": "2,7,1"},
+      "my_user_info_data": {"owner_name": "Sample Owner", "captain_chara_id": 3001}})");
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Shows<SubWnd_GameSkip>());
+  EXPECT_EQ(manager->GetSubWnd<SubWnd1>(), nullptr);
+  EXPECT_FALSE(Main_League2Result::IsJumpAdv());
+  EXPECT_EQ(TextAt(manager->gameObject(),
+                   "SkipGameResult/motion/animation_root3/reward/_dytext_owner_name"),
+            "Sample Owner");
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("league_result_skip").empty());
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "SkipGameResult/motion/btn_return_league"));
+  EXPECT_EQ(Next(), "league2_select");
+  ASSERT_TRUE(StepUntil([&] { return !server.Calls(kEndPath).empty(); }));
+}
+
+TEST_F(ResultTest, ADueStoryPlaysFirstWithoutARequestAndTheReturnVisitShowsTheResult) {
+  ASSERT_TRUE(
+      League::StdLeagueResult::SetLeagueResultDBData(Dict{{"end_adv_id", Value("0012001")}}));
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(stories, (std::vector<std::string>{"0012001>league2_result%1"}));
+  EXPECT_TRUE(server.Calls(kResultPath).empty());
+  EXPECT_EQ(manager->ActiveSubWnd(), nullptr);
+  // Leaving for the story shows nothing and reports nothing.
+  manager->StartEndScene();
+  EXPECT_TRUE(manager->IsEndSceneOK());
+
+  stories.clear();
+  ASSERT_TRUE(Open({"1"}));
+  EXPECT_TRUE(Shows<SubWnd1>());
+  EXPECT_TRUE(stories.empty());
+  EXPECT_EQ(server.Calls(kResultPath).size(), 1u);
+}
+
+TEST_F(ResultTest, StoryIdsOfMinusOneOrEmptyMeanNoStory) {
+  for (const char* id : {"-1", ""}) {
+    League::StdLeagueResult::SetLeagueResultDBData(Dict{{"end_adv_id", Value(id)}});
+    ASSERT_TRUE(Open()) << id;
+    EXPECT_TRUE(Shows<SubWnd1>()) << id;
+    EXPECT_TRUE(stories.empty()) << id;
+  }
+}
+
+TEST_F(ResultTest, AnOwnerLevelUpAndNewFriendSlotsShowTheirPopUpsOneAfterTheOther) {
+  std::string answer = kLeagueAnswer;
+  const std::string from = R"({\"before_lv\":4,\"after_lv\":4})";
+  answer.replace(answer.find(from), from.size(),
+                 R"({\"before_lv\":4,\"after_lv\":5,\"before_friend\":10,\"after_friend\":12})");
+  server.Answer(kResultPath, answer);
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "FriendRequestSet 2/Scene/btn_go_league"));
+  engine::SceneObject* level_up = manager->gameObject()->Find("owner_lvup");
+  engine::SceneObject* friends = manager->gameObject()->Find("owner_lvup_addFriend");
+  ASSERT_TRUE(h.StepUntil([&] { return level_up->activeSelf(); }));
+  EXPECT_EQ(TextAt(level_up, "animation_base/OwnerLv/_dytext_owner_lv"), "5");
+  ASSERT_TRUE(h.StepUntil([&] { return friends->activeSelf(); }));
+  EXPECT_FALSE(level_up->activeSelf());
+  EXPECT_EQ(TextAt(friends, "animation_base/_dytext_friend_cound_after"), "12");
+  ASSERT_TRUE(StepUntil([&] { return !manager; }));
+}
+
+TEST_F(ResultTest, RentalPointsFillThroughTheChainsThresholdsAndCountTheRewardsPassed) {
+  std::string answer = kLeagueAnswer;
+  const std::string from =
+      R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 65})";
+  answer.replace(answer.find(from), from.size(),
+                 R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 130,
+                     "reward_last_id": 1, "multi_get_flg": 1},
+                   "rental_reward_data_ary": {"0": {"reward_id": 1, "reward_next_id": 2,
+                     "max_rental_point": 50, "reward_list": "2,7,1"},
+                     "1": {"reward_id": 2, "reward_next_id": 1, "max_rental_point": 50,
+                     "reward_list": "3,0,100"}})");
+  server.Answer(kResultPath, answer);
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
+  auto* rental = manager->GetSubWnd<SubWnd4>();
+  ASSERT_TRUE(h.StepUntil([&] { return rental->IsFillEnd(); }));
+  // The chain turns back to reward 1 after two rows: 130 lies past both thresholds.
+  EXPECT_EQ(rental->RewardsGot(), 2);
+  EXPECT_EQ(TextAt(rental->gameObject(), "Scene/_dytext_rentalP_after"), "30");
+}
+
+TEST(ResultRewardOrder, RewardsAreHeadedByKindInShowingOrderAtMostNine) {
+  League2ResultDataI result;
+  ReadStatus status;
+  result.SetData_fromMetaObj(Dict{{"reward_join", Value("2,1,1|2,2,1|2,3,1|2,4,1")},
+                                  {"reward_win", Value("2,5,1|2,6,1|2,7,1")},
+                                  {"reward_championship", Value("2,8,1|2,9,1")},
+                                  {"reward_play_mode", Value("2,10,1")}},
+                             status);
+  const auto rewards = SubWnd3::AddRewardData_fromNodeList(result);
+  ASSERT_EQ(rewards.size(), 9u);
+  EXPECT_STREQ(rewards[0].GetTypeName(), "Championship reward");
+  EXPECT_STREQ(rewards[2].GetTypeName(), "Victory reward");
+  EXPECT_STREQ(rewards[5].GetTypeName(), "Manual reward");
+  EXPECT_STREQ(rewards[6].GetTypeName(), "Participation reward");
+  EXPECT_EQ(rewards[8]._reward->_id, 3);
+  using WorkRewardData = Main_League2Result::WorkRewardData;
+  EXPECT_STREQ(WorkRewardData(WorkRewardData::TYPE::NONE, RewardNode{}).GetTypeName(), "");
+  EXPECT_STREQ(WorkRewardData(static_cast<WorkRewardData::TYPE>(5), RewardNode{}).GetTypeName(),
+               "");
+}
+
+TEST(ResultSounds, TheSceneLoadsTwentyEffectsWithTwoNamesTwice) {
+  const auto& list = Main_League2Result::LoadSeList();
+  EXPECT_EQ(list.size(), 20u);
+  EXPECT_EQ(std::count(list.begin(), list.end(), "se_0107"), 2);
+  EXPECT_EQ(std::count(list.begin(), list.end(), "se_0115"), 2);
+}
+
+}  // namespace
+}  // namespace resulttest
