@@ -19,6 +19,7 @@
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
+#include "shop/scene/ShopManager.h"
 #include "startup/StartupScenes.h"
 #include "ui/scene/FadeManager.h"
 
@@ -113,6 +114,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterScoutMenuScenes();
   RegisterStoryScene(config);
   RegisterBoardScene(config);
+  Shop::RegisterShopScene();
   RegisterDebugTools();
   OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();

@@ -10,6 +10,7 @@
 #include "foundation/time/TimeManager.h"
 #include "home/HomeHooks.h"
 #include "home/menu/MenuVer5.h"
+#include "shop/ShopData.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -111,6 +112,8 @@ void MenuFooter::CloseWindow() {
 
 void MenuFooter::UpdateNotification() {
   UpdateTeamBadge();
+  // Free goods resets left or a special pack on sale.
+  _btnShop.SetBadge(Shop::IsShopNoticeOn());
 }
 
 bool MenuFooter::IsTeamBadgeShown(const GameLib::ExpeditionData::ExditionUserData* expedition,
