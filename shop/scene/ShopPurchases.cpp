@@ -316,11 +316,15 @@ void ShopManager::ShowPurchaseError(int code) {
   engine::ObjRef<ShopManager> self(this);
   const bool reload = code == PurchasePlugin::OUT_PERIOD_ERROR;
   dialog->SetFunctionDisable([self, reload] {
-    if (!self) return;
-    if (ConfirmShopError* shown = self->_purchaseErrorDialog.get())
+    // Copies first: clearing the callback destroys this lambda and its captures.
+    const engine::ObjRef<ShopManager> shop = self;
+    const bool reload_goods = reload;
+    if (!shop) return;
+    if (ConfirmShopError* shown = shop->_purchaseErrorDialog.get()) {
       shown->SetFunctionDisable(ConfirmBase::DelegateFunc{});
-    self->SetMaskFlg(false);
-    if (reload) self->StartReset(0, 1);
+    }
+    shop->SetMaskFlg(false);
+    if (reload_goods) shop->StartReset(0, 1);
   });
   dialog->gameObject()->SetActive(false);
   dialog->On();

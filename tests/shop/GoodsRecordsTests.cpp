@@ -7,6 +7,7 @@
 
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
+#include "shop/goods/BannerName.h"
 #include "shop/goods/SaleRows.h"
 #include "shop/goods/StoreItemInfo.h"
 
@@ -263,6 +264,22 @@ TEST(GoodsRows, PeriodTexts) {
   pack.BanaViewFlg = 0;
   pack.LimitEnd = "9999-12-31 23:59:59";
   EXPECT_FALSE(Shop::SaleRowView(pack, 0, ctx).notice.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoodsBanners, OnlyPlainNamesMakeAPath) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> path;
+  };
+  for (const Case& c : {Case{"pack_A-1.v2", "shop_list_banner/pack_A-1.v2.png"}, Case{"", {}},
+                        Case{"../secret", {}}, Case{"a/b", {}}, Case{"a b", {}}, Case{"a%2e", {}},
+                        Case{"x?y=1", {}}}) {
+    EXPECT_EQ(Shop::BannerPath(c.name), c.path) << c.name;
+  }
 }
 
 }  // namespace

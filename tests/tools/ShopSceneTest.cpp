@@ -161,4 +161,67 @@ TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
   EXPECT_FALSE(shop->IsMaskUp());
 }
 
+// The payment answers as the pop-up shows them; each closes back to a shop that takes taps.
+TEST_F(ShopScene, PaymentOutcomesAndTheCautionAfterAnInterruptedPurchase) {
+  // A purchase marker left by an interrupted purchase: the first tap shows the caution.
+  PurchasePlugin::CreateMarkStartPurchase();
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::SceneObject* root = shop->gameObject();
+  const auto& packs = root->Find("page_pack/account_item_list")->children();
+  ASSERT_GE(packs.size(), 2u);
+  const std::string buy = packs[1]->Find("_buy_button_obj")->Path();
+  Shop::ConfirmAmount* confirm = shop->Confirm();
+  ASSERT_TRUE(h().TapOn(buy));
+  h().Step(3);
+  EXPECT_FALSE(confirm->IsActive());
+  h().PressBack();  // closes the caution, which opens the confirmation
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return confirm->IsActive(); }));
+  confirm->Close();
+  h().Step(2);
+  ASSERT_TRUE(h().TapOn(buy));  // the second tap of the visit goes straight on
+  h().Step(2);
+  EXPECT_TRUE(confirm->IsActive());
+  confirm->Close();
+  PurchasePlugin::DeleteMark();
+  h().Step(2);
+
+  struct Case {
+    kst7203Activity::PurchaseOutcome outcome;
+    const char* title;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{false, -1005}, "Cancel", "The purchase has been canceled."},
+      {{false, 7}, "Purchase Error", "An error has occurred in the handling of the purchase."},
+  };
+  engine::SceneObject* error = root->Find("purchase_error");
+  for (const Case& c : cases) {
+    kst7203Activity::GetInstance().QueuePurchaseOutcome(c.outcome);
+    ASSERT_TRUE(h().TapOn(buy));
+    h().Step(2);
+    ASSERT_TRUE(h().TapOn(confirm->gameObject()->FindDeep("_button_buy_ok")->Path()));
+    ASSERT_TRUE(h().StepUntilRealtime([&] { return error->activeSelf(); })) << c.title;
+    EXPECT_EQ(Text(error, "Window/_text_title"), c.title);
+    EXPECT_EQ(Text(error, "Window/_text_message"), c.message);
+    EXPECT_TRUE(shop->IsMaskUp());
+    EXPECT_FALSE(shop->IsBuying());
+    ASSERT_TRUE(h().TapOn(error->Find("Window/ButtonClose")->Path()));
+    h().Step(2);
+    EXPECT_FALSE(shop->IsMaskUp()) << c.title;
+  }
+  EXPECT_EQ(ShopManager::BuyCountDic().count("102"), 0u);
+
+  // Charged by the store but no payment answer: the shop gives up with the purchase error.
+  shop->SetAliveCallback(100);
+  h().Step(2);
+  EXPECT_TRUE(shop->IsMaskUp());
+  TimeManager::SetBaseTime(TimeManager::GetNowDateTime().AddSeconds(101));
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return error->activeSelf(); }));
+  EXPECT_EQ(Text(error, "Window/_text_title"), "Purchase Error");
+  ASSERT_TRUE(h().TapOn(error->Find("Window/ButtonClose")->Path()));
+  h().Step(2);
+  EXPECT_FALSE(shop->IsMaskUp());
+}
+
 }  // namespace
