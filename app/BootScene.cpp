@@ -20,6 +20,7 @@
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
+#include "shop/scene/ShopManager.h"
 #include "startup/StartupScenes.h"
 #include "ui/scene/FadeManager.h"
 
@@ -115,6 +116,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStoryScene(config);
   RegisterBoardScene(config);
   RegisterCharaListScene();
+  Shop::RegisterShopScene();
   RegisterDebugTools();
   OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();

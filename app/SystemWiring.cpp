@@ -55,10 +55,13 @@
 #include "display/sprite/DelaySprite.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/io/Browser.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
+#include "foundation/record/Json.h"
 #include "league/result/LeagueResultScene.h"
 #include "league/select/LeagueSelectScene.h"
 #include "match/presentation/MatchComponents.h"
@@ -73,6 +76,7 @@
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
+#include "shop/ShopData.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/achievement/AchiementDataManager.h"
 #include "social/data/posting/PostingMgr.h"
@@ -261,6 +265,8 @@ void InstallDataSets() {
                               &LumenBoard::LumenBoardPointData::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::LUMENBOARD_LIST_DATA,
                               &LumenBoard::LumenBoardListData::Build);
+  // The shop's sets (VIP record, special packs) and the bridge's paid total.
+  Shop::InstallShopData();
   UserDataManager::SetEventListHooks(
       {[](const std::string& text) { GameLib::EventDataMgr::GetInstance()->SetData2(text); },
        [] { GameLib::EventDataMgr::GetInstance()->Clear(); }});
@@ -493,6 +499,26 @@ void InstallOpeningStory() {
       });
 }
 
+// The desktop test store's catalogue: the resource "Texts/test_store.json", an object keyed
+// by store product id with "price", "priceValue" and "currencyCode" (what the store reports).
+void InstallTestStore() {
+  const std::string file = engine::Resources::FindText("Texts/test_store.json");
+  if (file.empty()) return;
+  std::string why;
+  const auto text = engine::Files::ReadText(file, &why);
+  const auto parsed = text ? Json::Parse(*text, &why) : std::nullopt;
+  if (!parsed || !parsed->IsDict()) {
+    engine::LogError("test store: Texts/test_store.json does not read: " + why);
+    return;
+  }
+  for (const auto& [id, product] : parsed->AsDict()) {
+    const Dict& p = product.AsDict();
+    kst7203Activity::GetInstance().SetProduct(
+        id, {std::string(p["price"].AsText()), std::string(p["priceValue"].AsText()),
+             std::string(p["currencyCode"].AsText())});
+  }
+}
+
 }  // namespace
 
 void InstallSystemWiring(const AppConfig& config) {
@@ -513,6 +539,7 @@ void InstallSystemWiring(const AppConfig& config) {
   League2Result::RegisterLeagueResultScene();
   InstallStory();
   InstallOpeningStory();
+  InstallTestStore();
 }
 
 }  // namespace app

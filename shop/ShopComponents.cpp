@@ -4,8 +4,21 @@
 #include "chara/navi/CharaNaviComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
+namespace Shop {
+
+void LinkShopComponents() {
+  PITCH_LINK_COMPONENT(ShopSaleUnit);
+  PITCH_LINK_COMPONENT(StoreItemList);
+  PITCH_LINK_COMPONENT(ConfirmAmount);
+  PITCH_LINK_COMPONENT(ConfirmShopError);
+  PITCH_LINK_COMPONENT(ShopManager);
+}
+
+}  // namespace Shop
+
 void RegisterShopComponents() {
   RegisterCharaNaviComponents();
   PITCH_LINK_COMPONENT(ConfirmVirtualCurrency);
   PITCH_LINK_COMPONENT(VirtualCurrencyManager);
+  Shop::LinkShopComponents();
 }

@@ -10,6 +10,7 @@
 #include "foundation/time/TimeManager.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/windows/MenuWindowBase.h"
+#include "shop/ShopData.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -113,6 +114,8 @@ void MenuFooter::CloseWindow() {
 
 void MenuFooter::UpdateNotification() {
   UpdateTeamBadge();
+  // Free goods resets left or a special pack on sale.
+  _btnShop.SetBadge(Shop::IsShopNoticeOn());
 }
 
 bool MenuFooter::IsTeamBadgeShown(const GameLib::ExpeditionData::ExditionUserData* expedition,

@@ -1,0 +1,68 @@
+#include "shop/ShopUi.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/TextUnitBase.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/control/ButtonAction2.h"
+
+namespace Shop::ui {
+
+engine::SceneObject* Child(const engine::SceneObject* root, std::string_view where) {
+  if (!root) return nullptr;
+  if (where.find('/') != std::string_view::npos) return root->Find(where);
+  return root->FindDeep(where);
+}
+
+void Show(engine::SceneObject* obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+
+void Show(const engine::SceneObject* root, std::string_view where, bool on) {
+  Show(Child(root, where), on);
+}
+
+bool SetText(engine::SceneObject* obj, const std::string& text) {
+  if (!obj) return false;
+  // A text unit owns its label's text; write through it when the object has one.
+  auto* unit = obj->GetComponent<TextUnitBase>();
+  if (!unit) unit = obj->GetComponentInChildren<TextUnitBase>(true);
+  if (unit) {
+    unit->SetText(text, 0, 0);
+    return true;
+  }
+  auto* label = obj->GetComponent<engine::TextLabel>();
+  if (!label) label = obj->GetComponentInChildren<engine::TextLabel>(true);
+  if (!label) return false;
+  label->SetText(text);
+  return true;
+}
+
+bool SetText(const engine::SceneObject* root, std::string_view where, const std::string& text) {
+  return SetText(Child(root, where), text);
+}
+
+bool OnTap(engine::SceneObject* obj, std::function<void()> action) {
+  if (!obj) return false;
+  if (auto* button = obj->GetComponent<ButtonAction>()) {
+    button->SetDecisionState(ButtonAction::State::NONE);
+    button->SetActionFunction(std::move(action));
+    return true;
+  }
+  if (auto* button = obj->GetComponent<ButtonAction2>()) {
+    button->SetActionFunction(std::move(action));
+    return true;
+  }
+  return false;
+}
+
+bool OnTap(const engine::SceneObject* root, std::string_view where, std::function<void()> action) {
+  return OnTap(Child(root, where), std::move(action));
+}
+
+void CloseSound(engine::SceneObject* obj) {
+  if (!obj) return;
+  if (auto* button = obj->GetComponent<ButtonAction>()) button->SetPlaySe("se_0002");
+}
+
+}  // namespace Shop::ui

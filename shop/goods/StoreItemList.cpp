@@ -1,0 +1,158 @@
+#include "shop/goods/StoreItemList.h"
+
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "shop/ShopUi.h"
+
+namespace Shop {
+
+// --- row ---------------------------------------------------------------------------------------
+
+void ShopSaleUnit::Init(const StoreItemInfo& record, const RowContext& ctx, Action buy) {
+  _storeItem = record;
+  _view = SaleRowView(record, _view_type, ctx);
+  engine::SceneObject* root = gameObject();
+  ui::Show(root, "Icon/btnDetail", _view.detail_button);
+  ui::SetText(root, "_text_name", _view.name);
+  ui::SetText(root, "_text_num", _view.count);
+  ui::SetText(root, "_text_price", _view.price);
+  ui::SetText(root, "_text_explain", _view.explain);
+  if (engine::SceneObject* limit = ui::Child(root, "_num_limit_obj")) {
+    limit->SetActive(_view.limit_shown);
+    ui::SetText(limit, "_dytext_limit_count", _view.limit_count);
+  }
+  engine::SceneObject* banner = ui::Child(root, "_bana_img_obj");
+  engine::SceneObject* plain = ui::Child(root, "_no_bana_img_obj");
+  const bool banner_shown = record.BanaViewFlg > 0 && _bana_data && _bana_data->img;
+  ui::Show(banner, banner_shown);
+  ui::Show(ui::Child(root, "_icon_obj"), !banner_shown);
+  if (banner) {
+    ui::Show(banner, "_dytext_weekly", _view.weekly.has_value());
+    ui::SetText(banner, "_dytext_weekly", _view.weekly.value_or(""));
+  }
+  engine::SceneObject* notice_parent = banner_shown ? banner : plain;
+  if (notice_parent) {
+    engine::SceneObject* notice =
+        ui::Child(notice_parent,
+                  "_dytext_notice(\xE3\x83\x90\xE3\x83\x8A\xE3\x83\xBC\xE3\x81\xAE"
+                  "\xE4\xB8\x8A\xE3\x81\xAB\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9"
+                  "\xE3\x83\x88\xE3\x82\xA8\xE3\x83\xAA\xE3\x82\xA2)");
+    ui::Show(notice, _view.notice.has_value());
+    ui::SetText(notice, _view.notice.value_or(""));
+  }
+  if (plain && !banner_shown) {
+    plain->SetActive(_view.notice.has_value());
+    ui::Show(plain, "_dytext_extra_num", false);
+  }
+  if (_view_type == 2 || _view_type == 3) {
+    ui::Show(root, "_buy_button_obj", _view.buy_button);
+    ui::Show(root, "_not_buy_obj", _view.not_buy);
+    ui::Show(root, "_not_nheart_obj", _view.not_nheart);
+  }
+  if (ui::Child(root, "Soldout")) {
+    ui::Show(root, "Soldout", _view.sold_out);
+    if (_view.sold_out) {
+      ui::Show(root, "_buy_button_obj", false);
+      ui::Show(root, "_not_buy_obj", false);
+      ui::Show(root, "_not_nheart_obj", false);
+    }
+  }
+  if (record.IsScoutPass() || record.IsNHPass() || record.IsNHPass2()) {
+    ui::Show(root, "_buy_button_obj", _view.buy_button && !_view.sold_out);
+  }
+  ui::Show(root, "icon_effective", _view.effective);
+  if (engine::SceneObject* price = ui::Child(root, "Price")) {
+    if (price->FindDeep("_case_nheart") && price->FindDeep("Back")) {
+      ui::Show(price, "_case_nheart", !record.IsUseGold && record.IsNeedPayNHeart);
+      ui::Show(price, "_case_free_nheart", !record.IsUseGold && !record.IsNeedPayNHeart);
+      ui::Show(price, "Back", record.IsUseGold);
+    }
+  }
+  engine::ObjRef<ShopSaleUnit> self(this);
+  ui::OnTap(root, "_buy_button_obj", [self, buy] {
+    if (self && buy) buy(self->_storeItem);
+  });
+}
+
+void ShopSaleUnit::SetShowItemDetailAction(Action action) {
+  engine::ObjRef<ShopSaleUnit> self(this);
+  ui::OnTap(gameObject(), "Icon/btnDetail", [self, action] {
+    if (self && action) action(self->_storeItem);
+  });
+}
+
+PITCH_REGISTER_COMPONENT(ShopSaleUnit)
+
+// --- list --------------------------------------------------------------------------------------
+
+const char* StoreItemList::RowTemplate(int32_t view_type) {
+  switch (view_type) {
+    case 1:
+      return PLAYER_UNIT;
+    case 2:
+    case 3:
+      return GOODS_UNIT;
+    default:
+      return PACK_UNIT;
+  }
+}
+
+void StoreItemList::ShowItemDetailAction(const StoreItemInfo& record) const {
+  if (_showItemDetailAction) _showItemDetailAction(record);
+}
+
+void StoreItemList::getBannerDataList(BannerList banners) {
+  _banner_data = std::move(banners);
+}
+
+void StoreItemList::SetData(const std::vector<StoreItemInfo>& records) {
+  _rows.clear();
+  const char* path = RowTemplate(_view_type);
+  int32_t index = 0;
+  for (const PlannedRow& planned : PlanRows(records, _view_type, _context.adwall_view)) {
+    engine::SceneObject* made = engine::Instantiate(path, gameObject());
+    auto* unit = made ? made->GetComponent<ShopSaleUnit>() : nullptr;
+    if (!unit) {
+      engine::LogError(std::string("StoreItemList: no row from ") + path);
+      return;
+    }
+    const int32_t column = index % std::max(1, _columns);
+    const int32_t line = index / std::max(1, _columns);
+    made->SetLocalPosition(
+        {_column_step * static_cast<float>(column), -_row_step * static_cast<float>(line), 0.0f});
+    unit->SetViewType(_view_type);
+    ui::Show(made, "overImage", false);
+    if (planned.banner >= 0 && static_cast<size_t>(planned.banner) < _banner_data.size()) {
+      unit->getBannerData(_banner_data[static_cast<size_t>(planned.banner)]);
+    }
+    const StoreItemInfo& record = records[planned.record];
+    unit->Init(record, _context.row ? _context.row(record) : RowContext{}, _context.buy);
+    engine::ObjRef<StoreItemList> self(this);
+    unit->SetShowItemDetailAction([self](const StoreItemInfo& shown) {
+      if (self) self->ShowItemDetailAction(shown);
+    });
+    _rows.emplace_back(unit);
+    ++index;
+  }
+}
+
+void StoreItemList::SetDataToUpdate(const std::vector<StoreItemInfo>& records) {
+  std::vector<std::string> shown;
+  for (const auto& row : _rows) {
+    if (row) shown.push_back(row->GetStoreItemInfo().IdText());
+  }
+  SetData(InShownOrder(shown, records));
+}
+
+void StoreItemList::ReadProperties(const engine::PropertyReader& reader) {
+  _view_type = reader.GetInt("_view_type", 0);
+  _row_step = reader.GetFloat("rowStep", 1.0f);
+  _columns = reader.GetInt("columns", 1);
+  _column_step = reader.GetFloat("columnStep", 3.0f);
+}
+
+PITCH_REGISTER_COMPONENT(StoreItemList)
+
+}  // namespace Shop

@@ -1,0 +1,86 @@
+// A goods list of one shop tab and its rows.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "shop/goods/SaleRows.h"
+#include "shop/goods/StoreItemInfo.h"
+
+namespace Shop {
+
+// A heart pack's banner: the picture once it has loaded (none until then, or after a failure).
+struct BannerData {
+  std::string name;
+  std::shared_ptr<void> img;
+};
+using BannerList = std::vector<std::shared_ptr<BannerData>>;
+
+// One row of a goods list. The row's look comes from its template; the list fills it.
+class ShopSaleUnit : public engine::Component {
+ public:
+  using Action = std::function<void(const StoreItemInfo&)>;
+
+  void SetViewType(int32_t view_type) { _view_type = view_type; }
+  void getBannerData(std::shared_ptr<BannerData> banner) { _bana_data = std::move(banner); }
+  // Shows the record (the row's states come from SaleRowView).
+  void Init(const StoreItemInfo& record, const RowContext& ctx, Action buy);
+  void SetShowItemDetailAction(Action action);
+  const StoreItemInfo& GetStoreItemInfo() const { return _storeItem; }
+  const RowView& View() const { return _view; }
+
+ private:
+  int32_t _view_type = 0;
+  StoreItemInfo _storeItem;
+  RowView _view;
+  std::shared_ptr<BannerData> _bana_data;
+};
+
+class StoreItemList : public engine::Component {
+ public:
+  static constexpr const char* PACK_UNIT = "Prefabs/Shop/ShopSaleUnit";
+  static constexpr const char* PLAYER_UNIT = "Prefabs/Shop/PlayerUnit";
+  static constexpr const char* GOODS_UNIT = "Prefabs/Shop/ExchangeUnit";
+
+  // What a row needs from the shop around it.
+  struct Context {
+    std::function<RowContext(const StoreItemInfo&)> row;
+    ShopSaleUnit::Action buy;
+    bool adwall_view = false;
+  };
+
+  static const char* RowTemplate(int32_t view_type);
+  void SetShowItemDetailAction(ShopSaleUnit::Action action) {
+    _showItemDetailAction = std::move(action);
+  }
+  void ShowItemDetailAction(const StoreItemInfo& record) const;
+  void getBannerDataList(BannerList banners);
+  void SetContext(Context context) { _context = std::move(context); }
+  // Forgets the rows (the shop destroys their objects) and makes one per planned record.
+  void SetData(const std::vector<StoreItemInfo>& records);
+  // Fresh records in the order of the rows shown now.
+  void SetDataToUpdate(const std::vector<StoreItemInfo>& records);
+  void Reflesh() {}
+  int32_t ViewType() const { return _view_type; }
+  const std::vector<engine::ObjRef<ShopSaleUnit>>& Rows() const { return _rows; }
+
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  int32_t _view_type = 0;
+  float _row_step = 1.0f;
+  int32_t _columns = 1;
+  float _column_step = 3.0f;
+  BannerList _banner_data;
+  ShopSaleUnit::Action _showItemDetailAction;
+  Context _context;
+  std::vector<engine::ObjRef<ShopSaleUnit>> _rows;
+};
+
+}  // namespace Shop

@@ -1,0 +1,227 @@
+// The shop against the stand-in server and the sample world, reached from the home footer: its
+// three goods lists and VIP panel, a heart-goods purchase through the buy dialog, and a heart
+// pack bought for real money through the local test store, which then raises the VIP level.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/time/TimeManager.h"
+#include "net/device/DevicePlugin.h"
+#include "net/store/PurchasePlugin.h"
+#include "shop/buy/ConfirmAmount.h"
+#include "shop/scene/ShopManager.h"
+#include "shop/vip/VipInfo.h"
+#include "tests/display/RecordingAudioBackend.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/SampleClient.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+using Shop::ShopManager;
+
+constexpr const char* kShopButton =
+    "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuFooter/FooterMenu_bg/button_shop";
+
+class ShopScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::AudioDevice::Install(audio);
+    std::string error;
+    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
+    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
+    ASSERT_TRUE(engine::Files::MakeDirs(folder / "data"));
+    client = std::make_unique<sampletest::ClientStart>(folder / "data", server->BaseUrl());
+    ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
+    shot = std::make_unique<testsupport::Screenshot>(h().engine());
+  }
+  void TearDown() override {
+    shot.reset();
+    client.reset();
+    engine::AudioDevice::Install(nullptr);
+  }
+  testsupport::Harness& h() { return client->h; }
+
+  ShopManager* OpenShop() {
+    EXPECT_TRUE(h().TapOn(kShopButton));
+    ShopManager* found = nullptr;
+    const bool ready = h().StepUntilRealtime([&] {
+      auto* shop = engine::FindObjectOfType<ShopManager>();
+      if (shop && shop->IsLoadEnd() && engine::ActiveSceneName() == ShopManager::SCENE_NAME &&
+          !FadeManager::isFade() && shop->Confirm()) {
+        found = shop;
+      }
+      return found != nullptr || sampletest::ClientStart::Panel();
+    });
+    EXPECT_TRUE(ready && found) << client->FirstError() << "\n" << server->Log();
+    h().Step(2);
+    return found;
+  }
+  static std::string Text(const engine::SceneObject* root, const std::string& path) {
+    const engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+    const auto* label = obj ? obj->GetComponentInChildren<engine::TextLabel>(true) : nullptr;
+    EXPECT_NE(label, nullptr) << path;
+    return label ? label->text() : std::string();
+  }
+  void Shot(const std::string& name) {
+    h().Step(2);
+    EXPECT_FALSE(shot->Save(name).empty()) << name;
+  }
+
+  std::shared_ptr<testsupport::RecordingAudioBackend> audio =
+      std::make_shared<testsupport::RecordingAudioBackend>();
+  testsupport::TempFolder folder;
+  std::unique_ptr<sampletest::SampleServer> server;
+  std::unique_ptr<sampletest::ClientStart> client;
+  std::unique_ptr<testsupport::Screenshot> shot;
+};
+
+TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(server->Count("/web/shop/get_shop.php"), 1u);
+  engine::SceneObject* root = shop->gameObject();
+  // Four packs, each known to the test store; sorted goods; the VIP panel at level 2.
+  ASSERT_EQ(shop->SaleItems().size(), 4u);
+  EXPECT_EQ(*shop->SaleItems()[0].PriceStr, "EUR 1.99(EUR)");
+  EXPECT_EQ(root->Find("page_pack/account_item_list")->children().size(), 4u);
+  EXPECT_EQ(Text(root, "page_pack/account_point/_dytext_own_hearts"), "1,550");
+  EXPECT_TRUE(root->Find("vip/2")->activeSelf());
+  EXPECT_FALSE(root->Find("vip/3")->activeSelf());
+  EXPECT_EQ(Text(root, "vip/Next/_dytext_next"), "200");
+  Shot("shop_packs");
+
+  shop->ChangeTab(1);
+  h().Step(2);
+  Shot("shop_heart_goods");
+  engine::SceneObject* list = root->Find("page_heart/nheart_item_list");
+  ASSERT_EQ(list->children().size(), 3u);
+  engine::SceneObject* first = list->children()[0];
+  ASSERT_TRUE(h().TapOn(first->Find("_buy_button_obj")->Path()));
+  h().Step(2);
+  engine::SceneObject* dialog = root->Find("confirm_gold_dialog");
+  ASSERT_TRUE(dialog->activeSelf());
+  EXPECT_EQ(Text(dialog, "Dialog/text_title"), "Purchase goods with Nova Hearts.");
+  EXPECT_EQ(shop->BuyDialog().Preview().use_text, "Total Cost: 30");
+  EXPECT_EQ(shop->BuyDialog().Preview().after, "1,520");
+  Shot("shop_buy_dialog");
+  ASSERT_TRUE(h().TapOn(dialog->Find("Set/OkBtn")->Path()));
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return root->Find("result_gold_dialog")->activeSelf(); }))
+      << client->FirstError();
+  EXPECT_EQ(server->Count("/web/shop/exe_buy_nheart.php"), 1u);
+  EXPECT_FALSE(dialog->activeSelf());
+  EXPECT_EQ(Text(root, "result_gold_dialog/Dialog/text_title"),
+            "Purchase with Nova Hearts complete.");
+  EXPECT_EQ(Text(root, "page_heart/chara_gold_point/_dytext_own_hearts"), "1,520");
+}
+
+TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::SceneObject* root = shop->gameObject();
+  const auto& packs = root->Find("page_pack/account_item_list")->children();
+  ASSERT_FALSE(packs.empty());
+  engine::SceneObject* pack = packs[0];
+  ASSERT_TRUE(h().TapOn(pack->Find("_buy_button_obj")->Path()));
+  h().Step(2);
+  const std::string month = Shop::AmountStages::MonthKey(TimeManager::GetNowDateTime());
+  const int64_t spent_before = (*shop->AmountTotal())[month];
+  Shop::ConfirmAmount* confirm = shop->Confirm();
+  ASSERT_TRUE(confirm->IsActive());
+  EXPECT_EQ(confirm->Stage(), Shop::STAGE::CONFIRM_BUY);
+  Shot("shop_pack_confirm");
+  ASSERT_TRUE(h().TapOn(confirm->gameObject()->FindDeep("_button_buy_ok")->Path()));
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return shop->IsBuying(); }));
+  ASSERT_TRUE(h().StepUntilRealtime([&] {
+    return (!shop->IsBuying() && !shop->IsVipLvUp() &&
+            server->Count("/web/shop/exe_vip_lvup.php") > 0) ||
+           sampletest::ClientStart::Panel();
+  })) << client->FirstError()
+      << "\n"
+      << server->Log();
+  EXPECT_EQ(server->Count("/web/shop/start_purchase.php"), 1u);
+  EXPECT_EQ(server->Count("/web/shop/exe_shop.php"), 1u);
+  EXPECT_EQ(ShopManager::BuyCountDic()["101"], 1);
+  EXPECT_EQ((*shop->AmountTotal())[month], spent_before + 160);
+  EXPECT_EQ(shop->SaleItems()[0].BuyCount, 1);
+  EXPECT_FALSE(PurchasePlugin::CheckSuspendedPuchase());
+  // The level-up answer raised the record to level 3; the panel shows it.
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return root->Find("vip/3")->activeSelf(); }));
+  EXPECT_EQ(Shop::VipState::Record()->lv, 3);
+  EXPECT_FALSE(shop->IsMaskUp());
+}
+
+// The payment answers as the pop-up shows them; each closes back to a shop that takes taps.
+TEST_F(ShopScene, PaymentOutcomesAndTheCautionAfterAnInterruptedPurchase) {
+  // A purchase marker left by an interrupted purchase: the first tap shows the caution.
+  PurchasePlugin::CreateMarkStartPurchase();
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::SceneObject* root = shop->gameObject();
+  const auto& packs = root->Find("page_pack/account_item_list")->children();
+  ASSERT_GE(packs.size(), 2u);
+  const std::string buy = packs[1]->Find("_buy_button_obj")->Path();
+  Shop::ConfirmAmount* confirm = shop->Confirm();
+  ASSERT_TRUE(h().TapOn(buy));
+  h().Step(3);
+  EXPECT_FALSE(confirm->IsActive());
+  h().PressBack();  // closes the caution, which opens the confirmation
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return confirm->IsActive(); }));
+  confirm->Close();
+  h().Step(2);
+  ASSERT_TRUE(h().TapOn(buy));  // the second tap of the visit goes straight on
+  h().Step(2);
+  EXPECT_TRUE(confirm->IsActive());
+  confirm->Close();
+  PurchasePlugin::DeleteMark();
+  h().Step(2);
+
+  struct Case {
+    kst7203Activity::PurchaseOutcome outcome;
+    const char* title;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{false, -1005}, "Cancel", "The purchase has been canceled."},
+      {{false, 7}, "Purchase Error", "An error has occurred in the handling of the purchase."},
+  };
+  engine::SceneObject* error = root->Find("purchase_error");
+  for (const Case& c : cases) {
+    kst7203Activity::GetInstance().QueuePurchaseOutcome(c.outcome);
+    ASSERT_TRUE(h().TapOn(buy));
+    h().Step(2);
+    ASSERT_TRUE(h().TapOn(confirm->gameObject()->FindDeep("_button_buy_ok")->Path()));
+    ASSERT_TRUE(h().StepUntilRealtime([&] { return error->activeSelf(); })) << c.title;
+    EXPECT_EQ(Text(error, "Window/_text_title"), c.title);
+    EXPECT_EQ(Text(error, "Window/_text_message"), c.message);
+    EXPECT_TRUE(shop->IsMaskUp());
+    EXPECT_FALSE(shop->IsBuying());
+    ASSERT_TRUE(h().TapOn(error->Find("Window/ButtonClose")->Path()));
+    h().Step(2);
+    EXPECT_FALSE(shop->IsMaskUp()) << c.title;
+  }
+  EXPECT_EQ(ShopManager::BuyCountDic().count("102"), 0u);
+
+  // Charged by the store but no payment answer: the shop gives up with the purchase error.
+  shop->SetAliveCallback(100);
+  h().Step(2);
+  EXPECT_TRUE(shop->IsMaskUp());
+  TimeManager::SetBaseTime(TimeManager::GetNowDateTime().AddSeconds(101));
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return error->activeSelf(); }));
+  EXPECT_EQ(Text(error, "Window/_text_title"), "Purchase Error");
+  ASSERT_TRUE(h().TapOn(error->Find("Window/ButtonClose")->Path()));
+  h().Step(2);
+  EXPECT_FALSE(shop->IsMaskUp());
+}
+
+}  // namespace
