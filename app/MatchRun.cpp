@@ -6,12 +6,13 @@
 
 #include "app/HomeScene.h"
 #include "core/game/GameMgr.h"
+#include "data/UserData.h"
+#include "data/league/records/League2DeckData.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "foundation/common/Common.h"
+#include "league/select/start/LeagueStart.h"
 #include "match/presentation/halftime/LeagueHalfTime2.h"
-#include "match/scene/game/League2SelectSubmit.h"
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "ui/control/ButtonAction2.h"
@@ -20,40 +21,26 @@
 namespace app {
 namespace {
 
-Value IdList(const std::optional<std::vector<int32_t>>& ids) {
-  List list;
-  if (ids) {
-    for (int32_t id : *ids) list.emplace_back(id);
+// The select scene's start for deck 1 against the league's own opponent: the user's deck as a
+// league deck, its first own starter the captain.
+League2Select::LeagueStartChoice StartChoice(const Deck2::DeckData& deck) {
+  auto* mgr = GameLib::GameMgr::GetInstance().get();
+  League2Select::LeagueStartChoice choice;
+  choice.deck = League2DeckData::Create();
+  choice.deck->SetData_fromDeckData(UserData::GetUserId(), deck);
+  choice.deck->ResolveCharaDataEx_usingICharaGetter(
+      nullptr, [mgr](int32_t man_id) { return mgr->GetCharaData(man_id); });
+  choice.deck->ClearCaptain();
+  for (const auto& node : choice.deck->GetNodeList()) {
+    if (node->IsMember() && !node->IsRental() && node->GetCharaDataEx()) {
+      node->SetCaptain(1);
+      break;
+    }
   }
-  return Value(std::move(list));
-}
-
-// The select scene's start fields for deck 1 against the league's own opponent.
-// "deck_data_json" stands in for the league select's lineup: it is the user's deck record here,
-// where the select sends its league deck, {"deck_id", "node_list"} with one record per slot
-// ("deck_index", "user_id", "chara_man_id", "owner_user_id", "owner_id_type"), starters then
-// bench, and -1 as "chara_man_id" of an empty bench slot.
-Dict StartFields(const Deck2::DeckData& deck) {
-  const Dict deck_record{{"deck_id", deck._deck_id},
-                         {"member_list", IdList(deck._member_list)},
-                         {"bench_list", IdList(deck._bench_list)},
-                         {"formation_id", deck._formation_id},
-                         {"open_flg", deck._open_flg}};
-  const int32_t captain =
-      deck._member_list && !deck._member_list->empty() ? deck._member_list->front() : 0;
-  return Dict{{"deck_data_json", Common::ConvertObjectToJsonStr(Value(deck_record))},
-              {"cheer_flag", 0},
-              {"play_mode", MatchRun::PLAY_MODE},
-              {"formation_id", deck._formation_id},
-              {"captain_man_id", captain},
-              {"reset_league_id", -1},
-              {"is_double_try", 0},
-              {"target_type", 0},
-              {"target_id", 0},
-              {"target_formation", 0},
-              {"league_type", 0},
-              {"league_id", MatchRun::LEAGUE_ID},
-              {"division_id", MatchRun::DIVISION_ID}};
+  choice.play_mode = MatchRun::PLAY_MODE;
+  choice.league_id = MatchRun::LEAGUE_ID;
+  choice.division_id = MatchRun::DIVISION_ID;
+  return choice;
 }
 
 }  // namespace
@@ -94,10 +81,14 @@ void MatchRun::Submit() {
   const auto& decks = GameLib::GameMgr::GetInstance()->GetDeckDataAry();
   const auto deck = decks.find(1);
   if (deck == decks.end()) return Fail("the account has no deck 1");
+  const auto choice = StartChoice(deck->second);
+  auto fields = League2Select::CreateLeagueStartFields(choice);
+  if (!fields) return Fail("deck 1 gives no match start (no captain)");
   _state = State::STARTING;
-  League2Select::SubmitLeagueStart(StartFields(deck->second), [this](bool is_started) {
-    if (!is_started) Fail("the start request failed");
-  });
+  League2Select::SubmitLeagueStart(std::move(*fields), League2Select::LeagueStartPath(choice),
+                                   [this](bool is_started) {
+                                     if (!is_started) Fail("the start request failed");
+                                   });
 }
 
 void MatchRun::TickHalfTime() {

@@ -1,5 +1,6 @@
 #include "league/select/LeagueSelectScene.h"
 
+#include "chara/navi/CharaNaviComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -7,8 +8,10 @@
 #include "engine/scene/World.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/SubWndRegistry.h"
+#include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "team/TeamComponents.h"
 
 namespace League {
 
@@ -23,6 +26,9 @@ void LinkLeagueComponents() {
 namespace League2Select {
 
 void RegisterLeagueSelectComponents() {
+  // The rental rows and detail window stand on the card widgets and the navigator.
+  Team::RegisterTeamComponents();
+  RegisterCharaNaviComponents();
   PITCH_LINK_COMPONENT(League2WinPointLine);
   League::LinkLeagueComponents();
 }
@@ -30,6 +36,7 @@ void RegisterLeagueSelectComponents() {
 void RegisterLeagueSelectWindows() {
   RegisterSubWndClass<SubWnd_LeagueSelect>("SubWnd_LeagueSelect");
   RegisterSubWndClass<SubWnd_DivisionConfirm>("SubWnd_DivisionConfirm");
+  RegisterSubWndClass<SubWnd_RentalSelect>("SubWnd_RentalSelect");
 }
 
 void RegisterLeagueSelectScene() {

@@ -25,6 +25,7 @@
 #include "foundation/record/Value.h"
 #include "league/select/League2SelectData.h"
 #include "league/select/SubWnd.h"
+#include "league/select/start/LeagueStart.h"
 #include "match/scene/game/League2SelectHolder.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 
@@ -37,6 +38,9 @@ class League2DivisionDataM;
 class TeamBtlDataI;
 class TeamBtlDataW;
 class EventRewardDataI;
+namespace StdChara {
+class CharaDataEx;
+}
 
 namespace League2Select {
 
@@ -150,12 +154,43 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   // The league type of the match: 0 league, 1 exhibition.
   int32_t GetSelectLeagueType() const { return _is_exhibition_mode ? 1 : 0; }
 
+  // --- the rental player (the rental select window's choice and offer) ---
+  void SetSelectRentalChara(std::shared_ptr<League2UserInfoData> owner_user_data,
+                            std::shared_ptr<StdChara::CharaDataEx> chara_data) {
+    _select_rental_user_data = std::move(owner_user_data);
+    _select_rental_chara_data = std::move(chara_data);
+  }
+  const std::shared_ptr<League2UserInfoData>& GetSelectRentalUserData() const {
+    return _select_rental_user_data;
+  }
+  const std::shared_ptr<StdChara::CharaDataEx>& GetSelectRentalCharaData() const {
+    return _select_rental_chara_data;
+  }
+  // Empty without a rental select window.
+  const std::vector<int32_t>& GetFriendIdList() const;
+  std::shared_ptr<League2DivisionDataM> GetRentalUserDeepestDivisionM(int32_t user_id) const;
+  const std::vector<std::shared_ptr<StdChara::CharaDataEx>>& GetRentalCharaDataList() const;
+  const std::vector<std::shared_ptr<League2UserInfoData>>& GetRentalUserDataList() const;
+  // A lineup deck's card: the user's own from the central manager, another owner's from the
+  // rental offer; null when neither has it.
+  std::shared_ptr<StdChara::CharaDataEx> GetCharaDataEx(int32_t owner_user_id,
+                                                        int32_t man_id) const;
+
+  // --- the match start ---
+  // The choices above against `enemy`, whose deck has the formation `enemy_formation_id`.
+  LeagueStartChoice CreateStartChoice(std::shared_ptr<League2UserInfoData> enemy,
+                                      int32_t enemy_formation_id) const;
+  // Sends the start and loads the match (League2SelectHolder holds the answer for it); the
+  // window that confirms the match runs it on itself.
+  engine::Routine Coroutine_LeaugeSubmit(std::shared_ptr<League2UserInfoData> enemy,
+                                         int32_t enemy_formation_id);
+
   // --- the visit's lists (first match in list order; null when none) ---
   // The user's decks as league decks, in ascending deck id.
   const std::vector<std::shared_ptr<League2DeckData>>& GetUserDeckDataList() const {
     return _deck_data_list;
   }
-  // Rebuilds them from the central manager's decks.
+  // Rebuilds them from the central manager's decks, with the user's own cards.
   void ResetUserDeck();
   std::shared_ptr<League2DataM> GetLeagueDataM(int32_t league_id) const;
   std::shared_ptr<League2DataM> GetLeagueDataM_fromEventId(int32_t event_id) const;
@@ -193,7 +228,6 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   // Row templates under "Items", looked up on each call.
   engine::SceneObject* GetSrcLeagueDivisionOne() const;
   engine::SceneObject* GetSrcLeagueSymbolOne() const;
-  engine::SceneObject* GetSrcLeagueRentalOne() const;
   engine::SceneObject* GetSrcExhibitionSymbolOne() const;
   engine::SceneObject* GetSrcExhibitionOne() const;
 
@@ -231,6 +265,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   std::shared_ptr<League2DivisionDataM> _select_league_division;
   std::shared_ptr<Exhibition2DataM> _select_exhibition_data;
   std::shared_ptr<League2UserInfoData> _select_exhibition_user_data;
+  std::shared_ptr<League2UserInfoData> _select_rental_user_data;
+  std::shared_ptr<StdChara::CharaDataEx> _select_rental_chara_data;
   bool _select_cheer_flag = false;
   int32_t _select_play_mode = 0;
   int32_t _select_reset_league_id = -1;

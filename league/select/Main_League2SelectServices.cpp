@@ -57,8 +57,13 @@ int32_t Main_League2Select::GetSelectLeagueId_OR_ExhibitionId() const {
 
 void Main_League2Select::ResetUserDeck() {
   if (!GameLib::GameMgr::IsCreated()) return;
-  _deck_data_list = League2DeckData::CreateList_fromDeckDataDictionary(
-      UserData::GetUserId(), GameLib::GameMgr::GetInstance()->GetDeckDataAry());
+  auto mgr = GameLib::GameMgr::GetInstance();
+  _deck_data_list = League2DeckData::CreateList_fromDeckDataDictionary(UserData::GetUserId(),
+                                                                       mgr->GetDeckDataAry());
+  for (const auto& deck : _deck_data_list) {
+    deck->ResolveCharaDataEx_usingICharaGetter(
+        nullptr, [&mgr](int32_t man_id) { return mgr->GetCharaData(man_id); });
+  }
 }
 
 std::shared_ptr<League2DataM> Main_League2Select::GetLeagueDataM(int32_t league_id) const {
@@ -162,9 +167,6 @@ engine::SceneObject* Main_League2Select::GetSrcLeagueDivisionOne() const {
 }
 engine::SceneObject* Main_League2Select::GetSrcLeagueSymbolOne() const {
   return _items_obj ? _items_obj->Find("League2SymbolOne") : nullptr;
-}
-engine::SceneObject* Main_League2Select::GetSrcLeagueRentalOne() const {
-  return _items_obj ? _items_obj->Find("League2RentalOne") : nullptr;
 }
 engine::SceneObject* Main_League2Select::GetSrcExhibitionSymbolOne() const {
   return _items_obj ? _items_obj->Find("LeagueExhibitionSymbolOne") : nullptr;

@@ -33,20 +33,24 @@ void PresetSkillListAndCloth::SetParam(const StdChara::CharaDataEx& chara_data) 
   for (int32_t i = 0; i < LIST_NUM; ++i) {
     engine::SceneObject* row = gameObject()->Find("SkillList/SkillOne (" + std::to_string(i) + ")");
     if (!row) continue;
-    const std::shared_ptr<SkillData>& skill = list[i];
-    for (engine::SceneObject* child : row->children()) child->SetActive(skill != nullptr);
-    if (!skill) {
-      if (engine::SceneObject* back = row->Find("skillone_back")) back->SetActive(true);
-      continue;
-    }
-    if (engine::SceneObject* emblem_obj = row->Find("skill_rarity_emblem")) {
-      if (auto* emblem = emblem_obj->GetComponent<SkillRarityEmblem>())
-        emblem->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
-    }
-    if (TextUnit* name = TextAt(row, "_dytext_skill_name")) name->SetText(skill->_skill_name);
-    if (TextUnit* cost = TextAt(row, "_dytext_skill_cost")) {
-      const SkillDataActive* active = skill->IsActive() ? skill->ActiveData() : nullptr;
-      cost->SetText(active ? active->GetCostStr() : "");
-    }
+    SetSkillRow(row, list[i]);
+  }
+}
+
+void PresetSkillListAndCloth::SetSkillRow(engine::SceneObject* row,
+                                          const std::shared_ptr<SkillData>& skill) {
+  for (engine::SceneObject* child : row->children()) child->SetActive(skill != nullptr);
+  if (!skill) {
+    if (engine::SceneObject* back = row->Find("skillone_back")) back->SetActive(true);
+    return;
+  }
+  if (engine::SceneObject* emblem_obj = row->Find("skill_rarity_emblem")) {
+    if (auto* emblem = emblem_obj->GetComponent<SkillRarityEmblem>())
+      emblem->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
+  }
+  if (TextUnit* name = TextAt(row, "_dytext_skill_name")) name->SetText(skill->_skill_name);
+  if (TextUnit* cost = TextAt(row, "_dytext_skill_cost")) {
+    const SkillDataActive* active = skill->IsActive() ? skill->ActiveData() : nullptr;
+    cost->SetText(active ? active->GetCostStr() : "");
   }
 }

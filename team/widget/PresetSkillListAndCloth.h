@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/scene/Component.h"
 
 namespace StdChara {
 class CharaDataEx;
 }
+class SkillData;
 
 // Rows "SkillList/SkillOne (0)" .. "(7)", each with the direct children
 // "skill_rarity_emblem", "_dytext_skill_name", "_dytext_skill_cost" and "skillone_back".
@@ -16,4 +18,6 @@ class PresetSkillListAndCloth : public engine::Component {
   static constexpr int32_t LIST_NUM = 8;
 
   void SetParam(const StdChara::CharaDataEx& chara_data);
+  // One row: a skill shows every child, none only "skillone_back".
+  static void SetSkillRow(engine::SceneObject* row, const std::shared_ptr<SkillData>& skill);
 };

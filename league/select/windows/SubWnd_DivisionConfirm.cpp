@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "league/select/windows/League2GameSkipConfirm.h"
 #include "league/select/windows/League2WinPointLine.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
@@ -249,11 +250,12 @@ void SubWnd_DivisionConfirm::SetSelectOK() {
 }
 
 void SubWnd_DivisionConfirm::MoveNextWnd(int, const std::vector<std::any>&) {
-  SubWnd* rental = _root->GetSubWndByName("SubWnd_RentalSelect");
+  auto* rental = _root->GetSubWndClass<SubWnd_RentalSelect>();
   if (!rental) {
-    engine::LogWarning("SubWnd_DivisionConfirm: no rental select window in this build");
+    engine::LogError("SubWnd_DivisionConfirm: the layout has no rental select window");
     return;
   }
+  rental->InitWnd();
   _root->SetMoveWnd(rental);
 }
 
