@@ -94,6 +94,7 @@
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/menu/ScoutMenuComponents.h"
+#include "social/screens/SocialScreensComponents.h"
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
 #include "startup/download/DownLoadingNumUnit.h"
@@ -119,6 +120,8 @@ void LinkComponentTypes() {
   LumenBoard::RegisterBoardComponents();
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
+  // The care and social screens and the scene "treatment".
+  RegisterSocialScreensComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
