@@ -9,7 +9,6 @@
 #include "engine/scene/Scenes.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
-#include "home/menu/MenuFooter.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/scene/FadeManager.h"
 
@@ -25,13 +24,6 @@ class AppHomeHooks : public HomeHooks {
   }
   void KeepSceneTutorialUnseen() override {
     SceneTutorialManager::GetInstance()->SetUpdateFlg(false);
-  }
-  // The next scene's menu set-up hides the window parent the footer showed.
-  bool OpenMenuWindow(const std::string& window, MenuVer5& /*menu*/) override {
-    if (window != MenuFooter::kWindowTeam) return false;
-    FadeManager::GetInstance()->LoadLevel(kTeamEditScene, FadeManager::FADE_SPEED_DEF,
-                                          -FadeManager::FADE_SPEED_DEF, false);
-    return true;
   }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The home scene's place in the program: the home of home/ registered with the team edit it
-// leads to, and what the home asks of the scene tutorials and of menu windows not built yet.
+// The home scene's place in the program: the home of home/ registered with the team edit its
+// team window leads to, and what the home asks of the scene tutorials.
 
 namespace app {
 
@@ -12,6 +12,9 @@ inline constexpr const char* kHomeSceneV5 = "ownerroom_v5";
 inline constexpr const char* kHomeNaviPath = "CommonManager/NaviCharaSerif_ownerroom_ver5";
 inline constexpr const char* kTeamButtonPath =
     "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuFooter/FooterMenu_bg/button_team";
+// The team window's team-edit button, once the team button opened the window.
+inline constexpr const char* kTeamEditButtonPath =
+    "MenuVer5Canvas(Clone)/MenuVer5(Clone)/SubMenu/MenuWindowTeam(Clone)/window/button_edit";
 // The side bar's shortcut to the scenario selection.
 inline constexpr const char* kScenarioButtonPath =
     "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuNotification/FooterMenu_bg/button_scenario/"
@@ -22,8 +25,7 @@ inline constexpr const char* kScenarioButtonPath =
 bool IsHomeAtRest();
 // Registers "ownerroom_v5" on the current Engine, and the team edit it leads to.
 void RegisterHomeScene();
-// The home's hooks: the scene tutorials' list and record, and the menu windows: until the team
-// window exists its button leads straight to the team edit.
+// The home's hooks: the scene tutorials' list and record.
 void InstallHomeHooks();
 
 }  // namespace app

@@ -9,6 +9,12 @@ void RegisterHomeComponents() {
   PITCH_LINK_COMPONENT(MenuNotification);
   PITCH_LINK_COMPONENT(MenuOther);
   PITCH_LINK_COMPONENT(MenuOwnerInfo);
+  PITCH_LINK_COMPONENT(MenuWindowBanner);
+  PITCH_LINK_COMPONENT(MenuWindowMatch);
+  PITCH_LINK_COMPONENT(MenuWindowTeam);
+  PITCH_LINK_COMPONENT(MenuWindowOther);
+  PITCH_LINK_COMPONENT(MenuWindowCapture);
+  PITCH_LINK_COMPONENT(MenuWindowTitle);
   PITCH_LINK_COMPONENT(MenuHiddenFooter);
   PITCH_LINK_COMPONENT(MenuHiddenFooter_Chara);
   PITCH_LINK_COMPONENT(MenuHiddenFooter_BackAndText);

@@ -8,8 +8,6 @@
 
 #include "core/HookSlot.h"
 
-class MenuVer5;
-
 class HomeHooks : public GameLib::HookSlot<HomeHooks> {
  public:
   virtual ~HomeHooks() = default;
@@ -17,7 +15,15 @@ class HomeHooks : public GameLib::HookSlot<HomeHooks> {
   virtual bool IsTutorialListed(const std::string& /*scene*/) const { return false; }
   // The running scene tutorial is not recorded as seen when it ends. Base: nothing.
   virtual void KeepSceneTutorialUnseen() {}
-  // Opens a menu window by its template under the menu's window parent; false when no such
-  // window exists yet. Base: false.
-  virtual bool OpenMenuWindow(const std::string& /*window*/, MenuVer5& /*menu*/) { return false; }
+  // The help-page dialog (the help button of the social subsystem) shows the page. Base: logs
+  // that there is no dialog and opens nothing.
+  virtual void OpenHelpPage(const std::string& path);
+  // The official page of the outside player forum. Base: that address in the browser.
+  virtual void OpenOfficialCommunity();
+  // The other window's badges that read data above the home: a vote left today, a free
+  // skill-mixer turn. Base: none.
+  virtual bool IsVoteLeftToday() const { return false; }
+  virtual bool HasSkillMixerFreeCount() const { return false; }
+  // Something new to exchange for medals. Base: nothing.
+  virtual bool IsInformExchange() const { return false; }
 };

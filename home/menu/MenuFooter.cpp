@@ -8,8 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/time/TimeManager.h"
-#include "home/HomeHooks.h"
 #include "home/menu/MenuVer5.h"
+#include "home/menu/windows/MenuWindowBase.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -92,12 +92,14 @@ void MenuFooter::Init(MenuVer5* menu, engine::SceneObject* window_parent,
 void MenuFooter::OpenMenuWindow(const std::string& window) {
   if (!_menu) return;
   if (_windowParent) _windowParent->SetActive(true);
-  if (!HomeHooks::Get().OpenMenuWindow(window, *_menu)) {
+  MenuWindowBase* opened = MenuWindowBase::CreateOpenWindow(_menu, _windowParent.get(), window);
+  if (!opened) {
     if (_windowParent) _windowParent->SetActive(false);
-    engine::LogWarning("MenuFooter: the window \"" + window + "\" is not there yet");
     return;
   }
   OpenWindow();
+  opened->AddCloseBtnFunc(
+      MenuWindowBase::DelegateFunc(this, "CloseWindow", [this] { CloseWindow(); }));
 }
 
 void MenuFooter::OpenWindow() {

@@ -16,7 +16,9 @@ namespace {
 constexpr const char* kAnimRoutine = "MenuNotificationAnim";
 constexpr float kFade = 0.2f;
 
+// Null once the game manager is gone: a bar destroyed after it must not make a new one.
 GameLib::GameMgrSceneBehaviour* System() {
+  if (!GameLib::GameMgr::IsCreated()) return nullptr;
   return GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
 }
 

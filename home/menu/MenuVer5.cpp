@@ -2,17 +2,21 @@
 
 #include <vector>
 
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
+#include "data/UserData.h"
 #include "engine/draw/Canvas.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "foundation/time/TimeManager.h"
 #include "home/menu/MenuFooter.h"
 #include "home/menu/MenuNotification.h"
 #include "home/menu/MenuOther.h"
 #include "home/menu/MenuOwnerInfo.h"
+#include "home/menu/windows/MenuWindowBanner.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction2.h"
@@ -69,6 +73,7 @@ void MenuVer5::SetBackButtonShown(bool shown) {
 void MenuVer5::Init(engine::SceneObject* /*parent*/, std::function<void()> close_action) {
   FindParts();
   _closeMenuFunc = std::move(close_action);
+  _menuDataManager.Init(TimeManager::GetNowDateTime());
   SetBackButtonShown(true);
   if (_btnBack) _btnBack->SetActionFunction([this] { CloseMenu(); });
   if (_ownerInfo) _ownerInfo->Init();
@@ -89,7 +94,7 @@ void MenuVer5::Init(engine::SceneObject* /*parent*/, std::function<void()> close
 }
 
 bool MenuVer5::IsFinishInit() const {
-  return !_menuFooter || _menuFooter->IsFinishInit();
+  return (!_menuFooter || _menuFooter->IsFinishInit()) && _menuDataManager.IsFinishInit();
 }
 
 void MenuVer5::CloseWindow() {
@@ -137,8 +142,39 @@ void MenuVer5::InitOwnerRoomSetting(OwnerRoomVer5::OwnerRoomVer5Manager* home) {
     _menuFooter->SetOpenWindowFunc([] {});
     _menuFooter->SetCloseWindowFunc([] {});
   }
-  // The banner carousel and the big banners come with their own parts; until then the home
-  // shows neither.
+  if (!home) return;
+  const auto& response = home->GetResponceData();
+  // The banner carousel comes with its own part; until then only its table is kept.
+  _menuDataManager.CreateBannerData(response._pageUrl);
+  _menuDataManager.CreateBigBannerData(response._pageUrl, response._bigBannerIdList);
+  if (!_btnBigBanner) return;
+  _btnBigBanner->gameObject()->SetActive(HasBigBanners());
+  engine::ObjRef<OwnerRoomVer5::OwnerRoomVer5Manager> owner = home;
+  _btnBigBanner->SetActionFunction([this, owner] {
+    if (owner && owner->GetNaviChara()) NaviChara::StopNaviVoice();
+    OpenMenuWindowBanner();
+  });
+}
+
+bool MenuVer5::HasBigBanners() const {
+  const BigBannerDataMManager* table = _menuDataManager.GetBigBannerDataMManager();
+  return table && table->GetCount() >= 1;
+}
+
+void MenuVer5::OpenMenuWindowBanner(std::function<void()> close) {
+  UserData::GetBigBannerData().Look();
+  if (_windowParent) _windowParent->SetActive(true);
+  MenuWindowBase* window =
+      MenuWindowBase::CreateOpenWindow(this, _windowParent.get(), MenuWindowBanner::resourcesPath);
+  if (!window) {
+    if (_windowParent) _windowParent->SetActive(false);
+    return;
+  }
+  engine::ObjRef<engine::SceneObject> parent = _windowParent.get();
+  window->AddCloseBtnFunc([parent, close = std::move(close)] {
+    if (parent) parent->SetActive(false);
+    if (close) close();
+  });
 }
 
 void MenuVer5::ResetOwnerRoomSetting() {
@@ -154,6 +190,8 @@ void MenuVer5::ResetOwnerRoomSetting() {
 }
 
 void MenuVer5::SwitchWindowDraw(bool is_draw) {
+  if (_is_ownerroom && _btnBigBanner && HasBigBanners())
+    _btnBigBanner->gameObject()->SetActive(is_draw);
   for (engine::Component* part : {static_cast<engine::Component*>(_menuFooter.get()),
                                   static_cast<engine::Component*>(_menuNotification.get()),
                                   static_cast<engine::Component*>(_ownerInfo.get())}) {

@@ -10,6 +10,7 @@
 #include "core/MenuHooks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
+#include "home/menu/data/MenuDataManager.h"
 
 class ButtonAction2;
 class MenuFooter;
@@ -45,6 +46,8 @@ class MenuVer5 : public engine::Component,
   void ResetOwnerRoomSetting();
   void SwitchWindowDraw(bool is_draw);
   void OpenInfomation(std::function<void()> close = {});
+  // Marks the big banners looked at and opens their window; `close` runs when it closes.
+  void OpenMenuWindowBanner(std::function<void()> close = {});
   void SetHelpUrl(std::string url) { _helpUrl = std::move(url); }
   const std::string& GetHelpUrl() const { return _helpUrl; }
   bool IsOwnerRoom() const { return _is_ownerroom; }
@@ -54,6 +57,8 @@ class MenuVer5 : public engine::Component,
   MenuOwnerInfo* GetOwnerInfo() const { return _ownerInfo.get(); }
   MenuOther* GetMenuOther() const { return _menuOther.get(); }
   engine::SceneObject* GetWindowParent() const { return _windowParent.get(); }
+  MenuDataManager& GetMenuDataManager() { return _menuDataManager; }
+  const MenuDataManager& GetMenuDataManager() const { return _menuDataManager; }
   int GetCanvasOrderInLayer() const;
 
   // Feature scenes call these; the menu has no use for them.
@@ -64,6 +69,7 @@ class MenuVer5 : public engine::Component,
  private:
   void FindParts();
   void SetBackButtonShown(bool shown);
+  bool HasBigBanners() const;
 
   engine::ObjRef<MenuOwnerInfo> _ownerInfo;
   engine::ObjRef<engine::SceneObject> _menuBanner;
@@ -78,4 +84,5 @@ class MenuVer5 : public engine::Component,
   bool _is_ownerroom = false;
   engine::ObjRef<ButtonAction2> _btnBigBanner;
   bool _found = false;
+  MenuDataManager _menuDataManager;
 };

@@ -241,6 +241,9 @@ TEST_F(ArtSetRoundTrip, TeamEditShowsTheInstalledIcons) {
   sampletest::ClientStart client(data_dir, server->BaseUrl());
   ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
   ASSERT_TRUE(client.h.TapOn(app::kTeamButtonPath));
+  ASSERT_TRUE(client.h.StepUntil(
+      [] { return engine::FindObject(app::kTeamEditButtonPath) != nullptr; }, 30));
+  ASSERT_TRUE(client.h.TapOn(app::kTeamEditButtonPath));
   const auto ready = [] {
     Team::TeamSelectManager* manager = Team::TeamSelectManager::Active();
     return engine::ActiveSceneName() == app::kTeamEditScene && !FadeManager::isFade() && manager &&

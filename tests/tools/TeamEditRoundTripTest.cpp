@@ -19,6 +19,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/sound/AudioBackend.h"
 #include "team/edit/board/BenchMember.h"
 #include "team/edit/board/TeamCharaUnit.h"
@@ -116,6 +117,10 @@ class TeamEditRoundTrip : public ::testing::Test {
   // decks in.
   static Team::TeamSelectManager* OpenTeamEdit(sampletest::ClientStart& client) {
     if (!client.h.TapOn(app::kTeamButtonPath)) return nullptr;
+    if (!client.h.StepUntil([] { return engine::FindObject(app::kTeamEditButtonPath) != nullptr; },
+                            30) ||
+        !client.h.TapOn(app::kTeamEditButtonPath))
+      return nullptr;
     const auto ready = [] {
       Team::TeamSelectManager* manager = Team::TeamSelectManager::Active();
       return engine::ActiveSceneName() == app::kTeamEditScene && !FadeManager::isFade() &&

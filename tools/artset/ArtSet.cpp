@@ -20,6 +20,7 @@
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/LeagueArt.h"
+#include "tools/artset/MenuArt.h"
 #include "tools/artset/Portraits.h"
 #include "tools/artset/ScoutArt.h"
 #include "tools/artset/SheetPicture.h"
@@ -293,6 +294,16 @@ bool WriteScoutArt(Writer& w, std::string* error) {
   return true;
 }
 
+// The home menu's match tiles (plain files).
+bool WriteMenuArt(Writer& w, std::string* error) {
+  const auto pictures = MenuTilePictures(error);
+  if (!pictures) return false;
+  for (const auto& [path, picture] : *pictures) {
+    if (!w.Plain("cmn/" + path, picture.EncodePng(), error)) return false;
+  }
+  return true;
+}
+
 // The symbols the league select shows for its leagues and exhibitions (plain files).
 bool WriteLeagueArt(Writer& w, std::string* error) {
   int index = 0;
@@ -383,6 +394,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
                      WriteLeagueArt(writer, error) && WriteCutIns(writer, error) &&
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
+                     WriteMenuArt(writer, error) &&
                      WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
                      writer.WriteLists(error);
   if (!built) {

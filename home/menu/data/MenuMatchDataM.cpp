@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/draw/Texture.h"
+
 #include "foundation/time/TimeManager.h"
 #include "home/menu/data/MenuMasterFile.h"
 #include "net/codec/CastMethod.h"
@@ -38,6 +40,10 @@ bool MenuMatchDataM::IsEnd(DateTime t) const {
   return RowTime(_end_time) < t;
 }
 
+DateTime MenuMatchDataM::StartDateTime() const {
+  return RowTime(_start_time);
+}
+
 bool MenuMatchDataM::IsInPeriod(DateTime t) const {
   return IsStart(t) && !IsEnd(t);
 }
@@ -67,4 +73,12 @@ std::string MenuMatchData::GetExshibisionImgPath(DateTime date) {
                                                        "fri", "sat", "sun"};
   const int64_t day = date.Ticks() / TimeSpan::TicksPerDay;
   return std::string("menu/match/3_exhibition_") + kDays[day % 7] + ".png";
+}
+
+void MenuMatchData::onEndLoadImg(bool isSuccess, int32_t /*type*/, const std::string& /*url*/,
+                                 const std::any& loaded, const std::any& param) {
+  const auto* texture = std::any_cast<std::shared_ptr<engine::Texture>>(&loaded);
+  const auto* held = std::any_cast<std::weak_ptr<MenuMatchData>>(&param);
+  if (!isSuccess || !texture || !*texture || !held) return;
+  if (const auto tile = held->lock()) tile->_menuMatchImg = *texture;
 }

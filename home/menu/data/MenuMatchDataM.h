@@ -3,6 +3,7 @@
 // The match window's tiles: the rows of "db/menu_match_data_m.dat" and a tile in force with
 // the link its event's state gives when the tile is made.
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,10 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
+
+namespace engine {
+class Texture;
+}
 
 class MenuMatchDataM {
  public:
@@ -30,6 +35,8 @@ class MenuMatchDataM {
   bool IsEnd(DateTime t) const;
   // Both ends included.
   bool IsInPeriod(DateTime t) const;
+  // The start as a time; the earliest time for a row without one.
+  DateTime StartDateTime() const;
 
   int32_t _id = 0;
   int32_t _position_id = 0;
@@ -51,8 +58,13 @@ class MenuMatchData {
   bool IsExhibition() const;
   // The exhibition tile's picture of the date's weekday.
   static std::string GetExshibisionImgPath(DateTime date);
+  // Completion of the picture load: the texture goes to the tile held weakly in `param`
+  // (std::weak_ptr<MenuMatchData>); a failed load leaves the tile without picture.
+  static void onEndLoadImg(bool isSuccess, int32_t type, const std::string& url,
+                           const std::any& loaded, const std::any& param);
 
   MenuMatchDataM _menuMatchDataM;
   std::shared_ptr<const EventMasterData> _eventDataM;
   std::string _transition;
+  std::shared_ptr<engine::Texture> _menuMatchImg;
 };

@@ -1,0 +1,15 @@
+#include "home/HomeHooks.h"
+
+#include "engine/io/Browser.h"
+#include "engine/io/Log.h"
+#include "home/menu/windows/MenuLinks.h"
+
+void HomeHooks::OpenHelpPage(const std::string& path) {
+  engine::LogWarning("HomeHooks: no help-page dialog to show \"" + path + "\"");
+}
+
+void HomeHooks::OpenOfficialCommunity() {
+  std::string error;
+  if (!engine::OpenInBrowser(MenuLinks::kCommunity, &error))
+    engine::LogError("HomeHooks: the forum page did not open: " + error);
+}

@@ -1,0 +1,157 @@
+#include "home/menu/data/MenuDataManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assets/load/DataLoaderMgr.h"
+#include "foundation/common/Common.h"
+
+namespace {
+
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+
+template <class List, class Pred>
+void EraseIf(List& list, Pred pred) {
+  list.erase(std::remove_if(list.begin(), list.end(), pred), list.end());
+}
+
+}  // namespace
+
+DateTime MenuDataManager::Never() {
+  return *DateTime::FromParts(2099, 1, 1);
+}
+
+void MenuDataManager::MenuUpdateData::BeginBuild(DateTime now, MenuDataManager& owner,
+                                                 DateTime next) {
+  _lastUpdateTime = now;
+  _menuDataManager = &owner;
+  _nextUpdateTime = next;
+}
+
+bool MenuDataManager::MenuUpdateData::TakeRow(DateTime start, bool ended, DateTime now) {
+  if (ended) return false;
+  if (start <= now) return true;
+  if (start < _nextUpdateTime) _nextUpdateTime = start;
+  return false;
+}
+
+void MenuDataManager::MenuUpdateData_Event::Init(DateTime now, MenuDataManager& owner) {
+  BeginBuild(now, owner, Never());
+  _eventDataMList.clear();
+  _eventDataMDic.clear();
+  _eventDataMIndexList_TeamBtl.clear();
+  const auto rows = GameLib::EventMasterDataHolder::GetInstance()->GetDataList();
+  if (!rows) return;
+  for (const EventRow& row : *rows) {
+    if (!row || !TakeRow(row->_start_teaser_time, row->IsEnd(now), now)) continue;
+    // An id listed twice keeps its first row.
+    if (!_eventDataMDic.emplace(row->_eventId, row).second) continue;
+    _eventDataMList.push_back(row);
+    if (row->_eventType == EVENT_TYPE_TEAM_BTL)
+      _eventDataMIndexList_TeamBtl.push_back(row->_eventId);
+  }
+}
+
+void MenuDataManager::MenuUpdateData_Event::RemoveOutPeriodData() {
+  const DateTime t = _menuDataManager->_initDateTime;
+  EraseIf(_eventDataMList, [&](const EventRow& row) {
+    if (row->IsInPeriod(t)) return false;
+    _eventDataMDic.erase(row->_eventId);
+    EraseIf(_eventDataMIndexList_TeamBtl, [&](int32_t id) { return id == row->_eventId; });
+    return true;
+  });
+}
+
+void MenuDataManager::MenuUpdateData_MenuMatch::Init(DateTime now, MenuDataManager& owner) {
+  BeginBuild(now, owner, now.Date().Add(TimeSpan::FromSeconds(kSecondsPerDay)));
+  _menuMatchDataList.clear();
+  const auto& events = owner.GetEventDataMDic();
+  for (MenuMatchDataM& row : MenuMatchDataM::GetDataMList()) {
+    if (!TakeRow(row.StartDateTime(), row.IsEnd(now), now)) continue;
+    const auto event = row._event_id == -1 ? events.end() : events.find(row._event_id);
+    auto tile = std::make_shared<MenuMatchData>(
+        std::move(row), event == events.end() ? nullptr : event->second, now);
+    if (tile->IsExhibition())
+      tile->_menuMatchDataM._img_path = MenuMatchData::GetExshibisionImgPath(_lastUpdateTime);
+    _menuMatchDataList.push_back(std::move(tile));
+  }
+}
+
+void MenuDataManager::MenuUpdateData_MenuMatch::RemoveOutPeriodData() {
+  const DateTime t = _menuDataManager->_initDateTime;
+  EraseIf(_menuMatchDataList, [&](const std::shared_ptr<MenuMatchData>& tile) {
+    return !tile->_menuMatchDataM.IsInPeriod(t);
+  });
+}
+
+void MenuDataManager::Init(DateTime now) {
+  _initDateTime = now;
+  if (_menuUpdateData_Event && _menuUpdateData_Event->IsValid(now)) {
+    _menuUpdateData_Event->RemoveOutPeriodData();
+  } else {
+    if (!_menuUpdateData_Event) _menuUpdateData_Event = std::make_unique<MenuUpdateData_Event>();
+    _menuUpdateData_Event->Init(now, *this);
+  }
+  if (_menuUpdateData_MenuMatch && _menuUpdateData_MenuMatch->IsValid(now)) {
+    _menuUpdateData_MenuMatch->RemoveOutPeriodData();
+  } else {
+    if (!_menuUpdateData_MenuMatch)
+      _menuUpdateData_MenuMatch = std::make_unique<MenuUpdateData_MenuMatch>();
+    _menuUpdateData_MenuMatch->Init(now, *this);
+    RequestTilePictures(*_menuUpdateData_MenuMatch);
+  }
+}
+
+void MenuDataManager::RequestTilePictures(const MenuUpdateData_MenuMatch& tiles) {
+  for (const auto& tile : tiles._menuMatchDataList) {
+    DataLoaderMgr::GetInstance()->requestLoad(
+        DataLoaderMgr::IMG, Common::GetDataServerURL(tile->_menuMatchDataM._img_path, "cmn/"),
+        std::weak_ptr<MenuMatchData>(tile), &MenuMatchData::onEndLoadImg, true);
+  }
+}
+
+bool MenuDataManager::IsFinishInit() const {
+  return (!_bigBannerDataMManager || BigBannerDataMManager::IsEndLoad()) &&
+         DataLoaderMgr::GetInstance()->isLoadingEnd();
+}
+
+void MenuDataManager::CreateBannerData(const std::string& pageUrl) {
+  if (_bannerDataMManager && _bannerDataMManager->IsValid(_initDateTime)) {
+    _bannerDataMManager->RemoveOutPeriodData(_initDateTime);
+    return;
+  }
+  if (!_bannerDataMManager) _bannerDataMManager = std::make_unique<BannerDataMManager>();
+  _bannerDataMManager->Create(_initDateTime, pageUrl);
+}
+
+void MenuDataManager::CreateBigBannerData(const std::string& pageUrl,
+                                          const std::vector<int32_t>& bigBannerIdList) {
+  if (!_bigBannerDataMManager) _bigBannerDataMManager = std::make_unique<BigBannerDataMManager>();
+  _bigBannerDataMManager->SetForceBigBannerIdList(bigBannerIdList);
+  _bigBannerDataMManager->DataUpdate(_initDateTime, pageUrl);
+}
+
+std::vector<MenuDataManager::EventRow> MenuDataManager::GetEventDataMList() const {
+  if (!_menuUpdateData_Event) return {};
+  return _menuUpdateData_Event->_eventDataMList;
+}
+
+const std::map<int32_t, MenuDataManager::EventRow>& MenuDataManager::GetEventDataMDic() const {
+  static const std::map<int32_t, EventRow> kNone;
+  return _menuUpdateData_Event ? _menuUpdateData_Event->_eventDataMDic : kNone;
+}
+
+std::vector<MenuDataManager::EventRow> MenuDataManager::GetEventDataMTeamBtlList() const {
+  std::vector<EventRow> list;
+  if (!_menuUpdateData_Event) return list;
+  for (int32_t id : _menuUpdateData_Event->_eventDataMIndexList_TeamBtl) {
+    const auto it = _menuUpdateData_Event->_eventDataMDic.find(id);
+    if (it != _menuUpdateData_Event->_eventDataMDic.end()) list.push_back(it->second);
+  }
+  return list;
+}
+
+const std::vector<std::shared_ptr<MenuMatchData>>& MenuDataManager::GetMenuMatchDataList() const {
+  static const std::vector<std::shared_ptr<MenuMatchData>> kNone;
+  return _menuUpdateData_MenuMatch ? _menuUpdateData_MenuMatch->_menuMatchDataList : kNone;
+}

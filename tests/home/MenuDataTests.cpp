@@ -1,0 +1,194 @@
+// The menu's caches of events and match tiles across set-ups on the manual clock, and the
+// match window built from them: slots by position, closed looks, locks, badges and presses.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/scene/SceneManager.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
+#include "home/menu/MenuVer5.h"
+#include "home/menu/data/MenuDataManager.h"
+#include "home/menu/windows/MenuWindowMatch.h"
+#include "net/cipher/TextUtil.h"
+#include "tests/data/event/EventTestRows.h"
+#include "tests/home/HomeFixture.h"
+#include "ui/control/ButtonAction2.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+using eventtest::At;
+
+// Tiles: 1 the league (own link), 2 the team battle of event 7, 3 a later exhibition slot
+// from 15:00, 4 an ended tile, 5 a second tile at position 1 after the first.
+constexpr const char* kTiles = R"({
+  "1": {"id": 1, "position_id": 1, "event_id": -1, "img_path": "menu/match/1.png",
+        "text_title": "League", "text_detail": "Weekly league", "transition": "scene://league2_select",
+        "start_time": "2024-05-01 00:00:00", "end_time": "2099-12-31 23:59:59"},
+  "2": {"id": 2, "position_id": 4, "event_id": 7, "img_path": "menu/match/4.png",
+        "text_title": "Team battle", "text_detail": "Red or blue", "transition": "",
+        "start_time": "2024-05-01 00:00:00", "end_time": "2024-05-01 14:00:00"},
+  "3": {"id": 3, "position_id": 3, "event_id": -1, "img_path": "menu/match/3.png",
+        "text_title": "Board", "text_detail": "", "transition": "scene://lumenboard%12",
+        "start_time": "2024-05-01 15:00:00", "end_time": "2099-12-31 23:59:59"},
+  "4": {"id": 4, "position_id": 2, "event_id": -1, "img_path": "menu/match/2.png",
+        "text_title": "Old", "text_detail": "", "transition": "scene://old",
+        "start_time": "2024-04-01 00:00:00", "end_time": "2024-04-30 23:59:59"},
+  "5": {"id": 5, "position_id": 1, "event_id": -1, "img_path": "menu/match/1b.png",
+        "text_title": "Second league", "text_detail": "", "transition": "scene://league2_select%2",
+        "start_time": "2024-05-01 00:00:00", "end_time": "2024-05-01 10:00:30"}
+})";
+
+class MenuDataTest : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    for (const char* scene : {"scout", "scout_ver5", "league2_select", "lumenboard"})
+      engine::RegisterScene(scene, [] {});
+    Dict team_btl = eventtest::EventRow(7, MenuDataManager::EVENT_TYPE_TEAM_BTL);
+    team_btl.Set("banner_open_user_lv", Value(5));
+    Dict events;
+    events.Set("0", Value(team_btl));
+    events.Set("1", Value(eventtest::EventRow(8, 3, "2024-05-02")));
+    ASSERT_TRUE(GameLib::EventMasterDataHolder::GetInstance()->SetData(events).ok());
+    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
+    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
+        Common::GetLocalInstallFilePath(MenuMatchDataM::FILE_PATH), kTiles,
+        Common::RESPONSE_ENCRYPT_STR()));
+  }
+  void TearDown() override {
+    GameLib::EventMasterDataHolder::FreeInstance();
+    FadeManager::InstanceRelease();
+    SceneManager::FreeInstance();
+    HomeTest::TearDown();
+  }
+  static std::vector<int32_t> TileIds(const MenuDataManager& data) {
+    std::vector<int32_t> ids;
+    for (const auto& tile : data.GetMenuMatchDataList()) ids.push_back(tile->_menuMatchDataM._id);
+    return ids;
+  }
+  static std::vector<int32_t> EventIds(const std::vector<MenuDataManager::EventRow>& rows) {
+    std::vector<int32_t> ids;
+    for (const auto& row : rows) ids.push_back(row->_eventId);
+    return ids;
+  }
+};
+
+TEST_F(MenuDataTest, CachesPruneBetweenStartsAndRebuildAtTheNextStartOrMidnight) {
+  MenuDataManager data;
+  struct Step {
+    const char* now;
+    std::vector<int32_t> tiles;
+    std::vector<int32_t> events;
+    std::vector<int32_t> team_btl;
+  };
+  const Step steps[] = {
+      {"2024-05-01 10:00:00", {1, 2, 5}, {7}, {7}},
+      {"2024-05-01 12:00:00", {1, 2}, {7}, {7}},  // tile 5 ended: pruned, not rebuilt
+      {"2024-05-01 14:59:59", {1}, {}, {}},       // tile 2 and event 7 left their period
+      {"2024-05-01 15:00:00", {1, 3}, {}, {}},    // tile 3's start rebuilds the tiles
+      {"2024-05-02 08:00:00", {1, 3}, {8}, {}},   // event 8's teaser rebuilds the events
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.now);
+    data.Init(At(step.now));
+    EXPECT_EQ(data.GetInitDateTime(), At(step.now));
+    EXPECT_EQ(TileIds(data), step.tiles);
+    EXPECT_EQ(EventIds(data.GetEventDataMList()), step.events);
+    EXPECT_EQ(EventIds(data.GetEventDataMTeamBtlList()), step.team_btl);
+  }
+}
+
+TEST_F(MenuDataTest, TheTileCacheIsRebuiltOnlyWhenItsNextUpdateHasCome) {
+  MenuDataManager data;
+  data.Init(At("2024-05-01 10:00:00"));
+  const auto first = data.GetMenuMatchDataList().front();
+  data.Init(At("2024-05-01 10:00:20"));
+  EXPECT_EQ(data.GetMenuMatchDataList().front(), first) << "a prune keeps the tiles";
+  data.Init(At("2024-05-01 15:00:00"));
+  EXPECT_NE(data.GetMenuMatchDataList().front(), first) << "a start rebuilds them";
+  const auto rebuilt = data.GetMenuMatchDataList().front();
+  data.Init(At("2024-05-01 23:59:59"));
+  EXPECT_EQ(data.GetMenuMatchDataList().front(), rebuilt);
+  data.Init(At("2024-05-02 00:00:00"));
+  EXPECT_NE(data.GetMenuMatchDataList().front(), rebuilt) << "midnight rebuilds them";
+}
+
+class MatchWindowTest : public MenuDataTest {
+ protected:
+  MenuWindowMatch* Open() {
+    engine::SceneObject* obj = engine::Instantiate("Prefabs/MenuVer5/MenuVer5");
+    auto* menu = obj->GetComponent<MenuVer5>();
+    menu->Init(nullptr, [] {});
+    menu->GetWindowParent()->SetActive(true);
+    return static_cast<MenuWindowMatch*>(MenuWindowBase::CreateOpenWindow(
+        menu, menu->GetWindowParent(), MenuWindowMatch::resourcesPath));
+  }
+  static std::string Text(engine::SceneObject* window, const std::string& path) {
+    engine::SceneObject* obj = window->Find(path);
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  }
+  static ButtonAction2* Button(engine::SceneObject* window, const char* slot) {
+    return window->Find(std::string("buttons/") + slot)->GetComponent<ButtonAction2>();
+  }
+};
+
+TEST_F(MatchWindowTest, SlotsTakeTheLastTileOfTheirPositionAndCloseWhenItsPeriodEnds) {
+  TimeManager::SetBaseTime("2024-05-01 10:00:00");
+  MenuWindowMatch* window = Open();
+  ASSERT_NE(window, nullptr);
+  engine::SceneObject* obj = window->gameObject();
+  EXPECT_EQ(Text(obj, "buttons/buttonLU/Text_title"), "Second league") << "the later row wins";
+  EXPECT_EQ(Text(obj, "buttons/buttonRU/Text_title"), "Event League");
+  EXPECT_EQ(Text(obj, "buttons/buttonRU/Text"), "Currently closed.");
+  EXPECT_FALSE(Button(obj, "buttonRU")->enabled());
+
+  Button(obj, "buttonLU")->Action();
+  EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "league2_select%2");
+  TimeManager::SetBaseTime("2024-05-01 10:00:31");
+  h.Step(2);
+  EXPECT_EQ(Text(obj, "buttons/buttonLU/Text_title"), "Event League") << "closed once ended";
+  EXPECT_FALSE(Button(obj, "buttonLU")->enabled());
+  EXPECT_TRUE(Button(obj, "buttonLU")->_invalid_flg);
+}
+
+TEST_F(MatchWindowTest, AnEventTileBelowItsLevelShowsTheLockAndNoBadge) {
+  TimeManager::SetBaseTime("2024-05-01 11:00:00");
+  MenuWindowMatch* window = Open();
+  ASSERT_NE(window, nullptr);
+  engine::SceneObject* slot = window->gameObject()->Find("buttons/buttonRD");
+  EXPECT_EQ(Text(slot, "Text_title"), "Team battle");
+  ASSERT_TRUE(slot->Find("LockText")->activeSelf());
+  EXPECT_NE(Text(slot, "LockText").find('5'), std::string::npos);
+  EXPECT_EQ(Text(slot, "LockText").find("#LEVEL#"), std::string::npos);
+  EXPECT_FALSE(slot->Find("exclamation_bg")->activeSelf());
+  EXPECT_TRUE(slot->GetComponent<ButtonAction2>()->_invalid_flg);
+}
+
+TEST_F(MenuDataTest, ABoardTileStoresItsEventAndLoadsTheBoardAlone) {
+  struct Case {
+    const char* transition;
+    const char* scene;
+    int32_t board;  // -1: none stored
+  };
+  for (const Case& c : {Case{"scene://lumenboard%12", "lumenboard", 90012},
+                        Case{"scene://lumenboard%x", "lumenboard", -1},
+                        Case{"scene://league2_select%1%-1", "league2_select%1%-1", -1}}) {
+    SCOPED_TRACE(c.transition);
+    MenuWindowMatch::LoadPlainTarget(c.transition);
+    EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), c.scene);
+    EXPECT_EQ(SceneManager::GetInstance()->GetLMDBoardId(), c.board);
+    FadeManager::InstanceRelease();
+    SceneManager::FreeInstance();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "tools/artset/MenuArt.h"
+
+#include <array>
+
+namespace artset {
+
+namespace {
+
+struct Tile {
+  std::string path;
+  std::string title;
+  Rgba sky;
+  Rgba pitch;
+};
+
+// The slot's own labels name the tile; the picture only sets the scene.
+Picture TilePicture(const Tile& tile) {
+  Picture p(350, 170);
+  p.VerticalGradient(0, 0, 350, 110, tile.sky, Rgba{230, 236, 245, 255});
+  p.FillRect(0, 110, 350, 60, tile.pitch);
+  p.FillRect(174, 110, 2, 60, Rgba{240, 240, 240, 255});
+  p.Disc(175, 135, 14, Rgba{250, 250, 250, 255});
+  p.Frame(0, 0, 350, 170, 4, Rgba{255, 213, 79, 255});
+  return p;
+}
+
+Picture BigBannerPicture(const Tile& tile, std::string* error, bool* ok) {
+  Picture p(700, 230);
+  p.VerticalGradient(0, 0, 700, 230, tile.sky, tile.pitch);
+  p.Disc(590, 115, 70, Rgba{250, 250, 250, 200});
+  p.Frame(0, 0, 700, 230, 5, Rgba{255, 213, 79, 255});
+  if (!p.Text(tile.title, 44, 300, 115, Rgba{255, 255, 255, 255}, error)) *ok = false;
+  return p;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::pair<std::string, Picture>>> MenuTilePictures(std::string* error) {
+  std::vector<Tile> tiles = {
+      {"menu/match/1_league.png", "LEAGUE", {40, 90, 170, 255}, {40, 120, 60, 255}},
+      {"menu/match/2_event.png", "EVENT LEAGUE", {200, 80, 60, 255}, {60, 110, 50, 255}},
+  };
+  constexpr std::array<const char*, 7> kDays = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+  for (size_t i = 0; i < kDays.size(); ++i) {
+    const auto shade = static_cast<uint8_t>(60 + 20 * i);
+    tiles.push_back({std::string("menu/match/3_exhibition_") + kDays[i] + ".png",
+                     std::string("EXHIBITION ") + kDays[i], Rgba{shade, 150, 200, 255},
+                     Rgba{50, 130, 70, 255}});
+  }
+  const Tile big_banners[] = {
+      {"banner/big_banner/0001.png", "NEW HEROINES", {228, 44, 135, 255}, {90, 20, 70, 255}},
+      {"banner/big_banner/0002.png", "SAMPLE LEAGUE", {40, 110, 200, 255}, {20, 60, 40, 255}},
+  };
+  std::vector<std::pair<std::string, Picture>> out;
+  bool ok = true;
+  for (const Tile& tile : tiles) out.emplace_back(tile.path, TilePicture(tile));
+  for (const Tile& tile : big_banners) {
+    out.emplace_back(tile.path, BigBannerPicture(tile, error, &ok));
+    if (!ok) return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace artset

@@ -1,0 +1,17 @@
+// The home menu's pictures of the art set that the data server hands out under "cmn/": the
+// match window's tiles and the big banners.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/artset/Picture.h"
+
+namespace artset {
+
+// The pictures with their paths below "cmn/": the tiles (350 x 170: the league, the event
+// leagues and one exhibition picture a weekday) and the big banners (700 x 230).
+std::optional<std::vector<std::pair<std::string, Picture>>> MenuTilePictures(std::string* error);
+
+}  // namespace artset
