@@ -1,6 +1,7 @@
 #include "social/screens/SocialScreensComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "social/screens/settings/MenuWindowSetting.h"
 #include "social/screens/treatment/TreatmentManager.h"
 
 void RegisterSocialScreensComponents() {
@@ -18,5 +19,8 @@ void RegisterSocialScreensComponents() {
   PITCH_LINK_COMPONENT(TreatmentDialogComplete);
   PITCH_LINK_COMPONENT(TreatmentFooterButton);
   PITCH_LINK_COMPONENT(TreatmentManager);
+  PITCH_LINK_COMPONENT(MenuWindowSetting);
+  PITCH_LINK_COMPONENT(SettingPushInfo);
   Treatment::RegisterTreatmentScene();
+  InstallPushConsentOpener();
 }
