@@ -100,6 +100,7 @@
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/menu/ScoutMenuComponents.h"
+#include "social/screens/SocialScreensComponents.h"
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
 #include "startup/download/DownLoadingNumUnit.h"
@@ -126,6 +127,8 @@ void LinkComponentTypes() {
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
   RegisterCharaDetailComponents();
+  // The care and social screens and the scene "treatment".
+  RegisterSocialScreensComponents();
 }
 
 void InstallSettings(const AppConfig& config) {

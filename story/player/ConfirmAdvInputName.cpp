@@ -1,7 +1,5 @@
 #include "story/player/ConfirmAdvInputName.h"
 
-#include <span>
-
 #include "data/UserData.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
@@ -10,8 +8,6 @@
 #include "engine/text/Utf8.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/Pauser.h"
-#include "net/cipher/Base64.h"
-#include "net/codec/CastMethod.h"
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/gui/KstGUIText.h"
@@ -107,19 +103,14 @@ engine::Routine ConfirmAdvInputName::NameChangeRoutine(Stage stage) {
   _requesting = true;
   if (!_http_loader) _http_loader = std::make_shared<HttpLoader>();
   const std::string name = _input_name;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
-  Dict fields;
-  fields.Set("type", Value(stage == Stage::OWNER ? 1 : 0));
-  fields.Set("team_name", Value(Base64::Encode(std::span(bytes, name.size()))));
-  _http_loader->Startup();
-  _http_loader->AddRequest(REQUEST_KEY, Common::GetWebServerURL(REQUEST_PATH), &fields);
-  _http_loader->StartRequest();
+  using NameChange::StdNameChange;
+  StdNameChange::Start(
+      *_http_loader, name,
+      stage == Stage::OWNER ? StdNameChange::Type::OWNER : StdNameChange::Type::TEAM);
   while (!_http_loader->IsCmpAll()) co_await engine::NextFrame{};
   _requesting = false;
   const Dict* response = _http_loader->GetResponceData(REQUEST_KEY);
-  ReadStatus status;
-  const int32_t is_update = response ? CastMethod::GetInt(*response, "is_update", 0, status) : 0;
-  if (is_update != 1) {
+  if (!StdNameChange::IsAccepted(response)) {
     // The request layer shows its own panel when no answer came; either way the same stage
     // stays open with the name typed so far.
     if (response && _confirm_fail) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "data/namechange/StdNameChange.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -40,8 +41,8 @@ class ConfirmAdvInputName : public ConfirmBase {
   static constexpr const char* INPUTE_BEFORE_TEXT = "Please enter your\nname.";
   static constexpr const char* INPUTE_AFTER_TEXT = "Is this your name?";
   static constexpr const char* FONT = "FOT-NEWRODINPRON-DB";
-  static constexpr const char* REQUEST_KEY = "exe_name_change";
-  static constexpr const char* REQUEST_PATH = "web/namechange/exe_name_change.php";
+  // The request is the settings window's too.
+  static constexpr const char* REQUEST_KEY = NameChange::StdNameChange::REQUEST_KEY;
   enum class Stage { OWNER, TEAM };
 
   void Init();

@@ -1,0 +1,26 @@
+#include "social/screens/SocialScreensComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "social/screens/settings/MenuWindowSetting.h"
+#include "social/screens/treatment/TreatmentManager.h"
+
+void RegisterSocialScreensComponents() {
+  PITCH_LINK_COMPONENT(HelpButtonAction);
+  PITCH_LINK_COMPONENT(HelpButtonAction2);
+  PITCH_LINK_COMPONENT(TakeOverManager);
+  PITCH_LINK_COMPONENT(TreatmentListItemSelf);
+  PITCH_LINK_COMPONENT(TreatmentListItemFriend);
+  PITCH_LINK_COMPONENT(TreatmentListItemLog);
+  PITCH_LINK_COMPONENT(TreatmentLogUnit);
+  PITCH_LINK_COMPONENT(TreatmentDialogSelf);
+  PITCH_LINK_COMPONENT(TreatmentDialogFriend);
+  PITCH_LINK_COMPONENT(TreatmentDialogApplicate);
+  PITCH_LINK_COMPONENT(TreatmentDialogApplicateResult);
+  PITCH_LINK_COMPONENT(TreatmentDialogComplete);
+  PITCH_LINK_COMPONENT(TreatmentFooterButton);
+  PITCH_LINK_COMPONENT(TreatmentManager);
+  PITCH_LINK_COMPONENT(MenuWindowSetting);
+  PITCH_LINK_COMPONENT(SettingPushInfo);
+  Treatment::RegisterTreatmentScene();
+  InstallPushConsentOpener();
+}

@@ -1,0 +1,134 @@
+#include "social/screens/settings/MenuWindowSetting.h"
+
+#include "display/sound/VolumeSettingDialog.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "foundation/common/Common.h"
+#include "social/screens/account/NameChangeDialog.h"
+#include "social/screens/account/TakeOverManager.h"
+#include "social/screens/settings/SettingPushInfo.h"
+#include "startup/caution/CautionManager.h"
+#include "startup/lightmode/LightSettingManager.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/control/ButtonAction2.h"
+
+namespace {
+
+constexpr const char* kLightSettingTemplate = "Prefabs/Other/DialogLightSetting";
+
+template <class T>
+T* Made(const char* path) {
+  engine::SceneObject* obj = engine::Instantiate(path);
+  T* part = obj ? obj->GetComponent<T>() : nullptr;
+  if (!part) engine::LogError(std::string("MenuWindowSetting: no window from ") + path);
+  return part;
+}
+
+engine::SceneObject* DialogObject(const NameChangeDialog& dialog) {
+  return dialog.GetObj();
+}
+engine::SceneObject* DialogObject(const VolumeSettingDialog& dialog) {
+  return dialog.GetSceneObject();
+}
+
+}  // namespace
+
+MenuWindowSetting::~MenuWindowSetting() = default;
+
+void MenuWindowSetting::FindObj() {
+  engine::SceneObject* window = Common::GetFindGameObj_formPath(gameObject(), "window");
+  _btnTeamName = FindButton(window, "button_teamName");
+  _btnOwnerName = FindButton(window, "button_ownerName");
+  _btnLeagueSetting = FindButton(window, "button_leagueSetting");
+  _btnLeagueUniformSetting = FindButton(window, "button_uniformSetting");
+  _btnTakeOver = FindButton(window, "button_takeover");
+  _btnTwitter = FindButton(window, "button_twitter");
+  _btnNotification = FindButton(window, "button_notification");
+  _btnVolume = FindButton(window, "button_volume");
+  _btnLightWeight = FindButton(window, "button_lightweight");
+  if (_btnTeamName) _btnPosZ = _btnTeamName->gameObject()->position().z;
+}
+
+void MenuWindowSetting::Init() {
+  gameObject()->SetActive(true);
+  FindObj();
+  engine::ObjRef<MenuWindowSetting> self(this);
+  const auto bind = [this](const engine::ObjRef<ButtonAction2>& button,
+                           std::function<void()> action) {
+    if (!button) return;
+    InitBtnChildrenImage(*button);
+    button->SetActionFunction(std::move(action));
+  };
+  bind(_btnTeamName, [self] {
+    if (self) self->OpenDialog(self->_teamNameChangeDialog);
+  });
+  bind(_btnOwnerName, [self] {
+    if (self) self->OpenDialog(self->_ownerNameChangeDialog);
+  });
+  bind(_btnTakeOver, [self] {
+    if (self) self->OpenTakeOver();
+  });
+  bind(_btnNotification, [self] {
+    if (self) self->OpenPushInfo();
+  });
+  bind(_btnVolume, [self] {
+    if (self) self->OpenDialog(self->_volumeSettingDialog);
+  });
+  bind(_btnLightWeight, [self] {
+    if (self) self->OpenLightSetting();
+  });
+  for (const auto& hidden : {_btnLeagueSetting, _btnLeagueUniformSetting, _btnTwitter}) {
+    if (hidden) hidden->gameObject()->SetActive(false);
+  }
+  _btnReturn = BindReturnButton();
+}
+
+template <class Dialog>
+void MenuWindowSetting::OpenDialog(std::unique_ptr<Dialog>& held) {
+  if (!held) {
+    held = Dialog::Create();
+    engine::SceneObject* obj = held ? DialogObject(*held) : nullptr;
+    if (!obj) return;
+    obj->SetParent(gameObject(), false);
+    Common::SetLayer2(obj, gameObject()->layer());
+  }
+  held->Setup();
+  held->SetActive(true);
+}
+
+void MenuWindowSetting::PlaceInFront(engine::SceneObject* obj) const {
+  engine::Vec3 pos = obj->localPosition();
+  pos.z = _btnPosZ - 1.0f;
+  obj->SetLocalPosition(pos);
+}
+
+void MenuWindowSetting::OpenTakeOver() {
+  if (auto* window = Made<TakeOverManager>(TakeOverManager::TEMPLATE)) {
+    PlaceInFront(window->gameObject());
+    window->Init();
+  }
+}
+
+void MenuWindowSetting::OpenPushInfo() {
+  if (auto* window = Made<SettingPushInfo>(SettingPushInfo::TEMPLATE)) {
+    window->Init(gameObject());
+    Common::SetLayer(window->gameObject(), gameObject());
+  }
+}
+
+void MenuWindowSetting::OpenLightSetting() {
+  if (auto* window = Made<LightSettingManager>(kLightSettingTemplate)) {
+    window->Init(false);
+    PlaceInFront(window->gameObject());
+  }
+}
+
+PITCH_REGISTER_COMPONENT(MenuWindowSetting)
+
+void InstallPushConsentOpener() {
+  Caution::CautionManager::SetPushConsentOpener([](engine::SceneObject&) {
+    if (auto* window = Made<SettingPushInfo>(SettingPushInfo::TEMPLATE)) window->Init(nullptr);
+  });
+}

@@ -1,0 +1,62 @@
+// The menu's settings window: a hub of buttons that open the name dialogs, the account
+// transfer, the push consent, the volume and the light-mode settings, and a return button.
+#pragma once
+
+// On "Prefabs/MenuVer5/MenuWindow/MenuWindowSetting" (buttons by name under "window"; "return"
+// anywhere below). The name and volume dialogs are made on first use, kept as children of the
+// window and shown again later; every other window is made anew on each tap. The league
+// options, uniform and posting buttons are hidden: their windows live in folders above this one.
+
+#include <memory>
+
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+#include "home/menu/windows/MenuWindowBase.h"
+
+class ButtonAction2;
+class OwnerNameChangeDialog;
+class TeamNameChangeDialog;
+class VolumeSettingDialog;
+
+class MenuWindowSetting : public MenuWindowBase {
+ public:
+  static constexpr const char* resourcesPath = "Prefabs/MenuVer5/MenuWindow/MenuWindowSetting";
+
+  using MenuWindowBase::Init;
+  ~MenuWindowSetting() override;
+  OwnerNameChangeDialog* OwnerDialog() const { return _ownerNameChangeDialog.get(); }
+  TeamNameChangeDialog* TeamDialog() const { return _teamNameChangeDialog.get(); }
+
+  engine::ObjRef<ButtonAction2> _btnTeamName;
+  engine::ObjRef<ButtonAction2> _btnOwnerName;
+  engine::ObjRef<ButtonAction2> _btnLeagueSetting;
+  engine::ObjRef<ButtonAction2> _btnLeagueUniformSetting;
+  engine::ObjRef<ButtonAction2> _btnTakeOver;
+  engine::ObjRef<ButtonAction2> _btnTwitter;
+  engine::ObjRef<ButtonAction2> _btnNotification;
+  engine::ObjRef<ButtonAction2> _btnVolume;
+  engine::ObjRef<ButtonAction2> _btnLightWeight;
+  engine::ObjRef<ButtonAction2> _btnReturn;
+  float _btnPosZ = 0.0f;
+
+ protected:
+  void Init() override;
+
+ private:
+  void FindObj();
+  // Places a window made here in front of the buttons.
+  void PlaceInFront(engine::SceneObject* obj) const;
+  // A dialog of the window: made once, a child of the window on its layer, then shown.
+  template <class Dialog>
+  void OpenDialog(std::unique_ptr<Dialog>& held);
+  void OpenTakeOver();
+  void OpenPushInfo();
+  void OpenLightSetting();
+
+  std::unique_ptr<OwnerNameChangeDialog> _ownerNameChangeDialog;
+  std::unique_ptr<TeamNameChangeDialog> _teamNameChangeDialog;
+  std::unique_ptr<VolumeSettingDialog> _volumeSettingDialog;
+};
+
+// The caution scene's push consent, opened without a parent.
+void InstallPushConsentOpener();

@@ -1,0 +1,82 @@
+// The settings window: the name dialogs made once and shown again, the transfer window made
+// anew, the push consent's two answers, and the buttons whose windows live above this folder.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "home/HomeComponents.h"
+#include "net/device/PushNotificationManager.h"
+#include "social/screens/SocialScreensComponents.h"
+#include "social/screens/account/NameChangeDialog.h"
+#include "social/screens/account/TakeOverManager.h"
+#include "social/screens/settings/MenuWindowSetting.h"
+#include "social/screens/settings/SettingPushInfo.h"
+#include "tests/social/data/SocialFixture.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/control/ButtonAction2.h"
+
+namespace {
+
+class SettingsWindowTest : public socialtest::SocialTest {
+ protected:
+  void SetUp() override {
+    SocialTest::SetUp();
+    RegisterHomeComponents();
+    RegisterSocialScreensComponents();
+    Mgr()->CreateSysObj("SettingsWindowTest");
+    Answer("web/takeover/exe_takeover_search.php", "");
+    engine::SceneObject* obj = engine::Instantiate(MenuWindowSetting::resourcesPath);
+    ASSERT_NE(obj, nullptr);
+    window = obj->GetComponent<MenuWindowSetting>();
+    ASSERT_NE(window, nullptr);
+    window->Init(nullptr);
+  }
+  MenuWindowSetting* window = nullptr;
+};
+
+TEST_F(SettingsWindowTest, NameDialogsAreMadeOnceAndShownAgain) {
+  window->_btnOwnerName->Action();
+  OwnerNameChangeDialog* first = window->OwnerDialog();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetObj()->parent(), window->gameObject());
+  EXPECT_TRUE(first->GetObj()->activeSelf());
+  first->SetActive(false);
+  window->_btnOwnerName->Action();
+  EXPECT_EQ(window->OwnerDialog(), first);
+  EXPECT_TRUE(first->GetObj()->activeSelf());
+  window->_btnTeamName->Action();
+  ASSERT_NE(window->TeamDialog(), nullptr);
+  for (const auto& hidden :
+       {window->_btnLeagueSetting, window->_btnLeagueUniformSetting, window->_btnTwitter}) {
+    ASSERT_TRUE(hidden);
+    EXPECT_FALSE(hidden->gameObject()->activeSelf());
+  }
+}
+
+TEST_F(SettingsWindowTest, TransferWindowIsMadeOnEveryTapInFrontOfTheButtons) {
+  window->_btnTakeOver->Action();
+  auto* transfer = engine::FindObjectOfType<TakeOverManager>();
+  ASSERT_NE(transfer, nullptr);
+  EXPECT_FLOAT_EQ(transfer->gameObject()->localPosition().z, window->_btnPosZ - 1.0f);
+  EXPECT_TRUE(StepUntil(
+      [] { return !engine::FindObjectOfType<TakeOverManager>()->GetTakeOverId().empty(); }));
+}
+
+TEST_F(SettingsWindowTest, PushConsentOkRegistersAndRefuseOnlySwitchesOff) {
+  auto push = PushNotificationManager::GetInstance();
+  for (const bool ok : {true, false}) {
+    push->SetUserNotificationSetting(!ok);
+    window->_btnNotification->Action();
+    auto* consent = engine::FindObjectOfType<SettingPushInfo>();
+    ASSERT_NE(consent, nullptr);
+    EXPECT_EQ(consent->gameObject()->parent(), nullptr) << "it lives at the top";
+    (ok ? consent->_btn_ok : consent->_btn_refuse)->Action();
+    EXPECT_EQ(push->UserNotificationSetting(), ok);
+    h.Step(2);
+    EXPECT_EQ(engine::FindObjectOfType<SettingPushInfo>(), nullptr) << "closed either way";
+  }
+}
+
+}  // namespace

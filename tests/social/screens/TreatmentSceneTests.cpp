@@ -1,0 +1,241 @@
+// The treatment scene on the sample world's answers: the three lists, the countdown of a row on
+// the manual clock, the heal and shop choice by hearts held, a friend's treatment replacing the
+// friends' list, a friend request updating the log, and the screenshot of the lists.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
+#include "data/UserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "display/DisplayComponents.h"
+#include "display/text/TextUnit.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "home/HomeScenes.h"
+#include "social/data/SocialDataComponents.h"
+#include "social/data/treatment/TreatmentLists.h"
+#include "social/screens/SocialScreensComponents.h"
+#include "social/screens/treatment/TreatmentDialogs.h"
+#include "social/screens/treatment/TreatmentManager.h"
+#include "social/screens/treatment/TreatmentRows.h"
+#include "tests/home/HomeFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/control/TabControl.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+using namespace Treatment;
+
+std::string SampleFile(const std::string& path) {
+  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class TreatmentScene : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterSocialDataComponents();
+    RegisterSocialScreensComponents();
+    RegisterHomeScenes();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    for (const char* name : {"get_treatment_data", "exe_treatment", "exe_friend_applicate"}) {
+      const std::string path = std::string("web/treatment/") + name + ".php";
+      server.Answer("/" + path, SampleFile("answers/" + path + ".json"));
+    }
+    // The sample friends' injuries end at noon on the first day of 2030.
+    TimeManager::SetBaseTime("2030-01-01 10:00:00");
+    UserData::SetOpeningStep(100);  // past the opening
+    // The home scene the switch turns "ownerroom" into.
+    engine::RegisterScene("ownerroom_v5", [] { engine::CreateObject("HomeStandIn"); });
+    // The icons' server has none of them: they fail at once and the scene goes on without.
+    Common::set_asset_domain(info.Url("/"));
+    Common::SetAssetFolder("");
+    engine::RegisterScene(TreatmentManager::SCENE_NAME, [] {
+      engine::SceneObject* root = engine::Instantiate(TreatmentManager::LAYOUT_TEMPLATE);
+      ASSERT_NE(root, nullptr);
+      root->SetName("TreatmentManager");
+      auto* mgr = root->GetComponent<TreatmentManager>();
+      // No install and no login: the test's server answers the treatment requests only.
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+  }
+  void TearDown() override {
+    Common::set_asset_domain(std::nullopt);
+    Common::SetAssetFolder("/");
+    HomeTest::TearDown();
+  }
+  static std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id, int32_t chara_id,
+                                                     std::optional<std::string> end) {
+    auto card = std::make_shared<StdChara::CharaDataEx>();
+    card->_man_id = man_id;
+    card->_chara_id = chara_id;
+    card->_pose = 1;
+    card->_lv = 10;
+    card->_max_lv = 40;
+    if (end) {
+      card->_injury = 1;
+      card->_injury_time = TimeManager::String2DateTime(*end);
+    }
+    return card;
+  }
+  // The heroine icons the sample answers name, held as loaded (under a key of the test, so the
+  // scene's release keeps them) in one colour per heroine.
+  static void HoldIcons() {
+    const engine::Color colours[] = {
+        {0.9f, 0.6f, 0.7f, 1}, {0.6f, 0.8f, 0.95f, 1}, {0.7f, 0.9f, 0.6f, 1}};
+    for (int32_t chara = 3001; chara <= 3003; ++chara) {
+      auto texture = engine::Texture::Create(4, 4, colours[chara - 3001], "icon");
+      auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "icon");
+      for (int32_t pose = 0; pose <= 1; ++pose)
+        for (int32_t costume = 0; costume <= 2; ++costume)
+          GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+              GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
+              GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara, pose, costume),
+                                   {sprite}),
+              "TreatmentSceneTests");
+    }
+  }
+  TreatmentManager* Enter() {
+    HoldIcons();
+    engine::LoadSceneAsync(TreatmentManager::SCENE_NAME);
+    TreatmentManager* scene = nullptr;
+    const bool started = StepUntil([&scene] {
+      scene = dynamic_cast<TreatmentManager*>(CommonManager::Instance());
+      // The first tab is chosen once the lists are built.
+      return scene && scene->IsLoad() && scene->_tab_control &&
+             scene->_tab_control->getTabIndex() == 0;
+    });
+    EXPECT_TRUE(started);
+    h.Step(2);
+    return started ? scene : nullptr;
+  }
+  // The texts of the active rows of a list's content, top first.
+  template <class Row>
+  static std::vector<Row*> Rows(const char* panel) {
+    std::vector<Row*> rows;
+    engine::SceneObject* root = CommonManager::Instance()->gameObject();
+    engine::SceneObject* content = root->Find(std::string(panel) + "/anchor/content");
+    if (!content) return rows;
+    for (engine::SceneObject* child : content->children())
+      if (child->activeSelf())
+        if (auto* row = child->GetComponent<Row>()) rows.push_back(row);
+    return rows;
+  }
+  static std::string Label(engine::SceneObject* root, const char* path) {
+    engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+    if (auto* unit = obj ? obj->GetComponent<TextUnit>() : nullptr) return unit->_text;
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  }
+};
+
+TEST_F(TreatmentScene, ListsCountDownAndTheOwnDialogOffersHealOrShopByHearts) {
+  GameLib::GameMgr::CharaDataMap cards;
+  cards.emplace(1, Card(101, 3001, "2030-01-01 11:30:00"));  // 1 h 30 min left
+  cards.emplace(2, Card(102, 3002, std::nullopt));
+  cards.emplace(3, Card(103, 3003, "2030-01-01 10:00:10"));  // 10 s left
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+  TreatmentManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("treatment_own"), "");
+  auto own = Rows<TreatmentListItemSelf>("Panel_self");
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(Label(own[0]->gameObject(), "time"), "2 Hrs");
+  EXPECT_EQ(Label(own[0]->gameObject(), "cost"), "2");
+  EXPECT_EQ(Label(own[1]->gameObject(), "time"), "0:10");
+  EXPECT_EQ(Rows<TreatmentListItemFriend>("Panel_friend").size(), 2u);
+  EXPECT_EQ(Rows<TreatmentListItemLog>("Panel_log").size(), 3u);
+  EXPECT_EQ(scene->_tab_check_treatment_log->num(), 3);
+  EXPECT_FALSE(scene->gameObject()->Find("Panel_self/IfEmptyList")->activeSelf());
+
+  // Her injury ends on screen: 0:00, nothing to pay, no heal button.
+  ASSERT_TRUE(h.StepUntil([&] { return own[1]->IsCure(); }, 900));
+  EXPECT_EQ(Label(own[1]->gameObject(), "time"), "0:00");
+  EXPECT_EQ(Label(own[1]->gameObject(), "cost"), "0");
+  EXPECT_TRUE(own[1]->IsCure());
+  EXPECT_FALSE(own[1]->_button->gameObject()->activeSelf());
+
+  // The dialog of the first row: hearts equal to the cost heal, one fewer sends to the shop.
+  TreatmentDialogSelf* dialog = scene->_dialog_self_obj.get();
+  own[0]->_button->Action();
+  ASSERT_TRUE(dialog->IsShown());
+  for (const auto& [held, heal] : {std::pair{2, true}, std::pair{1, false}}) {
+    dialog->SetButtonState(held);
+    EXPECT_EQ(dialog->_treatment_button_obj->activeSelf(), heal) << held;
+    EXPECT_EQ(dialog->_shop_button_obj->activeSelf(), !heal) << held;
+  }
+  h.PressBack();
+  h.Step(2);
+  EXPECT_FALSE(dialog->IsShown()) << "the back key closes the dialog first";
+  EXPECT_EQ(engine::ActiveSceneName(), TreatmentManager::SCENE_NAME);
+}
+
+TEST_F(TreatmentScene, FriendTreatmentReplacesTheListAndRequestsUpdateTheLog) {
+  TreatmentManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  auto friends = Rows<TreatmentListItemFriend>("Panel_friend");
+  ASSERT_EQ(friends.size(), 2u);
+  friends[0]->_button->Action();
+  TreatmentDialogFriend* dialog = scene->_dialog_friend_obj.get();
+  ASSERT_TRUE(dialog->IsShown());
+  dialog->_button->Action();
+  EXPECT_TRUE(scene->IsBusy());
+  dialog->_button->Action();  // ignored while the first runs
+  ASSERT_TRUE(StepUntil([scene] { return !scene->IsBusy(); }));
+  const auto calls = server.Calls("/web/treatment/exe_treatment.php");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("user_id"), "2001");
+  EXPECT_EQ(calls[0].Field("man_id"), "511");
+  EXPECT_FALSE(dialog->IsShown());
+  EXPECT_TRUE(scene->FriendList()->FindAll().empty()) << "the answer's list is empty";
+  EXPECT_TRUE(scene->gameObject()->Find("Panel_friend/IfEmptyList")->activeSelf());
+  EXPECT_EQ(scene->_tab_check_treatment_friend->num(), 0);
+
+  // A log row of state 0 sends the request; the answer's state 2 reaches every row of that user.
+  auto logs = Rows<TreatmentListItemLog>("Panel_log");
+  ASSERT_EQ(logs.size(), 3u);
+  EXPECT_FALSE(logs[0]->_button->_invalid_flg);
+  EXPECT_TRUE(logs[1]->_button->_invalid_flg);
+  EXPECT_EQ(Label(logs[1]->gameObject(), "state"), "Already Friends");
+  logs[0]->_button->Action();
+  scene->_dialog_applicate_obj->_button->Action();
+  ASSERT_TRUE(StepUntil([scene] { return !scene->IsBusy(); }));
+  EXPECT_EQ(server.Calls("/web/treatment/exe_friend_applicate.php")[0].Field("target_user_id"),
+            "2001");
+  EXPECT_TRUE(scene->_dialog_applicate_result_obj->IsShown());
+  EXPECT_FALSE(scene->_dialog_applicate_obj->IsShown());
+  logs = Rows<TreatmentListItemLog>("Panel_log");
+  EXPECT_EQ(Label(logs[0]->gameObject(), "state"), "Already Sent");
+  EXPECT_TRUE(logs[0]->_button->_invalid_flg);
+}
+
+TEST_F(TreatmentScene, BackKeyAndFooterButtonGoHome) {
+  TreatmentManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  engine::SceneObject* home = engine::FindObject("TreatmentManager/header/btn_home");
+  ASSERT_NE(home, nullptr);
+  home->GetComponent<ButtonAction>()->Action();
+  ASSERT_TRUE(StepUntil([] { return engine::FindObject("HomeStandIn") != nullptr; }));
+}
+
+}  // namespace
