@@ -18,6 +18,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
+#include "scout/draw/ScoutDrawScenes.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
 #include "startup/StartupScenes.h"
 #include "ui/scene/FadeManager.h"
@@ -111,6 +112,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStartupScenes();
   RegisterHomeScene();
   RegisterScoutMenuScenes();
+  Scout::RegisterScoutDrawScenes();
   RegisterStoryScene(config);
   RegisterBoardScene(config);
   RegisterDebugTools();
