@@ -19,6 +19,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/device/DevicePlugin.h"
+#include "scout/draw/ScoutDrawScenes.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
 #include "shop/scene/ShopManager.h"
 #include "startup/StartupScenes.h"
@@ -113,6 +114,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStartupScenes();
   RegisterHomeScene();
   RegisterScoutMenuScenes();
+  Scout::RegisterScoutDrawScenes();
   RegisterStoryScene(config);
   RegisterBoardScene(config);
   RegisterCharaListScene();

@@ -84,7 +84,7 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "chara/3001/chara_3001_league.dat", "uniform3/uniform3_00_000_00001.dat",
         "uniform3/uniform3_06_000_10001.dat", "bg/bg_0002.dat", "league_bg/league_bg_0001.dat",
         "item/item_00000004.dat", "item/item_99999999.dat", "ssp5/league_ssp",
-        "ssp5/league_skill_ssp_sp_shoot_0001"})
+        "ssp5/league_skill_ssp_sp_shoot_0001", "ssp5/scout2_ssp__scout"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
   // The half-time slots' runtime sheets: their frames by the names the slots ask for.
   const std::pair<const char*, std::vector<std::string>> sheets[] = {
@@ -127,8 +127,10 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         << sheet << " is installed where the screens read it";
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
             (std::vector<std::string>{"3001,1", "3002,1", "3003,1"}));
-  // The match plays its cut-ins from local files only: both animation bundles are installed.
-  for (const char* bundle : {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,"}) {
+  // The match and the scout production play their animations from local files only: the
+  // animation bundles are installed.
+  for (const char* bundle :
+       {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,", "ssp5/scout2_ssp__scout,"}) {
     EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                             [&](const std::string& line) { return line.starts_with(bundle); }),
               1)

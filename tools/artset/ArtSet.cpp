@@ -347,6 +347,14 @@ bool WriteCutIns(Writer& w, std::string* error) {
       {"ssp5/league_skill_ssp_sp_shoot_0001",
        {MakeCutIn("sp_shoot_0001_00", 0.0f, 40),
         MakeCaption("sp_shoot_0001_00_text", "SHOOT", 40)}},
+      // The scout production's pieces, one sweep each (the fall long enough for its sounds).
+      {"ssp5/scout2_ssp__scout",
+       {MakeCutIn("scout_0", 200.0f, 64), MakeCutIn("scout_gekiatu_roop2", 50.0f, 30),
+        MakeCutIn("scout_gekiatu_roop2-2", 50.0f, 30), MakeCutIn("scout_makasena", 0.0f, 40),
+        MakeCutIn("scout_1", 260.0f, 40), MakeCutIn("scout_1_bg", 240.0f, 40),
+        MakeCutIn("scout_black_fade", 230.0f, 20), MakeCutIn("scout_titan", 120.0f, 60),
+        MakeCutIn("scout_corvo", 30.0f, 40), MakeCutIn("scout_3", 45.0f, 40),
+        MakeCutIn("scout_4", 45.0f, 40), MakeCutIn("scout_5", 300.0f, 50)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;

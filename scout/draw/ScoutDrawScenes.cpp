@@ -1,0 +1,39 @@
+#include "scout/draw/ScoutDrawScenes.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "scout/draw/production/ScoutProduction_1.h"
+#include "scout/draw/result/ScoutResultManager.h"
+
+namespace Scout {
+
+namespace {
+
+template <class Manager>
+Manager* CreateScene(const char* layout, const char* name) {
+  engine::SceneObject* root = engine::Instantiate(layout);
+  if (!root) root = engine::CreateObject("CommonManager");
+  root->SetName(name);
+  return root->AddComponent<Manager>();
+}
+
+}  // namespace
+
+ScoutProduction_1* CreateScoutProductionScene() {
+  return CreateScene<ScoutProduction_1>(ScoutProduction_1::kLayoutTemplate, "ScoutProduction_1");
+}
+
+ScoutResult::ScoutResultManager* CreateScoutResultScene() {
+  return CreateScene<ScoutResult::ScoutResultManager>(
+      ScoutResult::ScoutResultManager::kLayoutTemplate, "ScoutResultManager");
+}
+
+void RegisterScoutDrawScenes() {
+  engine::RegisterScene(ScoutProduction_1::kSceneName, [] { CreateScoutProductionScene(); });
+  engine::RegisterScene(ScoutResult::ScoutResultManager::kSceneName,
+                        [] { CreateScoutResultScene(); });
+}
+
+}  // namespace Scout

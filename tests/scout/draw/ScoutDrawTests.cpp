@@ -1,0 +1,371 @@
+// The scout draw: the shuffle of the production order, the production state's reveals, the
+// result's new costumes, and a draw from its request through the production to the result on
+// scripted animation ends.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/bundle/AssetBundle.h"
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "data/scout/ScoutPlayData.h"
+#include "data/scout/ScoutResultData.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "foundation/record/Json.h"
+#include "scout/draw/ScoutDrawScenes.h"
+#include "scout/draw/production/ScoutProductionSaveData.h"
+#include "scout/draw/production/ScoutProduction_1.h"
+#include "scout/draw/result/ScoutResultManager.h"
+#include "scout/menu/ScoutMenuComponents.h"
+#include "scout/menu/data/GachaVer5DataAokawa.h"
+#include "scout/menu/data/GachaVer5DataNormal.h"
+#include "tests/home/HomeFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+using GameLib::ScoutResultData;
+using Save = ScoutProductionSaveData;
+
+constexpr const char* kDraw = "/web/scout/exe_scout.php";
+
+std::string SampleFile(const std::string& path) {
+  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ScoutShuffle, PermutesAndDependsOnTheSeed) {
+  std::vector<std::vector<int32_t>> orders;
+  for (int32_t seed : {1, 2, 77, 123456}) {
+    engine::Random random(seed);
+    std::vector<int32_t> order = Save::ShuffleOrder(12, random);
+    std::vector<int32_t> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int32_t> all(12);
+    for (int32_t i = 0; i < 12; ++i) all[static_cast<size_t>(i)] = i;
+    EXPECT_EQ(sorted, all) << "seed " << seed;
+    engine::Random again(seed);
+    EXPECT_EQ(Save::ShuffleOrder(12, again), order) << "the same seed, the same order";
+    orders.push_back(order);
+  }
+  std::sort(orders.begin(), orders.end());
+  EXPECT_EQ(std::unique(orders.begin(), orders.end()), orders.end()) << "seeds give new orders";
+  engine::Random random(5);
+  EXPECT_TRUE(Save::ShuffleOrder(0, random).empty());
+  EXPECT_EQ(Save::ShuffleOrder(1, random), std::vector<int32_t>{0});
+}
+
+std::shared_ptr<ScoutResultData::ScoutCharaData> Drawn(int32_t chara_id) {
+  auto entry = std::make_shared<ScoutResultData::ScoutCharaData>();
+  entry->DataType = 1;
+  entry->CharaId = chara_id;
+  return entry;
+}
+
+class ScoutStateTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Save::DisposeInstance();
+    GameLib::GameMgr::FreeInstance();
+  }
+};
+
+TEST_F(ScoutStateTest, RevealsFollowTheDrawnListAndLuckCountsOnlyWhenDrawn) {
+  auto& save = Save::GetInstance();
+  // Slots: 3003 lucky but not drawn, 3001 drawn twice over, 3002 drawn.
+  save.AddProductionCharaData(3003, false, 2, false, 0, 0);
+  save.AddProductionCharaData(3001, true, 0, false, 1, 2);
+  save.AddProductionCharaData(3002, true, 0, false, 0, 0);
+  save.AddProductionCharaData(3001, true, 3, false, 0, 0);
+  auto result = std::make_shared<ScoutResultData>();
+  result->_getList = {Drawn(3002), Drawn(3001), Drawn(3001), Drawn(4000)};
+  GameLib::GameMgr::GetInstance()->ScoutResultData = result;
+
+  EXPECT_EQ(save.GetScoutNum(), 3);
+  EXPECT_EQ(save.GetProductionOneData(0)->_charaId, 3002);
+  EXPECT_EQ(save.GetProductionOneData(1), &save.GetProductionList()[1])
+      << "the first slot of the heroine, also for her second reveal";
+  EXPECT_EQ(save.GetProductionOneData(2), &save.GetProductionList()[1]);
+  EXPECT_EQ(save.GetProductionOneData(3), nullptr) << "a heroine no slot shows";
+  EXPECT_EQ(save.GetProductionOneData(4), nullptr);
+  EXPECT_TRUE(save.GetIsAtari(0));
+  EXPECT_FALSE(save.GetIsAtari(9));
+  EXPECT_EQ(save.GetNotGetProductionIndexList(), std::vector<int32_t>{0});
+  EXPECT_EQ(save.GetNowAtariLv(), 1) << "slot 4 is drawn and lucky";
+  EXPECT_FALSE(save.IsNowCharaAtari());
+  save.NextScout();
+  EXPECT_FALSE(save.IsNowCharaAtari()) << "reveal 1 shows slot 2, not the lucky slot 4";
+
+  Save::DisposeInstance();
+  auto& fresh = Save::GetInstance();
+  EXPECT_EQ(fresh.GetScoutCnt(), 0);
+  EXPECT_TRUE(fresh.GetProductionList().empty());
+  fresh.AddProductionCharaData(3003, false, 2, false, 0, 0);
+  EXPECT_EQ(fresh.GetNowAtariLv(), 0) << "a lucky heroine not drawn gives no titan chance";
+}
+
+TEST(ScoutResultCloth, NewCostumesSkipTheBaseAndThoseOwnedBefore) {
+  auto card = [](std::vector<std::string> keys) {
+    StdChara::CharaDataEx c;
+    for (const auto& key : keys) c._appearance_data[key] = nullptr;
+    return c;
+  };
+  struct Case {
+    std::vector<std::string> now;
+    std::optional<std::vector<std::string>> before;
+    std::vector<std::string> added;
+  };
+  const Case cases[] = {
+      {{"0000", "0102"}, std::nullopt, {"0102"}},
+      {{"0000", "0102", "0201"}, std::vector<std::string>{"0000", "0102"}, {"0201"}},
+      {{"0000", "0102"}, std::vector<std::string>{"0000", "0102"}, {}},
+      {{"0000"}, std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    const StdChara::CharaDataEx now = card(c.now);
+    const StdChara::CharaDataEx before = card(c.before.value_or(std::vector<std::string>{}));
+    const StdChara::CharaDataEx* old = c.before ? &before : nullptr;
+    EXPECT_EQ(ScoutResult::ScoutResultManager::getNewClothData(now, old), c.added);
+    EXPECT_EQ(ScoutResult::ScoutResultManager::isHaveNewCloth(now, old), !c.added.empty());
+  }
+}
+
+// An animation of a few frames, so the production's stages end on their own.
+std::string Animation(const std::string& name, int frames) {
+  return R"({"fps": 30, "textures": [], "cells": [], "parts": [{"name": "root", "parent": -1}],
+             "animations": [{"name": ")" +
+         name + R"(", "frames": )" + std::to_string(frames) + R"(, "keys": []}]})";
+}
+
+class ScoutDraw : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterScoutMenuComponents();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    server.Answer(kDraw, SampleFile("answers/web/scout/exe_scout.php.json"));
+    // No install and no login: the test's server answers the draw only.
+    engine::RegisterScene(Scout::ScoutProduction_1::kSceneName, [] {
+      CommonManager* mgr = Scout::CreateScoutProductionScene();
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+    engine::RegisterScene(ScoutResult::ScoutResultManager::kSceneName, [] {
+      CommonManager* mgr = Scout::CreateScoutResultScene();
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+    engine::RegisterScene("scout_ver5", [] { engine::CreateObject("ScoutScreenStandIn"); });
+    Scout::ScoutProduction_1::SetRandomSeedForTests(42);
+    ScoutResultData::SetCardLookup([](int32_t man_id) {
+      return std::shared_ptr<const StdChara::CharaDataEx>(
+          GameLib::GameMgr::GetInstance()->GetCharaData(man_id));
+    });
+    // The cards of the sample account before the draw.
+    std::string error;
+    auto account = Json::Parse(SampleFile("account.json"), &error);
+    ASSERT_TRUE(account) << error;
+    ASSERT_TRUE(GameLib::GameMgr::GetInstance()->SetCharaData(
+        &account->AsDict().Find("chara_data")->AsDict()));
+    HoldAssets();
+  }
+  void TearDown() override {
+    Scout::ScoutProduction_1::SetRandomSeedForTests(std::nullopt);
+    ScoutResultData::SetCardLookup(nullptr);
+    Save::DisposeInstance();
+    HomeTest::TearDown();
+  }
+  // The production bundle, the heroines' match bundles and icons, held under the test's key
+  // so the scenes' loads find them.
+  static void HoldAssets() {
+    auto mgr = GameLib::GameAssetMgr::GetInstance();
+    std::vector<GameLib::AssetBundle::Asset> anims;
+    for (const char* name : {"scout_0", "scout_gekiatu_roop2", "scout_gekiatu_roop2-2",
+                             "scout_makasena", "scout_1", "scout_1_bg", "scout_black_fade",
+                             "scout_titan", "scout_corvo", "scout_3", "scout_4", "scout_5"}) {
+      anims.push_back(
+          {std::string("prefab/") + name, GameLib::AssetBundle::Kind::Json, Animation(name, 6)});
+    }
+    mgr->AddLoadedBundle(
+        GameLib::GameAssetMgr::ASSET_TYPE_SSP,
+        GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_ScoutSsp("_scout"), {}, anims),
+        "ScoutDrawTests");
+    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "face");
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "face");
+    for (int32_t chara : {3001, 3002, 3003}) {
+      mgr->AddLoadedBundle(
+          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE,
+          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_league(chara), {sprite}),
+          "ScoutDrawTests");
+      mgr->AddLoadedBundle(
+          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
+          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara, 0, 0), {sprite}),
+          "ScoutDrawTests");
+    }
+  }
+  static std::shared_ptr<GameLib::ScoutPlayData> Play(
+      std::shared_ptr<GameLib::ScoutGachaData> set) {
+    auto play = std::make_shared<GameLib::ScoutPlayData>();
+    play->_scout_id = 1012;
+    play->_set_id = 101;
+    play->_num = 10;
+    play->_tryNum = 1;
+    play->_useItemId = 2;
+    play->_isDiscount = true;
+    play->_gachaData = std::move(set);
+    return play;
+  }
+  static Scout::ScoutProduction_1* Production() {
+    return dynamic_cast<Scout::ScoutProduction_1*>(CommonManager::Instance());
+  }
+  static ScoutResult::ScoutResultManager* Result() {
+    return dynamic_cast<ScoutResult::ScoutResultManager*>(CommonManager::Instance());
+  }
+  static bool Shown(ButtonAction* button) {
+    return button && button->gameObject()->activeInHierarchy();
+  }
+  bool ReachResult() {
+    return StepUntil([] {
+      return engine::ActiveSceneName() == "scout_result_0505" && Result() &&
+             Result()->IsStartSceneOK();
+    });
+  }
+};
+
+TEST_F(ScoutDraw, ADrawPlaysItsProductionToTheResult) {
+  auto set = std::make_shared<GachaVer5Data_Normal>();
+  GameLib::GameMgr::GetInstance()->ScoutPlayData = Play(set);
+  const auto before = GameLib::GameMgr::GetInstance()->GetCharaData(102);
+  ASSERT_TRUE(before);
+  ASSERT_EQ(before->_rarity, 4);
+  FadeManager::GetInstance()->LoadLevel("scout_production", 0.2f, -0.2f, false);
+  ASSERT_TRUE(StepUntil([] { return Production() && Production()->IsStartSceneOK(); }));
+
+  const auto calls = server.Calls(kDraw);
+  ASSERT_EQ(calls.size(), 1u);
+  for (const auto& [field, value] :
+       std::vector<std::pair<std::string, std::string>>{{"scout_id", "1012"},
+                                                        {"try_num", "1"},
+                                                        {"is_free", "0"},
+                                                        {"use_item_id", "2"},
+                                                        {"is_discount", "1"}}) {
+    EXPECT_EQ(calls[0].Field(field), value) << field;
+  }
+  ASSERT_TRUE(set->GetResponseData());
+  EXPECT_EQ(set->GetResponseData()->_count, 1) << "the set's use is counted";
+  ASSERT_TRUE(set->GetGachaDiscountDataI());
+  EXPECT_EQ(set->GetGachaDiscountDataI()->_tryNum, 1);
+  const auto& save = Save::GetInstance();
+  ASSERT_EQ(save.GetProductionList().size(), 12u);
+  EXPECT_EQ(save.GetScoutNum(), 2);
+
+  // The fall and the cut-in end on their own; the waiting loop waits for the tap.
+  ASSERT_TRUE(StepUntil([] { return Production()->UpdateStep() >= 2; }));
+  h.Step(3);
+  EXPECT_EQ(Production()->UpdateStep(), 2);
+  ASSERT_TRUE(Shown(Production()->CorvoButton()));
+  EXPECT_FALSE(Shown(Production()->NextButton()));
+  {
+    testsupport::Screenshot shot(h.engine());
+    h.Step();
+    EXPECT_FALSE(shot.Save("scout_production_corvo").empty());
+  }
+  Production()->CorvoButton()->Action();
+  EXPECT_FALSE(Shown(Production()->CorvoButton()));
+  // Two drawn heroines: two reveals, each offering the next button.
+  ASSERT_TRUE(StepUntil([] { return Shown(Production()->NextButton()); }));
+  EXPECT_EQ(save.GetScoutCnt(), 0);
+  Production()->NextButton()->Action();
+  EXPECT_EQ(save.GetScoutCnt(), 1);
+  EXPECT_FALSE(Shown(Production()->NextButton()));
+  ASSERT_TRUE(StepUntil([] { return Shown(Production()->NextButton()); }));
+  Production()->NextButton()->Action();
+  EXPECT_EQ(Production()->UpdateStep(), 4);
+  ASSERT_TRUE(ReachResult());
+
+  const auto game = GameLib::GameMgr::GetInstance();
+  EXPECT_FALSE(game->ScoutResultData) << "the result takes and clears both slots";
+  EXPECT_FALSE(game->ScoutPlayData);
+  const auto& drawn = Result()->getResultData()->_getList;
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0]->ManId, 104);
+  EXPECT_FALSE(drawn[0]->PrevCharaData) << "a new card had none before";
+  ASSERT_TRUE(drawn[1]->PrevCharaData);
+  EXPECT_EQ(drawn[1]->PrevCharaData->_rarity, 4) << "the card as it was before the draw";
+  ASSERT_EQ(Result()->getGetCharaData().size(), 2u);
+  EXPECT_EQ(Result()->getGetCharaData()[1]->_rarity, 5);
+  EXPECT_TRUE(Result()->IsOnceMoreOffered());
+  EXPECT_TRUE(StepUntil([] { return !Save::HasInstance(); }))
+      << "the production's state goes with its scene";
+  {
+    testsupport::Screenshot shot(h.engine());
+    // Past the fade-in of the result.
+    h.StepSeconds(1.0);
+    EXPECT_FALSE(shot.Save("scout_result").empty());
+  }
+  engine::SceneObject* icons = engine::FindObject("ScoutResultManager/Canvas/icon_list");
+  ASSERT_TRUE(icons);
+  EXPECT_TRUE(icons->Find("icon_02")->activeSelf());
+  EXPECT_FALSE(icons->Find("icon_03")->activeSelf()) << "one icon per drawn entry";
+  engine::FindObject("ScoutResultManager/Canvas/btn_close")->GetComponent<ButtonAction>()->Action();
+  EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "scout_ver5");
+}
+
+TEST_F(ScoutDraw, TheBackKeyLeavesForTheResultOnce) {
+  GameLib::GameMgr::GetInstance()->ScoutPlayData = Play(std::make_shared<GachaVer5Data_Normal>());
+  FadeManager::GetInstance()->LoadLevel("scout_production", 0.2f, -0.2f, false);
+  ASSERT_TRUE(StepUntil([] { return Production() && Production()->IsStartSceneOK(); }));
+  h.Step(2);
+  Production()->BackButtonFuncSub();
+  Production()->gotoNextScene();
+  EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "scout_result_0505");
+  ASSERT_TRUE(ReachResult());
+  EXPECT_EQ(server.Calls(kDraw).size(), 1u);
+  EXPECT_EQ(Result()->getResultData()->_getList.size(), 2u);
+  EXPECT_TRUE(StepUntil([] { return !Save::HasInstance(); }));
+}
+
+TEST_F(ScoutDraw, ASkippedProductionGoesStraightToTheResult) {
+  std::string error;
+  auto answer = Json::Parse(SampleFile("answers/web/scout/exe_scout.php.json"), &error);
+  ASSERT_TRUE(answer) << error;
+  answer->TryGetDict()->Set("skip_production", Value("1"));
+  server.Answer(kDraw, Json::Write(*answer));
+  // A Sora or heroine-hosted set is offered no draw again.
+  GameLib::GameMgr::GetInstance()->ScoutPlayData = Play(std::make_shared<GachaVer5Data_Aokawa>());
+  FadeManager::GetInstance()->LoadLevel("scout_production", 0.2f, -0.2f, false);
+  ASSERT_TRUE(ReachResult());
+  h.Step(2);
+  EXPECT_FALSE(Save::HasInstance()) << "no production entries were made";
+  EXPECT_EQ(Result()->getResultData()->_getList.size(), 2u);
+  EXPECT_FALSE(Result()->IsOnceMoreOffered());
+}
+
+TEST_F(ScoutDraw, AFailedDrawCountsNothing) {
+  server.Answer(kDraw, R"({"res_code":1003,"error_message":"stop"})");
+  auto set = std::make_shared<GachaVer5Data_Normal>();
+  GameLib::GameMgr::GetInstance()->ScoutPlayData = Play(set);
+  FadeManager::GetInstance()->LoadLevel("scout_production", 0.2f, -0.2f, false);
+  ASSERT_TRUE(StepUntil([this] { return server.Calls(kDraw).size() == 1u; }));
+  h.Step(30);
+  EXPECT_FALSE(set->GetResponseData());
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->ScoutResultData);
+  ASSERT_TRUE(Production());
+  EXPECT_FALSE(Production()->IsLoadEnd());
+}
+
+}  // namespace
