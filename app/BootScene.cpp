@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
+#include "missions/MissionsComponents.h"
 #include "net/device/DevicePlugin.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
 #include "startup/StartupScenes.h"
@@ -113,6 +114,8 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterScoutMenuScenes();
   RegisterStoryScene(config);
   RegisterBoardScene(config);
+  // The missions: challenges and the owner's choice.
+  RegisterMissionsScenes();
   RegisterDebugTools();
   OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();

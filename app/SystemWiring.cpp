@@ -62,6 +62,7 @@
 #include "league/select/LeagueSelectScene.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
+#include "missions/MissionsComponents.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
@@ -117,6 +118,7 @@ void LinkComponentTypes() {
   RegisterSocialDataComponents();
   Adv::RegisterStoryComponents();
   LumenBoard::RegisterBoardComponents();
+  RegisterMissionsComponents();
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
 }
