@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
+#include "missions/MissionsComponents.h"
 #include "net/device/DevicePlugin.h"
 #include "scout/draw/ScoutDrawScenes.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
@@ -119,6 +120,8 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterBoardScene(config);
   RegisterCharaListScene();
   Shop::RegisterShopScene();
+  // The missions: challenges and the owner's choice.
+  RegisterMissionsScenes();
   RegisterDebugTools();
   OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();

@@ -66,6 +66,7 @@
 #include "league/select/LeagueSelectScene.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
+#include "missions/MissionsComponents.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
@@ -124,6 +125,7 @@ void LinkComponentTypes() {
   RegisterSocialDataComponents();
   Adv::RegisterStoryComponents();
   LumenBoard::RegisterBoardComponents();
+  RegisterMissionsComponents();
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
   RegisterCharaDetailComponents();

@@ -1,0 +1,216 @@
+// The challenge scene against the sample world: the tabs' rows and their order, the counter,
+// new marks, end times on the manual clock, single and receive-all collections and the new
+// states sent at the end.
+
+#include <gtest/gtest.h>
+
+#include "assets/load/GameAssetMgr.h"
+#include "core/scene/CommonManager.h"
+#include "foundation/time/TimeManager.h"
+#include "missions/challenge/ChallengeDialogs.h"
+#include "missions/challenge/ChallengeList.h"
+#include "missions/challenge/ChallengeSceneManager.h"
+#include "tests/missions/MissionsFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/control/ButtonAction.h"
+
+namespace {
+
+using Challenge::ChallengeRow;
+using Challenge::ChallengeSceneManager;
+
+constexpr const char* kGet = "web/challenge/get_challenge.php";
+constexpr const char* kOne = "web/challenge/exe_present_challenge.php";
+constexpr const char* kAll = "web/challenge/exe_present_challenge_all.php";
+constexpr const char* kAfter = "web/challenge/exe_after_challenge.php";
+
+class ChallengeScene : public missionstest::MissionsTest {
+ protected:
+  void SetUp() override {
+    MissionsTest::SetUp();
+    WriteMaster("challenge_condition_data_m");
+    WriteMaster("challenge_type_data_m");
+    for (const char* path : {kGet, kOne, kAll, kAfter}) Serve(path);
+    HoldPictures({4, 101, 201, 301}, {{3002, 0, 0}});
+  }
+  ChallengeSceneManager* Enter() {
+    engine::LoadSceneAsync(ChallengeSceneManager::SCENE_NAME);
+    const bool ready = StepUntil(
+        [] {
+          auto* scene = ChallengeSceneManager::Active();
+          return scene && scene->IsPreparationEnd();
+        },
+        20.0);
+    EXPECT_TRUE(ready) << "the scene did not come up: menu "
+                       << GameLib::GameMgr::GetInstance()->IsFinishInitMenu() << " pictures "
+                       << GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(
+                              ChallengeSceneManager::ASSET_KEY);
+    h.Step(2);
+    return ready ? ChallengeSceneManager::Active() : nullptr;
+  }
+  static std::vector<std::string> Ids(const ChallengeSceneManager& scene, int32_t tab) {
+    std::vector<std::string> ids;
+    for (ChallengeRow* row : scene.List(tab)->Rows()) ids.push_back(row->RowData()._challenge_id);
+    return ids;
+  }
+  static ChallengeRow* Row(const ChallengeSceneManager& scene, int32_t tab, const std::string& id) {
+    for (ChallengeRow* row : scene.List(tab)->Rows())
+      if (row->RowData()._challenge_id == id) return row;
+    return nullptr;
+  }
+  static engine::SceneObject* Root() { return engine::FindObject("ChallengeSceneManager"); }
+  void Collect(const char* answer, const char* stage_after, bool rewarded);
+};
+
+TEST_F(ChallengeScene, FilesTheStagesIntoTabsInOrder) {
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  struct Case {
+    int32_t tab;
+    std::vector<std::string> ids;
+    std::string counter;
+  };
+  // Receivable first, then not reached, then completed; 203 is excluded by the server, 303
+  // has ended.
+  const Case cases[] = {
+      {ChallengeSceneManager::DAILY, {"101", "102", "103"}, "1/3"},
+      {ChallengeSceneManager::TOTAL, {"201", "202"}, "0/2"},
+      {ChallengeSceneManager::EVENT, {"301", "302"}, "1/2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Ids(*scene, c.tab), c.ids) << "tab " << c.tab;
+    scene->UpdateTabNumber(c.tab);
+    EXPECT_EQ(Text(Root(), "counter/num"), c.counter) << "tab " << c.tab;
+  }
+  const auto& receivable = Row(*scene, 0, "101")->RowData();
+  EXPECT_EQ(receivable._challenge_name, "Play 3 league matches");
+  EXPECT_EQ(Text(Row(*scene, 0, "101")->gameObject(), "value"), "4/3");
+  EXPECT_TRUE(Shown(Row(*scene, 0, "101")->gameObject(), "btn_recieve"));
+  EXPECT_FALSE(Shown(Row(*scene, 0, "101")->gameObject(), "btn_detail"));
+  EXPECT_EQ(Row(*scene, 0, "101")->_progress->_per, 100);
+  EXPECT_EQ(Row(*scene, 0, "103")->RowData()._challenge_name, "Draw 1 scout with ticket 1");
+  // The name comes from the item master, which this test does not load.
+  EXPECT_TRUE(Text(Row(*scene, 0, "101")->gameObject(), "item_name").ends_with("×500"));
+  // 202 is past its last stage: it shows that stage completed, without a new mark.
+  const auto& done = Row(*scene, 1, "202")->RowData();
+  EXPECT_EQ(done._clear_chk, 1);
+  EXPECT_TRUE(Row(*scene, 1, "202")->gameObject()->Find("complete")->activeSelf());
+  EXPECT_EQ(Row(*scene, 1, "201")->RowData()._clear_value, "5") << "the current stage 2";
+  EXPECT_TRUE(Shown(Root(), "btn_recieve_all"));
+  EXPECT_FALSE(Shown(Root(), "recieve_all_disable"));
+
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("challenge_daily").empty());
+}
+
+TEST_F(ChallengeScene, NewMarksClearWhenTheirTabIsShownAndBuiltAgain) {
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  // The daily tab is shown first: its challenges are seen, their marks stay until a rebuild.
+  EXPECT_FALSE(scene->GetNewFlgData(101)->_new_flg);
+  EXPECT_TRUE(Shown(Row(*scene, 0, "101")->gameObject(), "new"));
+  EXPECT_TRUE(scene->GetNewFlgData(301)->_new_flg) << "the event tab is not seen yet";
+  ASSERT_TRUE(h.TapOn("ChallengeSceneManager/tabs/tab1/off"));
+  h.Step(2);
+  EXPECT_EQ(scene->NowTab(), ChallengeSceneManager::EVENT);
+  EXPECT_FALSE(scene->GetNewFlgData(301)->_new_flg);
+  EXPECT_FALSE(scene->GetNewFlgData(301)->_draw_new_flg);
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("challenge_event").empty());
+  ASSERT_TRUE(h.TapOn("ChallengeSceneManager/tabs/tab0/off"));
+  h.Step(2);
+  EXPECT_FALSE(Shown(Row(*scene, 0, "101")->gameObject(), "new")) << "built again: mark gone";
+
+  // The end of the scene reports every challenge's state in record order.
+  const size_t before = server.Calls("/" + std::string(kAfter)).size();
+  scene->SendNewFlg();
+  ASSERT_TRUE(StepUntil([&] { return server.Calls("/" + std::string(kAfter)).size() > before; }));
+  EXPECT_EQ(server.Calls("/" + std::string(kAfter)).back().Field("str_new_flg_datas"),
+            "|101,False|102,False|103,False|201,False|202,False|203,False|301,False|302,False|");
+}
+
+TEST_F(ChallengeScene, EndTimesFollowTheGameClock) {
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  engine::SceneObject* daily = Row(*scene, 0, "102")->gameObject();
+  // The daily end is 04:00 tomorrow; the start-up's frames have run the clock a little.
+  EXPECT_EQ(Text(daily, "time/end_time").substr(0, 6), "17:59:");
+  EXPECT_TRUE(Row(*scene, 0, "102")->IsCountDown());
+  TimeManager::SetBaseTime("2024-05-02 03:59:50");
+  h.Step(1);
+  EXPECT_EQ(Text(daily, "time/end_time").substr(0, 7), "00:00:0");
+  TimeManager::SetBaseTime("2024-05-02 04:00:01");
+  h.Step(1);
+  EXPECT_EQ(Text(daily, "time/end_time"), "00:00:00");
+  EXPECT_FALSE(Row(*scene, 0, "102")->IsCountDown());
+  EXPECT_FALSE(Shown(daily, "btn_detail"));
+  // The event rows end at the first Monday 03:00 after the start: five days on, no countdown.
+  EXPECT_EQ(Text(Row(*scene, 2, "302")->gameObject(), "time/end_time"), "Until: 2024/05/06");
+  EXPECT_FALSE(Row(*scene, 2, "302")->IsCountDown());
+  EXPECT_FALSE(Shown(Row(*scene, 1, "201")->gameObject(), "time")) << "total rows have no end";
+}
+
+// One collection of challenge 101's first stage with the server's answer.
+void ChallengeScene::Collect(const char* answer, const char* stage_after, bool rewarded) {
+  server.Answer("/" + std::string(kOne), answer);
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  const size_t sent = server.Calls("/" + std::string(kOne)).size();
+  ASSERT_TRUE(Press(Row(*scene, 0, "101")->gameObject(), "btn_recieve"));
+  h.Step(1);
+  if (!rewarded) {
+    ASSERT_TRUE(CancelPanel());
+  }
+  ASSERT_TRUE(StepUntil([&] {
+    ChallengeRow* row = Row(*scene, 0, "101");
+    return scene->GetChallengeRecieveReward()->IsPlaying() ||
+           (row && row->_recieve_btn->GetActive() &&
+            server.Calls("/" + std::string(kOne)).size() > sent);
+  }));
+  EXPECT_EQ(server.Calls("/" + std::string(kOne)).size(), sent + 1) << "one request";
+  EXPECT_EQ(server.Calls("/" + std::string(kOne)).back().Field("challenge_id"), "101");
+  EXPECT_EQ(scene->GetChallengeRecieveReward()->IsPlaying(), rewarded);
+  EXPECT_EQ(scene->UserData()["101"]["now_stage"].ToText(), stage_after);
+  // The row was built again either way.
+  ChallengeRow* row = Row(*scene, 0, "101");
+  ASSERT_TRUE(row);
+  if (rewarded) {
+    EXPECT_EQ(row->RowData()._clear_value, "5") << "the next stage";
+    ASSERT_TRUE(StepUntil([&] { return !scene->GetChallengeRecieveReward()->IsPlaying(); }))
+        << "the reward plays through";
+  } else {
+    EXPECT_TRUE(Shown(row->gameObject(), "btn_recieve")) << "collectable again";
+  }
+}
+
+TEST_F(ChallengeScene, SingleCollectionAdvancesTheStage) {
+  Collect(R"({"res_code":0})", "2", true);
+}
+
+TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  ASSERT_TRUE(Press(Root(), "btn_recieve_all"));
+  scene->RecieveAll();  // a second tap before the answer
+  ASSERT_TRUE(StepUntil([&] { return !server.Calls("/" + std::string(kAll)).empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return scene->UserData()["301"]["now_stage"].ToText() == "2"; }));
+  h.Step(20);
+  EXPECT_EQ(server.Calls("/" + std::string(kAll)).size(), 1u);
+  EXPECT_EQ(scene->UserData()["101"]["now_stage"].ToText(), "2");
+  EXPECT_EQ(scene->UserData()["301"]["now_stage"].ToText(), "2");
+  EXPECT_TRUE(scene->GetNewFlgData(301)->_draw_new_flg);
+  engine::SceneObject* list = Root()->Find("dialog_all/window/list");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->children().size(), 2u);
+  EXPECT_FLOAT_EQ(list->children()[0]->localPosition().y, 1.35f);
+  EXPECT_FLOAT_EQ(list->children()[1]->localPosition().y, 0.55f);
+  EXPECT_TRUE(Text(list->children()[0], "name").ends_with("×500"));
+  EXPECT_TRUE(list->activeInHierarchy());
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("challenge_receive_all").empty());
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The owner's choice scene against the sample world: the top page's units in their states,
+// the footer's campaign line, the opening dialog's cost rule, the list of a unit in its order,
+// the decide dialog's refusals, registering once, and the first visit's help.
+
+#include <gtest/gtest.h>
+
+#include "core/scene/CommonManager.h"
+#include "data/item/UserItemHolder.h"
+#include "foundation/time/TimeManager.h"
+#include "missions/owners_choice/MyStaMemScene.h"
+#include "missions/owners_choice/MyStaMemViewer.h"
+#include "tests/missions/MissionsFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using MyStaMem::MyStaMemSceneManager;
+using MyStaMem::Viewer::TopPage::TopPage;
+
+constexpr const char* kGet = "web/my_stamem/get_my_stamem.php";
+constexpr const char* kOpen = "web/my_stamem/exe_open_unit.php";
+constexpr const char* kRegister = "web/my_stamem/exe_register.php";
+constexpr const char* kMain = "MyStaMemSceneManager/Canvas/scaler/ownersChoice_main";
+
+class MyStaMemScene : public missionstest::MissionsTest {
+ protected:
+  void SetUp() override {
+    MissionsTest::SetUp();
+    WriteMaster("my_stamem_unit_data_m");
+    WriteMaster("my_stamem_list_data_m");
+    for (const char* path : {kGet, kOpen, kRegister}) Serve(path);
+    // The sample campaign runs from 2025-01-01 to 2035-01-01.
+    TimeManager::SetBaseTime("2025-03-01 12:00:00");
+    HoldPictures({}, {{3001, 0, 0}, {3002, 1, 2}, {3003, 0, 0}, {3001, 1, 2}},
+                 {{3003, 0, 0}, {3001, 0, 0}});
+  }
+  MyStaMemSceneManager* Enter() {
+    engine::LoadSceneAsync(MyStaMemSceneManager::SCENE_NAME);
+    const bool ready = StepUntil(
+        [] {
+          auto* scene = MyStaMemSceneManager::Active();
+          return scene && scene->IsPreparationEnd();
+        },
+        20.0);
+    EXPECT_TRUE(ready) << "the scene did not come up";
+    h.Step(2);
+    return ready ? MyStaMemSceneManager::Active() : nullptr;
+  }
+  static MyStaMem::Viewer::Viewer& View(MyStaMemSceneManager& scene) {
+    return *scene.GetController().GetViewer();
+  }
+  void OpenLocked(int64_t held, bool valid, const char* after);
+  static engine::SceneObject* Unit(MyStaMemSceneManager& scene, int32_t unit_id) {
+    auto* unit = View(scene).GetTopPage().GetUnit(unit_id);
+    return unit ? unit->Object() : nullptr;
+  }
+};
+
+TEST_F(MyStaMemScene, TopPageShowsEachUnitInItsState) {
+  MyStaMemSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("owners_choice_top").empty());
+  struct Case {
+    int32_t unit;
+    bool registered, choose, look, open, mask, second_position;
+  };
+  const Case cases[] = {
+      {1, false, true, false, false, false, false},  // open, one position
+      {2, true, false, false, false, false, false},  // Chika registered
+      {3, false, false, false, true, true, false},   // locked by 300 paid hearts
+      {4, false, false, true, false, true, false},   // opens on a later day
+  };
+  for (const Case& c : cases) {
+    engine::SceneObject* unit = Unit(*scene, c.unit);
+    ASSERT_TRUE(unit) << c.unit;
+    EXPECT_EQ(Shown(unit, "RegisteredPage"), c.registered) << c.unit;
+    EXPECT_EQ(Shown(unit, "UnregisteredPage/btn_selectChara"), c.choose) << c.unit;
+    EXPECT_EQ(Shown(unit, "UnregisteredPage/btn_lookChara"), c.look) << c.unit;
+    EXPECT_EQ(Shown(unit, "UnregisteredPage/btn_openSlot"), c.open) << c.unit;
+    EXPECT_EQ(Shown(unit, "UnregisteredPage/mask"), c.mask) << c.unit;
+    EXPECT_EQ(Shown(unit, "grp_pos/_img_pos2"), c.second_position) << c.unit;
+  }
+  EXPECT_TRUE(Unit(*scene, 2) && Unit(*scene, 2)->Find("RegisteredPage"));
+  EXPECT_EQ(Text(Unit(*scene, 3), "UnregisteredPage/btn_openSlot/grp_tokenCount/_dyText_token"),
+            "300");
+  EXPECT_TRUE(Shown(Unit(*scene, 3), "UnregisteredPage/btn_openSlot/grp_tokenCount/Text"))
+      << "paid hearts carry their label";
+  EXPECT_EQ(Text(Unit(*scene, 4), "UnregisteredPage/_dyText_date"), "2035/12/13");
+}
+
+TEST_F(MyStaMemScene, CampaignLine) {
+  const DateTime end = TimeManager::String2DateTime("2035-01-01 00:00:00");
+  struct Case {
+    const char* now;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"2034-12-29 19:00:00",
+       "※2035/01/01 00:00:00(<color=#FFFF00>Still2 days</color>) to choose your player(s)."},
+      {"2034-12-31 19:00:00",
+       "※2035/01/01 00:00:00(<color=#FFFF00>Still0 days</color>) to choose your player(s)."},
+      {"2035-01-01 00:00:00", "Ends on: 2035/01/01 00:00:00"},
+      {"2035-01-02 00:00:00", "Ends on: 2035/01/01 00:00:00"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TopPage::CampaignMessage(end, TimeManager::String2DateTime(c.now)), c.line) << c.now;
+}
+
+// Opens the locked unit 3 holding `held` paid hearts against its cost of 300.
+void MyStaMemScene::OpenLocked(int64_t held, bool valid, const char* after) {
+  UserItemHolder::SetCurrencySource([held] { return UserItemHolder::Currency{0, held}; });
+  MyStaMemSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  ASSERT_TRUE(Press(Unit(*scene, 3), "UnregisteredPage/btn_openSlot"));
+  h.Step(2);
+  auto* dialog = View(*scene).GetTopPage().GetOpenUnitDialog();
+  ASSERT_TRUE(dialog && dialog->IsOpen());
+  EXPECT_EQ(Text(dialog->Object(), "scaler/window_dialog/sub_window/row2/B"), after);
+  EXPECT_EQ(dialog->IsDecideValid(), valid);
+  const size_t sent = server.Calls("/" + std::string(kOpen)).size();
+  ASSERT_TRUE(Press(dialog->Object(), "scaler/window_dialog/grp_button/btn_decide"));
+  Press(dialog->Object(), "scaler/window_dialog/grp_button/btn_decide");
+  if (valid) {
+    ASSERT_TRUE(StepUntil([&] { return !dialog->IsOpen(); }));
+    EXPECT_EQ(server.Calls("/" + std::string(kOpen)).size(), sent + 1) << "one request";
+    EXPECT_EQ(server.Calls("/" + std::string(kOpen)).back().Field("unit_id"), "3");
+    EXPECT_TRUE(Shown(Unit(*scene, 3), "UnregisteredPage/btn_selectChara")) << "now open";
+  } else {
+    h.Step(10);
+    EXPECT_EQ(server.Calls("/" + std::string(kOpen)).size(), sent) << "too few hearts";
+    EXPECT_TRUE(dialog->IsOpen());
+  }
+  UserItemHolder::SetCurrencySource(nullptr);
+}
+
+TEST_F(MyStaMemScene, OpeningWithExactlyTheCost) {
+  OpenLocked(300, true, "0");
+}
+
+TEST_F(MyStaMemScene, OpeningWithOneHeartTooFew) {
+  OpenLocked(299, false, "-1");
+}
+
+TEST_F(MyStaMemScene, ListOrderDecideRulesAndRegistering) {
+  MyStaMemSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  // Unit 4 opens later: its list can be looked at, but the decision is refused.
+  ASSERT_TRUE(Press(Unit(*scene, 4), "UnregisteredPage/btn_lookChara"));
+  auto& list = View(*scene).GetCharaListPage();
+  ASSERT_TRUE(StepUntil([&] { return list.IsOpen(); }));
+  ASSERT_EQ(list.Rows().size(), 2u);
+  // Recommended first, then by list id (no growth types are loaded here).
+  EXPECT_EQ(list.Rows()[0]->GetContainer()->GetMyStaMemListDataM().ListId(), 4);
+  EXPECT_EQ(list.Rows()[1]->GetContainer()->GetMyStaMemListDataM().ListId(), 3);
+  EXPECT_TRUE(Shown(list.Rows()[1]->Object(), "gotton")) << "3 is registered in unit 2";
+  EXPECT_FALSE(Shown(list.Rows()[1]->Object(), "recommend"));
+  EXPECT_TRUE(Shown(list.Rows()[0]->Object(), "recommend"));
+  ASSERT_TRUE(Press(list.Rows()[0]->Object(), "button"));
+  ASSERT_TRUE(StepUntil([&] { return list.Detail() && list.Detail()->IsOpen(); }));
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("owners_choice_detail").empty());
+  ASSERT_TRUE(Press(list.Detail()->Object(), "Confirm/btn_choice"));
+  h.Step(2);
+  ASSERT_TRUE(list.Decide() && list.Decide()->IsOpen());
+  EXPECT_FALSE(list.Decide()->IsDecideValid());
+  EXPECT_TRUE(Shown(list.Decide()->Object(), "Canvas_front/scaler/window/grp_Warning/textTime"));
+  EXPECT_EQ(Text(list.Decide()->Object(), "Canvas_front/scaler/window/grp_Warning/textTime"),
+            "This slot opens on 2035/12/13.");
+  // Cancel returns to the detail of the same candidate.
+  ASSERT_TRUE(Press(list.Decide()->Object(), "Canvas_front/scaler/grp_button/btn_cancel"));
+  h.Step(2);
+  EXPECT_FALSE(list.Decide()->IsOpen());
+  EXPECT_TRUE(list.Detail()->IsOpen());
+  ASSERT_TRUE(Press(list.Detail()->Object(), "Confirm/Close"));
+  h.Step(2);
+  ASSERT_TRUE(Press(list.Object(), "header/btn_back"));
+  ASSERT_TRUE(StepUntil([&] { return !list.IsOpen(); }));
+  EXPECT_TRUE(View(*scene).GetTopPage().Object()->activeSelf()) << "back on the top page";
+
+  // Unit 1 is open: deciding registers once, closes the list and shows the telop.
+  ASSERT_TRUE(Press(Unit(*scene, 1), "UnregisteredPage/btn_selectChara"));
+  ASSERT_TRUE(StepUntil([&] { return list.IsOpen(); }));
+  ASSERT_EQ(list.Rows()[0]->GetContainer()->GetMyStaMemListDataM().ListId(), 1);
+  ASSERT_TRUE(Press(list.Rows()[0]->Object(), "button"));
+  ASSERT_TRUE(StepUntil([&] { return list.Detail()->IsOpen(); }));
+  ASSERT_TRUE(Press(list.Detail()->Object(), "Confirm/btn_choice"));
+  h.Step(2);
+  ASSERT_TRUE(list.Decide()->IsDecideValid());
+  const std::string decide = "Canvas_front/scaler/grp_button/btn_decide";
+  ASSERT_TRUE(Press(list.Decide()->Object(), decide));
+  Press(list.Decide()->Object(), decide);
+  auto telop = [&] { return View(*scene).GetTopPage().GetRegisterTelop(); };
+  ASSERT_TRUE(StepUntil([&] { return telop() && telop()->IsShown(); }));
+  EXPECT_EQ(server.Calls("/" + std::string(kRegister)).size(), 1u);
+  const auto calls = server.Calls("/" + std::string(kRegister));
+  const auto& call = calls.back();
+  EXPECT_EQ(call.Field("unit_id"), "1");
+  EXPECT_EQ(call.Field("period_id"), "1");
+  EXPECT_EQ(call.Field("list_id"), "1");
+  EXPECT_FALSE(list.IsOpen());
+  EXPECT_FALSE(list.Decide()->IsOpen());
+  EXPECT_FALSE(list.Detail()->IsOpen()) << "the decision does not reopen the detail";
+  EXPECT_TRUE(Shown(Unit(*scene, 1), "RegisteredPage"));
+  telop()->PressClose();
+  h.Step(2);
+  EXPECT_TRUE(telop()->IsShown()) << "the telop cannot close while it drops";
+  h.Step(40);
+  telop()->PressClose();
+  ASSERT_TRUE(StepUntil([&] { return !telop()->IsShown(); }));
+}
+
+TEST_F(MyStaMemScene, FirstVisitOpensTheHelp) {
+  std::string reply = missionstest::SampleFile(std::string("answers/") + kGet + ".json");
+  reply.replace(reply.find("\"1\\t0\\t"), 7, "\"1\\t1\\t");
+  server.Answer("/" + std::string(kGet), reply);
+  MyStaMemSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  auto* help = View(*scene).GetDialogController().Help();
+  ASSERT_TRUE(help && help->IsOpen());
+  ASSERT_TRUE(Press(help->Object(), "scaler/window_dialog/btn_close"));
+  h.Step(2);
+  EXPECT_FALSE(help->IsOpen());
+  EXPECT_EQ(engine::ActiveSceneName(), MyStaMemSceneManager::SCENE_NAME);
+}
+
+}  // namespace
