@@ -29,20 +29,8 @@ using Mode = ConfirmLUXPt::Mode;
 
 constexpr const char* kConvert = "/web/lumenboard/exe_add_lumenpoint.php";
 
-class BoardConversion : public sampletest::ArtWorldTest {
+class BoardConversion : public sampletest::HomeClientTest {
  protected:
-  void SetUp() override {
-    ArtWorldTest::SetUp();
-    client = std::make_unique<sampletest::ClientStart>(data_dir, server->BaseUrl());
-    ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
-    shot = std::make_unique<testsupport::Screenshot>(h().engine());
-  }
-  void TearDown() override {
-    client.reset();
-    ArtWorldTest::TearDown();
-  }
-  testsupport::Harness& h() { return client->h; }
-
   LumenBoardManager* OpenBoard() {
     LumenBoard::OpenCharaBoard(3001, 1);
     LumenBoardManager* board = nullptr;
@@ -72,9 +60,6 @@ class BoardConversion : public sampletest::ArtWorldTest {
     ASSERT_TRUE(h().StepUntil([&] { return board->IsEndEffect(); }, 600));
     h().Step(2);
   }
-
-  std::unique_ptr<sampletest::ClientStart> client;
-  std::unique_ptr<testsupport::Screenshot> shot;
 };
 
 TEST_F(BoardConversion, FavourAndItemsBecomePoints) {

@@ -36,21 +36,12 @@ using Mode = ScenarioSelectTab2::MODE;
 
 constexpr const char* kGetData = "/web/scenario/get_data.php";
 
-class OlderScenarioSelect : public sampletest::ArtWorldTest {
+class OlderScenarioSelect : public sampletest::HomeClientTest {
  protected:
   void SetUp() override {
-    ArtWorldTest::SetUp();
-    client = std::make_unique<sampletest::ClientStart>(data_dir, server->BaseUrl());
-    ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
+    HomeClientTest::SetUp();
     Scenario::RegisterOlderScenarioSelectScene();
-    shot = std::make_unique<testsupport::Screenshot>(h().engine());
   }
-  void TearDown() override {
-    client.reset();
-    ArtWorldTest::TearDown();
-  }
-
-  testsupport::Harness& h() { return client->h; }
 
   ScenarioSelectManager* WaitForSelect() {
     ScenarioSelectManager* found = nullptr;
@@ -94,9 +85,6 @@ class OlderScenarioSelect : public sampletest::ArtWorldTest {
     }
     return nullptr;
   }
-
-  std::unique_ptr<sampletest::ClientStart> client;
-  std::unique_ptr<testsupport::Screenshot> shot;
 };
 
 TEST_F(OlderScenarioSelect, TabsListUnreadHeroineScenariosAndCategoriesAndPlayComesBack) {

@@ -36,6 +36,7 @@
 #include "tests/app/ClientReset.h"
 #include "tests/display/RecordingAudioBackend.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/artset/ArtSet.h"
 #include "tools/devserver/DeckRoutes.h"
@@ -191,6 +192,26 @@ class ArtWorldTest : public ::testing::Test {
   testsupport::TempFolder folder;
   std::unique_ptr<SampleServer> server;
   std::string data_dir;
+};
+
+// The same, with one client booted to the home scene and a screenshot taker on its engine.
+class HomeClientTest : public ArtWorldTest {
+ protected:
+  void SetUp() override {
+    ArtWorldTest::SetUp();
+    client = std::make_unique<ClientStart>(data_dir, server->BaseUrl());
+    ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
+    shot = std::make_unique<testsupport::Screenshot>(h().engine());
+  }
+  void TearDown() override {
+    shot.reset();
+    client.reset();
+    ArtWorldTest::TearDown();
+  }
+  testsupport::Harness& h() { return client->h; }
+
+  std::unique_ptr<ClientStart> client;
+  std::unique_ptr<testsupport::Screenshot> shot;
 };
 
 }  // namespace sampletest

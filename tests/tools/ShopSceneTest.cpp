@@ -32,26 +32,8 @@ using Shop::ShopManager;
 constexpr const char* kShopButton =
     "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuFooter/FooterMenu_bg/button_shop";
 
-class ShopScene : public ::testing::Test {
+class ShopScene : public sampletest::HomeClientTest {
  protected:
-  void SetUp() override {
-    engine::AudioDevice::Install(audio);
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
-    ASSERT_TRUE(engine::Files::MakeDirs(folder / "data"));
-    client = std::make_unique<sampletest::ClientStart>(folder / "data", server->BaseUrl());
-    ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
-    shot = std::make_unique<testsupport::Screenshot>(h().engine());
-  }
-  void TearDown() override {
-    shot.reset();
-    client.reset();
-    engine::AudioDevice::Install(nullptr);
-  }
-  testsupport::Harness& h() { return client->h; }
-
   ShopManager* OpenShop() {
     EXPECT_TRUE(h().TapOn(kShopButton));
     ShopManager* found = nullptr;
@@ -77,13 +59,6 @@ class ShopScene : public ::testing::Test {
     h().Step(2);
     EXPECT_FALSE(shot->Save(name).empty()) << name;
   }
-
-  std::shared_ptr<testsupport::RecordingAudioBackend> audio =
-      std::make_shared<testsupport::RecordingAudioBackend>();
-  testsupport::TempFolder folder;
-  std::unique_ptr<sampletest::SampleServer> server;
-  std::unique_ptr<sampletest::ClientStart> client;
-  std::unique_ptr<testsupport::Screenshot> shot;
 };
 
 TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
