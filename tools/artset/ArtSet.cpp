@@ -252,7 +252,12 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
   const std::pair<int, ItemKind> items[] = {{kPremiumImage, ItemKind::Premium},
                                             {kGoldImage, ItemKind::Gold},
                                             {kRentalImage, ItemKind::Rental},
-                                            {kPlaceholderImage, ItemKind::Placeholder}};
+                                            {kPlaceholderImage, ItemKind::Placeholder},
+                                            // The sample's trust, rank and recovery items, which
+                                            // the challenges and the board show as rewards.
+                                            {101, ItemKind::Other},
+                                            {201, ItemKind::Other},
+                                            {301, ItemKind::Other}};
   for (const auto& [image, kind] : items) {
     const std::string id = Digits(image, 8);
     if (!w.Bundle("item/item_" + id + ".dat", {{id + ".png", ItemPicture(kind, image).EncodePng()}},
@@ -402,9 +407,8 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
                      WriteLeagueArt(writer, error) && WriteCutIns(writer, error) &&
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
-                     WriteMenuArt(writer, error) &&
-                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
-                     writer.WriteLists(error);
+                     WriteMenuArt(writer, error) && WriteStartup(writer, error) &&
+                     WriteNoticeBanners(staging, error) && writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;

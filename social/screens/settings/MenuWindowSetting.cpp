@@ -55,8 +55,7 @@ void MenuWindowSetting::Init() {
   gameObject()->SetActive(true);
   FindObj();
   engine::ObjRef<MenuWindowSetting> self(this);
-  const auto bind = [this](const engine::ObjRef<ButtonAction2>& button,
-                           std::function<void()> action) {
+  const auto bind = [](const engine::ObjRef<ButtonAction2>& button, std::function<void()> action) {
     if (!button) return;
     InitBtnChildrenImage(*button);
     button->SetActionFunction(std::move(action));
