@@ -351,7 +351,9 @@ void InstallObjectListLoads() {
                                                                         costume, ctrl_key);
        },
        [](engine::Component* owner, int32_t item_id, const std::string& ctrl_key) {
-         GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(owner, item_id, ctrl_key);
+         // The icons show the item's picture id, so that is what is loaded.
+         GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(
+             owner, ItemManager::GetImageId_fromItemId(item_id), ctrl_key);
        }});
   // Item pictures go by the item master's picture id.
   Resource::SetItemImageLookup(
