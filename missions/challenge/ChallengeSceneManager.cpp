@@ -5,7 +5,6 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
-#include "data/item/ItemData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -143,8 +142,7 @@ void ChallengeSceneManager::LoadSprite(const Dict& answer) {
     if (type == 1)
       assets->StartLoadAsset_CharaIcon(this, id, pose, costume, ASSET_KEY);
     else
-      assets->StartLoadAsset_Item(this, ItemManager::GetImageId_fromItemId(type == 3 ? 4 : id),
-                                  ASSET_KEY);
+      assets->StartLoadAsset_Item(this, type == 3 ? 4 : id, ASSET_KEY);
   };
   if (const Value* blocks = answer.Find("challenge_data")) {
     for (const auto& [id, stages] : blocks->AsDict()) {
