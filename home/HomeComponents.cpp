@@ -9,6 +9,7 @@ void RegisterHomeComponents() {
   PITCH_LINK_COMPONENT(MenuNotification);
   PITCH_LINK_COMPONENT(MenuOther);
   PITCH_LINK_COMPONENT(MenuOwnerInfo);
+  PITCH_LINK_COMPONENT(MenuBanner);
   PITCH_LINK_COMPONENT(MenuWindowBanner);
   PITCH_LINK_COMPONENT(MenuWindowMatch);
   PITCH_LINK_COMPONENT(MenuWindowTeam);

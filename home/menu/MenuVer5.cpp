@@ -16,6 +16,7 @@
 #include "home/menu/MenuNotification.h"
 #include "home/menu/MenuOther.h"
 #include "home/menu/MenuOwnerInfo.h"
+#include "home/menu/banners/MenuBanner.h"
 #include "home/menu/windows/MenuWindowBanner.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -26,6 +27,7 @@ PITCH_REGISTER_COMPONENT(MenuVer5)
 namespace {
 
 constexpr const char* kFooterRoutine = "MenuFooterInit";
+constexpr const char* kBannerRoutine = "MenuBannerInit";
 
 template <class T>
 T* PartOn(engine::SceneObject* root, std::string_view path, bool add_missing) {
@@ -60,8 +62,8 @@ void MenuVer5::FindParts() {
   _menuNotification = PartOn<MenuNotification>(root, "MenuNotification", true);
   _menuFooter = PartOn<MenuFooter>(root, "MenuFooter", true);
   _menuOther = PartOn<MenuOther>(root, "Other", true);
-  _menuBanner = root->Find("MenuBanner");
-  if (_menuBanner) _menuBanner->SetActive(false);
+  _menuBanner = PartOn<MenuBanner>(root, "MenuBanner", true);
+  if (_menuBanner) _menuBanner->gameObject()->SetActive(false);
   _btnBigBanner = PartOn<ButtonAction2>(root, "_btnBigBanner", false);
   if (_btnBigBanner) _btnBigBanner->gameObject()->SetActive(false);
 }
@@ -94,7 +96,8 @@ void MenuVer5::Init(engine::SceneObject* /*parent*/, std::function<void()> close
 }
 
 bool MenuVer5::IsFinishInit() const {
-  return (!_menuFooter || _menuFooter->IsFinishInit()) && _menuDataManager.IsFinishInit();
+  return (!_menuFooter || _menuFooter->IsFinishInit()) && _menuDataManager.IsFinishInit() &&
+         (!_is_ownerroom || !_menuBanner || _menuBanner->IsFinishInit());
 }
 
 void MenuVer5::CloseWindow() {
@@ -121,6 +124,7 @@ void MenuVer5::CloseMenu() {
 void MenuVer5::StopMyCoroutine() {
   if (auto* system = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour())
     system->StopRoutine(kFooterRoutine);
+  CloseBannerArea();
   if (_menuNotification) _menuNotification->StopMyCoroutine();
 }
 
@@ -144,9 +148,18 @@ void MenuVer5::InitOwnerRoomSetting(OwnerRoomVer5::OwnerRoomVer5Manager* home) {
   }
   if (!home) return;
   const auto& response = home->GetResponceData();
-  // The banner carousel comes with its own part; until then only its table is kept.
   _menuDataManager.CreateBannerData(response._pageUrl);
   _menuDataManager.CreateBigBannerData(response._pageUrl, response._bigBannerIdList);
+  if (_menuBanner) {
+    CloseBannerArea();
+    _menuBanner->gameObject()->SetActive(true);
+    auto routine =
+        _menuBanner->InitCoroutine(this, {response._bannerIdList, response._webControllBannerId});
+    if (auto* system = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour())
+      system->StartRoutine(std::move(routine), kBannerRoutine);
+    else
+      _menuBanner->StartRoutine(std::move(routine), kBannerRoutine);
+  }
   if (!_btnBigBanner) return;
   _btnBigBanner->gameObject()->SetActive(HasBigBanners());
   engine::ObjRef<OwnerRoomVer5::OwnerRoomVer5Manager> owner = home;
@@ -185,8 +198,18 @@ void MenuVer5::ResetOwnerRoomSetting() {
     _menuFooter->SetCloseWindowFunc([this] { SetBackButtonShown(true); });
     _menuFooter->ResetOwnerRoomSetting();
   }
-  if (_menuBanner) _menuBanner->SetActive(false);
+  CloseBannerArea();
   if (_menuOther) _menuOther->SetActiveOwnerRoomBtn(false);
+}
+
+void MenuVer5::CloseBannerArea() {
+  if (!_menuBanner) return;
+  if (auto* system = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour())
+    system->StopRoutine(kBannerRoutine);
+  _menuBanner->StopRoutine(kBannerRoutine);
+  _menuBanner->StopMyCoroutine();
+  _menuBanner->ClearBanner();
+  _menuBanner->gameObject()->SetActive(false);
 }
 
 void MenuVer5::SwitchWindowDraw(bool is_draw) {

@@ -13,6 +13,7 @@
 #include "home/menu/data/MenuDataManager.h"
 
 class ButtonAction2;
+class MenuBanner;
 class MenuFooter;
 class MenuNotification;
 class MenuOther;
@@ -56,6 +57,7 @@ class MenuVer5 : public engine::Component,
   MenuNotification* GetMenuNotification() const { return _menuNotification.get(); }
   MenuOwnerInfo* GetOwnerInfo() const { return _ownerInfo.get(); }
   MenuOther* GetMenuOther() const { return _menuOther.get(); }
+  MenuBanner* GetMenuBanner() const { return _menuBanner.get(); }
   engine::SceneObject* GetWindowParent() const { return _windowParent.get(); }
   MenuDataManager& GetMenuDataManager() { return _menuDataManager; }
   const MenuDataManager& GetMenuDataManager() const { return _menuDataManager; }
@@ -70,9 +72,11 @@ class MenuVer5 : public engine::Component,
   void FindParts();
   void SetBackButtonShown(bool shown);
   bool HasBigBanners() const;
+  // Hides the banner area and drops its carousel (outside the home).
+  void CloseBannerArea();
 
   engine::ObjRef<MenuOwnerInfo> _ownerInfo;
-  engine::ObjRef<engine::SceneObject> _menuBanner;
+  engine::ObjRef<MenuBanner> _menuBanner;
   engine::ObjRef<MenuNotification> _menuNotification;
   engine::ObjRef<MenuFooter> _menuFooter;
   engine::ObjRef<MenuOther> _menuOther;

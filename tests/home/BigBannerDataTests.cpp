@@ -21,21 +21,11 @@ class BigBannerDataTest : public hometest::HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
-    asset_domain = Common::asset_domain();
-    asset_folder = Common::AssetFolder();
-    Common::set_asset_domain(info.Url("/"));
-    Common::SetAssetFolder("");
-    const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
-                                                 "/Texture/Common/noimage_640x200.png");
-    ASSERT_TRUE(picture);
-    for (const char* name : {"a", "d", "f", "g"})
-      info.Serve("*", std::string("/cmn/banner/big_banner/") + name + ".png",
-                 testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
+    ServeCmnPictures({"banner/big_banner/a.png", "banner/big_banner/d.png",
+                      "banner/big_banner/f.png", "banner/big_banner/g.png"});
   }
   void TearDown() override {
     UserItemHolder::GetInstance()->SetItemNum("902", 0, std::nullopt);
-    Common::set_asset_domain(asset_domain);
-    Common::SetAssetFolder(asset_folder);
     HomeTest::TearDown();
   }
   static void WriteMaster(const std::string& json) {
@@ -50,9 +40,6 @@ class BigBannerDataTest : public hometest::HomeTest {
       ids.push_back(manager.GetBigBannerDataMOrderByViewSortDesc(i)->_big_banner_id);
     return ids;
   }
-
-  std::optional<std::string> asset_domain;
-  std::string asset_folder;
 };
 
 // Now is 2024-05-10 12:00.

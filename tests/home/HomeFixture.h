@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "assets/load/DataLoaderMgr.h"
 #include "core/game/GameMgr.h"
@@ -44,8 +47,12 @@ class HomeTest : public roadtest::RoadTest {
     GameLib::GameMgr::GetInstance()->CreateSysObj("HomeTest");
     DataLoaderMgr::GetInstance()->setup(GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour());
     engine::ClearOpenedAddresses();
+    asset_domain = Common::asset_domain();
+    asset_folder = Common::AssetFolder();
   }
   void TearDown() override {
+    Common::set_asset_domain(asset_domain);
+    Common::SetAssetFolder(asset_folder);
     GameLib::GameMgr::FreeInstance();
     BackButtonInterfaceClass::ResetInterfaceClass();
     GameLib::GameMgr::SetUIMaker({});
@@ -62,8 +69,23 @@ class HomeTest : public roadtest::RoadTest {
                testsupport::LoopbackResponse(InfoBody(json)));
   }
 
+  // The asset server becomes the information server, answering the stand-by picture at each
+  // of these paths below "/cmn/" (others get 404).
+  void ServeCmnPictures(std::initializer_list<std::string_view> paths) {
+    Common::set_asset_domain(info.Url("/"));
+    Common::SetAssetFolder("");
+    const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                                 "/Texture/Common/noimage_640x200.png");
+    ASSERT_TRUE(picture);
+    for (std::string_view path : paths)
+      info.Serve("*", "/cmn/" + std::string(path),
+                 testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
+  }
+
   testsupport::TempFolder data;
   testsupport::LoopbackServer info;
+  std::optional<std::string> asset_domain;
+  std::string asset_folder;
 };
 
 }  // namespace hometest

@@ -24,12 +24,13 @@ Picture TilePicture(const Tile& tile) {
   return p;
 }
 
-Picture BigBannerPicture(const Tile& tile, std::string* error, bool* ok) {
-  Picture p(700, 230);
-  p.VerticalGradient(0, 0, 700, 230, tile.sky, tile.pitch);
-  p.Disc(590, 115, 70, Rgba{250, 250, 250, 200});
-  p.Frame(0, 0, 700, 230, 5, Rgba{255, 213, 79, 255});
-  if (!p.Text(tile.title, 44, 300, 115, Rgba{255, 255, 255, 255}, error)) *ok = false;
+// A banner of w x h pixels: a gradient, a ball on the right, the title (of `text` px) left of it.
+Picture BannerPicture(const Tile& tile, int w, int h, int text, std::string* error, bool* ok) {
+  Picture p(w, h);
+  p.VerticalGradient(0, 0, w, h, tile.sky, tile.pitch);
+  p.Disc(w * 59 / 70, h / 2, h * 7 / 23, Rgba{250, 250, 250, 200});
+  p.Frame(0, 0, w, h, h / 46 + 1, Rgba{255, 213, 79, 255});
+  if (!p.Text(tile.title, text, w * 3 / 7, h / 2, Rgba{255, 255, 255, 255}, error)) *ok = false;
   return p;
 }
 
@@ -54,8 +55,18 @@ std::optional<std::vector<std::pair<std::string, Picture>>> MenuTilePictures(std
   std::vector<std::pair<std::string, Picture>> out;
   bool ok = true;
   for (const Tile& tile : tiles) out.emplace_back(tile.path, TilePicture(tile));
+  // The home's carousel banners of the sample banner master.
+  const Tile carousel[] = {
+      {"banner/ownerroom/0001.png", "NEW HEROINES", {228, 44, 135, 255}, {90, 20, 70, 255}},
+      {"banner/ownerroom/0002.png", "SAMPLE LEAGUE", {40, 110, 200, 255}, {20, 60, 40, 255}},
+      {"banner/ownerroom/0003.png", "CLUB NEWS", {230, 140, 40, 255}, {110, 60, 20, 255}},
+  };
   for (const Tile& tile : big_banners) {
-    out.emplace_back(tile.path, BigBannerPicture(tile, error, &ok));
+    out.emplace_back(tile.path, BannerPicture(tile, 700, 230, 44, error, &ok));
+    if (!ok) return std::nullopt;
+  }
+  for (const Tile& tile : carousel) {
+    out.emplace_back(tile.path, BannerPicture(tile, 576, 240, 34, error, &ok));
     if (!ok) return std::nullopt;
   }
   return out;

@@ -151,14 +151,15 @@ bool LoadSceneAddress(const std::string& address) {
   return true;
 }
 
-bool LoadSceneLinkWithScout(std::string_view link, bool scout_to_ver5) {
+bool LoadSceneLinkWithScout(std::string_view link, bool carousel) {
   if (!link.starts_with(kSceneScheme)) return false;
   const std::string address(link.substr(kSceneScheme.size()));
   const std::vector<std::string> pieces = Common::SplitText(address, "%");
   if (pieces.empty()) return false;
   std::string scene = pieces[0];
-  if (scout_to_ver5 && scene == "scout") scene = "scout_ver5";
-  if (scene != "scout" && scene != "scout_ver5") return LoadSceneAddress(address);
+  if (carousel && scene == "scout") scene = "scout_ver5";
+  if (scene != "scout" && scene != "scout_ver5")
+    return LoadSceneAddress(carousel ? scene : address);
   if (pieces.size() >= 2) {
     int32_t id = 0;
     const std::string& text = pieces[1];

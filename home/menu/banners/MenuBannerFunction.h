@@ -1,8 +1,8 @@
 #pragma once
 
 // Following the home menu's banner links and sending a banner's tap notice. Scene links open
-// only registered scenes a player goes to; outside links only through the browser opener (http, https,
-// mailto). A tap notice names a relative game-server path; its pairs cannot replace the
+// only registered scenes a player goes to; outside links only through the browser opener (http,
+// https, mailto). A tap notice names a relative game-server path; its pairs cannot replace the
 // fields the notice sends itself.
 
 #include <optional>
@@ -31,8 +31,9 @@ void OpenBackUrl(const std::string& back_url);
 bool LoadSceneAddress(const std::string& address);
 // A "scene://" link with a scout id: "scout" or "scout_ver5" and a whole number as second
 // piece store the scout to open first and load the scene alone; a scout link whose id is not
-// a number loads the scene alone; any other link loads its whole address.
-bool LoadSceneLinkWithScout(std::string_view link, bool scout_to_ver5);
+// a number loads the scene alone; any other link loads its whole address. The carousel's
+// links turn "scout" into "scout_ver5" and load only the scene of their first piece.
+bool LoadSceneLinkWithScout(std::string_view link, bool carousel);
 // A link that begins with "http" in the browser; false (logged) when refused.
 bool OpenOutside(const std::string& link);
 
