@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
+#include "home/scene/OwnerRoomVer5Manager.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/scene/FadeManager.h"
 
@@ -34,6 +35,12 @@ bool IsHomeAtRest() {
   return engine::ActiveSceneName() == kHomeSceneV5 && !FadeManager::isFade() &&
          GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->IsStartupOK() && home &&
          home->IsPreparationEnd();
+}
+
+bool IsHomeNotificationPassDone() {
+  const auto* home =
+      dynamic_cast<const OwnerRoomVer5::OwnerRoomVer5Manager*>(CommonManager::Instance());
+  return !home || home->IsNotificationPassDone();
 }
 
 void RegisterHomeScene() {

@@ -23,6 +23,9 @@ inline constexpr const char* kScenarioButtonPath =
 // The home is the active scene, its start-up chain succeeded, its own set-up is done and no
 // scene switch runs.
 bool IsHomeAtRest();
+// The home's notification queue has shown each of its kinds once this visit (or the visit
+// runs none); until then it may open the notice list, the big banners and its notices.
+bool IsHomeNotificationPassDone();
 // Registers "ownerroom_v5" on the current Engine, and the team edit it leads to.
 void RegisterHomeScene();
 // The home's hooks: the scene tutorials' list and record.

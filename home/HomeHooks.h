@@ -4,9 +4,15 @@
 // tutorials, the menu's windows). The app installs them; the base stands in
 // as noted.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/HookSlot.h"
+
+namespace engine {
+class SceneObject;
+}
 
 class HomeHooks : public GameLib::HookSlot<HomeHooks> {
  public:
@@ -26,4 +32,12 @@ class HomeHooks : public GameLib::HookSlot<HomeHooks> {
   virtual bool HasSkillMixerFreeCount() const { return false; }
   // Something new to exchange for medals. Base: nothing.
   virtual bool IsInformExchange() const { return false; }
+  // The notification queue's pieces of the present box and the codes, shown on the object the
+  // queue made (the queue waits until it is hidden): the unread code results and the review
+  // request. Base: logged, the object hidden.
+  virtual void OpenCodeResultNotice(engine::SceneObject* notice);
+  virtual void OpenReviewRequest(engine::SceneObject* dialog);
+  // The warning of a nearly full present box for `count` presents waiting; `done` runs when it
+  // closes, or at once when it does not open. Base: `done` at once.
+  virtual void OpenPresentBoxWarning(int32_t /*count*/, std::function<void()> done) { done(); }
 };

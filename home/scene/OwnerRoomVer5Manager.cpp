@@ -37,6 +37,7 @@ namespace OwnerRoomVer5 {
 
 namespace {
 
+constexpr const char* kNotificationRoutine = "OwnerRoomNotification";
 constexpr auto kHome = NaviChara::PLACE_ID::OWNER_ROOM;
 
 GameLib::GameAssetMgr& Assets() {
@@ -220,6 +221,8 @@ void OwnerRoomVer5Manager::StartScene() {
     DataCache::GetInstance()->removeCache(FirstResponseCacheKey());
     return;
   }
+  _notification = std::make_unique<OwnerroomVer5Notification>();
+  StartRoutine(_notification->UpdateCoroutine(), kNotificationRoutine);
 }
 
 std::vector<OwnerRoomVer5Manager::InterruptFunc> OwnerRoomVer5Manager::Interrupts() {
@@ -263,7 +266,7 @@ bool OwnerRoomVer5Manager::ChkAndGotoMyStamem() {
 }
 
 void OwnerRoomVer5Manager::StartEndScene() {
-  StopRoutine("OwnerRoomNotification");
+  StopRoutine(kNotificationRoutine);
 }
 
 void OwnerRoomVer5Manager::DestoryScene() {

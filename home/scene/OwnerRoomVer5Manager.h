@@ -11,6 +11,7 @@
 
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
+#include "home/notification/OwnerroomVer5Notification.h"
 #include "home/scene/OwnerRoomVer5ResponseData.h"
 
 class NaviChara;
@@ -58,6 +59,9 @@ class OwnerRoomVer5Manager : public CommonManager {
   void InitNaviChara(const StdChara::CharaDataEx& card) { SetUpChara(card); }
 
   bool IsGotoLoginBonus() const { return _isGotoLoginBonus; }
+  bool HasNotificationQueue() const { return _notification != nullptr; }
+  // The queue has shown each kind once (true when the visit runs no queue).
+  bool IsNotificationPassDone() const { return !_notification || _notification->IsOncePassDone(); }
   int32_t NowBgListIndex() const { return _nowBgListIndex; }
 
  private:
@@ -85,6 +89,8 @@ class OwnerRoomVer5Manager : public CommonManager {
   bool _isLoadEnd = false;
   bool _hasFirstResponse = false;
   int32_t _nowBgListIndex = 0;
+  // This visit's notification queue; none while an interrupt took the player elsewhere.
+  std::unique_ptr<OwnerroomVer5Notification> _notification;
 };
 
 }  // namespace OwnerRoomVer5

@@ -43,6 +43,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/LeagueMatch.h"
 #include "tools/sampledata/SampleWorld.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 
 namespace sampletest {
@@ -159,7 +160,17 @@ class ClientStart {
     return h.StepUntilRealtime([&] {
       if (each_frame) each_frame();
       return app::IsHomeAtRest() || Panel();
-    }) && app::IsHomeAtRest();
+    }) && app::IsHomeAtRest() &&
+           CloseHomeNotices();
+  }
+  // What the home's first visit of the day opens by itself (the notice list, the big banners)
+  // closed with the back key, as a player would, until its queue has shown everything once.
+  bool CloseHomeNotices() {
+    return h.StepUntilRealtime([&] {
+      if (app::IsHomeNotificationPassDone()) return true;
+      if (GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->TargetCount() > 1) h.PressBack();
+      return false;
+    });
   }
   static engine::SceneObject* Panel() {
     return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();
