@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
+#include "rewards/RewardsHome.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/scene/FadeManager.h"
 
@@ -24,6 +25,13 @@ class AppHomeHooks : public HomeHooks {
   }
   void KeepSceneTutorialUnseen() override {
     SceneTutorialManager::GetInstance()->SetUpdateFlg(false);
+  }
+  // The reward notices of the home.
+  bool ShowCodeResultNotice(std::function<void()> done) override {
+    return Rewards::ShowCodeResultNotice(std::move(done));
+  }
+  bool ShowReviewRequest(std::function<void()> done) override {
+    return Rewards::ShowReviewRequest(std::move(done));
   }
 };
 

@@ -4,7 +4,10 @@
 // tutorials, the menu's windows). The app installs them; the base stands in
 // as noted.
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/HookSlot.h"
 
@@ -26,4 +29,13 @@ class HomeHooks : public GameLib::HookSlot<HomeHooks> {
   virtual bool HasSkillMixerFreeCount() const { return false; }
   // Something new to exchange for medals. Base: nothing.
   virtual bool IsInformExchange() const { return false; }
+  // The home's notices once it stands, one after another: the unread code results, then the
+  // review request. Each returns false when it has nothing to show, else runs `done` once it
+  // has closed. Base: nothing to show.
+  virtual bool ShowCodeResultNotice(std::function<void()> /*done*/) { return false; }
+  virtual bool ShowReviewRequest(std::function<void()> /*done*/) { return false; }
+  // The promotion code campaigns' menu groups offered now, and the code window of one. Base:
+  // none.
+  virtual std::vector<int32_t> CodeGroups() { return {}; }
+  virtual void OpenCodeWindow(int32_t /*group_id*/) {}
 };

@@ -8,4 +8,7 @@ void RegisterRewardsComponents() {
   RegisterShopComponents();
   PITCH_LINK_COMPONENT(ConfirmLoiginBonus);
   PITCH_LINK_COMPONENT(ConfirmRewardDetail);
+  PITCH_LINK_COMPONENT(ConfirmSoraReview);
+  PITCH_LINK_COMPONENT(PresentBoxOverConfirm);
+  PITCH_LINK_COMPONENT(NoticeCodeResult);
 }

@@ -220,6 +220,13 @@ void OwnerRoomVer5Manager::StartScene() {
     DataCache::GetInstance()->removeCache(FirstResponseCacheKey());
     return;
   }
+  ShowNotices();
+}
+
+void OwnerRoomVer5Manager::ShowNotices() {
+  HomeHooks& hooks = HomeHooks::Get();
+  const auto review = [] { HomeHooks::Get().ShowReviewRequest([] {}); };
+  if (!hooks.ShowCodeResultNotice(review)) review();
 }
 
 std::vector<OwnerRoomVer5Manager::InterruptFunc> OwnerRoomVer5Manager::Interrupts() {

@@ -72,6 +72,8 @@ class OwnerRoomVer5Manager : public CommonManager {
   // Sets up the background when its picture came (a server without it leaves none).
   void SetupLoadedBG();
   std::vector<InterruptFunc> Interrupts();
+  // With no interrupt: the code results, then the review request.
+  void ShowNotices();
   bool ChkAndGotoLoginBonus();
   bool ChkAndStartTutorial();
   bool ChkAndGotoScenario();
