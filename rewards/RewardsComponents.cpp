@@ -11,4 +11,10 @@ void RegisterRewardsComponents() {
   PITCH_LINK_COMPONENT(ConfirmSoraReview);
   PITCH_LINK_COMPONENT(PresentBoxOverConfirm);
   PITCH_LINK_COMPONENT(NoticeCodeResult);
+  PITCH_LINK_COMPONENT(PresentIcon);
+  PITCH_LINK_COMPONENT(PresentList);
+  PITCH_LINK_COMPONENT(PresentManager);
+  PITCH_LINK_COMPONENT(PresentReceived);
+  PITCH_LINK_COMPONENT(ConfirmPresentResult);
+  PITCH_LINK_COMPONENT(PresentOverConfirm);
 }
