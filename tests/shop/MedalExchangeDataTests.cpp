@@ -11,6 +11,7 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
 #include "shop/exchange/MedalExchangeData.h"
+#include "shop/exchange/MedalExchangeViews.h"
 #include "tests/ui/UITestSupport.h"
 
 namespace {
@@ -170,6 +171,87 @@ TEST_F(MedalExchangePeriods, BuildsPeriodsAndFindsMedals) {
   ASSERT_TRUE(seven);
   EXPECT_EQ(seven->_medalExchangeItemDataI._exchangeNum, 2);
   EXPECT_EQ(heroines.GetSort(), 2002);
+}
+
+TEST(MedalExchangeViews, EndTextAndTalkMessage) {
+  EXPECT_EQ(EndDateText(TimeManager::String2DateTime2("20250302230500")), "2025/3/2(日)＠23:5");
+  EXPECT_EQ(EndDateText(TimeManager::String2DateTime2("20250309090500")), "2025/3/9(日)＠9:5");
+  EXPECT_EQ(EndDateText(TimeManager::String2DateTime2("20250304120000")), "2025/3/4(火)＠12:0");
+  auto period = Period(2, "", "20250309090500");
+  period->talk_message = "Spend item_name before end_date!";
+  EXPECT_EQ(TalkMessage(*period, "Gold Medal"), "Spend Gold Medal before 2025/3/9(日)＠9:5!");
+}
+
+TEST(MedalExchangeViews, RowStates) {
+  struct Case {
+    const char* what;
+    int32_t period;
+    std::string item_data;
+    int32_t limit, done;
+    bool valid, remaining_shown;
+    std::string name, remaining;
+  } cases[] = {
+      {"item of count 1", 2, ObjectManager::EncodeObject(2, 10, 1), 0, 0, true, false, "", ""},
+      {"item of count 10", 2, ObjectManager::EncodeObject(2, 10, 10), 0, 0, true, false, "×10", ""},
+      {"limited, used up", 2, ObjectManager::EncodeObject(2, 10, 1), 5, 5, false, true, "",
+       "Left: 0"},
+      {"limited, two left", 2, ObjectManager::EncodeObject(2, 10, 1), 5, 3, true, true, "",
+       "Left: 2"},
+      {"uniform without limit", 1001, "88", 0, 0, false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    MedalExchangeItemContainer entry;
+    entry.Init(Goods(c.period, 1, c.item_data, 0, c.limit), {c.period, 1, c.done});
+    const auto view = MedalExchangeRowView::Of(entry, "Left: #NUM#");
+    EXPECT_EQ(view._exchange_valid, c.valid) << c.what;
+    EXPECT_EQ(view._remaining_shown, c.remaining_shown) << c.what;
+    EXPECT_EQ(view._remaining, c.remaining) << c.what;
+    EXPECT_EQ(view._name, c.name) << c.what << " (no item master here)";
+    EXPECT_FALSE(view._overlay || view._detail_shown) << c.what;
+  }
+  // Heroine goods: the overlay follows the lock; the detail stays usable.
+  struct CharaCase {
+    int32_t packed, lock_flg;
+    std::vector<std::string> box;
+    bool overlay, stop;
+    const char* text;
+  } charas[] = {{3001, 0, {"3001"}, true, true, "Outfit already owned"},
+                {30010102, 1, {}, true, false, "Must have base player"},
+                {30010102, 0, {}, false, false, ""},
+                {30010102, 0, {"30010102", "3001"}, true, true, "Outfit already owned"}};
+  for (const CharaCase& c : charas) {
+    MedalExchangeItemContainer entry;
+    entry.Init(Goods(2, 1, Chara(c.packed), c.lock_flg), {2, 1, 0});
+    entry.SetupCharaByInPresent(c.box);
+    const auto view = MedalExchangeRowView::Of(entry, "#NUM#");
+    EXPECT_EQ(view._overlay, c.overlay) << c.packed;
+    EXPECT_EQ(view._overlay_stop, c.stop) << c.packed;
+    EXPECT_EQ(view._overlay_lock, c.overlay && !c.stop) << c.packed;
+    EXPECT_EQ(view._overlay_text, c.text) << c.packed;
+    EXPECT_EQ(view._exchange_valid, !c.overlay) << c.packed;
+    EXPECT_TRUE(view._detail_shown && view._chara_block && !view._remaining_shown);
+  }
+}
+
+TEST(MedalExchangeViews, DialogCountsAndButton) {
+  const auto period = Period(2, "", "20301231000000", 500);
+  struct Case {
+    int32_t held, cost;
+    const char* line;
+    bool valid;
+  } cases[] = {{120, 50, "(Remaining: 120→<color=#FEEF00FF>70</color>)", true},
+               {30, 50, "(Remaining: 30→<color=#FEEF00FF>-20</color>)", false},
+               {1500, 300, "(Remaining: 1,500→<color=#FEEF00FF>1,200</color>)", true},
+               {50, 50, "(Remaining: 50→<color=#FEEF00FF>0</color>)", true}};
+  for (const Case& c : cases) {
+    auto goods = Goods(2, 1, ObjectManager::EncodeObject(3, 0, 1000));
+    goods->_use_item_num = c.cost;
+    const auto view = MedalExchangeDialogView::Of(*period, *goods, c.held);
+    EXPECT_EQ(view._count_line, c.line);
+    EXPECT_EQ(view._exchange_valid, c.valid) << c.held;
+    EXPECT_EQ(view._title, " Exchange") << "no item master: an empty medal name";
+    EXPECT_FALSE(view._chara_block);
+  }
 }
 
 }  // namespace
