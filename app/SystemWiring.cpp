@@ -78,6 +78,7 @@
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
 #include "rewards/present/PresentManager.h"
+#include "shop/exchange/MedalExchangeManager.h"
 #include "rewards/present/StdPresent.h"
 #include "shop/ShopData.h"
 #include "social/data/SocialDataComponents.h"
@@ -531,10 +532,11 @@ void InstallTestStore() {
 
 }  // namespace
 
-// The reward scenes and what they read of the folders above them: scenario titles for gift
+// The reward scenes, the medal exchange, and what they read of the folders above them: scenario titles for gift
 // names, the scene tutorials before the day-change dialog.
 void InstallRewards() {
   Present::RegisterPresentScene();
+  MedalExchange::RegisterMedalExchangeScene();
   StdPresent::SetScenarioTitleSource([](const std::string& adv_id) {
     const auto info = AdvInfoData::GetInstance()->GetScenarioInfo(adv_id);
     return info ? info->_title : std::string();
