@@ -10,6 +10,7 @@
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
 #include "rewards/RewardsHome.h"
+#include "rewards/code/CodeDialog.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/scene/FadeManager.h"
 
@@ -33,6 +34,8 @@ class AppHomeHooks : public HomeHooks {
   bool ShowReviewRequest(std::function<void()> done) override {
     return Rewards::ShowReviewRequest(std::move(done));
   }
+  std::vector<int32_t> CodeGroups() override { return Rewards::CodeGroups(); }
+  void OpenCodeWindow(int32_t group_id) override { Rewards::OpenCodeWindow(group_id); }
 };
 
 }  // namespace

@@ -88,7 +88,7 @@ void InputTextField::OnGUI() {
   if (!_collider || IsNearHitCollider()) return;
   const engine::Rect box = GuiRect();
   _text = KstGUIText::TextField(box, _text, _max_len >= 1 ? _max_len : 0, _font_style);
-  if (!_text.empty() || _placeholder.empty()) return;
+  if (!_text.empty() || _placeholder.empty() || box.w <= 0.0f || box.h <= 0.0f) return;
   engine::GuiStyle hint = _font_style;
   hint.textColor = _placeholder_color;
   engine::Gui::Label(box, _placeholder, hint);
