@@ -78,9 +78,9 @@
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
 #include "rewards/present/PresentManager.h"
-#include "shop/exchange/MedalExchangeManager.h"
 #include "rewards/present/StdPresent.h"
 #include "shop/ShopData.h"
+#include "shop/exchange/MedalExchangeManager.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/achievement/AchiementDataManager.h"
 #include "social/data/posting/PostingMgr.h"
@@ -532,8 +532,8 @@ void InstallTestStore() {
 
 }  // namespace
 
-// The reward scenes, the medal exchange, and what they read of the folders above them: scenario titles for gift
-// names, the scene tutorials before the day-change dialog.
+// The reward scenes, the medal exchange, and what they read of the folders above them: scenario
+// titles for gift names, the scene tutorials before the day-change dialog.
 void InstallRewards() {
   Present::RegisterPresentScene();
   MedalExchange::RegisterMedalExchangeScene();
