@@ -10,6 +10,9 @@
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
+#include "rewards/RewardsHome.h"
+#include "rewards/code/CodeDialog.h"
+#include "rewards/present/PresentBoxOverConfirm.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/scene/FadeManager.h"
 
@@ -25,6 +28,19 @@ class AppHomeHooks : public HomeHooks {
   }
   void KeepSceneTutorialUnseen() override {
     SceneTutorialManager::GetInstance()->SetUpdateFlg(false);
+  }
+  // The reward notices of the home.
+  bool ShowCodeResultNotice(std::function<void()> done) override {
+    return Rewards::ShowCodeResultNotice(std::move(done));
+  }
+  bool ShowReviewRequest(std::function<void()> done) override {
+    return Rewards::ShowReviewRequest(std::move(done));
+  }
+  std::vector<int32_t> CodeGroups() override { return Rewards::CodeGroups(); }
+  void OpenCodeWindow(int32_t group_id) override { Rewards::OpenCodeWindow(group_id); }
+  // Below its threshold, or when it cannot open, the warning calls back at once.
+  void OpenPresentBoxWarning(int32_t count, std::function<void()> done) override {
+    PresentBoxOverConfirm::Create(count, std::move(done));
   }
 };
 

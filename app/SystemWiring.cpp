@@ -77,7 +77,10 @@
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
+#include "rewards/present/PresentManager.h"
+#include "rewards/present/StdPresent.h"
 #include "shop/ShopData.h"
+#include "shop/exchange/MedalExchangeManager.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/achievement/AchiementDataManager.h"
 #include "social/data/posting/PostingMgr.h"
@@ -86,6 +89,7 @@
 #include "sortfilter/SortFilterHooks.h"
 #include "story/StoryComponents.h"
 #include "story/StoryHooks.h"
+#include "story/info/AdvInfoData.h"
 #include "story/player/AdvMessage.h"
 #include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
@@ -528,6 +532,20 @@ void InstallTestStore() {
 
 }  // namespace
 
+// The reward scenes, the medal exchange, and what they read of the folders above them: scenario
+// titles for gift names, the scene tutorials before the day-change dialog.
+void InstallRewards() {
+  Present::RegisterPresentScene();
+  MedalExchange::RegisterMedalExchangeScene();
+  StdPresent::SetScenarioTitleSource([](const std::string& adv_id) {
+    const auto info = AdvInfoData::GetInstance()->GetScenarioInfo(adv_id);
+    return info ? info->_title : std::string();
+  });
+  Present::PresentManager::SceneTutorialCheck() = [] {
+    return SceneTutorialManager::GetInstance()->IsSceneHaveTutorial();
+  };
+}
+
 void InstallSystemWiring(const AppConfig& config) {
   LinkComponentTypes();
   InstallSettings(config);
@@ -547,6 +565,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallStory();
   InstallOpeningStory();
   InstallTestStore();
+  InstallRewards();
 }
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include "engine/io/Browser.h"
 #include "engine/io/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "home/menu/windows/MenuLinks.h"
 
 void HomeHooks::OpenHelpPage(const std::string& path) {
@@ -13,14 +12,4 @@ void HomeHooks::OpenOfficialCommunity() {
   std::string error;
   if (!engine::OpenInBrowser(MenuLinks::kCommunity, &error))
     engine::LogError("HomeHooks: the forum page did not open: " + error);
-}
-
-void HomeHooks::OpenCodeResultNotice(engine::SceneObject* notice) {
-  engine::LogWarning("HomeHooks: no code-result notice in this build");
-  if (notice) notice->SetActive(false);
-}
-
-void HomeHooks::OpenReviewRequest(engine::SceneObject* dialog) {
-  engine::LogWarning("HomeHooks: no review request in this build");
-  if (dialog) dialog->SetActive(false);
 }

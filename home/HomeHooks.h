@@ -7,12 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/HookSlot.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class HomeHooks : public GameLib::HookSlot<HomeHooks> {
  public:
@@ -32,11 +29,15 @@ class HomeHooks : public GameLib::HookSlot<HomeHooks> {
   virtual bool HasSkillMixerFreeCount() const { return false; }
   // Something new to exchange for medals. Base: nothing.
   virtual bool IsInformExchange() const { return false; }
-  // The notification queue's pieces of the present box and the codes, shown on the object the
-  // queue made (the queue waits until it is hidden): the unread code results and the review
-  // request. Base: logged, the object hidden.
-  virtual void OpenCodeResultNotice(engine::SceneObject* notice);
-  virtual void OpenReviewRequest(engine::SceneObject* dialog);
+  // The home's notices once it stands, one after another: the unread code results, then the
+  // review request. Each returns false when it has nothing to show, else runs `done` once it
+  // has closed. Base: nothing to show.
+  virtual bool ShowCodeResultNotice(std::function<void()> /*done*/) { return false; }
+  virtual bool ShowReviewRequest(std::function<void()> /*done*/) { return false; }
+  // The promotion code campaigns' menu groups offered now, and the code window of one. Base:
+  // none.
+  virtual std::vector<int32_t> CodeGroups() { return {}; }
+  virtual void OpenCodeWindow(int32_t /*group_id*/) {}
   // The warning of a nearly full present box for `count` presents waiting; `done` runs when it
   // closes, or at once when it does not open. Base: `done` at once.
   virtual void OpenPresentBoxWarning(int32_t /*count*/, std::function<void()> done) { done(); }

@@ -21,4 +21,8 @@ void RegisterShopComponents() {
   PITCH_LINK_COMPONENT(ConfirmVirtualCurrency);
   PITCH_LINK_COMPONENT(VirtualCurrencyManager);
   Shop::LinkShopComponents();
+  PITCH_LINK_COMPONENT(MedalExchangeRow);
+  PITCH_LINK_COMPONENT(MedalExchangeDialog);
+  PITCH_LINK_COMPONENT(MedalExchangeDetail);
+  PITCH_LINK_COMPONENT(MedalExchangeManager);
 }

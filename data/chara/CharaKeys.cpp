@@ -36,12 +36,16 @@ std::string CharaFormat(int32_t chara_id, int32_t pose, int32_t costume) {
   return FormatDigits(chara_id, 4) + FormatDigits(pose, 2) + FormatDigits(costume, 2);
 }
 
-Dict CharaFormat(int32_t packed_id) {
+CharaPoseCostume SplitPackedId(int32_t packed_id) {
   int64_t v = packed_id;
   if (v <= 9999) v *= 10000;
-  return Dict{{"chara_id", static_cast<int32_t>((v / 10000) % 10000)},
-              {"pose", static_cast<int32_t>((v / 100) % 100)},
-              {"costume", static_cast<int32_t>(v % 100)}};
+  return {static_cast<int32_t>((v / 10000) % 10000), static_cast<int32_t>((v / 100) % 100),
+          static_cast<int32_t>(v % 100)};
+}
+
+Dict CharaFormat(int32_t packed_id) {
+  const CharaPoseCostume split = SplitPackedId(packed_id);
+  return Dict{{"chara_id", split._charaId}, {"pose", split._pose}, {"costume", split._costume}};
 }
 
 Dict CharaAppearance(int32_t appearance) {

@@ -30,6 +30,8 @@ std::string CharaFormat(int32_t pose, int32_t costume);
 std::string CharaFormat(int32_t chara_id, int32_t pose, int32_t costume);
 // {"chara_id", "pose", "costume"} of a packed id; 9999 or less is a bare chara id.
 Dict CharaFormat(int32_t packed_id);
+// The same split as a record.
+CharaPoseCostume SplitPackedId(int32_t packed_id);
 // {"pose", "costume"} of an appearance key; a text that is not a decimal integer reads as 0
 // (logged).
 Dict CharaAppearance(int32_t appearance);

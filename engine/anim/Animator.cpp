@@ -173,6 +173,28 @@ void Animator::OnDisable() {
   _ticker = 0;
 }
 
+void Animator::SetBool(std::string_view name, bool value) {
+  auto it = std::find_if(_bools.begin(), _bools.end(),
+                         [name](const auto& entry) { return entry.first == name; });
+  if (it == _bools.end())
+    _bools.emplace_back(std::string(name), value);
+  else
+    it->second = value;
+  for (const BoolTransition& transition : _transitions) {
+    const bool holds = std::all_of(transition.when.begin(), transition.when.end(),
+                                   [this](const auto& c) { return GetBool(c.first) == c.second; });
+    if (!holds) continue;
+    if (!IsInState(transition.state) || !isPlaying()) Play(transition.state);
+    return;
+  }
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  for (const auto& [key, value] : _bools)
+    if (key == name) return value;
+  return false;
+}
+
 void Animator::ReadProperties(const PropertyReader& reader) {
   for (const auto& s : reader.GetObjectList("states")) {
     AnimState state;
@@ -194,6 +216,14 @@ void Animator::ReadProperties(const PropertyReader& reader) {
       state.events.push_back(std::move(event));
     }
     if (!AddState(std::move(state))) reader.Error("bad animation state");
+  }
+  for (const auto& t : reader.GetObjectList("transitions")) {
+    BoolTransition transition{t->GetString("state", ""), {}};
+    for (const std::string& condition : t->GetStringList("when")) {
+      const bool negated = !condition.empty() && condition.front() == '!';
+      transition.when.emplace_back(negated ? condition.substr(1) : condition, !negated);
+    }
+    _transitions.push_back(std::move(transition));
   }
   _default_state = reader.GetString("defaultState", _default_state);
   _speed = reader.GetFloat("speed", _speed);

@@ -10,7 +10,9 @@
 // object active; re-showing the object plays the default state again from its start.
 // Template properties: "states" (list of {"name", "length", "loop", "speed", "curves":
 // [{"path", "property", "keys": [t0, v0, t1, v1, ...]}], "events": [{"time", "function",
-// "float", "string"}]}), "defaultState", "speed".
+// "float", "string"}]}), "defaultState", "speed", "transitions" (list of {"state", "when":
+// ["param", "!param", ...]}: when a bool parameter is set and every listed parameter holds
+// ("!" for false), the first such state that is not playing already is played from its start).
 
 #include <functional>
 #include <optional>
@@ -49,6 +51,15 @@ class Animator : public Component {
   void SetSpeed(float speed) { _speed = speed; }
   void SetEndNotice(EndNotice notice) { _end_notice = std::move(notice); }
 
+  // Bool parameters (false until set); setting one runs the transitions.
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  struct BoolTransition {
+    std::string state;
+    std::vector<std::pair<std::string, bool>> when;
+  };
+  void AddTransition(BoolTransition transition) { _transitions.push_back(std::move(transition)); }
+
   // One step of `seconds` (scaled by the speeds); the frame ticker calls it.
   void Advance(float seconds);
 
@@ -76,6 +87,8 @@ class Animator : public Component {
   float _fade_time = 0.0f;
   float _fade_length = 0.0f;
   EndNotice _end_notice;
+  std::vector<std::pair<std::string, bool>> _bools;
+  std::vector<BoolTransition> _transitions;
   int _ticker = 0;
 };
 

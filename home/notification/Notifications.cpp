@@ -32,8 +32,6 @@ constexpr const char* kManageNotice = "Prefabs/OwnerRoom/Notification/Notificati
 constexpr const char* kExpeditionNotice = "Prefabs/OwnerRoom/Notification/NotificationExpedition";
 constexpr const char* kScenarioNotice = "Prefabs/OwnerRoom/Notification/NotificationScenario";
 constexpr const char* kRentalNotice = "Prefabs/OwnerRoom/Notification/NotificationRentalReward";
-constexpr const char* kCodeNotice = "Prefabs/OwnerRoom/Notification/NotificationCodeResult";
-constexpr const char* kReviewDialog = "Prefabs/OwnerRoom/DialogSoraReview";
 
 std::shared_ptr<GameLib::ExpeditionData::ExditionUserData> Expedition() {
   return GameLib::UserDataManager::GetInstance()->Get<GameLib::ExpeditionData::ExditionUserData>(
@@ -49,12 +47,6 @@ bool IsConstructionDone(const std::string& start, const std::string& rest) {
     return false;
   }
   return *seconds <= 0;
-}
-
-// Waits, a frame at a time, until the object is gone or hidden.
-engine::Routine WaitWhileShown(engine::ObjRef<engine::SceneObject> obj) {
-  auto shown = engine::WaitWhile{[obj] { return obj && obj->activeInHierarchy(); }};
-  co_await shown;
 }
 
 }  // namespace
@@ -201,13 +193,10 @@ bool NotificationCode::CanStart() {
 }
 
 engine::Routine NotificationCode::NotificationCoroutine() {
-  const engine::ObjRef<engine::SceneObject> notice = NoticePlay::Show(kCodeNotice);
-  if (!notice) co_return;
-  HomeHooks::Get().OpenCodeResultNotice(notice.get());
-  AudioManager::PlaySe("se_0112");
-  engine::Routine wait = WaitWhileShown(notice);
-  co_await wait;
-  if (notice) engine::Destroy(notice.get());
+  const auto closed = std::make_shared<bool>(false);
+  if (!HomeHooks::Get().ShowCodeResultNotice([closed] { *closed = true; })) co_return;
+  auto until_closed = engine::WaitUntil{[closed] { return *closed; }};
+  co_await until_closed;
 }
 
 bool NotificationReview::CanStart() {
@@ -215,15 +204,10 @@ bool NotificationReview::CanStart() {
 }
 
 engine::Routine NotificationReview::NotificationCoroutine() {
-  NoticePlay::EnableBackKey(false);
-  const engine::ObjRef<engine::SceneObject> dialog = NoticePlay::Show(kReviewDialog);
-  if (dialog) {
-    HomeHooks::Get().OpenReviewRequest(dialog.get());
-    engine::Routine wait = WaitWhileShown(dialog);
-    co_await wait;
-    if (dialog) engine::Destroy(dialog.get());
-  }
-  NoticePlay::EnableBackKey(true);
+  const auto closed = std::make_shared<bool>(false);
+  if (!HomeHooks::Get().ShowReviewRequest([closed] { *closed = true; })) co_return;
+  auto until_closed = engine::WaitUntil{[closed] { return *closed; }};
+  co_await until_closed;
 }
 
 engine::Routine NotificationPresentBox::NotificationCoroutine() {

@@ -70,6 +70,8 @@ int32_t ExchangeBits(G group, const MedalExchange::MedalExchangeItemContainer& g
           offered._id, StdChara::CharaFormat(offered._chara_pose, offered._chara_costume));
       return costume ? ActiveSkillBitOf(costume->_skill_id) : 0;
     }
+    case G::ExchangeCharaPropriety:
+      return goods.CanExchange() ? Bit(1) : Bit(0);
     case G::ExchangeItem: {
       // Rank items, then trust items; goods of other categories take no bit.
       const int32_t category = offered._item_data ? offered._item_data->_item_category : -1;

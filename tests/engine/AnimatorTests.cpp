@@ -108,4 +108,27 @@ TEST_F(AnimatorTest, ReplayRestartsAndCrossFadeBlendsFromTheCurrentValue) {
   EXPECT_EQ(harness.errors().size(), 2u);
 }
 
+// Bool parameters pick the state: entry while "restart" and not "out", exit the other way;
+// a state already playing is not restarted, one held at its end is.
+TEST_F(AnimatorTest, BoolParametersPlayTheMatchingState) {
+  animator->AddTransition({"slide", {{"restart", true}, {"out", false}}});
+  animator->AddTransition({"still", {{"restart", false}, {"out", true}}});
+  EXPECT_FALSE(animator->GetBool("restart"));
+  animator->SetBool("out", false);
+  EXPECT_TRUE(animator->currentState().empty()) << "no transition holds yet";
+  animator->SetBool("restart", true);
+  EXPECT_EQ(animator->currentState(), "slide");
+  animator->Advance(0.5f);
+  animator->SetBool("restart", true);
+  EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.5f) << "a playing state goes on";
+  animator->SetBool("restart", false);
+  animator->SetBool("out", true);
+  EXPECT_EQ(animator->currentState(), "still");
+  animator->Advance(1.0f);
+  animator->SetBool("out", false);
+  animator->SetBool("restart", true);
+  EXPECT_EQ(animator->currentState(), "slide");
+  EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.0f);
+}
+
 }  // namespace

@@ -86,7 +86,12 @@ void InputTextField::Start() {
 void InputTextField::OnGUI() {
   _scaler = GuiScaler(1138.0f, 640.0f, false);
   if (!_collider || IsNearHitCollider()) return;
-  _text = KstGUIText::TextField(GuiRect(), _text, _max_len >= 1 ? _max_len : 0, _font_style);
+  const engine::Rect box = GuiRect();
+  _text = KstGUIText::TextField(box, _text, _max_len >= 1 ? _max_len : 0, _font_style);
+  if (!_text.empty() || _placeholder.empty() || box.w <= 0.0f || box.h <= 0.0f) return;
+  engine::GuiStyle hint = _font_style;
+  hint.textColor = _placeholder_color;
+  engine::Gui::Label(box, _placeholder, hint);
 }
 
 void InputTextField::ReadProperties(const engine::PropertyReader& reader) {
@@ -99,6 +104,8 @@ void InputTextField::ReadProperties(const engine::PropertyReader& reader) {
   else
     _font_alignment = static_cast<engine::TextAnchor>(a);
   _max_len = reader.GetInt("maxLength", _max_len);
+  _placeholder = reader.GetString("placeholder", _placeholder);
+  _placeholder_color = reader.GetColor("placeholderColor", _placeholder_color);
 }
 
 PITCH_REGISTER_COMPONENT(InputTextField)

@@ -3,7 +3,8 @@
 #pragma once
 
 // Template properties: "text", "fontSize" (design px, scaled by the GUI scaler), "fontColor",
-// "alignment" (0..8 as TextAnchor), "maxLength" (0 or less: no limit).
+// "alignment" (0..8 as TextAnchor), "maxLength" (0 or less: no limit), "placeholder" and
+// "placeholderColor" (the text shown in its own colour while the field is empty).
 
 #include <string>
 
@@ -24,6 +25,12 @@ class InputTextField : public engine::GuiBehaviour {
   const std::string& GetText() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
   void SetMaxLengh(int max) { _max_len = max; }
+  void SetPlaceholder(std::string text, engine::Color color) {
+    _placeholder = std::move(text);
+    _placeholder_color = color;
+  }
+  const std::string& GetPlaceholder() const { return _placeholder; }
+  engine::Color GetPlaceholderColor() const { return _placeholder_color; }
   engine::Vec3 GetLeftTopWorldPos() const;
   engine::Vec3 GetRightBottomWorldPos() const;
   engine::Vec2 GetScreenColliderPos(const engine::Camera& cam) const;
@@ -46,5 +53,7 @@ class InputTextField : public engine::GuiBehaviour {
   engine::ObjRef<engine::BoxCollider2D> _collider;
   GuiScaler _scaler{1138.0f, 640.0f, false};
   std::string _text;
+  std::string _placeholder;
+  engine::Color _placeholder_color{0.5f, 0.5f, 0.5f, 1.0f};
   engine::GuiStyle _font_style;
 };

@@ -108,7 +108,16 @@ void MenuWindowOther::Init() {
     InitBtnChildrenImage(*button);
   }
   _btnCode = FindButton(window, "button_code");
-  if (_btnCode) _btnCode->gameObject()->SetActive(false);
+  if (_btnCode) {
+    // One code window for the menu's first campaign group.
+    const std::vector<int32_t> groups = HomeHooks::Get().CodeGroups();
+    _btnCode->gameObject()->SetActive(!groups.empty());
+    if (!groups.empty()) {
+      const int32_t group = groups.front();
+      _btnCode->SetActionFunction([group] { HomeHooks::Get().OpenCodeWindow(group); });
+      InitBtnChildrenImage(*_btnCode);
+    }
+  }
   _btnReturn = BindReturnButton();
   _button_gpgs_obj = window ? window->FindDeep("button_gpgs") : nullptr;
   if (_btnSkillmixer)

@@ -1,0 +1,358 @@
+#include "rewards/code/CodeDialog.h"
+
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "data/chara/CharaKeys.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/chara/StdChara.h"
+#include "data/charamaster/CharaAppearanceDataM.h"
+#include "data/object/ObjectData.h"
+#include "data/object/ObjectManager.h"
+#include "display/sound/AudioManager.h"
+#include "display/text/TextUnit.h"
+#include "engine/anim/Animator.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
+#include "net/codec/CastMethod.h"
+#include "net/request/HttpLoader.h"
+#include "rewards/present/StdPresent.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/input/InputTextField.h"
+
+namespace {
+
+constexpr float kRowStep = 0.6f;
+constexpr const char* kSe = "se_0107";
+const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+const engine::Color kRed{0.9f, 0.2f, 0.2f, 1.0f};
+
+template <class T>
+T* Part(engine::SceneObject* root, const char* path) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+void Show(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+engine::Component* Runner() {
+  return GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+}
+
+// "Name(costume)\n【★n rarity】" for a heroine, "name×count" for the rest.
+std::string RewardName(const ObjectManager::ObjectData& reward) {
+  if (reward._type == 1) {
+    const StdChara::CharaPoseCostume split =
+        StdChara::SplitPackedId(static_cast<int32_t>(reward._id));
+    const auto master = GameLib::GameMgr::GetCharaMasterData(split._charaId);
+    const auto costume = GameLib::GameMgr::GetAppearanceData(
+        split._charaId, StdChara::CharaFormat(split._pose, split._costume));
+    const auto& names = StdChara::RARITY_NAME();
+    const auto rarity = names.find(static_cast<StdChara::RARITY>(reward._extra));
+    return (master ? master->_name.value_or("") : std::string()) + "(" +
+           (costume ? costume->_name : std::string()) + ")\n【★" +
+           std::to_string(reward._extra - 1) + " " +
+           (rarity != names.end() ? rarity->second : std::string()) + "】";
+  }
+  const int32_t type = reward._type == 5 ? 5 : reward._type == 3 ? 3 : 2;
+  const int32_t id = reward._type == 5   ? 1
+                     : reward._type == 3 ? 4
+                                         : static_cast<int32_t>(reward._id);
+  const auto record = GameLib::GameMgr::GetObjectData2(type, id, -1, -1, 10000);
+  const std::string name = record && record->_object_name ? *record->_object_name : std::string();
+  return name + "×" + std::to_string(reward._num);
+}
+
+}  // namespace
+
+// --- input page --------------------------------------------------------------------------------
+
+void CodeDialog::CodeInputDialog::Init(engine::SceneObject* page) {
+  _obj = page;
+  _inputField = Part<InputTextField>(page, "InputField");
+  _btnOk = Part<ButtonAction>(page, "btn_ok");
+  _titleText = Part<TextUnit>(page, "Text_title_sub");
+  _rewardParent = page ? page->Find("window") : nullptr;
+  _resultInfoObj = page ? page->Find("resultInfo") : nullptr;
+  _bannerText = Part<TextUnit>(page, "resultInfo/banner/_dytext");
+  _textComplete = page ? page->Find("Text_complete") : nullptr;
+  if (_btnOk) _btnOk->SetActionFunction([this] { Send(); });
+}
+
+void CodeDialog::CodeInputDialog::Setup(std::shared_ptr<CodeDataContainer> campaign) {
+  _codeDataContainer = std::move(campaign);
+  const CodeDataM& row = *_codeDataContainer->_codeDataM;
+  for (auto& old : _rewardRows)
+    if (old) engine::Destroy(old.get());
+  _rewardRows.clear();
+  ReadStatus status;
+  const auto rewards = ObjectManager::DecodeObject(row._reward, status);
+  if (!status)
+    engine::LogError("code campaign " + std::to_string(row._eventId) + ": " + status.error());
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    engine::SceneObject* line = engine::Instantiate(kRewardRow, _rewardParent.get());
+    if (!line) break;
+    line->SetLocalPosition({0.0f, -kRowStep * static_cast<float>(i), -0.01f});
+    if (auto* text = Part<TextUnit>(line, "Text")) text->SetText(RewardName(rewards[i]));
+    _rewardRows.emplace_back(line);
+  }
+  if (_titleText) _titleText->SetText("[" + row._eventName + "] Reward received.");
+  Show(_resultInfoObj.get(), false);
+  if (InputTextField* field = _inputField.get()) {
+    field->SetText("");
+    field->SetPlaceholder(PLACE_HOLDER_TEXT, kGrey);
+  }
+  SetupComplete();
+}
+
+void CodeDialog::CodeInputDialog::SetupComplete() {
+  const bool complete = _codeDataContainer && _codeDataContainer->IsComplete();
+  Show(_textComplete.get(), complete);
+  if (_btnOk) _btnOk->gameObject()->SetActive(!complete);
+  if (_inputField) _inputField->gameObject()->SetActive(!complete);
+}
+
+void CodeDialog::CodeInputDialog::SetActive(bool shown) {
+  Show(_obj.get(), shown);
+}
+
+void CodeDialog::CodeInputDialog::Send() {
+  if (_sending || !_inputField || _inputField->GetText().empty() || !_codeDataContainer) return;
+  if (engine::Component* runner = Runner()) runner->StartRoutine(SendCoroutine());
+}
+
+engine::Routine CodeDialog::CodeInputDialog::SendCoroutine() {
+  _sending = true;
+  const std::shared_ptr<CodeDataContainer> campaign = _codeDataContainer;
+  const Dict form{{"event_id", campaign->_codeDataM->_eventId},
+                  {"code", _inputField ? _inputField->GetText() : std::string()},
+                  {"platformType", 2}};
+  auto loader = std::make_shared<HttpLoader>();
+  loader->Startup();
+  loader->AddRequest("CodeInput", Common::GetWebServerURL(EXE_URL), &form);
+  loader->StartRequest();
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
+  const Dict* response = loader->GetResponceData("CodeInput");
+  // A failed request has shown the engine's panel; the page stays as it was.
+  if (!response) {
+    _sending = false;
+    co_return;
+  }
+  ReadStatus status;
+  const CodeEntryAnswer answer =
+      ParseCodeEntry(CastMethod::GetString(*response, "response_str", "", status), status);
+  if (!status) engine::LogError("code entry answer: " + status.error());
+  if (!campaign->_codeResponseData)
+    campaign->_codeResponseData = CodeResponseData{campaign->_codeDataM->_eventId, 0, 0};
+  campaign->_codeResponseData->_successCount = answer._successCount;
+  campaign->_codeResponseData->_failureCountToday = answer._failureCountToday;
+  if (answer._errorCode != 0) {
+    if (InputTextField* field = _inputField.get()) {
+      field->SetPlaceholder("Input error: " + answer._message, kRed);
+      field->SetText("");
+    }
+    _sending = false;
+    co_return;
+  }
+  std::string banner = REWARD_TEXT;
+  banner.replace(banner.find("#NAME#"), 6, campaign->_codeDataM->_eventName);
+  if (_bannerText) _bannerText->SetText(banner);
+  Show(_resultInfoObj.get(), true);
+  AudioManager::PlaySe(kSe);
+  engine::SceneObject* banner_obj = _resultInfoObj ? _resultInfoObj->Find("banner") : nullptr;
+  Show(banner_obj, true);
+  auto* animator = banner_obj ? banner_obj->GetComponent<engine::Animator>() : nullptr;
+  if (animator) {
+    co_await engine::NextFrame{};
+    while (animator && animator->normalizedTime() < 1.0f) co_await engine::NextFrame{};
+  }
+  Show(_resultInfoObj.get(), false);
+  SetupComplete();
+  if (_inputField) _inputField->SetText("");
+  _sending = false;
+}
+
+// --- campaign list -----------------------------------------------------------------------------
+
+void CodeDialog::CodeListDialog::Init(engine::SceneObject* page, BtnFunc action) {
+  _obj = page;
+  _rowParent = page ? page->Find("contents/btn_set") : nullptr;
+  _btnFunc = std::move(action);
+}
+
+void CodeDialog::CodeListDialog::Setup(
+    const std::vector<std::shared_ptr<CodeDataContainer>>& campaigns) {
+  _campaigns = campaigns;
+  for (auto& row : _rows) Show(row.get(), false);
+  for (size_t i = 0; i < campaigns.size(); ++i) {
+    if (_rows.size() < i + 1) {
+      engine::SceneObject* row = engine::Instantiate(kListRow, _rowParent.get());
+      if (!row) break;
+      row->SetLocalPosition({0.0f, -0.75f * static_cast<float>(i), -0.01f});
+      _rows.emplace_back(row);
+    }
+    engine::SceneObject* row = _rows[i].get();
+    if (!row) continue;
+    if (auto* text = Part<TextUnit>(row, "Text"))
+      text->SetText("【" + campaigns[i]->_codeDataM->_eventName + "】");
+    if (auto* button = row->GetComponent<ButtonAction>()) {
+      const std::shared_ptr<CodeDataContainer> campaign = campaigns[i];
+      button->SetActionFunction([this, campaign] {
+        if (_btnFunc) _btnFunc(campaign);
+      });
+    }
+    row->SetActive(true);
+  }
+}
+
+void CodeDialog::CodeListDialog::SetActive(bool shown) {
+  Show(_obj.get(), shown);
+}
+
+size_t CodeDialog::CodeListDialog::ShownRows() const {
+  size_t shown = 0;
+  for (const auto& row : _rows)
+    if (row && row->activeSelf()) ++shown;
+  return shown;
+}
+
+// --- window ------------------------------------------------------------------------------------
+
+CodeDialog::~CodeDialog() = default;
+
+bool CodeDialog::IsOpen() const {
+  return _obj && _obj->activeSelf();
+}
+
+void CodeDialog::FindObj() {
+  _codeInputDialog.Init(_obj->Find("window_dialog/input"));
+  _codeListDialog.Init(_obj->Find("window_dialog/select"),
+                       [this](std::shared_ptr<CodeDataContainer> campaign) {
+                         OpenCodeInputDialog(std::move(campaign));
+                         // Closing the input page goes back to the list.
+                         if (_btnClose)
+                           _btnClose->SetActionFunction([this] {
+                             _codeInputDialog.SetActive(false);
+                             _codeListDialog.SetActive(true);
+                             CloseToClose();
+                           });
+                       });
+  _btnClose = Part<ButtonAction>(_obj.get(), "window_dialog/ButtonClose");
+  CloseToClose();
+}
+
+void CodeDialog::CloseToClose() {
+  if (_btnClose) _btnClose->SetActionFunction([this] { Close(); });
+}
+
+engine::Routine CodeDialog::OpenCoroutine(int32_t group_id) {
+  const auto mgr = GameLib::GameMgr::GetInstance();
+  mgr->StartIndicatorPanel(0.5f);
+  if (!_obj) {
+    co_await LoadCoroutine();
+    _obj = engine::Instantiate(kTemplate, nullptr);
+    if (!_obj) {
+      engine::LogError(std::string("CodeDialog: no ") + kTemplate);
+      mgr->EndIndicatorPanel();
+      co_return;
+    }
+    FindObj();
+  }
+  const auto campaigns = _codeDataManager.GetCodeDataContainerListByGroupId(group_id);
+  if (campaigns && campaigns->size() > 1) {
+    OpenListDialog(*campaigns);
+  } else if (campaigns && !campaigns->empty()) {
+    OpenCodeInputDialog(campaigns->front());
+  }
+  CloseToClose();
+  _obj->SetActive(true);
+  mgr->EndIndicatorPanel();
+}
+
+engine::Routine CodeDialog::LoadCoroutine() {
+  if (_codeDataManager.IsEndLoadResponseDataFromDB()) co_return;
+  auto loader = std::make_shared<HttpLoader>();
+  loader->Startup();
+  loader->AddRequest("Code", Common::GetWebServerURL(GET_URL));
+  loader->StartRequest();
+  AudioManager::LoadSe(kSe);
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  const Dict* response = loader->GetResponceData("Code");
+  if (!response) co_return;
+  ReadStatus status;
+  const auto states =
+      ParseCodeStates(CastMethod::GetString(*response, "response_str", "", status), status);
+  if (!status) engine::LogError("code states: " + status.error());
+  _codeDataManager.SetCodeResponseDataList(states);
+  _codeDataManager.EndLoadResponseDataFromDB();
+}
+
+void CodeDialog::OpenListDialog(const std::vector<std::shared_ptr<CodeDataContainer>>& campaigns) {
+  _codeInputDialog.SetActive(false);
+  _codeListDialog.Setup(campaigns);
+  _codeListDialog.SetActive(true);
+}
+
+void CodeDialog::OpenCodeInputDialog(std::shared_ptr<CodeDataContainer> campaign) {
+  _codeListDialog.SetActive(false);
+  _codeInputDialog.Setup(std::move(campaign));
+  _codeInputDialog.SetActive(true);
+}
+
+void CodeDialog::Close() {
+  Show(_obj.get(), false);
+  _codeListDialog.SetActive(false);
+  _codeInputDialog.SetActive(false);
+}
+
+namespace Rewards {
+
+namespace {
+
+struct Campaigns {
+  CodeDataManager manager;
+  DateTime next_refresh;
+  bool built = false;
+  std::unique_ptr<CodeDialog> dialog;
+};
+
+Campaigns& State() {
+  static Campaigns state;
+  return state;
+}
+
+}  // namespace
+
+CodeDataManager& CodeCampaigns() {
+  Campaigns& state = State();
+  const DateTime now = TimeManager::GetNowDateTime();
+  if (!state.built || !(now < state.next_refresh)) {
+    state.manager.BuildFromMaster(now, state.next_refresh);
+    state.built = true;
+  }
+  return state.manager;
+}
+
+std::vector<int32_t> CodeGroups() {
+  return CodeCampaigns().GetGroupIdList();
+}
+
+void OpenCodeWindow(int32_t group_id) {
+  Campaigns& state = State();
+  CodeDataManager& manager = CodeCampaigns();
+  if (!state.dialog) state.dialog = std::make_unique<CodeDialog>(manager);
+  if (engine::Component* runner = Runner())
+    runner->StartRoutine(state.dialog->OpenCoroutine(group_id));
+}
+
+CodeDialog* OpenedCodeWindow() {
+  return State().dialog.get();
+}
+
+}  // namespace Rewards

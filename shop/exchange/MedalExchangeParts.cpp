@@ -1,0 +1,242 @@
+#include "shop/exchange/MedalExchangeParts.h"
+
+#include "chara/navi/navi/NaviChara.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaKeys.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/charamaster/CharaAppearanceDataM.h"
+#include "data/item/ItemData.h"
+#include "data/item/UserItemHolder.h"
+#include "data/skill/SkillData.h"
+#include "data/skill/SkillDataActive.h"
+#include "display/icon/ObjectIcon.h"
+#include "display/sprite/DelaySprite.h"
+#include "display/text/TextUnit.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "shop/exchange/MedalExchangeViews.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/control/ButtonAction.h"
+
+namespace MedalExchange {
+
+namespace {
+
+constexpr const char* kIconSheet = "scout/scout_icon_Delay.png";
+
+template <class T>
+T* Part(engine::SceneObject* root, const char* path) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+void Say(const engine::ObjRef<TextUnit>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void Show(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+void Valid(const engine::ObjRef<ButtonAction>& button, bool valid) {
+  if (button) button->_invalid_flg = !valid;
+}
+
+void MedalIcon(engine::SpriteRenderer* renderer, int32_t medal_item_id) {
+  const auto item = ItemManager::GetItemData(medal_item_id);
+  if (renderer && item)
+    renderer->SetSprite(DelaySprite::GetSprite(kIconSheet, std::to_string(item->_image_id)));
+}
+
+}  // namespace
+
+// --- row ---------------------------------------------------------------------------------------
+
+void MedalExchangeRow::FindObj() {
+  engine::SceneObject* row = gameObject();
+  engine::SceneObject* icon = row->Find("_case_not_empty/Icon");
+  _icon = icon ? icon->GetComponent<ObjectIcon>() : nullptr;
+  _name = Part<TextUnit>(row, "_case_not_empty/chara_name_set/texts/_dytext_name");
+  _furigana = Part<TextUnit>(row, "_case_not_empty/chara_name_set/texts/_dytext_furigana");
+  _status_obj = row->Find("_case_not_empty/status");
+  const char* params[] = {"_case_not_empty/status/status1/_dytext_status",
+                          "_case_not_empty/status/status2/_dytext_status",
+                          "_case_not_empty/status/status3/_dytext_status",
+                          "_case_not_empty/status/status4/_dytext_status",
+                          "_case_not_empty/status/stamina_gage/_dytext_status"};
+  for (int i = 0; i < 5; ++i) _texts[i] = Part<TextUnit>(row, params[i]);
+  _detail_btn = Part<ButtonAction>(row, "_case_not_empty/btn_detail");
+  _use_item_num = Part<TextUnit>(row, "_dytext_status");
+  _use_item_icon_sprite = Part<engine::SpriteRenderer>(row, "_case_not_empty/use_item_icon");
+  _exchange_btn = Part<ButtonAction>(row, "_case_not_empty/btn_exchange");
+  _over_lay_obj = row->Find("overlay");
+  if (_over_lay_obj) {
+    _over_lay_text = Part<TextUnit>(_over_lay_obj.get(), "_dytext_caution");
+    _over_lay_stop = _over_lay_obj->Find("icon_stop");
+    _over_lay_lock = _over_lay_obj->Find("icon_lock");
+  }
+  _exchange_num_text = Part<TextUnit>(row, "_case_not_empty/_dytext_exchange_num");
+  if (_exchange_num_text) {
+    _exchange_num_text->gameObject()->SetActive(false);
+    _exchange_num_text_default_str = _exchange_num_text->_text;
+  }
+  _found = true;
+}
+
+void MedalExchangeRow::Init(const MedalExchangeDataM& period,
+                            const MedalExchangeItemContainer& entry, GoodsFunc open_dialog,
+                            GoodsFunc open_detail) {
+  if (!_found) FindObj();
+  const MedalExchangeRowView view = MedalExchangeRowView::Of(entry, _exchange_num_text_default_str);
+  const MedalExchangeItemDataM& goods = *entry._medalExchangeItemDataM;
+  Say(_use_item_num, view._cost);
+  MedalIcon(_use_item_icon_sprite.get(), period.use_item_id);
+  if (ObjectIcon* icon = _icon.get(); icon && goods._item_obj_data) {
+    const GameLib::ObjectData& object = *goods._item_obj_data;
+    icon->gameObject()->SetActive(true);
+    const int64_t id = object._type == kGoodsChara
+                           ? object._id * 10000 + object._chara_pose * 100 + object._chara_costume
+                           : object._id;
+    icon->SetIconObject(object._type, id, ObjectIcon::SIZE::SIZE_76, ObjectIcon::FRAME::TOUCH);
+    if (object._type == kGoodsChara) icon->SetRarity(object._extra);
+  }
+  Say(_name, view._name);
+  Say(_furigana, view._furigana);
+  if (_furigana) _furigana->gameObject()->SetActive(view._furigana_shown);
+  Show(_status_obj.get(), view._chara_block);
+  for (int i = 0; i < 5; ++i) Say(_texts[i], std::to_string(view._params[i]));
+  if (_detail_btn) _detail_btn->gameObject()->SetActive(view._detail_shown);
+  Show(_over_lay_obj.get(), view._overlay);
+  Show(_over_lay_stop.get(), view._overlay_stop);
+  Show(_over_lay_lock.get(), view._overlay_lock);
+  if (_over_lay_text) _over_lay_text->SetText2(view._overlay_text);
+  if (_exchange_num_text) {
+    _exchange_num_text->gameObject()->SetActive(view._remaining_shown);
+    _exchange_num_text->SetText(view._remaining);
+  }
+  Valid(_exchange_btn, view._exchange_valid);
+  const auto row = entry._medalExchangeItemDataM;
+  if (_exchange_btn)
+    _exchange_btn->SetActionFunction([open_dialog, row] {
+      if (open_dialog) open_dialog(*row);
+    });
+  if (_detail_btn)
+    _detail_btn->SetActionFunction([open_detail, row] {
+      if (open_detail) open_detail(*row);
+    });
+}
+
+// --- dialog ------------------------------------------------------------------------------------
+
+void MedalExchangeDialog::FindObj() {
+  engine::SceneObject* root = gameObject();
+  _icon_obj = Part<engine::SpriteRenderer>(root, "content_chara/icon/Icon");
+  _text_title = Part<TextUnit>(root, "title/text_title");
+  _chara_obj = root->Find("content_chara/chara_name_set");
+  _item_obj = root->Find("content_chara/item_name_set");
+  _text_item_num = Part<TextUnit>(root, "title/_dytext_content");
+  _btn_exchange = Part<ButtonAction>(root, "btn");
+  _text_serif = Part<TextUnit>(root, "kasumi_set/baloon2/text_serihu1");
+  _found = true;
+}
+
+const std::string& MedalExchangeDialog::CountLine() const {
+  static const std::string kNone;
+  return _text_item_num ? _text_item_num->_text : kNone;
+}
+
+void MedalExchangeDialog::SetData(const MedalExchangeDataM& period,
+                                  const MedalExchangeItemDataM& goods, GoodsFunc exe_buy) {
+  if (!_found) FindObj();
+  const int32_t held =
+      UserItemHolder::GetInstance()->GetItemNum(std::to_string(period.use_item_id));
+  const MedalExchangeDialogView view = MedalExchangeDialogView::Of(period, goods, held);
+  if (engine::SpriteRenderer* icon = _icon_obj.get()) {
+    icon->gameObject()->SetActive(true);
+    icon->gameObject()->SetLocalScale({0.8f, 0.8f, 1.0f});
+  }
+  Show(_chara_obj.get(), view._chara_block);
+  Show(_item_obj.get(), !view._chara_block);
+  engine::SceneObject* block = view._chara_block ? _chara_obj.get() : _item_obj.get();
+  if (auto* name = block ? Part<TextUnit>(block, "_dytext_name") : nullptr)
+    name->SetText(view._name);
+  if (auto* detail =
+          block ? Part<TextUnit>(block, view._chara_block ? "_dytext_cloth" : "_dytext_detail")
+                : nullptr)
+    detail->SetText(view._detail);
+  Say(_text_serif, MedalExchangeDialogView::QUESTION);
+  Say(_text_title, view._title);
+  if (_text_item_num) _text_item_num->SetText(view._count_line);
+  Valid(_btn_exchange, view._exchange_valid);
+  _goods = std::make_shared<MedalExchangeItemDataM>(goods);
+  if (_btn_exchange) {
+    const auto row = _goods;
+    _btn_exchange->SetActionFunction([exe_buy, row] {
+      if (exe_buy) exe_buy(*row);
+    });
+  }
+}
+
+// --- heroine detail ----------------------------------------------------------------------------
+
+void MedalExchangeDetail::FindObj() {
+  engine::SceneObject* root = gameObject();
+  _navi = Part<NaviChara>(root, "NaviChara");
+  _btn_close = Part<ButtonAction>(root, "Close");
+  _text_name = Part<TextUnit>(root, "chara_name_set/_dytext_name");
+  _text_furigana = Part<TextUnit>(root, "chara_name_set/_dytext_furigana");
+  _text_cloth = Part<TextUnit>(root, "chara_name_set/_dytext_cloth");
+  _text_skill = Part<TextUnit>(root, "SkillOne/_dytext_skill_name");
+  _text_skill_point = Part<TextUnit>(root, "SkillOne/_dytext_skill_cost");
+  engine::ObjRef<MedalExchangeDetail> self(this);
+  if (_btn_close)
+    _btn_close->SetActionFunction([self] {
+      if (self && self->_backButtonInterfaceClass)
+        self->_backButtonInterfaceClass->BackButtonFunc();
+    });
+  _found = true;
+}
+
+void MedalExchangeDetail::Open(const MedalExchangeItemDataM& goods) {
+  if (!_found) FindObj();
+  const GameLib::ObjectData* object = goods._item_obj_data.get();
+  if (!object) return;
+  if (NaviChara* navi = _navi.get())
+    navi->SetChara(object->_id, object->_chara_pose, object->_chara_costume,
+                   static_cast<int32_t>(StdChara::FACE::BASIC), false, false);
+  const auto master = object->_chara_data;
+  Say(_text_name, master ? master->_name.value_or("") : "");
+  Say(_text_furigana, master ? master->_furigana.value_or("") : "");
+  const auto costume = GameLib::GameMgr::GetAppearanceData(
+      object->_id, StdChara::CharaFormat(object->_chara_pose, object->_chara_costume));
+  Say(_text_cloth, costume ? costume->_name : "");
+  const auto skill = costume ? GameLib::GameMgr::GetSkillData(costume->_skill_id) : nullptr;
+  Say(_text_skill, skill ? skill->_skill_name : "");
+  const SkillDataActive* active = skill ? skill->ActiveData() : nullptr;
+  Say(_text_skill_point, active ? active->GetCostStr() : "N/A");
+  gameObject()->SetActive(true);
+  engine::ObjRef<MedalExchangeDetail> self(this);
+  _backButtonInterfaceClass = BackButtonInterfaceClass::Create({this, "Close", [self] {
+                                                                  if (self) self->Close();
+                                                                }});
+}
+
+void MedalExchangeDetail::Close() {
+  if (_backButtonInterfaceClass)
+    BackButtonInterfaceClass::RemoveInterfaceClass(_backButtonInterfaceClass);
+  _backButtonInterfaceClass.reset();
+  gameObject()->SetActive(false);
+}
+
+void MedalExchangeDetail::OnDestroy() {
+  if (_backButtonInterfaceClass)
+    BackButtonInterfaceClass::RemoveInterfaceClass(_backButtonInterfaceClass);
+  _backButtonInterfaceClass.reset();
+}
+
+}  // namespace MedalExchange
+
+PITCH_REGISTER_COMPONENT_AS(MedalExchange::MedalExchangeRow, MedalExchangeRow)
+PITCH_REGISTER_COMPONENT_AS(MedalExchange::MedalExchangeDialog, MedalExchangeDialog)
+PITCH_REGISTER_COMPONENT_AS(MedalExchange::MedalExchangeDetail, MedalExchangeDetail)

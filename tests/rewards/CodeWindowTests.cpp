@@ -1,0 +1,119 @@
+// The code window: a group of one campaign opens its input page, a group of two the list (and
+// the close button steps back to it); the first opening fetches the counts once; an empty
+// input sends nothing, a refused code shows the server's message in the placeholder, a
+// success completes a campaign of one entry.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/game/GameMgr.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "rewards/RewardsComponents.h"
+#include "rewards/code/CodeDialog.h"
+#include "tests/missions/MissionsFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/input/InputTextField.h"
+
+namespace {
+
+constexpr const char* kGet = "/web/code/get_code_data.php";
+constexpr const char* kExe = "/web/code/exe_code.php";
+
+std::shared_ptr<CodeDataM> Campaign(int32_t event, int32_t group, int32_t limit) {
+  auto row = std::make_shared<CodeDataM>();
+  ReadStatus status;
+  row->SetData_fromMetaObj(Dict{{"event_id", event},
+                                {"event_name", "Camp" + std::to_string(event)},
+                                {"group_id", group},
+                                {"codeLimit", limit},
+                                {"code", "SECRET"},
+                                {"reward", "2,101,3|3,0,1000"}},
+                           status);
+  return row;
+}
+
+class CodeWindow : public missionstest::MissionsTest {
+ protected:
+  void SetUp() override {
+    MissionsTest::SetUp();
+    RegisterRewardsComponents();
+    manager.SetCodeDataMList({Campaign(1, 10, 0), Campaign(2, 10, 3), Campaign(3, 20, 1)});
+    server.Answer(kGet, R"({"res_code":0,"response_str":"2\n1\n0"})");
+    // The home's camera draws the window in the game.
+    engine::SceneObject* cam = engine::CreateObject("Main Camera");
+    cam->SetLocalPosition({0.0f, 0.0f, -10.0f});
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(3.2f);
+  }
+  void Open(int32_t group) {
+    auto* runner = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+    runner->StartRoutine(dialog.OpenCoroutine(group));
+    ASSERT_TRUE(StepUntil([&] { return dialog.IsOpen(); }));
+  }
+  bool Sent(size_t count) {
+    return StepUntil(
+        [&] { return server.Calls(kExe).size() >= count && !dialog.Input().IsSending(); });
+  }
+  CodeDataManager manager;
+  CodeDialog dialog{manager};
+};
+
+TEST_F(CodeWindow, GroupsOpenTheListOrTheInput) {
+  Open(20);
+  EXPECT_TRUE(dialog.Input()._obj->activeSelf());
+  EXPECT_FALSE(dialog.List()._obj->activeSelf());
+  EXPECT_EQ(server.Calls(kGet).size(), 1u);
+  EXPECT_EQ(manager.GetCodeDataContainerByEventId(2)->_codeResponseData->_successCount, 1);
+  EXPECT_EQ(dialog.Input()._rewardRows.size(), 2u);
+  dialog.Close();
+
+  Open(10);
+  EXPECT_TRUE(dialog.List()._obj->activeSelf());
+  EXPECT_EQ(dialog.List().ShownRows(), 2u);
+  EXPECT_EQ(server.Calls(kGet).size(), 1u) << "the counts are fetched once";
+  dialog.List()._rows[1]->GetComponent<ButtonAction>()->Action();
+  EXPECT_TRUE(dialog.Input()._obj->activeSelf());
+  EXPECT_EQ(dialog.Input()._codeDataContainer->_codeDataM->_eventId, 2);
+  auto* close = dialog.Object()->Find("window_dialog/ButtonClose")->GetComponent<ButtonAction>();
+  close->Action();
+  EXPECT_TRUE(dialog.List()._obj->activeSelf()) << "back to the list";
+  close->Action();
+  EXPECT_FALSE(dialog.IsOpen());
+}
+
+TEST_F(CodeWindow, EntryStates) {
+  Open(20);
+  CodeDialog::CodeInputDialog& input = dialog.Input();
+  EXPECT_EQ(input._inputField->GetPlaceholder(), CodeDialog::PLACE_HOLDER_TEXT);
+  input._btnOk->Action();
+  h.Step(5);
+  EXPECT_TRUE(server.Calls(kExe).empty()) << "an empty input sends nothing";
+
+  server.Answer(kExe, R"({"res_code":0,"response_str":"x\n3\nThat code is unknown.\n0\n1"})");
+  input._inputField->SetText("abc 123");
+  input._btnOk->Action();
+  ASSERT_TRUE(Sent(1));
+  EXPECT_EQ(server.Calls(kExe)[0].Field("code"), "abc 123") << "sent exactly as typed";
+  EXPECT_EQ(server.Calls(kExe)[0].Field("event_id"), "3");
+  EXPECT_EQ(input._inputField->GetPlaceholder(), "Input error: That code is unknown.");
+  EXPECT_TRUE(input._inputField->GetText().empty());
+  EXPECT_TRUE(input._btnOk->gameObject()->activeSelf()) << "ready for another try";
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("code_window").empty());
+
+  server.Answer(kExe, R"({"res_code":0,"response_str":"x\n0\n\n1\n1"})");
+  input._inputField->SetText("GOOD");
+  input._btnOk->Action();
+  ASSERT_TRUE(Sent(2));
+  EXPECT_TRUE(input._textComplete->activeSelf()) << "one entry allowed, one made";
+  EXPECT_FALSE(input._btnOk->gameObject()->activeSelf());
+  EXPECT_FALSE(input._inputField->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The present box against the sample world's answers: both tabs filled in arrival order,
+// the sort toggle, receiving one present (it leaves the tab, the result window lists it) and
+// a refused receipt (the nothing-received notice).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/chara/CharaMasterData.h"
+#include "data/item/ItemData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/record/Json.h"
+#include "rewards/RewardsComponents.h"
+#include "rewards/present/ConfirmPresentResult.h"
+#include "rewards/present/PresentManager.h"
+#include "tests/missions/MissionsFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/list/ScrollControlList.h"
+
+namespace {
+
+using Present::PresentManager;
+
+constexpr const char* kGet = "web/present/get_present_data.php";
+constexpr const char* kExe = "web/present/exe_get_present.php";
+
+class PresentScene : public missionstest::MissionsTest {
+ protected:
+  void SetUp() override {
+    MissionsTest::SetUp();
+    RegisterRewardsComponents();
+    engine::RegisterScene(PresentManager::SCENE_NAME, [] {
+      engine::SceneObject* root = engine::Instantiate(PresentManager::LAYOUT_TEMPLATE);
+      auto* manager = root ? root->GetComponent<PresentManager>() : nullptr;
+      ASSERT_TRUE(manager);
+      root->SetName("PresentManager");
+      manager->_install_start = false;
+      manager->_check_login = false;
+    });
+    // The names come from the item and heroine masters of the sample world.
+    const auto items = Json::Parse(missionstest::SampleFile("masters/item_data_m.json"));
+    ASSERT_TRUE(items && ItemManager::SetItemData(items->AsDict()));
+    const auto charas = Json::Parse(missionstest::SampleFile("masters/chara_data_m.json"));
+    ASSERT_TRUE(charas && GameLib::CharaMasterData::SetCharaMasterData(charas->AsDict()));
+    Serve(kGet);
+    Serve(kExe);
+    HoldPictures({1, 4, 13, 101, 201, 301}, {{3002, 0, 0}});
+  }
+  PresentManager* Enter() {
+    engine::LoadSceneAsync(PresentManager::SCENE_NAME);
+    const bool ready = StepUntil([] {
+      auto* scene = dynamic_cast<PresentManager*>(CommonManager::Instance());
+      return scene && scene->IsPreparationEnd();
+    });
+    EXPECT_TRUE(ready) << "the present box did not come up";
+    h.Step(2);
+    return ready ? dynamic_cast<PresentManager*>(CommonManager::Instance()) : nullptr;
+  }
+  static std::vector<int64_t> Ids(const Present::PresentList& list) { return list.GetPresentID(); }
+};
+
+TEST_F(PresentScene, TabsSortAndReceiveOne) {
+  PresentManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  Present::PresentList* general = scene->_general.get();
+  ASSERT_TRUE(general && scene->_admin);
+  EXPECT_EQ(Ids(*general), (std::vector<int64_t>{1001, 1002, 1003, 1004, 1005, 1006}));
+  EXPECT_EQ(Ids(*scene->_admin), (std::vector<int64_t>{1007, 1008}));
+  EXPECT_TRUE(general->gameObject()->activeSelf());
+  EXPECT_FALSE(scene->_admin->gameObject()->activeSelf());
+  EXPECT_EQ(Text(scene->gameObject(), "page_general/_dytext_present_num"), "6");
+  EXPECT_EQ(Text(general->_scroll_list->gameObject(), "Set2(Clone)(Clone)/_dytext_name"),
+            "Cheer Cake×3");
+  EXPECT_FALSE(Shown(scene->gameObject(), "page_general/List/IfEmptyList"));
+
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("present_box").empty());
+
+  // The shown face of the toggle turns the order over.
+  ASSERT_TRUE(Press(scene->gameObject(), "page_general/btn_sort_desc"));
+  h.Step(1);
+  EXPECT_EQ(Ids(*general).front(), 1006);
+  EXPECT_TRUE(Shown(scene->gameObject(), "page_general/btn_sort_asc"));
+  ASSERT_TRUE(Press(scene->gameObject(), "page_general/btn_sort_asc"));
+  h.Step(1);
+  EXPECT_EQ(Ids(*general).front(), 1001);
+
+  // The sample answer takes 1001 and 1002 whatever is asked.
+  scene->ExeGetPresent(1001, 0);
+  ASSERT_TRUE(StepUntil([&] { return !scene->IsBusy(); }));
+  h.Step(3);
+  const auto calls = server.Calls("/" + std::string(kExe));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("present_ids"), "1001");
+  EXPECT_EQ(Ids(*general), (std::vector<int64_t>{1003, 1004, 1005, 1006}));
+  EXPECT_EQ(Ids(*scene->_admin).size(), 2u) << "the other tab is untouched";
+  ASSERT_TRUE(scene->Result());
+  EXPECT_TRUE(scene->Result()->IsActive());
+  EXPECT_EQ(scene->Result()->GetContentNum(), 2);
+  h.Step(20);
+  EXPECT_FALSE(shot.Save("present_result").empty());
+}
+
+TEST_F(PresentScene, RefusedReceiptShowsTheNoticeAndKeepsTheRows) {
+  server.Answer("/" + std::string(kExe), R"({"res_code":0,"over_man_id":{}})");
+  PresentManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  scene->ExeGetPresent(Ids(*scene->_admin), 1, false);
+  ASSERT_TRUE(StepUntil([&] { return !scene->IsBusy(); }));
+  EXPECT_EQ(server.Calls("/" + std::string(kExe))[0].Field("present_ids"), "1007,1008");
+  EXPECT_TRUE(Shown(scene->gameObject(), "PresentOverConfirm"));
+  EXPECT_EQ(Ids(*scene->_admin).size(), 2u);
+  EXPECT_FALSE(scene->Result()->IsActive());
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The medal exchange against the sample world: the heroine period sorted by goods start,
+// newest first; paging to the uniform period and back; an exchange that counts one, marks the
+// heroine as waiting in the present box and says where the goods went; a failed exchange
+// that counts nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/chara/CharaMasterData.h"
+#include "data/item/ItemData.h"
+#include "data/item/UserItemHolder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/record/Json.h"
+#include "shop/ShopComponents.h"
+#include "shop/exchange/MedalExchangeManager.h"
+#include "shop/exchange/MedalExchangeParts.h"
+#include "tests/missions/MissionsFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/control/ButtonAction.h"
+
+namespace {
+
+using MedalExchange::MedalExchangeManager;
+
+constexpr const char* kGet = "web/medal_exchange/get_medal_exchange_data.php";
+constexpr const char* kExe = "web/medal_exchange/exe_medal_exchange_data.php";
+
+class MedalExchangeScene : public missionstest::MissionsTest {
+ protected:
+  void SetUp() override {
+    MissionsTest::SetUp();
+    RegisterShopComponents();
+    engine::RegisterScene(MedalExchangeManager::SCENE_NAME, [] {
+      engine::SceneObject* root = engine::Instantiate(MedalExchangeManager::LAYOUT_TEMPLATE);
+      auto* manager = root ? root->GetComponent<MedalExchangeManager>() : nullptr;
+      ASSERT_TRUE(manager);
+      root->SetName("MedalExchangeManager");
+      manager->_install_start = false;
+      manager->_check_login = false;
+    });
+    const auto items = Json::Parse(missionstest::SampleFile("masters/item_data_m.json"));
+    ASSERT_TRUE(items && ItemManager::SetItemData(items->AsDict()));
+    const auto charas = Json::Parse(missionstest::SampleFile("masters/chara_data_m.json"));
+    ASSERT_TRUE(charas && GameLib::CharaMasterData::SetCharaMasterData(charas->AsDict()));
+    WriteMaster("medal_exchange_data_m");
+    WriteMaster("medal_exchange_item_data_m");
+    Serve(kGet);
+    Serve(kExe);
+    UserItemHolder::GetInstance()->SetItemNum("50001", 120, std::nullopt);
+    HoldPictures({4, 101, 301, 50001, 50002}, {{3001, 1, 2}, {3002, 0, 0}});
+  }
+  MedalExchangeManager* Enter() {
+    engine::LoadSceneAsync(MedalExchangeManager::SCENE_NAME);
+    const bool ready = StepUntil([] {
+      auto* scene = dynamic_cast<MedalExchangeManager*>(CommonManager::Instance());
+      return scene && scene->IsPreparationEnd();
+    });
+    EXPECT_TRUE(ready) << "the medal exchange did not come up";
+    h.Step(2);
+    return ready ? dynamic_cast<MedalExchangeManager*>(CommonManager::Instance()) : nullptr;
+  }
+  static std::vector<int32_t> Goods(const MedalExchangeManager& scene) {
+    std::vector<int32_t> ids;
+    for (const auto& entry : scene.Shown())
+      ids.push_back(entry->_medalExchangeItemDataM->_exchange_item_id);
+    return ids;
+  }
+};
+
+TEST_F(MedalExchangeScene, PeriodsSortAndExchange) {
+  MedalExchangeManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->ShownIndex(), 0);
+  // Newest goods start first.
+  EXPECT_EQ(Goods(*scene), (std::vector<int32_t>{3, 2, 4, 1}));
+  EXPECT_EQ(Text(scene->gameObject(), "remain_medal/_dytext_status"), "120");
+  std::string line = Text(scene->gameObject(), "talking_kasumi/text_serihu1");
+  // The line is wrapped at 18 characters.
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  EXPECT_EQ(line, "Trade your Star Medal until 2030/12/31(火)＠23:59!");
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("medal_exchange").empty());
+
+  // To the uniform period and back: its goods in master order, then the heroine period again.
+  ASSERT_TRUE(Press(scene->gameObject(), "btn_next_page"));
+  ASSERT_TRUE(StepUntil([&] { return !scene->IsBusy(); }));
+  EXPECT_EQ(scene->ShownIndex(), 1);
+  EXPECT_EQ(Goods(*scene), (std::vector<int32_t>{1}));
+  EXPECT_FALSE(Shown(scene->gameObject(), "Sort"));
+  ASSERT_TRUE(Press(scene->gameObject(), "btn_prev_page"));
+  ASSERT_TRUE(StepUntil([&] { return !scene->IsBusy(); }));
+  EXPECT_EQ(Goods(*scene), (std::vector<int32_t>{3, 2, 4, 1}));
+
+  // Beni's base costume: 30 medals; the exchange dialog, then the result.
+  const auto beni = scene->Shown().back();
+  scene->OpenDialogExchange(*beni->_medalExchangeItemDataM);
+  ASSERT_TRUE(scene->Dialog() && scene->Dialog()->IsActive());
+  EXPECT_EQ(scene->Dialog()->CountLine(), "Star Medal(Remaining: 120→<color=#FEEF00FF>90</color>)");
+  EXPECT_FALSE(beni->IsLock());
+  scene->Dialog()->ExchangeButton()->Action();
+  scene->Dialog()->ExchangeButton()->Action();
+  ASSERT_TRUE(StepUntil([&] { return !scene->ResultText().empty(); }));
+  const auto calls = server.Calls("/" + std::string(kExe));
+  ASSERT_EQ(calls.size(), 1u) << "a second tap during the exchange does nothing";
+  EXPECT_EQ(calls[0].Field("period_id"), "2001");
+  EXPECT_EQ(calls[0].Field("exchange_item_id"), "1");
+  EXPECT_EQ(scene->ResultText(), "Present(s) sent to Inbox.");
+  EXPECT_TRUE(Shown(scene->gameObject(), "result/reward"));
+  EXPECT_EQ(beni->_medalExchangeItemDataI._exchangeNum, 1);
+  EXPECT_TRUE(beni->IsLock()) << "she waits in the present box now";
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("medal_exchange_result").empty());
+  // The back key closes the result and the dialog with it.
+  GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+  ASSERT_TRUE(StepUntil([&] { return !scene->IsBusy(); }));
+  EXPECT_FALSE(scene->Dialog()->IsActive());
+}
+
+TEST_F(MedalExchangeScene, SceneParameterPicksThePeriodOfItsMedal) {
+  engine::LoadSceneAsync(MedalExchangeManager::SCENE_NAME);
+  // The parameter travels with the switch; the scene reads it at its start.
+  FadeManager::GetInstance()->LoadLevel(std::string(MedalExchangeManager::SCENE_NAME) + "%50002",
+                                        0.0f, 0.0f, false);
+  ASSERT_TRUE(StepUntil([] {
+    auto* scene = dynamic_cast<MedalExchangeManager*>(CommonManager::Instance());
+    return scene && scene->IsPreparationEnd() && scene->GetParamNum() > 0;
+  }));
+  auto* scene = dynamic_cast<MedalExchangeManager*>(CommonManager::Instance());
+  EXPECT_EQ(scene->ShownIndex(), 1);
+}
+
+}  // namespace
