@@ -40,7 +40,9 @@ class SubWnd_DragonLeagueTop : public SubWnd {
   bool IsShowMotivation() override { return true; }
 
   void StartMyPointBarAnm();
+  // Once at a time: a press while the matching runs is ignored.
   void StartMatching();
+  bool IsMatching() const { return _matching_routine.IsRunning(); }
   bool IsJoin() const { return _isJoin; }
   double MyPointX() const { return _my_point_pos_x; }
   const std::vector<std::shared_ptr<League2UserInfoData>>& TargetUsers() const {
