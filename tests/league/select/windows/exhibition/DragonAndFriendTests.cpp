@@ -8,7 +8,9 @@
 
 #include "data/league/dragon/DragonLeague2Data.h"
 #include "data/league/records/League2UserInfoData.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "league/select/windows/dragon/DragonLeague2PrevResultEffect.h"
 #include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
 #include "league/select/windows/exhibition/ExhibitionMatching.h"
@@ -298,6 +300,32 @@ TEST_F(FriendTest, RegistrationByTypedId) {
   ASSERT_EQ(pending.size(), 2u);
   EXPECT_EQ(pending[0].rfind("add,4002,", 0), 0u);
   EXPECT_EQ(pending[1].rfind("del,4002,", 0), 0u);
+}
+
+TEST_F(FriendTest, ARegisteredOpponentIsChosenAndTheFriendlyMatchStarts) {
+  h.MakeScene("league_game2", [] { engine::CreateObject("Match"); });
+  server.Answer("/web/league2/exe_start_league.php",
+                R"({"res_code":0,"start_adv_id":"-1","league_man_id":"0150010000"})");
+  auto& regist = ToRegist();
+  server.Answer(kLookupPath, "{\"res_code\":0,\"result\":0,\"add_user_data\":{\"0\":" +
+                                 Owner(4001, "Aki") + "}}");
+  Type(regist, "4001");
+  engine::SceneObject* confirm = Dialog("Dialog_Add_IDpartner");
+  ASSERT_TRUE(StepUntil([&] { return confirm->activeSelf(); }));
+  Tap(confirm, "Dialog/able_Add/btn_yes");
+  ASSERT_TRUE(StepUntil([&] { return regist.Rows().size() == 2; }));
+  Tap(regist.Rows()[1]->gameObject(), "btn_partner_decision");
+  ASSERT_NE(manager->GetSelectExhibitionUserData(), nullptr);
+  EXPECT_EQ(manager->GetSelectExhibitionUserData()->GetOwnerUserId(), 4001);
+  EXPECT_EQ(manager->friendmatch_select_mode(), &regist) << "the lineup's way back";
+  // The lineup deck window is another's; its confirm starts the match the same way.
+  manager->SetSelectDeckData(CaptainDeck());
+  manager->StartRoutine(manager->Coroutine_LeaugeSubmit(manager->GetSelectExhibitionUserData(), 1));
+  ASSERT_TRUE(StepUntil([] { return engine::ActiveSceneName() == "league_game2"; }));
+  const auto calls = server.Calls("/web/league2/exe_start_league.php");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("exhibition_id"), "5001");
+  EXPECT_EQ(calls[0].Field("target_id"), "4001");
 }
 
 TEST_F(FriendTest, AFullListRefusesBeforeAnyLookUp) {

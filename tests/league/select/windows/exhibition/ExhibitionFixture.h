@@ -9,7 +9,9 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "data/UserData.h"
+#include "data/chara/CharaDataEx.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/records/League2DeckData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
@@ -65,6 +67,20 @@ class ExhibitionTest : public LeagueWindowsTest {
     row->SetRewardData(reward);
     manager->Data()._exhibition_data_m_list.push_back(row);
     return row;
+  }
+  // Deck 1 with the user's card 11 as captain: what the lineup deck window hands the start.
+  static std::shared_ptr<League2DeckData> CaptainDeck() {
+    auto deck = League2DeckData::Create();
+    deck->_deck_id = 1;
+    auto node = std::make_shared<League2DeckNode>();
+    auto card = std::make_shared<StdChara::CharaDataEx>();
+    card->_man_id = 11;
+    card->_user_id = UserData::GetUserId();
+    card->_captain = 1;
+    node->_chara_man_id = 11;
+    node->SetCharaDataEx(card);
+    deck->AddNode(node);
+    return deck;
   }
   // Exhibition mode, settled on the exhibition select window.
   void OpenExhibitions() {

@@ -257,17 +257,7 @@ TEST_F(ExhibitionSelectTest, AChosenOpponentStartsAnExhibitionMatch) {
   ASSERT_NE(manager->GetSelectExhibitionUserData(), nullptr);
   EXPECT_EQ(manager->GetSelectExhibitionUserData()->GetOwnerUserId(), 2001);
   // The lineup deck window is another's; its confirm starts the match the same way.
-  auto deck = League2DeckData::Create();
-  deck->_deck_id = 1;
-  auto node = std::make_shared<League2DeckNode>();
-  auto card = std::make_shared<StdChara::CharaDataEx>();
-  card->_man_id = 11;
-  card->_user_id = UserData::GetUserId();
-  card->_captain = 1;
-  node->_chara_man_id = 11;
-  node->SetCharaDataEx(card);
-  deck->AddNode(node);
-  manager->SetSelectDeckData(deck);
+  manager->SetSelectDeckData(CaptainDeck());
   manager->StartRoutine(manager->Coroutine_LeaugeSubmit(manager->GetSelectExhibitionUserData(), 1));
   ASSERT_TRUE(StepUntil([] { return engine::ActiveSceneName() == "league_game2"; }));
   const auto calls = server.Calls(kStartPath);
