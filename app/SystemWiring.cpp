@@ -64,6 +64,7 @@
 #include "foundation/record/Json.h"
 #include "league/result/LeagueResultScene.h"
 #include "league/select/LeagueSelectScene.h"
+#include "league/select/windows/exhibition/ExhibitionHooks.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "missions/MissionsComponents.h"
@@ -106,6 +107,7 @@
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "social/screens/SocialScreensComponents.h"
+#include "social/screens/help/HelpButtonAction.h"
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
 #include "startup/download/DownLoadingNumUnit.h"
@@ -530,6 +532,15 @@ void InstallTestStore() {
   }
 }
 
+// The exhibition windows' help buttons open their pages in the web view; the ranking scene
+// that would take the event to open on is not built yet.
+class GameExhibitionHooks : public League2Select::ExhibitionHooks {
+ public:
+  void SetHelpUrl(engine::SceneObject& button, const std::string& url) override {
+    button.GetOrAddComponent<help::HelpButtonAction>()->SetHelpUrl(url);
+  }
+};
+
 }  // namespace
 
 // The reward scenes, the medal exchange, and what they read of the folders above them: scenario
@@ -560,6 +571,7 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallItemsAndNavigator();
   // The league select hub and its windows.
   League2Select::RegisterLeagueSelectScene();
+  League2Select::ExhibitionHooks::Install(std::make_shared<GameExhibitionHooks>());
   // The result scene, with the hand-off from the match and the select hub's skip.
   League2Result::RegisterLeagueResultScene();
   InstallStory();

@@ -11,6 +11,14 @@
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
+#include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
+#include "league/select/windows/exhibition/SubWnd_ExhibitionTop.h"
+#include "league/select/windows/friend/SubWnd_FriendMatchFriend.h"
+#include "league/select/windows/friend/SubWnd_FriendMatchRegist.h"
+#include "league/select/windows/friend/SubWnd_FriendMatchResult.h"
+#include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
+#include "league/select/windows/teambattle/SubWnd_TeamBtlTeamSelect.h"
 #include "team/TeamComponents.h"
 
 namespace League {
@@ -30,6 +38,7 @@ void RegisterLeagueSelectComponents() {
   Team::RegisterTeamComponents();
   RegisterCharaNaviComponents();
   PITCH_LINK_COMPONENT(League2WinPointLine);
+  PITCH_LINK_COMPONENT(DragonLeague2PrevResultEffect);
   League::LinkLeagueComponents();
 }
 
@@ -37,6 +46,14 @@ void RegisterLeagueSelectWindows() {
   RegisterSubWndClass<SubWnd_LeagueSelect>("SubWnd_LeagueSelect");
   RegisterSubWndClass<SubWnd_DivisionConfirm>("SubWnd_DivisionConfirm");
   RegisterSubWndClass<SubWnd_RentalSelect>("SubWnd_RentalSelect");
+  RegisterSubWndClass<SubWnd_ExhibitionSelect>("SubWnd_ExhibitionSelect");
+  RegisterSubWndClass<SubWnd_ExhibitionTop>("SubWnd_ExhibitionTop");
+  RegisterSubWndClass<SubWnd_DragonLeagueTop>("SubWnd_DragonLeagueTop");
+  RegisterSubWndClass<SubWnd_FriendMatchTop>("SubWnd_FriendMatchTop");
+  RegisterSubWndClass<SubWnd_FriendMatchRegist>("SubWnd_FriendMatchRegist");
+  RegisterSubWndClass<SubWnd_FriendMatchFriend>("SubWnd_FriendMatchFriend");
+  RegisterSubWndClass<SubWnd_FriendMatchResult>("SubWnd_FriendMatchResult");
+  RegisterSubWndClass<SubWnd_TeamBtlTeamSelect>("SubWnd_TeamBtlTeamSelect");
 }
 
 void RegisterLeagueSelectScene() {

@@ -297,6 +297,12 @@ void Main_League2Select::AddFriendMatchRegist(const std::string& a_type, int64_t
                                      std::to_string(now));
 }
 
+std::string Main_League2Select::TakeFriendMatchUpdateId() {
+  std::string joined = Common::JoinTextEx(_friendmatch_regist_list, "|");
+  _friendmatch_regist_list.clear();
+  return joined;
+}
+
 std::shared_ptr<League2UserInfoData> Main_League2Select::GetUserDataCache(int64_t a_user_id) const {
   const auto it = _user_data_chaceh.find(a_user_id);
   return it == _user_data_chaceh.end() ? nullptr : it->second;
@@ -310,9 +316,8 @@ void Main_League2Select::SetUserDataCache(std::shared_ptr<League2UserInfoData> a
 // --- leaving ---
 
 void Main_League2Select::StartEndScene() {
-  const std::string joined = Common::JoinTextEx(_friendmatch_regist_list, "|");
+  const std::string joined = TakeFriendMatchUpdateId();
   if (joined.empty()) return;
-  _friendmatch_regist_list.clear();
   if (!_http_loader) _http_loader = std::make_shared<HttpLoader>();
   _http_loader->Startup();
   Dict fields;

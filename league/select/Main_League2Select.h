@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,6 +110,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   // --- friendly matches ---
   // Appends "type,target id,unix seconds now" to the list sent at the end of the scene.
   void AddFriendMatchRegist(const std::string& a_type, int64_t a_target_id);
+  // The pending list as the "update_id" field ("|" around each entry), emptied.
+  std::string TakeFriendMatchUpdateId();
   const std::vector<std::string>& friendmatch_regist_list() const {
     return _friendmatch_regist_list;
   }
@@ -221,6 +224,14 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   void CloseDivisionChangeMsg();
 
   // --- shared scene objects ---
+  // The lineup deck window; null (logged) while this build has none.
+  SubWnd* GetTeamEditWnd() const;
+  // Runs after a successful action-point recovery.
+  void SetMotivationCureAction(std::function<void()> action) {
+    _motivation_cure_action = std::move(action);
+  }
+  // Opens the action-point recovery confirm of the scene's gauge.
+  void SetOpenMotivationWnd();
   void SetActiveMenu_Act(bool enable);
   void SetActiveMenu_Token(bool enable);
   // The mask swallows touches while clicks are off.
@@ -230,6 +241,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   engine::SceneObject* GetSrcLeagueSymbolOne() const;
   engine::SceneObject* GetSrcExhibitionSymbolOne() const;
   engine::SceneObject* GetSrcExhibitionOne() const;
+  engine::SceneObject* GetSrcExhibitionFriendMatchFriendOne() const;
+  engine::SceneObject* GetSrcExhibitionFriendMatchRegistOne() const;
 
   // The user's league data of this visit (the start-up load's answer, linked).
   const League2SelectData& Data() const { return _data; }
@@ -279,6 +292,7 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   std::vector<std::string> _friendmatch_regist_list;
   std::map<int64_t, std::shared_ptr<League2UserInfoData>> _user_data_chaceh;
   engine::RoutineHandle _next_move_coroutine;
+  std::function<void()> _motivation_cure_action;
 };
 
 }  // namespace League2Select

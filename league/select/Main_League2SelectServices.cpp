@@ -12,8 +12,10 @@
 #include "data/league/records/League2DeckData.h"
 #include "data/league/reward/EventRewardData.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/Main_League2Select.h"
+#include "social/data/gauge/MotivationManager.h"
 
 namespace League2Select {
 namespace {
@@ -150,6 +152,25 @@ std::shared_ptr<EventRewardDataI> Main_League2Select::GetActiveEventRewardDataI(
                [&](const auto& r) { return r.GetEventId() == event_id; });
 }
 
+SubWnd* Main_League2Select::GetTeamEditWnd() const {
+  SubWnd* wnd = GetSubWndByName("SubWnd_TeamEdit");
+  if (!wnd) engine::LogWarning("League2Select: no lineup deck window in this build");
+  return wnd;
+}
+
+void Main_League2Select::SetOpenMotivationWnd() {
+  auto* gauge =
+      _motivationDispObj ? _motivationDispObj->GetComponent<MotivationManager>() : nullptr;
+  if (!gauge) {
+    engine::LogWarning("League2Select: no action-point gauge to recover from");
+    return;
+  }
+  gauge->SetCostomCureAction([this] {
+    if (_motivation_cure_action) _motivation_cure_action();
+  });
+  gauge->OpenConfirm();
+}
+
 void Main_League2Select::SetActiveMenu_Act(bool enable) {
   SetShown(_motivationDispObj, enable);
 }
@@ -173,6 +194,12 @@ engine::SceneObject* Main_League2Select::GetSrcExhibitionSymbolOne() const {
 }
 engine::SceneObject* Main_League2Select::GetSrcExhibitionOne() const {
   return _items_obj ? _items_obj->Find("LeagueExhibitionOne") : nullptr;
+}
+engine::SceneObject* Main_League2Select::GetSrcExhibitionFriendMatchFriendOne() const {
+  return _items_obj ? _items_obj->Find("FriendlyMatchOne_friend_Deray") : nullptr;
+}
+engine::SceneObject* Main_League2Select::GetSrcExhibitionFriendMatchRegistOne() const {
+  return _items_obj ? _items_obj->Find("FriendlyMatchOne_ID_Deray") : nullptr;
 }
 
 }  // namespace League2Select

@@ -26,6 +26,10 @@ void SubWnd::ShowWnd() {
 
 void SubWnd::MovePrevWnd(int param_val, const std::vector<std::any>& param_obj_ary) {
   MovePrevWndSub(param_val, param_obj_ary);
+  LeaveBackKey();
+}
+
+void SubWnd::LeaveBackKey() {
   if (BackButtonCtrl* back = BackKey()) back->RemoveTarget(*this);
 }
 

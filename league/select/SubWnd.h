@@ -40,6 +40,8 @@ class SubWnd : public engine::Component, public BackButtonInterface {
   void ShowWnd();
   // MovePrevWndSub, then leaves the back-key targets with every target registered after it.
   void MovePrevWnd(int param_val, const std::vector<std::any>& param_obj_ary);
+  // Leaves the back-key targets (with every target registered after it) without moving.
+  void LeaveBackKey();
 };
 
 }  // namespace League2Select

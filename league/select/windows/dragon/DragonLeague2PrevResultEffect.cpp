@@ -1,0 +1,177 @@
+#include "league/select/windows/dragon/DragonLeague2PrevResultEffect.h"
+
+#include <cstdio>
+
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/item/ItemData.h"
+#include "display/anim/AnimationCallback.h"
+#include "display/icon/ObjectIcon.h"
+#include "display/sound/AudioManager.h"
+#include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
+#include "ui/control/ButtonAction.h"
+
+namespace League2Select {
+namespace {
+
+constexpr size_t kRewardIconIndex = 1;
+
+void SetShown(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+void SetCommaText(TextUnit* unit, int32_t value) {
+  if (unit) unit->SetText(Common::GetValueCommaStr(value));
+}
+
+}  // namespace
+
+void DragonLeague2PrevResultEffect::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_result_effect_obj", _result_effect_obj);
+  reader.Bind("_result_effect_callback", _result_effect_callback);
+  reader.BindList("_dragon_league_stage_obj_list", _dragon_league_stage_obj_list);
+  reader.BindList("_dragon_league_updown_obj_list", _dragon_league_updown_obj_list);
+  reader.Bind("_text_unit_rank", _text_unit_rank);
+  reader.Bind("_text_unit_point", _text_unit_point);
+  reader.Bind("_text_unit_up_border", _text_unit_up_border);
+  reader.Bind("_text_unit_down_border", _text_unit_down_border);
+  reader.Bind("_reward_parent_obj", _reward_parent_obj);
+  reader.BindList("_reward_icon_obj_list", _reward_icon_obj_list);
+  reader.Bind("_button_ok", _button_ok);
+}
+
+std::string DragonLeague2PrevResultEffect::SeName(int32_t se_no) {
+  char text[16];
+  std::snprintf(text, sizeof text, "se_%04d", se_no);
+  return text;
+}
+
+void DragonLeague2PrevResultEffect::Init() {
+  for (const auto& obj : _dragon_league_stage_obj_list) SetShown(obj.get(), false);
+  for (const auto& obj : _dragon_league_updown_obj_list) SetShown(obj.get(), false);
+  SetShown(_result_effect_obj.get(), false);
+}
+
+void DragonLeague2PrevResultEffect::SetDragonLeaguePrevResultEffectData(
+    const DragonLeague2Data& a_dragon_league_data,
+    const DragonLeague2Data::DragonLeague2PrevResultData& a_dragon_league_prev_result_data,
+    std::function<void()> callback) {
+  _callback = std::move(callback);
+  const auto& result = a_dragon_league_prev_result_data;
+  const int32_t stage = result.GetNextStage();
+  if (stage >= 0 && static_cast<size_t>(stage) < _dragon_league_stage_obj_list.size()) {
+    SetShown(_dragon_league_stage_obj_list[static_cast<size_t>(stage)].get(), true);
+  }
+  size_t outcome = 2;
+  if (result.IsStageUp()) {
+    outcome = 0;
+    _play_se_no = SE_STAGE_UP;
+  } else if (result.IsStageDown()) {
+    outcome = 1;
+    _play_se_no = SE_STAGE_DOWN;
+  } else {
+    _play_se_no = a_dragon_league_data.GetUpPer() == 100 ? SE_STAGE_UP : SE_STAGE_KEPT;
+  }
+  if (outcome < _dragon_league_updown_obj_list.size()) {
+    SetShown(_dragon_league_updown_obj_list[outcome].get(), true);
+  }
+  SetCommaText(_text_unit_rank.get(), result.GetRank());
+  SetCommaText(_text_unit_point.get(), result.GetPoint());
+  SetCommaText(_text_unit_up_border.get(), result.GetUpBorder());
+  SetCommaText(_text_unit_down_border.get(), result.GetDownBorder());
+  SetReward(result.GetRankReward());
+  auto show_ok = [this] {
+    if (ButtonAction* ok = _button_ok.get()) {
+      ok->gameObject()->SetActive(true);
+      ok->SetActionFunction(
+          [this] { BackButtonInterfaceClass::InvokeBackButtonFunc(HideAction()); });
+    }
+  };
+  if (AnimationCallback* anim = _result_effect_callback.get()) {
+    anim->SetCallbackAnimationFinish(show_ok);
+  } else {
+    show_ok();
+  }
+}
+
+std::string DragonLeague2PrevResultEffect::RewardText(const RewardNode& node) {
+  switch (node._type) {
+    case RewardNode::TYPE_G: {
+      const auto item = ItemManager::GetItemData(RewardNode::ITEM_ID_G);
+      return (item ? item->_item_name : std::string()) + "×" + std::to_string(node._num);
+    }
+    case RewardNode::TYPE_ITEM: {
+      const auto item = ItemManager::GetItemData(node._id);
+      return (item ? item->_item_name : std::string()) + "×" + std::to_string(node._num);
+    }
+    case RewardNode::TYPE_CHARA: {
+      if (!GameLib::GameMgr::IsCreated()) return "";
+      // The user owns the heroine by the time the result is shown; a name only then.
+      if (!GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(node._id)) return "";
+      const auto master = GameLib::GameMgr::GetCharaMasterData(node._id);
+      return master ? master->_name.value_or("") : std::string();
+    }
+    default:
+      return "";
+  }
+}
+
+void DragonLeague2PrevResultEffect::SetReward(const std::vector<RewardNode>& rank_reward) {
+  if (kRewardIconIndex >= _reward_icon_obj_list.size()) return;
+  engine::SceneObject* slot = _reward_icon_obj_list[kRewardIconIndex].get();
+  if (!slot) return;
+  engine::SceneObject* icon = slot->Find("Icon");
+  SetShown(icon, false);
+  SetShown(slot->Find("item_empty"), true);
+  if (rank_reward.empty()) return;
+  const RewardNode& node = rank_reward.front();
+  using ObjectIconKinds::FRAME;
+  using ObjectIconKinds::SIZE;
+  using ObjectIconKinds::TYPE;
+  auto* object_icon = icon ? icon->GetOrAddComponent<ObjectIcon>() : nullptr;
+  if (object_icon) {
+    const auto ids = node.CreateIconIdAry();
+    switch (node._type) {
+      case RewardNode::TYPE_G:
+        object_icon->SetIcon(TYPE::G, SIZE::SIZE_76, -1, 0, 0, FRAME::NOT_TOUCH);
+        break;
+      case RewardNode::TYPE_ITEM:
+        object_icon->SetIcon(TYPE::ITEM, SIZE::SIZE_76, node._id, 0, 0, FRAME::NOT_TOUCH);
+        break;
+      case RewardNode::TYPE_CHARA:
+        object_icon->SetIcon(TYPE::CHARA, SIZE::SIZE_76, ids[0], ids[1], ids[2], FRAME::NOT_TOUCH);
+        if (node._extra != -1) object_icon->SetRarity(node._extra);
+        break;
+      default:
+        break;
+    }
+  }
+  if (engine::SceneObject* parent = _reward_parent_obj.get()) {
+    Common::SetFindTextVal(parent, "text_recieve", RewardText(node));
+  }
+  SetShown(icon, true);
+  SetShown(slot->Find("item_empty"), false);
+}
+
+BackButtonAction DragonLeague2PrevResultEffect::HideAction() {
+  return {this, "HideEffect", [this] { HideEffect(); }};
+}
+
+void DragonLeague2PrevResultEffect::StartDragonLeaguePrevResultEffect() {
+  BackButtonInterfaceClass::RegisterBackButtonFunc(HideAction());
+  SetShown(_result_effect_obj.get(), true);
+  AudioManager::PlaySe(SeName(_play_se_no), std::string(SE_GROUP), false);
+}
+
+void DragonLeague2PrevResultEffect::HideEffect() {
+  SetShown(_result_effect_obj.get(), false);
+  if (_callback) _callback();
+}
+
+PITCH_REGISTER_COMPONENT(DragonLeague2PrevResultEffect)
+
+}  // namespace League2Select

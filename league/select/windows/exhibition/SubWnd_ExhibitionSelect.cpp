@@ -1,0 +1,282 @@
+#include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
+
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "data/LocalData.h"
+#include "data/league/dragon/DragonLeague2Data.h"
+#include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/teambattle/TeamBtlDataM.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "league/select/Main_League2Select.h"
+#include "league/select/windows/dragon/DragonLeague2PrevResultEffect.h"
+#include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
+#include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
+#include "league/select/windows/exhibition/ExhibitionRules.h"
+#include "league/select/windows/exhibition/SubWnd_ExhibitionTop.h"
+#include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
+#include "league/select/windows/teambattle/SubWnd_TeamBtlTeamSelect.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControl.h"
+#include "ui/scene/FadeManager.h"
+
+namespace League2Select {
+namespace {
+
+ButtonAction* ButtonAt(engine::SceneObject* base, std::string_view path) {
+  engine::SceneObject* obj = base ? base->Find(path) : nullptr;
+  return obj ? obj->GetComponent<ButtonAction>() : nullptr;
+}
+
+}  // namespace
+
+void SubWnd_ExhibitionSelect::Startup(Main_League2Select& root) {
+  _root = &root;
+  engine::SceneObject* scroll_obj = gameObject()->Find("SymbolList/Symbol Camera");
+  if (!scroll_obj) {
+    engine::LogWarning("SubWnd_ExhibitionSelect: no \"SymbolList/Symbol Camera\" in the layout");
+    return;
+  }
+  _exhibition_symbol_scroll = scroll_obj->GetOrAddComponent<ScrollControl>();
+  _exhibition_symbol_scroll->RegButton({ButtonAt(scroll_obj, "Interface/Csr/Csr_L/arrow"),
+                                        ButtonAt(scroll_obj, "Interface/Csr/Csr_R/arrow")});
+}
+
+void SubWnd_ExhibitionSelect::LoadResourceRewardNode(engine::Component* runner,
+                                                     const RewardNode& node) {
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  const auto ids = node.CreateIconIdAry();
+  switch (node._type) {
+    case RewardNode::TYPE_CHARA:
+      assets->StartLoadAsset_CharaIcon(runner, ids[0], ids[1], ids[2], ASSET_CTRL_KEY);
+      assets->StartLoadAsset_Chara(runner, ids[0], ids[1], ids[2], ASSET_CTRL_KEY);
+      break;
+    case RewardNode::TYPE_ITEM:
+    case RewardNode::TYPE_G:
+    case RewardNode::TYPE_VC:
+      assets->StartLoadAsset_Item(runner, ids[0], ASSET_CTRL_KEY);
+      break;
+    default:
+      break;
+  }
+}
+
+void SubWnd_ExhibitionSelect::StartupWnd() {
+  _root->StartRoutine(LoadingCoroutine());
+}
+
+engine::Routine SubWnd_ExhibitionSelect::LoadingCoroutine() {
+  for (const auto& exhibition : _root->Data()._exhibition_data_m_list) {
+    const auto reward = exhibition ? exhibition->GetRewardData() : nullptr;
+    if (!reward) continue;
+    for (const RewardNode& node : reward->_reward_all_list) LoadResourceRewardNode(_root, node);
+  }
+  if (IsShowDragonLeagueResult()) {
+    for (const RewardNode& node : _root->Data()._dragonLeagueData->GetResult()->GetRankReward()) {
+      LoadResourceRewardNode(_root, node);
+    }
+  }
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  _is_setup = true;
+}
+
+void SubWnd_ExhibitionSelect::StartupMenu() {
+  // The help page and the footer's home link belong to the menu, which installs them.
+}
+
+void SubWnd_ExhibitionSelect::DestroySymbols() {
+  for (Exhibition2SymbolOne* symbol : _exhibition_symbol_node_list) {
+    if (symbol) engine::Destroy(symbol->gameObject());
+  }
+  _exhibition_symbol_node_list.clear();
+  if (_exhibition_symbol_scroll) _exhibition_symbol_scroll->ResetList();
+}
+
+void SubWnd_ExhibitionSelect::BuildSymbols() {
+  DestroySymbols();
+  _root->SetMotivationCureAction([this] { UpdateParam(); });
+  engine::SceneObject* src = _root->GetSrcExhibitionSymbolOne();
+  if (!src || !_exhibition_symbol_scroll) return;
+  for (const auto& exhibition : _root->Data()._exhibition_data_m_list) {
+    if (!exhibition) continue;
+    engine::SceneObject* copy = engine::Instantiate(src, _exhibition_symbol_scroll->gameObject());
+    copy->SetActive(true);
+    auto* symbol = copy->AddComponent<Exhibition2SymbolOne>();
+    symbol->Startup(*_root, *this, exhibition);
+    _exhibition_symbol_node_list.push_back(symbol);
+    _exhibition_symbol_scroll->AddWithPosition(copy, true, true, true);
+  }
+}
+
+void SubWnd_ExhibitionSelect::FocusPage() {
+  std::vector<int32_t> ids;
+  for (Exhibition2SymbolOne* symbol : _exhibition_symbol_node_list) {
+    ids.push_back(symbol->GetExhibitionDataM()->GetExhibitionId());
+  }
+  const int32_t remembered =
+      GameLib::GameMgr::IsCreated()
+          ? GameLib::GameMgr::GetInstance()->Loacl_data()._select_exhibition_id
+          : 0;
+  std::optional<int32_t> address_id;
+  if (_root->GetParamNum() == 2) address_id = _root->GetParamInt(1, 0);
+  if (const auto page = ChooseExhibitionPage(ids, remembered, address_id)) {
+    _exhibition_symbol_scroll->ListMoveIndex(*page, 0.0f);
+  }
+}
+
+void SubWnd_ExhibitionSelect::StartWnd() {
+  gameObject()->SetActive(true);
+  BuildSymbols();
+  FocusPage();
+  if (ButtonAction* button = ButtonAt(gameObject(), "btn_normal_league")) {
+    button->SetActionFunction([] {
+      if (auto* fade = FadeManager::GetInstance()) {
+        fade->LoadLevel(LEAGUE_ADDRESS, FadeManager::FADE_SPEED_DEF, -FadeManager::FADE_SPEED_DEF,
+                        false);
+      }
+    });
+  }
+  if (IsShowDragonLeagueResult() && !_isShowDragonLeagueEff) {
+    ShowDragonLeagueResult();
+    _isShowDragonLeagueEff = true;
+  }
+  _root->SetActiveMenu_Act(true);
+  _root->SetActiveMenu_Token(true);
+}
+
+void SubWnd_ExhibitionSelect::StartWnd_Quick() {
+  SubWnd::StartWnd_Quick();
+  StartWnd();
+}
+
+void SubWnd_ExhibitionSelect::EndWnd(bool is_back) {
+  SubWnd::EndWnd(is_back);
+  DestroySymbols();
+}
+
+void SubWnd_ExhibitionSelect::DestoryWnd() {
+  SubWnd::DestoryWnd();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+}
+
+void SubWnd_ExhibitionSelect::UpdateParam() {
+  for (Exhibition2SymbolOne* symbol : _exhibition_symbol_node_list) {
+    if (symbol) symbol->UpdateParam();
+  }
+}
+
+bool SubWnd_ExhibitionSelect::CanEntryTeamBtl(
+    const std::shared_ptr<TeamBtlDataM>& team_btl_data_m) const {
+  if (!team_btl_data_m) return false;
+  const auto record = _root->GetTeamBtlDataI(team_btl_data_m->GetExhibitionId());
+  return record && team_btl_data_m->IsPhase(TEAM_BTL_PHASE::ENTRY, true) && !record->IsEntry();
+}
+
+bool SubWnd_ExhibitionSelect::IsEnterTeamBtl(
+    const std::shared_ptr<TeamBtlDataM>& team_btl_data_m) const {
+  if (!team_btl_data_m) return false;
+  const auto record = _root->GetTeamBtlDataI(team_btl_data_m->GetExhibitionId());
+  return record && team_btl_data_m->IsPhase(TEAM_BTL_PHASE::BTL, true) && record->IsEntry();
+}
+
+void SubWnd_ExhibitionSelect::SetSelectExhibition(
+    const std::shared_ptr<Exhibition2DataM>& exhibition) {
+  if (!exhibition) return;
+  _root->SetSelectExhibitionData(exhibition);
+  if (GameLib::GameMgr::IsCreated()) {
+    GameLib::LocalData& local = GameLib::GameMgr::GetInstance()->Loacl_data();
+    local._select_exhibition_id = exhibition->GetExhibitionId();
+    if (!local.Save()) engine::LogError("SubWnd_ExhibitionSelect: the local data was not saved");
+  }
+  const auto team_btl = exhibition->GetTeamBtlDataM();
+  SubWnd* next = nullptr;
+  switch (GetExhibitionRoute(exhibition->GetExhibitionId(), CanEntryTeamBtl(team_btl),
+                             IsEnterTeamBtl(team_btl))) {
+    case ExhibitionRoute::DRAGON_TOP:
+      if (auto* wnd = _root->GetSubWndClass<SubWnd_DragonLeagueTop>()) {
+        wnd->InitWnd(exhibition);
+        next = wnd;
+      }
+      break;
+    case ExhibitionRoute::FRIEND_MATCH_TOP:
+      if (auto* wnd = _root->GetSubWndClass<SubWnd_FriendMatchTop>()) {
+        wnd->InitWnd(exhibition);
+        next = wnd;
+      }
+      break;
+    case ExhibitionRoute::TEAM_BTL_SELECT:
+      if (auto* wnd = _root->GetSubWndClass<SubWnd_TeamBtlTeamSelect>()) {
+        wnd->InitWnd(exhibition);
+        next = wnd;
+      }
+      break;
+    case ExhibitionRoute::TEAM_EDIT:
+      next = _root->GetTeamEditWnd();
+      break;
+    case ExhibitionRoute::NOTHING:
+      return;
+    case ExhibitionRoute::EXHIBITION_TOP:
+      if (auto* wnd = _root->GetSubWndClass<SubWnd_ExhibitionTop>()) {
+        wnd->InitWnd(exhibition);
+        next = wnd;
+      }
+      break;
+  }
+  if (!next) {
+    engine::LogWarning("SubWnd_ExhibitionSelect: the window of exhibition " +
+                       std::to_string(exhibition->GetExhibitionId()) + " is not in the layout");
+    return;
+  }
+  _root->SetMoveWnd(next);
+}
+
+int SubWnd_ExhibitionSelect::GetExhibitionIndex_fromExhibitionId(int32_t exhibition_id,
+                                                                 int null_val) const {
+  for (size_t i = 0; i < _exhibition_symbol_node_list.size(); ++i) {
+    const auto& row = _exhibition_symbol_node_list[i]->GetExhibitionDataM();
+    if (row && row->GetExhibitionId() == exhibition_id) return static_cast<int>(i);
+  }
+  return null_val;
+}
+
+std::shared_ptr<Exhibition2DataM> SubWnd_ExhibitionSelect::GetExhibitionDataM_fromExhibitionIndex(
+    int index) const {
+  if (index < 0 || index >= static_cast<int>(_exhibition_symbol_node_list.size())) return nullptr;
+  return _exhibition_symbol_node_list[static_cast<size_t>(index)]->GetExhibitionDataM();
+}
+
+bool SubWnd_ExhibitionSelect::IsShowDragonLeagueResult() const {
+  const auto& dragon = _root->Data()._dragonLeagueData;
+  return dragon && dragon->GetResult();
+}
+
+void SubWnd_ExhibitionSelect::ShowDragonLeagueResult() {
+  engine::SceneObject* obj = engine::Instantiate(EFFECT_TEMPLATE, _root->gameObject());
+  if (!obj) {
+    engine::LogError(std::string("SubWnd_ExhibitionSelect: no effect template ") + EFFECT_TEMPLATE);
+    return;
+  }
+  auto* effect = obj->GetOrAddComponent<DragonLeague2PrevResultEffect>();
+  const auto& dragon = _root->Data()._dragonLeagueData;
+  effect->SetDragonLeaguePrevResultEffectData(*dragon, *dragon->GetResult(),
+                                              [this] { EffectEndCallback(); });
+  effect->StartDragonLeaguePrevResultEffect();
+  gameObject()->SetActive(false);
+}
+
+void SubWnd_ExhibitionSelect::EffectEndCallback() {
+  gameObject()->SetActive(true);
+}
+
+void SubWnd_ExhibitionSelect::SetActiveCsr(bool enable) {
+  if (engine::SceneObject* csr = gameObject()->Find("SymbolList/Symbol Camera/Interface/Csr")) {
+    csr->SetActive(enable);
+  }
+}
+
+}  // namespace League2Select

@@ -1,0 +1,128 @@
+// A team battle on the exhibition select window: its panel by phase on the manual clock, the
+// side select with its confirmation, and the joined battle's panel once the battle runs.
+
+#include <memory>
+#include <string>
+
+#include "data/league/masters/LeagueMasterTables.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
+#include "foundation/time/TimeManager.h"
+#include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
+#include "league/select/windows/teambattle/SubWnd_TeamBtlTeamSelect.h"
+#include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
+
+namespace selecttest {
+namespace {
+
+using League2Select::Exhibition2SymbolOne;
+using League2Select::SubWnd_TeamBtlTeamSelect;
+
+constexpr const char* kSelectTeamPath = "/web/league2/exe_team_btl_select_team.php";
+
+class TeamBattleTest : public ExhibitionTest {
+ protected:
+  void SetUp() override {
+    ExhibitionTest::SetUp();
+    saved_now_ = TimeManager::GetNowDateTime();
+    // Entry for two days from 2016-01-01, battle for three, rewards for one.
+    ASSERT_TRUE(GameLib::LeagueMasterTables::SetTeamBtlDataM(
+                    Dict{{"0", Dict{{"exhibition_id", 6001},
+                                    {"start_time", "20160101000000"},
+                                    {"entry_day", 2},
+                                    {"btl_day", 3},
+                                    {"reward_day", 1},
+                                    {"team1_name", "Red"},
+                                    {"team2_name", "Blue"},
+                                    {"comment", "Pick a side"},
+                                    {"use_act_list_str", "3,4,5,6,7,8,9,10"}}}},
+                    TimeManager::String2DateTime("2015-12-31 00:00:00"))
+                    .ok());
+    server.Answer(kSelectTeamPath,
+                  R"({"res_code":0,"team_btl_data_i":{"user_id":1001,"exhibition_id":6001,)"
+                  R"("select_team_id":2,"match_rank":0,"world_work_index":1}})");
+  }
+  void TearDown() override {
+    GameLib::LeagueMasterTables::SetTeamBtlDataM(Dict{}, saved_now_);
+    TimeManager::SetBaseTime(saved_now_);
+    ExhibitionTest::TearDown();
+  }
+  void GiveRecord(int32_t side) {
+    auto record = std::make_shared<TeamBtlDataI>();
+    record->_exhibition_id = 6001;
+    record->_select_team_id = side;
+    manager->SetTeamBtlDataI(record);
+  }
+  engine::SceneObject* Symbol() { return SelectWnd().SymbolList().at(0)->gameObject(); }
+  bool TapValid() {
+    return !Symbol()->Find("league_symbol")->GetComponent<ButtonAction>()->_invalid_flg;
+  }
+  DateTime saved_now_;
+};
+
+TEST_F(TeamBattleTest, PanelFollowsThePhaseAndTheSideIsChosenAfterAConfirmation) {
+  TimeManager::SetBaseTime("2016-01-01 12:00:00");
+  OpenExhibitions();
+  const auto battle = AddExhibition(6001, 0);
+  GiveRecord(0);
+  Rebuild();
+  EXPECT_TRUE(Shown(Symbol(), "team_window/team_window_step1"));
+  EXPECT_TRUE(TapValid());
+  EXPECT_FALSE(Shown(Symbol(), "team_window/btn_twitter")) << "not joined: no posting";
+  EXPECT_FALSE(Shown(Symbol(), "willpower_x2_bg"));
+  EXPECT_FALSE(Shown(Symbol(), "reward_list_type1")) << "a team battle lists no rewards";
+
+  SelectWnd().SetSelectExhibition(battle);
+  auto& sides = Wnd<SubWnd_TeamBtlTeamSelect>();
+  ASSERT_TRUE(Settled(&sides));
+  engine::SceneObject* dialog = sides.gameObject()->Find("team_competition_entry_dialog");
+  sides.ExeSelctTeamId(2);
+  h.Step();
+  ASSERT_TRUE(dialog->activeSelf());
+  EXPECT_EQ(TextOf(dialog, "dialog/text/text_entry_confirm"), "Do you want to join [Blue]?");
+  Tap(dialog, "dialog/btn_no");
+  h.Step(2);
+  EXPECT_FALSE(dialog->activeSelf());
+  EXPECT_TRUE(server.Calls(kSelectTeamPath).empty()) << "declined: nothing sent";
+  sides.ExeSelctTeamId(1);
+  h.Step();
+  h.PressBack();
+  EXPECT_FALSE(dialog->activeSelf()) << "the back key only closes the dialog";
+  EXPECT_EQ(manager->ActiveSubWnd(), &sides);
+
+  sides.ExeSelctTeamId(2);
+  h.Step();
+  Tap(dialog, "dialog/btn_yes");
+  ASSERT_TRUE(Settled(&SelectWnd()));
+  const auto calls = server.Calls(kSelectTeamPath);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("exhibition_id"), "6001");
+  EXPECT_EQ(calls[0].Field("select_team_id"), "2");
+  EXPECT_TRUE(BackKey().IsEnableBackButton());
+  EXPECT_TRUE(manager->GetTeamBtlDataI(6001)->IsEntry());
+  h.Step(2);
+  EXPECT_TRUE(Shown(Symbol(), "team_window/team_window_step2"));
+  EXPECT_EQ(TextOf(Symbol(), "team_window/team_window_step2/team_texts/_dytext_team_name"), "Blue");
+  EXPECT_TRUE(Shown(Symbol(), "team_window/team_competition_entry"));
+  EXPECT_FALSE(TapValid()) << "joined, waiting for the battle";
+  EXPECT_TRUE(Shown(Symbol(), "team_window/btn_twitter"));
+
+  // The battle starts while the window is open: the next refresh shows the joined battle.
+  auto world = std::make_shared<TeamBtlDataW>();
+  world->_exhibition_id = 6001;
+  world->_team2_rate = 1.5f;
+  manager->Data()._team_btl_data_w_list.push_back(world);
+  TimeManager::SetBaseTime("2016-01-03 12:00:00");
+  h.Step(90);
+  EXPECT_TRUE(Shown(Symbol(), "team_window/team_window_step3"));
+  EXPECT_FALSE(Shown(Symbol(), "team_window/team_window_step2"));
+  EXPECT_TRUE(TapValid());
+  EXPECT_TRUE(Shown(Symbol(), "willpower_x2_bg")) << "double try for a joined battle";
+  EXPECT_FALSE(Shown(Symbol(), "team_window/btn_twitter")) << "posting ends with the entry";
+  auto* symbol = SelectWnd().SymbolList().at(0);
+  EXPECT_EQ(symbol->GetUseAct(), 3) << "rank D";
+  symbol->SetEnableDobuleTry(true);
+  EXPECT_EQ(symbol->GetUseAct(), 6);
+}
+
+}  // namespace
+}  // namespace selecttest
