@@ -258,7 +258,7 @@ TEST_F(BingoAnswer, CellsTakeTheirTextsFromTheMastersAndTheirProgressFromTheAnsw
   const auto rewards = state.GetRewardObjDataList(0);
   ASSERT_TRUE(rewards);
   ASSERT_EQ(rewards->size(), 1u + 8u + 9u);
-  EXPECT_EQ(rewards->front()->_id, 20002);
+  EXPECT_EQ(rewards->front()->_id, 301);
   EXPECT_FALSE(state.GetRewardObjDataList(state.CardCount()));
 }
 

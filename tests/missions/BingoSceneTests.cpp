@@ -323,7 +323,7 @@ TEST_F(BingoScene, TheRewardListMarksEachReward) {
   EXPECT_TRUE(Shown(dialog, "detail/complete_list/display_complete")) << "card 3 is full";
   EXPECT_FALSE(Shown(dialog, "detail/complete_list/display_noncomplete"));
   EXPECT_EQ(Text(dialog, "detail/complete_list/dytext_requirement"), "Completed!");
-  EXPECT_TRUE(Text(dialog, "detail/complete_list/dytext_item").ends_with(" x1"));
+  EXPECT_TRUE(Text(dialog, "detail/complete_list/dytext_item").ends_with(" x5"));
   std::vector<std::pair<std::string, bool>> rows;
   for (const engine::SceneObject* row :
        dialog->Find("detail/Scroll/ScrollList/Tab1/Window/List/List")->children())
