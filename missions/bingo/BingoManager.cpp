@@ -389,7 +389,8 @@ engine::Routine MoveAll(std::vector<std::pair<engine::ObjRef<engine::SceneObject
 
 engine::Routine BingoManager::SlideChange(int32_t next_index, int32_t slide_dir,
                                           bool is_get_reward_after) {
-  if (next_index == _now_bingo_data_index) co_return;
+  // A slide asked for while one runs, or to the card on show, does nothing.
+  if (_is_slide || next_index == _now_bingo_data_index) co_return;
   const auto next = _open_response_data ? _open_response_data->Card(next_index) : nullptr;
   if (!next || !_bingo_prefab_now) co_return;
   Missions::Show(gameObject(), kSlideCover, true);
