@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "data/chara/CharaKeys.h"
-#include "data/object/ObjectManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
+#include "missions/MissionRewards.h"
 #include "net/codec/CastMethod.h"
 #include "net/codec/KstFile.h"
 
@@ -19,40 +18,6 @@ namespace {
 std::optional<DateTime> PeriodEnd(const std::string& text) {
   if (text.empty()) return DateTime::MinValue();
   return TimeManager::TryString2DateTime2(text);
-}
-
-// The first entry of the reward list as a display record; gold always shows item 4.
-std::shared_ptr<GameLib::ObjectData> RewardRecord(const std::string& reward, ReadStatus& status) {
-  const auto entries = ObjectManager::DecodeObject(reward, status);
-  if (!status) return nullptr;
-  if (entries.empty()) {
-    status.Fail("reward \"" + reward + "\" has no entry");
-    return nullptr;
-  }
-  const auto& first = entries.front();
-  std::shared_ptr<GameLib::ObjectData> record;
-  switch (first._type) {
-    case ObjectManager::OBJECT_TYPE_CHARA: {
-      const Dict split = StdChara::CharaFormat(static_cast<int32_t>(first._id));
-      record =
-          std::make_shared<GameLib::ObjectData>(1, split["chara_id"].AsInt32(), nullptr, status);
-      record->_chara_pose = split["pose"].AsInt32();
-      record->_chara_costume = split["costume"].AsInt32();
-      break;
-    }
-    case ObjectManager::OBJECT_TYPE_ITEM:
-      record = std::make_shared<GameLib::ObjectData>(2, static_cast<int32_t>(first._id), nullptr,
-                                                     status);
-      break;
-    case ObjectManager::OBJECT_TYPE_G:
-      record = std::make_shared<GameLib::ObjectData>(3, 4, nullptr, status);
-      break;
-    default:
-      status.Fail("reward type " + std::to_string(first._type) + " is not shown by a challenge");
-      return nullptr;
-  }
-  record->_num = first._num;
-  return record;
 }
 
 }  // namespace
@@ -90,7 +55,7 @@ void ChallengeCondiitonDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& s
     status.Fail("unreadable period " + _start_date + " - " + _end_date);
     return;
   }
-  if (!_reward.empty()) _reward_obj_data = RewardRecord(_reward, status);
+  if (!_reward.empty()) _reward_obj_data = Missions::RewardRecord(_reward, status);
 }
 
 bool ChallengeCondiitonDataM::IsInPeriod(DateTime time) const {

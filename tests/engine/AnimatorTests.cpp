@@ -87,6 +87,21 @@ TEST_F(AnimatorTest, FramesDriveItAndLoopsPassEventsEachCycle) {
   EXPECT_EQ(animator->normalizedTime(), before) << "an inactive object does not advance";
 }
 
+TEST_F(AnimatorTest, ShowingTheObjectAgainPlaysTheDefaultStateFromItsStart) {
+  animator->SetDefaultState("slide");
+  obj->SetActive(false);
+  obj->SetActive(true);
+  harness.StepSeconds(1.5);
+  EXPECT_GE(animator->normalizedTime(), 1.0f) << "played through";
+  obj->SetActive(false);
+  obj->SetActive(true);
+  EXPECT_TRUE(animator->IsInState("slide"));
+  EXPECT_LT(animator->normalizedTime(), 0.1f);
+  harness.StepSeconds(0.5);
+  EXPECT_EQ(std::count(log->calls.begin(), log->calls.end(), "Quarter:1"), 2)
+      << "its events pass again";
+}
+
 TEST_F(AnimatorTest, ReplayRestartsAndCrossFadeBlendsFromTheCurrentValue) {
   ASSERT_TRUE(animator->Play("slide", 0.5f));
   EXPECT_NEAR(obj->localPosition().x, 10.0f, 1e-4);

@@ -44,9 +44,10 @@ class MissionsTest : public hometest::HomeTest {
     RegisterMissionsComponents();
     // The scenes without the install and login checks: the test's server answers the
     // missions' requests only.
-    for (const char* scene : {"challenge", "my_stamem"}) RegisterWithoutStartChecks(scene);
+    for (const char* scene : {"challenge", "my_stamem", "bingo"}) RegisterWithoutStartChecks(scene);
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    for (const char* scene : {"ownerroom", "ownerroom_v5", "present", "shop", "league"})
+    for (const char* scene :
+         {"ownerroom", "ownerroom_v5", "present", "shop", "league", "manage2", "team_edit"})
       engine::RegisterScene(scene, [] { engine::CreateObject("StandIn"); });
     ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
     // No picture server: the loads end without pictures.
@@ -59,14 +60,25 @@ class MissionsTest : public hometest::HomeTest {
     HomeTest::TearDown();
   }
   static void RegisterWithoutStartChecks(const std::string& scene) {
-    const std::string layout =
-        scene == "challenge" ? "Prefabs/Challenge/Challenge" : "Prefabs/MyStamem/MyStamem";
+    struct Layout {
+      const char* scene;
+      const char* path;
+      const char* root;
+    };
+    static constexpr Layout kLayouts[] = {
+        {"challenge", "Prefabs/Challenge/Challenge", "ChallengeSceneManager"},
+        {"my_stamem", "Prefabs/MyStamem/MyStamem", "MyStaMemSceneManager"},
+        {"bingo", "Prefabs/Bingo/Bingo", "BingoManager"},
+    };
+    const Layout* layout = nullptr;
+    for (const Layout& entry : kLayouts)
+      if (scene == entry.scene) layout = &entry;
+    ASSERT_TRUE(layout) << scene;
     engine::RegisterScene(scene, [layout] {
-      engine::SceneObject* root = engine::Instantiate(layout);
+      engine::SceneObject* root = engine::Instantiate(layout->path);
       auto* manager = root ? root->GetComponent<CommonManager>() : nullptr;
-      ASSERT_TRUE(manager) << layout;
-      root->SetName(layout == "Prefabs/Challenge/Challenge" ? "ChallengeSceneManager"
-                                                            : "MyStaMemSceneManager");
+      ASSERT_TRUE(manager) << layout->path;
+      root->SetName(layout->root);
       manager->_install_start = false;
       manager->_check_login = false;
     });

@@ -319,6 +319,29 @@ bool WriteLeagueArt(Writer& w, std::string* error) {
   return true;
 }
 
+// The bingo periods' thumbnails of the sample world, plain and selected (plain files).
+bool WriteBingoArt(Writer& w, std::string* error) {
+  struct Thumb {
+    const char* name;
+    Rgba color;
+  };
+  const Thumb thumbs[] = {{"season", Rgba{70, 130, 200, 255}},
+                          {"weekly", Rgba{200, 120, 70, 255}},
+                          {"starter", Rgba{90, 170, 110, 255}}};
+  for (const Thumb& thumb : thumbs) {
+    for (const bool selected : {false, true}) {
+      Picture p(130, 80);
+      p.FillRect(0, 0, 130, 80, thumb.color);
+      p.Disc(65, 40, 22, Rgba{250, 250, 250, 255});
+      p.Frame(0, 0, 130, 80, 5, selected ? Rgba{255, 213, 79, 255} : Rgba{40, 50, 80, 255});
+      const std::string path =
+          std::string("cmn/bingo/thumb_") + thumb.name + (selected ? "_on" : "") + ".png";
+      if (!w.Plain(path, p.EncodePng(), error)) return false;
+    }
+  }
+  return true;
+}
+
 // The start-up scenes' part of the install: the seasonal title package the title display
 // master names (installed, so the title finds it before any download).
 bool WriteStartup(Writer& w, std::string* error) {
@@ -407,8 +430,9 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
                      WriteLeagueArt(writer, error) && WriteCutIns(writer, error) &&
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
-                     WriteMenuArt(writer, error) && WriteStartup(writer, error) &&
-                     WriteNoticeBanners(staging, error) && writer.WriteLists(error);
+                     WriteMenuArt(writer, error) && WriteBingoArt(writer, error) &&
+                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
+                     writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;
