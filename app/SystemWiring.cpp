@@ -98,6 +98,7 @@
 #include "ui/text/Message.h"
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "chara/detail/CharaDetailComponents.h"
+#include "chara/detail/training/CharaTrainingTab.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/menu/ScoutMenuComponents.h"
@@ -129,6 +130,8 @@ void LinkComponentTypes() {
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
   RegisterCharaDetailComponents();
+  // The hub's growth tabs, by the names the hub opens them with.
+  Chara::RegisterCharaDetailTab("training", &Chara::MakeCharaTrainingTab);
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();
 }
