@@ -99,6 +99,7 @@
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/training/CharaTrainingTab.h"
+#include "chara/growth/GrowthTabs.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/menu/ScoutMenuComponents.h"
@@ -130,8 +131,10 @@ void LinkComponentTypes() {
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
   RegisterCharaDetailComponents();
+  RegisterCharaGrowthComponents();
   // The hub's growth tabs, by the names the hub opens them with.
   Chara::RegisterCharaDetailTab("training", &Chara::MakeCharaTrainingTab);
+  Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();
 }

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "chara/detail/training/TrainingRules.h"
 #include "data/campaign/CampaignData.h"
 #include "data/chara/CharaDataEx.h"
+#include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
 
 namespace {
@@ -136,6 +139,37 @@ TEST(TrainingRules, FormsListTheMenusInTheirOrder) {
   EXPECT_EQ(training.Find("campaign_id")->ToText(), "-1");
   EXPECT_EQ(SaleForm({5}).Find("training")->ToText(), "5");
   EXPECT_EQ(JoinIds({}), "");
+}
+
+}  // namespace
+
+namespace {
+
+Value SampleAnswer(const std::string& name) {
+  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/answers/web/chara/" +
+                   name + ".php.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = Json::Parse(text.str());
+  EXPECT_TRUE(parsed.has_value()) << name;
+  return parsed.value_or(Value());
+}
+
+TEST(TrainingSample, TheStandInAnswersReadAsTheScreensExpect) {
+  Value fetch = SampleAnswer("get_chara_training");
+  ReadStatus status;
+  TrainingUserData training(fetch["training_data"], status);
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(training._extend, 20);
+  EXPECT_EQ(training._menu_list.size(), 6u);
+  GameLib::UserCampaignData campaign;
+  campaign.SetResponseData(fetch["campaign_data"].ToText(), status);
+  EXPECT_TRUE(status.ok()) << status.error();
+  GameLib::TrainingData::TrainingResult result(
+      SampleAnswer("exe_chara_training")["training_result"], status);
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(result._param_up, (std::vector<int32_t>{12, 0, 6, 0}));
+  EXPECT_EQ(result._staff_chara_id, -1);
 }
 
 }  // namespace
