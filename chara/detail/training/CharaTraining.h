@@ -43,7 +43,6 @@ class CharaTraining : public engine::Component, public TrainingOwner {
   enum class TAB : int32_t { TRAINING = 0, BUY = 1 };
   using UpdateRoutine = std::function<engine::Routine()>;
   using Container = GameLib::TrainingData::TrainingMenuContainer;
-  static constexpr const char* LOAD_KEY = "CharaTraining";
   static constexpr const char* TEMPLATE = "Prefabs/Chara/CharaDetail/CharaTraining";
   static constexpr const char* CONFIRM_TEMPLATE = "Prefabs/Confirm/DialogCharaTraining";
   static constexpr const char* RESULT_TEMPLATE = "Prefabs/Confirm/DialogCharaTrainingResult";

@@ -1,6 +1,5 @@
 #include "chara/detail/training/ConfirmCharaTrainingResult.h"
 
-#include "assets/load/GameAssetMgr.h"
 #include "chara/detail/training/TrainingRules.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "core/game/GameMgr.h"
@@ -34,8 +33,7 @@ bool NowOpening() {
 
 }  // namespace
 
-void ConfirmCharaTrainingResult::Init(engine::Component* runner, const std::string& ctrl_key,
-                                      std::function<void()> end) {
+void ConfirmCharaTrainingResult::Init(std::function<void()> end) {
   _end_callback = std::move(end);
   engine::ObjRef<ConfirmCharaTrainingResult> self(this);
   for (Layout* layout : {&_alone, &_plural}) {
@@ -59,10 +57,6 @@ void ConfirmCharaTrainingResult::Init(engine::Component* runner, const std::stri
   Show(_obj_sora_support, false);
   Show(_alone.root, false);
   Show(_plural.root, false);
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  engine::Component* requester = runner ? runner : this;
-  assets->StartLoadAsset_Bg(requester, BG_ID, ctrl_key);
-  assets->StartLoadAsset_Ssp(requester, SSP_BUNDLE, ctrl_key);
   Off();
 }
 

@@ -48,11 +48,9 @@ class ConfirmCharaTrainingResult : public ConfirmBase {
     FINISH = 6,
     END = 7,
   };
-  static constexpr const char* SSP_BUNDLE = "ssp_kst7203_tokkun_anim01";
-  static constexpr int32_t BG_ID = 1;
-  static constexpr int32_t NPC_DIRECTOR_SORA = 6;
 
-  void Init(engine::Component* runner, const std::string& ctrl_key, std::function<void()> end);
+  // The production's background and sprite animations are not loaded until they are drawn.
+  void Init(std::function<void()> end);
   // The staff card is the user's card of the result's staff heroine (none when not owned).
   void Open(const GameLib::TrainingData::TrainingResult& result,
             std::shared_ptr<StdChara::CharaDataEx> card, const std::vector<std::string>& names);

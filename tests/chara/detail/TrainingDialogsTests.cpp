@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -169,7 +170,7 @@ class TrainingResult : public TrainingScreens {
   ConfirmCharaTrainingResult* Make() {
     engine::SceneObject* made = engine::Instantiate(CharaTraining::RESULT_TEMPLATE);
     auto* dialog = made ? made->GetComponent<ConfirmCharaTrainingResult>() : nullptr;
-    if (dialog) dialog->Init(nullptr, "TrainingResultTests", nullptr);
+    if (dialog) dialog->Init(nullptr);
     return dialog;
   }
   static GameLib::TrainingData::TrainingResult Result(int32_t staff, int32_t token) {
@@ -217,6 +218,10 @@ TEST_F(TrainingResult, EachMenuPlaysInTurnThenTheResultShowsTheGains) {
   EXPECT_EQ(text("result_status/status/status_4/_dytext_status"), "<color=#FFFFFF>4</color>");
   EXPECT_TRUE(alone->Find("type/type_1")->activeSelf());
   EXPECT_FALSE(alone->Find("type/type_0")->activeSelf());
+  h.MakeCamera();
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("chara_training_result"), "");
   dialog->GetTask();
   alone->Find("btn_ok")->GetComponent<ButtonAction>()->Action();
   EXPECT_EQ(dialog->GetTask(), TASK::END);
