@@ -135,6 +135,7 @@ void LinkComponentTypes() {
   // The hub's growth tabs, by the names the hub opens them with.
   Chara::RegisterCharaDetailTab("training", &Chara::MakeCharaTrainingTab);
   Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
+  Chara::RegisterCharaDetailTab("present", &Chara::MakeCharaPresentTab);
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();
 }

@@ -4,11 +4,14 @@
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/growth/costume/CharaAppearance.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
+#include "chara/growth/present/CharaPresent.h"
 #include "data/chara/AppearanceUserData.h"
+#include "data/charascreen/CharaScreenState.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "foundation/record/NumberText.h"
 #include "ui/control/ButtonAction.h"
 
 namespace Chara {
@@ -32,7 +35,46 @@ class AppearanceTab : public CharaDetailTab {
   engine::ObjRef<CharaAppearance> _tab;
 };
 
+class PresentTab : public CharaDetailTab {
+ public:
+  explicit PresentTab(CharaPresent* tab) : _tab(tab) {}
+  void Setup(int32_t man_id, const std::optional<std::string>& param) override {
+    // The opener's item category, or every growth item.
+    const auto category = param ? NumberText::ParseInt32(*param) : std::nullopt;
+    StdChara::_present_category = category.value_or(-1);
+    if (_tab) _tab->Setup(man_id);
+  }
+  void Open() override {
+    if (_tab) _tab->Open();
+  }
+  void Close() override {
+    if (_tab) _tab->Close();
+  }
+
+ private:
+  engine::ObjRef<CharaPresent> _tab;
+};
+
 }  // namespace
+
+std::unique_ptr<CharaDetailTab> MakeCharaPresentTab(const CharaDetailTabContext& context) {
+  engine::SceneObject* parent = context.parent ? context.parent : context.root;
+  engine::SceneObject* made = engine::Instantiate(CharaPresent::TEMPLATE, parent);
+  auto* tab = made ? made->GetComponent<CharaPresent>() : nullptr;
+  if (!tab) {
+    engine::LogError(std::string("CharaPresent: no tab from ") + CharaPresent::TEMPLATE);
+    return nullptr;
+  }
+  made->SetName("CharaPresentParent");
+  tab->Init(context.update_routine, context.root);
+  engine::ObjRef<CharaPresent> self(tab);
+  // After each present the list reloads with the new counts.
+  tab->SetPresentCallback([self] {
+    if (self) self->Setup(StdChara::_man_id);
+  });
+  tab->Close();
+  return std::make_unique<PresentTab>(tab);
+}
 
 std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabContext& context) {
   engine::SceneObject* parent = context.parent ? context.parent : context.root;
@@ -68,6 +110,11 @@ void LinkGrowthComponents() {
   PITCH_LINK_COMPONENT(CharaFavorPlusMinus);
   PITCH_LINK_COMPONENT(CharaCostumePointPlusMinus);
   PITCH_LINK_COMPONENT(CharaFavorItemUnit);
+  PITCH_LINK_COMPONENT(CharaPresent);
+  PITCH_LINK_COMPONENT(CharaItemUnit);
+  PITCH_LINK_COMPONENT(CharaPresentPlusMuinus);
+  PITCH_LINK_COMPONENT(ConfirmCharaPresent);
+  PITCH_LINK_COMPONENT(ConfirmCharaResult);
 }
 
 }  // namespace Chara

@@ -11,5 +11,6 @@ void RegisterCharaGrowthComponents();
 namespace Chara {
 
 std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabContext& context);
+std::unique_ptr<CharaDetailTab> MakeCharaPresentTab(const CharaDetailTabContext& context);
 
 }  // namespace Chara

@@ -86,19 +86,29 @@ class GrowthTest : public ::testing::Test {
     GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
     return card;
   }
-  static void HoldFavorItem(int32_t count, int32_t effect) {
+  static Dict ItemRow(int32_t id, ItemManager::CATEGORY category, int32_t effect,
+                      int32_t sort = 1) {
     Dict row;
-    row.Set("item_id", kFavorItem);
-    row.Set("item_category", static_cast<int32_t>(ItemManager::CATEGORY::CHARA_FAVOR));
-    row.Set("item_name", "Trust cake");
+    row.Set("item_id", id);
+    row.Set("item_category", static_cast<int32_t>(category));
+    row.Set("item_name", "Item " + std::to_string(id));
     row.Set("item_text", "");
     row.Set("max_num", "999");
     row.Set("effect", effect);
     row.Set("g_ball", -1);
-    row.Set("sort_no", 1);
-    Dict rows;
-    rows.Set(std::to_string(kFavorItem), Value(std::move(row)));
-    ASSERT_TRUE(ItemManager::SetItemData(rows).ok());
+    row.Set("sort_no", sort);
+    return row;
+  }
+  static void SetItems(std::vector<Dict> rows) {
+    Dict table;
+    for (Dict& row : rows) {
+      const std::string id = row.Find("item_id")->ToText();
+      table.Set(id, Value(std::move(row)));
+    }
+    ASSERT_TRUE(ItemManager::SetItemData(table).ok());
+  }
+  static void HoldFavorItem(int32_t count, int32_t effect) {
+    SetItems({ItemRow(kFavorItem, ItemManager::CATEGORY::CHARA_FAVOR, effect)});
     UserItemHolder::GetInstance()->SetItemNum(std::to_string(kFavorItem), count, std::nullopt);
     // Its picture is held as loaded, so the list does not wait on the asset server.
     auto texture = engine::Texture::Create(4, 4, {0.9f, 0.6f, 0.7f, 1}, "item");
