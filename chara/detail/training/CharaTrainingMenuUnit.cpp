@@ -39,7 +39,7 @@ void CharaTrainingMenuUnit::Init() {
   _menu_data.reset();
   if (!_icon && _obj_icon) {
     engine::SceneObject* made = engine::Instantiate(kIconTemplate, _obj_icon.get());
-    _icon = made ? made->GetComponentInChildren<ObjectIcon>() : nullptr;
+    _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
     if (!_icon)
       engine::LogError(std::string("CharaTrainingMenuUnit: no icon from ") + kIconTemplate);
   }

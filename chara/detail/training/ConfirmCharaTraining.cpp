@@ -165,7 +165,7 @@ void ConfirmCharaTraining::SetupIcons(const Training::MenuList& menus) {
     if (n == _icon.size()) {
       engine::SceneObject* made =
           _obj_icon ? engine::Instantiate(kIconTemplate, _obj_icon.get()) : nullptr;
-      auto* icon = made ? made->GetComponentInChildren<ObjectIcon>() : nullptr;
+      auto* icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
       if (!icon) {
         engine::LogError(std::string("ConfirmCharaTraining: no icon from ") + kIconTemplate);
         return;

@@ -31,7 +31,7 @@ void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& tex
 void CharaTrainingMenuSaleUnit::Init(const GameLib::TrainingData::TrainingMenuContainer& menu) {
   if (!_icon && _obj_icon) {
     engine::SceneObject* made = engine::Instantiate(kIconTemplate, _obj_icon.get());
-    _icon = made ? made->GetComponentInChildren<ObjectIcon>() : nullptr;
+    _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
   }
   if (_icon && menu._userData)
     _icon->SetIconTraining(menu._userData->_menu, ObjectIcon::SIZE::SIZE_96,

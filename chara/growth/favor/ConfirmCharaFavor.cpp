@@ -137,7 +137,7 @@ engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
       Text(_text_use_appearance, "Outfit: " + CostumeName());
       if (!_use_icon && _obj_use_icon) {
         engine::SceneObject* made = engine::Instantiate("Prefabs/Common/Icon", _obj_use_icon.get());
-        _use_icon = made ? made->GetComponentInChildren<ObjectIcon>() : nullptr;
+        _use_icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
       }
       if (_use_icon)
         _use_icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_120, _use_item_id, 0, 0,

@@ -143,7 +143,7 @@ void CharaFavorItemUnit::Init(int32_t item_id, ConfirmCharaFavor* parent) {
   }
   if (!_icon && _obj_icon) {
     engine::SceneObject* made = engine::Instantiate("Prefabs/Common/Icon", _obj_icon.get());
-    _icon = made ? made->GetComponentInChildren<ObjectIcon>() : nullptr;
+    _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
   }
   if (_icon)
     _icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_120, item_id, 0, 0,

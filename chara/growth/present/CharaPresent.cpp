@@ -53,7 +53,7 @@ void CharaItemUnit::Init(bool tutorial) {
   _tutorial_flg = tutorial;
   if (!_icon && _obj_icon) {
     engine::SceneObject* made = engine::Instantiate("Prefabs/Common/Icon", _obj_icon.get());
-    _icon = made ? made->GetComponentInChildren<ObjectIcon>() : nullptr;
+    _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
   }
   if (_button_use) {
     _button_use->SetDecisionState(ButtonAction::State::NONE);

@@ -127,7 +127,7 @@ void ConfirmCharaPresent::Open(int32_t man_id, int32_t item_id, CharaPresent* ow
   }
   if (!_item_icon && _obj_item_icon) {
     engine::SceneObject* made = engine::Instantiate("Prefabs/Common/Icon", _obj_item_icon.get());
-    _item_icon = made ? made->GetComponentInChildren<ObjectIcon>() : nullptr;
+    _item_icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
   }
   if (_item_icon)
     _item_icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_96, item_id, 0, 0,
