@@ -35,7 +35,7 @@ using BUTTON_STATE = CharaTrainingMenuUnit::BUTTON_STATE;
 
 constexpr int32_t kSortGetTimeDesc = 5002;
 constexpr const char* kListAssetKey = "CharaListManager";
-constexpr float kRowStepY = 1.15f;
+constexpr float kRowStepY = 0.66f;
 
 void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
