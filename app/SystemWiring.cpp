@@ -103,6 +103,8 @@
 #include "ui/text/Message.h"
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "chara/detail/CharaDetailComponents.h"
+#include "chara/detail/training/CharaTrainingTab.h"
+#include "chara/growth/GrowthTabs.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/menu/ScoutMenuComponents.h"
@@ -135,6 +137,11 @@ void LinkComponentTypes() {
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
   RegisterCharaDetailComponents();
+  RegisterCharaGrowthComponents();
+  // The hub's growth tabs, by the names the hub opens them with.
+  Chara::RegisterCharaDetailTab("training", &Chara::MakeCharaTrainingTab);
+  Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
+  Chara::RegisterCharaDetailTab("present", &Chara::MakeCharaPresentTab);
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();
 }

@@ -8,12 +8,21 @@ namespace Chara {
 void LinkHubComponents() {
   PITCH_LINK_COMPONENT(CharaFavoriteButton);
 }
+void LinkTrainingComponents() {
+  PITCH_LINK_COMPONENT(CharaTraining);
+  PITCH_LINK_COMPONENT(CharaTrainingMenuUnit);
+  PITCH_LINK_COMPONENT(CharaTrainingMenuSaleUnit);
+  PITCH_LINK_COMPONENT(ConfirmCharaTraining);
+  PITCH_LINK_COMPONENT(ConfirmCharaTrainingBuy);
+  PITCH_LINK_COMPONENT(ConfirmCharaTrainingResult);
+}
 }  // namespace Chara
 
 void RegisterCharaDetailComponents() {
   RegisterUIComponents();
   RegisterDisplayComponents();
   Chara::LinkHubComponents();
+  Chara::LinkTrainingComponents();
   PITCH_LINK_COMPONENT(ConditionManager);
   PITCH_LINK_COMPONENT(ConditionCharaUnit);
   PITCH_LINK_COMPONENT(ConditionCharaDetail);

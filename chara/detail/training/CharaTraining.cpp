@@ -1,0 +1,396 @@
+#include "chara/detail/training/CharaTraining.h"
+
+#include <algorithm>
+#include <set>
+
+#include "assets/load/GameAssetMgr.h"
+#include "chara/detail/training/CharaTrainingMenuUnit.h"
+#include "chara/detail/training/ConfirmCharaTraining.h"
+#include "chara/detail/training/ConfirmCharaTrainingBuy.h"
+#include "chara/detail/training/ConfirmCharaTrainingResult.h"
+#include "chara/detail/training/TrainingWeb.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "data/UserDataManager.h"
+#include "data/campaign/CampaignData.h"
+#include "data/charascreen/CharaScreenState.h"
+#include "data/item/ItemData.h"
+#include "display/widget/NumberDisp.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "net/request/HttpLoader.h"
+#include "sortfilter/place/PlaceSettingController.h"
+#include "ui/control/ButtonAction.h"
+
+namespace Chara {
+
+namespace {
+
+using GameLib::TrainingData::TrainingUserData;
+using BUTTON_STATE = CharaTrainingMenuUnit::BUTTON_STATE;
+
+constexpr int32_t kSortGetTimeDesc = 5002;
+constexpr const char* kListAssetKey = "CharaListManager";
+constexpr float kRowStepY = 0.66f;
+
+void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+ButtonAction* ButtonOf(engine::SceneObject* obj, const char* path = nullptr) {
+  engine::SceneObject* at = obj && path ? obj->Find(path) : obj;
+  return at ? at->GetComponent<ButtonAction>() : nullptr;
+}
+void SetUsable(ButtonAction* button, bool usable) {
+  if (button) button->SetActive(usable);
+}
+
+std::shared_ptr<TrainingUserData> UserTraining() {
+  return GameLib::UserDataManager::GetInstance()->Get<TrainingUserData>(
+      GameLib::UserDataManager::DataType::TRAINING);
+}
+std::shared_ptr<GameLib::UserCampaignData> UserCampaign() {
+  return GameLib::UserDataManager::GetInstance()->Get<GameLib::UserCampaignData>(
+      GameLib::UserDataManager::DataType::CAMPAIGN);
+}
+
+template <class T>
+T* MakeDialog(const char* path, engine::SceneObject* parent) {
+  engine::SceneObject* made = engine::Instantiate(path, parent);
+  T* dialog = made ? made->GetComponent<T>() : nullptr;
+  if (!dialog) engine::LogError(std::string("CharaTraining: no dialog from ") + path);
+  return dialog;
+}
+
+}  // namespace
+
+CharaTraining::~CharaTraining() {
+  *_alive = false;
+}
+
+void CharaTraining::SetConfirmCharaTrainingBuy(ConfirmCharaTrainingBuy* dialog) {
+  _confirm_buy = dialog;
+}
+
+void CharaTraining::Init(SortFilter::SortFilterController* controller, UpdateRoutine update_routine,
+                         engine::SceneObject* dialog_parent) {
+  _sortFilterController = controller;
+  _updateRoutine = std::move(update_routine);
+  _dialog_parent = dialog_parent ? dialog_parent : gameObject();
+  if (!_confirm_training) {
+    _confirm_training = MakeDialog<ConfirmCharaTraining>(CONFIRM_TEMPLATE, _dialog_parent.get());
+    if (_confirm_training) {
+      _confirm_training->Init(this, false);
+      _confirm_training->SetCharaUpdateCoroutine(_updateRoutine);
+    }
+  }
+  if (_confirm_buy) _confirm_buy->Init(this);
+  engine::ObjRef<CharaTraining> self(this);
+  auto bind = [](ButtonAction* button, std::function<void()> action) {
+    if (!button) return;
+    button->SetDecisionState(ButtonAction::State::NONE);
+    button->SetActionFunction(std::move(action));
+  };
+  bind(_button_sort.get(), [self] {
+    if (self && self->_sortFilterController) self->_sortFilterController->Open();
+  });
+  bind(ButtonOf(_tab_training[1].get()), [self] {
+    if (self) self->SetTab(TAB::TRAINING);
+  });
+  bind(ButtonOf(_tab_buy[1].get()), [self] {
+    if (self) self->SetTab(TAB::BUY);
+  });
+  auto train = [self] {
+    if (self && self->_confirm_training)
+      self->_confirm_training->Open(self->_charaManId, self->_selectedList);
+  };
+  bind(ButtonOf(_training_btn_obj.get(), "btn_sell"), train);
+  bind(ButtonOf(_training_btn_obj_campaign.get(), "btn_sell"), train);
+  bind(_button_sale.get(), [self] {
+    if (self && self->_confirm_buy) self->_confirm_buy->Open(self->_selectedList);
+  });
+  Show(_list_empty_obj, false);
+  Show(_list, false);
+}
+
+void CharaTraining::Setup(int32_t man_id) {
+  _charaManId = man_id;
+  UpdateData();
+}
+
+void CharaTraining::UpdateData() {
+  if (!_confirm_result) {
+    _confirm_result = MakeDialog<ConfirmCharaTrainingResult>(RESULT_TEMPLATE, _dialog_parent.get());
+    if (_confirm_result) _confirm_result->Init(nullptr);
+  }
+  GameLib::GameMgr* mgr =
+      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+  if (_loading || !mgr || !mgr->GetSystemScenebehaviour()) return;
+  mgr->GetSystemScenebehaviour()->StartRoutine(LoadRoutine());
+}
+
+engine::Routine CharaTraining::LoadRoutine() {
+  std::weak_ptr<bool> alive = _alive;
+  _loading = true;
+  Training::EnableBackKey(false);
+  co_await engine::NextFrame{};
+  if (!alive.lock()) co_return;
+  GameLib::TrainingMenuParamHolder::GetInstance()->ReadData();
+  _campaign_data_m_list = GameLib::GameMgr::GetActiveCampaignDataMList();
+  if (IsNeedWebServerAccess()) {
+    Training::StartIndicator();
+    auto loader = Training::Send("get_chara_training", GET_URL, nullptr);
+    while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+    if (!alive.lock()) co_return;
+    const Dict* response =
+        loader->IsError() ? nullptr : loader->GetResponceData("get_chara_training");
+    if (!response) {
+      // The queue has shown its panel; the tab stays as it was, usable again.
+      Training::EndIndicator();
+      Training::EnableBackKey(true);
+      _loading = false;
+      co_return;
+    }
+    ReadStatus status;
+    if (const Value* data = response->Find("training_data")) {
+      auto training = std::make_shared<TrainingUserData>(*data, status);
+      if (status.ok())
+        GameLib::UserDataManager::GetInstance()->SetData(
+            GameLib::UserDataManager::DataType::TRAINING, training);
+    }
+    if (const Value* text = response->Find("campaign_data")) {
+      ReadStatus campaign_status;
+      auto campaign = std::make_shared<GameLib::UserCampaignData>();
+      campaign->SetResponseData(text->ToText(), campaign_status);
+      if (campaign_status.ok())
+        GameLib::UserDataManager::GetInstance()->SetData(
+            GameLib::UserDataManager::DataType::CAMPAIGN, campaign);
+      else
+        engine::LogError("CharaTraining: campaign data refused: " + campaign_status.error());
+    }
+    if (!status.ok()) engine::LogError("CharaTraining: training data refused: " + status.error());
+  }
+  ResetSelectItem();
+  RebuildMenus();
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  std::set<int32_t> menus;
+  for (const auto& menu : _trainingMenuList)
+    if (menu->_userData && menus.insert(menu->_userData->_menu).second)
+      assets->StartLoadAsset_Item(this, ItemManager::TrainingMenuId2ItemId(menu->_userData->_menu),
+                                  kListAssetKey);
+  while (alive.lock() && !assets->IsEndLoadAsset(kListAssetKey)) co_await engine::NextFrame{};
+  if (!alive.lock()) co_return;
+  UpdateExeBtn();
+  if (_sortFilterController) {
+    _sortFilterController->SetupProcess(static_cast<int32_t>(
+        SortFilterPlaceSetting::PlaceSettingController::PlaceId::CharaDetailTraining));
+    _sortFilterController->SetDefaultSort(kSortGetTimeDesc);
+    _sortFilterController->SetSort(StdChara::_sortCharaTraining);
+    _sortFilterController->SetFilterByStr(StdChara::_filterCharaTraining);
+    HandToController();
+    engine::ObjRef<CharaTraining> self(this);
+    _sortFilterController->SetupView([self](SortFilter::ObjectList kept) {
+      if (self) self->ExeSortFilter(kept);
+    });
+    _sortFilterController->SetIsUseStrFilter(false);
+  }
+  OnItemUseCallback();
+  Training::EndIndicator();
+  _loaded = true;
+  _loading = false;
+  Training::EnableBackKey(true);
+}
+
+void CharaTraining::RebuildMenus() {
+  const auto training = UserTraining();
+  _trainingMenuList = training ? Training::BuildMenuList(*training) : Training::MenuList{};
+}
+
+void CharaTraining::HandToController() {
+  if (!_sortFilterController) return;
+  SortFilter::ObjectList objects;
+  for (const auto& menu : _trainingMenuList) objects.emplace_back(menu);
+  _sortFilterController->SetObjList(objects);
+}
+
+void CharaTraining::OnItemUseCallback() {
+  ResetSelectItem();
+  RebuildMenus();
+  if (_sortFilterController) {
+    HandToController();
+    ExeSortFilter(_sortFilterController->ExeSortFilter());
+  } else {
+    SetListItem(_trainingMenuList);
+  }
+  UpdateExeBtn();
+  UpdateObject();
+}
+
+void CharaTraining::ExeSortFilter(const SortFilter::ObjectList& kept) {
+  _sortFilterMenuList.clear();
+  for (const auto& object : kept)
+    for (const auto& menu : _trainingMenuList)
+      if (object.TryGet<Container>() == menu.get()) _sortFilterMenuList.push_back(menu);
+  if (_sortFilterController) {
+    const std::string name = _sortFilterController->GetSortName();
+    if (!name.empty()) Text(_text_sort, name);
+    StdChara::_sortCharaTraining = _sortFilterController->GetMainSortType();
+    StdChara::_filterCharaTraining = _sortFilterController->CalcFilterToStr();
+  }
+  SetListItem(_sortFilterMenuList);
+  UpdateObject();
+}
+
+void CharaTraining::SetListItem(const Training::MenuList& list) {
+  _sortFilterMenuList = list;
+  Show(_list_empty_obj, list.empty());
+  Show(_list, !list.empty());
+  engine::ObjRef<CharaTraining> self(this);
+  size_t index = 0;
+  for (const auto& menu : list) {
+    if (index == _rows.size()) {
+      engine::SceneObject* made =
+          _list ? engine::Instantiate(CharaTrainingMenuUnit::TEMPLATE, _list.get()) : nullptr;
+      auto* row = made ? made->GetComponent<CharaTrainingMenuUnit>() : nullptr;
+      if (!row) {
+        engine::LogError(std::string("CharaTraining: no row from ") +
+                         CharaTrainingMenuUnit::TEMPLATE);
+        break;
+      }
+      made->SetName("row_" + std::to_string(_rows.size()));
+      row->Init();
+      _rows.emplace_back(row);
+    }
+    CharaTrainingMenuUnit* row = _rows[index].get();
+    row->gameObject()->SetLocalPosition({0.0f, -static_cast<float>(index) * kRowStepY, 0.0f});
+    row->gameObject()->SetActive(true);
+    row->SetTrainingMenu(menu, static_cast<int32_t>(_tab),
+                         [self](const std::shared_ptr<Container>& m, bool use, bool chosen) {
+                           if (self) self->OnSelectItemCallback(m, use, chosen);
+                         });
+    UpdateRow(*row);
+    ++index;
+  }
+  for (size_t rest = index; rest < _rows.size(); ++rest)
+    if (_rows[rest]) _rows[rest]->gameObject()->SetActive(false);
+  Text(_text_menu_num, std::to_string(list.size()));
+  const auto training = UserTraining();
+  Text(_text_menu_max, "/" + std::to_string(training ? training->_extend : 0));
+}
+
+void CharaTraining::UpdateRow(CharaTrainingMenuUnit& row) const {
+  const auto& menu = row.GetMenuData();
+  row.UpdateData(static_cast<int32_t>(_tab));
+  if (_tab == TAB::BUY) {
+    row.SetBuy(IsSelectedMenu(menu));
+    return;
+  }
+  if (IsSelectedMenu(menu))
+    row.SetTraining(BUTTON_STATE::ON);
+  else if (_selectedList.size() >= static_cast<size_t>(SAME_TRAINING_MENU_MAX))
+    row.SetTraining(BUTTON_STATE::MAX);
+  else
+    row.SetTraining(row.IsTraining() ? BUTTON_STATE::OFF : BUTTON_STATE::NONE);
+}
+
+void CharaTraining::OnSelectItemCallback(const std::shared_ptr<Container>& menu, bool /*use*/,
+                                         bool chosen) {
+  const auto it = std::find(_selectedList.begin(), _selectedList.end(), menu);
+  if (chosen && it == _selectedList.end()) _selectedList.push_back(menu);
+  if (!chosen && it != _selectedList.end()) _selectedList.erase(it);
+  UpdateObject();
+}
+
+bool CharaTraining::IsSelectedMenu(const std::shared_ptr<Container>& menu) const {
+  return std::find(_selectedList.begin(), _selectedList.end(), menu) != _selectedList.end();
+}
+
+bool CharaTraining::IsNeedWebServerAccess() {
+  return Training::NeedFetch(UserTraining().get(), UserCampaign().get());
+}
+
+std::shared_ptr<const CampaignDataM> CharaTraining::GetTargetCampaignDataM() const {
+  return Training::ChooseCampaign(_campaign_data_m_list, UserCampaign().get());
+}
+
+void CharaTraining::UpdateExeBtn() {
+  const auto campaign = GetTargetCampaignDataM();
+  Show(_training_btn_obj, !campaign);
+  Show(_training_btn_obj_campaign, campaign != nullptr);
+  if (campaign && _training_btn_obj_campaign)
+    if (engine::SceneObject* text = _training_btn_obj_campaign->Find("_dytext_campaign_text"))
+      if (auto* label = text->GetComponent<engine::TextLabel>())
+        label->SetText(campaign->GetCampaignText());
+}
+
+void CharaTraining::UpdateObject() {
+  const bool training = _tab == TAB::TRAINING;
+  Show(_tab_training[0], training);
+  Show(_tab_buy[1], training);
+  Show(_tab_training[1], !training);
+  Show(_tab_buy[0], !training);
+  if (!training) {
+    const int64_t total = Training::SaleTotal(_selectedList);
+    Text(_text_total_sale, Common::GetValueCommaStr(total));
+    if (_number_g) _number_g->updateDisp();
+    SetUsable(_button_sale.get(), total >= 1);
+  } else {
+    SetUsable(ButtonOf(_training_btn_obj.get(), "btn_sell"), !_selectedList.empty());
+    SetUsable(ButtonOf(_training_btn_obj_campaign.get(), "btn_sell"), !_selectedList.empty());
+  }
+  for (const auto& row : _rows)
+    if (row && row->gameObject()->activeSelf()) UpdateRow(*row);
+}
+
+void CharaTraining::SetTab(TAB tab) {
+  _tab = tab;
+  ResetSelectItem();
+  UpdateObject();
+}
+
+void CharaTraining::Open() {
+  gameObject()->SetActive(true);
+}
+
+void CharaTraining::Close() {
+  gameObject()->SetActive(false);
+}
+
+void CharaTraining::OnDestoryScene() {
+  for (const auto& row : _rows)
+    if (row) row->gameObject()->SetActive(false);
+  Show(_list, false);
+}
+
+void CharaTraining::OpenConfirmTrainingResult(const GameLib::TrainingData::TrainingResult& result,
+                                              const std::vector<std::string>& ssp_names) {
+  if (!_confirm_result || !GameLib::GameMgr::IsCreated()) return;
+  const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(_charaManId);
+  if (card) _confirm_result->Open(result, card, ssp_names);
+}
+
+void CharaTraining::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_list", _list);
+  reader.Bind("_list_empty_obj", _list_empty_obj);
+  reader.Bind("_text_menu_num", _text_menu_num);
+  reader.Bind("_text_menu_max", _text_menu_max);
+  reader.BindList("_tab_training", _tab_training);
+  reader.BindList("_tab_buy", _tab_buy);
+  reader.Bind("_training_btn_obj", _training_btn_obj);
+  reader.Bind("_training_btn_obj_campaign", _training_btn_obj_campaign);
+  reader.Bind("_button_sale", _button_sale);
+  reader.Bind("_text_total_sale", _text_total_sale);
+  reader.Bind("_number_g", _number_g);
+  reader.Bind("_button_sort", _button_sort);
+  reader.Bind("_text_sort", _text_sort);
+}
+
+PITCH_REGISTER_COMPONENT(CharaTraining)
+
+}  // namespace Chara

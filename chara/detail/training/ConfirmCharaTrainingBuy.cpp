@@ -1,0 +1,154 @@
+#include "chara/detail/training/ConfirmCharaTrainingBuy.h"
+
+#include "chara/detail/training/CharaTraining.h"
+#include "chara/detail/training/TrainingWeb.h"
+#include "data/UserDataManager.h"
+#include "display/icon/ObjectIcon.h"
+#include "display/sound/AudioManager.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "net/request/HttpLoader.h"
+#include "ui/control/ButtonAction.h"
+
+namespace Chara {
+
+namespace {
+
+constexpr const char* kIconTemplate = "Prefabs/Common/Icon";
+constexpr const char* kKey = "exe_chara_training_buy";
+constexpr float kRowStepY = 0.9f;
+
+void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void CharaTrainingMenuSaleUnit::Init(const GameLib::TrainingData::TrainingMenuContainer& menu) {
+  if (!_icon && _obj_icon) {
+    engine::SceneObject* made = engine::Instantiate(kIconTemplate, _obj_icon.get());
+    _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
+  }
+  if (_icon && menu._userData)
+    _icon->SetIconTraining(menu._userData->_menu, ObjectIcon::SIZE::SIZE_96,
+                           ObjectIcon::FRAME::NOT_TOUCH);
+  Text(_text_menu_name, menu._masterData ? menu._masterData->_menu_name : std::string());
+  Text(_text_buy_price,
+       Common::GetValueCommaStr(menu._masterData ? menu._masterData->_sale_price : 0));
+}
+
+void CharaTrainingMenuSaleUnit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_obj_icon", _obj_icon);
+  reader.Bind("_text_menu_name", _text_menu_name);
+  reader.Bind("_text_buy_price", _text_buy_price);
+}
+
+void ConfirmCharaTrainingBuy::Init(CharaTraining* tab) {
+  _parent = tab;
+  engine::ObjRef<ConfirmCharaTrainingBuy> self(this);
+  if (_button_buy) {
+    _button_buy->SetDecisionState(ButtonAction::State::NONE);
+    _button_buy->SetActionFunction([self] {
+      if (self) self->ExeBuy();
+    });
+  }
+  Stop();
+  Off();
+}
+
+void ConfirmCharaTrainingBuy::Open(const Training::MenuList& menus) {
+  _buy_menu_list.clear();
+  size_t n = 0;
+  for (const auto& menu : menus) {
+    if (!menu || !menu->_userData) continue;
+    if (n == _create_list.size()) {
+      engine::SceneObject* made =
+          _list ? engine::Instantiate(CharaTrainingMenuSaleUnit::TEMPLATE, _list.get()) : nullptr;
+      auto* row = made ? made->GetComponent<CharaTrainingMenuSaleUnit>() : nullptr;
+      if (!row) {
+        engine::LogError(std::string("ConfirmCharaTrainingBuy: no row from ") +
+                         CharaTrainingMenuSaleUnit::TEMPLATE);
+        break;
+      }
+      _create_list.emplace_back(row);
+    }
+    CharaTrainingMenuSaleUnit* row = _create_list[n].get();
+    row->gameObject()->SetActive(true);
+    row->gameObject()->SetLocalPosition({0.0f, -static_cast<float>(n) * kRowStepY, 0.0f});
+    row->Init(*menu);
+    _buy_menu_list.push_back(menu->_userData->_man_id);
+    ++n;
+  }
+  for (size_t rest = n; rest < _create_list.size(); ++rest)
+    if (_create_list[rest]) _create_list[rest]->gameObject()->SetActive(false);
+  Text(_text_total_price, Common::GetValueCommaStr(Training::SaleTotal(menus)));
+  Stop();
+  On();
+}
+
+void ConfirmCharaTrainingBuy::ExeBuy() {
+  if (_isLoading) return;
+  Training::StartIndicator();
+  StartRoutine(BuyRoutine());
+}
+
+engine::Routine ConfirmCharaTrainingBuy::BuyRoutine() {
+  std::weak_ptr<bool> alive = _alive;
+  Training::EnableBackKey(false);
+  _isLoading = true;
+  const std::vector<int32_t> ids = _buy_menu_list;
+  const Dict form = Training::SaleForm(ids);
+  auto loader = Training::Send(kKey, EXE_URL, &form);
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  if (!alive.lock()) co_return;
+  Training::EndIndicator();
+  if (loader->IsError() || !loader->GetResponceData(kKey)) {
+    // The queue has shown its panel: nothing was sold, no effect plays.
+    _isLoading = false;
+    Training::EnableBackKey(true);
+    co_return;
+  }
+  if (auto training =
+          GameLib::UserDataManager::GetInstance()->Get<GameLib::TrainingData::TrainingUserData>(
+              GameLib::UserDataManager::DataType::TRAINING))
+    Training::RemoveMenus(*training, ids);
+  if (_parent) _parent->OnItemUseCallback();
+  engine::ObjRef<ConfirmCharaTrainingBuy> self(this);
+  Play([self] {
+    if (!self) return;
+    self->Off();
+    Training::EnableBackKey(true);
+  });
+  _isLoading = false;
+}
+
+void ConfirmCharaTrainingBuy::Stop() {
+  if (_obj_effect) _obj_effect->SetActive(false);
+}
+
+void ConfirmCharaTrainingBuy::Play(std::function<void()> finish) {
+  if (_obj_effect) _obj_effect->SetActive(true);
+  AudioManager::PlaySe("se_0107");
+  // The effect is a still for now: it ends on the next frame.
+  StartRoutine([](std::weak_ptr<bool> alive, std::function<void()> finish) -> engine::Routine {
+    co_await engine::NextFrame{};
+    if (alive.lock() && finish) finish();
+  }(_alive, std::move(finish)));
+}
+
+void ConfirmCharaTrainingBuy::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("_list", _list);
+  reader.Bind("_obj_effect", _obj_effect);
+  reader.Bind("_text_total_price", _text_total_price);
+  reader.Bind("_button_buy", _button_buy);
+}
+
+PITCH_REGISTER_COMPONENT(CharaTrainingMenuSaleUnit)
+PITCH_REGISTER_COMPONENT(ConfirmCharaTrainingBuy)
+
+}  // namespace Chara

@@ -1,0 +1,74 @@
+#pragma once
+
+// The training menu sale: the chosen menus with their prices and the total in gold, sold with
+// "web/chara/exe_chara_training_buy.php"; the sold menus leave the user's training state, the
+// tab rebuilds its list and a short effect closes the dialog.
+//
+// Template fields (child paths): "_list" (the rows' parent), "_text_total_price",
+// "_button_buy", "_obj_effect". A row (CharaTrainingMenuSaleUnit): "_obj_icon",
+// "_text_menu_name", "_text_buy_price".
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "chara/detail/training/TrainingRules.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+#include "ui/window/ConfirmBase.h"
+
+class ButtonAction;
+class ObjectIcon;
+namespace engine {
+class TextLabel;
+}
+
+namespace Chara {
+
+class CharaTraining;
+
+class CharaTrainingMenuSaleUnit : public engine::Component {
+ public:
+  static constexpr const char* TEMPLATE = "Prefabs/Chara/CharaTrainingMenuSaleUnit";
+  void Init(const GameLib::TrainingData::TrainingMenuContainer& menu);
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::ObjRef<engine::SceneObject> _obj_icon;
+  engine::ObjRef<ObjectIcon> _icon;
+  engine::ObjRef<engine::TextLabel> _text_menu_name, _text_buy_price;
+};
+
+class ConfirmCharaTrainingBuy : public ConfirmBase {
+ public:
+  static constexpr const char* EXE_URL = "web/chara/exe_chara_training_buy.php";
+
+  void Init(CharaTraining* tab);
+  void Open(const Training::MenuList& menus);
+  void ExeBuy();
+  void Stop();
+  void Play(std::function<void()> finish);
+  const std::vector<int32_t>& GetBuyMenuList() const { return _buy_menu_list; }
+  const std::vector<engine::ObjRef<CharaTrainingMenuSaleUnit>>& GetRows() const {
+    return _create_list;
+  }
+  bool IsLoading() const { return _isLoading; }
+
+  void ReadProperties(const engine::PropertyReader& reader) override;
+  ~ConfirmCharaTrainingBuy() override { *_alive = false; }
+
+ private:
+  engine::Routine BuyRoutine();
+
+  CharaTraining* _parent = nullptr;
+  std::vector<int32_t> _buy_menu_list;
+  std::vector<engine::ObjRef<CharaTrainingMenuSaleUnit>> _create_list;
+  bool _isLoading = false;
+  engine::ObjRef<engine::SceneObject> _list, _obj_effect;
+  engine::ObjRef<engine::TextLabel> _text_total_price;
+  engine::ObjRef<ButtonAction> _button_buy;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Chara
