@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "scout/draw/first/ScoutFirstProduction.h"
 #include "scout/draw/production/ScoutProduction_1.h"
 #include "scout/draw/result/ScoutResultManager.h"
 
@@ -30,10 +31,16 @@ ScoutResult::ScoutResultManager* CreateScoutResultScene() {
       ScoutResult::ScoutResultManager::kLayoutTemplate, "ScoutResultManager");
 }
 
+ScoutFirstProduction* CreateScoutFirstScene() {
+  return CreateScene<ScoutFirstProduction>(ScoutFirstProduction::kLayoutTemplate,
+                                           "ScoutFirstProduction");
+}
+
 void RegisterScoutDrawScenes() {
   engine::RegisterScene(ScoutProduction_1::kSceneName, [] { CreateScoutProductionScene(); });
   engine::RegisterScene(ScoutResult::ScoutResultManager::kSceneName,
                         [] { CreateScoutResultScene(); });
+  engine::RegisterScene(ScoutFirstProduction::kSceneName, [] { CreateScoutFirstScene(); });
 }
 
 }  // namespace Scout

@@ -9,11 +9,13 @@ class ScoutResultManager;
 
 namespace Scout {
 
+class ScoutFirstProduction;
 class ScoutProduction_1;
 
 ScoutProduction_1* CreateScoutProductionScene();
 ScoutResult::ScoutResultManager* CreateScoutResultScene();
-// Registers "scout_production" and "scout_result_0505".
+ScoutFirstProduction* CreateScoutFirstScene();
+// Registers "scout_production", "scout_result_0505" and "scout_first".
 void RegisterScoutDrawScenes();
 
 }  // namespace Scout
