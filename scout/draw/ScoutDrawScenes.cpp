@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "scout/draw/box/ScoutLumenTown.h"
+#include "scout/draw/box/ScoutLuneManager.h"
 #include "scout/draw/first/ScoutFirstProduction.h"
 #include "scout/draw/production/ScoutProduction_1.h"
 #include "scout/draw/result/ScoutResultManager.h"
@@ -36,11 +38,21 @@ ScoutFirstProduction* CreateScoutFirstScene() {
                                            "ScoutFirstProduction");
 }
 
+ScoutLuneManager* CreateScoutLuneScene() {
+  return CreateScene<ScoutLuneManager>(ScoutLuneManager::kLayoutTemplate, "ScoutLuneManager");
+}
+
+ScoutLumenTown* CreateScoutLumenTownScene() {
+  return CreateScene<ScoutLumenTown>(ScoutLumenTown::kLayoutTemplate, "ScoutLumenTown");
+}
+
 void RegisterScoutDrawScenes() {
   engine::RegisterScene(ScoutProduction_1::kSceneName, [] { CreateScoutProductionScene(); });
   engine::RegisterScene(ScoutResult::ScoutResultManager::kSceneName,
                         [] { CreateScoutResultScene(); });
   engine::RegisterScene(ScoutFirstProduction::kSceneName, [] { CreateScoutFirstScene(); });
+  engine::RegisterScene(ScoutLuneManager::kSceneName, [] { CreateScoutLuneScene(); });
+  engine::RegisterScene(ScoutLumenTown::kSceneName, [] { CreateScoutLumenTownScene(); });
 }
 
 }  // namespace Scout

@@ -10,12 +10,17 @@ class ScoutResultManager;
 namespace Scout {
 
 class ScoutFirstProduction;
+class ScoutLuneManager;
+class ScoutLumenTown;
 class ScoutProduction_1;
 
 ScoutProduction_1* CreateScoutProductionScene();
 ScoutResult::ScoutResultManager* CreateScoutResultScene();
 ScoutFirstProduction* CreateScoutFirstScene();
-// Registers "scout_production", "scout_result_0505" and "scout_first".
+ScoutLuneManager* CreateScoutLuneScene();
+ScoutLumenTown* CreateScoutLumenTownScene();
+// Registers "scout_production", "scout_result_0505", "scout_first", "scout_lune" and
+// "scout_lumenTown".
 void RegisterScoutDrawScenes();
 
 }  // namespace Scout

@@ -9,7 +9,6 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/StdChara.h"
 #include "data/scout/ScoutPlayData.h"
-#include "data/scout/ScoutResultData.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/RarityEmblem.h"
@@ -22,6 +21,7 @@
 #include "foundation/common/CommonScene.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
+#include "scout/draw/ScoutDrawResponse.h"
 #include "scout/draw/production/ScoutPieceKit.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "story/player/AdvMessage.h"
@@ -423,16 +423,8 @@ engine::Routine ScoutFirstProduction::Decision() {
   const int32_t pose = Decimal(offer, "pose");
   const int32_t costume = Decimal(offer, "costume");
   AnalyticsHelper::Send_user_begin_gacha(std::to_string(chara_id));
-  auto result = std::make_shared<GameLib::ScoutResultData>();
-  if (const Value* data = response->Find("scout_result_data")) {
-    ReadStatus status;
-    result->InitMetaData(*data, status);
-    if (!status.ok()) engine::LogError("ScoutFirstProduction: " + status.error());
-  }
-  game->ScoutResultData = result;
-  if (const Value* cards = response->Find("chara_data"); cards && cards->IsDict()) {
-    game->SetCharaData(&cards->AsDict());
-  }
+  StoreDrawResult(*response, "ScoutFirstProduction");
+  ApplyDrawnCards(*response);
   auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->StartLoadAsset_Chara(this, chara_id, pose, costume, ASSET_LOAD_KEY2);
   GameLib::GameAssetMgr* loads = assets.get();

@@ -3,6 +3,7 @@
 // What the draw scenes' tests share: the sample world's files and animations of a few frames,
 // so scenes driven by play ends run to their end on their own.
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
 
 namespace scoutdrawtest {
 
@@ -35,6 +38,24 @@ inline void HoldAnimations(const std::string& bundle_path, const std::vector<std
   }
   GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
       GameLib::GameAssetMgr::ASSET_TYPE_SSP, GameLib::AssetBundle(bundle_path, {}, anims), key);
+}
+
+// The heroines' icons, cut-ins and standing pictures, one small picture each, held under `key`.
+inline void HoldCharaPictures(const std::vector<int32_t>& charas, const std::string& key) {
+  using Mgr = GameLib::GameAssetMgr;
+  auto mgr = Mgr::GetInstance();
+  auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "chara");
+  for (const int32_t chara : charas) {
+    auto sprite =
+        engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "cutin_0000_00");
+    mgr->AddLoadedBundle(Mgr::ASSET_TYPE_CHARA_ICON,
+                         GameLib::AssetBundle(Mgr::GetPath_chara_icon(chara, 0, 0), {sprite}), key);
+    mgr->AddLoadedBundle(Mgr::ASSET_TYPE_CHARA_CUTIN,
+                         GameLib::AssetBundle(Mgr::GetPath_chara_cutin(chara, 0, 0), {sprite}),
+                         key);
+    mgr->AddLoadedBundle(Mgr::ASSET_TYPE_CHARA,
+                         GameLib::AssetBundle(Mgr::GetPath_chara(chara, 0, 0), {sprite}), key);
+  }
 }
 
 }  // namespace scoutdrawtest

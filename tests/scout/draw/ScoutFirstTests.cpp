@@ -13,8 +13,6 @@
 #include "data/scout/ScoutPlayData.h"
 #include "data/scout/ScoutResultData.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -93,24 +91,7 @@ class ScoutFirst : public hometest::HomeTest {
                                   {"sorascout1", "sorascout2", "sorascout3_2", "sorascout3_3",
                                    "sorascout3_4", "sorascout3_5", "sorascout4_1", "sorascout4_2"},
                                   4, "ScoutFirstTests");
-    auto mgr = GameLib::GameAssetMgr::GetInstance();
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "cutin");
-    for (int32_t chara : {3001, 3002, 3003}) {
-      auto cutin =
-          engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "cutin_0000_00");
-      mgr->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_CUTIN,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_cutin(chara, 0, 0), {cutin}),
-          "ScoutFirstTests");
-      mgr->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara, 0, 0), {cutin}),
-          "ScoutFirstTests");
-      mgr->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(chara, 0, 0), {cutin}),
-          "ScoutFirstTests");
-    }
+    scoutdrawtest::HoldCharaPictures({3001, 3002, 3003}, "ScoutFirstTests");
     auto play = std::make_shared<GameLib::ScoutPlayData>();
     play->_scout_id = 9991;
     play->_set_id = 999;
