@@ -100,6 +100,7 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "scout/draw/ScoutDrawComponents.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "startup/StartupComponents.h"
@@ -128,6 +129,7 @@ void LinkComponentTypes() {
   RegisterMissionsComponents();
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
+  RegisterScoutDrawComponents();
   RegisterCharaDetailComponents();
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();

@@ -9,6 +9,7 @@
 #include "display/sound/AudioManager.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScene.h"
+#include "scout/draw/result/ScoutResultIcon.h"
 #include "scout/menu/data/GachaVer5Data.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
@@ -103,21 +104,38 @@ void ScoutResultManager::StartScene() {
 
 void ScoutResultManager::FillList() {
   const auto& drawn = _scountResultData->_getList;
+  _resultIcons.clear();
   for (int n = 1; n <= kIconSlots; ++n) {
-    ObjectIcon* icon =
-        CommonScene::GetFindGameObjComponent_formPath<ObjectIcon>(gameObject(), SlotPath(n));
-    if (!icon) continue;
+    engine::SceneObject* slot = CommonScene::GetFindGameObj_formPath(gameObject(), SlotPath(n));
+    if (!slot) continue;
     const size_t i = static_cast<size_t>(n - 1);
     // At most the slots the layout has.
     const bool shown = i < drawn.size() && drawn[i];
-    icon->gameObject()->SetActive(shown);
+    slot->SetActive(shown);
     if (!shown) continue;
+    ObjectIcon* icon = CommonScene::GetFindGameObjComponent_formPath<ObjectIcon>(slot, "icon");
+    auto* dress = slot->GetComponent<ScoutResultIcon>();
     if (const auto& card = _getCharaDataList[i]) {
-      icon->SetIcon(card, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
+      if (icon) icon->SetIcon(card, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
+      if (dress) dress->setData(*card, *drawn[i]);
     } else {
-      icon->SetIconObject(drawn[i]->DataType, drawn[i]->CharaId, ObjectIcon::SIZE::SIZE_120,
-                          ObjectIcon::FRAME::TOUCH);
+      if (icon) {
+        icon->SetIconObject(drawn[i]->DataType, drawn[i]->CharaId, ObjectIcon::SIZE::SIZE_120,
+                            ObjectIcon::FRAME::TOUCH);
+      }
+      if (dress) dress->setData_Item(*drawn[i]);
     }
+    if (dress) {
+      // The slots show at once: their gauges run from the first frame.
+      dress->onEndFadeInCallback();
+      _resultIcons.emplace_back(dress);
+    }
+  }
+}
+
+void ScoutResultManager::UpdateAfter() {
+  for (const auto& icon : _resultIcons) {
+    if (icon) icon->updateAnimation();
   }
 }
 

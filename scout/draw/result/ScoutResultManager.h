@@ -21,6 +21,8 @@ class ButtonAction;
 
 namespace ScoutResult {
 
+class ScoutResultIcon;
+
 class ScoutResultManager : public CommonManager {
  public:
   static constexpr const char* kSceneName = "scout_result_0505";
@@ -30,7 +32,8 @@ class ScoutResultManager : public CommonManager {
   static constexpr const char* ASSET_LOAD_KEY2 = "ScoutResultManagerDetail";
   // The scout footer of the home shell.
   static constexpr int kFooterType = 4;
-  // Icon slots of the layout: "Canvas/icon_list/icon_01" ...
+  // Icon slots of the layout: "Canvas/icon_list/icon_01" ..., each dressed by a
+  // ScoutResultIcon with its ObjectIcon at "icon".
   static constexpr int kIconSlots = 10;
 
   // The draw-again dialog of the scout menus is not built yet: the button it would open calls
@@ -43,6 +46,8 @@ class ScoutResultManager : public CommonManager {
   bool IsStartSceneOK() override;
   void StartScene() override;
   void DestoryScene() override;
+  // Runs the slots' gauges.
+  void UpdateAfter() override;
 
   void gotoNextScene();
 
@@ -73,6 +78,7 @@ class ScoutResultManager : public CommonManager {
   bool _isLoadEnd = false;
   bool _onceMoreOffered = false;
   std::vector<std::string> _load_se = {"se_0107"};
+  std::vector<engine::ObjRef<ScoutResultIcon>> _resultIcons;
 };
 
 }  // namespace ScoutResult

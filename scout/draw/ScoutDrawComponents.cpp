@@ -1,0 +1,18 @@
+#include "scout/draw/ScoutDrawComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "scout/menu/ScoutMenuComponents.h"
+
+namespace ScoutResult {
+
+static void LinkResultComponents() {
+  PITCH_LINK_COMPONENT(RarityIcon);
+  PITCH_LINK_COMPONENT(ScoutResultIcon);
+}
+
+}  // namespace ScoutResult
+
+void RegisterScoutDrawComponents() {
+  RegisterScoutMenuComponents();
+  ScoutResult::LinkResultComponents();
+}
