@@ -12,7 +12,16 @@ static void LinkResultComponents() {
 
 }  // namespace ScoutResult
 
+namespace Gacha {
+
+static void LinkAokawaComponents() {
+  PITCH_LINK_COMPONENT(ScoutAokawaOmakeUnit);
+}
+
+}  // namespace Gacha
+
 void RegisterScoutDrawComponents() {
   RegisterScoutMenuComponents();
   ScoutResult::LinkResultComponents();
+  Gacha::LinkAokawaComponents();
 }

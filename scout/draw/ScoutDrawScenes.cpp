@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "scout/draw/aokawa/ScoutAokawaManager.h"
 #include "scout/draw/box/ScoutLumenTown.h"
 #include "scout/draw/box/ScoutLuneManager.h"
 #include "scout/draw/first/ScoutFirstProduction.h"
@@ -46,6 +47,11 @@ ScoutLumenTown* CreateScoutLumenTownScene() {
   return CreateScene<ScoutLumenTown>(ScoutLumenTown::kLayoutTemplate, "ScoutLumenTown");
 }
 
+Gacha::ScoutAokawaManager* CreateScoutAokawaScene() {
+  return CreateScene<Gacha::ScoutAokawaManager>(Gacha::ScoutAokawaManager::kLayoutTemplate,
+                                                "ScoutAokawaManager");
+}
+
 void RegisterScoutDrawScenes() {
   engine::RegisterScene(ScoutProduction_1::kSceneName, [] { CreateScoutProductionScene(); });
   engine::RegisterScene(ScoutResult::ScoutResultManager::kSceneName,
@@ -53,6 +59,7 @@ void RegisterScoutDrawScenes() {
   engine::RegisterScene(ScoutFirstProduction::kSceneName, [] { CreateScoutFirstScene(); });
   engine::RegisterScene(ScoutLuneManager::kSceneName, [] { CreateScoutLuneScene(); });
   engine::RegisterScene(ScoutLumenTown::kSceneName, [] { CreateScoutLumenTownScene(); });
+  engine::RegisterScene(Gacha::ScoutAokawaManager::kSceneName, [] { CreateScoutAokawaScene(); });
 }
 
 }  // namespace Scout

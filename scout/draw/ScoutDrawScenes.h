@@ -6,6 +6,9 @@
 namespace ScoutResult {
 class ScoutResultManager;
 }
+namespace Gacha {
+class ScoutAokawaManager;
+}
 
 namespace Scout {
 
@@ -19,8 +22,9 @@ ScoutResult::ScoutResultManager* CreateScoutResultScene();
 ScoutFirstProduction* CreateScoutFirstScene();
 ScoutLuneManager* CreateScoutLuneScene();
 ScoutLumenTown* CreateScoutLumenTownScene();
-// Registers "scout_production", "scout_result_0505", "scout_first", "scout_lune" and
-// "scout_lumenTown".
+Gacha::ScoutAokawaManager* CreateScoutAokawaScene();
+// Registers "scout_production", "scout_result_0505", "scout_first", "scout_lune",
+// "scout_lumenTown" and "scout_aokawa".
 void RegisterScoutDrawScenes();
 
 }  // namespace Scout
