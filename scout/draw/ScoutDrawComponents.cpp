@@ -8,6 +8,9 @@ namespace ScoutResult {
 static void LinkResultComponents() {
   PITCH_LINK_COMPONENT(RarityIcon);
   PITCH_LINK_COMPONENT(ScoutResultIcon);
+  PITCH_LINK_COMPONENT(OmakeCharaEffect);
+  PITCH_LINK_COMPONENT(OmakePrefab);
+  PITCH_LINK_COMPONENT(OmakeWindow);
 }
 
 }  // namespace ScoutResult

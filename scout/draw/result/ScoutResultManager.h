@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,10 @@ class ButtonAction;
 
 namespace ScoutResult {
 
+class OmakeCharaEffect;
+class OmakeWindow;
 class ScoutResultIcon;
+using OmakeEntry = std::map<std::string, int32_t>;
 
 class ScoutResultManager : public CommonManager {
  public:
@@ -65,10 +69,19 @@ class ScoutResultManager : public CommonManager {
     return _scountResultData;
   }
   bool IsOnceMoreOffered() const { return _onceMoreOffered; }
+  // A bonus heroine's cut-in, shown until its animation has played.
+  void StartOmakeEffect(const OmakeEntry& bonus);
+  bool IsActiveOmakeAnim() const;
+  void ShowOmakeWindow();
+  OmakeWindow* GetOmakeWindow() const { return _omakeWindow.get(); }
+  OmakeCharaEffect* GetOmakeEffect() const { return _omakeEffect.get(); }
+  ButtonAction* OmakeButton() const { return _omakeBtn.get(); }
 
  private:
   engine::Routine SetupCoroutine();
   void FillList();
+  // The bonus heroines' cut-ins one after the other, then the bonus window.
+  engine::Routine DisplayNext();
 
   engine::ObjRef<ButtonAction> _closeBtn;
   engine::ObjRef<ButtonAction> _scoutOnceMoreBtn;
@@ -79,6 +92,9 @@ class ScoutResultManager : public CommonManager {
   bool _onceMoreOffered = false;
   std::vector<std::string> _load_se = {"se_0107"};
   std::vector<engine::ObjRef<ScoutResultIcon>> _resultIcons;
+  engine::ObjRef<ButtonAction> _omakeBtn;
+  engine::ObjRef<OmakeCharaEffect> _omakeEffect;
+  engine::ObjRef<OmakeWindow> _omakeWindow;
 };
 
 }  // namespace ScoutResult
