@@ -107,6 +107,7 @@
 #include "chara/growth/GrowthTabs.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "scout/draw/ScoutDrawComponents.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/help/HelpButtonAction.h"
@@ -136,6 +137,7 @@ void LinkComponentTypes() {
   RegisterMissionsComponents();
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
+  RegisterScoutDrawComponents();
   RegisterCharaDetailComponents();
   RegisterCharaGrowthComponents();
   // The hub's growth tabs, by the names the hub opens them with.

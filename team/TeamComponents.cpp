@@ -8,6 +8,7 @@
 void PitchLinkComponent_PresetName();
 void PitchLinkComponent_PresetParam();
 void PitchLinkComponent_PositionPanelProperRate();
+void PitchLinkComponent_PositionPanel();
 void PitchLinkComponent_SkillRarityEmblem();
 void PitchLinkComponent_SkillRarityEmblemConfirm();
 void PitchLinkComponent_SkillRarityEmblemDetail();
@@ -21,6 +22,7 @@ void RegisterTeamComponents() {
   ::PitchLinkComponent_PresetName();
   ::PitchLinkComponent_PresetParam();
   ::PitchLinkComponent_PositionPanelProperRate();
+  ::PitchLinkComponent_PositionPanel();
   PITCH_LINK_COMPONENT(TeamBehaviour);
   PITCH_LINK_COMPONENT(EventSpPointManager);
   PITCH_LINK_COMPONENT(FormationListDetail);

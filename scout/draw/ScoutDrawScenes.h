@@ -6,14 +6,25 @@
 namespace ScoutResult {
 class ScoutResultManager;
 }
+namespace Gacha {
+class ScoutAokawaManager;
+}
 
 namespace Scout {
 
+class ScoutFirstProduction;
+class ScoutLuneManager;
+class ScoutLumenTown;
 class ScoutProduction_1;
 
 ScoutProduction_1* CreateScoutProductionScene();
 ScoutResult::ScoutResultManager* CreateScoutResultScene();
-// Registers "scout_production" and "scout_result_0505".
+ScoutFirstProduction* CreateScoutFirstScene();
+ScoutLuneManager* CreateScoutLuneScene();
+ScoutLumenTown* CreateScoutLumenTownScene();
+Gacha::ScoutAokawaManager* CreateScoutAokawaScene();
+// Registers "scout_production", "scout_result_0505", "scout_first", "scout_lune",
+// "scout_lumenTown" and "scout_aokawa".
 void RegisterScoutDrawScenes();
 
 }  // namespace Scout

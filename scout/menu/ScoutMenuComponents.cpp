@@ -4,10 +4,19 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "shop/ShopComponents.h"
 
+namespace Gacha {
+
+static void LinkConfirmComponents() {
+  PITCH_LINK_COMPONENT(ConfirmGacha);
+}
+
+}  // namespace Gacha
+
 void RegisterScoutMenuComponents() {
   RegisterShopComponents();
   PITCH_LINK_COMPONENT(CanvasItemNum);
   PITCH_LINK_COMPONENT(CanvasNovaHeartNum);
   PITCH_LINK_COMPONENT(GachaVer5PlayDialog);
   PITCH_LINK_COMPONENT(RarityDialog);
+  Gacha::LinkConfirmComponents();
 }

@@ -163,3 +163,4 @@ void PositionPanelProperRate::ReadProperties(const engine::PropertyReader& reade
 }
 
 PITCH_REGISTER_COMPONENT(PositionPanelProperRate)
+PITCH_REGISTER_COMPONENT(PositionPanel)

@@ -6,9 +6,12 @@
 #include "match/presentation/view/load/SspTemplates.h"
 
 ScoutPieceKit::ScoutPieceKit(engine::SceneObject* parent, std::string layer)
+    : ScoutPieceKit(parent, std::move(layer), GameLib::GameAssetMgr::GetPath_ScoutSsp(SSP_ID)) {}
+
+ScoutPieceKit::ScoutPieceKit(engine::SceneObject* parent, std::string layer,
+                             std::string_view bundle_path)
     : _layer(std::move(layer)) {
-  for (engine::SceneObject* obj :
-       LeagueGame2::BuildSspTemplates(GameLib::GameAssetMgr::GetPath_ScoutSsp(SSP_ID), parent)) {
+  for (engine::SceneObject* obj : LeagueGame2::BuildSspTemplates(bundle_path, parent)) {
     _templates[obj->name()] = obj;
   }
 }
@@ -18,13 +21,14 @@ const engine::SceneObject* ScoutPieceKit::Find(const std::string& name) const {
   return it == _templates.end() ? nullptr : it->second;
 }
 
-bool ScoutPieceKit::Setup(SSPUnit& unit, const std::string& name, float scale) const {
+bool ScoutPieceKit::Setup(SSPUnit& unit, const std::string& name, float scale,
+                          engine::SceneObject* view) const {
   const engine::SceneObject* source = Find(name);
   if (!source) {
     engine::LogWarning("ScoutPieceKit: the scout bundle has no animation " + name);
     return false;
   }
-  unit.LoadFile_fromResourceObj(source, false, nullptr);
+  unit.LoadFile_fromResourceObj(source, false, view);
   if (!unit._obj) return false;
   unit._obj->SetLocalPosition({0, 0, 0});
   if (!_layer.empty()) unit.SetLayer(_layer);

@@ -20,6 +20,7 @@
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
+#include "scout/draw/ScoutDrawResponse.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
 #include "scout/menu/data/GachaVer5DataNormal.h"
 #include "ui/control/ButtonAction.h"
@@ -174,17 +175,8 @@ void ScoutProduction_1::CountUse() {
 }
 
 bool ScoutProduction_1::onGetPHPResonse(const Dict& response) {
-  const auto game = GameLib::GameMgr::GetInstance();
-  auto result = std::make_shared<GameLib::ScoutResultData>();
-  if (const Value* data = response.Find("scout_result_data")) {
-    ReadStatus status;
-    result->InitMetaData(*data, status);
-    if (!status.ok()) engine::LogError("ScoutProduction_1: " + status.error());
-  }
-  game->ScoutResultData = result;
-  if (const Value* cards = response.Find("chara_data"); cards && cards->IsDict()) {
-    game->SetCharaData(&cards->AsDict());
-  }
+  StoreDrawResult(response, "ScoutProduction_1");
+  ApplyDrawnCards(response);
   if (response.Contains("skip_production")) {
     _isLoadEnd = true;
     _is_skip = true;

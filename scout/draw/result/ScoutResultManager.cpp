@@ -9,6 +9,8 @@
 #include "display/sound/AudioManager.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScene.h"
+#include "scout/draw/result/OmakeWindow.h"
+#include "scout/draw/result/ScoutResultIcon.h"
 #include "scout/menu/data/GachaVer5Data.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
@@ -51,6 +53,12 @@ void ScoutResultManager::InitScene() {
   _scoutOnceMoreLuneBtn = CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(
       root, "Canvas/btn_once_more_lune");
   if (ButtonAction* close = _closeBtn.get()) close->SetActionFunction([this] { gotoNextScene(); });
+  _omakeBtn = CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_omake");
+  _omakeEffect =
+      CommonScene::GetFindGameObjComponent_formPath<OmakeCharaEffect>(root, "omake_effect");
+  _omakeWindow = CommonScene::GetFindGameObjComponent_formPath<OmakeWindow>(root, "OmakeWindow");
+  if (_omakeWindow) _omakeWindow->Off();
+  Show(_omakeBtn.get(), false);
   StartRoutine(SetupCoroutine(), "ScoutResultSetup");
 }
 
@@ -69,6 +77,13 @@ engine::Routine ScoutResultManager::SetupCoroutine() {
     } else {
       _getCharaDataList.push_back(nullptr);
     }
+  }
+  for (const auto& bonus : _scountResultData->_omakeAry) {
+    const auto type = bonus.find("type");
+    if (type == bonus.end() || type->second != kTypeCard) continue;
+    const OmakeChara chara = OmakeCharaOf(bonus);
+    assets->StartLoadAsset_CharaIcon(this, chara.chara_id, chara.pose, chara.costume,
+                                     ASSET_LOAD_KEY);
   }
   for (const std::string& se : _load_se) AudioManager::LoadSe(se);
   Show(_scoutOnceMoreBtn.get(), false);
@@ -99,25 +114,78 @@ bool ScoutResultManager::IsStartSceneOK() {
 
 void ScoutResultManager::StartScene() {
   FillList();
+  const auto& bonuses = _scountResultData->_omakeAry;
+  if (_omakeWindow) _omakeWindow->SetData(bonuses);
+  if (!bonuses.empty() && _omakeBtn) {
+    _omakeBtn->SetActionFunction([this] { ShowOmakeWindow(); });
+    Show(_omakeBtn.get(), true);
+  }
+  StartRoutine(DisplayNext(), "DisplayNext");
+}
+
+engine::Routine ScoutResultManager::DisplayNext() {
+  const auto bonuses = _scountResultData->_omakeAry;
+  if (bonuses.empty()) co_return;
+  for (const auto& bonus : bonuses) {
+    const auto type = bonus.find("type");
+    if (type == bonus.end() || type->second != kTypeCard || !_omakeEffect) continue;
+    StartOmakeEffect(bonus);
+    co_await engine::WaitWhile{[this] { return IsActiveOmakeAnim(); }};
+  }
+  ShowOmakeWindow();
+}
+
+void ScoutResultManager::StartOmakeEffect(const OmakeEntry& bonus) {
+  OmakeCharaEffect* effect = _omakeEffect.get();
+  if (!effect) return;
+  effect->SetData(bonus);
+  effect->gameObject()->SetActive(true);
+  StartRoutine(effect->UpdateAnime(), "OmakeEffect");
+  AudioManager::PlaySe("se_0107");
+}
+
+bool ScoutResultManager::IsActiveOmakeAnim() const {
+  return _omakeEffect && _omakeEffect->IsActiveAnime();
+}
+
+void ScoutResultManager::ShowOmakeWindow() {
+  if (_omakeWindow) _omakeWindow->On();
 }
 
 void ScoutResultManager::FillList() {
   const auto& drawn = _scountResultData->_getList;
+  _resultIcons.clear();
   for (int n = 1; n <= kIconSlots; ++n) {
-    ObjectIcon* icon =
-        CommonScene::GetFindGameObjComponent_formPath<ObjectIcon>(gameObject(), SlotPath(n));
-    if (!icon) continue;
+    engine::SceneObject* slot = CommonScene::GetFindGameObj_formPath(gameObject(), SlotPath(n));
+    if (!slot) continue;
     const size_t i = static_cast<size_t>(n - 1);
     // At most the slots the layout has.
     const bool shown = i < drawn.size() && drawn[i];
-    icon->gameObject()->SetActive(shown);
+    slot->SetActive(shown);
     if (!shown) continue;
+    ObjectIcon* icon = CommonScene::GetFindGameObjComponent_formPath<ObjectIcon>(slot, "icon");
+    auto* dress = slot->GetComponent<ScoutResultIcon>();
     if (const auto& card = _getCharaDataList[i]) {
-      icon->SetIcon(card, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
+      if (icon) icon->SetIcon(card, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
+      if (dress) dress->setData(*card, *drawn[i]);
     } else {
-      icon->SetIconObject(drawn[i]->DataType, drawn[i]->CharaId, ObjectIcon::SIZE::SIZE_120,
-                          ObjectIcon::FRAME::TOUCH);
+      if (icon) {
+        icon->SetIconObject(drawn[i]->DataType, drawn[i]->CharaId, ObjectIcon::SIZE::SIZE_120,
+                            ObjectIcon::FRAME::TOUCH);
+      }
+      if (dress) dress->setData_Item(*drawn[i]);
     }
+    if (dress) {
+      // The slots show at once: their gauges run from the first frame.
+      dress->onEndFadeInCallback();
+      _resultIcons.emplace_back(dress);
+    }
+  }
+}
+
+void ScoutResultManager::UpdateAfter() {
+  for (const auto& icon : _resultIcons) {
+    if (icon) icon->updateAnimation();
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ class ButtonAction;
 
 namespace ScoutResult {
 
+class OmakeCharaEffect;
+class OmakeWindow;
+class ScoutResultIcon;
+using OmakeEntry = std::map<std::string, int32_t>;
+
 class ScoutResultManager : public CommonManager {
  public:
   static constexpr const char* kSceneName = "scout_result_0505";
@@ -30,7 +36,8 @@ class ScoutResultManager : public CommonManager {
   static constexpr const char* ASSET_LOAD_KEY2 = "ScoutResultManagerDetail";
   // The scout footer of the home shell.
   static constexpr int kFooterType = 4;
-  // Icon slots of the layout: "Canvas/icon_list/icon_01" ...
+  // Icon slots of the layout: "Canvas/icon_list/icon_01" ..., each dressed by a
+  // ScoutResultIcon with its ObjectIcon at "icon".
   static constexpr int kIconSlots = 10;
 
   // The draw-again dialog of the scout menus is not built yet: the button it would open calls
@@ -43,6 +50,8 @@ class ScoutResultManager : public CommonManager {
   bool IsStartSceneOK() override;
   void StartScene() override;
   void DestoryScene() override;
+  // Runs the slots' gauges.
+  void UpdateAfter() override;
 
   void gotoNextScene();
 
@@ -60,10 +69,19 @@ class ScoutResultManager : public CommonManager {
     return _scountResultData;
   }
   bool IsOnceMoreOffered() const { return _onceMoreOffered; }
+  // A bonus heroine's cut-in, shown until its animation has played.
+  void StartOmakeEffect(const OmakeEntry& bonus);
+  bool IsActiveOmakeAnim() const;
+  void ShowOmakeWindow();
+  OmakeWindow* GetOmakeWindow() const { return _omakeWindow.get(); }
+  OmakeCharaEffect* GetOmakeEffect() const { return _omakeEffect.get(); }
+  ButtonAction* OmakeButton() const { return _omakeBtn.get(); }
 
  private:
   engine::Routine SetupCoroutine();
   void FillList();
+  // The bonus heroines' cut-ins one after the other, then the bonus window.
+  engine::Routine DisplayNext();
 
   engine::ObjRef<ButtonAction> _closeBtn;
   engine::ObjRef<ButtonAction> _scoutOnceMoreBtn;
@@ -73,6 +91,10 @@ class ScoutResultManager : public CommonManager {
   bool _isLoadEnd = false;
   bool _onceMoreOffered = false;
   std::vector<std::string> _load_se = {"se_0107"};
+  std::vector<engine::ObjRef<ScoutResultIcon>> _resultIcons;
+  engine::ObjRef<ButtonAction> _omakeBtn;
+  engine::ObjRef<OmakeCharaEffect> _omakeEffect;
+  engine::ObjRef<OmakeWindow> _omakeWindow;
 };
 
 }  // namespace ScoutResult

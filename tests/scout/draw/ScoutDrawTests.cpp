@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +28,7 @@
 #include "scout/menu/data/GachaVer5DataAokawa.h"
 #include "scout/menu/data/GachaVer5DataNormal.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/scout/draw/ScoutDrawSupport.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
@@ -38,15 +37,10 @@ namespace {
 
 using GameLib::ScoutResultData;
 using Save = ScoutProductionSaveData;
+using scoutdrawtest::HoldAnimations;
+using scoutdrawtest::SampleFile;
 
 constexpr const char* kDraw = "/web/scout/exe_scout.php";
-
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(ScoutShuffle, PermutesAndDependsOnTheSeed) {
   std::vector<std::vector<int32_t>> orders;
@@ -144,13 +138,6 @@ TEST(ScoutResultCloth, NewCostumesSkipTheBaseAndThoseOwnedBefore) {
   }
 }
 
-// An animation of a few frames, so the production's stages end on their own.
-std::string Animation(const std::string& name, int frames) {
-  return R"({"fps": 30, "textures": [], "cells": [], "parts": [{"name": "root", "parent": -1}],
-             "animations": [{"name": ")" +
-         name + R"(", "frames": )" + std::to_string(frames) + R"(, "keys": []}]})";
-}
-
 class ScoutDraw : public hometest::HomeTest {
  protected:
   void SetUp() override {
@@ -193,17 +180,11 @@ class ScoutDraw : public hometest::HomeTest {
   // so the scenes' loads find them.
   static void HoldAssets() {
     auto mgr = GameLib::GameAssetMgr::GetInstance();
-    std::vector<GameLib::AssetBundle::Asset> anims;
-    for (const char* name : {"scout_0", "scout_gekiatu_roop2", "scout_gekiatu_roop2-2",
-                             "scout_makasena", "scout_1", "scout_1_bg", "scout_black_fade",
-                             "scout_titan", "scout_corvo", "scout_3", "scout_4", "scout_5"}) {
-      anims.push_back(
-          {std::string("prefab/") + name, GameLib::AssetBundle::Kind::Json, Animation(name, 6)});
-    }
-    mgr->AddLoadedBundle(
-        GameLib::GameAssetMgr::ASSET_TYPE_SSP,
-        GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_ScoutSsp("_scout"), {}, anims),
-        "ScoutDrawTests");
+    HoldAnimations(GameLib::GameAssetMgr::GetPath_ScoutSsp("_scout"),
+                   {"scout_0", "scout_gekiatu_roop2", "scout_gekiatu_roop2-2", "scout_makasena",
+                    "scout_1", "scout_1_bg", "scout_black_fade", "scout_titan", "scout_corvo",
+                    "scout_3", "scout_4", "scout_5"},
+                   6, "ScoutDrawTests");
     auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "face");
     auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "face");
     for (int32_t chara : {3001, 3002, 3003}) {

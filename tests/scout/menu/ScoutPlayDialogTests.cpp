@@ -21,21 +21,15 @@ namespace {
 
 using FreeType = GameLib::ScoutPlayData::FreeType;
 
-Dict ItemRow(int32_t id, const char* name) {
-  return Dict{{"item_id", Value(id)},   {"item_category", Value(1)}, {"item_name", Value(name)},
-              {"item_text", Value("")}, {"max_num", Value("99999")}, {"effect", Value(0)},
-              {"g_ball", Value(0)},     {"sort_no", Value(id)},      {"image_id", Value(id)}};
-}
-
 class ScoutPlayDialog : public uitest::UITest {
  protected:
   ScoutPlayDialog() {
     RegisterScoutMenuComponents();
     Mgr();
     const ReadStatus status =
-        ItemManager::SetItemData(Dict{{"1", Value(ItemRow(1, "Hearts"))},
-                                      {"2", Value(ItemRow(2, "Paid Hearts"))},
-                                      {"3", Value(ItemRow(20002, "Tickets"))}});
+        ItemManager::SetItemData(Dict{{"1", Value(scouttest::ItemRow(1, "Hearts"))},
+                                      {"2", Value(scouttest::ItemRow(2, "Paid Hearts"))},
+                                      {"3", Value(scouttest::ItemRow(20002, "Tickets"))}});
     EXPECT_TRUE(status) << status.error();
     obj = engine::Instantiate("Prefabs/GachaVer5/ScoutPlayDialog", nullptr);
     EXPECT_NE(obj, nullptr);

@@ -61,6 +61,13 @@ class ScoutWorld {
   std::shared_ptr<Holdings> holdings = std::make_shared<Holdings>();
 };
 
+// An item master row of that id and name.
+inline Dict ItemRow(int32_t id, const char* name) {
+  return Dict{{"item_id", Value(id)},   {"item_category", Value(1)}, {"item_name", Value(name)},
+              {"item_text", Value("")}, {"max_num", Value("99999")}, {"effect", Value(0)},
+              {"g_ball", Value(0)},     {"sort_no", Value(id)},      {"image_id", Value(id)}};
+}
+
 inline std::shared_ptr<Gacha::ScoutDataM> ScoutRow(int32_t set_id, int32_t num, int32_t item,
                                                    int32_t price) {
   auto row = std::make_shared<Gacha::ScoutDataM>();

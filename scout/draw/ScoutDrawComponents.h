@@ -1,0 +1,4 @@
+#pragma once
+
+// Links the component types the scout draw templates use.
+void RegisterScoutDrawComponents();

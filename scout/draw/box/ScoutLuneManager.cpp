@@ -1,0 +1,156 @@
+#include "scout/draw/box/ScoutLuneManager.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "data/scout/ScoutPlayData.h"
+#include "data/scout/ScoutResultData.h"
+#include "display/sound/AudioManager.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "foundation/common/CommonScene.h"
+#include "net/request/HttpLoader.h"
+#include "scout/draw/ScoutDrawResponse.h"
+#include "scout/draw/box/ScoutBoxDraw.h"
+#include "scout/draw/box/ScoutSspUnitMap.h"
+#include "scout/menu/data/GachaVer5Data.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+
+namespace Scout {
+
+namespace {
+
+constexpr const char* kSe = "se_5035";
+
+// The three integers of "reset_data"; a part that does not read is 0.
+std::vector<int32_t> ResetParts(const std::string& text) {
+  std::vector<int32_t> parts;
+  size_t from = 0;
+  while (parts.size() < 3) {
+    const size_t to = std::min(text.find('\r', from), text.size());
+    int32_t value = 0;
+    std::from_chars(text.data() + from, text.data() + to, value);
+    parts.push_back(value);
+    if (to >= text.size()) break;
+    from = to + 1;
+  }
+  parts.resize(3, 0);
+  return parts;
+}
+
+}  // namespace
+
+ScoutLuneManager::ScoutLuneManager() = default;
+ScoutLuneManager::~ScoutLuneManager() = default;
+
+void ScoutLuneManager::InitScene() {
+  // Going back from the result never returns into the draw.
+  FadeManager::GetInstance()->Reset();
+  engine::SceneObject* root = gameObject();
+  _button_skip =
+      CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btnskip0");
+  _button_screen =
+      CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_screen");
+  StartRoutine(sceneInitCoroutine(), "sceneInitCoroutine");
+}
+
+bool ScoutLuneManager::IsStartSceneOK() {
+  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) &&
+         _is_end_get_response && _ssp_unit_map;
+}
+
+engine::Routine ScoutLuneManager::sceneInitCoroutine() {
+  AudioManager::LoadSe(kSe);
+  AudioManager::StopBgm(0.0f);
+  const auto play = GameLib::GameMgr::GetInstance()->ScoutPlayData;
+  if (!play) {
+    engine::LogError("ScoutLuneManager: no scout play to draw");
+    co_return;
+  }
+  auto loader = ScoutBoxDraw::Start(*play, false);
+  co_await engine::WaitUntil{[&loader] { return loader->IsCmpAll(); }};
+  const Dict* response = ScoutBoxDraw::Answer(*loader, *play, "ScoutLuneManager");
+  if (!response) co_return;
+  onGetPHPResonse(*response);
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->StartLoadAsset_Ssp(this, SSP_NAME, ASSET_LOAD_KEY);
+  GameLib::GameAssetMgr* loads = assets.get();
+  co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_LOAD_KEY); }};
+  engine::SceneObject* holder = engine::CreateObject("ScoutLuneTemplates", gameObject());
+  holder->SetActive(false);
+  _templates = holder;
+  _ssp_unit_map =
+      std::make_unique<ScoutSspUnitMap>(holder, GameLib::GameAssetMgr::GetPath_ssp(SSP_NAME));
+  _ssp_unit_map->LoadAddSspUnitMap("LuneFoutain_1");
+  _ssp_unit_map->LoadAddSspUnitMap("LuneFoutain_2");
+}
+
+void ScoutLuneManager::onGetPHPResonse(const Dict& response) {
+  _result_data = StoreDrawResult(response, "ScoutLuneManager");
+  const auto play = GameLib::GameMgr::GetInstance()->ScoutPlayData;
+  auto* set = play ? dynamic_cast<GachaVer5Data*>(play->_gachaData.get()) : nullptr;
+  if (const Value* reset = response.Find("reset_data"); reset && set) {
+    const std::vector<int32_t> parts = ResetParts(reset->ToText());
+    set->SetResetFlg(parts[0] > 0);
+    set->SetLastStepFlg(parts[1] > 0);
+    set->SetRemainResetNum(parts[2]);
+  }
+  ApplyDrawnCards(response);
+  _is_end_get_response = true;
+}
+
+void ScoutLuneManager::StartScene() {
+  AudioManager::StopBgm(0.0f);
+  if (_button_skip) _button_skip->SetActionFunction([this] { GotoNextScene(); });
+  // The screen takes taps so they reach nothing below; the fountain needs none.
+  if (_button_screen) _button_screen->SetActionFunction([] {});
+  _startSSPCoroutine = StartRoutine(StartSSPCoroutine(), "StartSSPCoroutine");
+}
+
+engine::Routine ScoutLuneManager::StartSSPCoroutine() {
+  const char* const stages[] = {"LuneFoutain_1", "LuneFoutain_2"};
+  for (int stage = 0; stage < 2; ++stage) {
+    _stage = stage + 1;
+    _is_next_step = false;
+    _is_step_skip = false;
+    if (stage == 0) AudioManager::PlayBgm("bgm_0031", 0.0f, false);
+    _ssp_unit_map->PlaySspUnit(stages[stage], false, [this] { _is_next_step = true; });
+    co_await engine::WaitUntil{[this] { return _is_next_step || _is_step_skip; }};
+    _ssp_unit_map->StopAllSspUnit();
+  }
+  _is_step_skip = false;
+  _startSSPCoroutine = {};
+  GotoNextScene();
+}
+
+void ScoutLuneManager::GotoNextScene() {
+  if (!_can_go_to_next_scene) return;
+  _can_go_to_next_scene = false;
+  FadeManager::GetInstance()->LoadLevel(kResultScene, 0.2f, 0.2f, false);
+}
+
+void ScoutLuneManager::StartEndScene() {
+  StopRoutine(_startSSPCoroutine);
+  _end_scene_flg = false;
+  StartRoutine(EndSceneCoroutine(), "EndSceneCoroutine");
+}
+
+engine::Routine ScoutLuneManager::EndSceneCoroutine() {
+  if (_ssp_unit_map) _ssp_unit_map->DeleteSspUnitMap();
+  co_await engine::NextFrame{};
+  _end_scene_flg = true;
+}
+
+void ScoutLuneManager::DestoryScene() {
+  AudioManager::StopBgm(0.0f);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
+  AudioManager::UnloadSe(kSe);
+  CommonManager::DestoryScene();
+}
+
+}  // namespace Scout

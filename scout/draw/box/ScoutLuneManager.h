@@ -1,0 +1,72 @@
+#pragma once
+
+// The scene "scout_lune": a draw from the Lune fountain. The draw, the set's reset state from
+// the answer, two animations (the back key ends the one that plays) and the result.
+
+#include <memory>
+
+#include "core/scene/CommonManager.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+#include "foundation/record/Value.h"
+
+class ButtonAction;
+namespace GameLib {
+class ScoutResultData;
+}
+
+namespace Scout {
+
+class ScoutSspUnitMap;
+
+class ScoutLuneManager : public CommonManager {
+ public:
+  static constexpr const char* kSceneName = "scout_lune";
+  static constexpr const char* kResultScene = "scout_result_0505";
+  static constexpr const char* kLayoutTemplate = "Prefabs/Scout/ScoutLune";
+  static constexpr const char* ASSET_LOAD_KEY = "ScoutLune";
+  static constexpr const char* SSP_NAME = "ssp_lunefoutain";
+
+  ScoutLuneManager();
+  ~ScoutLuneManager() override;
+
+  void InitScene() override;
+  bool IsStartSceneOK() override;
+  void StartScene() override;
+  void StartEndScene() override;
+  bool IsEndSceneOK() override { return _end_scene_flg; }
+  void DestoryScene() override;
+  // Ends the stage that plays; the second stage's end goes on to the result.
+  void BackButtonFuncSub() override { _is_step_skip = true; }
+
+  // Loads the result once; later calls do nothing.
+  void GotoNextScene();
+  // The result, then the reset state "reset flag\rlast step\rresets left" into the set, then
+  // the cards.
+  void onGetPHPResonse(const Dict& response);
+
+  bool IsEndGetResponse() const { return _is_end_get_response; }
+  int Stage() const { return _stage; }
+  ButtonAction* SkipButton() const { return _button_skip.get(); }
+  const ScoutSspUnitMap* Units() const { return _ssp_unit_map.get(); }
+
+ private:
+  engine::Routine sceneInitCoroutine();
+  engine::Routine StartSSPCoroutine();
+  engine::Routine EndSceneCoroutine();
+
+  bool _is_end_get_response = false;
+  std::shared_ptr<GameLib::ScoutResultData> _result_data;
+  engine::ObjRef<ButtonAction> _button_skip;
+  engine::ObjRef<ButtonAction> _button_screen;
+  std::unique_ptr<ScoutSspUnitMap> _ssp_unit_map;
+  engine::ObjRef<engine::SceneObject> _templates;
+  bool _is_next_step = false;
+  bool _is_step_skip = false;
+  bool _can_go_to_next_scene = true;
+  engine::RoutineHandle _startSSPCoroutine;
+  int _stage = 0;
+  bool _end_scene_flg = true;
+};
+
+}  // namespace Scout

@@ -1,0 +1,172 @@
+#include "scout/draw/result/OmakeWindow.h"
+
+#include <charconv>
+
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaKeys.h"
+#include "data/charamaster/CharaAppearanceDataM.h"
+#include "data/charamaster/CharaDataM.h"
+#include "data/item/ItemData.h"
+#include "display/icon/ObjectIcon.h"
+#include "display/text/TextUnit.h"
+#include "engine/anim/Animator.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+
+namespace ScoutResult {
+
+namespace {
+
+constexpr int32_t kTypeChara = 1;
+constexpr int32_t kTypeItem = 2;
+
+int32_t Get(const OmakeEntry& entry, const char* key, int32_t fallback) {
+  const auto it = entry.find(key);
+  return it == entry.end() ? fallback : it->second;
+}
+
+int32_t DictInt(const Dict& dict, const char* key) {
+  const Value* value = dict.Find(key);
+  if (!value) return 0;
+  const std::string text = value->ToText();
+  int32_t out = 0;
+  std::from_chars(text.data(), text.data() + text.size(), out);
+  return out;
+}
+
+std::string CharaName(int32_t chara_id) {
+  const auto master = GameLib::GameMgr::GetCharaDataM(chara_id);
+  return master ? master->_name : std::string();
+}
+
+std::shared_ptr<const CharaAppearanceDataM> Costume(const OmakeChara& chara) {
+  return GameLib::GameMgr::GetAppearanceData(chara.chara_id,
+                                             StdChara::CharaFormat(chara.pose, chara.costume));
+}
+
+}  // namespace
+
+OmakeChara OmakeCharaOf(const OmakeEntry& entry) {
+  const Dict parts = StdChara::CharaFormat(Get(entry, "id", 0));
+  OmakeChara chara{DictInt(parts, "chara_id"), DictInt(parts, "pose"), DictInt(parts, "costume")};
+  chara.pose = Get(entry, "pose", chara.pose);
+  chara.costume = Get(entry, "costume", chara.costume);
+  return chara;
+}
+
+void OmakeCharaEffect::SetData(const OmakeEntry& entry) {
+  const OmakeChara chara = OmakeCharaOf(entry);
+  if (_text_name) _text_name->SetText(CharaName(chara.chara_id));
+  const auto costume = Costume(chara);
+  if (_text_costume) _text_costume->SetText(costume ? costume->_name : std::string());
+  if (_icon) {
+    _icon->SetSprite(GameLib::GameAssetMgr::GetInstance()->Load2_chara_icon(
+        chara.chara_id, chara.pose, chara.costume));
+  }
+}
+
+bool OmakeCharaEffect::IsActiveAnime() const {
+  return gameObject()->activeSelf();
+}
+
+engine::Routine OmakeCharaEffect::UpdateAnime() {
+  engine::ObjRef<OmakeCharaEffect> self(this);
+  co_await engine::NextFrame{};
+  co_await engine::WaitWhile{[&self] {
+    return self && self->_anim && self->_anim->isPlaying() && self->_anim->normalizedTime() < 1.0f;
+  }};
+  if (self) self->gameObject()->SetActive(false);
+}
+
+void OmakeCharaEffect::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_anim", _anim);
+  reader.Bind("_icon", _icon);
+  reader.Bind("_text_name", _text_name);
+  reader.Bind("_text_costume", _text_costume);
+}
+
+std::string OmakePrefab::CharaText(const std::string& name, const OmakeEntry& entry,
+                                   const std::string& costume_name) {
+  std::string text = name;
+  const int32_t extra = Get(entry, "extra", 0);
+  if (extra >= 2 && extra <= 7) text = "[★" + std::to_string(extra - 1) + "]" + text;
+  const OmakeChara chara = OmakeCharaOf(entry);
+  if (!costume_name.empty() && (chara.pose != 0 || chara.costume != 0)) {
+    text += "(" + costume_name + ")";
+  }
+  return text;
+}
+
+std::string OmakePrefab::ItemText(const std::string& name, int32_t num) {
+  return num == 1 ? name : name + "×" + std::to_string(num);
+}
+
+void OmakePrefab::SetData(const OmakeEntry& entry) {
+  const int32_t type = Get(entry, "type", 0);
+  if (type == kTypeChara) {
+    const OmakeChara chara = OmakeCharaOf(entry);
+    if (_icon) {
+      _icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96, chara.chara_id,
+                     chara.pose, chara.costume, ObjectIcon::FRAME::NOT_TOUCH);
+    }
+    const auto costume = Costume(chara);
+    if (_text) {
+      _text->SetText(
+          CharaText(CharaName(chara.chara_id), entry, costume ? costume->_name : std::string()));
+    }
+  } else if (type == kTypeItem) {
+    const int32_t item_id = Get(entry, "id", 0);
+    const auto item = ItemManager::GetItemData(item_id);
+    if (_icon) {
+      _icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_76, item_id, 0, 0,
+                     ObjectIcon::FRAME::NOT_TOUCH);
+    }
+    if (_text)
+      _text->SetText(ItemText(item ? item->_item_name : std::string(), Get(entry, "num", 1)));
+  }
+}
+
+void OmakePrefab::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_icon", _icon);
+  reader.Bind("_text", _text);
+}
+
+void OmakeWindow::SetData(const std::vector<OmakeEntry>& list) {
+  ScrollControlList* scroll = _scroll_control_list.get();
+  if (scroll) scroll->SetNum(0);
+  if (auto* title = gameObject()->Find("Dialog/text_title_recieve")) {
+    if (auto* text = title->GetComponent<TextUnit>()) text->SetText(kTitle);
+  }
+  engine::SceneObject* parent = _obj_list_parent ? _obj_list_parent.get() : gameObject();
+  for (const OmakeEntry& entry : list) {
+    engine::SceneObject* row = engine::Instantiate(OmakePrefab::kTemplate, parent);
+    if (!row) continue;
+    if (auto* prefab = row->GetComponent<OmakePrefab>()) prefab->SetData(entry);
+    if (scroll) {
+      row->SetLocalPosition(scroll->GetListPos(-1));
+      scroll->AddNum(row);
+    }
+  }
+}
+
+int OmakeWindow::RowCount() const {
+  return _scroll_control_list ? _scroll_control_list->GetNum() : 0;
+}
+
+void OmakeWindow::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("_obj_list_parent", _obj_list_parent);
+  reader.Bind("_scroll_control_list", _scroll_control_list);
+}
+
+PITCH_REGISTER_COMPONENT(OmakeCharaEffect)
+PITCH_REGISTER_COMPONENT(OmakePrefab)
+PITCH_REGISTER_COMPONENT(OmakeWindow)
+
+}  // namespace ScoutResult

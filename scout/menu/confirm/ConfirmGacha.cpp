@@ -1,0 +1,120 @@
+#include "scout/menu/confirm/ConfirmGacha.h"
+
+#include "data/item/ItemData.h"
+#include "data/scout/ScoutPlayData.h"
+#include "display/DisplayServices.h"
+#include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/common/CommonText.h"
+#include "foundation/time/TimeManager.h"
+#include "scout/menu/data/GachaVer5Data.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+
+namespace Gacha {
+
+namespace {
+
+using GachaVer5Paths::Replace;
+
+std::string ItemName(int32_t item_id) {
+  const auto item = ItemManager::GetItemData(item_id);
+  return item ? item->_item_name : "";
+}
+
+void Show(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+}  // namespace
+
+void ConfirmGacha::Init(DelegateFuncScout action) {
+  _action = std::move(action);
+  InitSub();
+}
+
+void ConfirmGacha::InitSub() {
+  if (ButtonAction* buy = _button_buy.get()) buy->SetDecisionState(ButtonAction::State::NONE);
+  if (ButtonAction* shop = _button_shop.get()) {
+    shop->SetDecisionState(ButtonAction::State::NONE);
+    shop->SetActionFunction(
+        [] { FadeManager::GetInstance()->LoadLevel("shop", 0.2f, -0.2f, false); });
+  }
+  Off();
+}
+
+std::string ConfirmGacha::GetItemUnitStr(int32_t item_id) {
+  return item_id == ITEM_FRIEND_POINT ? "Pt" : "";
+}
+
+std::string ConfirmGacha::HeadText(int32_t item_id, int64_t price) const {
+  std::string text = Replace(_set_text_head, "#NAME#", ItemName(item_id));
+  text = Replace(std::move(text), "#UNIT#", GetItemUnitStr(item_id));
+  return Replace(std::move(text), "#NUM#", CommonText::GetValueCommaStr(price));
+}
+
+void ConfirmGacha::ShowPart(engine::SceneObject* part) {
+  for (engine::SceneObject* obj :
+       {_obj_possible.get(), _obj_impossible.get(), _obj_timelimit.get()}) {
+    Show(obj, obj == part);
+  }
+}
+
+std::string ConfirmGacha::ShownPart() const {
+  const auto shown = [](const engine::ObjRef<engine::SceneObject>& obj) {
+    return obj && obj->activeSelf();
+  };
+  if (shown(_obj_possible)) return "possible";
+  if (shown(_obj_impossible)) return "impossible";
+  if (shown(_obj_timelimit)) return "timelimit";
+  return "";
+}
+
+void ConfirmGacha::OpenAokawa(const GameLib::ScoutPlayData& play) {
+  const int32_t item_id = play._useItemId;
+  const int64_t price = play._useItemNum;
+  const int64_t held = DisplayServices::Get().GetItemNum(std::to_string(item_id));
+  if (_text_head) _text_head->SetText(HeadText(item_id, price));
+  Show(gameObject()->Find("Dialog/heart_confirm"), true);
+  Show(gameObject()->Find("Dialog/scoutPass_confirm"), false);
+  if (_text_before) _text_before->SetText(CommonText::GetValueCommaStr(held));
+  if (_text_after) _text_after->SetText(CommonText::GetValueCommaStr(held - price));
+  const auto* set = dynamic_cast<const GachaVer5Data*>(play._gachaData.get());
+  ButtonAction* buy = _button_buy.get();
+  if (!set || !set->IsInPeriod(TimeManager::GetNowDateTime())) {
+    ShowPart(_obj_timelimit.get());
+    if (buy) buy->ResetActionFunction();
+  } else if (held < price) {
+    ShowPart(_obj_impossible.get());
+    if (_text_error) _text_error->SetText(Replace(_set_text_error, "#NAME#", ItemName(item_id)));
+    if (buy) buy->ResetActionFunction();
+    if (_button_shop) Show(_button_shop->gameObject(), item_id == ITEM_NOVA_HEART);
+  } else {
+    ShowPart(_obj_possible.get());
+    if (buy) {
+      buy->SetActionFunction([this, scout_id = play._scout_id, try_num = play._tryNum,
+                              scout_num = play._num, item_id, amount = play._useItemNum] {
+        if (_action) _action(scout_id, try_num, scout_num, item_id, amount, false, false, 1);
+      });
+    }
+  }
+  On();
+}
+
+void ConfirmGacha::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("_obj_possible", _obj_possible);
+  reader.Bind("_obj_impossible", _obj_impossible);
+  reader.Bind("_obj_timelimit", _obj_timelimit);
+  reader.Bind("_text_head", _text_head);
+  reader.Bind("_text_before", _text_before);
+  reader.Bind("_text_after", _text_after);
+  reader.Bind("_text_error", _text_error);
+  reader.Bind("_button_buy", _button_buy);
+  reader.Bind("_button_shop", _button_shop);
+}
+
+PITCH_REGISTER_COMPONENT(ConfirmGacha)
+
+}  // namespace Gacha

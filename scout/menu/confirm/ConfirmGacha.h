@@ -1,0 +1,62 @@
+#pragma once
+
+// The cost confirmation of a draw: the head text with the item and the price, the holding
+// before and after, and one of three parts: can pay (the confirm button runs the draw
+// callback), cannot pay (the error text; the shop button for premium hearts only) or out of
+// period. Init once when the screen starts, then open it for each chosen draw.
+//
+// Template properties (besides the window's): "_obj_possible", "_obj_impossible",
+// "_obj_timelimit", "_text_head", "_text_before", "_text_after", "_text_error", "_button_buy",
+// "_button_shop". Children by path: "Dialog/heart_confirm", "Dialog/scoutPass_confirm".
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/ObjRef.h"
+#include "ui/window/ConfirmBase.h"
+
+class ButtonAction;
+class TextUnit;
+namespace GameLib {
+class ScoutPlayData;
+}
+
+namespace Gacha {
+
+class ConfirmGacha : public ConfirmBase {
+ public:
+  // scout id, try count, scout count, item, amount paid, paid by the pass, first scout, kind.
+  using DelegateFuncScout = std::function<void(
+      int32_t a_scout_id, int32_t a_try_num, int32_t a_scout_num, int32_t a_need_item_id,
+      int32_t a_need_num, bool a_is_free, bool a_is_sora, int32_t a_extra_type)>;
+  static constexpr int32_t ITEM_NOVA_HEART = 1;
+  static constexpr int32_t ITEM_FRIEND_POINT = 13;
+
+  void Init(DelegateFuncScout action);
+  void InitSub();
+  // A prepared draw of the heroine-hosted scout: its item and amount.
+  void OpenAokawa(const GameLib::ScoutPlayData& play);
+  static std::string GetItemUnitStr(int32_t item_id);
+
+  // The part now shown: "possible", "impossible", "timelimit" or "".
+  std::string ShownPart() const;
+  ButtonAction* BuyButton() const { return _button_buy.get(); }
+  ButtonAction* ShopButton() const { return _button_shop.get(); }
+
+  std::string _set_text_head = "Use #NUM# #NAME#s to Scout!";
+  std::string _set_text_error = "Not enough #NAME#s.";
+
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  std::string HeadText(int32_t item_id, int64_t price) const;
+  void ShowPart(engine::SceneObject* part);
+
+  DelegateFuncScout _action;
+  engine::ObjRef<engine::SceneObject> _obj_possible, _obj_impossible, _obj_timelimit;
+  engine::ObjRef<TextUnit> _text_head, _text_before, _text_after, _text_error;
+  engine::ObjRef<ButtonAction> _button_buy, _button_shop;
+};
+
+}  // namespace Gacha

@@ -1,0 +1,61 @@
+#pragma once
+
+// What the draw scenes' tests share: the sample world's files and animations of a few frames,
+// so scenes driven by play ends run to their end on their own.
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/bundle/AssetBundle.h"
+#include "assets/load/GameAssetMgr.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+
+namespace scoutdrawtest {
+
+inline std::string SampleFile(const std::string& path) {
+  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline std::string Animation(const std::string& name, int frames) {
+  return R"({"fps": 30, "textures": [], "cells": [], "parts": [{"name": "root", "parent": -1}],
+             "animations": [{"name": ")" +
+         name + R"(", "frames": )" + std::to_string(frames) + R"(, "keys": []}]})";
+}
+
+// A sprite-animation bundle of the named animations, held under `key`.
+inline void HoldAnimations(const std::string& bundle_path, const std::vector<std::string>& names,
+                           int frames, const std::string& key) {
+  std::vector<GameLib::AssetBundle::Asset> anims;
+  for (const std::string& name : names) {
+    anims.push_back({"prefab/" + name, GameLib::AssetBundle::Kind::Json, Animation(name, frames)});
+  }
+  GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+      GameLib::GameAssetMgr::ASSET_TYPE_SSP, GameLib::AssetBundle(bundle_path, {}, anims), key);
+}
+
+// The heroines' icons, cut-ins and standing pictures, one small picture each, held under `key`.
+inline void HoldCharaPictures(const std::vector<int32_t>& charas, const std::string& key) {
+  using Mgr = GameLib::GameAssetMgr;
+  auto mgr = Mgr::GetInstance();
+  auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "chara");
+  for (const int32_t chara : charas) {
+    auto sprite =
+        engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "cutin_0000_00");
+    mgr->AddLoadedBundle(Mgr::ASSET_TYPE_CHARA_ICON,
+                         GameLib::AssetBundle(Mgr::GetPath_chara_icon(chara, 0, 0), {sprite}), key);
+    mgr->AddLoadedBundle(Mgr::ASSET_TYPE_CHARA_CUTIN,
+                         GameLib::AssetBundle(Mgr::GetPath_chara_cutin(chara, 0, 0), {sprite}),
+                         key);
+    mgr->AddLoadedBundle(Mgr::ASSET_TYPE_CHARA,
+                         GameLib::AssetBundle(Mgr::GetPath_chara(chara, 0, 0), {sprite}), key);
+  }
+}
+
+}  // namespace scoutdrawtest

@@ -1,0 +1,166 @@
+// The result slots' dress: the rarity letter by rarity, the rarity-point digits, and the gauge
+// from the card before the draw to the card after it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/charamaster/CharaMasters.h"
+#include "data/master/MasterTables.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "scout/draw/ScoutDrawComponents.h"
+#include "scout/draw/result/RarityIcon.h"
+#include "scout/draw/result/ScoutResultIcon.h"
+#include "tests/data/chara/CharaMasterRows.h"
+#include "tests/home/HomeFixture.h"
+
+namespace {
+
+using ScoutResult::RarityIcon;
+using ScoutResult::ScoutResultIcon;
+using Entry = GameLib::ScoutResultData::ScoutCharaData;
+
+class ScoutResultIconTest : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterScoutDrawComponents();
+    ASSERT_TRUE(CharaMasters::SetCharaGrowRarityData(charatest::Table(
+        {charatest::GrowthRow(2, 0, 100, 1), charatest::GrowthRow(3, 100, 300, 1),
+         charatest::GrowthRow(6, 900, 1000, 1), charatest::GrowthRow(7, 1000, 1100, 1)})));
+    engine::SceneObject* obj = engine::Instantiate("Prefabs/Scout/ScoutResultIcon");
+    ASSERT_TRUE(obj);
+    icon = obj->GetComponent<ScoutResultIcon>();
+    ASSERT_TRUE(icon);
+    h.Step();
+  }
+  void TearDown() override {
+    GameLib::MasterTables::Instance().Clear();
+    HomeTest::TearDown();
+  }
+  static StdChara::CharaDataEx Card(int32_t rarity, int32_t exp) {
+    StdChara::CharaDataEx card;
+    card._chara_id = 3001;
+    card._rarity = rarity;
+    card._rank_exp = exp;
+    return card;
+  }
+  static Entry Drawn(std::shared_ptr<const StdChara::CharaDataEx> before, bool drop) {
+    Entry entry;
+    entry.DataType = 1;
+    entry.CharaId = 3001;
+    entry.IsDrop = drop;
+    entry.PrevCharaData = std::move(before);
+    return entry;
+  }
+  bool Shown(const char* path) const {
+    engine::SceneObject* obj = icon->gameObject()->Find(path);
+    return obj && obj->activeSelf();
+  }
+  // Steps until the gauge finishes; the number of steps, or -1 when it stopped without.
+  int RunGauge(int* bursts = nullptr) {
+    for (int step = 1; step <= 1000; ++step) {
+      const int32_t rarity = icon->NowRarity();
+      const bool done = icon->updateAnimation();
+      if (bursts && icon->NowRarity() != rarity) ++*bursts;
+      if (done) return step;
+      if (!icon->IsAnimationRunning()) return -1;
+    }
+    return -1;
+  }
+  ScoutResultIcon* icon = nullptr;
+};
+
+TEST_F(ScoutResultIconTest, TheLetterFollowsTheRarity) {
+  RarityIcon* letters = icon->GetRarityIcon();
+  ASSERT_TRUE(letters);
+  struct Case {
+    int32_t rarity;
+    const char* shown;
+  };
+  const Case cases[] = {{0, nullptr},    {1, nullptr},     {2, "rarity_r"},
+                        {5, "rarity_f"}, {7, "rarity_nr"}, {15, nullptr}};
+  for (const Case& c : cases) {
+    letters->SetRarity(c.rarity);
+    engine::SceneObject* shown = letters->Shown();
+    if (c.shown) {
+      ASSERT_TRUE(shown) << c.rarity;
+      EXPECT_EQ(shown, letters->gameObject()->Find(c.shown)) << c.rarity;
+    } else {
+      EXPECT_FALSE(shown) << c.rarity;
+    }
+  }
+  letters->SetRarity(8);
+  letters->SetRarity(9);
+  ASSERT_TRUE(letters->Letter(8) && letters->Letter(9));
+  EXPECT_FALSE(letters->Letter(8)->activeSelf());
+  EXPECT_TRUE(letters->Letter(9)->activeSelf());
+  EXPECT_EQ(letters->Shown(), letters->Letter(9)) << "only the one of the rarity";
+  EXPECT_TRUE(letters->Letter(14));
+}
+
+TEST_F(ScoutResultIconTest, RarityPointsArePackedFromTheLeft) {
+  icon->setData(Card(3, 150), Drawn(nullptr, false));
+  const std::pair<int32_t, std::string> cases[] = {{7, "7"},      {45, "45"}, {120, "120"},
+                                                   {1234, "123"}, {0, ""},    {-3, ""}};
+  for (const auto& [points, digits] : cases) {
+    icon->SetPlusRankExp(points);
+    EXPECT_EQ(icon->ShownRarityPoints(), digits) << points;
+  }
+}
+
+TEST_F(ScoutResultIconTest, ANewCardEndsOnItsFirstStepWithTheDrop) {
+  icon->setData(Card(3, 150), Drawn(nullptr, true));
+  EXPECT_EQ(icon->ShownRarityPoints(), "") << "no points without a card before";
+  EXPECT_FALSE(icon->updateAnimation()) << "not running before the fade-in ends";
+  icon->onEndFadeInCallback();
+  EXPECT_FALSE(Shown("drop"));
+  EXPECT_EQ(RunGauge(), 1);
+  EXPECT_TRUE(Shown("drop"));
+  EXPECT_EQ(icon->NowRarityExp(), 150);
+  EXPECT_FALSE(icon->updateAnimation()) << "a finished gauge stays";
+}
+
+TEST_F(ScoutResultIconTest, AGainAcrossTheRowRaisesTheLetterOnce) {
+  auto before = std::make_shared<StdChara::CharaDataEx>(Card(2, 90));
+  icon->setData(Card(3, 110), Drawn(before, false));
+  EXPECT_EQ(icon->ShownRarityPoints(), "20");
+  EXPECT_EQ(icon->GetRarityIcon()->Shown(), icon->GetRarityIcon()->Letter(2));
+  icon->onEndFadeInCallback();
+  int bursts = 0;
+  EXPECT_EQ(RunGauge(&bursts), 10) << "2 points a step";
+  EXPECT_EQ(bursts, 1);
+  EXPECT_TRUE(Shown("rarity_up"));
+  EXPECT_EQ(icon->GetRarityIcon()->Shown(), icon->GetRarityIcon()->Letter(3));
+  EXPECT_FALSE(Shown("drop")) << "no drop, no drop mark";
+  EXPECT_EQ(icon->NowRarity(), 3);
+  EXPECT_EQ(icon->NowRarityExp(), 110);
+}
+
+TEST_F(ScoutResultIconTest, ReachingTheTopRarityFillsTheBarAndStops) {
+  auto before = std::make_shared<StdChara::CharaDataEx>(Card(6, 990));
+  icon->setData(Card(7, 1050), Drawn(before, true));
+  icon->onEndFadeInCallback();
+  EXPECT_EQ(RunGauge(), -1) << "stopped at the top, not finished";
+  EXPECT_EQ(icon->NowRarity(), 7);
+  EXPECT_FALSE(Shown("drop")) << "the end was not reached in that step";
+}
+
+TEST_F(ScoutResultIconTest, AnItemShowsItsCountAndNoGauge) {
+  Entry gold;
+  gold.DataType = 3;
+  gold.CharaId = 0;
+  gold.Num = 500;
+  icon->setData_Item(gold);
+  icon->onEndFadeInCallback();
+  EXPECT_FALSE(icon->updateAnimation());
+  EXPECT_TRUE(Shown("number"));
+  EXPECT_TRUE(Shown("number/by"));
+  EXPECT_FALSE(Shown("rarity_icon"));
+  EXPECT_FALSE(Shown("name_back"));
+  EXPECT_FALSE(Shown("gauge/bar"));
+}
+
+}  // namespace
