@@ -1,10 +1,21 @@
 #include "club/ClubComponents.h"
 
+#include "club/expedition/ExpeditionManager.h"
 #include "club/manage/Manage2Manager.h"
 #include "club/manage/ManageImgLvControl.h"
 #include "display/DisplayComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/UIComponents.h"
+
+namespace Expedition {
+
+static void LinkExpeditionComponents() {
+  PITCH_LINK_COMPONENT(ExpeditionManager);
+  PITCH_LINK_COMPONENT(ExpeditionCancelConfirm);
+  PITCH_LINK_COMPONENT(ExpeditionSetMemberControl);
+}
+
+}  // namespace Expedition
 
 namespace Manage2 {
 
@@ -19,6 +30,7 @@ void RegisterClubComponents() {
   RegisterDisplayComponents();
   PITCH_LINK_COMPONENT(ManageImgLvControl);
   Manage2::LinkManage2Components();
+  Expedition::LinkExpeditionComponents();
 }
 
 void RegisterClubScenes() {

@@ -15,6 +15,7 @@
 #include "club/manage/ManageUserData.h"
 #include "core/scene/CommonManager.h"
 #include "data/UserDataManager.h"
+#include "data/expedition/ExditionUserData.h"
 #include "data/item/UserItemHolder.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
@@ -45,6 +46,8 @@ class ClubTest : public hometest::HomeTest {
     using GameLib::UserDataManager;
     UserDataManager::SetBuilder(UserDataManager::DataType::MANAGE, &Manage::ManageUserData::Build);
     UserDataManager::SetBuilder(UserDataManager::DataType::MANAGE_LOG, &Manage2::ManageLog::Build);
+    UserDataManager::SetBuilder(UserDataManager::DataType::EXPEDITION,
+                                &GameLib::ExpeditionData::ExditionUserData::Build);
     HttpRequest2Hooks hooks = HttpRequest2::Hooks();
     hooks.update_system_respons = [this](Dict& res) {
       ++system_steps;
@@ -116,9 +119,10 @@ class ClubTest : public hometest::HomeTest {
     const engine::SceneObject* obj = root ? root->Find(path) : nullptr;
     return obj && obj->activeInHierarchy();
   }
-  // Presses the button at path below root, as a tap does; false when it is not there or hidden.
-  static bool Press(const engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  // Presses the button at path below root (root itself for ""), as a tap does; false when it
+  // is not there or hidden.
+  static bool Press(engine::SceneObject* root, const std::string& path) {
+    engine::SceneObject* obj = !root || path.empty() ? root : root->Find(path);
     auto* button = obj && obj->activeInHierarchy() ? obj->GetComponent<ButtonAction>() : nullptr;
     if (!button) return false;
     if (!button->_invalid_flg) button->Action();
