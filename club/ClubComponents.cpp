@@ -35,4 +35,5 @@ void RegisterClubComponents() {
 
 void RegisterClubScenes() {
   Manage2::RegisterManage2Scene();
+  Expedition::RegisterExpeditionScene();
 }

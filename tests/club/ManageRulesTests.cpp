@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "club/ClubComponents.h"
 #include "club/manage/Manage2Manager.h"
 #include "club/manage/ManageImgLvControl.h"
 #include "club/manage/ManageUserData.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/time/TimeManager.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -68,6 +72,18 @@ TEST(ManageRulesTest, LevelDigits) {
     EXPECT_EQ(ManageImgLvControl::getNumSprite(c.lv, true), c.tens) << c.lv;
     EXPECT_EQ(ManageImgLvControl::getNumSprite(c.lv, false), c.ones) << c.lv;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Both club scenes are reachable by name once the boot scene registers the club's scenes.
+TEST(ClubScenesTest, RegistersTheClubAndTheExpedition) {
+  testsupport::Harness h;
+  RegisterClubScenes();
+  for (const char* scene : {"manage2", "expedition"})
+    EXPECT_TRUE(h.engine().scenes().IsRegistered(scene)) << scene;
 }
 
 }  // namespace
