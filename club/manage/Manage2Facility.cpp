@@ -273,7 +273,7 @@ void Manage2Facility::OpenLvUPFacilityWindow() {
 }
 
 void Manage2Facility::CallbackExpand() {
-  AudioManager::PlaySe("se_0107");
+  if (_manager->IsLastRequestOk()) AudioManager::PlaySe("se_0107");
   _lvupWindow.HideWindow();
   UpdateScene();
 }
@@ -315,7 +315,7 @@ void Manage2Facility::OpenTimeSavingWindow() {
 }
 
 void Manage2Facility::CallbackTimeSaveing() {
-  AudioManager::PlaySe("se_0107");
+  if (_manager->IsLastRequestOk()) AudioManager::PlaySe("se_0107");
   UpdateScene();
   _timeSavingWindow.HideWindow();
 }

@@ -9,6 +9,7 @@
 #include "club/manage/StdManage.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
+#include "data/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -180,7 +181,8 @@ engine::Routine Manage2Manager::FacilityRoutine(bool isExpand, std::function<voi
   if (CheckDataChange()) connection.SetMemberStr(MakeManageMemberStr());
   connection.StartConnection(type, isExpand);
   while (!connection.IsConnectionEnd()) co_await engine::NextFrame{};
-  if (isExpand) {
+  _lastRequestOk = !connection.IsError();
+  if (isExpand && _lastRequestOk) {
     const auto record = ClubRecord();
     if (const auto* facility = record ? record->GetFacility(type) : nullptr)
       AnalyticsHelper::Send_user_upgrades_building(Manage::StdManage::TypeName(type),
@@ -206,6 +208,10 @@ engine::Routine Manage2Manager::EndSceneCoroutine() {
   connection.SetMemberStr(MakeManageMemberStr());
   connection.StartConnection();
   while (!connection.IsConnectionEnd()) co_await engine::NextFrame{};
+  // Unsent staff changes must not stand as the server's: the next visit fetches afresh.
+  if (connection.IsError())
+    GameLib::UserDataManager::GetInstance()->SetData(GameLib::UserDataManager::DataType::MANAGE,
+                                                     nullptr);
   _isProccessing = false;
   _isOKEndScene = true;
 }

@@ -98,6 +98,8 @@ class Manage2Manager : public CommonManager {
   Mode GetMode() const { return _mode; }
   bool IsEndSetupMode() const { return _isEndSetupMode; }
   bool IsProccessing() const { return _isProccessing; }
+  // Whether the last level-up or time-saving request succeeded.
+  bool IsLastRequestOk() const { return _lastRequestOk; }
   Manage2ModeBase* GetModeObject(Mode mode) const;
 
   // --- requests ---
@@ -120,6 +122,7 @@ class Manage2Manager : public CommonManager {
   bool _isEndSetupMode = false;
   bool _isOKEndScene = true;
   bool _isProccessing = false;
+  bool _lastRequestOk = false;
   std::map<Mode, std::shared_ptr<Manage2ModeBase>> _modes;
   ManageTables _tables;
   StaffLists _prevData;

@@ -14,7 +14,7 @@ namespace {
 
 // The request's routine: marks the club record for refresh, sends and waits; `end` is set
 // whatever the outcome, as the shared panels have dealt with a failure by then.
-engine::Routine Send(std::string url, Dict fields, std::shared_ptr<bool> end) {
+engine::Routine Send(std::string url, Dict fields, std::shared_ptr<ManageConnection::State> state) {
   auto loader = std::make_shared<HttpLoader>();
   GameLib::DataRequestPool::SetFlag(
       static_cast<int32_t>(GameLib::UserDataManager::DataType::MANAGE));
@@ -22,29 +22,30 @@ engine::Routine Send(std::string url, Dict fields, std::shared_ptr<bool> end) {
   loader->AddRequest("php1", Common::GetWebServerURL(url), &fields);
   loader->StartRequest();
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
-  *end = true;
+  state->error = loader->IsError();
+  state->end = true;
 }
 
 }  // namespace
 
 void ManageConnection::StartConnection() {
-  *_isConnectionEnd = false;
+  *_state = State{false, false};
   Dict fields;
   if (!_manageMemberStr.empty()) fields.Set("member", Value(_manageMemberStr));
-  if (!Club::RunPersistent(Send(Manage2Manager::GET_URL, std::move(fields), _isConnectionEnd)))
-    *_isConnectionEnd = true;
+  if (!Club::RunPersistent(Send(Manage2Manager::GET_URL, std::move(fields), _state)))
+    *_state = State{true, true};
 }
 
 void ManageFacilityConnection::StartConnection(int32_t type, bool isExpand) {
-  *_isConnectionEnd = false;
+  *_state = ManageConnection::State{false, false};
   _type = type;
   _isExpand = isExpand;
   Dict fields;
   fields.Set("type", Value(_type));
   fields.Set("isExpand", Value(_isExpand ? 1 : 0));
   if (!_manageMemberStr.empty()) fields.Set("member", Value(_manageMemberStr));
-  if (!Club::RunPersistent(Send(Manage2Manager::EXTEND_URL, std::move(fields), _isConnectionEnd)))
-    *_isConnectionEnd = true;
+  if (!Club::RunPersistent(Send(Manage2Manager::EXTEND_URL, std::move(fields), _state)))
+    *_state = ManageConnection::State{true, true};
 }
 
 }  // namespace Manage2

@@ -18,10 +18,17 @@ class ManageConnection {
   void SetMemberStr(std::string manageMemberStr) { _manageMemberStr = std::move(manageMemberStr); }
   // Runs on the persistent behaviour so the request outlives the scene.
   void StartConnection();
-  bool IsConnectionEnd() const { return *_isConnectionEnd; }
+  bool IsConnectionEnd() const { return _state->end; }
+  // The request ended failed (its error panel has been answered).
+  bool IsError() const { return _state->error; }
+
+  struct State {
+    bool end = true;
+    bool error = false;
+  };
 
  private:
-  std::shared_ptr<bool> _isConnectionEnd = std::make_shared<bool>(true);
+  std::shared_ptr<State> _state = std::make_shared<State>();
   std::string _manageMemberStr;
 };
 
@@ -31,12 +38,13 @@ class ManageFacilityConnection {
  public:
   void SetMemberStr(std::string manageMemberStr) { _manageMemberStr = std::move(manageMemberStr); }
   void StartConnection(int32_t type, bool isExpand);
-  bool IsConnectionEnd() const { return *_isConnectionEnd; }
+  bool IsConnectionEnd() const { return _state->end; }
+  bool IsError() const { return _state->error; }
 
  private:
   int32_t _type = -1;
   bool _isExpand = false;
-  std::shared_ptr<bool> _isConnectionEnd = std::make_shared<bool>(true);
+  std::shared_ptr<ManageConnection::State> _state = std::make_shared<ManageConnection::State>();
   std::string _manageMemberStr;
 };
 
