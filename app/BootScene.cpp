@@ -11,6 +11,7 @@
 #include "app/StoryScene.h"
 #include "app/UnattendedStart.h"
 #include "chara/detail/list/ConditionManager.h"
+#include "club/ClubComponents.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -122,6 +123,8 @@ void RegisterBootScene(const AppConfig& config) {
   Shop::RegisterShopScene();
   // The missions: challenges and the owner's choice.
   RegisterMissionsScenes();
+  // The club and the expeditions.
+  RegisterClubScenes();
   RegisterDebugTools();
   OpenLaunchLinkAtHome(config);
   if (config.HasNoPlayer()) RegisterUnattendedStart();

@@ -6,6 +6,7 @@
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
@@ -14,6 +15,7 @@
 #include "rewards/code/CodeDialog.h"
 #include "rewards/present/PresentBoxOverConfirm.h"
 #include "startup/tutorial/SceneTutorialManager.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {

@@ -5,6 +5,7 @@
 
 #include "chara/navi/line/SerifDataManager.h"
 #include "chara/navi/navi/NaviChara.h"
+#include "club/manage/ManageUserData.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"
 #include "data/chara/CharaDataEx.h"
@@ -28,6 +29,10 @@ int64_t CurrencyEntry(const char* key) {
 }
 
 }  // namespace
+
+int32_t GameTeamCardHooks::GetCharaManageType(int32_t man_id) {
+  return Manage::ManageUserData::HeldCharaManageType(man_id).value_or(-1);
+}
 
 void GameTeamCardHooks::SetPortrait(engine::SceneObject* portrait, StdChara::CharaDataEx& card) {
   NaviChara* navi = portrait ? portrait->GetComponent<NaviChara>() : nullptr;

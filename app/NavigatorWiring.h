@@ -16,6 +16,8 @@ namespace app {
 class GameTeamCardHooks : public LeagueHalfTime2::HalfTimeCardHooks {
  public:
   void SetPortrait(engine::SceneObject* portrait, StdChara::CharaDataEx& card) override;
+  // The card's club job from the held club record.
+  int32_t GetCharaManageType(int32_t man_id) override;
 };
 
 // UserItemHolder's count of the item (id as decimal text).

@@ -16,6 +16,9 @@
 #include "board/BoardComponents.h"
 #include "board/data/LumenBoardData.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
+#include "club/ClubComponents.h"
+#include "club/manage/ManageLog.h"
+#include "club/manage/ManageUserData.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"
@@ -94,6 +97,7 @@
 #include "story/player/AdvMessage.h"
 #include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
+#include "team/edit/TeamEditHooks.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
 #include "ui/control/UISound.h"
@@ -135,6 +139,7 @@ void LinkComponentTypes() {
   Adv::RegisterStoryComponents();
   LumenBoard::RegisterBoardComponents();
   RegisterMissionsComponents();
+  RegisterClubComponents();
   RegisterStartupComponents();
   RegisterScoutMenuComponents();
   RegisterScoutDrawComponents();
@@ -285,6 +290,9 @@ void InstallDataSets() {
                               &LumenBoard::LumenBoardPointData::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::LUMENBOARD_LIST_DATA,
                               &LumenBoard::LumenBoardListData::Build);
+  // The club record and its activity log.
+  UserDataManager::SetBuilder(UserDataManager::DataType::MANAGE, &Manage::ManageUserData::Build);
+  UserDataManager::SetBuilder(UserDataManager::DataType::MANAGE_LOG, &Manage2::ManageLog::Build);
   // The shop's sets (VIP record, special packs) and the bridge's paid total.
   Shop::InstallShopData();
   UserDataManager::SetEventListHooks(
@@ -327,6 +335,10 @@ void InstallLeagueLookups() {
     if (!battle || !battle->IsViewBounsPtPhase(true)) return false;
     return GameMgr::GetTeamBtlCharaSpDataM(record->GetExhibitionId(), record->GetSelectTeamId(),
                                            card) != nullptr;
+  };
+  // A card's club job; none until the club record has come.
+  hooks.charaManageType = [](int32_t man_id) {
+    return Manage::ManageUserData::HeldCharaManageType(man_id);
   };
   SortFilter::SortFilterHooks::Install(std::move(hooks));
 }
@@ -388,6 +400,9 @@ class GameDisplayServices : public DisplayServices {
     return GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->isEndAfterInstall();
   }
   int32_t GetItemNum(std::string_view item_id) const override { return UserItemNum(item_id); }
+  int32_t GetCharaManageType(int32_t man_id) const override {
+    return Manage::ManageUserData::HeldCharaManageType(man_id).value_or(-1);
+  }
   void OpenVirtualCurrencyWindow(int32_t dialog_camera_depth) override {
     OpenHeartBreakdown(dialog_camera_depth);
   }
@@ -403,6 +418,14 @@ class GameDisplayServices : public DisplayServices {
   static std::optional<GrowRarityRow> Row(const CharaGrowRarityDataM* row) {
     if (!row) return std::nullopt;
     return GrowRarityRow{row->_rarity, row->_exp, row->_exp_max};
+  }
+};
+
+// The team edit frees a card it takes into a deck from her club job.
+class ClubTeamEditHooks : public Team::TeamEditHooks {
+ public:
+  bool RemoveManageChara(int32_t man_id) override {
+    return Manage::ManageUserData::RemoveHeldChara(man_id);
   }
 };
 
@@ -476,6 +499,7 @@ void InstallSceneKits() {
   // The card panels' half-time calls (the half-time scene answers them while it is on) and
   // their portraits (the navigator's).
   Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
+  Team::TeamEditHooks::Install(std::make_shared<ClubTeamEditHooks>());
   InstallStartupScenes();
   InstallHomeHooks();
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };

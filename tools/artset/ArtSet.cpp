@@ -17,6 +17,7 @@
 #include "assets/bundle/AssetBundle.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
+#include "tools/artset/ClubArt.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/LeagueArt.h"
@@ -300,6 +301,13 @@ bool WriteScoutArt(Writer& w, std::string* error) {
 }
 
 // The home menu's match tiles (plain files).
+// The club's facility bundles, fetched by the club scene.
+bool WriteClubArt(Writer& w, std::string* error) {
+  for (const auto& [bundle, entries] : ClubFacilityBundles())
+    if (!w.Bundle(bundle, entries, error)) return false;
+  return true;
+}
+
 bool WriteMenuArt(Writer& w, std::string* error) {
   const auto pictures = MenuTilePictures(error);
   if (!pictures) return false;
@@ -431,8 +439,8 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteLeagueArt(writer, error) && WriteCutIns(writer, error) &&
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
                      WriteMenuArt(writer, error) && WriteBingoArt(writer, error) &&
-                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
-                     writer.WriteLists(error);
+                     WriteClubArt(writer, error) && WriteStartup(writer, error) &&
+                     WriteNoticeBanners(staging, error) && writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;

@@ -1,0 +1,55 @@
+#include "club/ClubParts.h"
+
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "display/text/TextUnit.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/CommonScene.h"
+#include "ui/back/BackButtonCtrl.h"
+
+namespace Club {
+
+engine::SceneObject* Find(const engine::SceneObject* root, std::string_view path) {
+  if (!root) return nullptr;
+  engine::SceneObject* found = CommonScene::GetFindGameObj_formPath(root, path);
+  if (!found) engine::LogError("club: no part \"" + std::string(path) + "\" under " + root->name());
+  return found;
+}
+
+void Show(const engine::SceneObject* root, std::string_view path, bool shown) {
+  if (engine::SceneObject* obj = Find(root, path)) obj->SetActive(shown);
+}
+
+void SetText(const engine::SceneObject* root, std::string_view path, const std::string& text) {
+  engine::SceneObject* obj = Find(root, path);
+  if (!obj) return;
+  if (auto* unit = obj->GetComponent<TextUnit>()) {
+    unit->SetText2(text);
+  } else if (auto* label = obj->GetComponent<engine::TextLabel>()) {
+    label->SetText(text);
+  } else {
+    engine::LogError("club: " + obj->name() + " has no text");
+  }
+}
+
+void SetBackKey(bool enable) {
+  if (!GameLib::GameMgr::IsCreated()) return;
+  if (BackButtonCtrl* ctrl = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
+    ctrl->SetEnableBackButton(enable);
+}
+
+bool RunPersistent(engine::Routine routine) {
+  GameLib::GameMgrSceneBehaviour* runner =
+      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()
+                                    : nullptr;
+  if (!runner) {
+    engine::LogError("club: no persistent behaviour to run on");
+    return false;
+  }
+  runner->StartRoutine(std::move(routine));
+  return true;
+}
+
+}  // namespace Club

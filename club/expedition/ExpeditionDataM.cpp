@@ -1,0 +1,54 @@
+#include "club/expedition/ExpeditionDataM.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "foundation/common/Common.h"
+#include "net/codec/CastMethod.h"
+#include "net/codec/KstFile.h"
+
+namespace Expedition {
+
+void ExpeditionDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
+  _expedition_id = CastMethod::GetInt(row, "expedition_id", 0, status);
+  _expedition_lv = CastMethod::GetInt(row, "expedition_lv", 0, status);
+  _member_num = CastMethod::GetInt(row, "member_num", 0, status);
+  _boost_param = CastMethod::GetInt(row, "boost_param", 0, status);
+  _need_use_charge = CastMethod::GetInt(row, "need_use_charge", 0, status);
+  _goods_update_limit = CastMethod::GetInt(row, "goods_update_limit", 0, status);
+  _common_update_limit = CastMethod::GetInt(row, "common_update_limit", 0, status);
+  _common_reset_use_num = CastMethod::GetInt(row, "common_reset_use_num", 0, status);
+  _need_time = CastMethod::GetInt(row, "need_time", 0, status);
+  _reward_exp = CastMethod::GetInt(row, "reward_exp", 0, status);
+  _reward_item = CastMethod::GetString(row, "reward_item", "", status);
+  _lv_up_reward_item = CastMethod::GetString(row, "lv_up_reward_item", "", status);
+}
+
+ExpeditionDataM::Rows ExpeditionDataM::LoadGetExpeditionDataMList_fromFile() {
+  Rows rows;
+  const std::string path = Common::GetLocalInstallFilePath(FILE_NAME);
+  if (!engine::Files::Exists(path)) return rows;
+  int error = 0;
+  std::string reason;
+  const auto table =
+      KstFile::LoadLocalDBFile_toDicionary(path, Common::RESPONSE_ENCRYPT_STR(), error, &reason);
+  if (!table || error != 0) {
+    engine::LogError(std::string("ExpeditionDataM: ") + FILE_NAME + ": " + reason);
+    return rows;
+  }
+  for (const auto& [key, value] : *table) {
+    ReadStatus status;
+    auto row = std::make_shared<ExpeditionDataM>();
+    if (const Dict* fields = value.TryGetDict())
+      row->SetData_fromMetaObj(*fields, status);
+    else
+      status.Fail("row " + key + " is not a dictionary");
+    if (!status) {
+      engine::LogError(std::string("ExpeditionDataM: ") + FILE_NAME + ": " + status.error());
+      return rows;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace Expedition

@@ -1,0 +1,545 @@
+#include "club/expedition/ExpeditionManager.h"
+
+#include <algorithm>
+
+#include "club/ClubParts.h"
+#include "club/manage/ManageImgLvControl.h"
+#include "club/manage/ManageUserData.h"
+#include "core/game/GameMgr.h"
+#include "data/UserDataManager.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/expedition/ExditionUserData.h"
+#include "data/object/ObjectData.h"
+#include "display/sound/AudioManager.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/Value.h"
+#include "foundation/time/TimeManager.h"
+#include "net/device/AnalyticsHelper.h"
+#include "net/request/DataRequestPool.h"
+#include "net/request/HttpLoader.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+
+namespace Expedition {
+
+namespace {
+
+constexpr int32_t kFooterTypeCommon = 0;
+const char* const kScreens[] = {"expedition_main", "expedition_now", "expedition_result"};
+const char* const kHint = "title(何も選択されていないorタブが切り替えられた時に表示)";
+
+using DataType = GameLib::UserDataManager::DataType;
+
+std::shared_ptr<HttpLoader> Send(const std::string& key, const char* url, const Dict& fields) {
+  auto loader = std::make_shared<HttpLoader>();
+  loader->Startup();
+  loader->AddRequest(key, Common::GetWebServerURL(url), &fields);
+  loader->StartRequest();
+  return loader;
+}
+
+void OnPress(const engine::SceneObject* root, std::string_view path, std::function<void()> fn) {
+  engine::SceneObject* obj = Club::Find(root, path);
+  if (auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr)
+    button->SetActionFunction(std::move(fn));
+}
+
+std::string CardName(const StdChara::CharaDataEx& card) {
+  const auto master = GameLib::GameMgr::GetCharaMasterData(card._chara_id);
+  return master && master->_name ? *master->_name : "No. " + std::to_string(card._chara_id);
+}
+
+}  // namespace
+
+// --- the stop confirmation ------------------------------------------------------------------
+
+void ExpeditionCancelConfirm::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("_okBtn", _okBtn);
+  reader.Bind("_cancelBtn", _cancelBtn);
+}
+
+void ExpeditionCancelConfirm::Init(ExpeditionManager* manager) {
+  engine::ObjRef<ExpeditionCancelConfirm> self(this);
+  if (_okBtn)
+    _okBtn->SetActionFunction([self, manager] {
+      manager->OnStopExpedition();
+      if (self) self->Off();
+    });
+  if (_cancelBtn)
+    _cancelBtn->SetActionFunction([self] {
+      if (self) self->Off();
+    });
+  gameObject()->SetActive(false);
+}
+
+// --- start ----------------------------------------------------------------------------------
+
+ExpeditionManager* ExpeditionManager::Active() {
+  return dynamic_cast<ExpeditionManager*>(CommonManager::Instance());
+}
+
+engine::SceneObject* ExpeditionManager::Screen(int32_t state) const {
+  return state >= 0 && state < 3 ? gameObject()->Find(kScreens[state]) : nullptr;
+}
+
+void ExpeditionManager::InitScene() {
+  _expeditionDataMList = ExpeditionDataM::LoadGetExpeditionDataMList_fromFile();
+  for (int32_t state = 0; state < 3; ++state)
+    if (engine::SceneObject* screen = Screen(state)) screen->SetActive(false);
+  engine::SceneObject* main = Screen(0);
+  engine::SceneObject* now = Screen(1);
+  OnPress(main, "btn_remove", [this] { RemoveMember(); });
+  OnPress(main, "btn_start", [this] { OnStartButton(); });
+  OnPress(main, "btn_can_put/btn_narrow", [this] {
+    _isNarrowDown = true;
+    Club::Show(Screen(0), "btn_can_put/btn_narrow", false);
+    Club::Show(Screen(0), "btn_can_put/btn_narrow-selected", true);
+    fnc_updateStaffList();
+  });
+  OnPress(main, "btn_can_put/btn_narrow-selected", [this] {
+    _isNarrowDown = false;
+    Club::Show(Screen(0), "btn_can_put/btn_narrow", true);
+    Club::Show(Screen(0), "btn_can_put/btn_narrow-selected", false);
+    fnc_updateStaffList();
+  });
+  engine::SceneObject* dialog = Club::Find(now, "dialog_cancel");
+  auto* cancel = dialog ? dialog->GetComponent<ExpeditionCancelConfirm>() : nullptr;
+  if (cancel) cancel->Init(this);
+  engine::ObjRef<ExpeditionCancelConfirm> confirm(cancel);
+  OnPress(now, "stopBtn", [confirm] {
+    if (confirm) confirm->On();
+  });
+  OnPress(Screen(2), "btn_expedition", [this] { OnResultButton(); });
+
+  LoadBGAsset(ASSET_CTRL_KEY_SHARE);
+  const auto data = GameLib::UserDataManager::GetInstance();
+  auto record = data->Get<Record>(DataType::EXPEDITION);
+  const bool marked = GameLib::GameMgr::GetInstance()->RequestMenuResponse();
+  if (!record ||
+      ExpeditionRules::GetExpeditionState(*record) ==
+          ExpeditionRules::EXPEDITION_SCENE_TYPE_RESULT ||
+      marked) {
+    _data_update_flg = false;
+    StartRoutine(getExpeditionData());
+  } else {
+    _data_update_flg = true;
+    _expeditionUserData = record;
+    fnc_setDBdata();
+  }
+  for (const char* se : {"se_0110", "se_0111", "se_0067", "se_0080", "se_0008", "se_0009"})
+    AudioManager::LoadSe(se);
+}
+
+bool ExpeditionManager::IsStartSceneOK() {
+  const AudioManager* audio = AudioManager::InstanceIfAny();
+  return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && (!audio || audio->IsLoadingEnd()) &&
+         _data_update_flg;
+}
+
+void ExpeditionManager::InitScene_Step2() {}
+
+void ExpeditionManager::StartScene_Step2() {
+  SetupBG();
+  ShowState();
+}
+
+void ExpeditionManager::fnc_setDBdata() {
+  if (!_expeditionUserData) return;
+  _scene_type = ExpeditionRules::GetExpeditionState(*_expeditionUserData);
+  _expeditionMemberList = _expeditionUserData->_memberList;
+  const auto game = GameLib::GameMgr::GetInstance();
+  game->InitStartMenu();
+  game->InitFooterManager(kFooterTypeCommon);
+}
+
+void ExpeditionManager::ShowState() {
+  switch (_scene_type) {
+    case ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW:
+      SetSceneExpeditionNow();
+      break;
+    case ExpeditionRules::EXPEDITION_SCENE_TYPE_RESULT:
+      SetSceneExpeditionResult();
+      break;
+    default:
+      SetSceneExpeditionMain();
+      break;
+  }
+}
+
+const ExpeditionDataM* ExpeditionManager::LevelRow() const {
+  return _expeditionUserData
+             ? ExpeditionRules::LevelRow(_expeditionUserData->_expeditionLv, _expeditionDataMList)
+             : nullptr;
+}
+
+// --- requests -------------------------------------------------------------------------------
+
+std::string ExpeditionManager::DeckManIdText(const std::vector<int32_t>& members) {
+  std::string text;
+  for (size_t i = 0; i < members.size(); ++i) text += (i ? "," : "") + std::to_string(i + 1);
+  return text;
+}
+
+std::string ExpeditionManager::CharaManIdText(const std::vector<int32_t>& members) {
+  std::string text;
+  for (size_t i = 0; i < members.size(); ++i)
+    text += (i ? "," : "") + std::to_string(members[i] < 1 ? -1 : members[i]);
+  return text;
+}
+
+engine::Routine ExpeditionManager::getExpeditionData() {
+  Club::SetBackKey(false);
+  _data_update_flg = false;
+  auto loader = Send("scene_start", GET_URL, Dict{});
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  const Dict* answer = loader->GetResponceData("scene_start");
+  const Value* text = answer ? answer->Find("expedition_data") : nullptr;
+  ReadStatus status;
+  auto record = text ? std::make_shared<Record>(text->ToText(), status) : nullptr;
+  if (loader->IsError() || !record || !status) {
+    // The error panel has been answered: without a record there is nothing to show.
+    engine::LogError("ExpeditionManager: the expedition record did not arrive; going home" +
+                     (status ? std::string() : ": " + status.error()));
+    Club::SetBackKey(true);
+    FadeManager::GetInstance()->LoadLevel(FadeManager::kHomeScene, FadeManager::FADE_SPEED_DEF,
+                                          -FadeManager::FADE_SPEED_DEF, false);
+    co_return;
+  }
+  GameLib::UserDataManager::GetInstance()->SetData(DataType::EXPEDITION, record);
+  _expeditionUserData = record;
+  fnc_setDBdata();
+  _data_update_flg = true;
+  Club::SetBackKey(true);
+}
+
+void ExpeditionManager::OnStartButton() {
+  if (_isNowLoading) return;
+  AudioManager::PlaySe("se_0110");
+  GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.0f);
+  Club::SetBackKey(false);
+  _isNowLoading = true;
+  StartRoutine(StartExpedition());
+}
+
+engine::Routine ExpeditionManager::StartExpedition() {
+  Club::SetBackKey(false);
+  Dict fields;
+  fields.Set("deck_man_id", Value(DeckManIdText(_expeditionMemberList)));
+  fields.Set("chara_man_id", Value(CharaManIdText(_expeditionMemberList)));
+  auto loader = Send("scene_start_expedition", START_URL, fields);
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  const auto game = GameLib::GameMgr::GetInstance();
+  const ExpeditionDataM* row = LevelRow();
+  if (loader->IsError() || !row || !_expeditionUserData) {
+    // Not started: the record and the member selection stay as they were.
+    engine::LogError("ExpeditionManager: the expedition did not start");
+  } else {
+    AnalyticsHelper::Send_user_start_tour();
+    _expeditionUserData->StartExpedition(
+        TimeManager::GetNowDateTime().AddSeconds(static_cast<double>(row->_need_time)));
+    _expeditionUserData->UpdateMember(_expeditionMemberList);
+    _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW;
+    SetSceneExpeditionNow();
+  }
+  _isNowLoading = false;
+  game->EndIndicatorPanel();
+  Club::SetBackKey(true);
+}
+
+void ExpeditionManager::OnStopExpedition() {
+  if (_isNowLoading) return;
+  GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(DataType::EXPEDITION));
+  _isNowLoading = true;
+  StartRoutine(OnStopExpeditionCoroutine());
+}
+
+engine::Routine ExpeditionManager::OnStopExpeditionCoroutine() {
+  const auto game = GameLib::GameMgr::GetInstance();
+  game->StartIndicatorPanel(0.5f);
+  Club::SetBackKey(false);
+  auto loader = Send("stop", STOP_URL, Dict{});
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  auto record = GameLib::UserDataManager::GetInstance()->Get<Record>(DataType::EXPEDITION);
+  if (loader->IsError() || !record) {
+    // Still running: the record is kept and the under-way screen stays.
+    engine::LogError("ExpeditionManager: the expedition did not stop");
+  } else {
+    _expeditionUserData = record;
+    fnc_setDBdata();
+    co_await engine::NextFrame{};
+    SetSceneExpeditionMain();
+  }
+  _isNowLoading = false;
+  game->EndIndicatorPanel();
+  Club::SetBackKey(true);
+}
+
+engine::Routine ExpeditionManager::UpdateChangeMemberData() {
+  Club::SetBackKey(false);
+  _data_update_flg = false;
+  if (!_expeditionUserData || _expeditionMemberList == _expeditionUserData->_memberList) {
+    _data_update_flg = true;
+    Club::SetBackKey(true);
+    co_return;
+  }
+  Dict fields;
+  fields.Set("deck_man_id", Value(DeckManIdText(_expeditionMemberList)));
+  fields.Set("chara_man_id", Value(CharaManIdText(_expeditionMemberList)));
+  auto loader = Send("scene_change_member", CHANGE_URL, fields);
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  if (loader->IsError())
+    engine::LogError("ExpeditionManager: the member change was not saved");
+  else
+    _expeditionUserData->UpdateMember(_expeditionMemberList);
+  _data_update_flg = true;
+  Club::SetBackKey(true);
+}
+
+// --- the member selection -------------------------------------------------------------------
+
+ExpeditionManager::Blocks ExpeditionManager::BlocksOf(StdChara::CharaDataEx& card) const {
+  Blocks blocks;
+  blocks.facility = Manage::ManageUserData::HeldCharaManageType(card._man_id).value_or(-1);
+  blocks.staff = blocks.facility != -1;
+  blocks.deck = GameLib::GameMgr::GetInstance()->IsInDeck(card._man_id);
+  blocks.member = std::find(_expeditionMemberList.begin(), _expeditionMemberList.end(),
+                            card._man_id) != _expeditionMemberList.end();
+  if (card.GetInjury() != 0) {
+    // An injured player shows only the injury.
+    blocks = Blocks{};
+    blocks.injury = true;
+  }
+  return blocks;
+}
+
+void ExpeditionManager::SetSceneExpeditionMain() {
+  for (int32_t state = 0; state < 3; ++state)
+    if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 0);
+  InitMemverView();
+  fnc_updateStaffList();
+  fuc_view_selectChara();
+}
+
+void ExpeditionManager::InitMemverView() {
+  engine::SceneObject* main = Screen(0);
+  Club::SetText(
+      main, "btn_start/_dytext_field_param",
+      "Tour Lv." + std::to_string(_expeditionUserData ? _expeditionUserData->_expeditionLv : 0));
+  for (auto& slot : _staff_obj)
+    if (slot) engine::Destroy(slot.get());
+  _staff_obj.clear();
+  engine::SceneObject* parent = Club::Find(main, "member_list");
+  if (!parent) return;
+  for (int32_t i = 0; i < ExpeditionRules::EXPEDITION_STAFF_MAX; ++i) {
+    engine::SceneObject* slot = engine::Instantiate(SLOT_TEMPLATE, parent);
+    if (!slot) return;
+    slot->SetName("slot" + std::to_string(i));
+    slot->SetLocalPosition({START_POS_X + static_cast<float>(i % 3) * ADD_BASE_POS_X,
+                            START_POS_Y + static_cast<float>(i / 3) * ADD_BASE_POS_Y, 0.0f});
+    auto* control = slot->GetComponent<ExpeditionSetMemberControl>();
+    if (!control) control = slot->AddComponent<ExpeditionSetMemberControl>();
+    control->setMemberObjNo(i);
+    if (auto* button = slot->GetComponent<ButtonAction>()) {
+      button->SetPlaySe("se_0008");
+      button->SetActionFunction([this, i] { SelectSlot(i); });
+    }
+    _staff_obj.emplace_back(slot);
+  }
+  setMemberObjectData();
+}
+
+void ExpeditionManager::setMemberObjectData() {
+  const auto open_levels = ExpeditionRules::getMemberOpenLvData(_expeditionDataMList);
+  const ExpeditionDataM* row = LevelRow();
+  const int32_t open = row ? row->_member_num : 0;
+  const auto game = GameLib::GameMgr::GetInstance();
+  for (size_t i = 0; i < _staff_obj.size(); ++i) {
+    engine::SceneObject* slot = _staff_obj[i].get();
+    if (!slot) continue;
+    const auto index = static_cast<int32_t>(i);
+    const bool is_open = index < open;
+    const bool has_entry = is_open && i < _expeditionMemberList.size();
+    const int32_t man_id = has_entry ? _expeditionMemberList[i] : -1;
+    slot->GetComponent<ExpeditionSetMemberControl>()->setCharaManId(man_id);
+    if (auto* button = slot->GetComponent<ButtonAction>()) button->_invalid_flg = !has_entry;
+    ManageImgLvControl::SetLevel(Club::Find(slot, "Close/Lv"), open_levels[i]);
+    // A member whose card is gone shows as an empty slot.
+    const auto card = man_id >= 1 ? game->GetCharaData(man_id) : nullptr;
+    Club::Show(slot, "Icon", card != nullptr);
+    if (card) Club::SetText(slot, "Icon/_dytext_name", CardName(*card));
+    Club::Show(slot, "btn_paneled_empty", !card && is_open);
+    Club::Show(slot, "Close", !card && !is_open);
+    Club::Show(slot, "Cursor_c76", index == _scelectMenberNumber);
+  }
+  bool any = std::any_of(_expeditionMemberList.begin(), _expeditionMemberList.end(),
+                         [](int32_t id) { return id >= 1; });
+  Club::Show(Screen(0), "btn_start", any);
+}
+
+void ExpeditionManager::SelectSlot(int32_t slot) {
+  _scelectMenberNumber = slot;
+  setMemberObjectData();
+  fuc_view_selectChara();
+}
+
+void ExpeditionManager::ChangeMemberData(int32_t man_id) {
+  const auto slot = static_cast<size_t>(_scelectMenberNumber);
+  if (slot >= _expeditionMemberList.size()) {
+    engine::LogError("ExpeditionManager: slot " + std::to_string(slot) + " takes no member");
+    return;
+  }
+  // An earlier place of the card empties, so she stands in one slot only.
+  std::replace(_expeditionMemberList.begin(), _expeditionMemberList.end(), man_id, -1);
+  _expeditionMemberList[slot] = man_id;
+  setMemberObjectData();
+  fnc_updateStaffList();
+  fuc_view_selectChara();
+}
+
+void ExpeditionManager::RemoveMember() {
+  const auto slot = static_cast<size_t>(_scelectMenberNumber);
+  if (slot < _expeditionMemberList.size() && _expeditionMemberList[slot] >= 1)
+    _expeditionMemberList[slot] = -1;
+  setMemberObjectData();
+  fnc_updateStaffList();
+  fuc_view_selectChara();
+}
+
+void ExpeditionManager::fnc_updateStaffList() {
+  engine::SceneObject* list = Club::Find(Screen(0), "list");
+  if (!list) return;
+  list->DestroyChildren();
+  const auto game = GameLib::GameMgr::GetInstance();
+  int32_t shown = 0;
+  for (const auto& [man_id, card] : game->GetCharaDataArray()) {
+    if (!card || shown >= LIST_ROWS) continue;
+    const Blocks blocks = BlocksOf(*card);
+    const bool out = blocks.deck || blocks.staff || blocks.member || card->_lv >= card->_max_lv;
+    if (_isNarrowDown && out && !blocks.injury) continue;
+    engine::SceneObject* row = engine::Instantiate(ROW_TEMPLATE, list);
+    if (!row) return;
+    row->SetLocalPosition({0.0f, -0.62f * static_cast<float>(shown++), 0.0f});
+    Club::SetText(row, "_dytext_name", CardName(*card) + "  Lv " + std::to_string(card->_lv));
+    Club::Show(row, "canNotSelectMask", blocks.Any());
+    Club::Show(row, "caseStaff", blocks.staff);
+    Club::Show(row, "caseTeamMember", blocks.deck);
+    Club::Show(row, "caseExpedition", blocks.member);
+    Club::Show(row, "caseInjury", blocks.injury);
+    engine::SceneObject* change = Club::Find(row, "btn_change");
+    if (auto* button = change ? change->GetComponent<ButtonAction>() : nullptr) {
+      button->_invalid_flg = blocks.Any();
+      const int32_t id = man_id;
+      button->SetActionFunction([this, id] {
+        ChangeMemberData(id);
+        AudioManager::PlaySe("se_0009");
+      });
+    }
+  }
+}
+
+void ExpeditionManager::fuc_view_selectChara() {
+  engine::SceneObject* main = Screen(0);
+  const auto slot = static_cast<size_t>(_scelectMenberNumber);
+  const int32_t man_id = slot < _expeditionMemberList.size() ? _expeditionMemberList[slot] : -1;
+  const auto card = man_id >= 1 ? GameLib::GameMgr::GetInstance()->GetCharaData(man_id) : nullptr;
+  Club::Show(main, "selected_player", card != nullptr);
+  Club::Show(main, kHint, card == nullptr);
+  if (card) {
+    Club::SetText(main, "selected_player/_dytext_name", CardName(*card));
+    Club::SetText(main, "selected_player/_dytext_lv",
+                  "Lv " + std::to_string(card->_lv) + "/" + std::to_string(card->_max_lv));
+  }
+}
+
+// --- under way and result -------------------------------------------------------------------
+
+void ExpeditionManager::SetSceneExpeditionNow() {
+  for (int32_t state = 0; state < 3; ++state)
+    if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 1);
+  const size_t members =
+      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData).size()
+                          : 0;
+  Club::SetText(Screen(1), "_dytext_member", std::to_string(members) + " players on tour");
+  UpdateTimer();
+}
+
+void ExpeditionManager::UpdateTimer() {
+  if (!_expeditionUserData || !_expeditionUserData->_endTime) return;
+  const double left =
+      (*_expeditionUserData->_endTime - TimeManager::GetNowDateTime()).TotalSeconds();
+  Club::SetText(Screen(1), "timer/_dytext_time",
+                Common::GetTimeLeftStr(static_cast<int64_t>(left), false));
+}
+
+void ExpeditionManager::SetSceneExpeditionResult() {
+  for (int32_t state = 0; state < 3; ++state)
+    if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 2);
+  engine::SceneObject* result = Screen(2);
+  const ExpeditionDataM* row = LevelRow();
+  Club::SetText(result, "EXP/_dytext_exp", "EXP +" + std::to_string(row ? row->_reward_exp : 0));
+  const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
+  const auto rewards = ExpeditionRules::getExpeditionRewardDetailData(lv, _expeditionDataMList);
+  for (int32_t i = 0; i < ExpeditionRules::EXPEDITION_REWAED_MAX; ++i) {
+    const std::string path =
+        "Item/" + std::string(EXPEDITION_RESULT_ICON_OBJ_BASE_NAME) + std::to_string(i);
+    const auto reward = rewards.find(i);
+    Club::Show(result, path, reward != rewards.end());
+    if (reward == rewards.end()) continue;
+    Club::SetText(
+        result, path + "/_dytext_name",
+        reward->second->_object_name.value_or("") + " x" + std::to_string(reward->second->_num));
+  }
+  if (_expeditionUserData) _expeditionUserData->ClearExpeditonEndFlag();
+}
+
+void ExpeditionManager::OnResultButton() {
+  _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN;
+  fnc_setDBdata();
+  // The result is shown: the members come back to the selection.
+  _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN;
+  SetSceneExpeditionMain();
+}
+
+void ExpeditionManager::UpdateAfter() {
+  CommonManager::UpdateAfter();
+  if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW && !_isSceneEnd) UpdateTimer();
+}
+
+// --- end ------------------------------------------------------------------------------------
+
+void ExpeditionManager::StartEndScene() {
+  _isSceneEnd = true;
+  const FadeManager* fade = FadeManager::InstanceIfAny();
+  if (fade && fade->IsBackToTitle()) {
+    _data_update_flg = true;
+    return;
+  }
+  StartRoutine(UpdateChangeMemberData());
+}
+
+PITCH_REGISTER_COMPONENT(ExpeditionManager)
+PITCH_REGISTER_COMPONENT(ExpeditionCancelConfirm)
+PITCH_REGISTER_COMPONENT(ExpeditionSetMemberControl)
+
+void RegisterExpeditionScene() {
+  engine::RegisterScene(ExpeditionManager::SCENE_NAME, [] {
+    engine::SceneObject* root = engine::Instantiate(ExpeditionManager::LAYOUT_TEMPLATE);
+    if (!root) {
+      engine::LogError(std::string("ExpeditionManager: no layout ") +
+                       ExpeditionManager::LAYOUT_TEMPLATE);
+      root = engine::CreateObject("ExpeditionManager");
+      root->AddComponent<ExpeditionManager>();
+    }
+    root->SetName("ExpeditionManager");
+  });
+}
+
+}  // namespace Expedition

@@ -1,0 +1,139 @@
+#pragma once
+
+// The scene "expedition": the member selection before an expedition, the under-way screen
+// with its timer and the stop, and the result; the four requests (fetch, start, stop, member
+// change) and the moves between the states.
+//
+// Layout: "Prefabs/Expedition/ExpeditionScene", whose root carries this component.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "club/expedition/ExpeditionRules.h"
+#include "core/scene/CommonManager.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/window/ConfirmBase.h"
+
+namespace GameLib::ExpeditionData {
+class ExditionUserData;
+}
+namespace StdChara {
+class CharaDataEx;
+}
+
+namespace Expedition {
+
+class ExpeditionManager;
+
+// The stop confirmation below the under-way screen ("dialog_cancel").
+class ExpeditionCancelConfirm : public ConfirmBase {
+ public:
+  void Init(ExpeditionManager* manager);
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+  engine::ObjRef<ButtonAction> _okBtn, _cancelBtn;
+};
+
+// A member slot: its number and the card it shows (-1 empty or locked).
+class ExpeditionSetMemberControl : public engine::Component {
+ public:
+  void setMemberObjNo(int32_t no) { _member_obj_no = no; }
+  int32_t getMemberObjNo() const { return _member_obj_no; }
+  void setCharaManId(int32_t man_id) { _set_chara_man_id = man_id; }
+  int32_t getCharaManId() const { return _set_chara_man_id; }
+  void UseStaffDataReset() {
+    _member_obj_no = 0;
+    _set_chara_man_id = -1;
+  }
+
+  int32_t _member_obj_no = 0;
+  int32_t _set_chara_man_id = -1;
+};
+
+class ExpeditionManager : public CommonManager {
+ public:
+  using Record = GameLib::ExpeditionData::ExditionUserData;
+  static constexpr const char* SCENE_NAME = "expedition";
+  static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Expedition/ExpeditionScene";
+  static constexpr const char* SLOT_TEMPLATE = "Prefabs/Expedition/MemberSlot";
+  static constexpr const char* ROW_TEMPLATE = "Prefabs/Expedition/ExpeditionListOne";
+  static constexpr const char* GET_URL = "web/expedition/get_expedition.php";
+  static constexpr const char* START_URL = "web/expedition/exe_start_expedition.php";
+  static constexpr const char* CHANGE_URL = "web/expedition/exe_change_member.php";
+  static constexpr const char* STOP_URL = "web/expedition/exe_stop_expedition.php";
+  static constexpr const char* ASSET_CTRL_KEY_SHARE = "Expedition_Share";
+  static constexpr const char* EXPEDITION_RESULT_ICON_OBJ_BASE_NAME = "animation_item";
+  static constexpr float START_POS_X = -1.21f, START_POS_Y = 1.889f;
+  static constexpr float ADD_BASE_POS_X = 1.19f, ADD_BASE_POS_Y = -0.945f;
+  static constexpr int32_t LIST_ROWS = 8;
+
+  static ExpeditionManager* Active();
+
+  void InitScene() override;
+  bool IsStartSceneOK() override;
+  void InitScene_Step2() override;
+  void StartScene_Step2() override;
+  void StartEndScene() override;
+  bool IsEndSceneOK() override { return _data_update_flg; }
+  void UpdateAfter() override;
+
+  // The two member fields, one entry per slot of the working list joined by ",".
+  static std::string DeckManIdText(const std::vector<int32_t>& members);
+  static std::string CharaManIdText(const std::vector<int32_t>& members);
+  // Why a card may not go: staff, in a deck, already chosen, injured (the injury alone shows).
+  struct Blocks {
+    bool staff = false, deck = false, member = false, injury = false;
+    int32_t facility = -1;
+    bool Any() const { return staff || deck || member || injury; }
+  };
+  Blocks BlocksOf(StdChara::CharaDataEx& card) const;
+
+  void fnc_setDBdata();
+  void SetSceneExpeditionMain();
+  void SetSceneExpeditionNow();
+  void SetSceneExpeditionResult();
+  void ChangeMemberData(int32_t man_id);
+  void RemoveMember();
+  void SelectSlot(int32_t slot);
+  void OnStartButton();
+  void OnStopExpedition();
+  void OnResultButton();
+
+  int32_t SceneType() const { return _scene_type; }
+  bool IsBusy() const { return _isNowLoading; }
+  const std::vector<int32_t>& WorkingMembers() const { return _expeditionMemberList; }
+  int32_t SelectedSlot() const { return _scelectMenberNumber; }
+  engine::SceneObject* Screen(int32_t state) const;
+
+ private:
+  engine::Routine getExpeditionData();
+  engine::Routine StartExpedition();
+  engine::Routine OnStopExpeditionCoroutine();
+  engine::Routine UpdateChangeMemberData();
+  void ShowState();
+  void InitMemverView();
+  void setMemberObjectData();
+  void fnc_updateStaffList();
+  void fuc_view_selectChara();
+  void UpdateTimer();
+  const ExpeditionDataM* LevelRow() const;
+
+  std::shared_ptr<Record> _expeditionUserData;
+  ExpeditionDataM::Rows _expeditionDataMList;
+  std::vector<int32_t> _expeditionMemberList;
+  std::vector<engine::ObjRef<engine::SceneObject>> _staff_obj;
+  int32_t _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN;
+  int32_t _scelectMenberNumber = 0;
+  bool _data_update_flg = false;
+  bool _isNowLoading = false;
+  bool _isNarrowDown = false;
+  bool _isSceneEnd = false;
+};
+
+void RegisterExpeditionScene();
+
+}  // namespace Expedition

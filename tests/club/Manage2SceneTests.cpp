@@ -1,0 +1,234 @@
+// The club scene against the sample world: the start-up fetch, the facility select, the
+// facility view with its log, level-up and time saving, the back key and the staff sync at
+// the end.
+
+#include <gtest/gtest.h>
+
+#include "club/manage/Manage2Facility.h"
+#include "club/manage/Manage2Manager.h"
+#include "club/manage/Manage2Select.h"
+#include "data/UserData.h"
+#include "data/item/UserItemHolder.h"
+#include "tests/club/ClubFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using Manage2::Manage2Manager;
+
+constexpr const char* kGet = "web/manage/get_manage2_data.php";
+constexpr const char* kExtend = "web/manage/exe_manage2_extend.php";
+
+class Manage2Scene : public clubtest::ClubTest {
+ protected:
+  void SetUp() override {
+    ClubTest::SetUp();
+    WriteMaster("manage_build_data_m");
+    WriteMaster("manage_build_log_type_data_m");
+    for (const char* path : {kGet, kExtend}) Serve(path);
+    RegisterWithoutStartChecks(Manage2Manager::SCENE_NAME, Manage2Manager::LAYOUT_TEMPLATE,
+                               "Manage2Manager");
+  }
+  Manage2Manager* Enter() {
+    // Through the scene switch, as a player arrives, so that leaving runs the scene's end.
+    Leave(Manage2Manager::SCENE_NAME);
+    const bool ready = StepUntil([] {
+      auto* scene = Manage2Manager::Active();
+      return scene && scene->IsPreparationEnd();
+    });
+    EXPECT_TRUE(ready) << "the club scene did not come up";
+    h.Step(2);
+    return ready ? Manage2Manager::Active() : nullptr;
+  }
+  static engine::SceneObject* SelectScreen(const Manage2Manager& scene) {
+    auto* mode =
+        dynamic_cast<Manage2::Manage2Select*>(scene.GetModeObject(Manage2Manager::Mode::Select));
+    return mode ? mode->GetMainObject() : nullptr;
+  }
+  static Manage2::Manage2Facility* View(const Manage2Manager& scene) {
+    return dynamic_cast<Manage2::Manage2Facility*>(
+        scene.GetModeObject(Manage2Manager::Mode::Facility));
+  }
+  Manage2::Manage2Facility* OpenFacility(Manage2Manager& scene, const char* button) {
+    EXPECT_TRUE(Press(SelectScreen(scene), button));
+    EXPECT_TRUE(StepUntil([&] {
+      return scene.GetMode() == Manage2Manager::Mode::Facility && scene.IsEndSetupMode();
+    }));
+    h.Step(2);
+    return View(scene);
+  }
+  static engine::SceneObject* Left(Manage2::Manage2Facility& view) {
+    return view.GetMainObject()->Find("Scroll/ScrollList/Tab2/Window/Interface/left_area");
+  }
+  size_t Sent(const char* path) const { return server.Calls(std::string("/") + path).size(); }
+};
+
+TEST_F(Manage2Scene, FetchesTheRecordAndShowsTheFacilities) {
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  const auto calls = server.Calls(std::string("/") + kGet);
+  ASSERT_EQ(calls.size(), 1u) << "no club record held: fetched at the start";
+  EXPECT_FALSE(calls[0].Field("member")) << "nothing to send yet";
+  engine::SceneObject* select = SelectScreen(*scene);
+  ASSERT_TRUE(select);
+  // Office at level 3 (base 300, the staff card not owned here), stadium building, clubhouse 1.
+  EXPECT_EQ(Text(select, "Company/Count/_dytext_count"), "+300");
+  EXPECT_EQ(Text(select, "Company/Lv/10"), "0");
+  EXPECT_EQ(Text(select, "Company/Lv/0"), "3");
+  EXPECT_FALSE(Shown(select, "Company/Lv/lvmax"));
+  EXPECT_FALSE(Shown(select, "Company/Symbol/underconstruction"));
+  EXPECT_TRUE(Shown(select, "Stadium/Symbol/underconstruction"));
+  EXPECT_NE(
+      Text(select, "Stadium/Symbol/underconstruction/left_time/_dytext_underconstruction_time"),
+      "0:00");
+  EXPECT_EQ(Text(select, "Clubhouse/Count/_dytext_count"), "+60");
+  const std::string line = Text(select, "Navi/fukidashi/_dytext_serif");
+  EXPECT_TRUE(line == Manage2::Manage2Select::NaviLine(0) ||
+              line == Manage2::Manage2Select::NaviLine(1) ||
+              line == Manage2::Manage2Select::NaviLine(2))
+      << line;
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("club_select").empty());
+}
+
+TEST_F(Manage2Scene, AValidRecordAndLogSendNothingAtTheStart) {
+  ASSERT_TRUE(Enter());
+  Leave("ownerroom");
+  ASSERT_TRUE(StepUntil([] { return engine::FindObject("StandIn") != nullptr; }));
+  server.loopback().ClearRequests();
+  // The sample log is current until far ahead and no construction that ran has ended.
+  ASSERT_TRUE(Enter());
+  EXPECT_EQ(Sent(kGet), 0u);
+}
+
+TEST_F(Manage2Scene, FacilityViewShowsBonusStaffCostAndLog) {
+  UserData::UpdSetUserData(Dict{{"gp", Value(int64_t{19999})}});
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  Manage2::Manage2Facility* view = OpenFacility(*scene, "Company");
+  ASSERT_TRUE(view);
+  engine::SceneObject* left = Left(*view);
+  EXPECT_TRUE(Shown(left, "facility/campany"));
+  EXPECT_FALSE(Shown(left, "facility/studium"));
+  EXPECT_EQ(Text(left, "facility/_dytext_facility"), "+300 ");
+  EXPECT_EQ(Text(left, "btn_addstuff/_dytext_staff_count"), "1/2");
+  // One gold short of level 4.
+  EXPECT_FALSE(Shown(left, "btn_extent"));
+  EXPECT_TRUE(Shown(left, "btn_cannnot_extent"));
+  EXPECT_EQ(Text(left, "btn_cannnot_extent/_dytext_cost"), "20,000G");
+  EXPECT_EQ(view->GetMneuMarqueeString(),
+            "Invest in the Office to level it up and increase Gold gained from matches.");
+  engine::SceneObject* list =
+      view->GetMainObject()->Find("Scroll/ScrollList/Tab2/Window/List/List");
+  ASSERT_EQ(list->childCount(), 3);
+  struct Row {
+    bool day;
+    const char* action;
+    const char* exp;
+  };
+  // Same time as the row above: no day line; the staff actions read without experience.
+  const Row rows[] = {{true, "Added to staff", ""},
+                      {false, "Closed a sponsor deal", "exp +20"},
+                      {true, "Ran the accounts", "exp +15"}};
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject* row = list->GetChild(i);
+    EXPECT_EQ(Shown(row, "_dytext_day"), rows[i].day) << i;
+    EXPECT_EQ(Text(row, "_dytext_msg2"), rows[i].action) << i;
+    EXPECT_EQ(Text(row, "_dytext_msg3"), rows[i].exp) << i;
+  }
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("club_facility").empty());
+  h.PressBack();
+  ASSERT_TRUE(StepUntil(
+      [&] { return scene->GetMode() == Manage2Manager::Mode::Select && scene->IsEndSetupMode(); }));
+}
+
+TEST_F(Manage2Scene, LevelUpSendsTypeAndRedrawsFromTheReply) {
+  UserData::UpdSetUserData(Dict{{"gp", Value(int64_t{20000})}});
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  Manage2::Manage2Facility* view = OpenFacility(*scene, "Company");
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(Press(Left(*view), "btn_extent"));
+  h.Step(12);
+  engine::SceneObject* dialog = view->LvupWindow().Dialog();
+  ASSERT_TRUE(view->LvupWindow().IsShowWindow());
+  EXPECT_EQ(Text(dialog, "money/_dytext_money_after"), "0");
+  EXPECT_EQ(Text(dialog, "after/_dytext_count"), "+450");
+  EXPECT_EQ(Text(dialog, "after/_dytext_reward_explain"), "");
+  EXPECT_EQ(Text(dialog, "before/_dytext_reward_explain"), "Gold +5%");
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("club_level_up").empty());
+  ASSERT_TRUE(Press(dialog, "exeBtn"));
+  h.Step(1);
+  h.PressBack();  // ignored while the request runs
+  ASSERT_TRUE(StepUntil([&] { return Sent(kExtend) == 1 && !scene->IsProccessing(); }));
+  const auto call = server.Calls(std::string("/") + kExtend)[0];
+  EXPECT_EQ(call.Field("type"), "0");
+  EXPECT_EQ(call.Field("isExpand"), "1");
+  EXPECT_FALSE(call.Field("member")) << "no staff change";
+  h.Step(12);
+  EXPECT_EQ(scene->GetMode(), Manage2Manager::Mode::Facility);
+  EXPECT_FALSE(view->LvupWindow().IsShowWindow());
+  // The reply's record has the Office building: the time-saving button instead.
+  EXPECT_TRUE(Shown(Left(*view), "facility/underconstruction/btn_completing"));
+  EXPECT_FALSE(Shown(Left(*view), "btn_extent"));
+}
+
+TEST_F(Manage2Scene, TimeSavingOffersTheShopWithOneHeartTooFew) {
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  Manage2::Manage2Facility* view = OpenFacility(*scene, "Stadium");
+  ASSERT_TRUE(view);
+  struct Case {
+    int32_t hearts;
+    bool enough;
+  };
+  // The stadium's next level (3) costs 30 hearts whatever time is left.
+  for (const Case c : {Case{29, false}, Case{30, true}}) {
+    UserItemHolder::SetCurrencySource([hearts = c.hearts] {
+      return UserItemHolder::Currency{hearts, 0};
+    });
+    ASSERT_TRUE(Press(Left(*view), "facility/underconstruction/btn_completing"));
+    h.Step(12);
+    engine::SceneObject* dialog = view->TimeSavingWindow().Dialog();
+    ASSERT_TRUE(view->TimeSavingWindow().IsShowWindow());
+    EXPECT_EQ(Text(dialog, "_dytext_need_hearts"), "30");
+    EXPECT_EQ(Shown(dialog, "case_enough_hearts"), c.enough) << c.hearts;
+    EXPECT_EQ(Shown(dialog, "case_lack_hearts"), !c.enough) << c.hearts;
+    EXPECT_EQ(Shown(dialog, "money"), c.enough) << c.hearts;
+    if (!c.enough) {
+      Press(dialog, "BtnClose");
+      h.Step(12);
+    }
+  }
+  ASSERT_TRUE(Press(view->TimeSavingWindow().Dialog(), "case_enough_hearts/btn_ok"));
+  ASSERT_TRUE(StepUntil([&] { return Sent(kExtend) == 1 && !scene->IsProccessing(); }));
+  EXPECT_EQ(server.Calls(std::string("/") + kExtend)[0].Field("isExpand"), "0");
+  EXPECT_EQ(server.Calls(std::string("/") + kExtend)[0].Field("type"), "1");
+}
+
+TEST_F(Manage2Scene, LeavingSendsTheStaffOnlyWhenItChanged) {
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  auto record = Manage2Manager::ClubRecord();
+  ASSERT_TRUE(record);
+  // Placed and freed again: the lists are as at the start, nothing is sent.
+  ASSERT_TRUE(record->SetChara(103, 0, 1));
+  ASSERT_TRUE(record->RemoveChara(103));
+  EXPECT_FALSE(scene->CheckDataChange());
+  ASSERT_TRUE(record->SetChara(103, 1, 0));
+  EXPECT_TRUE(scene->CheckDataChange());
+  EXPECT_EQ(Manage2Manager::MakeManageMemberStr(), "101,-1|103|102");
+  const size_t before = Sent(kGet);
+  Leave("ownerroom");
+  ASSERT_TRUE(StepUntil([] { return engine::FindObject("StandIn") != nullptr; }));
+  const auto calls = server.Calls(std::string("/") + kGet);
+  ASSERT_EQ(calls.size(), before + 1);
+  EXPECT_EQ(calls.back().Field("member"), "101,-1|103|102");
+}
+
+}  // namespace
