@@ -7,8 +7,11 @@
 #include "core/scene/CommonManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/time/TimeManager.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
+#include "social/data/vote/RankingVoteDataM.h"
+#include "social/data/vote/VoteData.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/scene/FadeManager.h"
 
@@ -24,6 +27,17 @@ class AppHomeHooks : public HomeHooks {
   }
   void KeepSceneTutorialUnseen() override {
     SceneTutorialManager::GetInstance()->SetUpdateFlg(false);
+  }
+  // A vote period runs now and the vote block of this hour counts fewer votes than its daily
+  // maximum; without a block of this hour nothing is known, so no badge.
+  bool IsVoteLeftToday() const override {
+    const auto block = RankingVote::VoteData::Held(false);
+    if (!block || !block->IsValid()) return false;
+    const DateTime now = TimeManager::GetNowDateTime();
+    for (const RankingVoteDataM& period : RankingVoteDataM::GetDataMList()) {
+      if (period.IsInPeriod(now)) return block->_today_vote_num < period._date_vote_max;
+    }
+    return false;
   }
 };
 

@@ -77,6 +77,7 @@
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
+#include "rankings/RankingsComponents.h"
 #include "shop/ShopData.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/achievement/AchiementDataManager.h"
@@ -131,6 +132,8 @@ void LinkComponentTypes() {
   RegisterCharaDetailComponents();
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();
+  // The ranking hub and lists, the vote and its announcement, the game record.
+  RegisterRankingsComponents();
 }
 
 void InstallSettings(const AppConfig& config) {
