@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "rankings/lists/RankingEvent.h"
 #include "rankings/lists/RankingSelectManager.h"
+#include "rankings/vote/VoteManager.h"
 
 void RegisterRankingsComponents() {
   PITCH_LINK_COMPONENT(RankingCharaCrown);
@@ -17,6 +18,14 @@ void RegisterRankingsComponents() {
   PITCH_LINK_COMPONENT(RankingWinpoint);
   PITCH_LINK_COMPONENT(RankingEventManager);
   PITCH_LINK_COMPONENT(RankingWinpointManager);
+  PITCH_LINK_COMPONENT(VoteUnit);
+  PITCH_LINK_COMPONENT(VotePage);
+  PITCH_LINK_COMPONENT(DialogVote);
+  PITCH_LINK_COMPONENT(DialogChangeVote);
+  PITCH_LINK_COMPONENT(DialogNarrow);
+  PITCH_LINK_COMPONENT(ConfirmVoteError);
+  PITCH_LINK_COMPONENT(VoteManager);
   Ranking::RegisterRankingSelectScene();
   Ranking::RegisterRankingListScenes();
+  RankingVote::RegisterVoteScene();
 }

@@ -37,16 +37,6 @@ namespace {
 
 constexpr int kFooterTypeCommon = 0;
 
-void SetInvalid(ButtonAction* button, bool invalid) {
-  if (!button) return;
-  button->_invalid_flg = invalid;
-  if (invalid) {
-    button->ChangeStateInvalid();
-  } else {
-    button->ChangeStateNone();
-  }
-}
-
 void Show(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
@@ -83,7 +73,7 @@ void RankingEvent::InitStart(const std::string& load_key) {
     if (_my_record) {
       _my_record->SetLocalPosition({0, 0, 0});
       // The row template sits on the list's layer; the own row shows on its holder's.
-      Common::SetLayer(_my_record.get(), _my_data->layer());
+      Common::SetLayer2(_my_record.get(), _my_data->layer());
     }
   }
   engine::ObjRef<RankingEvent> self(this);
@@ -315,7 +305,7 @@ void RankingEvent::CreateRanking() {
     const std::string rank = std::to_string(_window.top + static_cast<int64_t>(i) + 1);
     engine::SceneObject* row = engine::Instantiate(RowTemplate(), _parent.get());
     if (!row) break;
-    if (_parent) Common::SetLayer(row, _parent->layer());
+    if (_parent) Common::SetLayer2(row, _parent->layer());
     if (_scroll_list) {
       _scroll_list->SetObjectParam(row, _scroll_list->GetNum());
       _scroll_list->AddNum(row);
@@ -426,8 +416,8 @@ void RankingEvent::SetupJumpButtons() {
 
 void RankingEvent::ChangeButtonState() {
   const int32_t count = static_cast<int32_t>(_event_ids.size());
-  SetInvalid(_btn_next_event.get(), _now_event_ids_no >= count - 1);
-  SetInvalid(_btn_prev_event.get(), _now_event_ids_no < 1);
+  SetButtonInvalid(_btn_next_event.get(), _now_event_ids_no >= count - 1);
+  SetButtonInvalid(_btn_prev_event.get(), _now_event_ids_no < 1);
 }
 
 void RankingEvent::ChangeEvent(int32_t index) {

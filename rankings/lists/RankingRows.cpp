@@ -9,6 +9,7 @@
 #include "foundation/common/Common.h"
 #include "rankings/lists/AnswerRead.h"
 #include "rankings/lists/RankLabel.h"
+#include "ui/control/ButtonAction.h"
 
 namespace Ranking {
 
@@ -36,6 +37,16 @@ void SetObjText(engine::SceneObject* obj, const std::string& text) {
     unit->SetText(text);
   } else if (auto* label = obj->GetComponent<engine::TextLabel>()) {
     label->SetText(text);
+  }
+}
+
+void SetButtonInvalid(ButtonAction* button, bool invalid) {
+  if (!button) return;
+  button->_invalid_flg = invalid;
+  if (invalid) {
+    button->ChangeStateInvalid();
+  } else {
+    button->ChangeStateNone();
   }
 }
 

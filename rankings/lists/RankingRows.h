@@ -13,6 +13,8 @@
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
 
+class ButtonAction;
+
 namespace engine {
 class SceneObject;
 }
@@ -62,5 +64,7 @@ class RankingWinpointRow : public RankingEventRow {
 
 // The TextUnit (or plain label) text of an object.
 void SetObjText(engine::SceneObject* obj, const std::string& text);
+// A button greyed and not pressable, or usable again.
+void SetButtonInvalid(ButtonAction* button, bool invalid);
 
 }  // namespace Ranking

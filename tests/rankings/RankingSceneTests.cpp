@@ -12,8 +12,6 @@
 #include "core/scene/CommonManager.h"
 #include "data/UserData.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -28,6 +26,7 @@
 #include "social/data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/rankings/HeldAssets.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
@@ -90,7 +89,7 @@ class RankingScenes : public hometest::HomeTest {
           "/cmn/banner/ranking/event/event_0001.png"})
       info.Serve("*", path,
                  testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
-    HoldIcons();
+    rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "RankingSceneTests");
     // No install and no login: the test's server answers the ranking requests only.
     for (const char* scene : {"ranking", "ranking_event", "ranking_winpoint"}) {
       engine::RegisterScene(scene, [scene] {
@@ -116,20 +115,6 @@ class RankingScenes : public hometest::HomeTest {
     Common::set_asset_domain(std::nullopt);
     Common::SetAssetFolder("/");
     HomeTest::TearDown();
-  }
-  static void HoldIcons() {
-    for (int32_t chara = 3001; chara <= 3003; ++chara) {
-      auto texture =
-          engine::Texture::Create(4, 4, {0.6f + 0.1f * (chara - 3001), 0.7f, 0.8f, 1}, "icon");
-      auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "icon");
-      for (int32_t pose = 0; pose <= 1; ++pose)
-        for (int32_t costume = 0; costume <= 1; ++costume)
-          GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
-              GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-              GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara, pose, costume),
-                                   {sprite}),
-              "RankingSceneTests");
-    }
   }
   template <class T>
   T* Enter(const char* scene) {

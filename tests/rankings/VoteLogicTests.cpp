@@ -1,7 +1,9 @@
-// The vote scene's pages and page-button groups, the text template fill and the filter label.
+// The vote scene's pages and page-button groups, the text template fill, the filter label,
+// the vote and exchange windows' limits and the candidate pages.
 
 #include <gtest/gtest.h>
 
+#include "rankings/vote/VoteCounts.h"
 #include "rankings/vote/VotePaging.h"
 
 namespace {
@@ -77,6 +79,60 @@ TEST(VotePaging, RarityLabels) {
   EXPECT_EQ(RarityLabel(2),
             "\xE2\x98\x85"
             "1");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace RankingVote;
+
+TEST(VoteCounts, VoteWindowLimits) {
+  const struct {
+    int32_t held, max, today, chosen;
+    int32_t stepper, left, after;
+  } cases[] = {
+      {5, 10, 7, 2, 3, 1, 3},   // the day's rest is the limit
+      {0, 10, 0, 0, 0, 10, 0},  // nothing held
+      {9, 10, 10, 0, 0, 0, 9},  // the day's maximum reached
+      {4, 10, 2, 4, 4, 4, 0},   // held tickets are the limit
+  };
+  for (const auto& c : cases) {
+    DialogTicketData data{3, c.held, c.today, c.max, c.chosen};
+    EXPECT_EQ(data.StepperMax(), c.stepper) << c.held;
+    EXPECT_EQ(data.TodayLeft(), c.left) << c.held;
+    EXPECT_EQ(data.AfterVote(), c.after) << c.held;
+  }
+}
+
+TEST(VoteCounts, ExchangeLimits) {
+  ExchangeCounts counts{250, 4, 100, 2};
+  EXPECT_EQ(counts.StepperMax(), 2);
+  EXPECT_EQ(counts.FanAfter(), 50);
+  EXPECT_EQ(counts.UsedFan(), 200);
+  EXPECT_EQ(counts.TicketsAfter(), 6);
+  EXPECT_EQ(counts.BoughtText(), "(2 tickets)");
+  EXPECT_EQ((ExchangeCounts{250, 4, 0, 0}.StepperMax()), 0);
+  EXPECT_EQ((ExchangeCounts{99, 0, 100, 0}.StepperMax()), 0);
+}
+
+TEST(VoteCounts, CandidatePagesPutVotedFirstAndFilter) {
+  const std::vector<std::pair<int32_t, int32_t>> voted{{3003, 3}, {3001, 2}};
+  const std::vector<std::pair<int32_t, int32_t>> others{{3002, 3}, {3003, 3}, {3004, 4}};
+  auto all = BuildCandidatePages(voted, others, 0);
+  EXPECT_EQ(all.placed, 5);
+  ASSERT_EQ(all.pages.size(), 1u);
+  EXPECT_EQ(all.pages[0], (std::vector<int32_t>{3003, 3001, 3002, 3003, 3004}));
+  auto three = BuildCandidatePages(voted, others, 3);
+  EXPECT_EQ(three.pages[0], (std::vector<int32_t>{3003, 3002, 3003}));
+  auto none = BuildCandidatePages({}, {}, 0);
+  EXPECT_EQ(none.placed, 0);
+  EXPECT_TRUE(none.pages.empty());
+  std::vector<std::pair<int32_t, int32_t>> many;
+  for (int32_t i = 0; i < 73; ++i) many.emplace_back(3001 + i, 2);
+  auto big = BuildCandidatePages(many, {}, 0);
+  EXPECT_EQ(PageCount(big.placed), 5);
+  EXPECT_EQ(big.pages.back().size(), 1u);
 }
 
 }  // namespace
