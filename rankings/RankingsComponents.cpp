@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "rankings/lists/RankingEvent.h"
 #include "rankings/lists/RankingSelectManager.h"
+#include "rankings/record/GameRecordManager.h"
 #include "rankings/vote/VoteManager.h"
 
 void RegisterRankingsComponents() {
@@ -25,7 +26,14 @@ void RegisterRankingsComponents() {
   PITCH_LINK_COMPONENT(DialogNarrow);
   PITCH_LINK_COMPONENT(ConfirmVoteError);
   PITCH_LINK_COMPONENT(VoteManager);
+  PITCH_LINK_COMPONENT(GameRecordUserInfo);
+  PITCH_LINK_COMPONENT(GameRecordLeagueInfo);
+  PITCH_LINK_COMPONENT(GameRecordItemInfo);
+  PITCH_LINK_COMPONENT(GameRecordSkillInfo);
+  PITCH_LINK_COMPONENT(GameRecordInfoList);
+  PITCH_LINK_COMPONENT(GameRecordManager);
   Ranking::RegisterRankingSelectScene();
   Ranking::RegisterRankingListScenes();
   RankingVote::RegisterVoteScene();
+  GameRecord::RegisterGameRecordScene();
 }
