@@ -4,6 +4,7 @@
 #include "rankings/lists/RankingEvent.h"
 #include "rankings/lists/RankingSelectManager.h"
 #include "rankings/record/GameRecordManager.h"
+#include "rankings/vote/VoteAnnounceManager.h"
 #include "rankings/vote/VoteManager.h"
 
 void RegisterRankingsComponents() {
@@ -32,8 +33,11 @@ void RegisterRankingsComponents() {
   PITCH_LINK_COMPONENT(GameRecordSkillInfo);
   PITCH_LINK_COMPONENT(GameRecordInfoList);
   PITCH_LINK_COMPONENT(GameRecordManager);
+  PITCH_LINK_COMPONENT(AnnounceRecordData);
+  PITCH_LINK_COMPONENT(VoteAnnounceManager);
   Ranking::RegisterRankingSelectScene();
   Ranking::RegisterRankingListScenes();
   RankingVote::RegisterVoteScene();
+  RankingVote::RegisterVoteAnnounceScene();
   GameRecord::RegisterGameRecordScene();
 }
