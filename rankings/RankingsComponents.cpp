@@ -20,6 +20,9 @@ void RegisterRankingsComponents() {
   PITCH_LINK_COMPONENT(RankingWinpoint);
   PITCH_LINK_COMPONENT(RankingEventManager);
   PITCH_LINK_COMPONENT(RankingWinpointManager);
+  PITCH_LINK_COMPONENT(RankingTeamBtlRow);
+  PITCH_LINK_COMPONENT(RankingTeamBtl);
+  PITCH_LINK_COMPONENT(RankingTeamBtlManager);
   PITCH_LINK_COMPONENT(VoteUnit);
   PITCH_LINK_COMPONENT(VotePage);
   PITCH_LINK_COMPONENT(DialogVote);

@@ -22,6 +22,7 @@
 #include "rankings/lists/AnswerRead.h"
 #include "rankings/lists/RankingBack.h"
 #include "rankings/lists/RankingRows.h"
+#include "rankings/lists/RankingTeamBtl.h"
 #include "rankings/lists/RankingTexts.h"
 #include "rankings/lists/RankingWidgets.h"
 #include "social/screens/help/HelpButtonAction.h"
@@ -251,7 +252,7 @@ const Dict* RankingWinpoint::OwnRecord() const {
 void RankingEvent::InitCreate() {
   _window.total_record_num = ReadInt(_ranking_data, "total_record_num");
   if (_is_own) {
-    if (const Dict* own = OwnRecord()) {
+    if (OwnRecord()) {
       const auto records = ReadArray(_ranking_data, "record_datas");
       int64_t index = -1;
       for (size_t i = 0; i < records.size(); ++i) {
@@ -261,7 +262,7 @@ void RankingEvent::InitCreate() {
           break;
         }
       }
-      _window.top = RankingWindow::OwnTop(ReadInt(*own, "ranking_no"), index);
+      _window.top = RankingWindow::OwnTop(OwnRankingNo(), index);
     }
   }
   _window.bottom = _scroll_list ? _scroll_list->GetNum() : 0;
@@ -310,11 +311,21 @@ void RankingEvent::CreateRanking() {
       _scroll_list->SetObjectParam(row, _scroll_list->GetNum());
       _scroll_list->AddNum(row);
     }
-    if (auto* component = row->GetComponent<RankingEventRow>())
-      component->SetData(RankingRowData::FromRecord(*record, rank, ScoreKey()));
+    FillRow(row, *record, rank);
     _scroll_obj.emplace_back(row);
   }
   if (!_scroll_obj.empty()) _first_record_pos_y = _scroll_obj.front()->position().y;
+}
+
+int64_t RankingEvent::OwnRankingNo() const {
+  const Dict* own = OwnRecord();
+  return own ? ReadInt(*own, "ranking_no") : 0;
+}
+
+void RankingEvent::FillRow(engine::SceneObject* row, const Dict& record,
+                           const std::string& rank) const {
+  if (auto* component = row->GetComponent<RankingEventRow>())
+    component->SetData(RankingRowData::FromRecord(record, rank, ScoreKey()));
 }
 
 void RankingEvent::CreateMyData() {
@@ -567,6 +578,8 @@ void RegisterRankingListScenes() {
                     "RankingEvent");
   RegisterListScene(RankingWinpointManager::SCENE_NAME, RankingWinpointManager::LAYOUT_TEMPLATE,
                     "RankingWinpoint");
+  RegisterListScene(RankingTeamBtlManager::SCENE_NAME, RankingTeamBtlManager::LAYOUT_TEMPLATE,
+                    "RankingTeamBtl");
 }
 
 }  // namespace Ranking

@@ -120,13 +120,17 @@ class RankingEvent : public engine::Component {
   virtual void OnJumpPressed(int64_t rank);
   virtual void LoadEventBanner();
   virtual bool WindowIconsOfOwn() const { return false; }
+  // The rank the own-rank placement labels the own record with.
+  virtual int64_t OwnRankingNo() const;
+  // Fills one list row from its record.
+  virtual void FillRow(engine::SceneObject* row, const Dict& record, const std::string& rank) const;
+  virtual void CreateMyData();
 
   void StartLoad(LoadKind kind, int64_t offset, int32_t is_own);
   engine::Routine LoadRoutine(LoadKind kind, std::shared_ptr<HttpLoader> loader);
   void StartIcons(bool with_own);
   void InitCreate();
   void CreateRanking();
-  void CreateMyData();
   void SetupJumpButtons();
   void ShowWindowRows();
   void Indicator(bool on) const;

@@ -23,6 +23,7 @@
 #include "rankings/lists/RankingEvent.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingSelectManager.h"
+#include "rankings/lists/RankingTeamBtl.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/home/HomeFixture.h"
@@ -91,12 +92,13 @@ class RankingScenes : public hometest::HomeTest {
                  testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
     rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "RankingSceneTests");
     // No install and no login: the test's server answers the ranking requests only.
-    for (const char* scene : {"ranking", "ranking_event", "ranking_winpoint"}) {
+    for (const char* scene : {"ranking", "ranking_event", "ranking_winpoint", "ranking_team_btl"}) {
       engine::RegisterScene(scene, [scene] {
         const std::string name = scene;
-        const char* layout = name == "ranking"         ? RankingSelectManager::LAYOUT_TEMPLATE
-                             : name == "ranking_event" ? RankingEventManager::LAYOUT_TEMPLATE
-                                                       : RankingWinpointManager::LAYOUT_TEMPLATE;
+        const char* layout = name == "ranking"            ? RankingSelectManager::LAYOUT_TEMPLATE
+                             : name == "ranking_event"    ? RankingEventManager::LAYOUT_TEMPLATE
+                             : name == "ranking_winpoint" ? RankingWinpointManager::LAYOUT_TEMPLATE
+                                                          : RankingTeamBtlManager::LAYOUT_TEMPLATE;
         engine::SceneObject* root = engine::Instantiate(layout);
         ASSERT_NE(root, nullptr);
         for (auto* manager :
@@ -292,6 +294,57 @@ TEST_F(RankingScenes, WinpointListOpensOnTheLastPeriod) {
       server.Calls("/web/ranking_winpoint/get_ranking_winpoint_init.php")[1].Field("ranking_id"),
       "203");
   EXPECT_EQ(RankLabels(list).front(), "100th");
+}
+
+TEST_F(RankingScenes, TeamBattleShowsBothPhasesAndTheDecidedHeader) {
+  server.Answer("/web/ranking_team_btl/get_ranking_team_btl.php",
+                SampleFile("answers/web/ranking_team_btl/get_ranking_team_btl.php.json"));
+  auto* manager = Enter<RankingTeamBtlManager>("ranking_team_btl");
+  ASSERT_NE(manager, nullptr);
+  RankingEvent& list = *manager->List();
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ranking_team_btl"), "");
+  const auto first = server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php").at(0);
+  EXPECT_FALSE(first.Field("exhibition_id").has_value());
+  EXPECT_EQ(first.Field("is_init"), "1");
+  EXPECT_EQ(list.EventIndex(), 1);
+  ASSERT_EQ(list.Rows().size(), 20u);
+  // Rows: the rank without a suffix; a team and a rank give the result phase.
+  engine::SceneObject* decided = list.Rows()[0].get();
+  engine::SceneObject* running = list.Rows()[1].get();
+  EXPECT_EQ(Text(decided->Find("rank")), "1");
+  EXPECT_TRUE(decided->Find("result_phase")->activeSelf());
+  EXPECT_FALSE(decided->Find("btl_phase")->activeSelf());
+  EXPECT_EQ(Text(decided->Find("result_phase/_dytext_team_name")), "Red Team");
+  EXPECT_TRUE(running->Find("btl_phase")->activeSelf());
+  EXPECT_EQ(Text(running->Find("btl_phase/_dytext_owner_name_game_time")), "Owner 2");
+  // Pose 0 and costume 0 take the first icon back, pose 1 the second.
+  EXPECT_TRUE(decided->Find("face120_back")->activeSelf());
+  EXPECT_FALSE(decided->Find("face120_back2")->activeSelf());
+  EXPECT_TRUE(running->Find("face120_back2")->activeSelf());
+  // The header: team 1 won.
+  engine::SceneObject* header = list.gameObject()->Find(RankingTeamBtl::HEADER_PATH);
+  ASSERT_NE(header, nullptr);
+  EXPECT_TRUE(header->Find("team_back_left/result_win")->activeSelf());
+  EXPECT_TRUE(header->Find("team_back_right/result_lose")->activeSelf());
+  EXPECT_FALSE(header->Find("team_back_left/game_time")->activeSelf());
+  EXPECT_TRUE(header->Find("result_pt")->activeSelf());
+  EXPECT_EQ(Text(header->Find("result_pt/left_pt")), "51200");
+  EXPECT_EQ(Text(header->Find("_dytext_event_day")), "6/1");
+  EXPECT_EQ(Text(header->Find("_dytext_event_time")), "18:00 to 23:59");
+  EXPECT_EQ(Text(list._btn_jump_rank[0]->gameObject()->Find("_dytext_ranking")), "display from100");
+  EXPECT_FALSE(list._btn_jump_rank[2]->gameObject()->activeSelf());
+  // The own row shows the record's own name and the rank at the top level.
+  list.JumpOwn();
+  ASSERT_TRUE(StepUntil([&] {
+    return server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php").size() == 2 &&
+           !list.IsLoading();
+  }));
+  EXPECT_EQ(
+      server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[1].Field("exhibition_id"),
+      "8");
+  EXPECT_EQ(list.Window().top, 4294967301LL);
 }
 
 }  // namespace
