@@ -8,12 +8,15 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/time/TimeManager.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
 #include "rewards/RewardsHome.h"
 #include "rewards/code/CodeDialog.h"
 #include "rewards/present/PresentBoxOverConfirm.h"
+#include "social/data/vote/RankingVoteDataM.h"
+#include "social/data/vote/VoteData.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
@@ -43,6 +46,17 @@ class AppHomeHooks : public HomeHooks {
   // Below its threshold, or when it cannot open, the warning calls back at once.
   void OpenPresentBoxWarning(int32_t count, std::function<void()> done) override {
     PresentBoxOverConfirm::Create(count, std::move(done));
+  }
+  // A vote period runs now and the vote block of this hour counts fewer votes than its daily
+  // maximum; without a block of this hour nothing is known, so no badge.
+  bool IsVoteLeftToday() const override {
+    const auto block = RankingVote::VoteData::Held(false);
+    if (!block || !block->IsValid()) return false;
+    const DateTime now = TimeManager::GetNowDateTime();
+    for (const RankingVoteDataM& period : RankingVoteDataM::GetDataMList()) {
+      if (period.IsInPeriod(now)) return block->_today_vote_num < period._date_vote_max;
+    }
+    return false;
   }
 };
 

@@ -81,6 +81,7 @@
 #include "net/request/HttpRequest2.h"
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
+#include "rankings/RankingsComponents.h"
 #include "rewards/present/PresentManager.h"
 #include "rewards/present/StdPresent.h"
 #include "shop/ShopData.h"
@@ -151,6 +152,8 @@ void LinkComponentTypes() {
   Chara::RegisterCharaDetailTab("present", &Chara::MakeCharaPresentTab);
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();
+  // The ranking hub and lists, the vote and its announcement, the game record.
+  RegisterRankingsComponents();
 }
 
 void InstallSettings(const AppConfig& config) {

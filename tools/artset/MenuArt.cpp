@@ -1,6 +1,7 @@
 #include "tools/artset/MenuArt.h"
 
 #include <array>
+#include <cstdio>
 
 namespace artset {
 
@@ -48,10 +49,19 @@ std::optional<std::vector<std::pair<std::string, Picture>>> MenuTilePictures(std
                      std::string("EXHIBITION ") + kDays[i], Rgba{shade, 150, 200, 255},
                      Rgba{50, 130, 70, 255}});
   }
-  const Tile big_banners[] = {
+  std::vector<Tile> big_banners = {
       {"banner/big_banner/0001.png", "NEW HEROINES", {228, 44, 135, 255}, {90, 20, 70, 255}},
       {"banner/big_banner/0002.png", "SAMPLE LEAGUE", {40, 110, 200, 255}, {20, 60, 40, 255}},
+      // The ranking hub's banners: one a month and the sample event's.
+      {"banner/ranking/event/event_0001.png", "SPRING CUP", {200, 80, 60, 255}, {90, 30, 20, 255}},
   };
+  for (int month = 1; month <= 12; ++month) {
+    char path[40];
+    std::snprintf(path, sizeof path, "banner/ranking/monthly/%02d.png", month);
+    const auto shade = static_cast<uint8_t>(40 + 15 * month);
+    big_banners.push_back({path, "RANKING " + std::to_string(month), Rgba{shade, 90, 180, 255},
+                           Rgba{30, 40, 90, 255}});
+  }
   std::vector<std::pair<std::string, Picture>> out;
   bool ok = true;
   for (const Tile& tile : tiles) out.emplace_back(tile.path, TilePicture(tile));

@@ -1,0 +1,215 @@
+#include "rankings/lists/RankingTeamBtl.h"
+
+#include "display/icon/ObjectIcon.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
+#include "rankings/lists/AnswerRead.h"
+#include "rankings/lists/RankingBack.h"
+#include "rankings/lists/RankingRows.h"
+#include "rankings/lists/RankingTexts.h"
+#include "ui/control/ButtonAction.h"
+
+namespace Ranking {
+
+namespace {
+
+void ShowAt(engine::SceneObject* root, const char* path, bool shown) {
+  if (engine::SceneObject* obj = root ? Common::GetFindGameObj_formPath(root, path) : nullptr)
+    obj->SetActive(shown);
+}
+
+}  // namespace
+
+TeamBtlRowData CreateRecodeDataOne(const Dict* record, const std::string& rank) {
+  TeamBtlRowData data;
+  if (!record || record->empty()) return data;
+  data._ranking_no = rank;
+  data._point = ReadText(record->Find("point"));
+  const auto chara = ReadInt(record->Find("rental_chara_id"));
+  if (chara && *chara != 0) {
+    data._icon_id = static_cast<int32_t>(*chara);
+    if (auto costume = ReadInt(record->Find("rental_chara_costume")))
+      data._icon_costume = static_cast<int32_t>(*costume);
+    if (auto pose = ReadInt(record->Find("rental_chara_pose")))
+      data._icon_pose = static_cast<int32_t>(*pose);
+  }
+  data._owner_name = ReadText(record->Find("owner_name")).value_or("");
+  data._rank = ReadText(record->Find("rank")).value_or("");
+  data._team_name = ReadText(record->Find("team_name")).value_or("");
+  return data;
+}
+
+void RankingTeamBtlRow::SetData(const TeamBtlRowData& data) {
+  engine::SceneObject* self = gameObject();
+  if (data._icon_id && data._icon_pose && data._icon_costume) {
+    RankingRowData icon;
+    icon._icon_id = data._icon_id;
+    icon._icon_pose = data._icon_pose;
+    icon._icon_costume = data._icon_costume;
+    ShowRowIcon(_icon.get(), _icon_obj, icon);
+    const bool plain = *data._icon_pose == 0 && *data._icon_costume == 0;
+    if (auto* back = Common::GetFindGameObj(self, "face120_back")) back->SetActive(plain);
+    if (auto* back = Common::GetFindGameObj(self, "face120_back2")) back->SetActive(!plain);
+  }
+  SetObjText(_ranking_no.get(), data._ranking_no.value_or(""));
+  SetObjText(_name.get(), data._owner_name);
+  SetObjText(_point.get(), data._point.value_or(""));
+  engine::SceneObject* battle = Common::GetFindGameObj(self, "btl_phase");
+  engine::SceneObject* result = Common::GetFindGameObj(self, "result_phase");
+  const bool decided = data.IsResultPhase();
+  if (battle) battle->SetActive(!decided);
+  if (result) result->SetActive(decided);
+  if (!decided) {
+    if (battle)
+      SetObjText(Common::GetFindGameObj(battle, "_dytext_owner_name_game_time"), data._owner_name);
+    return;
+  }
+  if (!result) return;
+  SetObjText(Common::GetFindGameObj(result, "_dytext_owner_name"), data._owner_name);
+  SetObjText(Common::GetFindGameObj(result, "_dytext_owner_rank"), data._rank);
+  SetObjText(Common::GetFindGameObj(result, "_dytext_team_name"), data._team_name);
+}
+
+void RankingTeamBtlRow::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_ranking_no", _ranking_no);
+  reader.Bind("_icon", _icon);
+  reader.Bind("_name", _name);
+  reader.Bind("_rank", _rank);
+  reader.Bind("_point", _point);
+  reader.Bind("_team_name", _team_name);
+}
+
+Dict RankingTeamBtl::RequestFields(LoadKind kind, int64_t offset, int32_t is_own) const {
+  Dict fields;
+  const int32_t shown = ShownId();
+  switch (kind) {
+    case LoadKind::Initial:
+      fields.Set("record_num", _window.load_record_num);
+      fields.Set("is_own", 0);
+      fields.Set("is_init", 1);
+      break;
+    case LoadKind::Window:
+      fields.Set("record_num", _window.RequestCount());
+      fields.Set("record_offset", _window.top);
+      fields.Set("exhibition_id", shown);
+      fields.Set("is_own", 0);
+      fields.Set("is_init", 0);
+      break;
+    case LoadKind::Jump:
+      fields.Set("record_offset", offset);
+      fields.Set("exhibition_id", shown);
+      fields.Set("is_own", 0);
+      fields.Set("is_init", 0);
+      break;
+    case LoadKind::Change:
+      fields.Set("record_num", _window.load_record_num);
+      fields.Set("record_offset", 0);
+      fields.Set("exhibition_id", shown);
+      fields.Set("is_own", is_own);
+      fields.Set("is_init", 0);
+      break;
+  }
+  return fields;
+}
+
+void RankingTeamBtl::ReadArrowIds(bool first) {
+  if (!first) return;
+  _event_ids.clear();
+  for (const Value* id : ReadArray(_ranking_data, "exhibition_ids"))
+    _event_ids.push_back(static_cast<int32_t>(ReadInt(id).value_or(-1)));
+  _now_event_ids_no = static_cast<int32_t>(ReadInt(_ranking_data, "now_exhibition_ids_no"));
+}
+
+int64_t RankingTeamBtl::OwnRankingNo() const {
+  return ReadInt(_ranking_data, "my_ranking_no");
+}
+
+void RankingTeamBtl::FillRow(engine::SceneObject* row, const Dict& record,
+                             const std::string& rank) const {
+  if (auto* component = row->GetComponent<RankingTeamBtlRow>())
+    component->SetData(CreateRecodeDataOne(&record, rank));
+}
+
+void RankingTeamBtl::CreateMyData() {
+  const Dict* my = ReadDict(_ranking_data, "my_data");
+  const std::string rank = ReadText(_ranking_data.Find("my_ranking_no")).value_or("");
+  const TeamBtlRowData data = CreateRecodeDataOne(my, rank);
+  const bool has_my = HasMyData();
+  if (_no_jump_own) _no_jump_own->SetActive(!has_my);
+  if (_btn_jump_own) _btn_jump_own->gameObject()->SetActive(has_my);
+  const bool shown = data._point && !data._point->empty();
+  if (_no_my_data_text) _no_my_data_text->SetActive(!shown);
+  if (_my_record) _my_record->SetActive(shown);
+  if (!shown || !_my_record) return;
+  if (auto* row = _my_record->GetComponent<RankingTeamBtlRow>()) row->SetData(data);
+}
+
+void RankingTeamBtl::SetTeamData() {
+  const Dict* teams = ReadDict(_ranking_data, "team_data");
+  if (!teams) return;
+  _team_data_obj = engine::ObjRef<engine::SceneObject>(
+      Common::GetFindGameObj_formPath(gameObject(), HEADER_PATH));
+  engine::SceneObject* header = _team_data_obj.get();
+  if (!header) return;
+  const Dict* team1 = ReadDict(*teams, "team1");
+  const Dict* team2 = ReadDict(*teams, "team2");
+  const Dict empty;
+  const Dict& left = team1 ? *team1 : empty;
+  const Dict& right = team2 ? *team2 : empty;
+  Common::SetFindTextVal2(header, "_dytext_team_name_left",
+                          ReadText(left.Find("team_name")).value_or(""));
+  Common::SetFindTextVal2(header, "_dytext_team_name_right",
+                          ReadText(right.Find("team_name")).value_or(""));
+  const auto left_pt = ReadInt(left.Find("point"));
+  const auto right_pt = ReadInt(right.Find("point"));
+  const bool points = left_pt && right_pt;
+  ShowAt(header, "game_time", !points);
+  ShowAt(header, "result_pt", points);
+  if (points) {
+    Common::SetFindTextVal2(header, "result_pt/left_pt", std::to_string(*left_pt));
+    Common::SetFindTextVal2(header, "result_pt/right_pt", std::to_string(*right_pt));
+  }
+  const Value* left_win = left.Find("is_win");
+  const Value* right_win = right.Find("is_win");
+  const bool decided = left_win && right_win;
+  ShowAt(header, "team_back_left/game_time", !decided);
+  ShowAt(header, "team_back_right/game_time", !decided);
+  const bool won1 = decided && left_win->AsBool();
+  const bool won2 = decided && right_win->AsBool();
+  ShowAt(header, "team_back_left/result_win", decided && won1);
+  ShowAt(header, "result_icon/text_win_left", decided && won1);
+  ShowAt(header, "team_back_left/result_lose", decided && !won1);
+  ShowAt(header, "result_icon/text_lose_left", decided && !won1);
+  ShowAt(header, "team_back_right/result_win", decided && won2);
+  ShowAt(header, "result_icon/text_win_right", decided && won2);
+  ShowAt(header, "team_back_right/result_lose", decided && !won2);
+  ShowAt(header, "result_icon/text_lose_right", decided && !won2);
+}
+
+void RankingTeamBtl::ShowHeading() {
+  SetTeamData();
+  const Dict* date = ReadDict(_ranking_data, "date");
+  const auto start =
+      date ? ReadTime(ReadText(date->Find("start_time")).value_or("")) : std::nullopt;
+  const auto end = date ? ReadTime(ReadText(date->Find("end_time")).value_or("")) : std::nullopt;
+  if (_team_data_obj && start && end) {
+    Common::SetFindTextVal2(_team_data_obj.get(), "_dytext_event_day", TeamBtlDay(*start));
+    Common::SetFindTextVal2(_team_data_obj.get(), "_dytext_event_time", TeamBtlTime(*start, *end));
+  }
+  SetFooterMessage(start ? TeamBtlPeriodLine(*start) : std::string());
+}
+
+std::string RankingTeamBtl::DetailUrl() const {
+  return "web/html/team_btl/team_btl_help.php?exhibition_id=" + std::to_string(ShownId());
+}
+
+std::string RankingTeamBtl::JumpLabel(int64_t rank) const {
+  return "display from" + std::to_string(rank);
+}
+
+}  // namespace Ranking
+
+PITCH_REGISTER_COMPONENT_AS(Ranking::RankingTeamBtlRow, RankingTeamBtlRow)
+PITCH_REGISTER_COMPONENT_AS(Ranking::RankingTeamBtl, RankingTeamBtl)
+PITCH_REGISTER_COMPONENT_AS(Ranking::RankingTeamBtlManager, RankingTeamBtlManager)

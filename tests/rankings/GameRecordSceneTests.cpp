@@ -1,0 +1,127 @@
+// The game record page on the sample world's record: the profile, this month's figures beside
+// the all-time ones, the held items and skills, and the screenshot of the page.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
+#include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
+#include "data/UserData.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "home/HomeScenes.h"
+#include "rankings/RankingsComponents.h"
+#include "rankings/record/GameRecordManager.h"
+#include "rankings/record/RecordTexts.h"
+#include "social/data/SocialDataComponents.h"
+#include "social/screens/SocialScreensComponents.h"
+#include "tests/home/HomeFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using namespace GameRecord;
+
+std::string SampleRecord() {
+  std::ifstream in(std::string(PITCH_SOURCE_DIR) +
+                   "/tools/sampledata/world/answers/web/gamerecord/get_data.php.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  // The sample's rows are user 1001's; the test's user has no id (-1).
+  std::string body = text.str();
+  for (size_t at = body.find("1001"); at != std::string::npos; at = body.find("1001", at))
+    body.replace(at, 4, "-1");
+  return body;
+}
+
+TEST(RecordTexts, NumberForms) {
+  EXPECT_EQ(Comma(1234567), "1,234,567");
+  EXPECT_EQ(Comma(5000000000LL), "5,000,000,000");
+  EXPECT_EQ(Grouped(2147483647), "2,147,483,647");
+  EXPECT_EQ(Grouped(5000000000LL), "5000000000");  // past 32 bits: plain digits
+  EXPECT_EQ(Shortest(66.67f), "66.67");
+  EXPECT_EQ(Shortest(67.0f), "67");
+  EXPECT_EQ(Shortest(0.0f), "0");
+}
+
+class GameRecordScene : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterSocialDataComponents();
+    RegisterSocialScreensComponents();
+    RegisterRankingsComponents();
+    RegisterHomeScenes();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    UserData::SetOpeningStep(100);
+    Common::set_asset_domain(info.Url("/"));
+    Common::SetAssetFolder("");
+    // The held item's picture, as loaded.
+    auto texture = engine::Texture::Create(4, 4, {0.9f, 0.5f, 0.6f, 1}, "item");
+    GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+        GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
+        GameLib::AssetBundle(
+            GameLib::GameAssetMgr::GetPath_item(Resource::GetImageId_fromItemId(1)),
+            {engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "item")}),
+        "GameRecordSceneTests");
+    engine::RegisterScene(GameRecordManager::SCENE_NAME, [] {
+      engine::SceneObject* root = engine::Instantiate(GameRecordManager::LAYOUT_TEMPLATE);
+      ASSERT_NE(root, nullptr);
+      auto* mgr = root->GetComponent<GameRecordManager>();
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+  }
+  void TearDown() override {
+    Common::set_asset_domain(std::nullopt);
+    Common::SetAssetFolder("/");
+    HomeTest::TearDown();
+  }
+  GameRecordManager* Enter() {
+    engine::LoadSceneAsync(GameRecordManager::SCENE_NAME);
+    GameRecordManager* scene = nullptr;
+    const bool started = StepUntil([&scene] {
+      scene = dynamic_cast<GameRecordManager*>(CommonManager::Instance());
+      return scene && scene->IsFilled();
+    });
+    EXPECT_TRUE(started);
+    h.Step(2);
+    return started ? scene : nullptr;
+  }
+  static std::string Text(const Label& obj) {
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  }
+};
+
+TEST_F(GameRecordScene, MonthBesideAllTimeAndHeldThings) {
+  server.Answer("/web/gamerecord/get_data.php", SampleRecord());
+  GameRecordManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("game_record"), "");
+  GameRecordInfoList* page = scene->Page();
+  GameRecordUserInfo& user = *page->_record_user;
+  EXPECT_EQ(Text(user._user_next_level_exp), "120");
+  EXPECT_EQ(Text(user._friend), "1");
+  EXPECT_EQ(Text(user._start_date), "2024/1/2");
+  GameRecordLeagueInfo& league = *page->_record_league;
+  // Games of May 2024, then all time.
+  EXPECT_EQ(Text(league._league[0][0]), "3");
+  EXPECT_EQ(Text(league._league[0][1]), "12");
+  EXPECT_EQ(Text(league._league[5][0]), "67%");
+  EXPECT_EQ(Text(page->_record_item->_pos_num), "1");
+  EXPECT_EQ(Text(page->_record_skill->_pos_num), "1/1");
+}
+
+}  // namespace

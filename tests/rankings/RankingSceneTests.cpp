@@ -1,0 +1,350 @@
+// The ranking hub and the paged event and win-point lists on answers of a stand-in server:
+// what the hub shows, windows loaded at both edges with 64-bit offsets, the jumps, the event
+// arrows, and screenshots of the hub and a list.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
+#include "data/UserData.h"
+#include "display/text/TextUnit.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "home/HomeScenes.h"
+#include "rankings/RankingsComponents.h"
+#include "rankings/lists/RankingEvent.h"
+#include "rankings/lists/RankingRows.h"
+#include "rankings/lists/RankingSelectManager.h"
+#include "rankings/lists/RankingTeamBtl.h"
+#include "social/data/SocialDataComponents.h"
+#include "social/screens/SocialScreensComponents.h"
+#include "tests/home/HomeFixture.h"
+#include "tests/rankings/HeldAssets.h"
+#include "tests/support/Screenshot.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+
+namespace {
+
+using namespace Ranking;
+
+std::string SampleFile(const std::string& path) {
+  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+constexpr int64_t kTotal = 5000000123LL;
+
+// A window of the event ranking from the record's offset: records are numbered by position,
+// the test's user holds position 4294967399 (rank 4294967400).
+std::string EventWindow(int64_t offset, int64_t count, int32_t me) {
+  std::string records;
+  for (int64_t i = 0; i < count && offset + i < kTotal; ++i) {
+    const int64_t n = offset + i;
+    if (!records.empty()) records += ",";
+    records += "\"" + std::to_string(i) +
+               "\":{\"user_id\":" + std::to_string(n == 4294967399LL ? me : 5000 + n % 1000) +
+               ",\"point\":\"" + std::to_string(900000 - n % 900000) +
+               "\",\"rental_chara_id\":0,\"rental_chara_costume\":null,\"rental_chara_pose\":null,"
+               "\"owner_name\":" +
+               (n == 2 ? std::string("null") : "\"Owner " + std::to_string(n + 1) + "\"") +
+               ",\"owner_level\":\"12\"}";
+  }
+  return R"({"res_code":0,"record_num":20,"total_record_num":)" + std::to_string(kTotal) +
+         R"(,"record_datas":{)" + records +
+         R"(},"my_data":{"ranking_no":4294967400,"point":"1200","rental_chara_id":0,)"
+         R"("rental_chara_costume":null,"rental_chara_pose":null},)"
+         R"("event_ids":{"0":11,"1":12,"2":13},"now_event_ids_no":2,"event_banner_data":{},)"
+         R"("date":{"start_time":"2024-05-01 00:00:00","end_time":"2024-05-31 14:05:00"},)"
+         R"("event_name":"Spring Cup","jump_data":{"0":100,"1":9000000000}})";
+}
+
+class RankingScenes : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterSocialDataComponents();
+    RegisterSocialScreensComponents();
+    RegisterRankingsComponents();
+    RegisterHomeScenes();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    UserData::SetOpeningStep(100);
+    Common::set_asset_domain(info.Url("/"));
+    Common::SetAssetFolder("");
+    // Every banner the hub asks for, and the heroine icons held as loaded.
+    const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                                 "/Texture/Common/noimage_640x200.png");
+    ASSERT_TRUE(picture);
+    for (const char* path :
+         {"/cmn/banner/ranking/monthly/05.png", "/cmn/banner/ranking/monthly/12.png",
+          "/cmn/banner/ranking/event/event_0001.png"})
+      info.Serve("*", path,
+                 testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
+    rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "RankingSceneTests");
+    // No install and no login: the test's server answers the ranking requests only.
+    for (const char* scene : {"ranking", "ranking_event", "ranking_winpoint", "ranking_team_btl"}) {
+      engine::RegisterScene(scene, [scene] {
+        const std::string name = scene;
+        const char* layout = name == "ranking"            ? RankingSelectManager::LAYOUT_TEMPLATE
+                             : name == "ranking_event"    ? RankingEventManager::LAYOUT_TEMPLATE
+                             : name == "ranking_winpoint" ? RankingWinpointManager::LAYOUT_TEMPLATE
+                                                          : RankingTeamBtlManager::LAYOUT_TEMPLATE;
+        engine::SceneObject* root = engine::Instantiate(layout);
+        ASSERT_NE(root, nullptr);
+        for (auto* manager :
+             {root->GetComponent<CommonManager>(),
+              root->Find("Manager") ? root->Find("Manager")->GetComponent<CommonManager>()
+                                    : nullptr}) {
+          if (!manager) continue;
+          manager->_install_start = false;
+          manager->_check_login = false;
+        }
+      });
+    }
+  }
+  void TearDown() override {
+    RankingEvent::_get_init_event_id = -1;
+    Common::set_asset_domain(std::nullopt);
+    Common::SetAssetFolder("/");
+    HomeTest::TearDown();
+  }
+  template <class T>
+  T* Enter(const char* scene) {
+    engine::LoadSceneAsync(scene);
+    T* found = nullptr;
+    const bool started = StepUntil([&found] {
+      found = dynamic_cast<T*>(CommonManager::Instance());
+      return found && found->IsPreparationEnd();
+    });
+    EXPECT_TRUE(started) << scene;
+    h.Step(2);
+    return started ? found : nullptr;
+  }
+  static std::string Text(engine::SceneObject* obj) {
+    if (!obj) return "<none>";
+    if (auto* label = obj->GetComponent<engine::TextLabel>()) return label->text();
+    return "<no text>";
+  }
+  static std::vector<std::string> RankLabels(const RankingEvent& list) {
+    std::vector<std::string> labels;
+    for (const auto& row : list.Rows())
+      if (row) labels.push_back(Text(row->GetComponent<RankingEventRow>()->_ranking_no.get()));
+    return labels;
+  }
+  std::vector<std::string> Offsets() const {
+    std::vector<std::string> offsets;
+    for (const auto& call : server.Calls("/web/ranking_event/get_ranking_event_init.php"))
+      offsets.push_back(call.Field("record_offset").value_or("-") + "/" +
+                        call.Field("record_num").value_or("-"));
+    return offsets;
+  }
+  void ServeEventWindows() {
+    const int32_t me = UserData::GetUserId();
+    server.Handle("/web/ranking_event/get_ranking_event_init.php", [this, me](const auto& call) {
+      const int64_t offset = std::stoll(call.Field("record_offset").value_or("0"));
+      int64_t count = std::stoll(call.Field("record_num").value_or("20"));
+      int64_t start = offset;
+      if (call.Field("is_own").value_or("0") == "1") start = 4294967399LL - 7;
+      return server.TextAnswer(EventWindow(start, count, me));
+    });
+  }
+};
+
+TEST_F(RankingScenes, HubShowsTheVoteStageAndTheOpenPages) {
+  server.Answer("/web/ranking_event/chk_ranking_event.php",
+                SampleFile("answers/web/ranking_event/chk_ranking_event.php.json"));
+  auto* hub = Enter<RankingSelectManager>("ranking");
+  ASSERT_NE(hub, nullptr);
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ranking_hub"), "");
+  EXPECT_EQ(hub->Check().event_banner, "event_0001.png");
+  EXPECT_TRUE(hub->_btn_vote_ranking->activeSelf());
+  EXPECT_EQ(Text(hub->_vote_ranking_text->gameObject()), "Round 3\nFinal Voting!");
+  EXPECT_TRUE(hub->gameObject()->Find("PageList/Page1")->activeSelf());
+}
+
+TEST(RankingHub, VoteStageLabels) {
+  const struct {
+    int64_t id;
+    bool main;
+    int64_t result;
+    const char* label;
+  } cases[] = {{3, true, -1, "Round 3\nFinal Voting!"},
+               {2, false, 0, "Round 2\nPrelim Results"},
+               {2, true, 1, "Round 2\nFinal Results"},
+               {4, false, 7, "Round 4\nPrelim "}};
+  for (const auto& c : cases) EXPECT_EQ(VoteStageLabel(c.id, c.main, c.result), c.label);
+}
+
+TEST_F(RankingScenes, HubHidesTheTeamBattlePageWhileNoneIsOpen) {
+  server.Answer("/web/ranking_event/chk_ranking_event.php",
+                R"({"res_code":0,"event_banner_data":{"open":{},"teaser":{},"result":{}},)"
+                R"("this_month":12,"is_announce_vote":0,"vote_ranking_data":{},"event_type":2,)"
+                R"("is_open_team_btl":false})");
+  auto* hub = Enter<RankingSelectManager>("ranking");
+  ASSERT_NE(hub, nullptr);
+  EXPECT_FALSE(hub->gameObject()->Find("PageList/Page1")->activeSelf());
+  EXPECT_TRUE(hub->gameObject()->Find("PageList/Page2")->activeSelf());
+  EXPECT_FALSE(hub->_btn_vote_ranking->activeSelf());
+  EXPECT_TRUE(hub->Check().event_banner.empty());
+}
+
+TEST_F(RankingScenes, EventListLoadsWindowsAtBothEdgesAndJumps) {
+  ServeEventWindows();
+  RankingEvent::_get_init_event_id = 12;
+  auto* manager = Enter<RankingEventManager>("ranking_event");
+  ASSERT_NE(manager, nullptr);
+  RankingEvent& list = *manager->List();
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ranking_event"), "");
+
+  // The first request names the preset event once.
+  const auto first = server.Calls("/web/ranking_event/get_ranking_event_init.php").at(0);
+  EXPECT_EQ(first.Field("event_id"), "12");
+  EXPECT_EQ(first.Field("is_init"), "1");
+  EXPECT_EQ(RankingEvent::_get_init_event_id, -1);
+  auto labels = RankLabels(list);
+  ASSERT_EQ(labels.size(), 20u);
+  EXPECT_EQ(labels[0], "1st");
+  EXPECT_EQ(labels[2], "3rd");
+  EXPECT_EQ(Text(list.Rows()[2]->GetComponent<RankingEventRow>()->_name.get()), "-");
+  EXPECT_EQ(Text(list._ranking_name->gameObject()), "Spring Cup(Until: 5/31 14:05UTC)");
+  // The last event is shown: next is invalid, previous is not.
+  EXPECT_EQ(list.EventIndex(), 2);
+  EXPECT_TRUE(list._btn_next_event->_invalid_flg);
+  EXPECT_FALSE(list._btn_prev_event->_invalid_flg);
+  // Jump buttons: 100 shown, a rank past the total hidden.
+  EXPECT_TRUE(list._btn_jump_rank[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(list._btn_jump_rank[1]->gameObject()->activeSelf());
+  EXPECT_EQ(Text(list._btn_jump_rank[0]->gameObject()->Find("_dytext_ranking")),
+            "100Display by rank");
+
+  // Pulled to the bottom: four rows show, so the window steps 20 - 8 records on.
+  list._scroll_list->SetPosY_fromRate(1.0f, true, true);
+  ASSERT_TRUE(
+      StepUntil([&] { return Offsets().size() == 2 && !list.IsLoading() && list.CanScroll(); }));
+  EXPECT_EQ(Offsets()[1], "12/20");
+  labels = RankLabels(list);
+  EXPECT_EQ(labels.front(), "13th");
+  EXPECT_EQ(labels.back(), "32nd");
+
+  // Jump near the end of a ranking past 32 bits, then pull past the top.
+  list.JumpRank(4294967300LL);
+  ASSERT_TRUE(StepUntil([&] { return Offsets().size() == 3 && !list.IsLoading(); }));
+  EXPECT_EQ(Offsets()[2], "4294967299/-");
+  EXPECT_EQ(RankLabels(list).front(), "4294967300th");
+  // Drag the rows below where they were built, as a pull past the top does.
+  engine::SceneObject* anchor = list.Rows().front()->parent()->parent();
+  anchor->SetLocalPosition(anchor->localPosition() + engine::Vec3{0, -0.5f, 0});
+  ASSERT_TRUE(
+      StepUntil([&] { return Offsets().size() == 4 && !list.IsLoading() && list.CanScroll(); }));
+  EXPECT_EQ(Offsets()[3], "4294967287/20");
+  EXPECT_EQ(RankLabels(list).front(), "4294967288th");
+
+  // The own rank: the server's window around the user; the user's row reads its own rank.
+  list.JumpOwn();
+  ASSERT_TRUE(StepUntil([&] { return Offsets().size() == 5 && !list.IsLoading(); }));
+  EXPECT_EQ(list.Window().top, 4294967392LL);
+  EXPECT_EQ(RankLabels(list)[7], "4294967400th");
+
+  // The previous arrow loads the event before from the top.
+  list.ChangePrevEvent();
+  ASSERT_TRUE(StepUntil([&] { return Offsets().size() == 6 && !list.IsLoading(); }));
+  EXPECT_EQ(server.Calls("/web/ranking_event/get_ranking_event_init.php").back().Field("event_id"),
+            "12");
+  EXPECT_FALSE(list._btn_next_event->_invalid_flg);
+  EXPECT_EQ(RankLabels(list).front(), "1st");
+}
+
+TEST_F(RankingScenes, WinpointListOpensOnTheLastPeriod) {
+  server.Answer("/web/ranking_winpoint/get_ranking_winpoint_init.php",
+                SampleFile("answers/web/ranking_winpoint/get_ranking_winpoint_init.php.json"));
+  auto* manager = Enter<RankingWinpointManager>("ranking_winpoint");
+  ASSERT_NE(manager, nullptr);
+  RankingEvent& list = *manager->List();
+  const auto first = server.Calls("/web/ranking_winpoint/get_ranking_winpoint_init.php").at(0);
+  EXPECT_EQ(first.Field("ranking_id"), "-1");
+  EXPECT_EQ(first.Field("record_offset"), "0");
+  EXPECT_FALSE(first.Field("record_num").has_value());
+  EXPECT_EQ(list.EventIndex(), 2);
+  EXPECT_TRUE(list._btn_next_event->_invalid_flg);
+  EXPECT_EQ(RankLabels(list).front(), "1st");
+  // The jump walks the change path: the rows are rebuilt from the rank.
+  list._btn_jump_rank[0]->Action();
+  ASSERT_TRUE(StepUntil([&] {
+    return server.Calls("/web/ranking_winpoint/get_ranking_winpoint_init.php").size() == 2 &&
+           !list.IsLoading();
+  }));
+  EXPECT_EQ(
+      server.Calls("/web/ranking_winpoint/get_ranking_winpoint_init.php")[1].Field("record_offset"),
+      "99");
+  EXPECT_EQ(
+      server.Calls("/web/ranking_winpoint/get_ranking_winpoint_init.php")[1].Field("ranking_id"),
+      "203");
+  EXPECT_EQ(RankLabels(list).front(), "100th");
+}
+
+TEST_F(RankingScenes, TeamBattleShowsBothPhasesAndTheDecidedHeader) {
+  server.Answer("/web/ranking_team_btl/get_ranking_team_btl.php",
+                SampleFile("answers/web/ranking_team_btl/get_ranking_team_btl.php.json"));
+  auto* manager = Enter<RankingTeamBtlManager>("ranking_team_btl");
+  ASSERT_NE(manager, nullptr);
+  RankingEvent& list = *manager->List();
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ranking_team_btl"), "");
+  const auto first = server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php").at(0);
+  EXPECT_FALSE(first.Field("exhibition_id").has_value());
+  EXPECT_EQ(first.Field("is_init"), "1");
+  EXPECT_EQ(list.EventIndex(), 1);
+  ASSERT_EQ(list.Rows().size(), 20u);
+  // Rows: the rank without a suffix; a team and a rank give the result phase.
+  engine::SceneObject* decided = list.Rows()[0].get();
+  engine::SceneObject* running = list.Rows()[1].get();
+  EXPECT_EQ(Text(decided->Find("rank")), "1");
+  EXPECT_TRUE(decided->Find("result_phase")->activeSelf());
+  EXPECT_FALSE(decided->Find("btl_phase")->activeSelf());
+  EXPECT_EQ(Text(decided->Find("result_phase/_dytext_team_name")), "Red Team");
+  EXPECT_TRUE(running->Find("btl_phase")->activeSelf());
+  EXPECT_EQ(Text(running->Find("btl_phase/_dytext_owner_name_game_time")), "Owner 2");
+  // Pose 0 and costume 0 take the first icon back, pose 1 the second.
+  EXPECT_TRUE(decided->Find("face120_back")->activeSelf());
+  EXPECT_FALSE(decided->Find("face120_back2")->activeSelf());
+  EXPECT_TRUE(running->Find("face120_back2")->activeSelf());
+  // The header: team 1 won.
+  engine::SceneObject* header = list.gameObject()->Find(RankingTeamBtl::HEADER_PATH);
+  ASSERT_NE(header, nullptr);
+  EXPECT_TRUE(header->Find("team_back_left/result_win")->activeSelf());
+  EXPECT_TRUE(header->Find("team_back_right/result_lose")->activeSelf());
+  EXPECT_FALSE(header->Find("team_back_left/game_time")->activeSelf());
+  EXPECT_TRUE(header->Find("result_pt")->activeSelf());
+  EXPECT_EQ(Text(header->Find("result_pt/left_pt")), "51200");
+  EXPECT_EQ(Text(header->Find("_dytext_event_day")), "6/1");
+  EXPECT_EQ(Text(header->Find("_dytext_event_time")), "18:00 to 23:59");
+  EXPECT_EQ(Text(list._btn_jump_rank[0]->gameObject()->Find("_dytext_ranking")), "display from100");
+  EXPECT_FALSE(list._btn_jump_rank[2]->gameObject()->activeSelf());
+  // The own row shows the record's own name and the rank at the top level.
+  list.JumpOwn();
+  ASSERT_TRUE(StepUntil([&] {
+    return server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php").size() == 2 &&
+           !list.IsLoading();
+  }));
+  EXPECT_EQ(
+      server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[1].Field("exhibition_id"),
+      "8");
+  EXPECT_EQ(list.Window().top, 4294967301LL);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The vote announcement: it opens on the newest ranking, walks older and newer ones with
+// "is_new" only for the newest, shows rows without a count when no votes were cast, and its
+// texts.
+
+#include <gtest/gtest.h>
+
+#include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
+#include "data/UserData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "home/HomeScenes.h"
+#include "rankings/RankingsComponents.h"
+#include "rankings/vote/VoteAnnounceManager.h"
+#include "social/data/SocialDataComponents.h"
+#include "social/screens/SocialScreensComponents.h"
+#include "tests/home/HomeFixture.h"
+#include "tests/rankings/HeldAssets.h"
+#include "ui/control/ButtonAction.h"
+
+namespace {
+
+using namespace RankingVote;
+
+std::string Answer(const std::string& id) {
+  return R"({"res_code":0,"announce_chara_data":{"0":{"chara_id":"3002","rank":"1","vote_num":"120"},)"
+         R"("1":{"chara_id":"3001","rank":"12","vote_num":"0"}},"ranking_id":")" +
+         id +
+         R"(","start_time":"2024-03-05 00:00:00","end_time":"2024-03-20 12:00:00","is_main":"1",)"
+         R"("is_draw":"1","is_result":"0","ranking_ids":{"0":"1","1":"2","2":"3"},)"
+         R"("jump_html":"web/html/vote/result.html"})";
+}
+
+TEST(AnnounceTexts, TitlePeriodAndFooter) {
+  const auto texts = AnnounceTexts::Read(*Common::JsonData2DictionaryEx(Answer("3")));
+  EXPECT_EQ(texts.title, "Popularity Ranking Number 3");
+  EXPECT_EQ(texts.period, "(Voting Period: 3/5 to 3/20)");
+  EXPECT_EQ(texts.footer,
+            "Popularity Ranking Number 3 Final Interim Results are currently displayed. "
+            "(Voting Period: 3/5 to 3/20)");
+}
+
+class VoteAnnounceScene : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterSocialDataComponents();
+    RegisterSocialScreensComponents();
+    RegisterRankingsComponents();
+    RegisterHomeScenes();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    server.Handle("/web/ranking_vote/get_top_chara_ranking.php", [this](const auto& call) {
+      const std::string id = call.Field("ranking_id").value_or("0");
+      return server.TextAnswer(Answer(id == "0" ? "3" : id));
+    });
+    UserData::SetOpeningStep(100);
+    rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "AnnounceTests");
+    engine::RegisterScene(VoteAnnounceManager::SCENE_NAME, [] {
+      engine::SceneObject* root = engine::Instantiate(VoteAnnounceManager::LAYOUT_TEMPLATE);
+      ASSERT_NE(root, nullptr);
+      auto* mgr = root->GetComponent<VoteAnnounceManager>();
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+  }
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked;
+    for (const auto& call : server.Calls("/web/ranking_vote/get_top_chara_ranking.php"))
+      asked.push_back(call.Field("ranking_id").value_or("-") + "/" +
+                      call.Field("is_new").value_or("-"));
+    return asked;
+  }
+  static std::string Text(engine::SceneObject* obj) {
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  }
+};
+
+TEST_F(VoteAnnounceScene, WalksOlderAndNewerRankings) {
+  engine::LoadSceneAsync(VoteAnnounceManager::SCENE_NAME);
+  VoteAnnounceManager* scene = nullptr;
+  ASSERT_TRUE(StepUntil([&scene] {
+    scene = dynamic_cast<VoteAnnounceManager*>(CommonManager::Instance());
+    return scene && scene->IsPreparationEnd() && !scene->IsLoading();
+  }));
+  h.Step(2);
+  EXPECT_EQ(scene->SelectedIndex(), 2);
+  EXPECT_TRUE(scene->_button_next_ranking->_invalid_flg);
+  EXPECT_FALSE(scene->_button_prev_ranking->_invalid_flg);
+  ASSERT_EQ(scene->Rows().size(), 2u);
+  auto* second = scene->Rows()[1]->GetComponent<AnnounceRecordData>();
+  EXPECT_FALSE(second->_vote_num_text->activeSelf());
+  EXPECT_FALSE(second->_vote_hyou_text->activeSelf());
+  EXPECT_EQ(Text(scene->_title_text.get()), "Popularity Ranking Number 3");
+
+  scene->PushPrevRankingBtn();
+  ASSERT_TRUE(StepUntil([&] { return Asked().size() == 2 && !scene->IsLoading(); }));
+  EXPECT_EQ(scene->SelectedIndex(), 1);
+  EXPECT_FALSE(scene->_button_next_ranking->_invalid_flg);
+  scene->PushPrevRankingBtn();
+  ASSERT_TRUE(StepUntil([&] { return Asked().size() == 3 && !scene->IsLoading(); }));
+  EXPECT_EQ(scene->SelectedIndex(), 0);
+  EXPECT_TRUE(scene->_button_prev_ranking->_invalid_flg);
+  scene->PushPrevRankingBtn();  // nothing older
+  h.Step(2);
+  EXPECT_EQ(Text(scene->_title_text.get()), "Popularity Ranking Number 1");
+  scene->PushNextRankingBtn();
+  ASSERT_TRUE(StepUntil([&] { return Asked().size() == 4 && !scene->IsLoading(); }));
+  scene->PushNextRankingBtn();
+  ASSERT_TRUE(StepUntil([&] { return Asked().size() == 5 && !scene->IsLoading(); }));
+  EXPECT_EQ(Asked(), (std::vector<std::string>{"0/1", "2/0", "1/0", "2/0", "3/1"}));
+  EXPECT_TRUE(scene->_button_next_ranking->_invalid_flg);
+}
+
+}  // namespace
