@@ -8,7 +8,9 @@
 #include "engine/scene/World.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/SubWndRegistry.h"
+#include "league/select/lineup/SubWnd_GameStarting.h"
 #include "league/select/lineup/SubWnd_RentalSelect.h"
+#include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
 #include "team/TeamComponents.h"
@@ -37,6 +39,8 @@ void RegisterLeagueSelectWindows() {
   RegisterSubWndClass<SubWnd_LeagueSelect>("SubWnd_LeagueSelect");
   RegisterSubWndClass<SubWnd_DivisionConfirm>("SubWnd_DivisionConfirm");
   RegisterSubWndClass<SubWnd_RentalSelect>("SubWnd_RentalSelect");
+  RegisterSubWndClass<SubWnd_TeamEdit>("SubWnd_TeamEdit");
+  RegisterSubWndClass<SubWnd_GameStarting>("SubWnd_GameStarting");
 }
 
 void RegisterLeagueSelectScene() {
