@@ -113,9 +113,9 @@ void SubWnd_GameStarting::StartupWnd() {
 
 engine::Routine SubWnd_GameStarting::StartupLoading() {
   auto assets = GameLib::GameAssetMgr::GetInstance();
-  for (const auto* deck : {_my_deck_data.get(), _enemy_deck_data.get()}) {
+  for (const auto& deck : {_my_deck_data, _enemy_deck_data}) {
     if (!deck) continue;
-    for (const auto& node : const_cast<League2DeckData*>(deck)->GetNodeList()) {
+    for (const auto& node : deck->GetNodeList()) {
       if (const auto& card = node->GetCharaDataEx())
         assets->StartLoadAsset_CharaIcon(this, card->_chara_id, card->_pose, card->_costume,
                                          ASSET_CTRL_KEY);

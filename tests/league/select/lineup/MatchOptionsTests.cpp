@@ -15,6 +15,7 @@
 #include "league/select/lineup/LineupMatching.h"
 #include "match/scene/game/League2SelectHolder.h"
 #include "tests/league/select/lineup/LineupFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace selecttest {
 namespace {
@@ -228,6 +229,24 @@ TEST_F(MatchOptionsTest, TheStartGoesThroughTheCaptainsLineToTheMatch) {
       << "the deck with the rental player";
   ASSERT_TRUE(StepUntil([] { return engine::ActiveSceneName() == "league_game2"; }));
   EXPECT_TRUE(League2Select::League2SelectHolder::IsSubmitRespons());
+}
+
+TEST_F(MatchOptionsTest, ShotsOfTheLineupTheOptionsAndTheOpponentsLineup) {
+  GiveDeck(1, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {41, 42});
+  cards[11]->_captain = 1;
+  ToLineup();
+  testsupport::Screenshot shot{h.engine()};
+  h.Step(2);
+  EXPECT_NE(shot.Save("lineup_deck_window"), "");
+  ToOptions();
+  h.Step(2);
+  EXPECT_NE(shot.Save("match_options_mode_panel"), "");
+  Tap(Options(), "Auto_or_Manual/btn_manual");
+  h.Step(2);
+  EXPECT_NE(shot.Save("match_options_window"), "");
+  Tap(Options(), "gameStartSubmit/btn_enemy_detail");
+  h.Step(2);
+  EXPECT_NE(shot.Save("match_options_opponent_lineup"), "");
 }
 
 }  // namespace
