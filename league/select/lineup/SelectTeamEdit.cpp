@@ -98,8 +98,9 @@ void SelectTeamEdit::UpdateParam() {
   for (size_t i = 1; i <= _work_deck_data_ary.size() && _edit_num_point; ++i) {
     engine::SceneObject* dot = _edit_num_point->Find("OnOffIcon" + std::to_string(i));
     if (!dot) continue;
-    dot->GetOrAddComponent<OnOffBehaviour>()->setOn(static_cast<int32_t>(i) - 1 == _active_index);
+    // Shown first: the marker finds its two images when it wakes.
     dot->SetActive(true);
+    dot->GetOrAddComponent<OnOffBehaviour>()->setOn(static_cast<int32_t>(i) - 1 == _active_index);
   }
   if (active) {
     TeamEditTeam::ShowBonusTotal(_event_point_obj, active->GetCalcEventTotalPoint());

@@ -8,6 +8,7 @@
 
 #include "data/LocalData.h"
 #include "data/league/records/League2UserInfoData.h"
+#include "engine/draw/Drawable.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
@@ -70,7 +71,9 @@ TEST_F(LineupTest, NextAndPreviousWrapAround) {
   EXPECT_EQ(PanelCards().front(), 21) << "the panel follows the shown deck";
   auto dot_on = [carousel](int n) {
     engine::SceneObject* dot = carousel->Find("edit_num_point_8/OnOffIcon" + std::to_string(n));
-    return dot && dot->activeSelf() && dot->GetComponent<OnOffBehaviour>()->IsOn();
+    // The "on" image is what the player sees.
+    auto* on = dot ? dot->Find("on")->GetComponent<engine::Drawable>() : nullptr;
+    return dot->activeSelf() && dot->GetComponent<OnOffBehaviour>()->IsOn() && on->enabled();
   };
   EXPECT_EQ((std::vector<bool>{dot_on(1), dot_on(2), dot_on(3)}),
             (std::vector<bool>{false, true, false}));
