@@ -67,6 +67,7 @@
 #include "foundation/record/Json.h"
 #include "league/result/LeagueResultScene.h"
 #include "league/select/LeagueSelectScene.h"
+#include "league/select/settings/LeagueOthersSettingDialog.h"
 #include "league/select/windows/exhibition/ExhibitionHooks.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
@@ -116,6 +117,7 @@
 #include "scout/menu/ScoutMenuComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/help/HelpButtonAction.h"
+#include "social/screens/settings/SettingsWindowHooks.h"
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
 #include "startup/download/DownLoadingNumUnit.h"
@@ -608,6 +610,11 @@ void InstallSystemWiring(const AppConfig& config) {
   // The league select hub and its windows.
   League2Select::RegisterLeagueSelectScene();
   League2Select::ExhibitionHooks::Install(std::make_shared<GameExhibitionHooks>());
+  // The settings window's league options: the half-time window dialog.
+  SettingsWindowHooks::Installed().open_league_others_setting = [](engine::SceneObject* parent) {
+    if (auto* dialog = League2Select::LeagueOthersSettingDialog::Create(parent, nullptr))
+      dialog->StartDlg();
+  };
   // The result scene, with the hand-off from the match and the select hub's skip.
   League2Result::RegisterLeagueResultScene();
   InstallStory();

@@ -8,7 +8,9 @@
 #include "engine/scene/World.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/SubWndRegistry.h"
+#include "league/select/lineup/SubWnd_GameStarting.h"
 #include "league/select/lineup/SubWnd_RentalSelect.h"
+#include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
 #include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
@@ -54,6 +56,8 @@ void RegisterLeagueSelectWindows() {
   RegisterSubWndClass<SubWnd_FriendMatchFriend>("SubWnd_FriendMatchFriend");
   RegisterSubWndClass<SubWnd_FriendMatchResult>("SubWnd_FriendMatchResult");
   RegisterSubWndClass<SubWnd_TeamBtlTeamSelect>("SubWnd_TeamBtlTeamSelect");
+  RegisterSubWndClass<SubWnd_TeamEdit>("SubWnd_TeamEdit");
+  RegisterSubWndClass<SubWnd_GameStarting>("SubWnd_GameStarting");
 }
 
 void RegisterLeagueSelectScene() {

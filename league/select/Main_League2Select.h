@@ -174,8 +174,15 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   std::shared_ptr<League2DivisionDataM> GetRentalUserDeepestDivisionM(int32_t user_id) const;
   const std::vector<std::shared_ptr<StdChara::CharaDataEx>>& GetRentalCharaDataList() const;
   const std::vector<std::shared_ptr<League2UserInfoData>>& GetRentalUserDataList() const;
+  // --- the opponents' cards of the visit (matching answers; the list only grows) ---
+  void AddTargetCharaData(std::shared_ptr<StdChara::CharaDataEx> card) {
+    _target_chara_data_list.push_back(std::move(card));
+  }
+  // The first opponent card of that owner and card id; null when none is.
+  std::shared_ptr<StdChara::CharaDataEx> GetCharaDataEx_Enemy(int32_t owner_user_id,
+                                                              int32_t man_id) const;
   // A lineup deck's card: the user's own from the central manager, another owner's from the
-  // rental offer; null when neither has it.
+  // rental offer, else from the opponents' cards; null when none has it.
   std::shared_ptr<StdChara::CharaDataEx> GetCharaDataEx(int32_t owner_user_id,
                                                         int32_t man_id) const;
 
@@ -280,6 +287,7 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   std::shared_ptr<League2UserInfoData> _select_exhibition_user_data;
   std::shared_ptr<League2UserInfoData> _select_rental_user_data;
   std::shared_ptr<StdChara::CharaDataEx> _select_rental_chara_data;
+  std::vector<std::shared_ptr<StdChara::CharaDataEx>> _target_chara_data_list;
   bool _select_cheer_flag = false;
   int32_t _select_play_mode = 0;
   int32_t _select_reset_league_id = -1;

@@ -1,4 +1,4 @@
-// The scene's view of the rental select window's offer.
+// The scene's view of the rental select window's offer and of the opponents' cards.
 
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
@@ -45,6 +45,14 @@ std::shared_ptr<StdChara::CharaDataEx> Main_League2Select::GetCharaDataEx(int32_
                                          : nullptr;
   }
   for (const auto& card : GetRentalCharaDataList()) {
+    if (card && card->_user_id == owner_user_id && card->_man_id == man_id) return card;
+  }
+  return GetCharaDataEx_Enemy(owner_user_id, man_id);
+}
+
+std::shared_ptr<StdChara::CharaDataEx> Main_League2Select::GetCharaDataEx_Enemy(
+    int32_t owner_user_id, int32_t man_id) const {
+  for (const auto& card : _target_chara_data_list) {
     if (card && card->_user_id == owner_user_id && card->_man_id == man_id) return card;
   }
   return nullptr;

@@ -20,6 +20,7 @@
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/League2RentalOne.h"
+#include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "net/request/HttpLoader.h"
 #include "team/widget/PresetName.h"
@@ -142,11 +143,12 @@ void SubWnd_RentalSelect::DestoryWnd() {
 }
 
 void SubWnd_RentalSelect::MoveNextWnd(int, const std::vector<std::any>&) {
-  SubWnd* team_edit = _root->GetSubWndByName("SubWnd_TeamEdit");
+  auto* team_edit = _root->GetSubWndClass<SubWnd_TeamEdit>();
   if (!team_edit) {
-    engine::LogWarning("SubWnd_RentalSelect: no lineup deck window in this build");
+    engine::LogError("SubWnd_RentalSelect: the lineup deck window is not in the layout");
     return;
   }
+  team_edit->InitWnd(false);
   _root->SetMoveWnd(team_edit);
 }
 

@@ -9,6 +9,7 @@
 #include "social/screens/account/NameChangeDialog.h"
 #include "social/screens/account/TakeOverManager.h"
 #include "social/screens/settings/SettingPushInfo.h"
+#include "social/screens/settings/SettingsWindowHooks.h"
 #include "startup/caution/CautionManager.h"
 #include "startup/lightmode/LightSettingManager.h"
 #include "ui/control/ButtonAction.h"
@@ -78,7 +79,14 @@ void MenuWindowSetting::Init() {
   bind(_btnLightWeight, [self] {
     if (self) self->OpenLightSetting();
   });
-  for (const auto& hidden : {_btnLeagueSetting, _btnLeagueUniformSetting, _btnTwitter}) {
+  const auto& open_league = SettingsWindowHooks::Installed().open_league_others_setting;
+  if (_btnLeagueSetting) _btnLeagueSetting->gameObject()->SetActive(static_cast<bool>(open_league));
+  if (open_league) {
+    bind(_btnLeagueSetting, [self, open_league] {
+      if (self) open_league(self->gameObject());
+    });
+  }
+  for (const auto& hidden : {_btnLeagueUniformSetting, _btnTwitter}) {
     if (hidden) hidden->gameObject()->SetActive(false);
   }
   _btnReturn = BindReturnButton();

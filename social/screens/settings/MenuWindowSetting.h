@@ -5,7 +5,8 @@
 // On "Prefabs/MenuVer5/MenuWindow/MenuWindowSetting" (buttons by name under "window"; "return"
 // anywhere below). The name and volume dialogs are made on first use, kept as children of the
 // window and shown again later; every other window is made anew on each tap. The league
-// options, uniform and posting buttons are hidden: their windows live in folders above this one.
+// options button opens its dialog through SettingsWindowHooks (hidden until one is installed);
+// the uniform and posting buttons are hidden: their windows live in folders above this one.
 
 #include <memory>
 

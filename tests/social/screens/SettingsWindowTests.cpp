@@ -1,7 +1,10 @@
 // The settings window: the name dialogs made once and shown again, the transfer window made
-// anew, the push consent's two answers, and the buttons whose windows live above this folder.
+// anew, the push consent's two answers, and the buttons whose windows live above this folder
+// (the league options one opening the installed dialog).
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -13,6 +16,7 @@
 #include "social/screens/account/TakeOverManager.h"
 #include "social/screens/settings/MenuWindowSetting.h"
 #include "social/screens/settings/SettingPushInfo.h"
+#include "social/screens/settings/SettingsWindowHooks.h"
 #include "tests/social/data/SocialFixture.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
@@ -53,6 +57,19 @@ TEST_F(SettingsWindowTest, NameDialogsAreMadeOnceAndShownAgain) {
     ASSERT_TRUE(hidden);
     EXPECT_FALSE(hidden->gameObject()->activeSelf());
   }
+}
+
+TEST_F(SettingsWindowTest, TheLeagueOptionsButtonOpensTheInstalledDialogOverTheWindow) {
+  std::vector<engine::SceneObject*> opened;
+  SettingsWindowHooks::Installed().open_league_others_setting =
+      [&opened](engine::SceneObject* parent) { opened.push_back(parent); };
+  window->Init(nullptr);
+  SettingsWindowHooks::Installed() = {};
+  ASSERT_TRUE(window->_btnLeagueSetting);
+  EXPECT_TRUE(window->_btnLeagueSetting->gameObject()->activeSelf());
+  window->_btnLeagueSetting->Action();
+  EXPECT_EQ(opened, (std::vector<engine::SceneObject*>{window->gameObject()}));
+  EXPECT_FALSE(window->_btnLeagueUniformSetting->gameObject()->activeSelf());
 }
 
 TEST_F(SettingsWindowTest, TransferWindowIsMadeOnEveryTapInFrontOfTheButtons) {

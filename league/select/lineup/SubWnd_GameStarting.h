@@ -1,0 +1,147 @@
+#pragma once
+
+// The last window before a match: the play mode panel, the own starters as figures (a tap
+// makes one the captain), the opponent with a pop-up of its lineup, the bonus of an event
+// league or team battle, and the two starts (plain, or with a team cheer costing hearts). Both
+// end with the captain's line, whose button sends the match start.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/BackButtonInterface.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "league/select/SubWnd.h"
+#include "league/select/lineup/TeamEditTeam.h"
+#include "ui/back/BackButtonInterfaceClass.h"
+
+class ButtonAction;
+class League2DeckData;
+class League2DeckNode;
+class League2UserInfoData;
+namespace StdChara {
+class CharaDataEx;
+}
+
+namespace League2Select {
+
+class Main_League2Select;
+
+class SubWnd_GameStarting : public SubWnd {
+ public:
+  static constexpr const char* ASSET_CTRL_KEY = "SubWnd_GameStarting";
+  static constexpr int32_t GK_INDEX = 10;
+  static constexpr const char* CHEER_COST_CONST = "USE_TOKEN_BOOST_TYPE_TEAM";
+  static constexpr int32_t CAPTAIN_LINE_PLACE = 18;
+  enum class LEAGUE_PLAY_MODE : int32_t {
+    MANUAL = 0,
+    SEMIAUTO = 1,
+    SKIP = 2,
+    SEMIAUTO_ARCHE_LUNE = 3
+  };
+
+  // One own starter: her marks, condition and the captain tap.
+  class WorkCharaObj : public engine::Component {
+   public:
+    void Setup(SubWnd_GameStarting* parent_wnd, std::shared_ptr<League2DeckNode> deck_chara_node);
+    void UpdataParam();
+    void SetCaptain(int32_t captain, bool is_update);
+    bool IsCaptain() const;
+    bool CanCaptain() const { return !IsRental(); }
+    bool IsRental() const;
+    void SetActiveCondition(bool a_active);
+    int32_t GetCharaId() const;
+    std::shared_ptr<StdChara::CharaDataEx> GetCharaDataEx() const;
+    const std::shared_ptr<League2DeckNode>& GetDeckNode() const { return _deck_chara_node; }
+
+   private:
+    SubWnd_GameStarting* _parent_wnd = nullptr;
+    std::shared_ptr<League2DeckNode> _deck_chara_node;
+    engine::SceneObject* _captain_obj = nullptr;
+    engine::SceneObject* _rental_obj = nullptr;
+    engine::SceneObject* _condition_obj = nullptr;
+  };
+
+  // The opponent's lineup, read only, with the picked member's card beside it.
+  class DialogEnemyMember : public engine::Component,
+                            public TeamEditTeam_IconActInterface,
+                            public BackButtonInterface {
+   public:
+    void Startup(Main_League2Select& root, std::shared_ptr<League2DeckData> deck);
+    void Show();
+    void Close();
+    void BackButtonFunc() override { Close(); }
+    void OnClick(ButtonAction*, TeamEditNode* node) override { SetSelect(node); }
+    void OnClickPressed(ButtonAction*, TeamEditNode*) override {}
+    void SetSelect(TeamEditNode* node);
+    void SetCharaInfo(const std::shared_ptr<StdChara::CharaDataEx>& card);
+    TeamEditNode* GetSelectNode() const { return _select_node; }
+
+   private:
+    Main_League2Select* _root = nullptr;
+    std::shared_ptr<League2DeckData> _deck;
+    TeamEditNode* _select_node = nullptr;
+  };
+
+  void Startup(Main_League2Select& root);
+  // Before each visit (the lineup's forward move).
+  void InitWnd(std::shared_ptr<League2DeckData> my_deck,
+               std::shared_ptr<League2DeckData> enemy_deck,
+               std::shared_ptr<League2UserInfoData> enemy_user);
+
+  void StartupWnd() override;
+  bool IsOKStartWnd() override { return _is_setup; }
+  void StartWnd() override;
+  void StartupMenu() override;
+  void DestoryWnd() override;
+  void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
+  // With the mode panel shown the back leaves for the lineup; else it shows the panel again.
+  void BackButtonFuncSub() override;
+
+  // The previous captain loses the flag; rental figures cannot be captain.
+  void SetCaptainChara(WorkCharaObj* chara_obj);
+  // The captain's line, then the match start.
+  engine::Routine StartCaptainComment();
+  void SetSelectOK();
+  void StartCheeringDialog();
+  void CloseCheerDialog();
+  void SetActiveCheerMode(bool enable);
+  void SetActive_AllCharaCheerEffect(bool enable);
+  // The starters' event bonus in percent and team-battle bonus in points.
+  int32_t GetCalcEventTotalPoint() const;
+  int32_t GetCalcTeamBtlTotalPoint() const;
+  bool IsEventAcheLune() const;
+  static int32_t CheerCost();
+
+  bool IsDispAutoManualObj() const { return _isDispAutoManualObj; }
+  WorkCharaObj* GetCaptainCharaObj() const { return _captain_chara_obj; }
+  const std::vector<WorkCharaObj*>& GetCharaObjList() const { return _chara_obj_list; }
+  const std::shared_ptr<League2DeckData>& GetMyDeckData() const { return _my_deck_data; }
+  const std::shared_ptr<League2UserInfoData>& GetEnemyUserData() const { return _enemy_user_data; }
+
+ private:
+  engine::Routine StartupLoading();
+  engine::Routine CheerCoroutine();
+  void SetPlayMode(LEAGUE_PLAY_MODE mode);
+  void SetupFigures();
+  void SetupTexts();
+  BackButtonAction CheerCloseAction();
+
+  bool _is_setup = false;
+  Main_League2Select* _root = nullptr;
+  std::shared_ptr<League2DeckData> _my_deck_data;
+  std::shared_ptr<League2DeckData> _enemy_deck_data;
+  std::shared_ptr<League2UserInfoData> _enemy_user_data;
+  engine::SceneObject* _dialog_enemy_member = nullptr;
+  engine::SceneObject* _canceller_mask = nullptr;
+  engine::SceneObject* _autoManualObj = nullptr;
+  bool _isDispAutoManualObj = false;
+  engine::SceneObject* _initialGameObj = nullptr;
+  std::vector<WorkCharaObj*> _chara_obj_list;
+  WorkCharaObj* _captain_chara_obj = nullptr;
+  bool _is_starting = false;
+};
+
+}  // namespace League2Select

@@ -1,0 +1,183 @@
+// The lineup deck window and its carousel on the scene's layout: the deck last chosen opens,
+// next and previous wrap around, the bench seats, swaps change the match's copy only (and
+// last while the window is not rebuilt), an injured player turns the confirm into the
+// treatment button, and a hold opens the player's detail.
+
+#include <string>
+#include <vector>
+
+#include "data/LocalData.h"
+#include "data/league/records/League2UserInfoData.h"
+#include "engine/draw/Drawable.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "foundation/time/TimeManager.h"
+#include "team/card/CharaDetailWindow.h"
+#include "tests/league/select/lineup/LineupFixture.h"
+#include "ui/scene/OnOffBehaviour.h"
+
+namespace selecttest {
+namespace {
+
+TEST_F(LineupTest, TheRentalChoiceOpensTheDeckLastChosenOrElseTheFirst) {
+  GiveDeck(1, {11}, {});
+  GiveDeck(2, {21}, {});
+  GiveDeck(3, {31}, {});
+  struct Case {
+    int32_t stored;
+    int32_t shown;
+  };
+  Open({});
+  const auto division = AddDivision(AddLeague(1), 2, 1, true);
+  LeagueWnd().SetSelectDivision(division);
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  ConfirmWnd().SetSelectOK();
+  ASSERT_TRUE(Settled(&RentalWnd()));
+  for (const Case& c : {Case{2, 2}, Case{9, 1}}) {
+    Mgr()->Loacl_data()._select_deck_id = c.stored;
+    ChooseRental();
+    EXPECT_EQ(Carousel().GetActiveDeckId(), c.shown) << "stored " << c.stored;
+    EXPECT_EQ(TeamEditWnd().FooterMessage(), "Don't forget to assign your rented player!");
+    EXPECT_TRUE(Shown(TeamEditWnd().gameObject(), "right/btn_submit"));
+    EXPECT_FALSE(Shown(TeamEditWnd().gameObject(), "right_exhibition"));
+    EXPECT_TRUE(Shown(Carousel().gameObject(), "edit_num/" + std::to_string(c.shown)));
+    EXPECT_FALSE(Shown(Carousel().gameObject(), "edit_num/3"));
+    // The rental went into the deck's first free slot: its icon carries the rental mark.
+    const auto icons = Panel().GetTeamEditNodeList();
+    ASSERT_GE(icons.size(), 2u);
+    EXPECT_EQ(icons[1]->GetDeckNode()->GetCharaManId(), kRentalCard);
+    EXPECT_TRUE(Shown(icons[1]->gameObject(), "icon_cursor_rental"));
+    EXPECT_FALSE(Shown(icons[0]->gameObject(), "icon_cursor_rental"));
+    EXPECT_FALSE(icons[2]->gameObject()->activeSelf()) << "an empty slot shows no icon";
+    h.PressBack();
+    ASSERT_TRUE(Settled(&RentalWnd()));
+  }
+}
+
+TEST_F(LineupTest, NextAndPreviousWrapAround) {
+  GiveDeck(1, {11}, {});
+  GiveDeck(2, {21}, {});
+  GiveDeck(3, {31}, {});
+  Mgr()->Loacl_data()._select_deck_id = 1;
+  ToLineup();
+  engine::SceneObject* carousel = Carousel().gameObject();
+  std::vector<int32_t> seen;
+  for (const char* button : {"btn_prev", "btn_prev", "BtnObjNest/btn_next", "BtnObjNest/btn_next",
+                             "BtnObjNest/btn_next"}) {
+    Tap(carousel, button);
+    seen.push_back(Carousel().GetActiveDeckId());
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{3, 2, 3, 1, 2}));
+  EXPECT_EQ(PanelCards().front(), 21) << "the panel follows the shown deck";
+  auto dot_on = [carousel](int n) {
+    engine::SceneObject* dot = carousel->Find("edit_num_point_8/OnOffIcon" + std::to_string(n));
+    // The "on" image is what the player sees.
+    auto* on = dot ? dot->Find("on")->GetComponent<engine::Drawable>() : nullptr;
+    return dot->activeSelf() && dot->GetComponent<OnOffBehaviour>()->IsOn() && on->enabled();
+  };
+  EXPECT_EQ((std::vector<bool>{dot_on(1), dot_on(2), dot_on(3)}),
+            (std::vector<bool>{false, true, false}));
+  EXPECT_FALSE(carousel->Find("edit_num_point_8/OnOffIcon4")->activeSelf()) << "three decks";
+}
+
+TEST_F(LineupTest, BenchPlayersTakeTheFirstThreeSeatsAndShareTheLast) {
+  GiveDeck(1, {11, 12}, {41, 42, 43, 44, 45, 46, 47});
+  ToLineup();
+  engine::SceneObject* bench = Panel().gameObject()->Find("Base/bench_member");
+  ASSERT_NE(bench, nullptr);
+  std::vector<std::string> seats;
+  for (TeamEditNode* icon : Panel().GetTeamEditNodeList()) {
+    const auto& node = icon->GetDeckNode();
+    if (!node->IsBench()) continue;
+    for (int n = 1; n <= 4; ++n) {
+      const auto seat = bench->Find("member" + std::to_string(n))->localPosition();
+      const auto at = icon->gameObject()->localPosition();
+      if (seat.x == at.x && seat.y == at.y) seats.push_back(std::to_string(n));
+    }
+  }
+  EXPECT_EQ(seats, (std::vector<std::string>{"1", "2", "3", "4", "4", "4", "4"}));
+}
+
+TEST_F(LineupTest, SwapsChangeTheMatchCopyAndLastUntilTheLineupIsRebuilt) {
+  GiveDeck(1, {11, 12}, {41});
+  ToLineup();
+  const auto user_deck = manager->GetUserDeckDataList()[0];
+  auto icons = Panel().GetTeamEditNodeList();
+  const size_t bench = 11;  // the first bench slot follows the 11 starters
+  ASSERT_EQ(icons[bench]->GetDeckNode()->GetCharaManId(), 41);
+
+  // Picking and tapping the same icon again only unpicks it.
+  Panel().OnClick(nullptr, icons[0]);
+  EXPECT_TRUE(Shown(icons[0]->gameObject(), "icon_cursor"));
+  Panel().OnClick(nullptr, icons[0]);
+  EXPECT_FALSE(Shown(icons[0]->gameObject(), "icon_cursor"));
+  EXPECT_EQ(PanelCards()[0], 11);
+
+  Panel().OnClick(nullptr, icons[0]);
+  Panel().OnClick(nullptr, icons[bench]);
+  EXPECT_EQ(PanelCards()[0], 41);
+  EXPECT_EQ(PanelCards()[bench], 11);
+  EXPECT_EQ(Panel().GetClickNode(), nullptr);
+  const auto copy = Carousel().GetActiveDeckData();
+  EXPECT_EQ(copy->GetNodeList()[0]->GetCharaManId(), 41) << "the copy carries the new order";
+  EXPECT_EQ(user_deck->GetNodeList()[0]->GetCharaManId(), 11) << "the user's deck is untouched";
+  EXPECT_EQ(copy->GetNodeList()[0]->GetCharaDataEx(), cards[41]) << "cards are shared";
+
+  // On to the options and back: the lineup shows again as it was left.
+  ToOptions();
+  EXPECT_EQ(manager->GetSelectDeck(), copy) << "the confirmed deck is the swapped copy";
+  h.PressBack();
+  ASSERT_TRUE(Settled(&TeamEditWnd()));
+  EXPECT_EQ(PanelCards()[0], 41);
+
+  // Back to the rental window and in again: the lineup is rebuilt from the user's decks.
+  h.PressBack();
+  ASSERT_TRUE(Settled(&RentalWnd()));
+  ChooseRental();
+  EXPECT_EQ(PanelCards()[0], 11);
+}
+
+TEST_F(LineupTest, AnInjuredPlayerAnywhereInTheDeckBlocksTheConfirm) {
+  h.MakeScene("treatment", [this] { h.MakeCamera(); });
+  GiveDeck(1, {11, 12}, {41});
+  ToLineup();
+  struct Case {
+    int32_t injured;  // card id, or 0 for none
+    bool blocked;
+  };
+  engine::SceneObject* wnd = TeamEditWnd().gameObject();
+  for (const Case& c : {Case{0, false}, Case{12, true}, Case{41, true}}) {
+    for (auto& [man_id, card] : cards) {
+      card->_injury = man_id == c.injured ? 1 : 0;
+      card->_injury_time = TimeManager::GetNowDateTime().AddSeconds(3600 * 24 * 30);
+    }
+    Carousel().SetActiveIndex(0, true);
+    EXPECT_EQ(TeamEditWnd().IsInjuryBlock(), c.blocked) << c.injured;
+    EXPECT_EQ(Shown(wnd, "right/btn_submit"), !c.blocked) << c.injured;
+    EXPECT_EQ(Shown(wnd, "right/_case_injury"), c.blocked) << c.injured;
+    EXPECT_FALSE(Shown(wnd, "right_exhibition/_case_injury")) << "the other mode's set is hidden";
+  }
+  TeamEditWnd().SetSelectOK();
+  h.Step(3);
+  EXPECT_EQ(server.Calls(kMatchingPath).size(), 0u) << "a blocked deck is not confirmed";
+  Tap(wnd, "right/_case_injury/btn_game_start");
+  ASSERT_TRUE(StepUntil([] { return engine::ActiveSceneName() == "treatment"; }));
+}
+
+TEST_F(LineupTest, HoldingABenchPlayerOpensHerDetailWhichTheBackKeyClosesFirst) {
+  GiveDeck(1, {11, 12}, {41});
+  ToLineup();
+  auto icons = Panel().GetTeamEditNodeList();
+  auto* detail = TeamEditWnd().gameObject()->Find("PlayerDetailWindow");
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(icons.size(), 12u);
+  Panel().OnClickPressed(nullptr, icons[11]);
+  ASSERT_TRUE(StepUntil([detail] { return detail->activeSelf(); }));
+  h.PressBack();
+  EXPECT_FALSE(detail->activeSelf());
+  h.Step(3);
+  EXPECT_EQ(manager->ActiveSubWnd(), &TeamEditWnd()) << "the key closed the detail only";
+}
+
+}  // namespace
+}  // namespace selecttest

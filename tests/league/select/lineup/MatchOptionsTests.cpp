@@ -1,0 +1,253 @@
+// The confirm's matching and the match options window: the league opponent is asked once per
+// visit and read with only the cards it sent, the options show it, the captain is the
+// lowest flagged own starter (else a random one), rental figures ignore taps, the back key
+// first reopens the mode panel, the cheer needs the hearts it costs, and the start goes
+// through the captain's line to the match with the choices in the request.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/league/records/League2UserInfoData.h"
+#include "display/DisplayServices.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "league/select/lineup/LineupMatching.h"
+#include "match/scene/game/League2SelectHolder.h"
+#include "tests/league/select/lineup/LineupFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace selecttest {
+namespace {
+
+using Figure = SubWnd_GameStarting::WorkCharaObj;
+
+class MatchOptionsTest : public LineupTest {
+ protected:
+  void TearDown() override {
+    League2Select::League2SelectHolder::ClearSubmitRespons();
+    DisplayServices::Install(nullptr);
+    LineupTest::TearDown();
+  }
+  engine::SceneObject* Options() { return OptionsWnd().gameObject(); }
+  // The own starters' figures that are captain, by card id.
+  std::vector<int32_t> Captains() {
+    std::vector<int32_t> ids;
+    for (Figure* figure : OptionsWnd().GetCharaObjList()) {
+      if (figure->IsCaptain()) ids.push_back(figure->GetDeckNode()->GetCharaManId());
+    }
+    return ids;
+  }
+  Figure* FigureOf(int32_t man_id) {
+    for (Figure* figure : OptionsWnd().GetCharaObjList()) {
+      if (figure->GetDeckNode()->GetCharaManId() == man_id) return figure;
+    }
+    return nullptr;
+  }
+};
+
+class Hearts : public DisplayServices {
+ public:
+  explicit Hearts(int32_t held) : _held(held) {}
+  int32_t GetItemNum(std::string_view item_id) const override { return item_id == "1" ? _held : 0; }
+
+ private:
+  int32_t _held;
+};
+
+TEST(LineupMatchingKeys, KeysAndTheTeamBattleBlock) {
+  EXPECT_EQ(League2Select::LeagueMatchingCacheKey(7, 2), "0000070200");
+  EXPECT_EQ(League2Select::ExhibitionTargetCacheKey(5001, 1, 42), "5001:1:42");
+  EXPECT_EQ(League2Select::TeamBtlMatchingCacheKey(6001),
+            "exe_matching_exhibition_game_0160010000");
+
+  Dict response{{"res_code", 0},
+                {"target_user_data_ary",
+                 Dict{{"b", Dict{{"owner_user_id", 72}}}, {"a", Dict{{"owner_user_id", 71}}}}}};
+  const Dict block = League2Select::TeamBtlCandidatesBlock(response);
+  EXPECT_EQ(block.size(), 1u) << "only what was sent, without the envelope";
+  const auto candidates = League2Select::ReadTeamBtlCandidates(block);
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(candidates[0]->GetOwnerUserId(), 72) << "the answer's order";
+  EXPECT_TRUE(League2Select::ReadTeamBtlCandidates(Dict{}).empty());
+}
+
+TEST_F(MatchOptionsTest, TheLeagueOpponentIsAskedOncePerVisitAndReadWithTheCardsItSent) {
+  GiveDeck(1, {11, 12}, {});
+  ToLineup();
+  ToOptions();
+  auto calls = server.Calls(kMatchingPath);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("league_id"), "1");
+  EXPECT_EQ(calls[0].Field("division_id"), "2");
+  EXPECT_EQ(Text(Options(), "gameStartSubmit/_dytext_team_name"), "Owls");
+  EXPECT_EQ(Text(Options(), "gameStartSubmit/_dytext_owner_name"), "Academy");
+  EXPECT_EQ(Text(Options(), "gameStartSubmit/_dytext_owner_lv"), "??");
+  EXPECT_NE(manager->GetCharaDataEx_Enemy(kEnemy, 1), nullptr);
+  EXPECT_NE(manager->GetCharaDataEx_Enemy(kEnemy, 2), nullptr) << "the null entry is skipped";
+  EXPECT_EQ(manager->GetCharaDataEx_Enemy(kEnemy, 3), nullptr);
+
+  // The opponent's lineup: its first member picked, the unsent card's slot without a player.
+  Tap(Options(), "gameStartSubmit/btn_enemy_detail");
+  engine::SceneObject* dialog = Options()->Find("DialogEnemyMember");
+  ASSERT_TRUE(dialog->activeSelf());
+  auto* lineup = dialog->Find("Dialog/left")->GetComponent<TeamEditTeam>();
+  const auto icons = lineup->GetTeamEditNodeList();
+  ASSERT_EQ(icons.size(), 3u);
+  EXPECT_TRUE(Shown(icons[0]->gameObject(), "icon_cursor"));
+  EXPECT_FALSE(icons[1]->gameObject()->activeSelf()) << "card 3 was not sent";
+  auto* member = dialog->GetComponent<SubWnd_GameStarting::DialogEnemyMember>();
+  member->OnClick(nullptr, icons[2]);
+  EXPECT_FALSE(Shown(icons[0]->gameObject(), "icon_cursor"));
+  EXPECT_TRUE(Shown(icons[2]->gameObject(), "icon_cursor"));
+  h.PressBack();
+  EXPECT_FALSE(dialog->activeSelf());
+  h.Step(3);
+  EXPECT_EQ(manager->ActiveSubWnd(), &OptionsWnd()) << "the key closed the dialog first";
+
+  // The mode chosen, the back key shows the panel again; with the panel shown it leaves.
+  Tap(Options(), "Auto_or_Manual/btn_semiauto");
+  EXPECT_FALSE(OptionsWnd().IsDispAutoManualObj());
+  h.PressBack();
+  h.Step(3);
+  EXPECT_TRUE(OptionsWnd().IsDispAutoManualObj());
+  EXPECT_EQ(manager->GetSelectPlayMode(), 1) << "the mode stays stored";
+  h.PressBack();
+  ASSERT_TRUE(Settled(&TeamEditWnd()));
+
+  // Out to the rental window and in again: the same opponent, from the visit's cache.
+  h.PressBack();
+  ASSERT_TRUE(Settled(&RentalWnd()));
+  ChooseRental();
+  ToOptions();
+  EXPECT_EQ(server.Calls(kMatchingPath).size(), 1u);
+  EXPECT_EQ(Text(Options(), "gameStartSubmit/_dytext_team_name"), "Owls");
+}
+
+TEST_F(MatchOptionsTest, AFailedMatchingCachesNothingAndTheLineupStays) {
+  server.Answer(kMatchingPath, R"({"res_code":1})");
+  GiveDeck(1, {11}, {});
+  ToLineup();
+  TeamEditWnd().SetSelectOK();
+  ASSERT_TRUE(StepUntil([this] { return server.Calls(kMatchingPath).size() == 1u; }));
+  h.Step(30);
+  EXPECT_EQ(manager->ActiveSubWnd(), &TeamEditWnd());
+  EXPECT_FALSE(manager->GetCacheData(League2Select::LeagueMatchingCacheKey(1, 2)));
+}
+
+TEST_F(MatchOptionsTest, TheCaptainIsTheLowestFlaggedOwnStarterElseARandomOne) {
+  struct Case {
+    std::vector<int32_t> flagged;
+    std::vector<int32_t> captains;  // empty: any one own starter
+    const char* what;
+  };
+  GiveDeck(1, {11, 12, 13}, {41});
+  for (const Case& c : {Case{{12, 13}, {12}, "the lower of two"}, Case{{41}, {}, "benched"},
+                        Case{{}, {}, "none"}}) {
+    for (auto& [man_id, card] : cards) card->_captain = 0;
+    for (int32_t man_id : c.flagged) cards[man_id]->_captain = 1;
+    if (manager) {
+      h.PressBack();
+      ASSERT_TRUE(Settled(&TeamEditWnd()));
+    } else {
+      ToLineup();
+    }
+    ToOptions();
+    const auto captains = Captains();
+    ASSERT_EQ(captains.size(), 1u) << c.what;
+    if (!c.captains.empty()) {
+      EXPECT_EQ(captains, c.captains) << c.what;
+    }
+    EXPECT_NE(captains[0], kRentalCard) << c.what;
+    EXPECT_NE(captains[0], 41) << c.what;
+    EXPECT_EQ(OptionsWnd().GetCaptainCharaObj()->GetDeckNode()->GetCharaManId(), captains[0]);
+  }
+  // A rental figure ignores the tap and shows its mark; the captain tapped again stays.
+  Figure* rental = FigureOf(kRentalCard);
+  ASSERT_NE(rental, nullptr);
+  EXPECT_TRUE(Shown(rental->gameObject(), "rentaledMark"));
+  const auto before = Captains();
+  OptionsWnd().SetCaptainChara(rental);
+  EXPECT_EQ(Captains(), before);
+  OptionsWnd().SetCaptainChara(OptionsWnd().GetCaptainCharaObj());
+  EXPECT_EQ(Captains(), before);
+  Figure* other = FigureOf(before[0] == 11 ? 12 : 11);
+  Tap(other->gameObject(), "");
+  EXPECT_EQ(Captains(), (std::vector<int32_t>{other->GetDeckNode()->GetCharaManId()}));
+  EXPECT_TRUE(Shown(other->gameObject(), "captain_mark"));
+}
+
+TEST_F(MatchOptionsTest, TheCheerNeedsTheHeartsItCosts) {
+  GiveDeck(1, {11}, {});
+  ToLineup();
+  ToOptions();
+  const int32_t cost = SubWnd_GameStarting::CheerCost();
+  EXPECT_EQ(cost, 30) << "the built-in cost";
+  EXPECT_EQ(Text(Options(), "btn_team_cheer/_dytext_need_hearts"), "30");
+  engine::SceneObject* dialog = Options()->Find("DialogCheering");
+  struct Case {
+    int32_t held;
+    bool enough;
+    const char* after;
+  };
+  for (const Case& c : {Case{1030, true, "1,000"}, Case{30, true, "0"}, Case{29, false, "-1"}}) {
+    DisplayServices::Install(std::make_shared<Hearts>(c.held));
+    OptionsWnd().StartCheeringDialog();
+    ASSERT_TRUE(dialog->activeSelf());
+    EXPECT_EQ(Shown(dialog, "Dialog/_case_enough_hearts"), c.enough) << c.held;
+    EXPECT_EQ(Shown(dialog, "Dialog/_case_lack_hearts"), !c.enough) << c.held;
+    EXPECT_EQ(Text(dialog, "Dialog/heart/_dytext_heart_after"), c.after) << c.held;
+    h.PressBack();
+    EXPECT_FALSE(dialog->activeSelf()) << "the back key closes the dialog " << c.held;
+  }
+}
+
+TEST_F(MatchOptionsTest, TheStartGoesThroughTheCaptainsLineToTheMatch) {
+  h.MakeScene("league_game2", [] { engine::CreateObject("Match"); });
+  server.Answer(kStartLeaguePath, R"({"res_code":0,"league_man_id":"0000010201"})");
+  GiveDeck(1, {11, 12}, {});
+  cards[12]->_captain = 1;
+  ToLineup();
+  ToOptions();
+  Tap(Options(), "Auto_or_Manual/btn_semiauto");
+  Tap(Options(), "gameStartSubmit/btn_gamestart");
+  engine::SceneObject* comment = Options()->Find("CaptainComment");
+  ASSERT_TRUE(StepUntil([comment] { return comment->activeSelf(); }));
+  EXPECT_TRUE(server.Calls(kStartLeaguePath).empty()) << "the line's button starts";
+  Tap(comment, "Dialog/Button");
+  ASSERT_TRUE(StepUntil([this] { return server.Calls(kStartLeaguePath).size() == 1u; }));
+  const auto call = server.Calls(kStartLeaguePath)[0];
+  EXPECT_EQ(call.Field("play_mode"), "1");
+  EXPECT_EQ(call.Field("cheer_flag"), "0");
+  EXPECT_EQ(call.Field("captain_man_id"), "12");
+  EXPECT_EQ(call.Field("target_id"), std::to_string(kEnemy));
+  EXPECT_EQ(call.Field("target_type"), "1");
+  EXPECT_EQ(call.Field("league_id"), "1");
+  EXPECT_EQ(call.Field("division_id"), "2");
+  EXPECT_NE(call.Field("deck_data_json").value_or("").find(std::to_string(kRentalCard)),
+            std::string::npos)
+      << "the deck with the rental player";
+  ASSERT_TRUE(StepUntil([] { return engine::ActiveSceneName() == "league_game2"; }));
+  EXPECT_TRUE(League2Select::League2SelectHolder::IsSubmitRespons());
+}
+
+TEST_F(MatchOptionsTest, ShotsOfTheLineupTheOptionsAndTheOpponentsLineup) {
+  GiveDeck(1, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {41, 42});
+  cards[11]->_captain = 1;
+  ToLineup();
+  testsupport::Screenshot shot{h.engine()};
+  h.Step(2);
+  EXPECT_NE(shot.Save("lineup_deck_window"), "");
+  ToOptions();
+  h.Step(2);
+  EXPECT_NE(shot.Save("match_options_mode_panel"), "");
+  Tap(Options(), "Auto_or_Manual/btn_manual");
+  h.Step(2);
+  EXPECT_NE(shot.Save("match_options_window"), "");
+  Tap(Options(), "gameStartSubmit/btn_enemy_detail");
+  h.Step(2);
+  EXPECT_NE(shot.Save("match_options_opponent_lineup"), "");
+}
+
+}  // namespace
+}  // namespace selecttest
