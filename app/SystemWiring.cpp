@@ -114,7 +114,9 @@
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/draw/ScoutDrawComponents.h"
+#include "scout/draw/result/ScoutResultManager.h"
 #include "scout/menu/ScoutMenuComponents.h"
+#include "scout/menu/oncemore/ScoutOnceMore.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/help/HelpButtonAction.h"
 #include "social/screens/settings/SettingsWindowHooks.h"
@@ -507,6 +509,8 @@ void InstallSceneKits() {
   Team::TeamEditHooks::Install(std::make_shared<ClubTeamEditHooks>());
   InstallStartupScenes();
   InstallHomeHooks();
+  // The scout result's draw-again button opens the scout menus' offer.
+  ScoutResult::ScoutResultManager::SetOnceMoreHook(&ScoutOnceMore::OfferOnceMore);
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };
   UISound::SetPlaySe([](const std::string& name) { AudioManager::PlaySe(name); });
   ScrollControl::SetSpriteLoader(

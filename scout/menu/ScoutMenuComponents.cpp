@@ -18,5 +18,6 @@ void RegisterScoutMenuComponents() {
   PITCH_LINK_COMPONENT(CanvasNovaHeartNum);
   PITCH_LINK_COMPONENT(GachaVer5PlayDialog);
   PITCH_LINK_COMPONENT(RarityDialog);
+  PITCH_LINK_COMPONENT(ScoutOnceMore);
   Gacha::LinkConfirmComponents();
 }

@@ -40,8 +40,8 @@ class ScoutResultManager : public CommonManager {
   // ScoutResultIcon with its ObjectIcon at "icon".
   static constexpr int kIconSlots = 10;
 
-  // The draw-again dialog of the scout menus is not built yet: the button it would open calls
-  // this hook with the play's scout set and the result.
+  // The draw-again button calls this hook with the play's scout set and the result; the app
+  // points it at the scout menus' dialog.
   using OnceMoreHook = std::function<void(std::shared_ptr<GameLib::ScoutGachaData> set,
                                           std::shared_ptr<GameLib::ScoutResultData> result)>;
   static void SetOnceMoreHook(OnceMoreHook hook);

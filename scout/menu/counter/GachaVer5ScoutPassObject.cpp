@@ -1,7 +1,11 @@
 #include "scout/menu/counter/GachaVer5ScoutPassObject.h"
 
+#include "data/UserInfo.h"
+#include "data/campaign/DurationPass.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/time/TimeManager.h"
+#include "scout/menu/pass/ScoutPassRule.h"
 
 namespace {
 
@@ -47,4 +51,10 @@ void GachaVer5ScoutPassObject::SetScoutPassTimeLimit(DateTime now_time, DateTime
   const std::string text = TimeLimitText(now_time, end_time);
   if (TextUnit* t = _timeLimitText.get()) t->SetText(text, 0);
   if (TextUnit* t = _usedTimeLimitText.get()) t->SetText(text, 0);
+}
+
+void GachaVer5ScoutPassObject::FollowUserPass() {
+  SetEnableUse(ScoutPassRule::CanScoutPass());
+  const auto pass = UserInfo::GetInstance()->ScoutPassInst();
+  if (pass) SetScoutPassTimeLimit(TimeManager::GetNowDateTime(), pass->ScoutPassEndTime());
 }

@@ -22,6 +22,8 @@ class GachaVer5ScoutPassObject {
   // While the end lies ahead: the badge of the state with the days, hours or minutes left;
   // after it neither badge and "finished".
   void SetScoutPassTimeLimit(DateTime now_time, DateTime end_time);
+  // The user's pass at the game clock's now: usable or used, and its time left.
+  void FollowUserPass();
 
   // The text of the time left from `now` to `end`.
   static std::string TimeLimitText(DateTime now, DateTime end);

@@ -92,15 +92,20 @@ void GachaVer5DataManager::InitSoraScout() {
 }
 
 void GachaVer5DataManager::InitCampaignData() {
+  _scoutCampaignDataM = LoadActiveCampaignRow();
+}
+
+std::shared_ptr<const ScoutCampaignDataM> GachaVer5DataManager::LoadActiveCampaignRow() {
   const std::shared_ptr<const CampaignDataM> campaign =
       GameLib::GameMgr::GetActiveCampaignDataM_freeScoutType();
-  if (!campaign) return;
+  if (!campaign) return nullptr;
   for (ScoutCampaignDataM& row : ScoutCampaignDataM::LoadGetDataMList()) {
     if (row._campaignId != campaign->GetCampaignId()) continue;
-    _scoutCampaignDataM = std::make_shared<const ScoutCampaignDataM>(std::move(row));
-    DelaySprite::RequestLoadImg(_scoutCampaignDataM->_imgPath);
-    return;
+    auto found = std::make_shared<const ScoutCampaignDataM>(std::move(row));
+    DelaySprite::RequestLoadImg(found->_imgPath);
+    return found;
   }
+  return nullptr;
 }
 
 void GachaVer5DataManager::InitNormalScout(DateTime date_time) {

@@ -74,6 +74,8 @@ class GachaVer5DataManager {
   const std::string& GetGachaToken() const { return _gachaToken; }
   int32_t GetDefaultBGId() const { return _defaultBGId; }
   bool IsFirst() const { return _isFirst; }
+  // The display row of the running free-scout campaign (its picture queued), or none.
+  static std::shared_ptr<const ScoutCampaignDataM> LoadActiveCampaignRow();
   const std::shared_ptr<const ScoutCampaignDataM>& GetScoutCampaignDataM() const {
     return _scoutCampaignDataM;
   }

@@ -9,6 +9,10 @@ namespace ScoutStock {
 
 int64_t GetStock(int32_t item_id) {
   if (item_id == kGoldItemId) return UserData::GetGold();
+  return GetItemCount(item_id);
+}
+
+int64_t GetItemCount(int32_t item_id) {
   return DisplayServices::Get().GetItemNum(std::to_string(item_id));
 }
 

@@ -10,5 +10,7 @@ namespace ScoutStock {
 constexpr int32_t kGoldItemId = 4;
 
 int64_t GetStock(int32_t item_id);
+// The item count alone, for prices that are never gold.
+int64_t GetItemCount(int32_t item_id);
 
 }  // namespace ScoutStock

@@ -2,8 +2,6 @@
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "data/UserInfo.h"
-#include "data/campaign/DurationPass.h"
 #include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/UIImage.h"
@@ -138,10 +136,7 @@ void GachaVer5Unit::UpdateFreeScout() {
     return;
   }
   if (_scoutCampaignDataM) return;
-  _scoutPassObject.SetEnableUse(GachaVer5UnitData::CanScoutPass());
-  const auto pass = UserInfo::GetInstance()->ScoutPassInst();
-  if (!pass) return;
-  _scoutPassObject.SetScoutPassTimeLimit(TimeManager::GetNowDateTime(), pass->ScoutPassEndTime());
+  _scoutPassObject.FollowUserPass();
 }
 
 std::string GachaVer5Unit::TimeLimitText(DateTime now, DateTime limit) {

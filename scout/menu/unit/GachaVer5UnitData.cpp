@@ -1,5 +1,7 @@
 #include "scout/menu/unit/GachaVer5UnitData.h"
 
+#include <algorithm>
+
 #include "data/UserData.h"
 #include "foundation/common/Common.h"
 #include "scout/menu/data/GachaDiscountData.h"
@@ -41,6 +43,13 @@ bool GachaVer5UnitData::CanScoutPass() {
 
 bool GachaVer5UnitData::HasCampaignRow() const {
   return _gachaVer5DataManager && _gachaVer5DataManager->GetScoutCampaignDataM() != nullptr;
+}
+
+int32_t GachaVer5UnitData::BoxMultiTries(int32_t remain, int64_t stock, int32_t need_num) {
+  constexpr int64_t kMultiTries = 10;
+  int64_t tries = std::min<int64_t>(kMultiTries, remain);
+  tries = std::min<int64_t>(tries, need_num == 0 ? 0 : stock / need_num);
+  return tries < 2 ? 0 : static_cast<int32_t>(tries);
 }
 
 GameLib::ScoutPlayData::FreeType GachaVer5UnitData::FreeTypeNow() const {

@@ -125,7 +125,11 @@ class GachaVer5UnitData {
   static std::string RemainUrl(const std::string& url, int32_t set_id, const std::string& token);
   // Campaign, else the pass when usable, else none.
   GameLib::ScoutPlayData::FreeType FreeTypeNow() const;
-  bool HasCampaignRow() const;
+  // The draw-again offer takes its campaign row from its dialog rather than the list.
+  virtual bool HasCampaignRow() const;
+  // A box multi draw's tries: ten, no more than are left nor than `stock` pays for at
+  // `need_num` each; 0 below two.
+  static int32_t BoxMultiTries(int32_t remain, int64_t stock, int32_t need_num);
 
   std::shared_ptr<GachaVer5Data> _gachaData;
   PlayGacha _playGacha;

@@ -1,7 +1,5 @@
 #include "scout/menu/unit/GachaVer5UnitDataBox.h"
 
-#include <algorithm>
-
 #include "display/sprite/DelaySprite.h"
 #include "scout/menu/data/ScoutStock.h"
 
@@ -98,12 +96,9 @@ std::shared_ptr<engine::Sprite> GachaVer5UnitData_LumenTown::GetSpriteSoldOut() 
 void GachaVer5UnitData_GoldBox::InitGachaBtnData_Multi() {
   const auto row = OpenRow();
   if (!row || row->_need_item_id == -1) return;
-  int64_t tries = std::min<int64_t>(kMultiTries, _set->GetRemainNum());
-  const int64_t affordable =
-      row->_need_num == 0 ? 0 : ScoutStock::GetStock(row->_need_item_id) / row->_need_num;
-  tries = std::min(tries, affordable);
-  if (tries < 2) return;
-  const auto count = static_cast<int32_t>(tries);
+  const int32_t count =
+      BoxMultiTries(_set->GetRemainNum(), ScoutStock::GetStock(row->_need_item_id), row->_need_num);
+  if (count == 0) return;
   Play play = BoxPlay(row->_need_item_id, count * row->_need_num);
   play.try_num = play.scout_num = play.num = count;
   _gachaBtnData_Multi = MakeFixedBtn<GachaVer5BtnVariableData>(play);

@@ -12,7 +12,6 @@
 class GachaVer5UnitData_LumenTown : public GachaVer5UnitData {
  public:
   static constexpr const char* kSoldOutSheet = "scout_ver5/scout_ver5.png";
-  static constexpr int32_t kMultiTries = 10;
 
   bool IsUseFreeScout() const override { return true; }
   bool CanScoutCampaign() const override { return HasCampaignRow(); }
