@@ -27,6 +27,7 @@
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/data/GachaVer5DataAokawa.h"
 #include "scout/menu/data/GachaVer5DataNormal.h"
+#include "scout/menu/oncemore/ScoutOnceMore.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/scout/draw/ScoutDrawSupport.h"
 #include "tests/support/Screenshot.h"
@@ -302,6 +303,21 @@ TEST_F(ScoutDraw, ADrawPlaysItsProductionToTheResult) {
   ASSERT_TRUE(icons);
   EXPECT_TRUE(icons->Find("icon_02")->activeSelf());
   EXPECT_FALSE(icons->Find("icon_03")->activeSelf()) << "one icon per drawn entry";
+  {
+    // The draw-again button opens the scout menus' dialog over the result.
+    ScoutResult::ScoutResultManager::SetOnceMoreHook(&ScoutOnceMore::OfferOnceMore);
+    engine::FindObject("ScoutResultManager/Canvas/btn_once_more")
+        ->GetComponent<ButtonAction>()
+        ->Action();
+    ScoutResult::ScoutResultManager::SetOnceMoreHook(nullptr);
+    auto* again = engine::FindObjectOfType<ScoutOnceMore>();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(StepUntil([again] { return again->IsOpen(); }));
+    testsupport::Screenshot shot(h.engine());
+    h.Step();
+    EXPECT_FALSE(shot.Save("scout_result_once_more").empty());
+    again->Close();
+  }
   engine::FindObject("ScoutResultManager/Canvas/btn_close")->GetComponent<ButtonAction>()->Action();
   EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "scout_ver5");
 }
