@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/UIImage.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "startup/interrupt/AfterTutorialDataM.h"
+#include "startup/interrupt/ChangeTexAnim.h"
 #include "startup/interrupt/PageText.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/startup/StartupFixture.h"
@@ -13,6 +17,7 @@
 namespace {
 
 using SceneInterrupt::Interrupt::AfterTutorial::DataM::AfterTutorialDataMManager;
+using SceneInterrupt::Interrupt::AfterTutorial::Page::ChangeTexAnim;
 using SceneInterrupt::Interrupt::AfterTutorial::Page::TextBlockList;
 
 TEST(AfterTutorialText, TypingCutsInsideATagPairAndKeepsBothTags) {
@@ -68,6 +73,38 @@ TEST_F(AfterTutorialMasterTest, RowsAreFoundByPageIdAndAMissingFileGivesNone) {
   coretest::WriteMaster(AfterTutorialDataMManager::FILE_PATH, "not a table");
   manager.Init();
   EXPECT_EQ(manager.GetAfterTutorialDataMByPageId(1), nullptr) << "unreadable: no rows";
+}
+
+TEST_F(AfterTutorialMasterTest, SlideShowTabsTurnEvery61FramesAndColourByDistance) {
+  ChangeTexAnim anim;
+  std::vector<engine::UIImage*> images;
+  std::vector<int> shown;
+  for (int t = 0; t < 4; ++t) {
+    engine::SceneObject* tab = engine::CreateObject("ribon_" + std::to_string(t + 1));
+    images.push_back(tab->AddComponent<engine::UIImage>());
+    anim.AddTab(tab, nullptr, nullptr, [&shown, t] { shown.push_back(t + 1); });
+  }
+  anim.AddTab(nullptr, nullptr, nullptr, [] { ADD_FAILURE() << "a fifth tab is refused"; });
+
+  anim.Setup();
+  std::vector<int> order = {1};
+  for (int frame = 1; frame <= 4 * 61; ++frame) {
+    const size_t before = anim.NowIndex();
+    anim.Update();
+    if (anim.NowIndex() != before) {
+      EXPECT_EQ(frame % 61, 0) << "a change on frame " << frame;
+      order.push_back(static_cast<int>(anim.NowIndex()) + 1);
+    }
+    if (frame == 61) {
+      ASSERT_EQ(anim.NowIndex(), 1u);
+      EXPECT_EQ(images[0]->color(), ChangeTexAnim::TabColor(3)) << "tab 1 with tab 2 current";
+      EXPECT_EQ(images[1]->color(), ChangeTexAnim::TabColor(0));
+      EXPECT_EQ(images[2]->color(), ChangeTexAnim::TabColor(1)) << "tab 3 with tab 2 current";
+    }
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 1}));
+  EXPECT_EQ(shown.front(), 1);
+  EXPECT_EQ(shown.back(), 1) << "the current tab's callback runs each frame";
 }
 
 }  // namespace
