@@ -1,31 +1,19 @@
 #pragma once
 
 // What the scene framework needs of the start-up scenes and tutorials: the scene tutorials
-// (SceneTutorialManager), the scene interrupts and the download scene. startup/ links this
-// library, so it implements this class and installs it at start-up (StartupSceneHooks::Install).
-// Until then the base stands in: no tutorial is pending, no interrupt is queued.
+// (SceneTutorialManager), the scene-interrupt windows and the download scene. startup/ links
+// this library, so it implements this class and installs it at start-up
+// (StartupSceneHooks::Install). Until then the base stands in: no tutorial is pending and no
+// interrupt type has a window.
 
 #include <memory>
 #include <string>
 
 #include "core/HookSlot.h"
+#include "core/scene/SceneInterruptController.h"
 #include "engine/time/Routine.h"
 
 class CommonManager;
-
-namespace SceneInterrupt {
-
-// The interrupts queued for the next scene switch. The game manager makes one through the
-// installed hooks; the scene switch runs InterruptCoroutine to its end while the screen is
-// covered. The base queues none.
-class SceneInterruptController {
- public:
-  virtual ~SceneInterruptController() = default;
-  virtual bool IsInterrupt() const { return false; }
-  virtual engine::Routine InterruptCoroutine();
-};
-
-}  // namespace SceneInterrupt
 
 namespace GameLib {
 
@@ -50,10 +38,13 @@ class StartupSceneHooks : public HookSlot<StartupSceneHooks> {
   // The download scene's manager (DownLoadSceneManager) does not wait for the start-up chain.
   virtual bool IsDownLoadSceneManager(const CommonManager& /*mgr*/) const { return false; }
 
-  // The game manager's scene-interrupt controller.
-  virtual std::unique_ptr<SceneInterrupt::SceneInterruptController> MakeSceneInterruptController() {
-    return std::make_unique<SceneInterrupt::SceneInterruptController>();
+  // The window of a queued scene-interrupt type (none: the type is skipped), and the release
+  // of the assets the windows loaded under the controller's key.
+  virtual std::unique_ptr<SceneInterrupt::Interrupt::InterruptBase> GenerateInterrupt(
+      SceneInterrupt::Interrupt::InterruptGenerator::InterruptType /*type*/) {
+    return nullptr;
   }
+  virtual void ReleaseInterruptAssets(const std::string& /*assetKey*/) {}
 };
 
 }  // namespace GameLib

@@ -41,4 +41,5 @@ void RegisterStartupComponents() {
   PITCH_LINK_COMPONENT(TutorialNaviOneSide);
   PITCH_LINK_COMPONENT(TutorialArrow);
   PITCH_LINK_COMPONENT(TutorialArrowFinger);
+  PITCH_LINK_COMPONENT(StandaloneSplash);
 }

@@ -1,5 +1,6 @@
 #include "startup/StartupScenes.h"
 
+#include "assets/load/GameAssetMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -76,4 +77,8 @@ bool StartupTutorialHooks::IsTutorialNow() const {
 
 bool StartupTutorialHooks::IsDownLoadSceneManager(const CommonManager& mgr) const {
   return dynamic_cast<const DownLoadSceneManager*>(&mgr) != nullptr;
+}
+
+void StartupTutorialHooks::ReleaseInterruptAssets(const std::string& assetKey) {
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(assetKey);
 }

@@ -8,6 +8,7 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/masters/MasterLoad.h"
 #include "core/scene/CommonManager.h"
+#include "core/scene/SceneInterruptController.h"
 #include "data/Def.h"
 #include "data/LocalData.h"
 #include "data/UserData.h"
@@ -52,7 +53,7 @@ std::function<void()>& StartupHook() {
 
 GameMgr::GameMgr()
     : _ui(UIMaker() ? UIMaker()() : nullptr),
-      _sceneInterruptController(StartupSceneHooks::Get().MakeSceneInterruptController()),
+      _sceneInterruptController(std::make_unique<SceneInterrupt::SceneInterruptController>()),
       _local_data(std::make_unique<LocalData>(Common::GetLocalFilePath(LocalData::FILE_NAME))) {
   if (!_ui) _ui = std::make_unique<GameMgrUI>();
   // Lower layers reach the manager through these hooks (they may not include core/).
