@@ -5,6 +5,7 @@
 #include "debug/check/CheckActionManager.h"
 #include "debug/check/DebugCharaCheckManager.h"
 #include "debug/scene/DebugCommandManager.h"
+#include "debug/viewer/DebugCharaManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -53,6 +54,7 @@ void RegisterDebugComponents() {
   DebugCom::RegisterDebugComComponents();
   RegisterDebugCharaCheckComponents();
   RegisterCheckActionComponents();
+  RegisterDebugCharaComponents();
 }
 
 namespace {
@@ -76,6 +78,8 @@ void RegisterLayoutScene(const char* scene, const char* layout) {
 void RegisterDebugScenes() {
   RegisterLayoutScene<DebugCom::DebugCommandManager>(
       DebugCom::DebugCommandManager::kSceneName, DebugCom::DebugCommandManager::kLayoutTemplate);
+  RegisterLayoutScene<DebugCharaManager>(DebugCharaManager::kSceneName,
+                                         DebugCharaManager::kLayoutTemplate);
   RegisterLayoutScene<DebugCharaCheckManager>(DebugCharaCheckManager::kSceneName,
                                               DebugCharaCheckManager::kLayoutTemplate);
   RegisterLayoutScene<CheckActionManager>(CheckActionManager::kSceneName,
