@@ -1,9 +1,11 @@
 #include "debug/viewer/DebugCharaManager.h"
 
+#include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/DisplayHooks.h"
 #include "data/debug/DebugConnectionFolder.h"
 #include "debug/scene/DebugCommandManager.h"
+#include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -85,6 +87,7 @@ void DebugCharaManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("voiceUp", _voice_up);
   reader.Bind("voiceDown", _voice_down);
   reader.BindList("faces", _sabun);
+  reader.Bind("voiceBtn", _voice_btn);
 }
 
 void DebugCharaManager::Bind(const engine::ObjRef<ButtonAction>& button,
@@ -114,6 +117,7 @@ void DebugCharaManager::Init() {
       _chara_face = face;
       setNavichara(face);
     });
+  Bind(_voice_btn, [this] { playVoice(); });
   Bind(_btn_to_top, [] { DebugCom::LoadScene("title"); });
   Bind(_chara_up, [this] { StepField(_input_chara_num, 1); });
   Bind(_chara_down, [this] { StepField(_input_chara_num, -1); });
@@ -202,6 +206,37 @@ void DebugCharaManager::setNavichara(int32_t face) {
   if (_input_cos_num.empty()) _input_cos_num = "0";
   for (const engine::ObjRef<NaviChara>& navi : {_navichara, _navi_chara_zoom})
     if (navi) navi->SetChara(GetCharaId(), GetPoseId(), GetCostumeId(), face, _dere_flg, false);
+}
+
+void DebugCharaManager::playVoice() {
+  StartRoutine(loadVoice(), "loadVoice");
+}
+
+engine::Routine DebugCharaManager::loadVoice() {
+  for (std::string* field : {&_input_pose_num, &_input_cos_num, &_input_voice_num})
+    if (field->empty()) *field = "0";
+  const int32_t chara = GetCharaId();
+  const int32_t costume = GetCostumeId();
+  const int32_t voice = FieldValue(_input_voice_num, 0);
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  const std::string key = ASSET_CTRL_KEY_DEBUG_CHARA;
+  switch (VoiceSetOf(voice)) {
+    case 1:
+      assets->StartLoadAsset_CharaVoice_ToDisk(chara, 1, key, {});
+      break;
+    case 3:
+      assets->StartLoadAsset_CharaVoice3_ToDisk(chara, costume, key, {});
+      break;
+    case 4:
+      assets->StartLoadAsset_CharaVoice4_ToDisk(chara, costume, -1, key, {});
+      break;
+    default:
+      assets->StartLoadAsset_CharaVoice5_ToDisk(chara, -1, key, {});
+      break;
+  }
+  co_await engine::WaitUntil{[&assets, &key] { return assets->IsEndLoadAsset(key); }};
+  if (AudioManager::IsPlayVoiceGroup(kVoiceGroup)) AudioManager::StopVoiceGroup(kVoiceGroup);
+  AudioManager::PlayVoice(chara, voice, std::string(kVoiceGroup), true, {}, costume);
 }
 
 std::vector<engine::Rect> DebugCharaManager::ShownFieldRects() const {

@@ -6,9 +6,9 @@
 // "zoomObj", "pageMoveObj", "csrLeft", "csrRight", "btnRotation", "btnRotationZoom",
 // "cutinBtn", "cutinObj", "naviChara", "naviCharaZoom", "placeholders" (the labels of the
 // heroine, pose, costume, voice and figure fields), "btnToTop", the steppers "charaUp",
-// "charaDown", "posUp", "posDown", "cosUp", "cosDown", "voiceUp", "voiceDown", and "faces"
-// (the twelve face buttons). The number fields are drawn by the immediate-mode GUI in design
-// units of 1138 x 640. Loading the costume's files is not part of this scene yet.
+// "charaDown", "posUp", "posDown", "cosUp", "cosDown", "voiceUp", "voiceDown", "voiceBtn", and
+// "faces" (the twelve face buttons). The number fields are drawn by the immediate-mode GUI in
+// design units of 1138 x 640. Loading the costume's files is not part of this scene yet.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +19,7 @@
 #include "core/scene/CommonManager.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "ui/gui/GuiScaler.h"
 
 class ButtonAction;
@@ -32,6 +33,7 @@ class DebugCharaManager : public CommonManager {
   static constexpr const char* ASSET_CTRL_KEY = "ASSET_CTRL_KEY";
   static constexpr const char* ASSET_CTRL_KEY_DEBUG_CHARA = "ASSET_CTRL_KEY_DEBUG_CHARA";
   static constexpr int32_t kDefaultCharaId = 3001;
+  static constexpr const char* kVoiceGroup = "CharaDebug";
   static constexpr int32_t kPageCount = 5;
   static constexpr int kFieldMaxLength = 8;
   static constexpr engine::Rect kCharaNumBox{210, 87, 200, 50};
@@ -62,6 +64,8 @@ class DebugCharaManager : public CommonManager {
   void ToggleZoom(bool from_zoom_button);
   void showCutin();
   void setNavichara(int32_t face);
+  // Loads the voice set of the voice number to disk, then plays it in the group "CharaDebug".
+  void playVoice();
   // The rectangles of the fields the GUI pass draws now (design units).
   std::vector<engine::Rect> ShownFieldRects() const;
   // The GUI pass: the number fields of the page shown.
@@ -86,8 +90,10 @@ class DebugCharaManager : public CommonManager {
   engine::ObjRef<ButtonAction> _chara_up, _chara_down, _pos_up, _pos_down, _cos_up, _cos_down,
       _voice_up, _voice_down;
   std::vector<engine::ObjRef<ButtonAction>> _sabun;
+  engine::ObjRef<ButtonAction> _voice_btn;
 
  private:
+  engine::Routine loadVoice();
   void ShowPage(int32_t page, bool shown);
   void Bind(const engine::ObjRef<ButtonAction>& button, std::function<void()> action);
 };

@@ -124,6 +124,11 @@ TEST_F(DebugCharaViewerTest, LeavingTheZoomViewShowsThePortraitOnlyFromItsOwnBut
     EXPECT_TRUE(Shown(m->_page_obj[0].get()));
     EXPECT_FLOAT_EQ(m->_obj_back->localEulerZ(), 0.0f);
   }
+  // The voice button fills the empty fields before it queues the voice set.
+  m->_voice_btn->Action();
+  h.Step();
+  EXPECT_EQ(m->_input_voice_num, "0");
+  EXPECT_EQ(m->_input_cos_num, "0");
   // A face button sets the face on both portraits.
   m->_sabun[4]->Action();
   EXPECT_EQ(m->_chara_face, 5);
