@@ -6,6 +6,7 @@
 #include "data/debug/DebugConnectionFolder.h"
 #include "debug/viewer/DebugCharaManager.h"
 #include "tests/debug/DebugFixture.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -132,6 +133,18 @@ TEST_F(DebugCharaViewerTest, LeavingTheZoomViewShowsThePortraitOnlyFromItsOwnBut
   // A face button sets the face on both portraits.
   m->_sabun[4]->Action();
   EXPECT_EQ(m->_chara_face, 5);
+}
+
+TEST_F(DebugCharaViewerTest, FirstPageScreenshotShowsTheFieldsAndTheBackground) {
+  testsupport::Screenshot shot(h.engine());
+  DebugCharaManager* m = Open();
+  ASSERT_NE(m, nullptr);
+  m->_input_chara_num = "3001";
+  h.Step(3);
+  EXPECT_FALSE(shot.Save("debug_chara_page1").empty());
+  // Away from the buttons the screen shows the background of connection 1, "back2".
+  EXPECT_TRUE(testsupport::SameColor(shot.Pixel(560, 40),
+                                     engine::Color{0.118f, 0.165f, 0.141f, 1.0f}, 0.05f));
 }
 
 TEST_F(DebugCharaViewerTest, BackgroundFollowsTheConnectionNumber) {
