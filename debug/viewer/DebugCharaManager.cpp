@@ -1,5 +1,7 @@
 #include "debug/viewer/DebugCharaManager.h"
 
+#include <cstdio>
+
 #include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/DisplayHooks.h"
@@ -9,6 +11,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/gui/KstGUIText.h"
@@ -23,6 +26,7 @@ void RegisterDebugCharaComponents() {
 
 namespace {
 
+constexpr const char* kLumentownFolder = "web/lumentown/chara/";
 constexpr float kDesignWidth = 1138.0f;
 constexpr float kDesignHeight = 640.0f;
 
@@ -53,6 +57,18 @@ void DebugCharaManager::StepField(std::string& field, int32_t delta) {
   int32_t value = FieldValue(field, 0) + delta;
   if (value < 0) value = 0;
   field = std::to_string(value);
+}
+
+std::string DebugCharaManager::GetLumentownWebDataPath(int32_t chara_id, int32_t pose,
+                                                       int32_t costume) {
+  char path[64];
+  std::snprintf(path, sizeof path, "%s%04d/%02d%02d.png", kLumentownFolder, chara_id, pose,
+                costume);
+  return Common::RequestDomainAsset() + path;
+}
+
+bool DebugCharaManager::IsLumentownWebDataPath(std::string_view url) {
+  return url.find(kLumentownFolder) != std::string_view::npos;
 }
 
 DebugCharaManager::DebugCharaManager() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/scene/CommonManager.h"
@@ -47,6 +48,10 @@ class DebugCharaManager : public CommonManager {
   static int32_t FieldValue(const std::string& field, int32_t empty);
   // The stepper: an empty field counts as 0, minus stops at 0.
   static void StepField(std::string& field, int32_t delta);
+
+  // The costume's picture of the town feature, below the asset server's base address.
+  static std::string GetLumentownWebDataPath(int32_t chara_id, int32_t pose, int32_t costume);
+  static bool IsLumentownWebDataPath(std::string_view url);
 
   DebugCharaManager();
 

@@ -5,6 +5,7 @@
 #include "chara/navi/navi/NaviChara.h"
 #include "data/debug/DebugConnectionFolder.h"
 #include "debug/viewer/DebugCharaManager.h"
+#include "foundation/common/Common.h"
 #include "tests/debug/DebugFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
@@ -40,6 +41,22 @@ TEST(DebugCharaFields, StepperAndGettersTreatEmptyAndBadFields) {
                                       {7000, 4}, {7999, 4}, {8000, 5}};
   for (const auto& [voice, set] : sets)
     EXPECT_EQ(DebugCharaManager::VoiceSetOf(voice), set) << voice;
+}
+
+TEST(DebugCharaFields, TownPicturePathIsPaddedBelowTheAssetAddress) {
+  const std::string base = Common::RequestDomainAsset();
+  struct Case {
+    int id, pose, costume;
+    const char* tail;
+  };
+  const Case cases[] = {{3001, 0, 0, "web/lumentown/chara/3001/0000.png"},
+                        {7, 1, 12, "web/lumentown/chara/0007/0112.png"}};
+  for (const Case& c : cases) {
+    const std::string url = DebugCharaManager::GetLumentownWebDataPath(c.id, c.pose, c.costume);
+    EXPECT_EQ(url, base + c.tail);
+    EXPECT_TRUE(DebugCharaManager::IsLumentownWebDataPath(url));
+  }
+  EXPECT_FALSE(DebugCharaManager::IsLumentownWebDataPath(base + "chara/3001/chara_3001_0000"));
 }
 
 class DebugCharaViewerTest : public DebugTest {
