@@ -1,6 +1,11 @@
 #include "debug/DebugComponents.h"
 
+#include <string>
+
+#include "debug/check/CheckActionManager.h"
+#include "debug/check/DebugCharaCheckManager.h"
 #include "debug/scene/DebugCommandManager.h"
+#include "debug/viewer/DebugCharaManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -47,17 +52,36 @@ void RegisterDebugComponents() {
   PITCH_LINK_COMPONENT(InitializeAdvUserData);
   PITCH_LINK_COMPONENT(InitializeMotivation);
   DebugCom::RegisterDebugComComponents();
+  RegisterDebugCharaCheckComponents();
+  RegisterCheckActionComponents();
+  RegisterDebugCharaComponents();
 }
 
-void RegisterDebugScenes() {
-  engine::RegisterScene(DebugCom::DebugCommandManager::kSceneName, [] {
-    engine::SceneObject* root = engine::Instantiate(DebugCom::DebugCommandManager::kLayoutTemplate);
+namespace {
+
+// A scene made from its layout, the manager added when the layout lacks it.
+template <class Manager>
+void RegisterLayoutScene(const char* scene, const char* layout) {
+  engine::RegisterScene(scene, [scene, layout] {
+    engine::SceneObject* root = engine::Instantiate(layout);
     if (!root) {
-      engine::LogError("debug scene: its layout could not be made");
+      engine::LogError(std::string(scene) + " scene: its layout could not be made");
       root = engine::CreateObject("CommonManager");
     }
     root->SetName("CommonManager");
-    if (!root->GetComponent<DebugCom::DebugCommandManager>())
-      root->AddComponent<DebugCom::DebugCommandManager>();
+    if (!root->GetComponent<Manager>()) root->AddComponent<Manager>();
   });
+}
+
+}  // namespace
+
+void RegisterDebugScenes() {
+  RegisterLayoutScene<DebugCom::DebugCommandManager>(
+      DebugCom::DebugCommandManager::kSceneName, DebugCom::DebugCommandManager::kLayoutTemplate);
+  RegisterLayoutScene<DebugCharaManager>(DebugCharaManager::kSceneName,
+                                         DebugCharaManager::kLayoutTemplate);
+  RegisterLayoutScene<DebugCharaCheckManager>(DebugCharaCheckManager::kSceneName,
+                                              DebugCharaCheckManager::kLayoutTemplate);
+  RegisterLayoutScene<CheckActionManager>(CheckActionManager::kSceneName,
+                                          CheckActionManager::kLayoutTemplate);
 }
