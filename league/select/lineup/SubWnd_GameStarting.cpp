@@ -17,10 +17,12 @@
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
+#include "league/select/settings/LeagueUniformSettingDialog.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Select {
@@ -138,6 +140,9 @@ void SubWnd_GameStarting::StartWnd() {
     Common::SetFindTextVal2(cheer, "_dytext_need_hearts", std::to_string(CheerCost()));
     OnButton(cheer, [this] { StartCheeringDialog(); });
   }
+  OnButton(wnd->Find("uniform_change"), [this] {
+    if (!_is_starting) _root->StartRoutine(UniformChangeCoroutine());
+  });
   _dialog_enemy_member = wnd->Find("DialogEnemyMember");
   if (_dialog_enemy_member) {
     auto* dialog = _dialog_enemy_member->GetOrAddComponent<DialogEnemyMember>();
@@ -278,6 +283,17 @@ void SubWnd_GameStarting::MovePrevWndSub(int, const std::vector<std::any>&) {
   if (!team_edit) return;
   team_edit->InitWnd(false);
   _root->SetMoveWnd_Quick(team_edit);
+}
+
+engine::Routine SubWnd_GameStarting::UniformChangeCoroutine() {
+  const UNIFORM_COLOR_TYPE before = UserData::GetLeagueSelectUnifromColorType();
+  auto* dialog = LeagueUniformSettingDialog::Create(nullptr, nullptr);
+  if (!dialog) co_return;
+  engine::ObjRef<LeagueUniformSettingDialog> alive = dialog;
+  dialog->StartDlg(false);
+  while (alive && !alive->IsEnd()) co_await engine::NextFrame{};
+  if (alive) alive->Destroy();
+  if (UserData::GetLeagueSelectUnifromColorType() != before) SetupFigures();
 }
 
 }  // namespace League2Select

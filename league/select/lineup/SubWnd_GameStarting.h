@@ -124,6 +124,8 @@ class SubWnd_GameStarting : public SubWnd {
  private:
   engine::Routine StartupLoading();
   engine::Routine CheerCoroutine();
+  // The uniform setting dialog; a changed colour sets the figures up again.
+  engine::Routine UniformChangeCoroutine();
   void SetPlayMode(LEAGUE_PLAY_MODE mode);
   void SetupFigures();
   void SetupTexts();

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "data/UserDataManager.h"
+#include "data/league/settings/LeagueSettingDataLocal.h"
+#include "engine/scene/World.h"
+#include "league/select/settings/LeagueUniformSettingDialog.h"
 
 #include "data/league/records/League2UserInfoData.h"
 #include "display/DisplayServices.h"
@@ -200,6 +204,29 @@ TEST_F(MatchOptionsTest, TheCheerNeedsTheHeartsItCosts) {
     h.PressBack();
     EXPECT_FALSE(dialog->activeSelf()) << "the back key closes the dialog " << c.held;
   }
+}
+
+TEST_F(MatchOptionsTest, TheUniformButtonOpensTheUniformDialogAndTakesItsEnd) {
+  auto block = std::make_shared<LeagueSettingDataLocal>();
+  ReadStatus status;
+  block->SetData_formAJStr(R"(AJ[1,2000000000,"0","1\t0"])", status);
+  ASSERT_TRUE(status.ok());
+  GameLib::UserDataManager::GetInstance()->SetData(
+      GameLib::UserDataManager::DataType::LEAGUE_SETTING_DATA_LOCAL, block);
+  GiveDeck(1, {11}, {});
+  ToLineup();
+  ToOptions();
+  Tap(Options(), "uniform_change");
+  League2Select::LeagueUniformSettingDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    dialog = engine::FindObjectOfType<League2Select::LeagueUniformSettingDialog>();
+    return dialog && dialog->gameObject()->Find("top_obj")->activeSelf();
+  }));
+  engine::ObjRef<League2Select::LeagueUniformSettingDialog> alive = dialog;
+  h.PressBack();
+  ASSERT_TRUE(StepUntil([&] { return !alive; })) << "the window destroys the dialog it kept";
+  h.Step(2);
+  EXPECT_EQ(manager->ActiveSubWnd(), &OptionsWnd()) << "the key ended the dialog only";
 }
 
 TEST_F(MatchOptionsTest, TheStartGoesThroughTheCaptainsLineToTheMatch) {
