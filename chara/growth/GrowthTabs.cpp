@@ -2,6 +2,7 @@
 
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/hub/CharaDetail.h"
+#include "chara/detail/hub/ComponentTab.h"
 #include "chara/growth/costume/CharaAppearance.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 #include "chara/growth/present/CharaPresent.h"
@@ -16,56 +17,9 @@
 
 namespace Chara {
 
-namespace {
-
-class AppearanceTab : public CharaDetailTab {
- public:
-  explicit AppearanceTab(CharaAppearance* tab) : _tab(tab) {}
-  void Setup(int32_t man_id, const std::optional<std::string>&) override {
-    if (_tab) _tab->Setup(man_id);
-  }
-  void Open() override {
-    if (_tab) _tab->Open();
-  }
-  void Close() override {
-    if (_tab) _tab->Close();
-  }
-
- private:
-  engine::ObjRef<CharaAppearance> _tab;
-};
-
-class PresentTab : public CharaDetailTab {
- public:
-  explicit PresentTab(CharaPresent* tab) : _tab(tab) {}
-  void Setup(int32_t man_id, const std::optional<std::string>& param) override {
-    // The opener's item category, or every growth item.
-    const auto category = param ? NumberText::ParseInt32(*param) : std::nullopt;
-    StdChara::_present_category = category.value_or(-1);
-    if (_tab) _tab->Setup(man_id);
-  }
-  void Open() override {
-    if (_tab) _tab->Open();
-  }
-  void Close() override {
-    if (_tab) _tab->Close();
-  }
-
- private:
-  engine::ObjRef<CharaPresent> _tab;
-};
-
-}  // namespace
-
 std::unique_ptr<CharaDetailTab> MakeCharaPresentTab(const CharaDetailTabContext& context) {
-  engine::SceneObject* parent = context.parent ? context.parent : context.root;
-  engine::SceneObject* made = engine::Instantiate(CharaPresent::TEMPLATE, parent);
-  auto* tab = made ? made->GetComponent<CharaPresent>() : nullptr;
-  if (!tab) {
-    engine::LogError(std::string("CharaPresent: no tab from ") + CharaPresent::TEMPLATE);
-    return nullptr;
-  }
-  made->SetName("CharaPresentParent");
+  auto* tab = InstantiateTab<CharaPresent>(context, CharaPresent::TEMPLATE, "CharaPresentParent");
+  if (!tab) return nullptr;
   tab->Init(context.update_routine, context.root);
   engine::ObjRef<CharaPresent> self(tab);
   // After each present the list reloads with the new counts.
@@ -73,19 +27,19 @@ std::unique_ptr<CharaDetailTab> MakeCharaPresentTab(const CharaDetailTabContext&
     if (self) self->Setup(StdChara::_man_id);
   });
   tab->Close();
-  return std::make_unique<PresentTab>(tab);
+  // The opener's item category, or every growth item.
+  return std::make_unique<ComponentTab<CharaPresent>>(
+      tab, [](const std::optional<std::string>& param) {
+        const auto category = param ? NumberText::ParseInt32(*param) : std::nullopt;
+        StdChara::_present_category = category.value_or(-1);
+      });
 }
 
 std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabContext& context) {
-  engine::SceneObject* parent = context.parent ? context.parent : context.root;
-  engine::SceneObject* made = engine::Instantiate(CharaAppearance::TEMPLATE, parent);
-  auto* tab = made ? made->GetComponent<CharaAppearance>() : nullptr;
-  if (!tab) {
-    engine::LogError(std::string("CharaAppearance: no tab from ") + CharaAppearance::TEMPLATE);
-    return nullptr;
-  }
-  made->SetName("CharaAppearanceParent");
-  engine::SceneObject* dialogs = context.root ? context.root : made;
+  auto* tab =
+      InstantiateTab<CharaAppearance>(context, CharaAppearance::TEMPLATE, "CharaAppearanceParent");
+  if (!tab) return nullptr;
+  engine::SceneObject* dialogs = context.root ? context.root : tab->gameObject();
   engine::SceneObject* favor = engine::Instantiate(ConfirmCharaFavor::TEMPLATE, dialogs);
   tab->SetConfirmCharaFavor(favor ? favor->GetComponent<ConfirmCharaFavor>() : nullptr);
   CharaDetail* hub = context.hub;
@@ -100,7 +54,7 @@ std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabConte
       },
       nullptr);
   tab->Close();
-  return std::make_unique<AppearanceTab>(tab);
+  return std::make_unique<ComponentTab<CharaAppearance>>(tab);
 }
 
 void LinkGrowthComponents() {
