@@ -145,15 +145,19 @@ void SpriteAnimation::Advance(float seconds) {
 void SpriteAnimation::End() {
   _playing = false;
   SceneObject* controlled = _control ? _control.get() : gameObject();
-  if (_play_end && !_play_end(controlled) && controlled) Destroy(controlled);
+  // Called on a copy: a callback that chains the next play sets a new one while it runs.
+  const PlayEndCallback play_end = _play_end;
+  if (play_end && !play_end(controlled) && controlled) Destroy(controlled);
 }
 
 void SpriteAnimation::FireUserData(int from_exclusive, int to_inclusive) {
   if (!_user_data || to_inclusive <= from_exclusive) return;
-  // Copied: the callback may load other data or delete this player.
+  // Copied: the callback may load other data, replace itself or delete this player.
   const std::shared_ptr<const SpriteAnimData> data = _data;
   for (const SpriteAnimUserData& u : data->animations[static_cast<size_t>(_anim)].user_data) {
-    if (u.frame > from_exclusive && u.frame <= to_inclusive) _user_data(u.value);
+    if (u.frame <= from_exclusive || u.frame > to_inclusive) continue;
+    const UserDataCallback user_data = _user_data;
+    if (user_data) user_data(u.value);
   }
 }
 

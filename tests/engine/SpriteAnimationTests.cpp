@@ -114,6 +114,30 @@ TEST_F(SpriteAnimationTest, CountsLabelsPauseAndTheEndCallbackDestroyingItsObjec
   EXPECT_EQ(engine::FindObject("/anim"), nullptr) << "a false answer destroys the object";
 }
 
+TEST_F(SpriteAnimationTest, CallbacksMayReplaceThemselvesWhileTheyRun) {
+  // Each callback reads its own captured state after installing the next one: called in
+  // place, the replaced function's state would be gone by then.
+  std::vector<std::string> log;
+  const std::string first_end = "first end";
+  player->SetPlayEndCallback([this, &log, first_end](engine::SceneObject*) {
+    player->SetPlayEndCallback([&log](engine::SceneObject*) {
+      log.push_back("second end");
+      return true;
+    });
+    log.push_back(first_end);
+    player->Play(1, 1, -1, 0.0f);
+    return true;
+  });
+  const std::string tag = "user data";
+  player->SetUserDataCallback([this, &log, tag](const engine::SpriteAnimUserValue&) {
+    player->SetUserDataCallback([](const engine::SpriteAnimUserValue&) {});
+    log.push_back(tag);
+  });
+  ASSERT_TRUE(player->Play(0, 1, -1, 0.0f));
+  ASSERT_TRUE(harness.StepUntil([&] { return log.size() >= 3; }, 120));
+  EXPECT_EQ(log, (std::vector<std::string>{"user data", "first end", "second end"}));
+}
+
 TEST_F(SpriteAnimationTest, QuickSwapsReplaceTheRememberedMaterials) {
   ASSERT_TRUE(player->Play(0, 1, -1, 0.0f));
   EXPECT_EQ(player->materials().size(), 4u);
