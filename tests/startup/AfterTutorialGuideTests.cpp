@@ -21,6 +21,7 @@
 #include "startup/interrupt/PageText.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/startup/StartupFixture.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -177,6 +178,10 @@ TEST_F(AfterTutorialWindowTest, TheGuideHoldsTheSwitchUntilItsEndButtonOnTheLast
   EXPECT_TRUE(mask->Find("page1")->activeSelf());
   EXPECT_FALSE(mask->Find("page2")->activeSelf());
 
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_FALSE(shot.Save("after_tutorial_guide").empty());
+  EXPECT_GT(shot.Pixel(20, 320).r, 0.5f) << "the guide draws over the switch's black cover";
   h.Step(60);
   EXPECT_EQ(engine::ActiveSceneName(), "first") << "the switch waits behind the cover";
   for (int page = 2; page <= 5; ++page) {

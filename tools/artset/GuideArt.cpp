@@ -23,13 +23,12 @@ struct Drawn {
   }
 };
 
-// A pointing chevron made of narrowing bars.
+// A triangle pointing right.
 Picture Arrow() {
   Picture p(60, 100);
-  for (int row = 0; row < 50; ++row) {
-    const int w = 10 + row;
-    p.FillRect(5, 50 - row - 1, w, 1, kGold);
-    p.FillRect(5, 50 + row, w, 1, kGold);
+  for (int row = 0; row < 100; ++row) {
+    const int half = row < 50 ? row : 99 - row;
+    p.FillRect(5, row, half, 1, kGold);
   }
   return p;
 }
