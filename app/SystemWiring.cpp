@@ -83,6 +83,7 @@
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
 #include "rankings/RankingsComponents.h"
+#include "rewards/present/ConfirmPresentResult.h"
 #include "rewards/present/PresentManager.h"
 #include "rewards/present/StdPresent.h"
 #include "shop/ShopData.h"
@@ -123,6 +124,7 @@
 #include "startup/StartupComponents.h"
 #include "startup/StartupScenes.h"
 #include "startup/download/DownLoadingNumUnit.h"
+#include "startup/splash/TutorialScenarioResult.h"
 #include "startup/tutorial/OpeningTutorial.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 
@@ -509,6 +511,13 @@ void InstallSceneKits() {
   Team::TeamEditHooks::Install(std::make_shared<ClubTeamEditHooks>());
   InstallStartupScenes();
   InstallHomeHooks();
+  // The tutorial scenario's received list shows the reward subsystem's received rows.
+  TutorialScenarioResult::SetRowFiller(
+      [](engine::SceneObject* row, const GameLib::ObjectData& object) {
+        auto* cell = row->GetComponent<Present::PresentReceived>();
+        if (!cell) cell = row->AddComponent<Present::PresentReceived>();
+        cell->Init(object, false, true);
+      });
   // The scout result's draw-again button opens the scout menus' offer.
   ScoutResult::ScoutResultManager::SetOnceMoreHook(&ScoutOnceMore::OfferOnceMore);
   SceneSwitchHooks::Installed().delay_sprite_start_new_scene = [] { DelaySprite::StartNewScene(); };

@@ -16,6 +16,8 @@ void RegisterHomeComponents() {
   PITCH_LINK_COMPONENT(MenuWindowOther);
   PITCH_LINK_COMPONENT(MenuWindowCapture);
   PITCH_LINK_COMPONENT(MenuWindowTitle);
+  PITCH_LINK_COMPONENT(MenuWindowCode);
+  PITCH_LINK_COMPONENT(BannerManager);
   PITCH_LINK_COMPONENT(MenuHiddenFooter);
   PITCH_LINK_COMPONENT(MenuHiddenFooter_Chara);
   PITCH_LINK_COMPONENT(MenuHiddenFooter_BackAndText);

@@ -38,6 +38,9 @@ void RegisterStartupComponents() {
   PITCH_LINK_COMPONENT(TutorialFocusPlane);
   PITCH_LINK_COMPONENT(TutorialPlaneColliderBehaviour);
   PITCH_LINK_COMPONENT(TutorialNavi);
+  PITCH_LINK_COMPONENT(NaviFace);
+  PITCH_LINK_COMPONENT(TutorialScenarioResult);
+  PITCH_LINK_COMPONENT(TutorialSceneManager);
   PITCH_LINK_COMPONENT(TutorialNaviOneSide);
   PITCH_LINK_COMPONENT(TutorialArrow);
   PITCH_LINK_COMPONENT(TutorialArrowFinger);

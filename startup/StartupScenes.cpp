@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "startup/caution/CautionManager.h"
 #include "startup/download/DownLoadSceneManager.h"
+#include "startup/interrupt/InterruptAfterTutorial.h"
 #include "startup/title/TitleManager2.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 
@@ -77,6 +78,14 @@ bool StartupTutorialHooks::IsTutorialNow() const {
 
 bool StartupTutorialHooks::IsDownLoadSceneManager(const CommonManager& mgr) const {
   return dynamic_cast<const DownLoadSceneManager*>(&mgr) != nullptr;
+}
+
+std::unique_ptr<SceneInterrupt::Interrupt::InterruptBase> StartupTutorialHooks::GenerateInterrupt(
+    SceneInterrupt::Interrupt::InterruptGenerator::InterruptType type) {
+  using Type = SceneInterrupt::Interrupt::InterruptGenerator::InterruptType;
+  if (type == Type::AfterTutorial)
+    return std::make_unique<SceneInterrupt::Interrupt::AfterTutorial::InterruptAfterTutorial>();
+  return nullptr;
 }
 
 void StartupTutorialHooks::ReleaseInterruptAssets(const std::string& assetKey) {

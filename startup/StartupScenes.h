@@ -4,8 +4,9 @@
 // RegisterStartupScenes registers "title", "downloading" and "caution" on the current Engine,
 // each building its layout and adding its manager. StartupTutorialHooks answers the scene
 // framework's calls with the scene tutorials (SceneTutorialManager) and names the download
-// scene as the one whose steps start beside the start-up chain, and drops what the
-// scene-interrupt windows loaded; the app installs it with
+// scene as the one whose steps start beside the start-up chain, makes the after-tutorial
+// guide for its interrupt type and drops what the interrupt windows loaded; the app installs
+// it with
 // GameLib::StartupSceneHooks::Install.
 
 #include <string>
@@ -26,5 +27,7 @@ class StartupTutorialHooks : public GameLib::StartupSceneHooks {
   int GetUpdateSceneNum() const override;
   bool IsTutorialNow() const override;
   bool IsDownLoadSceneManager(const CommonManager& mgr) const override;
+  std::unique_ptr<SceneInterrupt::Interrupt::InterruptBase> GenerateInterrupt(
+      SceneInterrupt::Interrupt::InterruptGenerator::InterruptType type) override;
   void ReleaseInterruptAssets(const std::string& assetKey) override;
 };

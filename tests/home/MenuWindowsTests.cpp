@@ -15,6 +15,7 @@
 #include "home/menu/MenuFooter.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/windows/MenuWindowCapture.h"
+#include "home/menu/windows/MenuWindowCode.h"
 #include "home/menu/windows/MenuWindowOther.h"
 #include "home/menu/windows/MenuWindowTeam.h"
 #include "home/menu/windows/MenuWindowTitle.h"
@@ -29,7 +30,11 @@ class RecordingHooks : public HomeHooks {
  public:
   void OpenHelpPage(const std::string& path) override { pages.push_back(path); }
   bool HasSkillMixerFreeCount() const override { return free_mixer; }
+  std::vector<int32_t> CodeGroups() override { return groups; }
+  void OpenCodeWindow(int32_t group_id) override { opened_groups.push_back(group_id); }
   std::vector<std::string> pages;
+  std::vector<int32_t> groups;
+  std::vector<int32_t> opened_groups;
   bool free_mixer = true;
 };
 
@@ -235,6 +240,38 @@ TEST_F(MenuWindowTest, TheFooterOpensTheTeamWindowAndItsClosingHidesTheWindowPar
   Press(team, "return");
   EXPECT_FALSE(parent->activeSelf());
   EXPECT_TRUE(menu->gameObject()->Find("black")->activeSelf());
+}
+
+TEST_F(MenuWindowTest, TheCodeWindowOffersOneButtonAGroupBesideTheHiddenOtherWindow) {
+  // Five groups for four places in the template: the fifth is left out.
+  hooks->groups = {7, 3, 9, 4, 5};
+  MenuWindowBase* other =
+      MenuWindowBase::CreateOpenWindow(menu, parent, MenuWindowOther::resourcesPath);
+  ASSERT_NE(other, nullptr);
+  engine::ObjRef<engine::SceneObject> other_obj = other->gameObject();
+  ASSERT_TRUE(other_obj->Find("window/button_code")->activeSelf());
+  Press(other_obj.get(), "window/button_code");
+  EXPECT_FALSE(other_obj->activeSelf());
+  engine::SceneObject* found = parent->FindDeep("MenuWindowCodeInput(Clone)");
+  ASSERT_NE(found, nullptr);
+  auto* code = found->GetComponent<MenuWindowCode>();
+  ASSERT_TRUE(h.StepUntil([&] { return code->GroupButtons().size() == 4; }, 60));
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator()) << "the busy mark went";
+
+  std::vector<float> xs;
+  for (const auto& button : code->GroupButtons()) {
+    button->Action();
+    // No sheet in the install: the group shows an empty picture.
+    EXPECT_FALSE(button->gameObject()->Find("button_content")->activeSelf());
+    xs.push_back(button->gameObject()->localPosition().x);
+  }
+  EXPECT_EQ(hooks->opened_groups, (std::vector<int32_t>{7, 3, 9, 4}));
+  EXPECT_EQ(xs[0], found->Find("window/slot1")->localPosition().x);
+  EXPECT_EQ(xs[1], found->Find("window/slot2")->localPosition().x);
+  EXPECT_FALSE(code->IsClose()) << "a group's dialog opens over the window";
+
+  Press(found, "return");
+  EXPECT_TRUE(other_obj->activeSelf());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tools/artset/ClubArt.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
+#include "tools/artset/GuideArt.h"
 #include "tools/artset/LeagueArt.h"
 #include "tools/artset/MenuArt.h"
 #include "tools/artset/Portraits.h"
@@ -308,6 +309,15 @@ bool WriteClubArt(Writer& w, std::string* error) {
   return true;
 }
 
+// The after-tutorial guide's sheets, fetched when the guide opens.
+bool WriteGuideArt(Writer& w, std::string* error) {
+  const auto bundles = GuideBundles(error);
+  if (!bundles) return false;
+  for (const auto& [bundle, entries] : *bundles)
+    if (!w.Bundle(bundle, entries, error)) return false;
+  return true;
+}
+
 bool WriteMenuArt(Writer& w, std::string* error) {
   const auto pictures = MenuTilePictures(error);
   if (!pictures) return false;
@@ -439,8 +449,9 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteLeagueArt(writer, error) && WriteCutIns(writer, error) &&
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
                      WriteMenuArt(writer, error) && WriteBingoArt(writer, error) &&
-                     WriteClubArt(writer, error) && WriteStartup(writer, error) &&
-                     WriteNoticeBanners(staging, error) && writer.WriteLists(error);
+                     WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
+                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
+                     writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;

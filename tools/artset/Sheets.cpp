@@ -147,8 +147,16 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
                   44,
                   {{"soldout", "SOLD OUT", white, {150, 30, 40, 230}},
                    {"soldout_gold", "SOLD OUT", white, {170, 130, 30, 230}}}}}};
+    // The code window's group pictures, named by the campaign group ids.
+    RuntimeSheet code_icons{"code_icon_Delay",
+                            {SheetRow{240,
+                                      72,
+                                      26,
+                                      {{"1", "WELCOME CODES", white, {40, 110, 170, 255}},
+                                       {"2", "MAGAZINE CODES", white, {150, 80, 160, 255}},
+                                       {"3", "EVENT CODES", white, {200, 120, 40, 255}}}}}};
     return std::vector<RuntimeSheet>{std::move(position), std::move(points), std::move(scout_icons),
-                                     std::move(scout_marks)};
+                                     std::move(scout_marks), std::move(code_icons)};
   }();
   return sheets;
 }

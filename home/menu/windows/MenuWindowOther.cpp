@@ -11,6 +11,7 @@
 #include "home/HomeHooks.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/windows/MenuWindowCapture.h"
+#include "home/menu/windows/MenuWindowCode.h"
 #include "home/menu/windows/MenuWindowSceneButtons.h"
 #include "home/menu/windows/MenuWindowTitle.h"
 
@@ -109,12 +110,11 @@ void MenuWindowOther::Init() {
   }
   _btnCode = FindButton(window, "button_code");
   if (_btnCode) {
-    // One code window for the menu's first campaign group.
-    const std::vector<int32_t> groups = HomeHooks::Get().CodeGroups();
-    _btnCode->gameObject()->SetActive(!groups.empty());
-    if (!groups.empty()) {
-      const int32_t group = groups.front();
-      _btnCode->SetActionFunction([group] { HomeHooks::Get().OpenCodeWindow(group); });
+    // The code window lists the menu's campaign groups; without campaigns the button hides.
+    const bool campaigns = !HomeHooks::Get().CodeGroups().empty();
+    _btnCode->gameObject()->SetActive(campaigns);
+    if (campaigns) {
+      _btnCode->SetActionFunction([this] { OpenSubWindow(MenuWindowCode::resourcesPath); });
       InitBtnChildrenImage(*_btnCode);
     }
   }

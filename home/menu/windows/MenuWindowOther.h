@@ -1,8 +1,8 @@
 #pragma once
 
 // The other window: record, players book, ranking, vote, help and terms pages, settings, links,
-// skill mixer, medal exchange and back to title. Settings, links and back to title open as
-// sub-windows beside it while it hides.
+// skill mixer, medal exchange, code groups and back to title. Settings, links, codes and back to
+// title open as sub-windows beside it while it hides.
 
 #include <string>
 #include <string_view>
