@@ -23,6 +23,8 @@
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "league/result/records/StdLeagueResult.h"
+#include "league/result/windows/Item_Event_Type5_Effect2.h"
+#include "league/result/windows/Item_Lune2EvPt.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/ResultText.h"
 #include "league/select/popup/LeaguePopUpWindow.h"
@@ -236,6 +238,23 @@ void Main_League2Result::ReadResultAnswer(const Dict& answer, ReadStatus& status
   }
 }
 
+void Main_League2Result::ReadPickAnswer(const Dict& answer, ReadStatus& status) {
+  if (const Dict* obj = ObjectOf(answer, "result_data_i", status)) {
+    _league_result_data.SetData_fromMetaObj(*obj, status);
+  }
+  if (!answer.Contains("event_point_reward_data_ary")) return;
+  std::vector<EventPointRewardData> records;
+  std::vector<RewardNode> items;
+  EachObject(answer, "event_point_reward_data_ary", status, [&](const Dict& row) {
+    EventPointRewardData reward;
+    reward.SetData_fromMetaObj(row, status);
+    items.insert(items.end(), reward._item_data_list.begin(), reward._item_data_list.end());
+    records.push_back(std::move(reward));
+  });
+  SetEventPointRewardData(std::move(records));
+  _league_result_data.SetEventPointRewardList(std::move(items));
+}
+
 // --- showing ---
 
 template <class T>
@@ -266,13 +285,43 @@ void Main_League2Result::StartScene() {
 }
 
 void Main_League2Result::StartSkipPath() {
+  SetupEventWindows();
   // The skip animation needs the sprite-animation pack; its window is the skip result's.
   if (!_end_adv_id) AddSubWnd<SubWnd_GameSkip>("SkipGameResult");
   SetActiveSubWnd(GetSubWnd<SubWnd_GameSkip>());
   IsJumpAdv() = _end_adv_id.has_value();
 }
 
+Item_Lune2EvPt* Main_League2Result::GetEventPointPanel() const {
+  return _item_lune2_ev_pt_wnd.get();
+}
+
+Item_Event_Type5_Effect2* Main_League2Result::GetPanelPick() const {
+  engine::SceneObject* obj = gameObject()->Find("Event_Type5_Effect2");
+  return obj ? obj->GetComponent<Item_Event_Type5_Effect2>() : nullptr;
+}
+
+void Main_League2Result::SetupEventWindows() {
+  for (const char* name : {"Event_result", "TeamBtl_result", "Event_point_reward",
+                           "Event_LuneLeague", "Event_DragonLeague", "DialogRewardDetail"}) {
+    ShowAt(gameObject(), name, false);
+  }
+  if (engine::SceneObject* rarity =
+          gameObject()->Find("DialogRewardDetail/item_name/texts/Rarity")) {
+    _chara_rarity_obj_base_pos = rarity->localPosition();
+  }
+  if (engine::SceneObject* panel = gameObject()->Find("Event_Lune2EvPt")) {
+    _item_lune2_ev_pt_wnd = panel->GetOrAddComponent<Item_Lune2EvPt>();
+    panel->SetActive(false);
+  }
+  if (engine::SceneObject* pick = gameObject()->Find("Event_Type5_Effect2")) {
+    pick->GetOrAddComponent<Item_Event_Type5_Effect2>()->Startup(*this);
+    pick->SetActive(false);
+  }
+}
+
 void Main_League2Result::StartStepPath() {
+  SetupEventWindows();
   AddSubWnd<SubWnd1>("GameEndSet 1");
   AddSubWnd<SubWnd2>("CharaConfirmSet");
   AddSubWnd<SubWnd3>("RewardConfirmSet");

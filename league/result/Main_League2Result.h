@@ -7,6 +7,7 @@
 // pop-ups and reports the end of the result.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "core/scene/CommonManager.h"
 #include "data/league/division/League2ResultDataI.h"
 #include "data/league/records/League2UserInfoData.h"
+#include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "league/result/League2ResultSubWnd.h"
@@ -24,6 +26,7 @@
 #include "league/select/windows/WorkRewardData.h"
 
 class HttpLoader;
+class EventSpecialNode;
 class League2DataM;
 class League2DivisionDataI;
 class League2DivisionDataM;
@@ -38,6 +41,9 @@ class LeaguePopUpWindow;
 }
 
 namespace League2Result {
+
+class Item_Lune2EvPt;
+class Item_Event_Type5_Effect2;
 
 class Main_League2Result : public CommonManager {
  public:
@@ -54,6 +60,8 @@ class Main_League2Result : public CommonManager {
   static constexpr const char* TUTORIAL_NEXT_SCENE = "treatment";
   static constexpr const char* RETURN_ADDRESS = "league2_result%1";
   static constexpr int32_t LEAGUE_STATE_END = 7;
+  // The reward detail's rarity mark moves this far right per character of the name.
+  static constexpr float RARITY_SHIFT = 0.493f;
 
   // One reward of the reward step with the heading of its kind (the select hub's slots).
   using WorkRewardData = League2Select::WorkRewardData;
@@ -107,6 +115,9 @@ class Main_League2Result : public CommonManager {
   const std::shared_ptr<DragonLeague2ResultData>& GetDragonLeagueResultData() const {
     return _dragon_league_result_data;
   }
+  const std::shared_ptr<ScoreAttackUserDataICls>& GetScoreAttackUserDataICls() const {
+    return _score_attack_user_data_i_cls;
+  }
   const std::vector<EventPointCnvDataM>& GetEventPointCnvMList() const {
     return _event_point_cnv_m_list;
   }
@@ -133,6 +144,33 @@ class Main_League2Result : public CommonManager {
 
   // The answer of the result request, read into the records (exposed for the readers' tests).
   void ReadResultAnswer(const Dict& answer, ReadStatus& status);
+  // The panel pick's answer: the renewed result and, when present, the event point rewards.
+  void ReadPickAnswer(const Dict& answer, ReadStatus& status);
+
+  // --- event windows (ResultEventWindows.cpp); each routine ends when its window closed ---
+  engine::Routine StartEventPointResultWnd();
+  engine::Routine StartEventPointResultWnd_tmp(EventSpecialNode special_node);
+  void CloseEventPointResult();
+  engine::Routine StartTeamBtlResultWnd();
+  void HideTeamBattleResult();
+  engine::Routine StartEventPointRewardWnd(EventPointRewardData reward_data,
+                                           RewardNode reward_node);
+  void HideEventPointRewardEffect();
+  engine::SceneObject* StartLuneLeagueWnd();
+  engine::Routine StartLuneLeagueWnd_Coroutine();
+  void EndLuneResult() { _LuneIsEffectEnd = true; }
+  // Shows the window and returns it at once; `ok_call_back` runs once it is hidden.
+  engine::SceneObject* StartDragonLeagueWnd(std::function<void()> ok_call_back);
+  void HideDragonLeagueResultEffect();
+  void SetRewardWindow(const WorkRewardData& reward_data);
+  void CloseRewardWindow();
+  void CloseRewardWindowSub();
+  // "x1.5".
+  static std::string TeamRateText(float rate);
+  // The reward's name line of the event point reward window; empty for other kinds.
+  static std::string RewardName(const RewardNode& reward);
+  Item_Lune2EvPt* GetEventPointPanel() const;
+  Item_Event_Type5_Effect2* GetPanelPick() const;
 
  private:
   engine::Routine PreStartupRoutine();
@@ -142,11 +180,24 @@ class Main_League2Result : public CommonManager {
   engine::Routine EndSceneRoutine();
   engine::Routine WaitAnimation(engine::SceneObject* pop_up);
   void StartStepPath();
+  // Finds the event windows and the reward detail dialog and hides them.
+  void SetupEventWindows();
   void StartSkipPath();
   template <class T>
   T* AddSubWnd(const char* path);
 
+  engine::SceneObject* FindWindow(const char* name) const;
+  // The score-attack event's entry of kind AC point in the result; null without one.
+  const EventSpecialNode* LuneEntry() const;
+
   bool _is_startup_cmp = false;
+  bool _isEndEventPointResult = false;
+  bool _isEndTeamBattleResult = false;
+  bool _isEndEventPointRewardEffect = false;
+  bool _LuneIsEffectEnd = false;
+  std::function<void()> _dragonLeagueEffectCallback;
+  engine::Vec3 _chara_rarity_obj_base_pos;
+  engine::ObjRef<Item_Lune2EvPt> _item_lune2_ev_pt_wnd;
   engine::ObjRef<SubWnd> _active_sub_wnd;
   std::vector<engine::ObjRef<SubWnd>> _sub_wnd_list;
   League::LeaguePopUpWindow* _pop_up_window = nullptr;

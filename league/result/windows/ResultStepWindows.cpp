@@ -3,14 +3,25 @@
 #include <numeric>
 
 #include "core/game/GameMgr.h"
+#include "data/event/EventDataMgr.h"
+#include "data/item/ItemData.h"
+#include "data/league/common/LeagueManId.h"
 #include "data/league/division/League2DataM.h"
+#include "data/league/division/League2DivisionDataM.h"
+#include "display/DisplayServices.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "league/result/records/ResultSideRecords.h"
 #include "league/result/windows/AddAnimTextObj.h"
+#include "league/result/windows/Item_Event_Type5_Effect2.h"
+#include "league/result/windows/Item_Lune2EvPt.h"
 #include "league/result/windows/PointGauge.h"
 #include "league/result/windows/ResultText.h"
+#include "ui/control/ButtonAction.h"
 
 namespace League2Result {
 
@@ -212,13 +223,15 @@ void SubWnd3::StartWnd() {
   for (int32_t i = 0; i < REWARD_MAX; ++i) {
     const std::string path = "Scene/items/" + std::to_string(i);
     const bool has = i < static_cast<int32_t>(rewards.size());
-    ShowAt(gameObject(), path, has);
+    ShowAt(gameObject(), path, false);
     if (!has) continue;
     const WorkRewardData& reward = rewards[static_cast<std::size_t>(i)];
     SetTextAt(gameObject(), path + "/_dytext_type", reward.GetTypeName());
     SetTextAt(gameObject(), path + "/_dytext_name", RewardLine(*reward._reward));
+    SetButtonAt(gameObject(), path, [this, reward] { _root->SetRewardWindow(reward); });
   }
   ShowAt(gameObject(), "Scene/item_empty", rewards.empty());
+  ShowAt(gameObject(), "Scene/reward_up", _root->Is2YearBonusReward());
   const bool is_exhibition = result.IsExhibition();
   ShowAt(gameObject(), "Scene/btn_next", !is_exhibition);
   ShowAt(gameObject(), "Scene/btn_return_exhivition", is_exhibition);
@@ -229,8 +242,90 @@ void SubWnd3::StartWnd() {
       _root->MoveNextScene(Main_League2Result::TUTORIAL_NEXT_SCENE);
       return;
     }
-    _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd4>());
+    _root->StartRoutine(StartEventResultWnd());
   });
+  _is_startup_end = false;
+  _root->StartRoutine(tmp_startup());
+}
+
+engine::Routine SubWnd3::tmp_startup() {
+  League2ResultDataI& result = _root->GetLeagueResultData();
+  const auto& holder = _root->GetScoreAttackUserDataICls();
+  const auto active_score_attack =
+      GameLib::EventDataMgr::GetInstance()->GetActiveEventDataOne_formEventTypeScoreAttack(true);
+  const auto& division = _root->GetDivisionDataM();
+  const auto event = division && division->GetEventDataM() ? division->getEventData() : nullptr;
+  const bool won_with_records = holder && result.IsWinResult();
+  bool other_event = true;
+  if (event && active_score_attack) {
+    if (event->IsArcheEvent()) {
+      other_event = false;
+      if (won_with_records) {
+        if (Item_Event_Type5_Effect2* pick = _root->GetPanelPick()) {
+          pick->Startup(*_root);
+          engine::Routine picking = pick->StartWnd_Coroutine();
+          co_await picking;
+        }
+        if (Item_Lune2EvPt* panel = _root->GetEventPointPanel()) {
+          const auto& choice = result.GetResultEtcData().GetEventType5Data();
+          panel->Startup(*_root);
+          panel->gameObject()->SetActive(true);
+          engine::Routine scroll = panel->StartAnimCoroutine(choice ? choice->GetAfterPoint() : 0);
+          co_await scroll;
+          panel->gameObject()->SetActive(false);
+        }
+        engine::Routine points = _root->StartEventPointResultWnd();
+        co_await points;
+      }
+    } else if (event->IsLuneEvent()) {
+      other_event = false;
+      AudioManager::PlaySe("se_0115");
+      if (won_with_records) {
+        engine::Routine lune = _root->StartLuneLeagueWnd_Coroutine();
+        co_await lune;
+      }
+    }
+  }
+  if (other_event) {
+    AudioManager::PlaySe("se_0115");
+    if (_root->GetDragonLeagueResultData()) {
+      _root->StartDragonLeagueWnd([this] { _root->SetActiveFooterMenu(true); });
+    } else if (result.IsExhibition()) {
+      const auto id = League2Util::GetLeagueId_fromLeagueManId(result.GetLeagueManId());
+      if (id && League2Util::IsTeamBtlId(*id)) {
+        engine::Routine team = _root->StartTeamBtlResultWnd();
+        co_await team;
+      }
+      _root->SetActiveFooterMenu(true);
+    }
+  }
+  // The rewards come out one after another.
+  const auto count = static_cast<int32_t>(AddRewardData_fromNodeList(result).size());
+  for (int32_t i = 0; i < count; ++i) {
+    ShowAt(gameObject(), "Scene/items/" + std::to_string(i), true);
+    co_await engine::WaitSeconds{0.1f};
+  }
+  _is_startup_end = true;
+}
+
+engine::Routine SubWnd3::StartEventResultWnd() {
+  const auto& division = _root->GetDivisionDataM();
+  const auto event = division ? division->getEventData() : nullptr;
+  if (event) {
+    if (!event->IsScoreAttackEvent() &&
+        _root->GetLeagueResultData().GetEventSpecialNode_fromEventId(EventSpecialNode::TYPE_POINT,
+                                                                     event->_eventId, 0)) {
+      engine::Routine points = _root->StartEventPointResultWnd();
+      co_await points;
+    }
+    for (const EventPointRewardData& record : _root->GetEventPointRewardData()) {
+      for (const RewardNode& node : record._item_data_list) {
+        engine::Routine one = _root->StartEventPointRewardWnd(record, node);
+        co_await one;
+      }
+    }
+  }
+  _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd4>());
 }
 
 // --- rental points ---
@@ -304,15 +399,53 @@ engine::Routine SubWnd4::UpdateAnim() {
 // --- skip result ---
 
 void SubWnd_GameSkip::StartWnd() {
-  League2ResultDataI& result = _root->GetLeagueResultData();
-  SetTextAt(gameObject(), "motion/animation_root3/reward/_dytext_owner_name",
-            _root->GetMyUserData().GetOwnerName());
-  const std::vector<RewardNode> join = result.CreateRewardItemJoinAllList();
-  SetTextAt(gameObject(), "motion/animation_root3/reward/_dytext_reward",
-            join.empty() ? "" : "Participation reward  " + RewardLine(join.front()));
-  SetTextAt(gameObject(), "motion/animation_root1/ticket/text_skip_ticket", "×1");
+  const int32_t ticket = ItemManager::ITEM_ID::GAME_SKIP_ITEM;
+  const auto ticket_row = ItemManager::GetItemData(ticket);
+  SetTextAt(gameObject(), "motion/animation_root1/ticket/text_skip_ticket",
+            ticket_row ? ticket_row->_item_name : std::string());
+  SetTextAt(gameObject(), "motion/animation_root1/ticket/text_skip_ticket 2",
+            std::to_string(DisplayServices::Get().GetItemNum(std::to_string(ticket))) + " left");
+  if (engine::SceneObject* icon = gameObject()->Find("motion/animation_root1/ticket/Icon")) {
+    icon->GetOrAddComponent<ObjectIcon>()->SetIcon(ObjectIconKinds::TYPE::ITEM,
+                                                   ObjectIconKinds::SIZE::SIZE_76, ticket, 0, 0,
+                                                   ObjectIconKinds::FRAME::NOT_TOUCH);
+  }
+  const std::vector<RewardNode> join = _root->GetLeagueResultData().CreateRewardItemJoinAllList();
+  engine::SceneObject* reward_icon =
+      gameObject()->Find("motion/animation_root3/reward/reward_icon");
+  if (!join.empty()) {
+    const WorkRewardData reward(WorkRewardData::TYPE::JOIN, join.front());
+    const std::array<int32_t, 3> ids = join.front().CreateIconIdAry();
+    if (engine::SceneObject* icon = reward_icon ? reward_icon->Find("Icon(96x96)") : nullptr) {
+      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
+          static_cast<ObjectIconKinds::TYPE>(join.front().GetObjIconType()),
+          ObjectIconKinds::SIZE::SIZE_76, ids[0], ids[1], ids[2], ObjectIconKinds::FRAME::TOUCH);
+    }
+    if (reward_icon) {
+      reward_icon->GetOrAddComponent<engine::BoxCollider2D>();
+      auto* button = reward_icon->GetOrAddComponent<ButtonAction>();
+      button->SetPlaySe("se_0001");
+      button->SetActionFunction([this, reward] { _root->SetRewardWindow(reward); });
+    }
+    const auto item = ItemManager::GetItemData(ids[0]);
+    SetTextAt(gameObject(), "motion/animation_root3/reward/_dytext_owner_name",
+              (item ? item->_item_name : std::string()) + "×" + std::to_string(join.front()._num));
+  }
+  ShowAt(gameObject(), "motion/btn_return_league", false);
   SetButtonAt(gameObject(), "motion/btn_return_league",
               [this] { _root->MoveNextScene(Main_League2Result::SELECT_SCENE); });
+  _root->SetActiveFooterMenu(true);
+  StartRoutine(ShowReturnAfterMotion());
+}
+
+// The window's motion brings the return button in; without one it shows at once.
+engine::Routine SubWnd_GameSkip::ShowReturnAfterMotion() {
+  engine::SceneObject* motion = gameObject()->Find("motion");
+  auto* animator = motion ? motion->GetComponent<engine::Animator>() : nullptr;
+  while (animator && animator->isPlaying() && animator->normalizedTime() <= 1.0f) {
+    co_await engine::NextFrame{};
+  }
+  ShowAt(gameObject(), "motion/btn_return_league", true);
 }
 
 }  // namespace League2Result

@@ -43,9 +43,18 @@ class SubWnd3 : public SubWnd {
  public:
   static constexpr int32_t REWARD_MAX = 9;
   void StartWnd() override;
+  // The effect windows the match earned, before the rewards show.
+  engine::Routine tmp_startup();
+  // After the rewards of a league match: the event point result and reward windows, then the
+  // rental point step.
+  engine::Routine StartEventResultWnd();
+  bool IsStartupEnd() const { return _is_startup_end; }
   // The rewards in showing order: championship, victory, manual, participation.
   static std::vector<Main_League2Result::WorkRewardData> AddRewardData_fromNodeList(
       League2ResultDataI& result);
+
+ private:
+  bool _is_startup_end = false;
 };
 
 // The rental points the match earned, filled through the reward chain's thresholds; the way
@@ -68,6 +77,9 @@ class SubWnd4 : public SubWnd {
 class SubWnd_GameSkip : public SubWnd {
  public:
   void StartWnd() override;
+
+ private:
+  engine::Routine ShowReturnAfterMotion();
 };
 
 }  // namespace League2Result

@@ -51,6 +51,8 @@ inline const char* kLeagueAnswer = R"({"res_code": 0,
 class ResultTest : public roadtest::RoadTest {
  protected:
   void SetUp() override {
+    // A game manager left by another test has lost its system objects with its engine.
+    GameLib::GameMgr::FreeInstance();
     RoadTest::SetUp();
     engine::Files::SetDataDir(data.path());
     RegisterUIHooks();

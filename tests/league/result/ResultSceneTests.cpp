@@ -57,6 +57,9 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/btn_next"));
   ASSERT_TRUE(Shows<SubWnd3>());
   engine::SceneObject* reward = manager->gameObject()->Find("RewardConfirmSet");
+  // The rewards come out one after another.
+  EXPECT_FALSE(reward->Find("Scene/items/2")->activeSelf());
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
   EXPECT_EQ(TextAt(reward, "Scene/items/0/_dytext_type"), "Victory reward");
   EXPECT_EQ(TextAt(reward, "Scene/items/2/_dytext_type"), "Participation reward");
   EXPECT_FALSE(reward->Find("Scene/items/3")->activeSelf());
@@ -141,9 +144,13 @@ TEST_F(ResultTest, ASkippedMatchShowsTheSkipResultAndGoesBackToTheLeagues) {
   ASSERT_TRUE(Shows<SubWnd_GameSkip>());
   EXPECT_EQ(manager->GetSubWnd<SubWnd1>(), nullptr);
   EXPECT_FALSE(Main_League2Result::IsJumpAdv());
+  // Item 7 has no master row here: no name before the count.
   EXPECT_EQ(TextAt(manager->gameObject(),
                    "SkipGameResult/motion/animation_root3/reward/_dytext_owner_name"),
-            "Sample Owner");
+            "×1");
+  EXPECT_EQ(TextAt(manager->gameObject(),
+                   "SkipGameResult/motion/animation_root1/ticket/text_skip_ticket 2"),
+            "0 left");
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_skip").empty());
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "SkipGameResult/motion/btn_return_league"));

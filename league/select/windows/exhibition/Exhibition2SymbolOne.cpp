@@ -73,6 +73,7 @@ void Exhibition2SymbolOne::Startup(Main_League2Select& root, SubWnd_ExhibitionSe
   if (!_exhibition_data_m) return;
   if (Kind() == ExhibitionKind::TEAM_BTL) {
     Setup_TeamBtlSymbol();
+    tmp_StartupSpCharaListDlg_TeamBtl();
     tmp_setupTwitterBtn();
     return;
   }

@@ -14,6 +14,13 @@
 
 class CharaSpDataM_IF;
 class Exhibition2DataM;
+struct BackButtonAction;
+namespace StdChara {
+class CharaDataEx;
+}
+namespace GameLib {
+class CharaMasterData;
+}
 class TeamBtlDataM;
 
 namespace engine {
@@ -53,6 +60,24 @@ class Exhibition2SymbolOne : public engine::Component {
     return _chara_sp_data_list;
   }
 
+  // --- the side's special heroines (Exhibition2SymbolOneSpChara.cpp) ---
+  void tmp_StartupSpCharaListDlg_TeamBtl();
+  void tmp_SetupSpCharaListNode(engine::SceneObject* node_obj,
+                                const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+                                const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+                                const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
+  void tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
+                                         const CharaSpDataM_IF& chara_sp_data_m, int32_t bonus_val,
+                                         bool is_get);
+  // The team window's list button: the list over a hidden select window.
+  void OpenSpCharaDialog();
+  void CloseSpCharaDialog();
+  void SetDetailDlg(const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+                    const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+                    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
+  void DeleteCharaSpInfoImg();
+  void CloseDetailWindow();
+
   void OnDestroy() override;
 
  private:
@@ -65,6 +90,10 @@ class Exhibition2SymbolOne : public engine::Component {
   void SetupRewardList();
   void UpdateTeamBtlBtlPanel(engine::SceneObject* panel, TeamBtlDataM& master);
   engine::SceneObject* TapTarget() const;
+  engine::Routine SetDetailWindowCharaImg(engine::SceneObject* dialog, int32_t chara_id,
+                                          int32_t pose, int32_t costume);
+  BackButtonAction SpCharaListClose();
+  BackButtonAction SpCharaDetailClose();
 
   Main_League2Select* _root = nullptr;
   SubWnd_ExhibitionSelect* _sub_wnd = nullptr;
@@ -74,6 +103,8 @@ class Exhibition2SymbolOne : public engine::Component {
   bool _is_dobule_try = false;
   engine::RoutineHandle _refresh_routine;
   engine::RoutineHandle _tweet_routine;
+  engine::SceneObject* _sp_chara_list_obj = nullptr;
+  engine::RoutineHandle _sp_chara_portrait;
 };
 
 }  // namespace League2Select

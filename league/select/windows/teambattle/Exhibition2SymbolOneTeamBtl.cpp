@@ -101,6 +101,7 @@ void Exhibition2SymbolOne::Update_TeamBtlSymbol() {
     }
     if (engine::SceneObject* sp_btn = panel->Find("LeagueSpCharaBtn/btn")) {
       sp_btn->SetActive(!_chara_sp_data_list.empty());
+      sp_btn->GetOrAddComponent<ButtonAction>()->SetActionFunction([this] { OpenSpCharaDialog(); });
     }
     panel->SetActive(false);
   }

@@ -4,12 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "data/chara/CharaMasterData.h"
+#include "data/league/exhibition/Event2LeagueCharaSpDataM.h"
 #include "data/league/masters/LeagueMasterTables.h"
+#include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "foundation/time/TimeManager.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
+#include "league/select/windows/teambattle/SpCharaRowTexts.h"
 #include "league/select/windows/teambattle/SubWnd_TeamBtlTeamSelect.h"
+#include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace selecttest {
 namespace {
@@ -122,6 +128,90 @@ TEST_F(TeamBattleTest, PanelFollowsThePhaseAndTheSideIsChosenAfterAConfirmation)
   EXPECT_EQ(symbol->GetUseAct(), 3) << "rank D";
   symbol->SetEnableDobuleTry(true);
   EXPECT_EQ(symbol->GetUseAct(), 6);
+}
+
+TEST(SpecialHeroineRows, TheBonusLineNamesItsKindAndHidesTheValueOfAHeroineNotOwned) {
+  const TeamBtlCharaSpDataM battle;
+  const Event2LeagueCharaSpDataM event;
+  const CharaSpDataM_IF plain;
+  using League2Select::SpCharaBonusTexts;
+  struct Case {
+    const CharaSpDataM_IF* row;
+    int32_t bonus;
+    bool is_get;
+    SpCharaBonusTexts texts;
+  };
+  for (const Case& c :
+       {Case{&battle, 30, true, {"Bonus Points", "+30", "Pt"}},
+        Case{&battle, 30, false, {"Bonus Points", "+??", "Pt"}},
+        Case{&event, 15, true, {"Event Points", "+15", "%"}},
+        Case{&event, 15, false, {"Event Points", "+??", "%"}}, Case{&plain, 15, true, {}}}) {
+    EXPECT_EQ(League2Select::GetSpCharaBonusTexts(*c.row, c.bonus, c.is_get), c.texts)
+        << c.texts.bonus;
+  }
+}
+
+TEST_F(TeamBattleTest, TheSidesHeroinesListOverTheSelectWindowAndOpenTheirDetail) {
+  testsupport::Screenshot shot(h.engine());
+  TimeManager::SetBaseTime("2016-01-01 12:00:00");
+  ASSERT_TRUE(GameLib::CharaMasterData::SetCharaMasterData(
+                  charatest::Table({charatest::HeroineRow(3001, 100, 10, 0)}))
+                  .ok());
+  ASSERT_TRUE(GameLib::LeagueMasterTables::SetTeamBtlCharaSpDataM(
+                  charatest::Table({Dict{{"data_id", 1},
+                                         {"exhibition_id", 6001},
+                                         {"team_id", 2},
+                                         {"chara_id", 3001},
+                                         {"pose_costume_id", "-1"},
+                                         {"effect_val1", "1,10|2,20"},
+                                         {"sort_val", 1}},
+                                    Dict{{"data_id", 2},
+                                         {"exhibition_id", 6001},
+                                         {"team_id", 1},
+                                         {"chara_id", 3002},
+                                         {"pose_costume_id", "-1"},
+                                         {"sort_val", 1}}}))
+                  .ok());
+  OpenExhibitions();
+  AddExhibition(6001, 0);
+  GiveRecord(2);
+  Rebuild();
+  auto* symbol = SelectWnd().SymbolList().at(0);
+  ASSERT_EQ(symbol->CharaSpDataList().size(), 1u) << "only the user's side";
+  engine::SceneObject* root = manager->gameObject();
+  engine::SceneObject* list = root->Find("LeagueSpCharaDlg/LeagueSpCharaList");
+  engine::SceneObject* rows = list->Find("Tab1/Window/List/List");
+  ASSERT_EQ(rows->childCount(), 1);
+  symbol->OpenSpCharaDialog();
+  h.Step(2);
+  EXPECT_TRUE(list->activeSelf());
+  EXPECT_FALSE(SelectWnd().gameObject()->activeSelf());
+  engine::SceneObject* row = rows->GetChild(0);
+  EXPECT_EQ(TextOf(row, "chara_name_set/texts/_dytext_name"), "Heroine 3001");
+  EXPECT_EQ(TextOf(row, "chara_name_set/texts/_dytext_costume"), "ALL");
+  EXPECT_TRUE(Shown(row, "chara_name_set/texts/text_not_get"));
+  EXPECT_FALSE(Shown(row, "chara_name_set/texts/lv"));
+  EXPECT_EQ(TextOf(row, "chara_name_set/texts/bonus/_text_bonus"), "+??");
+  EXPECT_EQ(TextOf(row, "chara_name_set/texts/bonus/_dytext_Pt_name"), "Bonus Points");
+  EXPECT_FALSE(shot.Save("league_team_battle_heroines").empty());
+
+  Tap(row, "btn_detail");
+  engine::SceneObject* detail = root->Find("LeagueSpCharaDlg/LeagueSpCharaDetailDlg");
+  h.Step(2);
+  ASSERT_TRUE(detail->activeSelf());
+  EXPECT_EQ(TextOf(detail, "Confirm/StatusAndOwnerInfo/Cloth/_dytext_skill_name"), "ALL");
+  EXPECT_FALSE(shot.Save("league_team_battle_heroine_detail").empty());
+  // The detail sits above the list: the back key closes it first, then the list.
+  h.PressBack();
+  h.Step();
+  EXPECT_FALSE(detail->activeSelf());
+  EXPECT_TRUE(list->activeSelf());
+  Tap(list, "close");
+  h.Step();
+  EXPECT_FALSE(list->activeSelf());
+  EXPECT_TRUE(SelectWnd().gameObject()->activeSelf());
+  GameLib::LeagueMasterTables::SetTeamBtlCharaSpDataM(Dict{});
+  GameLib::CharaMasterData::SetCharaMasterData(Dict{});
 }
 
 }  // namespace
