@@ -28,6 +28,22 @@ void Component::SetEnabled(bool enabled) {
   if (_owner) _owner->_world.RefreshComponent(this);
 }
 
+void Component::NoteBoundField(const RefField& ref) {
+  if (!ref.field || !ref.remap) return;
+  const char* self = static_cast<const char*>(dynamic_cast<const void*>(this));
+  const std::ptrdiff_t offset = static_cast<const char*>(ref.field) - self;
+  // A part bound into memory the component only points at is not copied with it.
+  if (offset < 0 || offset >= static_cast<std::ptrdiff_t>(_size)) return;
+  if (!_bound_fields) _bound_fields = std::make_shared<std::vector<BoundField>>();
+  _bound_fields->push_back(BoundField{offset, ref.remap});
+}
+
+void Component::RemapBoundFields(const CopyMap& copies) {
+  if (!_bound_fields) return;
+  char* self = static_cast<char*>(dynamic_cast<void*>(this));
+  for (const BoundField& f : *_bound_fields) f.remap(self + f.offset, copies);
+}
+
 bool Component::isActiveAndEnabled() const {
   return _enabled && _owner && _owner->activeInHierarchy();
 }

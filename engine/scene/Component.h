@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -64,6 +65,12 @@ class Component : public Tracked {
   // Reads the component's own properties from a template, before Awake. The default reads
   // nothing; report bad values through reader.Error.
   virtual void ReadProperties(const PropertyReader& /*reader*/) {}
+  // The template builder notes each reference field it bound, so that a copy of the object
+  // (Instantiate(object)) points the copied fields at the copies of their targets. A field
+  // outside the component's own bytes is not noted.
+  void NoteBoundField(const RefField& ref);
+  // Points the noted fields at the copies of their targets; the others keep their targets.
+  void RemapBoundFields(const CopyMap& copies);
   // Named call (SendMessage, animation events). True when handled.
   virtual bool OnMessage(std::string_view /*method*/, const MessageArg& /*arg*/) { return false; }
 
@@ -78,7 +85,8 @@ class Component : public Tracked {
  protected:
   // Copies made by Instantiate(object): the derived copy constructor copies the fields, this
   // one only the enabled flag; the copy is attached and awoken like a new component.
-  Component(const Component& other) : Tracked(other), _enabled(other._enabled) {}
+  Component(const Component& other)
+      : Tracked(other), _bound_fields(other._bound_fields), _enabled(other._enabled) {}
 
  private:
   friend class SceneObject;
@@ -86,12 +94,19 @@ class Component : public Tracked {
   friend class RoutineScheduler;
   friend class Collider2D;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  struct BoundField {
+    std::ptrdiff_t offset;  // from the start of the whole object
+    void (*remap)(void* field, const CopyMap& copies);
+  };
 
   SceneObject* _owner = nullptr;
   Cloner _cloner = nullptr;
   uint64_t _serial = 0;
   uint32_t _slot = 0;        // index in the world's component list
   uint32_t _frame_slot = 0;  // index in the world's list of Update/LateUpdate takers
+  uint32_t _size = 0;        // bytes of the whole object, set when attached
+  // Shared with the copies, which have the same layout.
+  std::shared_ptr<std::vector<BoundField>> _bound_fields;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

@@ -59,31 +59,47 @@ class PropertyReader {
   // `ref` as it is.
   template <class T>
   void Bind(std::string_view key, ObjRef<T>& ref) const {
-    DeferBind(key, TypeName<T>(), 1, false,
-              [&ref](size_t, SceneObject* target) { return Take(ref, target); });
+    DeferBind(
+        key, TypeName<T>(), 1, false,
+        [&ref](size_t, SceneObject* target) { return Take(ref, target); },
+        RefField{&ref, [](void* field, const CopyMap& copies) {
+                   static_cast<ObjRef<T>*>(field)->RemapTo(copies);
+                 }});
   }
   // A list of paths, bound in order into `refs` (which it replaces).
   template <class T>
   void BindList(std::string_view key, std::vector<ObjRef<T>>& refs) const {
-    DeferBind(key, TypeName<T>(), kAnyCount, true, [&refs](size_t index, SceneObject* target) {
-      if (refs.size() <= index) refs.resize(index + 1);
-      return Take(refs[index], target);
-    });
+    DeferBind(
+        key, TypeName<T>(), kAnyCount, true,
+        [&refs](size_t index, SceneObject* target) {
+          if (refs.size() <= index) refs.resize(index + 1);
+          return Take(refs[index], target);
+        },
+        RefField{&refs, [](void* field, const CopyMap& copies) {
+                   for (ObjRef<T>& ref : *static_cast<std::vector<ObjRef<T>>*>(field))
+                     ref.RemapTo(copies);
+                 }});
   }
   // At most N paths into the first places of `refs`.
   template <class T, size_t N>
   void BindList(std::string_view key, std::array<ObjRef<T>, N>& refs) const {
-    DeferBind(key, TypeName<T>(), N, true,
-              [&refs](size_t index, SceneObject* target) { return Take(refs[index], target); });
+    DeferBind(
+        key, TypeName<T>(), N, true,
+        [&refs](size_t index, SceneObject* target) { return Take(refs[index], target); },
+        RefField{&refs, [](void* field, const CopyMap& copies) {
+                   for (ObjRef<T>& ref : *static_cast<std::array<ObjRef<T>, N>*>(field))
+                     ref.RemapTo(copies);
+                 }});
   }
 
  protected:
   static constexpr size_t kAnyCount = static_cast<size_t>(-1);
   // Hands the object at each path (in order) to `bind`, which answers false when the object
-  // lacks the part; `what` names the part for the error.
+  // lacks the part; `what` names the part for the error; `field` is the bound field, for
+  // copies of the object.
   using Binder = std::function<bool(size_t index, SceneObject* target)>;
   virtual void DeferBind(std::string_view key, std::string what, size_t max_count, bool list,
-                         Binder bind) const = 0;
+                         Binder bind, RefField field) const = 0;
 
  private:
   template <class T>

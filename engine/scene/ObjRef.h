@@ -34,6 +34,22 @@ class Tracked {
   std::shared_ptr<LifeToken> _life;
 };
 
+// Originals and their copies while a tree of objects is copied.
+class CopyMap {
+ public:
+  // The copy made of `original` in this copy, or null when it was not copied.
+  virtual Tracked* CopyOf(const Tracked* original) const = 0;
+
+ protected:
+  ~CopyMap() = default;
+};
+
+// A reference field of a component, and how to point it at the copies of its targets.
+struct RefField {
+  void* field = nullptr;
+  void (*remap)(void* field, const CopyMap& copies) = nullptr;
+};
+
 // Weak handle to a scene object or component. Reads as null once the target is destroyed
 // (at the end of the frame of a Destroy, or at once by DestroyImmediate). Raw pointers are
 // for use within one frame only; keep an ObjRef across frames.
@@ -62,6 +78,12 @@ class ObjRef {
   friend bool operator==(const ObjRef& a, const ObjRef& b) { return a.get() == b.get(); }
   friend bool operator==(const ObjRef& a, const T* b) { return a.get() == b; }
   friend bool operator==(const ObjRef& a, std::nullptr_t) { return a.get() == nullptr; }
+
+  // Points at the copy of its target when the target was copied with it.
+  void RemapTo(const CopyMap& copies) {
+    if (T* target = get())
+      if (Tracked* copy = copies.CopyOf(target)) *this = ObjRef(static_cast<T*>(copy));
+  }
 
   const std::shared_ptr<LifeToken>& lifeTokenRef() const { return _life; }
   // Starts fetching the token and the target into the cache, for a pass over many handles

@@ -288,13 +288,15 @@ Component* SceneObject::AddComponentCopy(const Component& original) {
     return nullptr;
   }
   Component* raw = copy.get();
-  Attach(std::move(copy), original._cloner, original._passes);
+  Attach(std::move(copy), original._cloner, original._passes, original._size);
   return raw;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c, Cloner cloner, uint8_t passes) {
+void SceneObject::Attach(std::unique_ptr<Component> c, Cloner cloner, uint8_t passes,
+                         std::size_t size) {
   Component* raw = c.get();
   raw->_owner = this;
+  raw->_size = static_cast<uint32_t>(size);
   raw->_cloner = cloner;
   raw->_passes = passes;
   raw->_serial = _world.NextSerial();

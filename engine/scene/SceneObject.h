@@ -118,7 +118,7 @@ class SceneObject : public Tracked {
     static_assert(std::is_base_of_v<Component, T>, "T must derive from engine::Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c), &CloneAs<T>, Component::PassesOf<T>());
+    Attach(std::move(c), &CloneAs<T>, Component::PassesOf<T>(), sizeof(T));
     return raw;
   }
   template <class T>
@@ -205,7 +205,7 @@ class SceneObject : public Tracked {
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (SceneObject* child : _children) child->CollectInChildren(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Component> c, Cloner cloner, uint8_t passes);
+  void Attach(std::unique_ptr<Component> c, Cloner cloner, uint8_t passes, std::size_t size);
   void UpdateActiveInHierarchy();
   ChildList& SiblingList();
 

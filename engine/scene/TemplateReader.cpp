@@ -237,7 +237,10 @@ std::unique_ptr<PropertyReader> JsonReader::GetObject(std::string_view key) cons
   if (!Lookup(key, f)) return nullptr;
   if (f.value.type() != element_type::OBJECT)
     return Bad(key, "an object", std::unique_ptr<PropertyReader>());
-  return std::make_unique<JsonReader>(object(f.value), _file, _object, _ctx, f.scope, _owner);
+  auto nested =
+      std::make_unique<JsonReader>(object(f.value), _file, _object, _ctx, f.scope, _owner);
+  nested->SetComponent(_component);
+  return nested;
 }
 
 std::vector<std::unique_ptr<PropertyReader>> JsonReader::GetObjectList(std::string_view key) const {
@@ -247,8 +250,9 @@ std::vector<std::unique_ptr<PropertyReader>> JsonReader::GetObjectList(std::stri
   if (f.value.type() != element_type::ARRAY) return Bad(key, "a list of objects", std::move(out));
   for (element item : array(f.value)) {
     if (item.type() != element_type::OBJECT) return Bad(key, "a list of objects", decltype(out){});
-    out.push_back(
-        std::make_unique<JsonReader>(object(item), _file, _object, _ctx, f.scope, _owner));
+    auto nested = std::make_unique<JsonReader>(object(item), _file, _object, _ctx, f.scope, _owner);
+    nested->SetComponent(_component);
+    out.push_back(std::move(nested));
   }
   return out;
 }
@@ -272,7 +276,7 @@ void JsonReader::CheckUnread(const std::vector<std::string_view>& allowed) const
 }
 
 void JsonReader::DeferBind(std::string_view key, std::string what, size_t max_count, bool list,
-                           Binder bind) const {
+                           Binder bind, RefField field) const {
   if (!Has(key)) return;
   if (!_owner) {
     Error(Quote(key) + ": only a component's fields name parts");
@@ -295,7 +299,8 @@ void JsonReader::DeferBind(std::string_view key, std::string what, size_t max_co
     return;
   }
   _ctx.binds.push_back(PendingBind{ObjRef<SceneObject>(_owner), Context(), std::string(key),
-                                   std::move(what), std::move(paths), std::move(bind)});
+                                   std::move(what), std::move(paths), std::move(bind),
+                                   ObjRef<Component>(_component), field});
 }
 
 bool JsonReader::Numbers(std::string_view key, std::vector<float>& out) const {

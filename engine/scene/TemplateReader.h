@@ -52,6 +52,8 @@ struct PendingBind {
   std::string what;
   std::vector<std::string> paths;
   std::function<bool(size_t, SceneObject*)> bind;
+  ObjRef<Component> component;  // whose field it is (null outside a component's properties)
+  RefField field;
 };
 
 // Shared by every reader of one instantiation.
@@ -77,6 +79,9 @@ class JsonReader final : public PropertyReader {
   JsonReader(simdjson::dom::object obj, std::string file, std::string object_name,
              BuildContext& ctx, const Scope* scope, SceneObject* owner = nullptr);
 
+  // The component whose properties it reads (and its nested readers), which keeps the fields
+  // it binds for copies.
+  void SetComponent(Component* component) { _component = component; }
   // Keys looked up in `fallback` when the object itself lacks them (a style).
   void SetFallback(simdjson::dom::object fallback) { _fallback = fallback; }
   // A value for one key when neither the object nor its style has it (the node's "size").
@@ -109,8 +114,8 @@ class JsonReader final : public PropertyReader {
   BuildContext& context() const { return _ctx; }
 
  protected:
-  void DeferBind(std::string_view key, std::string what, size_t max_count, bool list,
-                 Binder bind) const override;
+  void DeferBind(std::string_view key, std::string what, size_t max_count, bool list, Binder bind,
+                 RefField field) const override;
 
  private:
   bool Resolve(std::string_view key, Found& found) const;
@@ -129,6 +134,7 @@ class JsonReader final : public PropertyReader {
   BuildContext& _ctx;
   const Scope* _scope;
   SceneObject* _owner;
+  Component* _component = nullptr;
   mutable std::set<std::string, std::less<>> _read;
 };
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,7 @@ class Builder {
     for (const templates::PendingBind& b : _ctx.binds) {
       SceneObject* owner = b.owner.get();
       if (!owner) continue;
+      if (Component* component = b.component.get()) component->NoteBoundField(b.field);
       for (size_t i = 0; i < b.paths.size(); ++i) {
         const std::string& path = b.paths[i];
         SceneObject* target =
@@ -365,6 +367,7 @@ class Builder {
         continue;
       }
       c->SetEnabled(props.GetBool("enabled", true));
+      props.SetComponent(c);
       c->ReadProperties(props);
       props.CheckUnread({});
     }
@@ -381,16 +384,37 @@ World* RequireWorld(const char* what) {
   return w;
 }
 
-SceneObject* CloneTree(const SceneObject& src, SceneObject* parent, World& world) {
+// Originals and their copies of one Instantiate(object).
+class TreeCopies final : public CopyMap {
+ public:
+  void Add(const Tracked* original, Tracked* copy) { _copies.emplace(original, copy); }
+  Tracked* CopyOf(const Tracked* original) const override {
+    const auto it = _copies.find(original);
+    return it == _copies.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::unordered_map<const Tracked*, Tracked*> _copies;
+};
+
+SceneObject* CloneTree(const SceneObject& src, SceneObject* parent, World& world,
+                       TreeCopies& copies, std::vector<Component*>& made) {
   SceneObject* copy = world.Create(src.name(), parent);
+  copies.Add(&src, copy);
   copy->SetTag(src.tag());
   copy->SetActive(src.activeSelf());
   copy->SetLayer(src.layer());
   copy->SetLocalPosition(src.localPosition());
   copy->SetLocalScale(src.localScale());
   copy->SetLocalEulerZ(src.localEulerZ());
-  for (int i = 0; i < src.componentCount(); ++i) copy->AddComponentCopy(*src.GetComponentAt(i));
-  for (SceneObject* child : src.children()) CloneTree(*child, copy, world);
+  for (int i = 0; i < src.componentCount(); ++i) {
+    const Component* original = src.GetComponentAt(i);
+    if (Component* made_copy = copy->AddComponentCopy(*original)) {
+      copies.Add(original, made_copy);
+      made.push_back(made_copy);
+    }
+  }
+  for (SceneObject* child : src.children()) CloneTree(*child, copy, world, copies, made);
   return copy;
 }
 
@@ -462,7 +486,11 @@ SceneObject* Instantiate(const SceneObject* original, SceneObject* parent) {
     return copy;
   }
   w->HoldLifecycle();
-  SceneObject* root = CloneTree(*original, parent, *w);
+  TreeCopies copies;
+  std::vector<Component*> made;
+  SceneObject* root = CloneTree(*original, parent, *w, copies, made);
+  // Parts bound inside the copied tree become the copy's own; those outside stay shared.
+  for (Component* component : made) component->RemapBoundFields(copies);
   root->SetName(root->name() + "(Clone)");
   w->ReleaseLifecycle(root);
   return root;

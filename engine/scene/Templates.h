@@ -57,8 +57,9 @@ SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
 SceneObject* InstantiateFromText(std::string_view label, std::string_view text,
                                  SceneObject* parent = nullptr);
 // Copy of a live object and its subtree (names, activity, transforms, layers, tags and
-// components copied through their copy constructors). Component fields that point into the
-// original are copied as they are.
+// components copied through their copy constructors). The parts a template bound to a
+// component point at their copies when they lie inside the copied tree, and stay as they are
+// outside it; other fields are copied as they are.
 SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr);
 bool TemplateExists(std::string_view path);
 

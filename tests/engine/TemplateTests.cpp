@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ class Binder : public engine::Component {
   bool bound_at_awake = false;
 };
 PITCH_REGISTER_COMPONENT(Binder)
+
+// Binds a part into memory it only points at, which a copy shares.
+class FarBinder : public engine::Component {
+ public:
+  FarBinder() : far(std::make_shared<engine::ObjRef<engine::SceneObject>>()) {}
+  void ReadProperties(const engine::PropertyReader& r) override { r.Bind("far", *far); }
+  std::shared_ptr<engine::ObjRef<engine::SceneObject>> far;
+};
+PITCH_REGISTER_COMPONENT(FarBinder)
 
 // Test templates live next to this file.
 class TemplateTest : public ::testing::Test {
@@ -231,6 +241,37 @@ TEST_F(TemplateTest, CopiesALiveObject) {
   EXPECT_FALSE(copy->Find("Hidden")->activeSelf());
   EXPECT_NE(copy->Find("icon/frame"), nullptr);
   EXPECT_EQ(copy->Find("Panel(Clone)(Clone)"), nullptr) << "the copy must not contain itself";
+}
+
+TEST_F(TemplateTest, ACopysBoundPartsAreItsOwnInsideAndSharedOutside) {
+  engine::SceneObject* outside = engine::CreateObject("outside");
+  engine::SceneObject* row = engine::InstantiateFromText("test:row", R"({"name": "Row",
+      "components": [{"type": "Binder", "one": "label", "many": ["label", "/outside", "../"],
+                      "self": ""},
+                     {"type": "FarBinder", "far": "label"}],
+      "children": [{"name": "label", "components": [{"type": "Probe"}]}]})",
+                                                         outside);
+  ASSERT_NE(row, nullptr);
+  engine::SceneObject* copy = engine::Instantiate(row, outside);
+  ASSERT_NE(copy, nullptr);
+  engine::SceneObject* second = engine::Instantiate(copy, outside);  // a copy of a copy
+  ASSERT_NE(second, nullptr);
+  for (engine::SceneObject* made : {copy, second}) {
+    const auto* binder = made->GetComponent<Binder>();
+    engine::SceneObject* label = made->Find("label");
+    ASSERT_TRUE(binder && label);
+    EXPECT_EQ(binder->one.get(), label->GetComponent<Probe>()) << made->name();
+    ASSERT_EQ(binder->many.size(), 3u);
+    EXPECT_EQ(binder->many[0].get(), label);
+    EXPECT_EQ(binder->many[1].get(), outside) << "outside the copied tree: the same object";
+    EXPECT_EQ(binder->many[2].get(), outside) << "the parent is not copied";
+    EXPECT_EQ(binder->self.get(), made);
+    EXPECT_TRUE(binder->bound_at_awake);
+    EXPECT_EQ(made->GetComponent<FarBinder>()->far->get(), row->Find("label"))
+        << "memory the component only points at is not remapped";
+  }
+  EXPECT_EQ(row->GetComponent<Binder>()->one.get(), row->Find("label")->GetComponent<Probe>())
+      << "the original keeps its own parts";
 }
 
 TEST_F(TemplateTest, AsyncInstantiationCompletesOnTheNextFrame) {

@@ -275,9 +275,7 @@ TEST_F(ArtSetRoundTrip, TeamEditShowsTheInstalledIcons) {
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step();
   EXPECT_FALSE(shot.Save("team_edit_art").empty());
-  // The sample world has no level table: the list's next-level lines say so, nothing else may.
-  for (const std::string& line : client.h.errors())
-    EXPECT_NE(line.find("level table has no row"), std::string::npos) << line;
+  for (const std::string& line : client.h.errors()) ADD_FAILURE() << line;
 }
 
 TEST_F(ArtSetRoundTrip, TheHomeNavigatorSpeaksInHerLayeredPortrait) {
