@@ -1,6 +1,7 @@
 #include "social/screens/SocialScreensComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "social/screens/friend/FriendManager.h"
 #include "social/screens/settings/MenuWindowSetting.h"
 #include "social/screens/treatment/TreatmentManager.h"
 
@@ -19,8 +20,14 @@ void RegisterSocialScreensComponents() {
   PITCH_LINK_COMPONENT(TreatmentDialogComplete);
   PITCH_LINK_COMPONENT(TreatmentFooterButton);
   PITCH_LINK_COMPONENT(TreatmentManager);
+  PITCH_LINK_COMPONENT(FriendButtonAction);
+  PITCH_LINK_COMPONENT(FriendTabButton);
+  PITCH_LINK_COMPONENT(FriendFooterButton);
+  PITCH_LINK_COMPONENT(FriendSearchField);
+  PITCH_LINK_COMPONENT(FriendManager);
   PITCH_LINK_COMPONENT(MenuWindowSetting);
   PITCH_LINK_COMPONENT(SettingPushInfo);
   Treatment::RegisterTreatmentScene();
+  Friend::RegisterFriendScene();
   InstallPushConsentOpener();
 }
