@@ -30,13 +30,6 @@ void Show(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
 
-// Shown through the layout's dialog camera, above the list cameras; the layer reaches only
-// the parts shown, so it is set each time.
-void ShowDialog(engine::SceneObject* dialog) {
-  dialog->SetActive(true);
-  Common::SetLayer(dialog, "Dialog");
-}
-
 // The button on the named object, added when the layout has none.
 ButtonAction* ButtonOn(const engine::SceneObject* parent, std::string_view name) {
   engine::SceneObject* obj = Child(parent, name);
@@ -283,7 +276,7 @@ void FriendManager::ShowOverDialog(const char* part) {
       pressed->ResetState();
     });
   }
-  ShowDialog(dialog);
+  dialog->SetActive(true);
 }
 
 void FriendManager::SetDialogCloseFunc() {
@@ -341,7 +334,7 @@ void FriendManager::fnc_SetFriendMaxDialogViewData() {
   if (pending != 0 && pending != 1) return;
   Common::SetFindTextVal(dialog, "text_confirm_disable_applicate",
                          pending == 0 ? OWN_LIST_FULL_TEXT : OTHER_LIST_FULL_TEXT);
-  ShowDialog(dialog);
+  dialog->SetActive(true);
   StdFriend::setMaxDialogViewType(StdFriend::MAX_DIALOG_NONE);
 }
 
@@ -368,7 +361,7 @@ void FriendManager::SetListDialog(engine::SceneObject* dialog, const char* actio
       if (self) self->CloseDialog();
     });
   }
-  ShowDialog(dialog);
+  dialog->SetActive(true);
 }
 
 void FriendManager::fnc_SetListDialogViewData() {
@@ -443,7 +436,7 @@ void FriendManager::fnc_SetSearchDialogViewData() {
       if (self) self->CloseSearchDialog();
     });
   }
-  ShowDialog(dialog);
+  dialog->SetActive(true);
 }
 
 // --- search field ------------------------------------------------------------------------------
