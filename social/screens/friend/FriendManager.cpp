@@ -188,8 +188,10 @@ void FriendManager::FriendUpdate() {
 
 void FriendManager::fnc_setFriendViewData() {
   fnc_SetFriendBaseViewData();
-  if (_chk_view_list_update_flg) StartRoutine(CreateListData(), "CreateListData");
+  // The tab's panel shows before its rows are built: a list built under a hidden panel keeps
+  // its rows out of view until the next build.
   fnc_SetFriendTabViewData(_mg_tab_type);
+  if (_chk_view_list_update_flg) StartRoutine(CreateListData(), "CreateListData");
   fnc_SetFriendDialogViewData(_mg_manage_dialog_flg);
   fnc_SetRentalViewData();
 }

@@ -103,10 +103,10 @@ class FriendScene : public hometest::HomeTest {
     const engine::Color colours[] = {
         {0.9f, 0.6f, 0.7f, 1}, {0.6f, 0.8f, 0.95f, 1}, {0.7f, 0.9f, 0.6f, 1}};
     for (int32_t chara = 3001; chara <= 3003; ++chara)
-      for (int32_t costume = 0; costume <= 2; ++costume)
+      for (const auto& [pose, costume] : {std::pair{0, 0}, std::pair{1, 2}})
         assets->AddLoadedBundle(
             GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-            GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara, 1, costume),
+            GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara, pose, costume),
                                  {sprite(colours[chara - 3001])}),
             "FriendSceneTests");
     assets->AddLoadedBundle(GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
