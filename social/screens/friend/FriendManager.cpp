@@ -367,6 +367,9 @@ void FriendManager::fnc_SetRentalViewData() {
 void FriendManager::DestoryScene() {
   WithdrawDialogEntry();
   WithdrawSearchEntry();
+  if (_backButtonInterfaceOver)
+    BackButtonInterfaceClass::RemoveInterfaceClass(_backButtonInterfaceOver);
+  _backButtonInterfaceOver.reset();
   Assets().ReleaseAsset(ASSET_CTRL_KEY);
   Assets().ReleaseAsset(ICON_CTRL_KEY);
   NaviChara::ReleaseAssetSerifData();
