@@ -17,6 +17,7 @@
 #include "rewards/present/PresentBoxOverConfirm.h"
 #include "social/data/vote/RankingVoteDataM.h"
 #include "social/data/vote/VoteData.h"
+#include "social/screens/community/CommunityBridge.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
@@ -41,6 +42,8 @@ class AppHomeHooks : public HomeHooks {
   bool ShowReviewRequest(std::function<void()> done) override {
     return Rewards::ShowReviewRequest(std::move(done));
   }
+  // The links window's community button: the service's application, else its landing page.
+  void OpenOfficialCommunity() override { Community::CommunityBridge::officialCommunityHandler(); }
   std::vector<int32_t> CodeGroups() override { return Rewards::CodeGroups(); }
   void OpenCodeWindow(int32_t group_id) override { Rewards::OpenCodeWindow(group_id); }
   // Below its threshold, or when it cannot open, the warning calls back at once.
