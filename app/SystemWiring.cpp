@@ -111,6 +111,7 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/training/CharaTrainingTab.h"
 #include "chara/growth/GrowthTabs.h"
+#include "chara/growth/mixer/MixerData.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/draw/ScoutDrawComponents.h"
@@ -300,6 +301,9 @@ void InstallDataSets() {
   // The club record and its activity log.
   UserDataManager::SetBuilder(UserDataManager::DataType::MANAGE, &Manage::ManageUserData::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::MANAGE_LOG, &Manage2::ManageLog::Build);
+  // The skill mixer's daily state, which the menu's badge reads.
+  UserDataManager::SetBuilder(UserDataManager::DataType::SKILL_MIXER,
+                              &SkillMixer::GetResponseData::Build);
   // The shop's sets (VIP record, special packs) and the bridge's paid total.
   Shop::InstallShopData();
   UserDataManager::SetEventListHooks(
