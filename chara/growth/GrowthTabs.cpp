@@ -5,6 +5,7 @@
 #include "chara/detail/hub/ComponentTab.h"
 #include "chara/growth/costume/CharaAppearance.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
+#include "chara/growth/mixer/SkillMixerManager.h"
 #include "chara/growth/present/CharaPresent.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/charascreen/CharaScreenState.h"
@@ -76,4 +77,5 @@ void LinkGrowthComponents() {
 void RegisterCharaGrowthComponents() {
   RegisterCharaDetailComponents();
   Chara::LinkGrowthComponents();
+  SkillMixer::LinkSkillMixerComponents();
 }
