@@ -4,11 +4,11 @@
 #include <set>
 #include <string_view>
 
+#include "chara/growth/GrowthMasterRows.h"
 #include "data/chara/CharaDataEx.h"
-#include "data/master/InstallMasterFile.h"
-#include "data/master/MasterTableRead.h"
 #include "data/skill/SkillData.h"
 #include "engine/io/Log.h"
+#include "foundation/common/CommonText.h"
 #include "foundation/record/NumberText.h"
 #include "net/codec/CastMethod.h"
 
@@ -19,33 +19,21 @@ namespace {
 constexpr const char* kAbilityFile = "db/ability_data_m.dat";
 constexpr const char* kConditionFile = "db/ability_condition_data_m.dat";
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 // "id,value|id,value": empty pieces and pieces of one part are skipped, a repeated id keeps
 // its first value; a part that is no integer fails the row.
 std::vector<AbilityDataM::Condition> ParseConditions(std::string_view text, ReadStatus& status) {
   std::vector<AbilityDataM::Condition> list;
   std::set<int32_t> seen;
-  for (std::string_view piece : Split(text, '|')) {
-    if (piece.empty()) continue;
-    const auto parts = Split(piece, ',');
+  for (const std::string& piece : CommonText::SplitText(text, "|")) {
+    const auto parts = CommonText::SplitText(piece, ",");
     if (parts.size() < 2) {
-      engine::LogWarning("ability condition \"" + std::string(piece) + "\" skipped");
+      engine::LogWarning("ability condition \"" + piece + "\" skipped");
       continue;
     }
     const auto id = NumberText::ParseInt32(parts[0]);
     const auto value = NumberText::ParseInt32(parts[1]);
     if (!id || !value) {
-      status.Fail("condition \"" + std::string(piece) + "\" is no pair of numbers");
+      status.Fail("condition \"" + piece + "\" is no pair of numbers");
       return list;
     }
     if (seen.insert(*id).second) list.push_back({*id, *value});
@@ -101,18 +89,11 @@ void AbilityDataMManager::Init() {
 }
 
 void AbilityDataMManager::Init(const Dict& table) {
-  std::vector<Row> rows;
-  const ReadStatus status = GameLib::ForEachMasterRow(
-      table, [&](const Dict& row, ReadStatus& s) { ReadAbilityRow(rows, row, s); });
-  if (!status) engine::LogError(std::string(kAbilityFile) + ": " + status.error());
-  Index(std::move(rows));
+  Index(Chara::Growth::ReadMasterRows<Row>(kAbilityFile, table, ReadAbilityRow));
 }
 
 std::vector<AbilityDataMManager::Row> AbilityDataMManager::LoadGetDataMListFromFile() {
-  std::vector<Row> rows;
-  GameLib::ReadInstallMasterRows(
-      kAbilityFile, [&](const Dict& row, ReadStatus& s) { ReadAbilityRow(rows, row, s); });
-  return rows;
+  return Chara::Growth::ReadInstallMasterRows<Row>(kAbilityFile, ReadAbilityRow);
 }
 
 void AbilityDataMManager::Index(std::vector<Row> rows) {
@@ -180,19 +161,12 @@ void AbilityConditionDataMManager::Init() {
 }
 
 void AbilityConditionDataMManager::Init(const Dict& table) {
-  std::vector<Row> rows;
-  const ReadStatus status = GameLib::ForEachMasterRow(
-      table, [&](const Dict& row, ReadStatus& s) { ReadConditionRow(rows, row, s); });
-  if (!status) engine::LogError(std::string(kConditionFile) + ": " + status.error());
-  Index(std::move(rows));
+  Index(Chara::Growth::ReadMasterRows<Row>(kConditionFile, table, ReadConditionRow));
 }
 
 std::vector<AbilityConditionDataMManager::Row>
 AbilityConditionDataMManager::LoadGetDataMListFromFile() {
-  std::vector<Row> rows;
-  GameLib::ReadInstallMasterRows(
-      kConditionFile, [&](const Dict& row, ReadStatus& s) { ReadConditionRow(rows, row, s); });
-  return rows;
+  return Chara::Growth::ReadInstallMasterRows<Row>(kConditionFile, ReadConditionRow);
 }
 
 void AbilityConditionDataMManager::Index(std::vector<Row> rows) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "chara/growth/GrowthMasterRows.h"
 #include "data/chara/CharaDataEx.h"
-#include "data/master/InstallMasterFile.h"
-#include "data/master/MasterTableRead.h"
 #include "engine/io/Log.h"
+#include "foundation/common/CommonText.h"
 #include "foundation/record/NumberText.h"
 #include "net/codec/CastMethod.h"
 
@@ -30,34 +30,6 @@ void ReadPointRow(std::vector<ExStatusPointDataMManager::Row>& rows, const Dict&
   m->GameNum = CastMethod::GetInt(row, "game_num", 0, status);
   m->ExPoint = CastMethod::GetInt(row, "ex_point", 0, status);
   if (status) rows.push_back(std::move(m));
-}
-
-template <class Row, class Reader>
-std::vector<Row> ReadTable(const char* file, const Dict& table, Reader reader) {
-  std::vector<Row> rows;
-  const ReadStatus status = GameLib::ForEachMasterRow(
-      table, [&](const Dict& row, ReadStatus& s) { reader(rows, row, s); });
-  if (!status) engine::LogError(std::string(file) + ": " + status.error());
-  return rows;
-}
-
-template <class Row, class Reader>
-std::vector<Row> ReadFile(const char* file, Reader reader) {
-  std::vector<Row> rows;
-  GameLib::ReadInstallMasterRows(file,
-                                 [&](const Dict& row, ReadStatus& s) { reader(rows, row, s); });
-  return rows;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
 }
 
 }  // namespace
@@ -101,11 +73,11 @@ void CharaExStatusDataMManager::Init() {
 }
 
 void CharaExStatusDataMManager::Init(const Dict& table) {
-  Index(ReadTable<Row>(kLevelFile, table, ReadLevelRow));
+  Index(Chara::Growth::ReadMasterRows<Row>(kLevelFile, table, ReadLevelRow));
 }
 
 std::vector<CharaExStatusDataMManager::Row> CharaExStatusDataMManager::LoadGetDataMListFromFile() {
-  return ReadFile<Row>(kLevelFile, ReadLevelRow);
+  return Chara::Growth::ReadInstallMasterRows<Row>(kLevelFile, ReadLevelRow);
 }
 
 void CharaExStatusDataMManager::Index(std::vector<Row> rows) {
@@ -155,11 +127,11 @@ void ExStatusPointDataMManager::Init() {
 }
 
 void ExStatusPointDataMManager::Init(const Dict& table) {
-  Index(ReadTable<Row>(kPointFile, table, ReadPointRow));
+  Index(Chara::Growth::ReadMasterRows<Row>(kPointFile, table, ReadPointRow));
 }
 
 std::vector<ExStatusPointDataMManager::Row> ExStatusPointDataMManager::LoadGetDataMListFromFile() {
-  return ReadFile<Row>(kPointFile, ReadPointRow);
+  return Chara::Growth::ReadInstallMasterRows<Row>(kPointFile, ReadPointRow);
 }
 
 void ExStatusPointDataMManager::Index(std::vector<Row> rows) {
@@ -181,7 +153,7 @@ ExStatusPointDataMManager::Row ExStatusPointDataMManager::GetExStatusPointDataMB
 // --- ExStatusPointDataI ---
 
 bool ExStatusPointDataI::Init(std::string_view text) {
-  const auto items = Split(text, '\r');
+  const auto items = CommonText::SplitText(text, "\r");
   if (items.size() < 4) return false;
   int32_t values[4];
   for (int i = 0; i < 4; ++i) {
@@ -201,7 +173,7 @@ bool ExStatusPointDataI::Init(std::string_view text) {
 namespace Chara::ExStatus {
 
 std::optional<OpenResponseData> OpenResponseData::Parse(std::string_view text) {
-  const auto lines = Split(text, '\n');
+  const auto lines = CommonText::SplitText(text, "\n");
   if (lines.size() < 3 || !NumberText::ParseInt32(lines[0])) return std::nullopt;
   const auto gained = NumberText::ParseInt32(lines[1]);
   OpenResponseData data;

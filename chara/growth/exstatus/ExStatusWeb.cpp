@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "chara/detail/training/TrainingWeb.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
@@ -23,13 +24,7 @@ GameLib::GameMgrSceneBehaviour* Runner() {
   return runner;
 }
 
-std::shared_ptr<HttpLoader> Send(const std::string& key, const char* url, const Dict& form) {
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest(key, Common::GetWebServerURL(url), &form);
-  loader->StartRequest();
-  return loader;
-}
+using Chara::Training::Send;
 
 // The answer's "response_str"; none when the request failed.
 std::optional<std::string> ResponseStr(const HttpLoader& loader, const std::string& key) {
@@ -74,7 +69,7 @@ void WebOpen::Execute(const StdChara::CharaDataEx& card) {
     *loading = false;
   };
   *_isLoading = true;
-  runner->StartRoutine(routine(Send(manager->AssetKey(), URL, form), manager->AssetKey(),
+  runner->StartRoutine(routine(Send(manager->AssetKey(), URL, &form), manager->AssetKey(),
                                _internalManager, _isLoading));
 }
 
@@ -97,7 +92,7 @@ void WebAction<AfterArgs...>::Start(const char* url, Dict form, AfterArgs... arg
       engine::LogError("ex-status: no point record to update with \"" + *text + "\"");
     for (const AfterAction& action : afters) action(args...);
   };
-  runner->StartRoutine(routine(Send(manager->AssetKey(), url, form), manager->AssetKey(),
+  runner->StartRoutine(routine(Send(manager->AssetKey(), url, &form), manager->AssetKey(),
                                _internalManager, _closeDialogActionList, _afterActionList,
                                args...));
 }

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "chara/growth/GrowthMasterRows.h"
 #include "core/game/GameMgr.h"
 #include "data/HourStamp.h"
-#include "data/master/InstallMasterFile.h"
-#include "data/master/MasterTableRead.h"
 #include "engine/io/Log.h"
 #include "foundation/record/NumberText.h"
 #include "net/codec/CastMethod.h"
@@ -153,18 +152,11 @@ std::shared_ptr<const SkillDataPassive> ExeMixData::findSkillByParam(const std::
 // --- rates, price, item list ---
 
 std::vector<MixerSkillRateDataM> MixerSkillRateDataM::GetDataMList() {
-  std::vector<MixerSkillRateDataM> rows;
-  GameLib::ReadInstallMasterRows(
-      kRateFile, [&](const Dict& row, ReadStatus& s) { ReadRateRow(rows, row, s); });
-  return rows;
+  return Chara::Growth::ReadInstallMasterRows<MixerSkillRateDataM>(kRateFile, ReadRateRow);
 }
 
 std::vector<MixerSkillRateDataM> MixerSkillRateDataM::ReadRows(const Dict& table) {
-  std::vector<MixerSkillRateDataM> rows;
-  const ReadStatus status = GameLib::ForEachMasterRow(
-      table, [&](const Dict& row, ReadStatus& s) { ReadRateRow(rows, row, s); });
-  if (!status) engine::LogError("skill mixer rates: " + status.error());
-  return rows;
+  return Chara::Growth::ReadMasterRows<MixerSkillRateDataM>(kRateFile, table, ReadRateRow);
 }
 
 RateTable ToRateTable(const std::vector<MixerSkillRateDataM>& rows) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/detail/training/TrainingWeb.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "display/sound/AudioManager.h"
@@ -14,7 +15,6 @@
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
-#include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 
 namespace SkillMixer {
@@ -29,18 +29,9 @@ GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
 }
 
-void EnableBackKey(bool enable) {
-  if (GameLib::GameMgr* mgr = Mgr())
-    if (BackButtonCtrl* back = mgr->GetBackButtonCtrl()) back->SetEnableBackButton(enable);
-}
-
-std::shared_ptr<HttpLoader> Send(const std::string& key, const char* url, const Dict* fields) {
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest(key, Common::GetWebServerURL(url), fields);
-  loader->StartRequest();
-  return loader;
-}
+// The character screens' request and back-key helpers.
+using Chara::Training::EnableBackKey;
+using Chara::Training::Send;
 
 }  // namespace
 
