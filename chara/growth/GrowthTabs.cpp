@@ -5,6 +5,7 @@
 #include "chara/detail/hub/ComponentTab.h"
 #include "chara/growth/costume/CharaAppearance.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
+#include "chara/growth/exstatus/ExStatusPage.h"
 #include "chara/growth/mixer/SkillMixerManager.h"
 #include "chara/growth/present/CharaPresent.h"
 #include "data/chara/AppearanceUserData.h"
@@ -78,4 +79,5 @@ void RegisterCharaGrowthComponents() {
   RegisterCharaDetailComponents();
   Chara::LinkGrowthComponents();
   SkillMixer::LinkSkillMixerComponents();
+  Chara::ExStatus::LinkExStatusComponents();
 }
