@@ -111,6 +111,7 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/training/CharaTrainingTab.h"
 #include "chara/growth/GrowthTabs.h"
+#include "chara/growth/ability/AbilityTab.h"
 #include "chara/growth/exstatus/ExStatusTab.h"
 #include "chara/growth/mixer/MixerData.h"
 #include "match/scene/tutorial/TutorialHooks.h"
@@ -157,6 +158,7 @@ void LinkComponentTypes() {
   Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
   Chara::RegisterCharaDetailTab("present", &Chara::MakeCharaPresentTab);
   Chara::RegisterCharaDetailTab("ex_status", &Chara::ExStatus::MakeExStatusTab);
+  Chara::RegisterCharaDetailTab("ability", &Chara::Appearance::Ability::MakeAbilityTab);
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();
   // The ranking hub and lists, the vote and its announcement, the game record.

@@ -257,13 +257,13 @@ void TopPage::ReadProperties(const engine::PropertyReader& reader) {
 PITCH_REGISTER_COMPONENT(StatusRecord)
 PITCH_REGISTER_COMPONENT(StatusUpDialog)
 PITCH_REGISTER_COMPONENT(ResetDialog)
-PITCH_REGISTER_COMPONENT(TopPage)
+PITCH_REGISTER_COMPONENT_AS(TopPage, ExStatusTopPage)
 
 void LinkExStatusComponents() {
   PITCH_LINK_COMPONENT(StatusRecord);
   PITCH_LINK_COMPONENT(StatusUpDialog);
   PITCH_LINK_COMPONENT(ResetDialog);
-  PITCH_LINK_COMPONENT(TopPage);
+  PITCH_LINK_COMPONENT(ExStatusTopPage);
 }
 
 }  // namespace Chara::ExStatus

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "net/device/AnalyticsHelper.h"
