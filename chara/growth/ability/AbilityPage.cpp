@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/growth/GrowthViewParts.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -18,15 +19,11 @@ namespace Chara::Appearance::Ability {
 
 namespace {
 
+using Chara::Growth::OnTap;
+using Chara::Growth::SetText;
+using Chara::Growth::Show;
+
 constexpr float kRowStepY = 0.78f;
-
-void SetText(const engine::ObjRef<engine::TextLabel>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void OnTap(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-  if (button) button->SetActionFunction(std::move(action));
-}
 
 std::string SkillName(int32_t skill_id) {
   const auto skill = GameLib::GameMgr::GetSkillData(skill_id);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/exstatus/ExStatusWeb.h"
 #include "data/chara/CharaDataEx.h"
 #include "display/DisplayServices.h"
@@ -14,19 +15,11 @@ namespace Chara::ExStatus {
 
 namespace {
 
+using Chara::Growth::OnTap;
+using Chara::Growth::SetText;
+using Chara::Growth::Show;
+
 using CharaExStatusUtil::ParamType;
-
-void SetText(const engine::ObjRef<engine::TextLabel>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void OnTap(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-  if (button) button->SetActionFunction(std::move(action));
-}
-
-void Show(const engine::ObjRef<ButtonAction>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
 
 std::string Bonus(int32_t value) {
   return "+" + std::to_string(value);

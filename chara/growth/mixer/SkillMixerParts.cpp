@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "chara/growth/GrowthViewParts.h"
 #include "data/item/ItemData.h"
 #include "display/DisplayServices.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -15,17 +16,9 @@ namespace SkillMixer {
 
 namespace {
 
-void SetText(const engine::ObjRef<engine::TextLabel>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void OnTap(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-  if (button) button->SetActionFunction(std::move(action));
-}
-
-void Show(const engine::ObjRef<ButtonAction>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
+using Chara::Growth::OnTap;
+using Chara::Growth::SetText;
+using Chara::Growth::Show;
 
 const char* StateName(int32_t state) {
   switch (static_cast<SuccessState>(state)) {
