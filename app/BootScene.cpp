@@ -11,6 +11,7 @@
 #include "app/StoryScene.h"
 #include "app/UnattendedStart.h"
 #include "chara/detail/list/ConditionManager.h"
+#include "chara/growth/mixer/SkillMixerManager.h"
 #include "club/ClubComponents.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
@@ -120,6 +121,7 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterStoryScene(config);
   RegisterBoardScene(config);
   RegisterCharaListScene();
+  SkillMixer::RegisterSkillMixerScene();
   Shop::RegisterShopScene();
   // The missions: challenges and the owner's choice.
   RegisterMissionsScenes();

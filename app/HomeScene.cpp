@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/TeamSelectScene.h"
+#include "chara/growth/mixer/MixerData.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
+#include "data/UserDataManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -49,6 +51,12 @@ class AppHomeHooks : public HomeHooks {
   // Below its threshold, or when it cannot open, the warning calls back at once.
   void OpenPresentBoxWarning(int32_t count, std::function<void()> done) override {
     PresentBoxOverConfirm::Create(count, std::move(done));
+  }
+  // A free skill-mix turn is left in this hour's daily state.
+  bool HasSkillMixerFreeCount() const override {
+    const auto state = GameLib::UserDataManager::GetInstance()->Get<SkillMixer::GetResponseData>(
+        GameLib::UserDataManager::DataType::SKILL_MIXER);
+    return state && state->IsValid() && state->_free_num > 0;
   }
   // A vote period runs now and the vote block of this hour counts fewer votes than its daily
   // maximum; without a block of this hour nothing is known, so no badge.

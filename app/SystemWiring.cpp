@@ -112,6 +112,9 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/training/CharaTrainingTab.h"
 #include "chara/growth/GrowthTabs.h"
+#include "chara/growth/ability/AbilityTab.h"
+#include "chara/growth/exstatus/ExStatusTab.h"
+#include "chara/growth/mixer/MixerData.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/draw/ScoutDrawComponents.h"
@@ -156,6 +159,8 @@ void LinkComponentTypes() {
   Chara::RegisterCharaDetailTab("training", &Chara::MakeCharaTrainingTab);
   Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
   Chara::RegisterCharaDetailTab("present", &Chara::MakeCharaPresentTab);
+  Chara::RegisterCharaDetailTab("ex_status", &Chara::ExStatus::MakeExStatusTab);
+  Chara::RegisterCharaDetailTab("ability", &Chara::Appearance::Ability::MakeAbilityTab);
   // The care and social screens and the scene "treatment".
   RegisterSocialScreensComponents();
   // The ranking hub and lists, the vote and its announcement, the game record.
@@ -302,6 +307,9 @@ void InstallDataSets() {
   // The club record and its activity log.
   UserDataManager::SetBuilder(UserDataManager::DataType::MANAGE, &Manage::ManageUserData::Build);
   UserDataManager::SetBuilder(UserDataManager::DataType::MANAGE_LOG, &Manage2::ManageLog::Build);
+  // The skill mixer's daily state, which the menu's badge reads.
+  UserDataManager::SetBuilder(UserDataManager::DataType::SKILL_MIXER,
+                              &SkillMixer::GetResponseData::Build);
   // The shop's sets (VIP record, special packs) and the bridge's paid total.
   Shop::InstallShopData();
   UserDataManager::SetEventListHooks(

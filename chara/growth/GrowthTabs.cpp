@@ -3,8 +3,11 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/ComponentTab.h"
+#include "chara/growth/ability/AbilityPage.h"
 #include "chara/growth/costume/CharaAppearance.h"
+#include "chara/growth/exstatus/ExStatusPage.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
+#include "chara/growth/mixer/SkillMixerManager.h"
 #include "chara/growth/present/CharaPresent.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/charascreen/CharaScreenState.h"
@@ -76,4 +79,7 @@ void LinkGrowthComponents() {
 void RegisterCharaGrowthComponents() {
   RegisterCharaDetailComponents();
   Chara::LinkGrowthComponents();
+  SkillMixer::LinkSkillMixerComponents();
+  Chara::ExStatus::LinkExStatusComponents();
+  Chara::Appearance::Ability::LinkAbilityComponents();
 }

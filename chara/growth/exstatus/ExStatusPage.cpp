@@ -1,0 +1,262 @@
+#include "chara/growth/exstatus/ExStatusPage.h"
+
+#include <string>
+
+#include "chara/growth/GrowthViewParts.h"
+#include "chara/growth/exstatus/ExStatusWeb.h"
+#include "data/chara/CharaDataEx.h"
+#include "display/DisplayServices.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/CommonText.h"
+#include "ui/control/ButtonAction.h"
+
+namespace Chara::ExStatus {
+
+namespace {
+
+using Chara::Growth::OnTap;
+using Chara::Growth::SetText;
+using Chara::Growth::Show;
+
+using CharaExStatusUtil::ParamType;
+
+std::string Bonus(int32_t value) {
+  return "+" + std::to_string(value);
+}
+
+// The points earned on reaching the card's step; 0 without its row.
+int32_t TotalPoints(const ExStatusPointDataMManager& steps, const ExStatusPointDataI& points) {
+  const auto row = steps.GetExStatusPointDataMById(points.NowExStatusPointId());
+  return row ? row->ExPoint : 0;
+}
+
+}  // namespace
+
+// --- StatusRecord ---
+
+void StatusRecord::Setup(ParamType type, const StdChara::CharaDataEx& card,
+                         const CharaExStatusDataMManager& levels, std::function<void()> level_up) {
+  const int32_t level = CharaExStatusUtil::LevelOf(card, type);
+  const bool at_max = level >= levels.GetMaxLevelByParamType(type);
+  SetText(_textName, CharaExStatusUtil::CalcName(type));
+  SetText(_textLevel, "Lv" + std::to_string(level));
+  SetText(_textParam, Bonus(levels.BonusAt(type, level)));
+  Show(_btnLevelUp, !at_max);
+  if (_objMax) _objMax->SetActive(at_max);
+  OnTap(_btnLevelUp, std::move(level_up));
+}
+
+void StatusRecord::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_textName", _textName);
+  reader.Bind("_textLevel", _textLevel);
+  reader.Bind("_textParam", _textParam);
+  reader.Bind("_btnLevelUp", _btnLevelUp);
+  reader.Bind("_objMax", _objMax);
+}
+
+// --- StatusUpDialog ---
+
+void StatusUpDialog::Init(Action status_up) {
+  _actionStatusUp = std::move(status_up);
+  engine::ObjRef<StatusUpDialog> self(this);
+  OnTap(_btnLevelPlus, [self] {
+    if (self) self->SetupAfterLevel(self->_afterLevel + 1);
+  });
+  OnTap(_btnLevelMinus, [self] {
+    if (self) self->SetupAfterLevel(self->_afterLevel - 1);
+  });
+  // No further confirmation: the decision sends at once.
+  OnTap(_btnLevelUp, [self] {
+    if (self && self->_actionStatusUp) self->_actionStatusUp(self->_paramType, self->_afterLevel);
+  });
+  OnTap(_btnClose, [self] {
+    if (self) self->Close();
+  });
+}
+
+void StatusUpDialog::Setup(ParamType type, const StdChara::CharaDataEx& card,
+                           const CharaExStatusDataMManager& levels, int32_t unspent) {
+  _paramType = type;
+  _levels = &levels;
+  const int32_t current = CharaExStatusUtil::LevelOf(card, type);
+  _range.emplace(current, levels.GetMaxLevelByParamType(type), unspent);
+  SetText(_textName, CharaExStatusUtil::CalcName(type));
+  SetText(_textLevel, "Lv" + std::to_string(current));
+  SetText(_textParam, Bonus(levels.BonusAt(type, current)));
+  SetText(_textExPoint, std::to_string(unspent));
+  SetupAfterLevel(current + 1);
+}
+
+void StatusUpDialog::SetupAfterLevel(int32_t after) {
+  if (!_range || !_levels) return;
+  const StatusUpRange::Target target = _range->At(after);
+  Show(_btnLevelMinus, target.can_minus);
+  Show(_btnLevelPlus, target.can_plus);
+  Show(_btnLevelUp, target.can_decide);
+  SetText(_textLevelAfter, "Lv" + std::to_string(target.level));
+  SetText(_textParamAfter, Bonus(_levels->BonusAt(_paramType, target.level)));
+  SetText(_textExPointAfter, std::to_string(target.points_after));
+  _afterLevel = target.level;
+}
+
+void StatusUpDialog::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_textName", _textName);
+  reader.Bind("_textLevel", _textLevel);
+  reader.Bind("_textLevelAfter", _textLevelAfter);
+  reader.Bind("_textParam", _textParam);
+  reader.Bind("_textParamAfter", _textParamAfter);
+  reader.Bind("_textExPoint", _textExPoint);
+  reader.Bind("_textExPointAfter", _textExPointAfter);
+  reader.Bind("_btnLevelPlus", _btnLevelPlus);
+  reader.Bind("_btnLevelMinus", _btnLevelMinus);
+  reader.Bind("_btnLevelUp", _btnLevelUp);
+  reader.Bind("_btnClose", _btnClose);
+}
+
+// --- ResetDialog ---
+
+void ResetDialog::Init(std::function<void()> reset) {
+  _actionReset = std::move(reset);
+  engine::ObjRef<ResetDialog> self(this);
+  OnTap(_btnReset, [self] {
+    if (self && self->_actionReset) self->_actionReset();
+  });
+  OnTap(_btnClose, [self] {
+    if (self) self->Close();
+  });
+}
+
+void ResetDialog::Setup(const ExStatusPointDataI& points, int32_t total, int64_t hearts) {
+  const ResetOffer offer = MakeResetOffer(points.UseExPoint(), hearts);
+  SetText(_textExPoint, std::to_string(points.ExPoint()));
+  SetText(_textExPointAfter, std::to_string(total));
+  SetText(_textNH, CommonText::GetValueCommaStr(hearts));
+  SetText(_textNHAfter, CommonText::GetValueCommaStr(offer.hearts_after));
+  SetText(_textUseNH, std::to_string(offer.price));
+  // The server decides in the end; short hearts offer no reset.
+  Show(_btnReset, offer.can_reset);
+}
+
+void ResetDialog::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_textExPoint", _textExPoint);
+  reader.Bind("_textExPointAfter", _textExPointAfter);
+  reader.Bind("_textNH", _textNH);
+  reader.Bind("_textNHAfter", _textNHAfter);
+  reader.Bind("_textUseNH", _textUseNH);
+  reader.Bind("_btnReset", _btnReset);
+  reader.Bind("_btnClose", _btnClose);
+}
+
+// --- TopPage ---
+
+void TopPage::Init(std::shared_ptr<InternalManager> manager, std::shared_ptr<WebManager> webs) {
+  _manager = manager;
+  engine::ObjRef<TopPage> self(this);
+  std::weak_ptr<InternalManager> weak = manager;
+  std::weak_ptr<WebManager> weak_web = webs;
+  WebManager& web = *webs;
+  if (_statusUpDialog) {
+    _statusUpDialog->Init([weak, weak_web](ParamType type, int32_t level) {
+      const auto m = weak.lock();
+      const auto w = weak_web.lock();
+      const auto card = m ? m->GetCharaDataEx() : nullptr;
+      if (w && card) w->_webStatusUp.Execute(*card, type, level);
+    });
+    _statusUpDialog->Close();
+    web._webStatusUp.AddCloseDialogAction([self] {
+      if (self && self->_statusUpDialog) self->_statusUpDialog->Close();
+    });
+  }
+  if (_resetDialog) {
+    _resetDialog->Init([weak, weak_web] {
+      const auto m = weak.lock();
+      const auto w = weak_web.lock();
+      const auto card = m ? m->GetCharaDataEx() : nullptr;
+      if (w && card) w->_webReset.Execute(*card);
+    });
+    _resetDialog->Close();
+    web._webReset.AddCloseDialogAction([self] {
+      if (self && self->_resetDialog) self->_resetDialog->Close();
+    });
+  }
+  // The page refreshes before any result shows.
+  web._webStatusUp.AddAfterAction([self](ParamType, int32_t) {
+    if (self) self->Setup();
+  });
+  web._webReset.AddAfterAction([self] {
+    if (self) self->Setup();
+  });
+  OnTap(_btnReset, [self] {
+    const auto m = self ? self->_manager.lock() : nullptr;
+    if (!m || !self->_resetDialog) return;
+    const auto& open = m->GetDataManager()._openResponseData;
+    if (!open) return;
+    self->_resetDialog->Setup(
+        open->PointData(),
+        TotalPoints(m->GetDataManager()._exStatusPointDataMManager, open->PointData()),
+        DisplayServices::Get().GetItemNum("1"));
+    self->_resetDialog->Open();
+  });
+}
+
+void TopPage::Setup() {
+  const auto manager = _manager.lock();
+  if (!manager) return;
+  const auto card = manager->GetCharaDataEx();
+  const auto& open = manager->GetDataManager()._openResponseData;
+  if (!card || !open) return;
+  const DataManager& data = manager->GetDataManager();
+  const ExStatusPointDataI& points = open->PointData();
+  SetText(_textExPoint, std::to_string(points.ExPoint()));
+  SetText(_textTotalExPoint, std::to_string(TotalPoints(data._exStatusPointDataMManager, points)));
+  const auto next =
+      data._exStatusPointDataMManager.GetExStatusPointDataMById(points.NowExStatusPointId() + 1);
+  SetText(_textNextGame, next ? std::to_string(next->GameNum) : "---");
+  Show(_btnReset, points.UseExPoint() > 0);
+  engine::ObjRef<TopPage> self(this);
+  for (ParamType type : CharaExStatusUtil::kParamTypes) {
+    const std::string name = "row" + std::to_string(static_cast<int32_t>(type));
+    engine::SceneObject* obj = _rows ? _rows->Find(name) : nullptr;
+    auto* row = obj ? obj->GetComponent<StatusRecord>() : nullptr;
+    if (!row) continue;
+    row->Setup(type, *card, data._charaExStatusDataMManager, [self, type] {
+      const auto m = self ? self->_manager.lock() : nullptr;
+      const auto c = m ? m->GetCharaDataEx() : nullptr;
+      if (!c || !m->GetDataManager()._openResponseData || !self->_statusUpDialog) return;
+      self->_statusUpDialog->Setup(type, *c, m->GetDataManager()._charaExStatusDataMManager,
+                                   m->GetDataManager()._openResponseData->PointData().ExPoint());
+      self->_statusUpDialog->Open();
+    });
+  }
+}
+
+void TopPage::Open() {
+  gameObject()->SetActive(true);
+  if (const auto manager = _manager.lock())
+    if (auto& open = manager->GetDataManager()._openResponseData) open->SetupOpened();
+}
+
+void TopPage::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_textExPoint", _textExPoint);
+  reader.Bind("_textTotalExPoint", _textTotalExPoint);
+  reader.Bind("_textNextGame", _textNextGame);
+  reader.Bind("_btnReset", _btnReset);
+  reader.Bind("_rows", _rows);
+  reader.Bind("_statusUpDialog", _statusUpDialog);
+  reader.Bind("_resetDialog", _resetDialog);
+}
+
+PITCH_REGISTER_COMPONENT(StatusRecord)
+PITCH_REGISTER_COMPONENT(StatusUpDialog)
+PITCH_REGISTER_COMPONENT(ResetDialog)
+PITCH_REGISTER_COMPONENT_AS(TopPage, ExStatusTopPage)
+
+void LinkExStatusComponents() {
+  PITCH_LINK_COMPONENT(StatusRecord);
+  PITCH_LINK_COMPONENT(StatusUpDialog);
+  PITCH_LINK_COMPONENT(ResetDialog);
+  PITCH_LINK_COMPONENT(ExStatusTopPage);
+}
+
+}  // namespace Chara::ExStatus

@@ -1,0 +1,112 @@
+#pragma once
+
+// The ex-status page: the card's unspent and earned points, the matches to the next step, one
+// row per parameter (level, bonus, level-up or the maximum mark) and the reset button; the
+// status-up dialog (target level one point a level) and the reset dialog (10 hearts a spent
+// point). The requests close the dialog, then the page refreshes.
+//
+// Template "Prefabs/Chara/ExStatus/ExStatusTop". TopPage fields: "_textExPoint",
+// "_textTotalExPoint", "_textNextGame", "_btnReset", "_rows" (the parent of the five
+// StatusRecord rows "row1".."row5"), "_statusUpDialog", "_resetDialog". StatusRecord: "_textName",
+// "_textLevel", "_textParam", "_btnLevelUp", "_objMax". StatusUpDialog: "_textName",
+// "_textLevel", "_textLevelAfter", "_textParam", "_textParamAfter", "_textExPoint",
+// "_textExPointAfter", "_btnLevelPlus", "_btnLevelMinus", "_btnLevelUp", "_btnClose".
+// ResetDialog: "_textExPoint", "_textExPointAfter", "_textNH", "_textNHAfter", "_textUseNH",
+// "_btnReset", "_btnClose".
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "chara/growth/exstatus/ExStatusData.h"
+#include "chara/growth/exstatus/ExStatusRules.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/scene/SceneObject.h"
+
+class ButtonAction;
+namespace engine {
+class TextLabel;
+}
+
+namespace Chara::ExStatus {
+
+class InternalManager;
+struct WebManager;
+
+class StatusRecord : public engine::Component {
+ public:
+  void Setup(CharaExStatusUtil::ParamType type, const StdChara::CharaDataEx& card,
+             const CharaExStatusDataMManager& levels, std::function<void()> level_up);
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::ObjRef<engine::TextLabel> _textName, _textLevel, _textParam;
+  engine::ObjRef<ButtonAction> _btnLevelUp;
+  engine::ObjRef<engine::SceneObject> _objMax;
+};
+
+class StatusUpDialog : public engine::Component {
+ public:
+  using Action = std::function<void(CharaExStatusUtil::ParamType type, int32_t level)>;
+  void Init(Action status_up);
+  void Setup(CharaExStatusUtil::ParamType type, const StdChara::CharaDataEx& card,
+             const CharaExStatusDataMManager& levels, int32_t unspent);
+  void SetupAfterLevel(int32_t after);
+  int32_t AfterLevel() const { return _afterLevel; }
+  void Open() { gameObject()->SetActive(true); }
+  void Close() { gameObject()->SetActive(false); }
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  Action _actionStatusUp;
+  CharaExStatusUtil::ParamType _paramType = CharaExStatusUtil::ParamType::Shoot;
+  std::optional<StatusUpRange> _range;
+  const CharaExStatusDataMManager* _levels = nullptr;
+  int32_t _afterLevel = 0;
+  engine::ObjRef<engine::TextLabel> _textName, _textLevel, _textLevelAfter, _textParam,
+      _textParamAfter, _textExPoint, _textExPointAfter;
+  engine::ObjRef<ButtonAction> _btnLevelPlus, _btnLevelMinus, _btnLevelUp, _btnClose;
+};
+
+class ResetDialog : public engine::Component {
+ public:
+  void Init(std::function<void()> reset);
+  void Setup(const ExStatusPointDataI& points, int32_t total, int64_t hearts);
+  void Open() { gameObject()->SetActive(true); }
+  void Close() { gameObject()->SetActive(false); }
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  std::function<void()> _actionReset;
+  engine::ObjRef<engine::TextLabel> _textExPoint, _textExPointAfter, _textNH, _textNHAfter,
+      _textUseNH;
+  engine::ObjRef<ButtonAction> _btnReset, _btnClose;
+};
+
+class TopPage : public engine::Component {
+ public:
+  static constexpr const char* TEMPLATE = "Prefabs/Chara/ExStatus/ExStatusTop";
+  // Registers the dialogs' and the page's listeners with the requests once.
+  void Init(std::shared_ptr<InternalManager> manager, std::shared_ptr<WebManager> web);
+  // The card as the central manager holds it now and the held open data.
+  void Setup();
+  void Open();
+  void Close() { gameObject()->SetActive(false); }
+  StatusUpDialog* GetStatusUpDialog() const { return _statusUpDialog.get(); }
+  ResetDialog* GetResetDialog() const { return _resetDialog.get(); }
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  std::weak_ptr<InternalManager> _manager;
+  engine::ObjRef<engine::TextLabel> _textExPoint, _textTotalExPoint, _textNextGame;
+  engine::ObjRef<ButtonAction> _btnReset;
+  engine::ObjRef<engine::SceneObject> _rows;
+  engine::ObjRef<StatusUpDialog> _statusUpDialog;
+  engine::ObjRef<ResetDialog> _resetDialog;
+};
+
+void LinkExStatusComponents();
+
+}  // namespace Chara::ExStatus

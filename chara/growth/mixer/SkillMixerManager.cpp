@@ -1,0 +1,288 @@
+#include "chara/growth/mixer/SkillMixerManager.h"
+
+#include <string>
+
+#include "chara/detail/training/TrainingWeb.h"
+#include "core/game/GameMgr.h"
+#include "data/UserDataManager.h"
+#include "display/sound/AudioManager.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "foundation/common/Common.h"
+#include "home/footers/MenuHiddenFooterManager.h"
+#include "net/device/AnalyticsHelper.h"
+#include "net/request/HttpLoader.h"
+#include "ui/control/ButtonAction.h"
+
+namespace SkillMixer {
+
+namespace {
+
+constexpr float kRowStepY = 0.9f;
+constexpr const char* kSounds[] = {"se_0021", "se_5072", "se_5073",
+                                   "se_5075", "se_5076", "se_0107"};
+
+GameLib::GameMgr* Mgr() {
+  return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+}
+
+// The character screens' request and back-key helpers.
+using Chara::Training::EnableBackKey;
+using Chara::Training::Send;
+
+}  // namespace
+
+GetResponseData& SkillMixerManager::State() {
+  auto users = GameLib::UserDataManager::GetInstance();
+  auto state = users->Get<GetResponseData>(GameLib::UserDataManager::DataType::SKILL_MIXER);
+  if (!state) {
+    state = std::make_shared<GetResponseData>();
+    users->SetData(GameLib::UserDataManager::DataType::SKILL_MIXER, state);
+  }
+  return *state;
+}
+
+void SkillMixerManager::InitScene() {
+  _is_startup_cmp = false;
+  _success_rate_dic = ToRateTable(MixerSkillRateDataM::GetDataMList());
+  engine::ObjRef<SkillMixerManager> self(this);
+  if (_composition_dialog) {
+    _composition_dialog->Init(
+        [self] {
+          if (self) self->ExeMix();
+        },
+        [self](int64_t price) {
+          if (!self || !self->_skillMixerDialogUseNHMix) return;
+          self->_skillMixerDialogUseNHMix->Setup(price);
+          self->_skillMixerDialogUseNHMix->On();
+        },
+        [self] {
+          if (self) self->_mix_data.Reset();
+        });
+    _composition_dialog->gameObject()->SetActive(false);
+  }
+  if (_skillMixerDialogUseNHMix) {
+    _skillMixerDialogUseNHMix->Init([self] {
+      if (self) self->ExeMix();
+    });
+    _skillMixerDialogUseNHMix->Off();
+  }
+  if (_resutl_dialog) _resutl_dialog->Close();
+  for (const auto& button : {_mix_btn, _mix_btn_pay})
+    if (button)
+      button->SetActionFunction([self] {
+        if (self) self->OpenMixDialog();
+      });
+  SetMixButtonsInvalid(true);
+  StartRoutine(GetResponseDataCoroutine());
+}
+
+bool SkillMixerManager::IsStartSceneOK() {
+  GameLib::GameMgr* mgr = Mgr();
+  return _is_startup_cmp && (!mgr || mgr->IsFinishInitMenu());
+}
+
+void SkillMixerManager::DestoryScene() {
+  for (const char* se : kSounds) AudioManager::UnloadSe(se);
+  CommonManager::DestoryScene();
+}
+
+engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
+  if (GameLib::GameMgr* mgr = Mgr()) mgr->RequestMenuResponse();
+  auto loader = Send("get_skill_mixer_data", GET_URL, nullptr);
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  const Dict* response = loader->GetResponceData("get_skill_mixer_data");
+  // The panel is up; the scene stays unready.
+  if (!response) co_return;
+  if (GameLib::GameMgr* mgr = Mgr()) {
+    mgr->InitStartMenu();
+    mgr->InitFooterManager(static_cast<int>(MenuHiddenFooterManager::FooterType::Common));
+  }
+  const Value* state = response->Find("skill_mixer_data");
+  GameLib::UserDataManager::GetInstance()->SetData(
+      GameLib::UserDataManager::DataType::SKILL_MIXER,
+      std::make_shared<GetResponseData>(state ? *state : Value(std::string())));
+  // The answer's rates stand in only for a missing or empty master.
+  if (const Value* rates = response->Find("success_rate_data_ary");
+      rates && _success_rate_dic.empty())
+    if (const Dict* rows = rates->TryGetDict())
+      _success_rate_dic = ToRateTable(MixerSkillRateDataM::ReadRows(*rows));
+  _selection.BuildHeld();
+  for (const char* se : kSounds) AudioManager::LoadSe(se);
+  InitSkillList();
+  SetExeBtnActive();
+  _is_startup_cmp = true;
+}
+
+void SkillMixerManager::InitSkillList() {
+  for (const auto& row : _rows)
+    if (row) engine::Destroy(row->gameObject());
+  _rows.clear();
+  _callbacks.clear();
+  const bool empty = _selection.Held().empty();
+  if (_no_skill_list) _no_skill_list->SetActive(empty);
+  if (empty || !_list_root) return;
+  float y = 0;
+  for (const auto& data : _selection.Held()) {
+    engine::SceneObject* obj =
+        engine::Instantiate(SkillCompositionUnit::TEMPLATE, _list_root.get());
+    auto* row = obj ? obj->GetComponent<SkillCompositionUnit>() : nullptr;
+    if (!row) {
+      engine::LogError(std::string("skill mixer: no row template ") +
+                       SkillCompositionUnit::TEMPLATE);
+      return;
+    }
+    obj->SetName("row" + std::to_string(_rows.size()));
+    obj->SetLocalPosition({0, y, 0});
+    y -= kRowStepY;
+    row->Init(data);
+    if (PlusMinusBehaviourShere* stepper = row->Stepper()) {
+      stepper->RemoveAllCallbackInterface();
+      stepper->SetVal(data->_useNum);
+      auto callback = std::make_shared<PlusMinusEventCallback>();
+      engine::ObjRef<SkillMixerManager> self(this);
+      callback->SetFunc([self, data](int before, int after) {
+        if (self) self->OnStepper(data, before, after);
+      });
+      stepper->AddCallbackInterface(callback.get());
+      _callbacks.push_back(std::move(callback));
+      if (_selection.UseTotal() > 4) stepper->SetPlusInvalid(false);
+    }
+    _rows.emplace_back(row);
+  }
+}
+
+void SkillMixerManager::OnStepper(const std::shared_ptr<MixerSkillData>& data, int /*before*/,
+                                  int after) {
+  if (after > data->_useNum)
+    ApplyButtons(_selection.AddUse(data));
+  else if (after < data->_useNum)
+    ApplyButtons(_selection.RemoveUse(data));
+}
+
+void SkillMixerManager::ApplyButtons(MixerSelection::Buttons buttons) {
+  if (buttons == MixerSelection::Buttons::Unchanged) return;
+  const bool ready = buttons == MixerSelection::Buttons::MixReady;
+  SetMixButtonsInvalid(!ready);
+  for (const auto& row : _rows)
+    if (row && row->Stepper()) row->Stepper()->SetPlusInvalid(!ready);
+}
+
+void SkillMixerManager::SetMixButtonsInvalid(bool invalid) {
+  for (const auto& button : {_mix_btn, _mix_btn_pay})
+    if (button) button->_invalid_flg = invalid;
+}
+
+void SkillMixerManager::SetExeBtnActive() {
+  const bool free = State()._free_num >= 1;
+  if (_mix_btn) _mix_btn->gameObject()->SetActive(free);
+  if (_mix_btn_pay) _mix_btn_pay->gameObject()->SetActive(!free);
+}
+
+void SkillMixerManager::OpenMixDialog() {
+  if (_selection.UseTotal() != kUnitsPerMix || !_composition_dialog) return;
+  _mix_data.Reset();
+  _selection.CalcMix(_mix_data);
+  const GetResponseData& state = State();
+  const auto rate = MixSuccessRate(_mix_data, state, _success_rate_dic);
+  // Without a candidate or a rate for the result level there is nothing to offer.
+  if (_mix_data._get_skill_data_list.empty() || !rate) {
+    engine::LogWarning("skill mixer: no result skill or rate for level " +
+                       std::to_string(_mix_data._get_skill_lv));
+    _mix_data.Reset();
+    return;
+  }
+  _composition_dialog->Setup(_mix_data, MixPrice(_mix_data, state), state._free_num, *rate);
+  _composition_dialog->Open();
+}
+
+void SkillMixerManager::ExeMix() {
+  if (_mixing) return;
+  StartRoutine(GetMixResultDataCoroutine());
+}
+
+engine::Routine SkillMixerManager::GetMixResultDataCoroutine() {
+  _mixing = true;
+  EnableBackKey(false);
+  Dict form;
+  form.Set("item_list", ItemListText(_mix_data));
+  auto loader = Send("exe_skill_mixer", EXE_URL, &form);
+  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  const Dict* response = loader->GetResponceData("exe_skill_mixer");
+  if (!response) {
+    // The panel has shown the failure; the list and the dialog stay as they were.
+    EnableBackKey(true);
+    _mixing = false;
+    co_return;
+  }
+  AnalyticsHelper::Send_user_skill_mixer();
+  MixerSelection::ReadMixAnswer(*response, _mix_result_data, State());
+  _selection.RefreshHeld();
+  if (_skillMixerDialogUseNHMix) _skillMixerDialogUseNHMix->Off();
+  if (_composition_dialog) _composition_dialog->Close();
+  EnableBackKey(true);
+  AfterMix();
+  _mixing = false;
+}
+
+void SkillMixerManager::AfterMix() {
+  const bool failed =
+      _mix_result_data._success_state == static_cast<int32_t>(SuccessState::FAILURE);
+  if (!failed) AudioManager::PlaySe("se_0107");
+  if (_resutl_dialog) {
+    _resutl_dialog->Setup(_mix_result_data);
+    _resutl_dialog->Open();
+  }
+  // A failure keeps the five units chosen; a success starts the choice afresh.
+  if (!failed) {
+    _mix_data.Reset();
+    _selection.ClearUse();
+    SetMixButtonsInvalid(true);
+  }
+  InitSkillList();
+  SetExeBtnActive();
+}
+
+void SkillMixerManager::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_list_root", _list_root);
+  reader.Bind("_no_skill_list", _no_skill_list);
+  reader.Bind("_draw_obj", _draw_obj);
+  reader.Bind("_mix_btn", _mix_btn);
+  reader.Bind("_mix_btn_pay", _mix_btn_pay);
+  reader.Bind("_composition_dialog", _composition_dialog);
+  reader.Bind("_resutl_dialog", _resutl_dialog);
+  reader.Bind("_skillMixerDialogUseNHMix", _skillMixerDialogUseNHMix);
+}
+
+PITCH_REGISTER_COMPONENT(SkillMixerManager)
+PITCH_REGISTER_COMPONENT(SkillCompositionUnit)
+PITCH_REGISTER_COMPONENT(SkillMixerDialogComposition)
+PITCH_REGISTER_COMPONENT(SkillMixerDialogUseNHMix)
+PITCH_REGISTER_COMPONENT(SkillMixerDialogResult)
+
+void LinkSkillMixerComponents() {
+  PITCH_LINK_COMPONENT(SkillMixerManager);
+  PITCH_LINK_COMPONENT(SkillCompositionUnit);
+  PITCH_LINK_COMPONENT(SkillMixerDialogComposition);
+  PITCH_LINK_COMPONENT(SkillMixerDialogUseNHMix);
+  PITCH_LINK_COMPONENT(SkillMixerDialogResult);
+}
+
+void RegisterSkillMixerScene() {
+  engine::RegisterScene(SkillMixerManager::SCENE_NAME, [] {
+    engine::SceneObject* root = engine::Instantiate(SkillMixerManager::LAYOUT_TEMPLATE);
+    if (!root) {
+      engine::LogError(std::string("SkillMixerManager: no layout ") +
+                       SkillMixerManager::LAYOUT_TEMPLATE);
+      root = engine::CreateObject("SkillMixerManager");
+      root->AddComponent<SkillMixerManager>();
+    }
+    root->SetName("SkillMixerManager");
+  });
+}
+
+}  // namespace SkillMixer

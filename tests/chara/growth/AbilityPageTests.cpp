@@ -1,0 +1,161 @@
+// The costume ability page as the hub's tab: a costume's offers on two tabs, the locked
+// parameter-up offer with its games condition, the equip confirmation with the trust after,
+// the request and the page rebuilt from the card the answer left; a screenshot of the page.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chara/growth/GrowthTabs.h"
+#include "chara/growth/ability/AbilityTab.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/charamaster/CharaMasters.h"
+#include "data/master/MasterTables.h"
+#include "data/skill/SkillTable.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "foundation/time/TimeManager.h"
+#include "net/cipher/TextUtil.h"
+#include "tests/chara/growth/GrowthFixture.h"
+#include "tests/data/chara/CharaMasterRows.h"
+#include "tests/net/RoadFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using charatest::Table;
+constexpr const char* kEquip = "/web/chara/exe_equip_ability.php";
+
+Dict Named(Dict row, const std::string& name) {
+  row.Set("skill_name", name);
+  return row;
+}
+
+class AbilityPage : public roadtest::RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    RegisterCharaGrowthComponents();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    engine::Files::SetDataDir(data.path());
+    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetLocalInstallFilePath("db")));
+    // The costume row that serves every costume (100 trust times the lending skill), and a
+    // parameter-up offer to everyone that asks for 10 games.
+    WriteMaster("ability_data_m",
+                R"({"0":{"ability_id":1,"target_type":3,"target_id":0,"skill_id":0,)"
+                R"("skill_category":0,"need_favor_num":100,"condition_list":""},)"
+                R"("1":{"ability_id":11,"target_type":0,"target_id":0,"skill_id":801,)"
+                R"("skill_category":3,"need_favor_num":50,"condition_list":"1,10"}})");
+    WriteMaster("ability_condition_data_m", R"({"0":{"condition_id":1,"name":"Games"}})");
+    GameLib::GameMgr::GetInstance()->CreateSysObj("AbilityPage");
+    h.MakeCamera();
+    TimeManager::SetBaseTime("2024-05-01 10:00:00");
+    ASSERT_TRUE(CharaMasters::SetAppearanceData(Table({charatest::CostumeRow(3001, 0, 0, 0, 601),
+                                                       charatest::CostumeRow(3001, 1, 1, 5, 602)}))
+                    .ok());
+    Dict param_up{{"skill_id", 801},    {"skill_category", 3}, {"param_shoot", 5},
+                  {"param_dribble", 0}, {"param_pass", 0},     {"param_technic", 0},
+                  {"skill_lv", 1},      {"skill_type", 1},     {"skill_name", "Shoot Up"}};
+    ASSERT_TRUE(SkillTable::SetSkillData(
+                    Table({Named(charatest::ActiveSkillRow(601, 2, 1230), "Power Kick"),
+                           Named(charatest::ActiveSkillRow(602, 2, 1000), "Swift Pass"), param_up}))
+                    .ok());
+    auto card = std::make_shared<StdChara::CharaDataEx>();
+    card->_man_id = 101;
+    card->_chara_id = 3001;
+    card->_rarity = 14;
+    card->_league_game = 5;
+    card->_appearance_data["0000"] = growthtest::Costume(0, 0, 1000, 100);
+    card->_appearance_data["0101"] = growthtest::Costume(1, 1, 0, 100);
+    GameLib::GameMgr::CharaDataMap cards;
+    cards[101] = card;
+    GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+
+    root = engine::CreateObject("Hub");
+    Chara::CharaDetailTabContext context;
+    context.root = root;
+    tab = Chara::Appearance::Ability::MakeAbilityTab(context);
+    ASSERT_NE(tab, nullptr);
+    page = root->Find("AbilityParent");
+  }
+  void TearDown() override {
+    GameLib::MasterTables::Instance().Clear();
+    GameLib::GameMgr::FreeInstance();
+    RoadTest::TearDown();
+    engine::Files::SetDataDir("");
+  }
+  static void WriteMaster(const std::string& table, const std::string& json) {
+    ASSERT_TRUE(
+        TextUtil::SaveTextFile_Cryptography(Common::GetLocalInstallFilePath("db/" + table + ".dat"),
+                                            json, Common::RESPONSE_ENCRYPT_STR()))
+        << table;
+  }
+  std::string Text(const std::string& path) const {
+    engine::SceneObject* obj = page->Find(path);
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : std::string("<none>");
+  }
+  bool Shown(const std::string& path) const {
+    engine::SceneObject* obj = page->Find(path);
+    return obj && obj->activeInHierarchy();
+  }
+  bool Tap(const std::string& path) { return h.TapOn("Hub/AbilityParent/" + path); }
+
+  engine::SceneObject* root = nullptr;
+  engine::SceneObject* page = nullptr;
+  std::unique_ptr<Chara::CharaDetailTab> tab;
+  testsupport::TempFolder data;
+};
+
+TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
+  tab->Setup(101, std::string("0101"));
+  tab->Open();
+  h.Step();
+  EXPECT_FALSE(Shown("Window/equipped"));
+  // The default costume lends its skill: 100 x 1.23 trust; the card owns it.
+  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/list/row0/need"), "Trust 123");
+  EXPECT_TRUE(Shown("Window/list/row0/btn_equip"));
+  EXPECT_FALSE(Shown("Window/list/row1"));
+  ASSERT_TRUE(Tap("Window/tab_param_up"));
+  EXPECT_EQ(Text("Window/list/row0/name"), "Shoot Up");
+  EXPECT_EQ(Text("Window/list/row0/condition"), "Req. Games 5/10");
+  EXPECT_TRUE(Shown("Window/list/row0/lock"));
+  EXPECT_FALSE(Shown("Window/list/row0/btn_equip"));
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ability_page"), "");
+
+  ASSERT_TRUE(Tap("Window/tab_active"));
+  ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
+  ASSERT_TRUE(Shown("EquipConfirmDialog"));
+  EXPECT_EQ(Text("EquipConfirmDialog/window/favor"), "1,000");
+  EXPECT_EQ(Text("EquipConfirmDialog/window/favor_after"), "877");
+  h.Step();
+  EXPECT_NE(shot.Save("ability_confirm"), "");
+  // The answer's card update puts the lent skill on the costume (here by hand).
+  server.Answer(kEquip, R"({"res_code":0})");
+  GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0101"]->_sub_skill_id = 601;
+  ASSERT_TRUE(Tap("EquipConfirmDialog/window/btn_ok"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("Window/equipped"); }));
+  EXPECT_FALSE(Shown("EquipConfirmDialog"));
+  EXPECT_EQ(Text("Window/equipped/name"), "Power Kick");
+  EXPECT_TRUE(Shown("Window/empty")) << "the only offer is now the equipped one";
+  const auto calls = server.Calls(kEquip);
+  ASSERT_EQ(calls.size(), 1u);
+  for (const auto& [name, value] :
+       std::vector<std::pair<const char*, const char*>>{{"man_id", "101"},
+                                                        {"pose", "1"},
+                                                        {"costume", "1"},
+                                                        {"ability_id", "1"},
+                                                        {"skill_id", "601"}})
+    EXPECT_EQ(calls[0].Field(name), value) << name;
+}
+
+}  // namespace

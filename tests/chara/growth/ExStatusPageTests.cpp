@@ -1,0 +1,164 @@
+// The ex-status page on a stand-in server: opened for a top-rarity card, its points and rows,
+// the status-up dialog's range and its request, the refresh after the answer, the reset offer,
+// and a second opening for the same card costing no request; screenshots of the page and the
+// status-up dialog.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chara/growth/GrowthTabs.h"
+#include "chara/growth/exstatus/ExStatusPage.h"
+#include "chara/growth/exstatus/ExStatusTab.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "data/chara/CharaDataEx.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "tests/data/chara/CharaMasterRows.h"
+#include "tests/net/RoadFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using namespace Chara::ExStatus;
+using charatest::Table;
+
+constexpr const char* kOpen = "/web/ex_status/get_ex_status.php";
+constexpr const char* kUp = "/web/ex_status/exe_ex_status.php";
+
+class ExStatusPage : public roadtest::RoadTest {
+ protected:
+  void SetUp() override {
+    RoadTest::SetUp();
+    RegisterCharaGrowthComponents();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    // Step 4 of the card: 5 unspent of 9 earned, 4 spent; the next step at 30 matches.
+    server.Answer(kOpen, R"({"res_code":0,"response_str":"0\n2\n101\r4\r5\r4"})");
+    GameLib::GameMgr::GetInstance()->CreateSysObj("ExStatusPage");
+    h.MakeCamera();
+    card->_man_id = 101;
+    card->_rarity = 14;
+    card->_exStatusLvParam = {{0, 3}, {2, 2}};
+    GameLib::GameMgr::CharaDataMap cards;
+    cards[101] = card;
+    GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+
+    engine::SceneObject* obj = engine::Instantiate(TopPage::TEMPLATE);
+    ASSERT_NE(obj, nullptr);
+    obj->SetName("ExStatusTop");
+    page = obj->GetComponent<TopPage>();
+    controller.Init("CharaListManager_NeedRelease", page);
+    DataManager& data = controller.GetInternalManager()->GetDataManager();
+    std::vector<Dict> levels;
+    for (int32_t lv = 1; lv <= 3; ++lv)
+      levels.push_back(Dict{{"param_type", 1}, {"lv", lv}, {"value", 10 * lv}});
+    for (int32_t lv = 1; lv <= 10; ++lv)
+      levels.push_back(Dict{{"param_type", 3}, {"lv", lv}, {"value", 5 * lv}});
+    Dict level_table;
+    for (size_t i = 0; i < levels.size(); ++i) level_table.Set(std::to_string(i), Value(levels[i]));
+    data._charaExStatusDataMManager.Init(level_table);
+    data._exStatusPointDataMManager.Init(
+        Table({Dict{{"ex_status_point_id", 4}, {"game_num", 20}, {"ex_point", 9}},
+               Dict{{"ex_status_point_id", 5}, {"game_num", 30}, {"ex_point", 11}}}));
+  }
+  void TearDown() override {
+    GameLib::GameMgr::FreeInstance();
+    RoadTest::TearDown();
+  }
+  void Open() {
+    controller.Setup(101);
+    GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()->StartRoutine(
+        controller.OpenCoroutine());
+    ASSERT_TRUE(StepUntil([&] { return page->gameObject()->activeSelf(); }));
+    h.Step();
+  }
+  std::string Text(const std::string& path) const {
+    engine::SceneObject* obj = page->gameObject()->Find(path);
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : std::string("<none>");
+  }
+  bool Shown(const std::string& path) const {
+    engine::SceneObject* obj = page->gameObject()->Find(path);
+    return obj && obj->activeInHierarchy();
+  }
+  bool Tap(const std::string& path) { return h.TapOn("ExStatusTop/" + path); }
+
+  std::shared_ptr<StdChara::CharaDataEx> card = std::make_shared<StdChara::CharaDataEx>();
+  Controller controller;
+  TopPage* page = nullptr;
+};
+
+TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
+  Open();
+  EXPECT_EQ(server.Calls(kOpen).size(), 1u);
+  EXPECT_EQ(server.Calls(kOpen)[0].Field("man_id"), "101");
+  EXPECT_EQ(Text("Window/points/ex_point"), "5");
+  EXPECT_EQ(Text("Window/points/total"), "9");
+  EXPECT_EQ(Text("Window/points/next"), "30");
+  struct Row {
+    const char* name;
+    const char* level;
+    const char* bonus;
+    bool max;
+  } rows[] = {{"Shoot", "Lv3", "+30", true},
+              {"Dribble", "Lv0", "+0", true},  // no master rows: highest level 0
+              {"Pass", "Lv2", "+10", false},
+              {"Defense", "Lv0", "+0", true},
+              {"Stamina", "Lv0", "+0", true}};
+  for (int i = 0; i < 5; ++i) {
+    const std::string row = "Window/rows/row" + std::to_string(i + 1) + "/";
+    EXPECT_EQ(Text(row + "name"), rows[i].name);
+    EXPECT_EQ(Text(row + "level"), rows[i].level) << rows[i].name;
+    EXPECT_EQ(Text(row + "param"), rows[i].bonus) << rows[i].name;
+    EXPECT_EQ(Shown(row + "max"), rows[i].max) << rows[i].name;
+    EXPECT_EQ(Shown(row + "btn_up"), !rows[i].max) << rows[i].name;
+  }
+  EXPECT_TRUE(Shown("Window/btn_reset")) << "points have been spent";
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ex_status_page"), "");
+
+  ASSERT_TRUE(Tap("Window/rows/row3/btn_up"));
+  ASSERT_TRUE(Shown("StatusUpDialog"));
+  EXPECT_EQ(Text("StatusUpDialog/window/level_after"), "Lv3");
+  EXPECT_FALSE(Shown("StatusUpDialog/window/btn_minus"));
+  ASSERT_TRUE(Tap("StatusUpDialog/window/btn_plus"));
+  EXPECT_EQ(Text("StatusUpDialog/window/level_after"), "Lv4");
+  EXPECT_EQ(Text("StatusUpDialog/window/param_after"), "+20");
+  EXPECT_EQ(Text("StatusUpDialog/window/point_after"), "3");
+  h.Step();
+  EXPECT_NE(shot.Save("ex_status_up"), "");
+
+  // The answer brings the card's new level with it (here set by hand) and the new points.
+  server.Answer(kUp, R"({"res_code":0,"response_str":"101\r4\r3\r6"})");
+  card->_exStatusLvParam[2] = 4;
+  ASSERT_TRUE(Tap("StatusUpDialog/window/btn_decision"));
+  ASSERT_TRUE(StepUntil([&] { return Text("Window/points/ex_point") == "3"; }));
+  EXPECT_FALSE(Shown("StatusUpDialog"));
+  EXPECT_EQ(Text("Window/rows/row3/level"), "Lv4");
+  const auto up = server.Calls(kUp);
+  ASSERT_EQ(up.size(), 1u);
+  EXPECT_EQ(up[0].Field("param_type"), "3");
+  EXPECT_EQ(up[0].Field("next_level"), "4");
+
+  // Reopening for the same card costs no request.
+  controller.Close();
+  EXPECT_FALSE(page->gameObject()->activeSelf());
+  Open();
+  EXPECT_EQ(server.Calls(kOpen).size(), 1u);
+}
+
+TEST_F(ExStatusPage, AFailedOpenShowsNoPage) {
+  server.Answer(kOpen, R"({"res_code":4})");
+  controller.Setup(101);
+  GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()->StartRoutine(
+      controller.OpenCoroutine());
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  h.Step(5);
+  EXPECT_FALSE(page->gameObject()->activeSelf());
+}
+
+}  // namespace

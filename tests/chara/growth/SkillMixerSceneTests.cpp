@@ -1,0 +1,202 @@
+// The skill mixer scene against a stand-in server: the held skills listed, five units chosen
+// with the mix and + buttons following, the composition dialog's candidate, rate and price, the
+// mix request's item list, the result, and a failed mix; screenshots of the three views.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chara/growth/GrowthTabs.h"
+#include "chara/growth/mixer/SkillMixerManager.h"
+#include "core/scene/CommonManager.h"
+#include "data/UserData.h"
+#include "data/UserDataManager.h"
+#include "data/item/ItemData.h"
+#include "data/item/UserItemHolder.h"
+#include "data/master/MasterTables.h"
+#include "data/skill/SkillTable.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "tests/data/chara/CharaMasterRows.h"
+#include "tests/home/HomeFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/control/ButtonAction.h"
+
+namespace {
+
+using namespace SkillMixer;
+using charatest::Table;
+
+constexpr const char* kRoot = "SkillMixerManager/";
+constexpr const char* kExe = "/web/skill_mixer/exe_skill_mixer.php";
+
+Dict Passive(int32_t id, int32_t lv, int32_t item, const std::string& name) {
+  return Dict{{"skill_id", id},     {"skill_category", 1}, {"param_shoot", 2},
+              {"param_dribble", 0}, {"param_pass", 0},     {"param_technic", 0},
+              {"skill_lv", lv},     {"skill_type", 1},     {"skill_item_id", item},
+              {"skill_name", name}};
+}
+
+Dict ItemRow(int32_t id, int32_t effect) {
+  return Dict{{"item_id", id},   {"item_category", 14}, {"item_name", "Item " + std::to_string(id)},
+              {"item_text", ""}, {"max_num", "999"},    {"effect", effect},
+              {"g_ball", 10},    {"sort_no", id}};
+}
+
+std::string Text(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(kRoot + path);
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  return label ? label->text() : std::string("<none>");
+}
+
+bool Shown(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(kRoot + path);
+  return obj && obj->activeInHierarchy();
+}
+
+bool Invalid(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(kRoot + path);
+  auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr;
+  return !button || button->_invalid_flg;
+}
+
+class SkillMixerScene : public hometest::HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterCharaGrowthComponents();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    server.Answer("/web/skill_mixer/get_skill_mixer_data.php",
+                  R"({"res_code":0,"skill_mixer_data":"0\t1\t10\t20",)"
+                  R"("success_rate_data_ary":{"0":{"target_lv":"3","rate":"200"}}})");
+    server.Answer(kExe, R"({"res_code":0,"result_type":"1","result_skill_item_id":"105",)"
+                        R"("omake_item_id":"101","omake_item_num":"1","free_num":"0"})");
+    UserData::SetOpeningStep(100);
+    ASSERT_TRUE(SkillTable::SetSkillData(
+                    Table({Passive(10, 2, 101, "Strong Shot"), Passive(11, 1, 102, "Quick Shot"),
+                           Passive(12, 6, 103, "Legend Shot"), Passive(20, 3, 105, "Rocket Shot")}))
+                    .ok());
+    Dict items;
+    for (const auto& [item, skill] :
+         std::vector<std::pair<int32_t, int32_t>>{{101, 10}, {102, 11}, {103, 12}, {105, 20}})
+      items.Set(std::to_string(item), Value(ItemRow(item, skill)));
+    ASSERT_TRUE(ItemManager::SetItemData(items).ok());
+    for (const auto& [item, count] :
+         std::vector<std::pair<const char*, int32_t>>{{"101", 2}, {"102", 4}, {"103", 1}})
+      UserItemHolder::GetInstance()->SetItemNum(item, count, std::nullopt);
+    engine::RegisterScene(SkillMixerManager::SCENE_NAME, [] {
+      engine::SceneObject* root = engine::Instantiate(SkillMixerManager::LAYOUT_TEMPLATE);
+      ASSERT_NE(root, nullptr);
+      root->SetName("SkillMixerManager");
+      auto* mgr = root->GetComponent<SkillMixerManager>();
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+  }
+  void TearDown() override {
+    GameLib::MasterTables::Instance().Clear();
+    UserItemHolder::FreeInstance();
+    HomeTest::TearDown();
+  }
+  SkillMixerManager* Enter() {
+    engine::LoadSceneAsync(SkillMixerManager::SCENE_NAME);
+    SkillMixerManager* scene = nullptr;
+    const bool started = StepUntil([&scene] {
+      scene = dynamic_cast<SkillMixerManager*>(CommonManager::Instance());
+      return scene && scene->IsPreparationEnd();
+    });
+    EXPECT_TRUE(started);
+    h.Step(2);
+    return started ? scene : nullptr;
+  }
+  // Two units of the level-2 skill and three of the level-1 one.
+  void ChooseFive() {
+    for (const char* row : {"row0", "row0", "row1", "row1", "row1"})
+      ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/" + row + "/stepper/plus")) << row;
+    h.Step();
+  }
+};
+
+TEST_F(SkillMixerScene, FiveUnitsMixIntoTheNextLevel) {
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->Rows().size(), 2u) << "the level-6 skill is not listed";
+  EXPECT_EQ(Text("draw/list/row0/name"), "Strong Shot Lv2");
+  EXPECT_EQ(Text("draw/list/row1/num"), "x4");
+  EXPECT_TRUE(Shown("draw/btn_mix")) << "one free mix left";
+  EXPECT_FALSE(Shown("draw/btn_mix_pay"));
+  EXPECT_TRUE(Invalid("draw/btn_mix"));
+
+  ChooseFive();
+  EXPECT_EQ(scene->Selection().UseTotal(), 5);
+  EXPECT_FALSE(Invalid("draw/btn_mix"));
+  EXPECT_TRUE(Invalid("draw/list/row1/stepper/plus")) << "every + is blocked at five";
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("skill_mixer"), "");
+  // Taking one back blocks the mix and frees the + of rows below their count.
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row1/stepper/minus"));
+  EXPECT_TRUE(Invalid("draw/btn_mix"));
+  EXPECT_FALSE(Invalid("draw/list/row1/stepper/plus"));
+  EXPECT_TRUE(Invalid("draw/list/row0/stepper/plus")) << "both of its two are chosen";
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row1/stepper/plus"));
+
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
+  h.Step();
+  ASSERT_TRUE(scene->Composition()->IsOpen());
+  EXPECT_EQ(Text("DialogComposition/window/skill"), "Rocket Shot Lv3");
+  EXPECT_EQ(Text("DialogComposition/window/rate"), "70.0%") << "20 x 7 levels x 100 / 200";
+  EXPECT_EQ(Text("DialogComposition/window/price"), "70");
+  h.Step();
+  EXPECT_NE(shot.Save("skill_mixer_composition"), "");
+
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("DialogResult"); }));
+  const auto calls = server.Calls(kExe);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Field("item_list"), "|101,101,102,102,102|");
+  EXPECT_EQ(Text("DialogResult/window/result"), "Success!");
+  EXPECT_EQ(Text("DialogResult/window/skill"), "Rocket Shot Lv3");
+  EXPECT_EQ(Text("DialogResult/window/omake"), "Bonus: Item 101 x1");
+  EXPECT_FALSE(scene->Composition()->IsOpen());
+  EXPECT_EQ(scene->Selection().UseTotal(), 0) << "a success starts the choice afresh";
+  EXPECT_TRUE(Shown("draw/btn_mix_pay")) << "no free mix left";
+  EXPECT_FALSE(GameLib::UserDataManager::GetInstance()
+                   ->Get<GetResponseData>(GameLib::UserDataManager::DataType::SKILL_MIXER)
+                   ->_free_num);
+  h.Step();
+  EXPECT_NE(shot.Save("skill_mixer_result"), "");
+}
+
+TEST_F(SkillMixerScene, AFailedMixShowsNoResultAndKeepsTheChoice) {
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  ChooseFive();
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
+  h.Step();
+  server.Answer(kExe, R"({"res_code":4})");
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+  // While the request layer's panel stands the scene shows no result and keeps the choice
+  // (the panel's own choices lead on from there).
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  h.Step(5);
+  EXPECT_EQ(server.Calls(kExe).size(), 1u);
+  EXPECT_FALSE(Shown("DialogResult"));
+  EXPECT_TRUE(scene->Composition()->IsOpen());
+  EXPECT_EQ(scene->Selection().UseTotal(), 5);
+  EXPECT_TRUE(Shown("draw/btn_mix")) << "the free mix stays";
+}
+
+TEST_F(SkillMixerScene, NothingToMixShowsTheEmptyList) {
+  UserItemHolder::FreeInstance();
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->Rows().empty());
+  EXPECT_TRUE(Shown("draw/no_skill"));
+}
+
+}  // namespace
