@@ -15,17 +15,12 @@
 #include "engine/scene/Templates.h"
 #include "engine/time/Easing.h"
 #include "foundation/common/Common.h"
+#include "rewards/loginbonus/LoginBonusParts.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
 
 constexpr const char* kStampState = "stamp";
-
-template <class T>
-T* Part(engine::SceneObject* root, const char* path) {
-  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-  return obj ? obj->GetComponent<T>() : nullptr;
-}
 
 void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
@@ -33,11 +28,6 @@ void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
 
 void Tappable(const engine::ObjRef<ButtonAction>& button, bool tappable) {
   if (button) button->_invalid_flg = !tappable;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -49,7 +39,7 @@ using Cell = LoginBonusVer5CalenderBase::LoginBonusVer5CalenderRewardOne;
 std::string Cell::DayText(int32_t day) {
   if (day == 1) return "1 day";
   std::string text = TEXT_DATE_FORMAT;
-  ReplaceAll(text, "#NUM#", std::to_string(day));
+  LoginBonusParts::ReplaceAll(text, "#NUM#", std::to_string(day));
   return text;
 }
 
@@ -77,13 +67,13 @@ void Cell::FindObj() {
     if (!obj) return;
     held._btn = obj->GetComponent<ButtonAction>();
     held._imageIcon = obj->Find(icon);
-    held._textName = Part<TextUnit>(obj, "_Text");
+    held._textName = LoginBonusParts::Find<TextUnit>(obj, "_Text");
     held._flash = held._imageIcon ? held._imageIcon->Find("icon_flash") : nullptr;
   };
   holder(_charaIcon, "chara", "_iconchara");
   holder(_itemIcon, "item", "_icon");
   _objDate = root->Find("days_back");
-  _textDate = Part<TextUnit>(root, "days_back/_day");
+  _textDate = LoginBonusParts::Find<TextUnit>(root, "days_back/_day");
   _specialEffect = root->Find("Particle_twincle");
   _stamp = root->Find("stamp");
   if (engine::SceneObject* stamp = _stamp.get()) {
@@ -318,12 +308,12 @@ void LoginBonusVer5CalenderSpecial::FindObj() {
   }
   _objRewardParent = dialog->Find("mask/set_item");
   _objRewardParentBack = dialog->Find("mask/set_item2");
-  _transUnit2D = Part<TransUnit2D>(dialog, "mask/set_item");
-  _transUnit2DBack = Part<TransUnit2D>(dialog, "mask/set_item2");
-  _imageTitle = Part<engine::SpriteRenderer>(dialog, "title");
-  _btnArrowL = Part<ButtonAction>(dialog, "arrow_L");
-  _btnArrowR = Part<ButtonAction>(dialog, "arrow_R");
-  _textTime = Part<TextUnit>(dialog, "during_window/Text");
+  _transUnit2D = LoginBonusParts::Find<TransUnit2D>(dialog, "mask/set_item");
+  _transUnit2DBack = LoginBonusParts::Find<TransUnit2D>(dialog, "mask/set_item2");
+  _imageTitle = LoginBonusParts::Find<engine::SpriteRenderer>(dialog, "title");
+  _btnArrowL = LoginBonusParts::Find<ButtonAction>(dialog, "arrow_L");
+  _btnArrowR = LoginBonusParts::Find<ButtonAction>(dialog, "arrow_R");
+  _textTime = LoginBonusParts::Find<TextUnit>(dialog, "during_window/Text");
 }
 
 void LoginBonusVer5CalenderSpecial::InitSub() {
@@ -363,8 +353,10 @@ void LoginBonusVer5CalenderSpecial::SetupSub() {
   const auto& db = _loginBonusDataContainer->_loginBonusDBContainer;
   if (TextUnit* label = _textTime.get(); label && db && db->_loginBonusDataM) {
     std::string text = TIME_TEXT_FORMAT;
-    ReplaceAll(text, "#START_TIME#", db->_loginBonusDataM->_startDate.Format("yyyy/MM/dd HH:mm"));
-    ReplaceAll(text, "#END_TIME#", db->_loginBonusDataM->_endDate.Format("yyyy/MM/dd HH:mm"));
+    LoginBonusParts::ReplaceAll(text, "#START_TIME#",
+                                db->_loginBonusDataM->_startDate.Format("yyyy/MM/dd HH:mm"));
+    LoginBonusParts::ReplaceAll(text, "#END_TIME#",
+                                db->_loginBonusDataM->_endDate.Format("yyyy/MM/dd HH:mm"));
     label->SetText(text);
   }
   if (_imageTitle) _imageTitle->SetSprite(_loginBonusDataContainer->_spriteTitle);

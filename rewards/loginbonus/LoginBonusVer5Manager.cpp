@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "rewards/loginbonus/LoginBonusParts.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
@@ -23,12 +24,6 @@ constexpr float kFade = 0.2f;
 void SetBackKey(bool enabled) {
   if (BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
     back->SetEnableBackButton(enabled);
-}
-
-template <class T>
-T* Part(engine::SceneObject* root, const char* path) {
-  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-  return obj ? obj->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ void LoginBonusVer5FlowBase::Init(engine::SceneObject* root, engine::Component* 
 void LoginBonusVer5FlowBase::FindObj() {
   engine::SceneObject* root = _obj.get();
   _objCover = root->Find("cover");
-  _nextBtn = Part<ButtonAction>(root, "button_next");
+  _nextBtn = LoginBonusParts::Find<ButtonAction>(root, "button_next");
   _loginBonusVer5ReceiveAnime.Init(root->Find("today"));
   _loginBonusVer5Calender = MakeCalender();
   LoginBonusVer5CalenderBase::InitData data;
@@ -181,10 +176,12 @@ void LoginBonusVer5Controll::FindObj() {
   _loginBonusVer5FlowSpecial.Init(canvas->Find("special"), _loginBonusVer5Manager, finish, detail);
   _loginBonusVer5DetailItem.Init(canvas->Find("detail"));
   _loginBonusVer5DetailChara.Init(canvas->Find("detail_chara"));
-  _naviChara = Part<NaviChara>(canvas, "_naviChara");
-  _textCharaName = Part<TextUnit>(canvas, "_naviChara/name_base/_dytext_charaname");
-  _textCharaNameFurigana = Part<TextUnit>(canvas, "_naviChara/name_base/_dytext_furigana");
-  _btnCharaVoice = Part<ButtonAction>(canvas, "_naviChara/name_base/btn_talk");
+  _naviChara = LoginBonusParts::Find<NaviChara>(canvas, "_naviChara");
+  _textCharaName =
+      LoginBonusParts::Find<TextUnit>(canvas, "_naviChara/name_base/_dytext_charaname");
+  _textCharaNameFurigana =
+      LoginBonusParts::Find<TextUnit>(canvas, "_naviChara/name_base/_dytext_furigana");
+  _btnCharaVoice = LoginBonusParts::Find<ButtonAction>(canvas, "_naviChara/name_base/btn_talk");
 }
 
 engine::Routine LoginBonusVer5Controll::InitCoroutine() {

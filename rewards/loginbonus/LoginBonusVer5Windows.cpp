@@ -13,15 +13,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
+#include "rewards/loginbonus/LoginBonusParts.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
-
-template <class T>
-T* Part(engine::SceneObject* root, const char* path) {
-  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-  return obj ? obj->GetComponent<T>() : nullptr;
-}
 
 bool Drawn(const LoginBonusRewardDataM& row) {
   return row._objectType == LoginBonusRewardDataM::kTypeChara ||
@@ -44,11 +39,6 @@ std::string CostumeName(const LoginBonusAppearance& look) {
   const auto costume =
       GameLib::GameMgr::GetCharaAppearanceDataM(look.chara_id, look.pose, look.costume);
   return costume ? costume->_name : std::string();
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -74,11 +64,11 @@ void LoginBonusVer5ReceiveAnime::Init(engine::SceneObject* root) {
     return;
   }
   root->SetActive(true);
-  _imageTitle = Part<engine::SpriteRenderer>(root, "title");
+  _imageTitle = LoginBonusParts::Find<engine::SpriteRenderer>(root, "title");
   _imageIconBG = root->Find("icon_bg");
   _imageIcon = root->Find("icon_bg/_icon");
   _imageIconOver = root->Find("icon_bg/icon_over");
-  _textName = Part<TextUnit>(root, "_dytext_itemName");
+  _textName = LoginBonusParts::Find<TextUnit>(root, "_dytext_itemName");
   _specialEffect = root->Find("special");
 }
 
@@ -129,9 +119,9 @@ void LoginBonusVer5DetailBase::Init(engine::SceneObject* root) {
     return;
   }
   root->SetActive(false);
-  _btnClose = Part<ButtonAction>(root, "dialog/btn_close");
-  _btnBack = Part<ButtonAction>(root, "alpha_dark");
-  _textDetail = Part<TextUnit>(root, "dialog/window/_Text_detail");
+  _btnClose = LoginBonusParts::Find<ButtonAction>(root, "dialog/btn_close");
+  _btnBack = LoginBonusParts::Find<ButtonAction>(root, "alpha_dark");
+  _textDetail = LoginBonusParts::Find<TextUnit>(root, "dialog/window/_Text_detail");
   FindObj();
   for (const auto& button : {_btnClose, _btnBack}) {
     if (!button) continue;
@@ -158,7 +148,7 @@ bool LoginBonusVer5DetailBase::IsOpen() const {
 
 void LoginBonusVer5DetailItem::FindObj() {
   _imageIcon = _obj->Find("dialog/window/icon_bg/_icon");
-  _textName = Part<TextUnit>(_obj.get(), "dialog/window/_Text_name");
+  _textName = LoginBonusParts::Find<TextUnit>(_obj.get(), "dialog/window/_Text_name");
 }
 
 void LoginBonusVer5DetailItem::Setup(const LoginBonusRewardDataM& row) {
@@ -172,7 +162,7 @@ void LoginBonusVer5DetailItem::Setup(const LoginBonusRewardDataM& row) {
 }
 
 void LoginBonusVer5DetailChara::FindObj() {
-  _naviChara = Part<NaviChara>(_obj.get(), "_chara/_naviChara");
+  _naviChara = LoginBonusParts::Find<NaviChara>(_obj.get(), "_chara/_naviChara");
 }
 
 void LoginBonusVer5DetailChara::Setup(const LoginBonusRewardDataM& row) {
@@ -184,7 +174,7 @@ void LoginBonusVer5DetailChara::Setup(const LoginBonusRewardDataM& row) {
     navi->_mouse_anim = false;
   }
   std::string text = DETAIL_TEXT_FORMAT;
-  ReplaceAll(text, "#NAME#", CharaName(look.chara_id));
-  ReplaceAll(text, "#COSTUME#", CostumeName(look));
+  LoginBonusParts::ReplaceAll(text, "#NAME#", CharaName(look.chara_id));
+  LoginBonusParts::ReplaceAll(text, "#COSTUME#", CostumeName(look));
   if (_textDetail) _textDetail->SetText(text);
 }

@@ -47,7 +47,12 @@ class LoginBonusScene : public missionstest::MissionsTest {
     WriteMaster("login_bonus_data_m");
     WriteMaster("login_bonus_reward_data_m");
     Serve(kUrl);
-    HoldPictures({1, 4, 13, 101, 201, 301, 20002, 20003}, {{3001, 1, 2}});
+    HoldPictures({1, 4, 13, 101, 201, 301}, {{3001, 1, 2}});
+  }
+  void TearDown() override {
+    // The other windows' tests expect no costume rows.
+    EXPECT_TRUE(CharaMasters::SetAppearanceData(Dict{}).ok());
+    MissionsTest::TearDown();
   }
   LoginBonusVer5Manager* Scene() {
     return dynamic_cast<LoginBonusVer5Manager*>(CommonManager::Instance());
