@@ -13,7 +13,9 @@
 #include "data/item/ItemData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
+#include "net/cipher/TextUtil.h"
 #include "rewards/RewardsComponents.h"
 #include "rewards/loginbonus/LoginBonusVer5Manager.h"
 #include "tests/missions/MissionsFixture.h"
@@ -194,6 +196,37 @@ TEST_F(LoginBonusScene, NothingToDrawLeadsHome) {
         << c.name;
     h.Step(3);
   }
+}
+
+TEST_F(LoginBonusScene, OneDayCalendarsShowOnlyTheirRewardInTurn) {
+  // Two special calendars of one day each: the special flow serves both, one after the other.
+  const auto save = [](const char* table, const std::string& json) {
+    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
+        Common::GetLocalInstallFilePath(std::string("db/") + table + ".dat"), json,
+        Common::RESPONSE_ENCRYPT_STR()));
+  };
+  save("login_bonus_data_m", R"({"1": {"login_bonus_id": 8, "img_id": 1},
+                                 "2": {"login_bonus_id": 9, "img_id": 1}})");
+  save("login_bonus_reward_data_m",
+       R"({"1": {"login_bonus_id": 8, "login_num_count": 1, "object_type": 2, "object_id": 101,
+                 "object_num": 2},
+           "2": {"login_bonus_id": 9, "login_num_count": 1, "object_type": 3, "object_id": 0,
+                 "object_num": 12345}})");
+  server.Answer("/" + std::string(kUrl),
+                R"({"res_code":0,"login_bonus_data":"5\t8\r1\n9\r1\t2031-02-03 04:00:00"})");
+  LoginBonusVer5Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  LoginBonusVer5Controll& control = scene->Controll();
+  ASSERT_EQ(control.FlowNow(), &control.FlowSpecial());
+  EXPECT_EQ(Text(Canvas(), "special/today/_dytext_itemName"), "Cheer Cake×2");
+  ASSERT_TRUE(Press(Canvas(), "special/button_next"));
+  h.Step(1);
+  EXPECT_EQ(control.Index(), 1) << "no calendar for a single day";
+  EXPECT_FALSE(Shown(Canvas(), "special/calender"));
+  EXPECT_TRUE(control.FlowSpecial().Receive().IsOpen());
+  EXPECT_EQ(Text(Canvas(), "special/today/_dytext_itemName"), "Gold×12,345");
+  h.PressBack();
+  EXPECT_TRUE(StepUntil(AtHome));
 }
 
 }  // namespace
