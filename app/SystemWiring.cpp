@@ -83,6 +83,7 @@
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
 #include "rankings/RankingsComponents.h"
+#include "rewards/loginbonus/LoginBonusVer5Manager.h"
 #include "rewards/present/ConfirmPresentResult.h"
 #include "rewards/present/PresentManager.h"
 #include "rewards/present/StdPresent.h"
@@ -606,6 +607,7 @@ class GameExhibitionHooks : public League2Select::ExhibitionHooks {
 // titles for gift names, the scene tutorials before the day-change dialog.
 void InstallRewards() {
   Present::RegisterPresentScene();
+  RegisterLoginBonusScene();
   MedalExchange::RegisterMedalExchangeScene();
   StdPresent::SetScenarioTitleSource([](const std::string& adv_id) {
     const auto info = AdvInfoData::GetInstance()->GetScenarioInfo(adv_id);

@@ -17,4 +17,5 @@ void RegisterRewardsComponents() {
   PITCH_LINK_COMPONENT(PresentReceived);
   PITCH_LINK_COMPONENT(ConfirmPresentResult);
   PITCH_LINK_COMPONENT(PresentOverConfirm);
+  PITCH_LINK_COMPONENT(LoginBonusVer5Manager);
 }

@@ -1,0 +1,232 @@
+// The login bonus scene against the sample world: the normal calendar, then the special one,
+// each first with today's reward and then with today's stamp pressed; the cover and the
+// back key during the stamp, a day's detail and its highlights, the special calendar's
+// pages; then the home. Answers without a drawable calendar lead home at once.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/UserData.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/charamaster/CharaMasters.h"
+#include "data/item/ItemData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/common/Common.h"
+#include "foundation/record/Json.h"
+#include "net/cipher/TextUtil.h"
+#include "rewards/RewardsComponents.h"
+#include "rewards/loginbonus/LoginBonusVer5Manager.h"
+#include "tests/missions/MissionsFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/back/BackButtonCtrl.h"
+
+namespace {
+
+constexpr const char* kUrl = "web/login/exe_login_bonus_ver5.php";
+
+class LoginBonusScene : public missionstest::MissionsTest {
+ protected:
+  void SetUp() override {
+    MissionsTest::SetUp();
+    RegisterRewardsComponents();
+    engine::RegisterScene(LoginBonusVer5Manager::SCENE_NAME, [] {
+      engine::SceneObject* root = engine::Instantiate(LoginBonusVer5Manager::LAYOUT_TEMPLATE);
+      auto* manager = root ? root->GetComponent<LoginBonusVer5Manager>() : nullptr;
+      ASSERT_TRUE(manager);
+      root->SetName("LoginBonusVer5Manager");
+      manager->_install_start = false;
+      manager->_check_login = false;
+    });
+    const auto items = Json::Parse(missionstest::SampleFile("masters/item_data_m.json"));
+    ASSERT_TRUE(items && ItemManager::SetItemData(items->AsDict()));
+    const auto charas = Json::Parse(missionstest::SampleFile("masters/chara_data_m.json"));
+    ASSERT_TRUE(charas && GameLib::CharaMasterData::SetCharaMasterData(charas->AsDict()));
+    const auto looks =
+        Json::Parse(missionstest::SampleFile("masters/chara_appearance_data_m.json"));
+    ASSERT_TRUE(looks && CharaMasters::SetAppearanceData(looks->AsDict()).ok());
+    WriteMaster("login_bonus_data_m");
+    WriteMaster("login_bonus_reward_data_m");
+    Serve(kUrl);
+    HoldPictures({1, 4, 13, 101, 201, 301}, {{3001, 1, 2}});
+  }
+  void TearDown() override {
+    // The other windows' tests expect no costume rows.
+    EXPECT_TRUE(CharaMasters::SetAppearanceData(Dict{}).ok());
+    MissionsTest::TearDown();
+  }
+  LoginBonusVer5Manager* Scene() {
+    return dynamic_cast<LoginBonusVer5Manager*>(CommonManager::Instance());
+  }
+  LoginBonusVer5Manager* Enter() {
+    Leave(LoginBonusVer5Manager::SCENE_NAME);
+    const bool ready = StepUntil([this] { return Scene() && Scene()->IsPreparationEnd(); });
+    EXPECT_TRUE(ready) << "the login bonus did not come up";
+    h.Step(2);
+    return ready ? Scene() : nullptr;
+  }
+  bool StampDone(const LoginBonusVer5FlowBase& flow) {
+    return StepUntil([&flow] { return !flow.IsCoverShown(); });
+  }
+  static BackButtonCtrl& BackKey() { return *GameLib::GameMgr::GetInstance()->GetBackButtonCtrl(); }
+  // The scene switch names the home by its current version.
+  static bool AtHome() { return engine::ActiveSceneName() == "ownerroom_v5"; }
+  engine::SceneObject* Canvas() { return Scene()->gameObject()->Find("Canvas"); }
+};
+
+TEST_F(LoginBonusScene, NormalThenSpecialThenHome) {
+  LoginBonusVer5Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  LoginBonusVer5Controll& control = scene->Controll();
+  ASSERT_EQ(server.Calls("/" + std::string(kUrl)).size(), 1u);
+  EXPECT_EQ(UserData::GetNextLoginBonusDate().Format("yyyy-MM-dd HH:mm:ss"), "2030-01-01 05:00:00");
+
+  // Day 9 of the normal calendar: its reward window first, the navigator hidden.
+  LoginBonusVer5FlowBase& normal = control.FlowNormal();
+  ASSERT_EQ(control.FlowNow(), &normal);
+  EXPECT_TRUE(Shown(Canvas(), "basic/today"));
+  EXPECT_FALSE(Shown(Canvas(), "special"));
+  EXPECT_FALSE(Shown(Canvas(), "basic/calender"));
+  EXPECT_FALSE(Shown(Canvas(), "_naviChara"));
+  EXPECT_EQ(Text(Canvas(), "basic/today/_dytext_itemName"), "Cheer Cake×3");
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("login_bonus_receive").empty());
+
+  // Next: the calendar under its cover, the back key off until the stamp has landed.
+  ASSERT_TRUE(Press(Canvas(), "basic/button_next"));
+  h.Step(1);
+  EXPECT_TRUE(normal.IsCoverShown());
+  EXPECT_FALSE(BackKey().IsEnableBackButton());
+  EXPECT_TRUE(Shown(Canvas(), "basic/calender"));
+  EXPECT_FALSE(normal.Receive().IsOpen());
+  h.PressBack();
+  EXPECT_EQ(control.FlowNow(), &normal) << "the back key waits for the stamp";
+  ASSERT_TRUE(StampDone(normal));
+  EXPECT_TRUE(BackKey().IsEnableBackButton());
+  EXPECT_TRUE(Shown(Canvas(), "_naviChara"));
+
+  // Cells 1 to 8 hold days 9 to 16; only today's is stamped; day 14 is highlighted.
+  const auto& cells = normal.Calender()->Cells();
+  ASSERT_EQ(cells.size(), 8u);
+  const std::string set = "basic/calender/dialog/set_item/";
+  EXPECT_EQ(Text(Canvas(), set + "cell0/days_back/_day"), "<size=24>9</size> days");
+  EXPECT_EQ(Text(Canvas(), set + "cell7/days_back/_day"), "<size=24>16</size> days");
+  EXPECT_EQ(Text(Canvas(), set + "cell0/item/_Text"), "×3");
+  EXPECT_EQ(Text(Canvas(), set + "cell2/item/_Text"), "×5,000");
+  EXPECT_TRUE(cells[0]->IsStampShown());
+  for (size_t i = 1; i < cells.size(); ++i) EXPECT_FALSE(cells[i]->IsStampShown()) << i;
+  EXPECT_TRUE(Shown(Canvas(), set + "cell5/Particle_twincle"));
+  EXPECT_FALSE(Shown(Canvas(), set + "cell4/Particle_twincle"));
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("login_bonus_normal").empty());
+
+  // A day's detail: highlights off while it shows; the back key closes it and they return.
+  ASSERT_TRUE(Press(Canvas(), set + "cell1/item"));
+  h.Step(1);
+  EXPECT_TRUE(control.DetailItem().IsOpen());
+  EXPECT_EQ(Text(Canvas(), "detail/dialog/window/_Text_name"), "Rank Notes");
+  EXPECT_FALSE(Shown(Canvas(), set + "cell5/Particle_twincle"));
+  h.PressBack();
+  h.Step(1);
+  EXPECT_FALSE(control.DetailItem().IsOpen());
+  EXPECT_TRUE(Shown(Canvas(), set + "cell5/Particle_twincle"));
+  EXPECT_EQ(control.FlowNow(), &normal) << "the detail took the back key, not the flow";
+
+  // The back key now acts as the next button: the special calendar's reward, day 11.
+  h.PressBack();
+  h.Step(1);
+  LoginBonusVer5FlowBase& special = control.FlowSpecial();
+  ASSERT_EQ(control.FlowNow(), &special);
+  EXPECT_FALSE(Shown(Canvas(), "basic"));
+  EXPECT_EQ(Text(Canvas(), "special/today/_dytext_itemName"), "Nova Hearts×10");
+
+  ASSERT_TRUE(Press(Canvas(), "special/button_next"));
+  h.Step(1);
+  auto* pages = dynamic_cast<LoginBonusVer5CalenderSpecial*>(special.Calender());
+  ASSERT_TRUE(pages);
+  EXPECT_EQ(pages->PageNow(), 1);
+  EXPECT_EQ(pages->PageCount(), 2);
+  const std::string dialog = "special/calender/dialog/";
+  EXPECT_TRUE(Shown(Canvas(), dialog + "arrow_L"));
+  EXPECT_FALSE(Shown(Canvas(), dialog + "arrow_R"));
+  EXPECT_EQ(Text(Canvas(), dialog + "during_window/Text"), "2024/03/01 00:00 ~ 2030/04/30 23:59");
+  pages->SlideRight();
+  EXPECT_EQ(pages->PageNow(), 1) << "no turning before today's stamp";
+  ASSERT_TRUE(StampDone(special));
+  EXPECT_TRUE(pages->Cells()[0]->IsStampShown());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("login_bonus_special").empty());
+
+  // Back to the first page: it slides in and the arrows swap.
+  ASSERT_TRUE(Press(Canvas(), dialog + "arrow_L"));
+  EXPECT_TRUE(StepUntil([pages] { return !pages->IsSliding(); }));
+  h.Step(1);
+  EXPECT_EQ(pages->PageNow(), 0);
+  EXPECT_FALSE(Shown(Canvas(), dialog + "arrow_L"));
+  EXPECT_TRUE(Shown(Canvas(), dialog + "arrow_R"));
+  EXPECT_TRUE(Shown(Canvas(), dialog + "mask/set_item2"));
+  EXPECT_FALSE(Shown(Canvas(), dialog + "mask/set_item"));
+  EXPECT_EQ(Text(Canvas(), dialog + "mask/set_item2/cell0/days_back/_day"), "1 day");
+  EXPECT_TRUE(pages->Cells()[9]->IsStampShown()) << "days reached are stamped";
+  EXPECT_FALSE(special.IsCoverShown());
+
+  // After the last calendar: home.
+  ASSERT_TRUE(Press(Canvas(), "special/button_next"));
+  EXPECT_TRUE(StepUntil(AtHome));
+}
+
+TEST_F(LoginBonusScene, NothingToDrawLeadsHome) {
+  struct Case {
+    const char* name;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"no calendar", R"(5\t\t2031-02-03 04:00:00)"},
+      {"a calendar the master lacks", R"(5\t99\r1\n\t2031-02-03 04:00:00)"},
+  };
+  for (const Case& c : cases) {
+    server.Answer("/" + std::string(kUrl),
+                  std::string(R"({"res_code":0,"login_bonus_data":")") + c.block + "\"}");
+    Leave(LoginBonusVer5Manager::SCENE_NAME);
+    EXPECT_TRUE(StepUntil(AtHome)) << c.name;
+    EXPECT_EQ(UserData::GetNextLoginBonusDate().Format("yyyy-MM-dd HH:mm:ss"),
+              "2031-02-03 04:00:00")
+        << c.name;
+    h.Step(3);
+  }
+}
+
+TEST_F(LoginBonusScene, OneDayCalendarsShowOnlyTheirRewardInTurn) {
+  // Two special calendars of one day each: the special flow serves both, one after the other.
+  const auto save = [](const char* table, const std::string& json) {
+    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
+        Common::GetLocalInstallFilePath(std::string("db/") + table + ".dat"), json,
+        Common::RESPONSE_ENCRYPT_STR()));
+  };
+  save("login_bonus_data_m", R"({"1": {"login_bonus_id": 8, "img_id": 1},
+                                 "2": {"login_bonus_id": 9, "img_id": 1}})");
+  save("login_bonus_reward_data_m",
+       R"({"1": {"login_bonus_id": 8, "login_num_count": 1, "object_type": 2, "object_id": 101,
+                 "object_num": 2},
+           "2": {"login_bonus_id": 9, "login_num_count": 1, "object_type": 3, "object_id": 0,
+                 "object_num": 12345}})");
+  server.Answer("/" + std::string(kUrl),
+                R"({"res_code":0,"login_bonus_data":"5\t8\r1\n9\r1\t2031-02-03 04:00:00"})");
+  LoginBonusVer5Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  LoginBonusVer5Controll& control = scene->Controll();
+  ASSERT_EQ(control.FlowNow(), &control.FlowSpecial());
+  EXPECT_EQ(Text(Canvas(), "special/today/_dytext_itemName"), "Cheer Cake×2");
+  ASSERT_TRUE(Press(Canvas(), "special/button_next"));
+  h.Step(1);
+  EXPECT_EQ(control.Index(), 1) << "no calendar for a single day";
+  EXPECT_FALSE(Shown(Canvas(), "special/calender"));
+  EXPECT_TRUE(control.FlowSpecial().Receive().IsOpen());
+  EXPECT_EQ(Text(Canvas(), "special/today/_dytext_itemName"), "Gold×12,345");
+  h.PressBack();
+  EXPECT_TRUE(StepUntil(AtHome));
+}
+
+}  // namespace
