@@ -47,6 +47,7 @@
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlData.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
+#include "data/object/ObjectData.h"
 #include "data/object/ObjectManager.h"
 #include "data/scout/ScoutResultData.h"
 #include "data/story/StoryStart.h"
@@ -54,9 +55,11 @@
 #include "display/DisplayComponents.h"
 #include "display/DisplayKitHooks.h"
 #include "display/DisplayServices.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/DelaySprite.h"
 #include "display/sprite/SpriteManager.h"
+#include "display/text/TextUnit.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -72,6 +75,7 @@
 #include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "missions/MissionsComponents.h"
+#include "missions/bingo/BingoDialogs.h"
 #include "net/cipher/AES.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
@@ -616,6 +620,18 @@ void InstallRewards() {
   Present::PresentManager::SceneTutorialCheck() = [] {
     return SceneTutorialManager::GetInstance()->IsSceneHaveTutorial();
   };
+  // A bingo receive row laid out as the present box's received row is drawn by it; any other
+  // row draws itself.
+  Bingo::SetPresentReceivedHook([](engine::SceneObject* row, const GameLib::ObjectData& reward) {
+    const engine::SceneObject* icon = row ? row->Find("icon") : nullptr;
+    const engine::SceneObject* name = row ? row->Find("name") : nullptr;
+    if (!icon || !icon->GetComponent<ObjectIcon>() || !name || !name->GetComponent<TextUnit>())
+      return false;
+    auto* received = row->GetComponent<Present::PresentReceived>();
+    if (!received) received = row->AddComponent<Present::PresentReceived>();
+    received->Init(reward, false, true);
+    return true;
+  });
 }
 
 void InstallSystemWiring(const AppConfig& config) {

@@ -33,6 +33,8 @@ void RegisterBoardComponents() {
   PITCH_LINK_COMPONENT(ConfrimLUXPtSubItemConv);
   PITCH_LINK_COMPONENT(LMBoardFavorItemBehaviour);
   PITCH_LINK_COMPONENT(ConfirmLUXPt);
+  PITCH_LINK_COMPONENT(ConfirmSpecialItemUse);
+  PITCH_LINK_COMPONENT(ConfirmSpecialItemCnv);
   PITCH_LINK_COMPONENT(EffectShowStripeText);
 }
 

@@ -1,6 +1,7 @@
 #include "club/ClubComponents.h"
 
 #include "club/expedition/ExpeditionManager.h"
+#include "club/manage/ConfirmHouse.h"
 #include "club/manage/Manage2Manager.h"
 #include "club/manage/ManageImgLvControl.h"
 #include "display/DisplayComponents.h"
@@ -29,6 +30,8 @@ void RegisterClubComponents() {
   RegisterUIComponents();
   RegisterDisplayComponents();
   PITCH_LINK_COMPONENT(ManageImgLvControl);
+  PITCH_LINK_COMPONENT(ConfirmHouse);
+  PITCH_LINK_COMPONENT(ConfirmHouseButton);
   Manage2::LinkManage2Components();
   Expedition::LinkExpeditionComponents();
 }

@@ -9,6 +9,7 @@
 #include "board/scene/BoardEntry.h"
 #include "board/scene/NodeReleaseEffect.h"
 #include "board/windows/ConfirmLUXPt.h"
+#include "board/windows/ConfirmSpecialItem.h"
 #include "board/windows/EffectShowStripeText.h"
 #include "board/windows/LMBoardChange.h"
 #include "board/windows/LMBoardInfoPanels.h"
@@ -44,13 +45,6 @@ namespace LumenBoard {
 namespace {
 
 using DataType = GameLib::UserDataManager::DataType;
-
-void SetBackKey(bool enable) {
-  if (!GameLib::GameMgr::IsCreated()) return;
-  if (BackButtonCtrl* ctrl = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()) {
-    ctrl->SetEnableBackButton(enable);
-  }
-}
 
 void Indicator(bool on) {
   if (!GameLib::GameMgr::IsCreated()) return;
@@ -92,12 +86,21 @@ std::string LumenBoardManager::GraphPath(int32_t chara_id, int32_t board_number)
   return path;
 }
 
+void LumenBoardManager::SetBackKey(bool enable) {
+  if (!GameLib::GameMgr::IsCreated()) return;
+  if (BackButtonCtrl* ctrl = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()) {
+    ctrl->SetEnableBackButton(enable);
+  }
+}
+
 // --- set-up -------------------------------------------------------------------------------------
 
 void LumenBoardManager::InitScene() {
   if (_nodeReleaseAnmObj) _nodeReleaseAnmObj->gameObject()->SetActive(false);
   if (_errorText) _errorText->gameObject()->SetActive(false);
   if (_lumenPtAnmObj) _lumenPtAnmObj->gameObject()->SetActive(false);
+  if (_itemUseAnmGameObj) _itemUseAnmGameObj->gameObject()->SetActive(false);
+  _SNovaCostDic = ReadSNovaCostMaster();
   engine::SceneObject* graph = engine::CreateObject("CharaGraph", gameObject());
   _charaGraph = engine::ObjRef<CharaGraph>(graph->AddComponent<CharaGraph>());
   _charaGraph->SetIconLookup([](int32_t chara, int32_t pose, int32_t costume) {
@@ -307,6 +310,8 @@ void LumenBoardManager::StartScene() {
   if (_playerInfoEvent) _playerInfoEvent->Init(this);
   if (_itemInfo) _itemInfo->Init(this);
   if (_confirmLUXPt) _confirmLUXPt->Init(this);
+  if (_confirmUseItem) _confirmUseItem->Init(this);
+  if (_confirmCnvItem) _confirmCnvItem->Init(this);
   if (!_charaGraph || _charaGraph->NodeCount() == 0) return;
   if (_boardChange) {
     const auto* boards = LMBMasterDataHolder::GetInstance()->GetMasterDataCharaDict(_charaId);
@@ -703,6 +708,9 @@ void LumenBoardManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_itemInfo", _itemInfo);
   reader.Bind("_confirmLUXPt", _confirmLUXPt);
   reader.Bind("_lumenPtAnmObj", _lumenPtAnmObj);
+  reader.Bind("_confirmUseItem", _confirmUseItem);
+  reader.Bind("_confirmCnvItem", _confirmCnvItem);
+  reader.Bind("_itemUseAnmGameObj", _itemUseAnmGameObj);
   reader.Bind("_titleText", _titleText);
   reader.Bind("_errorText", _errorText);
   reader.Bind("_bg", _bg);

@@ -16,6 +16,7 @@
 // conversion), "_lumenPtAnmObj" (its points effect), "_errorText", "_bg" (the background).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@
 #include "engine/time/Routine.h"
 
 class HttpLoader;
+namespace StdChara {
+class CharaDataEx;
+}
 class Pinch;
 
 namespace engine {
@@ -40,6 +44,8 @@ class TextLabel;
 namespace LumenBoard {
 
 class ConfirmLUXPt;
+class ConfirmSpecialItemCnv;
+class ConfirmSpecialItemUse;
 class EffectShowStripeText;
 class LMBoardItemInfo;
 class LMBoardNodeWindow;
@@ -119,6 +125,32 @@ class LumenBoardManager : public CommonManager {
   // Shows another board of the same heroine; ignored while a load runs.
   void ChangeBoard(int32_t board_number);
 
+  // --- special items ---
+  static constexpr const char* EXE_USE_ITEM_URL = "web/lumenboard/exe_use_special_item.php";
+  static constexpr const char* EXE_CNV_ITEM_URL = "web/lumenboard/exe_cnv_special_item.php";
+  static constexpr const char* SNOVA_COST_MASTER_DATA = "db/snova_cost_data_m.dat";
+  static constexpr const char* ITEM_USE_SE = "se_0107";
+  using CostTable = std::map<int32_t, int64_t>;
+  void ShowUseItemWindow(int32_t item_id);
+  void HideUseItemWindow();
+  void ShowCnvItemWindow(int32_t item1_id, int32_t item2_id);
+  void HideCnvItemWindow();
+  void ExeUseCharaItem(int32_t item_id, int32_t count);
+  // `count2` is not sent.
+  void ExeCnvCharaItem(int32_t item1_id, int32_t count, int32_t item2_id, int32_t count2);
+  // The gold the heroine's card pays for the use; -1 when it cannot be used.
+  int64_t GetSNovaCost() const;
+  // -1 without a card, below rarity 7, or for a rarity the table lacks.
+  static int64_t SNovaCost(const CostTable& costs, const StdChara::CharaDataEx* card);
+  // The rows "rarity" -> "cost"; a later row of a rarity replaces an earlier one.
+  static CostTable ReadSNovaCostMaster();
+  // The use and convert requests' fields, in their order.
+  static Dict SpecialItemFields(int32_t chara_id, int32_t board_number, std::string charges,
+                                int32_t item_id, int32_t man_id, int32_t num);
+  void EndItemUseEffect();
+  bool IsEndLoadUseItem() const { return _isEndLoadUseItem; }
+  ConfirmSpecialItemUse* UseItemWindow() const { return _confirmUseItem.get(); }
+  ConfirmSpecialItemCnv* CnvItemWindow() const { return _confirmCnvItem.get(); }
   // --- node window ---
   bool onNodeClick(CharaGraph::NodeInfo* node);
   void ShowNodeInfoWindow(CharaGraph::NodeInfo* node, bool left);
@@ -159,6 +191,10 @@ class LumenBoardManager : public CommonManager {
   void ShowConvLumenPtEffect();
   void EndConvLumenPtEffect();
   std::shared_ptr<HttpLoader> PostBoardRequest(const std::string& url, Dict fields);
+  engine::Routine ExeSpecialItemCoroutine(bool convert, int32_t item_id, int32_t count,
+                                          int32_t item2_id);
+  void ShowItemEffect(const std::string& line1, const std::string& line2);
+  static void SetBackKey(bool enable);
 
   engine::ObjRef<Pinch> _pinch;
   engine::ObjRef<LMBoardNodeWindow> _nodeWindow;
@@ -169,6 +205,9 @@ class LumenBoardManager : public CommonManager {
   engine::ObjRef<LMBoardItemInfo> _itemInfo;
   engine::ObjRef<ConfirmLUXPt> _confirmLUXPt;
   engine::ObjRef<EffectShowStripeText> _lumenPtAnmObj;
+  engine::ObjRef<ConfirmSpecialItemUse> _confirmUseItem;
+  engine::ObjRef<ConfirmSpecialItemCnv> _confirmCnvItem;
+  engine::ObjRef<EffectShowStripeText> _itemUseAnmGameObj;
   engine::ObjRef<engine::TextLabel> _titleText;
   engine::ObjRef<engine::TextLabel> _errorText;
   engine::ObjRef<engine::SpriteRenderer> _bg;
@@ -192,6 +231,9 @@ class LumenBoardManager : public CommonManager {
   bool _nodeWindowIsLastLeft = false;
   int64_t _getLUXpt = 0;
   bool _isEndEffect = true;
+  bool _isEndLoadUseItem = true;
+  CostTable _SNovaCostDic;
+  std::shared_ptr<StdChara::CharaDataEx> _charaDataBeforeUseItem, _charaDataAfterUseItem;
 };
 
 void RegisterLumenBoardScene();

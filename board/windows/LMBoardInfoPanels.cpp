@@ -37,6 +37,16 @@ std::string Ratio(int32_t done, int32_t all) {
 
 void LMBoardItemInfo::Init(LumenBoardManager* manager) {
   _manager = manager;
+  engine::ObjRef<LMBoardItemInfo> self(this);
+  if (ButtonAction* use = _useItemBtn.get())
+    use->SetActionFunction([self] {
+      if (self && self->_manager) self->_manager->ShowUseItemWindow(self->_specailItemId);
+    });
+  if (ButtonAction* cnv = _cnvItemBtn.get())
+    cnv->SetActionFunction([self] {
+      if (self && self->_manager)
+        self->_manager->ShowCnvItemWindow(self->_specailItemId, self->_specailItemId_2);
+    });
 }
 
 void LMBoardItemInfo::SetBoardInfo(const LMBMasterData& masterData) {

@@ -1,10 +1,7 @@
 #include "club/expedition/ExpeditionDataM.h"
 
-#include "engine/io/Files.h"
-#include "engine/io/Log.h"
-#include "foundation/common/Common.h"
+#include "data/master/InstallMasterFile.h"
 #include "net/codec/CastMethod.h"
-#include "net/codec/KstFile.h"
 
 namespace Expedition {
 
@@ -25,29 +22,11 @@ void ExpeditionDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
 
 ExpeditionDataM::Rows ExpeditionDataM::LoadGetExpeditionDataMList_fromFile() {
   Rows rows;
-  const std::string path = Common::GetLocalInstallFilePath(FILE_NAME);
-  if (!engine::Files::Exists(path)) return rows;
-  int error = 0;
-  std::string reason;
-  const auto table =
-      KstFile::LoadLocalDBFile_toDicionary(path, Common::RESPONSE_ENCRYPT_STR(), error, &reason);
-  if (!table || error != 0) {
-    engine::LogError(std::string("ExpeditionDataM: ") + FILE_NAME + ": " + reason);
-    return rows;
-  }
-  for (const auto& [key, value] : *table) {
-    ReadStatus status;
+  GameLib::ReadInstallMasterRows(FILE_NAME, [&](const Dict& fields, ReadStatus& status) {
     auto row = std::make_shared<ExpeditionDataM>();
-    if (const Dict* fields = value.TryGetDict())
-      row->SetData_fromMetaObj(*fields, status);
-    else
-      status.Fail("row " + key + " is not a dictionary");
-    if (!status) {
-      engine::LogError(std::string("ExpeditionDataM: ") + FILE_NAME + ": " + status.error());
-      return rows;
-    }
-    rows.push_back(std::move(row));
-  }
+    row->SetData_fromMetaObj(fields, status);
+    if (status) rows.push_back(std::move(row));
+  });
   return rows;
 }
 

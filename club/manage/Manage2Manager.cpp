@@ -4,6 +4,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "club/manage/Manage2Facility.h"
 #include "club/manage/Manage2Select.h"
+#include "club/manage/Manage2SetMember.h"
 #include "club/manage/ManageConnection.h"
 #include "club/manage/ManageUserData.h"
 #include "club/manage/StdManage.h"
@@ -105,11 +106,8 @@ void Manage2Manager::StartChangeModeSetup(Mode mode) {
         slot = std::make_shared<Manage2Facility>();
         break;
       case Mode::SetMember:
-        // The staff assignment screen is not built yet: the facility view stays.
-        engine::LogError("Manage2Manager: the staff assignment is not available");
-        _modes.erase(mode);
-        _isEndSetupMode = true;
-        return;
+        slot = std::make_shared<Manage2SetMember>();
+        break;
     }
   }
   _mode = mode;
@@ -132,9 +130,10 @@ void Manage2Manager::ShowModeObject() {
   if (MenuHiddenFooterBase* footer = NowFooter()) {
     if (Manage2ModeBase* current = GetModeObject(_mode))
       footer->SetMessageText(current->GetMneuMarqueeString());
-    if (_mode == Mode::Facility) {
+    if (_mode == Mode::Facility || _mode == Mode::SetMember) {
+      const Mode back = _mode == Mode::Facility ? Mode::Select : Mode::Facility;
       footer->EnableBtnBack();
-      footer->SetReturnActionFunction([this] { ChangeMode(Mode::Select); });
+      footer->SetReturnActionFunction([this, back] { ChangeMode(back); });
     }
   }
 }

@@ -1,45 +1,28 @@
 #include "club/manage/ManageMasters.h"
 
-#include "engine/io/Files.h"
-#include "engine/io/Log.h"
-#include "foundation/common/Common.h"
+#include "data/master/InstallMasterFile.h"
 #include "net/codec/CastMethod.h"
-#include "net/codec/KstFile.h"
 #include "net/device/CrashReport.h"
 
 namespace Manage {
 
 namespace {
 
-// The rows of one master in file order. A row that does not read ends the list there, with
+// The rows of one master in file order; a row that does not read ends the list there, with
 // the file's note in the crash report.
 template <class Row>
 std::vector<std::shared_ptr<Row>> LoadRows(const char* file, const char* note) {
   std::vector<std::shared_ptr<Row>> rows;
-  const std::string path = Common::GetLocalInstallFilePath(file);
-  if (!engine::Files::Exists(path)) return rows;
-  int error = 0;
-  std::string reason;
-  const auto table =
-      KstFile::LoadLocalDBFile_toDicionary(path, Common::RESPONSE_ENCRYPT_STR(), error, &reason);
-  if (!table || error != 0) {
-    engine::LogError(std::string("club: master ") + file + ": " + reason);
-    return rows;
-  }
-  for (const auto& [key, value] : *table) {
-    ReadStatus status;
+  GameLib::ReadInstallMasterRows(file, [&](const Dict& fields, ReadStatus& status) {
     auto row = std::make_shared<Row>();
-    if (const Dict* fields = value.TryGetDict())
-      row->SetData_fromMetaObj(*fields, status);
-    else
-      status.Fail("row " + key + " is not a dictionary");
+    row->SetData_fromMetaObj(fields, status);
     if (!status) {
       CrashReport::AddTyousaMsg(note);
       CrashReport::ReportLocalLogicalError("ReadStatus", std::string(file) + ": " + status.error());
-      return rows;
+      return;
     }
     rows.push_back(std::move(row));
-  }
+  });
   return rows;
 }
 

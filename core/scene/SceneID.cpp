@@ -65,6 +65,14 @@ constexpr std::array<std::string_view, 54> kSceneNames = {
     "login_bonus_v5",
 };
 
+// Scenes a link may open that have no id of their own: the server keys no tutorial by them,
+// so they stay out of the numbered table.
+constexpr std::string_view kLinkOnlyScenes[] = {
+    "bingo",           "exchange_medal",  "league2_result",   "league2_select", "lumenboard",
+    "lumenboard_list", "my_stamem",       "ranking_team_btl", "ranking_vote",   "scout_aokawa",
+    "scout_first",     "scout_lumenTown", "scout_lune",       "skill_mixer",    "vote",
+};
+
 }  // namespace
 
 const std::map<std::string, int32_t, std::less<>>& SceneID::GetSceneIdList() {
@@ -80,6 +88,7 @@ const std::map<std::string, int32_t, std::less<>>& SceneID::GetSceneIdList() {
 bool SceneID::IsPlayerScene(std::string_view sceneName) {
   static constexpr std::string_view kNotForLinks[] = {"_common", "downloading", "debug",
                                                       "league_demo_player"};
+  if (std::ranges::find(kLinkOnlyScenes, sceneName) != std::end(kLinkOnlyScenes)) return true;
   return SceneNameToSceneID(sceneName) != -1 &&
          std::ranges::find(kNotForLinks, sceneName) == std::end(kNotForLinks);
 }

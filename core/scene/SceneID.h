@@ -16,7 +16,8 @@ class SceneID {
   static int32_t SceneNameToSceneID(std::string_view sceneName);
   static const std::map<std::string, int32_t, std::less<>>& GetSceneIdList();
   // A scene a player may be sent to by a link: in the table, and not the boot scene (its start
-  // is the system reset), the install's download scene or a developer tool.
+  // is the system reset), the install's download scene or a developer tool; or one of the
+  // scenes without an id ("bingo", "vote", "league2_select" and the like).
   static bool IsPlayerScene(std::string_view sceneName);
 };
 

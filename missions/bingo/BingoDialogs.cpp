@@ -3,12 +3,14 @@
 #include "data/UserInfo.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
+#include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/common/CommonScene.h"
 #include "missions/MissionParts.h"
 #include "missions/challenge/ChallengeRules.h"
@@ -38,9 +40,12 @@ void SetIcon(engine::SceneObject* obj, const RewardData& reward) {
     renderer->SetSprite(reward.GetIconSprite());
 }
 
+// Closed for the user, or no such scene in this build: either way the club stands in for it.
 bool SkillMixerClosed(const std::string& path) {
-  return path.find(BingoDetailDialog::SKILL_MIXER) != std::string::npos &&
-         !UserInfo::GetInstance()->OpenSkillMixerFlg;
+  if (path.find(BingoDetailDialog::SKILL_MIXER) == std::string::npos) return false;
+  engine::Engine* engine = engine::Engine::Current();
+  return !UserInfo::GetInstance()->OpenSkillMixerFlg || !engine ||
+         !engine->scenes().IsRegistered(BingoDetailDialog::SKILL_MIXER);
 }
 
 void ShowButton(ButtonAction2* button, engine::SceneObject* label, bool shown) {

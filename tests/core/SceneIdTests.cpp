@@ -21,6 +21,30 @@ TEST(SceneIds, FixedTableComparedExactly) {
   EXPECT_EQ(SceneID::GetSceneIdList().size(), 54u);
 }
 
+TEST(SceneIds, LinksOpenPlayerScenesWithOrWithoutAnId) {
+  const struct {
+    const char* name;
+    bool player;
+  } cases[] = {
+      {"ownerroom", true},
+      {"manage2", true},
+      {"bingo", true},
+      {"league2_select", true},
+      {"vote", true},
+      {"lumenboard_list", true},
+      {"my_stamem", true},
+      {"_common", false},
+      {"downloading", false},
+      {"debug", false},
+      {"debug_chara", false},
+      {"Bingo", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SceneID::IsPlayerScene(c.name), c.player) << c.name;
+  // A scene without an id keeps -1: no tutorial progress of its own.
+  EXPECT_EQ(SceneID::SceneNameToSceneID("bingo"), -1);
+}
+
 TEST(SceneIds, HandOverValuesStartAfreshAfterAReset) {
   auto values = SceneManager::GetInstance();
   values->SetEventLumenBoardId(123456, 2);

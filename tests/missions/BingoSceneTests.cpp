@@ -308,6 +308,26 @@ TEST_F(BingoScene, TheGoalDetailShowsTheCellAndJumps) {
       << "the club instead of the closed skill mixer";
 }
 
+TEST_F(BingoScene, TheSkillMixerJumpNeedsTheFlagAndItsScene) {
+  struct Case {
+    bool open;
+    bool registered;
+    const char* label;
+    const char* target;
+  };
+  const Case cases[] = {{false, false, "Sales", "manage2"},
+                        {true, false, "Sales", "manage2"},
+                        {false, true, "Sales", "manage2"},
+                        {true, true, "Mix", "skill_mixer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.open ? "open" : "closed") + (c.registered ? ", scene" : ""));
+    UserInfo::GetInstance()->OpenSkillMixerFlg = c.open;
+    if (c.registered) engine::RegisterScene("skill_mixer", [] { engine::CreateObject("StandIn"); });
+    EXPECT_EQ(Bingo::BingoDetailDialog::JumpLabel("scene://skill_mixer", "Mix"), c.label);
+    EXPECT_EQ(Bingo::BingoDetailDialog::JumpTarget("scene://skill_mixer"), c.target);
+  }
+}
+
 TEST_F(BingoScene, TheRewardListMarksEachReward) {
   server.Answer("/" + std::string(kGet), NothingNew());
   BingoManager* scene = Enter();

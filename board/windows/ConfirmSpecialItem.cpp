@@ -1,0 +1,152 @@
+#include "board/windows/ConfirmSpecialItem.h"
+
+#include "board/scene/LumenBoardManager.h"
+#include "data/UserData.h"
+#include "data/charascreen/CharaItemHolder.h"
+#include "data/item/ItemData.h"
+#include "data/item/UserItemHolder.h"
+#include "display/text/TextUnit.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
+#include "foundation/common/CommonScene.h"
+#include "ui/control/ButtonAction.h"
+
+namespace LumenBoard {
+
+namespace {
+
+void Text(const engine::ObjRef<TextUnit>& text, std::string_view value) {
+  if (TextUnit* unit = text.get()) unit->SetText(value);
+}
+
+void Explain(const engine::ObjRef<TextUnit>& text, std::string_view value) {
+  if (TextUnit* unit = text.get()) unit->SetText3(value, ConfirmSpecialItemUse::EXPLAIN_LINE);
+}
+
+void Show(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+void ShowButton(const engine::ObjRef<ButtonAction>& button, bool shown) {
+  if (button) button->gameObject()->SetActive(shown);
+}
+
+std::string ItemName(int32_t id) {
+  const auto item = ItemManager::GetItemData(id);
+  return item ? item->_item_name : std::string();
+}
+
+std::string ItemText(int32_t id) {
+  const auto item = ItemManager::GetItemData(id);
+  return item ? item->_item_text : std::string();
+}
+
+std::string Replace(std::string text, std::string_view from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+}  // namespace
+
+// --- use ------------------------------------------------------------------------------------
+
+void ConfirmSpecialItemUse::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("_itemName", _itemName);
+  reader.Bind("_itemNameExplain", _itemNameExplain);
+  reader.Bind("_cost", _cost);
+  reader.Bind("_goldBefore", _goldBefore);
+  reader.Bind("_goldAfter", _goldAfter);
+  reader.Bind("_useItemBtn", _useItemBtn);
+  reader.Bind("_lackGoldObj", _lackGoldObj);
+  reader.Bind("_canNotUseObj", _canNotUseObj);
+}
+
+void ConfirmSpecialItemUse::Init(LumenBoardManager* manager) {
+  _manager = manager;
+  if (!_useItemBtn) return;
+  engine::ObjRef<ConfirmSpecialItemUse> self(this);
+  _useItemBtn->SetActionFunction([self] {
+    if (self && self->_manager) self->_manager->ExeUseCharaItem(self->_itemId, 1);
+  });
+}
+
+void ConfirmSpecialItemUse::SetData(int32_t itemId) {
+  SetData(itemId, _manager ? _manager->GetSNovaCost() : -1);
+}
+
+void ConfirmSpecialItemUse::SetData(int32_t itemId, int64_t cost) {
+  Text(_itemName, ItemName(itemId));
+  Explain(_itemNameExplain, ItemText(itemId));
+  Text(_cost, Common::GetValueCommaStr(cost) + "G");
+  const int64_t gold = UserData::GetGold();
+  Text(_goldBefore, Common::GetValueCommaStr(gold));
+  if (cost < 0) {
+    Show(_canNotUseObj.get(), true);
+    Show(_lackGoldObj.get(), false);
+    ShowButton(_useItemBtn, false);
+    Text(_goldAfter, Common::GetValueCommaStr(gold));
+  } else {
+    Text(_goldAfter, Common::GetValueCommaStr(gold - cost));
+    Show(_canNotUseObj.get(), false);
+    Show(_lackGoldObj.get(), gold < cost);
+    ShowButton(_useItemBtn, gold >= cost);
+  }
+  _itemId = itemId;
+}
+
+PITCH_REGISTER_COMPONENT(ConfirmSpecialItemUse)
+
+// --- convert --------------------------------------------------------------------------------
+
+void ConfirmSpecialItemCnv::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("_itemName", _itemName);
+  reader.Bind("_itemNameExplain", _itemNameExplain);
+  reader.Bind("_goldBefore", _goldBefore);
+  reader.Bind("_goldAfter", _goldAfter);
+  reader.Bind("_useItemBtn", _useItemBtn);
+}
+
+void ConfirmSpecialItemCnv::Init(LumenBoardManager* manager) {
+  _manager = manager;
+  if (!_useItemBtn) return;
+  engine::ObjRef<ConfirmSpecialItemCnv> self(this);
+  _useItemBtn->SetActionFunction([self] {
+    if (!self || !self->_manager) return;
+    // The count held when the button is pressed.
+    const int32_t held = UserItemHolder::GetInstance()->GetItemNum(std::to_string(self->_item1_id));
+    self->_manager->ExeCnvCharaItem(self->_item1_id, held, self->_item2_id, 0);
+  });
+}
+
+void ConfirmSpecialItemCnv::SetData(int32_t charaId, int32_t item1Id, int32_t item2Id) {
+  const int32_t held1 =
+      CharaItemHolder::GetInstance()->GetItemNum(charaId, std::to_string(item1Id));
+  const int32_t held2 = UserItemHolder::GetInstance()->GetItemNum(std::to_string(item2Id));
+  if (engine::SceneObject* title = CommonScene::GetFindGameObj_formPath(gameObject(), TITLE_PATH)) {
+    if (auto* unit = title->GetComponent<TextUnit>()) {
+      if (!_titleTemplate) _titleTemplate = unit->_text;
+      unit->SetText(Replace(Replace(*_titleTemplate, "ITEM_NAME1", ItemName(item1Id)), "ITEM_NAME2",
+                            ItemName(item2Id)));
+    }
+  }
+  Text(_itemName, ItemName(item2Id));
+  Explain(_itemNameExplain, ItemText(item2Id));
+  Text(_goldBefore, std::to_string(held2));
+  Text(_goldAfter, std::to_string(held1 + held2));
+  if (engine::SceneObject* hearts =
+          CommonScene::GetFindGameObj_formPath(gameObject(), HEART_PATH)) {
+    CommonScene::SetFindTextVal2(hearts, "_dytext_heart_before", std::to_string(held1));
+    CommonScene::SetFindTextVal2(hearts, "_dytext_heart_after", "0");
+  }
+  ShowButton(_useItemBtn, true);
+  _item1_id = item1Id;
+  _item2_id = item2Id;
+}
+
+PITCH_REGISTER_COMPONENT(ConfirmSpecialItemCnv)
+
+}  // namespace LumenBoard
