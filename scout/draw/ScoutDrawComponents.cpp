@@ -7,6 +7,7 @@ namespace ScoutResult {
 
 static void LinkResultComponents() {
   PITCH_LINK_COMPONENT(RarityIcon);
+  PITCH_LINK_COMPONENT(IconRoleText);
   PITCH_LINK_COMPONENT(ScoutResultIcon);
   PITCH_LINK_COMPONENT(OmakeCharaEffect);
   PITCH_LINK_COMPONENT(OmakePrefab);
@@ -26,5 +27,6 @@ static void LinkAokawaComponents() {
 void RegisterScoutDrawComponents() {
   RegisterScoutMenuComponents();
   ScoutResult::LinkResultComponents();
+  PITCH_LINK_COMPONENT(ScoutPositionIcon);
   Gacha::LinkAokawaComponents();
 }
