@@ -8,6 +8,11 @@ namespace ScoutResult {
 static void LinkResultComponents() {
   PITCH_LINK_COMPONENT(RarityIcon);
   PITCH_LINK_COMPONENT(IconRoleText);
+  PITCH_LINK_COMPONENT(NewClothDisp);
+  PITCH_LINK_COMPONENT(NewClothSkillDisp);
+  PITCH_LINK_COMPONENT(NewSkillDisp);
+  PITCH_LINK_COMPONENT(NewClothAndSkill);
+  PITCH_LINK_COMPONENT(ScoutResultNormalDetail);
   PITCH_LINK_COMPONENT(ScoutResultIcon);
   PITCH_LINK_COMPONENT(OmakeCharaEffect);
   PITCH_LINK_COMPONENT(OmakePrefab);
