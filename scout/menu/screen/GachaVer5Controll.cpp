@@ -19,6 +19,7 @@
 #include "foundation/common/CommonText.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
+#include "scout/menu/ScoutHelp.h"
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/button/GachaVer5Btn.h"
 #include "scout/menu/counter/CanvasItemNum.h"
@@ -105,6 +106,7 @@ void GachaVer5Controll::FindObjects(engine::SceneObject* root) {
   _rootObj = root;
   if (engine::SceneObject* unit = root->Find("Canvas/scout_unit")) {
     _gachaVer5Unit = std::make_unique<GachaVer5Unit>(unit);
+    _gachaVer5Unit->SetOpenDetail(&OpenScoutHelpPage);
   } else {
     engine::LogError("GachaVer5Controll: no \"Canvas/scout_unit\"");
   }

@@ -2,6 +2,11 @@
 // or the back scout opens, the cost counters, the scroll arrows, a banner tap during a set-up
 // and a draw confirmed from the screen reaching the draw scene with its play.
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "home/HomeHooks.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
 
 namespace {
@@ -78,6 +83,23 @@ TEST_F(ScoutScreen, TheRarityButtonOpensTheRarityDialog) {
   EXPECT_TRUE(dialog->IsOpen());
   EXPECT_TRUE(engine::FindObject("GachaVer5Manager/Canvas_rarity_dialog/about_rarity_confirm")
                   ->activeInHierarchy());
+}
+
+// The help-page dialog as the home's hook reaches it.
+struct HelpPages : HomeHooks {
+  void OpenHelpPage(const std::string& path) override { pages.push_back(path); }
+  std::vector<std::string> pages;
+};
+
+TEST_F(ScoutScreen, ThePanelsDetailLinkOpensItsHelpPage) {
+  auto help = std::make_shared<HelpPages>();
+  HomeHooks::Install(help);
+  Enter();
+  ASSERT_TRUE(Shown("scout_unit/scout_about/btn_scout_about"));
+  Obj("scout_unit/scout_about/btn_scout_about")->GetComponent<ButtonAction2>()->Action();
+  HomeHooks::Install(nullptr);
+  ASSERT_EQ(help->pages.size(), 1u);
+  EXPECT_FALSE(help->pages[0].empty());
 }
 
 TEST(ScoutScreenRules, CountsScenesAndAddresses) {
