@@ -7,6 +7,12 @@ namespace ScoutResult {
 
 static void LinkResultComponents() {
   PITCH_LINK_COMPONENT(RarityIcon);
+  PITCH_LINK_COMPONENT(IconRoleText);
+  PITCH_LINK_COMPONENT(NewClothDisp);
+  PITCH_LINK_COMPONENT(NewClothSkillDisp);
+  PITCH_LINK_COMPONENT(NewSkillDisp);
+  PITCH_LINK_COMPONENT(NewClothAndSkill);
+  PITCH_LINK_COMPONENT(ScoutResultNormalDetail);
   PITCH_LINK_COMPONENT(ScoutResultIcon);
   PITCH_LINK_COMPONENT(OmakeCharaEffect);
   PITCH_LINK_COMPONENT(OmakePrefab);
@@ -26,5 +32,6 @@ static void LinkAokawaComponents() {
 void RegisterScoutDrawComponents() {
   RegisterScoutMenuComponents();
   ScoutResult::LinkResultComponents();
+  PITCH_LINK_COMPONENT(ScoutPositionIcon);
   Gacha::LinkAokawaComponents();
 }

@@ -8,6 +8,8 @@ namespace Gacha {
 
 static void LinkConfirmComponents() {
   PITCH_LINK_COMPONENT(ConfirmGacha);
+  PITCH_LINK_COMPONENT(ConfirmBoxReset);
+  PITCH_LINK_COMPONENT(ConfirmLuneReset);
 }
 
 }  // namespace Gacha

@@ -147,6 +147,12 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
                   44,
                   {{"soldout", "SOLD OUT", white, {150, 30, 40, 230}},
                    {"soldout_gold", "SOLD OUT", white, {170, 130, 30, 230}}}}}};
+    // The scout history's rarity marks: "rarity_<rarity - 1>" for rarities 1 to 7.
+    SheetRow rarities{36, 16, 12, {}};
+    for (int r = 0; r <= 6; ++r)
+      rarities.cells.push_back(
+          {"rarity_" + std::to_string(r), "R" + std::to_string(r), white, {200, 150, 40, 255}});
+    scout_marks.rows.push_back(std::move(rarities));
     // The code window's group pictures, named by the campaign group ids.
     RuntimeSheet code_icons{"code_icon_Delay",
                             {SheetRow{240,

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScene.h"
 #include "scout/draw/result/OmakeWindow.h"
+#include "scout/draw/result/ScoutResultDetail.h"
 #include "scout/draw/result/ScoutResultIcon.h"
 #include "scout/menu/data/GachaVer5Data.h"
 #include "ui/control/ButtonAction.h"
@@ -59,6 +60,8 @@ void ScoutResultManager::InitScene() {
   _omakeWindow = CommonScene::GetFindGameObjComponent_formPath<OmakeWindow>(root, "OmakeWindow");
   if (_omakeWindow) _omakeWindow->Off();
   Show(_omakeBtn.get(), false);
+  _detail = CommonScene::GetFindGameObjComponent_formPath<ScoutResultNormalDetail>(root, "detail");
+  if (ScoutResultNormalDetail* detail = _detail.get()) detail->Init(ASSET_LOAD_KEY);
   StartRoutine(SetupCoroutine(), "ScoutResultSetup");
 }
 
@@ -165,6 +168,9 @@ void ScoutResultManager::FillList() {
     if (!shown) continue;
     ObjectIcon* icon = CommonScene::GetFindGameObjComponent_formPath<ObjectIcon>(slot, "icon");
     auto* dress = slot->GetComponent<ScoutResultIcon>();
+    auto* tap = slot->GetComponent<ButtonAction>();
+    // Only a drawn player has a detail to show.
+    if (tap && _getCharaDataList[i]) tap->SetActionFunction([this, i] { OpenDetail(i); });
     if (const auto& card = _getCharaDataList[i]) {
       if (icon) icon->SetIcon(card, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
       if (dress) dress->setData(*card, *drawn[i]);
@@ -181,6 +187,17 @@ void ScoutResultManager::FillList() {
       _resultIcons.emplace_back(dress);
     }
   }
+}
+
+void ScoutResultManager::OpenDetail(size_t index) {
+  ScoutResultNormalDetail* detail = _detail.get();
+  const auto& drawn = _scountResultData->_getList;
+  if (!detail || index >= drawn.size() || index >= _getCharaDataList.size() ||
+      !_getCharaDataList[index]) {
+    return;
+  }
+  detail->SetCharaData(_getCharaDataList[index], drawn[index]);
+  detail->Open();
 }
 
 void ScoutResultManager::UpdateAfter() {

@@ -25,6 +25,7 @@ namespace ScoutResult {
 class OmakeCharaEffect;
 class OmakeWindow;
 class ScoutResultIcon;
+class ScoutResultNormalDetail;
 using OmakeEntry = std::map<std::string, int32_t>;
 
 class ScoutResultManager : public CommonManager {
@@ -76,6 +77,9 @@ class ScoutResultManager : public CommonManager {
   OmakeWindow* GetOmakeWindow() const { return _omakeWindow.get(); }
   OmakeCharaEffect* GetOmakeEffect() const { return _omakeEffect.get(); }
   ButtonAction* OmakeButton() const { return _omakeBtn.get(); }
+  // A drawn player's slot opens the detail view of its card.
+  void OpenDetail(size_t index);
+  ScoutResultNormalDetail* GetDetail() const { return _detail.get(); }
 
  private:
   engine::Routine SetupCoroutine();
@@ -95,6 +99,7 @@ class ScoutResultManager : public CommonManager {
   engine::ObjRef<ButtonAction> _omakeBtn;
   engine::ObjRef<OmakeCharaEffect> _omakeEffect;
   engine::ObjRef<OmakeWindow> _omakeWindow;
+  engine::ObjRef<ScoutResultNormalDetail> _detail;
 };
 
 }  // namespace ScoutResult

@@ -9,6 +9,7 @@
 #include "foundation/common/CommonText.h"
 #include "foundation/time/TimeManager.h"
 #include "scout/menu/data/GachaVer5Data.h"
+#include "scout/menu/older/GachaData.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -71,35 +72,79 @@ std::string ConfirmGacha::ShownPart() const {
   return "";
 }
 
-void ConfirmGacha::OpenAokawa(const GameLib::ScoutPlayData& play) {
-  const int32_t item_id = play._useItemId;
-  const int64_t price = play._useItemNum;
+void ConfirmGacha::ShowCost(int32_t item_id, int64_t price, bool scout_pass) {
   const int64_t held = DisplayServices::Get().GetItemNum(std::to_string(item_id));
-  if (_text_head) _text_head->SetText(HeadText(item_id, price));
-  Show(gameObject()->Find("Dialog/heart_confirm"), true);
-  Show(gameObject()->Find("Dialog/scoutPass_confirm"), false);
+  _held = held;
+  if (_text_head) {
+    _text_head->SetText(scout_pass ? ItemName(ITEM_SCOUT_PASS) + " to Scout!"
+                                   : HeadText(item_id, price));
+  }
+  Show(gameObject()->Find("Dialog/heart_confirm"), !scout_pass);
+  Show(gameObject()->Find("Dialog/scoutPass_confirm"), scout_pass);
   if (_text_before) _text_before->SetText(CommonText::GetValueCommaStr(held));
   if (_text_after) _text_after->SetText(CommonText::GetValueCommaStr(held - price));
-  const auto* set = dynamic_cast<const GachaVer5Data*>(play._gachaData.get());
+}
+
+void ConfirmGacha::ShowOutcome(bool in_period, int32_t item_id, int64_t price,
+                               std::function<void()> run) {
   ButtonAction* buy = _button_buy.get();
-  if (!set || !set->IsInPeriod(TimeManager::GetNowDateTime())) {
+  if (!in_period) {
     ShowPart(_obj_timelimit.get());
     if (buy) buy->ResetActionFunction();
-  } else if (held < price) {
+  } else if (_held < price) {
     ShowPart(_obj_impossible.get());
     if (_text_error) _text_error->SetText(Replace(_set_text_error, "#NAME#", ItemName(item_id)));
     if (buy) buy->ResetActionFunction();
     if (_button_shop) Show(_button_shop->gameObject(), item_id == ITEM_NOVA_HEART);
   } else {
     ShowPart(_obj_possible.get());
-    if (buy) {
-      buy->SetActionFunction([this, scout_id = play._scout_id, try_num = play._tryNum,
-                              scout_num = play._num, item_id, amount = play._useItemNum] {
-        if (_action) _action(scout_id, try_num, scout_num, item_id, amount, false, false, 1);
-      });
-    }
+    if (buy) buy->SetActionFunction(std::move(run));
   }
   On();
+}
+
+void ConfirmGacha::Open(std::shared_ptr<GachaData> gacha_data, bool is_first_item, bool is_multi) {
+  _gacha_data = std::move(gacha_data);
+  const GachaData& data = *_gacha_data;
+  const int32_t scout_id = is_multi ? data._multi_scout_id : data._single_scout_id;
+  const bool is_sora = scout_id == kSoraScoutId || data._is_sora;
+  const int32_t scout_num = is_multi ? data._multi_num : data._single_num;
+  const bool lune = data._extra_type == static_cast<int32_t>(GachaData::EXTRA_TYPE::LUNE);
+  const int32_t try_num = lune ? scout_num : 1;
+  _is_scout_pass = !is_multi && is_first_item && data._is_free_single;
+  const int32_t item_id = is_first_item ? data._need_item_id : data._need_item2_id;
+  int32_t price = is_first_item ? (is_multi ? data._multi_price : data._single_price)
+                                : (is_multi ? data._multi_price2 : data._single_price2);
+  if (_is_scout_pass) price = 0;
+  ShowCost(item_id, price, _is_scout_pass);
+  ShowOutcome(data.IsEffective(), item_id, price,
+              [this, scout_id, try_num, scout_num, item_id, price, free = _is_scout_pass, is_sora,
+               kind = data._extra_type] {
+                if (_action) {
+                  _action(scout_id, try_num, scout_num, item_id, price, free, is_sora, kind);
+                }
+              });
+}
+
+void ConfirmGacha::UpdateData() {
+  if (!_gacha_data || !IsActive() || _gacha_data->IsEffective()) return;
+  ShowPart(_obj_timelimit.get());
+  if (ButtonAction* buy = _button_buy.get()) buy->ResetActionFunction();
+}
+
+void ConfirmGacha::OpenAokawa(const GameLib::ScoutPlayData& play) {
+  _gacha_data = nullptr;
+  _is_scout_pass = false;
+  const int32_t item_id = play._useItemId;
+  const int64_t price = play._useItemNum;
+  ShowCost(item_id, price, false);
+  const auto* set = dynamic_cast<const GachaVer5Data*>(play._gachaData.get());
+  ShowOutcome(set && set->IsInPeriod(TimeManager::GetNowDateTime()), item_id, price,
+              [this, scout_id = play._scout_id, try_num = play._tryNum, scout_num = play._num,
+               item_id, amount = play._useItemNum] {
+                if (_action)
+                  _action(scout_id, try_num, scout_num, item_id, amount, false, false, 1);
+              });
 }
 
 void ConfirmGacha::ReadProperties(const engine::PropertyReader& reader) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/ObjRef.h"
@@ -24,6 +25,8 @@ class ScoutPlayData;
 
 namespace Gacha {
 
+class GachaData;
+
 class ConfirmGacha : public ConfirmBase {
  public:
   // scout id, try count, scout count, item, amount paid, paid by the pass, first scout, kind.
@@ -32,9 +35,16 @@ class ConfirmGacha : public ConfirmBase {
       int32_t a_need_num, bool a_is_free, bool a_is_sora, int32_t a_extra_type)>;
   static constexpr int32_t ITEM_NOVA_HEART = 1;
   static constexpr int32_t ITEM_FRIEND_POINT = 13;
+  static constexpr int32_t ITEM_SCOUT_PASS = 20007;
+  static constexpr int32_t kSoraScoutId = 999;
 
   void Init(DelegateFuncScout action);
   void InitSub();
+  // A panel's draw of the older scene: the single or multi draw, paid with the first or the
+  // second item; a free single of the scout pass costs nothing and says so.
+  void Open(std::shared_ptr<GachaData> gacha_data, bool is_first_item, bool is_multi);
+  // While open: a record that left its period shows the time-limit part alone.
+  void UpdateData();
   // A prepared draw of the heroine-hosted scout: its item and amount.
   void OpenAokawa(const GameLib::ScoutPlayData& play);
   static std::string GetItemUnitStr(int32_t item_id);
@@ -51,12 +61,19 @@ class ConfirmGacha : public ConfirmBase {
 
  private:
   std::string HeadText(int32_t item_id, int64_t price) const;
+  // The head text and the holding before and after.
+  void ShowCost(int32_t item_id, int64_t price, bool scout_pass);
+  // Out of period, cannot pay or can pay (the confirm button runs `run`); then opens.
+  void ShowOutcome(bool in_period, int32_t item_id, int64_t price, std::function<void()> run);
   void ShowPart(engine::SceneObject* part);
 
   DelegateFuncScout _action;
   engine::ObjRef<engine::SceneObject> _obj_possible, _obj_impossible, _obj_timelimit;
   engine::ObjRef<TextUnit> _text_head, _text_before, _text_after, _text_error;
   engine::ObjRef<ButtonAction> _button_buy, _button_shop;
+  std::shared_ptr<GachaData> _gacha_data;
+  bool _is_scout_pass = false;
+  int64_t _held = 0;
 };
 
 }  // namespace Gacha

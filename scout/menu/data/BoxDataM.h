@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 
 namespace Gacha {
 
+class GachaData;
+class BoxResponseData;
+
 // One box scout ("db/box_data_m.dat"): draws come out of a finite box.
 class BoxDataM {
  public:
@@ -20,6 +24,8 @@ class BoxDataM {
   // Every row in file order; none when the table is not installed.
   static std::vector<BoxDataM> GetScoutDataMList();
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
+  // The older scene's panel record of this box with its state.
+  std::shared_ptr<GachaData> ConvertToGachaData(const BoxResponseData& state) const;
 
   bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
   bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }

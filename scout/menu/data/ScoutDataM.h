@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "scout/menu/data/ScoutMasterFile.h"
 
 namespace Gacha {
+
+class GachaData;
+class NormalScoutResponseData;
 
 // One scout action of a scout set ("db/scout_data_m.dat"); a set has normally a single action
 // (`_num` 1) and a multi action.
@@ -22,6 +26,9 @@ class ScoutDataM {
   static std::vector<ScoutDataM> GetScoutDataMList();
   // A missing integer reads 0 and a missing text ""; a value of another form fails `status`.
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
+  // The older scene's panel record of this row with its state (none: the row's always-open
+  // flag decides); a row of one player fills the single draw, of more the multi draw.
+  std::shared_ptr<GachaData> ConvertToGachaData(const NormalScoutResponseData* state) const;
 
   bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
   bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }

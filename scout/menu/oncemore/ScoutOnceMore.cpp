@@ -13,6 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonText.h"
+#include "scout/menu/ScoutHelp.h"
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/counter/CanvasItemNum.h"
 #include "scout/menu/data/GachaVer5Data.h"
@@ -67,6 +68,7 @@ void ScoutOnceMore::OfferOnceMore(std::shared_ptr<GameLib::ScoutGachaData> set,
       engine::LogError("ScoutOnceMore: the draw-again dialog could not be made");
       return;
     }
+    dialog->SetOpenDetail(&OpenScoutHelpPage);
     dialog->Init(std::move(gacha), std::move(result));
   }
   if (dialog->_isSetup) {

@@ -19,10 +19,12 @@
 #include "foundation/common/CommonText.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
+#include "scout/menu/ScoutHelp.h"
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/button/GachaVer5Btn.h"
 #include "scout/menu/counter/CanvasItemNum.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
+#include "scout/menu/log/ScoutLog.h"
 #include "scout/menu/rarity/RarityDialog.h"
 #include "scout/menu/unit/GachaVer5Unit.h"
 #include "ui/control/ButtonAction2.h"
@@ -104,6 +106,7 @@ void GachaVer5Controll::FindObjects(engine::SceneObject* root) {
   _rootObj = root;
   if (engine::SceneObject* unit = root->Find("Canvas/scout_unit")) {
     _gachaVer5Unit = std::make_unique<GachaVer5Unit>(unit);
+    _gachaVer5Unit->SetOpenDetail(&OpenScoutHelpPage);
   } else {
     engine::LogError("GachaVer5Controll: no \"Canvas/scout_unit\"");
   }
@@ -134,6 +137,9 @@ void GachaVer5Controll::FindObjects(engine::SceneObject* root) {
   _tutorialCover = root->Find("Canvas/tutorialCover");
   Show(_tutorialCover.get(), false);
   _scoutLogBtn = root->Find("Canvas/btn_scoutHistory");
+  if (auto* history = ScoutPart<ButtonAction2>(root, "Canvas/btn_scoutHistory")) {
+    history->AddActionFunction([this] { OpenScoutLog(); });
+  }
 }
 
 engine::Routine GachaVer5Controll::InitCoroutine(engine::SceneObject* root_obj, DateTime date_time,
@@ -324,7 +330,21 @@ void GachaVer5Controll::PlayGacha(std::shared_ptr<GameLib::ScoutPlayData> play_d
   FadeManager::GetInstance()->LoadLevel(scene, 0.2f, -0.2f, false);
 }
 
+void GachaVer5Controll::OpenScoutLog() {
+  if (_scoutLogOpen.IsRunning() || (_scoutLog && _scoutLog->IsOpen())) return;
+  GameLib::GameMgrSceneBehaviour* runner = SystemBehaviour();
+  if (!runner) {
+    engine::LogError("GachaVer5Controll: no system behaviour to open the scout history on");
+    return;
+  }
+  if (!_scoutLog) _scoutLog = std::make_unique<ScoutLog>();
+  _scoutLog->Init();
+  _scoutLogOpen = runner->StartRoutine(_scoutLog->OpenCoroutine(_rootObj.get()));
+  _scoutLogUpdate = _scoutLog->UpdateLoadCoroutine();
+}
+
 void GachaVer5Controll::Update() {
+  if (_scoutLogUpdate.valid() && !_scoutLogUpdate.Step()) _scoutLogUpdate = {};
   if (!_isLoadEnd) return;
   if (GachaVer5Unit* panel = _gachaVer5Unit.get()) {
     panel->UpdateFreeScout();
@@ -345,4 +365,7 @@ void GachaVer5Controll::UpdateScrollArrow() {
 
 void GachaVer5Controll::Release() {
   _setupCoroutine.Stop();
+  _scoutLogOpen.Stop();
+  _scoutLogUpdate = {};
+  if (_scoutLog) _scoutLog->Release();
 }

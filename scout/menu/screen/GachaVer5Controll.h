@@ -28,6 +28,7 @@ class CanvasScrollControll;
 class GachaVer5PlayDialog;
 class GachaVer5Unit;
 class RarityDialog;
+class ScoutLog;
 class TextUnit;
 
 class GachaVer5Controll {
@@ -52,6 +53,9 @@ class GachaVer5Controll {
   void OpenPlayDialog(std::shared_ptr<GameLib::ScoutPlayData> play_data);
   // Stores the play for the draw scene and loads the scene of the set's kind.
   void PlayGacha(std::shared_ptr<GameLib::ScoutPlayData> play_data);
+  // The history button: the history (made on first use) opens on the system behaviour and
+  // loads its remaining icons from Update while it stays open.
+  void OpenScoutLog();
   void Update();
   void UpdateScrollArrow();
   void Release();
@@ -69,6 +73,7 @@ class GachaVer5Controll {
   GachaVer5PlayDialog* PlayDialog() const { return _gachaVer5PlayDialog.get(); }
   RarityDialog* GetRarityDialog() const { return _rarityDialog.get(); }
   bool IsSetupRunning() const { return _setupCoroutine.IsRunning(); }
+  ScoutLog* GetScoutLog() const { return _scoutLog.get(); }
 
  private:
   void FindObjects(engine::SceneObject* root);
@@ -103,4 +108,8 @@ class GachaVer5Controll {
   // The set-up runs on the system behaviour; it is stopped before another starts and on
   // release, so it never outlives the controller.
   engine::RoutineHandle _setupCoroutine;
+  std::unique_ptr<ScoutLog> _scoutLog;
+  engine::RoutineHandle _scoutLogOpen;
+  // Stepped by Update; it goes before the history it loads for.
+  engine::Routine _scoutLogUpdate;
 };

@@ -11,8 +11,10 @@
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
+#include "data/charamaster/CharaMasters.h"
 #include "data/scout/ScoutPlayData.h"
 #include "data/scout/ScoutResultData.h"
+#include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/math/Random.h"
@@ -23,6 +25,7 @@
 #include "scout/draw/ScoutDrawScenes.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
 #include "scout/draw/production/ScoutProduction_1.h"
+#include "scout/draw/result/ScoutResultDetail.h"
 #include "scout/draw/result/ScoutResultManager.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/data/GachaVer5DataAokawa.h"
@@ -31,6 +34,7 @@
 #include "tests/home/HomeFixture.h"
 #include "tests/scout/draw/ScoutDrawSupport.h"
 #include "tests/support/Screenshot.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -350,6 +354,105 @@ TEST_F(ScoutDraw, ASkippedProductionGoesStraightToTheResult) {
   EXPECT_FALSE(Save::HasInstance()) << "no production entries were made";
   EXPECT_EQ(Result()->getResultData()->_getList.size(), 2u);
   EXPECT_FALSE(Result()->IsOnceMoreOffered());
+}
+
+TEST_F(ScoutDraw, APlayersSlotOpensItsDetailWithTheCostumeTheDrawBrought) {
+  std::string error;
+  const auto costumes = Json::Parse(SampleFile("masters/chara_appearance_data_m.json"), &error);
+  ASSERT_TRUE(costumes) << error;
+  ASSERT_TRUE(CharaMasters::SetAppearanceData(costumes->AsDict()).ok());
+  auto answer = Json::Parse(SampleFile("answers/web/scout/exe_scout.php.json"), &error);
+  ASSERT_TRUE(answer) << error;
+  answer->TryGetDict()->Set("skip_production", Value("1"));
+  server.Answer(kDraw, Json::Write(*answer));
+  GameLib::GameMgr::GetInstance()->ScoutPlayData = Play(std::make_shared<GachaVer5Data_Normal>());
+  FadeManager::GetInstance()->LoadLevel("scout_production", 0.2f, -0.2f, false);
+  ASSERT_TRUE(ReachResult());
+  // Past the fade-in, when the back key answers.
+  h.StepSeconds(1.0);
+  ScoutResult::ScoutResultNormalDetail* detail = Result()->GetDetail();
+  ASSERT_TRUE(detail);
+  EXPECT_FALSE(detail->IsOpen());
+  const std::string view = "ScoutResultManager/detail/";
+  auto shown = [&view](const std::string& path) {
+    engine::SceneObject* obj = engine::FindObject(view + path);
+    return obj && obj->activeInHierarchy();
+  };
+  auto text = [&view](const std::string& path) {
+    return engine::FindObject(view + path)->GetComponent<TextUnit>()->_text;
+  };
+  auto tap = [](const char* slot) {
+    engine::FindObject(std::string("ScoutResultManager/Canvas/icon_list/") + slot)
+        ->GetComponent<ButtonAction>()
+        ->Action();
+  };
+
+  // The new card of Aoi has the club kit and the summer kit: the summer kit is the news.
+  tap("icon_01");
+  ASSERT_TRUE(detail->IsOpen());
+  EXPECT_TRUE(shown("new_cloth_skill_obj/text_new_skill"));
+  EXPECT_EQ(text("new_cloth_skill_obj/new_cloth/name"), "Summer kit");
+  EXPECT_EQ(text("new_cloth_skill_obj/new_cloth/shoot/value"), "+5");
+  EXPECT_FALSE(shown("new_cloth_skill_obj/holder_owned")) << "the owned-card holder";
+  {
+    testsupport::Screenshot shot(h.engine());
+    h.Step();
+    EXPECT_FALSE(shot.Save("scout_result_detail").empty());
+  }
+  GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+  EXPECT_FALSE(detail->IsOpen());
+
+  // Beni's card was owned with the same costumes: nothing new to show.
+  tap("icon_02");
+  ASSERT_TRUE(detail->IsOpen());
+  EXPECT_FALSE(detail->IsNewCloth());
+  EXPECT_FALSE(shown("new_cloth_skill_obj"));
+  engine::FindObject(view + "header_back")->GetComponent<ButtonAction>()->Action();
+  EXPECT_FALSE(detail->IsOpen());
+  GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+  EXPECT_FALSE(detail->IsOpen());
+  EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "ownerroom_v5")
+      << "the view's entry left with its back button: the key reaches the scene";
+}
+
+TEST(ScoutResultDetailCloth, TheBlockShowsTheLastCostumeTheDrawBrought) {
+  auto card = [](std::vector<std::string> keys) {
+    StdChara::CharaDataEx c;
+    for (const std::string& key : keys) {
+      c._appearance_data[key] = std::make_shared<StdChara::AppearanceUserData>();
+    }
+    return c;
+  };
+  using Detail = ScoutResult::ScoutResultNormalDetail;
+  struct Case {
+    const char* name;
+    std::vector<std::string> now;
+    std::optional<std::vector<std::string>> before;
+    std::optional<std::string> key;
+    bool is_new;
+  } const cases[] = {
+      {"owned, nothing new", {"0000", "0102"}, std::vector<std::string>{"0000", "0102"}, {}, false},
+      {"owned, two new: the last",
+       {"0000", "0101", "0102"},
+       std::vector<std::string>{"0000"},
+       "0102",
+       true},
+      {"new card, base only", {"0000"}, std::nullopt, "0000", false},
+      {"new card, no costume", {}, std::nullopt, "0000", false},
+      {"new card, a second costume", {"0000", "0101"}, std::nullopt, "0101", true},
+      {"new card, base last", {"0103", "0000"}, std::nullopt, "0103", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StdChara::CharaDataEx now = card(c.now);
+    const std::optional<StdChara::CharaDataEx> before =
+        c.before ? std::optional(card(*c.before)) : std::nullopt;
+    const auto choice = Detail::ChooseCloth(now, before ? &*before : nullptr);
+    ASSERT_EQ(choice.has_value(), c.key.has_value());
+    if (!choice) continue;
+    EXPECT_EQ(choice->key, *c.key);
+    EXPECT_EQ(choice->is_new, c.is_new);
+  }
 }
 
 TEST_F(ScoutDraw, AFailedDrawCountsNothing) {

@@ -8,10 +8,12 @@
 
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "scout/draw/ScoutDrawComponents.h"
 #include "scout/draw/result/RarityIcon.h"
+#include "scout/draw/result/ResultMarks.h"
 #include "scout/draw/result/ScoutResultIcon.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/home/HomeFixture.h"
@@ -161,6 +163,48 @@ TEST_F(ScoutResultIconTest, AnItemShowsItsCountAndNoGauge) {
   EXPECT_FALSE(Shown("rarity_icon"));
   EXPECT_FALSE(Shown("name_back"));
   EXPECT_FALSE(Shown("gauge/bar"));
+}
+
+TEST_F(ScoutResultIconTest, TheRoleMarkIsThePlayersForPlayingCardsOnly) {
+  engine::SceneObject* obj = engine::InstantiateFromText("role", R"({
+    "name": "role",
+    "components": [{"type": "IconRoleText", "_stuff": "stuff", "_player": "player",
+                    "_manager": "manager"}],
+    "children": [{"name": "stuff"}, {"name": "player", "active": false}, {"name": "manager"}]})");
+  ASSERT_TRUE(obj);
+  auto* role = obj->GetComponent<ScoutResult::IconRoleText>();
+  struct Case {
+    int32_t chara_id;
+    bool player;
+  } const cases[] = {{3001, true}, {50, false}, {0, false}, {3001, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chara_id);
+    StdChara::CharaDataEx card = Card(2, 0);
+    card._chara_id = c.chara_id;
+    role->SetData(card);
+    EXPECT_EQ(obj->Find("player")->activeSelf(), c.player);
+    EXPECT_FALSE(obj->Find("stuff")->activeSelf());
+    EXPECT_FALSE(obj->Find("manager")->activeSelf());
+  }
+}
+
+TEST_F(ScoutResultIconTest, ThePositionMarkSwitchesAndTakesTheLayerOfItsSprites) {
+  engine::SceneObject* obj = engine::InstantiateFromText("position", R"({
+    "name": "position",
+    "components": [{"type": "ScoutPositionIcon", "_obj_on": "on", "_obj_off": "off"}],
+    "children": [{"name": "on", "components": [{"type": "SpriteRenderer", "sortingOrder": 3}]},
+                 {"name": "off", "components": [{"type": "SpriteRenderer", "sortingOrder": 3}]}]})");
+  ASSERT_TRUE(obj);
+  auto* position = obj->GetComponent<ScoutPositionIcon>();
+  for (bool on : {true, false, true}) {
+    position->SetSwitch(on);
+    EXPECT_EQ(obj->Find("on")->activeSelf(), on);
+    EXPECT_EQ(obj->Find("off")->activeSelf(), !on);
+  }
+  position->SetSpriteLayer("front", 40);
+  const auto* sprite = obj->Find("on")->GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(sprite->sortingLayerName(), "front");
+  EXPECT_EQ(sprite->sortingOrder(), 40);
 }
 
 }  // namespace

@@ -2,135 +2,18 @@
 // or the back scout opens, the cost counters, the scroll arrows, a banner tap during a set-up
 // and a draw confirmed from the screen reaching the draw scene with its play.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "assets/load/GameAssetMgr.h"
-#include "core/game/GameMgr.h"
-#include "core/scene/SceneManager.h"
-#include "data/scout/ScoutPlayData.h"
-#include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
-#include "engine/draw/Texture.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/World.h"
-#include "net/cipher/TextUtil.h"
-#include "scout/menu/ScoutMenuComponents.h"
-#include "scout/menu/dialog/GachaVer5PlayDialog.h"
-#include "scout/menu/rarity/RarityDialog.h"
-#include "scout/menu/screen/GachaVer5Manager.h"
-#include "scout/menu/unit/GachaVer5Unit.h"
-#include "tests/home/HomeFixture.h"
-#include "tests/scout/menu/ScoutUnitTestSupport.h"
-#include "ui/control/ButtonAction2.h"
-#include "ui/scene/FadeManager.h"
+#include "home/HomeHooks.h"
+#include "tests/scout/menu/ScoutScreenFixture.h"
 
 namespace {
 
-constexpr const char* kList = "/web/scout/get_gacha_ver5.php";
-constexpr const char* kCanvas = "GachaVer5Manager/Canvas/";
-
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The draw scenes come later; this one keeps what the screen handed on.
-struct DrawStandIn : engine::Component {
-  static inline std::shared_ptr<GameLib::ScoutPlayData> received;
-  void Awake() override { received = GameLib::GameMgr::GetInstance()->ScoutPlayData; }
-};
-
-class ScoutScreen : public hometest::HomeTest {
- protected:
-  void SetUp() override {
-    HomeTest::SetUp();
-    RegisterScoutMenuComponents();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    engine::RegisterScene(GachaVer5Manager::kSceneName, [] {
-      GachaVer5Manager* mgr = CreateGachaVer5Scene();
-      // No install and no login: the test's server answers the scout list only.
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
-    DrawStandIn::received = nullptr;
-    engine::RegisterScene("scout_production",
-                          [] { engine::CreateObject("DrawStandIn")->AddComponent<DrawStandIn>(); });
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    for (const char* table : {"scout_data_m", "box_data_m", "aokawa_data_m", "scout_view_data_m",
-                              "gacha_discount_data_m", "scout_campaign_data_m"}) {
-      ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-          Common::GetLocalInstallFilePath(std::string("db/") + table + ".dat"),
-          SampleFile(std::string("masters/") + table + ".json"), Common::RESPONSE_ENCRYPT_STR()))
-          << table;
-    }
-    server.Answer(kList, SampleFile("answers/web/scout/get_gacha_ver5.php.json"));
-    TimeManager::SetBaseTime("2025-05-01 10:00:00");
-    // The pictures' server: nothing is there, so the banners and the panel go without.
-    Common::set_asset_domain(assets.Url("/"));
-    Common::SetAssetFolder("");
-  }
-  void TearDown() override {
-    DrawStandIn::received = nullptr;
-    Common::set_asset_domain(std::nullopt);
-    Common::SetAssetFolder("/");
-    HomeTest::TearDown();
-  }
-  // The backgrounds the sample world's scouts name, held as loaded (under a key of the test,
-  // so that a scene's release keeps them).
-  static void HoldBackgrounds() {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "bg");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "bg");
-    for (int32_t bg_id : {1, 2, 3}) {
-      GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_BG,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_bg(bg_id), {sprite}),
-          "ScoutScreenTests");
-    }
-  }
-  void Enter(int32_t init_id = -1) {
-    HoldBackgrounds();
-    SceneManager::GetInstance()->_scout_init_id = init_id;
-    // Each entry asks for the list once; the new screen is the one after the new request.
-    const size_t asked = server.Calls(kList).size();
-    engine::LoadSceneAsync(GachaVer5Manager::kSceneName);
-    ASSERT_TRUE(StepUntil([this, asked] {
-      if (server.Calls(kList).size() <= asked) return false;
-      auto* scout = dynamic_cast<GachaVer5Manager*>(CommonManager::Instance());
-      return scout && scout->Controll() && scout->Controll()->IsLoadEnd();
-    }));
-    h.Step(2);
-  }
-  static GachaVer5Controll& Screen() {
-    return *dynamic_cast<GachaVer5Manager*>(CommonManager::Instance())->Controll();
-  }
-  static engine::SceneObject* Obj(const std::string& path) {
-    return engine::FindObject(kCanvas + path);
-  }
-  static bool Shown(const std::string& path) {
-    engine::SceneObject* obj = Obj(path);
-    return obj && obj->activeInHierarchy();
-  }
-  static std::string Text(const std::string& path) {
-    engine::SceneObject* obj = Obj(path);
-    return obj ? obj->GetComponent<TextUnit>()->_text : "<none>";
-  }
-
-  testsupport::LoopbackServer assets;
-  static int32_t Selected() {
-    for (const auto& [set_id, banner] :
-         Screen().Banners().GetGachaVer5BannerManager().GetGachaVer5BannerDic()) {
-      if (banner->GetObj()->FindDeep("banner_effect")->activeSelf()) return set_id;
-    }
-    return -1;
-  }
-};
+using scouttest::DrawStandIn;
+using scouttest::kList;
+using scouttest::ScoutScreen;
 
 TEST_F(ScoutScreen, OpensTheLinkedSetThenTheBackScout) {
   Enter(11001);
@@ -200,6 +83,23 @@ TEST_F(ScoutScreen, TheRarityButtonOpensTheRarityDialog) {
   EXPECT_TRUE(dialog->IsOpen());
   EXPECT_TRUE(engine::FindObject("GachaVer5Manager/Canvas_rarity_dialog/about_rarity_confirm")
                   ->activeInHierarchy());
+}
+
+// The help-page dialog as the home's hook reaches it.
+struct HelpPages : HomeHooks {
+  void OpenHelpPage(const std::string& path) override { pages.push_back(path); }
+  std::vector<std::string> pages;
+};
+
+TEST_F(ScoutScreen, ThePanelsDetailLinkOpensItsHelpPage) {
+  auto help = std::make_shared<HelpPages>();
+  HomeHooks::Install(help);
+  Enter();
+  ASSERT_TRUE(Shown("scout_unit/scout_about/btn_scout_about"));
+  Obj("scout_unit/scout_about/btn_scout_about")->GetComponent<ButtonAction2>()->Action();
+  HomeHooks::Install(nullptr);
+  ASSERT_EQ(help->pages.size(), 1u);
+  EXPECT_FALSE(help->pages[0].empty());
 }
 
 TEST(ScoutScreenRules, CountsScenesAndAddresses) {

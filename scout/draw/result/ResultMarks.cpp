@@ -1,0 +1,49 @@
+#include "scout/draw/result/ResultMarks.h"
+
+#include "data/chara/CharaDataEx.h"
+#include "display/sprite/SpriteManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+void Show(engine::SceneObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+}  // namespace
+
+namespace ScoutResult {
+
+void IconRoleText::SetData(const StdChara::CharaDataEx& card) {
+  Show(_stuff.get(), false);
+  Show(_manager.get(), false);
+  Show(_player.get(), card.CharaType() == StdChara::CHARA_TYPE::PLAYER);
+}
+
+void IconRoleText::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_stuff", _stuff);
+  reader.Bind("_player", _player);
+  reader.Bind("_manager", _manager);
+}
+
+PITCH_REGISTER_COMPONENT(IconRoleText)
+
+}  // namespace ScoutResult
+
+void ScoutPositionIcon::SetSwitch(bool on) {
+  Show(_obj_on.get(), on);
+  Show(_obj_off.get(), !on);
+}
+
+void ScoutPositionIcon::SetSpriteLayer(std::string_view layer_name, int32_t order) {
+  SpriteManager::SetSortingLayer(gameObject(), layer_name);
+  SpriteManager::SetSortingOrder(gameObject(), order);
+}
+
+void ScoutPositionIcon::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_obj_on", _obj_on);
+  reader.Bind("_obj_off", _obj_off);
+}
+
+PITCH_REGISTER_COMPONENT(ScoutPositionIcon)
