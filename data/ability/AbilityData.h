@@ -45,8 +45,8 @@ struct AbilityDataM {
   int32_t TargetId = 0;
   int32_t SkillCategory = 0;
   int32_t NeedFavorNum = 0;
-  std::string ConditionStr;
-  std::vector<Condition> ConditionList;
+  std::string ConditionStr{};
+  std::vector<Condition> ConditionList{};
 };
 
 class AbilityData {
