@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/io/Log.h"
+#include "foundation/record/FieldText.h"
 #include "home/notice/InformationDefine.h"
 
 namespace {
@@ -11,17 +12,6 @@ namespace {
 constexpr char kItemSeparator = '\t';
 constexpr char kLineSeparator = '\n';
 constexpr char kFieldSeparator = '\r';
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
 
 std::string_view Item(const std::vector<std::string_view>& items, size_t index) {
   return index < items.size() ? items[index] : std::string_view();
@@ -42,11 +32,11 @@ void InformationResponse::Setup(const Dict& response) {
   if (_infoListDataMIdListDic.empty())
     for (int32_t tab = 0; tab < InformationDefine::kTabCount; ++tab)
       _infoListDataMIdListDic[tab] = {};
-  const std::vector<std::string_view> items = Split(body, kItemSeparator);
+  const std::vector<std::string_view> items = FieldText::Split(body, kItemSeparator);
   _basePath = std::string(Item(items, 1));
   _infoPath = std::string(Item(items, 2));
   _infoDetailPHP = std::string(Item(items, 3));
-  for (std::string_view line : Split(Item(items, 4), kLineSeparator)) {
+  for (std::string_view line : FieldText::Split(Item(items, 4), kLineSeparator)) {
     if (line.empty()) continue;
     InfoListDataM notice;
     if (notice.Setup(line, kFieldSeparator))
@@ -55,7 +45,7 @@ void InformationResponse::Setup(const Dict& response) {
       engine::LogError("InformationResponse: a notice line does not read: " + std::string(line));
   }
   if (!_infoListBannerDataMList.empty()) return;
-  for (std::string_view line : Split(Item(items, 5), kLineSeparator)) {
+  for (std::string_view line : FieldText::Split(Item(items, 5), kLineSeparator)) {
     if (line.empty()) continue;
     InfoListBannerDataM banner;
     if (banner.Setup(line, kFieldSeparator))

@@ -3,6 +3,7 @@
 #include "data/master/InstallMasterFile.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
+#include "foundation/record/FieldText.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/CastMethod.h"
@@ -11,18 +12,7 @@ namespace {
 
 constexpr const char* kNoDate = "20151101000000";
 
-std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
-int32_t Number(const std::vector<std::string>& parts, size_t index, ReadStatus& status) {
+int32_t Number(const std::vector<std::string_view>& parts, size_t index, ReadStatus& status) {
   const auto value =
       index < parts.size() ? NumberText::ParseInt32(parts[index]) : std::optional<int32_t>();
   if (!value) status.Fail("field " + std::to_string(index) + " is not a number");
@@ -137,7 +127,7 @@ void CodeDataManager::BuildFromMaster(const DateTime& time, DateTime& next_refre
 std::vector<CodeResponseData> ParseCodeStates(std::string_view text, ReadStatus& status) {
   std::vector<CodeResponseData> states;
   for (const std::string& entry : Common::SplitText(text, "\t")) {
-    const std::vector<std::string> parts = SplitKeepingEmpty(entry, '\n');
+    const std::vector<std::string_view> parts = FieldText::Split(entry, '\n');
     ReadStatus entry_status;
     CodeResponseData state{Number(parts, 0, entry_status), Number(parts, 1, entry_status),
                            Number(parts, 2, entry_status)};
@@ -150,10 +140,10 @@ std::vector<CodeResponseData> ParseCodeStates(std::string_view text, ReadStatus&
 }
 
 CodeEntryAnswer ParseCodeEntry(std::string_view text, ReadStatus& status) {
-  const std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
+  const std::vector<std::string_view> lines = FieldText::Split(text, '\n');
   CodeEntryAnswer answer;
   answer._errorCode = Number(lines, 1, status);
-  answer._message = lines.size() > 2 ? lines[2] : std::string();
+  answer._message = lines.size() > 2 ? std::string(lines[2]) : std::string();
   answer._successCount = Number(lines, 3, status);
   answer._failureCountToday = Number(lines, 4, status);
   return answer;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/master/InstallMasterFile.h"
+#include "foundation/record/FieldText.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/CastMethod.h"
@@ -10,17 +11,6 @@
 namespace {
 
 constexpr const char* kNoDate = "20151101000000";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
 
 template <class Row>
 std::vector<std::shared_ptr<const Row>> ReadRows() {
@@ -104,14 +94,14 @@ std::shared_ptr<const LoginBonusDBContainer> LoginBonusDBManager::GetLoginBonusD
 void LoginBonusVer5Response::Init(std::string_view text, ReadStatus& status) {
   _loginResponseDataDic.clear();
   _nextLoginBonusTime.reset();
-  const std::vector<std::string_view> fields = Split(text, '\t');
+  const std::vector<std::string_view> fields = FieldText::Split(text, '\t');
   if (fields.size() < 3) {
     status.Fail("\"login_bonus_data\": " + std::to_string(fields.size()) + " fields, not 3");
     return;
   }
-  for (std::string_view line : Split(fields[1], '\n')) {
+  for (std::string_view line : FieldText::Split(fields[1], '\n')) {
     if (line.empty()) continue;
-    const std::vector<std::string_view> pair = Split(line, '\r');
+    const std::vector<std::string_view> pair = FieldText::Split(line, '\r');
     const auto id = NumberText::ParseInt32(pair[0]);
     const auto day = pair.size() > 1 ? NumberText::ParseInt32(pair[1]) : std::nullopt;
     if (!id || !day) {
