@@ -79,19 +79,6 @@ class ClubTest : public hometest::HomeTest {
     Common::SetAssetFolder("/");
     HomeTest::TearDown();
   }
-  // The scene without the install and login checks: the test's server answers the club's
-  // requests only.
-  static void RegisterWithoutStartChecks(const std::string& scene, const std::string& layout,
-                                         const std::string& name) {
-    engine::RegisterScene(scene, [layout, name] {
-      engine::SceneObject* root = engine::Instantiate(layout);
-      auto* manager = root ? root->GetComponent<CommonManager>() : nullptr;
-      ASSERT_TRUE(manager) << layout;
-      root->SetName(name);
-      manager->_install_start = false;
-      manager->_check_login = false;
-    });
-  }
   static void WriteMaster(const std::string& table) {
     ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
         Common::GetLocalInstallFilePath("db/" + table + ".dat"),

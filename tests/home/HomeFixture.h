@@ -14,9 +14,13 @@
 #include "assets/load/DataLoaderMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
+#include "core/scene/CommonManager.h"
 #include "display/DisplayComponents.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
@@ -33,6 +37,19 @@ namespace hometest {
 
 class HomeTest : public roadtest::RoadTest {
  protected:
+  // A scene built from its layout, its root named as the scene's code finds it, without the
+  // install and login checks.
+  static void RegisterWithoutStartChecks(const std::string& scene, const std::string& layout,
+                                         const std::string& root_name) {
+    engine::RegisterScene(scene, [layout, root_name] {
+      engine::SceneObject* root = engine::Instantiate(layout);
+      auto* manager = root ? root->GetComponent<CommonManager>() : nullptr;
+      ASSERT_TRUE(manager) << layout;
+      root->SetName(root_name);
+      manager->_install_start = false;
+      manager->_check_login = false;
+    });
+  }
   void SetUp() override {
     RoadTest::SetUp();
     engine::Files::SetDataDir(data.path());

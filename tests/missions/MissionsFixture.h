@@ -13,6 +13,8 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/scene/CommonManager.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/item/ItemData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "foundation/record/Json.h"
 #include "missions/MissionsComponents.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/home/HomeFixture.h"
@@ -74,14 +77,15 @@ class MissionsTest : public hometest::HomeTest {
     for (const Layout& entry : kLayouts)
       if (scene == entry.scene) layout = &entry;
     ASSERT_TRUE(layout) << scene;
-    engine::RegisterScene(scene, [layout] {
-      engine::SceneObject* root = engine::Instantiate(layout->path);
-      auto* manager = root ? root->GetComponent<CommonManager>() : nullptr;
-      ASSERT_TRUE(manager) << layout->path;
-      root->SetName(layout->root);
-      manager->_install_start = false;
-      manager->_check_login = false;
-    });
+    RegisterWithoutStartChecks(scene, layout->path, layout->root);
+  }
+  using HomeTest::RegisterWithoutStartChecks;
+  // The sample world's item and heroine masters, which reward names and icons read.
+  static void LoadSampleItemsAndCharas() {
+    const auto items = Json::Parse(SampleFile("masters/item_data_m.json"));
+    ASSERT_TRUE(items && ItemManager::SetItemData(items->AsDict()));
+    const auto charas = Json::Parse(SampleFile("masters/chara_data_m.json"));
+    ASSERT_TRUE(charas && GameLib::CharaMasterData::SetCharaMasterData(charas->AsDict()));
   }
   // Pictures held as loaded under a key of the test, so that no load reaches the empty picture
   // server and a scene's release keeps them.

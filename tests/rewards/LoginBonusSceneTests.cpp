@@ -31,18 +31,9 @@ class LoginBonusScene : public missionstest::MissionsTest {
   void SetUp() override {
     MissionsTest::SetUp();
     RegisterRewardsComponents();
-    engine::RegisterScene(LoginBonusVer5Manager::SCENE_NAME, [] {
-      engine::SceneObject* root = engine::Instantiate(LoginBonusVer5Manager::LAYOUT_TEMPLATE);
-      auto* manager = root ? root->GetComponent<LoginBonusVer5Manager>() : nullptr;
-      ASSERT_TRUE(manager);
-      root->SetName("LoginBonusVer5Manager");
-      manager->_install_start = false;
-      manager->_check_login = false;
-    });
-    const auto items = Json::Parse(missionstest::SampleFile("masters/item_data_m.json"));
-    ASSERT_TRUE(items && ItemManager::SetItemData(items->AsDict()));
-    const auto charas = Json::Parse(missionstest::SampleFile("masters/chara_data_m.json"));
-    ASSERT_TRUE(charas && GameLib::CharaMasterData::SetCharaMasterData(charas->AsDict()));
+    RegisterWithoutStartChecks(LoginBonusVer5Manager::SCENE_NAME,
+                               LoginBonusVer5Manager::LAYOUT_TEMPLATE, "LoginBonusVer5Manager");
+    LoadSampleItemsAndCharas();
     const auto looks =
         Json::Parse(missionstest::SampleFile("masters/chara_appearance_data_m.json"));
     ASSERT_TRUE(looks && CharaMasters::SetAppearanceData(looks->AsDict()).ok());

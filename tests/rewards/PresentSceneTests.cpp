@@ -31,19 +31,10 @@ class PresentScene : public missionstest::MissionsTest {
   void SetUp() override {
     MissionsTest::SetUp();
     RegisterRewardsComponents();
-    engine::RegisterScene(PresentManager::SCENE_NAME, [] {
-      engine::SceneObject* root = engine::Instantiate(PresentManager::LAYOUT_TEMPLATE);
-      auto* manager = root ? root->GetComponent<PresentManager>() : nullptr;
-      ASSERT_TRUE(manager);
-      root->SetName("PresentManager");
-      manager->_install_start = false;
-      manager->_check_login = false;
-    });
+    RegisterWithoutStartChecks(PresentManager::SCENE_NAME, PresentManager::LAYOUT_TEMPLATE,
+                               "PresentManager");
     // The names come from the item and heroine masters of the sample world.
-    const auto items = Json::Parse(missionstest::SampleFile("masters/item_data_m.json"));
-    ASSERT_TRUE(items && ItemManager::SetItemData(items->AsDict()));
-    const auto charas = Json::Parse(missionstest::SampleFile("masters/chara_data_m.json"));
-    ASSERT_TRUE(charas && GameLib::CharaMasterData::SetCharaMasterData(charas->AsDict()));
+    LoadSampleItemsAndCharas();
     Serve(kGet);
     Serve(kExe);
     HoldPictures({1, 4, 13, 101, 201, 301}, {{3002, 0, 0}});

@@ -35,18 +35,9 @@ class MedalExchangeScene : public missionstest::MissionsTest {
   void SetUp() override {
     MissionsTest::SetUp();
     RegisterShopComponents();
-    engine::RegisterScene(MedalExchangeManager::SCENE_NAME, [] {
-      engine::SceneObject* root = engine::Instantiate(MedalExchangeManager::LAYOUT_TEMPLATE);
-      auto* manager = root ? root->GetComponent<MedalExchangeManager>() : nullptr;
-      ASSERT_TRUE(manager);
-      root->SetName("MedalExchangeManager");
-      manager->_install_start = false;
-      manager->_check_login = false;
-    });
-    const auto items = Json::Parse(missionstest::SampleFile("masters/item_data_m.json"));
-    ASSERT_TRUE(items && ItemManager::SetItemData(items->AsDict()));
-    const auto charas = Json::Parse(missionstest::SampleFile("masters/chara_data_m.json"));
-    ASSERT_TRUE(charas && GameLib::CharaMasterData::SetCharaMasterData(charas->AsDict()));
+    RegisterWithoutStartChecks(MedalExchangeManager::SCENE_NAME,
+                               MedalExchangeManager::LAYOUT_TEMPLATE, "MedalExchangeManager");
+    LoadSampleItemsAndCharas();
     WriteMaster("medal_exchange_data_m");
     WriteMaster("medal_exchange_item_data_m");
     Serve(kGet);
