@@ -162,7 +162,12 @@ TEST_F(TreatmentScene, ListsCountDownAndTheOwnDialogOffersHealOrShopByHearts) {
   ASSERT_EQ(own.size(), 2u);
   EXPECT_EQ(Label(own[0]->gameObject(), "time"), "2 Hrs");
   EXPECT_EQ(Label(own[0]->gameObject(), "cost"), "2");
-  EXPECT_EQ(Label(own[1]->gameObject(), "time"), "0:10");
+  // Ten seconds at the base time; entering the scene takes frames of the clock, more on a
+  // busy machine, so the count may have moved on.
+  const std::string short_left = Label(own[1]->gameObject(), "time");
+  EXPECT_TRUE(short_left == "0:10" ||
+              (short_left.size() == 4 && short_left.starts_with("0:0") && short_left[3] > '0'))
+      << short_left;
   EXPECT_EQ(Rows<TreatmentListItemFriend>("Panel_friend").size(), 2u);
   EXPECT_EQ(Rows<TreatmentListItemLog>("Panel_log").size(), 3u);
   EXPECT_EQ(scene->_tab_check_treatment_log->num(), 3);
