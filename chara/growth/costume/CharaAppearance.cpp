@@ -1,6 +1,7 @@
 #include "chara/growth/costume/CharaAppearance.h"
 
 #include "chara/detail/hub/CharaMenu.h"
+#include "chara/detail/training/TrainingWeb.h"
 #include "chara/growth/costume/CharaAppearanceUnit.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 #include "core/game/GameMgr.h"
@@ -26,10 +27,6 @@ constexpr float kRowStepY = 1.35f;
 
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-void EnableBackKey(bool enable) {
-  if (GameLib::GameMgr* mgr = Mgr())
-    if (BackButtonCtrl* back = mgr->GetBackButtonCtrl()) back->SetEnableBackButton(enable);
 }
 
 }  // namespace
@@ -139,7 +136,7 @@ void CharaAppearance::ExeAppearanceEquip(const StdChara::AppearanceUserData& cos
 engine::Routine CharaAppearance::EquipRoutine(int32_t man_id, std::string appearance) {
   std::weak_ptr<bool> alive = _alive;
   _equipping = true;
-  EnableBackKey(false);
+  Training::EnableBackKey(false);
   if (_charaUpdateCoroutine) co_await _charaUpdateCoroutine();
   Dict form;
   form.Set("man_id", man_id);
@@ -163,7 +160,7 @@ engine::Routine CharaAppearance::EquipRoutine(int32_t man_id, std::string appear
   }
   UpdateData(false, false);
   if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
-  EnableBackKey(true);
+  Training::EnableBackKey(true);
   _equipping = false;
 }
 

@@ -1,6 +1,8 @@
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/training/TrainingWeb.h"
+#include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/favor/FavorPanels.h"
 #include "chara/growth/favor/FavorRules.h"
 #include "core/game/GameMgr.h"
@@ -30,13 +32,6 @@ constexpr float kItemRowStepY = 0.95f;
 
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-void EnableBackKey(bool enable) {
-  if (GameLib::GameMgr* mgr = Mgr())
-    if (BackButtonCtrl* back = mgr->GetBackButtonCtrl()) back->SetEnableBackButton(enable);
-}
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
 }
 void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
@@ -113,7 +108,7 @@ engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
   const Favor::CostumeFavor target = Favor::FavorOf(*card, _to_appearance);
   switch (state) {
     case STATE::FAVOR_TO_FAVOR: {
-      Text(_text_favor_appearance, "Outfit: " + CostumeName());
+      Growth::SetText(_text_favor_appearance, "Outfit: " + CostumeName());
       _is_favor_item_use = target.favor < target.max;
       const Favor::CostumeFavor base = Favor::FavorOf(*card, Favor::kDefaultCostume);
       engine::ObjRef<ConfirmCharaFavor> self(this);
@@ -134,7 +129,7 @@ engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
       break;
     }
     case STATE::USE_ITEM: {
-      Text(_text_use_appearance, "Outfit: " + CostumeName());
+      Growth::SetText(_text_use_appearance, "Outfit: " + CostumeName());
       if (!_use_icon && _obj_use_icon) {
         engine::SceneObject* made = engine::Instantiate("Prefabs/Common/Icon", _obj_use_icon.get());
         _use_icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
@@ -144,21 +139,21 @@ engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
                            ObjectIcon::FRAME::NOT_TOUCH);
       const auto item = ItemManager::GetItemData(_use_item_id);
       const int32_t effect = item ? item->_effect : 0;
-      Text(_text_use_item_name, (item ? item->_item_name : std::string()) +
-                                    "(<color=#FFFF00>Outfit P+" + std::to_string(effect) +
-                                    "</color>)");
+      Growth::SetText(_text_use_item_name, (item ? item->_item_name : std::string()) +
+                                               "(<color=#FFFF00>Outfit P+" +
+                                               std::to_string(effect) + "</color>)");
       if (_charaCostumePointPlusMinus)
         _charaCostumePointPlusMinus->Setup(Held(_use_item_id), effect, target.favor, target.max);
       Show(_obj_base, true);
       break;
     }
     case STATE::RESULT:
-      Text(_text_result_appearance, CostumeName() + "\nOutfit Pts:");
-      Text(_text_result_favor, Common::GetValueCommaStr(target.favor));
+      Growth::SetText(_text_result_appearance, CostumeName() + "\nOutfit Pts:");
+      Growth::SetText(_text_result_favor, Common::GetValueCommaStr(target.favor));
       Show(_obj_base, false);
       break;
     case STATE::SCENARIO:
-      Text(_text_scenario, " Scenario unlocked!");
+      Growth::SetText(_text_scenario, " Scenario unlocked!");
       Show(_obj_base, false);
       break;
   }
@@ -250,7 +245,7 @@ void ConfirmCharaFavor::ExeUseItem(int32_t item_id, int32_t count) {
 
 engine::Routine ConfirmCharaFavor::ExeCoroutine(Dict form) {
   std::weak_ptr<bool> alive = _alive;
-  EnableBackKey(false);
+  Training::EnableBackKey(false);
   auto loader = std::make_shared<HttpLoader>();
   loader->Startup();
   loader->AddRequest("exe", Common::GetWebServerURL(EXE_URL), &form);
@@ -260,7 +255,7 @@ engine::Routine ConfirmCharaFavor::ExeCoroutine(Dict form) {
   const Dict* response = loader->IsError() ? nullptr : loader->GetResponceData("exe");
   if (!response) {
     // The panel has shown the failure; the view stays and the back key works again.
-    EnableBackKey(true);
+    Training::EnableBackKey(true);
     co_return;
   }
   if (const Value* result = response->Find("result")) {
@@ -282,7 +277,7 @@ void ConfirmCharaFavor::AfterView(STATE state) {
       self->Change(STATE::SCENARIO);
       co_return;
     }
-    EnableBackKey(true);
+    Training::EnableBackKey(true);
     self->Off();
   }(alive, self, state));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/training/TrainingWeb.h"
+#include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/present/PresentDialogs.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -29,13 +31,6 @@ constexpr float kRowStepY = 1.05f;
 
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-void EnableBackKey(bool enable) {
-  if (GameLib::GameMgr* mgr = Mgr())
-    if (BackButtonCtrl* back = mgr->GetBackButtonCtrl()) back->SetEnableBackButton(enable);
-}
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
 }
 template <class T>
 T* MakeDialog(const char* path, engine::SceneObject* parent) {
@@ -76,7 +71,7 @@ void CharaItemUnit::UpdateData(std::shared_ptr<const ItemManager::ItemData> item
   if (_icon)
     _icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_96, _item_data->_item_id, 0, 0,
                    ObjectIcon::FRAME::NOT_TOUCH);
-  Text(_text_item_text, _item_data->_item_text);
+  Growth::SetText(_text_item_text, _item_data->_item_text);
   _chara_item = false;
   if (held == -1) {
     const Present::Held found = Present::HeldCount(_item_data->_item_id, card);
@@ -84,7 +79,7 @@ void CharaItemUnit::UpdateData(std::shared_ptr<const ItemManager::ItemData> item
     _chara_item = found.chara_item;
   }
   _num = held;
-  Text(_text_name, _item_data->_item_name + " ×" + Common::GetValueCommaStr(held));
+  Growth::SetText(_text_name, _item_data->_item_name + " ×" + Common::GetValueCommaStr(held));
   const bool usable = IsUse(*_item_data, card);
   if (_button_use) _button_use->gameObject()->SetActive(usable);
   if (_button_none) _button_none->SetActive(!usable);
@@ -140,7 +135,7 @@ ItemManager::ItemRows CharaPresent::UpdateItemList(int32_t man_id) {
 
 engine::Routine CharaPresent::LoadRoutine() {
   std::weak_ptr<bool> alive = _alive;
-  EnableBackKey(false);
+  Training::EnableBackKey(false);
   const ItemManager::ItemRows added = UpdateItemList(_man_id);
   GameLib::GameMgr* mgr = Mgr();
   if (!added.empty()) {
@@ -157,7 +152,7 @@ engine::Routine CharaPresent::LoadRoutine() {
   _SNovaCostDic.ReadData();
   UpdateList();
   if (!added.empty() && (mgr = Mgr())) mgr->EndIndicatorPanel();
-  EnableBackKey(true);
+  Training::EnableBackKey(true);
   _loaded = true;
 }
 
@@ -204,7 +199,7 @@ void CharaPresent::ExePresent(int32_t man_id, int32_t item_id, int32_t count) {
 
 engine::Routine CharaPresent::PresentRoutine(int32_t man_id, int32_t item_id, int32_t count) {
   std::weak_ptr<bool> alive = _alive;
-  EnableBackKey(false);
+  Training::EnableBackKey(false);
   _isLoading = true;
   if (_charaUpdateCoroutine) co_await _charaUpdateCoroutine();
   GameLib::GameMgr* mgr = Mgr();
@@ -223,7 +218,7 @@ engine::Routine CharaPresent::PresentRoutine(int32_t man_id, int32_t item_id, in
   if (!response || !(mgr = Mgr())) {
     // The panel has shown the failure: no analytics, no result.
     if ((mgr = Mgr())) mgr->EndIndicatorPanel();
-    EnableBackKey(true);
+    Training::EnableBackKey(true);
     _isLoading = false;
     co_return;
   }
@@ -237,7 +232,7 @@ engine::Routine CharaPresent::PresentRoutine(int32_t man_id, int32_t item_id, in
   const auto after = mgr->GetCharaData(man_id);
   if (_confirm_result && after) _confirm_result->Open(after, item_id, result, before);
   mgr->EndIndicatorPanel();
-  EnableBackKey(true);
+  Training::EnableBackKey(true);
   _isLoading = false;
 }
 
