@@ -6,7 +6,6 @@ namespace artset {
 
 namespace {
 
-constexpr Rgba kInk{74, 63, 42, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kPaper{250, 244, 228, 255};
 constexpr Rgba kGold{214, 168, 72, 255};

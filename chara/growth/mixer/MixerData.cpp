@@ -25,7 +25,6 @@ int32_t Field(const std::vector<std::string_view>& fields, size_t i) {
 }
 
 void ReadRateRow(std::vector<MixerSkillRateDataM>& rows, const Dict& row, ReadStatus& status) {
-  MixerSkillRateDataM m;
   const std::string level = CastMethod::GetString(row, "target_lv", "", status);
   const std::string rate = CastMethod::GetString(row, "rate", "", status);
   const auto level_value = NumberText::ParseInt32(level);

@@ -19,6 +19,7 @@ class ConfirmBoxReset : public ConfirmBase {
   static constexpr const char* kTemplate = "Prefabs/Gacha/ConfirmBoxReset";
   using ValueFunc = std::function<void(int32_t)>;
 
+  using ConfirmBase::On;
   void On(ValueFunc func, int32_t value);
   ButtonAction* Button() const { return _button.get(); }
   void ReadProperties(const engine::PropertyReader& reader) override;

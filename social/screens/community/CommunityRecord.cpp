@@ -95,7 +95,8 @@ void DialogCommunityLeagueRecWindow::Init() {
       std::pair{_recConditionBtn.get(), Type::REC_CONDITION},
       std::pair{_recResultBtn.get(), Type::REC_RESULT}};
   engine::ObjRef<DialogCommunityLeagueRecWindow> self(this);
-  for (const auto& [button, type] : buttons) {
+  for (const auto& [button, kind] : buttons) {
+    const Type type = kind;  // a named copy: lambdas capture no structured binding
     ShowMark(Mark(type), record.GetRecFlg(static_cast<int32_t>(type)));
     if (!button) continue;
     button->SetActionFunction([self, type] {
