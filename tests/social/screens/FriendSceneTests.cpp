@@ -62,14 +62,8 @@ class FriendScene : public hometest::HomeTest {
     // The icons' server has none of them: they fail at once and the scene goes on without.
     Common::set_asset_domain(info.Url("/"));
     Common::SetAssetFolder("");
-    engine::RegisterScene(FriendManager::SCENE_NAME, [] {
-      engine::SceneObject* root = engine::Instantiate(FriendManager::LAYOUT_TEMPLATE);
-      ASSERT_NE(root, nullptr);
-      root->SetName("FriendManager");
-      auto* mgr = root->GetComponent<FriendManager>();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    RegisterWithoutStartChecks(FriendManager::SCENE_NAME, FriendManager::LAYOUT_TEMPLATE,
+                               "FriendManager");
   }
   void TearDown() override {
     StdFriend::ClearFriendData();

@@ -66,15 +66,9 @@ class TreatmentScene : public hometest::HomeTest {
     // The icons' server has none of them: they fail at once and the scene goes on without.
     Common::set_asset_domain(info.Url("/"));
     Common::SetAssetFolder("");
-    engine::RegisterScene(TreatmentManager::SCENE_NAME, [] {
-      engine::SceneObject* root = engine::Instantiate(TreatmentManager::LAYOUT_TEMPLATE);
-      ASSERT_NE(root, nullptr);
-      root->SetName("TreatmentManager");
-      auto* mgr = root->GetComponent<TreatmentManager>();
-      // No install and no login: the test's server answers the treatment requests only.
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    // No install and no login: the test's server answers the scene's requests only.
+    RegisterWithoutStartChecks(TreatmentManager::SCENE_NAME, TreatmentManager::LAYOUT_TEMPLATE,
+                               "TreatmentManager");
   }
   void TearDown() override {
     Common::set_asset_domain(std::nullopt);
