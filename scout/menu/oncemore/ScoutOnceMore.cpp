@@ -190,13 +190,7 @@ void ScoutOnceMore::SetupUseItem() {
 }
 
 void ScoutOnceMore::SetupDetailBtn(ButtonAction2* btn, const std::string& url) {
-  if (!btn) return;
-  Show(btn, !url.empty());
-  btn->ResetActionFunction();
-  if (url.empty()) return;
-  btn->AddActionFunction([this, url] {
-    if (_openDetail) _openDetail(url);
-  });
+  SetupScoutDetailButton(btn, url, &_openDetail);
 }
 
 void ScoutOnceMore::SetupLune() {

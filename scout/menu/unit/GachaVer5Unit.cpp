@@ -1,4 +1,5 @@
 #include "scout/menu/unit/GachaVer5Unit.h"
+#include "scout/menu/ScoutHelp.h"
 
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -120,13 +121,7 @@ void GachaVer5Unit::Setup(std::shared_ptr<GachaVer5UnitData> unit_data,
 }
 
 void GachaVer5Unit::SetupDetailBtn(ButtonAction2* btn, const std::string& url) {
-  if (!btn) return;
-  Show(btn, !url.empty());
-  btn->ResetActionFunction();
-  if (url.empty()) return;
-  btn->AddActionFunction([this, url] {
-    if (_openDetail) _openDetail(url);
-  });
+  SetupScoutDetailButton(btn, url, &_openDetail);
 }
 
 void GachaVer5Unit::UpdateFreeScout() {
