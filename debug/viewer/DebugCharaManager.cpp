@@ -7,12 +7,16 @@
 #include "core/DisplayHooks.h"
 #include "data/debug/DebugConnectionFolder.h"
 #include "debug/scene/DebugCommandManager.h"
+#include "debug/viewer/DebugCharaDownload.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/gui/KstGUIText.h"
 
@@ -104,6 +108,12 @@ void DebugCharaManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("voiceDown", _voice_down);
   reader.BindList("faces", _sabun);
   reader.Bind("voiceBtn", _voice_btn);
+  reader.Bind("loadBtn", _chara_num_btn_p1);
+  reader.Bind("btnErrorClose", _btn_e_close);
+  reader.BindList("icons", _icons);
+  reader.Bind("errorText", _ErrorText);
+  reader.Bind("page5ErrorText", _page5ErrorText);
+  reader.Bind("lumenTownSp", _lumenTownSp);
 }
 
 void DebugCharaManager::Bind(const engine::ObjRef<ButtonAction>& button,
@@ -114,6 +124,7 @@ void DebugCharaManager::Bind(const engine::ObjRef<ButtonAction>& button,
 void DebugCharaManager::Init() {
   GameLib::DisplayHooks::Get().StopSoundBgm(0.0f);
   ShowOf(_navichara, false);
+  ShowIcons(false);
   _now_page_number = 1;
   chara_stand_flg = false;
   cutin_flg = false;
@@ -135,6 +146,13 @@ void DebugCharaManager::Init() {
     });
   Bind(_voice_btn, [this] { playVoice(); });
   Bind(_btn_to_top, [] { DebugCom::LoadScene("title"); });
+  Bind(_chara_num_btn_p1, [this] { StartLoad(); });
+  Bind(_btn_e_close, [this] {
+    GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
+    Init();
+  });
+  ShowOf(_btn_e_close, false);
+  Show(_ErrorText, false);
   Bind(_chara_up, [this] { StepField(_input_chara_num, 1); });
   Bind(_chara_down, [this] { StepField(_input_chara_num, -1); });
   Bind(_pos_up, [this] { StepField(_input_pose_num, 1); });
@@ -166,6 +184,7 @@ void DebugCharaManager::UpdateBefore() {
                                  &_input_voice_num, &_input_sd_num};
   for (size_t i = 0; i < _placeholders.size() && i < std::size(fields); ++i)
     Show(_placeholders[i], fields[i]->empty());
+  ShowOf(_btn_e_close, GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
 void DebugCharaManager::ShowPage(int32_t page, bool shown) {
@@ -215,6 +234,12 @@ void DebugCharaManager::showCutin() {
   ShowOf(btn_rotation, !cutin_flg);
   ShowOf(btn_rotation_zoom, !cutin_flg);
   Show(_cutin_obj, cutin_flg);
+  if (!cutin_flg || !_charaCutinImgDLC || !_cutin_obj) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "cutin_%02d%02d_00", GetPoseId(), GetCostumeId());
+  auto* renderer = _cutin_obj->GetComponent<engine::SpriteRenderer>();
+  if (auto sprite = _charaCutinImgDLC->GetResource(name); sprite && renderer)
+    renderer->SetSprite(std::move(sprite));
 }
 
 void DebugCharaManager::setNavichara(int32_t face) {

@@ -7,11 +7,14 @@
 // "cutinBtn", "cutinObj", "naviChara", "naviCharaZoom", "placeholders" (the labels of the
 // heroine, pose, costume, voice and figure fields), "btnToTop", the steppers "charaUp",
 // "charaDown", "posUp", "posDown", "cosUp", "cosDown", "voiceUp", "voiceDown", "voiceBtn", and
-// "faces" (the twelve face buttons). The number fields are drawn by the immediate-mode GUI in
-// design units of 1138 x 640. Loading the costume's files is not part of this scene yet.
+// "faces" (the twelve face buttons), "loadBtn", "icons" (120, 96, 76 and 48 sizes),
+// "errorText" (the marker shown while a load reported a failure), "page5ErrorText" (the
+// report), "lumenTownSp" (the town picture) and "btnErrorClose". The number fields are drawn
+// by the immediate-mode GUI in design units of 1138 x 640.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +28,19 @@
 
 class ButtonAction;
 class NaviChara;
+class ObjectIcon;
 class TextUnit;
+
+namespace engine {
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
 
 class DebugCharaManager : public CommonManager {
  public:
+  class DownloadCls;
+  class DownloadWebCls;
+
   static constexpr const char* kSceneName = "debug_chara";
   static constexpr const char* kLayoutTemplate = "Prefabs/Debug/DebugCharaScene";
   static constexpr const char* ASSET_CTRL_KEY = "ASSET_CTRL_KEY";
@@ -71,6 +83,13 @@ class DebugCharaManager : public CommonManager {
   void setNavichara(int32_t face);
   // Loads the voice set of the voice number to disk, then plays it in the group "CharaDebug".
   void playVoice();
+  // Fetches every file of the costume in the fields, file by file, and reports what failed.
+  engine::Routine loadCharaPosCos();
+  // Drops everything the previous load held.
+  void ReleaseResource();
+  void setIcon();
+  // The error text of the last load; empty when everything arrived.
+  const std::string& LoadErrorText() const { return _load_error; }
   // The rectangles of the fields the GUI pass draws now (design units).
   std::vector<engine::Rect> ShownFieldRects() const;
   // The GUI pass: the number fields of the page shown.
@@ -96,11 +115,24 @@ class DebugCharaManager : public CommonManager {
       _voice_up, _voice_down;
   std::vector<engine::ObjRef<ButtonAction>> _sabun;
   engine::ObjRef<ButtonAction> _voice_btn;
+  engine::ObjRef<ButtonAction> _chara_num_btn_p1, _btn_e_close;
+  std::vector<engine::ObjRef<ObjectIcon>> _icons;
+  engine::ObjRef<engine::SceneObject> _ErrorText;
+  engine::ObjRef<TextUnit> _page5ErrorText;
+  engine::ObjRef<engine::SpriteRenderer> _lumenTownSp;
+
+  std::shared_ptr<DownloadCls> _charaCutinImgDLC, _faceDLC, _faceLightDLC, _bodyDLC, _bodyLightDLC;
+  std::shared_ptr<DownloadWebCls> _lumenTownDLC;
+  std::shared_ptr<engine::Sprite> _lumenTownSprite;
 
  private:
   engine::Routine loadVoice();
+  void StartLoad();
+  void ShowIcons(bool shown);
   void ShowPage(int32_t page, bool shown);
   void Bind(const engine::ObjRef<ButtonAction>& button, std::function<void()> action);
+
+  std::string _load_error;
 };
 
 // Draws the viewer's number fields in each pass of the immediate-mode GUI.

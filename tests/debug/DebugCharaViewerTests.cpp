@@ -1,11 +1,26 @@
-// The character viewer: its number fields, pages, zoom view and cut-in.
+// The character viewer: its number fields, pages, zoom view, cut-in and its file-by-file load.
 
 #include <string>
 
+#include "assets/bundle/AssetBundle.h"
+#include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
+#include "core/game/GameMgr.h"
+#include "data/UserData.h"
+#include "data/charamaster/CharaDataM.h"
+#include "data/charamaster/CharaMasters.h"
 #include "data/debug/DebugConnectionFolder.h"
+#include "debug/viewer/DebugCharaDownload.h"
 #include "debug/viewer/DebugCharaManager.h"
+#include "display/icon/ObjectIcon.h"
+#include "display/text/TextUnit.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "tests/assets/SoundPackBytes.h"
+#include "tests/data/chara/CharaMasterRows.h"
 #include "tests/debug/DebugFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
@@ -173,6 +188,167 @@ TEST_F(DebugCharaViewerTest, BackgroundFollowsTheConnectionNumber) {
     EXPECT_EQ(Shown(m->_obj_back.get()), connection == 2);
     EXPECT_EQ(Shown(m->_obj_back2.get()), connection != 2);
   }
+}
+
+// The asset server is the fixture's information server; heroine 3001 has a master row, so
+// her uniform can be named.
+class DebugCharaLoadTest : public DebugCharaViewerTest {
+ protected:
+  using Assets = GameLib::GameAssetMgr;
+
+  void SetUp() override {
+    DebugCharaViewerTest::SetUp();
+    Common::set_asset_domain(info.Url("/"));
+    Common::SetAssetFolder("");
+    ASSERT_TRUE(
+        CharaMasters::SetCharaDataM(charatest::Table({charatest::HeroineRow(3001, 100, 800, 900)}))
+            .ok());
+  }
+  void TearDown() override {
+    GameLib::MasterTables::Instance().Clear();
+    DebugCharaViewerTest::TearDown();
+  }
+
+  static std::string Text(const engine::Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+  static std::string Picture() {
+    return Text(engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                        "/Texture/Common/noimage_640x200.png")
+                    .value());
+  }
+  static std::string Bundle(const std::string& picture_name) {
+    return Text(GameLib::AssetBundle::Pack({{picture_name + ".png", Picture()}}));
+  }
+  void Serve(const std::string& file, std::string bytes) {
+    info.Serve("*", "/" + Common::PLATFORM_NAME + "/" + file,
+               testsupport::LoopbackResponse(std::move(bytes)));
+  }
+  static std::string UniformFile(int32_t chara) {
+    const auto row = GameLib::GameMgr::GetCharaDataM(chara);
+    return Assets::GetPath_chara_uniform3(
+               row->GetUniformId3(static_cast<int32_t>(UserData::GetLeagueSelectUnifromColorType()),
+                                  false),
+               false) +
+           ".dat";
+  }
+  // Every file of heroine 3001 in costume 0000.
+  void ServeAll() {
+    Serve(Assets::GetPath_chara(3001, 0, 0) + ".dat", Bundle("chara_3001_0000"));
+    Serve(Assets::GetPath_chara_icon(3001, 0, 0) + ".dat", Bundle("icon_0000"));
+    Serve(Assets::GetPath_chara_cutin(3001, 0, 0) + ".dat", Bundle("cutin_0000_00"));
+    Serve(Assets::GetPath_chara_league(3001, false) + ".dat", Bundle("sd_face_00"));
+    Serve(UniformFile(3001), Bundle("uniform_00"));
+    Serve(Assets::GetPath_chara_voice(3001, 1), Text(assettest::SoundPack({{"0001", "v"}})));
+    Serve(Assets::GetPath_chara_voice3(3001, 0), Text(assettest::SoundPack({{"6001", "w"}})));
+    info.Serve("*", "/web/lumentown/chara/3001/0000.png", testsupport::LoopbackResponse(Picture()));
+  }
+  bool Load(DebugCharaManager& m) {
+    m._chara_num_btn_p1->Action();
+    return StepUntil([&m] { return !m.IsRoutineRunning("loadCharaPosCos"); });
+  }
+  // The report as drawn (a text is applied on the next frame).
+  std::string Report(DebugCharaManager& m) {
+    h.Step();
+    return m._page5ErrorText->textMesh()->text();
+  }
+  static bool Cached(const std::string& file) {
+    return engine::Files::Exists(Common::GetDataCacheDirPath() + file);
+  }
+};
+
+TEST_F(DebugCharaLoadTest, EveryFileArrivingDressesTheViewerAndCachesWhatTheGameReadsLater) {
+  ServeAll();
+  testsupport::Screenshot shot(h.engine());
+  DebugCharaManager* m = Open();
+  ASSERT_NE(m, nullptr);
+  m->_input_chara_num = "3001";
+  ASSERT_TRUE(Load(*m));
+  EXPECT_EQ(m->LoadErrorText(), "");
+  EXPECT_EQ(Report(*m), "N/A");
+  EXPECT_FALSE(Shown(m->_ErrorText.get()));
+  EXPECT_TRUE(Shown(m->_navichara));
+  EXPECT_TRUE(m->_icons[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator());
+  ASSERT_NE(m->_lumenTownSp->sprite(), nullptr);
+  EXPECT_EQ(m->_lumenTownSp->sprite()->texture()->width(), 640);
+  for (int page : {3, 4}) {
+    m->pageMove(page);
+    h.Step(3);
+    EXPECT_FALSE(shot.Save("debug_chara_page" + std::to_string(page)).empty());
+  }
+  m->pageMove(1);
+
+  // A heroine outside the install is cached as the game caches her: bundles under their own
+  // names, voices split under their folder with the mark last.
+  EXPECT_TRUE(Cached(Assets::GetPath_chara(3001, 0, 0) + ".dat"));
+  EXPECT_TRUE(Cached(Assets::GetPath_chara_cutin(3001, 0, 0) + ".dat"));
+  EXPECT_TRUE(Cached(Assets::GetLocalVoice1ExistFilePath(3001)));
+  EXPECT_TRUE(Cached(Assets::GetLocalVoice3ExistFilePath(3001, 0)));
+
+  // The cut-in picture comes from the viewer's own download.
+  m->showCutin();
+  auto* cutin = m->_cutin_obj->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(cutin->sprite(), nullptr);
+  EXPECT_EQ(cutin->sprite()->name(), "cutin_0000_00");
+  m->showCutin();
+
+  // A second load lets go of the first one's bundles before it fetches again.
+  const auto first_cutin = m->_charaCutinImgDLC;
+  ASSERT_NE(first_cutin->GetResource("cutin_0000_00"), nullptr);
+  ASSERT_TRUE(Load(*m));
+  EXPECT_EQ(first_cutin->GetResource("cutin_0000_00"), nullptr);
+  EXPECT_NE(m->_charaCutinImgDLC, first_cutin);
+  EXPECT_EQ(m->LoadErrorText(), "");
+}
+
+TEST_F(DebugCharaLoadTest, EachMissingFileAddsItsLineInOrderAndTheIndicatorGoes) {
+  testsupport::Screenshot shot(h.engine());
+  DebugCharaManager* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(Load(*m));  // an empty heroine field means 3001
+  const std::string expected =
+      "Load Error:Standing Sprite\nLoad Error:Character Icon\nLoad Error:Cut-In Image\n"
+      "Load Error:Voice1\nLoad Error:Voice3\nLoad Error:face\nLoad Error:Body\n"
+      "Load Error:lumentown\n";
+  EXPECT_EQ(m->LoadErrorText(), expected);
+  EXPECT_EQ(Report(*m), expected);
+  EXPECT_TRUE(Shown(m->_ErrorText.get()));
+  m->pageMove(5);
+  h.Step(3);
+  EXPECT_FALSE(shot.Save("debug_chara_page5").empty());
+  EXPECT_FALSE(Shown(m->_navichara));
+  EXPECT_FALSE(m->_icons[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator());
+
+  // A heroine without a master row has no uniform to fetch; that is reported, not waited on.
+  m->_input_chara_num = "3999";
+  ASSERT_TRUE(Load(*m));
+  EXPECT_NE(m->LoadErrorText().find("Load Error:Body (no heroine master row)\n"),
+            std::string::npos);
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator());
+}
+
+TEST_F(DebugCharaLoadTest, AnInstalledHeroineReadsTheInstallFetchesHerIconAndNoVoices) {
+  const std::string standing = Assets::GetPath_chara(7, 0, 0) + ".dat";
+  const std::string installed = Common::GetLocalInstallFilePath(standing);
+  ASSERT_TRUE(engine::Files::MakeDirs(installed.substr(0, installed.rfind('/'))));
+  ASSERT_TRUE(engine::Files::WriteFile(
+      installed, GameLib::AssetBundle::Pack({{"chara_0007_0000.png", Picture()}})));
+  Serve(Assets::GetPath_chara_icon(7, 0, 0) + ".dat", Bundle("icon_0000"));
+  DebugCharaManager* m = Open();
+  ASSERT_NE(m, nullptr);
+  m->_input_chara_num = "7";
+  info.ClearRequests();
+  ASSERT_TRUE(Load(*m));
+  const std::string& error = m->LoadErrorText();
+  EXPECT_EQ(error.find("Standing Sprite"), std::string::npos) << error;
+  EXPECT_EQ(error.find("Character Icon"), std::string::npos) << error;
+  EXPECT_NE(error.find("Load Error:Voice1\nLoad Error:Voice3\n"), std::string::npos) << error;
+  for (const auto& request : info.Requests()) {
+    EXPECT_EQ(request.path.find("voice"), std::string::npos) << request.path;
+    EXPECT_NE(request.path, "/" + Common::PLATFORM_NAME + "/" + standing);
+  }
+  // Nothing of an installed heroine is written to the cache.
+  EXPECT_FALSE(Cached(standing));
 }
 
 }  // namespace
