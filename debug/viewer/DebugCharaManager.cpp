@@ -1,9 +1,11 @@
 #include "debug/viewer/DebugCharaManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
+#include "chara/navi/portrait/CharaBase.h"
 #include "core/DisplayHooks.h"
 #include "data/debug/DebugConnectionFolder.h"
 #include "debug/scene/DebugCommandManager.h"
@@ -109,6 +111,9 @@ void DebugCharaManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.BindList("faces", _sabun);
   reader.Bind("voiceBtn", _voice_btn);
   reader.Bind("loadBtn", _chara_num_btn_p1);
+  reader.Bind("lipSync", _sabun_lipSync);
+  reader.Bind("eyeSync", _sabun_eyeSync);
+  reader.Bind("dere", _sabun_dere);
   reader.Bind("btnErrorClose", _btn_e_close);
   reader.BindList("icons", _icons);
   reader.Bind("errorText", _ErrorText);
@@ -145,6 +150,17 @@ void DebugCharaManager::Init() {
       setNavichara(face);
     });
   Bind(_voice_btn, [this] { playVoice(); });
+  Bind(_sabun_lipSync, [this] {
+    if (NaviChara* navi = _navichara.get()) navi->_mouse_anim = !navi->_mouse_anim;
+  });
+  Bind(_sabun_eyeSync, [this] {
+    if (CharaBase* chara = _navichara ? _navichara->GetCharaBase() : nullptr)
+      chara->SetEyeAnim(!chara->GetEyeAnim());
+  });
+  Bind(_sabun_dere, [this] {
+    _dere_flg = !_dere_flg;
+    setNavichara(_chara_face);
+  });
   Bind(_btn_to_top, [] { DebugCom::LoadScene("title"); });
   Bind(_chara_num_btn_p1, [this] { StartLoad(); });
   Bind(_btn_e_close, [this] {
@@ -207,12 +223,7 @@ void DebugCharaManager::ToggleZoom(bool from_zoom_button) {
   if (chara_stand_flg) {
     Show(_zoom_obj, true);
     ShowOf(_navichara, false);
-    if (_input_pose_num.empty()) _input_pose_num = "0";
-    if (_input_cos_num.empty()) _input_cos_num = "0";
-    if (NaviChara* zoom = _navi_chara_zoom.get()) {
-      zoom->SetChara(GetCharaId(), GetPoseId(), GetCostumeId(), _chara_face, false, false);
-      zoom->gameObject()->SetLocalEulerZ(90.0f);
-    }
+    InitZoom();
     if (_obj_back) {
       _obj_back->SetLocalEulerZ(90.0f);
       _obj_back->SetLocalScale({kDesignWidth / kDesignHeight, kDesignWidth / kDesignHeight, 1.0f});
@@ -225,6 +236,29 @@ void DebugCharaManager::ToggleZoom(bool from_zoom_button) {
       _obj_back->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
   }
+}
+
+void DebugCharaManager::InitZoom() {
+  if (_input_pose_num.empty()) _input_pose_num = "0";
+  if (_input_cos_num.empty()) _input_cos_num = "0";
+  NaviChara* zoom = _navi_chara_zoom.get();
+  if (!zoom) return;
+  zoom->SetChara(GetCharaId(), GetPoseId(), GetCostumeId(), _chara_face, false, false);
+  engine::SceneObject* obj = zoom->gameObject();
+  obj->SetLocalPosition({});
+  obj->SetLocalScale({1.0f, 1.0f, 1.0f});
+  obj->SetLocalEulerZ(0.0f);
+  CharaBase* chara = zoom->GetCharaBase();
+  if (chara) {
+    chara->gameObject()->SetLocalPosition({});
+    chara->gameObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  }
+  obj->SetLocalEulerZ(90.0f);
+  if (!chara) return;
+  const float scale = std::min(chara->GetScaleRate(kDesignWidth, kDesignHeight), 1.0f);
+  obj->SetLocalScale({scale, scale, 1.0f});
+  const engine::Vec2 pivot = chara->GetPivotOffset();
+  obj->SetLocalPosition({pivot.x, pivot.y, 0.0f});
 }
 
 void DebugCharaManager::showCutin() {

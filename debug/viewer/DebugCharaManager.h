@@ -7,9 +7,9 @@
 // "cutinBtn", "cutinObj", "naviChara", "naviCharaZoom", "placeholders" (the labels of the
 // heroine, pose, costume, voice and figure fields), "btnToTop", the steppers "charaUp",
 // "charaDown", "posUp", "posDown", "cosUp", "cosDown", "voiceUp", "voiceDown", "voiceBtn", and
-// "faces" (the twelve face buttons), "loadBtn", "icons" (120, 96, 76 and 48 sizes),
-// "errorText" (the marker shown while a load reported a failure), "page5ErrorText" (the
-// report), "lumenTownSp" (the town picture) and "btnErrorClose". The number fields are drawn
+// "faces" (the twelve face buttons), "lipSync", "eyeSync", "dere", "loadBtn", "icons" (120, 96, 76
+// and 48 sizes), "errorText" (the marker shown while a load reported a failure), "page5ErrorText"
+// (the report), "lumenTownSp" (the town picture) and "btnErrorClose". The number fields are drawn
 // by the immediate-mode GUI in design units of 1138 x 640.
 
 #include <cstdint>
@@ -116,6 +116,7 @@ class DebugCharaManager : public CommonManager {
   std::vector<engine::ObjRef<ButtonAction>> _sabun;
   engine::ObjRef<ButtonAction> _voice_btn;
   engine::ObjRef<ButtonAction> _chara_num_btn_p1, _btn_e_close;
+  engine::ObjRef<ButtonAction> _sabun_lipSync, _sabun_eyeSync, _sabun_dere;
   std::vector<engine::ObjRef<ObjectIcon>> _icons;
   engine::ObjRef<engine::SceneObject> _ErrorText;
   engine::ObjRef<TextUnit> _page5ErrorText;
@@ -129,6 +130,8 @@ class DebugCharaManager : public CommonManager {
   engine::Routine loadVoice();
   void StartLoad();
   void ShowIcons(bool shown);
+  // The turned portrait filling the screen: its portrait's own scale and pivot.
+  void InitZoom();
   void ShowPage(int32_t page, bool shown);
   void Bind(const engine::ObjRef<ButtonAction>& button, std::function<void()> action);
 

@@ -5,6 +5,7 @@
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
+#include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/charamaster/CharaDataM.h"
@@ -165,6 +166,20 @@ TEST_F(DebugCharaViewerTest, LeavingTheZoomViewShowsThePortraitOnlyFromItsOwnBut
   // A face button sets the face on both portraits.
   m->_sabun[4]->Action();
   EXPECT_EQ(m->_chara_face, 5);
+
+  // The lip, eye and blush buttons each flip their switch, and a second press flips it back.
+  NaviChara& navi = *m->_navichara;
+  ASSERT_NE(navi.GetCharaBase(), nullptr);
+  const bool lips = navi._mouse_anim;
+  const bool eyes = navi.GetCharaBase()->GetEyeAnim();
+  for (bool flipped : {true, false}) {
+    m->_sabun_lipSync->Action();
+    m->_sabun_eyeSync->Action();
+    m->_sabun_dere->Action();
+    EXPECT_EQ(navi._mouse_anim, flipped ? !lips : lips);
+    EXPECT_EQ(navi.GetCharaBase()->GetEyeAnim(), flipped ? !eyes : eyes);
+    EXPECT_EQ(m->_dere_flg, flipped);
+  }
 }
 
 TEST_F(DebugCharaViewerTest, FirstPageScreenshotShowsTheFieldsAndTheBackground) {
