@@ -2,12 +2,22 @@
 
 #include "display/DisplayComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "team/TeamComponents.h"
 #include "ui/UIComponents.h"
 
 namespace Chara {
 void LinkHubComponents() {
   PITCH_LINK_COMPONENT(CharaFavoriteButton);
+  PITCH_LINK_COMPONENT(ConfirmCharaHelp);
 }
+void LinkStatusComponents() {
+  PITCH_LINK_COMPONENT(CharaStatusInfo);
+}
+namespace BottomDetail {
+void LinkComponents() {
+  PITCH_LINK_COMPONENT(StatusBeforeAfter);
+}
+}  // namespace BottomDetail
 void LinkTrainingComponents() {
   PITCH_LINK_COMPONENT(CharaTraining);
   PITCH_LINK_COMPONENT(CharaTrainingMenuUnit);
@@ -21,8 +31,13 @@ void LinkTrainingComponents() {
 void RegisterCharaDetailComponents() {
   RegisterUIComponents();
   RegisterDisplayComponents();
+  Team::RegisterTeamComponents();
   Chara::LinkHubComponents();
   Chara::LinkTrainingComponents();
+  Chara::LinkStatusComponents();
+  Chara::BottomDetail::LinkComponents();
+  PITCH_LINK_COMPONENT(CharaStatusInfoSkillUnit);
+  PITCH_LINK_COMPONENT(CharaStatusInfoSkillUnitSubSkill);
   PITCH_LINK_COMPONENT(ConditionManager);
   PITCH_LINK_COMPONENT(ConditionCharaUnit);
   PITCH_LINK_COMPONENT(ConditionCharaDetail);

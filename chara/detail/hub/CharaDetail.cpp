@@ -11,6 +11,7 @@
 #include "data/charascreen/CharaScreenState.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "home/footers/MenuHiddenFooterManager.h"
@@ -91,6 +92,11 @@ void CharaDetail::Init(engine::SceneObject* root, SortFilter::SortFilterControll
   _btnFavorite = Part<CharaFavoriteButton>(root, "buttons/favorite_rank");
   _textName = Part<engine::TextLabel>(root, "info/text_name");
   _textLevel = Part<engine::TextLabel>(root, "info/text_level");
+  if (engine::SceneObject* help =
+          root ? engine::Instantiate(ConfirmCharaHelp::TEMPLATE, root) : nullptr)
+    _confirm_help = help->GetComponent<ConfirmCharaHelp>();
+  if (!_confirm_help)
+    engine::LogError(std::string("CharaDetail: no help window from ") + ConfirmCharaHelp::TEMPLATE);
   std::weak_ptr<bool> alive = _alive;
   if (_btnZoom) {
     _btnZoom->SetDecisionState(ButtonAction::State::NONE);
@@ -114,6 +120,10 @@ void CharaDetail::AddChangeFavoriteCallback(std::function<void(int32_t, int32_t)
   _btnFavorite->AddActionFunction([button, callback = std::move(callback)] {
     if (button && callback) callback(StdChara::_man_id, button->GetFavorite());
   });
+}
+
+void CharaDetail::OpenHelp(ConfirmCharaHelp::TYPE page) {
+  if (_confirm_help) _confirm_help->Open(page);
 }
 
 std::shared_ptr<StdChara::CharaDataEx> CharaDetail::GetCharData() const {
@@ -142,6 +152,7 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
   Show(_sceneObject.get(), true);
   _footer_menu = CharaMenu::STATUS;
   SetFooterReturnFunction(std::nullopt);
+  if (_confirm_help) _confirm_help->Init();
   if (!ChangeTab(StdChara::_select_menu)) ChangeTab(CharaMenu::STATUS);
   if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
 }

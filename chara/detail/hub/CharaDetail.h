@@ -19,6 +19,7 @@
 
 #include "chara/detail/hub/CharaDetailTabs.h"
 #include "chara/detail/hub/CharaMenu.h"
+#include "chara/detail/hub/ConfirmCharaHelp.h"
 #include "core/BackButtonInterface.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -82,6 +83,9 @@ class CharaDetail : public BackButtonInterface {
   void SetFooterReturnFunction(std::optional<Action> action);
   // None: the tab's own message (empty on the status page).
   void SetFooterMessage(const std::optional<std::string>& text);
+  // The help window of the costume and skill tabs on that page.
+  void OpenHelp(ConfirmCharaHelp::TYPE page);
+  ConfirmCharaHelp* GetConfirmHelp() const { return _confirm_help.get(); }
   void BackButtonFunc() override;
   void Close();
   engine::Routine ReleaseCoroutine();
@@ -109,6 +113,7 @@ class CharaDetail : public BackButtonInterface {
   engine::ObjRef<ButtonAction> _btnRental;
   engine::ObjRef<engine::SceneObject> _objRental;
   engine::ObjRef<CharaFavoriteButton> _btnFavorite;
+  engine::ObjRef<ConfirmCharaHelp> _confirm_help;
   engine::ObjRef<engine::TextLabel> _textName;
   engine::ObjRef<engine::TextLabel> _textLevel;
   std::map<int32_t, std::unique_ptr<CharaDetailTab>> _tabs;

@@ -1,0 +1,111 @@
+#include "chara/detail/status/CharaStatusInfoSkillUnit.h"
+
+#include "data/chara/CharaDataEx.h"
+#include "data/skill/SkillData.h"
+#include "data/skill/SkillDataActive.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/CommonConfig.h"
+#include "team/widget/SkillRarityEmblem.h"
+
+namespace {
+
+constexpr int32_t kTopRarity = 14;
+
+void Show(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+template <class T>
+void ShowOf(const engine::ObjRef<T>& part, bool on) {
+  if (part) part->gameObject()->SetActive(on);
+}
+void Text(const engine::ObjRef<engine::TextLabel>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+void CharaStatusInfoSkillUnit::ShowLocked(bool locked) {
+  Show(_obj_lock, locked);
+  Show(_obj_release, !locked);
+}
+
+void CharaStatusInfoSkillUnit::ShowSkill(const SkillData& skill) {
+  Text(_text_name, skill._skill_name);
+  const bool known = skill._skill_id != -1;
+  ShowOf(_skill_rarity_emblem, known);
+  if (known && _skill_rarity_emblem)
+    _skill_rarity_emblem->SetType(_skill_data, true, SkillRarityEmblem::ICON_TYPE::SMALL);
+  const SkillDataActive* active = known && skill.IsActive() ? skill.ActiveData() : nullptr;
+  ShowOf(_text_cost, active != nullptr);
+  if (active) Text(_text_cost, active->GetCostStr());
+}
+
+void CharaStatusInfoSkillUnit::ShowSeal(const SkillData& skill, const StdChara::CharaDataEx* card) {
+  if (card && _obj_seal) _obj_seal->SetActive(!SkillData::IsUse(skill, *card));
+}
+
+void CharaStatusInfoSkillUnit::SetParam(std::shared_ptr<SkillData> skill,
+                                        const StdChara::CharaDataEx* card) {
+  _skill_data = std::move(skill);
+  ShowLocked(!_skill_data);
+  if (!_skill_data) return;
+  ShowSkill(*_skill_data);
+  ShowSeal(*_skill_data, card);
+}
+
+void CharaStatusInfoSkillUnit::SetSkillPanelParam(const StdChara::CharaSkillData* record,
+                                                  const StdChara::CharaDataEx* card) {
+  _charaSkillData.reset();
+  if (record) _charaSkillData = *record;
+  _skill_data = record ? record->_skillData : nullptr;
+  ShowLocked(!record);
+  if (!record) return;
+  if (!_skill_data) {
+    Text(_text_name, "N/A");
+    ShowOf(_skill_rarity_emblem, false);
+    ShowOf(_text_cost, false);
+    Show(_obj_seal, false);
+    return;
+  }
+  ShowSkill(*_skill_data);
+  ShowSeal(*_skill_data, card);
+}
+
+void CharaStatusInfoSkillUnit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_obj_lock", _obj_lock);
+  reader.Bind("_obj_release", _obj_release);
+  reader.Bind("_obj_seal", _obj_seal);
+  reader.Bind("_skill_rarity_emblem", _skill_rarity_emblem);
+  reader.Bind("_text_name", _text_name);
+  reader.Bind("_text_cost", _text_cost);
+}
+
+void CharaStatusInfoSkillUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill,
+                                                const StdChara::CharaDataEx* card) {
+  if (!CommonConfig::IS_VER6_MODE) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  _skill_data = std::move(skill);
+  Show(_obj_seal, false);
+  if (!card || card->_rarity != kTopRarity) {
+    Show(_objNotEquip, false);
+    Show(_obj_release, false);
+    Show(_obj_lock, true);
+    return;
+  }
+  Show(_obj_lock, false);
+  Show(_objNotEquip, !_skill_data);
+  Show(_obj_release, _skill_data != nullptr);
+  if (_skill_data) ShowSkill(*_skill_data);
+}
+
+void CharaStatusInfoSkillUnitSubSkill::ReadProperties(const engine::PropertyReader& reader) {
+  CharaStatusInfoSkillUnit::ReadProperties(reader);
+  reader.Bind("_objNotEquip", _objNotEquip);
+}
+
+PITCH_REGISTER_COMPONENT(CharaStatusInfoSkillUnit)
+PITCH_REGISTER_COMPONENT(CharaStatusInfoSkillUnitSubSkill)
