@@ -12,6 +12,7 @@
 #include "app/UnattendedStart.h"
 #include "chara/detail/list/ConditionManager.h"
 #include "chara/growth/mixer/SkillMixerManager.h"
+#include "chara/tutorial/TutorialCharaManager.h"
 #include "club/ClubComponents.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
@@ -122,6 +123,8 @@ void RegisterBootScene(const AppConfig& config) {
   RegisterBoardScene(config);
   RegisterCharaListScene();
   SkillMixer::RegisterSkillMixerScene();
+  // The opening's heroine tutorial.
+  RegisterTutorialCharaScene();
   Shop::RegisterShopScene();
   // The missions: challenges and the owner's choice.
   RegisterMissionsScenes();

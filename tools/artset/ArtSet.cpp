@@ -259,7 +259,10 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
                                             // the challenges and the board show as rewards.
                                             {101, ItemKind::Other},
                                             {201, ItemKind::Other},
-                                            {301, ItemKind::Other}};
+                                            {301, ItemKind::Other},
+                                            // The heroine tutorial's present and whistle.
+                                            {401, ItemKind::Other},
+                                            {801, ItemKind::Other}};
   for (const auto& [image, kind] : items) {
     const std::string id = Digits(image, 8);
     if (!w.Bundle("item/item_" + id + ".dat", {{id + ".png", ItemPicture(kind, image).EncodePng()}},

@@ -42,10 +42,11 @@ T* MakeDialog(const char* path, engine::SceneObject* parent) {
 
 }  // namespace
 
-void CharaItemUnit::Init(bool tutorial) {
+void CharaItemUnit::Init(bool tutorial, std::function<void()> tutorial_use) {
+  _tutorial_flg = tutorial;
+  _tutorial_use = std::move(tutorial_use);
   if (_isEndInit) return;
   _isEndInit = true;
-  _tutorial_flg = tutorial;
   if (!_icon && _obj_icon) {
     engine::SceneObject* made = engine::Instantiate("Prefabs/Common/Icon", _obj_icon.get());
     _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
@@ -54,7 +55,12 @@ void CharaItemUnit::Init(bool tutorial) {
     _button_use->SetDecisionState(ButtonAction::State::NONE);
     engine::ObjRef<CharaItemUnit> self(this);
     _button_use->AddActionFunction([self] {
-      if (!self || !self->_item_data || self->_tutorial_flg || !self->_owner) return;
+      if (!self || !self->_item_data) return;
+      if (self->_tutorial_flg) {
+        if (self->_tutorial_use) self->_tutorial_use();
+        return;
+      }
+      if (!self->_owner) return;
       if (ConfirmCharaPresent* dialog = self->_owner->GetConfirmCharaPresent())
         dialog->Open(StdChara::_man_id, self->_item_data->_item_id, self->_owner, nullptr,
                      self->_num);

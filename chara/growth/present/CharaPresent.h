@@ -36,7 +36,8 @@ class ConfirmCharaResult;
 class CharaItemUnit : public engine::Component {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/Chara/CharaItemUnit";
-  void Init(bool tutorial);
+  // In tutorial mode the use button runs `tutorial_use` instead of the present dialog.
+  void Init(bool tutorial, std::function<void()> tutorial_use = {});
   // `held` -1: the user's count, else the heroine's.
   void UpdateData(std::shared_ptr<const ItemManager::ItemData> item,
                   const StdChara::CharaDataEx& card, CharaPresent* owner, int32_t held = -1);
@@ -51,6 +52,7 @@ class CharaItemUnit : public engine::Component {
   bool _chara_item = false;
   CharaPresent* _owner = nullptr;
   bool _tutorial_flg = false;
+  std::function<void()> _tutorial_use;
   bool _isEndInit = false;
   engine::ObjRef<engine::SceneObject> _obj_icon;
   engine::ObjRef<ObjectIcon> _icon;

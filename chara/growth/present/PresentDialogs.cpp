@@ -80,8 +80,9 @@ void CharaPresentPlusMuinus::ReadProperties(const engine::PropertyReader& reader
   reader.Bind("_plus_minus", _plus_minus);
 }
 
-void ConfirmCharaPresent::Init(bool tutorial) {
+void ConfirmCharaPresent::Init(bool tutorial, std::function<void()> tutorial_give) {
   _tutorial_flg = tutorial;
+  _tutorial_give = std::move(tutorial_give);
   Off();
 }
 
@@ -91,7 +92,11 @@ int64_t ConfirmCharaPresent::GetSNovaCost(int32_t rarity) const {
 
 void ConfirmCharaPresent::Give() {
   // The tutorial gives nothing: its own driver shows its result.
-  if (_tutorial_flg || !_object_param || !_item_data) return;
+  if (_tutorial_flg) {
+    if (_tutorial_give) _tutorial_give();
+    return;
+  }
+  if (!_object_param || !_item_data) return;
   _object_param->ExePresent(_man_id, _item_data->_item_id, _use_num);
 }
 

@@ -63,7 +63,8 @@ class CharaPresentPlusMuinus : public engine::Component,
 
 class ConfirmCharaPresent : public ConfirmBase {
  public:
-  void Init(bool tutorial);
+  // In tutorial mode the give button runs `tutorial_give` instead of the request.
+  void Init(bool tutorial, std::function<void()> tutorial_give = {});
   // `card` null: the owned card `man_id`; `held` -1: looked up.
   void Open(int32_t man_id, int32_t item_id, CharaPresent* owner,
             std::shared_ptr<StdChara::CharaDataEx> card, int32_t held);
@@ -87,6 +88,7 @@ class ConfirmCharaPresent : public ConfirmBase {
   int32_t _use_num_max = 0;
   CharaPresent* _object_param = nullptr;
   bool _tutorial_flg = false;
+  std::function<void()> _tutorial_give;
   engine::ObjRef<ObjectIcon> _item_icon;
   engine::ObjRef<engine::SceneObject> _obj_item_icon, _obj_present_multi, _obj_present_single;
   engine::ObjRef<engine::SceneObject> _obj_rank_up, _obj_exp_up, _obj_favor_up, _obj_type_change,
