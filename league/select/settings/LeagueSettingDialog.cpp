@@ -291,7 +291,12 @@ engine::Routine LeagueSettingDialog::MainCoroutine() {
   SetSelectUniformIconObj_fromUniformColorType(UserData::GetLeagueSelectUnifromColorType());
   Show(page ? page->Find("Dialog/setting_uniform") : nullptr, _is_enable_uniform_select);
   if (ButtonAction* submit = ButtonOf(page ? page->Find("Dialog/btn_submit") : nullptr)) {
-    submit->SetActionFunction([this] { StartRoutine(OkCoroutine()); });
+    submit->SetActionFunction([this] {
+      // One set request per dialog, however often OK is pressed.
+      if (_is_sending) return;
+      _is_sending = true;
+      StartRoutine(OkCoroutine());
+    });
   }
   SetupHalfTime();
   Show(_window_top_obj, true);

@@ -88,6 +88,7 @@ class LeagueSettingDialog : public engine::Component {
   engine::RoutineHandle _main_routine;
   bool _is_end = true;
   bool _is_auto_destroy = false;
+  bool _is_sending = false;
   bool _is_enable_uniform_select = false;
   UNIFORM_COLOR_TYPE _select_uniform_color_type = UNIFORM_COLOR_TYPE::TYPE_0;
   std::vector<UNIFORM_COLOR_TYPE> _open_uniform_type_list;

@@ -134,13 +134,16 @@ engine::Routine SubWnd_EventTop::tmp_loading() {
   DataLoaderMgr::GetInstance()->requestLoad(
       DataLoaderMgr::IMG, Common::GetDataServerURL(GetEventTopPicturePath(_event_id), "cmn/"),
       std::any{},
-      [this](bool ok, int32_t, const std::string&, const std::any& data, const std::any&) {
+      // The answer may come after the scene is gone.
+      [self = engine::ObjRef<SubWnd_EventTop>(this)](bool ok, int32_t, const std::string&,
+                                                     const std::any& data, const std::any&) {
         const auto* texture = std::any_cast<std::shared_ptr<engine::Texture>>(&data);
-        if (!ok || !texture || !*texture) return;
-        _picture = engine::Sprite::Create(*texture,
-                                          {0.0f, 0.0f, static_cast<float>((*texture)->width()),
-                                           static_cast<float>((*texture)->height())},
-                                          {0.5f, 0.5f}, 100.0f, "event_top");
+        if (!self || !ok || !texture || !*texture) return;
+        self->_picture =
+            engine::Sprite::Create(*texture,
+                                   {0.0f, 0.0f, static_cast<float>((*texture)->width()),
+                                    static_cast<float>((*texture)->height())},
+                                   {0.5f, 0.5f}, 100.0f, "event_top");
       },
       true);
   while (!_picture) co_await engine::NextFrame{};

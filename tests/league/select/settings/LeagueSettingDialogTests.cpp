@@ -129,6 +129,7 @@ TEST_F(LeagueSettingDialogTest, OkSavesTheHalfTimeValuesAndSendsTheColour) {
     Tap(page->Find("Dialog/setting/setting1/check_obj"));
     page->Find("Dialog/setting/setting2/input")->GetComponent<InputTextField>()->SetText(c.seconds);
     Tap(page->Find("Dialog/btn_submit"));
+    Tap(page->Find("Dialog/btn_submit"));  // a second press sends nothing more
     ASSERT_TRUE(StepUntil([&] { return !dialog; })) << "closed and destroyed";
     EXPECT_FALSE(Mgr()->Loacl_data()._league_is_half_time_wnd);
     EXPECT_EQ(Mgr()->Loacl_data()._league_half_time_wnd_time, c.stored);
