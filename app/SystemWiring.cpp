@@ -65,10 +65,12 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "foundation/record/Json.h"
 #include "league/result/LeagueResultScene.h"
+#include "league/result/ResultRewardListHooks.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/select/settings/LeagueOthersSettingDialog.h"
 #include "league/select/windows/exhibition/ExhibitionHooks.h"
@@ -87,6 +89,7 @@
 #include "net/request/HttpRequest2Hooks.h"
 #include "net/request/HttpSimple.h"
 #include "rankings/RankingsComponents.h"
+#include "rankings/lists/RankingEvent.h"
 #include "rewards/loginbonus/LoginBonusVer5Manager.h"
 #include "rewards/present/ConfirmPresentResult.h"
 #include "rewards/present/PresentManager.h"
@@ -603,6 +606,43 @@ class GameExhibitionHooks : public League2Select::ExhibitionHooks {
   void SetHelpUrl(engine::SceneObject& button, const std::string& url) override {
     button.GetOrAddComponent<help::HelpButtonAction>()->SetHelpUrl(url);
   }
+  void SetRankingEventInitId(int32_t event_id) override {
+    Ranking::RankingEvent::_get_init_event_id = event_id;
+  }
+};
+
+// The event league's reward list of the result scene: the present result dialog of rewards/.
+class GameResultRewardListHooks : public League2Result::ResultRewardListHooks {
+ public:
+  bool OpenRewardList(engine::SceneObject& dialog,
+                      const std::vector<ObjectManager::ObjectData>& objects) override {
+    std::vector<std::shared_ptr<GameLib::ObjectData>> rows;
+    for (const ObjectManager::ObjectData& object : objects) {
+      auto row = GameLib::GameMgr::GetObjectData2(object._type, static_cast<int32_t>(object._id),
+                                                  object._num, object._extra, 10000);
+      if (row) rows.push_back(std::move(row));
+    }
+    if (rows.empty()) return false;
+    // The present result window goes inside the result scene's dialog, once; closing it hides
+    // the dialog, which the scene waits on.
+    Present::ConfirmPresentResult* list = nullptr;
+    for (engine::SceneObject* child : dialog.children()) {
+      if (auto* found = child->GetComponent<Present::ConfirmPresentResult>()) list = found;
+    }
+    if (!list) {
+      engine::SceneObject* window =
+          engine::Instantiate(Present::ConfirmPresentResult::kTemplate, &dialog);
+      list = window ? window->GetComponent<Present::ConfirmPresentResult>() : nullptr;
+      if (!list) return false;
+      list->Init();
+    }
+    engine::ObjRef<engine::SceneObject> shown(&dialog);
+    list->SetFunctionCloseButton([shown] {
+      if (shown) shown->SetActive(false);
+    });
+    list->Open(rows, std::vector<bool>(rows.size(), false), false);
+    return true;
+  }
 };
 
 }  // namespace
@@ -656,6 +696,7 @@ void InstallSystemWiring(const AppConfig& config) {
   };
   // The result scene, with the hand-off from the match and the select hub's skip.
   League2Result::RegisterLeagueResultScene();
+  League2Result::ResultRewardListHooks::Install(std::make_shared<GameResultRewardListHooks>());
   InstallStory();
   InstallOpeningStory();
   InstallTestStore();

@@ -156,6 +156,9 @@ class Main_League2Result : public CommonManager {
   engine::Routine StartEventPointRewardWnd(EventPointRewardData reward_data,
                                            RewardNode reward_node);
   void HideEventPointRewardEffect();
+  // The objects the event league gave, in the reward list dialog (the arche or the Lune form);
+  // ends once the dialog is hidden, at once without objects.
+  engine::Routine StartEventRotonWnd(bool is_arche_mode);
   engine::SceneObject* StartLuneLeagueWnd();
   engine::Routine StartLuneLeagueWnd_Coroutine();
   void EndLuneResult() { _LuneIsEffectEnd = true; }

@@ -16,12 +16,15 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/result/Main_League2Result.h"
+#include "league/result/ResultRewardListHooks.h"
 #include "league/result/windows/Item_Lune2EvPt.h"
 #include "league/result/windows/ResultBackKey.h"
 #include "league/result/windows/ResultText.h"
+#include "ui/control/ButtonAction.h"
 
 namespace League2Result {
 
@@ -377,6 +380,42 @@ void Main_League2Result::CloseRewardWindow() {
 
 void Main_League2Result::CloseRewardWindowSub() {
   ShowAt(gameObject(), "DialogRewardDetail", false);
+}
+
+}  // namespace League2Result
+
+namespace League2Result {
+
+engine::Routine Main_League2Result::StartEventRotonWnd(bool is_arche_mode) {
+  engine::SceneObject* dialog =
+      gameObject()->Find(is_arche_mode ? "Items/DialogPresentResult_roton_archeCup"
+                                       : "Items/DialogPresentResult_roton_ver");
+  const League2EventLeagueInfoData& info = _league_result_data.GetEventLeagueInfoData();
+  ReadStatus status;
+  const std::vector<ObjectManager::ObjectData> objects = info.CreateAllObjectDataList(status);
+  if (!status.ok()) engine::LogError("Main_League2Result: event league rewards: " + status.error());
+  if (!dialog || objects.empty()) co_return;
+  if (engine::SceneObject* ok = dialog->Find("Dialog/ButtonOK")) {
+    auto* button = ok->GetOrAddComponent<ButtonAction>();
+    button->SetPlaySe("se_0001");
+    button->SetActionFunction([dialog] { dialog->SetActive(false); });
+  }
+  AudioManager::PlaySe(kResultSe);
+  dialog->SetActive(true);
+  if (engine::SceneObject* icon_obj = dialog->Find("Dialog/roton_Icon/Icon")) {
+    const auto heroines = info.CreateCharaNodeList();
+    if (!heroines.empty()) {
+      icon_obj->GetOrAddComponent<ObjectIcon>()->SetIcon(
+          ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_120, heroines[0]._chara_id,
+          heroines[0]._chara_pose, heroines[0]._chara_costume, ObjectIcon::FRAME::NOT_TOUCH);
+    }
+    icon_obj->SetActive(false);
+  }
+  if (!ResultRewardListHooks::Get().OpenRewardList(*dialog, objects)) {
+    dialog->SetActive(false);
+    co_return;
+  }
+  while (dialog && dialog->activeInHierarchy()) co_await engine::NextFrame{};
 }
 
 }  // namespace League2Result

@@ -12,6 +12,7 @@
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
+#include "league/select/windows/SubWnd_EventTop.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
 #include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
 #include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
@@ -47,6 +48,7 @@ void RegisterLeagueSelectComponents() {
 void RegisterLeagueSelectWindows() {
   RegisterSubWndClass<SubWnd_LeagueSelect>("SubWnd_LeagueSelect");
   RegisterSubWndClass<SubWnd_DivisionConfirm>("SubWnd_DivisionConfirm");
+  RegisterSubWndClass<SubWnd_EventTop>("SubWnd_EventTop");
   RegisterSubWndClass<SubWnd_RentalSelect>("SubWnd_RentalSelect");
   RegisterSubWndClass<SubWnd_ExhibitionSelect>("SubWnd_ExhibitionSelect");
   RegisterSubWndClass<SubWnd_ExhibitionTop>("SubWnd_ExhibitionTop");

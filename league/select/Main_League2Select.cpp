@@ -23,6 +23,7 @@
 #include "league/select/SubWnd.h"
 #include "league/select/SubWndRegistry.h"
 #include "league/select/SymbolPicture.h"
+#include "league/select/windows/SubWnd_EventTop.h"
 #include "net/request/HttpLoader.h"
 #include "ui/scene/FadeManager.h"
 
@@ -172,7 +173,12 @@ engine::Routine Main_League2Select::LoadSymbolPictures() {
 }
 
 SubWnd* Main_League2Select::FirstWnd() {
-  if (_is_event_league) return GetSubWndByName("SubWnd_EventTop");
+  if (_is_event_league) {
+    auto* top = GetSubWndClass<SubWnd_EventTop>();
+    const auto row = GameLib::GameMgr::GetLeagueDataM(_start_league_id);
+    if (top && row) top->InitWnd(row->_event_id);
+    return top;
+  }
   if (_is_exhibition_mode) return GetSubWndByName("SubWnd_ExhibitionSelect");
   return GetSubWndByName("SubWnd_LeagueSelect");
 }

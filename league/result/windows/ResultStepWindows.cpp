@@ -261,6 +261,8 @@ engine::Routine SubWnd3::tmp_startup() {
     if (event->IsArcheEvent()) {
       other_event = false;
       if (won_with_records) {
+        engine::Routine rewards = _root->StartEventRotonWnd(true);
+        co_await rewards;
         if (Item_Event_Type5_Effect2* pick = _root->GetPanelPick()) {
           pick->Startup(*_root);
           engine::Routine picking = pick->StartWnd_Coroutine();
@@ -283,6 +285,8 @@ engine::Routine SubWnd3::tmp_startup() {
       if (won_with_records) {
         engine::Routine lune = _root->StartLuneLeagueWnd_Coroutine();
         co_await lune;
+        engine::Routine rewards = _root->StartEventRotonWnd(false);
+        co_await rewards;
       }
     }
   }

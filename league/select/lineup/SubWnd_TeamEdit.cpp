@@ -103,6 +103,12 @@ void SubWnd_TeamEdit::StartWnd() {
   SetShown(wnd->Find(kDetailWindow), false);
   const bool is_team_btl = League2Util::IsTeamBtlId(exhibition_id);
   const auto team_btl = is_team_btl ? _root->GetTeamBtlDataI(exhibition_id) : nullptr;
+  SetShown(wnd->Find("LeagueSpCharaDetailDlg"), false);
+  if (is_team_btl) {
+    tmp_StartupSpCharaListDlg_TeamBtl();
+  } else {
+    tmp_StartupSpCharaListDlg();
+  }
   engine::SceneObject* carousel_obj = wnd->Find("SelectTeamEdit");
   if (!carousel_obj) {
     engine::LogError("SubWnd_TeamEdit: the deck carousel is not in the layout");
@@ -157,9 +163,8 @@ void SubWnd_TeamEdit::StartupMenu() {
 
 void SubWnd_TeamEdit::DestoryWnd() {
   SubWnd::DestoryWnd();
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  assets->ReleaseAsset(ASSET_CTRL_KEY);
-  assets->ReleaseAsset(ASSET_CTRL_KEY2);
+  DeleteCharaSpInfoImg();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 void SubWnd_TeamEdit::OnChangeTeam(TeamEditTeam* team) {

@@ -17,7 +17,12 @@
 #include "foundation/record/Value.h"
 #include "league/select/SubWnd.h"
 
+class CharaSpDataM_IF;
 class League2UserInfoData;
+
+namespace GameLib {
+class CharaMasterData;
+}
 
 namespace League2Select {
 
@@ -65,6 +70,27 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter {
   void ReceiveEnemyData(const Dict& a_response_data, std::shared_ptr<League2DeckData>& enemy_deck,
                         std::shared_ptr<League2UserInfoData>& enemy_user_data);
 
+  // --- the special heroines of the coming match (SubWnd_TeamEditSpChara.cpp) ---
+  // The event form: the event heroines of the division played; outside team battles.
+  void tmp_StartupSpCharaListDlg();
+  // The team-battle form: the heroines of the user's side.
+  void tmp_StartupSpCharaListDlg_TeamBtl();
+  void tmp_SetupSpCharaListNode(engine::SceneObject* node_obj,
+                                const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+                                const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+                                const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
+  void tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
+                                         const CharaSpDataM_IF& chara_sp_data_m, int32_t bonus_val,
+                                         bool is_get);
+  void SetDetailDlg(const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+                    const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+                    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
+  // Stops a picture load in progress and releases the picture.
+  void DeleteCharaSpInfoImg();
+  const std::vector<std::shared_ptr<CharaSpDataM_IF>>& SpCharaRows() const {
+    return _sp_chara_rows;
+  }
+
   SelectTeamEdit* GetSelectTeamEdit() const { return _select_team_edit; }
   const std::string& FooterMessage() const { return _footer_message; }
   // Whether the shown deck is blocked by an injured player.
@@ -83,6 +109,10 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter {
   };
 
   engine::Routine tmp_startup_loading();
+  engine::Routine SetDetailWindowCharaImg(engine::SceneObject* detail_window, int32_t chara_id,
+                                          int32_t pose, int32_t costume);
+  // Builds the list of `_sp_chara_rows` and shows the form's button when it has rows.
+  void BuildSpCharaList(engine::SceneObject* open_button);
   void OnChangeTeam(TeamEditTeam* team);
   void OnHoldNode(TeamEditNode* node);
   // Posts one request and waits; none after a failure (the error panel's).
@@ -99,6 +129,8 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter {
   engine::SceneObject* _btn_submit_exhibition = nullptr;
   engine::SceneObject* _btn_injury_exhibition = nullptr;
   engine::SceneObject* _sp_chara_list_obj = nullptr;
+  std::vector<std::shared_ptr<CharaSpDataM_IF>> _sp_chara_rows;
+  engine::RoutineHandle _coroutine_load_char_sp_info;
   bool _is_setup = false;
   bool _is_injury_block = false;
   std::string _footer_message;

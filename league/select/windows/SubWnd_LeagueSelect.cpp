@@ -11,9 +11,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/windows/DivisionPick.h"
 #include "league/select/windows/League2DivisionOne.h"
 #include "league/select/windows/League2SymbolOne.h"
-#include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/scene/FadeManager.h"
@@ -154,18 +154,7 @@ void SubWnd_LeagueSelect::MoveNextWnd(int /*param_val*/,
   if (param_obj_ary.empty()) return;
   const auto* division = std::any_cast<std::shared_ptr<League2DivisionDataM>>(&param_obj_ary[0]);
   if (!division || !*division) return;
-  auto* next = _root->GetSubWndClass<SubWnd_DivisionConfirm>();
-  if (!next) {
-    engine::LogWarning("SubWnd_LeagueSelect: no division confirm window in the layout");
-    return;
-  }
-  // The chosen division counts as the league's division in play from now on.
-  if (const auto playing = _root->GetFindPlayDivisionDataI((*division)->_league_id)) {
-    playing->SetPrePlaying(false);
-  }
-  if (const auto record = (*division)->GetDivisionDataI()) record->SetPrePlaying(true);
-  next->InitWnd(*division);
-  _root->SetMoveWnd(next);
+  OpenDivisionConfirm(*_root, *division);
 }
 
 void SubWnd_LeagueSelect::DestoryWnd() {

@@ -12,6 +12,7 @@
 #include "engine/io/Resources.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonConfig.h"
+#include "league/result/ResultRewardListHooks.h"
 #include "league/result/windows/Item_Event_Type5_Effect2.h"
 #include "league/result/windows/Item_Lune2EvPt.h"
 #include "league/result/windows/ResultStepWindows.h"
@@ -384,6 +385,69 @@ TEST_F(ResultEventTest, TheRewardDetailOpensFromARewardAndClosesByItsButtonOrThe
   h.Step();
   EXPECT_FALSE(dialog->activeSelf());
   EXPECT_TRUE(Shows<SubWnd3>());
+}
+
+}  // namespace
+}  // namespace resulttest
+
+namespace resulttest {
+namespace {
+
+// Records the objects handed to the list and opens the dialog as the reward screens would.
+class RecordingRewardList : public League2Result::ResultRewardListHooks {
+ public:
+  bool OpenRewardList(engine::SceneObject& dialog,
+                      const std::vector<ObjectManager::ObjectData>& list) override {
+    opened = &dialog;
+    objects = list;
+    dialog.SetActive(true);
+    return true;
+  }
+  engine::SceneObject* opened = nullptr;
+  std::vector<ObjectManager::ObjectData> objects;
+};
+
+TEST_F(ResultEventTest, TheEventLeagueRewardListShowsEveryObjectUntilItsOkHidesIt) {
+  auto list = std::make_shared<RecordingRewardList>();
+  League2Result::ResultRewardListHooks::Install(list);
+  ASSERT_TRUE(Open());
+  ReadStatus status;
+  manager->GetLeagueResultData().GetEventLeagueInfoData().SetData_fromJsonStr(
+      R"({"a":{"effect_id":1,"item_data_str":"3,0,500"},)"
+      R"("b":{"effect_id":2,"item_data_str":"2,6,1|2,7,2","chara_id":3001}})",
+      status);
+  ASSERT_TRUE(status.ok()) << status.error();
+  struct Case {
+    bool arche;
+    const char* dialog;
+  };
+  for (const Case& c : {Case{true, "Items/DialogPresentResult_roton_archeCup"},
+                        Case{false, "Items/DialogPresentResult_roton_ver"}}) {
+    SCOPED_TRACE(c.dialog);
+    bool done = false;
+    Start(manager->StartEventRotonWnd(c.arche), &done);
+    engine::SceneObject* dialog = manager->gameObject()->Find(c.dialog);
+    ASSERT_EQ(list->opened, dialog);
+    ASSERT_EQ(list->objects.size(), 3u);
+    EXPECT_EQ(list->objects[0], (ObjectManager::ObjectData{3, 0, 500}));
+    EXPECT_EQ(list->objects[2], (ObjectManager::ObjectData{2, 7, 2}));
+    h.Step(3);
+    EXPECT_FALSE(done) << "open while the dialog is shown";
+    dialog->SetActive(false);
+    ASSERT_TRUE(h.StepUntil([&] { return done; }));
+  }
+  League2Result::ResultRewardListHooks::Install(nullptr);
+}
+
+TEST_F(ResultEventTest, WithoutEventLeagueObjectsNoRewardListOpens) {
+  auto list = std::make_shared<RecordingRewardList>();
+  League2Result::ResultRewardListHooks::Install(list);
+  ASSERT_TRUE(Open());
+  bool done = false;
+  Start(manager->StartEventRotonWnd(false), &done);
+  ASSERT_TRUE(h.StepUntil([&] { return done; }));
+  EXPECT_EQ(list->opened, nullptr);
+  League2Result::ResultRewardListHooks::Install(nullptr);
 }
 
 }  // namespace

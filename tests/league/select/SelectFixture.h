@@ -114,6 +114,14 @@ class SelectTest : public roadtest::RoadTest {
   // Builds the scene from its layout with the given address parameters and runs it to its
   // first window.
   Main_League2Select& Open(std::vector<std::string> params) {
+    Build(std::move(params));
+    EXPECT_TRUE(StepUntil(
+        [this] { return manager && manager->ActiveSubWnd() && !manager->IsMovingWnd(); }));
+    return *manager;
+  }
+
+  // Builds and loads the scene without waiting for its first window.
+  void Build(std::vector<std::string> params) {
     h.MakeScene(Main_League2Select::SCENE_NAME, [this, params] {
       h.MakeCamera();
       engine::SceneObject* root = engine::Instantiate(Main_League2Select::SCENE_TEMPLATE);
@@ -123,9 +131,6 @@ class SelectTest : public roadtest::RoadTest {
       manager->SetParamList(params);
     });
     EXPECT_TRUE(h.LoadScene(Main_League2Select::SCENE_NAME));
-    EXPECT_TRUE(StepUntil(
-        [this] { return manager && manager->ActiveSubWnd() && !manager->IsMovingWnd(); }));
-    return *manager;
   }
 
   testsupport::TempFolder data;

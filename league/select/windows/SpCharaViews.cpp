@@ -1,0 +1,129 @@
+#include "league/select/windows/SpCharaViews.h"
+
+#include <optional>
+#include <string>
+
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/charamaster/CharaAppearanceDataM.h"
+#include "data/league/common/CharaSpDataM_IF.h"
+#include "display/text/TextUnit.h"
+#include "display/widget/RarityEmblem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "league/select/windows/teambattle/SpCharaRowTexts.h"
+#include "team/widget/PresetName.h"
+#include "team/widget/PresetParam.h"
+
+namespace League2Select {
+namespace {
+
+void SetText(engine::SceneObject* root, std::string_view path, const std::string& text,
+             std::optional<engine::Color> color = std::nullopt) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  TextUnit* unit = obj ? obj->GetComponent<TextUnit>() : nullptr;
+  if (!unit) return;
+  unit->SetText(text);
+  if (color) unit->SetColor(*color);
+}
+
+void Show(engine::SceneObject* root, std::string_view path, bool show) {
+  if (engine::SceneObject* obj = root ? root->Find(path) : nullptr) obj->SetActive(show);
+}
+
+std::string AppearanceName(const CharaSpDataM_IF& row) {
+  const auto appearance = GameLib::GameMgr::GetCharaAppearanceDataM(
+      row.GetCharaId(), row.GetPoseId(), row.GetCostumeId());
+  return appearance ? appearance->_name : std::string();
+}
+
+constexpr float kRowHeight = 0.9f;
+
+}  // namespace
+
+void BuildSpCharaList(engine::SceneObject* list, engine::SceneObject* row_template,
+                      const std::vector<std::shared_ptr<CharaSpDataM_IF>>& rows,
+                      const SpCharaRowFill& fill) {
+  if (!list) return;
+  list->DestroyChildren();
+  if (!row_template) return;
+  GameLib::GameMgr* mgr = GameLib::GameMgr::GetInstance().get();
+  int32_t index = 0;
+  for (const auto& row : rows) {
+    if (!row) continue;
+    const auto master = GameLib::GameMgr::GetCharaMasterData(row->GetCharaId());
+    const auto card = mgr ? mgr->GetCharaData_fromCharaId(row->GetCharaId()) : nullptr;
+    engine::SceneObject* node = engine::Instantiate(row_template, list);
+    node->SetLocalPosition({0.0f, -kRowHeight * static_cast<float>(index++), 0.0f});
+    fill(node, row, master, card);
+    node->SetActive(true);
+  }
+}
+
+void FillSpCharaRow(engine::SceneObject* node_obj, const CharaSpDataM_IF& row,
+                    const GameLib::CharaMasterData& master,
+                    const std::shared_ptr<StdChara::CharaDataEx>& card) {
+  engine::SceneObject* texts = node_obj ? node_obj->Find("chara_name_set/texts") : nullptr;
+  SetText(texts, "_dytext_name", master._name.value_or(""));
+  SetText(texts, "_dytext_furigana", master._furigana.value_or(""));
+  if (row.IsGeneralPoseCostumeId()) {
+    SetText(texts, "_dytext_costume", "ALL", engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  } else {
+    SetText(texts, "_dytext_costume", AppearanceName(row), engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+  }
+  const bool is_get = row.IsCalcUserGet(card.get());
+  Show(texts, "lv", is_get);
+  Show(texts, "text_not_get", !is_get);
+  if (is_get) SetText(texts, "lv/_dytext_lv", std::to_string(card->_lv));
+  const int32_t rarity = is_get ? card->_rarity : master._rarity;
+  FillSpCharaBonus(node_obj, row, row.GetBonusVal(rarity, 1.0f), is_get);
+}
+
+void FillSpCharaBonus(engine::SceneObject* node_obj, const CharaSpDataM_IF& row, int32_t bonus_val,
+                      bool is_get) {
+  const SpCharaBonusTexts texts = GetSpCharaBonusTexts(row, bonus_val, is_get);
+  engine::SceneObject* bonus = node_obj ? node_obj->Find("chara_name_set/texts/bonus") : nullptr;
+  SetText(bonus, "_dytext_Pt_name", texts.pt_name);
+  SetText(bonus, "_text_bonus", texts.bonus);
+  SetText(bonus, "text_Pt", texts.unit);
+}
+
+void FillSpCharaDetail(engine::SceneObject* content, const CharaSpDataM_IF& row,
+                       const GameLib::CharaMasterData& master,
+                       const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail) {
+  if (!content) return;
+  const bool general = row.IsGeneralPoseCostumeId();
+  engine::SceneObject* name_set = content->Find("CharaStatus/chara_name_set");
+  PresetName* name = name_set ? name_set->GetOrAddComponent<PresetName>() : nullptr;
+  if (name) {
+    name->SetName(master._name.value_or(""));
+    name->SetFurigana(master._furigana.value_or(""));
+  }
+  if (general) {
+    SetText(content, "Cloth/_dytext_skill_name", "ALL");
+  } else if (GameLib::GameMgr::GetCharaAppearanceDataM(row.GetCharaId(), row.GetPoseId(),
+                                                       row.GetCostumeId())) {
+    SetText(content, "Cloth/_dytext_skill_name", AppearanceName(row));
+  }
+  const bool is_get = row.IsCalcUserGet(card.get());
+  engine::SceneObject* emblem = content->Find("CharaStatus/rarity_emblem");
+  if (RarityEmblem* rarity = emblem ? emblem->GetOrAddComponent<RarityEmblem>() : nullptr) {
+    rarity->SetRarity(is_get ? card->_rarity : master._rarity);
+  }
+  if (name) {
+    name->SetEnableLv(is_get);
+    if (is_get) name->SetLvExp(card->_exp, card->_lv, card->_max_lv);
+  }
+  engine::SceneObject* status = content->Find("CharaStatus/status");
+  if (PresetParam* param = status ? status->GetOrAddComponent<PresetParam>() : nullptr) {
+    if (is_get) {
+      param->SetParam(*card, param_detail, param_detail, -1);
+    } else {
+      param->SetParam_Unknown();
+    }
+  }
+}
+
+}  // namespace League2Select

@@ -1,0 +1,52 @@
+#pragma once
+
+// The special-heroine row and detail dialog shared by the lineup window's event list and the
+// team battle symbol's side list: the row's name, outfit, level and bonus, and the detail's
+// name, outfit, rarity, level and parameters (the owned card's, else the master's with unknown
+// parameters).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CharaSpDataM_IF;
+
+namespace engine {
+class SceneObject;
+}
+namespace GameLib {
+class CharaMasterData;
+}
+namespace StdChara {
+class CharaDataEx;
+}
+
+namespace League2Select {
+
+using SpCharaRowFill =
+    std::function<void(engine::SceneObject* node, const std::shared_ptr<CharaSpDataM_IF>& row,
+                       const std::shared_ptr<const GameLib::CharaMasterData>& master,
+                       const std::shared_ptr<StdChara::CharaDataEx>& card)>;
+
+// Empties `list` and adds one shown copy of `row_template` per row, 0.9 apart downwards,
+// each filled by `fill` with the heroine's master data and the user's card of her (or none).
+void BuildSpCharaList(engine::SceneObject* list, engine::SceneObject* row_template,
+                      const std::vector<std::shared_ptr<CharaSpDataM_IF>>& rows,
+                      const SpCharaRowFill& fill);
+
+// Fills the row's texts under "chara_name_set/texts"; nothing without master data. The row's
+// button is the caller's.
+void FillSpCharaRow(engine::SceneObject* node_obj, const CharaSpDataM_IF& row,
+                    const GameLib::CharaMasterData& master,
+                    const std::shared_ptr<StdChara::CharaDataEx>& card);
+// The bonus column under "chara_name_set/texts/bonus".
+void FillSpCharaBonus(engine::SceneObject* node_obj, const CharaSpDataM_IF& row, int32_t bonus_val,
+                      bool is_get);
+// Fills "Confirm/StatusAndOwnerInfo" content; `param_detail` is the parameter panel's detail
+// and favour flag.
+void FillSpCharaDetail(engine::SceneObject* content, const CharaSpDataM_IF& row,
+                       const GameLib::CharaMasterData& master,
+                       const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail);
+
+}  // namespace League2Select
