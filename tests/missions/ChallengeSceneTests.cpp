@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/Templates.h"
 #include "foundation/time/TimeManager.h"
@@ -219,9 +220,15 @@ TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
 }
 
 TEST_F(ChallengeScene, ClearedViewSwitchesEveryTabAndItsBar) {
+  WriteMaster("navi_serif_data_m");
+  HoldStanding({{3003, 0, 0}});  // the line's heroine
   ChallengeSceneManager* scene = Enter();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(scene->Navigator());
+  // The navigator speaks the challenge line of the master.
+  ASSERT_TRUE(StepUntil([&] {
+    return Text(scene->Navigator()->gameObject(), "Window/Message").starts_with("Clear a");
+  }));
   const char* kTabs[] = {"lists/daily", "lists/total", "lists/event"};
   for (int32_t tab = 0; tab < 3; ++tab) {
     // Each tab's bar scrolls its own list.
