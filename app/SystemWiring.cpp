@@ -73,6 +73,7 @@
 #include "league/result/ResultRewardListHooks.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/select/settings/LeagueOthersSettingDialog.h"
+#include "league/select/settings/LeagueUniformSettingDialog.h"
 #include "league/select/windows/exhibition/ExhibitionHooks.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/scene/sound/LeagueAudio.h"
@@ -693,6 +694,11 @@ void InstallSystemWiring(const AppConfig& config) {
   SettingsWindowHooks::Installed().open_league_others_setting = [](engine::SceneObject* parent) {
     if (auto* dialog = League2Select::LeagueOthersSettingDialog::Create(parent, nullptr))
       dialog->StartDlg();
+  };
+  // And its uniform settings, which end by themselves.
+  SettingsWindowHooks::Installed().open_league_uniform_setting = [](engine::SceneObject* parent) {
+    if (auto* dialog = League2Select::LeagueUniformSettingDialog::Create(parent, nullptr))
+      dialog->StartDlg(true);
   };
   // The result scene, with the hand-off from the match and the select hub's skip.
   League2Result::RegisterLeagueResultScene();

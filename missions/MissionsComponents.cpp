@@ -6,6 +6,7 @@
 #include "missions/bingo/BingoManager.h"
 #include "missions/bingo/BingoViews.h"
 #include "missions/challenge/ChallengeSceneManager.h"
+#include "missions/challenge/ChallengeWidgets.h"
 #include "missions/owners_choice/MyStaMemScene.h"
 #include "ui/UIComponents.h"
 #include "ui/control/ButtonAction.h"
@@ -22,6 +23,8 @@ static void LinkChallengeComponents() {
   PITCH_LINK_COMPONENT(ChallengeRecieveReward);
   PITCH_LINK_COMPONENT(ChallengeRecieveDialog);
   PITCH_LINK_COMPONENT(ChallengeIconNumber);
+  PITCH_LINK_COMPONENT(ChallengeClearBtn);
+  PITCH_LINK_COMPONENT(ChallengeNaviControll);
 }
 
 }  // namespace Challenge

@@ -41,6 +41,7 @@ void RegisterUIComponents() {
   PITCH_LINK_COMPONENT(ScrollControlButton);
   PITCH_LINK_COMPONENT(ScrollListCamera);
   PITCH_LINK_COMPONENT(ScrollListBar);
+  PITCH_LINK_COMPONENT(ScrollControlListBar);
   PITCH_LINK_COMPONENT(ScrollControlListCamera);
   PITCH_LINK_COMPONENT(ScrollSensitivity);
   PITCH_LINK_COMPONENT(CanvasScrollControll);

@@ -5,6 +5,7 @@
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserInfo.h"
@@ -35,6 +36,7 @@ namespace Bingo {
 namespace {
 
 constexpr int32_t kFooterTypeCommon = 0;
+constexpr int32_t kFaceBasic = 1;
 constexpr const char* kThumbnailFolder = "cmn/";
 constexpr const char* kCardArea = "main/card_area";
 constexpr const char* kTitleArea = "main/title_area";
@@ -125,12 +127,24 @@ engine::Routine BingoManager::GetOpenResponseDataCoroutine() {
     QueueThumbnail(_select_img_data_list, period->_icon_select_img_path);
   }
   const auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->StartLoadAsset_Chara_ToMemory(this, NAVI_CHARA_ID, 0, 0, ASSET_KEY);
+  NaviChara::CharaLoadData navi;
+  navi._placeId = NAVI_PLACE;
+  navi._isNaviChara = true;
+  NaviChara::LoadSerifData(this, {navi});
   while (self && !assets->IsEndLoadAsset(ASSET_KEY)) co_await engine::NextFrame{};
   while (self && !DataLoaderMgr::GetInstance()->isLoadingEnd()) co_await engine::NextFrame{};
   while (self && !AudioManager::GetInstance()->IsLoadingEnd()) co_await engine::NextFrame{};
+  while (self && NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
   if (!self) co_return;
 
   engine::SceneObject* root = gameObject();
+  _navi_chara = FindComponent<NaviChara>(root, "main/NaviChara");
+  if (NaviChara* shown = _navi_chara.get()) {
+    shown->SetChara(NAVI_CHARA_ID, 0, 0, kFaceBasic, false, false);
+    shown->SetSerifForList(NAVI_PLACE, -1, nullptr);
+    shown->UpdateComment(-1);
+  }
   _reward_dialog = FindComponent<BingoRewardListDialog>(root, "dialog_reward_list");
   _detail_dialog = FindComponent<BingoDetailDialog>(root, "dialog_charenge_detail");
   _reward_receive_dialog = FindComponent<BingoRewardReceiveDialog>(root, "dialog_reward_confirm");
@@ -612,6 +626,7 @@ void BingoManager::DestoryScene() {
   for (const auto& name : kLoadSe) AudioManager::UnloadSe(name);
   if (_open_response_data) _open_response_data->UnloadSe();
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_KEY);
+  NaviChara::ReleaseAssetSerifData();
   CommonManager::DestoryScene();
 }
 

@@ -21,6 +21,7 @@
 #include "missions/bingo/BingoData.h"
 
 class ButtonAction;
+class NaviChara;
 
 namespace engine {
 class Texture;
@@ -47,6 +48,7 @@ class BingoManager : public CommonManager {
   static constexpr const char* THUMBNAIL_TEMPLATE = "Prefabs/Bingo/BingoThumbnail";
   static constexpr int32_t PANEL_MAX = 9;
   static constexpr int32_t NAVI_CHARA_ID = 9;
+  static constexpr int32_t NAVI_PLACE = 110;
   static constexpr float SLIDE_TIME = 0.6f;
   static constexpr float SLIDE_RANGE = 12.0f;
   static constexpr float THUMBNAIL_STEP = 1.45f;
@@ -80,6 +82,7 @@ class BingoManager : public CommonManager {
   static std::string CardTitle(const BingoData& card);
 
   const OpenResponseData* State() const { return _open_response_data.get(); }
+  NaviChara* Navigator() const { return _navi_chara.get(); }
   int32_t NowIndex() const { return _now_bingo_data_index; }
   BingoOne* NowCard() const { return _bingo_prefab_now.get(); }
   bool IsEndRewardAnimation() const { return _isEndRewardAnimation; }
@@ -119,6 +122,7 @@ class BingoManager : public CommonManager {
   engine::ObjRef<ButtonAction> _btn_right;
   engine::ObjRef<ButtonAction> _btn_left;
   engine::ObjRef<ButtonAction> _skip_button;
+  engine::ObjRef<NaviChara> _navi_chara;
   int32_t _now_bingo_data_index = 0;
   engine::ObjRef<BingoOne> _bingo_prefab_now;
   engine::ObjRef<BingoOne> _bingo_prefab_next;

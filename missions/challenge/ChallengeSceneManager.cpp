@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "display/sound/AudioManager.h"
@@ -24,6 +25,7 @@
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
+#include "ui/list/ScrollControlListBar.h"
 #include "ui/scene/FadeManager.h"
 
 namespace Challenge {
@@ -76,6 +78,10 @@ engine::Routine ChallengeSceneManager::FetchRoutine() {
     co_return;
   }
   Success(*answer, TimeManager::GetNowDateTime());
+  NaviChara::CharaLoadData navi;
+  navi._placeId = NAVI_PLACE;
+  navi._isNaviChara = true;
+  NaviChara::LoadSerifData(this, {navi});
   const auto game = GameLib::GameMgr::GetInstance();
   game->InitStartMenu();
   game->InitFooterManager(kFooterTypeCommon);
@@ -170,12 +176,16 @@ void ChallengeSceneManager::LoadSprite(const Dict& answer) {
 
 bool ChallengeSceneManager::IsStartSceneOK() {
   const auto game = GameLib::GameMgr::GetInstance();
-  return _success_flg && game->IsFinishInitMenu() &&
+  return _success_flg && game->IsFinishInitMenu() && !NaviChara::IsLoadingSerifData() &&
          GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_KEY);
 }
 
 void ChallengeSceneManager::StartScene() {
   SetupBG();
+  if (NaviChara* navi = _navi_chara.get()) {
+    navi->SetSerifForList(NAVI_PLACE, -1, nullptr);
+    navi->UpdateComment(-1);
+  }
 }
 
 void ChallengeSceneManager::Preparation() {
@@ -227,6 +237,20 @@ ChallengeTabList* ChallengeSceneManager::List(int32_t tab) const {
   return tab >= 0 && tab < 3 ? _lists[static_cast<size_t>(tab)].get() : nullptr;
 }
 
+ScrollControlListBar* ChallengeSceneManager::Bar(int32_t tab) const {
+  return tab >= 0 && tab < 3 ? _bar[static_cast<size_t>(tab)].get() : nullptr;
+}
+
+void ChallengeSceneManager::ChangeClearTab(bool open_view) {
+  for (int32_t tab = 0; tab < 3; ++tab)
+    if (ChallengeTabList* list = List(tab)) list->ChangeScrollList(open_view, true);
+  for (const auto& bar : _bar) {
+    if (!bar) continue;
+    bar->SetScale();
+    bar->SetPos_fromRate(0.0f);
+  }
+}
+
 DateTime ChallengeSceneManager::GetDailyEndTime(DateTime time) const {
   return Challenge::GetDailyEndTime(time, _dailyEndHour);
 }
@@ -240,6 +264,7 @@ void ChallengeSceneManager::UpdateList(int32_t tab) {
                    : std::nullopt;
   _recieve_all_chk[static_cast<size_t>(tab)] =
       list->InitItemList(*factory, _challenge_type_data_m_dic, _user_data_ary, daily_end);
+  if (ScrollControlListBar* bar = Bar(tab)) bar->SetScale();
   ShowRecieveAll();
 }
 
@@ -387,11 +412,16 @@ void ChallengeSceneManager::DestoryScene() {
   SendNewFlg();
   AudioManager::UnloadSe(RECIEVE_SE);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_KEY);
+  NaviChara::ReleaseAssetSerifData();
   CommonManager::DestoryScene();
 }
 
 void ChallengeSceneManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_tab", _tab_control);
+  reader.Bind("_navi_chara", _navi_chara);
+  reader.Bind("_bar_daily", _bar[DAILY]);
+  reader.Bind("_bar_total", _bar[TOTAL]);
+  reader.Bind("_bar_event", _bar[EVENT]);
   reader.Bind("_clear_noclear_num", _clear_noclear_num);
   reader.Bind("_recieve_all", _recieve_all);
   reader.Bind("_recieve_all_disable", _recieve_all_disable);

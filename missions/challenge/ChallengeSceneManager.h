@@ -22,6 +22,8 @@
 
 class ButtonAction;
 class HttpLoader;
+class NaviChara;
+class ScrollControlListBar;
 class TabControl;
 
 namespace Challenge {
@@ -49,6 +51,7 @@ class ChallengeSceneManager : public CommonManager {
   static constexpr const char* RECIEVE_ALL_URL = "web/challenge/exe_present_challenge_all.php";
   static constexpr const char* AFTER_URL = "web/challenge/exe_after_challenge.php";
   static constexpr const char* RECIEVE_SE = "se_0107";
+  static constexpr int32_t NAVI_PLACE = 103;
 
   static ChallengeSceneManager* Active();
 
@@ -78,6 +81,8 @@ class ChallengeSceneManager : public CommonManager {
   void UpdateDrawNewFlg();
   void ChangeTab(int32_t tab);
   void RecieveAll();
+  // Shows the open rows (true) or the cleared rows (false) of every tab, scrolled to the top.
+  void ChangeClearTab(bool open_view);
   void SuccessRecieveAll(const Dict& answer);
   void SendNewFlg();
   DateTime GetDailyEndTime(DateTime time) const;
@@ -90,6 +95,8 @@ class ChallengeSceneManager : public CommonManager {
     return _challenge_condition_data_m_manager.get();
   }
   const std::vector<std::pair<int32_t, NewFlgData>>& NewFlags() const { return _new_flg_data_ary; }
+  NaviChara* Navigator() const { return _navi_chara.get(); }
+  ScrollControlListBar* Bar(int32_t tab) const;
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
@@ -100,6 +107,8 @@ class ChallengeSceneManager : public CommonManager {
   NewFlgData* FindFlags(int32_t challenge_id);
 
   engine::ObjRef<TabControl> _tab_control;
+  std::array<engine::ObjRef<ScrollControlListBar>, 3> _bar;
+  engine::ObjRef<NaviChara> _navi_chara;
   engine::ObjRef<engine::SceneObject> _clear_noclear_num;
   engine::ObjRef<ButtonAction> _recieve_all;
   engine::ObjRef<engine::SceneObject> _recieve_all_disable;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -26,6 +27,8 @@ void EnableButton(ButtonAction* button, bool enabled) {
 }  // namespace
 
 namespace {
+
+constexpr int32_t kFaceBasic = 1;
 
 VoteManager* Manager() {
   return dynamic_cast<VoteManager*>(CommonManager::Instance());
@@ -70,6 +73,8 @@ const DialogTicketData* DialogVote::Ticket() const {
 
 void DialogVote::Open(int32_t chara_id) {
   _chara_id = chara_id;
+  if (NaviChara* portrait = _chara_obj.get())
+    portrait->SetChara(chara_id, 0, 0, kFaceBasic, false, false);
   const auto master = GameLib::GameMgr::GetCharaMasterData(chara_id);
   SetObjText(_chara_name_text.get(), master && master->_name ? *master->_name : "-");
   SetObjText(_chara_name_furigana_text.get(),
@@ -124,6 +129,7 @@ void DialogVote::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_after_vote_num_text", _after_vote_num_text);
   reader.Bind("_chara_name_text", _chara_name_text);
   reader.Bind("_chara_name_furigana_text", _chara_name_furigana_text);
+  reader.Bind("_chara_obj", _chara_obj);
   reader.Bind("_btn_vote", _btn_vote);
   reader.Bind("_plus_minus", _plus_minus);
 }

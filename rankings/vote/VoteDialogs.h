@@ -22,6 +22,7 @@
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
+class NaviChara;
 
 namespace engine {
 class SceneObject;
@@ -48,6 +49,7 @@ class DialogVote : public ConfirmBase, public PlusMinusBehaviour2::IEventCallbac
   engine::ObjRef<engine::SceneObject> _after_vote_num_text;
   engine::ObjRef<engine::SceneObject> _chara_name_text;
   engine::ObjRef<engine::SceneObject> _chara_name_furigana_text;
+  engine::ObjRef<NaviChara> _chara_obj;
   engine::ObjRef<ButtonAction> _btn_vote;
   engine::ObjRef<PlusMinusBehaviour2> _plus_minus;
   std::map<int32_t, DialogTicketData> _ticket_data;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chara/navi/navi/NaviChara.h"
+
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
@@ -39,6 +41,7 @@ class BingoScene : public missionstest::MissionsTest {
     // As the app wires it: the sample's items are their own pictures.
     Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });
     HoldPictures({4, 101, 201, 301, 20002, 20003}, {});
+    HoldStanding({{BingoManager::NAVI_CHARA_ID, 0, 0}});
     const std::string png =
         engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png")).value_or("");
     for (const char* name : {"season", "season_on", "weekly", "weekly_on"})
@@ -149,6 +152,18 @@ std::string NothingNew() {
        at = answer.find("\"clear_state\": 1", at))
     answer.replace(at, 16, "\"clear_state\": 2");
   return answer;
+}
+
+TEST_F(BingoScene, TheNavigatorSpeaksHerLine) {
+  WriteMaster("navi_serif_data_m");
+  BingoManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  NaviChara* navi = scene->Navigator();
+  ASSERT_TRUE(navi);
+  EXPECT_EQ(navi->GetChara(), BingoManager::NAVI_CHARA_ID);
+  ASSERT_TRUE(StepUntil(
+      [&] { return Text(navi->gameObject(), "Window/Message").starts_with("Stamp three"); }));
+  EXPECT_EQ(Text(navi->gameObject(), "Window/Name"), "Nina");
 }
 
 TEST_F(BingoScene, NothingNewEndsTheSequenceAndTheArrowsStepWithinThePeriod) {

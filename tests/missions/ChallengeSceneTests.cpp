@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
+#include "engine/scene/Templates.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/challenge/ChallengeDialogs.h"
 #include "missions/challenge/ChallengeList.h"
 #include "missions/challenge/ChallengeSceneManager.h"
+#include "missions/challenge/ChallengeWidgets.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/control/TabControl.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace {
 
@@ -211,6 +217,114 @@ TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("challenge_receive_all").empty());
+}
+
+TEST_F(ChallengeScene, ClearedViewSwitchesEveryTabAndItsBar) {
+  WriteMaster("navi_serif_data_m");
+  HoldStanding({{3003, 0, 0}});  // the line's heroine
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  ASSERT_TRUE(scene->Navigator());
+  // The navigator speaks the challenge line of the master.
+  ASSERT_TRUE(StepUntil([&] {
+    return Text(scene->Navigator()->gameObject(), "Window/Message").starts_with("Clear a");
+  }));
+  const char* kTabs[] = {"lists/daily", "lists/total", "lists/event"};
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    // Each tab's bar scrolls its own list.
+    ASSERT_TRUE(scene->Bar(tab)) << tab;
+    EXPECT_EQ(scene->List(tab)
+                  ->gameObject()
+                  ->Find("anchor/content")
+                  ->GetComponent<ScrollControlList>()
+                  ->GetBar(),
+              scene->Bar(tab))
+        << tab;
+  }
+  // The lists file every stage as open, so the cleared view of each tab is empty.
+  scene->ChangeClearTab(false);
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    engine::SceneObject* list = Root()->Find(kTabs[tab]);
+    list->SetActive(true);
+    EXPECT_TRUE(scene->List(tab)->Rows().empty()) << tab;
+    EXPECT_TRUE(Shown(list, "IfEmptyList_cleared")) << tab;
+    EXPECT_FALSE(Shown(list, "IfEmptyList_notCleared")) << tab;
+    EXPECT_FLOAT_EQ(scene->Bar(tab)->GetRate(), 0.0f) << tab;
+  }
+  scene->ChangeClearTab(true);
+  EXPECT_EQ(Ids(*scene, ChallengeSceneManager::DAILY),
+            (std::vector<std::string>{"101", "102", "103"}));
+  EXPECT_EQ(Ids(*scene, ChallengeSceneManager::TOTAL), (std::vector<std::string>{"201", "202"}));
+  EXPECT_FALSE(Shown(Root(), "lists/daily/IfEmptyList_cleared"));
+}
+
+// The family's two widgets on a small layout of their own.
+constexpr const char* kWidgets = R"({
+  "name": "Widgets",
+  "children": [
+    {"name": "tabs", "components": [{"type": "TabControl", "tabs": ["t0", "t1"]}],
+     "children": [
+       {"name": "t0", "components": [{"type": "TabUnit", "on": "on", "off": "off"}],
+        "children": [{"name": "on"}, {"name": "off"}]},
+       {"name": "t1", "components": [{"type": "TabUnit", "on": "on", "off": "off"}],
+        "children": [{"name": "on"}, {"name": "off"}]}
+     ]},
+    {"template": "Prefabs/Navi/NaviChara", "name": "NaviChara"},
+    {"name": "navi_control",
+     "components": [{"type": "ChallengeNaviControll", "_tab_controll": "../tabs",
+                     "_navi_chara": "../NaviChara", "_message": ["Daily line", "Event line"]}]},
+    {"name": "open", "components": [{"type": "BoxCollider2D"},
+       {"type": "ChallengeClearBtn", "_num": "num", "_select_on": "on", "_select_off": "off",
+        "_other_btn": "../cleared"}],
+     "children": [{"name": "on"}, {"name": "off"},
+                  {"template": "Prefabs/Parts/Text", "name": "num"}]},
+    {"name": "cleared", "components": [{"type": "BoxCollider2D"},
+       {"type": "ChallengeClearBtn", "_select_on": "on", "_select_off": "off",
+        "_other_btn": "../open"}],
+     "children": [{"name": "on"}, {"name": "off"}]}
+  ]
+})";
+
+TEST_F(ChallengeScene, ClearButtonsSelectOneOfThePair) {
+  engine::SceneObject* root = engine::InstantiateFromText("widgets", kWidgets);
+  ASSERT_TRUE(root);
+  h.Step(2);
+  auto* open = root->Find("open")->GetComponent<Challenge::ChallengeClearBtn>();
+  auto* cleared = root->Find("cleared")->GetComponent<Challenge::ChallengeClearBtn>();
+  int pressed = 0;
+  open->SetActionFunction([&] { ++pressed; });
+  struct Step {
+    Challenge::ChallengeClearBtn* press;
+    bool open_selected;
+  };
+  const Step steps[] = {{cleared, false}, {open, true}, {open, true}, {cleared, false}};
+  for (const Step& step : steps) {
+    step.press->Action();
+    EXPECT_EQ(open->IsSelected(), step.open_selected);
+    EXPECT_EQ(cleared->IsSelected(), !step.open_selected);
+    EXPECT_EQ(Shown(root, "open/off"), !step.open_selected);
+  }
+  EXPECT_EQ(pressed, 2);  // the button's own actions still run
+  open->SetNum(12);
+  EXPECT_EQ(Text(root, "open/num"), "12");
+}
+
+TEST_F(ChallengeScene, TabNavigatorSpeaksTheLineOfTheShownTab) {
+  engine::SceneObject* root = engine::InstantiateFromText("widgets", kWidgets);
+  ASSERT_TRUE(root);
+  auto* tabs = root->Find("tabs")->GetComponent<TabControl>();
+  auto* control = root->Find("navi_control")->GetComponent<Challenge::ChallengeNaviControll>();
+  h.Step(2);
+  const char* lines[] = {"Daily line", "Event line"};
+  for (int tab : {1, 0, 1}) {
+    tabs->ChangeTab(tab);
+    h.Step(1);
+    EXPECT_EQ(control->ShownTab(), tab);
+    EXPECT_EQ(Text(root, "NaviChara/Window/Message"), lines[tab]);
+  }
+  // A line added later is shown once its tab is selected again.
+  control->AddNavi("Another line");
+  EXPECT_EQ(control->ShownTab(), 1);
 }
 
 }  // namespace

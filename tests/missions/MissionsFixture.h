@@ -113,6 +113,16 @@ class MissionsTest : public hometest::HomeTest {
                                {sprite}),
           "MissionsTests");
   }
+  // Standing pictures of heroines (pose, costume) as loaded.
+  static void HoldStanding(const std::vector<std::array<int32_t, 3>>& charas) {
+    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "standing");
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "standing");
+    for (const auto& [id, pose, costume] : charas)
+      GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+          GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
+          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(id, pose, costume), {sprite}),
+          "MissionsTests");
+  }
   static void WriteMaster(const std::string& table) {
     ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
         Common::GetLocalInstallFilePath("db/" + table + ".dat"),

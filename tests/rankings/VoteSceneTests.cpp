@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chara/navi/navi/NaviChara.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -167,6 +169,10 @@ TEST_F(VoteScene, VoteAndPurchaseShowTheirResults) {
   scene->Units()[0]->Action();
   ASSERT_TRUE(StepUntil([&] { return scene->_dialog_vote->IsActive(); }));
   DialogVote* dialog = scene->_dialog_vote.get();
+  // The window shows the pressed heroine in her portrait.
+  ASSERT_TRUE(dialog->_chara_obj);
+  EXPECT_EQ(dialog->_chara_obj->GetChara(), dialog->_chara_id);
+  EXPECT_NE(dialog->_chara_id, 0);
   EXPECT_EQ(dialog->_plus_minus->MaxVal(), 4);
   EXPECT_TRUE(dialog->_btn_vote->_invalid_flg);
   dialog->OnChgValue(0, 3, true);

@@ -81,10 +81,11 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   // costume 2.
   for (const char* bundle :
        {"chara/3001/chara_3001_icon_0102.dat", "chara/3002/chara_3002_icon_0000.dat",
-        "chara/3001/chara_3001_league.dat", "uniform3/uniform3_00_000_00001.dat",
-        "uniform3/uniform3_06_000_10001.dat", "bg/bg_0002.dat", "league_bg/league_bg_0001.dat",
-        "item/item_00000004.dat", "item/item_99999999.dat", "ssp5/league_ssp",
-        "ssp5/league_skill_ssp_sp_shoot_0001", "ssp5/scout2_ssp__scout"})
+        "chara/3001/chara_3001_league.dat", "chara/0009/chara_0009_0000.dat",
+        "uniform3/uniform3_00_000_00001.dat", "uniform3/uniform3_06_000_10001.dat",
+        "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
+        "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
+        "ssp5/scout2_ssp__scout"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
   // The half-time slots' runtime sheets: their frames by the names the slots ask for.
   const std::pair<const char*, std::vector<std::string>> sheets[] = {
@@ -126,7 +127,7 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
     EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
         << sheet << " is installed where the screens read it";
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
-            (std::vector<std::string>{"3001,1", "3002,1", "3003,1"}));
+            (std::vector<std::string>{"0009,1", "3001,1", "3002,1", "3003,1"}));
   // The match and the scout production play their animations from local files only: the
   // animation bundles are installed.
   for (const char* bundle :

@@ -46,6 +46,9 @@ constexpr int kPremiumImage = 1, kGoldImage = 4, kRentalImage = 13, kPlaceholder
 // Background ids: the club's rooms (team edit, home), the match.
 constexpr int kRoomBg[] = {2, 3};
 constexpr int kPitchBg = 1;
+// Heroines the screens show by a fixed id though the heroine master has no row of them (the
+// bingo's navigator): drawn in their plain look so their pictures load like any other.
+constexpr std::pair<int, const char*> kFixedHeroines[] = {{9, "Nina"}};
 // The own card record's rarity, pose and costume fields (after the user, card and heroine ids).
 constexpr size_t kRarityField = 4, kPoseField = 24, kCostumeField = 25;
 
@@ -94,6 +97,10 @@ std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* e
     // Hues a golden angle apart stay distinct however many heroines there are.
     const float hue = static_cast<float>(named.size()) * 137.5f + 10.0f;
     named[id->AsInt32()] = {std::string(*name->TryGetText()), hue};
+  }
+  for (const auto& [id, name] : kFixedHeroines) {
+    const float hue = static_cast<float>(named.size()) * 137.5f + 10.0f;
+    named.try_emplace(id, name, hue);
   }
   auto add = [&](int chara, int pose, int costume) {
     auto it = named.find(chara);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "ui/list/ListMath.h"
@@ -16,6 +17,23 @@ engine::Vec3 LocalOf(const engine::ObjRef<engine::SceneObject>& obj) {
 }
 
 }  // namespace
+
+PITCH_REGISTER_COMPONENT(ScrollControlListBar)
+
+void ScrollControlListBar::ReadProperties(const engine::PropertyReader& reader) {
+  ButtonAction::ReadProperties(reader);
+  reader.Bind("list", _scroll_list);
+  reader.Bind("top", _obj_top);
+  reader.Bind("middle", _obj_middle);
+  reader.Bind("bottom", _obj_bottom);
+  reader.Bind("min", _obj_min);
+  reader.Bind("max", _obj_max);
+}
+
+void ScrollControlListBar::Awake() {
+  ButtonAction::Awake();
+  if (ScrollControlList* list = _scroll_list.get()) list->SetBar(this);
+}
 
 void ScrollControlListBar::Start() {
   ButtonAction::Start();

@@ -18,7 +18,11 @@ class ScrollControlListBar : public ButtonAction {
   static constexpr float UNIT_BASE = 0.1f;
   static constexpr float UNIT_RATE = 0.05f;
 
+  void Awake() override;
   void Start() override;
+  // "list" (the list it scrolls, which takes it as its bar), "top", "middle", "bottom" (the
+  // thumb's parts), "min", "max" (the track's end marks); the button's own beside them.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerDrag(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;

@@ -10,6 +10,7 @@
 #include "foundation/time/TimeManager.h"
 #include "home/widgets/WebView.h"
 #include "social/screens/help/HelpPage.h"
+#include "social/screens/help/StdHelp.h"
 #include "ui/window/ConfirmBase.h"
 
 namespace help {
@@ -52,6 +53,8 @@ void HelpButtonCore<Base>::HideDialog() {
 template <class Base>
 void HelpButtonCore<Base>::ActionScene() {
   Init();
+  // The category a player opened is the one the detail scene shows next.
+  if (_id != -1) StdHelp::Select(_id, _name);
   if (_close_btn) _close_btn->SetVisible(true);
   const std::string address = HelpPageAddress(_url, _id, TimeManager::GetNowDateTime());
   OpenDialog();

@@ -10,6 +10,11 @@
 int32_t StdHelp::_select_id = 0;
 std::optional<std::string> StdHelp::_select_name;
 
+void StdHelp::Select(int32_t id, std::string name) {
+  _select_id = id;
+  _select_name = std::move(name);
+}
+
 namespace {
 
 void Send(const char* path, const char* field, Value value, StdHelp::Callback fail,

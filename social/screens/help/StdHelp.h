@@ -2,8 +2,8 @@
 // category, subcategory and detail records, and the readers of their answers.
 #pragma once
 
-// Nothing in the game sets the selection yet: the detail scene shows category 0 unless a
-// caller sets it before loading "help_detail".
+// A help button that opens its category's page selects that category; the detail scene
+// shows category 0 until one has.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +31,7 @@ class StdHelp {
 
   static int32_t _select_id;
   static std::optional<std::string> _select_name;
+  static void Select(int32_t id, std::string name);
 
   // "category" the id; token needed.
   static void GetHelpSubCategory(int32_t category_id, Callback fail, Callback success);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
+#include "social/data/posting/PostingMenuDlg.h"
 #include "social/screens/account/NameChangeDialog.h"
 #include "social/screens/account/TakeOverManager.h"
 #include "social/screens/settings/SettingPushInfo.h"
@@ -79,16 +80,20 @@ void MenuWindowSetting::Init() {
   bind(_btnLightWeight, [self] {
     if (self) self->OpenLightSetting();
   });
-  const auto& open_league = SettingsWindowHooks::Installed().open_league_others_setting;
-  if (_btnLeagueSetting) _btnLeagueSetting->gameObject()->SetActive(static_cast<bool>(open_league));
-  if (open_league) {
-    bind(_btnLeagueSetting, [self, open_league] {
-      if (self) open_league(self->gameObject());
+  const SettingsWindowHooks& hooks = SettingsWindowHooks::Installed();
+  for (const auto& [button, open] :
+       {std::pair{_btnLeagueSetting, hooks.open_league_others_setting},
+        std::pair{_btnLeagueUniformSetting, hooks.open_league_uniform_setting}}) {
+    if (button) button->gameObject()->SetActive(static_cast<bool>(open));
+    if (!open) continue;
+    bind(button, [self, open] {
+      if (self) open(self->gameObject());
     });
   }
-  for (const auto& hidden : {_btnLeagueUniformSetting, _btnTwitter}) {
-    if (hidden) hidden->gameObject()->SetActive(false);
-  }
+  bind(_btnTwitter, [self] {
+    if (self)
+      self->StartRoutine(PostingMenuDlg::CreatePostingMenuDlg_Coroutine(self->gameObject()));
+  });
   _btnReturn = BindReturnButton();
 }
 

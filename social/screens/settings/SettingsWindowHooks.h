@@ -12,6 +12,8 @@ class SceneObject;
 struct SettingsWindowHooks {
   // Opens the league's half-time window settings over the settings window.
   std::function<void(engine::SceneObject* parent)> open_league_others_setting;
+  // Opens the league's uniform settings over the settings window.
+  std::function<void(engine::SceneObject* parent)> open_league_uniform_setting;
 
   static SettingsWindowHooks& Installed();
 };

@@ -106,6 +106,24 @@ TEST_F(HelpScenes, CategoriesFillTwoColumnsAndEachButtonCarriesItsCategory) {
   EXPECT_EQ(scene->_scroll_list->GetNum(), 2) << "the two full rows are the list's entries";
 }
 
+TEST_F(HelpScenes, AnOpenedCategoryIsTheOneTheDetailSceneShows) {
+  auto* scene = Enter<help::HelpManager>(help::HelpManager::SCENE_NAME);
+  ASSERT_NE(scene, nullptr);
+  h.Step(2);
+  // The fourth button: "Friends", category 4.
+  scene->_obj_list_parent->children()[3]->GetComponent<help::HelpButtonAction>()->ActionScene();
+  EXPECT_EQ(StdHelp::_select_id, 4);
+  EXPECT_EQ(StdHelp::_select_name, "Friends");
+  auto* detail = Enter<helpdetail::HelpDetailManager>(helpdetail::HelpDetailManager::SCENE_NAME);
+  StdHelp::_select_id = 0;
+  StdHelp::_select_name.reset();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(
+      StepUntil([&] { return !server.Calls("/web/help/get_help_subcategory.php").empty(); }));
+  EXPECT_EQ(server.Calls("/web/help/get_help_subcategory.php")[0].Field("category"), "4");
+  EXPECT_EQ(detail->_category_name->_text, "Friends");
+}
+
 TEST_F(HelpScenes, DetailRowsFollowTheSectionsOfEveryAnswer) {
   StdHelp::_select_id = 3;
   StdHelp::_select_name = "Treatment";

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "home/HomeComponents.h"
 #include "net/device/PushNotificationManager.h"
+#include "social/data/posting/PostingMenuDlg.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/account/NameChangeDialog.h"
 #include "social/screens/account/TakeOverManager.h"
@@ -52,8 +55,8 @@ TEST_F(SettingsWindowTest, NameDialogsAreMadeOnceAndShownAgain) {
   EXPECT_TRUE(first->GetObj()->activeSelf());
   window->_btnTeamName->Action();
   ASSERT_NE(window->TeamDialog(), nullptr);
-  for (const auto& hidden :
-       {window->_btnLeagueSetting, window->_btnLeagueUniformSetting, window->_btnTwitter}) {
+  // Without installed league dialogs their buttons stay hidden.
+  for (const auto& hidden : {window->_btnLeagueSetting, window->_btnLeagueUniformSetting}) {
     ASSERT_TRUE(hidden);
     EXPECT_FALSE(hidden->gameObject()->activeSelf());
   }
@@ -70,6 +73,36 @@ TEST_F(SettingsWindowTest, TheLeagueOptionsButtonOpensTheInstalledDialogOverTheW
   window->_btnLeagueSetting->Action();
   EXPECT_EQ(opened, (std::vector<engine::SceneObject*>{window->gameObject()}));
   EXPECT_FALSE(window->_btnLeagueUniformSetting->gameObject()->activeSelf());
+}
+
+TEST_F(SettingsWindowTest, EachLeagueButtonOpensItsOwnInstalledDialog) {
+  std::vector<std::string> opened;
+  SettingsWindowHooks::Installed().open_league_others_setting = [&](engine::SceneObject* parent) {
+    EXPECT_EQ(parent, window->gameObject());
+    opened.push_back("options");
+  };
+  SettingsWindowHooks::Installed().open_league_uniform_setting = [&](engine::SceneObject* parent) {
+    EXPECT_EQ(parent, window->gameObject());
+    opened.push_back("uniform");
+  };
+  window->Init(nullptr);
+  SettingsWindowHooks::Installed() = {};
+  ASSERT_TRUE(window->_btnLeagueUniformSetting->gameObject()->activeSelf());
+  window->_btnLeagueUniformSetting->Action();
+  window->_btnLeagueSetting->Action();
+  EXPECT_EQ(opened, (std::vector<std::string>{"uniform", "options"}));
+}
+
+TEST_F(SettingsWindowTest, ThePostingButtonOpensTheMenuOverTheWindowUntilItCloses) {
+  ASSERT_TRUE(window->_btnTwitter->gameObject()->activeSelf());
+  window->_btnTwitter->Action();
+  PostingMenuDlg* menu = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (menu = engine::FindObjectOfType<PostingMenuDlg>()); }));
+  EXPECT_EQ(menu->gameObject()->parent(), window->gameObject());
+  const engine::ObjRef<PostingMenuDlg> held(menu);
+  menu->Close();
+  // The window's routine deletes the closed menu.
+  EXPECT_TRUE(StepUntil([&] { return !held; }));
 }
 
 TEST_F(SettingsWindowTest, TransferWindowIsMadeOnEveryTapInFrontOfTheButtons) {
