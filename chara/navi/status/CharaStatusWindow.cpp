@@ -9,6 +9,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
 
 namespace CharaStatusWindow {
@@ -109,6 +110,11 @@ void CharaStatusWindow::SetActiveChangeBtn(bool shown) {
   if (ButtonAction* next = _btnNextPage.get()) next->gameObject()->SetActive(shown);
 }
 
+void CharaStatusWindow::SetOffsetOrder(int32_t offset) {
+  Common::SetOffsetOrder_All(_sceneObject.get(), offset - _orderOffset);
+  _orderOffset = offset;
+}
+
 CharaStatusPage::CharaStatusPageBase* CharaStatusWindow::GetPage(PageType type) const {
   const auto it = _charaStatusPageDic.find(type);
   return it == _charaStatusPageDic.end() ? nullptr : it->second.get();
@@ -122,6 +128,7 @@ CharaStatusPage::CharaStatusPageBase* CharaStatusWindow::CreatePage(PageType typ
                      " cannot be made");
     return nullptr;
   }
+  if (_orderOffset != 0) Common::SetOffsetOrder_All(instance, _orderOffset);
   page->Init(instance);
   page->SetActive(false);
   CharaStatusPage::CharaStatusPageBase* made = page.get();

@@ -54,6 +54,9 @@ class CharaStatusWindow {
   void SetupToTargetPage(Card card, PageType type);
   bool IsEndLoad() const { return _isEndLoad; }
   void SetActiveChangeBtn(bool shown);
+  // Raises the window's sorting orders, and those of the pages made later, over a caller's
+  // screen that draws high.
+  void SetOffsetOrder(int32_t offset);
 
   PageType GetNowPageType() const { return _nowPageType; }
   // Null while the page has not been made.
@@ -72,6 +75,7 @@ class CharaStatusWindow {
   std::string _assetKey;
   Card _charaDataEx;
   bool _isEndLoad = false;
+  int32_t _orderOffset = 0;
   // Page changes run on the manager's object and may outlive the window.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
@@ -95,6 +99,7 @@ class CharaStatusWindowController {
   }
   bool IsEndLoad() const { return _charaStatusWindow->IsEndLoad(); }
   void SetActiveChangeBtn(bool shown) { _charaStatusWindow->SetActiveChangeBtn(shown); }
+  void SetOffsetOrder(int32_t offset) { _charaStatusWindow->SetOffsetOrder(offset); }
   CharaStatusWindow& Window() { return *_charaStatusWindow; }
 
  private:
