@@ -143,6 +143,8 @@ void CharaStatusWindow::ChangePage(PageType type) {
   GameLib::GameMgrSceneBehaviour* runner = mgr ? mgr->GetSystemScenebehaviour() : nullptr;
   if (!runner || !_charaDataEx) {
     engine::LogError("CharaStatusWindow: no card or no system object for the page change");
+    // Callers wait for the end: it comes at once, with nothing shown.
+    _isEndLoad = true;
     return;
   }
   runner->StartRoutine(ChangePageCoroutine(type, _charaDataEx));
