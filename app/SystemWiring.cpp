@@ -16,6 +16,7 @@
 #include "board/BoardComponents.h"
 #include "board/data/LumenBoardData.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
+#include "chara/navi/status/PlayersbookManager.h"
 #include "club/ClubComponents.h"
 #include "club/manage/ManageLog.h"
 #include "club/manage/ManageUserData.h"
@@ -610,6 +611,8 @@ class GameExhibitionHooks : public League2Select::ExhibitionHooks {
 // The reward scenes, the medal exchange, and what they read of the folders above them: scenario
 // titles for gift names, the scene tutorials before the day-change dialog.
 void InstallRewards() {
+  // The players book, from the home menu's directory button.
+  RegisterPlayersbookScene();
   Present::RegisterPresentScene();
   RegisterLoginBonusScene();
   MedalExchange::RegisterMedalExchangeScene();
