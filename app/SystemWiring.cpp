@@ -116,11 +116,13 @@
 #include "ui/text/Message.h"
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "chara/detail/CharaDetailComponents.h"
+#include "chara/detail/hub/CharaStatusInfoSkillUnit.h"
 #include "chara/detail/training/CharaTrainingTab.h"
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/ability/AbilityTab.h"
 #include "chara/growth/exstatus/ExStatusTab.h"
 #include "chara/growth/mixer/MixerData.h"
+#include "chara/navi/status/StatusSkillRowHooks.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/draw/ScoutDrawComponents.h"
@@ -161,6 +163,8 @@ void LinkComponentTypes() {
   RegisterScoutDrawComponents();
   RegisterCharaDetailComponents();
   RegisterCharaGrowthComponents();
+  // The status window's skill rows are the character screens'.
+  CharaStatusWindow::StatusSkillRowHooks::Install(Chara::MakeStatusSkillRowHooks());
   // The hub's growth tabs, by the names the hub opens them with.
   Chara::RegisterCharaDetailTab("training", &Chara::MakeCharaTrainingTab);
   Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
