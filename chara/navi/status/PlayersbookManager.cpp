@@ -8,6 +8,7 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
 #include "data/chara/CharaMasterData.h"
+#include "data/charascreen/CharaScreenState.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -200,6 +201,9 @@ void PlayersbookManager::ParamInit() {
   }
   SetPageOffset(_page_index / PAGE_OFFSET_NUM);
   SetPage(_page_index);
+  // The heroine a caller asked for would open in the detail view, which is not built yet: the
+  // request is consumed so that a later visit opens the plain list.
+  StdChara::_playersbook_chara_id = -1;
 }
 
 void PlayersbookManager::UpdatePage() {
