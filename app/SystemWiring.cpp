@@ -16,6 +16,7 @@
 #include "board/BoardComponents.h"
 #include "board/data/LumenBoardData.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
+#include "chara/navi/status/PlayersbookManager.h"
 #include "club/ClubComponents.h"
 #include "club/manage/ManageLog.h"
 #include "club/manage/ManageUserData.h"
@@ -119,11 +120,13 @@
 #include "ui/text/Message.h"
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "chara/detail/CharaDetailComponents.h"
+#include "chara/detail/hub/CharaStatusInfoSkillUnit.h"
 #include "chara/detail/training/CharaTrainingTab.h"
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/ability/AbilityTab.h"
 #include "chara/growth/exstatus/ExStatusTab.h"
 #include "chara/growth/mixer/MixerData.h"
+#include "chara/navi/status/StatusSkillRowHooks.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/draw/ScoutDrawComponents.h"
@@ -164,6 +167,8 @@ void LinkComponentTypes() {
   RegisterScoutDrawComponents();
   RegisterCharaDetailComponents();
   RegisterCharaGrowthComponents();
+  // The status window's skill rows are the character screens'.
+  CharaStatusWindow::StatusSkillRowHooks::Install(Chara::MakeStatusSkillRowHooks());
   // The hub's growth tabs, by the names the hub opens them with.
   Chara::RegisterCharaDetailTab("training", &Chara::MakeCharaTrainingTab);
   Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
@@ -651,6 +656,8 @@ class GameResultRewardListHooks : public League2Result::ResultRewardListHooks {
 // The reward scenes, the medal exchange, and what they read of the folders above them: scenario
 // titles for gift names, the scene tutorials before the day-change dialog.
 void InstallRewards() {
+  // The players book, from the home menu's directory button.
+  RegisterPlayersbookScene();
   Present::RegisterPresentScene();
   RegisterLoginBonusScene();
   MedalExchange::RegisterMedalExchangeScene();

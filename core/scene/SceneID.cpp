@@ -68,9 +68,10 @@ constexpr std::array<std::string_view, 54> kSceneNames = {
 // Scenes a link may open that have no id of their own: the server keys no tutorial by them,
 // so they stay out of the numbered table.
 constexpr std::string_view kLinkOnlyScenes[] = {
-    "bingo",           "exchange_medal",  "league2_result",   "league2_select", "lumenboard",
-    "lumenboard_list", "my_stamem",       "ranking_team_btl", "ranking_vote",   "scout_aokawa",
-    "scout_first",     "scout_lumenTown", "scout_lune",       "skill_mixer",    "vote",
+    "bingo",        "exchange_medal",  "league2_result", "league2_select",
+    "lumenboard",   "lumenboard_list", "my_stamem",      "ranking_team_btl",
+    "ranking_vote", "scout_aokawa",    "scout_first",    "scout_lumenTown",
+    "scout_lune",   "skill_mixer",     "vote",           "players_book",
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "chara/detail/hub/CharaDetail.h"
 
+#include "chara/navi/status/CharaStatusWindow.h"
+#include "chara/navi/status/CharaZoom.h"
+
 #include "assets/cache/DataCache.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
@@ -28,11 +31,6 @@ namespace {
 
 constexpr int kFooterCommon = static_cast<int>(MenuHiddenFooterManager::FooterType::Common);
 constexpr int kFooterChara = static_cast<int>(MenuHiddenFooterManager::FooterType::Chara);
-
-CharaDetailZoomMaker& ZoomMaker() {
-  static CharaDetailZoomMaker maker;
-  return maker;
-}
 
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
@@ -70,9 +68,7 @@ engine::Routine SendCardRequest(std::string key, const char* url, int32_t man_id
 
 }  // namespace
 
-void SetCharaDetailZoomMaker(CharaDetailZoomMaker maker) {
-  ZoomMaker() = std::move(maker);
-}
+CharaDetail::CharaDetail() = default;
 
 CharaDetail::~CharaDetail() {
   *_alive = false;
@@ -97,6 +93,10 @@ void CharaDetail::Init(engine::SceneObject* root, SortFilter::SortFilterControll
     _confirm_help = help->GetComponent<ConfirmCharaHelp>();
   if (!_confirm_help)
     engine::LogError(std::string("CharaDetail: no help window from ") + ConfirmCharaHelp::TEMPLATE);
+  _statusWindow = std::make_unique<CharaStatusWindow::CharaStatusWindowController>();
+  if (!_statusWindow->Init(root ? root->Find("Scroll/ScrollList/CharaStatusParent") : nullptr,
+                           STATUS_ASSET_KEY))
+    _statusWindow.reset();
   std::weak_ptr<bool> alive = _alive;
   if (_btnZoom) {
     _btnZoom->SetDecisionState(ButtonAction::State::NONE);
@@ -154,6 +154,13 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
   SetFooterReturnFunction(std::nullopt);
   if (_confirm_help) _confirm_help->Init();
   if (!ChangeTab(StdChara::_select_menu)) ChangeTab(CharaMenu::STATUS);
+  if (_statusWindow && card) {
+    _statusWindow->SetupToTopPage(card);
+    std::weak_ptr<bool> alive = _alive;
+    while (alive.lock() && _statusWindow && !_statusWindow->IsEndLoad())
+      co_await engine::NextFrame{};
+    if (!alive.lock()) co_return;
+  }
   if (GameLib::GameMgr* mgr = Mgr()) mgr->EndIndicatorPanel();
 }
 
@@ -282,6 +289,12 @@ bool CharaDetail::ChangeTab(int32_t menu, const std::optional<std::string>& para
   }
   _footer_menu = menu;
   MenuHiddenFooterManager* footers = Footers();
+  if (_statusWindow) {
+    if (menu == CharaMenu::STATUS)
+      _statusWindow->Open();
+    else
+      _statusWindow->Close();
+  }
   if (menu == CharaMenu::STATUS) {
     if (footers) footers->ChangeActiveFooter(kFooterChara);
     ShowExStatusButton();
@@ -387,21 +400,36 @@ void CharaDetail::SetupRentalState(bool rented) {
 }
 
 void CharaDetail::OpenZoom() {
-  if (!ZoomMaker()) return;
+  const auto card = GetCharData();
+  if (!card) return;
+  engine::SceneObject* root = _sceneObject.get();
+  NaviChara* navi = Part<NaviChara>(root, "naviCharaParent/naviChara");
   std::weak_ptr<bool> alive = _alive;
   if (!_charaZoom) {
-    _charaZoom = ZoomMaker()(_sceneObject.get(), [this, alive] {
+    auto zoom = std::make_unique<CharaZoom>();
+    auto close = [this, alive] {
       if (!alive.lock()) return;
       NaviChara::StopNaviVoice();
+      // The navigator goes back to its place in the hub.
+      if (NaviChara* shown = Part<NaviChara>(_sceneObject.get(), "naviCharaParent/naviChara")) {
+        shown->gameObject()->SetParent(_sceneObject->Find("naviCharaParent"), false);
+        shown->gameObject()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        shown->gameObject()->SetLocalEulerZ(0.0f);
+        shown->gameObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
+      }
       Show(_scrollListObj.get(), true);
       Show(_objBtnParent.get(), true);
       if (MenuHiddenFooterManager* footers = Footers())
         if (engine::SceneObject* shown = footers->GetNowFooter()) shown->SetActive(true);
-    });
+    };
+    if (!zoom->Init(nullptr, root ? root->Find("bg") : nullptr, NEED_RELEASE_KEY, close)) return;
+    zoom->GetSceneObject()->SetParent(root, false);
+    _charaZoom = std::move(zoom);
   }
-  if (!_charaZoom) return;
   NaviChara::StopNaviVoice();
-  _charaZoom->Open(StdChara::_man_id);
+  if (navi) navi->SetChara(*card, static_cast<int32_t>(StdChara::FACE::BASIC), false);
+  _charaZoom->Setup(card, navi);
+  _charaZoom->Open();
   if (MenuHiddenFooterManager* footers = Footers())
     if (engine::SceneObject* shown = footers->GetNowFooter()) shown->SetActive(false);
   Show(_scrollListObj.get(), false);

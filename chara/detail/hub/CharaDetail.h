@@ -6,9 +6,10 @@
 // status page, the common footer with the tab's message elsewhere) and sends the card's rental.
 //
 // Layout under the root given to Init: "Scroll/ScrollList" (the tabs' parent, with the status
-// panel "CharaStatusParent"), "Scroll/Scroll Camera", "naviCharaParent/naviChara", "buttons"
-// with "btn_rotation", "btn_rental", "obj_rental", "btn_talk" and "favorite_rank"
-// (CharaFavoriteButton), and the card panel "info" ("text_name", "text_level").
+// window's parent "CharaStatusParent"), "bg" (turned with the zoom view), "Scroll/Scroll Camera",
+// "naviCharaParent/naviChara", "buttons" with "btn_rotation", "btn_rental", "obj_rental",
+// "btn_talk" and "favorite_rank" (CharaFavoriteButton), and the card panel "info" ("text_name",
+// "text_level").
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "engine/time/Routine.h"
 
 class ButtonAction;
+class CharaZoom;
 class MenuHiddenFooterManager;
 namespace engine {
 class Component;
@@ -35,20 +37,13 @@ namespace StdChara {
 class CharaDataEx;
 }
 
+namespace CharaStatusWindow {
+class CharaStatusWindowController;
+}
+
 namespace Chara {
 
 class CharaFavoriteButton;
-
-// The full-screen view of the zoom button, filled by the status-window section: shown for a
-// card, it calls `close` when it closes.
-class CharaDetailZoom {
- public:
-  virtual ~CharaDetailZoom() = default;
-  virtual void Open(int32_t man_id) = 0;
-};
-using CharaDetailZoomMaker = std::function<std::unique_ptr<CharaDetailZoom>(
-    engine::SceneObject* root, std::function<void()> close)>;
-void SetCharaDetailZoomMaker(CharaDetailZoomMaker maker);
 
 class CharaDetail : public BackButtonInterface {
  public:
@@ -56,11 +51,12 @@ class CharaDetail : public BackButtonInterface {
   using UpdateRoutine = std::function<engine::Routine()>;
   static constexpr int32_t _bgId = 2001;
   static constexpr const char* NEED_RELEASE_KEY = "CharaListManager_NeedRelease";
+  static constexpr const char* STATUS_ASSET_KEY = "CharaListManager";
   static constexpr const char* GET_CHARA_URL = "web/chara/get_chara.php";
   static constexpr const char* RENTAL_URL = "web/chara/exe_chara_rental.php";
   static constexpr const char* EXTEND_DATA_KEY = "training_menu_extend_data";
 
-  CharaDetail() = default;
+  CharaDetail();
   ~CharaDetail();
   CharaDetail(const CharaDetail&) = delete;
   CharaDetail& operator=(const CharaDetail&) = delete;
@@ -117,7 +113,9 @@ class CharaDetail : public BackButtonInterface {
   engine::ObjRef<engine::TextLabel> _textName;
   engine::ObjRef<engine::TextLabel> _textLevel;
   std::map<int32_t, std::unique_ptr<CharaDetailTab>> _tabs;
-  std::unique_ptr<CharaDetailZoom> _charaZoom;
+  // The status page: the card's status window under "CharaStatusParent".
+  std::unique_ptr<CharaStatusWindow::CharaStatusWindowController> _statusWindow;
+  std::unique_ptr<CharaZoom> _charaZoom;
   int32_t _footer_menu = CharaMenu::STATUS;
   Action _returnAction;
   Action _closeCallBack;

@@ -1,5 +1,7 @@
 #include "scout/draw/result/ScoutResultDetail.h"
 
+#include "chara/navi/status/CharaStatusWindow.h"
+#include "chara/navi/status/CharaZoom.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/StdChara.h"
@@ -20,11 +22,7 @@ namespace ScoutResult {
 namespace {
 
 constexpr const char* kBaseCloth = "0000";
-
-ScoutResultNormalDetail::Hooks& DetailHooks() {
-  static ScoutResultNormalDetail::Hooks hooks;
-  return hooks;
-}
+constexpr int32_t kStatusOrderOffset = 7912;
 
 void Show(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
@@ -102,9 +100,8 @@ void NewClothAndSkill::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_clothDisp", _clothDisp);
 }
 
-void ScoutResultNormalDetail::SetHooks(Hooks hooks) {
-  DetailHooks() = std::move(hooks);
-}
+ScoutResultNormalDetail::ScoutResultNormalDetail() = default;
+ScoutResultNormalDetail::~ScoutResultNormalDetail() = default;
 
 std::optional<ScoutResultNormalDetail::ClothChoice> ScoutResultNormalDetail::ChooseCloth(
     const StdChara::CharaDataEx& card, const StdChara::CharaDataEx* before) {
@@ -132,11 +129,15 @@ void ScoutResultNormalDetail::Init(const std::string& asset_key) {
   if (engine::SceneObject* navi = view->Find("NaviChara")) {
     _naviChara = navi->GetComponent<NaviChara>();
   }
-  if (ButtonAction* zoom = _btnZoom.get()) {
-    // Without a zoom view there is nothing to turn to.
-    zoom->gameObject()->SetActive(static_cast<bool>(DetailHooks().open_zoom));
-    zoom->SetActionFunction([this] { OpenZoom(); });
-  }
+  if (ButtonAction* zoom = _btnZoom.get()) zoom->SetActionFunction([this] { OpenZoom(); });
+  // Only the main page: the next-page button is hidden.
+  _statusWindow = std::make_unique<CharaStatusWindow::CharaStatusWindowController>();
+  if (_statusWindow->Init(view, _assetKey)) {
+    _statusWindow->SetActiveChangeBtn(false);
+    // Between the view's paper (7951) and its costume block (7960 up).
+    _statusWindow->SetOffsetOrder(kStatusOrderOffset);
+  } else
+    _statusWindow.reset();
   if (auto* back = view->Find("header_back")) {
     if (auto* button = back->GetComponent<ButtonAction>()) {
       button->SetActionFunction([this] { Close(); });
@@ -169,7 +170,7 @@ void ScoutResultNormalDetail::SetCharaData(std::shared_ptr<StdChara::CharaDataEx
     engine::LogError("ScoutResultNormalDetail: no card to show");
     return;
   }
-  if (DetailHooks().open_status) DetailHooks().open_status(gameObject(), *_charaData);
+  ShowStatus();
   SetupPortrait();
 
   a_new = false;
@@ -247,8 +248,23 @@ bool ScoutResultNormalDetail::IsOpen() const {
   return gameObject()->activeSelf();
 }
 
+void ScoutResultNormalDetail::ShowStatus() {
+  if (!_statusWindow || !_charaData) return;
+  _statusWindow->Open();
+  _statusWindow->SetupToTargetPage(_charaData,
+                                   CharaStatusWindow::CharaStatusWindowController::PageType::Main);
+}
+
 void ScoutResultNormalDetail::OpenZoom() {
-  if (!DetailHooks().open_zoom || !_charaData) return;
+  NaviChara* navi = _naviChara.get();
+  if (!_charaData || !navi) return;
+  if (!_charaZoom) {
+    auto zoom = std::make_unique<CharaZoom>();
+    if (!zoom->Init(nullptr, _obj_paper.get(), _assetKey, [this] { OnCloseZoom(); })) return;
+    zoom->GetSceneObject()->SetParent(gameObject(), false);
+    zoom->SetActiveVoiceBtn(false);
+    _charaZoom = std::move(zoom);
+  }
   if (engine::SceneObject* paper = _obj_paper.get()) {
     paper->SetLocalEulerZ(90.0f);
     paper->SetLocalScale({1.778125f, 1.778125f, 1.0f});
@@ -256,8 +272,11 @@ void ScoutResultNormalDetail::OpenZoom() {
   if (ButtonAction* zoom = _btnZoom.get()) zoom->gameObject()->SetActive(false);
   Show(_new_cloth_skill_obj.get(), false);
   Show(gameObject()->Find("header_back"), false);
-  if (DetailHooks().close_status) DetailHooks().close_status(gameObject());
-  DetailHooks().open_zoom(*_charaData, _naviChara.get(), [this] { OnCloseZoom(); });
+  if (_statusWindow) _statusWindow->Close();
+  navi->SetChara(*_charaData, static_cast<int32_t>(StdChara::FACE::BASIC), false);
+  NaviChara::StopNaviVoice();
+  _charaZoom->Setup(_charaData, navi);
+  _charaZoom->Open();
 }
 
 void ScoutResultNormalDetail::OnCloseZoom() {
@@ -270,9 +289,7 @@ void ScoutResultNormalDetail::OnCloseZoom() {
   if (ButtonAction* zoom = _btnZoom.get()) zoom->gameObject()->SetActive(true);
   Show(gameObject()->Find("header_back"), true);
   if (_isNewCloth) Show(_new_cloth_skill_obj.get(), true);
-  if (DetailHooks().open_status && _charaData) {
-    DetailHooks().open_status(gameObject(), *_charaData);
-  }
+  ShowStatus();
 }
 
 void ScoutResultNormalDetail::ReadProperties(const engine::PropertyReader& reader) {

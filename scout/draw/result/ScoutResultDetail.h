@@ -25,11 +25,16 @@
 #include "engine/scene/ObjRef.h"
 
 class BackButtonInterfaceClass;
+class CharaZoom;
 class ButtonAction;
 class CharaAppearanceDataM;
 class SkillData;
 class SkillRarityEmblem;
 class TextUnit;
+
+namespace CharaStatusWindow {
+class CharaStatusWindowController;
+}
 
 namespace ScoutResult {
 
@@ -78,17 +83,6 @@ class NewClothAndSkill : public engine::Component {
 class ScoutResultNormalDetail : public engine::Component {
  public:
   using Entry = GameLib::ScoutResultData::ScoutCharaData;
-  // What the status-window subsystem provides: the status window of a card on the view's
-  // "Main" page and its closing, and the zoom of the portrait (its close runs `on_close`).
-  struct Hooks {
-    std::function<void(engine::SceneObject* view, const StdChara::CharaDataEx& card)> open_status;
-    std::function<void(engine::SceneObject* view)> close_status;
-    std::function<void(const StdChara::CharaDataEx& card, NaviChara* portrait,
-                       std::function<void()> on_close)>
-        open_zoom;
-  };
-  static void SetHooks(Hooks hooks);
-
   // The costume the block shows: for an owned card the last costume the card gained (none
   // when it gained none), for a new card the last costume other than the base one, else the
   // base "0000". `is_new` is whether it is other than the base costume.
@@ -98,6 +92,11 @@ class ScoutResultNormalDetail : public engine::Component {
   };
   static std::optional<ClothChoice> ChooseCloth(const StdChara::CharaDataEx& card,
                                                 const StdChara::CharaDataEx* before);
+
+  ScoutResultNormalDetail();
+  ~ScoutResultNormalDetail() override;
+  ScoutResultNormalDetail(const ScoutResultNormalDetail&) = delete;
+  ScoutResultNormalDetail& operator=(const ScoutResultNormalDetail&) = delete;
 
   void Init(const std::string& asset_key);
   void SetCharaData(std::shared_ptr<StdChara::CharaDataEx> card, std::shared_ptr<Entry> entry);
@@ -117,6 +116,7 @@ class ScoutResultNormalDetail : public engine::Component {
   void SetupPortrait();
   void FillCloth(const std::string& key);
   void OnCloseZoom();
+  void ShowStatus();
 
   std::vector<engine::ObjRef<NewClothAndSkill>> _clothAndSkillDispAry;
   engine::ObjRef<engine::SceneObject> _new_cloth_skill_obj;
@@ -133,6 +133,8 @@ class ScoutResultNormalDetail : public engine::Component {
   std::function<void()> _closeFunc;
   std::shared_ptr<Entry> _scoutCharaData;
   std::string _assetKey;
+  std::unique_ptr<CharaStatusWindow::CharaStatusWindowController> _statusWindow;
+  std::unique_ptr<CharaZoom> _charaZoom;
 };
 
 }  // namespace ScoutResult

@@ -409,6 +409,8 @@ TEST_F(ScoutDraw, APlayersSlotOpensItsDetailWithTheCostumeTheDrawBrought) {
   EXPECT_FALSE(shown("new_cloth_skill_obj"));
   engine::FindObject(view + "header_back")->GetComponent<ButtonAction>()->Action();
   EXPECT_FALSE(detail->IsOpen());
+  // The status window's page change holds the back key under its mask for a frame.
+  h.Step(2);
   GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
   EXPECT_FALSE(detail->IsOpen());
   EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "ownerroom_v5")

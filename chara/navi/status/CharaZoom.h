@@ -1,0 +1,95 @@
+#pragma once
+
+// The full-screen view of a heroine's portrait, turned by 90 degrees along the long side of
+// the screen: pinch and drag, the card's costumes in turn, her voiced lines one after another.
+// It borrows the caller's navigator and background and gives back nothing when it closes;
+// the caller's close action puts them back. After `kStayFrames` frames without a touch the
+// buttons fade over `kFadeFrames` frames and go inert; a touch brings them back.
+//
+// Template "Prefabs/Chara/CharaZoom": "btn_rotation" (close), "btn_cloth_change" (next
+// costume), "btn_talk" (next line) and "Pinch" (the zoomed and dragged area).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/chara/CharaDataEx.h"
+#include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+
+class BackButtonInterfaceClass;
+class ButtonAction;
+class NaviChara;
+class Pinch;
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+namespace GameLib {
+class SerifData;
+}
+
+class CharaZoom {
+ public:
+  static constexpr const char* kTemplate = "Prefabs/Chara/CharaZoom";
+  static constexpr int32_t kStayFrames = 120;
+  static constexpr int32_t kFadeFrames = 30;
+  static constexpr float kBgScale = 1138.0f / 640.0f;
+  using Line = std::shared_ptr<GameLib::SerifData>;
+
+  // The buttons' alpha at the hiding routine's timer: 1 until the stay is over, then down to 0.
+  static float ButtonAlpha(int32_t timer);
+  // The costume after `now` among the card's keys in their order; the first after the last or
+  // for a key the card lacks. Empty for a card without costumes.
+  static std::string NextCostumeKey(const StdChara::CharaDataEx& card, const std::string& now);
+  // The voiced lines of the heroine at places up to 99 whose conditions hold for the card.
+  static std::vector<Line> VoicedLines(StdChara::CharaDataEx& card);
+
+  CharaZoom() = default;
+  ~CharaZoom();
+  CharaZoom(const CharaZoom&) = delete;
+  CharaZoom& operator=(const CharaZoom&) = delete;
+
+  // Once per owner. False (logged) when the template cannot be made.
+  bool Init(engine::Camera* camera, engine::SceneObject* background, std::string asset_key,
+            std::function<void()> close_action);
+  void Setup(std::shared_ptr<StdChara::CharaDataEx> card, NaviChara* navi);
+  void Open();
+  void Close();
+  void CloseByBackBtn();
+  bool IsOpen() const;
+  engine::SceneObject* GetSceneObject() const { return _sceneObject.get(); }
+  void SetActiveVoiceBtn(bool shown);
+  void UpdateBtnAlpha(float alpha);
+  void SetBtnInvalid(bool invalid);
+  void NextSerif();
+  int32_t GetSerifIndex() const { return _serifIndex; }
+  std::size_t GetSerifCount() const { return _serifDataList.size(); }
+
+ private:
+  void SetupSerif();
+  void SetupNaviCharaTransform();
+  std::vector<ButtonAction*> FadingButtons() const;
+  engine::Routine HideUICoroutine();
+  engine::Routine ChangeAppearanceCoroutine();
+
+  engine::ObjRef<engine::SceneObject> _sceneObject;
+  engine::ObjRef<ButtonAction> _btnBack;
+  engine::ObjRef<ButtonAction> _btnAppearanceChange;
+  engine::ObjRef<ButtonAction> _btnVoice;
+  engine::ObjRef<Pinch> _pinch;
+  engine::ObjRef<NaviChara> _naviChara;
+  std::shared_ptr<StdChara::CharaDataEx> _charaDataEx;
+  int32_t _serifIndex = 0;
+  std::vector<Line> _serifDataList;
+  bool _isActiveBtnVoice = true;
+  engine::ObjRef<engine::SceneObject> _objBG;
+  std::shared_ptr<BackButtonInterfaceClass> _backButtonInterfaceClass;
+  std::function<void()> _closeAction;
+  engine::RoutineHandle _hideUICoroutine;
+  std::string _assetKey;
+  // Routines on the manager's object may outlive the view.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+// The scene "players_book": every player heroine the server lists, 21 to a page in reading
+// order, four page buttons to a group; the heroines the user owns are lit, the others carry
+// the not-owned overlay. The count text reads owned of listed.
+//
+// Layout "Prefabs/Players_book/PlayersbookManager": "_text_num", "_list" (the grid), "_page"
+// (four page buttons), "_button_offset_up", "_button_offset_down". A cell is a copy of
+// "Prefabs/Players_book/PlayersbookUnit".
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/scene/CommonManager.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+
+class ButtonAction;
+class HttpLoader;
+class PlayersbookPage;
+class PlayersbookUnit;
+class ScrollControlList;
+class TextUnit;
+namespace GameLib {
+class CharaMasterData;
+}
+
+class PlayersbookManager : public CommonManager {
+ public:
+  static constexpr const char* SCENE_NAME = "players_book";
+  static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Players_book/PlayersbookManager";
+  static constexpr const char* UNIT_TEMPLATE = "Prefabs/Players_book/PlayersbookUnit";
+  static constexpr const char* ASSET_KEY = "PlayersbookManager";
+  static constexpr const char* REQUEST_KEY = "get_data";
+  static constexpr const char* REQUEST_URL = "web/chara/get_chara_list.php";
+  static constexpr int32_t PAGE_NUM = 21;
+  static constexpr int32_t PAGE_OFFSET_NUM = 4;
+  using PageTable = std::map<int32_t, std::vector<int32_t>>;
+
+  // The ids in order, PAGE_NUM to a page.
+  static PageTable SplitPages(const std::vector<int32_t>& ids);
+  // At least one page, also when nothing is listed.
+  static int32_t PageMax(std::size_t listed);
+  // The owned heroine after `id` (wrapping; the first for an id not in the list); -1 when the
+  // list holds no other.
+  static int32_t NextChara(const std::vector<int32_t>& owned, int32_t id);
+  static int32_t BackChara(const std::vector<int32_t>& owned, int32_t id);
+  // "(Total owned/listed)".
+  static std::string CountText(std::size_t owned, std::size_t listed);
+
+  PlayersbookManager();
+  ~PlayersbookManager() override;
+
+  void InitScene() override;
+  bool IsStartSceneOK() override;
+  void InitScene_Step2() override;
+  bool IsStartSceneOK_Step2() override;
+  void StartScene_Step2() override;
+  void DestoryScene() override;
+
+  int32_t GetNextChara(int32_t id) const { return NextChara(_chara_all_list, id); }
+  int32_t GetBackChara(int32_t id) const { return BackChara(_chara_all_list, id); }
+  void SetPage(int32_t page);
+  void SetPageOffset(int32_t offset);
+  int32_t GetPageIndex() const { return _page_index; }
+  int32_t GetPageMax() const { return _page_max; }
+  int32_t GetPageOffset() const { return _page_offset; }
+  const std::vector<PlayersbookUnit*>& GetUnits() const { return _unit_list; }
+
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::Routine GetDataCoroutine();
+  engine::Routine LoadResourceCoroutine();
+  engine::Routine LoadCharaIconCoroutine();
+  void ParamInit();
+  void SortCharaList();
+  void UpdatePage();
+  bool IsOwned(int32_t chara_id) const;
+
+  engine::ObjRef<TextUnit> _text_num;
+  engine::ObjRef<ScrollControlList> _list;
+  std::vector<engine::ObjRef<PlayersbookPage>> _page;
+  engine::ObjRef<ButtonAction> _button_offset_up;
+  engine::ObjRef<ButtonAction> _button_offset_down;
+  std::map<int32_t, std::shared_ptr<const GameLib::CharaMasterData>> _chara_data;
+  PageTable _chara_page_list;
+  std::vector<int32_t> _chara_all_list;
+  std::vector<PlayersbookUnit*> _unit_list;
+  int32_t _page_index = 0;
+  int32_t _page_max = 1;
+  int32_t _page_offset = 0;
+  std::shared_ptr<HttpLoader> _http_loader;
+  bool _loaded = false;
+};
+
+void RegisterPlayersbookScene();

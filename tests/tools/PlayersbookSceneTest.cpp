@@ -1,0 +1,52 @@
+// The players book through the whole client against the stand-in server: a scene link opens
+// "players_book" (which asks for the listed heroines), the grid shows the sample world's
+// heroines in reading order and the count of the owned ones.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "chara/navi/status/PlayersbookManager.h"
+#include "chara/navi/status/PlayersbookUnits.h"
+#include "core/game/GameMgr.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "tests/support/Screenshot.h"
+#include "tests/tools/SampleClient.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+using sampletest::ArtWorldTest;
+using sampletest::ClientStart;
+
+TEST_F(ArtWorldTest, ThePlayersBookListsTheServersHeroinesAndCountsTheOwnedOnes) {
+  ClientStart client(data_dir, server->BaseUrl(), std::nullopt, false, "scene://players_book");
+  PlayersbookManager* book = nullptr;
+  const bool ready = client.h.StepUntilRealtime([&] {
+    book = engine::FindObjectOfType<PlayersbookManager>();
+    return engine::ActiveSceneName() == PlayersbookManager::SCENE_NAME && !FadeManager::isFade() &&
+           book && !GameLib::GameMgr::GetInstance()->IsLoadingIndicator() &&
+           !book->GetUnits().empty() && book->GetUnits().front()->GetCharaId() != -1;
+  });
+  ASSERT_TRUE(ready && !ClientStart::Panel()) << client.FirstError() << "\n" << server->Log();
+  EXPECT_EQ(server->Count("/web/chara/get_chara_list.php"), 1u);
+  engine::SceneObject* count = engine::FindObject("PlayersbookManager/count");
+  ASSERT_TRUE(count);
+  // 3104 has no master row: neither listed nor counted.
+  EXPECT_EQ(count->GetComponent<engine::TextLabel>()->text(), "(Total 3/3)");
+  int shown = 0;
+  for (const PlayersbookUnit* unit : book->GetUnits()) shown += unit->gameObject()->activeSelf();
+  EXPECT_EQ(shown, 3);
+  // Every listed heroine is owned here: the next after the third is the first again.
+  EXPECT_EQ(book->GetNextChara(book->GetUnits()[2]->GetCharaId()),
+            book->GetUnits()[0]->GetCharaId());
+  testsupport::Screenshot shot{client.h.engine()};
+  client.h.Step(3);
+  EXPECT_NE(shot.Save("players_book"), "");
+}
+
+}  // namespace
