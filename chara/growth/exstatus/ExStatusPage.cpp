@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chara/growth/GrowthViewParts.h"
+#include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusWeb.h"
 #include "data/chara/CharaDataEx.h"
 #include "display/DisplayServices.h"
@@ -180,12 +181,35 @@ void TopPage::Init(std::shared_ptr<InternalManager> manager, std::shared_ptr<Web
       if (self && self->_resetDialog) self->_resetDialog->Close();
     });
   }
+  if (_statusUpResultDialog) {
+    _statusUpResultDialog->Init();
+    _statusUpResultDialog->Close();
+  }
+  if (_resetResultDialog) {
+    _resetResultDialog->Init();
+    _resetResultDialog->Close();
+  }
   // The page refreshes before any result shows.
-  web._webStatusUp.AddAfterAction([self](ParamType, int32_t) {
-    if (self) self->Setup();
+  web._webStatusUp.AddAfterAction([self](ParamType type, int32_t) {
+    if (!self) return;
+    self->Setup();
+    const auto m = self->_manager.lock();
+    const auto card = m ? m->GetCharaDataEx() : nullptr;
+    if (!card || !m->GetDataManager()._openResponseData || !self->_statusUpResultDialog) return;
+    const auto& open = m->GetDataManager()._openResponseData;
+    self->_statusUpResultDialog->Setup(type, *card, m->GetDataManager()._charaExStatusDataMManager,
+                                       open->PointData().ExPoint());
+    self->_statusUpResultDialog->Open();
   });
   web._webReset.AddAfterAction([self] {
-    if (self) self->Setup();
+    if (!self) return;
+    self->Setup();
+    const auto m = self->_manager.lock();
+    if (!m || !m->GetDataManager()._openResponseData || !self->_resetResultDialog) return;
+    const auto& open = m->GetDataManager()._openResponseData;
+    self->_resetResultDialog->Setup(open->PointData().ExPoint(),
+                                    DisplayServices::Get().GetItemNum("1"));
+    self->_resetResultDialog->Open();
   });
   OnTap(_btnReset, [self] {
     const auto m = self ? self->_manager.lock() : nullptr;
@@ -245,6 +269,8 @@ void TopPage::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_rows", _rows);
   reader.Bind("_statusUpDialog", _statusUpDialog);
   reader.Bind("_resetDialog", _resetDialog);
+  reader.Bind("_statusUpResultDialog", _statusUpResultDialog);
+  reader.Bind("_resetResultDialog", _resetResultDialog);
 }
 
 PITCH_REGISTER_COMPONENT(StatusRecord)
@@ -253,6 +279,7 @@ PITCH_REGISTER_COMPONENT(ResetDialog)
 PITCH_REGISTER_COMPONENT_AS(TopPage, ExStatusTopPage)
 
 void LinkExStatusComponents() {
+  LinkExStatusResultComponents();
   PITCH_LINK_COMPONENT(StatusRecord);
   PITCH_LINK_COMPONENT(StatusUpDialog);
   PITCH_LINK_COMPONENT(ResetDialog);

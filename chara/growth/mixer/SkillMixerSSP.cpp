@@ -43,9 +43,11 @@ const engine::SceneObject* BundleTemplate(engine::SceneObject* holder, const std
   return obj;
 }
 
+// Null while the item's picture is not loaded.
 std::shared_ptr<engine::Texture> ItemIconTexture(int32_t item_id) {
-  auto sprite =
-      SpriteManager::SetSprite(Resource::GetPath(Resource::Item, Resource::KindIcon, item_id), 0);
+  const std::string path = Resource::GetPath(Resource::Item, Resource::KindIcon, item_id);
+  if (!GameLib::GameAssetMgr::GetInstance()->IsLoadAsset(path)) return nullptr;
+  auto sprite = SpriteManager::SetSprite(path, 0);
   return sprite ? sprite->texture() : nullptr;
 }
 
@@ -89,6 +91,7 @@ void SkillMixerSSP::Init(const std::string& layer, float depth, DelgateFunciton 
 }
 
 void SkillMixerSSP::SetSkillIcon(const std::vector<std::shared_ptr<MixerSkillData>>& inputs) {
+  if (!Loaded(_ssp3)) return;
   int k = 0;
   for (const auto& input : inputs)
     for (int n = 0; n < input->_useNum && k < 5; ++n) {
