@@ -5,9 +5,13 @@
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusWeb.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
 #include "display/DisplayServices.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
 #include "ui/control/ButtonAction.h"
@@ -258,7 +262,29 @@ void TopPage::Setup() {
 void TopPage::Open() {
   gameObject()->SetActive(true);
   if (const auto manager = _manager.lock())
-    if (auto& open = manager->GetDataManager()._openResponseData) open->SetupOpened();
+    if (auto& open = manager->GetDataManager()._openResponseData) {
+      AnimDropBanner(*open);
+      // The banner plays once per open request.
+      open->SetupOpened();
+    }
+}
+
+void TopPage::AnimDropBanner(const OpenResponseData& open) {
+  if (open.AddExPoint() <= 0) return;
+  if (!_exPointUpDropBanner) {
+    engine::SceneObject* obj = engine::Instantiate(ExPointUpDropBanner::TEMPLATE);
+    _exPointUpDropBanner = obj ? obj->GetComponent<ExPointUpDropBanner>() : nullptr;
+    if (!_exPointUpDropBanner) {
+      engine::LogError(std::string("ex-status: no banner template ") +
+                       ExPointUpDropBanner::TEMPLATE);
+      return;
+    }
+    _exPointUpDropBanner->Init();
+  }
+  _exPointUpDropBanner->Setup(open.PointData());
+  if (GameLib::GameMgr::IsCreated())
+    if (auto* runner = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour())
+      runner->StartRoutine(_exPointUpDropBanner->AnimCoroutine());
 }
 
 void TopPage::ReadProperties(const engine::PropertyReader& reader) {

@@ -100,9 +100,12 @@ class TopPage : public engine::Component {
   ResetDialog* GetResetDialog() const { return _resetDialog.get(); }
   StatusUpResultDialog* GetStatusUpResultDialog() const { return _statusUpResultDialog.get(); }
   ResetResultDialog* GetResetResultDialog() const { return _resetResultDialog.get(); }
+  ExPointUpDropBanner* GetDropBanner() const { return _exPointUpDropBanner.get(); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
+  void AnimDropBanner(const OpenResponseData& open);
+
   std::weak_ptr<InternalManager> _manager;
   engine::ObjRef<engine::TextLabel> _textExPoint, _textTotalExPoint, _textNextGame;
   engine::ObjRef<ButtonAction> _btnReset;
@@ -111,6 +114,8 @@ class TopPage : public engine::Component {
   engine::ObjRef<ResetDialog> _resetDialog;
   engine::ObjRef<StatusUpResultDialog> _statusUpResultDialog;
   engine::ObjRef<ResetResultDialog> _resetResultDialog;
+  // Made on first use, at the scene's top level.
+  engine::ObjRef<ExPointUpDropBanner> _exPointUpDropBanner;
 };
 
 void LinkExStatusComponents();

@@ -68,12 +68,45 @@ void ResetResultDialog::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_btnClose", _btnClose);
 }
 
+void ExPointUpDropBanner::Init() {
+  engine::ObjRef<ExPointUpDropBanner> self(this);
+  OnTap(_btnConfirm, [self] {
+    if (self) self->_isEnd = true;
+  });
+  gameObject()->SetActive(false);
+}
+
+void ExPointUpDropBanner::Setup(const ExStatusPointDataI& points) {
+  SetText(_textTotalExPoint, std::to_string(points.ExPoint()));
+}
+
+engine::Routine ExPointUpDropBanner::AnimCoroutine() {
+  engine::ObjRef<ExPointUpDropBanner> self(this);
+  // The button takes no tap until the banner has landed.
+  if (_btnConfirm) _btnConfirm->_invalid_flg = true;
+  gameObject()->SetActive(true);
+  AudioManager::PlaySe("se_0107");
+  co_await engine::NextFrame{};
+  if (!self) co_return;
+  _isEnd = false;
+  if (_btnConfirm) _btnConfirm->_invalid_flg = false;
+  while (self && !self->_isEnd) co_await engine::NextFrame{};
+  if (self) gameObject()->SetActive(false);
+}
+
+void ExPointUpDropBanner::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_textTotalExPoint", _textTotalExPoint);
+  reader.Bind("_btnConfirm", _btnConfirm);
+}
+
 PITCH_REGISTER_COMPONENT(StatusUpResultDialog)
 PITCH_REGISTER_COMPONENT(ResetResultDialog)
+PITCH_REGISTER_COMPONENT(ExPointUpDropBanner)
 
 void LinkExStatusResultComponents() {
   PITCH_LINK_COMPONENT(StatusUpResultDialog);
   PITCH_LINK_COMPONENT(ResetResultDialog);
+  PITCH_LINK_COMPONENT(ExPointUpDropBanner);
 }
 
 }  // namespace Chara::ExStatus

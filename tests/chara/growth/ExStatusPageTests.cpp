@@ -82,6 +82,13 @@ class ExStatusPage : public roadtest::RoadTest {
         controller.OpenCoroutine());
     ASSERT_TRUE(StepUntil([&] { return page->gameObject()->activeSelf(); }));
     h.Step();
+    // The first opening brings two gained points: their banner waits for its tap.
+    if (page->GetDropBanner() && page->GetDropBanner()->IsShown()) DismissBanner();
+  }
+  void DismissBanner() {
+    ASSERT_TRUE(h.TapOn("exPointUpDropBanner(Clone)/scaler/btn") ||
+                h.TapOn("exPointUpDropBanner/scaler/btn"));
+    ASSERT_TRUE(StepUntil([&] { return !page->GetDropBanner()->IsShown(); }));
   }
   std::string Text(const std::string& path) const {
     engine::SceneObject* obj = page->gameObject()->Find(path);
@@ -182,6 +189,28 @@ TEST_F(ExStatusPage, AResetGivesThePointsBackAndShowsItsResult) {
   EXPECT_EQ(Text("Window/points/ex_point"), "9") << "the page refreshed first";
   EXPECT_EQ(Text("ResetResultDialog/window/point"), "9");
   EXPECT_EQ(Text("ResetResultDialog/window/hearts"), "1,250");
+}
+
+TEST_F(ExStatusPage, GainedPointsDropABannerOncePerOpenRequest) {
+  controller.Setup(101);
+  GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()->StartRoutine(
+      controller.OpenCoroutine());
+  ASSERT_TRUE(StepUntil([&] { return page->GetDropBanner() && page->GetDropBanner()->IsShown(); }));
+  h.Step(2);
+  engine::SceneObject* banner = page->GetDropBanner()->gameObject();
+  const auto* label =
+      banner->Find("scaler/bg/grp_calc/grp_have/_dyText_result")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(label->text(), "5") << "the unspent points, not the gained count";
+  Tap("Window/btn_reset");
+  EXPECT_FALSE(Shown("ResetDialog")) << "the banner covers the page";
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ex_status_banner"), "");
+  DismissBanner();
+  // The held open data serves the next opening: its gain has been shown.
+  controller.Close();
+  Open();
+  EXPECT_FALSE(page->GetDropBanner()->IsShown());
 }
 
 TEST_F(ExStatusPage, AFailedOpenShowsNoPage) {
