@@ -3,10 +3,15 @@
 #include <string>
 
 #include "chara/growth/GrowthViewParts.h"
+#include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusWeb.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
 #include "display/DisplayServices.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
 #include "ui/control/ButtonAction.h"
@@ -180,12 +185,35 @@ void TopPage::Init(std::shared_ptr<InternalManager> manager, std::shared_ptr<Web
       if (self && self->_resetDialog) self->_resetDialog->Close();
     });
   }
+  if (_statusUpResultDialog) {
+    _statusUpResultDialog->Init();
+    _statusUpResultDialog->Close();
+  }
+  if (_resetResultDialog) {
+    _resetResultDialog->Init();
+    _resetResultDialog->Close();
+  }
   // The page refreshes before any result shows.
-  web._webStatusUp.AddAfterAction([self](ParamType, int32_t) {
-    if (self) self->Setup();
+  web._webStatusUp.AddAfterAction([self](ParamType type, int32_t) {
+    if (!self) return;
+    self->Setup();
+    const auto m = self->_manager.lock();
+    const auto card = m ? m->GetCharaDataEx() : nullptr;
+    if (!card || !m->GetDataManager()._openResponseData || !self->_statusUpResultDialog) return;
+    const auto& open = m->GetDataManager()._openResponseData;
+    self->_statusUpResultDialog->Setup(type, *card, m->GetDataManager()._charaExStatusDataMManager,
+                                       open->PointData().ExPoint());
+    self->_statusUpResultDialog->Open();
   });
   web._webReset.AddAfterAction([self] {
-    if (self) self->Setup();
+    if (!self) return;
+    self->Setup();
+    const auto m = self->_manager.lock();
+    if (!m || !m->GetDataManager()._openResponseData || !self->_resetResultDialog) return;
+    const auto& open = m->GetDataManager()._openResponseData;
+    self->_resetResultDialog->Setup(open->PointData().ExPoint(),
+                                    DisplayServices::Get().GetItemNum("1"));
+    self->_resetResultDialog->Open();
   });
   OnTap(_btnReset, [self] {
     const auto m = self ? self->_manager.lock() : nullptr;
@@ -234,7 +262,29 @@ void TopPage::Setup() {
 void TopPage::Open() {
   gameObject()->SetActive(true);
   if (const auto manager = _manager.lock())
-    if (auto& open = manager->GetDataManager()._openResponseData) open->SetupOpened();
+    if (auto& open = manager->GetDataManager()._openResponseData) {
+      AnimDropBanner(*open);
+      // The banner plays once per open request.
+      open->SetupOpened();
+    }
+}
+
+void TopPage::AnimDropBanner(const OpenResponseData& open) {
+  if (open.AddExPoint() <= 0) return;
+  if (!_exPointUpDropBanner) {
+    engine::SceneObject* obj = engine::Instantiate(ExPointUpDropBanner::TEMPLATE);
+    _exPointUpDropBanner = obj ? obj->GetComponent<ExPointUpDropBanner>() : nullptr;
+    if (!_exPointUpDropBanner) {
+      engine::LogError(std::string("ex-status: no banner template ") +
+                       ExPointUpDropBanner::TEMPLATE);
+      return;
+    }
+    _exPointUpDropBanner->Init();
+  }
+  _exPointUpDropBanner->Setup(open.PointData());
+  if (GameLib::GameMgr::IsCreated())
+    if (auto* runner = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour())
+      runner->StartRoutine(_exPointUpDropBanner->AnimCoroutine());
 }
 
 void TopPage::ReadProperties(const engine::PropertyReader& reader) {
@@ -245,6 +295,8 @@ void TopPage::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_rows", _rows);
   reader.Bind("_statusUpDialog", _statusUpDialog);
   reader.Bind("_resetDialog", _resetDialog);
+  reader.Bind("_statusUpResultDialog", _statusUpResultDialog);
+  reader.Bind("_resetResultDialog", _resetResultDialog);
 }
 
 PITCH_REGISTER_COMPONENT(StatusRecord)
@@ -253,6 +305,7 @@ PITCH_REGISTER_COMPONENT(ResetDialog)
 PITCH_REGISTER_COMPONENT_AS(TopPage, ExStatusTopPage)
 
 void LinkExStatusComponents() {
+  LinkExStatusResultComponents();
   PITCH_LINK_COMPONENT(StatusRecord);
   PITCH_LINK_COMPONENT(StatusUpDialog);
   PITCH_LINK_COMPONENT(ResetDialog);

@@ -3,11 +3,12 @@
 // The ex-status page: the card's unspent and earned points, the matches to the next step, one
 // row per parameter (level, bonus, level-up or the maximum mark) and the reset button; the
 // status-up dialog (target level one point a level) and the reset dialog (10 hearts a spent
-// point). The requests close the dialog, then the page refreshes.
+// point). The requests close the dialog, then the page refreshes and the result dialog opens.
 //
 // Template "Prefabs/Chara/ExStatus/ExStatusTop". TopPage fields: "_textExPoint",
 // "_textTotalExPoint", "_textNextGame", "_btnReset", "_rows" (the parent of the five
-// StatusRecord rows "row1".."row5"), "_statusUpDialog", "_resetDialog". StatusRecord: "_textName",
+// StatusRecord rows "row1".."row5"), "_statusUpDialog", "_resetDialog", "_statusUpResultDialog",
+// "_resetResultDialog". StatusRecord: "_textName",
 // "_textLevel", "_textParam", "_btnLevelUp", "_objMax". StatusUpDialog: "_textName",
 // "_textLevel", "_textLevelAfter", "_textParam", "_textParamAfter", "_textExPoint",
 // "_textExPointAfter", "_btnLevelPlus", "_btnLevelMinus", "_btnLevelUp", "_btnClose".
@@ -20,6 +21,7 @@
 #include <optional>
 
 #include "chara/growth/exstatus/ExStatusData.h"
+#include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusRules.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -96,15 +98,24 @@ class TopPage : public engine::Component {
   void Close() { gameObject()->SetActive(false); }
   StatusUpDialog* GetStatusUpDialog() const { return _statusUpDialog.get(); }
   ResetDialog* GetResetDialog() const { return _resetDialog.get(); }
+  StatusUpResultDialog* GetStatusUpResultDialog() const { return _statusUpResultDialog.get(); }
+  ResetResultDialog* GetResetResultDialog() const { return _resetResultDialog.get(); }
+  ExPointUpDropBanner* GetDropBanner() const { return _exPointUpDropBanner.get(); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
+  void AnimDropBanner(const OpenResponseData& open);
+
   std::weak_ptr<InternalManager> _manager;
   engine::ObjRef<engine::TextLabel> _textExPoint, _textTotalExPoint, _textNextGame;
   engine::ObjRef<ButtonAction> _btnReset;
   engine::ObjRef<engine::SceneObject> _rows;
   engine::ObjRef<StatusUpDialog> _statusUpDialog;
   engine::ObjRef<ResetDialog> _resetDialog;
+  engine::ObjRef<StatusUpResultDialog> _statusUpResultDialog;
+  engine::ObjRef<ResetResultDialog> _resetResultDialog;
+  // Made on first use, at the scene's top level.
+  engine::ObjRef<ExPointUpDropBanner> _exPointUpDropBanner;
 };
 
 void LinkExStatusComponents();

@@ -2,18 +2,22 @@
 
 #include <string>
 
+#include "assets/load/GameAssetMgr.h"
 #include "chara/detail/training/TrainingWeb.h"
+#include "chara/growth/mixer/SkillMixerSSP.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "home/footers/MenuHiddenFooterManager.h"
+#include "home/footers/MenuHiddenFooters.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction.h"
@@ -26,8 +30,16 @@ constexpr float kRowStepY = 0.9f;
 constexpr const char* kSounds[] = {"se_0021", "se_5072", "se_5073",
                                    "se_5075", "se_5076", "se_0107"};
 
+constexpr const char* kFooterMessage = "Let's try this puppy out!";
+
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+}
+
+engine::SceneObject* NowFooter() {
+  GameLib::GameMgr* mgr = Mgr();
+  auto* footers = mgr ? mgr->GetFooterManager() : nullptr;
+  return footers ? footers->GetNowFooter() : nullptr;
 }
 
 // The character screens' request and back-key helpers.
@@ -86,8 +98,24 @@ bool SkillMixerManager::IsStartSceneOK() {
   return _is_startup_cmp && (!mgr || mgr->IsFinishInitMenu());
 }
 
+void SkillMixerManager::InitProduction() {
+  if (_screen_btn) _screen_btn->gameObject()->SetActive(false);
+  const float depth =
+      _composition_dialog ? _composition_dialog->gameObject()->localPosition().z : 0;
+  engine::ObjRef<SkillMixerManager> self(this);
+  SkillMixerSSP::GetInstance()->Init(
+      engine::Layers::LayerToName(gameObject()->layer()), depth,
+      [self] {
+        if (self) self->AfterSSP();
+      },
+      _screen_btn.get());
+}
+
 void SkillMixerManager::DestoryScene() {
   for (const char* se : kSounds) AudioManager::UnloadSe(se);
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->ReleaseAsset(ASSET_KEY);
+  assets->SetOptionalLoadKey(ASSET_KEY, false);
   CommonManager::DestoryScene();
 }
 
@@ -102,6 +130,9 @@ engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
     mgr->InitStartMenu();
     mgr->InitFooterManager(static_cast<int>(MenuHiddenFooterManager::FooterType::Common));
   }
+  if (engine::SceneObject* footer = NowFooter())
+    if (auto* hidden = footer->GetComponent<MenuHiddenFooterBase>())
+      hidden->SetMessageText(kFooterMessage);
   const Value* state = response->Find("skill_mixer_data");
   GameLib::UserDataManager::GetInstance()->SetData(
       GameLib::UserDataManager::DataType::SKILL_MIXER,
@@ -112,7 +143,15 @@ engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
     if (const Dict* rows = rates->TryGetDict())
       _success_rate_dic = ToRateTable(MixerSkillRateDataM::ReadRows(*rows));
   _selection.BuildHeld();
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  // The production reads the install's bundle only: without it the mix goes straight to the
+  // result, with no download or retry panel.
+  assets->SetOptionalLoadKey(ASSET_KEY, true);
+  assets->StartLoadAsset_Ssp(this, SkillMixerSSP::BUNDLE, ASSET_KEY);
+  GameLib::GameAssetMgr* loads = assets.get();
+  co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_KEY); }};
   for (const char* se : kSounds) AudioManager::LoadSe(se);
+  InitProduction();
   InitSkillList();
   SetExeBtnActive();
   _is_startup_cmp = true;
@@ -202,6 +241,7 @@ void SkillMixerManager::OpenMixDialog() {
 
 void SkillMixerManager::ExeMix() {
   if (_mixing) return;
+  if (engine::SceneObject* footer = NowFooter()) footer->SetActive(false);
   StartRoutine(GetMixResultDataCoroutine());
 }
 
@@ -210,12 +250,15 @@ engine::Routine SkillMixerManager::GetMixResultDataCoroutine() {
   EnableBackKey(false);
   Dict form;
   form.Set("item_list", ItemListText(_mix_data));
+  SkillMixerSSP::GetInstance()->SetSkillIcon(_mix_data._use_skill_data_list);
   auto loader = Send("exe_skill_mixer", EXE_URL, &form);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   const Dict* response = loader->GetResponceData("exe_skill_mixer");
   if (!response) {
-    // The panel has shown the failure; the list and the dialog stay as they were.
+    // The panel has shown the failure; the list and the dialog stay as they were, the footer
+    // comes back with the back key.
     EnableBackKey(true);
+    if (engine::SceneObject* footer = NowFooter()) footer->SetActive(true);
     _mixing = false;
     co_return;
   }
@@ -224,12 +267,16 @@ engine::Routine SkillMixerManager::GetMixResultDataCoroutine() {
   _selection.RefreshHeld();
   if (_skillMixerDialogUseNHMix) _skillMixerDialogUseNHMix->Off();
   if (_composition_dialog) _composition_dialog->Close();
+  // The result waits for the production's end.
+  if (_draw_obj) _draw_obj->SetActive(false);
+  StartRoutine(SkillMixerSSP::GetInstance()->SSPCoroutine());
   EnableBackKey(true);
-  AfterMix();
   _mixing = false;
 }
 
-void SkillMixerManager::AfterMix() {
+void SkillMixerManager::AfterSSP() {
+  if (_draw_obj) _draw_obj->SetActive(true);
+  if (engine::SceneObject* footer = NowFooter()) footer->SetActive(true);
   const bool failed =
       _mix_result_data._success_state == static_cast<int32_t>(SuccessState::FAILURE);
   if (!failed) AudioManager::PlaySe("se_0107");
@@ -251,6 +298,7 @@ void SkillMixerManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_list_root", _list_root);
   reader.Bind("_no_skill_list", _no_skill_list);
   reader.Bind("_draw_obj", _draw_obj);
+  reader.Bind("_screen_btn", _screen_btn);
   reader.Bind("_mix_btn", _mix_btn);
   reader.Bind("_mix_btn_pay", _mix_btn_pay);
   reader.Bind("_composition_dialog", _composition_dialog);

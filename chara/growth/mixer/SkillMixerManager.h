@@ -6,7 +6,8 @@
 // request and the result dialog. The daily state is the per-user data set 6.
 //
 // Layout: the template "Prefabs/skill_mixer/SkillMixer", whose root carries this component with
-// "_list_root" (the rows' parent), "_mix_btn", "_mix_btn_pay", "_no_skill_list", "_draw_obj",
+// "_list_root" (the rows' parent), "_mix_btn", "_mix_btn_pay", "_no_skill_list", "_draw_obj"
+// (hidden while the production plays), "_screen_btn" (the production's full-screen tap),
 // "_composition_dialog", "_resutl_dialog" and "_skillMixerDialogUseNHMix".
 
 #include <cstdint>
@@ -56,7 +57,9 @@ class SkillMixerManager : public CommonManager {
   void ApplyButtons(MixerSelection::Buttons buttons);
   void SetMixButtonsInvalid(bool invalid);
   void SetExeBtnActive();
-  void AfterMix();
+  void InitProduction();
+  // The production's end: the scene comes back with the result.
+  void AfterSSP();
   GetResponseData& State();
 
   MixerSelection _selection;
@@ -70,7 +73,7 @@ class SkillMixerManager : public CommonManager {
   std::vector<std::shared_ptr<PlusMinusEventCallback>> _callbacks;
 
   engine::ObjRef<engine::SceneObject> _list_root, _no_skill_list, _draw_obj;
-  engine::ObjRef<ButtonAction> _mix_btn, _mix_btn_pay;
+  engine::ObjRef<ButtonAction> _mix_btn, _mix_btn_pay, _screen_btn;
   engine::ObjRef<SkillMixerDialogComposition> _composition_dialog;
   engine::ObjRef<SkillMixerDialogResult> _resutl_dialog;
   engine::ObjRef<SkillMixerDialogUseNHMix> _skillMixerDialogUseNHMix;

@@ -13,6 +13,7 @@
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
+#include "display/DisplayServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -28,6 +29,12 @@ using charatest::Table;
 
 constexpr const char* kOpen = "/web/ex_status/get_ex_status.php";
 constexpr const char* kUp = "/web/ex_status/exe_ex_status.php";
+constexpr const char* kReset = "/web/ex_status/exe_reset.php";
+
+// The user's hearts as the display layer reads them.
+struct Hearts : DisplayServices {
+  int32_t GetItemNum(std::string_view item_id) const override { return item_id == "1" ? 1250 : 0; }
+};
 
 class ExStatusPage : public roadtest::RoadTest {
  protected:
@@ -65,6 +72,7 @@ class ExStatusPage : public roadtest::RoadTest {
                Dict{{"ex_status_point_id", 5}, {"game_num", 30}, {"ex_point", 11}}}));
   }
   void TearDown() override {
+    DisplayServices::Install(nullptr);
     GameLib::GameMgr::FreeInstance();
     RoadTest::TearDown();
   }
@@ -74,6 +82,13 @@ class ExStatusPage : public roadtest::RoadTest {
         controller.OpenCoroutine());
     ASSERT_TRUE(StepUntil([&] { return page->gameObject()->activeSelf(); }));
     h.Step();
+    // The first opening brings two gained points: their banner waits for its tap.
+    if (page->GetDropBanner() && page->GetDropBanner()->IsShown()) DismissBanner();
+  }
+  void DismissBanner() {
+    ASSERT_TRUE(h.TapOn("exPointUpDropBanner(Clone)/scaler/btn") ||
+                h.TapOn("exPointUpDropBanner/scaler/btn"));
+    ASSERT_TRUE(StepUntil([&] { return !page->GetDropBanner()->IsShown(); }));
   }
   std::string Text(const std::string& path) const {
     engine::SceneObject* obj = page->gameObject()->Find(path);
@@ -139,6 +154,16 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   ASSERT_TRUE(StepUntil([&] { return Text("Window/points/ex_point") == "3"; }));
   EXPECT_FALSE(Shown("StatusUpDialog"));
   EXPECT_EQ(Text("Window/rows/row3/level"), "Lv4");
+  // The result follows the refreshed page, from the card and the new points.
+  ASSERT_TRUE(Shown("StatusUpResultDialog"));
+  EXPECT_EQ(Text("StatusUpResultDialog/window/type"), "Pass");
+  EXPECT_EQ(Text("StatusUpResultDialog/window/level"), "Lv4");
+  EXPECT_EQ(Text("StatusUpResultDialog/window/param"), "+20");
+  EXPECT_EQ(Text("StatusUpResultDialog/window/point"), "3");
+  h.Step();
+  EXPECT_NE(shot.Save("ex_status_up_result"), "");
+  ASSERT_TRUE(Tap("StatusUpResultDialog/window/btn_close"));
+  EXPECT_FALSE(Shown("StatusUpResultDialog"));
   const auto up = server.Calls(kUp);
   ASSERT_EQ(up.size(), 1u);
   EXPECT_EQ(up[0].Field("param_type"), "3");
@@ -149,6 +174,43 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   EXPECT_FALSE(page->gameObject()->activeSelf());
   Open();
   EXPECT_EQ(server.Calls(kOpen).size(), 1u);
+}
+
+TEST_F(ExStatusPage, AResetGivesThePointsBackAndShowsItsResult) {
+  DisplayServices::Install(std::make_shared<Hearts>());
+  Open();
+  server.Answer(kReset, R"({"res_code":0,"response_str":"101\r4\r9\r0"})");
+  ASSERT_TRUE(Tap("Window/btn_reset"));
+  ASSERT_TRUE(Shown("ResetDialog"));
+  EXPECT_EQ(Text("ResetDialog/window/use"), "40") << "four spent points";
+  ASSERT_TRUE(Tap("ResetDialog/window/btn_decision"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("ResetResultDialog"); }));
+  EXPECT_FALSE(Shown("ResetDialog"));
+  EXPECT_EQ(Text("Window/points/ex_point"), "9") << "the page refreshed first";
+  EXPECT_EQ(Text("ResetResultDialog/window/point"), "9");
+  EXPECT_EQ(Text("ResetResultDialog/window/hearts"), "1,250");
+}
+
+TEST_F(ExStatusPage, GainedPointsDropABannerOncePerOpenRequest) {
+  controller.Setup(101);
+  GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()->StartRoutine(
+      controller.OpenCoroutine());
+  ASSERT_TRUE(StepUntil([&] { return page->GetDropBanner() && page->GetDropBanner()->IsShown(); }));
+  h.Step(2);
+  engine::SceneObject* banner = page->GetDropBanner()->gameObject();
+  const auto* label =
+      banner->Find("scaler/bg/grp_calc/grp_have/_dyText_result")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(label->text(), "5") << "the unspent points, not the gained count";
+  Tap("Window/btn_reset");
+  EXPECT_FALSE(Shown("ResetDialog")) << "the banner covers the page";
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ex_status_banner"), "");
+  DismissBanner();
+  // The held open data serves the next opening: its gain has been shown.
+  controller.Close();
+  Open();
+  EXPECT_FALSE(page->GetDropBanner()->IsShown());
 }
 
 TEST_F(ExStatusPage, AFailedOpenShowsNoPage) {

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/bundle/AssetBundle.h"
+#include "assets/load/GameAssetMgr.h"
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/mixer/SkillMixerManager.h"
+#include "chara/growth/mixer/SkillMixerSSP.h"
 #include "core/scene/CommonManager.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
@@ -16,12 +19,17 @@
 #include "data/item/UserItemHolder.h"
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
+#include "display/sound/AudioManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/sound/AudioBackend.h"
 #include "engine/text/TextLabel.h"
 #include "tests/data/chara/CharaMasterRows.h"
+#include "tests/display/RecordingAudioBackend.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
@@ -197,6 +205,109 @@ TEST_F(SkillMixerScene, NothingToMixShowsTheEmptyList) {
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->Rows().empty());
   EXPECT_TRUE(Shown("draw/no_skill"));
+}
+
+// The production over a bundle of three 200-frame animations, with the sounds recorded.
+class SkillMixerProduction : public SkillMixerScene {
+ protected:
+  void SetUp() override {
+    SkillMixerScene::SetUp();
+    audio = std::make_shared<testsupport::RecordingAudioBackend>();
+    engine::AudioDevice::Install(audio);
+    AudioManager::Initialize();
+    ASSERT_TRUE(AudioManager::GetInstance()->setupEmbeddedAudio());
+    AudioManager::SetBGM_Mute(false);
+    AudioManager::SetSE_Mute(false);
+    std::string sample =
+        engine::Files::ReadText(engine::Resources::PathOf("ssp/sample/pop.json")).value_or("");
+    const auto at = sample.find("\"frames\": 30");
+    ASSERT_NE(at, std::string::npos);
+    sample.replace(at, 12, "\"frames\": 200");
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char* name : SkillMixerSSP::ANIMATIONS)
+      files.emplace_back(std::string(SkillMixerSSP::TEMPLATE_FOLDER) + name + ".prefab", sample);
+    auto bundle = GameLib::AssetBundle::LoadFromMemory(
+        GameLib::AssetBundle::Pack(files),
+        GameLib::GameAssetMgr::GetPath_ssp(SkillMixerSSP::BUNDLE));
+    ASSERT_TRUE(bundle);
+    GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+        GameLib::GameAssetMgr::ASSET_TYPE_SSP, std::move(*bundle), SkillMixerManager::ASSET_KEY);
+  }
+  void TearDown() override {
+    GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(SkillMixerManager::ASSET_KEY, true);
+    AudioManager::GetInstance()->Reset();
+    SkillMixerScene::TearDown();
+    engine::AudioDevice::Install(nullptr);
+  }
+  // How often the effect was started, by its name.
+  int Played(const std::string& se) const {
+    std::vector<std::string> paths;
+    for (const std::string& call : audio->calls)
+      if (call.rfind("addSE ", 0) == 0) paths.push_back(call.substr(6));
+    int n = 0;
+    for (const auto& play : audio->plays)
+      if (play.kind == "se" && play.id >= 0 && static_cast<size_t>(play.id) < paths.size() &&
+          paths[play.id].find(se) != std::string::npos)
+        ++n;
+    return n;
+  }
+  // Chooses five and mixes; the production's first stage stands.
+  void StartMix() {
+    ChooseFive();
+    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
+    h.Step();
+    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+    ASSERT_TRUE(StepUntil([] { return Shown("screen_btn"); }));
+  }
+  const SSPUnit& Stage(int n) const { return SkillMixerSSP::GetInstance()->Unit(n); }
+  bool StageShown(int n) const { return Stage(n)._obj && Stage(n)._obj->activeInHierarchy(); }
+
+  std::shared_ptr<testsupport::RecordingAudioBackend> audio;
+};
+
+TEST_F(SkillMixerProduction, TapsEndEachStageAndTheResultFollowsOnce) {
+  AudioManager::PlayBgm("bgm_0002", 0.0f, true);
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return AudioManager::GetPlayBgm() == "bgm_0002"; }));
+  StartMix();
+  EXPECT_FALSE(Shown("draw")) << "the scene's own view goes while the production plays";
+  EXPECT_TRUE(StageShown(1));
+  EXPECT_TRUE(AudioManager::IsPlaySe("se_5072"));
+  // The music's shortest fade-out lasts half a second; the taps come after it.
+  EXPECT_TRUE(StepUntil([] { return !AudioManager::GetPlayBgm(); }))
+      << "no music during the production";
+  EXPECT_FALSE(Shown("DialogResult"));
+  for (int stage = 1; stage <= 3; ++stage) {
+    ASSERT_TRUE(StepUntil([&] { return StageShown(stage) && Shown("screen_btn"); })) << stage;
+    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "screen_btn")) << stage;
+    h.Step();
+  }
+  ASSERT_TRUE(StepUntil([] { return Shown("DialogResult"); }));
+  h.Step(30);
+  EXPECT_TRUE(Shown("draw"));
+  EXPECT_FALSE(Shown("screen_btn"));
+  EXPECT_EQ(Played("se_5073"), 1) << "the tap that ends the waiting loop";
+  EXPECT_EQ(Played("se_5075") + Played("se_5076"), 0) << "the third stage ended at once";
+  EXPECT_FALSE(AudioManager::IsPlaySe("se_5072"));
+  EXPECT_EQ(Played("se_0107"), 1) << "one success sound: the end action ran once";
+  EXPECT_TRUE(StepUntil([] { return AudioManager::GetPlayBgm() == "bgm_0002"; }))
+      << "the music comes back";
+}
+
+TEST_F(SkillMixerProduction, TheBackKeyEndsTheLoopAndTheLastStagePlaysItsEffects) {
+  ASSERT_NE(Enter(), nullptr);
+  StartMix();
+  // The first stage ends with its animation; the loop waits for the back key.
+  ASSERT_TRUE(StepUntil([&] { return StageShown(2); }, 2000));
+  h.Step(400);
+  EXPECT_TRUE(StageShown(2)) << "the loop has no limit";
+  h.PressBack();
+  ASSERT_TRUE(StepUntil([&] { return StageShown(3); }));
+  EXPECT_EQ(Played("se_5073"), 0) << "the back key skips the tap's effect";
+  EXPECT_FALSE(Shown("DialogResult")) << "the back key ended the stage, not the scene";
+  ASSERT_TRUE(StepUntil([] { return Shown("DialogResult"); }, 2000));
+  EXPECT_EQ(Played("se_5076"), 1);
+  EXPECT_EQ(Played("se_5075"), 6);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+// The ex-status page's two result dialogs, opened after a successful request once the page has
+// refreshed: the status-up result (the parameter's new level, its bonus and the points left)
+// and the reset result (the points given back and the hearts now); and the banner that drops in
+// when the card gained points since the last opening, waiting for its tap.
+//
+// StatusUpResultDialog fields: "_textParamTypeName", "_textLevel", "_textParam", "_textExPoint",
+// "_btnClose". ResetResultDialog: "_textExPoint", "_textNH", "_btnClose". ExPointUpDropBanner
+// (template "Prefabs/Chara/ExStatus/exPointUpDropBanner"): "_textTotalExPoint", "_btnConfirm".
+
+#include <cstdint>
+
+#include "chara/growth/exstatus/ExStatusData.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Routine.h"
+
+class ButtonAction;
+namespace engine {
+class TextLabel;
+}
+namespace StdChara {
+class CharaDataEx;
+}
+
+namespace Chara::ExStatus {
+
+class StatusUpResultDialog : public engine::Component {
+ public:
+  void Init();
+  void Setup(CharaExStatusUtil::ParamType type, const StdChara::CharaDataEx& card,
+             const CharaExStatusDataMManager& levels, int32_t unspent);
+  // Plays "se_0103".
+  void Open();
+  void Close() { gameObject()->SetActive(false); }
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::ObjRef<engine::TextLabel> _textParamTypeName, _textLevel, _textParam, _textExPoint;
+  engine::ObjRef<ButtonAction> _btnClose;
+};
+
+class ResetResultDialog : public engine::Component {
+ public:
+  void Init();
+  void Setup(int32_t unspent, int64_t hearts);
+  // Plays "se_0002".
+  void Open();
+  void Close() { gameObject()->SetActive(false); }
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::ObjRef<engine::TextLabel> _textExPoint, _textNH;
+  engine::ObjRef<ButtonAction> _btnClose;
+};
+
+class ExPointUpDropBanner : public engine::Component {
+ public:
+  static constexpr const char* TEMPLATE = "Prefabs/Chara/ExStatus/exPointUpDropBanner";
+  void Init();
+  // Shows the unspent points (the gained count itself is not shown).
+  void Setup(const ExStatusPointDataI& points);
+  // Shows the banner with "se_0107", then waits for the confirm button and hides it.
+  engine::Routine AnimCoroutine();
+  bool IsShown() const { return gameObject()->activeSelf(); }
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  bool _isEnd = false;
+  engine::ObjRef<engine::TextLabel> _textTotalExPoint;
+  engine::ObjRef<ButtonAction> _btnConfirm;
+};
+
+void LinkExStatusResultComponents();
+
+}  // namespace Chara::ExStatus

@@ -1,0 +1,70 @@
+// The skill mixer through the whole client against the stand-in server: the sample owner's login
+// opens the mixer in the menu, the scene lists the held level-1 skills, and five units mix into
+// the level-2 skill the sample answer names.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "chara/growth/mixer/SkillMixerManager.h"
+#include "data/UserInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "tests/support/Screenshot.h"
+#include "tests/tools/SampleClient.h"
+#include "ui/scene/FadeManager.h"
+
+namespace {
+
+using sampletest::ArtWorldTest;
+using sampletest::ClientStart;
+using SkillMixer::SkillMixerManager;
+
+constexpr const char* kRoot = "SkillMixerManager/";
+
+std::string Text(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(kRoot + path);
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  return label ? label->text() : std::string("<none>");
+}
+
+bool Shown(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(kRoot + path);
+  return obj && obj->activeInHierarchy();
+}
+
+TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {
+  ClientStart client(data_dir, server->BaseUrl(), std::nullopt, false, "scene://skill_mixer");
+  SkillMixerManager* mixer = nullptr;
+  const bool ready = client.h.StepUntilRealtime([&] {
+    mixer = engine::FindObjectOfType<SkillMixerManager>();
+    return engine::ActiveSceneName() == SkillMixerManager::SCENE_NAME && !FadeManager::isFade() &&
+           mixer && mixer->IsPreparationEnd();
+  });
+  ASSERT_TRUE(ready && !ClientStart::Panel()) << client.FirstError() << "\n" << server->Log();
+  EXPECT_TRUE(UserInfo::GetInstance()->OpenSkillMixerFlg) << "the login's counter record";
+  ASSERT_EQ(mixer->Rows().size(), 3u) << "the three held level-1 skills";
+  EXPECT_EQ(Text("draw/list/row0/name"), "Strong Shot Lv1");
+  EXPECT_EQ(Text("draw/list/row0/num"), "x3");
+  testsupport::Screenshot shot{client.h.engine()};
+  client.h.Step(3);
+  EXPECT_NE(shot.Save("skill_mixer_sample"), "");
+
+  for (const char* row : {"row0", "row0", "row0", "row1", "row1"})
+    ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "draw/list/" + row + "/stepper/plus")) << row;
+  ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "draw/btn_mix"));
+  ASSERT_TRUE(client.h.StepUntil([&] { return mixer->Composition()->IsOpen(); }));
+  EXPECT_EQ(Text("DialogComposition/window/skill"), "Drive Shot Lv2")
+      << "shoot leads, dribble follows";
+  ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+  ASSERT_TRUE(client.h.StepUntilRealtime([] { return Shown("DialogResult"); }))
+      << client.FirstError();
+  EXPECT_EQ(server->Count("/web/skill_mixer/exe_skill_mixer.php"), 1u);
+  EXPECT_EQ(Text("DialogResult/window/skill"), "Drive Shot Lv2");
+  EXPECT_TRUE(client.h.errors().empty()) << client.FirstError();
+}
+
+}  // namespace
