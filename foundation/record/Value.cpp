@@ -174,8 +174,13 @@ void ReleaseHeldKeys(TreeFree::HeldKeys& held) noexcept {
 
 }  // namespace
 
+// Called by the list's last holder or the one growing it: no one else reads the index, so a
+// plain load and store do (no locked exchange for every key added).
 void DictKeys::DropIndex() noexcept {
-  delete[] _index.exchange(nullptr, std::memory_order_relaxed);
+  if (std::uint32_t* index = _index.load(std::memory_order_relaxed)) {
+    _index.store(nullptr, std::memory_order_relaxed);
+    delete[] index;
+  }
 }
 
 std::uint32_t DictKeys::SharedPosition(std::string_view key) const {
