@@ -19,7 +19,10 @@ MasterReadAhead::MasterReadAhead(std::vector<Request> requests, std::string pass
     : _requests(std::move(requests)), _password(std::move(password)) {
   _files.resize(_requests.size());
   _read.resize(_requests.size());
-  for (std::size_t i = 0; i < _requests.size(); ++i) _read[i] = _requests[i].path.empty();
+  _claimed.resize(_requests.size());
+  for (std::size_t i = 0; i < _requests.size(); ++i) {
+    _read[i] = _claimed[i] = _requests[i].path.empty();
+  }
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   const unsigned helpers = std::min(kMostHelpers, cores - 1);
   _ahead = helpers + 1;
@@ -42,8 +45,9 @@ MasterReadAhead::~MasterReadAhead() {
 MasterReadAhead::File MasterReadAhead::Take(std::size_t index) {
   std::unique_lock hold(_lock);
   // A helper that could not start leaves the reading to the load itself.
-  if (!_read[index] && _next <= index && _helpers.empty()) {
-    _next = index + 1;
+  if (!_claimed[index] && _helpers.empty()) {
+    _claimed[index] = true;
+    if (HoldsRows(index)) ++_holding;
     hold.unlock();
     File file = Read(_requests[index]);
     hold.lock();
@@ -52,10 +56,21 @@ MasterReadAhead::File MasterReadAhead::Take(std::size_t index) {
   }
   _changed.wait(hold, [&] { return _read[index] != 0; });
   File file = std::move(_files[index]);
-  _taken = index + 1;
+  if (HoldsRows(index)) --_holding;
   hold.unlock();
   _changed.notify_all();
   return file;
+}
+
+bool MasterReadAhead::HoldsRows(std::size_t index) const {
+  return !_requests[index].path.empty() && !_requests[index].build;
+}
+
+std::size_t MasterReadAhead::NextToRead() const {
+  for (std::size_t i = _first_unclaimed; i < _requests.size(); ++i) {
+    if (!_claimed[i] && (_requests[i].build || _holding < _ahead)) return i;
+  }
+  return _requests.size();
 }
 
 void MasterReadAhead::Work() {
@@ -64,11 +79,15 @@ void MasterReadAhead::Work() {
     {
       std::unique_lock hold(_lock);
       _changed.wait(hold, [&] {
-        while (_next < _requests.size() && _requests[_next].path.empty()) ++_next;
-        return _stop || _next >= _requests.size() || _next < _taken + _ahead;
+        while (_first_unclaimed < _requests.size() && _claimed[_first_unclaimed]) {
+          ++_first_unclaimed;
+        }
+        return _stop || _first_unclaimed >= _requests.size() || NextToRead() < _requests.size();
       });
-      if (_stop || _next >= _requests.size()) return;
-      index = _next++;
+      if (_stop || _first_unclaimed >= _requests.size()) return;
+      index = NextToRead();
+      _claimed[index] = true;
+      if (HoldsRows(index)) ++_holding;
     }
     File file = Read(_requests[index]);
     {

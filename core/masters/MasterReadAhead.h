@@ -1,10 +1,10 @@
 #pragma once
 
 // Reading the master files ahead of the load's steps: helper threads below normal priority read,
-// decipher and parse the files in load order, a few past the one the load takes next, so that
-// the reading of the next tables overlaps the steps building records from the tables before.
-// A step that builds only its own tables from its rows is run there too, its writes to the
-// master store held back for the load to publish in its order.
+// decipher and parse the files in load order, so that the reading of the next tables overlaps
+// the steps building records from the tables before. A step that builds only its own tables
+// from its rows is run there too, its writes to the master store held back for the load to
+// publish in its order; such files are read past the few whose rows wait for the load.
 
 #include <condition_variable>
 #include <cstddef>
@@ -55,17 +55,26 @@ class MasterReadAhead {
 
  private:
   void Work();
+  // Whether the file of `index`, once read, holds rows the load has yet to take.
+  bool HoldsRows(std::size_t index) const;
+  // The first file a helper may read now: the next in load order but for files that would
+  // hold rows while `_ahead` such files wait (size of `_requests` when none).
+  std::size_t NextToRead() const;
   File Read(const Request& request) const;
 
   const std::vector<Request> _requests;
   const std::string _password;
-  std::size_t _ahead = 1;  // files read but not taken, at most
+  // Files whose rows wait for the load (read or being read, not taken), at most. Files built
+  // ahead hold only their records, so they do not count: a run of small files the load has
+  // not taken yet leaves the helpers free for the large ones behind them.
+  std::size_t _ahead = 1;
+  std::size_t _holding = 0;
   std::mutex _lock;
   std::condition_variable _changed;
   std::vector<File> _files;
-  std::vector<std::uint8_t> _read;  // per step: its file is in `_files` (or it has none)
-  std::size_t _next = 0;            // the next file a helper reads
-  std::size_t _taken = 0;           // steps the load has taken
+  std::vector<std::uint8_t> _read;     // per step: its file is in `_files` (or it has none)
+  std::vector<std::uint8_t> _claimed;  // per step: a reader has its file (or it has none)
+  std::size_t _first_unclaimed = 0;
   bool _stop = false;
   std::vector<engine::WorkerThread> _helpers;  // last: joined before the fields above go
 };

@@ -140,6 +140,7 @@ void ReleaseHeldKeys(TreeFree::HeldKeys& held) noexcept;
 
 void DictKeys::Release(DictKeys* keys, std::uint32_t refs) noexcept {
   if (keys->_refs.fetch_sub(refs, std::memory_order_acq_rel) != refs) return;
+  keys->DropIndex();
   std::destroy_n(keys->Slots(), keys->_count);
   keys->~DictKeys();
   ::operator delete(keys);
@@ -173,7 +174,44 @@ void ReleaseHeldKeys(TreeFree::HeldKeys& held) noexcept {
 
 }  // namespace
 
+// Called by the list's last holder or the one growing it: no one else reads the index, so a
+// plain load and store do (no locked exchange for every key added).
+void DictKeys::DropIndex() noexcept {
+  if (std::uint32_t* index = _index.load(std::memory_order_relaxed)) {
+    _index.store(nullptr, std::memory_order_relaxed);
+    delete[] index;
+  }
+}
+
+std::uint32_t DictKeys::SharedPosition(std::string_view key) const {
+  std::uint32_t* index = _index.load(std::memory_order_acquire);
+  if (!index) {
+    const std::size_t capacity = SlotsFor(_count, 16);
+    auto* built = new std::uint32_t[capacity + 2]();  // zeroed: every slot free
+    built[0] = static_cast<std::uint32_t>(capacity - 1);
+    built[1] = EnterPositions(
+        _count, [this](std::size_t i) -> const std::string& { return Slots()[i]; }, built + 2,
+        capacity - 1, true);
+    // Holders on other threads may race to build it: one publishes, the others use that one.
+    if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
+                                       std::memory_order_acquire)) {
+      index = built;
+    } else {
+      delete[] built;
+    }
+  }
+  if (index[1]) return kRepeated;
+  const std::size_t mask = index[0];
+  for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
+    const std::uint32_t stored = index[slot + 2];
+    if (stored == 0) return kAbsent;
+    if (Dict::SameKey(Slots()[stored - 1], key)) return stored - 1;
+  }
+}
+
 std::uint32_t DictKeys::Add(DictKeys*& keys, std::string_view key) {
+  // Only a list held alone grows, so no one else reads its index.
+  keys->DropIndex();
   const std::uint32_t position = keys->_count;
   if (position < keys->_capacity) {
     new (keys->Slots() + position) std::string(key);
@@ -298,6 +336,20 @@ const std::uint32_t* Dict::Index() const {
 }
 
 std::uint32_t Dict::FindPosition(std::string_view key) const {
+  // The rows of a table share their key list: one index of it serves them all, where each
+  // row would search its keys or build an index of its own.
+  if (_size >= kSharedLookupFrom && _keys && !_keys->Alone()) {
+    const std::uint32_t key_position = _keys->SharedPosition(key);
+    if (key_position == DictKeys::kAbsent) return kNoEntry;
+    if (key_position != DictKeys::kRepeated) {
+      // Rows mostly hold the list's keys in its order.
+      if (key_position < _size && _data[key_position]._key == key_position) return key_position;
+      for (std::uint32_t i = 0; i < _size; ++i) {
+        if (_data[i]._key == key_position) return i;
+      }
+      return kNoEntry;
+    }
+  }
   const std::uint32_t* index = Index();
   if (!index) {
     for (std::size_t i = 0; i < _size; ++i) {

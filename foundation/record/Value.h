@@ -47,8 +47,16 @@ class alignas(std::string) DictKeys {
   // Adds `key` at the end of a list held alone, moving it to a larger one when full.
   static std::uint32_t Add(DictKeys*& keys, std::string_view key);
 
+  static constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
+  static constexpr std::uint32_t kRepeated = 0xFFFFFFFEu;
+  // The position of `key` in a shared list (which never changes), from an index the first
+  // lookup builds and all its holders use: kAbsent when missing, kRepeated when the list
+  // holds a key twice (the holders search themselves).
+  std::uint32_t SharedPosition(std::string_view key) const;
+
  private:
   explicit DictKeys(std::uint32_t capacity) noexcept : _capacity(capacity) {}
+  void DropIndex() noexcept;
   std::string* Slots() noexcept { return reinterpret_cast<std::string*>(this + 1); }
   const std::string* Slots() const noexcept {
     return reinterpret_cast<const std::string*>(this + 1);
@@ -57,6 +65,8 @@ class alignas(std::string) DictKeys {
   std::atomic<std::uint32_t> _refs{1};
   std::uint32_t _count = 0;
   std::uint32_t _capacity;
+  // Slot 0 the mask, slot 1 whether a key repeats, then key position + 1 per slot (0 free).
+  mutable std::atomic<std::uint32_t*> _index{nullptr};
 };
 
 // String-keyed dictionary in insertion order with hashed lookup. Insertion is amortised O(1)
@@ -79,6 +89,8 @@ class Dict {
   };
   class const_iterator;
   static constexpr std::size_t kIndexFrom = 9;
+  // From this many entries a dictionary sharing its key list looks keys up in the list's index.
+  static constexpr std::size_t kSharedLookupFrom = 4;
 
   Dict() noexcept;
   ~Dict();

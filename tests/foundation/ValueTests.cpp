@@ -446,6 +446,68 @@ TEST(ValueTest, RowsSharingAKeyListChangeApart) {
   }
 }
 
+// Rows sharing one key list find their keys through the list, from several threads at once:
+// rows holding the keys in the list's order, in another order, with columns left out, after
+// an erase, and a list holding a key twice (each row finds its first entry of it).
+TEST(ValueTest, RowsSharingAKeyListFindWhatALinearSearchFinds) {
+  Dict first;
+  for (int c = 0; c < 12; ++c) first.AppendNew("column_" + std::to_string(c), c);
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> columns;  // of `first`, in the row's order
+    const char* erased;
+  };
+  const std::vector<Case> cases = {
+      {"list order", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, nullptr},
+      {"reversed", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, nullptr},
+      {"columns left out", {1, 3, 4, 8, 11}, nullptr},
+      {"an erased entry", {0, 1, 2, 3, 4, 5}, "column_2"},
+  };
+  std::vector<Dict> rows;
+  for (const Case& c : cases) {
+    Dict row;
+    for (std::size_t at : c.columns) row.AppendNewLike(first, at, static_cast<int>(at) * 10);
+    if (c.erased) {
+      ASSERT_TRUE(row.Erase(c.erased));
+    }
+    rows.push_back(std::move(row));
+  }
+  std::vector<std::thread> readers;
+  std::vector<std::vector<std::string>> wrong(4);
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([&, t] {
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < 14; ++c) {  // two keys no row holds
+          const std::string key = "column_" + std::to_string((c + t) % 14);
+          const auto& columns = cases[r].columns;
+          const bool held = std::find_if(columns.begin(), columns.end(),
+                                         [&](std::size_t at) {
+                                           return first.EntryAt(at).first == key;
+                                         }) != columns.end() &&
+                            (!cases[r].erased || key != cases[r].erased);
+          const Value* found = rows[r].Find(key);
+          const bool right =
+              held ? found && found->AsInt32() == std::stoi(key.substr(7)) * 10 : !found;
+          if (!right) wrong[t].push_back(std::string(cases[r].what) + ": " + key);
+        }
+      }
+    });
+  }
+  for (auto& reader : readers) reader.join();
+  for (const auto& misses : wrong) {
+    EXPECT_TRUE(misses.empty()) << misses.front();
+  }
+
+  Dict repeated;
+  for (const char* key : {"a", "b", "a", "c", "d"})
+    repeated.AppendNew(key, static_cast<int>(repeated.size()));
+  const Dict copy(repeated);  // shares the list that holds "a" twice
+  ASSERT_NE(copy.Find("a"), nullptr);
+  EXPECT_EQ(copy.Find("a")->AsInt32(), 0);
+  EXPECT_EQ(copy.Find("d")->AsInt32(), 4);
+  EXPECT_EQ(copy.Find("e"), nullptr);
+}
+
 TEST(ValueTest, EntriesKeepTheirKeysThroughWritesToTheirValues) {
   Dict d;
   for (int i = 0; i < 20; ++i) d.AppendNew("key_" + std::to_string(i), i);

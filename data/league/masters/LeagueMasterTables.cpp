@@ -23,6 +23,7 @@ ReadStatus BuildRows(const Dict& rows,
   return BuildMasterTable<LeagueRows<Row>>(
       Row::kTableName, rows, MasterBuild::Replace,
       [&](LeagueRows<Row>& table, const Dict& row, ReadStatus& status) {
+        if (table.empty()) table.reserve(rows.size());  // no doubling slack kept with the table
         auto data = std::make_shared<Row>();
         data->SetData_fromMetaObj(row, status);
         if (setup && status) setup(*data, status);
@@ -61,8 +62,9 @@ ReadStatus LeagueMasterTables::SetTeamBtlDataM(const Dict& rows, DateTime load_t
   MasterTables::Instance().UpdateBuilt<LeagueRows<Exhibition2DataM>>(
       Exhibition2DataM::kTableName,
       [&](LeagueTable<Exhibition2DataM> current) -> LeagueTable<Exhibition2DataM> {
-        auto next = current ? std::make_shared<LeagueRows<Exhibition2DataM>>(*current)
-                            : std::make_shared<LeagueRows<Exhibition2DataM>>();
+        auto next = std::make_shared<LeagueRows<Exhibition2DataM>>();
+        next->reserve((current ? current->size() : 0) + battles->size());
+        if (current) next->assign(current->begin(), current->end());
         for (const auto& battle : *battles) {
           next->push_back(Exhibition2RewardDataM::CreateDummyData_fromTeamBtlDataM(*battle));
         }
