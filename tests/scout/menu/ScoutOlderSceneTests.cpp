@@ -15,6 +15,7 @@
 #include "scout/menu/older/GachaThumbnail.h"
 #include "scout/menu/older/GachaUnit.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -108,6 +109,9 @@ class ScoutFountainScene : public hometest::HomeTest {
 
 TEST_F(ScoutFountainScene, ListsTheFountainsAndStepsPastAClosedOne) {
   Enter();
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("scout_fountain_scene").empty());
   EXPECT_EQ(server.Calls(kOlderList).size(), 1u);
   ASSERT_EQ(Scene().GachaList().size(), 3u) << "the three fountains of the sample world";
   EXPECT_EQ(Scene().now_set_id(), 8001);
