@@ -136,6 +136,17 @@ TEST_F(ScoutFountainScene, ListsTheFountainsAndStepsPastAClosedOne) {
   EXPECT_EQ(Scene().now_set_id(), 8001) << "a thumbnail slides to its set";
 }
 
+TEST_F(ScoutFountainScene, TheArrowsAndAFlickSlide) {
+  Enter();
+  ASSERT_TRUE(h.TapOn("GachaManager/cursor/btn_next"));
+  ASSERT_TRUE(StepUntil([] { return Scene().now_set_id() == 8003 && !Scene().IsSliding(); }))
+      << "the next arrow";
+  // Layout pixels: across the carousel, to the right.
+  h.Flick({440.0f, 340.0f}, {680.0f, 340.0f});
+  ASSERT_TRUE(StepUntil([] { return Scene().now_set_id() == 8001 && !Scene().IsSliding(); }))
+      << "a flick to the right goes back";
+}
+
 TEST_F(ScoutFountainScene, OpensTheLinkedSetOrTheNextStepOfAClosedOne) {
   SceneManager::GetInstance()->_scout_init_id = 8003;
   Enter();
