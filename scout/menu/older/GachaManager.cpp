@@ -73,8 +73,15 @@ int32_t IntOf(const Dict& dict, std::string_view key, int32_t fallback) {
   return NumberText::ParseInt32(value->ToText()).value_or(fallback);
 }
 
-GameLib::GameMgrSceneBehaviour* SystemBehaviour() {
-  return GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+// The scene's step routines run on the system behaviour, which outlives a scene switch.
+engine::RoutineHandle RunOnSystem(engine::Routine routine) {
+  GameLib::GameMgrSceneBehaviour* runner =
+      GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+  if (!runner) {
+    engine::LogError("GachaManager: no system behaviour to run on");
+    return {};
+  }
+  return runner->StartRoutine(std::move(routine));
 }
 
 void SetBackKey(bool enable) {
@@ -131,7 +138,7 @@ void GachaManager::InitScene() {
   const auto game = GameLib::GameMgr::GetInstance();
   game->RequestMenuResponse();
   game->InitFooterManager(kFooterType);
-  _init = SystemBehaviour()->StartRoutine(InitCoroutine());
+  _init = RunOnSystem(InitCoroutine());
 }
 
 engine::Routine GachaManager::InitCoroutine() {
@@ -229,7 +236,7 @@ void GachaManager::StartScene() {
 void GachaManager::InitScene_Step2() {
   _loaded = false;
   LoadThumbnail();
-  _init = SystemBehaviour()->StartRoutine(LoadPanelsCoroutine());
+  _init = RunOnSystem(LoadPanelsCoroutine());
 }
 
 bool GachaManager::LoadThumbnail() {
@@ -450,8 +457,7 @@ int32_t GachaManager::GetBackScoutId() const {
 void GachaManager::SlideScout(int32_t direction, bool play_se) {
   const int32_t target = direction == 1 ? GetNextScoutId() : GetBackScoutId();
   if (target == _now_set_id || IsSliding()) return;
-  _slide =
-      SystemBehaviour()->StartRoutine(SlideCoroutine(target, direction == 1 ? 1 : -1, play_se));
+  _slide = RunOnSystem(SlideCoroutine(target, direction == 1 ? 1 : -1, play_se));
 }
 
 void GachaManager::SlideScout(SetId target) {
@@ -462,7 +468,7 @@ void GachaManager::SlideScout(SetId target) {
            _gacha_list.begin();
   };
   const int32_t direction = index_of(target.id) < index_of(_now_set_id) ? -1 : 1;
-  _slide = SystemBehaviour()->StartRoutine(SlideCoroutine(target.id, direction, true));
+  _slide = RunOnSystem(SlideCoroutine(target.id, direction, true));
 }
 
 engine::Routine GachaManager::SlideCoroutine(int32_t target, int32_t direction, bool play_se) {

@@ -312,14 +312,18 @@ void GachaUnit::UpdateAfterBoxReset(std::shared_ptr<GachaData> /*gacha_data*/) {
 void GachaUnit::Reserve(bool is_loading_panel, const std::string& object_str) {
   if (_is_reserved || _reserve.IsRunning()) return;
   const auto game = GameLib::GameMgr::GetInstance();
+  // The panel waits hidden until it is prepared, so its routine runs on the system behaviour.
+  GameLib::GameMgrSceneBehaviour* runner = game->GetSystemScenebehaviour();
+  if (!runner) {
+    engine::LogError("GachaUnit: no system behaviour to prepare the panel on");
+    return;
+  }
   if (is_loading_panel) {
     game->StartLoadingPanel();
   } else {
     game->StartIndicatorPanel(GameLib::GameMgr::INDICATOR_MASK_ALPHA);
   }
-  // The panel waits hidden until it is prepared, so its routine runs on the system behaviour.
-  _reserve =
-      game->GetSystemScenebehaviour()->StartRoutine(ReserveCoroutine(is_loading_panel, object_str));
+  _reserve = runner->StartRoutine(ReserveCoroutine(is_loading_panel, object_str));
 }
 
 void GachaUnit::OnDestroy() {
