@@ -691,6 +691,38 @@ engine::Routine GachaManager::ResetLuneCoroutine(engine::ObjRef<GachaUnit> unit,
   PlayAnimation(anim, [] { SetBackKey(true); });
 }
 
+void GachaManager::ResetBox(GachaUnit* unit, std::shared_ptr<GachaData> data) {
+  if (!unit || !data || _reset.IsRunning()) return;
+  _reset = StartRoutine(ResetBoxCoroutine(unit, std::move(data)));
+}
+
+engine::Routine GachaManager::ResetBoxCoroutine(engine::ObjRef<GachaUnit> unit,
+                                                std::shared_ptr<GachaData> data) {
+  const auto game = GameLib::GameMgr::GetInstance();
+  game->StartIndicatorPanel(GameLib::GameMgr::INDICATOR_MASK_ALPHA);
+  auto loader = std::make_shared<HttpLoader>();
+  loader->Startup();
+  Dict fields;
+  fields.Set("set_id", Value(std::to_string(data->_set_id)));
+  loader->AddRequest("reset", Common::GetWebServerURL(kResetRequest), &fields);
+  loader->StartRequest();
+  co_await engine::WaitUntil{[&loader] { return loader->IsCmpAll(); }};
+  game->EndIndicatorPanel();
+  const Dict* reply = loader->GetResponceData("reset");
+  if (loader->IsError() || !reply || !reply->Contains("single_limit_count")) {
+    engine::LogWarning("GachaManager: the box reset did not go through");
+    co_return;
+  }
+  data->SetBoxGachaLimit(IntOf(*reply, "single_limit_count", 0), 0, data->_single_price);
+  data->_isEnableReset = false;
+  if (GachaUnit* panel = unit.get()) panel->UpdateAfterBoxReset(data);
+  AudioManager::PlaySe("se_0107");
+  engine::SceneObject* anims = _animationObjRoot.get();
+  PlayAnimation(anims ? anims->Find("confirm_result_window") : nullptr, [this, unit, data] {
+    if (GachaUnit* panel = unit.get()) panel->Init(data, this);
+  });
+}
+
 void GachaManager::DestoryScene() {
   TimeCounter::StopTimer(kTimer);
   _init.Stop();

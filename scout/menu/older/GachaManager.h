@@ -74,6 +74,9 @@ class GachaManager : public CommonManager {
                                      ConfirmLuneReset::ACTION_TYPE action);
   void ResetLune(GachaUnit* unit, std::shared_ptr<GachaData> data);
   void StepUpLune(GachaUnit* unit, std::shared_ptr<GachaData> data);
+  // Another box's reset: its draws start again at the answer's size and its panel is built
+  // anew once the result window has played. The scene's own fountains do not use it.
+  void ResetBox(GachaUnit* unit, std::shared_ptr<GachaData> data);
   // The once-a-second refresh.
   void UpdateData();
 
@@ -91,6 +94,8 @@ class GachaManager : public CommonManager {
  private:
   engine::Routine InitCoroutine();
   engine::Routine LoadPanelsCoroutine();
+  engine::Routine ResetBoxCoroutine(engine::ObjRef<GachaUnit> unit,
+                                    std::shared_ptr<GachaData> data);
   engine::Routine SlideCoroutine(int32_t target, int32_t direction, bool play_se);
   void FindObjects();
   void InitGachaList(const Value& state, int32_t back_scout_id);

@@ -259,3 +259,29 @@ TEST_F(ScoutFountainScene, AShownSetLosesItsNewMarkForGood) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScoutFountainScene, AnotherBoxsResetStartsItsDrawsAgain) {
+  Enter();
+  std::shared_ptr<Gacha::GachaData> box;
+  for (const auto& data : Scene().GachaList()) {
+    if (data->_set_id == 8003) box = data;
+  }
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->_single_count, 6);
+  Gacha::GachaUnit* unit = Scene().Unit(8003);
+  Scene().ResetBox(unit, box);
+  ASSERT_TRUE(StepUntil([] { return !Scene().IsResetting(); }));
+  ASSERT_EQ(server.Calls(kReset).size(), 1u);
+  EXPECT_EQ(server.Calls(kReset)[0].Field("set_id"), "8003");
+  EXPECT_EQ(box->_single_limit_count, 20) << "the answer's size";
+  EXPECT_EQ(box->_single_count, 0);
+  EXPECT_FALSE(box->_isEnableReset);
+  EXPECT_TRUE(Shown("animation/confirm_result_window"));
+  ASSERT_TRUE(StepUntil([] { return !Shown("animation/confirm_result_window"); }));
+  EXPECT_TRUE(unit->gameObject()->Find("right/offset/bottom_buttons/btn_overlay")->activeSelf())
+      << "rebuilt: no second reset";
+}
+
+}  // namespace
