@@ -245,6 +245,7 @@ bool GachaManager::LoadThumbnail() {
     for (const std::string& path : {data->_img_thumb_path, data->_img_thumb_select_path}) {
       if (_img_data_list.contains(path)) continue;
       _img_data_list[path] = nullptr;
+      if (!GachaUnit::HasPicture(path)) continue;
       requested = true;
       DataLoaderMgr::GetInstance()->requestLoad(
           DataLoaderMgr::IMG, Common::GetDataServerURL(path, "cmn/"), {},

@@ -84,6 +84,10 @@ GachaUnit::BtnLocateType GachaUnit::LocateType(const GachaData& data, int64_t it
   return multi ? BtnLocateType::BUTTON_TWO_ONE : BtnLocateType::BUTTON_ONE_ONE;
 }
 
+bool GachaUnit::HasPicture(const std::string& path) {
+  return !path.empty() && path.back() != '/';
+}
+
 std::string GachaUnit::PeriodText(const GachaData& data) {
   if (!data._disp_text.empty()) return data._disp_text;
   return "Until: " + TimeManager::DateTime2String(data._end_time, "M/d HH:mm");
@@ -347,6 +351,10 @@ engine::Routine GachaUnit::ReserveCoroutine(bool is_loading_panel, std::string o
   _img_data_list.erase("right");
   for (const auto& [key, path] : {std::pair<std::string, std::string>{"left", data._img_left_path},
                                   {"right", data._img_right_path}}) {
+    if (!HasPicture(path)) {
+      _img_data_list[key] = nullptr;
+      continue;
+    }
     DataLoaderMgr::GetInstance()->requestLoad(
         DataLoaderMgr::IMG, Common::GetDataServerURL(path, "cmn/"), {},
         [this, key](bool ok, int32_t, const std::string&, const std::any& loaded, const std::any&) {

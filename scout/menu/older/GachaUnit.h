@@ -58,6 +58,8 @@ class GachaUnit : public engine::Component {
 
   // The layout of the draw buttons for a record: by its second item's holding and prices.
   static BtnLocateType LocateType(const GachaData& data, int64_t item2_held);
+  // A row without a picture leaves only the folder in the record's path; nothing to load.
+  static bool HasPicture(const std::string& path);
   // "Until: M/d HH:mm" of the end, or the record's own text.
   static std::string PeriodText(const GachaData& data);
 

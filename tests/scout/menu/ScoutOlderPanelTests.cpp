@@ -57,6 +57,12 @@ TEST(ScoutOlderPanel, ThePeriodTextIsTheEndUnlessTheRecordHasItsOwn) {
   EXPECT_EQ(GachaUnit::PeriodText(data), "Only this week");
 }
 
+TEST(ScoutOlderPanel, ARowWithoutAPictureAsksForNone) {
+  EXPECT_TRUE(GachaUnit::HasPicture("gacha/lune_left.png"));
+  EXPECT_FALSE(GachaUnit::HasPicture("gacha/")) << "the row's path was empty";
+  EXPECT_FALSE(GachaUnit::HasPicture(""));
+}
+
 class ScoutFountainPanel : public uitest::UITest {
  protected:
   ScoutFountainPanel() {
