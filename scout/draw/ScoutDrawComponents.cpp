@@ -12,6 +12,8 @@ static void LinkResultComponents() {
   PITCH_LINK_COMPONENT(NewClothSkillDisp);
   PITCH_LINK_COMPONENT(NewSkillDisp);
   PITCH_LINK_COMPONENT(NewClothAndSkill);
+  PITCH_LINK_COMPONENT(SkillDisp);
+  PITCH_LINK_COMPONENT(ScoutResultCharaSkill);
   PITCH_LINK_COMPONENT(ScoutResultNormalDetail);
   PITCH_LINK_COMPONENT(ScoutResultIcon);
   PITCH_LINK_COMPONENT(OmakeCharaEffect);

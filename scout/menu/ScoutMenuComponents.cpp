@@ -10,6 +10,10 @@ static void LinkConfirmComponents() {
   PITCH_LINK_COMPONENT(ConfirmGacha);
   PITCH_LINK_COMPONENT(ConfirmBoxReset);
   PITCH_LINK_COMPONENT(ConfirmLuneReset);
+  PITCH_LINK_COMPONENT(GachaUnit);
+  PITCH_LINK_COMPONENT(GachaUnitLune);
+  PITCH_LINK_COMPONENT(GachaThumbnail);
+  PITCH_LINK_COMPONENT(GachaFlick);
 }
 
 }  // namespace Gacha

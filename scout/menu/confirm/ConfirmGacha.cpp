@@ -4,12 +4,15 @@
 #include "data/scout/ScoutPlayData.h"
 #include "display/DisplayServices.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonText.h"
 #include "foundation/time/TimeManager.h"
+#include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "scout/menu/data/GachaVer5Data.h"
 #include "scout/menu/older/GachaData.h"
+#include "scout/menu/older/GachaManager.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -49,8 +52,9 @@ std::string ConfirmGacha::GetItemUnitStr(int32_t item_id) {
   return item_id == ITEM_FRIEND_POINT ? "Pt" : "";
 }
 
-std::string ConfirmGacha::HeadText(int32_t item_id, int64_t price) const {
-  std::string text = Replace(_set_text_head, "#NAME#", ItemName(item_id));
+std::string ConfirmGacha::HeadText(const std::string& format, int32_t item_id,
+                                   int64_t price) const {
+  std::string text = Replace(format, "#NAME#", ItemName(item_id));
   text = Replace(std::move(text), "#UNIT#", GetItemUnitStr(item_id));
   return Replace(std::move(text), "#NUM#", CommonText::GetValueCommaStr(price));
 }
@@ -77,7 +81,7 @@ void ConfirmGacha::ShowCost(int32_t item_id, int64_t price, bool scout_pass) {
   _held = held;
   if (_text_head) {
     _text_head->SetText(scout_pass ? ItemName(ITEM_SCOUT_PASS) + " to Scout!"
-                                   : HeadText(item_id, price));
+                                   : HeadText(_set_text_head, item_id, price));
   }
   Show(gameObject()->Find("Dialog/heart_confirm"), !scout_pass);
   Show(gameObject()->Find("Dialog/scoutPass_confirm"), scout_pass);
@@ -103,7 +107,26 @@ void ConfirmGacha::ShowOutcome(bool in_period, int32_t item_id, int64_t price,
   On();
 }
 
-void ConfirmGacha::Open(std::shared_ptr<GachaData> gacha_data, bool is_first_item, bool is_multi) {
+void ConfirmGacha::ShowEventPart(GachaManager* manager, int32_t item_id, int64_t price) {
+  if (_text_event) _text_event->SetText(HeadText(_set_text_head2, item_id, price));
+  if (_text_event_before) _text_event_before->SetText(CommonText::GetValueCommaStr(_held));
+  if (_text_event_after) _text_event_after->SetText(CommonText::GetValueCommaStr(_held - price));
+  if (engine::SpriteRenderer* icon = _itemIcon.get())
+    icon->SetSprite(manager->GetNeedItemSp(item_id));
+  const auto item = ItemManager::GetItemData(item_id);
+  const bool event = item && item->_item_category ==
+                                 static_cast<int32_t>(ItemManager::CATEGORY::SCOUT_TICKET_EVENT);
+  Show(_eventConfirmObj.get(), event);
+  Show(_normalConfirmObj.get(), !event);
+}
+
+bool ConfirmGacha::IsEventPart() const {
+  const engine::SceneObject* part = _eventConfirmObj.get();
+  return part && part->activeSelf();
+}
+
+void ConfirmGacha::Open(GachaManager* manager, std::shared_ptr<GachaData> gacha_data,
+                        bool is_first_item, bool is_multi) {
   _gacha_data = std::move(gacha_data);
   const GachaData& data = *_gacha_data;
   const int32_t scout_id = is_multi ? data._multi_scout_id : data._single_scout_id;
@@ -117,13 +140,29 @@ void ConfirmGacha::Open(std::shared_ptr<GachaData> gacha_data, bool is_first_ite
                                 : (is_multi ? data._multi_price2 : data._single_price2);
   if (_is_scout_pass) price = 0;
   ShowCost(item_id, price, _is_scout_pass);
-  ShowOutcome(data.IsEffective(), item_id, price,
-              [this, scout_id, try_num, scout_num, item_id, price, free = _is_scout_pass, is_sora,
-               kind = data._extra_type] {
-                if (_action) {
-                  _action(scout_id, try_num, scout_num, item_id, price, free, is_sora, kind);
-                }
-              });
+  if (manager) ShowEventPart(manager, item_id, price);
+  const auto run = [this, scout_id, try_num, scout_num, item_id, price, is_sora,
+                    kind = data._extra_type](bool free) {
+    if (_action) _action(scout_id, try_num, scout_num, item_id, price, free, is_sora, kind);
+  };
+  if (ButtonAction* event = _button_event_exe.get(); manager && event) {
+    event->ResetActionFunction();
+    const bool can_pay = data.IsEffective() && _held >= price;
+    Show(event->gameObject(), can_pay);
+    if (can_pay) {
+      event->SetActionFunction([run] { run(false); });
+    } else if (_text_event && _held < price) {
+      _text_event->SetText(Replace(_set_text_error, "#NAME#", ItemName(item_id)));
+    }
+  }
+  ShowOutcome(data.IsEffective(), item_id, price, [run, free = _is_scout_pass] { run(free); });
+}
+
+void ConfirmGacha::UpdateScoutPassTimeLimit(DateTime now, DateTime pass_end) {
+  if (!_is_scout_pass || now < pass_end) return;
+  _is_scout_pass = false;
+  Off();
+  ErrorPanelGeneralPurpose::StartMsgWnd(ItemName(ITEM_SCOUT_PASS) + " time period has ended.");
 }
 
 void ConfirmGacha::UpdateData() {
@@ -158,6 +197,13 @@ void ConfirmGacha::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_text_error", _text_error);
   reader.Bind("_button_buy", _button_buy);
   reader.Bind("_button_shop", _button_shop);
+  reader.Bind("_itemIcon", _itemIcon);
+  reader.Bind("_normalConfirmObj", _normalConfirmObj);
+  reader.Bind("_eventConfirmObj", _eventConfirmObj);
+  reader.Bind("_button_event_exe", _button_event_exe);
+  reader.Bind("_text_event", _text_event);
+  reader.Bind("_text_event_before", _text_event_before);
+  reader.Bind("_text_event_after", _text_event_after);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmGacha)

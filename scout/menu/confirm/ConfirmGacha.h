@@ -7,7 +7,10 @@
 //
 // Template properties (besides the window's): "_obj_possible", "_obj_impossible",
 // "_obj_timelimit", "_text_head", "_text_before", "_text_after", "_text_error", "_button_buy",
-// "_button_shop". Children by path: "Dialog/heart_confirm", "Dialog/scoutPass_confirm".
+// "_button_shop", and for the event-item part "_itemIcon", "_normalConfirmObj",
+// "_eventConfirmObj", "_button_event_exe", "_text_event", "_text_event_before",
+// "_text_event_after". Children by path: "Dialog/heart_confirm",
+// "Dialog/scoutPass_confirm".
 
 #include <cstdint>
 #include <functional>
@@ -15,10 +18,14 @@
 #include <string>
 
 #include "engine/scene/ObjRef.h"
+#include "foundation/time/DateTime.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
 class TextUnit;
+namespace engine {
+class SpriteRenderer;
+}
 namespace GameLib {
 class ScoutPlayData;
 }
@@ -26,6 +33,7 @@ class ScoutPlayData;
 namespace Gacha {
 
 class GachaData;
+class GachaManager;
 
 class ConfirmGacha : public ConfirmBase {
  public:
@@ -41,10 +49,18 @@ class ConfirmGacha : public ConfirmBase {
   void Init(DelegateFuncScout action);
   void InitSub();
   // A panel's draw of the older scene: the single or multi draw, paid with the first or the
-  // second item; a free single of the scout pass costs nothing and says so.
-  void Open(std::shared_ptr<GachaData> gacha_data, bool is_first_item, bool is_multi);
+  // second item; a free single of the scout pass costs nothing and says so. With the scene's
+  // manager the item icon and, for an event item, the event part show too.
+  void Open(GachaManager* manager, std::shared_ptr<GachaData> gacha_data, bool is_first_item,
+            bool is_multi);
   // While open: a record that left its period shows the time-limit part alone.
   void UpdateData();
+  // A free draw of the scout pass whose pass has ended closes with a message.
+  void UpdateScoutPassTimeLimit(DateTime now, DateTime pass_end);
+  bool IsScoutPass() const { return _is_scout_pass; }
+  // The event part shown rather than the normal one.
+  bool IsEventPart() const;
+  ButtonAction* EventButton() const { return _button_event_exe.get(); }
   // A prepared draw of the heroine-hosted scout: its item and amount.
   void OpenAokawa(const GameLib::ScoutPlayData& play);
   static std::string GetItemUnitStr(int32_t item_id);
@@ -56,11 +72,13 @@ class ConfirmGacha : public ConfirmBase {
 
   std::string _set_text_head = "Use #NUM# #NAME#s to Scout!";
   std::string _set_text_error = "Not enough #NAME#s.";
+  std::string _set_text_head2 = "Use #NUM# #NAME#s for a point Scout!";
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  std::string HeadText(int32_t item_id, int64_t price) const;
+  std::string HeadText(const std::string& format, int32_t item_id, int64_t price) const;
+  void ShowEventPart(GachaManager* manager, int32_t item_id, int64_t price);
   // The head text and the holding before and after.
   void ShowCost(int32_t item_id, int64_t price, bool scout_pass);
   // Out of period, cannot pay or can pay (the confirm button runs `run`); then opens.
@@ -71,6 +89,10 @@ class ConfirmGacha : public ConfirmBase {
   engine::ObjRef<engine::SceneObject> _obj_possible, _obj_impossible, _obj_timelimit;
   engine::ObjRef<TextUnit> _text_head, _text_before, _text_after, _text_error;
   engine::ObjRef<ButtonAction> _button_buy, _button_shop;
+  engine::ObjRef<engine::SpriteRenderer> _itemIcon;
+  engine::ObjRef<engine::SceneObject> _normalConfirmObj, _eventConfirmObj;
+  engine::ObjRef<ButtonAction> _button_event_exe;
+  engine::ObjRef<TextUnit> _text_event, _text_event_before, _text_event_after;
   std::shared_ptr<GachaData> _gacha_data;
   bool _is_scout_pass = false;
   int64_t _held = 0;

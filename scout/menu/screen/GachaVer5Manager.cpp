@@ -2,7 +2,6 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "core/scene/SceneID.h"
 #include "core/scene/SceneManager.h"
 #include "data/scout/ScoutPlayData.h"
 #include "engine/scene/SceneObject.h"
@@ -10,14 +9,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
+#include "scout/menu/ScoutResultTutorial.h"
+#include "scout/menu/older/GachaManager.h"
 #include "startup/tutorial/SceneTutorialManager.h"
-
-namespace {
-
-constexpr const char* kResultTutorial = "scout_result_0505";
-constexpr const char* kResultTutorialV5 = "scout_result_0505_v5";
-
-}  // namespace
 
 void GachaVer5Manager::InitScene() {
   const DateTime now = TimeManager::GetNowDateTime();
@@ -49,18 +43,7 @@ void GachaVer5Manager::UpdateAfter() {
 void GachaVer5Manager::DestoryScene() {
   if (_gachaVer5Controll) _gachaVer5Controll->Release();
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_KEY);
-  const auto game = GameLib::GameMgr::GetInstance();
-  // Leaving for a draw other than the first scout: the result's tutorial has been seen.
-  const auto& play = game->ScoutPlayData;
-  if (play && play->_scout_id != GachaVer5DataManager::kSoraSetId) {
-    const int32_t result = GameLib::SceneID::SceneNameToSceneID(kResultTutorial);
-    const auto& seen = game->GetTutorialSceneData();
-    const auto it = seen.find(result);
-    if (it == seen.end() || it->second < 1) {
-      game->SetTutorialSceneData(result, 1);
-      game->SetTutorialSceneData(GameLib::SceneID::SceneNameToSceneID(kResultTutorialV5), 1);
-    }
-  }
+  MarkScoutResultTutorialSeen(GachaVer5DataManager::kSoraSetId);
   CommonManager::DestoryScene();
 }
 
@@ -81,4 +64,5 @@ GachaVer5Manager* CreateGachaVer5Scene() {
 
 void RegisterScoutMenuScenes() {
   engine::RegisterScene(GachaVer5Manager::kSceneName, [] { CreateGachaVer5Scene(); });
+  engine::RegisterScene(Gacha::GachaManager::kSceneName, [] { Gacha::CreateGachaScene(); });
 }

@@ -34,5 +34,5 @@ class GachaVer5Manager : public CommonManager {
 // The scene's objects: the layout with the manager on its root (an empty root, logged, when
 // the layout is missing).
 GachaVer5Manager* CreateGachaVer5Scene();
-// Registers "scout_ver5" with its layout.
+// Registers "scout_ver5" and the older "scout" with their layouts.
 void RegisterScoutMenuScenes();

@@ -191,7 +191,7 @@ TEST_F(ScoutConfirmGacha, AnOlderPanelsDrawPassesItsCountsPriceAndFlags) {
     data->_start_time = TimeManager::String2DateTime2("2024-05-01 00:00:00");
     data->_end_time = TimeManager::String2DateTime2("2024-06-01 00:00:00");
     data->_is_open = 1;
-    confirm->Open(data, c.first_item, c.multi);
+    confirm->Open(nullptr, data, c.first_item, c.multi);
     EXPECT_EQ(confirm->ShownPart(), "possible");
     EXPECT_EQ(Shown("Dialog/scoutPass_confirm"), c.pass_part);
     EXPECT_EQ(Shown("Dialog/heart_confirm"), !c.pass_part);
@@ -212,7 +212,7 @@ TEST_F(ScoutConfirmGacha, AnOlderPanelThatLeavesItsPeriodShowsTheTimeLimit) {
   data->_start_time = TimeManager::String2DateTime2("2024-05-01 00:00:00");
   data->_end_time = TimeManager::String2DateTime2("2024-05-10 12:00:05");
   data->_is_open = 1;
-  confirm->Open(data, true, false);
+  confirm->Open(nullptr, data, true, false);
   EXPECT_EQ(Text("Dialog/heart_confirm/text_head"), "Use 250 Hearts to Scout!");
   EXPECT_EQ(Text("Dialog/heart_confirm/text_after"), "4,750");
   confirm->UpdateData();
@@ -225,8 +225,35 @@ TEST_F(ScoutConfirmGacha, AnOlderPanelThatLeavesItsPeriodShowsTheTimeLimit) {
 
   data->_end_time = TimeManager::String2DateTime2("2024-06-01 00:00:00");
   data->_is_open = 0;
-  confirm->Open(data, true, false);
+  confirm->Open(nullptr, data, true, false);
   EXPECT_EQ(confirm->ShownPart(), "timelimit") << "a closed set is not effective";
+}
+
+TEST_F(ScoutConfirmGacha, AFreeDrawWhosePassEndsClosesTheConfirmation) {
+  auto data = std::make_shared<Gacha::GachaData>();
+  data->_single_scout_id = 1011;
+  data->_single_num = 1;
+  data->_single_price = 250;
+  data->_need_item_id = 1;
+  data->_is_free_single = true;
+  data->_start_time = TimeManager::String2DateTime2("2024-05-01 00:00:00");
+  data->_end_time = TimeManager::String2DateTime2("2024-06-01 00:00:00");
+  data->_is_open = 1;
+  const DateTime now = TimeManager::GetNowDateTime();
+  const DateTime later = TimeManager::String2DateTime2("2024-05-10 12:00:01");
+  confirm->Open(nullptr, data, true, false);
+  ASSERT_TRUE(confirm->IsScoutPass());
+  confirm->UpdateScoutPassTimeLimit(now, later);
+  EXPECT_TRUE(confirm->IsActive()) << "the pass still runs";
+  confirm->UpdateScoutPassTimeLimit(later, later);
+  EXPECT_FALSE(confirm->IsActive());
+  EXPECT_FALSE(confirm->IsScoutPass());
+  EXPECT_NE(engine::FindObject("/ErrorPanelGeneral-purpose(Clone)"), nullptr)
+      << "the ended pass is told in a message";
+
+  confirm->Open(nullptr, data, true, true);
+  confirm->UpdateScoutPassTimeLimit(later, later);
+  EXPECT_TRUE(confirm->IsActive()) << "a paid draw does not care about the pass";
 }
 
 TEST_F(ScoutConfirmGacha, TheFountainDialogStartsItsActionOnceAndGoesWhenClosed) {
