@@ -12,6 +12,7 @@ void LinkHubComponents() {
 }
 void LinkStatusComponents() {
   PITCH_LINK_COMPONENT(CharaStatusInfo);
+  PITCH_LINK_COMPONENT(CharaStatus);
 }
 void LinkSkillComponents() {
   PITCH_LINK_COMPONENT(CharaSkill);
