@@ -1,5 +1,7 @@
 #include "chara/detail/skill/CharaSkillEquip.h"
 
+#include <cmath>
+
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/skill/CharaSkillEquipUnit.h"
 #include "chara/detail/skill/ConfirmCharaSkillBuy.h"
@@ -12,11 +14,13 @@
 #include "data/charascreen/CharaScreenState.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
+#include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "sortfilter/place/PlaceSettingController.h"
 
@@ -84,6 +88,11 @@ void CharaSkillEquip::UpdateData() {
   if (_status_info && card) {
     _status_info->SetParam(card, CharaStatusInfo::SKILL);
     _skill_unit = _status_info->GetSkillUnit_fromManId(_skill_man_id);
+    // The panel has just been refilled: the previous row goes back to its own colour.
+    if (_pulse_back) _pulse_back->SetColor(_pulse_base);
+    engine::SceneObject* back = _skill_unit ? _skill_unit->gameObject()->Find("back") : nullptr;
+    _pulse_back = back ? back->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (_pulse_back) _pulse_base = _pulse_back->color();
   }
   if (!_isEndSetupData) {
     _isEndSetupData = true;
@@ -219,6 +228,17 @@ void CharaSkillEquip::InitSaleMode() {
     self->UpdateGold();
   });
   _confirm_buy->SetErrorAction(_errorAction);
+}
+
+void CharaSkillEquip::Update() {
+  if (!_pulse_back) return;
+  _pulse_time += engine::Time::deltaTime();
+  // Ping-pong of time x 6 over 0..1: white blended towards (0, 0, 0, 0.25).
+  const float t = std::fmod(_pulse_time * 6.0f, 2.0f);
+  const float p = t <= 1.0f ? t : 2.0f - t;
+  const float shade = 1.0f - p;
+  _pulse_back->SetColor({_pulse_base.r * shade, _pulse_base.g * shade, _pulse_base.b * shade,
+                         _pulse_base.a * (1.0f - 0.75f * p)});
 }
 
 void CharaSkillEquip::UpdateGold() {

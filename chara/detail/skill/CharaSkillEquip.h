@@ -1,7 +1,7 @@
 #pragma once
 
 // The skill equip window: the card's status panel on its skills page (the slot being replaced
-// is marked) above the list of held skill items, sorted and filtered at the place
+// pulses) above the list of held skill items, sorted and filtered at the place
 // CharaDetailSkill. In equip mode a row opens the equip confirmation; in sale mode it opens
 // the sale dialog that turns skill items into gold.
 //
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "chara/detail/skill/CharaSkill.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -29,6 +30,7 @@ class ItemData;
 }
 namespace engine {
 class SceneObject;
+class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
 
@@ -66,6 +68,8 @@ class CharaSkillEquip : public engine::Component {
   // The first load of the item pictures has ended and the list is filled.
   bool IsLoaded() const { return _loaded; }
 
+  // The replaced slot's row pulses towards a dim, translucent tint.
+  void Update() override;
   void ReadProperties(const engine::PropertyReader& reader) override;
   ~CharaSkillEquip() override { *_alive = false; }
 
@@ -86,6 +90,9 @@ class CharaSkillEquip : public engine::Component {
   engine::ObjRef<ConfirmCharaSkillEquip> _confirm_equip;
   engine::ObjRef<ConfirmCharaSkillBuy> _confirm_buy;
   engine::ObjRef<CharaStatusInfoSkillUnit> _skill_unit;
+  engine::ObjRef<engine::SpriteRenderer> _pulse_back;
+  engine::Color _pulse_base;
+  float _pulse_time = 0.0f;
   int32_t _man_id = -1;
   int32_t _skill_man_id = -1;
   CharaSkill::MODE _mode = CharaSkill::MODE::EQUIP;

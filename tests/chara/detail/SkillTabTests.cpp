@@ -25,6 +25,7 @@
 #include "data/item/UserItemHolder.h"
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
@@ -237,9 +238,18 @@ TEST_F(SkillScreens, TheEquipWindowsModesChangeTheFooterTheRowsAndTheEmptyText) 
       EXPECT_TRUE(row->SellButton()->_invalid_flg) << "worth no gold";
     }
   }
-  // The status panel marks the slot being replaced.
+  // The status panel's row of the slot being replaced pulses; the other rows keep their colour.
   ASSERT_NE(equip->GetReplacedRow(), nullptr);
   EXPECT_EQ(equip->GetReplacedRow()->CharaSkillData()->_man_id, 70);
+  auto back_of = [root](const std::string& slot) {
+    return root->Find("status_info/info/skill/" + slot + "/unit/back")
+        ->GetComponent<engine::SpriteRenderer>()
+        ->color();
+  };
+  const engine::Color base = back_of("slot1");
+  h.Step(2);
+  EXPECT_LT(back_of("slot0").a, base.a);
+  EXPECT_EQ(back_of("slot1").a, base.a);
   h.MakeCamera();
   testsupport::Screenshot shot(h.engine());
   h.Step();
