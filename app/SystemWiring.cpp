@@ -121,6 +121,7 @@
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/hub/CharaStatusInfoSkillUnit.h"
+#include "chara/detail/skill/CharaSkillTab.h"
 #include "chara/detail/training/CharaTrainingTab.h"
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/ability/AbilityTab.h"
@@ -171,6 +172,7 @@ void LinkComponentTypes() {
   CharaStatusWindow::StatusSkillRowHooks::Install(Chara::MakeStatusSkillRowHooks());
   // The hub's growth tabs, by the names the hub opens them with.
   Chara::RegisterCharaDetailTab("training", &Chara::MakeCharaTrainingTab);
+  Chara::RegisterCharaDetailTab("skill", &Chara::MakeCharaSkillTab);
   Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
   Chara::RegisterCharaDetailTab("present", &Chara::MakeCharaPresentTab);
   Chara::RegisterCharaDetailTab("ex_status", &Chara::ExStatus::MakeExStatusTab);

@@ -12,6 +12,17 @@ void LinkHubComponents() {
 }
 void LinkStatusComponents() {
   PITCH_LINK_COMPONENT(CharaStatusInfo);
+  PITCH_LINK_COMPONENT(CharaStatus);
+}
+void LinkSkillComponents() {
+  PITCH_LINK_COMPONENT(CharaSkill);
+  PITCH_LINK_COMPONENT(CharaSkillStatus);
+  PITCH_LINK_COMPONENT(CharaSkillFrameUnit);
+  PITCH_LINK_COMPONENT(CharaSkillFrameUnitSubSkill);
+  PITCH_LINK_COMPONENT(CharaSkillEquip);
+  PITCH_LINK_COMPONENT(CharaSkillEquipUnit);
+  PITCH_LINK_COMPONENT(ConfirmCharaSkillEquip);
+  PITCH_LINK_COMPONENT(ConfirmCharaSkillBuy);
 }
 namespace BottomDetail {
 void LinkComponents() {
@@ -35,9 +46,11 @@ void RegisterCharaDetailComponents() {
   Chara::LinkHubComponents();
   Chara::LinkTrainingComponents();
   Chara::LinkStatusComponents();
+  Chara::LinkSkillComponents();
   Chara::BottomDetail::LinkComponents();
   PITCH_LINK_COMPONENT(CharaStatusInfoSkillUnit);
   PITCH_LINK_COMPONENT(CharaStatusInfoSkillUnitSubSkill);
+  PITCH_LINK_COMPONENT(CharaSkillPlusMuinus);
   PITCH_LINK_COMPONENT(ConditionManager);
   PITCH_LINK_COMPONENT(ConditionCharaUnit);
   PITCH_LINK_COMPONENT(ConditionCharaDetail);

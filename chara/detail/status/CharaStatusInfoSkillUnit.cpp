@@ -1,8 +1,6 @@
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
 
 #include "data/chara/CharaDataEx.h"
-#include "data/skill/SkillData.h"
-#include "data/skill/SkillDataActive.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
@@ -20,9 +18,6 @@ template <class T>
 void ShowOf(const engine::ObjRef<T>& part, bool on) {
   if (part) part->gameObject()->SetActive(on);
 }
-void Text(const engine::ObjRef<engine::TextLabel>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
 
 }  // namespace
 
@@ -31,19 +26,9 @@ void CharaStatusInfoSkillUnit::ShowLocked(bool locked) {
   Show(_obj_release, !locked);
 }
 
-void CharaStatusInfoSkillUnit::ShowSkill(const SkillData& skill) {
-  Text(_text_name, skill._skill_name);
-  const bool known = skill._skill_id != -1;
-  ShowOf(_skill_rarity_emblem, known);
-  if (known && _skill_rarity_emblem)
-    _skill_rarity_emblem->SetType(_skill_data, true, SkillRarityEmblem::ICON_TYPE::SMALL);
-  const SkillDataActive* active = known && skill.IsActive() ? skill.ActiveData() : nullptr;
-  ShowOf(_text_cost, active != nullptr);
-  if (active) Text(_text_cost, active->GetCostStr());
-}
-
-void CharaStatusInfoSkillUnit::ShowSeal(const SkillData& skill, const StdChara::CharaDataEx* card) {
-  if (card && _obj_seal) _obj_seal->SetActive(!SkillData::IsUse(skill, *card));
+Chara::SkillRowParts CharaStatusInfoSkillUnit::Parts(bool with_seal) const {
+  return {_skill_rarity_emblem.get(), _text_name.get(), _text_cost.get(),
+          with_seal ? _obj_seal.get() : nullptr};
 }
 
 void CharaStatusInfoSkillUnit::SetParam(std::shared_ptr<SkillData> skill,
@@ -51,8 +36,7 @@ void CharaStatusInfoSkillUnit::SetParam(std::shared_ptr<SkillData> skill,
   _skill_data = std::move(skill);
   ShowLocked(!_skill_data);
   if (!_skill_data) return;
-  ShowSkill(*_skill_data);
-  ShowSeal(*_skill_data, card);
+  Parts(true).Show(_skill_data, card);
 }
 
 void CharaStatusInfoSkillUnit::SetSkillPanelParam(const StdChara::CharaSkillData* record,
@@ -63,14 +47,13 @@ void CharaStatusInfoSkillUnit::SetSkillPanelParam(const StdChara::CharaSkillData
   ShowLocked(!record);
   if (!record) return;
   if (!_skill_data) {
-    Text(_text_name, "N/A");
+    if (_text_name) _text_name->SetText("N/A");
     ShowOf(_skill_rarity_emblem, false);
     ShowOf(_text_cost, false);
     Show(_obj_seal, false);
     return;
   }
-  ShowSkill(*_skill_data);
-  ShowSeal(*_skill_data, card);
+  Parts(true).Show(_skill_data, card);
 }
 
 void CharaStatusInfoSkillUnit::ReadProperties(const engine::PropertyReader& reader) {
@@ -99,7 +82,7 @@ void CharaStatusInfoSkillUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill
   Show(_obj_lock, false);
   Show(_objNotEquip, !_skill_data);
   Show(_obj_release, _skill_data != nullptr);
-  if (_skill_data) ShowSkill(*_skill_data);
+  Parts(false).Show(_skill_data, card);
 }
 
 void CharaStatusInfoSkillUnitSubSkill::ReadProperties(const engine::PropertyReader& reader) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "chara/detail/status/SkillRowParts.h"
 #include "data/chara/CharaSkillData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -42,9 +43,7 @@ class CharaStatusInfoSkillUnit : public engine::Component {
 
  protected:
   void ShowLocked(bool locked);
-  // Name, emblem and (active skills only) cost of a known skill.
-  void ShowSkill(const SkillData& skill);
-  void ShowSeal(const SkillData& skill, const StdChara::CharaDataEx* card);
+  Chara::SkillRowParts Parts(bool with_seal) const;
 
   engine::ObjRef<engine::SceneObject> _obj_lock, _obj_release, _obj_seal;
   engine::ObjRef<SkillRarityEmblem> _skill_rarity_emblem;

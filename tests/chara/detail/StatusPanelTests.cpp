@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "chara/detail/CharaDetailComponents.h"
+#include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/ConfirmCharaHelp.h"
+#include "chara/detail/status/CharaStatus.h"
 #include "chara/detail/status/CharaStatusInfo.h"
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
 #include "chara/detail/status/StatusBeforeAfter.h"
@@ -22,6 +24,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonConfig.h"
+#include "net/request/HttpLoader.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
@@ -331,6 +334,100 @@ TEST_F(StatusPanel, TheHelpWindowSwitchesPagesAndRunsItsCloseAction) {
   made->Find("Dialog/Close")->GetComponent<ButtonAction>()->Action();
   EXPECT_FALSE(help->IsActive());
   EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using Chara::CharaStatus;
+
+class StatusPage : public StatusPanel {
+ protected:
+  // Card 101 of `heroine` owning `costumes` costumes, in the manager's cards.
+  CharaStatus* Make(int32_t heroine, int costumes) {
+    auto card = Card(3, 10);
+    card->_chara_id = heroine;
+    card->_favorite = 1;
+    for (int i = 1; i < costumes; ++i)
+      card->_appearance_data["010" + std::to_string(i)] =
+          std::make_shared<StdChara::AppearanceUserData>();
+    GameLib::GameMgr::CharaDataMap cards;
+    cards[101] = card;
+    GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+    engine::SceneObject* made = engine::Instantiate(CharaStatus::TEMPLATE);
+    auto* page = made ? made->GetComponent<CharaStatus>() : nullptr;
+    if (page) page->Init(101);
+    return page;
+  }
+};
+
+TEST_F(StatusPage, OutsideTheListAndHomeScenesThePageHidesItsButtonsAndPageSwitch) {
+  CharaStatus* page = Make(3001, 1);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetType(), CharaStatus::TYPE::SCOUT);
+  engine::SceneObject* root = page->gameObject();
+  EXPECT_FALSE(root->Find("status/buttons")->activeSelf());
+  EXPECT_FALSE(root->Find("zoom/btn_talk")->activeSelf());
+  EXPECT_FALSE(page->GetStatusInfo()->PageButton()->gameObject()->activeSelf());
+  EXPECT_FALSE(root->Find("zoom/appearance")->activeSelf()) << "a single costume";
+  EXPECT_EQ(Text(*page->GetStatusInfo(), "info/status1/param/favor/value"), "10/100");
+}
+
+TEST_F(StatusPage, TheRotateButtonOpensTheZoomOnlyForHeroinesThatMayTurn) {
+  Dict heroine = charatest::HeroineRow(3002, 100, 800, 900);
+  heroine.Set("rotate_flg", 0);
+  ASSERT_TRUE(GameLib::CharaMasterData::SetCharaMasterData(
+                  charatest::Table({charatest::HeroineRow(3001, 100, 800, 900), heroine}))
+                  .ok());
+  for (int32_t id : {3001, 3002}) {
+    CharaStatus* page = Make(id, 2);
+    ASSERT_NE(page, nullptr);
+    auto* rotate = page->gameObject()->Find("status/buttons/rotate")->GetComponent<ButtonAction>();
+    EXPECT_EQ(rotate->_invalid_flg, id == 3002) << id;
+    EXPECT_TRUE(page->gameObject()->Find("zoom/appearance")->activeSelf()) << "two costumes";
+    rotate->Action();
+    EXPECT_EQ(page->GetScreen(),
+              id == 3001 ? CharaStatus::SCREEN::ZOOM : CharaStatus::SCREEN::STATUS)
+        << id;
+  }
+}
+
+TEST_F(StatusPage, TheZoomButtonsFadeAfterTheStayAndComeBackOnATouch) {
+  CharaStatus* page = Make(3001, 2);
+  ASSERT_NE(page, nullptr);
+  page->ChangeScreen(CharaStatus::SCREEN::ZOOM);
+  auto* back = page->gameObject()->Find("zoom/rotate")->GetComponent<ButtonAction>();
+  struct Case {
+    int frames;  // untouched frames so far
+    float alpha;
+    bool valid;
+  };
+  const Case cases[] = {
+      {120, 1.0f, true}, {136, 0.5f, false}, {151, 0.0f, false}, {200, 0.0f, false}};
+  int done = 0;
+  for (const Case& c : cases) {
+    for (; done < c.frames; ++done) page->FadeStep(false);
+    EXPECT_NEAR(page->ZoomButtonAlpha(), c.alpha, 1e-4) << c.frames;
+    EXPECT_EQ(!back->_invalid_flg, c.valid) << c.frames;
+  }
+  page->FadeStep(true);
+  EXPECT_FLOAT_EQ(page->ZoomButtonAlpha(), 1.0f);
+  EXPECT_FALSE(back->_invalid_flg);
+  // Back on the status screen the fade stops with the zoom screen hidden.
+  back->Action();
+  EXPECT_EQ(page->GetScreen(), CharaStatus::SCREEN::STATUS);
+  EXPECT_FALSE(page->gameObject()->Find("zoom")->activeSelf());
+}
+
+TEST_F(StatusPage, AnUnchangedFavouriteSendsNothingAtSceneEnd) {
+  CharaStatus* page = Make(3001, 1);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetFavoriteButton()->GetFavorite(), 1);
+  HttpLoader loader;
+  page->StartEndScene(loader);
+  EXPECT_TRUE(page->IsEndSceneOK(loader));
+  EXPECT_TRUE(loader.GetData("exe_chara_favorite") == nullptr) << "nothing was queued";
 }
 
 }  // namespace

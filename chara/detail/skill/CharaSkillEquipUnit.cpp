@@ -1,0 +1,106 @@
+#include "chara/detail/skill/CharaSkillEquipUnit.h"
+
+#include <type_traits>
+
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/item/ItemData.h"
+#include "data/item/UserItemHolder.h"
+#include "data/skill/SkillData.h"
+#include "data/skill/SkillDataActive.h"
+#include "data/skill/SkillDataPassive.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+
+namespace Chara {
+
+namespace {
+
+constexpr int32_t kParamRows = 4;  // shoot, dribble, pass, technic
+
+template <class T>
+void SetActive(const engine::ObjRef<T>& part, bool on) {
+  if (!part) return;
+  if constexpr (std::is_same_v<T, engine::SceneObject>)
+    part->SetActive(on);
+  else
+    part->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+void CharaSkillEquipUnit::Init(int32_t man_id, Item item, EquipCallback equip, SellCallback sell) {
+  _man_id = man_id;
+  _item_data = std::move(item);
+  if (!_item_data) return;
+  _skill_data = GameLib::GameMgr::GetSkillData(_item_data->_effect);
+  if (_spriteIcon)
+    _spriteIcon->SetSprite(GameLib::GameAssetMgr::GetInstance()->Load2_item(_item_data->_image_id));
+  if (!_button.empty() && _button[0]) {
+    _button[0]->SetDecisionState(ButtonAction::State::NONE);
+    _button[0]->SetActionFunction([equip, item = _item_data] {
+      if (equip) equip(item);
+    });
+  }
+  if (_button_buy) {
+    _button_buy->SetDecisionState(ButtonAction::State::NONE);
+    _button_buy->SetActionFunction([sell, skill_id = _item_data->_effect] {
+      if (sell) sell(skill_id);
+    });
+    _button_buy->_invalid_flg = _item_data->_g_ball < 1;
+  }
+  SetMode(CharaSkill::MODE::EQUIP);
+  SetParam();
+}
+
+void CharaSkillEquipUnit::SetMode(CharaSkill::MODE mode) {
+  SetActive(_obj_equip, mode == CharaSkill::MODE::EQUIP);
+  SetActive(_obj_buy, mode != CharaSkill::MODE::EQUIP);
+}
+
+void CharaSkillEquipUnit::SetParam() {
+  if (!_item_data) return;
+  const int32_t held =
+      UserItemHolder::GetInstance()->GetItemNum(std::to_string(_item_data->_item_id));
+  const SkillData* skill = _skill_data.get();
+  if (_text_skill_name)
+    _text_skill_name->SetText((skill ? skill->_skill_name : _item_data->_item_name) + " \u00D7" +
+                              std::to_string(held));
+  if (_text_skill_text) _text_skill_text->SetText(skill ? skill->_skill_text : std::string());
+  const SkillDataActive* active = skill && skill->IsActive() ? skill->ActiveData() : nullptr;
+  SetActive(_text_skill_cost, active != nullptr);
+  if (active && _text_skill_cost) _text_skill_cost->SetText(active->GetCostStr());
+  const SkillDataPassive* passive = skill && skill->IsPassive() ? skill->PassiveData() : nullptr;
+  SetActive(_obj_param_back, passive != nullptr);
+  for (int32_t i = 0; i < kParamRows && i < static_cast<int32_t>(_text_skill_param.size()); ++i) {
+    const auto& label = _text_skill_param[static_cast<size_t>(i)];
+    const int32_t bonus = passive ? passive->GetParam(i) : 0;
+    SetActive(label, bonus > 0);
+    if (bonus > 0 && label) label->SetText("+" + std::to_string(bonus));
+  }
+  const auto card = GameLib::GameMgr::IsCreated()
+                        ? GameLib::GameMgr::GetInstance()->GetCharaData(_man_id)
+                        : nullptr;
+  const bool learned = skill && card && card->IsEquipSkill(*skill);
+  for (size_t i = 0; i < _button.size(); ++i) SetActive(_button[i], i == (learned ? 1u : 0u));
+}
+
+void CharaSkillEquipUnit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_text_skill_name", _text_skill_name);
+  reader.Bind("_text_skill_text", _text_skill_text);
+  reader.Bind("_text_skill_cost", _text_skill_cost);
+  reader.BindList("_text_skill_param", _text_skill_param);
+  reader.BindList("_button", _button);
+  reader.Bind("_button_buy", _button_buy);
+  reader.Bind("_obj_equip", _obj_equip);
+  reader.Bind("_obj_buy", _obj_buy);
+  reader.Bind("_obj_param_back", _obj_param_back);
+  reader.Bind("_spriteIcon", _spriteIcon);
+}
+
+PITCH_REGISTER_COMPONENT(CharaSkillEquipUnit)
+
+}  // namespace Chara

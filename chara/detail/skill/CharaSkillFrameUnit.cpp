@@ -1,0 +1,109 @@
+#include "chara/detail/skill/CharaSkillFrameUnit.h"
+
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaSkillData.h"
+#include "data/skill/SkillData.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/CommonConfig.h"
+#include "team/widget/SkillRarityEmblem.h"
+
+namespace Chara {
+
+namespace {
+
+constexpr int32_t kTopRarity = 14;
+
+void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+
+}  // namespace
+
+void CharaSkillFrameUnit::Show(SHOW what) {
+  SetActive(_obj_equip, what == SHOW::EQUIP);
+  SetActive(_obj_empty, what == SHOW::EMPTY);
+  SetActive(_obj_lock, what == SHOW::LOCK);
+}
+
+SkillRowParts CharaSkillFrameUnit::Parts(bool with_seal) const {
+  return {_rarity_emblem.get(), _text_skill_name.get(), _text_skill_cost.get(),
+          with_seal ? _obj_seal.get() : nullptr};
+}
+
+void CharaSkillFrameUnit::BindEquip(Action equip, bool shown) {
+  if (!_button_equip) return;
+  _button_equip->SetDecisionState(ButtonAction::State::NONE);
+  _button_equip->SetActionFunction([equip = std::move(equip)] {
+    if (equip) equip();
+  });
+  _button_equip->gameObject()->SetActive(shown);
+}
+
+void CharaSkillFrameUnit::SetParam(std::shared_ptr<SkillData> skill,
+                                   const StdChara::CharaDataEx* card, Action equip) {
+  BindEquip(std::move(equip), false);
+  if (!skill) {
+    Show(SHOW::LOCK);
+  } else if (skill->_skill_id == -1) {
+    Show(SHOW::EMPTY);
+  } else {
+    Show(SHOW::EQUIP);
+    Parts(true).Show(skill, card);
+  }
+}
+
+void CharaSkillFrameUnit::SetSkillPanelParam(const StdChara::CharaSkillData* record,
+                                             const StdChara::CharaDataEx* card, Action equip) {
+  BindEquip(std::move(equip), record != nullptr);
+  if (!record) {
+    Show(SHOW::LOCK);
+  } else if (!record->_skillData) {
+    Show(SHOW::EMPTY);
+  } else {
+    Show(SHOW::EQUIP);
+    Parts(true).Show(record->_skillData, card);
+  }
+}
+
+void CharaSkillFrameUnit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_obj_equip", _obj_equip);
+  reader.Bind("_obj_empty", _obj_empty);
+  reader.Bind("_obj_lock", _obj_lock);
+  reader.Bind("_obj_seal", _obj_seal);
+  reader.Bind("_rarity_emblem", _rarity_emblem);
+  reader.Bind("_text_skill_name", _text_skill_name);
+  reader.Bind("_text_skill_cost", _text_skill_cost);
+  reader.Bind("_button_equip", _button_equip);
+}
+
+void CharaSkillFrameUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill,
+                                           const StdChara::CharaDataEx* card, Action /*equip*/) {
+  if (!CommonConfig::IS_VER6_MODE) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  SetActive(_obj_seal, false);
+  SetActive(_obj_empty, false);
+  if (!card || card->_rarity != kTopRarity) {
+    SetActive(_objNotEquip, false);
+    SetActive(_obj_equip, false);
+    SetActive(_obj_lock, true);
+    return;
+  }
+  SetActive(_obj_lock, false);
+  SetActive(_objNotEquip, !skill);
+  SetActive(_obj_equip, skill != nullptr);
+  Parts(false).Show(skill, card);
+}
+
+void CharaSkillFrameUnitSubSkill::ReadProperties(const engine::PropertyReader& reader) {
+  CharaSkillFrameUnit::ReadProperties(reader);
+  reader.Bind("_objNotEquip", _objNotEquip);
+}
+
+PITCH_REGISTER_COMPONENT(CharaSkillFrameUnit)
+PITCH_REGISTER_COMPONENT(CharaSkillFrameUnitSubSkill)
+
+}  // namespace Chara

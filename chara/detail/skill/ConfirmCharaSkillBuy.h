@@ -1,0 +1,98 @@
+#pragma once
+
+// The skill sale: how many items of one skill to turn into gold (the item's gold value each),
+// then "web/chara/exe_chara_skill_buy.php". A refusal ("error" not 0) closes the dialog and
+// shows the server's message; a success plays a short effect. The items are reloaded either way.
+//
+// Template fields (child paths): "_obj_select_num", "_obj_select_skill" (holding
+// "_dytext_item" and "_dytext_item_num"), "_button_select_num", "_plus_minus",
+// "_obj_buy_confirm", "_obj_buy_skill" (lines, each with "_dytext_item", "_dytext_gold" and
+// optionally "skill_rarity_emblem"), "_text_buy_total_price", "_button_buy", "_obj_effect",
+// "_spriteSkillIcon". The stepper (CharaSkillPlusMuinus): "_plus_minus".
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/control/PlusMinusBehaviour2.h"
+#include "ui/window/ConfirmBase.h"
+
+class SkillData;
+namespace ItemManager {
+class ItemData;
+}
+namespace engine {
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+class CharaSkillPlusMuinus : public engine::Component, public PlusMinusBehaviour2::IEventCallback {
+ public:
+  void Init(int32_t value, int32_t min, int32_t max, std::function<void()> callback);
+  bool IsConvert() const { return GetConvert() > 0; }
+  int32_t GetConvert() const;
+  void SetConvert(int32_t value);
+  void UpdateText();
+  void OnSetValue(int, int) override { UpdateText(); }
+  void OnChgValue(int, int, bool) override { UpdateText(); }
+  PlusMinusBehaviour2* Stepper() const { return _plus_minus.get(); }
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  engine::ObjRef<PlusMinusBehaviour2> _plus_minus;
+  int32_t _min = 0, _max = 0;
+  std::function<void()> _callback;
+  bool _listening = false;
+};
+
+namespace Chara {
+
+class ConfirmCharaSkillBuy : public ConfirmBase {
+ public:
+  static constexpr const char* EXE_URL = "web/chara/exe_chara_skill_buy.php";
+  using ErrorAction = std::function<void(const std::string&)>;
+
+  void Init(std::function<void()> after_sale);
+  void SetErrorAction(ErrorAction action) { _errorAction = std::move(action); }
+  void Open(std::shared_ptr<SkillData> skill);
+  // False (nothing changes) when nothing is held.
+  bool UpdateNum(int32_t count);
+  void ExeConfirm();
+  void ExeBuy();
+  void Play(std::function<void()> finish);
+  void Stop();
+
+  int32_t GetBuyNum() const { return _buy_num; }
+  int32_t GetMaxNum() const { return _max_num; }
+  bool IsLoading() const { return _isLoading; }
+  CharaSkillPlusMuinus* Counter() const { return _plus_minus.get(); }
+  void ReadProperties(const engine::PropertyReader& reader) override;
+  ~ConfirmCharaSkillBuy() override { *_alive = false; }
+
+ private:
+  engine::Routine ExeBuyCoroutine();
+
+  engine::ObjRef<engine::SceneObject> _obj_select_num, _obj_select_skill, _obj_buy_confirm,
+      _obj_effect;
+  std::vector<engine::ObjRef<engine::SceneObject>> _obj_buy_skill;
+  engine::ObjRef<ButtonAction> _button_select_num, _button_buy;
+  engine::ObjRef<CharaSkillPlusMuinus> _plus_minus;
+  engine::ObjRef<engine::TextLabel> _text_buy_total_price;
+  engine::ObjRef<engine::SpriteRenderer> _spriteSkillIcon;
+  std::shared_ptr<SkillData> _skill_data;
+  std::shared_ptr<const ItemManager::ItemData> _item_data;
+  int32_t _max_num = 0;
+  int32_t _buy_num = 0;
+  bool _isLoading = false;
+  std::function<void()> _afterSaleAction;
+  ErrorAction _errorAction;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Chara

@@ -1,0 +1,31 @@
+#pragma once
+
+// What every skill row shows of a known skill: its small emblem (tap for the detail), its
+// name, the stamina cost of an active skill, and a seal when the card may not use it. The
+// status panel's rows, the skill tab's frames and the equip window share it.
+
+#include <memory>
+
+class SkillData;
+class SkillRarityEmblem;
+namespace StdChara {
+class CharaDataEx;
+}
+namespace engine {
+class SceneObject;
+class TextLabel;
+}  // namespace engine
+
+namespace Chara {
+
+struct SkillRowParts {
+  SkillRarityEmblem* emblem = nullptr;
+  engine::TextLabel* name = nullptr;
+  engine::TextLabel* cost = nullptr;
+  engine::SceneObject* seal = nullptr;
+
+  // A skill id of -1 hides the emblem and the cost. The seal changes only with a card.
+  void Show(const std::shared_ptr<SkillData>& skill, const StdChara::CharaDataEx* card) const;
+};
+
+}  // namespace Chara
