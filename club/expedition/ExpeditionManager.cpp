@@ -5,13 +5,16 @@
 #include "club/ClubParts.h"
 #include "club/manage/ManageImgLvControl.h"
 #include "club/manage/ManageUserData.h"
+#include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/expedition/ExditionUserData.h"
 #include "data/object/ObjectData.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -49,6 +52,18 @@ void OnPress(const engine::SceneObject* root, std::string_view path, std::functi
   engine::SceneObject* obj = Club::Find(root, path);
   if (auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr)
     button->SetActionFunction(std::move(fn));
+}
+
+// A member slot of the result, from 1.
+std::string SlotPath(int32_t n) {
+  return "slots/" + std::string(ExpeditionManager::EXPEDITION_RESULT_ICON_OBJ_BASE_NAME) +
+         std::to_string(n) + "/animation_root";
+}
+
+void ShowFooter(bool shown) {
+  auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  if (engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr)
+    footer->SetActive(shown);
 }
 
 std::string CardName(const StdChara::CharaDataEx& card) {
@@ -198,6 +213,9 @@ std::string ExpeditionManager::CharaManIdText(const std::vector<int32_t>& member
 engine::Routine ExpeditionManager::getExpeditionData() {
   Club::SetBackKey(false);
   _data_update_flg = false;
+  _prevAllChara.clear();
+  for (const auto& [man_id, card] : GameLib::GameMgr::GetInstance()->GetCharaDataArray())
+    if (card) _prevAllChara.emplace(man_id, *card);
   auto loader = Send("scene_start", GET_URL, Dict{});
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   const Dict* answer = loader->GetResponceData("scene_start");
@@ -482,9 +500,98 @@ void ExpeditionManager::UpdateTimer() {
 void ExpeditionManager::SetSceneExpeditionResult() {
   for (int32_t state = 0; state < 3; ++state)
     if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 2);
+  ShowFooter(false);
+  // The end animation has no asset here: the contents come at once, with its sound.
+  AudioManager::PlaySe("se_0111");
+  SetSceneExpeditionResult2();
+  if (_expeditionUserData) _expeditionUserData->ClearExpeditonEndFlag();
+}
+
+void ExpeditionManager::ShowResultParts(bool shown) {
+  for (const char* part : {"alpha_dark", "result_title", "EXP", "btn_expedition", "Item"})
+    Club::Show(Screen(2), part, shown);
+}
+
+void ExpeditionManager::SetSceneExpeditionResult2() {
+  ShowResultParts(true);
+  Club::SetBackKey(true);
+  fnc_SetResultSceneData();
+}
+
+void ExpeditionManager::fnc_SetResultSceneData() {
   engine::SceneObject* result = Screen(2);
   const ExpeditionDataM* row = LevelRow();
-  Club::SetText(result, "EXP/_dytext_exp", "EXP +" + std::to_string(row ? row->_reward_exp : 0));
+  Club::SetText(
+      result, "result_title/_dytext_expeditionLv",
+      "Tour Lv." + std::to_string(_expeditionUserData ? _expeditionUserData->_expeditionLv : 0));
+  Club::SetText(result, "Chara/_dytext_exp",
+                "EXP Gained(+" + std::to_string(row ? row->_reward_exp : 0) + " exp)");
+  setResultMemberView();
+}
+
+void ExpeditionManager::setResultMemberView() {
+  engine::SceneObject* area = Club::Find(Screen(2), "Chara");
+  if (!area) return;
+  if (auto* root = area->GetComponent<ResultAnmRoot>()) root->Init(this);
+  if (auto* back = Club::Find(Screen(2), "alpha_dark"))
+    if (auto* behaviour = back->GetComponent<ResultBackBehaviour>()) behaviour->Init(this);
+  for (int32_t n = 1; n <= RESULT_SLOTS; ++n) Club::Show(area, SlotPath(n), false);
+  _resultAnimationList = std::make_shared<ResultGauges>();
+  const auto game = GameLib::GameMgr::GetInstance();
+  const std::vector<int32_t> members =
+      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData)
+                          : std::vector<int32_t>{};
+  int32_t slot = 0;
+  for (const int32_t man_id : members) {
+    const auto card = game->GetCharaData(man_id);
+    if (!card || slot >= RESULT_SLOTS) continue;
+    engine::SceneObject* root = Club::Find(area, SlotPath(++slot));
+    if (!root) continue;
+    if (engine::SceneObject* icon = Club::Find(root, "Icon")) {
+      if (auto* object_icon = icon->GetComponent<ObjectIcon>())
+        object_icon->SetIcon(card, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
+      auto* control = icon->GetComponent<ExpeditionSetMemberControl>();
+      if (!control) control = icon->AddComponent<ExpeditionSetMemberControl>();
+      control->setCharaManId(man_id);
+      if (!icon->GetComponent<engine::BoxCollider2D>()) icon->AddComponent<engine::BoxCollider2D>();
+    }
+    Club::SetText(root, "_dytext_name", CardName(*card));
+    // A card that was not held before the fetch fills from where it stands now.
+    const auto before = _prevAllChara.find(man_id);
+    _resultAnimationList->push_back(std::make_shared<ResultAnimationInfo>(
+        root, *card, before != _prevAllChara.end() ? before->second : *card));
+    root->SetActive(true);
+  }
+  _callbackCnt = 0;
+  StartRoutine(RunResultGauges(_resultAnimationList));
+  StartRoutine(ResultGaugeStarts(static_cast<int32_t>(_resultAnimationList->size())));
+  setResultRewardItemView();
+}
+
+engine::Routine ExpeditionManager::ResultGaugeStarts(int32_t members) {
+  // Stands in for the member area's animation, which would call this at each slot.
+  engine::SceneObject* area = Club::Find(Screen(2), "Chara");
+  auto* root = area ? area->GetComponent<ResultAnmRoot>() : nullptr;
+  engine::ObjRef<ResultAnmRoot> ref(root);
+  for (int32_t i = 0; i < members; ++i) {
+    if (!ref) co_return;
+    ref->AnimationCallback();
+    for (int32_t frame = 0; frame < RESULT_GAUGE_STAGGER; ++frame) co_await engine::NextFrame{};
+  }
+}
+
+void ExpeditionManager::ResultAnmCallback() {
+  if (_callbackCnt < static_cast<int32_t>(_resultAnimationList->size()))
+    (*_resultAnimationList)[static_cast<size_t>(_callbackCnt)]->SetBarAnimationStart();
+  ++_callbackCnt;
+}
+
+void ExpeditionManager::SetResultAnmEnd() {
+  EndResultGauges(*_resultAnimationList);
+}
+
+void ExpeditionManager::setResultRewardItemView() {
+  engine::SceneObject* result = Screen(2);
   const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
   const auto rewards = ExpeditionRules::getExpeditionRewardDetailData(lv, _expeditionDataMList);
   for (int32_t i = 0; i < ExpeditionRules::EXPEDITION_REWAED_MAX; ++i) {
@@ -497,15 +604,24 @@ void ExpeditionManager::SetSceneExpeditionResult() {
         result, path + "/_dytext_name",
         reward->second->_object_name.value_or("") + " x" + std::to_string(reward->second->_num));
   }
-  if (_expeditionUserData) _expeditionUserData->ClearExpeditonEndFlag();
 }
 
 void ExpeditionManager::OnResultButton() {
-  _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN;
-  fnc_setDBdata();
+  SetResultAnmEnd();
+  ShowFooter(true);
   // The result is shown: the members come back to the selection.
   _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN;
+  fnc_setDBdata();
+  _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN;
   SetSceneExpeditionMain();
+}
+
+void ResultAnmRoot::AnimationCallback() {
+  if (_mgr) _mgr->ResultAnmCallback();
+}
+
+void ResultBackBehaviour::OnPointerUpAsButton(const engine::PointerEvent&) {
+  if (_mgr) _mgr->SetResultAnmEnd();
 }
 
 void ExpeditionManager::UpdateAfter() {
@@ -528,6 +644,8 @@ void ExpeditionManager::StartEndScene() {
 PITCH_REGISTER_COMPONENT(ExpeditionManager)
 PITCH_REGISTER_COMPONENT(ExpeditionCancelConfirm)
 PITCH_REGISTER_COMPONENT(ExpeditionSetMemberControl)
+PITCH_REGISTER_COMPONENT(ResultAnmRoot)
+PITCH_REGISTER_COMPONENT(ResultBackBehaviour)
 
 void RegisterExpeditionScene() {
   engine::RegisterScene(ExpeditionManager::SCENE_NAME, [] {

@@ -91,7 +91,7 @@ TEST_F(ExpeditionScene, AnEndedTourShowsItsResultThenTheMembers) {
   EXPECT_EQ(scene->SceneType(), 2);
   engine::SceneObject* result = scene->Screen(2);
   EXPECT_TRUE(result->activeInHierarchy());
-  EXPECT_EQ(Text(result, "EXP/_dytext_exp"), "EXP +200");
+  EXPECT_EQ(Text(result, "Chara/_dytext_exp"), "EXP Gained(+200 exp)");
   EXPECT_TRUE(Shown(result, "Item/animation_item0"));
   EXPECT_TRUE(Shown(result, "Item/animation_item1"));
   EXPECT_FALSE(Shown(result, "Item/animation_item2"));
