@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "club/ClubParts.h"
 #include "club/manage/ManageImgLvControl.h"
 #include "club/manage/ManageUserData.h"
@@ -14,8 +16,12 @@
 #include "data/object/ObjectData.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
+#include "engine/math/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +29,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/TimeCounter.h"
 #include "foundation/time/TimeManager.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/DataRequestPool.h"
@@ -156,7 +163,7 @@ void ExpeditionManager::InitScene() {
 bool ExpeditionManager::IsStartSceneOK() {
   const AudioManager* audio = AudioManager::InstanceIfAny();
   return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && (!audio || audio->IsLoadingEnd()) &&
-         _data_update_flg;
+         _data_update_flg && !_isNowSetup;
 }
 
 void ExpeditionManager::InitScene_Step2() {}
@@ -170,6 +177,8 @@ void ExpeditionManager::fnc_setDBdata() {
   if (!_expeditionUserData) return;
   _scene_type = ExpeditionRules::GetExpeditionState(*_expeditionUserData);
   _expeditionMemberList = _expeditionUserData->_memberList;
+  if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW && !_isNowSetup)
+    StartRoutine(ExpedtionNowSetupCoroutine());
   const auto game = GameLib::GameMgr::GetInstance();
   game->InitStartMenu();
   game->InitFooterManager(kFooterTypeCommon);
@@ -265,6 +274,7 @@ engine::Routine ExpeditionManager::StartExpedition() {
         TimeManager::GetNowDateTime().AddSeconds(static_cast<double>(row->_need_time)));
     _expeditionUserData->UpdateMember(_expeditionMemberList);
     _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW;
+    co_await ExpedtionNowSetupCoroutine();
     SetSceneExpeditionNow();
   }
   _isNowLoading = false;
@@ -479,21 +489,134 @@ void ExpeditionManager::fuc_view_selectChara() {
 
 // --- under way and result -------------------------------------------------------------------
 
+engine::Routine ExpeditionManager::ExpedtionNowSetupCoroutine() {
+  _isNowSetup = true;
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->ReleaseAsset(ASSET_CTRL_KEY_NOW);
+  if (auto* dialog = Club::Find(Screen(1), "dialog_cancel")) dialog->SetActive(false);
+  const auto game = GameLib::GameMgr::GetInstance();
+  const std::vector<int32_t> members =
+      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData)
+                          : std::vector<int32_t>{};
+  for (const int32_t man_id : members) {
+    const auto card = game->GetCharaData(man_id);
+    if (!card) continue;
+    assets->StartLoadAsset_CharaIcon(this, card->_chara_id, card->_pose, card->_costume,
+                                     ASSET_CTRL_KEY_NOW);
+    assets->StartLoadAsset_CharaLeague(this, card->_chara_id, ASSET_CTRL_KEY_NOW);
+  }
+  assets->StartLoadAsset_CharaLeague(this, NPC_CHARA_ID, ASSET_CTRL_KEY_NOW);
+  if (!_ssp_bg_data) {
+    const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
+    const std::string path = ExpeditionRules::GetEnseiBackBG(
+        lv, static_cast<int32_t>(members.size()), _expeditionDataMList, engine::Random::Shared());
+    auto data = std::make_shared<BgData>();
+    _ssp_bg_data = data;
+    // A failed load ends the wait too: the screen goes on without a picture.
+    DataLoaderMgr::GetInstance()->requestLoad(
+        DataLoaderMgr::IMG, Common::GetDataServerURL(path, "cmn/"), {},
+        [data](bool success, int32_t, const std::string& url, const std::any& loaded,
+               const std::any&) {
+          const auto* texture = std::any_cast<std::shared_ptr<engine::Texture>>(&loaded);
+          if (success && texture) data->img = *texture;
+          if (!success) engine::LogError("ExpeditionManager: no background from " + url);
+          data->isLoadEnd = true;
+        },
+        true, "");
+  }
+  const std::shared_ptr<BgData> data = _ssp_bg_data;
+  while (!data->isLoadEnd) co_await engine::NextFrame{};
+  while (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY_NOW))
+    co_await engine::NextFrame{};
+  _isNowSetup = false;
+}
+
 void ExpeditionManager::SetSceneExpeditionNow() {
   for (int32_t state = 0; state < 3; ++state)
     if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 1);
-  const size_t members =
-      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData).size()
-                          : 0;
-  Club::SetText(Screen(1), "_dytext_member", std::to_string(members) + " players on tour");
-  UpdateTimer();
+  ShowFooter(true);
+  fnc_SetNowSceneData();
 }
 
-void ExpeditionManager::UpdateTimer() {
-  if (!_expeditionUserData || !_expeditionUserData->_endTime) return;
+void ExpeditionManager::fnc_SetNowSceneData() {
+  engine::SceneObject* now = Screen(1);
+  const std::vector<int32_t> members =
+      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData)
+                          : std::vector<int32_t>{};
+  const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
+  const auto count = static_cast<int32_t>(members.size());
+  _nowAnimeName = ExpeditionRules::NowAnimeName(
+      ExpeditionRules::getExpeditionMemberLv(lv, count, _expeditionDataMList));
+  if (engine::SceneObject* img = Club::Find(now, "ssp_bg/img")) {
+    auto* renderer = img->GetComponent<engine::SpriteRenderer>();
+    if (renderer && !renderer->sprite() && _ssp_bg_data && _ssp_bg_data->img) {
+      const auto& texture = _ssp_bg_data->img;
+      renderer->SetSprite(engine::Sprite::Create(
+          texture,
+          {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+          {0.5f, 0.5f}, 100.0f, "expedition_background"));
+    }
+  }
+  Club::Show(now, "ssp_bg", true);
+  if (!TimeCounter::IsTimer(TIMER_NAME)) {
+    engine::ObjRef<ExpeditionManager> self(this);
+    TimeCounter::StartTimer(
+        TIMER_NAME, 1,
+        [self] {
+          if (self) self->UpdateExpeditionTime();
+        },
+        true);
+  }
+  UpdateExpeditionTime();
+  SetNowMemberIcons();
+}
+
+void ExpeditionManager::SetNowMemberIcons() {
+  engine::SceneObject* list = Club::Find(Screen(1), "member_list");
+  if (!list || !_expeditionUserData) return;
+  for (int32_t i = 0; i < list->childCount(); ++i) list->GetChild(i)->SetActive(false);
+  const std::vector<int32_t> members =
+      ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData);
+  const auto count = static_cast<int32_t>(members.size());
+  // A party smaller than the first row's has no face level of its own: the first layout fits it.
+  const int32_t face =
+      std::max(1, ExpeditionRules::getExpeditionMemberFaceLv(_expeditionUserData->_expeditionLv,
+                                                             count, _expeditionDataMList));
+  engine::SceneObject* layout = Club::Find(list, "lv" + std::to_string(face));
+  const ExpeditionDataM* row = ExpeditionRules::LevelRow(face, _expeditionDataMList);
+  if (!layout || !row) return;
+  const auto game = GameLib::GameMgr::GetInstance();
+  for (int32_t c = 0; c < row->_member_num; ++c) {
+    const std::string suffix = c == 0 ? "" : std::to_string(c);
+    engine::SceneObject* icon = Club::Find(layout, "Icon" + suffix);
+    engine::SceneObject* name = Club::Find(layout, "_dytext_name" + suffix);
+    if (icon) icon->SetActive(false);
+    if (name) name->SetActive(false);
+    const auto card = c < count ? game->GetCharaData(members[static_cast<size_t>(c)]) : nullptr;
+    if (!icon || !card) continue;
+    if (auto* object_icon = icon->GetComponent<ObjectIcon>()) {
+      object_icon->SetIcon(card, ObjectIcon::SIZE::SIZE_76, ObjectIcon::FRAME::NOT_TOUCH);
+      object_icon->SetInjury(false);
+      object_icon->SetRarity(card->_rarity);
+    }
+    icon->SetActive(true);
+    // Without the heroine's picture the name stands in for her face.
+    if (name && !GameLib::GameAssetMgr::GetInstance()->Load2_chara_icon(
+                    card->_chara_id, card->_pose, card->_costume)) {
+      Club::SetText(layout, "_dytext_name" + suffix, CardName(*card));
+      name->SetActive(true);
+    }
+  }
+  layout->SetActive(true);
+}
+
+void ExpeditionManager::UpdateExpeditionTime() {
+  if (!_expeditionUserData || !_expeditionUserData->IsNowExpedition() ||
+      !_expeditionUserData->_endTime)
+    return;
   const double left =
       (*_expeditionUserData->_endTime - TimeManager::GetNowDateTime()).TotalSeconds();
-  Club::SetText(Screen(1), "timer/_dytext_time",
+  Club::SetText(Screen(1), "timer/_dytext_expedition_time",
                 Common::GetTimeLeftStr(static_cast<int64_t>(left), false));
 }
 
@@ -626,10 +749,16 @@ void ResultBackBehaviour::OnPointerUpAsButton(const engine::PointerEvent&) {
 
 void ExpeditionManager::UpdateAfter() {
   CommonManager::UpdateAfter();
-  if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW && !_isSceneEnd) UpdateTimer();
 }
 
 // --- end ------------------------------------------------------------------------------------
+
+void ExpeditionManager::DestoryScene() {
+  // The timer service outlives the scene: its callback must not.
+  TimeCounter::StopTimer(TIMER_NAME);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY_NOW);
+  CommonManager::DestoryScene();
+}
 
 void ExpeditionManager::StartEndScene() {
   _isSceneEnd = true;

@@ -24,6 +24,9 @@
 namespace GameLib::ExpeditionData {
 class ExditionUserData;
 }
+namespace engine {
+class Texture;
+}
 namespace StdChara {
 class CharaDataEx;
 }
@@ -94,6 +97,9 @@ class ExpeditionManager : public CommonManager {
   static constexpr float ADD_BASE_POS_X = 1.19f, ADD_BASE_POS_Y = -0.945f;
   static constexpr int32_t LIST_ROWS = 8;
   static constexpr int32_t RESULT_SLOTS = 12;
+  static constexpr const char* ASSET_CTRL_KEY_NOW = "Expedition_Now";
+  static constexpr const char* TIMER_NAME = "ExpeditionTime";
+  static constexpr int32_t NPC_CHARA_ID = 3900;
   // Frames between two members' gauge starts while the result has no animation of its own.
   static constexpr int32_t RESULT_GAUGE_STAGGER = 12;
 
@@ -105,6 +111,7 @@ class ExpeditionManager : public CommonManager {
   void StartScene_Step2() override;
   void StartEndScene() override;
   bool IsEndSceneOK() override { return _data_update_flg; }
+  void DestoryScene() override;
   void UpdateAfter() override;
 
   // The two member fields, one entry per slot of the working list joined by ",".
@@ -137,6 +144,9 @@ class ExpeditionManager : public CommonManager {
   int32_t SelectedSlot() const { return _scelectMenberNumber; }
   engine::SceneObject* Screen(int32_t state) const;
   const ResultGauges& Gauges() const { return *_resultAnimationList; }
+  // The under-way animation chosen for the party (none before the screen is filled).
+  const std::string& NowAnimeName() const { return _nowAnimeName; }
+  void UpdateExpeditionTime();
 
  private:
   engine::Routine getExpeditionData();
@@ -148,7 +158,9 @@ class ExpeditionManager : public CommonManager {
   void setMemberObjectData();
   void fnc_updateStaffList();
   void fuc_view_selectChara();
-  void UpdateTimer();
+  engine::Routine ExpedtionNowSetupCoroutine();
+  void fnc_SetNowSceneData();
+  void SetNowMemberIcons();
   const ExpeditionDataM* LevelRow() const;
   void SetSceneExpeditionResult2();
   void fnc_SetResultSceneData();
@@ -171,6 +183,14 @@ class ExpeditionManager : public CommonManager {
   std::map<int32_t, StdChara::CharaDataEx> _prevAllChara;
   std::shared_ptr<ResultGauges> _resultAnimationList = std::make_shared<ResultGauges>();
   int32_t _callbackCnt = 0;
+  // The background picture of the under-way screen once its load has answered.
+  struct BgData {
+    std::shared_ptr<engine::Texture> img;
+    bool isLoadEnd = false;
+  };
+  std::shared_ptr<BgData> _ssp_bg_data;
+  bool _isNowSetup = false;
+  std::string _nowAnimeName;
 };
 
 void RegisterExpeditionScene();
