@@ -35,7 +35,7 @@ Picture ExpeditionBackground(int number) {
                            {{110, 200, 210, 255}, {220, 245, 235, 255}},
                            {{30, 40, 80, 255}, {90, 80, 140, 255}}};
   Picture p(1138, 640);
-  p.VerticalGradient(0, 0, 1138, 420, skies[number][0], skies[number][1]);
+  p.VerticalGradient(0, 0, 1138, 440, skies[number][0], skies[number][1]);
   for (int hill = 0; hill < 3 + number; ++hill) {
     const float cx = 120.0f + static_cast<float>(hill * 1000 / (3 + number));
     p.Disc(cx, 470.0f, 160.0f + 20.0f * static_cast<float>(hill % 3),
