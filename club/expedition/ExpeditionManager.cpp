@@ -14,7 +14,6 @@
 #include "data/chara/CharaMasterData.h"
 #include "data/expedition/ExditionUserData.h"
 #include "data/object/ObjectData.h"
-#include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -40,6 +39,8 @@
 namespace Expedition {
 
 namespace {
+
+using Club::CardName;
 
 constexpr int32_t kFooterTypeCommon = 0;
 const char* const kScreens[] = {"expedition_main", "expedition_now", "expedition_result"};
@@ -71,11 +72,6 @@ void ShowFooter(bool shown) {
   auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
   if (engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr)
     footer->SetActive(shown);
-}
-
-std::string CardName(const StdChara::CharaDataEx& card) {
-  const auto master = GameLib::GameMgr::GetCharaMasterData(card._chara_id);
-  return master && master->_name ? *master->_name : "No. " + std::to_string(card._chara_id);
 }
 
 }  // namespace
@@ -402,7 +398,9 @@ void ExpeditionManager::setMemberObjectData() {
     // A member whose card is gone shows as an empty slot.
     const auto card = man_id >= 1 ? game->GetCharaData(man_id) : nullptr;
     Club::Show(slot, "Icon", card != nullptr);
-    if (card) Club::SetText(slot, "Icon/_dytext_name", CardName(*card));
+    if (card)
+      Club::ShowCardIcon(Club::Find(slot, "Icon"), card, ObjectIconKinds::SIZE::SIZE_76,
+                         ObjectIconKinds::FRAME::TOUCH);
     Club::Show(slot, "btn_paneled_empty", !card && is_open);
     Club::Show(slot, "Close", !card && !is_open);
     Club::Show(slot, "Cursor_c76", index == _scelectMenberNumber);
@@ -594,11 +592,8 @@ void ExpeditionManager::SetNowMemberIcons() {
     if (name) name->SetActive(false);
     const auto card = c < count ? game->GetCharaData(members[static_cast<size_t>(c)]) : nullptr;
     if (!icon || !card) continue;
-    if (auto* object_icon = icon->GetComponent<ObjectIcon>()) {
-      object_icon->SetIcon(card, ObjectIcon::SIZE::SIZE_76, ObjectIcon::FRAME::NOT_TOUCH);
-      object_icon->SetInjury(false);
-      object_icon->SetRarity(card->_rarity);
-    }
+    Club::ShowCardIcon(icon, card, ObjectIconKinds::SIZE::SIZE_76,
+                       ObjectIconKinds::FRAME::NOT_TOUCH);
     icon->SetActive(true);
     // Without the heroine's picture the name stands in for her face.
     if (name && !GameLib::GameAssetMgr::GetInstance()->Load2_chara_icon(
@@ -671,14 +666,13 @@ void ExpeditionManager::setResultMemberView() {
     engine::SceneObject* root = Club::Find(area, SlotPath(++slot));
     if (!root) continue;
     if (engine::SceneObject* icon = Club::Find(root, "Icon")) {
-      if (auto* object_icon = icon->GetComponent<ObjectIcon>())
-        object_icon->SetIcon(card, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
+      Club::ShowCardIcon(icon, card, ObjectIconKinds::SIZE::SIZE_120,
+                         ObjectIconKinds::FRAME::TOUCH);
       auto* control = icon->GetComponent<ExpeditionSetMemberControl>();
       if (!control) control = icon->AddComponent<ExpeditionSetMemberControl>();
       control->setCharaManId(man_id);
       if (!icon->GetComponent<engine::BoxCollider2D>()) icon->AddComponent<engine::BoxCollider2D>();
     }
-    Club::SetText(root, "_dytext_name", CardName(*card));
     // A card that was not held before the fetch fills from where it stands now.
     const auto before = _prevAllChara.find(man_id);
     _resultAnimationList->push_back(std::make_shared<ResultAnimationInfo>(
