@@ -499,11 +499,10 @@ engine::Routine ExpeditionManager::ExpedtionNowSetupCoroutine() {
   for (const int32_t man_id : members) {
     const auto card = game->GetCharaData(man_id);
     if (!card) continue;
+    // Her league bundle (faces) waits for the tour animations, which are not drawn here.
     assets->StartLoadAsset_CharaIcon(this, card->_chara_id, card->_pose, card->_costume,
                                      ASSET_CTRL_KEY_NOW);
-    assets->StartLoadAsset_CharaLeague(this, card->_chara_id, ASSET_CTRL_KEY_NOW);
   }
-  assets->StartLoadAsset_CharaLeague(this, NPC_CHARA_ID, ASSET_CTRL_KEY_NOW);
   if (!_ssp_bg_data) {
     const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
     const std::string path = ExpeditionRules::GetEnseiBackBG(

@@ -99,7 +99,6 @@ class ExpeditionManager : public CommonManager {
   static constexpr int32_t RESULT_SLOTS = 12;
   static constexpr const char* ASSET_CTRL_KEY_NOW = "Expedition_Now";
   static constexpr const char* TIMER_NAME = "ExpeditionTime";
-  static constexpr int32_t NPC_CHARA_ID = 3900;
   // Frames between two members' gauge starts while the result has no animation of its own.
   static constexpr int32_t RESULT_GAUGE_STAGGER = 12;
 
