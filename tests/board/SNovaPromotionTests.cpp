@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "tests/chara/navi/NaviTestSupport.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/text/Message.h"
 
@@ -58,6 +59,7 @@ class SNovaPopup : public navitest::NaviTest {
         engine::Instantiate("Prefabs/League/LeagueCharaEffect")->GetComponent<LeagueCharaEffect>();
     ASSERT_NE(popup, nullptr);
     popup->Init();
+    h.MakeCamera();
     decoration = engine::CreateObject("sNovaAnm2");
     decoration->SetActive(false);
     LumenBoard::BoardHooks::Get().cover_footer_buttons = [this](bool cover) {
@@ -85,7 +87,9 @@ TEST_F(SNovaPopup, SheSpeaksOverTheCoveredFooterUntilTappedAway) {
   EXPECT_FALSE(popup->_obj_mvp->activeSelf());
   EXPECT_EQ(popup->_navi_chara_s_nova->GetMessage()->GetPreparedMessage(), "I made it to the top!");
   EXPECT_TRUE(decoration->activeSelf());
+  testsupport::Screenshot shot(h.engine());
   h.Step(3);
+  EXPECT_FALSE(shot.Save("board_snova_popup").empty());
   EXPECT_EQ(covers.size(), 1u) << "covered while she speaks";
   popup->_button->Action();
   popup->_button->Action();
