@@ -14,6 +14,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
 #include "board/BoardComponents.h"
+#include "board/BoardHooks.h"
 #include "board/data/LumenBoardData.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
 #include "chara/navi/status/PlayersbookManager.h"
@@ -70,6 +71,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "foundation/record/Json.h"
+#include "home/footers/MenuHiddenFooters.h"
 #include "league/result/LeagueResultScene.h"
 #include "league/result/ResultRewardListHooks.h"
 #include "league/select/LeagueSelectScene.h"
@@ -716,6 +718,19 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallOpeningStory();
   InstallTestStore();
   InstallRewards();
+  // The board's promotion pop-up covers the footer's buttons while it shows.
+  LumenBoard::BoardHooks::Get().cover_footer_buttons = [](bool cover) {
+    auto* footers = GameLib::GameMgr::IsCreated()
+                        ? GameLib::GameMgr::GetInstance()->GetFooterManager()
+                        : nullptr;
+    engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr;
+    auto* base = footer ? footer->GetComponent<MenuHiddenFooterBase>() : nullptr;
+    if (!base) return;
+    if (cover)
+      base->ActiveBtnCover();
+    else
+      base->NotActiveBtnCover();
+  };
 }
 
 }  // namespace app

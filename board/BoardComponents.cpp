@@ -1,5 +1,6 @@
 #include "board/BoardComponents.h"
 
+#include "chara/navi/CharaNaviComponents.h"
 #include "display/DisplayComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/UIComponents.h"
@@ -19,6 +20,8 @@ void RegisterBoardComponents() {
   LMBoardChange::LinkChangeComponents();
   RegisterUIComponents();
   RegisterDisplayComponents();
+  // The scene holds the heroine's promotion pop-up.
+  RegisterCharaNaviComponents();
   PITCH_LINK_COMPONENT(GraphNodeBehaviour);
   PITCH_LINK_COMPONENT(CharaGraphPathBehaviour);
   PITCH_LINK_COMPONENT(CharaGraph);

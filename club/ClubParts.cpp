@@ -1,7 +1,11 @@
 #include "club/ClubParts.h"
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaMasterData.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -50,6 +54,27 @@ bool RunPersistent(engine::Routine routine) {
   }
   runner->StartRoutine(std::move(routine));
   return true;
+}
+
+std::string CardName(const StdChara::CharaDataEx& card) {
+  const auto master = GameLib::GameMgr::GetCharaMasterData(card._chara_id);
+  return master && master->_name ? *master->_name : "No. " + std::to_string(card._chara_id);
+}
+
+void ShowCardIcon(engine::SceneObject* icon, const std::shared_ptr<StdChara::CharaDataEx>& card,
+                  ObjectIconKinds::SIZE size, ObjectIconKinds::FRAME frame) {
+  if (!icon || !card) return;
+  if (auto* object_icon = icon->GetComponent<ObjectIcon>()) {
+    object_icon->SetIcon(card, size, frame);
+    object_icon->SetInjury(false);
+    object_icon->SetRarity(card->_rarity);
+  }
+  engine::SceneObject* name = icon->Find("_dytext_name");
+  if (!name) return;
+  const bool held = GameLib::GameAssetMgr::GetInstance()->Load2_chara_icon(
+                        card->_chara_id, card->_pose, card->_costume) != nullptr;
+  name->SetActive(!held);
+  if (!held) SetText(icon, "_dytext_name", CardName(*card));
 }
 
 }  // namespace Club

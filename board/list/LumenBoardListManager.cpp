@@ -18,7 +18,9 @@
 #include "foundation/time/TimeManager.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
+#include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/control/TabControl.h"
 #include "ui/scene/FadeManager.h"
 
 namespace LumenBoardList {
@@ -26,6 +28,9 @@ namespace LumenBoardList {
 namespace {
 
 using DataType = GameLib::UserDataManager::DataType;
+
+constexpr auto kPlace =
+    static_cast<int32_t>(SortFilterPlaceSetting::PlaceSettingController::PlaceId::LumenBoard);
 
 void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -83,7 +88,15 @@ PITCH_REGISTER_COMPONENT(LumenBoardListUnit)
 // --- scene -------------------------------------------------------------------------------------
 
 void LumenBoardListManager::InitScene() {
-  if (_obj_empty) _obj_empty->SetActive(false);
+  if (_sort_btn) _sort_btn->SetActionFunction([this] { _sortFilterController.Open(); });
+  if (TabControl* tabs = _tab_control.get()) {
+    for (int32_t tab = 0; tab < 2; ++tab) {
+      ButtonAction* press = tabs->GetTab(tab) ? tabs->GetTab(tab)->GetButton() : nullptr;
+      if (!press) continue;
+      press->SetDecisionState(ButtonAction::State::NONE);
+      press->SetActionFunction([this, tab] { ChangeTab(tab); });
+    }
+  }
   StartRoutine(DataRoutine());
 }
 
@@ -120,6 +133,12 @@ engine::Routine LumenBoardListManager::DataRoutine() {
                     data->Get<LumenBoard::LumenBoardData>(DataType::LUMENBOARD_DATA).get(),
                     data->Get<LumenBoard::LumenBoardListData>(DataType::LUMENBOARD_LIST_DATA).get(),
                     cards, TimeManager::GetNowDateTime());
+  _sortFilterController.Init();
+  _sortFilterController.AddPlaceSetup(kPlace);
+  if (!_sortFilterController.IsInitView()) {
+    engine::Routine view = _sortFilterController.InitViewCoroutine();
+    co_await view;
+  }
   _loaded = true;
 }
 
@@ -132,30 +151,88 @@ void LumenBoardListManager::StartScene() {
     if (it != points->_pointDict->end()) amount = it->second;
   }
   Text(_text_lumen_point, std::to_string(amount));
-  if (_obj_empty) _obj_empty->SetActive(_rows._chara_rows.empty());
-  if (!_list_root) return;
+  InitScrollList();
+  if (_tab_control) _tab_control->ChangeTab(0);
+  ChangeTab(0);
+}
+
+void LumenBoardListManager::InitScrollList() {
+  SortFilter::ObjectList objects;
+  for (const Row& row : _rows._chara_rows) objects.emplace_back(std::make_shared<Row>(row));
+  _sortFilterController.SetupProcess(kPlace);
+  _sortFilterController.SetObjList(objects);
+  _sortFilterController.SetupView(
+      [this](SortFilter::ObjectList result) { FilterSortCallback(result); });
+  _sortFilterController.SetIsUseStrFilter(false);
+  _sortFilterController.SetDefaultSort(DEFAULT_SORT);
+  _sortFilterController.SetSort(_sortType);
+  _sortFilterController.SetFilterByStr(_filterSettingStr);
+  UpdateList(_sortFilterController.ExeSortFilter());
+  UpdateScrollList(_list_event.get(), _rows._event_rows);
+  // Once offered, the event tab stays for the scene.
+  _event_board_tab = _event_board_tab || !_rows._event_rows.empty();
+  if (_tab_control) _tab_control->gameObject()->SetActive(_event_board_tab);
+  if (!_event_board_tab && _obj_base_window)
+    _obj_base_window->SetLocalPosition({BASE_WINDOW_X, BASE_WINDOW_Y, 0.0f});
+}
+
+void LumenBoardListManager::ChangeTab(int32_t tab) {
+  if (_tab_control) _tab_control->ChangeTab(tab);
+  if (_list_chara) _list_chara->SetActive(tab == 0);
+  if (_list_event) _list_event->SetActive(tab == 1);
+  // Only the heroine boards sort.
+  if (_sort_btn) _sort_btn->gameObject()->SetActive(tab == 0);
+}
+
+void LumenBoardListManager::FilterSortCallback(const SortFilter::ObjectList& result) {
+  UpdateList(result);
+}
+
+void LumenBoardListManager::UpdateList(const SortFilter::ObjectList& result) {
+  _sorted_chara_rows.clear();
+  for (const auto& object : result)
+    if (const Row* row = object.TryGet<Row>()) _sorted_chara_rows.push_back(*row);
+  UpdateScrollList(_list_chara.get(), _sorted_chara_rows);
+  _sortType = _sortFilterController.GetMainSortType();
+  _filterSettingStr = _sortFilterController.CalcFilterToStr();
+}
+
+void LumenBoardListManager::UpdateScrollList(engine::SceneObject* list,
+                                             const std::vector<Row>& rows) {
+  if (!list) return;
+  if (engine::SceneObject* empty = list->Find("IfEmptyList")) empty->SetActive(rows.empty());
+  engine::SceneObject* parent = list->Find("rows");
+  if (!parent) {
+    engine::LogError("LumenBoardListManager: " + list->name() + " has no rows");
+    return;
+  }
+  parent->DestroyChildren();
   int32_t index = 0;
-  for (const Row& row : _rows._chara_rows) {
+  for (const Row& row : rows) {
     if (index >= SHOWN_ROWS) break;
-    engine::SceneObject* made = engine::Instantiate(UNIT_TEMPLATE, _list_root.get());
+    engine::SceneObject* made = engine::Instantiate(UNIT_TEMPLATE, parent);
     auto* unit = made ? made->GetComponent<LumenBoardListUnit>() : nullptr;
     if (!unit) {
       engine::LogError(std::string("LumenBoardListManager: no row from ") + UNIT_TEMPLATE);
       return;
     }
     made->SetLocalPosition({0.0f, -ROW_STEP * static_cast<float>(index), 0.0f});
-    const LumenBoard::LMBMasterData& master = *row._master_data;
-    unit->Init(master._charaId, master._boardNumber, master._boardType);
-    unit->SetText(master._title, master._lecture.value_or(""), row._userData->_nodeReleaseNum,
-                  master._nodeNum);
-    const auto item = ItemManager::GetItemData(master._specialItemId);
-    const int32_t held = CharaItemHolder::GetInstance()->GetItemNum(
-        master._charaId, std::to_string(master._specialItemId));
-    unit->SetSpecialItem(item ? item->_item_name : std::string(), master._specialItemId, held,
-                         row._userData->_getItemNum, master._specialItemNum);
-    unit->SetNew(false);
+    InitListUnit(*unit, row);
     ++index;
   }
+}
+
+void LumenBoardListManager::InitListUnit(LumenBoardListUnit& unit, const Row& row) {
+  const LumenBoard::LMBMasterData& master = *row._master_data;
+  unit.Init(master._charaId, master._boardNumber, master._boardType);
+  unit.SetText(master._title, master._lecture.value_or(""), row._userData->_nodeReleaseNum,
+               master._nodeNum);
+  const auto item = ItemManager::GetItemData(master._specialItemId);
+  const int32_t held = CharaItemHolder::GetInstance()->GetItemNum(
+      master._charaId, std::to_string(master._specialItemId));
+  unit.SetSpecialItem(item ? item->_item_name : std::string(), master._specialItemId, held,
+                      row._userData->_getItemNum, master._specialItemNum);
+  unit.SetNew(false);
 }
 
 void LumenBoardListManager::BackButtonFuncSub() {
@@ -168,9 +245,12 @@ void LumenBoardListManager::DestoryScene() {
 }
 
 void LumenBoardListManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_list_root", _list_root);
+  reader.Bind("_list_chara", _list_chara);
+  reader.Bind("_list_event", _list_event);
   reader.Bind("_text_lumen_point", _text_lumen_point);
-  reader.Bind("_obj_empty", _obj_empty);
+  reader.Bind("_tab_control", _tab_control);
+  reader.Bind("_sort_btn", _sort_btn);
+  reader.Bind("_obj_base_window", _obj_base_window);
 }
 
 PITCH_REGISTER_COMPONENT(LumenBoardListManager)

@@ -1,23 +1,29 @@
 #pragma once
 
-// The board list scene "lumenboard_list": the heroine boards listed now, each a row with its
-// title, explanation, released nodes and special items; a tap opens the board. The board sets
-// are fetched ("web/lumenboard/get_board_list.php") only when one is missing or the list set
-// has run out.
+// The board list scene "lumenboard_list": the boards listed now in two tabs, the heroine boards
+// (sorted and filtered through the sort and filter dialog, whose choice outlives the scene) and
+// the event boards (the tab is offered once an event board is listed); each row has its title,
+// explanation, released nodes and special items; a tap opens the board. The board sets are
+// fetched ("web/lumenboard/get_board_list.php") only when one is missing or the list set has
+// run out.
 //
 // Layout: the template "Prefabs/LumenBoard_list/LumenBoardList", whose root carries this
-// component with "_list_root" (the rows' parent), "_text_lumen_point" and "_obj_empty" (shown
-// without rows); rows are "Prefabs/LumenBoard_list/LumenBoardUnit" (LumenBoardListUnit).
+// component with "_list_chara" and "_list_event" (each list holds "rows" and "IfEmptyList"),
+// "_text_lumen_point", "_tab_control" (tab 0 heroine boards, tab 1 event boards), "_sort_btn"
+// and "_obj_base_window"; rows are "Prefabs/LumenBoard_list/LumenBoardUnit".
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/list/LumenBoardListRows.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
+#include "sortfilter/SortFilterController.h"
 
 class ButtonAction;
+class TabControl;
 
 namespace engine {
 class TextLabel;
@@ -60,6 +66,13 @@ class LumenBoardListManager : public CommonManager {
   // Rows shown at once, and their spacing.
   static constexpr int32_t SHOWN_ROWS = 4;
   static constexpr float ROW_STEP = 1.25f;
+  static constexpr int32_t DEFAULT_SORT = 3002;
+  // Without the event tab the list frame moves here.
+  static constexpr float BASE_WINDOW_X = -1.68f, BASE_WINDOW_Y = 0.28f;
+
+  // The sort and filters of the last decision, for the next visit.
+  static inline int32_t _sortType = 3001;
+  static inline std::string _filterSettingStr;
 
   using CreateListUnitData = Row;
 
@@ -70,14 +83,29 @@ class LumenBoardListManager : public CommonManager {
   void BackButtonFuncSub() override;
   const ListRows& Rows() const { return _rows; }
   void ReadProperties(const engine::PropertyReader& reader) override;
+  // The heroine rows as the sort and filter gave them.
+  const std::vector<Row>& SortedCharaRows() const { return _sorted_chara_rows; }
+  bool EventBoardTab() const { return _event_board_tab; }
+  SortFilter::SortFilterController& SortFilterControl() { return _sortFilterController; }
+  void ChangeTab(int32_t tab);
 
  private:
   engine::Routine DataRoutine();
+  void InitScrollList();
+  void FilterSortCallback(const SortFilter::ObjectList& result);
+  void UpdateList(const SortFilter::ObjectList& result);
+  void UpdateScrollList(engine::SceneObject* list, const std::vector<Row>& rows);
+  void InitListUnit(LumenBoardListUnit& unit, const Row& row);
 
-  engine::ObjRef<engine::SceneObject> _list_root;
+  engine::ObjRef<engine::SceneObject> _list_chara, _list_event;
   engine::ObjRef<engine::TextLabel> _text_lumen_point;
-  engine::ObjRef<engine::SceneObject> _obj_empty;
+  engine::ObjRef<TabControl> _tab_control;
+  engine::ObjRef<ButtonAction> _sort_btn;
+  engine::ObjRef<engine::SceneObject> _obj_base_window;
+  SortFilter::SortFilterController _sortFilterController;
   ListRows _rows;
+  std::vector<Row> _sorted_chara_rows;
+  bool _event_board_tab = false;
   bool _loaded = false;
 };
 

@@ -14,6 +14,7 @@
 #include "board/windows/LMBoardChange.h"
 #include "board/windows/LMBoardInfoPanels.h"
 #include "board/windows/LMBoardNodeWindow.h"
+#include "chara/navi/league/LeagueCharaEffect.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/SceneManager.h"
@@ -100,6 +101,8 @@ void LumenBoardManager::InitScene() {
   if (_errorText) _errorText->gameObject()->SetActive(false);
   if (_lumenPtAnmObj) _lumenPtAnmObj->gameObject()->SetActive(false);
   if (_itemUseAnmGameObj) _itemUseAnmGameObj->gameObject()->SetActive(false);
+  if (_leagueCharaEffect) _leagueCharaEffect->Init();
+  if (_sNovaAnmObj2) _sNovaAnmObj2->SetActive(false);
   _SNovaCostDic = ReadSNovaCostMaster();
   engine::SceneObject* graph = engine::CreateObject("CharaGraph", gameObject());
   _charaGraph = engine::ObjRef<CharaGraph>(graph->AddComponent<CharaGraph>());
@@ -711,6 +714,8 @@ void LumenBoardManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_confirmUseItem", _confirmUseItem);
   reader.Bind("_confirmCnvItem", _confirmCnvItem);
   reader.Bind("_itemUseAnmGameObj", _itemUseAnmGameObj);
+  reader.Bind("_leagueCharaEffect", _leagueCharaEffect);
+  reader.Bind("_sNovaAnmObj2", _sNovaAnmObj2);
   reader.Bind("_titleText", _titleText);
   reader.Bind("_errorText", _errorText);
   reader.Bind("_bg", _bg);

@@ -35,6 +35,9 @@ namespace StdChara {
 class CharaDataEx;
 }
 class Pinch;
+namespace League {
+class LeagueCharaEffect;
+}
 
 namespace engine {
 class SpriteRenderer;
@@ -208,6 +211,8 @@ class LumenBoardManager : public CommonManager {
   engine::ObjRef<ConfirmSpecialItemUse> _confirmUseItem;
   engine::ObjRef<ConfirmSpecialItemCnv> _confirmCnvItem;
   engine::ObjRef<EffectShowStripeText> _itemUseAnmGameObj;
+  engine::ObjRef<League::LeagueCharaEffect> _leagueCharaEffect;
+  engine::ObjRef<engine::SceneObject> _sNovaAnmObj2;
   engine::ObjRef<engine::TextLabel> _titleText;
   engine::ObjRef<engine::TextLabel> _errorText;
   engine::ObjRef<engine::SpriteRenderer> _bg;

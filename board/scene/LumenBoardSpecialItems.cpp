@@ -4,7 +4,9 @@
 #include "board/scene/LumenBoardManager.h"
 #include "board/windows/ConfirmSpecialItem.h"
 #include "board/windows/EffectShowStripeText.h"
+#include "board/windows/SNovaPromotion.h"
 #include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/StdChara.h"
 #include "data/item/ItemData.h"
@@ -32,7 +34,6 @@ std::string ItemName(int32_t id) {
 }
 
 constexpr auto kNova = static_cast<int32_t>(StdChara::RARITY::NOVA);
-constexpr auto kSNova = static_cast<int32_t>(StdChara::RARITY::S_NOVA);
 
 }  // namespace
 
@@ -153,12 +154,19 @@ void LumenBoardManager::ShowItemEffect(const std::string& line1, const std::stri
 
 void LumenBoardManager::EndItemUseEffect() {
   if (_itemUseAnmGameObj) _itemUseAnmGameObj->gameObject()->SetActive(false);
-  const bool promoted = _charaDataBeforeUseItem && _charaDataAfterUseItem &&
-                        _charaDataBeforeUseItem->_rarity < kSNova &&
-                        _charaDataAfterUseItem->_rarity == kSNova;
-  // The heroine's promotion pop-up is not built yet: the sequence ends with the stripe.
-  if (promoted) engine::LogWarning("LumenBoardManager: the top-rarity promotion is not shown yet");
-  _isEndEffect = true;
+  auto* runner = GameLib::GameMgr::IsCreated()
+                     ? GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()
+                     : nullptr;
+  if (!runner || !IsSNovaPromotion(_charaDataBeforeUseItem.get(), _charaDataAfterUseItem.get())) {
+    _isEndEffect = true;
+    return;
+  }
+  // The item routine ends (the back key returns) as the pop-up opens.
+  engine::ObjRef<LumenBoardManager> self(this);
+  runner->StartRoutine(
+      StartSNovaEffectCoroutine(_leagueCharaEffect, _sNovaAnmObj2, _charaId, [self] {
+        if (self) self->_isEndEffect = true;
+      }));
 }
 
 }  // namespace LumenBoard

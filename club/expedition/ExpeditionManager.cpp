@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "club/ClubParts.h"
 #include "club/manage/ManageImgLvControl.h"
 #include "club/manage/ManageUserData.h"
+#include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
@@ -12,7 +15,12 @@
 #include "data/expedition/ExditionUserData.h"
 #include "data/object/ObjectData.h"
 #include "display/sound/AudioManager.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/io/Log.h"
+#include "engine/math/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +28,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/TimeCounter.h"
 #include "foundation/time/TimeManager.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/DataRequestPool.h"
@@ -30,6 +39,8 @@
 namespace Expedition {
 
 namespace {
+
+using Club::CardName;
 
 constexpr int32_t kFooterTypeCommon = 0;
 const char* const kScreens[] = {"expedition_main", "expedition_now", "expedition_result"};
@@ -51,9 +62,16 @@ void OnPress(const engine::SceneObject* root, std::string_view path, std::functi
     button->SetActionFunction(std::move(fn));
 }
 
-std::string CardName(const StdChara::CharaDataEx& card) {
-  const auto master = GameLib::GameMgr::GetCharaMasterData(card._chara_id);
-  return master && master->_name ? *master->_name : "No. " + std::to_string(card._chara_id);
+// A member slot of the result, from 1.
+std::string SlotPath(int32_t n) {
+  return "slots/" + std::string(ExpeditionManager::EXPEDITION_RESULT_ICON_OBJ_BASE_NAME) +
+         std::to_string(n) + "/animation_root";
+}
+
+void ShowFooter(bool shown) {
+  auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  if (engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr)
+    footer->SetActive(shown);
 }
 
 }  // namespace
@@ -141,7 +159,7 @@ void ExpeditionManager::InitScene() {
 bool ExpeditionManager::IsStartSceneOK() {
   const AudioManager* audio = AudioManager::InstanceIfAny();
   return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && (!audio || audio->IsLoadingEnd()) &&
-         _data_update_flg;
+         _data_update_flg && !_isNowSetup;
 }
 
 void ExpeditionManager::InitScene_Step2() {}
@@ -155,6 +173,8 @@ void ExpeditionManager::fnc_setDBdata() {
   if (!_expeditionUserData) return;
   _scene_type = ExpeditionRules::GetExpeditionState(*_expeditionUserData);
   _expeditionMemberList = _expeditionUserData->_memberList;
+  if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW && !_isNowSetup)
+    StartRoutine(ExpedtionNowSetupCoroutine());
   const auto game = GameLib::GameMgr::GetInstance();
   game->InitStartMenu();
   game->InitFooterManager(kFooterTypeCommon);
@@ -198,6 +218,9 @@ std::string ExpeditionManager::CharaManIdText(const std::vector<int32_t>& member
 engine::Routine ExpeditionManager::getExpeditionData() {
   Club::SetBackKey(false);
   _data_update_flg = false;
+  _prevAllChara.clear();
+  for (const auto& [man_id, card] : GameLib::GameMgr::GetInstance()->GetCharaDataArray())
+    if (card) _prevAllChara.emplace(man_id, *card);
   auto loader = Send("scene_start", GET_URL, Dict{});
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   const Dict* answer = loader->GetResponceData("scene_start");
@@ -247,6 +270,7 @@ engine::Routine ExpeditionManager::StartExpedition() {
         TimeManager::GetNowDateTime().AddSeconds(static_cast<double>(row->_need_time)));
     _expeditionUserData->UpdateMember(_expeditionMemberList);
     _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW;
+    co_await ExpedtionNowSetupCoroutine();
     SetSceneExpeditionNow();
   }
   _isNowLoading = false;
@@ -374,7 +398,9 @@ void ExpeditionManager::setMemberObjectData() {
     // A member whose card is gone shows as an empty slot.
     const auto card = man_id >= 1 ? game->GetCharaData(man_id) : nullptr;
     Club::Show(slot, "Icon", card != nullptr);
-    if (card) Club::SetText(slot, "Icon/_dytext_name", CardName(*card));
+    if (card)
+      Club::ShowCardIcon(Club::Find(slot, "Icon"), card, ObjectIconKinds::SIZE::SIZE_76,
+                         ObjectIconKinds::FRAME::TOUCH);
     Club::Show(slot, "btn_paneled_empty", !card && is_open);
     Club::Show(slot, "Close", !card && !is_open);
     Club::Show(slot, "Cursor_c76", index == _scelectMenberNumber);
@@ -461,30 +487,227 @@ void ExpeditionManager::fuc_view_selectChara() {
 
 // --- under way and result -------------------------------------------------------------------
 
+engine::Routine ExpeditionManager::ExpedtionNowSetupCoroutine() {
+  _isNowSetup = true;
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->ReleaseAsset(ASSET_CTRL_KEY_NOW);
+  if (auto* dialog = Club::Find(Screen(1), "dialog_cancel")) dialog->SetActive(false);
+  const auto game = GameLib::GameMgr::GetInstance();
+  const std::vector<int32_t> members =
+      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData)
+                          : std::vector<int32_t>{};
+  for (const int32_t man_id : members) {
+    const auto card = game->GetCharaData(man_id);
+    if (!card) continue;
+    // Her league bundle (faces) waits for the tour animations, which are not drawn here.
+    assets->StartLoadAsset_CharaIcon(this, card->_chara_id, card->_pose, card->_costume,
+                                     ASSET_CTRL_KEY_NOW);
+  }
+  if (!_ssp_bg_data) {
+    const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
+    const std::string path = ExpeditionRules::GetEnseiBackBG(
+        lv, static_cast<int32_t>(members.size()), _expeditionDataMList, engine::Random::Shared());
+    auto data = std::make_shared<BgData>();
+    _ssp_bg_data = data;
+    // A failed load ends the wait too: the screen goes on without a picture.
+    DataLoaderMgr::GetInstance()->requestLoad(
+        DataLoaderMgr::IMG, Common::GetDataServerURL(path, "cmn/"), {},
+        [data](bool success, int32_t, const std::string& url, const std::any& loaded,
+               const std::any&) {
+          const auto* texture = std::any_cast<std::shared_ptr<engine::Texture>>(&loaded);
+          if (success && texture) data->img = *texture;
+          if (!success) engine::LogError("ExpeditionManager: no background from " + url);
+          data->isLoadEnd = true;
+        },
+        true, "");
+  }
+  const std::shared_ptr<BgData> data = _ssp_bg_data;
+  while (!data->isLoadEnd) co_await engine::NextFrame{};
+  while (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY_NOW))
+    co_await engine::NextFrame{};
+  _isNowSetup = false;
+}
+
 void ExpeditionManager::SetSceneExpeditionNow() {
   for (int32_t state = 0; state < 3; ++state)
     if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 1);
-  const size_t members =
-      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData).size()
-                          : 0;
-  Club::SetText(Screen(1), "_dytext_member", std::to_string(members) + " players on tour");
-  UpdateTimer();
+  ShowFooter(true);
+  fnc_SetNowSceneData();
 }
 
-void ExpeditionManager::UpdateTimer() {
-  if (!_expeditionUserData || !_expeditionUserData->_endTime) return;
+void ExpeditionManager::fnc_SetNowSceneData() {
+  engine::SceneObject* now = Screen(1);
+  const std::vector<int32_t> members =
+      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData)
+                          : std::vector<int32_t>{};
+  const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
+  const auto count = static_cast<int32_t>(members.size());
+  _nowAnimeName = ExpeditionRules::NowAnimeName(
+      ExpeditionRules::getExpeditionMemberLv(lv, count, _expeditionDataMList));
+  if (engine::SceneObject* img = Club::Find(now, "ssp_bg/img")) {
+    auto* renderer = img->GetComponent<engine::SpriteRenderer>();
+    if (renderer && !renderer->sprite() && _ssp_bg_data && _ssp_bg_data->img) {
+      const auto& texture = _ssp_bg_data->img;
+      renderer->SetSprite(engine::Sprite::Create(
+          texture,
+          {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+          {0.5f, 0.5f}, 100.0f, "expedition_background"));
+    }
+  }
+  Club::Show(now, "ssp_bg", true);
+  if (!TimeCounter::IsTimer(TIMER_NAME)) {
+    engine::ObjRef<ExpeditionManager> self(this);
+    TimeCounter::StartTimer(
+        TIMER_NAME, 1,
+        [self] {
+          if (self) self->UpdateExpeditionTime();
+        },
+        true);
+  }
+  UpdateExpeditionTime();
+  SetNowMemberIcons();
+}
+
+void ExpeditionManager::SetNowMemberIcons() {
+  engine::SceneObject* list = Club::Find(Screen(1), "member_list");
+  if (!list || !_expeditionUserData) return;
+  for (int32_t i = 0; i < list->childCount(); ++i) list->GetChild(i)->SetActive(false);
+  const std::vector<int32_t> members =
+      ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData);
+  const auto count = static_cast<int32_t>(members.size());
+  // A party smaller than the first row's has no face level of its own: the first layout fits it.
+  const int32_t face =
+      std::max(1, ExpeditionRules::getExpeditionMemberFaceLv(_expeditionUserData->_expeditionLv,
+                                                             count, _expeditionDataMList));
+  engine::SceneObject* layout = Club::Find(list, "lv" + std::to_string(face));
+  const ExpeditionDataM* row = ExpeditionRules::LevelRow(face, _expeditionDataMList);
+  if (!layout || !row) return;
+  const auto game = GameLib::GameMgr::GetInstance();
+  for (int32_t c = 0; c < row->_member_num; ++c) {
+    const std::string suffix = c == 0 ? "" : std::to_string(c);
+    engine::SceneObject* icon = Club::Find(layout, "Icon" + suffix);
+    engine::SceneObject* name = Club::Find(layout, "_dytext_name" + suffix);
+    if (icon) icon->SetActive(false);
+    if (name) name->SetActive(false);
+    const auto card = c < count ? game->GetCharaData(members[static_cast<size_t>(c)]) : nullptr;
+    if (!icon || !card) continue;
+    Club::ShowCardIcon(icon, card, ObjectIconKinds::SIZE::SIZE_76,
+                       ObjectIconKinds::FRAME::NOT_TOUCH);
+    icon->SetActive(true);
+    // Without the heroine's picture the name stands in for her face.
+    if (name && !GameLib::GameAssetMgr::GetInstance()->Load2_chara_icon(
+                    card->_chara_id, card->_pose, card->_costume)) {
+      Club::SetText(layout, "_dytext_name" + suffix, CardName(*card));
+      name->SetActive(true);
+    }
+  }
+  layout->SetActive(true);
+}
+
+void ExpeditionManager::UpdateExpeditionTime() {
+  if (!_expeditionUserData || !_expeditionUserData->IsNowExpedition() ||
+      !_expeditionUserData->_endTime)
+    return;
   const double left =
       (*_expeditionUserData->_endTime - TimeManager::GetNowDateTime()).TotalSeconds();
-  Club::SetText(Screen(1), "timer/_dytext_time",
+  Club::SetText(Screen(1), "timer/_dytext_expedition_time",
                 Common::GetTimeLeftStr(static_cast<int64_t>(left), false));
 }
 
 void ExpeditionManager::SetSceneExpeditionResult() {
   for (int32_t state = 0; state < 3; ++state)
     if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 2);
+  ShowFooter(false);
+  // The end animation has no asset here: the contents come at once, with its sound.
+  AudioManager::PlaySe("se_0111");
+  SetSceneExpeditionResult2();
+  if (_expeditionUserData) _expeditionUserData->ClearExpeditonEndFlag();
+}
+
+void ExpeditionManager::ShowResultParts(bool shown) {
+  for (const char* part : {"alpha_dark", "result_title", "EXP", "btn_expedition", "Item"})
+    Club::Show(Screen(2), part, shown);
+}
+
+void ExpeditionManager::SetSceneExpeditionResult2() {
+  ShowResultParts(true);
+  Club::SetBackKey(true);
+  fnc_SetResultSceneData();
+}
+
+void ExpeditionManager::fnc_SetResultSceneData() {
   engine::SceneObject* result = Screen(2);
   const ExpeditionDataM* row = LevelRow();
-  Club::SetText(result, "EXP/_dytext_exp", "EXP +" + std::to_string(row ? row->_reward_exp : 0));
+  Club::SetText(
+      result, "result_title/_dytext_expeditionLv",
+      "Tour Lv." + std::to_string(_expeditionUserData ? _expeditionUserData->_expeditionLv : 0));
+  Club::SetText(result, "Chara/_dytext_exp",
+                "EXP Gained(+" + std::to_string(row ? row->_reward_exp : 0) + " exp)");
+  setResultMemberView();
+}
+
+void ExpeditionManager::setResultMemberView() {
+  engine::SceneObject* area = Club::Find(Screen(2), "Chara");
+  if (!area) return;
+  if (auto* root = area->GetComponent<ResultAnmRoot>()) root->Init(this);
+  if (auto* back = Club::Find(Screen(2), "alpha_dark"))
+    if (auto* behaviour = back->GetComponent<ResultBackBehaviour>()) behaviour->Init(this);
+  for (int32_t n = 1; n <= RESULT_SLOTS; ++n) Club::Show(area, SlotPath(n), false);
+  _resultAnimationList = std::make_shared<ResultGauges>();
+  const auto game = GameLib::GameMgr::GetInstance();
+  const std::vector<int32_t> members =
+      _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData)
+                          : std::vector<int32_t>{};
+  int32_t slot = 0;
+  for (const int32_t man_id : members) {
+    const auto card = game->GetCharaData(man_id);
+    if (!card || slot >= RESULT_SLOTS) continue;
+    engine::SceneObject* root = Club::Find(area, SlotPath(++slot));
+    if (!root) continue;
+    if (engine::SceneObject* icon = Club::Find(root, "Icon")) {
+      Club::ShowCardIcon(icon, card, ObjectIconKinds::SIZE::SIZE_120,
+                         ObjectIconKinds::FRAME::TOUCH);
+      auto* control = icon->GetComponent<ExpeditionSetMemberControl>();
+      if (!control) control = icon->AddComponent<ExpeditionSetMemberControl>();
+      control->setCharaManId(man_id);
+      if (!icon->GetComponent<engine::BoxCollider2D>()) icon->AddComponent<engine::BoxCollider2D>();
+    }
+    // A card that was not held before the fetch fills from where it stands now.
+    const auto before = _prevAllChara.find(man_id);
+    _resultAnimationList->push_back(std::make_shared<ResultAnimationInfo>(
+        root, *card, before != _prevAllChara.end() ? before->second : *card));
+    root->SetActive(true);
+  }
+  _callbackCnt = 0;
+  StartRoutine(RunResultGauges(_resultAnimationList));
+  StartRoutine(ResultGaugeStarts(static_cast<int32_t>(_resultAnimationList->size())));
+  setResultRewardItemView();
+}
+
+engine::Routine ExpeditionManager::ResultGaugeStarts(int32_t members) {
+  // Stands in for the member area's animation, which would call this at each slot.
+  engine::SceneObject* area = Club::Find(Screen(2), "Chara");
+  auto* root = area ? area->GetComponent<ResultAnmRoot>() : nullptr;
+  engine::ObjRef<ResultAnmRoot> ref(root);
+  for (int32_t i = 0; i < members; ++i) {
+    if (!ref) co_return;
+    ref->AnimationCallback();
+    for (int32_t frame = 0; frame < RESULT_GAUGE_STAGGER; ++frame) co_await engine::NextFrame{};
+  }
+}
+
+void ExpeditionManager::ResultAnmCallback() {
+  if (_callbackCnt < static_cast<int32_t>(_resultAnimationList->size()))
+    (*_resultAnimationList)[static_cast<size_t>(_callbackCnt)]->SetBarAnimationStart();
+  ++_callbackCnt;
+}
+
+void ExpeditionManager::SetResultAnmEnd() {
+  EndResultGauges(*_resultAnimationList);
+}
+
+void ExpeditionManager::setResultRewardItemView() {
+  engine::SceneObject* result = Screen(2);
   const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
   const auto rewards = ExpeditionRules::getExpeditionRewardDetailData(lv, _expeditionDataMList);
   for (int32_t i = 0; i < ExpeditionRules::EXPEDITION_REWAED_MAX; ++i) {
@@ -497,23 +720,38 @@ void ExpeditionManager::SetSceneExpeditionResult() {
         result, path + "/_dytext_name",
         reward->second->_object_name.value_or("") + " x" + std::to_string(reward->second->_num));
   }
-  if (_expeditionUserData) _expeditionUserData->ClearExpeditonEndFlag();
 }
 
 void ExpeditionManager::OnResultButton() {
+  SetResultAnmEnd();
+  ShowFooter(true);
+  // The result is shown: the members come back to the selection.
   _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN;
   fnc_setDBdata();
-  // The result is shown: the members come back to the selection.
   _scene_type = ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN;
   SetSceneExpeditionMain();
 }
 
+void ResultAnmRoot::AnimationCallback() {
+  if (_mgr) _mgr->ResultAnmCallback();
+}
+
+void ResultBackBehaviour::OnPointerUpAsButton(const engine::PointerEvent&) {
+  if (_mgr) _mgr->SetResultAnmEnd();
+}
+
 void ExpeditionManager::UpdateAfter() {
   CommonManager::UpdateAfter();
-  if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW && !_isSceneEnd) UpdateTimer();
 }
 
 // --- end ------------------------------------------------------------------------------------
+
+void ExpeditionManager::DestoryScene() {
+  // The timer service outlives the scene: its callback must not.
+  TimeCounter::StopTimer(TIMER_NAME);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY_NOW);
+  CommonManager::DestoryScene();
+}
 
 void ExpeditionManager::StartEndScene() {
   _isSceneEnd = true;
@@ -528,6 +766,8 @@ void ExpeditionManager::StartEndScene() {
 PITCH_REGISTER_COMPONENT(ExpeditionManager)
 PITCH_REGISTER_COMPONENT(ExpeditionCancelConfirm)
 PITCH_REGISTER_COMPONENT(ExpeditionSetMemberControl)
+PITCH_REGISTER_COMPONENT(ResultAnmRoot)
+PITCH_REGISTER_COMPONENT(ResultBackBehaviour)
 
 void RegisterExpeditionScene() {
   engine::RegisterScene(ExpeditionManager::SCENE_NAME, [] {

@@ -7,12 +7,15 @@
 // Layout: "Prefabs/Expedition/ExpeditionScene", whose root carries this component.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "club/expedition/ExpeditionResultGauge.h"
 #include "club/expedition/ExpeditionRules.h"
 #include "core/scene/CommonManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "ui/control/ButtonAction.h"
@@ -20,6 +23,9 @@
 
 namespace GameLib::ExpeditionData {
 class ExditionUserData;
+}
+namespace engine {
+class Texture;
 }
 namespace StdChara {
 class CharaDataEx;
@@ -54,8 +60,28 @@ class ExpeditionSetMemberControl : public engine::Component {
   int32_t _set_chara_man_id = -1;
 };
 
+// The result's member area: its animation calls AnimationCallback where the next member's gauge
+// begins.
+class ResultAnmRoot : public engine::Component {
+ public:
+  void Init(ExpeditionManager* manager) { _mgr = manager; }
+  void AnimationCallback();
+
+  ExpeditionManager* _mgr = nullptr;
+};
+
+// The result's back area: a touch released over it skips the gauges.
+class ResultBackBehaviour : public engine::Component, public engine::PointerHandler {
+ public:
+  void Init(ExpeditionManager* manager) { _mgr = manager; }
+  void OnPointerUpAsButton(const engine::PointerEvent& event) override;
+
+  ExpeditionManager* _mgr = nullptr;
+};
+
 class ExpeditionManager : public CommonManager {
  public:
+  using ResultAnimationInfo = Expedition::ResultAnimationInfo;
   using Record = GameLib::ExpeditionData::ExditionUserData;
   static constexpr const char* SCENE_NAME = "expedition";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Expedition/ExpeditionScene";
@@ -70,6 +96,11 @@ class ExpeditionManager : public CommonManager {
   static constexpr float START_POS_X = -1.21f, START_POS_Y = 1.889f;
   static constexpr float ADD_BASE_POS_X = 1.19f, ADD_BASE_POS_Y = -0.945f;
   static constexpr int32_t LIST_ROWS = 8;
+  static constexpr int32_t RESULT_SLOTS = 12;
+  static constexpr const char* ASSET_CTRL_KEY_NOW = "Expedition_Now";
+  static constexpr const char* TIMER_NAME = "ExpeditionTime";
+  // Frames between two members' gauge starts while the result has no animation of its own.
+  static constexpr int32_t RESULT_GAUGE_STAGGER = 12;
 
   static ExpeditionManager* Active();
 
@@ -79,6 +110,7 @@ class ExpeditionManager : public CommonManager {
   void StartScene_Step2() override;
   void StartEndScene() override;
   bool IsEndSceneOK() override { return _data_update_flg; }
+  void DestoryScene() override;
   void UpdateAfter() override;
 
   // The two member fields, one entry per slot of the working list joined by ",".
@@ -102,12 +134,18 @@ class ExpeditionManager : public CommonManager {
   void OnStartButton();
   void OnStopExpedition();
   void OnResultButton();
+  void ResultAnmCallback();
+  void SetResultAnmEnd();
 
   int32_t SceneType() const { return _scene_type; }
   bool IsBusy() const { return _isNowLoading; }
   const std::vector<int32_t>& WorkingMembers() const { return _expeditionMemberList; }
   int32_t SelectedSlot() const { return _scelectMenberNumber; }
   engine::SceneObject* Screen(int32_t state) const;
+  const ResultGauges& Gauges() const { return *_resultAnimationList; }
+  // The under-way animation chosen for the party (none before the screen is filled).
+  const std::string& NowAnimeName() const { return _nowAnimeName; }
+  void UpdateExpeditionTime();
 
  private:
   engine::Routine getExpeditionData();
@@ -119,8 +157,16 @@ class ExpeditionManager : public CommonManager {
   void setMemberObjectData();
   void fnc_updateStaffList();
   void fuc_view_selectChara();
-  void UpdateTimer();
+  engine::Routine ExpedtionNowSetupCoroutine();
+  void fnc_SetNowSceneData();
+  void SetNowMemberIcons();
   const ExpeditionDataM* LevelRow() const;
+  void SetSceneExpeditionResult2();
+  void fnc_SetResultSceneData();
+  void setResultMemberView();
+  void setResultRewardItemView();
+  void ShowResultParts(bool shown);
+  engine::Routine ResultGaugeStarts(int32_t members);
 
   std::shared_ptr<Record> _expeditionUserData;
   ExpeditionDataM::Rows _expeditionDataMList;
@@ -132,6 +178,18 @@ class ExpeditionManager : public CommonManager {
   bool _isNowLoading = false;
   bool _isNarrowDown = false;
   bool _isSceneEnd = false;
+  // The cards as they were before the fetch, for the result's gauges.
+  std::map<int32_t, StdChara::CharaDataEx> _prevAllChara;
+  std::shared_ptr<ResultGauges> _resultAnimationList = std::make_shared<ResultGauges>();
+  int32_t _callbackCnt = 0;
+  // The background picture of the under-way screen once its load has answered.
+  struct BgData {
+    std::shared_ptr<engine::Texture> img;
+    bool isLoadEnd = false;
+  };
+  std::shared_ptr<BgData> _ssp_bg_data;
+  bool _isNowSetup = false;
+  std::string _nowAnimeName;
 };
 
 void RegisterExpeditionScene();

@@ -59,6 +59,12 @@ int32_t ExpeditionRules::getExpeditionMemberFaceLv(int32_t expeditionLv, int32_t
   return PartyLevel(expeditionLv, memberNum, rows, true);
 }
 
+std::string ExpeditionRules::NowAnimeName(int32_t memberLv) {
+  if (memberLv == 0 || memberLv == 1) return "ensei_01";
+  if (memberLv >= 2 && memberLv <= 4) return "ensei_0" + std::to_string(memberLv);
+  return "ensei_05";
+}
+
 std::vector<int32_t> ExpeditionRules::getMemberOpenLvData(const Rows& rows) {
   std::vector<int32_t> levels;
   int32_t level = 1;

@@ -41,6 +41,9 @@ class ExpeditionRules {
   static int32_t getExpeditionMemberFaceLv(int32_t expeditionLv, int32_t memberNum,
                                            const Rows& rows);
   static std::vector<int32_t> getMemberOpenLvData(const Rows& rows);
+  // The under-way animation of a member level: "ensei_01" for 0 and 1, "ensei_02" to
+  // "ensei_04" for 2 to 4, "ensei_05" for any other.
+  static std::string NowAnimeName(int32_t memberLv);
   static std::string GetEnseiBackBG(int32_t expeditionLv, int32_t memberNum, const Rows& rows,
                                     engine::Random& random);
   // The row of a level; null (logged) when the table lacks it.

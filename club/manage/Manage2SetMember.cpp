@@ -15,10 +15,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonScene.h"
 #include "sortfilter/place/PlaceSettingController.h"
 #include "sortfilter/sort/SortProcessType.h"
 #include "team/card/CharaDetailWindow.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListObject.h"
 
 namespace Manage2 {
 
@@ -28,7 +31,6 @@ bool Manage2SetMember::_IsOnlyCanLocation = false;
 
 namespace {
 
-constexpr float kRowStep = 0.56f;
 constexpr const char* kDetailAssetKey = "Manage2SetMember_Chara";
 const char* const kTabs[] = {"Tab_Company", "Tab_Studium", "Tab_ClubHouse"};
 const char* const kTypeMarks[] = {"company", "stadium", "clubhouse"};
@@ -76,21 +78,32 @@ engine::Routine Manage2SetMember::BuildRoutine() {
   }
   SetAction(screen, "Left/btn_do_empty", [this] { RemoveMember(); });
   SetAction(screen, "Right/btn_narrow", [this] { OnCheckOnlyCanLocation(); });
-  _listParent = Club::Find(screen, "Right/List/List/ListList");
+  engine::SceneObject* content = Club::Find(screen, "Right/List/List/ListList");
+  _list = content ? content->GetComponent<ScrollControlList>() : nullptr;
   engine::SceneObject* selected = Club::Find(screen, "Right/List/SelectedPlayer");
   if (selected) {
     _rightSelectedUnit = selected->GetComponent<ListUnit>();
     if (!_rightSelectedUnit) _rightSelectedUnit = selected->AddComponent<ListUnit>();
   }
   _rightNotSelectedObj = Club::Find(screen, "Right/List/NoSelectImg");
-  for (int32_t i = 0; _listParent && i < LIST_ROWS; ++i) {
-    engine::SceneObject* row = engine::Instantiate(ROW_TEMPLATE, _listParent.get());
-    if (!row) break;
-    row->SetName("row" + std::to_string(i));
-    row->SetLocalPosition({0.0f, -kRowStep * static_cast<float>(i), 0.0f});
-    auto* unit = row->GetComponent<ListUnit>();
-    _rows.emplace_back(unit ? unit : row->AddComponent<ListUnit>());
+  // The row the pool copies stays hidden outside the list.
+  engine::SceneObject* row =
+      _list ? engine::Instantiate(ROW_TEMPLATE, Club::Find(screen, "Right/List")) : nullptr;
+  if (row) {
     row->SetActive(false);
+    if (!row->GetComponent<ListUnit>()) row->AddComponent<ListUnit>();
+    const auto fill = [this](ScrollControlListObject* pooled,
+                             const ScrollControlListObject::Data& data) {
+      if (!pooled || !data) return;
+      pooled->gameObject()->SetActive(true);
+      CommonScene::SetLayer(pooled->gameObject(), "List");
+      if (auto* unit = pooled->gameObject()->GetComponent<ListUnit>())
+        unit->SetChara(this, std::static_pointer_cast<StdChara::CharaDataEx>(data));
+    };
+    _list->SetNum(0);
+    _list->SetUseBaseObject(true);
+    _list->SetReverseOffset(1);
+    _list->CreateBaseObject(row, LIST_ROWS, fill, fill);
   }
   SetAction(screen, "Right/Sort/sortBtn", [this] { _sortFilterController.Open(); });
   _sortFilterController.Init();
@@ -227,7 +240,9 @@ void Manage2SetMember::UpdateList(const CardList& objList) {
   if (_IsOnlyCanLocation != _isNowOnlyCanLocation || !_hasNowCharaList ||
       objList != _nowCharaList) {
     const std::string filters = _sortFilterController.CalcFilterToStr();
-    // A changed toggle or filter returns the list to its top; the fixed rows always start there.
+    // A changed toggle or filter returns the list to its top.
+    const bool to_top = _IsOnlyCanLocation != _isNowOnlyCanLocation || filters != _nowFileterStr;
+    if (to_top && _list) _list->SetNum(0);
     _nowCharaList = objList;
     _hasNowCharaList = true;
     _sortedCharaListOrigin = objList;
@@ -237,19 +252,18 @@ void Manage2SetMember::UpdateList(const CardList& objList) {
     for (const auto& card : objList)
       if (card && (!_IsOnlyCanLocation || GetLocationStateOwn(*card) == LocationStatus::NONE))
         _shownList.push_back(card);
+    if (_list) {
+      _list->SetUseBaseObject(true);
+      _list->SetReverseOffset(1);
+      _list->SetBaseObjectList({_shownList.begin(), _shownList.end()});
+      _list->UpdatePos();
+    }
   }
   RefreshRows();
 }
 
 void Manage2SetMember::RefreshRows() {
-  for (size_t i = 0; i < _rows.size(); ++i) {
-    ListUnit* row = _rows[i].get();
-    if (!row) continue;
-    if (i < _shownList.size())
-      row->SetChara(this, _shownList[i]);
-    else
-      row->gameObject()->SetActive(false);
-  }
+  if (_list) _list->UpdateBaseObject(true, true);
 }
 
 void Manage2SetMember::SetForceListUpdate() {

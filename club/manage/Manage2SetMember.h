@@ -24,6 +24,8 @@ namespace Team {
 class CharaDetailWindow;
 }
 
+class ScrollControlList;
+
 namespace Manage2 {
 
 class Manage2SetMember : public Manage2ModeBase,
@@ -35,7 +37,8 @@ class Manage2SetMember : public Manage2ModeBase,
   static constexpr const char* ROW_TEMPLATE = "Prefabs/Manage2/ListUnit";
   static constexpr int32_t STAFF_SLOTS = 9;
   // The list shows this many rows at fixed steps.
-  static constexpr int32_t LIST_ROWS = 8;
+  // Pooled rows of the player list: its eight visible rows and the ones half in view.
+  static constexpr int32_t LIST_ROWS = 10;
   using CardList = std::vector<std::shared_ptr<StdChara::CharaDataEx>>;
 
   // The free-players-only toggle; it outlives the scene for the rest of the run.
@@ -86,8 +89,8 @@ class Manage2SetMember : public Manage2ModeBase,
 
   Manage2Manager* _manager = nullptr;
   bool _isInitEnd = false;
-  engine::ObjRef<engine::SceneObject> _mainObject, _listParent;
-  std::vector<engine::ObjRef<ListUnit>> _rows;
+  engine::ObjRef<engine::SceneObject> _mainObject;
+  engine::ObjRef<ScrollControlList> _list;
   SortFilter::SortFilterController _sortFilterController;
   CardList _sortedCharaListOrigin;
   bool _isNowOnlyCanLocation = false;

@@ -13,17 +13,14 @@ namespace Manage2 {
 
 namespace {
 
+using Club::CardName;
+
 ButtonAction* ButtonOf(engine::SceneObject* obj) {
   return obj ? obj->GetComponent<ButtonAction>() : nullptr;
 }
 
 void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
-}
-
-std::string CardName(const StdChara::CharaDataEx& card) {
-  const auto master = GameLib::GameMgr::GetCharaMasterData(card._chara_id);
-  return master && master->_name ? *master->_name : "No. " + std::to_string(card._chara_id);
 }
 
 }  // namespace
@@ -62,7 +59,9 @@ void StaffUnit::SetChara(IStaffListUnitFunc* interfaceObj,
   }
   SetActive(_objectIcon, _charaData != nullptr);
   SetActive(_emptyMemberObj, _charaData == nullptr);
-  if (_charaData) Club::SetText(_objectIcon.get(), "_dytext_name", CardName(*_charaData));
+  if (_charaData)
+    Club::ShowCardIcon(_objectIcon.get(), _charaData, ObjectIconKinds::SIZE::SIZE_76,
+                       ObjectIconKinds::FRAME::TOUCH);
 }
 
 void StaffUnit::SetVisible(bool isVisible) {
@@ -127,7 +126,11 @@ void ListUnit::SetChara(IListUnitFunc* interfaceObj,
     if (_detailBtn) _detailBtn->_invalid_flg = false;
     if (_iconBtn) _iconBtn->_invalid_flg = true;
   }
-  if (_charaData) SetCardTexts(*_charaData);
+  if (_charaData) {
+    SetCardTexts(*_charaData);
+    Club::ShowCardIcon(Club::Find(gameObject(), "Icon"), _charaData, ObjectIconKinds::SIZE::SIZE_48,
+                       ObjectIconKinds::FRAME::TOUCH);
+  }
   gameObject()->SetActive(true);
 }
 
@@ -167,7 +170,6 @@ void ListUnit::SetCardTexts(const StdChara::CharaDataEx& card) {
   Club::SetText(status, "_dytext_status4", std::to_string(card._company()));
   Club::SetText(status, "_dytext_status5", std::to_string(card._stadium()));
   Club::SetText(status, "_dytext_status6", std::to_string(card._clubhouse()));
-  Club::SetText(gameObject(), "Icon/_dytext_name", CardName(card));
   if (_interface) {
     const AbilityString ability = _interface->GetManageAbilityValue(card);
     const engine::SceneObject* block = Club::Find(gameObject(), "ManageAbility");

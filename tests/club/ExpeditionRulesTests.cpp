@@ -100,4 +100,11 @@ TEST(ExpeditionRulesTest, RewardEntries) {
   EXPECT_TRUE(ExpeditionRules::getExpeditionRewardData(2, rows).empty()) << "no row for level 2";
 }
 
+TEST(ExpeditionRulesTest, UnderWayAnimationByMemberLevel) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {0, "ensei_01"}, {1, "ensei_01"}, {2, "ensei_02"}, {3, "ensei_03"},
+      {4, "ensei_04"}, {5, "ensei_05"}, {9, "ensei_05"}, {-1, "ensei_05"}};
+  for (const auto& [lv, name] : cases) EXPECT_EQ(ExpeditionRules::NowAnimeName(lv), name) << lv;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/expedition/ExditionUserData.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
 #include "tests/club/ClubFixture.h"
@@ -39,6 +40,9 @@ class ExpeditionScene : public clubtest::ClubTest {
     ClubTest::SetUp();
     WriteMaster("expedition_data_m");
     for (const char* path : {kGet, kStart, kChange, kStop}) Serve(path);
+    // The picture server has no heroines: the under-way loads end without them.
+    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(ExpeditionManager::ASSET_CTRL_KEY_NOW,
+                                                             true);
     RegisterWithoutStartChecks(ExpeditionManager::SCENE_NAME, ExpeditionManager::LAYOUT_TEMPLATE,
                                "ExpeditionManager");
     GameLib::GameMgr::CharaDataMap cards;
@@ -91,7 +95,7 @@ TEST_F(ExpeditionScene, AnEndedTourShowsItsResultThenTheMembers) {
   EXPECT_EQ(scene->SceneType(), 2);
   engine::SceneObject* result = scene->Screen(2);
   EXPECT_TRUE(result->activeInHierarchy());
-  EXPECT_EQ(Text(result, "EXP/_dytext_exp"), "EXP +200");
+  EXPECT_EQ(Text(result, "Chara/_dytext_exp"), "EXP Gained(+200 exp)");
   EXPECT_TRUE(Shown(result, "Item/animation_item0"));
   EXPECT_TRUE(Shown(result, "Item/animation_item1"));
   EXPECT_FALSE(Shown(result, "Item/animation_item2"));
@@ -214,6 +218,72 @@ TEST_F(ExpeditionScene, LeavingSavesChangedMembersOnce) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Field("chara_man_id"), "101,-1,-1,-1");
   EXPECT_EQ(Held()->_memberList, (std::vector<int32_t>{101, -1, -1, -1}));
+}
+
+// A running tour: the background of its party, the members' icons in the layout of its face
+// level, the time left each second.
+TEST_F(ExpeditionScene, TheUnderWayScreen) {
+  ServeCmnPictures({"expedition_background/001.png", "expedition_background/002.png"});
+  TimeManager::SetBaseTime("2026-03-01 12:00:00");
+  const DateTime now = TimeManager::GetNowDateTime();
+  const auto squad = [](DateTime at) {
+    return std::to_string(
+        static_cast<int64_t>((at - TimeManager::ConvToDatetimeFromSquadSec(0)).TotalSeconds()));
+  };
+  struct Case {
+    const char* members;
+    const char* layout;
+    int icons;
+    const char* anime;
+  };
+  // Level 2 opens four slots; four members have face level 2, two fit the first layout.
+  const Case cases[] = {{"101,102,104,105", "lv2", 4, "ensei_02"},
+                        {"101,-1,102,-1", "lv1", 2, "ensei_01"}};
+  for (const Case& c : cases) {
+    Hold("2\t" + squad(now.AddSeconds(3601)) + "\t" + c.members + "\t0");
+    ExpeditionManager* scene = Enter();
+    ASSERT_TRUE(scene);
+    ASSERT_EQ(scene->SceneType(), 1) << c.members;
+    engine::SceneObject* screen = scene->Screen(1);
+    EXPECT_TRUE(Shown(screen, "ssp_bg")) << c.members;
+    auto* img = screen->Find("ssp_bg/img")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(img->sprite()) << c.members << ": the background arrived";
+    EXPECT_EQ(scene->NowAnimeName(), c.anime) << c.members;
+    engine::SceneObject* layout = screen->Find(std::string("member_list/") + c.layout);
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->activeInHierarchy()) << c.members;
+    int shown_layouts = 0;
+    for (int i = 0; i < screen->Find("member_list")->childCount(); ++i)
+      shown_layouts += screen->Find("member_list")->GetChild(i)->activeSelf();
+    EXPECT_EQ(shown_layouts, 1) << c.members;
+    for (int i = 0; i < 4; ++i) {
+      const std::string icon = i == 0 ? "Icon" : "Icon" + std::to_string(i);
+      EXPECT_EQ(Shown(layout, icon), i < c.icons) << c.members << " " << icon;
+    }
+    if (c.icons == 4) {
+      testsupport::Screenshot shot(h.engine());
+      h.Step(2);
+      EXPECT_FALSE(shot.Save("expedition_now_members").empty());
+    }
+    ASSERT_TRUE(LeaveAndWait());
+  }
+
+  // The time left on the manual clock: rounded up to hours above one hour.
+  Hold("2\t" + squad(now.AddSeconds(3601)) + "\t101,102,104,-1\t0");
+  ExpeditionManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  const std::pair<int, const char*> times[] = {
+      {0, "2 Hrs"}, {1, "60:00"}, {2, "59:59"}, {3601, "0:00"}, {4000, "0:00"}};
+  for (const auto& [passed, text] : times) {
+    TimeManager::SetBaseTime(now.AddSeconds(passed));
+    scene->UpdateExpeditionTime();
+    EXPECT_EQ(Text(scene->Screen(1), "timer/_dytext_expedition_time"), text) << passed;
+  }
+  // The timer writes it each second (the clock runs on while the frames step).
+  TimeManager::SetBaseTime(now.AddSeconds(2));
+  ASSERT_TRUE(StepUntil([&] {
+    return Text(scene->Screen(1), "timer/_dytext_expedition_time").rfind("59:5", 0) == 0;
+  }));
 }
 
 }  // namespace

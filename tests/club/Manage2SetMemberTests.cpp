@@ -1,8 +1,10 @@
 // The staff assignment screen against the sample club: the slots of a facility with their
 // opening levels, the list's location marks, placing and freeing players in the held club
-// record, the free-players toggle and the facility tabs.
+// record, the free-players toggle, the facility tabs and the scrolling list.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "club/manage/Manage2Facility.h"
 #include "club/manage/Manage2Manager.h"
@@ -13,6 +15,7 @@
 #include "data/deck/Deck2.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/support/Screenshot.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace {
 
@@ -233,6 +236,46 @@ TEST_F(Manage2SetMemberScene, TheFreeToggleNarrowsTheListAndOutlivesTheScene) {
   ASSERT_TRUE(mode);
   EXPECT_TRUE(Manage2SetMember::_IsOnlyCanLocation);
   EXPECT_TRUE(Shown(mode->GetMainObject(), "Right/btn_narrow/narrow-selected"));
+}
+
+TEST_F(Manage2SetMemberScene, TheListScrollsThroughMoreCardsThanItsRows) {
+  const auto game = GameLib::GameMgr::GetInstance();
+  GameLib::GameMgr::CharaDataMap cards = game->GetCharaDataArray();
+  auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "icon");
+  auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "icon");
+  for (int32_t man_id = 107; man_id <= 120; ++man_id) {
+    cards.emplace(man_id, Card(man_id, 10, 30));
+    GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+        GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
+        GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(3000 + man_id, 0, 0),
+                             {sprite}),
+        "Manage2SetMemberTests");
+  }
+  game->SetCharaDataArray(cards);
+  Manage2SetMember* mode = Enter();
+  ASSERT_TRUE(mode);
+  engine::SceneObject* content = mode->GetMainObject()->Find("Right/List/List/ListList");
+  auto* list = content->GetComponent<ScrollControlList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->GetNum(), 20);
+  const auto shown = [&] {
+    std::vector<int32_t> ids;
+    for (engine::SceneObject* row : content->children()) {
+      auto* unit = row->GetComponent<Manage2::ListUnit>();
+      if (row->activeSelf() && unit && unit->GetCharaData())
+        ids.push_back(unit->GetCharaData()->_man_id);
+    }
+    return ids;
+  };
+  EXPECT_LE(content->childCount(), Manage2SetMember::LIST_ROWS) << "a pool, not a row a card";
+  const int32_t last = mode->GetShownList().back()->_man_id;
+  const auto top = shown();
+  EXPECT_EQ(std::count(top.begin(), top.end(), last), 0) << "the last card is out of view";
+  list->SetPosY_fromRate(1.0f, false, true);
+  h.Step(2);
+  const auto bottom = shown();
+  EXPECT_EQ(std::count(bottom.begin(), bottom.end(), last), 1) << "scrolled to the end";
+  EXPECT_EQ(std::count(bottom.begin(), bottom.end(), mode->GetShownList().front()->_man_id), 0);
 }
 
 TEST_F(Manage2SetMemberScene, TabsShowBuiltFacilitiesAndStartAtSlotZero) {

@@ -316,6 +316,8 @@ bool WriteScoutArt(Writer& w, std::string* error) {
 bool WriteClubArt(Writer& w, std::string* error) {
   for (const auto& [bundle, entries] : ClubFacilityBundles())
     if (!w.Bundle(bundle, entries, error)) return false;
+  for (const auto& [path, png] : ExpeditionBackgrounds())
+    if (!w.Plain("cmn/" + path, png, error)) return false;
   return true;
 }
 

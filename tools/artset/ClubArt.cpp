@@ -27,7 +27,36 @@ Picture FacilityPicture(int facility, int level) {
   return p;
 }
 
+// A road through hills under a sky of the background's colours; more hills a number.
+Picture ExpeditionBackground(int number) {
+  const Rgba skies[][2] = {{{120, 180, 240, 255}, {230, 240, 250, 255}},
+                           {{250, 170, 110, 255}, {250, 225, 180, 255}},
+                           {{70, 90, 160, 255}, {170, 150, 200, 255}},
+                           {{110, 200, 210, 255}, {220, 245, 235, 255}},
+                           {{30, 40, 80, 255}, {90, 80, 140, 255}}};
+  Picture p(1138, 640);
+  p.VerticalGradient(0, 0, 1138, 440, skies[number][0], skies[number][1]);
+  for (int hill = 0; hill < 3 + number; ++hill) {
+    const float cx = 120.0f + static_cast<float>(hill * 1000 / (3 + number));
+    p.Disc(cx, 470.0f, 160.0f + 20.0f * static_cast<float>(hill % 3),
+           Rgba{static_cast<uint8_t>(60 + 12 * hill), 130, 70, 255});
+  }
+  p.FillRect(0, 440, 1138, 200, Rgba{80, 150, 80, 255});
+  p.FillRect(0, 540, 1138, 40, Rgba{190, 160, 110, 255});
+  return p;
+}
+
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> ExpeditionBackgrounds() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (int number = 0; number < 5; ++number) {
+    char path[48];
+    std::snprintf(path, sizeof path, "expedition_background/%03d.png", number + 1);
+    out.emplace_back(path, ExpeditionBackground(number).EncodePng());
+  }
+  return out;
+}
 
 std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>
 ClubFacilityBundles() {

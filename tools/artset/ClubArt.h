@@ -12,4 +12,8 @@ namespace artset {
 std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>
 ClubFacilityBundles();
 
+// (path below "cmn/", PNG bytes) of the five tour backgrounds "expedition_background/00N.png":
+// a landscape each, the larger parties' ones wider and busier.
+std::vector<std::pair<std::string, std::string>> ExpeditionBackgrounds();
+
 }  // namespace artset
