@@ -122,7 +122,7 @@
 #include "ui/text/Message.h"
 // The start-up scenes, their tutorials and the home shell's notices.
 #include "chara/detail/CharaDetailComponents.h"
-#include "chara/detail/hub/CharaStatusInfoSkillUnit.h"
+#include "chara/detail/status/StatusSkillRows.h"
 #include "chara/detail/skill/CharaSkillTab.h"
 #include "chara/detail/training/CharaTrainingTab.h"
 #include "chara/growth/GrowthTabs.h"

@@ -65,6 +65,27 @@ void CharaStatusInfoSkillUnit::ReadProperties(const engine::PropertyReader& read
   reader.Bind("_text_cost", _text_cost);
 }
 
+void CharaStatusInfoSkillUnit::FindRowParts() {
+  engine::SceneObject* row = gameObject();
+  auto part = [row](const char* path) { return row->Find(path); };
+  auto label = [&part](const char* path) {
+    engine::SceneObject* obj = part(path);
+    return obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  };
+  _obj_lock = part("lock");
+  _obj_release = part("release");
+  _obj_seal = part("seal");
+  engine::SceneObject* emblem = part("release/emblem");
+  _skill_rarity_emblem = emblem ? emblem->GetComponent<SkillRarityEmblem>() : nullptr;
+  _text_name = label("release/name");
+  _text_cost = label("release/cost");
+}
+
+void CharaStatusInfoSkillUnitSubSkill::FindRowParts() {
+  CharaStatusInfoSkillUnit::FindRowParts();
+  _objNotEquip = gameObject()->Find("none");
+}
+
 void CharaStatusInfoSkillUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill,
                                                 const StdChara::CharaDataEx* card) {
   if (!CommonConfig::IS_VER6_MODE) {

@@ -40,6 +40,10 @@ class CharaStatusInfoSkillUnit : public engine::Component {
   }
 
   void ReadProperties(const engine::PropertyReader& reader) override;
+  // For a row laid out without this component (the status window's skill page, whose template
+  // lies in a folder below this one): the parts by their names there, "lock", "release"
+  // ("emblem", "name", "cost"), "seal" and, on the sub-skill row, "none".
+  virtual void FindRowParts();
 
  protected:
   void ShowLocked(bool locked);
@@ -58,6 +62,7 @@ class CharaStatusInfoSkillUnitSubSkill : public CharaStatusInfoSkillUnit {
  public:
   void SetParam(std::shared_ptr<SkillData> skill, const StdChara::CharaDataEx* card) override;
   void ReadProperties(const engine::PropertyReader& reader) override;
+  void FindRowParts() override;
 
  private:
   engine::ObjRef<engine::SceneObject> _objNotEquip;

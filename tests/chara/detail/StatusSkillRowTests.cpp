@@ -1,13 +1,16 @@
-// The status window's skill rows: locked, released with name, emblem and cost, the sealed
-// mark, a learned skill without its record, and the sub-skill row's rarity and mode rules.
+// The status window's skill rows, through the hook the app installs over the window's skill
+// page: locked, released with name, emblem and cost, the sealed mark, a learned skill without
+// its record, and the sub-skill row's rarity and mode rules.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "chara/detail/hub/CharaStatusInfoSkillUnit.h"
+#include "chara/detail/CharaDetailComponents.h"
+#include "chara/detail/status/StatusSkillRows.h"
 #include "chara/navi/CharaNaviComponents.h"
+#include "chara/navi/status/StatusSkillRowHooks.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaSkillData.h"
 #include "data/skill/SkillData.h"
@@ -20,13 +23,11 @@
 
 namespace {
 
-using Chara::CharaStatusInfoSkillUnit;
-using Chara::CharaStatusInfoSkillUnitSubSkill;
-
 class StatusSkillRows : public uitest::UITest {
  protected:
   void SetUp() override {
     RegisterCharaNaviComponents();
+    RegisterCharaDetailComponents();
     h.MakeCamera();
     page = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaStatus/CharaStatus2_Skill_v5");
     ASSERT_TRUE(page);
@@ -55,15 +56,16 @@ class StatusSkillRows : public uitest::UITest {
 
   engine::SceneObject* page = nullptr;
   StdChara::CharaDataEx card;
+  std::shared_ptr<CharaStatusWindow::StatusSkillRowHooks> rows = Chara::MakeStatusSkillRowHooks();
 };
 
 TEST_F(StatusSkillRows, LockedReleasedAndALearnedSkillWithoutItsRecord) {
   engine::SceneObject* row = Row("skill_2");
-  CharaStatusInfoSkillUnit(row).SetParam(nullptr, &card);
+  rows->SetParam(row, nullptr, &card);
   EXPECT_TRUE(Shown(row, "lock"));
   EXPECT_FALSE(Shown(row, "release"));
 
-  CharaStatusInfoSkillUnit(row).SetParam(Active(501), &card);
+  rows->SetParam(row, Active(501), &card);
   EXPECT_FALSE(Shown(row, "lock"));
   EXPECT_EQ(Name(row), "Dash");
   EXPECT_TRUE(Shown(row, "release/cost")) << "an active skill shows its cost";
@@ -71,11 +73,11 @@ TEST_F(StatusSkillRows, LockedReleasedAndALearnedSkillWithoutItsRecord) {
 
   StdChara::CharaSkillData unknown;
   unknown._skill_id = 777;
-  CharaStatusInfoSkillUnit(row).SetSkillPanelParam(&unknown, card);
+  rows->SetSkillPanelParam(row, &unknown, card);
   EXPECT_EQ(Name(row), "N/A");
   EXPECT_FALSE(Shown(row, "release/emblem"));
   EXPECT_FALSE(Shown(row, "release/cost"));
-  CharaStatusInfoSkillUnit(row).SetSkillPanelParam(nullptr, card);
+  rows->SetSkillPanelParam(row, nullptr, card);
   EXPECT_TRUE(Shown(row, "lock"));
 }
 
@@ -99,7 +101,7 @@ TEST_F(StatusSkillRows, TheSubSkillRowFollowsRarityAndMode) {
     row->SetActive(true);
     for (const char* part : {"lock", "none", "release"}) row->Find(part)->SetActive(false);
     card._rarity = c.rarity;
-    CharaStatusInfoSkillUnitSubSkill(row).SetParam(c.with_skill ? Active(502) : nullptr, &card);
+    rows->SetSubSkillParam(row, c.with_skill ? Active(502) : nullptr, card);
     EXPECT_EQ(row->activeSelf(), c.row_shown);
     if (!c.row_shown) continue;
     EXPECT_EQ(Shown(row, "lock"), c.lock);
