@@ -357,9 +357,8 @@ engine::Routine GachaUnit::ReserveCoroutine(bool is_loading_panel, std::string o
     }
     DataLoaderMgr::GetInstance()->requestLoad(
         DataLoaderMgr::IMG, Common::GetDataServerURL(path, "cmn/"), {},
-        [this, key](bool ok, int32_t, const std::string&, const std::any& loaded, const std::any&) {
-          onEndLoadImg(ok, key, loaded);
-        },
+        [this, side = key](bool ok, int32_t, const std::string&, const std::any& loaded,
+                           const std::any&) { onEndLoadImg(ok, side, loaded); },
         true, kNoImage);
   }
   co_await engine::WaitUntil{[this] { return _img_data_list.contains("left"); }};

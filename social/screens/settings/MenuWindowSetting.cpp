@@ -86,8 +86,8 @@ void MenuWindowSetting::Init() {
         std::pair{_btnLeagueUniformSetting, hooks.open_league_uniform_setting}}) {
     if (button) button->gameObject()->SetActive(static_cast<bool>(open));
     if (!open) continue;
-    bind(button, [self, open] {
-      if (self) open(self->gameObject());
+    bind(button, [self, opener = open] {
+      if (self) opener(self->gameObject());
     });
   }
   bind(_btnTwitter, [self] {
