@@ -13,6 +13,7 @@
 #include "chara/growth/present/PresentDialogs.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
+#include "core/scene/SceneInterruptController.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/StdChara.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
@@ -364,6 +365,10 @@ engine::Routine TutorialCharaManager::AppearanceRoutine() {
 void TutorialCharaManager::EndCharaTutorial() {
   OpeningTutorial::GetInstance()->SetStartOpeningStep(
       OpeningTutorial::OpeningTutorialStep::Training);
+  // The guide to the club opens on the way out, once the opening's lessons are over.
+  if (auto* interrupts = GameLib::GameMgr::GetInstance()->GetSceneInterruptController())
+    interrupts->AddInterruptType(
+        SceneInterrupt::Interrupt::InterruptGenerator::InterruptType::AfterTutorial);
   Adv::StdAdv::LoadLevel(END_SCENARIO, std::string("login_bonus_v5"), 0.2f, -0.2f);
 }
 

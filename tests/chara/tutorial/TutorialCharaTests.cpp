@@ -10,7 +10,9 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/growth/GrowthTabs.h"
 #include "chara/tutorial/TutorialCharaManager.h"
+#include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
+#include "core/scene/SceneInterruptController.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/item/ItemData.h"
@@ -202,6 +204,8 @@ TEST_F(TutorialChara, FiveStepsOnPreparedDataSendNothingButTheHeroineRequest) {
   ASSERT_TRUE(Press("DialogHelp/Dialog/Close"));
   EXPECT_EQ(UserData::GetOpeningStep(),
             static_cast<int32_t>(OpeningTutorial::OpeningTutorialStep::Training));
+  // The after-tutorial guide is queued for the way out.
+  EXPECT_TRUE(GameLib::GameMgr::GetInstance()->GetSceneInterruptController()->IsInterrupt());
 }
 
 }  // namespace
