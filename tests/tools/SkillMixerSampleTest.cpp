@@ -56,7 +56,9 @@ TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {
   for (const char* row : {"row0", "row0", "row0", "row1", "row1"})
     ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "draw/list/" + row + "/stepper/plus")) << row;
   ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "draw/btn_mix"));
-  ASSERT_TRUE(client.h.StepUntil([&] { return mixer->Composition()->IsOpen(); }));
+  // The dialog waits on the client's own loads, which a busy machine slows in real time.
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] { return mixer->Composition()->IsOpen(); }))
+      << client.FirstError();
   EXPECT_EQ(Text("DialogComposition/window/skill"), "Drive Shot Lv2")
       << "shoot leads, dribble follows";
   ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
