@@ -37,39 +37,6 @@ int32_t ErrorCode(const Dict& response) {
 
 }  // namespace
 
-void CharaSkillPlusMuinus::Init(int32_t value, int32_t min, int32_t max,
-                                std::function<void()> callback) {
-  _min = min;
-  _max = max;
-  _callback = std::move(callback);
-  if (_plus_minus) {
-    _plus_minus->SetMinVal(min);
-    _plus_minus->SetMaxVal(max);
-    if (!_listening) _plus_minus->AddCallbackInterface(this);
-    _listening = true;
-    _plus_minus->SetVal(value);
-    _plus_minus->CalcMaxFrame();
-    if (min >= max) _plus_minus->SetVal(value);
-  }
-  UpdateText();
-}
-
-int32_t CharaSkillPlusMuinus::GetConvert() const {
-  return _plus_minus ? _plus_minus->Val() : 0;
-}
-
-void CharaSkillPlusMuinus::SetConvert(int32_t value) {
-  if (_plus_minus) _plus_minus->SetVal(value);
-}
-
-void CharaSkillPlusMuinus::UpdateText() {
-  if (_callback) _callback();
-}
-
-void CharaSkillPlusMuinus::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_plus_minus", _plus_minus);
-}
-
 PITCH_REGISTER_COMPONENT(CharaSkillPlusMuinus)
 
 namespace Chara {

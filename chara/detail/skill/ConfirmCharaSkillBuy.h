@@ -20,7 +20,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "ui/control/ButtonAction.h"
-#include "ui/control/PlusMinusBehaviour2.h"
+#include "ui/control/PlusMinusCounter.h"
 #include "ui/window/ConfirmBase.h"
 
 class SkillData;
@@ -32,24 +32,7 @@ class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
 
-class CharaSkillPlusMuinus : public engine::Component, public PlusMinusBehaviour2::IEventCallback {
- public:
-  void Init(int32_t value, int32_t min, int32_t max, std::function<void()> callback);
-  bool IsConvert() const { return GetConvert() > 0; }
-  int32_t GetConvert() const;
-  void SetConvert(int32_t value);
-  void UpdateText();
-  void OnSetValue(int, int) override { UpdateText(); }
-  void OnChgValue(int, int, bool) override { UpdateText(); }
-  PlusMinusBehaviour2* Stepper() const { return _plus_minus.get(); }
-  void ReadProperties(const engine::PropertyReader& reader) override;
-
- private:
-  engine::ObjRef<PlusMinusBehaviour2> _plus_minus;
-  int32_t _min = 0, _max = 0;
-  std::function<void()> _callback;
-  bool _listening = false;
-};
+class CharaSkillPlusMuinus : public PlusMinusCounter {};
 
 namespace Chara {
 

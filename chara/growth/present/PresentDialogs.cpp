@@ -45,41 +45,6 @@ std::string NextRarity(int32_t rank_exp) {
 
 }  // namespace
 
-void CharaPresentPlusMuinus::Init(int32_t value, int32_t min, int32_t max,
-                                  std::function<void()> callback) {
-  _callback = std::move(callback);
-  if (_plus_minus) {
-    _plus_minus->SetMinVal(min);
-    _plus_minus->SetMaxVal(max);
-    if (!_listening) _plus_minus->AddCallbackInterface(this);
-    _listening = true;
-    _plus_minus->SetVal(value);
-    _plus_minus->CalcMaxFrame();
-    if (min >= max) _plus_minus->SetVal(value);
-  }
-  if (_callback) _callback();
-}
-
-int32_t CharaPresentPlusMuinus::GetConvert() const {
-  return _plus_minus ? _plus_minus->Val() : 0;
-}
-
-void CharaPresentPlusMuinus::SetConvert(int32_t value) {
-  if (_plus_minus) _plus_minus->SetVal(value);
-}
-
-void CharaPresentPlusMuinus::OnSetValue(int, int) {
-  if (_callback) _callback();
-}
-
-void CharaPresentPlusMuinus::OnChgValue(int, int, bool) {
-  if (_callback) _callback();
-}
-
-void CharaPresentPlusMuinus::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_plus_minus", _plus_minus);
-}
-
 void ConfirmCharaPresent::Init(bool tutorial, std::function<void()> tutorial_give) {
   _tutorial_flg = tutorial;
   _tutorial_give = std::move(tutorial_give);

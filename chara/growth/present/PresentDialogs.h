@@ -27,7 +27,7 @@
 #include "chara/growth/present/PresentRules.h"
 #include "engine/scene/ObjRef.h"
 #include "foundation/record/Value.h"
-#include "ui/control/PlusMinusBehaviour2.h"
+#include "ui/control/PlusMinusCounter.h"
 #include "ui/window/ConfirmBase.h"
 
 class ButtonAction;
@@ -43,23 +43,7 @@ namespace Chara {
 
 class CharaPresent;
 
-class CharaPresentPlusMuinus : public engine::Component,
-                               public PlusMinusBehaviour2::IEventCallback {
- public:
-  void Init(int32_t value, int32_t min, int32_t max, std::function<void()> callback);
-  int32_t GetConvert() const;
-  bool IsConvert() const { return GetConvert() > 0; }
-  void SetConvert(int32_t value);
-  PlusMinusBehaviour2* Stepper() const { return _plus_minus.get(); }
-  void OnSetValue(int, int) override;
-  void OnChgValue(int, int, bool) override;
-  void ReadProperties(const engine::PropertyReader& reader) override;
-
- private:
-  engine::ObjRef<PlusMinusBehaviour2> _plus_minus;
-  std::function<void()> _callback;
-  bool _listening = false;
-};
+class CharaPresentPlusMuinus : public PlusMinusCounter {};
 
 class ConfirmCharaPresent : public ConfirmBase {
  public:
