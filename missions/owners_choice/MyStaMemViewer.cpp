@@ -29,11 +29,11 @@
 #include "missions/MissionParts.h"
 #include "missions/owners_choice/MyStaMemScene.h"
 #include "team/widget/PositionPanel.h"
-#include "ui/list/canvas/KeepLayout.h"
 #include "team/widget/SkillRarityEmblem.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
+#include "ui/list/canvas/KeepLayout.h"
 
 namespace MyStaMem::Viewer {
 

@@ -216,7 +216,8 @@ TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
   EXPECT_TRUE(Text(list->children()[0], "name").ends_with("×500"));
   EXPECT_TRUE(list->activeInHierarchy());
   for (const engine::SceneObject* row : list->children())
-    EXPECT_EQ(engine::Layers::LayerToName(row->layer()), "ConfirmList") << "drawn by the list camera";
+    EXPECT_EQ(engine::Layers::LayerToName(row->layer()), "ConfirmList")
+        << "drawn by the list camera";
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("challenge_receive_all").empty());

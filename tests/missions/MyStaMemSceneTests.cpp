@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "chara/navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
 #include "data/item/UserItemHolder.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/owners_choice/MyStaMemScene.h"
-#include "chara/navi/navi/NaviChara.h"
 #include "missions/owners_choice/MyStaMemViewer.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
@@ -230,7 +230,8 @@ TEST_F(MyStaMemScene, NavigatorFollowsTheDetailAndTheDecideDialog) {
     const auto& chara = list.Rows()[row]->GetContainer()->GetMyStaMemListDataM()._charaData;
     ASSERT_TRUE(Press(list.Rows()[row]->Object(), "button"));
     ASSERT_TRUE(StepUntil([&] { return list.Detail() && list.Detail()->IsOpen(); }));
-    EXPECT_EQ(navi->gameObject()->parent(), list.Detail()->Object()->Find("Confirm/naviCharaParent"));
+    EXPECT_EQ(navi->gameObject()->parent(),
+              list.Detail()->Object()->Find("Confirm/naviCharaParent"));
     EXPECT_TRUE(navi->gameObject()->activeInHierarchy());
     EXPECT_EQ(navi->GetChara(), chara._id) << "row " << row;
     EXPECT_EQ(navi->GetPose(), chara._chara_pose);
@@ -243,7 +244,8 @@ TEST_F(MyStaMemScene, NavigatorFollowsTheDetailAndTheDecideDialog) {
     EXPECT_EQ(navi->GetChara(), chara._id);
     ASSERT_TRUE(Press(list.Decide()->Object(), "Canvas_front/scaler/grp_button/btn_cancel"));
     ASSERT_TRUE(StepUntil([&] { return list.Detail()->IsOpen(); }));
-    EXPECT_EQ(navi->gameObject()->parent(), list.Detail()->Object()->Find("Confirm/naviCharaParent"));
+    EXPECT_EQ(navi->gameObject()->parent(),
+              list.Detail()->Object()->Find("Confirm/naviCharaParent"));
     ASSERT_TRUE(Press(list.Detail()->Object(), "Confirm/Close"));
     h.Step(2);
   }
