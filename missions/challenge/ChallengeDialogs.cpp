@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonScene.h"
@@ -18,6 +19,8 @@
 #include "missions/challenge/ChallengeRules.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace Challenge {
 
@@ -188,6 +191,8 @@ void ChallengeRecieveDialog::Init() {
 
 void ChallengeRecieveDialog::ShowWindow(const Dict& reward_data) {
   engine::SceneObject* parent = _obj_list_parent.get();
+  ScrollControlList* list = _scroll_control_list.get();
+  if (list) list->SetNum(0);
   if (parent) parent->DestroyChildren();
   for (size_t i = 0; i < reward_data.size(); ++i) {
     const Value* entry = reward_data.Find(std::to_string(i));
@@ -220,9 +225,14 @@ void ChallengeRecieveDialog::ShowWindow(const Dict& reward_data) {
       if (type == 1) icon->SetRarity(IntOf(reward["extra"]["data"]["rarity"]));
     }
     row->SetLocalPosition({ROW_X, ROW_TOP - ROW_STEP * static_cast<float>(i), 0.0f});
+    if (list) {
+      list->AddNum(row);
+      if (ScrollControlListBar* bar = list->GetBar()) bar->SetScale();
+    }
   }
   if (parent) {
-    CommonScene::SetLayer(parent, "ConfirmList");
+    // The list is still closed here: the whole subtree takes the list camera's layer.
+    CommonScene::SetLayer2(parent, engine::Layers::NameToLayer("ConfirmList"));
     parent->SetActive(false);
   }
   engine::ObjRef<engine::SceneObject> shown(parent);
@@ -240,6 +250,7 @@ void ChallengeRecieveDialog::ReadProperties(const engine::PropertyReader& reader
   ConfirmBase::ReadProperties(reader);
   reader.Bind("_btn_close", _btn_close);
   reader.Bind("_obj_list_parent", _obj_list_parent);
+  reader.Bind("_scroll_control_list", _scroll_control_list);
 }
 
 PITCH_REGISTER_COMPONENT(ChallengeRecieveDialog)

@@ -16,6 +16,7 @@
 class BackButtonInterfaceClass;
 class ButtonAction;
 class ObjectIcon;
+class ScrollControlList;
 
 namespace engine {
 class Animator;
@@ -104,6 +105,8 @@ class ChallengeRecieveDialog : public ConfirmBase {
 
   engine::ObjRef<ButtonAction> _btn_close;
   engine::ObjRef<engine::SceneObject> _obj_list_parent;
+  // Scrolls the rows in the dialog's own camera; its bar is resized with each row.
+  engine::ObjRef<ScrollControlList> _scroll_control_list;
 };
 
 // A number drawn from digit objects, place 0 the ones.

@@ -1,6 +1,7 @@
 #include "missions/owners_choice/MyStaMemScene.h"
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "display/sound/AudioManager.h"
@@ -162,6 +163,14 @@ void WebManager::Init(const std::string& asset_key, const std::weak_ptr<Internal
   _webOpen.Init(asset_key, context);
   _webOpenUnit.Init(asset_key, context);
   _webRegister.Init(asset_key, context);
+}
+
+::NaviChara* InternalManager::NaviChara() const {
+  return _naviChara.get();
+}
+
+void InternalManager::SetNaviChara(::NaviChara* navi) {
+  _naviChara = navi;
 }
 
 void InternalManager::Init() {

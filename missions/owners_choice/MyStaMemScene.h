@@ -17,6 +17,8 @@
 #include "engine/time/Routine.h"
 #include "missions/owners_choice/MyStaMemData.h"
 
+class NaviChara;
+
 namespace MyStaMem {
 
 namespace Viewer {
@@ -101,14 +103,15 @@ class InternalManager : public std::enable_shared_from_this<InternalManager> {
   DataController& GetDataController() { return _dataController; }
   DataManager& Data() { return _dataController.GetDataManager(); }
   WebManager& GetWebManager() { return _webManager; }
-  engine::SceneObject* NaviChara() const { return _naviChara.get(); }
-  void SetNaviChara(engine::SceneObject* navi) { _naviChara = navi; }
+  // The scene's navigator: the detail and the decide dialog borrow her in turn.
+  ::NaviChara* NaviChara() const;
+  void SetNaviChara(::NaviChara* navi);
 
  private:
   std::string _assetKey = ASSET_KEY;
   DataController _dataController;
   WebManager _webManager;
-  engine::ObjRef<engine::SceneObject> _naviChara;
+  engine::ObjRef<::NaviChara> _naviChara;
 };
 
 class Controller {

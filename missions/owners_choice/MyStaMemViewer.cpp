@@ -33,6 +33,7 @@
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
+#include "ui/list/canvas/KeepLayout.h"
 
 namespace MyStaMem::Viewer {
 
@@ -41,6 +42,16 @@ namespace {
 constexpr const char* kPositionSheet = "ownersChoice/c16_ownersChoice.png";
 constexpr float kUnitStep = 2.6f;
 constexpr engine::Vec2 kRowStep = {2.6f, -1.35f};
+constexpr int32_t kFaceBasic = 1;
+
+// Moves the borrowed navigator onto a page's place and shows her there.
+void PlaceNavi(NaviChara* navi, engine::SceneObject* parent,
+               const NaviChara::TransformSetup& placement) {
+  if (!navi || !parent) return;
+  KeepLayout::SetParent(navi->gameObject(), parent);
+  placement.Execution(*navi);
+  navi->gameObject()->SetActive(true);
+}
 
 // The button on the object (a canvas or a sprite button); `action` runs on every press.
 void Bind(engine::SceneObject* obj, std::function<void()> action) {
@@ -547,6 +558,8 @@ void CharaUnit::SetActive(bool shown) {
 
 void DecideDialog::Init(engine::SceneObject* obj) {
   _sceneObject = obj;
+  _objNaviCharaParent = Missions::Find(obj, "naviCharaParent");
+  _naviCharaTransformSetup._layer = obj->layer();
   engine::SceneObject* scaler = Missions::Find(obj, "Canvas_front/scaler");
   _strTime = LabelText(Missions::Find(scaler, "window/grp_Warning/textTime"));
   std::weak_ptr<Page> weak = weak_from_this();
@@ -565,7 +578,8 @@ void DecideDialog::SetActionDecide(std::function<void(int32_t, const Container&)
   _actionDecide = std::move(action);
 }
 
-void DecideDialog::Setup(int32_t unit_id, const Container& container, DataManager& data) {
+void DecideDialog::Setup(int32_t unit_id, const Container& container, DataManager& data,
+                         ::NaviChara* navi) {
   _unitId = unit_id;
   _myStaMemListDataContainer = container;
   engine::SceneObject* scaler = Missions::Find(_sceneObject.get(), "Canvas_front/scaler");
@@ -584,6 +598,12 @@ void DecideDialog::Setup(int32_t unit_id, const Container& container, DataManage
     Missions::SetText(scaler, "window/grp_Warning/textTime",
                       Replace(_strTime, "#TIME#", open.Format("yyyy/MM/dd")));
   Missions::Show(scaler, "window/grp_Warning/isHave", container->IsHave());
+  SetupNaviChara(navi);
+}
+
+// The heroine stays the one the detail set.
+void DecideDialog::SetupNaviChara(::NaviChara* navi) {
+  PlaceNavi(navi, _objNaviCharaParent.get(), _naviCharaTransformSetup);
 }
 
 bool DecideDialog::IsDecideValid() const {
@@ -675,8 +695,29 @@ void CharaListPage::Setup(int32_t unit_id) {
 }
 
 void CharaListPage::OpenDetail(const Container& container) {
+  if (!container) return;
+  RunPersistent(OpenDetailCoroutine(weak_from_this(), container));
+}
+
+engine::Routine CharaListPage::OpenDetailCoroutine(std::weak_ptr<Page> page, Container container) {
+  auto list = std::static_pointer_cast<CharaListPage>(page.lock());
+  auto context = list ? list->_internalManager.lock() : nullptr;
+  if (!context) co_return;
+  const auto game = GameLib::GameMgr::GetInstance();
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  game->StartIndicatorPanel(0.5f);
+  const auto& chara = container->GetMyStaMemListDataM()._charaData;
+  assets->StartLoadAsset_Chara(game->GetSystemScenebehaviour(), chara._id, chara._chara_pose,
+                               chara._chara_costume, context->AssetKey());
+  while (!assets->IsEndLoadAsset(context->AssetKey())) co_await engine::NextFrame{};
+  game->EndIndicatorPanel();
+  // The scene may have ended during the load.
+  if (list->_sceneObject) list->ShowDetail(container);
+}
+
+void CharaListPage::ShowDetail(const Container& container) {
   auto context = _internalManager.lock();
-  if (!context || !container) return;
+  if (!context) return;
   if (!_charaDetail) {
     engine::SceneObject* made = Spawn(CharaDetail::TEMPLATE, _sceneObject->parent());
     if (!made) return;
@@ -687,7 +728,7 @@ void CharaListPage::OpenDetail(const Container& container) {
       OpenDecideDialog(chosen);
     });
   }
-  _charaDetail->Setup(container);
+  _charaDetail->Setup(container, context->NaviChara());
   _charaDetail->Open();
 }
 
@@ -709,7 +750,7 @@ void CharaListPage::OpenDecideDialog(const Container& container) {
       if (auto page = dialog.lock()) page->CloseDialog(false);
     });
   }
-  _decideDialog->Setup(_unitId, container, context->Data());
+  _decideDialog->Setup(_unitId, container, context->Data(), context->NaviChara());
   _decideDialog->OpenDialog();
 }
 
@@ -724,6 +765,8 @@ void CharaListPage::CloseSub() {
 
 void CharaDetail::Init(engine::SceneObject* obj) {
   _sceneObject = obj;
+  _objNaviCharaParent = Missions::Find(obj, "Confirm/naviCharaParent");
+  _naviCharaTransformSetup._layer = obj->layer();
   std::weak_ptr<Page> weak = weak_from_this();
   Bind(obj, "Confirm/Close", [weak] {
     if (auto page = weak.lock()) page->Close();
@@ -738,7 +781,7 @@ void CharaDetail::SetActionDecide(std::function<void(const Container&)> action) 
   _actionDecide = std::move(action);
 }
 
-void CharaDetail::Setup(const Container& container) {
+void CharaDetail::Setup(const Container& container, ::NaviChara* navi) {
   _myStaMemListDataContainer = container;
   engine::SceneObject* confirm = Missions::Find(_sceneObject.get(), "Confirm");
   const auto& chara = container->GetMyStaMemListDataM()._charaData;
@@ -789,6 +832,14 @@ void CharaDetail::Setup(const Container& container) {
   Missions::SetText(confirm, "status/status2/_dytext_status", std::to_string(dribble));
   Missions::SetText(confirm, "status/status3/_dytext_status", std::to_string(pass));
   Missions::SetText(confirm, "status/status4/_dytext_status", std::to_string(technic));
+  SetupNaviChara(navi);
+}
+
+void CharaDetail::SetupNaviChara(::NaviChara* navi) {
+  if (!navi || !_myStaMemListDataContainer) return;
+  const auto& chara = _myStaMemListDataContainer->GetMyStaMemListDataM()._charaData;
+  PlaceNavi(navi, _objNaviCharaParent.get(), _naviCharaTransformSetup);
+  navi->SetChara(chara._id, chara._chara_pose, chara._chara_costume, kFaceBasic, false, false);
 }
 
 // --- viewer ---------------------------------------------------------------------------------
@@ -806,8 +857,12 @@ void Viewer::Init(engine::SceneObject* scene_object, std::shared_ptr<InternalMan
   _charaListPage->SetActionBack([weak] {
     if (auto viewer = weak.lock()) viewer->ChangeToTopPage();
   });
-  engine::SceneObject* navi = CommonScene::GetFindGameObj_formPath(scene_object, "naviChara");
-  Missions::Show(navi, false);
+  auto* navi = CommonScene::GetFindGameObjComponent_formPath<NaviChara>(scene_object, "naviChara");
+  // She only stands beside the detail and the decide dialog: no lines, so no window.
+  if (navi) {
+    navi->HideWindow();
+    navi->gameObject()->SetActive(false);
+  }
   context->SetNaviChara(navi);
   std::weak_ptr<CharaListPage::CharaListPage> list = _charaListPage;
   context->GetWebManager().GetWebRegister().AddAfterAction([list](int32_t, const Container&) {

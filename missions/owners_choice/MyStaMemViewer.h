@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chara/navi/navi/NaviChara.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "missions/owners_choice/MyStaMemData.h"
@@ -153,9 +154,12 @@ class CharaDetail : public Page {
   static constexpr const char* TEMPLATE = "Prefabs/MyStamem/CharaDetail";
   void Init(engine::SceneObject* obj);
   void SetActionDecide(std::function<void(const Container&)> action);
-  void Setup(const Container& container);
+  void Setup(const Container& container, ::NaviChara* navi);
+  void SetupNaviChara(::NaviChara* navi);
 
  private:
+  engine::ObjRef<engine::SceneObject> _objNaviCharaParent;
+  ::NaviChara::TransformSetup _naviCharaTransformSetup;
   Container _myStaMemListDataContainer;
   std::function<void(const Container&)> _actionDecide;
 };
@@ -187,13 +191,16 @@ class DecideDialog : public Page {
   void SetActionOpenCharaDetail(std::function<void(const Container&)> action) {
     _actionOpenCharaDetail = std::move(action);
   }
-  void Setup(int32_t unit_id, const Container& container, DataManager& data);
+  void Setup(int32_t unit_id, const Container& container, DataManager& data, ::NaviChara* navi);
+  void SetupNaviChara(::NaviChara* navi);
   void OpenDialog();
   void CloseDialog(bool reopen_detail);
   void CloseSub() override;
   bool IsDecideValid() const;
 
  private:
+  engine::ObjRef<engine::SceneObject> _objNaviCharaParent;
+  ::NaviChara::TransformSetup _naviCharaTransformSetup;
   std::string _strTime;
   int32_t _unitId = 0;
   Container _myStaMemListDataContainer;
@@ -210,6 +217,7 @@ class CharaListPage : public Page {
   void Setup(int32_t unit_id);
   // Recommended first, then by favourite position (FW, MF, DF, GK, none), then by list id.
   static bool SortMyStaMemListData(const Container& a, const Container& b);
+  // Loads the candidate's standing picture, then shows her detail.
   void OpenDetail(const Container& container);
   void OpenDecideDialog(const Container& container);
   void SetActionBack(std::function<void()> action) { _actionBack = std::move(action); }
@@ -221,6 +229,9 @@ class CharaListPage : public Page {
  private:
   std::weak_ptr<InternalManager> _internalManager;
   DialogController* _dialogController = nullptr;
+  static engine::Routine OpenDetailCoroutine(std::weak_ptr<Page> page, Container container);
+  void ShowDetail(const Container& container);
+
   std::vector<std::shared_ptr<CharaUnit>> _charaUnitList;
   std::shared_ptr<CharaDetail> _charaDetail;
   std::shared_ptr<DecideDialog> _decideDialog;

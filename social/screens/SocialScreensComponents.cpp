@@ -15,6 +15,7 @@ void RegisterSocialScreensComponents() {
   PITCH_LINK_COMPONENT(HelpDetailManager);
   PITCH_LINK_COMPONENT(HelpDetail);
   PITCH_LINK_COMPONENT(HelpDetailButtonAction);
+  PITCH_LINK_COMPONENT(HelpDetailList);
   PITCH_LINK_COMPONENT(TakeOverManager);
   PITCH_LINK_COMPONENT(TreatmentListItemSelf);
   PITCH_LINK_COMPONENT(TreatmentListItemFriend);

@@ -7,6 +7,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/challenge/ChallengeDialogs.h"
@@ -207,16 +208,47 @@ TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
   EXPECT_EQ(scene->UserData()["101"]["now_stage"].ToText(), "2");
   EXPECT_EQ(scene->UserData()["301"]["now_stage"].ToText(), "2");
   EXPECT_TRUE(scene->GetNewFlgData(301)->_draw_new_flg);
-  engine::SceneObject* list = Root()->Find("dialog_all/window/list");
+  engine::SceneObject* list = Root()->Find("dialog_all/list_anchor/list");
   ASSERT_TRUE(list);
   ASSERT_EQ(list->children().size(), 2u);
   EXPECT_FLOAT_EQ(list->children()[0]->localPosition().y, 1.35f);
   EXPECT_FLOAT_EQ(list->children()[1]->localPosition().y, 0.55f);
   EXPECT_TRUE(Text(list->children()[0], "name").ends_with("×500"));
   EXPECT_TRUE(list->activeInHierarchy());
+  for (const engine::SceneObject* row : list->children())
+    EXPECT_EQ(engine::Layers::LayerToName(row->layer()), "ConfirmList")
+        << "drawn by the list camera";
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("challenge_receive_all").empty());
+}
+
+// More rewards than the dialog shows scroll in its own camera; a drag on the list moves them
+// and a second opening starts at the top again.
+TEST_F(ChallengeScene, TheReceiveAllListScrolls) {
+  std::string rewards;
+  for (int32_t i = 0; i < 7; ++i)
+    rewards += (i ? "," : "") + std::string("\"") + std::to_string(i) +
+               R"(":{"0":{"type":3,"id":4,"num":)" + std::to_string(100 + i) + "}}";
+  const std::string answer =
+      R"({"res_code":0,"update_ids":{"0":101,"1":301},"reward_data":{)" + rewards + "}}";
+  server.Answer("/" + std::string(kAll), answer);
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  ASSERT_TRUE(Press(Root(), "btn_recieve_all"));
+  engine::SceneObject* list = Root()->Find("dialog_all/list_anchor/list");
+  ASSERT_TRUE(StepUntil([&] { return list->activeInHierarchy(); }));
+  auto* scroll = list->GetComponent<ScrollControlList>();
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->GetNum(), 7);
+  ASSERT_TRUE(scroll->GetBar());
+  const float top = list->localPosition().y;
+  // The list area is the middle of the window: drag it up by 1.5 units.
+  h.Flick({569, 280}, {569, 430}, 5);
+  h.Step(90);
+  const float moved = list->localPosition().y - top;
+  EXPECT_GT(moved, 0.3f) << "the rows went up";
+  EXPECT_LE(moved, 7 * 0.8f - 4 * 0.8f + 1e-3f) << "no further than the last row";
 }
 
 TEST_F(ChallengeScene, ClearedViewSwitchesEveryTabAndItsBar) {

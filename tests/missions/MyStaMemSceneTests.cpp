@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chara/navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
 #include "data/item/UserItemHolder.h"
 #include "foundation/time/TimeManager.h"
@@ -33,6 +34,7 @@ class MyStaMemScene : public missionstest::MissionsTest {
     TimeManager::SetBaseTime("2025-03-01 12:00:00");
     HoldPictures({}, {{3001, 0, 0}, {3002, 1, 2}, {3003, 0, 0}, {3001, 1, 2}},
                  {{3003, 0, 0}, {3001, 0, 0}});
+    HoldStanding({{3001, 0, 0}, {3002, 1, 2}, {3003, 0, 0}, {3001, 1, 2}});
   }
   MyStaMemSceneManager* Enter() {
     engine::LoadSceneAsync(MyStaMemSceneManager::SCENE_NAME);
@@ -210,6 +212,43 @@ TEST_F(MyStaMemScene, ListOrderDecideRulesAndRegistering) {
   h.Step(40);
   telop()->PressClose();
   ASSERT_TRUE(StepUntil([&] { return !telop()->IsShown(); }));
+}
+
+// The scene's navigator stands beside the detail as the candidate, then beside the decide
+// dialog as the same heroine; cancelling brings her back to the detail.
+TEST_F(MyStaMemScene, NavigatorFollowsTheDetailAndTheDecideDialog) {
+  MyStaMemSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  NaviChara* navi = scene->GetController().Context()->NaviChara();
+  ASSERT_TRUE(navi);
+  EXPECT_FALSE(navi->gameObject()->activeSelf()) << "hidden on the top page";
+  ASSERT_TRUE(Press(Unit(*scene, 1), "UnregisteredPage/btn_selectChara"));
+  auto& list = View(*scene).GetCharaListPage();
+  ASSERT_TRUE(StepUntil([&] { return list.IsOpen(); }));
+  ASSERT_GE(list.Rows().size(), 2u);
+  for (size_t row : {size_t{1}, size_t{0}}) {
+    const auto& chara = list.Rows()[row]->GetContainer()->GetMyStaMemListDataM()._charaData;
+    ASSERT_TRUE(Press(list.Rows()[row]->Object(), "button"));
+    ASSERT_TRUE(StepUntil([&] { return list.Detail() && list.Detail()->IsOpen(); }));
+    EXPECT_EQ(navi->gameObject()->parent(),
+              list.Detail()->Object()->Find("Confirm/naviCharaParent"));
+    EXPECT_TRUE(navi->gameObject()->activeInHierarchy());
+    EXPECT_EQ(navi->GetChara(), chara._id) << "row " << row;
+    EXPECT_EQ(navi->GetPose(), chara._chara_pose);
+    EXPECT_EQ(navi->GetCostume(), chara._chara_costume);
+    ASSERT_TRUE(Press(list.Detail()->Object(), "Confirm/btn_choice"));
+    h.Step(2);
+    ASSERT_TRUE(list.Decide() && list.Decide()->IsOpen());
+    EXPECT_EQ(navi->gameObject()->parent(), list.Decide()->Object()->Find("naviCharaParent"));
+    EXPECT_TRUE(navi->gameObject()->activeInHierarchy());
+    EXPECT_EQ(navi->GetChara(), chara._id);
+    ASSERT_TRUE(Press(list.Decide()->Object(), "Canvas_front/scaler/grp_button/btn_cancel"));
+    ASSERT_TRUE(StepUntil([&] { return list.Detail()->IsOpen(); }));
+    EXPECT_EQ(navi->gameObject()->parent(),
+              list.Detail()->Object()->Find("Confirm/naviCharaParent"));
+    ASSERT_TRUE(Press(list.Detail()->Object(), "Confirm/Close"));
+    h.Step(2);
+  }
 }
 
 TEST_F(MyStaMemScene, FirstVisitOpensTheHelp) {

@@ -2,6 +2,7 @@
 // a fling of at most 61 frames, an overshoot of 0.8 at either end and a snap to a whole row.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -53,6 +54,9 @@ class ScrollListCamera : public engine::Component, public engine::PointerHandler
 
   // --- scene data -------------------------------------------------------------------------
   void SetRows(float a_length, int a_rows, int a_cols, int a_num);
+  // Lists built row by row raise the item count as they go.
+  void AddNum(int a_num) { _num = std::max(_num + a_num, 0); }
+  int GetNum() const { return _num; }
   void SetBar(ScrollListBar* a_bar);
   ScrollListBar* GetBar() const { return _bar.get(); }
   void SetMainCamera(engine::Camera* a_camera);

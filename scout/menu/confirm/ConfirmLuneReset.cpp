@@ -10,6 +10,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "scout/menu/older/GachaData.h"
+#include "scout/menu/older/GachaManager.h"
+#include "scout/menu/older/GachaUnit.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/window/ConfirmBase.h"
 
@@ -33,7 +35,12 @@ ConfirmLuneReset* ConfirmLuneReset::Create(engine::SceneObject* parent, bool is_
   return dialog;
 }
 
-void ConfirmLuneReset::Open(const GachaData& gacha_data, ACTION_TYPE action, StartAction start) {
+void ConfirmLuneReset::Open(GachaManager* manager, GachaUnit* panel,
+                            std::shared_ptr<GachaData> gacha_data, ACTION_TYPE action) {
+  if (!gacha_data) {
+    engine::LogError("ConfirmLuneReset: no fountain to open the dialog for");
+    return;
+  }
   engine::SceneObject* windows[] = {gameObject()->Find(kResetWindow),
                                     gameObject()->Find(kStepUpWindow)};
   for (engine::SceneObject* window : windows) {
@@ -52,19 +59,29 @@ void ConfirmLuneReset::Open(const GachaData& gacha_data, ACTION_TYPE action, Sta
       button->SetActive(true);
       engine::ObjRef<ButtonAction> self(button);
       auto started = std::make_shared<bool>(false);
-      button->SetActionFunction([self, started, action, start = std::move(start)] {
+      engine::ObjRef<GachaManager> scene(manager);
+      engine::ObjRef<GachaUnit> unit(panel);
+      button->SetActionFunction([self, started, scene, unit, gacha_data, action] {
         // One press starts the action; the button stays off afterwards.
         if (*started) return;
         *started = true;
         if (ButtonAction* pressed = self.get()) pressed->SetActive(false);
-        if (start) start(action);
+        GachaManager* owner = scene.get();
+        if (!owner) {
+          engine::LogError("ConfirmLuneReset: the scene has gone; nothing is sent");
+          return;
+        }
+        if (action == ACTION_TYPE::RESET)
+          owner->ResetLune(unit.get(), gacha_data);
+        else
+          owner->StepUpLune(unit.get(), gacha_data);
       });
     }
   }
   if (action == ACTION_TYPE::RESET) {
     if (auto* remain = window->Find("content/_dytext_resetRemain")) {
       if (auto* text = remain->GetComponent<TextUnit>()) {
-        text->SetText("<size=42><color=yellow>" + std::to_string(gacha_data._box_reset_num) +
+        text->SetText("<size=42><color=yellow>" + std::to_string(gacha_data->_box_reset_num) +
                       "</color></size>");
       }
     }

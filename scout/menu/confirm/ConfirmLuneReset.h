@@ -17,18 +17,20 @@ class ConfirmBase;
 namespace Gacha {
 
 class GachaData;
+class GachaManager;
+class GachaUnit;
 
 class ConfirmLuneReset : public engine::Component {
  public:
   static constexpr const char* kTemplate = "Prefabs/Gacha/ConfirmLuneReset";
   enum class ACTION_TYPE : int32_t { RESET = 0, STEP_UP = 1 };
-  // The scene's action for the confirmed window (the older scene's reset routine).
-  using StartAction = std::function<void(ACTION_TYPE)>;
 
   // Made from the template, under the parent when there is one.
   static ConfirmLuneReset* Create(engine::SceneObject* parent, bool is_auto_destroy);
 
-  void Open(const GachaData& gacha_data, ACTION_TYPE action, StartAction start);
+  // The confirm button starts the manager's reset routine for the panel's fountain.
+  void Open(GachaManager* manager, GachaUnit* panel, std::shared_ptr<GachaData> gacha_data,
+            ACTION_TYPE action);
   void Close();
   void EndFunc();
   bool IsEnd() const { return _is_end; }

@@ -16,6 +16,7 @@
 #include "display/anim/AnimationCallback.h"
 #include "display/motion/TransUnit2D.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/NumberDisp.h"
@@ -121,6 +122,7 @@ void GachaManager::FindObjects() {
   _tiketItemSp = ScoutPart<engine::SpriteRenderer>(root, "ticket/icon");
   _ticketItemNum = ScoutPart<TextUnit>(root, "ticket/num");
   _btnToMedalExchange = ScoutPart<ButtonAction>(root, "btn_medal");
+  if (auto* bg = ScoutPart<BGFromAssetBundle>(root, "bg")) _bgAry.emplace_back(bg);
   _confirm_gacha = ScoutPart<ConfirmGacha>(root, "ConfirmGacha");
   _animationObjRoot = root->Find("animation");
   _touch_mask = root->Find("TouchMask");
@@ -235,6 +237,7 @@ void GachaManager::StartScene() {
 
 void GachaManager::InitScene_Step2() {
   _loaded = false;
+  LoadBGAsset(ASSET_KEY);
   LoadThumbnail();
   _init = RunOnSystem(LoadPanelsCoroutine());
 }
@@ -299,7 +302,8 @@ engine::Routine GachaManager::LoadPanelsCoroutine() {
 }
 
 bool GachaManager::IsStartSceneOK_Step2() {
-  return _loaded && DataLoaderMgr::GetInstance()->isLoadingEnd();
+  return _loaded && DataLoaderMgr::GetInstance()->isLoadingEnd() &&
+         GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_KEY);
 }
 
 void GachaManager::SetThumbnail(GachaThumbnail* thumb, const GachaData& data) {
@@ -310,6 +314,7 @@ void GachaManager::SetThumbnail(GachaThumbnail* thumb, const GachaData& data) {
 }
 
 void GachaManager::StartScene_Step2() {
+  SetupBG();
   if (ButtonAction* next = _button_next.get()) next->SetActionFunction([this] { SlideScout(1); });
   if (ButtonAction* back = _button_back.get()) back->SetActionFunction([this] { SlideScout(-1); });
   if (NumberDisp* hearts = _num_token.get()) hearts->updateDisp();
@@ -607,10 +612,7 @@ void GachaManager::OpenDialogLune(GachaUnit* unit, std::shared_ptr<GachaData> da
       }
     }
   }
-  engine::ObjRef<GachaUnit> panel(unit);
-  dialog->Open(*data, action, [this, panel, data](ConfirmLuneReset::ACTION_TYPE chosen) {
-    _reset = StartRoutine(ResetLuneCoroutine(panel, data, chosen));
-  });
+  dialog->Open(this, unit, std::move(data), action);
 }
 
 void GachaManager::OpenDialogResetLune(GachaUnit* unit, std::shared_ptr<GachaData> data) {

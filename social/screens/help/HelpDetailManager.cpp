@@ -14,6 +14,7 @@
 #include "net/request/HttpRequest2.h"
 #include "social/screens/help/StdHelp.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollListCamera.h"
 
 namespace helpdetail {
 
@@ -93,6 +94,8 @@ void HelpDetailManager::PlaceRow(const HelpDetailRow& row, float lines) {
   obj->SetLocalPosition({0.0f, static_cast<float>(row.row_num - 1) * LINE_Y, -0.5f});
   Common::SetLayer(obj, "List");
   if (_scroll_list) _scroll_list->AddNum(obj, -1.0f, lines * -LINE_Y);
+  // A picture stands for five items of the camera's count.
+  if (_camera) _camera->AddNum(row.kind == HelpDetailRow::Kind::PICTURE ? 5 : 1);
 }
 
 void HelpDetailManager::ReadProperties(const engine::PropertyReader& reader) {
@@ -100,6 +103,7 @@ void HelpDetailManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_scroll_list", _scroll_list);
   reader.Bind("_obj_list_parent", _obj_list_parent);
   reader.Bind("_category_name", _category_name);
+  reader.Bind("_camera", _camera);
 }
 
 // --- rows ----------------------------------------------------------------------------------------
@@ -122,6 +126,22 @@ void HelpDetail::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_detail_title", _detail_title);
   reader.Bind("_detail_text", _detail_text);
   reader.Bind("_detail_img", _detail_img);
+}
+
+void HelpDetailList::OnPointerDown(const engine::PointerEvent& /*event*/) {
+  if (ScrollListCamera* camera = _camera.get()) camera->UpdateDown();
+}
+
+void HelpDetailList::OnPointerUp(const engine::PointerEvent& /*event*/) {
+  if (ScrollListCamera* camera = _camera.get()) camera->UpdateUp();
+}
+
+void HelpDetailList::OnPointerDrag(const engine::PointerEvent& /*event*/) {
+  if (ScrollListCamera* camera = _camera.get()) camera->UpdateDrag();
+}
+
+void HelpDetailList::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_camera", _camera);
 }
 
 void HelpDetailButtonAction::Awake() {
@@ -158,3 +178,4 @@ void RegisterHelpDetailScene() {
 PITCH_REGISTER_COMPONENT_AS(helpdetail::HelpDetailManager, HelpDetailManager)
 PITCH_REGISTER_COMPONENT_AS(helpdetail::HelpDetail, HelpDetail)
 PITCH_REGISTER_COMPONENT_AS(helpdetail::HelpDetailButtonAction, HelpDetailButtonAction)
+PITCH_REGISTER_COMPONENT_AS(helpdetail::HelpDetailList, HelpDetailList)

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ObjRef.h"
 #include "social/screens/help/HelpDetailRows.h"
 #include "ui/control/ButtonAction.h"
 
 class HttpRequest2;
 class ScrollControlList;
+class ScrollListCamera;
 class TextUnit;
 
 namespace engine {
@@ -52,6 +54,7 @@ class HelpDetailManager : public CommonManager {
   engine::ObjRef<ScrollControlList> _scroll_list;
   engine::ObjRef<engine::SceneObject> _obj_list_parent;
   engine::ObjRef<TextUnit> _category_name;
+  engine::ObjRef<ScrollListCamera> _camera;
   int32_t _category_id = 0;
 
  private:
@@ -76,6 +79,18 @@ class HelpDetail : public engine::Component {
   std::string _detail;
   std::string _img;
   std::string _color;
+};
+
+// The touch area over the detail list: presses, drags and releases go to the list camera.
+class HelpDetailList : public engine::Component, public engine::PointerHandler {
+ public:
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
+  void OnPointerDrag(const engine::PointerEvent& event) override;
+  // "_camera": the path of the list camera.
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+  engine::ObjRef<ScrollListCamera> _camera;
 };
 
 // A button that shows its name on its label.

@@ -256,17 +256,18 @@ TEST_F(ScoutConfirmGacha, AFreeDrawWhosePassEndsClosesTheConfirmation) {
   EXPECT_TRUE(confirm->IsActive()) << "a paid draw does not care about the pass";
 }
 
-TEST_F(ScoutConfirmGacha, TheFountainDialogStartsItsActionOnceAndGoesWhenClosed) {
+// The start of the scene's reset routine is followed in the older scene's tests; here the
+// dialog has no scene, so its button only turns itself off.
+TEST_F(ScoutConfirmGacha, TheFountainDialogTakesOnePressAndGoesWhenClosed) {
   using Action = Gacha::ConfirmLuneReset::ACTION_TYPE;
-  Gacha::GachaData fountain;
-  fountain._box_reset_num = 2;
+  auto fountain = std::make_shared<Gacha::GachaData>();
+  fountain->_box_reset_num = 2;
   for (Action action : {Action::RESET, Action::STEP_UP}) {
     SCOPED_TRACE(static_cast<int>(action));
     Gacha::ConfirmLuneReset* dialog = Gacha::ConfirmLuneReset::Create(nullptr, true);
     ASSERT_TRUE(dialog);
     engine::ObjRef<engine::SceneObject> root(dialog->gameObject());
-    std::vector<Action> started;
-    dialog->Open(fountain, action, [&started](Action a) { started.push_back(a); });
+    dialog->Open(nullptr, nullptr, fountain, action);
     const bool reset = action == Action::RESET;
     engine::SceneObject* reset_window = root->Find("Dialog/Dialog_luneFountain_reset");
     engine::SceneObject* step_window = root->Find("Dialog/Dialog_luneFountain_step_up");
@@ -279,8 +280,7 @@ TEST_F(ScoutConfirmGacha, TheFountainDialogStartsItsActionOnceAndGoesWhenClosed)
     auto* ok =
         (reset ? reset_window : step_window)->Find("content/btn_ok")->GetComponent<ButtonAction>();
     ok->Action();
-    ok->Action();
-    EXPECT_EQ(started, std::vector<Action>{action}) << "a second press starts nothing";
+    EXPECT_FALSE(ok->GetActive()) << "the pressed button turns off";
     EXPECT_FALSE(dialog->IsEnd());
     dialog->Close();
     ASSERT_TRUE(h.StepUntil([&root] { return !root; })) << "made to go once closed";

@@ -242,6 +242,30 @@ TEST_F(ScoutFountainScene, AStepUpOpensTheNextStepAndSlidesToIt) {
             "Fountain is open!");
 }
 
+// The medal button shows only when the answer offers the exchange, and leads to it.
+TEST_F(ScoutFountainScene, TheMedalButtonOpensTheMedalExchange) {
+  static bool exchanged;
+  exchanged = false;
+  engine::RegisterScene("exchange_medal", [] {
+    exchanged = true;
+    engine::CreateObject("MedalStandIn");
+  });
+  Enter();
+  ASSERT_TRUE(Shown("btn_medal"));
+  Press(engine::FindObject("GachaManager/btn_medal"));
+  EXPECT_TRUE(StepUntil([] { return exchanged; }));
+}
+
+TEST_F(ScoutFountainScene, NoMedalButtonWithoutTheExchange) {
+  std::string without = SampleFile("answers/web/scout/get_gacha.php.json");
+  const size_t at = without.find("\"open_medal\"");
+  ASSERT_NE(at, std::string::npos);
+  without.erase(at, without.find('\n', at) + 1 - at);
+  server.Answer(kOlderList, without);
+  Enter();
+  EXPECT_FALSE(Shown("btn_medal"));
+}
+
 TEST_F(ScoutFountainScene, AShownSetLosesItsNewMarkForGood) {
   FlagManager::SetFlag(Gacha::GachaThumbnail::kSeenFlagSet, 8003, false);
   Enter();

@@ -21,6 +21,7 @@
 #include "tests/home/HomeFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollListCamera.h"
 
 namespace {
 
@@ -157,6 +158,30 @@ TEST_F(HelpScenes, DetailRowsFollowTheSectionsOfEveryAnswer) {
   }
   EXPECT_EQ(Text(rows[0], "title"), "Healing players");
   EXPECT_EQ(Text(rows[3], "text"), "One heart for each started hour left.");
+}
+
+// A drag on the list area reaches the list camera: it follows the pointer down the list, and
+// a pull past the top springs back.
+TEST_F(HelpScenes, DraggingTheDetailListMovesItsCamera) {
+  auto* scene = Enter<helpdetail::HelpDetailManager>(helpdetail::HelpDetailManager::SCENE_NAME);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return scene->_obj_list_parent->children().size() == 7; }));
+  ScrollListCamera* camera = scene->_camera.get();
+  ASSERT_NE(camera, nullptr);
+  // One title, two pictures (five each) and four texts.
+  EXPECT_EQ(camera->GetNum(), 15);
+  const float top = camera->gameObject()->position().y;
+  // A fling lasts at most 61 frames and a snap 0.4 s: 90 frames settle either.
+  h.Flick({569, 200}, {569, 330}, 5);
+  h.Step(90);
+  const float moved = camera->gameObject()->position().y;
+  EXPECT_LT(moved, top - 0.2f) << "the camera went down the list";
+  EXPECT_GE(moved, top + camera->GetMaxIndex() * -0.23f - 1e-3f) << "not past the end";
+  h.Flick({569, 330}, {569, 200}, 5);
+  h.Step(90);
+  h.Flick({569, 330}, {569, 200}, 5);
+  h.Step(90);
+  EXPECT_NEAR(camera->gameObject()->position().y, top, 1e-3f) << "back at the top";
 }
 
 }  // namespace
