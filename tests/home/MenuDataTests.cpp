@@ -121,6 +121,27 @@ TEST_F(MenuDataTest, TheTileCacheIsRebuiltOnlyWhenItsNextUpdateHasCome) {
   EXPECT_NE(data.GetMenuMatchDataList().front(), rebuilt) << "midnight rebuilds them";
 }
 
+TEST_F(MenuDataTest, EachBuildLoadsTheTilesPicturesFromTheCommonFolder) {
+  ServeCmnPictures({"menu/match/1.png", "menu/match/1b.png", "menu/match/3.png",
+                    "menu/match/4.png"});
+  MenuDataManager data;
+  data.Init(At("2024-05-01 10:00:00"));
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return data.IsFinishInit(); }));
+  ASSERT_EQ(data.GetMenuMatchDataList().size(), 3u);
+  for (const auto& tile : data.GetMenuMatchDataList()) {
+    SCOPED_TRACE(tile->_menuMatchDataM._img_path);
+    EXPECT_NE(tile->_menuMatchImg, nullptr);
+  }
+  // The rebuild at the next start makes new tiles and loads their pictures again.
+  data.Init(At("2024-05-01 15:00:00"));
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return data.IsFinishInit(); }));
+  ASSERT_FALSE(data.GetMenuMatchDataList().empty());
+  for (const auto& tile : data.GetMenuMatchDataList()) {
+    SCOPED_TRACE(tile->_menuMatchDataM._img_path);
+    EXPECT_NE(tile->_menuMatchImg, nullptr);
+  }
+}
+
 class MatchWindowTest : public MenuDataTest {
  protected:
   MenuWindowMatch* Open() {
