@@ -4,7 +4,6 @@
 
 #include "app/HomeScene.h"
 #include "core/game/GameMgr.h"
-#include "ui/back/BackButtonCtrl.h"
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {
