@@ -10,21 +10,32 @@
 
 namespace app {
 
-void RunOnceAtHome(std::function<void()> step) {
+namespace {
+
+// Runs `step` once, on the first frame `ready` holds.
+void RunOnceWhen(std::function<bool()> ready, std::function<void()> step) {
   engine::Engine* engine = engine::Engine::Current();
   if (!engine) return;
   auto pending = std::make_shared<std::function<void()>>(std::move(step));
-  engine->AddTicker(0, [pending] {
-    if (!*pending || !IsHomeAtRest()) return;
+  engine->AddTicker(0, [pending, ready = std::move(ready)] {
+    if (!*pending || !ready()) return;
     std::function<void()> run = std::exchange(*pending, nullptr);
     run();
   });
 }
 
+}  // namespace
+
+void RunOnceAtHome(std::function<void()> step) {
+  RunOnceWhen([] { return IsHomeAtRest(); }, std::move(step));
+}
+
 void OpenLaunchLinkAtHome(const AppConfig& config) {
   if (!config.launch_link.starts_with("scene://")) return;
-  RunOnceAtHome(
-      [link = config.launch_link] { FadeManager::GetInstance()->LoadLevel_FromAppLocalURL(link); });
+  RunOnceWhen([] { return IsHomeAtRest() && IsHomeNotificationPassDone(); },
+              [link = config.launch_link] {
+                FadeManager::GetInstance()->LoadLevel_FromAppLocalURL(link);
+              });
 }
 
 }  // namespace app

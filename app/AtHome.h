@@ -13,7 +13,9 @@ namespace app {
 void RunOnceAtHome(std::function<void()> step);
 
 // With a launch link "scene://<name>[,...]", opens that scene from home once (known player
-// scenes only; the fade manager refuses the rest).
+// scenes only; the fade manager refuses the rest). The link waits for the home's notification
+// pass: the notices, banners and windows of the first visit would otherwise open over the
+// launched scene and keep its input.
 void OpenLaunchLinkAtHome(const AppConfig& config);
 
 }  // namespace app

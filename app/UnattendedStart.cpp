@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/HomeScene.h"
+#include "core/game/GameMgr.h"
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/BoxCollider2D.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 
 namespace app {
@@ -52,13 +55,20 @@ void UnattendedStart::Update() {
   engine::Engine* engine = engine::Engine::Current();
   if (!engine) return;
   if (_pressed) {
-    engine->input().PointerUp(_at);
+    if (_scene == kHomeSceneV5)
+      engine->input().KeyUp(engine::Key::Escape);
+    else
+      engine->input().PointerUp(_at);
     _pressed = false;
     _wait = kInterval;
     return;
   }
   if (FadeManager::isFade() || --_wait > 0) return;
   _wait = kInterval;
+  if (_scene == kHomeSceneV5) {
+    CloseHomeWindow();
+    return;
+  }
   for (const std::string& path : TargetsFor(_scene)) {
     engine::SceneObject* obj = engine::FindObject(path);
     if (!obj || !obj->activeInHierarchy()) continue;
@@ -71,9 +81,19 @@ void UnattendedStart::Update() {
   }
 }
 
+void UnattendedStart::CloseHomeWindow() {
+  // The home's own entry (the close-application window) is always listed: only a window
+  // above it is closed, and only while the first visit's pass still runs.
+  if (IsHomeNotificationPassDone() || !GameLib::GameMgr::IsCreated()) return;
+  const BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
+  if (!back || back->TargetCount() <= 1) return;
+  engine::Engine::Current()->input().KeyDown(engine::Key::Escape);
+  _pressed = true;
+}
+
 void RegisterUnattendedStart() {
   engine::AddSceneLoadedListener([](const std::string& scene) {
-    if (UnattendedStart::TargetsFor(scene).empty()) return;
+    if (scene != kHomeSceneV5 && UnattendedStart::TargetsFor(scene).empty()) return;
     if (engine::SceneObject* root = engine::FindObject("/CommonManager"))
       root->AddComponent<UnattendedStart>()->SetScene(scene);
   });

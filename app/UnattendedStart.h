@@ -6,7 +6,9 @@
 // accepted, the light-mode settings as they are, the download confirmed and, once it is done,
 // the next button, the management message closed and the caution's next button. It acts only
 // in "title", "downloading" and "caution", one tap at a time with a pause between, never
-// during a scene switch.
+// during a scene switch. On the home it closes the first visit's notices and windows with the
+// back key, one at a time, until the home's notification pass is done (a launch link waits
+// for that pass).
 
 #include <string>
 #include <vector>
@@ -27,13 +29,17 @@ class UnattendedStart : public engine::Component {
   void Update() override;
 
  private:
+  // One back-key press while a window of the home's first visit is open.
+  void CloseHomeWindow();
+
   std::string _scene;
   int _wait = kInterval;
   bool _pressed = false;
   engine::Vec2 _at;
 };
 
-// Adds the unattended start to every start-up scene that loads on the current Engine.
+// Adds the unattended start to every start-up scene and the home as they load on the current
+// Engine.
 void RegisterUnattendedStart();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/time/TimeManager.h"
+#include "home/HomeHooks.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/windows/MenuWindowBase.h"
 #include "shop/ShopData.h"
@@ -113,6 +114,7 @@ void MenuFooter::CloseWindow() {
 }
 
 void MenuFooter::UpdateNotification() {
+  _btnOther.SetBadge(IsOtherBadgeShown(HomeHooks::Get()));
   UpdateTeamBadge();
   // Free goods resets left or a special pack on sale.
   _btnShop.SetBadge(Shop::IsShopNoticeOn());
@@ -123,6 +125,10 @@ bool MenuFooter::IsTeamBadgeShown(const GameLib::ExpeditionData::ExditionUserDat
   if (!expedition || !expedition->IsNowExpedition() || expedition->IsNotificationEnd()) return true;
   if (!expedition->_endTime) return true;
   return (now - *expedition->_endTime).WholeSeconds() >= 1;
+}
+
+bool MenuFooter::IsOtherBadgeShown(const HomeHooks& hooks) {
+  return hooks.IsVoteLeftToday() || hooks.HasSkillMixerFreeCount() || hooks.IsInformExchange();
 }
 
 void MenuFooter::UpdateTeamBadge() {

@@ -12,6 +12,8 @@
 #include "foundation/time/DateTime.h"
 #include "home/widgets/NotificationIcon.h"
 
+class HomeHooks;
+
 class ButtonAction2;
 class MenuVer5;
 namespace engine {
@@ -60,6 +62,8 @@ class MenuFooter : public engine::Component {
   // announced and is less than a whole second past.
   static bool IsTeamBadgeShown(const GameLib::ExpeditionData::ExditionUserData* expedition,
                                DateTime now);
+  // The other button's badge: a vote left today, a free skill-mixer turn or new exchange goods.
+  static bool IsOtherBadgeShown(const HomeHooks& hooks);
 
  private:
   void OpenMenuWindow(const std::string& window);

@@ -6,6 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "home/menu/MenuVer5.h"
+#include "home/menu/data/MenuDataManager.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -34,7 +36,7 @@ const std::array<MenuNotification::Shortcut, 6> MenuNotification::kShortcuts = {
      [](UserInfo& u) { return u.notYetReadScenarioNum; }},
 }};
 
-void MenuNotification::Init(MenuVer5* /*menu*/) {
+void MenuNotification::Init(MenuVer5* menu) {
   engine::SceneObject* root = gameObject();
   if (!_found) {
     _found = true;
@@ -53,8 +55,7 @@ void MenuNotification::Init(MenuVer5* /*menu*/) {
     const std::string scene = kShortcuts[i].scene;
     _buttons[i].Init([this, scene] { ChangeScene(scene); }, kShortcuts[i].count(info));
   }
-  // The event results come with the menu's event data, not built yet: no event button.
-  _btnEvent.SetActive(false);
+  InitEventButton(menu);
   if (_btnClose)
     _btnClose->SetActionFunction([this] { PlayAnimation(kHide, [this] { SetBarIn(false); }); });
   if (_btnOpen)
@@ -62,6 +63,24 @@ void MenuNotification::Init(MenuVer5* /*menu*/) {
   SetBarIn(true);
   _notificationIcon.SetActive(false);
   UpdateNotification();
+}
+
+std::string MenuNotification::EventResultScene(const MenuDataManager& data) {
+  constexpr std::string_view kScheme = "scene://";
+  const DateTime at = data.GetInitDateTime();
+  for (const auto& event : data.GetEventDataMList()) {
+    if (!event || !event->IsResult(at) || !event->_transition_result.starts_with(kScheme)) continue;
+    return event->_transition_result.substr(kScheme.size());
+  }
+  return {};
+}
+
+void MenuNotification::InitEventButton(const MenuVer5* menu) {
+  const std::string scene = menu ? EventResultScene(menu->GetMenuDataManager()) : std::string();
+  _btnEvent.SetActive(!scene.empty());
+  if (scene.empty()) return;
+  _btnEvent.Init([this, scene] { ChangeScene(scene); }, 1);
+  _btnEvent.EnableExclamation();
 }
 
 void MenuNotification::SetBarIn(bool in) {

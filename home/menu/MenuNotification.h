@@ -15,6 +15,7 @@
 #include "home/widgets/NotificationIcon.h"
 
 class ButtonAction2;
+class MenuDataManager;
 class MenuVer5;
 class UserInfo;
 namespace engine {
@@ -35,6 +36,10 @@ class MenuNotification : public engine::Component {
   static const std::array<Shortcut, 6> kShortcuts;
 
   void Init(MenuVer5* menu);
+  // The scene the event button leads to: the first event of the menu's event list in its
+  // result period at the menu's set-up time whose result link is a scene link, without its
+  // "scene://"; empty (no event button) when there is none.
+  static std::string EventResultScene(const MenuDataManager& data);
   void UpdateNotification();
   void ShowNotification();
   void ChangeScene(const std::string& scene);
@@ -48,6 +53,7 @@ class MenuNotification : public engine::Component {
   void PlayAnimation(const std::string& state, std::function<void()> end);
   engine::Routine AnimCoroutine(std::string state);
   void SetBarIn(bool in);
+  void InitEventButton(const MenuVer5* menu);
 
   std::array<NotificationBtn, 6> _buttons;
   NotificationBtn _btnEvent;

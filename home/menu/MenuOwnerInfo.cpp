@@ -13,10 +13,14 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
+#include "home/widgets/OwnerInfoDisp.h"
+#include "ui/control/ButtonAction2.h"
 
 PITCH_REGISTER_COMPONENT(MenuOwnerInfo)
 
 namespace {
+
+constexpr const char* kOwnerInfoRoutine = "MenuOwnerInfoWindow";
 
 template <class T>
 engine::ObjRef<T> At(engine::SceneObject* root, std::string_view path) {
@@ -50,6 +54,13 @@ void MenuOwnerInfo::Find() {
   _motivation._imageMotivation = root->Find("WillPower/Gauge_bg/Gauge");
   _goldObj = At<TextUnit>(root, "moneys/Text");
   _novaHeartObj = At<TextUnit>(root, "hearts/Text");
+  _btnOwnerInfo = At<ButtonAction2>(root, "Lv");
+  if (_btnOwnerInfo) _btnOwnerInfo->SetActionFunction([this] { OpenOwnerInfo(); });
+}
+
+void MenuOwnerInfo::OpenOwnerInfo() {
+  if (IsRoutineRunning(kOwnerInfoRoutine)) return;
+  StartRoutine(OwnerRoom::OwnerInfoDisp::CreateCoroutine(), kOwnerInfoRoutine);
 }
 
 void MenuOwnerInfo::Init() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The menu's owner header: name, level with its experience gauge, the motivation gauge with
-// the time to full, gold and hearts; refreshed every frame.
+// the time to full, gold and hearts; refreshed every frame. The level area opens the owner info
+// window.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/scene/ObjRef.h"
 #include "foundation/time/DateTime.h"
 
+class ButtonAction2;
 class TextUnit;
 namespace engine {
 class SceneObject;
@@ -38,6 +40,7 @@ class MenuOwnerInfo : public engine::Component {
   void Find();
   void UpdateMotivation();
   void UpdateMoney();
+  void OpenOwnerInfo();
 
   bool _found = false;
   engine::ObjRef<engine::TextLabel> _userNameObj;
@@ -46,4 +49,5 @@ class MenuOwnerInfo : public engine::Component {
   MenuMotivation _motivation;
   engine::ObjRef<TextUnit> _goldObj;
   engine::ObjRef<TextUnit> _novaHeartObj;
+  engine::ObjRef<ButtonAction2> _btnOwnerInfo;
 };

@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
+#include "home/menu/MenuNotification.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/data/MenuDataManager.h"
 #include "home/menu/windows/MenuWindowMatch.h"
@@ -119,6 +120,58 @@ TEST_F(MenuDataTest, TheTileCacheIsRebuiltOnlyWhenItsNextUpdateHasCome) {
   EXPECT_EQ(data.GetMenuMatchDataList().front(), rebuilt);
   data.Init(At("2024-05-02 00:00:00"));
   EXPECT_NE(data.GetMenuMatchDataList().front(), rebuilt) << "midnight rebuilds them";
+}
+
+TEST_F(MenuDataTest, EachBuildLoadsTheTilesPicturesFromTheCommonFolder) {
+  ServeCmnPictures({"menu/match/1.png", "menu/match/1b.png", "menu/match/3.png",
+                    "menu/match/4.png"});
+  MenuDataManager data;
+  data.Init(At("2024-05-01 10:00:00"));
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return data.IsFinishInit(); }));
+  ASSERT_EQ(data.GetMenuMatchDataList().size(), 3u);
+  for (const auto& tile : data.GetMenuMatchDataList()) {
+    SCOPED_TRACE(tile->_menuMatchDataM._img_path);
+    EXPECT_NE(tile->_menuMatchImg, nullptr);
+  }
+  // The rebuild at the next start makes new tiles and loads their pictures again.
+  data.Init(At("2024-05-01 15:00:00"));
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return data.IsFinishInit(); }));
+  ASSERT_FALSE(data.GetMenuMatchDataList().empty());
+  for (const auto& tile : data.GetMenuMatchDataList()) {
+    SCOPED_TRACE(tile->_menuMatchDataM._img_path);
+    EXPECT_NE(tile->_menuMatchImg, nullptr);
+  }
+}
+
+TEST_F(MenuDataTest, TheEventButtonLeadsToTheFirstEventInItsResultPeriodWithASceneLink) {
+  const auto row = [](int32_t id, const char* link) {
+    Dict event = eventtest::EventRow(id, 3);
+    event.Set("transition_result", Value(link));
+    return event;
+  };
+  Dict events;
+  events.Set("0", Value(row(20, "https://example.com/result")));
+  events.Set("1", Value(row(21, "scene://scout")));
+  events.Set("2", Value(row(22, "scene://league2_select")));
+  GameLib::EventMasterDataHolder::FreeInstance();
+  ASSERT_TRUE(GameLib::EventMasterDataHolder::GetInstance()->SetData(events).ok());
+  engine::SceneObject* obj = engine::Instantiate("Prefabs/MenuVer5/MenuVer5");
+  auto* menu = obj->GetComponent<MenuVer5>();
+  engine::SceneObject* button = obj->Find("MenuNotification/FooterMenu_bg/button_event");
+  ASSERT_TRUE(menu && button);
+
+  TimeManager::SetBaseTime("2024-05-01 11:00:00");
+  menu->Init(nullptr, [] {});
+  EXPECT_FALSE(button->activeSelf()) << "the events are open, none in its result period";
+
+  TimeManager::SetBaseTime("2024-05-01 13:00:00");
+  menu->Init(nullptr, [] {});
+  EXPECT_EQ(MenuNotification::EventResultScene(menu->GetMenuDataManager()), "scout")
+      << "an outside result link gives no button; the first scene link wins";
+  ASSERT_TRUE(button->activeSelf()) << "shown again at a later set-up";
+  EXPECT_TRUE(button->Find("unread_bg/exclamation")->activeSelf());
+  button->Find("button_content")->GetComponent<ButtonAction2>()->Action();
+  EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "scout");
 }
 
 class MatchWindowTest : public MenuDataTest {

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
+#include "home/HomeHooks.h"
 #include "home/menu/MenuFooter.h"
 #include "home/menu/MenuNotification.h"
 #include "home/menu/MenuOther.h"
@@ -76,6 +77,28 @@ TEST(MenuFooterBadges, TheTeamBadgeHidesOnlyWhileAnUnannouncedExpeditionRuns) {
     data._isNotificationEnd = c.announced;
     data._endTime = now.AddSeconds(c.end_from_now);
     EXPECT_EQ(MenuFooter::IsTeamBadgeShown(&data, now), c.shown);
+  }
+}
+
+TEST(MenuFooterBadges, TheOtherBadgeShowsWhileAnyOfItsThreeSourcesHasSomethingWaiting) {
+  struct Hooks : HomeHooks {
+    bool vote = false, mixer = false, exchange = false;
+    bool IsVoteLeftToday() const override { return vote; }
+    bool HasSkillMixerFreeCount() const override { return mixer; }
+    bool IsInformExchange() const override { return exchange; }
+  };
+  struct Case {
+    bool vote, mixer, exchange, shown;
+  };
+  for (const Case& c : {Case{false, false, false, false}, Case{true, false, false, true},
+                        Case{false, true, false, true}, Case{false, false, true, true},
+                        Case{true, true, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.vote) + std::to_string(c.mixer) + std::to_string(c.exchange));
+    Hooks hooks;
+    hooks.vote = c.vote;
+    hooks.mixer = c.mixer;
+    hooks.exchange = c.exchange;
+    EXPECT_EQ(MenuFooter::IsOtherBadgeShown(hooks), c.shown);
   }
 }
 

@@ -50,7 +50,7 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   StdChara::_select_menu = -1;
   ClientStart client(data_dir, server->BaseUrl(), std::nullopt, false, "scene://chara_list");
   ConditionManager* manager = nullptr;
-  const bool ready = client.h.StepUntilRealtime([&] {
+  const bool ready = client.OpenLaunchedScene([&] {
     manager = engine::FindObjectOfType<ConditionManager>();
     return engine::ActiveSceneName() == ConditionManager::SCENE_NAME && !FadeManager::isFade() &&
            manager && manager->IsPreparationEnd();

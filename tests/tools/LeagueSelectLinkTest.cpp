@@ -1,5 +1,6 @@
-// A launch link naming the league select opens it once the client is home: the scene shows its
-// layout through its own camera, with the sample league's symbol picture from the data server.
+// A launch link naming the league select opens it once the home has shown its first-visit
+// notices: the scene shows its layout through its own camera, with the sample league's symbol
+// picture from the data server.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using sampletest::ClientStart;
 TEST_F(ArtWorldTest, ASceneLinkOpensTheLeagueSelectFromHomeWithItsSymbolPicture) {
   ClientStart client(data_dir, server->BaseUrl(), std::nullopt, false, "scene://league");
   using League2Select::Main_League2Select;
-  const bool shown = client.h.StepUntilRealtime([] {
+  const bool shown = client.OpenLaunchedScene([] {
     const auto* manager = engine::FindObjectOfType<Main_League2Select>();
     return engine::ActiveSceneName() == Main_League2Select::SCENE_NAME && !FadeManager::isFade() &&
            manager && manager->ActiveSubWnd();

@@ -26,7 +26,7 @@ using sampletest::ClientStart;
 TEST_F(ArtWorldTest, ThePlayersBookListsTheServersHeroinesAndCountsTheOwnedOnes) {
   ClientStart client(data_dir, server->BaseUrl(), std::nullopt, false, "scene://players_book");
   PlayersbookManager* book = nullptr;
-  const bool ready = client.h.StepUntilRealtime([&] {
+  const bool ready = client.OpenLaunchedScene([&] {
     book = engine::FindObjectOfType<PlayersbookManager>();
     return engine::ActiveSceneName() == PlayersbookManager::SCENE_NAME && !FadeManager::isFade() &&
            book && !GameLib::GameMgr::GetInstance()->IsLoadingIndicator() &&

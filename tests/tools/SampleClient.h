@@ -27,10 +27,12 @@
 #include "app/MatchScene.h"
 #include "app/SystemWiring.h"
 #include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
 #include "data/UserData.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/AudioBackend.h"
+#include "home/scene/OwnerRoomVer5Manager.h"
 #include "net/codec/CodecProviders.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/app/ClientReset.h"
@@ -163,14 +165,33 @@ class ClientStart {
     }) && app::IsHomeAtRest() &&
            CloseHomeNotices();
   }
-  // What the home's first visit of the day opens by itself (the notice list, the big banners)
-  // closed with the back key, as a player would, until its queue has shown everything once.
+  // What the home's first visit of the day opens by itself (the notice list, the big banners):
+  // the unattended start closes it with the back key, as a player would, until the home's
+  // queue has shown everything once.
   bool CloseHomeNotices() {
-    return h.StepUntilRealtime([&] {
-      if (app::IsHomeNotificationPassDone()) return true;
-      if (GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->TargetCount() > 1) h.PressBack();
-      return false;
+    return h.StepUntilRealtime([] { return app::IsHomeNotificationPassDone() || Panel(); }) &&
+           !Panel();
+  }
+  // Steps until `ready` holds in the scene the launch link opened, or an error panel stopped
+  // the run. False as well when the link left the home before its notification pass was done:
+  // the home's first-visit windows would then cover the launched scene and keep its input.
+  bool OpenLaunchedScene(const std::function<bool()>& ready) {
+    bool pass_done_at_home = false;
+    bool left_early = false;
+    const bool opened = h.StepUntilRealtime([&] {
+      if (engine::ActiveSceneName() == app::kHomeSceneV5) {
+        const auto* home =
+            dynamic_cast<const OwnerRoomVer5::OwnerRoomVer5Manager*>(CommonManager::Instance());
+        pass_done_at_home = pass_done_at_home ||
+                            (home && home->HasNotificationQueue() && home->IsNotificationPassDone());
+        return false;
+      }
+      if (!ready()) return Panel() != nullptr;
+      left_early = !pass_done_at_home;
+      return true;
     });
+    EXPECT_FALSE(left_early) << "the launch link was taken before the home's notices were done";
+    return opened && !left_early && !Panel();
   }
   static engine::SceneObject* Panel() {
     return GameLib::ErrorPanelCtrl::GetInstance()->PanelObject();

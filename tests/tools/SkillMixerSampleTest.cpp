@@ -39,7 +39,7 @@ bool Shown(const std::string& path) {
 TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {
   ClientStart client(data_dir, server->BaseUrl(), std::nullopt, false, "scene://skill_mixer");
   SkillMixerManager* mixer = nullptr;
-  const bool ready = client.h.StepUntilRealtime([&] {
+  const bool ready = client.OpenLaunchedScene([&] {
     mixer = engine::FindObjectOfType<SkillMixerManager>();
     return engine::ActiveSceneName() == SkillMixerManager::SCENE_NAME && !FadeManager::isFade() &&
            mixer && mixer->IsPreparationEnd();
