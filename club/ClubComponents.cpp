@@ -1,5 +1,6 @@
 #include "club/ClubComponents.h"
 
+#include "club/expedition/ExpeditionCharaList.h"
 #include "club/expedition/ExpeditionManager.h"
 #include "club/manage/ConfirmHouse.h"
 #include "club/manage/Manage2Manager.h"
@@ -14,6 +15,8 @@ static void LinkExpeditionComponents() {
   PITCH_LINK_COMPONENT(ExpeditionManager);
   PITCH_LINK_COMPONENT(ExpeditionCancelConfirm);
   PITCH_LINK_COMPONENT(ExpeditionSetMemberControl);
+  PITCH_LINK_COMPONENT(ExpeditionCharaListDetail);
+  PITCH_LINK_COMPONENT(ExpeditionCharaDetail);
 }
 
 }  // namespace Expedition

@@ -1,12 +1,17 @@
 #include "board/list/LumenBoardListManager.h"
 
+#include "assets/load/GameAssetMgr.h"
 #include "board/data/LumenBoardUserData.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "board/scene/BoardEntry.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaKeys.h"
+#include "data/chara/CharaMasterData.h"
 #include "data/charascreen/CharaItemHolder.h"
 #include "data/item/ItemData.h"
+#include "display/icon/ObjectIcon.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -15,12 +20,15 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonScene.h"
 #include "foundation/time/TimeManager.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
 #include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListObject.h"
 #include "ui/scene/FadeManager.h"
 
 namespace LumenBoardList {
@@ -31,6 +39,15 @@ using DataType = GameLib::UserDataManager::DataType;
 
 constexpr auto kPlace =
     static_cast<int32_t>(SortFilterPlaceSetting::PlaceSettingController::PlaceId::LumenBoard);
+constexpr auto kNaviPlace = static_cast<int32_t>(NaviChara::PLACE_ID::LUMEN_BOARD_LIST);
+constexpr const char* kIconTemplate = "Prefabs/Common/Icon";
+constexpr int32_t kFooterTypeCommon = 0;
+
+// The heroine of a header row as its first packed appearance id gives her.
+StdChara::CharaPoseCostume Look(const LumenBoard::LMBMasterData& master) {
+  if (master._charaIconIds.empty()) return {master._charaId, 0, 0};
+  return StdChara::SplitPackedId(master._charaIconIds.front());
+}
 
 void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -54,9 +71,30 @@ void LumenBoardListUnit::Init(int32_t chara_id, int32_t board_number, int32_t bo
   SetNew(false);
 }
 
+void LumenBoardListUnit::SetChara(int32_t chara_id, int32_t pose, int32_t costume,
+                                  bool chara_name) {
+  if (!_icon && _obj_icon) {
+    engine::SceneObject* made = engine::Instantiate(kIconTemplate, _obj_icon.get());
+    if (made) made->SetName("Icon");
+    _icon = made ? made->GetComponent<ObjectIcon>() : nullptr;
+    if (!_icon) engine::LogError(std::string("LumenBoardListUnit: no icon from ") + kIconTemplate);
+  }
+  if (_icon)
+    _icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96, chara_id, pose,
+                   costume, ObjectIcon::FRAME::NOT_TOUCH);
+  if (_text_chara_name) _text_chara_name->gameObject()->SetActive(chara_name);
+  if (!chara_name) return;
+  const auto master = GameLib::GameMgr::GetCharaMasterData(chara_id);
+  const std::string name = master && master->_name ? *master->_name : std::string();
+  Text(_text_chara_name, name.substr(0, name.find(' ')));
+}
+
 void LumenBoardListUnit::SetText(const std::string& title, const std::string& lecture, int32_t now,
-                                 int32_t max) {
+                                 int32_t max, bool chara_name) {
+  if (_text_title) _text_title->gameObject()->SetActive(chara_name);
+  if (_text_title_event) _text_title_event->gameObject()->SetActive(!chara_name);
   Text(_text_title, title);
+  Text(_text_title_event, title);
   Text(_text_lecture, lecture);
   Text(_text_release, std::to_string(now) + "/" + std::to_string(max));
 }
@@ -75,7 +113,10 @@ void LumenBoardListUnit::SetNew(bool on) {
 }
 
 void LumenBoardListUnit::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_obj_icon", _obj_icon);
+  reader.Bind("_text_chara_name", _text_chara_name);
   reader.Bind("_text_title", _text_title);
+  reader.Bind("_text_title_event", _text_title_event);
   reader.Bind("_text_lecture", _text_lecture);
   reader.Bind("_text_item_name", _text_item_name);
   reader.Bind("_text_release", _text_release);
@@ -111,6 +152,8 @@ engine::Routine LumenBoardListManager::DataRoutine() {
   if (!list || !list->IsValid()) mark(DataType::LUMENBOARD_LIST_DATA);
   if (!data->Has(DataType::LUMENBOARD_POINT)) mark(DataType::LUMENBOARD_POINT);
   if (!data->Has(DataType::LUMENBOARD_DATA)) mark(DataType::LUMENBOARD_DATA);
+  const auto game = GameLib::GameMgr::GetInstance();
+  if (game->RequestMenuResponse()) marked = true;
   if (marked) {
     auto loader = std::make_shared<HttpLoader>();
     loader->Startup();
@@ -120,6 +163,8 @@ engine::Routine LumenBoardListManager::DataRoutine() {
     // A failed fetch has shown its panel; the list uses whatever sets are held.
     if (loader->IsError()) engine::LogError("LumenBoardListManager: the board list fetch failed");
   }
+  game->InitStartMenu();
+  game->InitFooterManager(kFooterTypeCommon);
   auto* holder = LumenBoard::LMBMasterDataHolder::GetInstance();
   holder->ReadLumenBoardMasterData();
   const CardLookup cards = [](int32_t chara_id) -> std::optional<CharaData> {
@@ -133,6 +178,12 @@ engine::Routine LumenBoardListManager::DataRoutine() {
                     data->Get<LumenBoard::LumenBoardData>(DataType::LUMENBOARD_DATA).get(),
                     data->Get<LumenBoard::LumenBoardListData>(DataType::LUMENBOARD_LIST_DATA).get(),
                     cards, TimeManager::GetNowDateTime());
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  for (const auto* rows : {&_rows._chara_rows, &_rows._event_rows})
+    for (const Row& row : *rows) {
+      const StdChara::CharaPoseCostume look = Look(*row._master_data);
+      assets->StartLoadAsset_CharaIcon(this, look._charaId, look._pose, look._costume, ASSET_KEY);
+    }
   _sortFilterController.Init();
   _sortFilterController.AddPlaceSetup(kPlace);
   if (!_sortFilterController.IsInitView()) {
@@ -142,7 +193,34 @@ engine::Routine LumenBoardListManager::DataRoutine() {
   _loaded = true;
 }
 
-void LumenBoardListManager::StartScene() {
+bool LumenBoardListManager::IsStartSceneOK() {
+  return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && _loaded;
+}
+
+void LumenBoardListManager::InitScene_Step2() {
+  LoadBGAsset(ASSET_KEY);
+  NaviChara::CharaLoadData navi;
+  navi._placeId = kNaviPlace;
+  navi._isNaviChara = true;
+  NaviChara::LoadSerifData(this, {navi});
+}
+
+bool LumenBoardListManager::IsStartSceneOK_Step2() {
+  return !NaviChara::IsLoadingSerifData() &&
+         GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_KEY);
+}
+
+void LumenBoardListManager::StartScene_Step2() {
+  SetupBG();
+  ParamInit();
+}
+
+void LumenBoardListManager::ParamInit() {
+  InitScrollList();
+  if (NaviChara* navi = _navi_chara.get()) {
+    navi->SetSerifForList(kNaviPlace, -1, nullptr);
+    navi->UpdateComment(-1);
+  }
   auto data = GameLib::UserDataManager::GetInstance();
   const auto points = data->Get<LumenBoard::LumenBoardPointData>(DataType::LUMENBOARD_POINT);
   int64_t amount = 0;
@@ -150,13 +228,41 @@ void LumenBoardListManager::StartScene() {
     const auto it = points->_pointDict->find(LUXPT_ID);
     if (it != points->_pointDict->end()) amount = it->second;
   }
-  Text(_text_lumen_point, std::to_string(amount));
-  InitScrollList();
-  if (_tab_control) _tab_control->ChangeTab(0);
+  Text(_text_lumen_point, Common::GetValueCommaStr(amount));
   ChangeTab(0);
+  for (TabCheck* badge : {_tab_check_chara.get(), _tab_check_event.get()})
+    if (badge) badge->SetNum(0);
+}
+
+ScrollControlList* LumenBoardListManager::ListOf(engine::SceneObject* list) const {
+  engine::SceneObject* rows = list ? list->Find("rows") : nullptr;
+  return rows ? rows->GetComponent<ScrollControlList>() : nullptr;
 }
 
 void LumenBoardListManager::InitScrollList() {
+  for (engine::SceneObject* list : {_list_chara.get(), _list_event.get()}) {
+    ScrollControlList* scroll = ListOf(list);
+    // The row the pool copies stays hidden outside the list.
+    engine::SceneObject* row = scroll ? engine::Instantiate(UNIT_TEMPLATE, list) : nullptr;
+    if (!row) {
+      engine::LogError("LumenBoardListManager: no pooled list in " +
+                       (list ? list->name() : std::string("a missing list")));
+      continue;
+    }
+    row->SetActive(false);
+    const auto fill = [this](ScrollControlListObject* pooled,
+                             const ScrollControlListObject::Data& data) {
+      if (!pooled || !data) return;
+      pooled->gameObject()->SetActive(true);
+      CommonScene::SetLayer(pooled->gameObject(), "List");
+      if (auto* unit = pooled->gameObject()->GetComponent<LumenBoardListUnit>())
+        InitListUnit(*unit, *std::static_pointer_cast<Row>(data));
+    };
+    scroll->SetNum(0);
+    scroll->SetUseBaseObject(true);
+    scroll->CreateBaseObject(row, POOL_ROWS, fill, fill);
+    scroll->SetReverseOffset(1);
+  }
   SortFilter::ObjectList objects;
   for (const Row& row : _rows._chara_rows) objects.emplace_back(std::make_shared<Row>(row));
   _sortFilterController.SetupProcess(kPlace);
@@ -201,32 +307,25 @@ void LumenBoardListManager::UpdateScrollList(engine::SceneObject* list,
                                              const std::vector<Row>& rows) {
   if (!list) return;
   if (engine::SceneObject* empty = list->Find("IfEmptyList")) empty->SetActive(rows.empty());
-  engine::SceneObject* parent = list->Find("rows");
-  if (!parent) {
-    engine::LogError("LumenBoardListManager: " + list->name() + " has no rows");
-    return;
-  }
-  parent->DestroyChildren();
-  int32_t index = 0;
-  for (const Row& row : rows) {
-    if (index >= SHOWN_ROWS) break;
-    engine::SceneObject* made = engine::Instantiate(UNIT_TEMPLATE, parent);
-    auto* unit = made ? made->GetComponent<LumenBoardListUnit>() : nullptr;
-    if (!unit) {
-      engine::LogError(std::string("LumenBoardListManager: no row from ") + UNIT_TEMPLATE);
-      return;
-    }
-    made->SetLocalPosition({0.0f, -ROW_STEP * static_cast<float>(index), 0.0f});
-    InitListUnit(*unit, row);
-    ++index;
-  }
+  ScrollControlList* scroll = ListOf(list);
+  if (!scroll) return;
+  std::vector<ScrollControlListObject::Data> data;
+  data.reserve(rows.size());
+  for (const Row& row : rows) data.push_back(std::make_shared<Row>(row));
+  scroll->SetNum(0);
+  scroll->SetBaseObjectList(data);
+  scroll->UpdatePos();
+  scroll->UpdateBaseObject(true, true);
 }
 
 void LumenBoardListManager::InitListUnit(LumenBoardListUnit& unit, const Row& row) {
   const LumenBoard::LMBMasterData& master = *row._master_data;
   unit.Init(master._charaId, master._boardNumber, master._boardType);
+  const bool chara_board = master._boardType != 1;
+  const StdChara::CharaPoseCostume look = Look(master);
+  unit.SetChara(look._charaId, look._pose, look._costume, chara_board);
   unit.SetText(master._title, master._lecture.value_or(""), row._userData->_nodeReleaseNum,
-               master._nodeNum);
+               master._nodeNum, chara_board);
   const auto item = ItemManager::GetItemData(master._specialItemId);
   const int32_t held = CharaItemHolder::GetInstance()->GetItemNum(
       master._charaId, std::to_string(master._specialItemId));
@@ -241,6 +340,10 @@ void LumenBoardListManager::BackButtonFuncSub() {
 
 void LumenBoardListManager::DestoryScene() {
   LumenBoard::ReleaseHoldersLeavingBoards();
+  NaviChara::ReleaseAssetSerifData();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_KEY);
+  for (engine::SceneObject* list : {_list_chara.get(), _list_event.get()})
+    if (ScrollControlList* scroll = ListOf(list)) scroll->SetDisable();
   CommonManager::DestoryScene();
 }
 
@@ -249,6 +352,9 @@ void LumenBoardListManager::ReadProperties(const engine::PropertyReader& reader)
   reader.Bind("_list_event", _list_event);
   reader.Bind("_text_lumen_point", _text_lumen_point);
   reader.Bind("_tab_control", _tab_control);
+  reader.Bind("_tab_check_chara", _tab_check_chara);
+  reader.Bind("_tab_check_event", _tab_check_event);
+  reader.Bind("_navi_chara", _navi_chara);
   reader.Bind("_sort_btn", _sort_btn);
   reader.Bind("_obj_base_window", _obj_base_window);
 }

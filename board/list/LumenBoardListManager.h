@@ -8,9 +8,10 @@
 // run out.
 //
 // Layout: the template "Prefabs/LumenBoard_list/LumenBoardList", whose root carries this
-// component with "_list_chara" and "_list_event" (each list holds "rows" and "IfEmptyList"),
-// "_text_lumen_point", "_tab_control" (tab 0 heroine boards, tab 1 event boards), "_sort_btn"
-// and "_obj_base_window"; rows are "Prefabs/LumenBoard_list/LumenBoardUnit".
+// component with "_list_chara" and "_list_event" (each list holds its camera, "rows" with the
+// scroll list and "IfEmptyList"), "_text_lumen_point", "_tab_control" (tab 0 heroine boards,
+// tab 1 event boards), "_tab_check_chara", "_tab_check_event" (the tabs' badges), "_sort_btn",
+// "_navi_chara" and "_obj_base_window"; rows are "Prefabs/LumenBoard_list/LumenBoardUnit".
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,10 @@
 #include "sortfilter/SortFilterController.h"
 
 class ButtonAction;
+class NaviChara;
+class ObjectIcon;
+class ScrollControlList;
+class TabCheck;
 class TabControl;
 
 namespace engine {
@@ -34,7 +39,11 @@ namespace LumenBoardList {
 class LumenBoardListUnit : public engine::Component {
  public:
   void Init(int32_t chara_id, int32_t board_number, int32_t board_type);
-  void SetText(const std::string& title, const std::string& lecture, int32_t now, int32_t max);
+  // The heroine's icon; her master name up to its first space when `chara_name` is set.
+  void SetChara(int32_t chara_id, int32_t pose, int32_t costume, bool chara_name);
+  // `chara_name` is set for a heroine board: its title label shows, else the event one.
+  void SetText(const std::string& title, const std::string& lecture, int32_t now, int32_t max,
+               bool chara_name);
   // Hidden for an event board or an item id of -1.
   void SetSpecialItem(const std::string& item_name, int32_t item_id, int32_t held, int32_t now,
                       int32_t max);
@@ -45,7 +54,11 @@ class LumenBoardListUnit : public engine::Component {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
+  engine::ObjRef<engine::SceneObject> _obj_icon;
+  engine::ObjRef<ObjectIcon> _icon;
+  engine::ObjRef<engine::TextLabel> _text_chara_name;
   engine::ObjRef<engine::TextLabel> _text_title;
+  engine::ObjRef<engine::TextLabel> _text_title_event;
   engine::ObjRef<engine::TextLabel> _text_lecture;
   engine::ObjRef<engine::TextLabel> _text_item_name;
   engine::ObjRef<engine::TextLabel> _text_release;
@@ -62,10 +75,10 @@ class LumenBoardListManager : public CommonManager {
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/LumenBoard_list/LumenBoardList";
   static constexpr const char* UNIT_TEMPLATE = "Prefabs/LumenBoard_list/LumenBoardUnit";
   static constexpr const char* GET_LIST_URL = "web/lumenboard/get_board_list.php";
+  static constexpr const char* ASSET_KEY = "LumenBoardListManager";
   static constexpr int32_t LUXPT_ID = 0;
-  // Rows shown at once, and their spacing.
-  static constexpr int32_t SHOWN_ROWS = 4;
-  static constexpr float ROW_STEP = 1.25f;
+  // Pooled rows of each list.
+  static constexpr int32_t POOL_ROWS = 6;
   static constexpr int32_t DEFAULT_SORT = 3002;
   // Without the event tab the list frame moves here.
   static constexpr float BASE_WINDOW_X = -1.68f, BASE_WINDOW_Y = 0.28f;
@@ -77,8 +90,10 @@ class LumenBoardListManager : public CommonManager {
   using CreateListUnitData = Row;
 
   void InitScene() override;
-  bool IsStartSceneOK() override { return _loaded; }
-  void StartScene() override;
+  bool IsStartSceneOK() override;
+  void InitScene_Step2() override;
+  bool IsStartSceneOK_Step2() override;
+  void StartScene_Step2() override;
   void DestoryScene() override;
   void BackButtonFuncSub() override;
   const ListRows& Rows() const { return _rows; }
@@ -91,15 +106,19 @@ class LumenBoardListManager : public CommonManager {
 
  private:
   engine::Routine DataRoutine();
+  void ParamInit();
   void InitScrollList();
   void FilterSortCallback(const SortFilter::ObjectList& result);
   void UpdateList(const SortFilter::ObjectList& result);
   void UpdateScrollList(engine::SceneObject* list, const std::vector<Row>& rows);
+  ScrollControlList* ListOf(engine::SceneObject* list) const;
   void InitListUnit(LumenBoardListUnit& unit, const Row& row);
 
   engine::ObjRef<engine::SceneObject> _list_chara, _list_event;
   engine::ObjRef<engine::TextLabel> _text_lumen_point;
   engine::ObjRef<TabControl> _tab_control;
+  engine::ObjRef<TabCheck> _tab_check_chara, _tab_check_event;
+  engine::ObjRef<NaviChara> _navi_chara;
   engine::ObjRef<ButtonAction> _sort_btn;
   engine::ObjRef<engine::SceneObject> _obj_base_window;
   SortFilter::SortFilterController _sortFilterController;

@@ -44,7 +44,6 @@ using Club::CardName;
 
 constexpr int32_t kFooterTypeCommon = 0;
 const char* const kScreens[] = {"expedition_main", "expedition_now", "expedition_result"};
-const char* const kHint = "title(何も選択されていないorタブが切り替えられた時に表示)";
 
 using DataType = GameLib::UserDataManager::DataType;
 
@@ -116,18 +115,8 @@ void ExpeditionManager::InitScene() {
   engine::SceneObject* now = Screen(1);
   OnPress(main, "btn_remove", [this] { RemoveMember(); });
   OnPress(main, "btn_start", [this] { OnStartButton(); });
-  OnPress(main, "btn_can_put/btn_narrow", [this] {
-    _isNarrowDown = true;
-    Club::Show(Screen(0), "btn_can_put/btn_narrow", false);
-    Club::Show(Screen(0), "btn_can_put/btn_narrow-selected", true);
-    fnc_updateStaffList();
-  });
-  OnPress(main, "btn_can_put/btn_narrow-selected", [this] {
-    _isNarrowDown = false;
-    Club::Show(Screen(0), "btn_can_put/btn_narrow", true);
-    Club::Show(Screen(0), "btn_can_put/btn_narrow-selected", false);
-    fnc_updateStaffList();
-  });
+  OnPress(main, "btn_can_put/btn_narrow", [this] { SetNarrowDown(true); });
+  OnPress(main, "btn_can_put/btn_narrow-selected", [this] { SetNarrowDown(false); });
   engine::SceneObject* dialog = Club::Find(now, "dialog_cancel");
   auto* cancel = dialog ? dialog->GetComponent<ExpeditionCancelConfirm>() : nullptr;
   if (cancel) cancel->Init(this);
@@ -137,6 +126,7 @@ void ExpeditionManager::InitScene() {
   });
   OnPress(Screen(2), "btn_expedition", [this] { OnResultButton(); });
 
+  StartRoutine(InitListCoroutine());
   LoadBGAsset(ASSET_CTRL_KEY_SHARE);
   const auto data = GameLib::UserDataManager::GetInstance();
   auto record = data->Get<Record>(DataType::EXPEDITION);
@@ -159,13 +149,14 @@ void ExpeditionManager::InitScene() {
 bool ExpeditionManager::IsStartSceneOK() {
   const AudioManager* audio = AudioManager::InstanceIfAny();
   return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && (!audio || audio->IsLoadingEnd()) &&
-         _data_update_flg && !_isNowSetup;
+         _data_update_flg && !_isNowSetup && _isListReady;
 }
 
 void ExpeditionManager::InitScene_Step2() {}
 
 void ExpeditionManager::StartScene_Step2() {
   SetupBG();
+  ListSortParamInit();
   ShowState();
 }
 
@@ -175,6 +166,8 @@ void ExpeditionManager::fnc_setDBdata() {
   _expeditionMemberList = _expeditionUserData->_memberList;
   if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_NOW && !_isNowSetup)
     StartRoutine(ExpedtionNowSetupCoroutine());
+  if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_RESULT && !_isNowSetup)
+    StartRoutine(ExpedtionResultSetupCoroutine());
   const auto game = GameLib::GameMgr::GetInstance();
   game->InitStartMenu();
   game->InitFooterManager(kFooterTypeCommon);
@@ -329,24 +322,11 @@ engine::Routine ExpeditionManager::UpdateChangeMemberData() {
 
 // --- the member selection -------------------------------------------------------------------
 
-ExpeditionManager::Blocks ExpeditionManager::BlocksOf(StdChara::CharaDataEx& card) const {
-  Blocks blocks;
-  blocks.facility = Manage::ManageUserData::HeldCharaManageType(card._man_id).value_or(-1);
-  blocks.staff = blocks.facility != -1;
-  blocks.deck = GameLib::GameMgr::GetInstance()->IsInDeck(card._man_id);
-  blocks.member = std::find(_expeditionMemberList.begin(), _expeditionMemberList.end(),
-                            card._man_id) != _expeditionMemberList.end();
-  if (card.GetInjury() != 0) {
-    // An injured player shows only the injury.
-    blocks = Blocks{};
-    blocks.injury = true;
-  }
-  return blocks;
-}
-
 void ExpeditionManager::SetSceneExpeditionMain() {
   for (int32_t state = 0; state < 3; ++state)
     if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 0);
+  ShowFooter(true);
+  fnc_createStaffList();
   InitMemverView();
   fnc_updateStaffList();
   fuc_view_selectChara();
@@ -425,6 +405,7 @@ void ExpeditionManager::ChangeMemberData(int32_t man_id) {
   // An earlier place of the card empties, so she stands in one slot only.
   std::replace(_expeditionMemberList.begin(), _expeditionMemberList.end(), man_id, -1);
   _expeditionMemberList[slot] = man_id;
+  _isDispCharaListUpdate = true;
   setMemberObjectData();
   fnc_updateStaffList();
   fuc_view_selectChara();
@@ -432,57 +413,13 @@ void ExpeditionManager::ChangeMemberData(int32_t man_id) {
 
 void ExpeditionManager::RemoveMember() {
   const auto slot = static_cast<size_t>(_scelectMenberNumber);
-  if (slot < _expeditionMemberList.size() && _expeditionMemberList[slot] >= 1)
+  if (slot < _expeditionMemberList.size() && _expeditionMemberList[slot] >= 1) {
     _expeditionMemberList[slot] = -1;
+    _isDispCharaListUpdate = true;
+  }
   setMemberObjectData();
   fnc_updateStaffList();
   fuc_view_selectChara();
-}
-
-void ExpeditionManager::fnc_updateStaffList() {
-  engine::SceneObject* list = Club::Find(Screen(0), "list");
-  if (!list) return;
-  list->DestroyChildren();
-  const auto game = GameLib::GameMgr::GetInstance();
-  int32_t shown = 0;
-  for (const auto& [man_id, card] : game->GetCharaDataArray()) {
-    if (!card || shown >= LIST_ROWS) continue;
-    const Blocks blocks = BlocksOf(*card);
-    const bool out = blocks.deck || blocks.staff || blocks.member || card->_lv >= card->_max_lv;
-    if (_isNarrowDown && out && !blocks.injury) continue;
-    engine::SceneObject* row = engine::Instantiate(ROW_TEMPLATE, list);
-    if (!row) return;
-    row->SetLocalPosition({0.0f, -0.62f * static_cast<float>(shown++), 0.0f});
-    Club::SetText(row, "_dytext_name", CardName(*card) + "  Lv " + std::to_string(card->_lv));
-    Club::Show(row, "canNotSelectMask", blocks.Any());
-    Club::Show(row, "caseStaff", blocks.staff);
-    Club::Show(row, "caseTeamMember", blocks.deck);
-    Club::Show(row, "caseExpedition", blocks.member);
-    Club::Show(row, "caseInjury", blocks.injury);
-    engine::SceneObject* change = Club::Find(row, "btn_change");
-    if (auto* button = change ? change->GetComponent<ButtonAction>() : nullptr) {
-      button->_invalid_flg = blocks.Any();
-      const int32_t id = man_id;
-      button->SetActionFunction([this, id] {
-        ChangeMemberData(id);
-        AudioManager::PlaySe("se_0009");
-      });
-    }
-  }
-}
-
-void ExpeditionManager::fuc_view_selectChara() {
-  engine::SceneObject* main = Screen(0);
-  const auto slot = static_cast<size_t>(_scelectMenberNumber);
-  const int32_t man_id = slot < _expeditionMemberList.size() ? _expeditionMemberList[slot] : -1;
-  const auto card = man_id >= 1 ? GameLib::GameMgr::GetInstance()->GetCharaData(man_id) : nullptr;
-  Club::Show(main, "selected_player", card != nullptr);
-  Club::Show(main, kHint, card == nullptr);
-  if (card) {
-    Club::SetText(main, "selected_player/_dytext_name", CardName(*card));
-    Club::SetText(main, "selected_player/_dytext_lv",
-                  "Lv " + std::to_string(card->_lv) + "/" + std::to_string(card->_max_lv));
-  }
 }
 
 // --- under way and result -------------------------------------------------------------------
@@ -671,6 +608,14 @@ void ExpeditionManager::setResultMemberView() {
       if (!control) control = icon->AddComponent<ExpeditionSetMemberControl>();
       control->setCharaManId(man_id);
       if (!icon->GetComponent<engine::BoxCollider2D>()) icon->AddComponent<engine::BoxCollider2D>();
+      if (!icon->GetComponent<ButtonAction>()) {
+        auto* button = icon->AddComponent<ButtonAction>();
+        button->SetPlaySe("se_0008");
+        engine::ObjRef<ExpeditionSetMemberControl> held(control);
+        button->SetActionFunction([this, held] {
+          if (held) ShowCharaDetailWindow(held->getCharaManId());
+        });
+      }
     }
     // A card that was not held before the fetch fills from where it stands now.
     const auto before = _prevAllChara.find(man_id);
@@ -706,22 +651,6 @@ void ExpeditionManager::SetResultAnmEnd() {
   EndResultGauges(*_resultAnimationList);
 }
 
-void ExpeditionManager::setResultRewardItemView() {
-  engine::SceneObject* result = Screen(2);
-  const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
-  const auto rewards = ExpeditionRules::getExpeditionRewardDetailData(lv, _expeditionDataMList);
-  for (int32_t i = 0; i < ExpeditionRules::EXPEDITION_REWAED_MAX; ++i) {
-    const std::string path =
-        "Item/" + std::string(EXPEDITION_RESULT_ICON_OBJ_BASE_NAME) + std::to_string(i);
-    const auto reward = rewards.find(i);
-    Club::Show(result, path, reward != rewards.end());
-    if (reward == rewards.end()) continue;
-    Club::SetText(
-        result, path + "/_dytext_name",
-        reward->second->_object_name.value_or("") + " x" + std::to_string(reward->second->_num));
-  }
-}
-
 void ExpeditionManager::OnResultButton() {
   SetResultAnmEnd();
   ShowFooter(true);
@@ -750,6 +679,7 @@ void ExpeditionManager::DestoryScene() {
   // The timer service outlives the scene: its callback must not.
   TimeCounter::StopTimer(TIMER_NAME);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY_NOW);
+  _detailKeys.ReleaseAll();
   CommonManager::DestoryScene();
 }
 

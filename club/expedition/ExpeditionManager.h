@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "club/expedition/ExpeditionResultGauge.h"
+#include "assets/load/GameAssetMgr.h"
 #include "club/expedition/ExpeditionRules.h"
 #include "core/scene/CommonManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
+#include "sortfilter/SortFilterController.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/window/ConfirmBase.h"
 
@@ -30,6 +32,10 @@ class Texture;
 namespace StdChara {
 class CharaDataEx;
 }
+namespace Team {
+class CharaDetailWindow;
+}
+class ScrollControlList;
 
 namespace Expedition {
 
@@ -98,6 +104,9 @@ class ExpeditionManager : public CommonManager {
   static constexpr int32_t LIST_ROWS = 8;
   static constexpr int32_t RESULT_SLOTS = 12;
   static constexpr const char* ASSET_CTRL_KEY_NOW = "Expedition_Now";
+  static constexpr const char* ASSET_CTRL_KEY_BEFORE = "Expedition_Before";
+  static constexpr const char* ASSET_CTRL_KEY_RESULT = "Expedition_Result";
+  static constexpr int32_t DETAIL_KEYS_MAX = 10;
   static constexpr const char* TIMER_NAME = "ExpeditionTime";
   // Frames between two members' gauge starts while the result has no animation of its own.
   static constexpr int32_t RESULT_GAUGE_STAGGER = 12;
@@ -123,6 +132,14 @@ class ExpeditionManager : public CommonManager {
     bool Any() const { return staff || deck || member || injury; }
   };
   Blocks BlocksOf(StdChara::CharaDataEx& card) const;
+  // Left out by the narrow-down: in a deck, on the staff, chosen, or at her top level.
+  bool IsOutChara(StdChara::CharaDataEx& card) const;
+  bool IsExpeditionMember(const StdChara::CharaDataEx& card) const;
+  // The player pop-up for the copy of the card taken when the scene started.
+  void ShowCharaDetailWindow(int32_t man_id);
+  using CardList = std::vector<std::shared_ptr<StdChara::CharaDataEx>>;
+  // The cards the player list shows, in its order.
+  const CardList& DispCharaList() const { return _dispCharaDataList; }
 
   void fnc_setDBdata();
   void SetSceneExpeditionMain();
@@ -155,12 +172,19 @@ class ExpeditionManager : public CommonManager {
   void ShowState();
   void InitMemverView();
   void setMemberObjectData();
+  engine::Routine InitListCoroutine();
+  void fnc_deleteStaffList();
+  void ListSortParamInit();
+  void SortCallback(const SortFilter::ObjectList& list);
+  void fnc_createStaffList();
   void fnc_updateStaffList();
+  void SetNarrowDown(bool on);
   void fuc_view_selectChara();
   engine::Routine ExpedtionNowSetupCoroutine();
   void fnc_SetNowSceneData();
   void SetNowMemberIcons();
   const ExpeditionDataM* LevelRow() const;
+  engine::Routine ExpedtionResultSetupCoroutine();
   void SetSceneExpeditionResult2();
   void fnc_SetResultSceneData();
   void setResultMemberView();
@@ -177,6 +201,14 @@ class ExpeditionManager : public CommonManager {
   bool _data_update_flg = false;
   bool _isNowLoading = false;
   bool _isNarrowDown = false;
+  bool _isDispCharaListUpdate = false;
+  bool _isListReady = false;
+  std::map<int32_t, std::shared_ptr<StdChara::CharaDataEx>> _copyCharaDataDict;
+  CardList _sortedCharaList, _dispCharaDataList;
+  engine::ObjRef<ScrollControlList> _list;
+  SortFilter::SortFilterController _sortFilterController;
+  engine::ObjRef<Team::CharaDetailWindow> _charaDetailWindow;
+  GameLib::AssetLoadKeyController _detailKeys{DETAIL_KEYS_MAX};
   bool _isSceneEnd = false;
   // The cards as they were before the fetch, for the result's gauges.
   std::map<int32_t, StdChara::CharaDataEx> _prevAllChara;

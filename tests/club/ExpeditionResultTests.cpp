@@ -130,6 +130,8 @@ TEST_F(ExpeditionResult, TheSkipEndsEveryGaugeAtItsFinalValues) {
 TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
   WriteMaster("expedition_data_m");
   Serve("web/expedition/get_expedition.php");
+  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(ExpeditionManager::ASSET_CTRL_KEY_RESULT,
+                                                           true);
   RegisterWithoutStartChecks(ExpeditionManager::SCENE_NAME, ExpeditionManager::LAYOUT_TEMPLATE,
                              "ExpeditionManager");
   GameLib::GameMgr::CharaDataMap cards;

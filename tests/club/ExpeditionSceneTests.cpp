@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "club/expedition/ExpeditionCharaList.h"
 #include "club/expedition/ExpeditionManager.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/expedition/ExditionUserData.h"
+#include "display/widget/NumericObj.h"
+#include "team/card/CharaDetailWindow.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
@@ -41,8 +46,14 @@ class ExpeditionScene : public clubtest::ClubTest {
     WriteMaster("expedition_data_m");
     for (const char* path : {kGet, kStart, kChange, kStop}) Serve(path);
     // The picture server has no heroines: the under-way loads end without them.
-    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(ExpeditionManager::ASSET_CTRL_KEY_NOW,
-                                                             true);
+    for (const char* key :
+         {ExpeditionManager::ASSET_CTRL_KEY_NOW, ExpeditionManager::ASSET_CTRL_KEY_RESULT})
+      GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, true);
+    // Nor portraits for the player pop-up, whose keys are numbered.
+    for (int n = 0; n < ExpeditionManager::DETAIL_KEYS_MAX; ++n)
+      GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(
+          std::string(ExpeditionManager::ASSET_CTRL_KEY_BEFORE) + "_ALKC_" + std::to_string(n),
+          true);
     RegisterWithoutStartChecks(ExpeditionManager::SCENE_NAME, ExpeditionManager::LAYOUT_TEMPLATE,
                                "ExpeditionManager");
     GameLib::GameMgr::CharaDataMap cards;
@@ -86,6 +97,22 @@ class ExpeditionScene : public clubtest::ClubTest {
   static engine::SceneObject* Slot(ExpeditionManager& scene, int i) {
     return scene.Screen(0)->Find("member_list/slot" + std::to_string(i));
   }
+  static engine::SceneObject* ListContent(ExpeditionManager& scene) {
+    return scene.Screen(0)->Find("list/List/ListList");
+  }
+  // The shown list row of the card; null when she is not in the rows in view.
+  static engine::SceneObject* Row(ExpeditionManager& scene, int32_t man_id) {
+    for (engine::SceneObject* row : ListContent(scene)->children()) {
+      auto* unit = row->GetComponent<Expedition::ExpeditionCharaListDetail>();
+      if (row->activeSelf() && unit && unit->GetCharaData() &&
+          unit->GetCharaData()->_man_id == man_id)
+        return row;
+    }
+    return nullptr;
+  }
+  static engine::SceneObject* PlayerPopUp(ExpeditionManager& scene) {
+    return scene.gameObject()->Find("PlayerDetailWindow");
+  }
 };
 
 TEST_F(ExpeditionScene, AnEndedTourShowsItsResultThenTheMembers) {
@@ -96,9 +123,27 @@ TEST_F(ExpeditionScene, AnEndedTourShowsItsResultThenTheMembers) {
   engine::SceneObject* result = scene->Screen(2);
   EXPECT_TRUE(result->activeInHierarchy());
   EXPECT_EQ(Text(result, "Chara/_dytext_exp"), "EXP Gained(+200 exp)");
-  EXPECT_TRUE(Shown(result, "Item/animation_item0"));
-  EXPECT_TRUE(Shown(result, "Item/animation_item1"));
-  EXPECT_FALSE(Shown(result, "Item/animation_item2"));
+  // Level 2 gives two rewards: an item and 2000 gold, each with its count.
+  engine::SceneObject* rewards = result->Find("Item/animation_root");
+  EXPECT_TRUE(Shown(rewards, "animation_item1/item"));
+  EXPECT_TRUE(Shown(rewards, "animation_item2/item"));
+  for (int n = 3; n <= 5; ++n)
+    EXPECT_FALSE(Shown(rewards, "animation_item" + std::to_string(n) + "/item")) << n;
+  auto* count = rewards->Find("animation_item2/item/number")->GetComponent<NumericObj>();
+  EXPECT_EQ(count->val(), "2000");
+  EXPECT_EQ(rewards->Find("animation_item2/item/number/by")->localPosition().x,
+            count->GetNumObjcet(4)->localPosition().x)
+      << "the mark stands before the four digits";
+  EXPECT_EQ(rewards->Find("animation_item1/item/number")->GetComponent<NumericObj>()->val(), "2");
+  ASSERT_TRUE(Press(rewards, "animation_item1/item"));
+  EXPECT_TRUE(Shown(scene->gameObject(), "confirm_reward")) << "the reward pop-up";
+  // A member's icon opens her pop-up, which closes the reward's.
+  ASSERT_TRUE(Press(result, "Chara/slots/animation_item1/animation_root/Icon"));
+  EXPECT_TRUE(PlayerPopUp(*scene)->activeSelf());
+  h.Step(30);
+  EXPECT_FALSE(Shown(scene->gameObject(), "confirm_reward"));
+  PlayerPopUp(*scene)->GetComponent<Team::CharaDetailWindow>()->CloseDetailWindow();
+  h.Step(30);
   EXPECT_FALSE(Held()->_isEndNow) << "the result is shown";
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
@@ -151,18 +196,36 @@ TEST_F(ExpeditionScene, WhoMayGo) {
                         {2, true, "caseStaff"},
                         {3, false, ""},
                         {4, false, ""}};
-  engine::SceneObject* list = scene->Screen(0)->Find("list");
-  ASSERT_EQ(list->childCount(), 5);
   for (const Case& c : cases) {
-    engine::SceneObject* row = list->GetChild(c.row);
+    engine::SceneObject* row = Row(*scene, 101 + c.row);
+    ASSERT_TRUE(row) << c.row;
     EXPECT_EQ(Shown(row, "canNotSelectMask"), c.mask) << c.row;
     for (const char* mark : {"caseExpedition", "caseStaff", "caseTeamMember", "caseInjury"})
       EXPECT_EQ(Shown(row, mark), std::string(mark) == c.mark) << c.row << " " << mark;
+    EXPECT_EQ(Shown(row, "btn_detail"), !c.mask) << c.row;
+    EXPECT_EQ(row->Find("btn_change")->GetComponent<ButtonAction>()->_invalid_flg, c.mask)
+        << c.row;
   }
+  // Card 103 serves the office: only that facility's label shows.
+  EXPECT_TRUE(Shown(Row(*scene, 103), "caseStaff/company"));
+  EXPECT_FALSE(Shown(Row(*scene, 103), "caseStaff/clubhouse"));
+  // A row's change button fills the selected slot; that row is then masked as chosen.
+  ASSERT_TRUE(Press(Slot(*scene, 1), ""));
+  ASSERT_TRUE(Press(Row(*scene, 102), "btn_change"));
+  EXPECT_EQ(scene->WorkingMembers(), (std::vector<int32_t>{101, 102, -1, -1}));
+  EXPECT_TRUE(Shown(Row(*scene, 102), "caseExpedition"));
+  EXPECT_TRUE(Shown(scene->Screen(0), "selected_player"));
+  // A detail button opens the player pop-up.
+  ASSERT_TRUE(Press(Row(*scene, 104), "btn_detail"));
+  EXPECT_TRUE(PlayerPopUp(*scene)->activeSelf());
+  PlayerPopUp(*scene)->GetComponent<Team::CharaDetailWindow>()->CloseDetailWindow();
+  h.Step(30);
   // The narrow-down leaves out the chosen, the staff and the top-level players.
   ASSERT_TRUE(Press(scene->Screen(0), "btn_can_put/btn_narrow"));
   h.Step(2);
-  EXPECT_EQ(list->childCount(), 2);
+  std::vector<int32_t> shown;
+  for (const auto& card : scene->DispCharaList()) shown.push_back(card->_man_id);
+  EXPECT_EQ(shown, (std::vector<int32_t>{104}));
 }
 
 TEST_F(ExpeditionScene, StartSendsTheSlotsAndStopReturnsToTheMembers) {
@@ -284,6 +347,32 @@ TEST_F(ExpeditionScene, TheUnderWayScreen) {
   ASSERT_TRUE(StepUntil([&] {
     return Text(scene->Screen(1), "timer/_dytext_expedition_time").rfind("59:5", 0) == 0;
   }));
+}
+
+// More cards than pooled rows: the list scrolls through them on its eight rows.
+TEST_F(ExpeditionScene, ThePlayerListScrollsThroughItsPool) {
+  Hold("2\t-1\t-1,-1,-1,-1\t0");
+  auto cards = GameLib::GameMgr::GetInstance()->GetCharaDataArray();
+  for (int32_t man_id = 106; man_id <= 125; ++man_id) cards.emplace(man_id, Card(man_id, 10, 50));
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+  ExpeditionManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  auto* list = ListContent(*scene)->GetComponent<ScrollControlList>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->GetNum(), 25);
+  EXPECT_LE(ListContent(*scene)->childCount(), ExpeditionManager::LIST_ROWS)
+      << "a pool, not a row a card";
+  const int32_t first = scene->DispCharaList().front()->_man_id;
+  const int32_t last = scene->DispCharaList().back()->_man_id;
+  EXPECT_TRUE(Row(*scene, first));
+  EXPECT_FALSE(Row(*scene, last)) << "the last card is out of view";
+  list->SetPosY_fromRate(1.0f, false, true);
+  h.Step(2);
+  EXPECT_TRUE(Row(*scene, last)) << "scrolled to the end";
+  EXPECT_FALSE(Row(*scene, first));
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("expedition_list_scrolled").empty());
 }
 
 }  // namespace

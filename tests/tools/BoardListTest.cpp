@@ -38,7 +38,8 @@ class BoardList : public sampletest::HomeClientTest {
   static std::vector<int32_t> Boards(engine::SceneObject* rows) {
     std::vector<int32_t> boards;
     for (engine::SceneObject* row : rows->children())
-      if (auto* unit = row->GetComponent<LumenBoardList::LumenBoardListUnit>())
+      if (auto* unit = row->GetComponent<LumenBoardList::LumenBoardListUnit>();
+          unit && row->activeSelf())
         boards.push_back(unit->board_number());
     return boards;
   }
@@ -60,6 +61,20 @@ TEST_F(BoardList, SortsTheHeroineBoardsAndOffersTheEventTab) {
   EXPECT_EQ(Boards(chara).size(), 2u);
   EXPECT_TRUE(Shown(root, "sortBtn"));
   EXPECT_FALSE(Shown(root, "base_window/list_chara/IfEmptyList"));
+  EXPECT_LE(chara->childCount(), LumenBoardListManager::POOL_ROWS) << "pooled rows";
+  // A heroine board's row names its heroine by her first name under her icon.
+  engine::SceneObject* first = chara->GetChild(0);
+  EXPECT_TRUE(Shown(first, "obj_icon/Icon"));
+  EXPECT_TRUE(Shown(first, "obj_icon/text_chara_name"));
+  const std::string name =
+      first->Find("obj_icon/text_chara_name")->GetComponent<engine::TextLabel>()->text();
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(name.find(' '), std::string::npos) << name;
+  EXPECT_TRUE(Shown(first, "text_title"));
+  EXPECT_FALSE(Shown(first, "text_title_event"));
+  // Both tab badges start hidden.
+  EXPECT_FALSE(Shown(root, "Tab/tab_chara/Check/low"));
+  EXPECT_FALSE(Shown(root, "Tab/tab_event/Check/low"));
   EXPECT_FALSE(shot->Save("board_list_heroines").empty());
 
   // Board 1 has a node released, board 2 none.
@@ -78,9 +93,11 @@ TEST_F(BoardList, SortsTheHeroineBoardsAndOffersTheEventTab) {
   EXPECT_FALSE(chara->activeInHierarchy());
   ASSERT_TRUE(event->activeInHierarchy());
   EXPECT_EQ(Boards(event), std::vector<int32_t>{1});
-  const auto* title = event->GetChild(0)->Find("text_title");
+  const auto* title = event->GetChild(0)->Find("text_title_event");
   ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->activeInHierarchy()) << "an event board's own title";
   EXPECT_EQ(title->GetComponent<engine::TextLabel>()->text(), "Summer cup board");
+  EXPECT_FALSE(Shown(event->GetChild(0), "obj_icon/text_chara_name"));
   EXPECT_FALSE(shot->Save("board_list_events").empty());
 
   // The next visit starts in the sort decided last.
