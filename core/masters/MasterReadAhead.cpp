@@ -44,8 +44,10 @@ MasterReadAhead::~MasterReadAhead() {
 
 MasterReadAhead::File MasterReadAhead::Take(std::size_t index) {
   std::unique_lock hold(_lock);
-  // A helper that could not start leaves the reading to the load itself.
-  if (!_claimed[index] && _helpers.empty()) {
+  // A file no helper has begun the load reads itself rather than wait for one: on a busy
+  // machine the helpers, below normal priority, may not run for a while (and one that could
+  // not start leaves all the reading to the load).
+  if (!_claimed[index]) {
     _claimed[index] = true;
     if (HoldsRows(index)) ++_holding;
     hold.unlock();

@@ -34,15 +34,16 @@ bool InCategories(const ItemData& item, const std::vector<CATEGORY>& categories)
                      [&](CATEGORY c) { return item._item_category == static_cast<int32_t>(c); });
 }
 
-Value OptionalValue(const std::optional<std::string>& text) {
-  return text ? Value(*text) : Value();
+Value OptionalValue(const std::optional<CompactText>& text) {
+  return text ? Value(text->view()) : Value();
 }
 
 // Absent or null: none; otherwise the value's text.
-std::optional<std::string> OptionalText(const Dict& row, std::string_view key) {
+std::optional<CompactText> OptionalText(const Dict& row, std::string_view key) {
   const Value* value = row.Find(key);
   if (!value || value->IsNull()) return std::nullopt;
-  return value->ToText();
+  if (const auto held = value->TryGetText()) return CompactText(*held);
+  return CompactText(value->ToText());
 }
 
 }  // namespace
@@ -76,9 +77,9 @@ ItemData::ItemData(const Dict& row, ReadStatus& status) {
 Dict ItemData::ConvDictinary() const {
   return Dict{{"item_id", Value(_item_id)},
               {"item_category", Value(_item_category)},
-              {"item_name", Value(_item_name)},
+              {"item_name", Value(_item_name.view())},
               {"item_ruby", Value(_item_ruby)},
-              {"item_text", Value(_item_text)},
+              {"item_text", Value(_item_text.view())},
               {"max_num", Value(_max_num)},
               {"effect", Value(_effect)},
               {"g_ball", Value(_g_ball)},

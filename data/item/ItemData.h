@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
@@ -89,10 +90,10 @@ class ItemData {
 
   int32_t _item_id = -1;
   int32_t _item_category = -1;  // a CATEGORY value
-  std::string _item_name;
+  CompactText _item_name;
   // The reading of the name, the key of lists sorted by name.
   std::string _item_ruby;
-  std::string _item_text;
+  CompactText _item_text;
   int64_t _max_num = 0;
   // What the item carries: the skill id of a skill item, the menu id of a training item, ...
   int32_t _effect = 0;
@@ -100,8 +101,8 @@ class ItemData {
   int32_t _g_ball = -1;
   int32_t _sort_no = 0;
   int32_t _image_id = IMAGE_ID_NONE;
-  std::optional<std::string> _start_time;
-  std::optional<std::string> _end_time;
+  std::optional<CompactText> _start_time;
+  std::optional<CompactText> _end_time;
   int32_t _item_num = -1;
 };
 

@@ -90,6 +90,14 @@ std::string CastMethod::GetString(const Dict& dict, std::string_view key, std::s
   return value ? value->ToText() : std::string(def);
 }
 
+CompactText CastMethod::GetText(const Dict& dict, std::string_view key, std::string_view def,
+                                ReadStatus&) {
+  const Value* value = Present(dict, key);
+  if (!value) return CompactText(def);
+  const TextForm form(*value);
+  return CompactText(form.text);
+}
+
 bool CastMethod::GetBoolean(const Dict& dict, std::string_view key, bool def, ReadStatus& status) {
   const Value* value = Present(dict, key);
   if (!value) return def;

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/time/DateTime.h"
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
 
 // Typed reads of one key of a record with a default. An absent key or a null value gives the
@@ -22,6 +23,9 @@ class CastMethod {
   static float GetFloat(const Dict& dict, std::string_view key, float def, ReadStatus& status);
   static std::string GetString(const Dict& dict, std::string_view key, std::string_view def,
                                ReadStatus& status);
+  // GetString into a row's one-word text, read where the value holds it.
+  static CompactText GetText(const Dict& dict, std::string_view key, std::string_view def,
+                             ReadStatus& status);
   // A bool as it is, a number true when not 0, a text "true"/"false" in any letter case.
   static bool GetBoolean(const Dict& dict, std::string_view key, bool def, ReadStatus& status);
   // Date texts: with "-" as "yyyy-MM-dd HH:mm:ss", else as the 14 digits "yyyyMMddHHmmss".

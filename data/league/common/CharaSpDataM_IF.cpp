@@ -9,9 +9,9 @@
 
 namespace {
 
-int32_t OutfitPart(const std::string& outfit, std::size_t from) {
+int32_t OutfitPart(std::string_view outfit, std::size_t from) {
   if (outfit.size() < from + 2) return 0;
-  return NumberText::ParseInt32(std::string_view(outfit).substr(from, 2)).value_or(0);
+  return NumberText::ParseInt32(outfit.substr(from, 2)).value_or(0);
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ int32_t CharaSpDataM_IF::GetBonusVal(int32_t rarity, float rate) const {
 void CharaSpDataM_IF::ReadShared(const Dict& meta_obj, ReadStatus& status) {
   _data_id = CastMethod::GetInt(meta_obj, "data_id", 0, status);
   _chara_id = CastMethod::GetInt(meta_obj, "chara_id", 0, status);
-  _pose_costume_id = CastMethod::GetString(meta_obj, "pose_costume_id", "", status);
-  _effect_val1 = CastMethod::GetString(meta_obj, "effect_val1", "", status);
+  _pose_costume_id = CastMethod::GetText(meta_obj, "pose_costume_id", "", status);
+  _effect_val1 = CastMethod::GetText(meta_obj, "effect_val1", "", status);
   _sort_val = CastMethod::GetInt(meta_obj, "sort_val", 0, status);
 }
 

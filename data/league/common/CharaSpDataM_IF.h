@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
@@ -23,7 +24,7 @@ class CharaSpDataM_IF {
 
   int32_t GetCharaId() const { return _chara_id; }
   int32_t GetSortVal() const { return _sort_val; }
-  const std::string& GetPoseCostumeId() const { return _pose_costume_id; }
+  const CompactText& GetPoseCostumeId() const { return _pose_costume_id; }
   bool IsGeneralPoseCostumeId() const { return _pose_costume_id == GENERAL_POSE_COSTUME_ID; }
   // Characters 0-1 and 2-3 of the outfit; 0 for the general row or digits that do not read.
   int32_t GetPoseId() const;
@@ -37,8 +38,8 @@ class CharaSpDataM_IF {
 
   int32_t _data_id = 0;
   int32_t _chara_id = 0;
-  std::string _pose_costume_id;
-  std::string _effect_val1;
+  CompactText _pose_costume_id;
+  CompactText _effect_val1;
   int32_t _sort_val = 0;
   std::map<int32_t, int32_t> _effect_val1_map;
 

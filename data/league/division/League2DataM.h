@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
@@ -33,7 +34,7 @@ class League2DataM : public std::enable_shared_from_this<League2DataM> {
   // Whether the event manager counts the league's event as a score attack.
   bool IsEvent_ScoreAttack() const;
   bool IsScoutLeague() const { return !_scout_url.empty(); }
-  const std::string& GetScoutURL() const { return _scout_url; }
+  const CompactText& GetScoutURL() const { return _scout_url; }
 
   // Appends the division and makes this league its parent (the row must be held by a
   // shared pointer, as the master tables hold it).
@@ -48,21 +49,21 @@ class League2DataM : public std::enable_shared_from_this<League2DataM> {
 
   int32_t _league_id = 0;
   int32_t _before_id = 0;
-  std::string _name;
-  std::string _image;
-  std::string _banner_teaser;
-  std::string _banner_result;
-  std::string _adv_id_prologue;
+  CompactText _name;
+  CompactText _image;
+  CompactText _banner_teaser;
+  CompactText _banner_result;
+  CompactText _adv_id_prologue;
   int32_t _event_flg = 0;
   int32_t _event_id = 0;
   int32_t _platform_flg = 0;
-  std::string _interval_week;
-  std::string _interval_data;
-  std::string _start_teaser_time;
-  std::string _start_time;
-  std::string _end_time;
-  std::string _end_result_time;
-  std::string _scout_url;
+  CompactText _interval_week;
+  CompactText _interval_data;
+  CompactText _start_teaser_time;
+  CompactText _start_time;
+  CompactText _end_time;
+  CompactText _end_result_time;
+  CompactText _scout_url;
   // Main thread only, set after the load.
   std::shared_ptr<engine::Texture> _symbol_tex;
   std::vector<std::shared_ptr<League2DivisionDataM>> _division_data_m_list;

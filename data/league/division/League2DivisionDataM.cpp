@@ -10,7 +10,7 @@ void League2DivisionDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus&
     return CastMethod::GetInt(meta_obj, key, 0, status);
   };
   const auto text = [&](std::string_view key) {
-    return CastMethod::GetString(meta_obj, key, "", status);
+    return CastMethod::GetText(meta_obj, key, "", status);
   };
   _league_id = integer("league_id");
   _division_id = integer("division_id");

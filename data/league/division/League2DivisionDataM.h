@@ -10,6 +10,7 @@
 
 #include "data/event/EventDataMgr.h"
 #include "data/event/EventMasterDataHolder.h"
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
@@ -70,7 +71,7 @@ class League2DivisionDataM {
 
   int32_t _league_id = 0;
   int32_t _division_id = 0;
-  std::string _name;
+  CompactText _name;
   int32_t _use_act = 0;
   int32_t _use_condition = 0;
   int32_t _point_win = 0;
@@ -87,14 +88,14 @@ class League2DivisionDataM {
   int32_t _reward_owner_exp_base = 0;
   int32_t _reward_chara_exp_base = 0;
   int32_t _reward_favor_base = 0;
-  std::string _adv_id_promote;
-  std::string _adv_id_demote;
-  std::string _adv_id_normal;
-  std::string _popup_promote_title;
-  std::string _popup_promote_detail;
+  CompactText _adv_id_promote;
+  CompactText _adv_id_demote;
+  CompactText _adv_id_normal;
+  CompactText _popup_promote_title;
+  CompactText _popup_promote_detail;
   int32_t _unlock_league_id = 0;
   // Empty for none.
-  std::string _unlock_start_time;
+  CompactText _unlock_start_time;
   int32_t _unlock_type = 0;
   int32_t _unlock_val = 0;
 

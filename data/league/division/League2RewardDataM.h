@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/league/reward/RewardNode.h"
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
@@ -29,16 +30,16 @@ class League2RewardDataM {
 
   int32_t _league_id = 0;
   int32_t _division_id = 0;
-  std::string _reward_join;
-  std::string _reward_win;
-  std::string _reward_championship_first;
-  std::string _reward_championship_since;
-  std::string _reward_event_join;
-  std::string _reward_event_win;
-  std::string _reward_event_championship_first;
-  std::string _reward_event_championship_since;
-  std::string _reward_manual;
-  std::string _reward_semi_auto;
+  CompactText _reward_join;
+  CompactText _reward_win;
+  CompactText _reward_championship_first;
+  CompactText _reward_championship_since;
+  CompactText _reward_event_join;
+  CompactText _reward_event_win;
+  CompactText _reward_event_championship_first;
+  CompactText _reward_event_championship_since;
+  CompactText _reward_manual;
+  CompactText _reward_semi_auto;
   std::vector<RewardNode> _reward_join_list;
   std::vector<RewardNode> _reward_win_list;
   std::vector<RewardNode> _reward_championship_first_list;

@@ -9,6 +9,6 @@ void Event2LeagueCharaSpDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadSta
   _league_id = CastMethod::GetInt(meta_obj, "league_id", 0, status);
   _division_id = CastMethod::GetInt(meta_obj, "division_id", 0, status);
   _effect_id = CastMethod::GetInt(meta_obj, "effect_id", 0, status);
-  _effect_val2 = CastMethod::GetString(meta_obj, "effect_val2", "", status);
+  _effect_val2 = CastMethod::GetText(meta_obj, "effect_val2", "", status);
   pause(status);
 }

@@ -28,5 +28,5 @@ class Event2LeagueCharaSpDataM : public CharaSpDataM_IF {
   int32_t _league_id = 0;
   int32_t _division_id = 0;
   int32_t _effect_id = 0;
-  std::string _effect_val2;
+  CompactText _effect_val2;
 };

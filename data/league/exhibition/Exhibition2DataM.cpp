@@ -11,8 +11,8 @@ void Exhibition2DataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& sta
   const auto integer = [&](std::string_view key, int32_t& field) {
     field = CastMethod::GetInt(meta_obj, key, 0, status);
   };
-  const auto text = [&](std::string_view key, std::string& field) {
-    field = CastMethod::GetString(meta_obj, key, "", status);
+  const auto text = [&](std::string_view key, CompactText& field) {
+    field = CastMethod::GetText(meta_obj, key, "", status);
   };
   integer("exhibition_id", _exhibition_id);
   text("name", _name);

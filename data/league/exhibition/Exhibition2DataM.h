@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/league/reward/RewardNode.h"
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
@@ -29,8 +30,8 @@ class Exhibition2DataM {
   virtual void SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status);
 
   int32_t GetExhibitionId() const { return _exhibition_id; }
-  const std::string& GetName() const { return _name; }
-  const std::string& GetSceneLinkUrl() const { return _scene_link_url; }
+  const CompactText& GetName() const { return _name; }
+  const CompactText& GetSceneLinkUrl() const { return _scene_link_url; }
   bool IsSceneLinkUrl() const { return !_scene_link_url.empty(); }
   bool IsEvent() const { return _event_flg > 0; }
   bool IsTeamBtl() const;
@@ -46,12 +47,12 @@ class Exhibition2DataM {
   }
 
   int32_t _exhibition_id = 0;
-  std::string _name;
-  std::string _comment;
-  std::string _image;
-  std::string _banner_teaser;
-  std::string _banner_open;
-  std::string _banner_result;
+  CompactText _name;
+  CompactText _comment;
+  CompactText _image;
+  CompactText _banner_teaser;
+  CompactText _banner_open;
+  CompactText _banner_result;
   int32_t _use_act = 0;
   int32_t _use_condition = 0;
   int32_t _point_win = 0;
@@ -66,12 +67,12 @@ class Exhibition2DataM {
   int32_t _event_flg = 0;
   int32_t _event_id = 0;
   int32_t _platform_flg = 0;
-  std::string _interval_week;
-  std::string _interval_date;
-  std::string _start_teaser_time;
-  std::string _start_time;
-  std::string _end_time;
-  std::string _end_result_time;
+  CompactText _interval_week;
+  CompactText _interval_date;
+  CompactText _start_teaser_time;
+  CompactText _start_time;
+  CompactText _end_time;
+  CompactText _end_result_time;
   int32_t _guerrilla_flg = 0;
   int32_t _cmt_left_chara_id = 0;
   int32_t _cmt_right_chara_id = 0;
@@ -81,7 +82,7 @@ class Exhibition2DataM {
   float _stamina_rate_1p = 0.0f;
   float _stamina_rate_2p = 0.0f;
   int32_t _bg_id = 0;
-  std::string _scene_link_url;
+  CompactText _scene_link_url;
   // Main thread only, set after the load.
   std::shared_ptr<engine::Texture> _symbol_tex;
   std::shared_ptr<Exhibition2RewardDataM> _exhibition_reward_data_m;
@@ -104,12 +105,12 @@ class Exhibition2RewardDataM {
   std::shared_ptr<Exhibition2DataM> GetExhibitionDataM() const { return _exhibition_data_m.lock(); }
 
   int32_t _exhibition_id = 0;
-  std::string _reward_join;
-  std::string _reward_win;
-  std::string _reward_event_join;
-  std::string _reward_event_win;
-  std::string _reward_manual;
-  std::string _reward_semi_auto;
+  CompactText _reward_join;
+  CompactText _reward_win;
+  CompactText _reward_event_join;
+  CompactText _reward_event_win;
+  CompactText _reward_manual;
+  CompactText _reward_semi_auto;
   std::vector<RewardNode> _reward_join_list;
   std::vector<RewardNode> _reward_win_list;
   std::vector<RewardNode> _reward_event_join_list;

@@ -6,16 +6,16 @@
 void UniformDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
   _uniform_color_type_id = static_cast<UNIFORM_COLOR_TYPE>(
       CastMethod::GetInt(meta_obj, "uniform_color_type_id", 0, status));
-  _name = CastMethod::GetString(meta_obj, "name", "", status);
-  _info_text = CastMethod::GetString(meta_obj, "info_text", "", status);
+  _name = CastMethod::GetText(meta_obj, "name", "", status);
+  _info_text = CastMethod::GetText(meta_obj, "info_text", "", status);
   _img_item_id = CastMethod::GetInt(meta_obj, "img_item_id", 0, status);
   _unlock_type = CastMethod::GetInt(meta_obj, "unlock_type", 0, status);
-  _param_str = CastMethod::GetString(meta_obj, "param_str", "", status);
+  _param_str = CastMethod::GetText(meta_obj, "param_str", "", status);
   _start_time =
       CastMethod::GetDate2(meta_obj, "start_time", TimeManager::GetEmptyDateTimeValue(), status);
   _end_time =
       CastMethod::GetDate2(meta_obj, "end_time", TimeManager::GetEmptyDateTimeValue(), status);
-  _lock_msg = CastMethod::GetString(meta_obj, "lock_msg", "", status);
+  _lock_msg = CastMethod::GetText(meta_obj, "lock_msg", "", status);
 }
 
 bool UniformDataM::IsOpenTime() const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/UserDataRecords.h"
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
@@ -23,22 +24,22 @@ class UniformDataM {
   bool IsOpenTime() const;
 
   UNIFORM_COLOR_TYPE GetUniformColorType() const { return _uniform_color_type_id; }
-  const std::string& GetName() const { return _name; }
-  const std::string& GetInfoText() const { return _info_text; }
+  const CompactText& GetName() const { return _name; }
+  const CompactText& GetInfoText() const { return _info_text; }
   int32_t GetUnlockType() const { return _unlock_type; }
-  const std::string& GetParamStr() const { return _param_str; }
+  const CompactText& GetParamStr() const { return _param_str; }
   DateTime GetStartTime() const { return _start_time; }
   DateTime GetEndTime() const { return _end_time; }
-  const std::string& GetLockMsg() const { return _lock_msg; }
+  const CompactText& GetLockMsg() const { return _lock_msg; }
   int32_t GetImgItemId() const { return _img_item_id; }
 
   UNIFORM_COLOR_TYPE _uniform_color_type_id = UNIFORM_COLOR_TYPE::TYPE_0;
-  std::string _name;
-  std::string _info_text;
+  CompactText _name;
+  CompactText _info_text;
   int32_t _img_item_id = 0;
   int32_t _unlock_type = 0;
-  std::string _param_str;
+  CompactText _param_str;
   DateTime _start_time;
   DateTime _end_time;
-  std::string _lock_msg;
+  CompactText _lock_msg;
 };

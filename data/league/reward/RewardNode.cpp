@@ -36,7 +36,7 @@ std::vector<RewardNode> RewardNode::CreateRewardNodeList_fromStr(std::string_vie
 void RewardNode::ReadRewardTexts(const Dict& row, std::initializer_list<TextField> fields,
                                  ReadStatus& status) {
   for (const TextField& field : fields) {
-    *field.text = CastMethod::GetString(row, field.key, "", status);
+    *field.text = CastMethod::GetText(row, field.key, "", status);
   }
   for (const TextField& field : fields) {
     *field.list = CreateRewardNodeList_fromStr(*field.text);

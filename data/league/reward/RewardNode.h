@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
@@ -40,7 +41,7 @@ class RewardNode {
   // A reward text of a row and the list it is read into.
   struct TextField {
     const char* key;
-    std::string* text;
+    CompactText* text;
     std::vector<RewardNode>* list;
   };
   // Reads each text (empty when absent), then parses each into its list, in the given order.

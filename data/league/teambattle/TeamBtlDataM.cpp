@@ -17,7 +17,7 @@ constexpr TimeSpan kOneSecond = TimeSpan::FromSeconds(1);
 
 void TeamBtlDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status) {
   const auto text = [&](std::string_view key) {
-    return CastMethod::GetString(meta_obj, key, "", status);
+    return CastMethod::GetText(meta_obj, key, "", status);
   };
   _exhibition_id = CastMethod::GetInt(meta_obj, "exhibition_id", 0, status);
   _name = text("name");

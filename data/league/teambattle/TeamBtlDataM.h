@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
@@ -67,10 +68,10 @@ class TeamBtlDataM {
   std::string GetTeamName(int32_t team_id) const;
 
   int32_t GetExhibitionId() const { return _exhibition_id; }
-  const std::string& GetName() const { return _name; }
-  const std::string& GetComment() const { return _comment; }
-  const std::string& GetImageUrl() const { return _image; }
-  const std::string& GetStartTime() const { return _start_time; }
+  const CompactText& GetName() const { return _name; }
+  const CompactText& GetComment() const { return _comment; }
+  const CompactText& GetImageUrl() const { return _image; }
+  const CompactText& GetStartTime() const { return _start_time; }
   bool IsRateMode() const { return _is_rate_mode; }
   // "team_btl/{id:D4}_team_select.png".
   std::string GetTeamSelectImageStr() const;
@@ -94,17 +95,17 @@ class TeamBtlDataM {
   bool IsScoreOpen() const;
 
   int32_t _exhibition_id = 0;
-  std::string _name;
-  std::string _comment;
-  std::string _team1_name;
-  std::string _team2_name;
-  std::string _start_time;
-  std::string _score_open_time;
+  CompactText _name;
+  CompactText _comment;
+  CompactText _team1_name;
+  CompactText _team2_name;
+  CompactText _start_time;
+  CompactText _score_open_time;
   int32_t _entry_day = 0;
   int32_t _btl_day = 0;
   int32_t _reward_day = 0;
-  std::string _image;
-  std::string _use_act_list_str;
+  CompactText _image;
+  CompactText _use_act_list_str;
   bool _is_rate_mode = true;
   std::array<int32_t, RANK_NUM> _use_act_ary{};
   int32_t _result_start_offset_hour = 12;
