@@ -21,7 +21,6 @@ using MyStaMem::Viewer::TopPage::TopPage;
 constexpr const char* kGet = "web/my_stamem/get_my_stamem.php";
 constexpr const char* kOpen = "web/my_stamem/exe_open_unit.php";
 constexpr const char* kRegister = "web/my_stamem/exe_register.php";
-constexpr const char* kMain = "MyStaMemSceneManager/Canvas/scaler/ownersChoice_main";
 
 class MyStaMemScene : public missionstest::MissionsTest {
  protected:
