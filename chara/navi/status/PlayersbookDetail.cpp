@@ -196,6 +196,8 @@ void PlayersbookDetail::Open(int32_t chara_id, bool loading_panel) {
     if (mgr && loading_panel) mgr->EndLoadingPanel();
     return;
   }
+  // A second tap while a heroine is loading waits for that one.
+  if (_loading) return;
   const std::string appearance =
       chara_id == _chara_id ? _nowAppearanceId : std::string(DEFAULT_APPEARANCEID);
   SetFooter(kFooterPlayersbook);
@@ -288,9 +290,10 @@ engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string a
     bg->LoadAsset(bg_key, runner);
   }
   assets->StartLoadAsset_Chara(runner, chara_id, look.pose, look.costume, ASSET_KEY);
+  // The figure wears the template's look without its uniform: no retry panel for one.
   if (master)
-    assets->StartLoadAsset_CharaUniform3(runner, CharaStatusWindow::FigureUniformId(*master),
-                                         ASSET_KEY);
+    assets->StartLoadAsset_CharaUniform3_Optional(
+        runner, CharaStatusWindow::FigureUniformId(*master), ASSET_KEY);
 
   if (!mgr->GetCharaProfData(chara_id)) mgr->ReadCharaProfDataRequest(chara_id);
   const auto bounded = [](const char* what, int32_t frame, int32_t limit = kLoadWaitFrames) {
@@ -536,8 +539,8 @@ engine::Routine PlayersbookDetail::ChangeAppearance() {
   auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->StartLoadAsset_Chara(runner, chara_id, look.pose, look.costume, ASSET_KEY);
   if (const auto master = GameLib::GameMgr::GetCharaDataM(chara_id))
-    assets->StartLoadAsset_CharaUniform3(runner, CharaStatusWindow::FigureUniformId(*master),
-                                         ASSET_KEY);
+    assets->StartLoadAsset_CharaUniform3_Optional(
+        runner, CharaStatusWindow::FigureUniformId(*master), ASSET_KEY);
   mgr->StartIndicatorPanel(0.5f);
   for (int32_t frame = 0; !assets->IsEndLoadAsset(ASSET_KEY) && frame < kLoadWaitFrames; ++frame)
     co_await engine::NextFrame{};
