@@ -17,6 +17,7 @@
 #include "board/BoardHooks.h"
 #include "board/data/LumenBoardData.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
+#include "chara/navi/status/PlayersbookDetail.h"
 #include "chara/navi/status/PlayersbookManager.h"
 #include "club/ClubComponents.h"
 #include "club/manage/ManageLog.h"
@@ -71,6 +72,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "foundation/record/Json.h"
+#include "home/footers/MenuHiddenFooterManager.h"
 #include "home/footers/MenuHiddenFooters.h"
 #include "league/result/LeagueResultScene.h"
 #include "league/result/ResultRewardListHooks.h"
@@ -662,6 +664,12 @@ class GameResultRewardListHooks : public League2Result::ResultRewardListHooks {
 void InstallRewards() {
   // The players book, from the home menu's directory button.
   RegisterPlayersbookScene();
+  // Its detail view changes the kind of the footer, which the home folder owns.
+  PlayersbookDetail::FooterChange() = [](int32_t footer_type) {
+    auto* footers = dynamic_cast<MenuHiddenFooterManager*>(
+        GameLib::GameMgr::GetInstance()->GetFooterManager());
+    if (footers) footers->ChangeActiveFooter(footer_type);
+  };
   Present::RegisterPresentScene();
   RegisterLoginBonusScene();
   MedalExchange::RegisterMedalExchangeScene();

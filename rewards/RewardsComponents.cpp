@@ -17,5 +17,6 @@ void RegisterRewardsComponents() {
   PITCH_LINK_COMPONENT(PresentReceived);
   PITCH_LINK_COMPONENT(ConfirmPresentResult);
   PITCH_LINK_COMPONENT(PresentOverConfirm);
+  PITCH_LINK_COMPONENT(PresentGetConfirm);
   PITCH_LINK_COMPONENT(LoginBonusVer5Manager);
 }

@@ -6,6 +6,7 @@
 #include "ui/UIComponents.h"
 
 void PitchLinkComponent_PresetName();
+void PitchLinkComponent_PresetCondition();
 void PitchLinkComponent_PresetParam();
 void PitchLinkComponent_PositionPanelProperRate();
 void PitchLinkComponent_PositionPanel();
@@ -20,6 +21,7 @@ void RegisterTeamComponents() {
   RegisterUIComponents();
   RegisterDisplayComponents();
   ::PitchLinkComponent_PresetName();
+  ::PitchLinkComponent_PresetCondition();
   ::PitchLinkComponent_PresetParam();
   ::PitchLinkComponent_PositionPanelProperRate();
   ::PitchLinkComponent_PositionPanel();

@@ -17,6 +17,7 @@ void RegisterCharaNaviComponents() {
   PITCH_LINK_COMPONENT(LeagueCharaSd);
   PITCH_LINK_COMPONENT(LeagueCharaEffect);
   PITCH_LINK_COMPONENT(PlayersbookManager);
+  PITCH_LINK_COMPONENT(PlayersbookDetail);
   PITCH_LINK_COMPONENT(PlayersbookPage);
   PITCH_LINK_COMPONENT(PlayersbookUnit);
 }

@@ -19,6 +19,7 @@
 #include "net/request/HttpLoader.h"
 #include "rewards/dialog/ConfirmLoiginBonus.h"
 #include "rewards/present/ConfirmPresentResult.h"
+#include "rewards/present/PresentGetConfirm.h"
 #include "rewards/present/StdPresent.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -232,6 +233,7 @@ std::function<bool()>& PresentManager::SceneTutorialCheck() {
 void PresentManager::Init() {
   CommonManager::Init();
   if (_present_over_confirm) _present_over_confirm->Init();
+  if (_present_get_confirm) _present_get_confirm->Init();
   engine::SceneObject* result = engine::Instantiate(ConfirmPresentResult::kTemplate, gameObject());
   _present_result = result ? result->GetComponent<ConfirmPresentResult>() : nullptr;
   if (_present_result)
@@ -402,6 +404,7 @@ void PresentManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("tabNumGeneral", _tab_num_general);
   reader.Bind("tabNumAdmin", _tab_num_admin);
   reader.Bind("overConfirm", _present_over_confirm);
+  reader.Bind("getConfirm", _present_get_confirm);
 }
 
 void RegisterPresentScene() {

@@ -28,6 +28,7 @@ class TextUnit;
 namespace Present {
 
 class ConfirmPresentResult;
+class PresentGetConfirm;
 class PresentList;
 class PresentOverConfirm;
 
@@ -126,6 +127,7 @@ class PresentManager : public CommonManager {
   engine::ObjRef<TextUnit> _tab_num_general;
   engine::ObjRef<TextUnit> _tab_num_admin;
   engine::ObjRef<PresentOverConfirm> _present_over_confirm;
+  engine::ObjRef<PresentGetConfirm> _present_get_confirm;
   engine::ObjRef<ConfirmPresentResult> _present_result;
 
  private:

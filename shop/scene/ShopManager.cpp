@@ -248,12 +248,24 @@ void ShopManager::FillLists() {
   const auto fill = [this](StoreItemList* list, const std::vector<StoreItemInfo>& records) {
     if (!list) return;
     list->SetContext(ListContext());
+    list->SetShowItemDetailAction([this](const StoreItemInfo& sale) { ShowItemDetail(sale); });
     list->SetData(records);
   };
   if (_storeItemList) _storeItemList->getBannerDataList(_bana_data_list);
   fill(_storeItemList.get(), _saleItemList);
   fill(_storeNHeartItemList.get(), _saleNHeartItemList);
   fill(_storeGoldItemList.get(), _saleGoldItemList);
+}
+
+void ShopManager::ShowItemDetail(const StoreItemInfo& sale) {
+  if (!sale.ObjectDataList) return;
+  if (!_saleItemDetailDialog) {
+    auto dialog = std::make_unique<SaleItemDetailDialog::SaleItemDetailDialog>();
+    if (!dialog->Init(LOAD_KEY)) return;
+    _saleItemDetailDialog = std::move(dialog);
+  }
+  _saleItemDetailDialog->Setup(sale);
+  StartRoutine(_saleItemDetailDialog->OpenCoroutine(), "SaleItemDetailDialog");
 }
 
 // --- data --------------------------------------------------------------------------------------

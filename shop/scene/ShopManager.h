@@ -21,6 +21,7 @@
 #include "foundation/time/DateTime.h"
 #include "shop/buy/AmountStages.h"
 #include "shop/buy/ShopBuyDialog.h"
+#include "shop/goods/SaleItemDetailDialog.h"
 #include "shop/goods/StoreItemInfo.h"
 #include "shop/goods/StoreItemList.h"
 #include "shop/vip/VipInfo.h"
@@ -78,6 +79,8 @@ class ShopManager : public CommonManager {
   void CloseConfirmDialog();
   void PaymentCallback(int result, int code);
   void ChangeTab(int index);
+  // The content dialog of a goods set; nothing for goods without objects.
+  void ShowItemDetail(const StoreItemInfo& sale);
 
   // --- VIP and goods reset ---
   void fnc_VipParamInit();
@@ -105,6 +108,9 @@ class ShopManager : public CommonManager {
   const std::vector<StoreItemInfo>& NHeartItems() const { return _saleNHeartItemList; }
   const std::shared_ptr<AmountTable>& AmountTotal() const { return _amount_total; }
   ShopBuyDialog& BuyDialog() { return _shopBuyDialog; }
+  SaleItemDetailDialog::SaleItemDetailDialog* ItemDetailDialog() const {
+    return _saleItemDetailDialog.get();
+  }
   ConfirmAmount* Confirm() const { return _confirm_amount.get(); }
   ConfirmShopError* ErrorDialog() const { return _purchaseErrorDialog.get(); }
   int TabIndex() const { return _tab_index; }
@@ -175,6 +181,7 @@ class ShopManager : public CommonManager {
   std::optional<DateTime> _alive_until;
   int _tab_index = 0;
   ShopBuyDialog _shopBuyDialog;
+  std::unique_ptr<SaleItemDetailDialog::SaleItemDetailDialog> _saleItemDetailDialog;
 };
 
 void RegisterShopScene();

@@ -125,3 +125,4 @@ void PresetName::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 PITCH_REGISTER_COMPONENT(PresetName)
+PITCH_REGISTER_COMPONENT(PresetCondition)

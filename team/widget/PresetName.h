@@ -66,5 +66,8 @@ class PresetCondition : public engine::Component {
   // The card's current condition, recovered for the time passed.
   void SetCondition(StdChara::CharaDataEx& a_chara_data);
 
+  // A template's icons are found when it is made.
+  void Awake() override { SetupFindConditionObj(); }
+
   std::vector<engine::ObjRef<engine::SceneObject>> _obj_condition;
 };

@@ -14,6 +14,7 @@
 #include "foundation/record/Json.h"
 #include "rewards/RewardsComponents.h"
 #include "rewards/present/ConfirmPresentResult.h"
+#include "rewards/present/PresentGetConfirm.h"
 #include "rewards/present/PresentManager.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
@@ -105,6 +106,37 @@ TEST_F(PresentScene, RefusedReceiptShowsTheNoticeAndKeepsTheRows) {
   EXPECT_TRUE(Shown(scene->gameObject(), "PresentOverConfirm"));
   EXPECT_EQ(Ids(*scene->_admin).size(), 2u);
   EXPECT_FALSE(scene->Result()->IsActive());
+}
+
+// Nothing in the box opens the list window; it is driven here as a caller would.
+TEST_F(PresentScene, TheListWindowShowsOneRowPerPresentOnceItHasOpened) {
+  PresentManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  Present::PresentGetConfirm* window = scene->_present_get_confirm.get();
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->IsActive()) << "closed after the scene's set-up";
+  engine::SceneObject* rows = window->_obj_list_parent.get();
+  ASSERT_TRUE(rows);
+
+  const std::vector<Present::PresentData> presents = scene->_general->Shown();
+  ASSERT_GE(presents.size(), 3u);
+  window->ShowWindow(presents);
+  EXPECT_FALSE(rows->activeSelf()) << "the rows wait for the opening animation";
+  EXPECT_EQ(rows->children().size(), presents.size());
+  ASSERT_TRUE(StepUntil([&] { return rows->activeSelf(); }));
+  EXPECT_EQ(window->_scroll_control_list->GetNum(), static_cast<int>(presents.size()));
+  EXPECT_FLOAT_EQ(rows->children()[2]->localPosition().y, -1.1f);
+  EXPECT_EQ(Text(rows->children()[0], "_dytext_recieve_item"), "Cheer Cake×3");
+  EXPECT_EQ(rows->children()[0]->layer(), rows->layer());
+
+  // A second showing replaces the rows rather than adding to them.
+  window->HideWindow();
+  window->ShowWindow({presents[1]});
+  h.Step(1);
+  EXPECT_EQ(window->_scroll_control_list->GetNum(), 1);
+  ASSERT_TRUE(StepUntil([&] { return rows->children().size() == 1u; }));
+  window->HideWindow();
+  EXPECT_FALSE(window->IsActive());
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The players book through the whole client against the stand-in server: a scene link opens
 // "players_book" (which asks for the listed heroines), the grid shows the sample world's
-// heroines in reading order and the count of the owned ones.
+// heroines in reading order and the count of the owned ones, and a tap opens one's detail.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "chara/navi/status/PlayersbookDetail.h"
 #include "chara/navi/status/PlayersbookManager.h"
 #include "chara/navi/status/PlayersbookUnits.h"
 #include "core/game/GameMgr.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "tests/support/Screenshot.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/scene/FadeManager.h"
@@ -47,6 +50,42 @@ TEST_F(ArtWorldTest, ThePlayersBookListsTheServersHeroinesAndCountsTheOwnedOnes)
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step(3);
   EXPECT_NE(shot.Save("players_book"), "");
+}
+
+TEST_F(ArtWorldTest, ATapOnAnOwnedHeroineOpensHerDetailAndTheBackKeyReturnsToTheGrid) {
+  ClientStart client(data_dir, server->BaseUrl(), std::nullopt, false, "scene://players_book");
+  PlayersbookManager* book = nullptr;
+  const bool ready = client.h.StepUntilRealtime([&] {
+    book = engine::FindObjectOfType<PlayersbookManager>();
+    return engine::ActiveSceneName() == PlayersbookManager::SCENE_NAME && !FadeManager::isFade() &&
+           book && !GameLib::GameMgr::GetInstance()->IsLoadingIndicator() &&
+           !book->GetUnits().empty() && book->GetUnits().front()->GetCharaId() != -1;
+  });
+  ASSERT_TRUE(ready && !ClientStart::Panel()) << client.FirstError() << "\n" << server->Log();
+  PlayersbookUnit* first = book->GetUnits().front();
+  first->Action();
+  PlayersbookDetail* detail = book->GetDetail();
+  ASSERT_TRUE(detail);
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] {
+    return detail->IsShown() && !detail->IsLoading() &&
+           !GameLib::GameMgr::GetInstance()->IsLoadingIndicator();
+  })) << client.FirstError();
+  EXPECT_FALSE(ClientStart::Panel()) << "a missing figure uniform is no communication error";
+  EXPECT_EQ(detail->GetCharaId(), first->GetCharaId());
+  // The sample answer lists backgrounds 1 and 2: 1 is not added again.
+  EXPECT_EQ(detail->GetBgList(), (std::vector<int32_t>{1, 2}));
+  testsupport::Screenshot shot{client.h.engine()};
+  client.h.Step(3);
+  engine::SceneObject* name =
+      engine::FindObject("PlayersbookManager/detail/Dialog/Status/interface/name/text_name");
+  ASSERT_TRUE(name);
+  EXPECT_FALSE(name->GetComponent<engine::TextLabel>()->text().empty());
+  EXPECT_FALSE(engine::FindObject("PlayersbookManager/Panel")) << "the grid is hidden";
+  EXPECT_NE(shot.Save("players_book_detail"), "");
+  GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+  client.h.Step(2);
+  EXPECT_FALSE(detail->IsShown());
+  EXPECT_TRUE(engine::FindObject("PlayersbookManager/Panel"));
 }
 
 }  // namespace

@@ -199,4 +199,34 @@ TEST_F(ShopScene, PaymentOutcomesAndTheCautionAfterAnInterruptedPurchase) {
   EXPECT_FALSE(shop->IsMaskUp());
 }
 
+TEST_F(ShopScene, TheDetailButtonOfAGoodsSetListsItsContents) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  shop->ChangeTab(1);
+  h().Step(2);
+  engine::SceneObject* list = shop->gameObject()->Find("page_heart/nheart_item_list");
+  // The goods of the sample answer with two cakes, notes and gold.
+  engine::SceneObject* set = nullptr;
+  for (engine::SceneObject* row : list->children()) {
+    for (const auto* label : row->GetComponentsInChildren<engine::TextLabel>(true))
+      if (label->text() == "Starter set") set = row;
+  }
+  ASSERT_TRUE(set);
+  // The rows share one name, so a path would reach the first: the row's own button is pressed.
+  auto* detail = set->Find("Icon/btnDetail")->GetComponent<ButtonAction>();
+  ASSERT_TRUE(detail);
+  detail->Action();
+  ASSERT_TRUE(h().StepUntilRealtime([&] {
+    return shop->ItemDetailDialog() && shop->ItemDetailDialog()->IsOpen();
+  })) << client->FirstError();
+  engine::SceneObject* window = shop->ItemDetailDialog()->GetSceneObject();
+  EXPECT_EQ(Text(window, "window/_dyText_itemsetName"), "Starter set");
+  EXPECT_EQ(shop->ItemDetailDialog()->GetScrollList()->GetRecordClassList().size(), 3u);
+  Shot("shop_goods_contents");
+  h().PressBack();
+  h().Step(2);
+  EXPECT_FALSE(shop->ItemDetailDialog()->IsOpen());
+  EXPECT_EQ(engine::ActiveSceneName(), ShopManager::SCENE_NAME) << "the back key took the dialog";
+}
+
 }  // namespace

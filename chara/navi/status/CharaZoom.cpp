@@ -159,13 +159,17 @@ void CharaZoom::SetupNaviCharaTransform() {
   NaviChara* navi = _naviChara.get();
   Pinch* pinch = _pinch.get();
   if (!navi || !pinch) return;
-  engine::SceneObject* obj = navi->gameObject();
-  pinch->AddChild(obj);
+  pinch->AddChild(navi->gameObject());
   pinch->Reset();
+  TurnPortrait(*navi);
+}
+
+void CharaZoom::TurnPortrait(NaviChara& navi) {
+  engine::SceneObject* obj = navi.gameObject();
   obj->SetLocalPosition({0.0f, 0.0f, 0.0f});
   obj->SetLocalScale({1.0f, 1.0f, 1.0f});
   obj->SetLocalEulerZ(0.0f);
-  CharaBase* portrait = navi->GetCharaBase();
+  CharaBase* portrait = navi.GetCharaBase();
   if (portrait) {
     portrait->gameObject()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     portrait->gameObject()->SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -3,13 +3,12 @@
 #include <cstdio>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/status/SdCharaFigure.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Sprite.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "ui/touch/ChildRef.h"
@@ -22,15 +21,6 @@ std::string Fixed(double value, int digits) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
   return buffer;
-}
-
-std::string UniformOf(const CharaDataM& master) {
-  return master.GetUniformId3(static_cast<int32_t>(UserData::GetLeagueSelectUnifromColorType()),
-                              false);
-}
-
-League::LeagueCharaSd::TexturePtr TextureOf(const std::shared_ptr<engine::Sprite>& sprite) {
-  return sprite ? sprite->texture() : nullptr;
 }
 
 }  // namespace
@@ -46,11 +36,6 @@ GameRecordPage::RecordTexts GameRecordPage::FormatRecord(const StdChara::CharaDa
   texts.shots = Common::GetValueCommaStr(shots);
   texts.goal_percent = Fixed(static_cast<double>(Common::Average(goals, shots, 4)) * 100.0, 2);
   return texts;
-}
-
-GameRecordPage::FigureType GameRecordPage::NextFigureType(FigureType type) {
-  const int32_t now = static_cast<int32_t>(type);
-  return now >= 0 && now <= 1 ? static_cast<FigureType>(now + 1) : FigureType::RUN;
 }
 
 void GameRecordPage::InitSub() {
@@ -76,7 +61,7 @@ engine::Routine GameRecordPage::LoadCoroutine(StdChara::CharaDataEx& card,
   auto assets = GameLib::GameAssetMgr::GetInstance();
   std::weak_ptr<bool> alive = _alive;
   if (master && runner) {
-    assets->StartLoadAsset_CharaUniform3(runner, UniformOf(*master), asset_key);
+    assets->StartLoadAsset_CharaUniform3(runner, FigureUniformId(*master), asset_key);
     assets->StartLoadAsset_CharaLeague(runner, card._chara_id, asset_key);
   }
   for (int32_t frame = 0; !assets->IsEndLoadAsset(asset_key); ++frame) {
@@ -94,31 +79,11 @@ engine::Routine GameRecordPage::LoadCoroutine(StdChara::CharaDataEx& card,
 }
 
 void GameRecordPage::SetupSdChara(const StdChara::CharaDataEx& card) {
-  League::LeagueCharaSd* figure = _leagueCharaSd.get();
-  const auto master = GameLib::GameMgr::GetCharaDataM(card._chara_id);
-  if (!figure || !master) return;
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  const std::string uniform = UniformOf(*master);
-  const auto face = TextureOf(assets->Load2_chara_league_face(card._chara_id, "sd_face_00"));
-  auto head = TextureOf(assets->Load2_chara_uniform3(uniform, "uniform_02"));
-  if (!head) head = TextureOf(assets->Load2_chara_league_face(card._chara_id, "sd_face_01"));
-  const auto body0 = TextureOf(assets->Load2_chara_uniform3(uniform, "uniform_00"));
-  const auto body1 = TextureOf(assets->Load2_chara_uniform3(uniform, "uniform_01"));
-  // The slots keep their animations; a missing head texture turns black there.
-  for (FigureType type : {FigureType::RUN, FigureType::JUMP1, FigureType::JUMP2})
-    figure->SetSdChara(face, head, body0, body1, type);
-  figure->gameObject()->SetActive(false);
+  if (League::LeagueCharaSd* figure = _leagueCharaSd.get()) DressFigure(*figure, card._chara_id);
 }
 
 void GameRecordPage::TapFigure() {
-  League::LeagueCharaSd* figure = _leagueCharaSd.get();
-  if (!figure) return;
-  const FigureType next = NextFigureType(figure->GetAnimationType());
-  figure->ChangeAnimationType(next);
-  if (figure->CheckPauseSdChara(next))
-    figure->PauseSdChara(false, next);
-  else if (!figure->CheckPlaySdChara(next))
-    figure->PlaySdChara(next, 0, 0, -1, 0.0f);
+  if (League::LeagueCharaSd* figure = _leagueCharaSd.get()) CharaStatusWindow::TapFigure(*figure);
 }
 
 void GameRecordPage::Setup(StdChara::CharaDataEx& card) {

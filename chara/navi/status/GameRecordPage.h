@@ -24,8 +24,6 @@ class GameRecordPage : public CharaStatusPageBase {
     std::string games, goals, goals_per_game, shots, goal_percent;
   };
   static RecordTexts FormatRecord(const StdChara::CharaDataEx& card);
-  // RUN, JUMP1, JUMP2, then RUN again.
-  static FigureType NextFigureType(FigureType type);
 
   void InitSub() override;
   engine::Routine LoadCoroutine(StdChara::CharaDataEx& card, const std::string& asset_key) override;

@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/CharaAssetLoads.h"
+#include "chara/navi/status/PlayersbookDetail.h"
 #include "chara/navi/status/PlayersbookUnits.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
@@ -91,6 +93,8 @@ void PlayersbookManager::InitScene_Step2() {
   _loaded = false;
   LoadBGAsset(ASSET_KEY);
   StartRoutine(LoadResourceCoroutine(), "LoadResourceCoroutine");
+  // The detail view closes it once the heroine asked for is shown.
+  if (StdChara::_playersbook_chara_id != -1) GameLib::GameMgr::GetInstance()->StartLoadingPanel();
 }
 
 bool PlayersbookManager::IsStartSceneOK_Step2() {
@@ -105,6 +109,17 @@ void PlayersbookManager::StartScene_Step2() {
 void PlayersbookManager::DestoryScene() {
   CommonManager::DestoryScene();
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_KEY);
+  GameLib::CharaAssetLoads::GetInstance()->ReleaseCharaLeague();
+  _assetLoadKeyCtrl.ReleaseAll();
+  if (PlayersbookDetail* detail = _detail.get()) detail->ReleaseSSP();
+}
+
+void PlayersbookManager::SetListActive(bool active) {
+  if (engine::SceneObject* grid = _scroll.get()) grid->SetActive(active);
+}
+
+std::string PlayersbookManager::GenerateAndRelease() {
+  return _assetLoadKeyCtrl.GenerateAndRelease(ASSET_KEY);
 }
 
 bool PlayersbookManager::IsOwned(int32_t chara_id) const {
@@ -128,6 +143,9 @@ engine::Routine PlayersbookManager::GetDataCoroutine() {
     if (StdChara::GetCharaType(id) != StdChara::CHARA_TYPE::PLAYER) continue;
     if (auto master = GameLib::GameMgr::GetCharaMasterData(id)) _chara_data[id] = master;
   }
+  if (PlayersbookDetail* detail = _detail.get()) {
+    for (int32_t bg : IdsOf(response, "bg_list")) detail->AddBg(bg);
+  }
   _loaded = true;
 }
 
@@ -148,8 +166,10 @@ engine::Routine PlayersbookManager::LoadResourceCoroutine() {
       list->SetObjectParam(cell, list->GetNum());
       list->AddNum(cell, -1.0f, -1.0f);
     }
-    // The detail view is not built yet: a tap on an owned heroine opens nothing.
-    unit->Init({});
+    engine::ObjRef<PlayersbookDetail> detail = _detail;
+    unit->Init([detail](int32_t chara_id) {
+      if (detail) detail->Open(chara_id, false);
+    });
     unit->SetNone();
     _unit_list.push_back(unit);
   }
@@ -179,6 +199,7 @@ void PlayersbookManager::SortCharaList() {
 
 void PlayersbookManager::ParamInit() {
   SortCharaList();
+  if (PlayersbookDetail* detail = _detail.get()) detail->Init(this);
   if (TextUnit* text = _text_num.get())
     text->SetText(CountText(_chara_all_list.size(), _chara_data.size()));
   for (auto& page : _page) {
@@ -201,8 +222,12 @@ void PlayersbookManager::ParamInit() {
   }
   SetPageOffset(_page_index / PAGE_OFFSET_NUM);
   SetPage(_page_index);
-  // The heroine a caller asked for would open in the detail view, which is not built yet: the
-  // request is consumed so that a later visit opens the plain list.
+  if (StdChara::_playersbook_chara_id != -1) {
+    if (PlayersbookDetail* detail = _detail.get())
+      detail->Open(StdChara::_playersbook_chara_id, true);
+    else
+      GameLib::GameMgr::GetInstance()->EndLoadingPanel();
+  }
   StdChara::_playersbook_chara_id = -1;
 }
 
@@ -262,6 +287,8 @@ void PlayersbookManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.BindList("_page", _page);
   reader.Bind("_button_offset_up", _button_offset_up);
   reader.Bind("_button_offset_down", _button_offset_down);
+  reader.Bind("_scroll", _scroll);
+  reader.Bind("_detail", _detail);
 }
 
 void RegisterPlayersbookScene() {

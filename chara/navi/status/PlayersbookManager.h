@@ -5,8 +5,10 @@
 // the not-owned overlay. The count text reads owned of listed.
 //
 // Layout "Prefabs/Players_book/PlayersbookManager": "_text_num", "_list" (the grid), "_page"
-// (four page buttons), "_button_offset_up", "_button_offset_down". A cell is a copy of
-// "Prefabs/Players_book/PlayersbookUnit".
+// (four page buttons), "_button_offset_up", "_button_offset_down", "_scroll" (what the detail
+// view hides while it is open), "_detail" (the detail view). A cell is a copy of
+// "Prefabs/Players_book/PlayersbookUnit". A tap on an owned heroine, or a heroine put in
+// `StdChara::_playersbook_chara_id` before the scene loads, opens her detail.
 
 #include <cstdint>
 #include <map>
@@ -14,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
 class ButtonAction;
 class HttpLoader;
+class PlayersbookDetail;
 class PlayersbookPage;
 class PlayersbookUnit;
 class ScrollControlList;
@@ -38,6 +42,7 @@ class PlayersbookManager : public CommonManager {
   static constexpr const char* REQUEST_URL = "web/chara/get_chara_list.php";
   static constexpr int32_t PAGE_NUM = 21;
   static constexpr int32_t PAGE_OFFSET_NUM = 4;
+  static constexpr int32_t BG_KEY_NUM = 5;
   using PageTable = std::map<int32_t, std::vector<int32_t>>;
 
   // The ids in order, PAGE_NUM to a page.
@@ -69,6 +74,11 @@ class PlayersbookManager : public CommonManager {
   int32_t GetPageMax() const { return _page_max; }
   int32_t GetPageOffset() const { return _page_offset; }
   const std::vector<PlayersbookUnit*>& GetUnits() const { return _unit_list; }
+  PlayersbookDetail* GetDetail() const { return _detail.get(); }
+  // Shows or hides the grid under the detail view.
+  void SetListActive(bool active);
+  // A new background key; the assets of keys older than the newest BG_KEY_NUM are released.
+  std::string GenerateAndRelease();
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
@@ -86,6 +96,9 @@ class PlayersbookManager : public CommonManager {
   std::vector<engine::ObjRef<PlayersbookPage>> _page;
   engine::ObjRef<ButtonAction> _button_offset_up;
   engine::ObjRef<ButtonAction> _button_offset_down;
+  engine::ObjRef<engine::SceneObject> _scroll;
+  engine::ObjRef<PlayersbookDetail> _detail;
+  GameLib::AssetLoadKeyController _assetLoadKeyCtrl{BG_KEY_NUM};
   std::map<int32_t, std::shared_ptr<const GameLib::CharaMasterData>> _chara_data;
   PageTable _chara_page_list;
   std::vector<int32_t> _chara_all_list;

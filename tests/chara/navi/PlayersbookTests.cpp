@@ -1,5 +1,7 @@
 // The players book: its pages of 21, the group buttons, the owned heroines' ring, the count
-// text, and a grid that is empty when nothing is listed.
+// text, a grid that is empty when nothing is listed, and the detail view of an owned heroine
+// (backgrounds, panels, info pages, the zoom screen and its fading buttons, costumes, the back
+// key's order).
 
 #include <gtest/gtest.h>
 
@@ -7,10 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "chara/navi/status/PlayersbookDetail.h"
 #include "chara/navi/status/PlayersbookManager.h"
 #include "chara/navi/status/PlayersbookUnits.h"
 #include "engine/scene/SceneObject.h"
+#include "core/stores/CharaProfData.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/charamaster/CharaMasters.h"
+#include "display/text/TextUnit.h"
 #include "engine/scene/Templates.h"
+#include "tests/data/chara/CharaMasterRows.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "tests/chara/navi/NaviTestSupport.h"
 #include "ui/control/ButtonAction.h"
 
@@ -85,6 +96,203 @@ TEST_F(PlayersbookScreen, AnEmptyBookHasOnePageAndBothGroupButtonsOff) {
   EXPECT_EQ(book->GetPageIndex(), 0);
   book->SetPage(7);
   EXPECT_EQ(book->GetPageIndex(), 0) << "beyond the last page: the last page";
+}
+
+std::shared_ptr<StdChara::CharaDataEx> OwnedCard(int32_t man_id, int32_t chara_id,
+                                                 std::initializer_list<const char*> looks) {
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_man_id = man_id;
+  card->_chara_id = chara_id;
+  for (const char* look : looks)
+    card->_appearance_data[look] = std::make_shared<StdChara::AppearanceUserData>();
+  return card;
+}
+
+// The book's layout with its detail view set up over two owned heroines: 3001 in three looks
+// with a profile, 3002 in one look without a profile row.
+class PlayersbookDetailView : public navitest::NaviTest {
+ protected:
+  void SetUp() override {
+    h.MakeCamera();
+    ASSERT_TRUE(Mgr()->CreateSysObj("book-test"));
+    Dict rows = charatest::Table(
+        {charatest::HeroineRow(3001, 100, 800, 900), charatest::HeroineRow(3002, 100, 800, 900)});
+    ASSERT_TRUE(CharaMasters::SetCharaDataM(rows).ok());
+    ASSERT_TRUE(GameLib::CharaMasterData::SetCharaMasterData(rows).ok());
+    GameLib::GameMgr::CharaDataMap cards;
+    cards[1] = OwnedCard(1, 3001, {"0000", "0102", "0201"});
+    cards[2] = OwnedCard(2, 3002, {"0000"});
+    Mgr()->SetCharaDataArray(cards);
+    Mgr()->SetCharaProfData(GameLib::CharaProfData(
+        Dict{{"chara_id", "3001"}, {"nickname", "Ace"}, {"hight", "160cm"},
+             {"voice_actor", "A. Voice"}, {"comment", "Hello there"}}));
+    engine::SceneObject* root = engine::Instantiate(PlayersbookManager::LAYOUT_TEMPLATE);
+    ASSERT_TRUE(root);
+    book = root->GetComponent<PlayersbookManager>();
+    ASSERT_TRUE(book);
+    detail = book->GetDetail();
+    ASSERT_TRUE(detail);
+    // As the book's answer lists them, before the view's set-up adds background 1.
+    detail->AddBg(5);
+    detail->AddBg(2);
+    detail->Init(book);
+  }
+  void Open(int32_t chara_id) {
+    detail->Open(chara_id, false);
+    ASSERT_TRUE(h.StepUntil([&] { return detail->IsShown() && !detail->IsLoading(); }, 3000));
+  }
+  ButtonAction* Button(const std::string& path) {
+    engine::SceneObject* obj = detail->gameObject()->Find("Dialog/" + path);
+    return obj ? obj->GetComponent<ButtonAction>() : nullptr;
+  }
+  void Press(const std::string& path) {
+    ButtonAction* button = Button(path);
+    ASSERT_TRUE(button) << path;
+    button->Action();
+    h.Step();
+  }
+  std::string Text(const std::string& path) {
+    engine::SceneObject* obj = detail->gameObject()->Find("Dialog/Status/interface/" + path);
+    auto* text = obj ? obj->GetComponent<TextUnit>() : nullptr;
+    return text ? text->_text : "<none>";
+  }
+  bool GridShown() { return book->gameObject()->Find("Panel")->activeSelf(); }
+  void PressBack() {
+    BackKey().OnPressBackButton();
+    h.Step();
+  }
+  void TearDown() override {
+    GameLib::MasterTables::Instance().Clear();
+    PlayersbookDetail::FooterChange() = nullptr;
+  }
+
+  PlayersbookManager* book = nullptr;
+  PlayersbookDetail* detail = nullptr;
+};
+
+TEST(PlayersbookDetailRules, IndexesWrapAtBothEnds) {
+  struct Case {
+    int32_t index, step;
+    std::size_t count;
+    int32_t next;
+  } cases[] = {{0, 1, 3, 1}, {2, 1, 3, 0}, {0, -1, 3, 2}, {1, -1, 3, 0}, {0, 1, 1, 0}, {0, -1, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(PlayersbookDetail::WrapIndex(c.index, c.step, c.count), c.next)
+        << c.index << " by " << c.step << " of " << c.count;
+  // The first tap on a fresh heroine plays her second line, the first when she has one.
+  EXPECT_EQ(PlayersbookDetail::NextSerifIndex(0, 3), 1);
+  EXPECT_EQ(PlayersbookDetail::NextSerifIndex(2, 3), 0);
+  EXPECT_EQ(PlayersbookDetail::NextSerifIndex(0, 1), 0);
+}
+
+TEST_F(PlayersbookDetailView, AnOwnedHeroineOpensOverTheGridWithHerProfileAndTheFooterFollows) {
+  std::vector<int32_t> footers;
+  PlayersbookDetail::FooterChange() = [&footers](int32_t type) { footers.push_back(type); };
+  EXPECT_FALSE(detail->IsShown()) << "hidden after the set-up";
+  Open(3001);
+  EXPECT_FALSE(GridShown());
+  EXPECT_EQ(Text("name/text_name"), "Heroine 3001");
+  EXPECT_EQ(Text("info0/nickname/value"), "Ace");
+  EXPECT_EQ(Text("info0/height/value"), "160cm");
+  EXPECT_EQ(Text("info0/cv/value"), "A. Voice");
+  EXPECT_EQ(Text("info1/comment"), "Hello there");
+  EXPECT_EQ(detail->GetAppearanceId(), "0000");
+  EXPECT_TRUE(Button("Status/interface/btn_voice")->_invalid_flg) << "no voiced lines";
+  EXPECT_TRUE(Button("Zoom/btn_talk")->_invalid_flg);
+
+  Press("Status/interface/btn_change");
+  EXPECT_EQ(detail->GetStatusIndex(), 1);
+  EXPECT_TRUE(detail->gameObject()->Find("Dialog/Status/interface/info1")->activeSelf());
+  EXPECT_FALSE(detail->gameObject()->Find("Dialog/Status/interface/info0")->activeSelf());
+
+  PressBack();
+  EXPECT_FALSE(detail->IsShown());
+  EXPECT_TRUE(GridShown());
+  EXPECT_EQ(footers, (std::vector<int32_t>{PlayersbookDetail::kFooterPlayersbook,
+                                           PlayersbookDetail::kFooterCommon}));
+}
+
+TEST_F(PlayersbookDetailView, AHeroineNotOwnedOpensNothing) {
+  detail->Open(3999, true);
+  h.Step(5);
+  EXPECT_FALSE(detail->IsShown());
+  EXPECT_FALSE(detail->IsLoading());
+  EXPECT_TRUE(GridShown());
+}
+
+TEST_F(PlayersbookDetailView, BackgroundsCycleInTheOrderReceivedThenBackgroundOne) {
+  EXPECT_EQ(detail->GetBgList(), (std::vector<int32_t>{5, 2, 1}));
+  Open(3001);
+  const int32_t forward[] = {1, 2, 0};
+  for (int32_t expected : forward) {
+    Press("Status/interface/btn_bg_next");
+    ASSERT_TRUE(h.StepUntil([&] { return !detail->IsLoading(); }, 3000));
+    EXPECT_EQ(detail->GetBgIndex(), expected);
+  }
+  Press("Status/interface/btn_bg_back");
+  ASSERT_TRUE(h.StepUntil([&] { return !detail->IsLoading(); }, 3000));
+  EXPECT_EQ(detail->GetBgIndex(), 2) << "below the first: the last";
+  detail->AddBg(1);
+  EXPECT_EQ(detail->GetBgList().size(), 3u) << "a listed background is not added twice";
+}
+
+TEST_F(PlayersbookDetailView, TheBackKeyTakesTheClearedPanelsFirst) {
+  Open(3002);
+  Press("Status/btn_clear");
+  EXPECT_FALSE(detail->IsInterfaceShown());
+  EXPECT_FALSE(detail->gameObject()->Find("Dialog/Status/interface")->activeSelf());
+  PressBack();
+  EXPECT_TRUE(detail->IsInterfaceShown()) << "the panels come back";
+  EXPECT_TRUE(detail->IsShown());
+  Press("Status/btn_clear");
+  Press("Status/btn_clear");
+  EXPECT_TRUE(detail->IsInterfaceShown()) << "the clear button brings them back too";
+  PressBack();
+  EXPECT_FALSE(detail->IsShown()) << "with nothing registered the view closes";
+}
+
+TEST_F(PlayersbookDetailView, TheZoomScreenFadesItsButtonsAndASingleCostumeStaysDisabled) {
+  Open(3002);
+  EXPECT_TRUE(Button("Zoom/btn_cloth_change")->_invalid_flg) << "one look";
+  Press("Status/interface/btn_rotate");
+  EXPECT_EQ(detail->GetScreen(), PlayersbookDetail::SCREEN::ZOOM);
+  EXPECT_FALSE(detail->gameObject()->Find("Dialog/Status")->activeSelf());
+  EXPECT_NEAR(detail->gameObject()->Find("bg")->localScale().x, 1.778125f, 1e-5f);
+  h.Step(PlayersbookDetail::kStayFrames + PlayersbookDetail::kFadeFrames);
+  for (const char* faded : {"Zoom/btn_rotation", "Zoom/btn_talk", "Zoom/btn_cloth_change"}) {
+    EXPECT_TRUE(Button(faded)->_invalid_flg) << faded;
+    EXPECT_FALSE(Button(faded)->GetActive()) << faded;
+  }
+  // A finger held down brings them back; the single costume stays disabled.
+  h.Flick({0.0f, 0.0f}, {0.0f, 0.1f}, 5);
+  EXPECT_FALSE(Button("Zoom/btn_rotation")->_invalid_flg);
+  EXPECT_FALSE(Button("Zoom/btn_talk")->_invalid_flg) << "enabled again, though it has no line";
+  EXPECT_TRUE(Button("Zoom/btn_cloth_change")->_invalid_flg);
+  PressBack();
+  EXPECT_EQ(detail->GetScreen(), PlayersbookDetail::SCREEN::STATUS);
+  EXPECT_TRUE(detail->IsShown()) << "the back key left the zoom screen, not the view";
+  EXPECT_FLOAT_EQ(detail->gameObject()->Find("bg")->localScale().x, 1.0f);
+}
+
+TEST_F(PlayersbookDetailView, CostumesCycleAndAReopenedHeroineKeepsHerLook) {
+  Open(3001);
+  EXPECT_FALSE(Button("Zoom/btn_cloth_change")->_invalid_flg) << "three looks";
+  Press("Status/interface/btn_rotate");
+  const char* looks[] = {"0102", "0201", "0000", "0102"};
+  for (const char* look : looks) {
+    Press("Zoom/btn_cloth_change");
+    ASSERT_TRUE(h.StepUntil([&] { return !Mgr()->IsLoadingIndicator(); }, 3000));
+    EXPECT_EQ(detail->GetAppearanceId(), look);
+  }
+  PressBack();
+  PressBack();
+  EXPECT_FALSE(detail->IsShown());
+  Open(3001);
+  EXPECT_EQ(detail->GetAppearanceId(), "0102") << "the same heroine again keeps her look";
+  // With no list of owned heroines there is no other to step to.
+  Press("Status/interface/btn_chara_next");
+  EXPECT_FALSE(detail->IsLoading());
+  EXPECT_EQ(detail->GetCharaId(), 3001);
 }
 
 }  // namespace

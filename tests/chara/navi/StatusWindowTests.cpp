@@ -11,13 +11,17 @@
 #include "chara/navi/status/GameRecordPage.h"
 #include "chara/navi/status/MainStatusPage.h"
 #include "chara/navi/status/ProfilePages.h"
+#include "chara/navi/status/SdCharaFigure.h"
 #include "chara/navi/status/SkillPage.h"
 #include "chara/navi/status/StatusSkillRowHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/stores/CharaProfData.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaGrowth.h"
 #include "data/chara/CharaSkillData.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "team/TeamCardHooks.h"
@@ -165,6 +169,50 @@ TEST_F(StatusWindowTest, InjuryReplacesConditionAndTheAssignmentMarkFollowsTheCl
   EXPECT_FALSE(Shown(PageType::Main, "belong/stadium")) << "a free heroine shows no mark";
 }
 
+// The emblems past the editor's seven are copies of the first with another picture, so every
+// emblem must carry the picture itself, not a caption.
+TEST_F(StatusWindowTest, EveryRarityShowsItsOwnEmblemPicture) {
+  struct Case {
+    int32_t rarity;
+    const char* frame;
+  } cases[] = {{1, "rarity_a"}, {6, "rarity_lr"}, {7, "rarity_nr_0"}, {9, "rarity_nr_2"},
+               {14, "rarity_snr"}};
+  for (const Case& c : cases) {
+    auto card = Card();
+    card->_rarity = c.rarity;
+    status.SetupToTopPage(card);
+    ASSERT_TRUE(h.StepUntil([&] { return status.IsEndLoad(); }));
+    engine::SceneObject* emblems =
+        status.Window().GetPage(PageType::Main)->GetSceneObject()->Find("rarity_emblem");
+    ASSERT_NE(emblems, nullptr);
+    std::vector<std::string> shown;
+    for (engine::SceneObject* emblem : emblems->children()) {
+      if (!emblem->activeSelf()) continue;
+      engine::SceneObject* img = emblem->Find("img");
+      auto* picture = img ? img->GetComponent<engine::SpriteRenderer>() : nullptr;
+      shown.push_back(picture && picture->sprite() ? picture->sprite()->name() : "<no picture>");
+      EXPECT_EQ(emblem->GetComponent<engine::TextLabel>(), nullptr) << "rarity " << c.rarity;
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{c.frame}) << "rarity " << c.rarity;
+  }
+}
+
+// Icon "icon_condition6" stands for the lowest step (RED), "icon_condition1" for GOLD.
+TEST_F(StatusWindowTest, TheConditionShowsTheOneIconOfTheCardsStep) {
+  for (int32_t condition : {0, 50, 100}) {
+    auto card = Card();
+    card->_condition = condition;
+    status.SetupToTopPage(card);
+    ASSERT_TRUE(h.StepUntil([&] { return status.IsEndLoad(); }));
+    const int32_t level = static_cast<int32_t>(StdChara::GetCondition(card->GetCondition()));
+    for (int digit = 1; digit <= 6; ++digit) {
+      const std::string icon = "icon_condition" + std::to_string(digit);
+      EXPECT_EQ(Shown(PageType::Main, "Condition/" + icon), digit == 6 - level)
+          << icon << " at condition " << condition;
+    }
+  }
+}
+
 // Records which row got what.
 class RowLog : public CharaStatusWindow::StatusSkillRowHooks {
  public:
@@ -229,8 +277,8 @@ TEST(GameRecordFigure, ThreeTapsReturnToRun) {
   using Type = GameRecordPage::FigureType;
   Type type = Type::RUN;
   const Type ring[] = {Type::JUMP1, Type::JUMP2, Type::RUN};
-  for (Type expected : ring) EXPECT_EQ(type = GameRecordPage::NextFigureType(type), expected);
-  EXPECT_EQ(GameRecordPage::NextFigureType(Type::NONE), Type::RUN);
+  for (Type expected : ring) EXPECT_EQ(type = CharaStatusWindow::NextFigureType(type), expected);
+  EXPECT_EQ(CharaStatusWindow::NextFigureType(Type::NONE), Type::RUN);
 }
 
 TEST_F(StatusWindowTest, AHeldProfileFillsInTheFrameOfTheChange) {
