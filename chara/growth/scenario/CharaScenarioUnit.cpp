@@ -83,14 +83,15 @@ void CharaScenarioUnitParts::Play() {
   GameLib::GameMgr* mgr = GameLib::GameMgr::GetInstance().get();
   const auto card = mgr->GetCharaData_fromCharaId(_chara_id);
   const auto record = mgr->GetScenarioUserInfoData(_adv_id);
+  if (card) StdChara::_man_id = card->_man_id;
+  StdChara::_select_menu = CharaMenu::SCENARIO;
+  // A refused start (logged) leaves the unread count as it was.
+  if (!Adv::StoryStart::LoadLevel(_adv_id, std::string(kNextScene), 0.2f, -0.2f)) return;
   if (card && record && !record->IsRead()) {
     // The footer's scenario badge reads this count; it never goes below none.
     card->_new_scenario_num = std::max(0, card->_new_scenario_num - 1);
     mgr->UpdateCharaData(card);
   }
-  if (card) StdChara::_man_id = card->_man_id;
-  StdChara::_select_menu = CharaMenu::SCENARIO;
-  Adv::StoryStart::LoadLevel(_adv_id, std::string(kNextScene), 0.2f, -0.2f);
 }
 
 void CharaScenarioUnitParts::ReadProperties(const engine::PropertyReader& reader) {

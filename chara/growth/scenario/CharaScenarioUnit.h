@@ -41,8 +41,8 @@ class CharaScenarioUnitParts : public engine::Component {
   // A board scene's line with the caller's need text.
   void Init(const std::string& adv_id, const std::string& need_text, bool last, int32_t index);
   void UpdateData();
-  // The play button's press: the heroine's first card reads one new scene less, then the scene
-  // plays and comes back to this tab of the hub.
+  // The play button's press: the scene plays and comes back to this tab of the hub; once it has
+  // started, an unread scene counts one less on the heroine's first card.
   void Play();
 
   const std::string& AdvId() const { return _adv_id; }

@@ -325,6 +325,11 @@ TEST_F(ScenarioTab, PlayingAnUnreadSceneLowersTheBadgeAndComesBackToTheTab) {
   // A read scene leaves the count alone.
   Line(rows[2], "30010006")->Play();
   EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetCharaData(101)->_new_scenario_num, 1);
+  // So does an unread one whose start is refused.
+  Adv::StoryStart::Install(
+      [](const std::string&, std::optional<std::string>, float, float) { return false; });
+  Line(rows[1], "30010005")->Play();
+  EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetCharaData(101)->_new_scenario_num, 1);
 }
 
 }  // namespace
