@@ -179,6 +179,7 @@ void LinkComponentTypes() {
   Chara::RegisterCharaDetailTab("skill", &Chara::MakeCharaSkillTab);
   Chara::RegisterCharaDetailTab("appearance", &Chara::MakeCharaAppearanceTab);
   Chara::RegisterCharaDetailTab("present", &Chara::MakeCharaPresentTab);
+  Chara::RegisterCharaDetailTab("scenario", &Chara::MakeCharaScenarioTab);
   Chara::RegisterCharaDetailTab("ex_status", &Chara::ExStatus::MakeExStatusTab);
   Chara::RegisterCharaDetailTab("ability", &Chara::Appearance::Ability::MakeAbilityTab);
   // The care and social screens and the scene "treatment".

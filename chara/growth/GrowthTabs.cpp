@@ -9,6 +9,8 @@
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 #include "chara/growth/mixer/SkillMixerManager.h"
 #include "chara/growth/present/CharaPresent.h"
+#include "chara/growth/scenario/CharaScenario.h"
+#include "chara/growth/scenario/CharaScenarioUnit.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "engine/io/Log.h"
@@ -60,6 +62,15 @@ std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabConte
   return std::make_unique<ComponentTab<CharaAppearance>>(tab);
 }
 
+std::unique_ptr<CharaDetailTab> MakeCharaScenarioTab(const CharaDetailTabContext& context) {
+  auto* tab =
+      InstantiateTab<CharaScenario>(context, CharaScenario::TEMPLATE, "CharaScenarioParent");
+  if (!tab) return nullptr;
+  tab->Init();
+  tab->Close();
+  return std::make_unique<ComponentTab<CharaScenario>>(tab);
+}
+
 void LinkGrowthComponents() {
   PITCH_LINK_COMPONENT(CharaAppearance);
   PITCH_LINK_COMPONENT(CharaAppearanceUnit);
@@ -72,6 +83,9 @@ void LinkGrowthComponents() {
   PITCH_LINK_COMPONENT(CharaPresentPlusMuinus);
   PITCH_LINK_COMPONENT(ConfirmCharaPresent);
   PITCH_LINK_COMPONENT(ConfirmCharaResult);
+  PITCH_LINK_COMPONENT(CharaScenario);
+  PITCH_LINK_COMPONENT(CharaScenarioUnit);
+  PITCH_LINK_COMPONENT(CharaScenarioUnitParts);
 }
 
 }  // namespace Chara

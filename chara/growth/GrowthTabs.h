@@ -12,5 +12,6 @@ namespace Chara {
 
 std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabContext& context);
 std::unique_ptr<CharaDetailTab> MakeCharaPresentTab(const CharaDetailTabContext& context);
+std::unique_ptr<CharaDetailTab> MakeCharaScenarioTab(const CharaDetailTabContext& context);
 
 }  // namespace Chara

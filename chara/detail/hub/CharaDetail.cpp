@@ -175,6 +175,7 @@ engine::Routine CharaDetail::GetDataCoroutine() {
     engine::Routine fetch = SendCardRequest("get_chara", GET_CHARA_URL, StdChara::_man_id);
     co_await fetch;
   }
+  for (auto& [menu, tab] : _tabs) tab->OnHubOpen();
   if (MenuHiddenFooterManager* footers = Footers()) {
     footers->GetCreateFooter_Chara();
     footers->ChangeActiveFooter(kFooterChara);

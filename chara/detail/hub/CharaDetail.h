@@ -55,6 +55,8 @@ class CharaDetail : public BackButtonInterface {
   static constexpr const char* GET_CHARA_URL = "web/chara/get_chara.php";
   static constexpr const char* RENTAL_URL = "web/chara/exe_chara_rental.php";
   static constexpr const char* EXTEND_DATA_KEY = "training_menu_extend_data";
+  // False: the status page's line list must be built again (a new page, a costume change).
+  static inline bool _update_navi_serif = false;
 
   CharaDetail();
   ~CharaDetail();

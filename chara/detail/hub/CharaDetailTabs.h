@@ -35,6 +35,8 @@ class CharaDetailTab {
   virtual void Close() = 0;
   // The hub's scene ends.
   virtual void OnDestoryScene() {}
+  // Every opening of the hub, before any tab is set up (a tab that caches per card drops it).
+  virtual void OnHubOpen() {}
 };
 
 // What a tab is made with.

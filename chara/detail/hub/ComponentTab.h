@@ -38,6 +38,11 @@ class ComponentTab : public CharaDetailTab {
       if (_tab) _tab->OnDestoryScene();
     }
   }
+  void OnHubOpen() override {
+    if constexpr (requires(T & t) { t.OnHubOpen(); }) {
+      if (_tab) _tab->OnHubOpen();
+    }
+  }
 
  private:
   engine::ObjRef<T> _tab;

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
+#include "assets/load/GameAssetMgr.h"
+#include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/status/CharaStatusInfo.h"
 #include "chara/detail/training/TrainingWeb.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "chara/navi/portrait/CharaBase.h"
+#include "chara/navi/status/CharaZoom.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaKeys.h"
 #include "data/chara/CharaMasterData.h"
+#include "data/chara/StdChara.h"
 #include "engine/Engine.h"
+#include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -18,13 +26,19 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
+#include "team/TeamCardHooks.h"
+#include "team/widget/PositionPanel.h"
 #include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/touch/Pinch.h"
 
 namespace Chara {
 
 namespace {
 
 constexpr float kZoomBackScale = 1.778125f;
+constexpr const char* kBelongPath = "info/status1/belong/";
+constexpr const char* kBelongNames[] = {"icon_team", "clunhouse", "company", "stadium"};
+constexpr int32_t kBasicFace = static_cast<int32_t>(StdChara::FACE::BASIC);
 
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
@@ -34,6 +48,11 @@ void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
   if (obj) obj->SetActive(on);
 }
 
+int32_t IntOf(const Dict& dict, const char* key) {
+  const Value* value = dict.Find(key);
+  return value ? value->TryGetInt32().value_or(0) : 0;
+}
+
 void Bind(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
   if (!button) return;
   button->SetDecisionState(ButtonAction::State::NONE);
@@ -41,6 +60,20 @@ void Bind(const engine::ObjRef<ButtonAction>& button, std::function<void()> acti
 }
 
 }  // namespace
+
+std::optional<CharaStatus::BELONG> CharaStatus::BelongOf(bool in_deck, int32_t manage_type) {
+  if (in_deck) return BELONG_TEAM;
+  switch (manage_type) {
+    case 0:
+      return BELONG_COMPANY;
+    case 1:
+      return BELONG_STADIUM;
+    case 2:
+      return BELONG_CLUBHOUSE;
+    default:
+      return std::nullopt;
+  }
+}
 
 void CharaStatus::Init(int32_t man_id) {
   _man_id = man_id;
@@ -62,6 +95,7 @@ void CharaStatus::Init(int32_t man_id) {
     if (can_turn)
       Bind(_button_status_rotate, [self] {
         if (!self) return;
+        self->ResetPinch();
         self->ChangeScreen(SCREEN::ZOOM);
         self->_zoom_entry =
             BackButtonInterfaceClass::Create({self.get(), "ChangeScreen", [self] {
@@ -70,9 +104,18 @@ void CharaStatus::Init(int32_t man_id) {
       });
   }
   if (_button_status_favorite) _button_status_favorite->Init(card->_favorite);
+  for (const auto& [button, navi] : {std::pair{&_button_status_talk, &_navi_chara_status},
+                                     std::pair{&_button_zoom_talk, &_navi_chara_zoom}}) {
+    if (!*button) continue;
+    (*button)->SetPlaySe("-1");
+    Bind(*button, [self, navi = navi] {
+      if (self) self->Talk(navi->get());
+    });
+  }
   Bind(_button_rental, [self] {
     if (self) self->ExeRental(self->_man_id);
   });
+  ShowBelong();
   Bind(_button_zoom_rotate, [self] {
     if (!self) return;
     if (std::shared_ptr<BackButtonInterfaceClass> entry = self->_zoom_entry) {
@@ -82,14 +125,27 @@ void CharaStatus::Init(int32_t man_id) {
       self->ChangeScreen(SCREEN::STATUS);
     }
   });
-  if (_button_zoom_appearance)
+  if (_button_zoom_appearance) {
+    Bind(_button_zoom_appearance, [self] {
+      if (!self || self->_changing_appearance) return;
+      self->ResetPinch();
+      self->StartRoutine(self->ChangeAppearanceRoutine());
+    });
     _button_zoom_appearance->gameObject()->SetActive(card->_appearance_data.size() > 1);
+  }
+  CharaDetail::_update_navi_serif = false;
   if (_status_info)
     _status_info->Init(card->_chara_id,
                        card->_now_appearance_user_data
                            ? card->_now_appearance_user_data->Appearance()
                            : std::string("0000"),
                        _menu_type != TYPE::SCOUT);
+  if (_pinch) {
+    _pinch->SetPinchRateLimit(0.5f, 2.0f);
+    _pinch->SetChildRect({-5.0f, -2.5f, 10.0f, 5.0f});
+    _pinch->SetPos({0.0f, 0.0f, 0.0f});
+    _pinch->SetPinchRate(1.0f);
+  }
   UpdateData();
 }
 
@@ -97,6 +153,11 @@ void CharaStatus::UpdateData() {
   GameLib::GameMgr* mgr = Mgr();
   const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
   if (!card) return;
+  if (!CharaDetail::_update_navi_serif && _menu_type == TYPE::CHARA) {
+    BuildSerifList(*card);
+    CharaDetail::_update_navi_serif = true;
+  }
+  ShowOnNavi(_navi_chara_status.get(), *card);
   if (_status_info) _status_info->SetParam(card, CharaStatusInfo::STATUS);
   const bool scout = _menu_type == TYPE::SCOUT;
   SetActive(_obj_set_button, !scout);
@@ -105,10 +166,82 @@ void CharaStatus::UpdateData() {
     if (_button_rental) _button_rental->gameObject()->SetActive(!card->_rental);
     SetActive(_obj_rental, card->_rental != 0);
   }
+  ShowOnNavi(_navi_chara_zoom.get(), *card);
   ChangeScreen(_screen);
+  if (_positionPanel) {
+    _positionPanel->gameObject()->SetActive(_isPositionPanelActive);
+    _positionPanel->SetProper(*card, -1);
+  }
+}
+
+void CharaStatus::BuildSerifList(StdChara::CharaDataEx& card) {
+  _serif_list = CharaZoom::VoicedLines(card);
+  _serif_index = 0;
+  _canTalk = !_serif_list.empty();
+  for (const auto* button : {&_button_status_talk, &_button_zoom_talk})
+    if (*button) (*button)->_invalid_flg = !_canTalk;
+}
+
+void CharaStatus::Talk(NaviChara* navi) {
+  const int32_t next =
+      _serif_index + 1 < static_cast<int32_t>(_serif_list.size()) ? _serif_index + 1 : 0;
+  _serif_index = next;
+  if (_serif_list.empty() || !navi) return;
+  navi->SetCommentReaction(*_serif_list[static_cast<size_t>(next)]);
+}
+
+void CharaStatus::SetChara(int32_t chara_id, int32_t pose, int32_t costume) {
+  _set_chara = StdChara::CharaFormat(chara_id, pose, costume);
+  for (NaviChara* navi : {_navi_chara_status.get(), _navi_chara_zoom.get()})
+    if (navi) navi->SetChara(chara_id, pose, costume, kBasicFace, false, false);
+}
+
+void CharaStatus::ShowOnNavi(NaviChara* navi, const StdChara::CharaDataEx& card) {
+  if (!navi) return;
+  if (!_set_chara) {
+    navi->SetChara(card, kBasicFace, false);
+    return;
+  }
+  const Dict look = StdChara::CharaFormat(std::stoi(*_set_chara));
+  navi->SetChara(IntOf(look, "chara_id"), IntOf(look, "pose"), IntOf(look, "costume"), kBasicFace,
+                 false, false);
+}
+
+void CharaStatus::SetVisiblePositionPanel(bool flag) {
+  _isPositionPanelActive = flag;
+  if (_positionPanel) _positionPanel->gameObject()->SetActive(flag);
+}
+
+void CharaStatus::AddChangeFavoriteCallBack(std::function<void(int32_t, int32_t)> callback) {
+  if (!_button_status_favorite || !callback) return;
+  engine::ObjRef<CharaStatus> self(this);
+  _button_status_favorite->AddActionFunction([self, callback = std::move(callback)] {
+    if (self && self->_button_status_favorite)
+      callback(self->_man_id, self->_button_status_favorite->GetFavorite());
+  });
+}
+
+void CharaStatus::StopNaviVoice() {
+  NaviChara::StopNaviVoice();
+}
+
+void CharaStatus::ShowBelong() {
+  if (_belongImageDict.empty() && _status_info) {
+    for (int32_t key = 0; key < 4; ++key)
+      _belongImageDict[key] =
+          _status_info->gameObject()->Find(std::string(kBelongPath) + kBelongNames[key]);
+  }
+  for (auto& [key, mark] : _belongImageDict) SetActive(mark, false);
+  GameLib::GameMgr* mgr = Mgr();
+  const auto belong = BelongOf(mgr && mgr->IsInDeck(_man_id),
+                               Team::TeamCardHooks::Get().GetCharaManageType(_man_id));
+  if (!belong) return;
+  if (const auto it = _belongImageDict.find(*belong); it != _belongImageDict.end())
+    SetActive(it->second, true);
 }
 
 void CharaStatus::ChangeScreen(SCREEN screen) {
+  NaviChara::StopNaviVoice();
   _screen = screen;
   const bool zoom = screen == SCREEN::ZOOM;
   SetActive(_obj_status, !zoom);
@@ -119,6 +252,10 @@ void CharaStatus::ChangeScreen(SCREEN screen) {
     _obj_back->SetLocalScale({scale, scale, 1.0f});
   }
   if (zoom) {
+    GameLib::GameMgr* mgr = Mgr();
+    if (const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr)
+      ShowOnNavi(_navi_chara_zoom.get(), *card);
+    PlaceZoomNavi();
     if (_callback_zoom) _callback_zoom();
     _hideUICoroutine.Stop();
     _fade_frame = 0;
@@ -127,6 +264,63 @@ void CharaStatus::ChangeScreen(SCREEN screen) {
   } else {
     if (_callback_status) _callback_status();
     _hideUICoroutine.Stop();
+  }
+}
+
+void CharaStatus::PlaceZoomNavi() {
+  NaviChara* navi = _navi_chara_zoom.get();
+  if (!navi) return;
+  engine::SceneObject* obj = navi->gameObject();
+  CharaBase* portrait = navi->GetCharaBase();
+  for (engine::SceneObject* placed : {obj, portrait ? portrait->gameObject() : nullptr}) {
+    if (!placed) continue;
+    placed->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    placed->SetLocalScale({1.0f, 1.0f, 1.0f});
+    placed->SetLocalEulerZ(0.0f);
+  }
+  obj->SetLocalEulerZ(90.0f);
+  if (!portrait) return;
+  const float rate = std::min(portrait->GetScaleRate(1138.0f, 640.0f), 1.0f);
+  obj->SetLocalScale({rate, rate, 1.0f});
+  const engine::Vec2 offset = portrait->GetPivotOffset();
+  obj->SetLocalPosition({offset.x, offset.y, 0.0f});
+}
+
+void CharaStatus::ResetPinch() {
+  if (_pinch) _pinch->Reset();
+}
+
+engine::Routine CharaStatus::ChangeAppearanceRoutine() {
+  std::weak_ptr<bool> alive = _alive;
+  GameLib::GameMgr* mgr = Mgr();
+  const auto card = mgr ? mgr->GetCharaData(_man_id) : nullptr;
+  NaviChara* navi = _navi_chara_zoom.get();
+  if (!card || !navi) co_return;
+  const std::string key =
+      CharaZoom::NextCostumeKey(*card, StdChara::CharaFormat(navi->GetPose(), navi->GetCostume()));
+  if (key.empty()) co_return;
+  const Dict look = StdChara::CharaAppearance(std::string_view(key));
+  const int32_t chara = card->_chara_id;
+  const int32_t pose = IntOf(look, "pose");
+  const int32_t costume = IntOf(look, "costume");
+  _changing_appearance = true;
+  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Chara(this, chara, pose, costume,
+                                                             COSTUME_ASSET_KEY);
+  NaviChara::CharaLoadData entry;
+  entry._charaId = chara;
+  entry._pose = pose;
+  entry._costume = costume;
+  NaviChara::LoadSerifData(this, {entry});
+  Training::StartIndicator();
+  while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
+  while (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(COSTUME_ASSET_KEY))
+    co_await engine::NextFrame{};
+  Training::EndIndicator();
+  if (!alive.lock()) co_return;
+  _changing_appearance = false;
+  if ((navi = _navi_chara_zoom.get())) {
+    navi->SetChara(chara, pose, costume, kBasicFace, false, false);
+    PlaceZoomNavi();
   }
 }
 
@@ -156,7 +350,9 @@ void CharaStatus::SetZoomButtons(float alpha, bool valid) {
   for (const auto* button : {&_button_zoom_appearance, &_button_zoom_rotate, &_button_zoom_talk}) {
     if (!*button) continue;
     (*button)->SetColor({1.0f, 1.0f, 1.0f, alpha});
-    (*button)->_invalid_flg = !valid;
+    (*button)->SetActive(valid);
+    // Without lines the talk button stays inert.
+    (*button)->_invalid_flg = !valid || (button == &_button_zoom_talk && !_canTalk);
   }
 }
 
@@ -206,10 +402,15 @@ void CharaStatus::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_status_info", _status_info);
   reader.Bind("_button_status_favorite", _button_status_favorite);
   reader.Bind("_button_status_rotate", _button_status_rotate);
+  reader.Bind("_button_status_talk", _button_status_talk);
   reader.Bind("_button_rental", _button_rental);
   reader.Bind("_button_zoom_rotate", _button_zoom_rotate);
   reader.Bind("_button_zoom_appearance", _button_zoom_appearance);
   reader.Bind("_button_zoom_talk", _button_zoom_talk);
+  reader.Bind("_navi_chara_status", _navi_chara_status);
+  reader.Bind("_navi_chara_zoom", _navi_chara_zoom);
+  reader.Bind("_pinch", _pinch);
+  reader.Bind("_positionPanel", _positionPanel);
 }
 
 PITCH_REGISTER_COMPONENT(CharaStatus)

@@ -5,6 +5,7 @@
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/favor/FavorPanels.h"
 #include "chara/growth/favor/FavorRules.h"
+#include "chara/growth/scenario/CharaScenario.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
@@ -262,6 +263,8 @@ engine::Routine ConfirmCharaFavor::ExeCoroutine(Dict form) {
     const auto unlocked = NumberText::ParseInt32(result->ToText());
     _is_open_scenario = unlocked && *unlocked > 0;
   }
+  // The favour moved: the scenario tab fetches its records again.
+  CharaScenario::NeedLoadData(true);
   Change(STATE::RESULT);
   co_await engine::NextFrame{};
 }

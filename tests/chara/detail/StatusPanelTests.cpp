@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/load/GameAssetMgr.h"
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/ConfirmCharaHelp.h"
@@ -15,9 +17,11 @@
 #include "chara/detail/status/CharaStatusInfo.h"
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
 #include "chara/detail/status/StatusBeforeAfter.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaKeys.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/charamaster/CharaDataM.h"
 #include "engine/scene/SceneObject.h"
@@ -25,6 +29,7 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonConfig.h"
 #include "net/request/HttpLoader.h"
+#include "team/TeamCardHooks.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
@@ -428,6 +433,86 @@ TEST_F(StatusPage, AnUnchangedFavouriteSendsNothingAtSceneEnd) {
   page->StartEndScene(loader);
   EXPECT_TRUE(page->IsEndSceneOK(loader));
   EXPECT_TRUE(loader.GetData("exe_chara_favorite") == nullptr) << "nothing was queued";
+}
+
+TEST(StatusPageBelong, TheMarkFollowsTheDeckThenTheClubJob) {
+  using B = CharaStatus::BELONG;
+  const struct {
+    bool in_deck;
+    int32_t job;
+    std::optional<B> mark;
+  } cases[] = {{true, -1, B::BELONG_TEAM},      {true, 1, B::BELONG_TEAM},
+               {false, 0, B::BELONG_COMPANY},   {false, 1, B::BELONG_STADIUM},
+               {false, 2, B::BELONG_CLUBHOUSE}, {false, -1, std::nullopt},
+               {false, 5, std::nullopt}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CharaStatus::BelongOf(c.in_deck, c.job), c.mark) << c.in_deck << " " << c.job;
+}
+
+class StadiumJob : public Team::TeamCardHooks {
+ public:
+  int32_t GetCharaManageType(int32_t) override { return 1; }
+};
+
+TEST_F(StatusPage, TheAffiliationMarkShowsTheCardsClubJob) {
+  Team::TeamCardHooks::Install(std::make_shared<StadiumJob>());
+  CharaStatus* page = Make(3001, 1);
+  Team::TeamCardHooks::Install(std::make_shared<Team::TeamCardHooks>());
+  ASSERT_NE(page, nullptr);
+  for (const char* name : {"icon_team", "clunhouse", "company", "stadium"}) {
+    engine::SceneObject* mark =
+        page->GetStatusInfo()->gameObject()->Find(std::string("info/status1/belong/") + name);
+    ASSERT_NE(mark, nullptr) << name;
+    EXPECT_EQ(mark->activeSelf(), std::string(name) == "stadium") << name;
+  }
+}
+
+TEST_F(StatusPage, WithoutLinesTheTalkButtonsStayInertThroughTheFade) {
+  CharaStatus* page = Make(3001, 2);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->CanTalk());
+  page->ChangeScreen(CharaStatus::SCREEN::ZOOM);
+  auto* talk = page->gameObject()->Find("zoom/btn_talk")->GetComponent<ButtonAction>();
+  auto* back = page->gameObject()->Find("zoom/rotate")->GetComponent<ButtonAction>();
+  page->FadeStep(true);
+  EXPECT_FALSE(back->_invalid_flg);
+  EXPECT_TRUE(talk->_invalid_flg);
+  // A talk press without lines changes nothing.
+  page->Talk(page->GetNaviZoom());
+  EXPECT_EQ(page->SerifIndex(), 0);
+}
+
+TEST_F(StatusPage, TheCostumeButtonShowsTheNextCostumeWithoutEquippingIt) {
+  // The standing pictures are read from the install only: without them each load ends at once.
+  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(CharaStatus::COSTUME_ASSET_KEY, true);
+  CharaStatus* page = Make(3001, 3);
+  ASSERT_NE(page, nullptr);
+  page->ChangeScreen(CharaStatus::SCREEN::ZOOM);
+  NaviChara* navi = page->GetNaviZoom();
+  ASSERT_NE(navi, nullptr);
+  EXPECT_EQ(StdChara::CharaFormat(navi->GetPose(), navi->GetCostume()), "0000");
+  EXPECT_FLOAT_EQ(navi->gameObject()->localEulerZ(), 90.0f) << "turned sideways";
+  auto* change = page->gameObject()->Find("zoom/appearance")->GetComponent<ButtonAction>();
+  for (const char* next : {"0101", "0102", "0000"}) {
+    change->Action();
+    ASSERT_TRUE(h.StepUntil([&] { return !page->IsChangingAppearance(); })) << next;
+    EXPECT_EQ(StdChara::CharaFormat(navi->GetPose(), navi->GetCostume()), next);
+  }
+  EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetCharaData(101)->_now_appearance_user_data,
+            GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"])
+      << "the card still wears its costume";
+  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(CharaStatus::COSTUME_ASSET_KEY, false);
+}
+
+TEST_F(StatusPage, AChosenHeroineShowsOnBothNavigators) {
+  CharaStatus* page = Make(3001, 1);
+  ASSERT_NE(page, nullptr);
+  page->SetChara(3001, 1, 2);
+  page->UpdateData();
+  for (NaviChara* navi : {page->GetNaviStatus(), page->GetNaviZoom()}) {
+    ASSERT_NE(navi, nullptr);
+    EXPECT_EQ(StdChara::CharaFormat(navi->GetPose(), navi->GetCostume()), "0102");
+  }
 }
 
 }  // namespace
