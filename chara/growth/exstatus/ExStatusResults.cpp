@@ -3,6 +3,10 @@
 #include <string>
 
 #include "chara/growth/GrowthViewParts.h"
+#include "chara/navi/portrait/CharaBase.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/StdChara.h"
 #include "display/sound/AudioManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -30,14 +34,20 @@ void StatusUpResultDialog::Setup(CharaExStatusUtil::ParamType type,
   SetText(_textLevel, "Lv" + std::to_string(level));
   SetText(_textParam, "+" + std::to_string(levels.BonusAt(type, level)));
   SetText(_textExPoint, std::to_string(unspent));
+  const auto& now = card._now_appearance_user_data;
+  _charaId = now ? now->_chara_id : card._chara_id;
+  _pose = now ? now->_pose : 0;
+  _costume = now ? now->_costume : 0;
 }
 
-void StatusUpResultDialog::Open() {
+void StatusUpResultDialog::OnOpen() {
+  if (_charaBase)
+    _charaBase->Init(_charaId, _pose, _costume, static_cast<int32_t>(StdChara::FACE::BASIC));
   AudioManager::PlaySe("se_0103");
-  gameObject()->SetActive(true);
 }
 
 void StatusUpResultDialog::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_charaBase", _charaBase);
   reader.Bind("_textParamTypeName", _textParamTypeName);
   reader.Bind("_textLevel", _textLevel);
   reader.Bind("_textParam", _textParam);
@@ -57,9 +67,8 @@ void ResetResultDialog::Setup(int32_t unspent, int64_t hearts) {
   SetText(_textNH, CommonText::GetValueCommaStr(hearts));
 }
 
-void ResetResultDialog::Open() {
+void ResetResultDialog::OnOpen() {
   AudioManager::PlaySe("se_0002");
-  gameObject()->SetActive(true);
 }
 
 void ResetResultDialog::ReadProperties(const engine::PropertyReader& reader) {
