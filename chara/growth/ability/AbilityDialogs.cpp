@@ -176,17 +176,28 @@ void EquipConfirmDialog::Init(std::function<void()> decide) {
   });
 }
 
-void EquipConfirmDialog::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card) {
-  SetText(_textName, SkillName(ability.GetSkillId()));
+void EquipConfirmDialog::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
+                               const StdChara::AppearanceUserData& costume) {
+  const auto side = [](int32_t skill_id, const engine::ObjRef<engine::TextLabel>& name,
+                       const engine::ObjRef<engine::TextLabel>& detail) {
+    const bool known = GameLib::GameMgr::GetSkillData(skill_id) != nullptr;
+    SetText(name, known ? SkillName(skill_id) : std::string("N/A"));
+    SetText(detail, known ? SkillDetail(skill_id, "") : std::string());
+  };
+  side(costume._sub_skill_id, _textSkillNameBefore, _textSkillDetailBefore);
+  side(ability.GetSkillId(), _textSkillNameAfter, _textSkillDetailAfter);
   SetText(_textFavor, CommonText::GetValueCommaStr(card.favor()));
   SetText(_textFavorAfter,
           CommonText::GetValueCommaStr(int64_t{card.favor()} - ability.GetNeedFavorNum()));
 }
 
 void EquipConfirmDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textName", _textName);
   reader.Bind("_textFavor", _textFavor);
   reader.Bind("_textFavorAfter", _textFavorAfter);
+  reader.Bind("_textSkillNameBefore", _textSkillNameBefore);
+  reader.Bind("_textSkillDetailBefore", _textSkillDetailBefore);
+  reader.Bind("_textSkillNameAfter", _textSkillNameAfter);
+  reader.Bind("_textSkillDetailAfter", _textSkillDetailAfter);
   reader.Bind("_btnOk", _btnOk);
   reader.Bind("_btnClose", _btnClose);
 }

@@ -8,7 +8,8 @@
 // "_objToAfterArrow", "_textAfterFavor", "_objCondition", "_textConditionName",
 // "_textNeedConditionVal", "_textNowConditionVal", "_textNotSatisfyCondition",
 // "_btnPresentFavor", "_btnEquip", "_objCantEquip", "_btnClose". EquipConfirmDialog:
-// "_textName", "_textFavor", "_textFavorAfter", "_btnOk", "_btnClose". EquipResultDialog:
+// "_textFavor", "_textFavorAfter", "_textSkillNameBefore", "_textSkillDetailBefore",
+// "_textSkillNameAfter", "_textSkillDetailAfter", "_btnOk", "_btnClose". EquipResultDialog:
 // "_charaBase", "_textSkillName", "_textSkillDetail", "_btnConfirm", "_btnClose".
 
 #include <cstdint>
@@ -76,15 +77,18 @@ class EquipDialog : public Growth::GrowthDialog {
   engine::ObjRef<ButtonAction> _btnPresentFavor, _btnEquip, _btnClose;
 };
 
+// The costume's skill before and the ability's after, and the trust the equip leaves.
 class EquipConfirmDialog : public Growth::GrowthDialog {
  public:
   void Init(std::function<void()> decide);
-  void Setup(const AbilityData& ability, const StdChara::CharaDataEx& card);
+  void Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
+             const StdChara::AppearanceUserData& costume);
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
   std::function<void()> _decide;
-  engine::ObjRef<engine::TextLabel> _textName, _textFavor, _textFavorAfter;
+  engine::ObjRef<engine::TextLabel> _textFavor, _textFavorAfter, _textSkillNameBefore,
+      _textSkillDetailBefore, _textSkillNameAfter, _textSkillDetailAfter;
   engine::ObjRef<ButtonAction> _btnOk, _btnClose;
 };
 

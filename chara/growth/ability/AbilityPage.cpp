@@ -214,10 +214,13 @@ void TopPage::OpenEquipDialog(std::shared_ptr<const AbilityData> ability) {
 }
 
 void TopPage::Confirm(std::shared_ptr<const AbilityData> ability) {
+  const auto model = _model.lock();
   const auto card = Card();
   if (!card || !_confirm) return;
+  const auto costume = card->_appearance_data.find(model->appearance);
+  if (costume == card->_appearance_data.end()) return;
   _choice = std::move(ability);
-  _confirm->Setup(*_choice, *card);
+  _confirm->Setup(*_choice, *card, *costume->second);
   _confirm->Open();
 }
 

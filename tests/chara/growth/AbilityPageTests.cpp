@@ -165,6 +165,10 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   EXPECT_NE(shot.Save("ability_equip_dialog"), "");
   ASSERT_TRUE(Tap(kEquipDialog + "btn_confirm"));
   ASSERT_TRUE(Shown("EquipConfirmDialog"));
+  // The costume has no sub skill yet; the lent one comes after.
+  EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_before/_dyText_name"), "N/A");
+  EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_before/_dyText_description"), "");
+  EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_after/_dyText_name"), "Power Kick");
   EXPECT_EQ(Text("EquipConfirmDialog/window/favor"), "1,000");
   EXPECT_EQ(Text("EquipConfirmDialog/window/favor_after"), "877");
   h.Step();
