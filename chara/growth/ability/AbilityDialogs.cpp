@@ -5,17 +5,13 @@
 
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/ability/AbilityMasters.h"
-#include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
-#include "data/chara/StdChara.h"
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
 #include "display/sound/AudioManager.h"
-#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
 #include "ui/control/ButtonAction.h"
@@ -216,16 +212,11 @@ void EquipResultDialog::Setup(const AbilityData& ability,
                               const StdChara::AppearanceUserData& costume) {
   SetText(_textSkillName, SkillName(ability.GetSkillId()));
   SetText(_textSkillDetail, SkillDetail(ability.GetSkillId(), "\n"));
-  _charaId = costume._chara_id;
-  _pose = costume._pose;
-  _costume = costume._costume;
+  _portrait.Take(costume);
 }
 
 void EquipResultDialog::OnOpen() {
-  if (_charaBase) {
-    _charaBase->InitFace(-1);
-    _charaBase->Init(_charaId, _pose, _costume, static_cast<int32_t>(StdChara::FACE::BASIC));
-  }
+  _portrait.Show(_charaBase.get());
   AudioManager::PlaySe("se_0103");
 }
 

@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "chara/growth/GrowthDialog.h"
+#include "chara/growth/ResultPortrait.h"
 #include "data/ability/AbilityData.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 
 class ButtonAction;
-class CharaBase;
 namespace engine {
 class TextLabel;
 }
@@ -104,7 +104,7 @@ class EquipResultDialog : public Growth::GrowthDialog {
   void OnOpen() override;
 
  private:
-  int32_t _charaId = 0, _pose = 0, _costume = 0;
+  Growth::ResultPortrait _portrait;
   engine::ObjRef<CharaBase> _charaBase;
   engine::ObjRef<engine::TextLabel> _textSkillName, _textSkillDetail;
   engine::ObjRef<ButtonAction> _btnConfirm, _btnClose;

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "chara/growth/GrowthViewParts.h"
-#include "chara/navi/portrait/CharaBase.h"
-#include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
-#include "data/chara/StdChara.h"
 #include "display/sound/AudioManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -34,15 +31,11 @@ void StatusUpResultDialog::Setup(CharaExStatusUtil::ParamType type,
   SetText(_textLevel, "Lv" + std::to_string(level));
   SetText(_textParam, "+" + std::to_string(levels.BonusAt(type, level)));
   SetText(_textExPoint, std::to_string(unspent));
-  const auto& now = card._now_appearance_user_data;
-  _charaId = now ? now->_chara_id : card._chara_id;
-  _pose = now ? now->_pose : 0;
-  _costume = now ? now->_costume : 0;
+  if (card._now_appearance_user_data) _portrait.Take(*card._now_appearance_user_data);
 }
 
 void StatusUpResultDialog::OnOpen() {
-  if (_charaBase)
-    _charaBase->Init(_charaId, _pose, _costume, static_cast<int32_t>(StdChara::FACE::BASIC));
+  _portrait.Show(_charaBase.get());
   AudioManager::PlaySe("se_0103");
 }
 

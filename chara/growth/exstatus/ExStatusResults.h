@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "chara/growth/GrowthDialog.h"
+#include "chara/growth/ResultPortrait.h"
 #include "chara/growth/exstatus/ExStatusData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -20,7 +21,6 @@
 #include "engine/time/Routine.h"
 
 class ButtonAction;
-class CharaBase;
 namespace engine {
 class TextLabel;
 }
@@ -42,7 +42,7 @@ class StatusUpResultDialog : public Growth::GrowthDialog {
   void OnOpen() override;
 
  private:
-  int32_t _charaId = 0, _pose = 0, _costume = 0;
+  Growth::ResultPortrait _portrait;
   engine::ObjRef<CharaBase> _charaBase;
   engine::ObjRef<engine::TextLabel> _textParamTypeName, _textLevel, _textParam, _textExPoint;
   engine::ObjRef<ButtonAction> _btnClose;

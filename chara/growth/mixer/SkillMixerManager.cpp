@@ -165,6 +165,7 @@ engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
   // result, with no download or retry panel.
   assets->SetOptionalLoadKey(ASSET_KEY, true);
   assets->StartLoadAsset_Ssp(this, SkillMixerSSP::BUNDLE, ASSET_KEY);
+  assets->StartLoadAsset_Chara_ToMemory(this, NAVI_CHARA_ID, 0, 0, ASSET_KEY);
   GameLib::GameAssetMgr* loads = assets.get();
   co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_KEY); }};
   for (const char* se : kSounds) AudioManager::LoadSe(se);
