@@ -3,6 +3,7 @@
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/ComponentTab.h"
+#include "chara/growth/ability/AbilityDialogs.h"
 #include "chara/growth/ability/AbilityPage.h"
 #include "chara/growth/costume/CharaAppearance.h"
 #include "chara/growth/exstatus/ExStatusPage.h"
@@ -57,7 +58,9 @@ std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabConte
       [hub](const StdChara::AppearanceUserData& costume) {
         if (hub) hub->ChangeTab(CharaMenu::ABILITY, costume.Appearance());
       },
-      nullptr);
+      [help = std::make_shared<Growth::HelpDialogOpener>(Appearance::Ability::HELP_TEMPLATE)] {
+        help->Open();
+      });
   tab->Close();
   return std::make_unique<ComponentTab<CharaAppearance>>(tab);
 }
@@ -93,6 +96,7 @@ void LinkGrowthComponents() {
 void RegisterCharaGrowthComponents() {
   RegisterCharaDetailComponents();
   Chara::LinkGrowthComponents();
+  Chara::Growth::LinkGrowthDialogComponents();
   SkillMixer::LinkSkillMixerComponents();
   Chara::ExStatus::LinkExStatusComponents();
   Chara::Appearance::Ability::LinkAbilityComponents();

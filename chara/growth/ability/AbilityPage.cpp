@@ -25,11 +25,6 @@ using Chara::Growth::Show;
 
 constexpr float kRowStepY = 0.78f;
 
-std::string SkillName(int32_t skill_id) {
-  const auto skill = GameLib::GameMgr::GetSkillData(skill_id);
-  return skill ? skill->_skill_name : "Skill " + std::to_string(skill_id);
-}
-
 // What stands between the card and the ability: the lending costume, or the play records.
 std::string ConditionText(const AbilityData& ability, const StdChara::CharaDataEx& card) {
   if (const auto* active = dynamic_cast<const ActiveSkillAbilityData*>(&ability)) {
@@ -55,15 +50,20 @@ std::string ConditionText(const AbilityData& ability, const StdChara::CharaDataE
 // --- AbilityRecord ---
 
 void AbilityRecord::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
-                          std::function<void()> equip) {
+                          std::function<void()> open) {
   SetText(_textName, SkillName(ability.GetSkillId()));
   SetText(_textNeed, "Trust " + CommonText::GetValueCommaStr(ability.GetNeedFavorNum()));
   SetText(_textCondition, ConditionText(ability, card));
   if (_objLock) _objLock->SetActive(!ability._isSatisfyCondition);
-  if (!_btnEquip) return;
-  _btnEquip->gameObject()->SetActive(static_cast<bool>(equip) && ability._isSatisfyCondition);
-  _btnEquip->_invalid_flg = !ability.IsSatisfyFavor(card);
-  _btnEquip->SetActionFunction(std::move(equip));
+  const bool offered = static_cast<bool>(open);
+  const bool param_up = dynamic_cast<const ParamUpSkillAbilityData*>(&ability) != nullptr;
+  const bool can = ability._isSatisfyCondition && ability.IsSatisfyFavor(card);
+  // An active-skill offer whose costume the card lacks shows only its lock.
+  const bool cant = !can && (ability._isSatisfyCondition || param_up);
+  Show(_btnEquip, offered && can);
+  Show(_btnCantEquip, offered && cant);
+  OnTap(_btnEquip, open);
+  OnTap(_btnCantEquip, std::move(open));
 }
 
 void AbilityRecord::ReadProperties(const engine::PropertyReader& reader) {
@@ -71,40 +71,13 @@ void AbilityRecord::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_textNeed", _textNeed);
   reader.Bind("_textCondition", _textCondition);
   reader.Bind("_btnEquip", _btnEquip);
+  reader.Bind("_btnCantEquip", _btnCantEquip);
   reader.Bind("_objLock", _objLock);
-}
-
-// --- EquipConfirmDialog ---
-
-void EquipConfirmDialog::Init(std::function<void()> decide) {
-  _decide = std::move(decide);
-  engine::ObjRef<EquipConfirmDialog> self(this);
-  OnTap(_btnOk, [self] {
-    if (self && self->_decide) self->_decide();
-  });
-  OnTap(_btnClose, [self] {
-    if (self) self->Close();
-  });
-}
-
-void EquipConfirmDialog::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card) {
-  SetText(_textName, SkillName(ability.GetSkillId()));
-  SetText(_textFavor, CommonText::GetValueCommaStr(card.favor()));
-  SetText(_textFavorAfter,
-          CommonText::GetValueCommaStr(int64_t{card.favor()} - ability.GetNeedFavorNum()));
-}
-
-void EquipConfirmDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_textName", _textName);
-  reader.Bind("_textFavor", _textFavor);
-  reader.Bind("_textFavorAfter", _textFavorAfter);
-  reader.Bind("_btnOk", _btnOk);
-  reader.Bind("_btnClose", _btnClose);
 }
 
 // --- TopPage ---
 
-void TopPage::Init(std::shared_ptr<PageModel> model) {
+void TopPage::Init(std::shared_ptr<PageModel> model, std::function<void()> present_favor) {
   _model = model;
   engine::ObjRef<TopPage> self(this);
   OnTap(_btnTabActive, [self] {
@@ -117,25 +90,63 @@ void TopPage::Init(std::shared_ptr<PageModel> model) {
     self->_paramUpTab = true;
     self->ShowList();
   });
+  OnTap(_btnHelp, [self] {
+    if (self) self->OpenHelpDialog();
+  });
   std::weak_ptr<PageModel> weak = model;
+  // The request closes the confirmation first (its back-key entry sits above the equip
+  // dialog's): close actions run last-added first.
+  if (_equipDialog) {
+    _equipDialog->Init(
+        [self](std::shared_ptr<const AbilityData> ability) {
+          if (self) self->Confirm(std::move(ability));
+        },
+        [self, present = std::move(present_favor)] {
+          if (!self) return;
+          // The dialog stays open for the return, filled with the trust given meanwhile.
+          self->_doClose = false;
+          if (present) present();
+        });
+    _equipDialog->Close();
+    model->web.AddCloseDialogAction([self] {
+      if (self && self->_equipDialog) self->_equipDialog->Close();
+    });
+  }
   if (_confirm) {
     _confirm->Init([self, weak] {
       const auto m = weak.lock();
       if (!self || !m || !self->_choice) return;
-      const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(m->man_id);
+      const auto card = self->Card();
       if (!card) return;
       const auto costume = card->_appearance_data.find(m->appearance);
       if (costume == card->_appearance_data.end()) return;
       m->web.Execute(card, costume->second, self->_choice);
     });
     _confirm->Close();
+    model->web.AddCloseDialogAction([self] {
+      if (self && self->_confirm) self->_confirm->Close();
+    });
   }
-  model->web.AddCloseDialogAction([self] {
-    if (self && self->_confirm) self->_confirm->Close();
-  });
+  if (_resultDialog) {
+    _resultDialog->Init();
+    _resultDialog->Close();
+  }
+  // The page rebuilds before the result opens over it.
   model->web.AddAfterAction([self](auto&, auto&, auto&) {
     if (self) self->Setup();
   });
+  model->web.AddAfterAction([self](const StdChara::CharaDataEx&,
+                                   const StdChara::AppearanceUserData& costume,
+                                   const AbilityData& ability) {
+    if (!self || !self->_resultDialog) return;
+    self->_resultDialog->Setup(ability, costume);
+    self->_resultDialog->Open();
+  });
+}
+
+std::shared_ptr<const StdChara::CharaDataEx> TopPage::Card() const {
+  const auto model = _model.lock();
+  return model ? GameLib::GameMgr::GetInstance()->GetCharaData(model->man_id) : nullptr;
 }
 
 void TopPage::Setup() {
@@ -157,6 +168,9 @@ void TopPage::Setup() {
     if (equipped) _equipped->Setup(*equipped, *card, nullptr);
   }
   ShowList();
+  if (_equipDialog && _doClose) _equipDialog->Close();
+  if (_equipDialog && _equipDialog->IsOpen()) _equipDialog->Setup(*card);
+  _doClose = true;
 }
 
 void TopPage::ShowList() {
@@ -185,18 +199,28 @@ void TopPage::ShowList() {
     obj->SetName("row" + std::to_string(_rows.size()));
     obj->SetLocalPosition({0.0f, -kRowStepY * static_cast<float>(_rows.size()), 0.0f});
     row->Setup(*offer, *card, [self, offer] {
-      if (self) self->Confirm(offer);
+      if (self) self->OpenEquipDialog(offer);
     });
     _rows.emplace_back(row);
   }
 }
 
+void TopPage::OpenEquipDialog(std::shared_ptr<const AbilityData> ability) {
+  const auto card = Card();
+  if (!card || !_equipDialog) return;
+  _equipDialog->SetAbility(std::move(ability));
+  _equipDialog->Setup(*card);
+  _equipDialog->Open();
+}
+
 void TopPage::Confirm(std::shared_ptr<const AbilityData> ability) {
   const auto model = _model.lock();
-  const auto card = model ? GameLib::GameMgr::GetInstance()->GetCharaData(model->man_id) : nullptr;
+  const auto card = Card();
   if (!card || !_confirm) return;
+  const auto costume = card->_appearance_data.find(model->appearance);
+  if (costume == card->_appearance_data.end()) return;
   _choice = std::move(ability);
-  _confirm->Setup(*_choice, *card);
+  _confirm->Setup(*_choice, *card, *costume->second);
   _confirm->Open();
 }
 
@@ -208,16 +232,18 @@ void TopPage::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_btnTabParamUp", _btnTabParamUp);
   reader.Bind("_list", _list);
   reader.Bind("_objEmpty", _objEmpty);
+  reader.Bind("_btnHelp", _btnHelp);
+  reader.Bind("_equipDialog", _equipDialog);
   reader.Bind("_confirm", _confirm);
+  reader.Bind("_resultDialog", _resultDialog);
 }
 
 PITCH_REGISTER_COMPONENT(AbilityRecord)
-PITCH_REGISTER_COMPONENT(EquipConfirmDialog)
 PITCH_REGISTER_COMPONENT_AS(TopPage, AbilityTopPage)
 
 void LinkAbilityComponents() {
   PITCH_LINK_COMPONENT(AbilityRecord);
-  PITCH_LINK_COMPONENT(EquipConfirmDialog);
+  LinkAbilityDialogComponents();
   PITCH_LINK_COMPONENT(AbilityTopPage);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-// The costume ability page: the costume's equipped ability, the active-skill and parameter-up
-// offers on two tabs (locked while their conditions are unmet, greyed while the trust does not
-// pay for them), and the equip confirmation. The equip request closes the confirmation, then
-// the page rebuilds from the card the answer left.
+// The costume ability page: the costume's equipped ability and the active-skill and
+// parameter-up offers on two tabs (locked while their conditions are unmet). A row opens the
+// equip dialog, which leads to the confirmation and the request; the request closes both, the
+// page rebuilds from the card the answer left, then the result dialog opens.
 //
 // Template "Prefabs/Chara/Ability/AbilityTop". TopPage fields: "_textCostume", "_textFavor",
 // "_equipped" (an AbilityRecord), "_btnTabActive", "_btnTabParamUp", "_list" (the rows'
-// parent), "_objEmpty", "_confirm". AbilityRecord: "_textName", "_textNeed", "_textCondition",
-// "_btnEquip", "_objLock". EquipConfirmDialog: "_textName", "_textFavor", "_textFavorAfter",
-// "_btnOk", "_btnClose".
+// parent), "_objEmpty", "_btnHelp", "_equipDialog", "_confirm", "_resultDialog".
+// AbilityRecord: "_textName", "_textNeed", "_textCondition", "_btnEquip", "_btnCantEquip",
+// "_objLock".
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "chara/growth/ability/AbilityDialogs.h"
 #include "chara/growth/ability/AbilityModel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -32,29 +33,16 @@ namespace Chara::Appearance::Ability {
 class AbilityRecord : public engine::Component {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/Chara/Ability/AbilityRecord";
-  // Without `equip` the row offers no button (the equipped one).
+  // Without `open` the row offers no button (the equipped one). Both buttons open the equip
+  // dialog: the equip button when the ability can be equipped, the greyed one otherwise.
   void Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
-             std::function<void()> equip);
+             std::function<void()> open);
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
   engine::ObjRef<engine::TextLabel> _textName, _textNeed, _textCondition;
-  engine::ObjRef<ButtonAction> _btnEquip;
+  engine::ObjRef<ButtonAction> _btnEquip, _btnCantEquip;
   engine::ObjRef<engine::SceneObject> _objLock;
-};
-
-class EquipConfirmDialog : public engine::Component {
- public:
-  void Init(std::function<void()> decide);
-  void Setup(const AbilityData& ability, const StdChara::CharaDataEx& card);
-  void Open() { gameObject()->SetActive(true); }
-  void Close() { gameObject()->SetActive(false); }
-  void ReadProperties(const engine::PropertyReader& reader) override;
-
- private:
-  std::function<void()> _decide;
-  engine::ObjRef<engine::TextLabel> _textName, _textFavor, _textFavorAfter;
-  engine::ObjRef<ButtonAction> _btnOk, _btnClose;
 };
 
 // The model side the page reads: the card id, the costume and the offers.
@@ -68,27 +56,38 @@ struct PageModel {
 class TopPage : public engine::Component {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/Chara/Ability/AbilityTop";
-  void Init(std::shared_ptr<PageModel> model);
-  // Rebuilds the offers from the card the central manager holds now.
+  // `present_favor` leaves for the present tab's favour items.
+  void Init(std::shared_ptr<PageModel> model, std::function<void()> present_favor);
+  // Rebuilds the offers from the card the central manager holds now; an equip dialog left open
+  // for the present tab is filled again, any other is closed.
   void Setup();
+  void OpenHelpDialog() { _help.Open(); }
   void Open() { gameObject()->SetActive(true); }
   void Close() { gameObject()->SetActive(false); }
   bool IsParamUpTab() const { return _paramUpTab; }
+  EquipDialog* GetEquipDialog() const { return _equipDialog.get(); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
   void ShowList();
+  void OpenEquipDialog(std::shared_ptr<const AbilityData> ability);
   void Confirm(std::shared_ptr<const AbilityData> ability);
+  std::shared_ptr<const StdChara::CharaDataEx> Card() const;
 
   std::weak_ptr<PageModel> _model;
   bool _paramUpTab = false;
+  // Close the equip dialog at the next set-up (cleared while the user gives trust items).
+  bool _doClose = true;
   std::shared_ptr<const AbilityData> _choice;
   std::vector<engine::ObjRef<AbilityRecord>> _rows;
   engine::ObjRef<engine::TextLabel> _textCostume, _textFavor;
   engine::ObjRef<AbilityRecord> _equipped;
-  engine::ObjRef<ButtonAction> _btnTabActive, _btnTabParamUp;
+  engine::ObjRef<ButtonAction> _btnTabActive, _btnTabParamUp, _btnHelp;
   engine::ObjRef<engine::SceneObject> _list, _objEmpty;
+  engine::ObjRef<EquipDialog> _equipDialog;
   engine::ObjRef<EquipConfirmDialog> _confirm;
+  engine::ObjRef<EquipResultDialog> _resultDialog;
+  Growth::HelpDialogOpener _help{HELP_TEMPLATE};
 };
 
 void LinkAbilityComponents();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/ComponentTab.h"
 #include "chara/growth/ability/AbilityPage.h"
 
@@ -11,13 +12,17 @@ namespace Chara::Appearance::Ability {
 namespace {
 
 constexpr const char* kAssetKey = "CharaListManager_NeedRelease";
+// The present tab's favour items (item category 8).
+constexpr const char* kFavorItems = "8";
 
 class AbilityTab : public CharaDetailTab {
  public:
-  explicit AbilityTab(TopPage* page) : _page(page) {
+  AbilityTab(TopPage* page, CharaDetail* hub) : _page(page) {
     _model->data.Init();  // the two masters, once per hub
     _model->web.Init(kAssetKey);
-    page->Init(_model);
+    page->Init(_model, [hub] {
+      if (hub) hub->ChangeTab(CharaMenu::PRESENT, std::string(kFavorItems));
+    });
     page->Close();
   }
   void Setup(int32_t man_id, const std::optional<std::string>& param) override {
@@ -43,7 +48,7 @@ class AbilityTab : public CharaDetailTab {
 std::unique_ptr<CharaDetailTab> MakeAbilityTab(const CharaDetailTabContext& context) {
   auto* page = InstantiateTab<TopPage>(context, TopPage::TEMPLATE, "AbilityParent");
   if (!page) return nullptr;
-  return std::make_unique<AbilityTab>(page);
+  return std::make_unique<AbilityTab>(page, context.hub);
 }
 
 }  // namespace Chara::Appearance::Ability

@@ -215,6 +215,9 @@ void TopPage::Init(std::shared_ptr<InternalManager> manager, std::shared_ptr<Web
                                     DisplayServices::Get().GetItemNum("1"));
     self->_resetResultDialog->Open();
   });
+  OnTap(_btnHelp, [self] {
+    if (self) self->OpenHelpDialog();
+  });
   OnTap(_btnReset, [self] {
     const auto m = self ? self->_manager.lock() : nullptr;
     if (!m || !self->_resetDialog) return;
@@ -292,6 +295,7 @@ void TopPage::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_textTotalExPoint", _textTotalExPoint);
   reader.Bind("_textNextGame", _textNextGame);
   reader.Bind("_btnReset", _btnReset);
+  reader.Bind("_btnHelp", _btnHelp);
   reader.Bind("_rows", _rows);
   reader.Bind("_statusUpDialog", _statusUpDialog);
   reader.Bind("_resetDialog", _resetDialog);

@@ -2,11 +2,12 @@
 
 // The ex-status page: the card's unspent and earned points, the matches to the next step, one
 // row per parameter (level, bonus, level-up or the maximum mark) and the reset button; the
-// status-up dialog (target level one point a level) and the reset dialog (10 hearts a spent
-// point). The requests close the dialog, then the page refreshes and the result dialog opens.
+// status-up dialog (target level one point a level), the reset dialog (10 hearts a spent
+// point) and the help. The requests close the dialog, then the page refreshes and the result
+// dialog opens.
 //
 // Template "Prefabs/Chara/ExStatus/ExStatusTop". TopPage fields: "_textExPoint",
-// "_textTotalExPoint", "_textNextGame", "_btnReset", "_rows" (the parent of the five
+// "_textTotalExPoint", "_textNextGame", "_btnReset", "_btnHelp", "_rows" (the parent of the five
 // StatusRecord rows "row1".."row5"), "_statusUpDialog", "_resetDialog", "_statusUpResultDialog",
 // "_resetResultDialog". StatusRecord: "_textName",
 // "_textLevel", "_textParam", "_btnLevelUp", "_objMax". StatusUpDialog: "_textName",
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+#include "chara/growth/GrowthDialog.h"
 #include "chara/growth/exstatus/ExStatusData.h"
 #include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusRules.h"
@@ -49,7 +51,7 @@ class StatusRecord : public engine::Component {
   engine::ObjRef<engine::SceneObject> _objMax;
 };
 
-class StatusUpDialog : public engine::Component {
+class StatusUpDialog : public Growth::GrowthDialog {
  public:
   using Action = std::function<void(CharaExStatusUtil::ParamType type, int32_t level)>;
   void Init(Action status_up);
@@ -57,8 +59,6 @@ class StatusUpDialog : public engine::Component {
              const CharaExStatusDataMManager& levels, int32_t unspent);
   void SetupAfterLevel(int32_t after);
   int32_t AfterLevel() const { return _afterLevel; }
-  void Open() { gameObject()->SetActive(true); }
-  void Close() { gameObject()->SetActive(false); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
@@ -72,12 +72,10 @@ class StatusUpDialog : public engine::Component {
   engine::ObjRef<ButtonAction> _btnLevelPlus, _btnLevelMinus, _btnLevelUp, _btnClose;
 };
 
-class ResetDialog : public engine::Component {
+class ResetDialog : public Growth::GrowthDialog {
  public:
   void Init(std::function<void()> reset);
   void Setup(const ExStatusPointDataI& points, int32_t total, int64_t hearts);
-  void Open() { gameObject()->SetActive(true); }
-  void Close() { gameObject()->SetActive(false); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
@@ -90,6 +88,8 @@ class ResetDialog : public engine::Component {
 class TopPage : public engine::Component {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/Chara/ExStatus/ExStatusTop";
+  // Made on first use at the scene's top level.
+  static constexpr const char* HELP_TEMPLATE = "Prefabs/Chara/ExStatus/helpDialog";
   // Registers the dialogs' and the page's listeners with the requests once.
   void Init(std::shared_ptr<InternalManager> manager, std::shared_ptr<WebManager> web);
   // The card as the central manager holds it now and the held open data.
@@ -101,6 +101,7 @@ class TopPage : public engine::Component {
   StatusUpResultDialog* GetStatusUpResultDialog() const { return _statusUpResultDialog.get(); }
   ResetResultDialog* GetResetResultDialog() const { return _resetResultDialog.get(); }
   ExPointUpDropBanner* GetDropBanner() const { return _exPointUpDropBanner.get(); }
+  void OpenHelpDialog() { _helpDialog.Open(); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
@@ -108,7 +109,7 @@ class TopPage : public engine::Component {
 
   std::weak_ptr<InternalManager> _manager;
   engine::ObjRef<engine::TextLabel> _textExPoint, _textTotalExPoint, _textNextGame;
-  engine::ObjRef<ButtonAction> _btnReset;
+  engine::ObjRef<ButtonAction> _btnReset, _btnHelp;
   engine::ObjRef<engine::SceneObject> _rows;
   engine::ObjRef<StatusUpDialog> _statusUpDialog;
   engine::ObjRef<ResetDialog> _resetDialog;
@@ -116,6 +117,7 @@ class TopPage : public engine::Component {
   engine::ObjRef<ResetResultDialog> _resetResultDialog;
   // Made on first use, at the scene's top level.
   engine::ObjRef<ExPointUpDropBanner> _exPointUpDropBanner;
+  Growth::HelpDialogOpener _helpDialog{HELP_TEMPLATE};
 };
 
 void LinkExStatusComponents();

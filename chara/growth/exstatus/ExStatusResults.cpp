@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chara/growth/GrowthViewParts.h"
+#include "data/chara/CharaDataEx.h"
 #include "display/sound/AudioManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -30,14 +31,16 @@ void StatusUpResultDialog::Setup(CharaExStatusUtil::ParamType type,
   SetText(_textLevel, "Lv" + std::to_string(level));
   SetText(_textParam, "+" + std::to_string(levels.BonusAt(type, level)));
   SetText(_textExPoint, std::to_string(unspent));
+  if (card._now_appearance_user_data) _portrait.Take(*card._now_appearance_user_data);
 }
 
-void StatusUpResultDialog::Open() {
+void StatusUpResultDialog::OnOpen() {
+  _portrait.Show(_charaBase.get());
   AudioManager::PlaySe("se_0103");
-  gameObject()->SetActive(true);
 }
 
 void StatusUpResultDialog::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_charaBase", _charaBase);
   reader.Bind("_textParamTypeName", _textParamTypeName);
   reader.Bind("_textLevel", _textLevel);
   reader.Bind("_textParam", _textParam);
@@ -57,9 +60,8 @@ void ResetResultDialog::Setup(int32_t unspent, int64_t hearts) {
   SetText(_textNH, CommonText::GetValueCommaStr(hearts));
 }
 
-void ResetResultDialog::Open() {
+void ResetResultDialog::OnOpen() {
   AudioManager::PlaySe("se_0002");
-  gameObject()->SetActive(true);
 }
 
 void ResetResultDialog::ReadProperties(const engine::PropertyReader& reader) {

@@ -5,12 +5,15 @@
 // and the reset result (the points given back and the hearts now); and the banner that drops in
 // when the card gained points since the last opening, waiting for its tap.
 //
-// StatusUpResultDialog fields: "_textParamTypeName", "_textLevel", "_textParam", "_textExPoint",
+// StatusUpResultDialog fields: "_charaBase" (the portrait), "_textParamTypeName", "_textLevel",
+// "_textParam", "_textExPoint",
 // "_btnClose". ResetResultDialog: "_textExPoint", "_textNH", "_btnClose". ExPointUpDropBanner
 // (template "Prefabs/Chara/ExStatus/exPointUpDropBanner"): "_textTotalExPoint", "_btnConfirm".
 
 #include <cstdint>
 
+#include "chara/growth/GrowthDialog.h"
+#include "chara/growth/ResultPortrait.h"
 #include "chara/growth/exstatus/ExStatusData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -27,29 +30,33 @@ class CharaDataEx;
 
 namespace Chara::ExStatus {
 
-class StatusUpResultDialog : public engine::Component {
+class StatusUpResultDialog : public Growth::GrowthDialog {
  public:
   void Init();
   void Setup(CharaExStatusUtil::ParamType type, const StdChara::CharaDataEx& card,
              const CharaExStatusDataMManager& levels, int32_t unspent);
-  // Plays "se_0103".
-  void Open();
-  void Close() { gameObject()->SetActive(false); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
+ protected:
+  // The portrait in the card's current costume with the basic face, and "se_0103".
+  void OnOpen() override;
+
  private:
+  Growth::ResultPortrait _portrait;
+  engine::ObjRef<CharaBase> _charaBase;
   engine::ObjRef<engine::TextLabel> _textParamTypeName, _textLevel, _textParam, _textExPoint;
   engine::ObjRef<ButtonAction> _btnClose;
 };
 
-class ResetResultDialog : public engine::Component {
+class ResetResultDialog : public Growth::GrowthDialog {
  public:
   void Init();
   void Setup(int32_t unspent, int64_t hearts);
-  // Plays "se_0002".
-  void Open();
-  void Close() { gameObject()->SetActive(false); }
   void ReadProperties(const engine::PropertyReader& reader) override;
+
+ protected:
+  // Plays "se_0002".
+  void OnOpen() override;
 
  private:
   engine::ObjRef<engine::TextLabel> _textExPoint, _textNH;

@@ -5,8 +5,11 @@
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "chara/growth/mixer/SkillMixerSSP.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
+#include "data/chara/StdChara.h"
+#include "data/skill/SkillData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -15,11 +18,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "home/footers/MenuHiddenFooters.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
+#include "sortfilter/place/PlaceSettingController.h"
+#include "sortfilter/sort/SortProcessType.h"
 #include "ui/control/ButtonAction.h"
 
 namespace SkillMixer {
@@ -31,6 +37,9 @@ constexpr const char* kSounds[] = {"se_0021", "se_5072", "se_5073",
                                    "se_5075", "se_5076", "se_0107"};
 
 constexpr const char* kFooterMessage = "Let's try this puppy out!";
+constexpr const char* kSortLabel = "_dytext_sort_type";
+constexpr int32_t kPlace =
+    static_cast<int32_t>(SortFilterPlaceSetting::PlaceSettingController::PlaceId::SkillMixer);
 
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
@@ -90,6 +99,13 @@ void SkillMixerManager::InitScene() {
         if (self) self->OpenMixDialog();
       });
   SetMixButtonsInvalid(true);
+  if (_sort_btn) {
+    _sort_btn->SetActionFunction([self] {
+      if (self) self->_sortFilterController.Open();
+    });
+    // The label shows once the engine has sorted.
+    if (engine::SceneObject* parent = _sort_btn->gameObject()->parent()) parent->SetActive(false);
+  }
   StartRoutine(GetResponseDataCoroutine());
 }
 
@@ -143,18 +159,65 @@ engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
     if (const Dict* rows = rates->TryGetDict())
       _success_rate_dic = ToRateTable(MixerSkillRateDataM::ReadRows(*rows));
   _selection.BuildHeld();
+  co_await SetupSortFilter();
   auto assets = GameLib::GameAssetMgr::GetInstance();
   // The production reads the install's bundle only: without it the mix goes straight to the
   // result, with no download or retry panel.
   assets->SetOptionalLoadKey(ASSET_KEY, true);
   assets->StartLoadAsset_Ssp(this, SkillMixerSSP::BUNDLE, ASSET_KEY);
+  assets->StartLoadAsset_Chara_ToMemory(this, NAVI_CHARA_ID, 0, 0, ASSET_KEY);
   GameLib::GameAssetMgr* loads = assets.get();
   co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_KEY); }};
   for (const char* se : kSounds) AudioManager::LoadSe(se);
   InitProduction();
-  InitSkillList();
+  if (_navi_chara) {
+    _navi_chara->SetChara(NAVI_CHARA_ID, 0, 0, static_cast<int32_t>(StdChara::FACE::BASIC), false,
+                          true);
+    // She stands without lines here.
+    _navi_chara->HideWindow();
+  }
   SetExeBtnActive();
+  ExeSortFilter(_sortFilterController.ExeSortFilter());
   _is_startup_cmp = true;
+}
+
+engine::Routine SkillMixerManager::SetupSortFilter() {
+  _sortFilterController.Init();
+  _sortFilterController.AddPlaceSetup(kPlace);
+  if (!_sortFilterController.IsInitView()) co_await _sortFilterController.InitViewCoroutine();
+  _sortFilterController.SetupProcess(kPlace);
+  engine::ObjRef<SkillMixerManager> self(this);
+  _sortFilterController.SetupView([self](SortFilter::ObjectList kept) {
+    if (self) self->ExeSortFilter(kept);
+  });
+  _sortFilterController.ClearSelectData();
+  HandSkillsToSorter();
+  const auto by_type = static_cast<int32_t>(SortProcessUtility::SortProcessType::SkillTypeAsc);
+  _sortFilterController.SetDefaultSort(by_type);
+  _sortFilterController.SetSort(by_type);
+  _sortFilterController.SetIsUseStrFilter(false);
+}
+
+void SkillMixerManager::HandSkillsToSorter() {
+  SortFilter::ObjectList skills;
+  for (const auto& data : _selection.Held())
+    skills.emplace_back(std::shared_ptr<const SkillData>(data->_skill_data));
+  _sortFilterController.SetObjList(skills);
+}
+
+void SkillMixerManager::ExeSortFilter(const SortFilter::ObjectList& kept) {
+  _shown.clear();
+  for (const auto& object : kept)
+    for (const auto& data : _selection.Held())
+      if (object.TryGet<SkillData>() == data->_skill_data.get()) _shown.push_back(data);
+  InitSkillList();
+  if (!_sort_btn) return;
+  if (engine::SceneObject* parent = _sort_btn->gameObject()->parent()) {
+    if (engine::SceneObject* label = parent->Find(kSortLabel))
+      if (auto* text = label->GetComponent<engine::TextLabel>())
+        text->SetText(_sortFilterController.GetSortName());
+    parent->SetActive(true);
+  }
 }
 
 void SkillMixerManager::InitSkillList() {
@@ -166,7 +229,7 @@ void SkillMixerManager::InitSkillList() {
   if (_no_skill_list) _no_skill_list->SetActive(empty);
   if (empty || !_list_root) return;
   float y = 0;
-  for (const auto& data : _selection.Held()) {
+  for (const auto& data : _shown) {
     engine::SceneObject* obj =
         engine::Instantiate(SkillCompositionUnit::TEMPLATE, _list_root.get());
     auto* row = obj ? obj->GetComponent<SkillCompositionUnit>() : nullptr;
@@ -290,7 +353,9 @@ void SkillMixerManager::AfterSSP() {
     _selection.ClearUse();
     SetMixButtonsInvalid(true);
   }
-  InitSkillList();
+  // Items used up have left the held list.
+  HandSkillsToSorter();
+  ExeSortFilter(_sortFilterController.ExeSortFilter());
   SetExeBtnActive();
 }
 
@@ -301,6 +366,8 @@ void SkillMixerManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_screen_btn", _screen_btn);
   reader.Bind("_mix_btn", _mix_btn);
   reader.Bind("_mix_btn_pay", _mix_btn_pay);
+  reader.Bind("_sort_btn", _sort_btn);
+  reader.Bind("_navi_chara", _navi_chara);
   reader.Bind("_composition_dialog", _composition_dialog);
   reader.Bind("_resutl_dialog", _resutl_dialog);
   reader.Bind("_skillMixerDialogUseNHMix", _skillMixerDialogUseNHMix);

@@ -5,9 +5,13 @@
 // result candidates, price and shown rate, the hearts confirmation of a paid mix, the mix
 // request and the result dialog. The daily state is the per-user data set 6.
 //
+// The list is sorted and filtered at the place SkillMixer by the scene's own controller; chosen
+// units stay chosen through a sort or a filter.
+//
 // Layout: the template "Prefabs/skill_mixer/SkillMixer", whose root carries this component with
-// "_list_root" (the rows' parent), "_mix_btn", "_mix_btn_pay", "_no_skill_list", "_draw_obj"
-// (hidden while the production plays), "_screen_btn" (the production's full-screen tap),
+// "_list_root" (the rows' parent), "_mix_btn", "_mix_btn_pay", "_sort_btn" (its parent holds
+// the sort label "_dytext_sort_type"), "_no_skill_list", "_draw_obj" (hidden while the
+// production plays), "_screen_btn" (the production's full-screen tap), "_navi_chara",
 // "_composition_dialog", "_resutl_dialog" and "_skillMixerDialogUseNHMix".
 
 #include <cstdint>
@@ -20,8 +24,10 @@
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
+#include "sortfilter/SortFilterController.h"
 
 class ButtonAction;
+class NaviChara;
 
 namespace SkillMixer {
 
@@ -44,6 +50,7 @@ class SkillMixerManager : public CommonManager {
 
   const MixerSelection& Selection() const { return _selection; }
   const std::vector<engine::ObjRef<SkillCompositionUnit>>& Rows() const { return _rows; }
+  SortFilter::SortFilterController& SortFilterController() { return _sortFilterController; }
   SkillMixerDialogComposition* Composition() const { return _composition_dialog.get(); }
   SkillMixerDialogResult* Result() const { return _resutl_dialog.get(); }
   const MixResultData& MixResult() const { return _mix_result_data; }
@@ -52,6 +59,11 @@ class SkillMixerManager : public CommonManager {
  private:
   engine::Routine GetResponseDataCoroutine();
   engine::Routine GetMixResultDataCoroutine();
+  engine::Routine SetupSortFilter();
+  // The held skills go to the sort engine again; the list shows what it keeps.
+  void HandSkillsToSorter();
+  // The rows of the kept skills, in the engine's order, and the sort label.
+  void ExeSortFilter(const SortFilter::ObjectList& kept);
   void InitSkillList();
   void OnStepper(const std::shared_ptr<MixerSkillData>& data, int before, int after);
   void ApplyButtons(MixerSelection::Buttons buttons);
@@ -63,6 +75,9 @@ class SkillMixerManager : public CommonManager {
   GetResponseData& State();
 
   MixerSelection _selection;
+  // The held items the sort engine kept, in its order: one row each.
+  std::vector<std::shared_ptr<MixerSkillData>> _shown;
+  SortFilter::SortFilterController _sortFilterController;
   RateTable _success_rate_dic;
   ExeMixData _mix_data;
   MixResultData _mix_result_data;
@@ -73,7 +88,8 @@ class SkillMixerManager : public CommonManager {
   std::vector<std::shared_ptr<PlusMinusEventCallback>> _callbacks;
 
   engine::ObjRef<engine::SceneObject> _list_root, _no_skill_list, _draw_obj;
-  engine::ObjRef<ButtonAction> _mix_btn, _mix_btn_pay, _screen_btn;
+  engine::ObjRef<ButtonAction> _mix_btn, _mix_btn_pay, _screen_btn, _sort_btn;
+  engine::ObjRef<NaviChara> _navi_chara;
   engine::ObjRef<SkillMixerDialogComposition> _composition_dialog;
   engine::ObjRef<SkillMixerDialogResult> _resutl_dialog;
   engine::ObjRef<SkillMixerDialogUseNHMix> _skillMixerDialogUseNHMix;

@@ -8,6 +8,7 @@
 
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/ability/AbilityTab.h"
+#include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -26,11 +27,16 @@
 #include "tests/net/RoadFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 
 namespace {
 
 using charatest::Table;
 constexpr const char* kEquip = "/web/chara/exe_equip_ability.php";
+const std::string kEquipDialog = "EquipDialog/scaler/window/";
+const std::string kResult = "EquipResultDialog/Canvas_content/scaler/grp_text/sub_window/";
 
 Dict Named(Dict row, const std::string& name) {
   row.Set("skill_name", name);
@@ -53,6 +59,8 @@ class AbilityPage : public roadtest::RoadTest {
                 R"("1":{"ability_id":11,"target_type":0,"target_id":0,"skill_id":801,)"
                 R"("skill_category":3,"need_favor_num":50,"condition_list":"1,10"}})");
     WriteMaster("ability_condition_data_m", R"({"0":{"condition_id":1,"name":"Games"}})");
+    // The UI kit brings the back key the dialogs register with.
+    GameLib::GameMgr::SetUIMaker([] { return std::make_unique<GameMgrUIKit>(); });
     GameLib::GameMgr::GetInstance()->CreateSysObj("AbilityPage");
     h.MakeCamera();
     TimeManager::SetBaseTime("2024-05-01 10:00:00");
@@ -83,10 +91,13 @@ class AbilityPage : public roadtest::RoadTest {
     tab = Chara::Appearance::Ability::MakeAbilityTab(context);
     ASSERT_NE(tab, nullptr);
     page = root->Find("AbilityParent");
+    base_targets = Targets();
   }
   void TearDown() override {
     GameLib::MasterTables::Instance().Clear();
     GameLib::GameMgr::FreeInstance();
+    BackButtonInterfaceClass::ResetInterfaceClass();
+    GameLib::GameMgr::SetUIMaker({});
     RoadTest::TearDown();
     engine::Files::SetDataDir("");
   }
@@ -106,10 +117,17 @@ class AbilityPage : public roadtest::RoadTest {
     return obj && obj->activeInHierarchy();
   }
   bool Tap(const std::string& path) { return h.TapOn("Hub/AbilityParent/" + path); }
+  static int Targets() {
+    return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->TargetCount();
+  }
+  // The back-key entries the page's dialogs hold.
+  size_t BackTargets() const { return static_cast<size_t>(Targets() - base_targets); }
+  void BackKey() { h.PressBack(); }
 
   engine::SceneObject* root = nullptr;
   engine::SceneObject* page = nullptr;
   std::unique_ptr<Chara::CharaDetailTab> tab;
+  int base_targets = 0;
   testsupport::TempFolder data;
 };
 
@@ -134,7 +152,23 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
 
   ASSERT_TRUE(Tap("Window/tab_active"));
   ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
+  // The equip dialog: 123 used of 1,000, so 877 stay; 623 needed with the base that stays.
+  ASSERT_TRUE(Shown("EquipDialog"));
+  EXPECT_EQ(Text(kEquipDialog + "grp_math/skill/_dyText_skillName"), "Power Kick");
+  EXPECT_EQ(Text(kEquipDialog + "grp_math/favP_need/_dyText_UsePoint"), "(Use: 123)");
+  EXPECT_EQ(Text(kEquipDialog + "grp_math/favP_need/_dyText_NeedPoint"), "623");
+  EXPECT_EQ(Text(kEquipDialog + "grp_math/favP_have/_dyText_RestPoint"), "877");
+  EXPECT_FALSE(Shown(kEquipDialog + "grp_math/condition"));
+  EXPECT_FALSE(Shown(kEquipDialog + "btn_confirm_cant"));
+  EXPECT_FALSE(Shown(kEquipDialog + "Text_short_condition"));
+  h.Step();
+  EXPECT_NE(shot.Save("ability_equip_dialog"), "");
+  ASSERT_TRUE(Tap(kEquipDialog + "btn_confirm"));
   ASSERT_TRUE(Shown("EquipConfirmDialog"));
+  // The costume has no sub skill yet; the lent one comes after.
+  EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_before/_dyText_name"), "N/A");
+  EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_before/_dyText_description"), "");
+  EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_after/_dyText_name"), "Power Kick");
   EXPECT_EQ(Text("EquipConfirmDialog/window/favor"), "1,000");
   EXPECT_EQ(Text("EquipConfirmDialog/window/favor_after"), "877");
   h.Step();
@@ -145,6 +179,16 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   ASSERT_TRUE(Tap("EquipConfirmDialog/window/btn_ok"));
   ASSERT_TRUE(StepUntil([&] { return Shown("Window/equipped"); }));
   EXPECT_FALSE(Shown("EquipConfirmDialog"));
+  EXPECT_FALSE(Shown("EquipDialog"));
+  // The page rebuilt first, then the result opened over it with the heroine in the costume.
+  ASSERT_TRUE(Shown("EquipResultDialog"));
+  EXPECT_EQ(Text(kResult + "_dyText_skillName"), "Power Kick");
+  auto* portrait = page->Find("EquipResultDialog/Chara")->GetComponent<CharaBase>();
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_EQ(portrait->GetChara(), 3001);
+  EXPECT_EQ(portrait->GetCostume(), 1);
+  h.Step();
+  EXPECT_NE(shot.Save("ability_equip_result"), "");
   EXPECT_EQ(Text("Window/equipped/name"), "Power Kick");
   EXPECT_TRUE(Shown("Window/empty")) << "the only offer is now the equipped one";
   const auto calls = server.Calls(kEquip);
@@ -156,6 +200,76 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
                                                         {"ability_id", "1"},
                                                         {"skill_id", "601"}})
     EXPECT_EQ(calls[0].Field(name), value) << name;
+  // The back key closes the result, and then nothing of the page is left on it.
+  BackKey();
+  EXPECT_FALSE(Shown("EquipResultDialog"));
+  EXPECT_EQ(BackTargets(), 0u);
+}
+
+// What the equip dialog says falls short, for the locked parameter-up offer (10 games asked,
+// 5 played) with more or less trust on the card.
+TEST_F(AbilityPage, TheEquipDialogNamesWhatFallsShort) {
+  struct Case {
+    int32_t favor;
+    const char* shortfall;
+  };
+  for (const Case& c :
+       {Case{1000, "Games insufficient"}, Case{520, " Trust & Games insufficient"}}) {
+    SCOPED_TRACE(c.favor);
+    GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"]->_favor = c.favor;
+    tab->Setup(101, std::string("0101"));
+    tab->Open();
+    ASSERT_TRUE(Tap("Window/tab_param_up"));
+    EXPECT_TRUE(Shown("Window/list/row0/btn_cant_equip"));
+    ASSERT_TRUE(Tap("Window/list/row0/btn_cant_equip"));
+    ASSERT_TRUE(Shown("EquipDialog"));
+    EXPECT_EQ(Text(kEquipDialog + "Text_short_condition"), c.shortfall);
+    EXPECT_EQ(Text(kEquipDialog + "grp_math/condition/title"), "Req. Games");
+    EXPECT_EQ(Text(kEquipDialog + "grp_math/condition/_dyText_need"), "10");
+    EXPECT_EQ(Text(kEquipDialog + "grp_math/condition/_dyText_now"), "5");
+    EXPECT_TRUE(Shown(kEquipDialog + "btn_confirm_cant"));
+    EXPECT_FALSE(Shown(kEquipDialog + "btn_confirm"));
+    EXPECT_FALSE(Shown(kEquipDialog + "grp_math/favP_have/_dyText_RestPoint"));
+    // Closed by its button, it leaves no back-key entry behind.
+    ASSERT_TRUE(Tap(kEquipDialog + "btn_close"));
+    EXPECT_FALSE(Shown("EquipDialog"));
+    EXPECT_EQ(BackTargets(), 0u);
+  }
+}
+
+// Leaving for the present tab keeps the equip dialog open for the return, filled with the
+// trust given meanwhile; any other reopening of the page closes it.
+TEST_F(AbilityPage, TheEquipDialogWaitsForTheGiftsAndShowsTheNewTrust) {
+  tab->Setup(101, std::string("0101"));
+  tab->Open();
+  ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
+  ASSERT_TRUE(Tap(kEquipDialog + "btn_exchange"));
+  tab->Close();
+  GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"]->_favor = 2000;
+  tab->Open();
+  ASSERT_TRUE(Shown("EquipDialog"));
+  EXPECT_EQ(Text(kEquipDialog + "grp_math/favP_have/_dyText_HavePoint"), "2,000");
+  tab->Close();
+  tab->Open();
+  EXPECT_FALSE(Shown("EquipDialog"));
+}
+
+// The help opens at the scene's top level, so the costume tab opens it without the page.
+TEST_F(AbilityPage, TheHelpOpensFromThePageAndClosesByTheBackKey) {
+  tab->Setup(101, std::string("0101"));
+  tab->Open();
+  ASSERT_TRUE(Tap("Window/btn_help_addSkill"));
+  engine::SceneObject* help = engine::FindObject("AbilityHelpDialog(Clone)");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parent(), nullptr);
+  EXPECT_EQ(BackTargets(), 1u);
+  BackKey();
+  EXPECT_FALSE(help->activeSelf());
+  ASSERT_TRUE(Tap("Window/btn_help_addSkill"));
+  EXPECT_TRUE(help->activeSelf()) << "the same dialog opens again";
+  ASSERT_TRUE(h.TapOn("AbilityHelpDialog(Clone)/scaler/window/btn_close"));
+  EXPECT_FALSE(help->activeSelf());
+  EXPECT_EQ(BackTargets(), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/exstatus/ExStatusPage.h"
 #include "chara/growth/exstatus/ExStatusTab.h"
+#include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
@@ -18,9 +19,13 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "tests/chara/growth/GrowthFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/Screenshot.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 
 namespace {
 
@@ -44,11 +49,15 @@ class ExStatusPage : public roadtest::RoadTest {
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     // Step 4 of the card: 5 unspent of 9 earned, 4 spent; the next step at 30 matches.
     server.Answer(kOpen, R"({"res_code":0,"response_str":"0\n2\n101\r4\r5\r4"})");
+    // The UI kit brings the back key the dialogs register with.
+    GameLib::GameMgr::SetUIMaker([] { return std::make_unique<GameMgrUIKit>(); });
     GameLib::GameMgr::GetInstance()->CreateSysObj("ExStatusPage");
     h.MakeCamera();
     card->_man_id = 101;
     card->_rarity = 14;
     card->_exStatusLvParam = {{0, 3}, {2, 2}};
+    card->_chara_id = 3001;
+    card->_now_appearance_user_data = growthtest::Costume(1, 2, 0, 100);
     GameLib::GameMgr::CharaDataMap cards;
     cards[101] = card;
     GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
@@ -74,6 +83,8 @@ class ExStatusPage : public roadtest::RoadTest {
   void TearDown() override {
     DisplayServices::Install(nullptr);
     GameLib::GameMgr::FreeInstance();
+    BackButtonInterfaceClass::ResetInterfaceClass();
+    GameLib::GameMgr::SetUIMaker({});
     RoadTest::TearDown();
   }
   void Open() {
@@ -100,6 +111,9 @@ class ExStatusPage : public roadtest::RoadTest {
     return obj && obj->activeInHierarchy();
   }
   bool Tap(const std::string& path) { return h.TapOn("ExStatusTop/" + path); }
+  static int BackTargets() {
+    return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->TargetCount();
+  }
 
   std::shared_ptr<StdChara::CharaDataEx> card = std::make_shared<StdChara::CharaDataEx>();
   Controller controller;
@@ -160,6 +174,13 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   EXPECT_EQ(Text("StatusUpResultDialog/window/level"), "Lv4");
   EXPECT_EQ(Text("StatusUpResultDialog/window/param"), "+20");
   EXPECT_EQ(Text("StatusUpResultDialog/window/point"), "3");
+  // The heroine stands beside the result in the card's costume, with the basic face.
+  auto* portrait =
+      page->gameObject()->Find("StatusUpResultDialog/Chara")->GetComponent<CharaBase>();
+  EXPECT_EQ(portrait->GetChara(), 3001);
+  EXPECT_EQ(portrait->GetPose(), 1);
+  EXPECT_EQ(portrait->GetCostume(), 2);
+  EXPECT_EQ(portrait->GetFace(), 1);
   h.Step();
   EXPECT_NE(shot.Save("ex_status_up_result"), "");
   ASSERT_TRUE(Tap("StatusUpResultDialog/window/btn_close"));
@@ -211,6 +232,37 @@ TEST_F(ExStatusPage, GainedPointsDropABannerOncePerOpenRequest) {
   controller.Close();
   Open();
   EXPECT_FALSE(page->GetDropBanner()->IsShown());
+}
+
+// Every dialog holds one back-key entry while open: the back key closes the topmost, and a
+// close by button takes its entry along.
+TEST_F(ExStatusPage, TheBackKeyClosesTheOpenDialogAndTheHelp) {
+  Open();
+  const int before = BackTargets();
+  ASSERT_TRUE(Tap("Window/rows/row3/btn_up"));
+  EXPECT_EQ(BackTargets(), before + 1);
+  h.PressBack();
+  EXPECT_FALSE(Shown("StatusUpDialog"));
+  EXPECT_EQ(BackTargets(), before);
+  ASSERT_TRUE(Tap("Window/btn_reset"));
+  ASSERT_TRUE(Tap("ResetDialog/window/btn_close"));
+  EXPECT_FALSE(Shown("ResetDialog"));
+  EXPECT_EQ(BackTargets(), before);
+
+  // The help is made once, at the scene's top level.
+  ASSERT_TRUE(Tap("Window/btn_help_ExStatus"));
+  engine::SceneObject* help = engine::FindObject("ExStatusHelpDialog(Clone)");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parent(), nullptr);
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ex_status_help"), "");
+  h.PressBack();
+  EXPECT_FALSE(help->activeSelf());
+  EXPECT_EQ(BackTargets(), before);
+  ASSERT_TRUE(Tap("Window/btn_help_ExStatus"));
+  EXPECT_TRUE(help->activeSelf());
+  EXPECT_EQ(engine::FindObject("ExStatusHelpDialog(Clone)"), help);
 }
 
 TEST_F(ExStatusPage, AFailedOpenShowsNoPage) {

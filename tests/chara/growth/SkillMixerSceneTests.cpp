@@ -28,6 +28,7 @@
 #include "engine/scene/World.h"
 #include "engine/sound/AudioBackend.h"
 #include "engine/text/TextLabel.h"
+#include "sortfilter/sort/SortProcessType.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/display/RecordingAudioBackend.h"
 #include "tests/home/HomeFixture.h"
@@ -197,6 +198,31 @@ TEST_F(SkillMixerScene, AFailedMixShowsNoResultAndKeepsTheChoice) {
   EXPECT_TRUE(scene->Composition()->IsOpen());
   EXPECT_EQ(scene->Selection().UseTotal(), 5);
   EXPECT_TRUE(Shown("draw/btn_mix")) << "the free mix stays";
+}
+
+// A sort decision (most held first) rebuilds the rows in its order; the units chosen stay
+// with their items.
+TEST_F(SkillMixerScene, SortingKeepsTheChosenUnits) {
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(Shown("draw/sort")) << "the sort label shows once the list is sorted";
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row0/stepper/plus"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row0/stepper/plus"));
+  ASSERT_EQ(Text("draw/list/row0/name"), "Strong Shot Lv2");
+  const auto by_held = static_cast<int32_t>(SortProcessUtility::SortProcessType::SkillNumDesc);
+  scene->SortFilterController().DecideAction({by_held}, {}, "");
+  h.Step();
+  ASSERT_EQ(scene->Rows().size(), 2u);
+  EXPECT_EQ(Text("draw/list/row0/name"), "Quick Shot Lv1");
+  EXPECT_EQ(Text("draw/list/row1/name"), "Strong Shot Lv2");
+  EXPECT_EQ(scene->Rows()[1]->Stepper()->Val(), 2);
+  EXPECT_EQ(scene->Rows()[0]->Stepper()->Val(), 0);
+  EXPECT_EQ(scene->Selection().UseTotal(), 2);
+  // Three more make five: the mix takes the items chosen before the sort.
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row0/stepper/plus"));
+  EXPECT_FALSE(Invalid("draw/btn_mix"));
+  EXPECT_TRUE(Invalid("draw/list/row1/stepper/plus"));
 }
 
 TEST_F(SkillMixerScene, NothingToMixShowsTheEmptyList) {

@@ -1,0 +1,241 @@
+#include "chara/growth/ability/AbilityDialogs.h"
+
+#include <map>
+#include <string>
+
+#include "chara/growth/GrowthViewParts.h"
+#include "chara/growth/ability/AbilityMasters.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/skill/SkillData.h"
+#include "data/skill/SkillDataActive.h"
+#include "display/sound/AudioManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/CommonText.h"
+#include "ui/control/ButtonAction.h"
+
+namespace Chara::Appearance::Ability {
+
+namespace {
+
+using Chara::Growth::OnTap;
+using Chara::Growth::SetText;
+using Chara::Growth::Show;
+
+constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f};
+
+constexpr int32_t kActiveCategory = 0;
+constexpr int32_t kParamUpCategory = 3;
+
+void Paint(const engine::ObjRef<engine::TextLabel>& label, bool ok) {
+  if (label) label->SetColor(ok ? engine::Color::White() : kYellow);
+}
+
+void ShowObj(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+void ShowText(const engine::ObjRef<engine::TextLabel>& label, bool shown) {
+  if (label) label->gameObject()->SetActive(shown);
+}
+
+void Join(std::string& text, const std::string& piece) {
+  text += (text.empty() ? "" : " & ") + piece;
+}
+
+}  // namespace
+
+std::string SkillName(int32_t skill_id) {
+  const auto skill = GameLib::GameMgr::GetSkillData(skill_id);
+  return skill ? skill->_skill_name : "Skill " + std::to_string(skill_id);
+}
+
+std::string SkillDetail(int32_t skill_id, const std::string& separator) {
+  const auto skill = GameLib::GameMgr::GetSkillData(skill_id);
+  if (!skill) return "";
+  const auto* active = dynamic_cast<const SkillDataActive*>(skill.get());
+  if (!active) return skill->_skill_text;
+  return skill->_skill_text + separator +
+         "(cost: " + std::to_string(active->GetSkillStaminaCost()) + ")";
+}
+
+EquipCheck CheckEquip(const AbilityData& ability, const StdChara::CharaDataEx& card) {
+  EquipCheck check;
+  check.favor_ok = ability.IsSatisfyFavor(card);
+  if (!check.favor_ok) Join(check.shortfall, " Trust");
+  const int32_t category = ability._abilityDataM ? ability._abilityDataM->SkillCategory : -1;
+  if (category == kActiveCategory) {
+    check.conditions_met = ability._isSatisfyCondition;
+  } else if (category == kParamUpCategory) {
+    std::map<int32_t, int32_t> now;
+    check.conditions_met =
+        AbilityConditionUtility::CalcSatisfyParamUpSkill(*ability._abilityDataM, card, now);
+    check.show_conditions = true;
+    for (const auto& condition : ability._abilityDataM->ConditionList) {
+      const auto row = ability._abilityConditionDataMDic.find(condition._id);
+      EquipCheck::Condition shown;
+      shown.name = row != ability._abilityConditionDataMDic.end() && row->second ? row->second->Name
+                                                                                 : std::string();
+      shown.need = condition._value;
+      shown.now = now[condition._id];
+      if (!shown.IsMet()) Join(check.shortfall, shown.name);
+      check.conditions.push_back(std::move(shown));
+    }
+  } else {
+    check.conditions_met = true;
+  }
+  check.shortfall += " insufficient";
+  return check;
+}
+
+// --- EquipDialog ---
+
+void EquipDialog::Init(AbilityAction equip, std::function<void()> present_favor) {
+  _actionEquip = std::move(equip);
+  _actionPresentFavor = std::move(present_favor);
+  engine::ObjRef<EquipDialog> self(this);
+  OnTap(_btnEquip, [self] {
+    if (self && self->_actionEquip && self->_abilityData) self->_actionEquip(self->_abilityData);
+  });
+  OnTap(_btnPresentFavor, [self] {
+    if (self && self->_actionPresentFavor) self->_actionPresentFavor();
+  });
+  OnTap(_btnClose, [self] {
+    if (self) self->Close();
+  });
+}
+
+void EquipDialog::Setup(const StdChara::CharaDataEx& card) {
+  if (!_abilityData) return;
+  const AbilityData& ability = *_abilityData;
+  const EquipCheck check = CheckEquip(ability, card);
+  if (!check.conditions.empty()) SetText(_textConditionName, "Req. " + check.conditions[0].name);
+  SetText(_textSkillName, SkillName(ability.GetSkillId()));
+  const int64_t favor = card.favor();
+  const int64_t need = ability.GetNeedFavorNum();
+  SetText(_textNowFavor, CommonText::GetValueCommaStr(favor));
+  SetText(_textAfterFavor, CommonText::GetValueCommaStr(favor - need));
+  SetText(_textUseFavor, "(Use: " + CommonText::GetValueCommaStr(need) + ")");
+  SetText(_textNeedFavor, CommonText::GetValueCommaStr(need + Define::NeedFavorNumBase));
+  Paint(_textNeedFavor, check.favor_ok);
+  if (_btnEquip) _btnEquip->_invalid_flg = !check.favor_ok;
+  if (check.show_conditions) {
+    ShowObj(_objCondition, true);
+    // One condition line: the last condition of the row stays on it.
+    for (const auto& condition : check.conditions) {
+      SetText(_textNeedConditionVal, CommonText::GetValueCommaStr(condition.need));
+      SetText(_textNowConditionVal, CommonText::GetValueCommaStr(condition.now));
+      Paint(_textNowConditionVal, condition.IsMet());
+    }
+  } else if (ability._abilityDataM && ability._abilityDataM->SkillCategory == kActiveCategory) {
+    ShowObj(_objCondition, false);
+  }
+  const bool can = check.CanEquip();
+  SetText(_textNotSatisfyCondition, can ? std::string() : check.shortfall);
+  ShowText(_textNotSatisfyCondition, !can);
+  ShowObj(_objCantEquip, !can);
+  Show(_btnEquip, can);
+  ShowText(_textAfterFavor, can);
+  ShowObj(_objToAfterArrow, can);
+}
+
+void EquipDialog::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_textSkillName", _textSkillName);
+  reader.Bind("_textUseFavor", _textUseFavor);
+  reader.Bind("_textNeedFavor", _textNeedFavor);
+  reader.Bind("_textNowFavor", _textNowFavor);
+  reader.Bind("_objToAfterArrow", _objToAfterArrow);
+  reader.Bind("_textAfterFavor", _textAfterFavor);
+  reader.Bind("_objCondition", _objCondition);
+  reader.Bind("_textConditionName", _textConditionName);
+  reader.Bind("_textNeedConditionVal", _textNeedConditionVal);
+  reader.Bind("_textNowConditionVal", _textNowConditionVal);
+  reader.Bind("_textNotSatisfyCondition", _textNotSatisfyCondition);
+  reader.Bind("_btnPresentFavor", _btnPresentFavor);
+  reader.Bind("_btnEquip", _btnEquip);
+  reader.Bind("_objCantEquip", _objCantEquip);
+  reader.Bind("_btnClose", _btnClose);
+}
+
+// --- EquipConfirmDialog ---
+
+void EquipConfirmDialog::Init(std::function<void()> decide) {
+  _decide = std::move(decide);
+  engine::ObjRef<EquipConfirmDialog> self(this);
+  OnTap(_btnOk, [self] {
+    if (self && self->_decide) self->_decide();
+  });
+  OnTap(_btnClose, [self] {
+    if (self) self->Close();
+  });
+}
+
+void EquipConfirmDialog::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
+                               const StdChara::AppearanceUserData& costume) {
+  const auto side = [](int32_t skill_id, const engine::ObjRef<engine::TextLabel>& name,
+                       const engine::ObjRef<engine::TextLabel>& detail) {
+    const bool known = GameLib::GameMgr::GetSkillData(skill_id) != nullptr;
+    SetText(name, known ? SkillName(skill_id) : std::string("N/A"));
+    SetText(detail, known ? SkillDetail(skill_id, "") : std::string());
+  };
+  side(costume._sub_skill_id, _textSkillNameBefore, _textSkillDetailBefore);
+  side(ability.GetSkillId(), _textSkillNameAfter, _textSkillDetailAfter);
+  SetText(_textFavor, CommonText::GetValueCommaStr(card.favor()));
+  SetText(_textFavorAfter,
+          CommonText::GetValueCommaStr(int64_t{card.favor()} - ability.GetNeedFavorNum()));
+}
+
+void EquipConfirmDialog::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_textFavor", _textFavor);
+  reader.Bind("_textFavorAfter", _textFavorAfter);
+  reader.Bind("_textSkillNameBefore", _textSkillNameBefore);
+  reader.Bind("_textSkillDetailBefore", _textSkillDetailBefore);
+  reader.Bind("_textSkillNameAfter", _textSkillNameAfter);
+  reader.Bind("_textSkillDetailAfter", _textSkillDetailAfter);
+  reader.Bind("_btnOk", _btnOk);
+  reader.Bind("_btnClose", _btnClose);
+}
+
+// --- EquipResultDialog ---
+
+void EquipResultDialog::Init() {
+  engine::ObjRef<EquipResultDialog> self(this);
+  for (const auto* button : {&_btnConfirm, &_btnClose})
+    OnTap(*button, [self] {
+      if (self) self->Close();
+    });
+}
+
+void EquipResultDialog::Setup(const AbilityData& ability,
+                              const StdChara::AppearanceUserData& costume) {
+  SetText(_textSkillName, SkillName(ability.GetSkillId()));
+  SetText(_textSkillDetail, SkillDetail(ability.GetSkillId(), "\n"));
+  _portrait.Take(costume);
+}
+
+void EquipResultDialog::OnOpen() {
+  _portrait.Show(_charaBase.get());
+  AudioManager::PlaySe("se_0103");
+}
+
+void EquipResultDialog::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_charaBase", _charaBase);
+  reader.Bind("_textSkillName", _textSkillName);
+  reader.Bind("_textSkillDetail", _textSkillDetail);
+  reader.Bind("_btnConfirm", _btnConfirm);
+  reader.Bind("_btnClose", _btnClose);
+}
+
+PITCH_REGISTER_COMPONENT(EquipDialog)
+PITCH_REGISTER_COMPONENT(EquipConfirmDialog)
+PITCH_REGISTER_COMPONENT(EquipResultDialog)
+
+void LinkAbilityDialogComponents() {
+  PITCH_LINK_COMPONENT(EquipDialog);
+  PITCH_LINK_COMPONENT(EquipConfirmDialog);
+  PITCH_LINK_COMPONENT(EquipResultDialog);
+}
+
+}  // namespace Chara::Appearance::Ability
