@@ -22,6 +22,8 @@ void RegisterDebugMatchComponents() {
 void RegisterDebugComponents() {
   LeagueGame2::RegisterDebugMatchComponents();
   PITCH_LINK_COMPONENT(DebugInputButton);
+  PITCH_LINK_COMPONENT(DebugPinchInterface);
+  PITCH_LINK_COMPONENT(TestIcon);
   PITCH_LINK_COMPONENT(DebugPage);
   PITCH_LINK_COMPONENT(DebugPage11);
   PITCH_LINK_COMPONENT(DebugPage12);

@@ -165,18 +165,22 @@ bool GameAssetMgr::IsLoadAsset(std::string_view resource_path) const {
 
 void GameAssetMgr::ReleaseAsset(const std::string& ctrl_key, bool is_force) {
   _asset_bank->DeleteAsset_forCategory(ctrl_key, is_force);
+  _ssp_templates.Prune();
 }
 
 void GameAssetMgr::ReleaseAsset_LeftHandMatch(std::string_view ctrl_name_word) {
   _asset_bank->DeleteAsset_forCategoryLeftHandMatch(ctrl_name_word);
+  _ssp_templates.Prune();
 }
 
 void GameAssetMgr::ReleaeseNoCategoryAsset() {
   _asset_bank->DeleteNoCategoryAsset();
+  _ssp_templates.Prune();
 }
 
 void GameAssetMgr::ReleaseAll() {
   _asset_bank->DeleteAll();
+  _ssp_templates.Prune();
 }
 
 void GameAssetMgr::AddLoadedBundle(int32_t asset_type, AssetBundle bundle,

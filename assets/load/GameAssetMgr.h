@@ -15,10 +15,12 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/AssetBank.h"
+#include "assets/load/SspTemplates.h"
 #include "foundation/singleton/Singleton.h"
 
 namespace engine {
 class Component;
+class SceneObject;
 class Sprite;
 class Texture;
 }  // namespace engine
@@ -270,7 +272,9 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
                                                        std::string_view name) const;
   // Takes the item's image id.
   std::shared_ptr<engine::Sprite> Load2_item(int32_t image_id) const;
-  std::shared_ptr<engine::Sprite> Load2_ssp(std::string_view ssp_id, std::string_view name) const;
+  // The animation template "prefab/<name>" of the bundle "ssp5/<ssp_id>", for a sprite-animation
+  // player to copy; it stays until the bundle is released. Null while the bundle is missing.
+  const engine::SceneObject* Load2_ssp(std::string_view ssp_id, std::string_view name) const;
   // The animation templates (".prefab" entries) of the match, shoot-out and scout bundles.
   std::shared_ptr<AssetBundle::Asset> Load2_league_ssp(std::string_view league_ssp_id) const;
   std::shared_ptr<AssetBundle::Asset> Load2_league_pk_ssp(std::string_view league_pk_ssp_id) const;
@@ -308,6 +312,8 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   Callback DropAfterWrite(const std::string& ctrl_key, std::string bank_name, Callback a_callback);
 
   std::shared_ptr<AssetBank> _asset_bank;
+  // Filled by the const reader Load2_ssp; emptied of released bundles' templates on release.
+  mutable SspTemplateShelf _ssp_templates;
   std::map<std::string, int32_t, std::less<>> _cacheCtrlKeyDict;
   std::set<std::string, std::less<>> _optionalKeys;
 };

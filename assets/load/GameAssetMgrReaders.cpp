@@ -148,9 +148,9 @@ std::shared_ptr<engine::Sprite> GameAssetMgr::Load2_item(int32_t image_id) const
   return Load(GetPath_item(image_id), PathFormat("%08d", image_id));
 }
 
-std::shared_ptr<engine::Sprite> GameAssetMgr::Load2_ssp(std::string_view ssp_id,
-                                                        std::string_view name) const {
-  return Load(ASSET_TYPE_SSP, GetPath_ssp(ssp_id) + "/" + std::string(name));
+const engine::SceneObject* GameAssetMgr::Load2_ssp(std::string_view ssp_id,
+                                                   std::string_view name) const {
+  return _ssp_templates.Get(_asset_bank->GetAsset(ASSET_TYPE_SSP, GetPath_ssp(ssp_id)), name);
 }
 
 std::shared_ptr<AssetBundle::Asset> GameAssetMgr::Load2_league_ssp(

@@ -27,6 +27,7 @@
 #include "league/result/windows/Item_Lune2EvPt.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/ResultText.h"
+#include "league/result/windows/SubWnd_GameSkipSSP.h"
 #include "league/select/popup/LeaguePopUpWindow.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/codec/CastMethod.h"
@@ -130,7 +131,10 @@ engine::Routine Main_League2Result::PreStartupRoutine() {
   ReadStatus status;
   ReadResultAnswer(*answer, status);
   if (!status) engine::LogError("League2Result: result answer: " + status.error());
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->StartLoadAsset_Ssp(this, SubWnd_GameSkipSSP::SSP_ID, ASSET_CTRL_KEY);
   for (const std::string& se : LoadSeList()) AudioManager::LoadSe(se);
+  while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
   while (!AudioManager::GetInstance()->IsLoadingEnd()) co_await engine::NextFrame{};
   SetupBG();
   _is_startup_cmp = true;
@@ -286,9 +290,11 @@ void Main_League2Result::StartScene() {
 
 void Main_League2Result::StartSkipPath() {
   SetupEventWindows();
-  // The skip animation needs the sprite-animation pack; its window is the skip result's.
   if (!_end_adv_id) AddSubWnd<SubWnd_GameSkip>("SkipGameResult");
-  SetActiveSubWnd(GetSubWnd<SubWnd_GameSkip>());
+  // Back from the story the match unlocked, the animation has been seen.
+  SubWnd* first = IsJumpAdv() ? static_cast<SubWnd*>(GetSubWnd<SubWnd_GameSkip>())
+                              : AddSubWnd<SubWnd_GameSkipSSP>("SkipGameResultSsp");
+  SetActiveSubWnd(first);
   IsJumpAdv() = _end_adv_id.has_value();
 }
 
@@ -508,6 +514,9 @@ engine::Routine Main_League2Result::PromotionPopUpRoutine() {
 }
 
 void Main_League2Result::StartEndScene() {
+  if (engine::SceneObject* ssp = gameObject()->Find("SkipGameResultSsp")) {
+    if (auto* wnd = ssp->GetComponent<SubWnd_GameSkipSSP>()) wnd->DeleteSSP();
+  }
   if (FadeManager::GetInstance()->IsBackToTitle()) {
     _is_back_button_scene_move = true;
     return;

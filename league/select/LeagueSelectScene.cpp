@@ -11,6 +11,7 @@
 #include "league/select/lineup/SubWnd_GameStarting.h"
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
+#include "league/select/settings/LeagueGameSkipManager.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_EventTop.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
@@ -71,6 +72,7 @@ void RegisterLeagueSelectScene() {
     if (!root) root = engine::CreateObject("League2SelectManager");
     root->AddComponent<Main_League2Select>();
   });
+  League::RegisterLeagueGameSkipScene();
 }
 
 }  // namespace League2Select

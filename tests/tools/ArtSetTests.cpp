@@ -85,7 +85,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "uniform3/uniform3_00_000_00001.dat", "uniform3/uniform3_06_000_10001.dat",
         "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
         "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
-        "ssp5/scout2_ssp__scout"})
+        "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_player_run1",
+        "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
   // The half-time slots' runtime sheets: their frames by the names the slots ask for.
   const std::pair<const char*, std::vector<std::string>> sheets[] = {
@@ -131,7 +132,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   // The match and the scout production play their animations from local files only: the
   // animation bundles are installed.
   for (const char* bundle :
-       {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,", "ssp5/scout2_ssp__scout,"}) {
+       {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,", "ssp5/scout2_ssp__scout,",
+        "ssp5/ssp_kst7203_tokkun_anim01,", "ssp5/ssp_player_run1,"}) {
     EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                             [&](const std::string& line) { return line.starts_with(bundle); }),
               1)

@@ -414,6 +414,13 @@ bool WriteCutIns(Writer& w, std::string* error) {
         MakeCutIn("scout_black_fade", 230.0f, 20), MakeCutIn("scout_titan", 120.0f, 60),
         MakeCutIn("scout_corvo", 30.0f, 40), MakeCutIn("scout_3", 45.0f, 40),
         MakeCutIn("scout_4", 45.0f, 40), MakeCutIn("scout_5", 300.0f, 50)}},
+      // The skipped match's production: a pass, then a shot.
+      {"ssp5/ssp_kst7203_tokkun_anim01",
+       {MakeCutIn("kst7203_tokkun_pass", 120.0f, 36), MakeCutIn("kst7203_tokkun_shoot", 0.0f, 36)}},
+      // The small running and jumping figures of the league graph and the viewer.
+      {"ssp5/ssp_player_run1", {MakeCutIn("player_run1", 200.0f, 30)}},
+      {"ssp5/ssp_player_jump1", {MakeCutIn("player_jump1", 160.0f, 30)}},
+      {"ssp5/ssp_player_jump2", {MakeCutIn("player_jump2", 280.0f, 30)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;

@@ -20,6 +20,8 @@
 #include "league/result/Main_League2Result.h"
 #include "league/result/records/StdLeagueResult.h"
 #include "league/select/LeagueSelectScene.h"
+#include "league/result/windows/SubWnd_GameSkipSSP.h"
+#include "tests/assets/SspPackFixture.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/GameMgrUIKit.h"
@@ -72,8 +74,14 @@ class ResultTest : public roadtest::RoadTest {
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kResultPath, kLeagueAnswer);
     server.Answer(kEndPath, R"({"res_code": 0, "is_go_review": 1})");
+    // The skip production's pack, as the install holds it.
+    using League2Result::SubWnd_GameSkipSSP;
+    ASSERT_TRUE(testsupport::AddSspPack(
+        std::string("ssp5/") + SubWnd_GameSkipSSP::SSP_ID,
+        {SubWnd_GameSkipSSP::PASS_NAME, SubWnd_GameSkipSSP::SHOOT_NAME}, kPackKey));
   }
   void TearDown() override {
+    GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kPackKey, true);
     Adv::StoryStart::Install(nullptr);
     League::StdLeagueResult::Reset();
     FadeManager::InstanceRelease();
@@ -107,6 +115,7 @@ class ResultTest : public roadtest::RoadTest {
   }
   std::string Next() const { return FadeManager::GetInstance()->getSceneNext(); }
 
+  static constexpr const char* kPackKey = "ResultFixturePack";
   testsupport::TempFolder data;
   engine::ObjRef<Main_League2Result> manager;
   std::vector<std::string> stories;

@@ -9,6 +9,8 @@
 #include "data/UserInfo.h"
 #include "engine/text/TextLabel.h"
 #include "league/result/windows/ResultStepWindows.h"
+#include "league/result/windows/SubWnd_GameSkipSSP.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "tests/league/result/ResultFixture.h"
 #include "tests/support/Screenshot.h"
@@ -141,7 +143,23 @@ TEST_F(ResultTest, ASkippedMatchShowsTheSkipResultAndGoesBackToTheLeagues) {
       "result": 1, "score": "3-0", "play_mode": 2, "reward_join": "2,7,1"},
       "my_user_info_data": {"owner_name": "Sample Owner", "captain_chara_id": 3001}})");
   ASSERT_TRUE(Open());
-  ASSERT_TRUE(Shows<SubWnd_GameSkip>());
+  // The pass and then the shot play first, with the back key off.
+  ASSERT_TRUE(Shows<SubWnd_GameSkipSSP>());
+  const auto* skip_ssp = manager->GetSubWnd<SubWnd_GameSkipSSP>();
+  BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->IsEnableBackButton());
+  ASSERT_TRUE(skip_ssp->Unit()._obj_ssp);
+  EXPECT_EQ(skip_ssp->Unit()._obj_ssp->name(), "kst7203_tokkun_pass(Clone)");
+  EXPECT_EQ(skip_ssp->Unit()._obj->parent()->parent()->name(), "SspParent")
+      << "the view hangs under the window's animation parent";
+  ASSERT_TRUE(StepUntil([&] {
+    return skip_ssp->Unit()._obj_ssp &&
+           skip_ssp->Unit()._obj_ssp->name() == "kst7203_tokkun_shoot(Clone)";
+  }));
+  EXPECT_FALSE(Shows<SubWnd_GameSkip>());
+  ASSERT_TRUE(StepUntil([&] { return Shows<SubWnd_GameSkip>(); }));
+  EXPECT_TRUE(back->IsEnableBackButton());
   EXPECT_EQ(manager->GetSubWnd<SubWnd1>(), nullptr);
   EXPECT_FALSE(Main_League2Result::IsJumpAdv());
   // Item 7 has no master row here: no name before the count.
@@ -156,6 +174,20 @@ TEST_F(ResultTest, ASkippedMatchShowsTheSkipResultAndGoesBackToTheLeagues) {
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "SkipGameResult/motion/btn_return_league"));
   EXPECT_EQ(Next(), "league2_select");
   ASSERT_TRUE(StepUntil([&] { return !server.Calls(kEndPath).empty(); }));
+}
+
+// A pack the install holds without the shot: the pass plays, then the skip result opens.
+TEST_F(ResultTest, ASkipAnimationMissingFromThePackIsPassedOver) {
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kPackKey, true);
+  ASSERT_TRUE(testsupport::AddSspPack(std::string("ssp5/") + SubWnd_GameSkipSSP::SSP_ID,
+                                      {SubWnd_GameSkipSSP::PASS_NAME}, kPackKey));
+  server.Answer(kResultPath, R"({"res_code": 0, "league_result_data": {"league_man_id":
+      "0000010103", "result": 1, "score": "3-0", "play_mode": 2, "reward_join": "2,7,1"}})");
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Shows<SubWnd_GameSkipSSP>());
+  ASSERT_TRUE(StepUntil([&] { return Shows<SubWnd_GameSkip>(); }));
+  EXPECT_TRUE(GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->IsEnableBackButton());
+  EXPECT_FALSE(manager->GetSubWnd<SubWnd_GameSkipSSP>()->Unit()._obj);
 }
 
 TEST_F(ResultTest, ADueStoryPlaysFirstWithoutARequestAndTheReturnVisitShowsTheResult) {
