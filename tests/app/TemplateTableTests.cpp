@@ -17,6 +17,7 @@
 #include "display/text/TextUnit.h"
 #include "display/widget/NumberDisp.h"
 #include "display/widget/NumericObj.h"
+#include "display/widget/RarityEmblem.h"
 #include "engine/anim/Animator.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -118,6 +119,31 @@ TEST_F(TemplateTable, EveryShippedTemplateLoads) {
     EXPECT_TRUE(h.errors().empty()) << path << ": " << h.errors().front();
     if (obj) engine::DestroyImmediate(obj);
   }
+}
+
+// The emblems past the seventh are copies of the first with their "img" picture swapped, so an
+// emblem drawn as a label would show the first rarity's text for every higher one.
+TEST_F(TemplateTable, EveryRarityEmblemIsAPicture) {
+  int emblems = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (RarityEmblem* emblem : obj->GetComponentsInChildren<RarityEmblem>(true)) {
+      // An emblem under an inactive object wakes (and finds its marks) once shown.
+      for (engine::SceneObject* o = emblem->gameObject(); o; o = o->parent()) o->SetActive(true);
+      if (!emblem->emblem(0)) continue;  // one that a screen fills in code
+      ++emblems;
+      for (int32_t index = 0; index < 7; ++index) {
+        engine::SceneObject* mark = emblem->emblem(index);
+        ASSERT_NE(mark, nullptr) << path << ": emblem " << index;
+        engine::SceneObject* img = mark->Find("img");
+        EXPECT_TRUE(img && img->GetComponent<engine::SpriteRenderer>())
+            << path << ": " << mark->Path() << " has no picture";
+      }
+    }
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GT(emblems, 3);
 }
 
 // An object the scene looks up and what it must carry.
