@@ -1,6 +1,7 @@
 #include "missions/challenge/ChallengeSceneManager.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
@@ -9,6 +10,7 @@
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -220,6 +222,12 @@ void ChallengeSceneManager::Preparation() {
   for (int32_t tab = 0; tab < 3; ++tab)
     if (ChallengeTabList* list = List(tab)) list->gameObject()->SetActive(tab == _now_tab_id);
   if (_dialog_all_recieve) _dialog_all_recieve->Init();
+  // The dialogs draw over the tab lists' camera through the scene's dialog camera; the
+  // receive-all rows keep "ConfirmList" for the dialog's own list camera above that one.
+  const int32_t dialog_layer = engine::Layers::NameToLayer("Dialog");
+  for (engine::Component* dialog : std::initializer_list<engine::Component*>{
+           _dialog_all_recieve.get(), _challenge_recieve_reward.get(), _challenge_detail.get()})
+    if (dialog) CommonScene::SetLayer2(dialog->gameObject(), dialog_layer, "ConfirmList");
 }
 
 void ChallengeSceneManager::ChangeTab(int32_t tab) {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
+#include "engine/draw/Camera.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
@@ -221,6 +225,38 @@ TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("challenge_receive_all").empty());
+}
+
+// Each part of an open dialog is drawn last by a camera above the tab lists' camera, and the
+// receive-all rows by one above the dialog's body.
+TEST_F(ChallengeScene, DialogsDrawAboveTheTabLists) {
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  const auto draw_depth = [](int32_t layer) {
+    float depth = -1.0f;
+    for (engine::Camera* camera : Root()->GetComponentsInChildren<engine::Camera>(true))
+      if (camera->cullingMask() & (1u << layer)) depth = std::max(depth, camera->depth());
+    return depth;
+  };
+  const float list_depth = draw_depth(engine::Layers::NameToLayer("List"));
+  ASSERT_TRUE(Press(Root(), "btn_recieve_all"));
+  engine::SceneObject* rows = Root()->Find("dialog_all/list_anchor/list");
+  ASSERT_TRUE(rows);
+  ASSERT_TRUE(StepUntil([&] { return rows->activeInHierarchy(); }));
+  const float body_depth = draw_depth(Root()->Find("dialog_all")->layer());
+  EXPECT_GT(body_depth, list_depth);
+  for (const char* path : {"dialog_all", "reward", "detail"}) {
+    std::vector<engine::SceneObject*> parts{Root()->Find(path)};
+    while (!parts.empty()) {
+      engine::SceneObject* part = parts.back();
+      parts.pop_back();
+      ASSERT_TRUE(part) << path;
+      EXPECT_GT(draw_depth(part->layer()), list_depth) << part->Path();
+      for (engine::SceneObject* child : part->children()) parts.push_back(child);
+    }
+  }
+  for (engine::SceneObject* row : rows->children())
+    EXPECT_GT(draw_depth(row->layer()), body_depth) << row->Path();
 }
 
 // More rewards than the dialog shows scroll in its own camera; a drag on the list moves them
