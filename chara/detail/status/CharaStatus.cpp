@@ -268,22 +268,7 @@ void CharaStatus::ChangeScreen(SCREEN screen) {
 }
 
 void CharaStatus::PlaceZoomNavi() {
-  NaviChara* navi = _navi_chara_zoom.get();
-  if (!navi) return;
-  engine::SceneObject* obj = navi->gameObject();
-  CharaBase* portrait = navi->GetCharaBase();
-  for (engine::SceneObject* placed : {obj, portrait ? portrait->gameObject() : nullptr}) {
-    if (!placed) continue;
-    placed->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    placed->SetLocalScale({1.0f, 1.0f, 1.0f});
-    placed->SetLocalEulerZ(0.0f);
-  }
-  obj->SetLocalEulerZ(90.0f);
-  if (!portrait) return;
-  const float rate = std::min(portrait->GetScaleRate(1138.0f, 640.0f), 1.0f);
-  obj->SetLocalScale({rate, rate, 1.0f});
-  const engine::Vec2 offset = portrait->GetPivotOffset();
-  obj->SetLocalPosition({offset.x, offset.y, 0.0f});
+  if (NaviChara* navi = _navi_chara_zoom.get()) CharaZoom::TurnPortrait(*navi);
 }
 
 void CharaStatus::ResetPinch() {

@@ -173,6 +173,7 @@ void CharaZoom::TurnPortrait(NaviChara& navi) {
   if (portrait) {
     portrait->gameObject()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     portrait->gameObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    portrait->gameObject()->SetLocalEulerZ(0.0f);
   }
   obj->SetLocalEulerZ(90.0f);
   if (!portrait) return;
