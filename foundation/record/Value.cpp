@@ -256,18 +256,18 @@ void Dict::OwnKeys(std::size_t room) {
 
 std::uint32_t Dict::AddKey(std::string_view key) {
   if (!_keys) {
-    _keys = DictKeys::Make(std::max<std::size_t>(_capacity, 4));
+    _keys = DictKeys::Make(std::max<std::size_t>(Capacity(), 4));
   } else if (!_keys->Alone() || _keys->size() >= 2 * std::size_t{_size} + 16) {
     // `key` may lie in the list left: copied before that goes.
     const std::string kept(key);
-    OwnKeys(std::max<std::size_t>(_capacity - _size, 4));
+    OwnKeys(std::max<std::size_t>(Capacity() - _size, 4));
     return DictKeys::Add(_keys, kept);
   }
   return DictKeys::Add(_keys, key);
 }
 
 Value& Dict::EmplaceGrowing(std::uint32_t key, Value value) {
-  Grow(_capacity ? 2 * std::size_t{_capacity} : 4);
+  Grow(Capacity() ? 2 * std::size_t{Capacity()} : 4);
   return Emplace(key, std::move(value));
 }
 
@@ -325,7 +325,7 @@ const std::uint32_t* Dict::Index() const {
   // Sized for the reserved entries too, so a dictionary filled by Set grows its index about
   // as often as its entries.
   bool repeated;
-  std::uint32_t* built = MakeIndex(_capacity, repeated);
+  std::uint32_t* built = MakeIndex(Capacity(), repeated);
   // Readers may race to build it: one publishes, the others use that one.
   if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
                                      std::memory_order_acquire)) {
@@ -366,7 +366,7 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
 }
 
 void Dict::Reserve(std::size_t count) {
-  if (count > _capacity) Grow(count);
+  if (count > Capacity()) Grow(count);
 }
 
 void Dict::Grow(std::size_t capacity) {
@@ -382,15 +382,14 @@ void Dict::Grow(std::size_t capacity) {
   if (_data) FreeEntries();
   _data = fresh;
   _size = size;
-  _capacity = static_cast<std::uint32_t>(capacity);
-  _in_block = false;
+  _room = static_cast<std::uint32_t>(capacity);
 }
 
 void Dict::FreeEntries() noexcept {
   TreeFree& tree = tree_free;
   ++tree.depth;
   std::destroy_n(_data, _size);
-  if (_in_block) {
+  if (InBlock()) {
     RecordBlock::ReleaseLater(_data);
   } else {
     ::operator delete(_data);
@@ -400,8 +399,8 @@ void Dict::FreeEntries() noexcept {
     for (TreeFree::HeldKeys& held : tree.held) ReleaseHeldKeys(held);
   }
   _data = nullptr;
-  _size = _capacity = 0;
-  _in_block = false;
+  _size = 0;
+  _room = 0;
 }
 
 void Dict::Clear() noexcept {

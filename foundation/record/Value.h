@@ -196,9 +196,14 @@ class Dict {
   DictKeys* _keys = nullptr;
   Value* _data = nullptr;
   std::uint32_t _size = 0;
-  // The flag shares the capacity's word: a row's dictionary is four words.
-  std::uint32_t _capacity : 31 = 0;
-  std::uint32_t _in_block : 1 = 0;  // `_data` carved from a RecordBlock
+  // The capacity and, in the top bit, whether `_data` is carved from a RecordBlock: a row's
+  // dictionary is four words. One plain word rather than bit-fields, always written whole: a
+  // bit-field's byte store followed by a read of the word (a reader's next append) cannot be
+  // forwarded from the store buffer and stalls every container built.
+  static constexpr std::uint32_t kInBlock = 0x80000000u;
+  std::uint32_t Capacity() const noexcept { return _room & ~kInBlock; }
+  bool InBlock() const noexcept { return (_room & kInBlock) != 0; }
+  std::uint32_t _room = 0;
   // Slot 0 holds the mask (capacity - 1); slots 1.. hold entry position + 1, 0 when free.
   // Null until a lookup needs it, and again when an insertion outgrows it (an erase updates
   // it in place).
@@ -516,12 +521,7 @@ inline void Dict::Swap(Dict& other) noexcept {
   std::swap(_keys, other._keys);
   std::swap(_data, other._data);
   std::swap(_size, other._size);
-  const std::uint32_t capacity = _capacity;
-  const std::uint32_t in_block = _in_block;
-  _capacity = other._capacity;
-  _in_block = other._in_block;
-  other._capacity = capacity;
-  other._in_block = in_block;
+  std::swap(_room, other._room);
   std::uint32_t* index = other.TakeIndex();
   other._index.store(TakeIndex(), std::memory_order_relaxed);
   _index.store(index, std::memory_order_relaxed);
@@ -529,7 +529,7 @@ inline void Dict::Swap(Dict& other) noexcept {
 template <class V>
 [[gnu::always_inline]] inline Value& Dict::Emplace(std::uint32_t key, V&& value) {
   // Made before the entries move: `value` may be one of them.
-  if (_size == _capacity) [[unlikely]]
+  if (_size == Capacity()) [[unlikely]]
     return EmplaceGrowing(key, Value(std::forward<V>(value)));
   Value& made = *std::construct_at(_data + _size, std::forward<V>(value));
   ++_size;
@@ -580,11 +580,10 @@ inline Value::Value(RecordBlock& block, std::string_view v) {
   }
 }
 inline void Dict::Reserve(std::size_t count, RecordBlock& block) {
-  if (_capacity == 0 && count > 0 && count <= kMostEntries) {
+  if (Capacity() == 0 && count > 0 && count <= kMostEntries) {
     if (void* room = block.Take(count * sizeof(Value))) {
       _data = static_cast<Value*>(room);
-      _capacity = static_cast<std::uint32_t>(count);
-      _in_block = true;
+      _room = static_cast<std::uint32_t>(count) | kInBlock;
       return;
     }
   }

@@ -45,6 +45,27 @@ Value Utf8Text(RecordBlock& block, std::string_view raw) {
   return Value(block, engine::SanitizeUtf8(raw));
 }
 
+// Arrays are held as dictionaries keyed by position ("0", "1", ...). The keys never change, so
+// each thread keeps the list of them from one answer to the next (most answers hold lists of
+// like lengths) instead of writing thousands of keys per answer; past kKeptPositions an answer
+// makes its own. Arrays share the list; one that grows while shared is copied, so the keys an
+// array holds never move.
+constexpr std::uint32_t kKeptPositions = 8192;
+thread_local Dict kept_positions;  // values null; only its keys are used
+
+// Makes `positions` hold the keys of at least `count` positions. Called once the count is
+// checked against the bytes left and charged to the budget, which covers the keys made here.
+void CoverPositions(Dict& positions, std::uint32_t count) {
+  const std::size_t have = positions.size();
+  if (have >= count) return;
+  positions.Reserve(std::max<std::size_t>(count, 2 * have));
+  for (std::size_t i = have; i < count; ++i) {
+    char digits[10];
+    const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+    positions.AppendNew(std::string_view(digits, end - digits), nullptr);
+  }
+}
+
 // A recursive reader over the bytes. Every count and length is checked against the bytes left
 // before anything is reserved or copied, and every container and payload is charged to the
 // budget before it is built. Maps, arrays and texts are carved from one block. Once the reader
@@ -206,36 +227,24 @@ class Reader {
     operator Value() const { return reader.Read(depth, sibling); }
   };
 
-  // An array is held as a dictionary keyed by position. All arrays of the document share the
-  // keys of `_positions` ("0", "1", ... as far as the longest array so far), so no key is
-  // written or compared per element.
+  // An array is held as a dictionary keyed by position. The arrays share the keys of one
+  // list of positions (as far as the longest array so far), so no key is written or compared
+  // per element.
   Value ReadArray(std::uint32_t count, int depth) {
     Value array(_block, Dict());
     Dict& dict = *array.TryGetDict();
     if (!Open(count, false, depth, dict)) [[unlikely]]
       return array;
-    CoverPositions(count);
+    Dict& positions = count <= kKeptPositions ? kept_positions : _positions;
+    CoverPositions(positions, count);
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
-      const Value& item = dict.AppendNewLike(_positions, i, Pending{*this, depth + 1, last});
+      const Value& item = dict.AppendNewLike(positions, i, Pending{*this, depth + 1, last});
       if (_failed) [[unlikely]]
         return array;
       last = item.TryGetDict();
     }
     return array;
-  }
-
-  // Called once the count is checked against the bytes left and charged to the budget, which
-  // covers the keys made here too.
-  void CoverPositions(std::uint32_t count) {
-    const std::size_t have = _positions.size();
-    if (have >= count) return;
-    _positions.Reserve(std::max<std::size_t>(count, 2 * have));
-    for (std::size_t i = have; i < count; ++i) {
-      char digits[10];
-      const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
-      _positions.AppendNew(std::string_view(digits, end - digits), nullptr);
-    }
   }
 
   // Keys that repeat the sibling's, in its order, are neither decoded nor searched for: the
@@ -303,7 +312,7 @@ class Reader {
   const std::uint8_t* _end;
   DecodeBudget _budget;
   RecordBlock _block;
-  Dict _positions;  // values null; only its keys are used
+  Dict _positions;  // an answer's own, for arrays longer than the kept list
   std::string _error;
   bool _failed = false;
 };

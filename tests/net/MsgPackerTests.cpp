@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
 
+#include <atomic>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "CodecTestUtil.h"
 #include "net/codec/MsgPacker.h"
@@ -405,4 +408,66 @@ TEST(MsgPackerTest, ArraysOfAnyLengthShareThePositionKeys) {
     lists.insert(&(*value)["tail"].AsDict().EntryAt(0).first);
     EXPECT_LE(lists.size(), 2 * growths + 1);
   }
+}
+
+namespace {
+
+// [0, 3, 6, ...] of `count` elements.
+Bytes ArrayAnswer(std::uint32_t count) {
+  msgpack::sbuffer buffer;
+  msgpack::packer<msgpack::sbuffer> packer(buffer);
+  packer.pack_array(count);
+  for (std::uint32_t i = 0; i < count; ++i) packer.pack(3 * i);
+  return Bytes(buffer.data(), buffer.data() + buffer.size());
+}
+
+::testing::AssertionResult IsArrayOf(const Value& value, std::uint32_t count) {
+  const Dict* dict = value.TryGetDict();
+  if (!dict || dict->size() != count) return ::testing::AssertionFailure() << "size";
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Dict::Entry entry = dict->EntryAt(i);
+    if (entry.first != std::to_string(i) ||
+        entry.second != Value(static_cast<std::int32_t>(3 * i))) {
+      return ::testing::AssertionFailure() << "element " << i << " of " << count;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A thread keeps the position keys from one answer to the next: answers read while the trees
+// of earlier ones live (shorter, longer, past the kept length, empty) each read their own
+// elements in order, the earlier trees keep theirs, and an answer within the kept keys shares
+// them with the one before.
+TEST(MsgPackerTest, PositionKeysAreKeptFromAnswerToAnswer) {
+  std::vector<std::pair<std::uint32_t, Value>> trees;
+  for (const std::uint32_t count : {5u, 300u, 2u, 9000u, 301u, 8192u, 8193u, 0u, 40u}) {
+    std::optional<Value> value = Unpack(ArrayAnswer(count));
+    ASSERT_TRUE(value) << count;
+    trees.emplace_back(count, std::move(*value));
+    for (const auto& [length, tree] : trees) EXPECT_TRUE(IsArrayOf(tree, length));
+  }
+  EXPECT_EQ(&trees[8].second.AsDict().EntryAt(0).first, &trees[5].second.AsDict().EntryAt(0).first);
+  trees.clear();
+  EXPECT_TRUE(IsArrayOf(*Unpack(ArrayAnswer(8100)), 8100));
+}
+
+// Threads reading answers at once each keep keys of their own.
+TEST(MsgPackerTest, ThreadsReadArraysAtOnce) {
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t, &wrong] {
+      std::vector<Value> kept;
+      for (std::uint32_t round = 0; round < 40; ++round) {
+        const std::uint32_t count = (round * 37 + static_cast<std::uint32_t>(t) * 101) % 700;
+        const std::optional<Value> value = Unpack(ArrayAnswer(count));
+        if (!value || !IsArrayOf(*value, count)) ++wrong;
+        if (value && round % 3 == 0) kept.push_back(*value);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/league/reward/RewardNode.h"
+#include "foundation/record/CompactList.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
@@ -40,15 +41,15 @@ class League2RewardDataM {
   CompactText _reward_event_championship_since;
   CompactText _reward_manual;
   CompactText _reward_semi_auto;
-  std::vector<RewardNode> _reward_join_list;
-  std::vector<RewardNode> _reward_win_list;
-  std::vector<RewardNode> _reward_championship_first_list;
-  std::vector<RewardNode> _reward_championship_since_list;
-  std::vector<RewardNode> _reward_event_join_list;
-  std::vector<RewardNode> _reward_event_win_list;
-  std::vector<RewardNode> _reward_event_championship_first_list;
-  std::vector<RewardNode> _reward_event_championship_since_list;
-  std::vector<RewardNode> _reward_manual_list;
-  std::vector<RewardNode> _reward_semi_auto_list;
+  CompactList<RewardNode> _reward_join_list;
+  CompactList<RewardNode> _reward_win_list;
+  CompactList<RewardNode> _reward_championship_first_list;
+  CompactList<RewardNode> _reward_championship_since_list;
+  CompactList<RewardNode> _reward_event_join_list;
+  CompactList<RewardNode> _reward_event_win_list;
+  CompactList<RewardNode> _reward_event_championship_first_list;
+  CompactList<RewardNode> _reward_event_championship_since_list;
+  CompactList<RewardNode> _reward_manual_list;
+  CompactList<RewardNode> _reward_semi_auto_list;
   std::weak_ptr<League2DivisionDataM> _league_division_data_m;
 };

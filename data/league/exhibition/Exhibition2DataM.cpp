@@ -71,12 +71,13 @@ void Exhibition2RewardDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatu
                                {"reward_manual", &_reward_manual, &_reward_manual_list},
                                {"reward_semi_auto", &_reward_semi_auto, &_reward_semi_auto_list}},
                               status);
-  _reward_all_list.clear();
+  std::vector<RewardNode> all;
   for (const auto* list :
        {&_reward_join_list, &_reward_win_list, &_reward_event_join_list, &_reward_event_win_list,
         &_reward_manual_list, &_reward_semi_auto_list}) {
-    _reward_all_list.insert(_reward_all_list.end(), list->begin(), list->end());
+    all.insert(all.end(), list->begin(), list->end());
   }
+  _reward_all_list = std::move(all);
 }
 
 std::shared_ptr<Exhibition2DataM> Exhibition2RewardDataM::CreateDummyData_fromTeamBtlDataM(

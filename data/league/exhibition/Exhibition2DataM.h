@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/league/reward/RewardNode.h"
+#include "foundation/record/CompactList.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
@@ -111,12 +112,12 @@ class Exhibition2RewardDataM {
   CompactText _reward_event_win;
   CompactText _reward_manual;
   CompactText _reward_semi_auto;
-  std::vector<RewardNode> _reward_join_list;
-  std::vector<RewardNode> _reward_win_list;
-  std::vector<RewardNode> _reward_event_join_list;
-  std::vector<RewardNode> _reward_event_win_list;
-  std::vector<RewardNode> _reward_manual_list;
-  std::vector<RewardNode> _reward_semi_auto_list;
-  std::vector<RewardNode> _reward_all_list;
+  CompactList<RewardNode> _reward_join_list;
+  CompactList<RewardNode> _reward_win_list;
+  CompactList<RewardNode> _reward_event_join_list;
+  CompactList<RewardNode> _reward_event_win_list;
+  CompactList<RewardNode> _reward_manual_list;
+  CompactList<RewardNode> _reward_semi_auto_list;
+  CompactList<RewardNode> _reward_all_list;
   std::weak_ptr<Exhibition2DataM> _exhibition_data_m;
 };

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/record/CompactList.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
@@ -42,7 +43,7 @@ class RewardNode {
   struct TextField {
     const char* key;
     CompactText* text;
-    std::vector<RewardNode>* list;
+    CompactList<RewardNode>* list;
   };
   // Reads each text (empty when absent), then parses each into its list, in the given order.
   static void ReadRewardTexts(const Dict& row, std::initializer_list<TextField> fields,
