@@ -8,6 +8,7 @@
 
 #include "app/AppConfig.h"
 #include "app/HomeScene.h"
+#include "app/LeagueMenuWiring.h"
 #include "app/NavigatorWiring.h"
 #include "assets/bundle/TransferAssetBundle.h"
 #include "assets/install/InstallStartupHooks.h"
@@ -710,6 +711,7 @@ void InstallSystemWiring(const AppConfig& config) {
   // The league select hub and its windows.
   League2Select::RegisterLeagueSelectScene();
   League2Select::ExhibitionHooks::Install(std::make_shared<GameExhibitionHooks>());
+  InstallLeagueSelectMenu();
   // The settings window's league options: the half-time window dialog.
   SettingsWindowHooks::Installed().open_league_others_setting = [](engine::SceneObject* parent) {
     if (auto* dialog = League2Select::LeagueOthersSettingDialog::Create(parent, nullptr))

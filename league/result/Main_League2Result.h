@@ -170,8 +170,11 @@ class Main_League2Result : public CommonManager {
   void CloseRewardWindowSub();
   // "x1.5".
   static std::string TeamRateText(float rate);
-  // The reward's name line of the event point reward window; empty for other kinds.
+  // A reward's name line from the masters ("<item> x<count>", a heroine's name); empty for
+  // other kinds and for an id without a master row.
   static std::string RewardName(const RewardNode& reward);
+  // The reward's own name (an item's or a heroine's); empty without a master row.
+  static std::string RewardObjectName(const RewardNode& reward);
   Item_Lune2EvPt* GetEventPointPanel() const;
   Item_Event_Type5_Effect2* GetPanelPick() const;
 

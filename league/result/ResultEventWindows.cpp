@@ -189,17 +189,20 @@ engine::Routine Main_League2Result::StartEventPointRewardWnd(EventPointRewardDat
   while (!_isEndEventPointRewardEffect) co_await engine::NextFrame{};
 }
 
-std::string Main_League2Result::RewardName(const RewardNode& reward) {
-  switch (reward._type) {
-    case RewardNode::TYPE_G:
-      return ItemName(ItemManager::ITEM_ID::GP) + " x" + Comma(reward._num);
-    case RewardNode::TYPE_ITEM:
-      return ItemName(reward._id) + " x" + Comma(reward._num);
-    case RewardNode::TYPE_CHARA:
-      return CharaName(reward.CreateIconIdAry()[0]);
-    default:
-      return {};
+std::string Main_League2Result::RewardObjectName(const RewardNode& reward) {
+  if (reward._type == RewardNode::TYPE_CHARA) return CharaName(reward.CreateIconIdAry()[0]);
+  // Gold and hearts are named by their item rows.
+  if (reward._type == RewardNode::TYPE_G || reward._type == RewardNode::TYPE_ITEM ||
+      reward._type == RewardNode::TYPE_VC) {
+    return ItemName(reward.CreateIconIdAry()[0]);
   }
+  return {};
+}
+
+std::string Main_League2Result::RewardName(const RewardNode& reward) {
+  const std::string name = RewardObjectName(reward);
+  if (name.empty() || reward._type == RewardNode::TYPE_CHARA) return name;
+  return name + " x" + Comma(reward._num);
 }
 
 void Main_League2Result::HideEventPointRewardEffect() {

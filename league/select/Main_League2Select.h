@@ -241,6 +241,17 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   void SetOpenMotivationWnd();
   void SetActiveMenu_Act(bool enable);
   void SetActiveMenu_Token(bool enable);
+  // The footer now shown: the message and back action of the window; without an action the
+  // footer's own way home and no message.
+  void SetCustomFooterMenu(std::function<void()> back_func, const std::string& msg);
+  const std::string& GetFooterMessage() const { return _footer_message; }
+  // Footer kinds as SelectMenuHooks::ChangeFooter.
+  void ChangeFooter(int32_t footer_type);
+  // Shows or hides the footer now shown.
+  void SetActiveFooter(bool enable);
+  // The page of the menu's help button.
+  void SetMenuHelpUrl(const std::string& url);
+  const std::string& GetMenuHelpUrl() const { return _menu_help_url; }
   // The mask swallows touches while clicks are off.
   void SetEnableClick(bool enable);
   // Row templates under "Items", looked up on each call.
@@ -300,6 +311,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   std::vector<std::string> _friendmatch_regist_list;
   std::map<int64_t, std::shared_ptr<League2UserInfoData>> _user_data_chaceh;
   engine::RoutineHandle _next_move_coroutine;
+  std::string _footer_message;
+  std::string _menu_help_url;
   std::function<void()> _motivation_cure_action;
 };
 

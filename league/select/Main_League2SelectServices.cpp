@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/league/division/League2DataM.h"
@@ -15,6 +16,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/SelectMenuHooks.h"
 #include "social/data/gauge/MotivationManager.h"
 
 namespace League2Select {
@@ -177,6 +179,28 @@ void Main_League2Select::SetActiveMenu_Act(bool enable) {
 
 void Main_League2Select::SetActiveMenu_Token(bool enable) {
   SetShown(_nova_heart_obj, enable);
+}
+
+void Main_League2Select::SetCustomFooterMenu(std::function<void()> back_func,
+                                             const std::string& msg) {
+  _footer_message = back_func ? msg : std::string();
+  SelectMenuHooks::Get().SetCustomFooter(std::move(back_func), _footer_message);
+}
+
+void Main_League2Select::ChangeFooter(int32_t footer_type) {
+  SelectMenuHooks::Get().ChangeFooter(footer_type);
+}
+
+void Main_League2Select::SetActiveFooter(bool enable) {
+  GameLib::GameMgr* mgr = GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get()
+                                                        : nullptr;
+  GameLib::FooterManagerInterface* footers = mgr ? mgr->GetFooterManager() : nullptr;
+  SetShown(footers ? footers->GetNowFooter() : nullptr, enable);
+}
+
+void Main_League2Select::SetMenuHelpUrl(const std::string& url) {
+  _menu_help_url = url;
+  SelectMenuHooks::Get().SetMenuHelpUrl(url);
 }
 
 void Main_League2Select::SetEnableClick(bool enable) {

@@ -73,6 +73,13 @@ void Item_Lune2EvPt::SetViewHeight(float y) {
   engine::Vec3 pos = _list_camera->localPosition();
   pos.y = y;
   _list_camera->SetLocalPosition(pos);
+  // No camera of its own draws the list: the rows move down as the view climbs, so the row
+  // in view sits on the line.
+  if (_base_obj) {
+    engine::Vec3 base = _base_obj->localPosition();
+    base.y = -y;
+    _base_obj->SetLocalPosition(base);
+  }
 }
 
 void Item_Lune2EvPt::ResetActiveLine() {

@@ -12,7 +12,6 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
-#include "engine/anim/Animator.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "league/result/records/ResultSideRecords.h"
@@ -48,16 +47,6 @@ void FillPanel(engine::SceneObject* panel, const std::vector<int32_t>& parts, in
         "_amout_detail/animation_root" + std::to_string(i + 1) + "/" + names[i];
     SetTextAt(panel, path, PlusComma(static_cast<int64_t>(Part(parts, i)) * factor));
   }
-}
-
-std::string RewardLine(const RewardNode& reward) {
-  static const char* const kinds[] = {"", "Player", "Item", "Gold", "Training", "Hearts"};
-  const char* kind = reward._type >= 1 && reward._type <= 5 ? kinds[reward._type] : "";
-  // Gold and hearts have no id of their own to show.
-  const bool has_id = reward._type != RewardNode::TYPE_G && reward._type != RewardNode::TYPE_VC;
-  std::string line = has_id ? std::string(kind) + " " + std::to_string(reward._id) : kind;
-  if (reward._type != RewardNode::TYPE_CHARA) line += " ×" + std::to_string(reward._num);
-  return line;
 }
 
 }  // namespace
@@ -166,37 +155,6 @@ bool SubWnd1::IsCountFinish() const {
   return !_count || _count->IsFinish();
 }
 
-// --- growth ---
-
-void SubWnd2::StartWnd() {
-  League2ResultCharaInfoData& info = _root->GetLeagueResultData().GetResultCharaInfoData();
-  const auto& nodes = info.GetCharaInfoNodeList();
-  int32_t row = 0;
-  for (const auto& node : nodes) {
-    if (node.IsEmpty() || row >= ROW_NUM) continue;
-    const std::string path = "Scene/Players/" + std::to_string(row++);
-    ShowAt(gameObject(), path, true);
-    SetTextAt(gameObject(), path + "/_dytext_name", "No." + std::to_string(node.GetCharaId()));
-    SetTextAt(gameObject(), path + "/_dytext_exp",
-              PlusComma(node.GetAfterExp() - node.GetBeforExp()) + " EXP");
-    SetTextAt(gameObject(), path + "/_dytext_goals",
-              node.GetScoreNum() > 0 ? std::to_string(node.GetScoreNum()) + " G" : "");
-    ShowAt(gameObject(), path + "/mvp", node.IsMvp());
-    ShowAt(gameObject(), path + "/injury", node.IsInjury());
-    ShowAt(gameObject(), path + "/rental", node.IsRental());
-  }
-  for (; row < ROW_NUM; ++row) ShowAt(gameObject(), "Scene/Players/" + std::to_string(row), false);
-  const League2ResultEtcData& etc = _root->GetLeagueResultEtcData();
-  SetTextAt(gameObject(), "Scene/Owner/_dytext_ownerLv",
-            "Lv " + std::to_string(etc.GetBeforeOwnerLevel()) + " → " +
-                std::to_string(etc.GetAfterOwnerLevel()));
-  SetTextAt(gameObject(), "Scene/Owner/_dytext_exp",
-            PlusComma(etc.GetAfterOwnerExp() - etc.GetBeforeOwnerExp()) + " EXP");
-  ShowAt(gameObject(), "Scene/Owner/injury_note", info.GetInjuryCharaNum() > 0);
-  SetButtonAt(gameObject(), "Scene/btn_next",
-              [this] { _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd3>()); });
-}
-
 // --- reward ---
 
 std::vector<WorkRewardData> SubWnd3::AddRewardData_fromNodeList(League2ResultDataI& result) {
@@ -227,7 +185,16 @@ void SubWnd3::StartWnd() {
     if (!has) continue;
     const WorkRewardData& reward = rewards[static_cast<std::size_t>(i)];
     SetTextAt(gameObject(), path + "/_dytext_type", reward.GetTypeName());
-    SetTextAt(gameObject(), path + "/_dytext_name", RewardLine(*reward._reward));
+    SetTextAt(gameObject(), path + "/_dytext_name", Main_League2Result::RewardName(*reward._reward));
+    const int32_t icon_type = reward._reward->GetObjIconType();
+    engine::SceneObject* icon = gameObject()->Find(path + "/Icon");
+    if (icon) icon->SetActive(icon_type != RewardNode::ICON_TYPE_NONE);
+    if (icon && icon_type != RewardNode::ICON_TYPE_NONE) {
+      const std::array<int32_t, 3> ids = reward._reward->CreateIconIdAry();
+      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(static_cast<ObjectIconKinds::TYPE>(icon_type),
+                                                     ObjectIconKinds::SIZE::SIZE_76, ids[0], ids[1],
+                                                     ids[2], ObjectIconKinds::FRAME::NOT_TOUCH);
+    }
     SetButtonAt(gameObject(), path, [this, reward] { _root->SetRewardWindow(reward); });
   }
   ShowAt(gameObject(), "Scene/item_empty", rewards.empty());
@@ -364,12 +331,8 @@ void SubWnd4::StartWnd() {
   ShowAt(gameObject(), "Scene/slash", !thresholds.empty());
   SetTextAt(gameObject(), "Scene/_dytext_rental_add", PlusComma(after - before));
   StartRoutine(UpdateAnim());
-  const auto& owner = _root->GetRentalOwnerData();
-  ShowAt(gameObject(), "Scene/owner", owner != nullptr);
-  if (owner) {
-    SetTextAt(gameObject(), "Scene/owner/_dytext_owner_name", owner->GetOwnerName());
-    SetTextAt(gameObject(), "Scene/owner/_dytext_ownerLv", owner->GetOwnerLvStr());
-  }
+  const ResultFrindData& friends = _root->GetResultFrindData();
+  setup_rental_user(friends.GetFriendNum(), friends.GetFriendMax(), friends.GetIsFriend());
   SetButtonAt(gameObject(), "Scene/btn_go_league",
               [this] { _root->MoveNextScene(Main_League2Result::SELECT_SCENE); });
   const auto& league = _root->GetLeagueDataM();
@@ -398,6 +361,46 @@ engine::Routine SubWnd4::UpdateAnim() {
     co_await engine::NextFrame{};
   }
   AudioManager::StopSe("se_0080");
+  if (_gauge->GetOverMaxCnt() > 0) StartRoutine(UpdateRewardAnim(_gauge->GetOverMaxCnt()));
+}
+
+engine::Routine SubWnd4::UpdateRewardAnim(int32_t num) {
+  engine::SceneObject* anim = gameObject()->Find(std::string("Scene/") + REWARD_ANIM);
+  const auto& points = _root->GetRentalPointData();
+  if (!anim || !points) co_return;
+  _is_reward_anim = true;
+  AudioManager::PlaySe("se_0107");
+  // Without repeat the fill passes one threshold however far it goes.
+  const int32_t count = points->GetMultiGetFlg() ? num : 1;
+  int32_t id = points->GetRewardLastId();
+  for (int32_t i = 0; i < count; ++i) {
+    const RentalRewardDataM* row = _root->GetRentalRewardData(id);
+    if (!row) break;
+    id = row->GetRewardNextId();
+    const std::vector<RewardNode> rewards =
+        RewardNode::CreateRewardNodeList_fromStr(row->GetRewardList());
+    if (rewards.empty()) continue;
+    const RewardNode& reward = rewards.front();
+    if (engine::SceneObject* icon = anim->Find("animation_base/Icon")) {
+      const std::array<int32_t, 3> ids = reward.CreateIconIdAry();
+      const bool is_chara = reward.IsType_Chara();
+      const ObjectIconKinds::TYPE kind =
+          is_chara ? ObjectIconKinds::TYPE::CHARA
+                   : (reward._type == RewardNode::TYPE_G ? ObjectIconKinds::TYPE::G
+                                                         : ObjectIconKinds::TYPE::ITEM);
+      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
+          kind, is_chara ? ObjectIconKinds::SIZE::SIZE_96 : ObjectIconKinds::SIZE::SIZE_76, ids[0],
+          ids[1], ids[2], ObjectIconKinds::FRAME::NOT_TOUCH);
+    }
+    SetTextAt(anim, "animation_base/_dytext_name",
+              Main_League2Result::RewardObjectName(reward) + "×" + std::to_string(reward._num));
+    anim->SetActive(false);
+    anim->SetActive(true);
+    engine::Routine wait = WaitAnimEndAt(anim, "animation_base");
+    co_await wait;
+    anim->SetActive(false);
+  }
+  _is_reward_anim = false;
 }
 
 // --- skip result ---
@@ -444,11 +447,8 @@ void SubWnd_GameSkip::StartWnd() {
 
 // The window's motion brings the return button in; without one it shows at once.
 engine::Routine SubWnd_GameSkip::ShowReturnAfterMotion() {
-  engine::SceneObject* motion = gameObject()->Find("motion");
-  auto* animator = motion ? motion->GetComponent<engine::Animator>() : nullptr;
-  while (animator && animator->isPlaying() && animator->normalizedTime() <= 1.0f) {
-    co_await engine::NextFrame{};
-  }
+  engine::Routine wait = WaitAnimEndAt(gameObject(), "motion");
+  co_await wait;
   ShowAt(gameObject(), "motion/btn_return_league", true);
 }
 

@@ -5,6 +5,7 @@
 // result (SubWnd_GameSkip). Each opens the next through Main_League2Result::SetActiveSubWnd.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/time/Routine.h"
@@ -34,8 +35,26 @@ class SubWnd1 : public SubWnd {
 // The players' experience, MVP, goals and injuries, and the owner's level.
 class SubWnd2 : public SubWnd {
  public:
+  class WorkIcon;
   static constexpr int32_t ROW_NUM = 14;
+  // An owner gauge segment takes about this many frames.
+  static constexpr int32_t OWNER_SEGMENT_FRAMES = 15;
   void StartWnd() override;
+  WorkIcon* GetWorkIcon(std::string_view chara_g_man_id) const;
+  const std::vector<WorkIcon*>& GetWorkIconList() const { return _work_icon_list; }
+  bool IsAnimEnd() const { return _is_anim_end; }
+
+ private:
+  void tmp_startup();
+  engine::Routine tmp_anim_coroutine();
+  engine::Routine tmp_user_exp_coroutine();
+  engine::Routine tmp_user_exp_coroutine_BarAnim_Unit(int64_t start_exp, int64_t end_exp,
+                                                      int64_t max_exp);
+  // The injury label over the step, back key off, then the reward step.
+  engine::Routine tmp_injury_coroutine();
+  void SetOwnerGauge(int64_t now, int64_t max);
+  std::vector<WorkIcon*> _work_icon_list;
+  bool _is_anim_end = false;
 };
 
 // The match's rewards, at most nine, headed by their kind.
@@ -61,15 +80,36 @@ class SubWnd3 : public SubWnd {
 // back to the league select.
 class SubWnd4 : public SubWnd {
  public:
+  static constexpr const char* FRIEND_KEY = "scene_request";
+  static constexpr const char* FRIEND_PATH = "web/friend/exe_friend_applicate.php";
+  static constexpr const char* FRIEND_FULL_MSG =
+      "Your friends list has reached its maximum size. You cannot submit more friend requests.";
+  static constexpr const char* APPLICATE_CASE = "_case_applicate(仲間枠に余裕のある時)";
+  static constexpr const char* CANNOT_APPLICATE_CASE = "_case_cannot_applicate(仲間枠いっぱい時)";
+  static constexpr const char* SENT_ANIM = "scout_end(ページ移動はせず、申請ボタンだけ非表示にする)";
   SubWnd4();
   ~SubWnd4() override;
   void StartWnd() override;
   bool IsFillEnd() const;
   // Thresholds passed by the fill.
   int32_t RewardsGot() const;
+  bool IsApplicateRunning() const { return _is_applicate; }
+  bool IsRewardAnimRunning() const { return _is_reward_anim; }
+  static constexpr const char* REWARD_ANIM = "rental_reward(レンタルポイントで報酬ゲット)";
 
  private:
   engine::Routine UpdateAnim();
+  // The rental owner's panel: a friend's card, or a stranger's with the friend request.
+  void setup_rental_user(int32_t friend_num, int32_t friend_max, bool is_frined);
+  void setup_rental_user_info(const League2UserInfoData& user_info_data,
+                              const League2DivisionDataM* division_data,
+                              engine::SceneObject* wnd_obj);
+  engine::Routine UpdateApplicateFriend();
+  // The rewards the fill passed, one after another: along the chain in repeat mode, else the
+  // one it filled towards.
+  engine::Routine UpdateRewardAnim(int32_t num);
+  bool _is_applicate = false;
+  bool _is_reward_anim = false;
   std::unique_ptr<PointGauge> _gauge;
 };
 

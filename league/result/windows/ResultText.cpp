@@ -1,6 +1,7 @@
 #include "league/result/windows/ResultText.h"
 
 #include "display/text/TextUnit.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
@@ -20,6 +21,14 @@ void SetButtonAt(engine::SceneObject* root, std::string_view path, std::function
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
   if (ButtonAction* button = obj ? obj->GetComponent<ButtonAction>() : nullptr) {
     button->SetActionFunction(std::move(action));
+  }
+}
+
+engine::Routine WaitAnimEndAt(engine::SceneObject* root, std::string_view path) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  auto* animator = obj ? obj->GetComponent<engine::Animator>() : nullptr;
+  while (animator && animator->isPlaying() && animator->normalizedTime() <= 1.0f) {
+    co_await engine::NextFrame{};
   }
 }
 

@@ -99,6 +99,10 @@ void SubWnd_GameStarting::InitWnd(std::shared_ptr<League2DeckData> my_deck,
   SetShown(_initialGameObj, _root->Data()._game_first_win_flg);
   _canceller_mask = wnd->Find("Mask");
   SetShown(_canceller_mask, false);
+  ShowPlayModePanel();
+}
+
+void SubWnd_GameStarting::ShowPlayModePanel() {
   SetShown(_autoManualObj, true);
   _isDispAutoManualObj = true;
 }
@@ -261,7 +265,10 @@ void SubWnd_GameStarting::SetActive_AllCharaCheerEffect(bool enable) {
     SetShown(figure->gameObject()->Find("cheer_effect"), enable);
 }
 
-void SubWnd_GameStarting::StartupMenu() {}
+void SubWnd_GameStarting::StartupMenu() {
+  _root->ChangeFooter(FOOTER_TYPE);
+  _root->SetCustomFooterMenu([this] { ShowPlayModePanel(); }, FOOTER_MESSAGE);
+}
 
 void SubWnd_GameStarting::DestoryWnd() {
   SubWnd::DestoryWnd();
@@ -271,8 +278,7 @@ void SubWnd_GameStarting::DestoryWnd() {
 void SubWnd_GameStarting::BackButtonFuncSub() {
   if (_is_starting) return;
   if (!_isDispAutoManualObj) {
-    SetShown(_autoManualObj, true);
-    _isDispAutoManualObj = true;
+    ShowPlayModePanel();
     return;
   }
   MovePrevWnd(0, {});

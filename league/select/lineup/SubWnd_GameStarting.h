@@ -94,6 +94,9 @@ class SubWnd_GameStarting : public SubWnd {
   void StartupWnd() override;
   bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
+  static constexpr int32_t FOOTER_TYPE = 2;
+  static constexpr const char* FOOTER_MESSAGE = "Tap a player to choose your captain";
+  // The back-and-text footer: its back shows the play-mode panel again.
   void StartupMenu() override;
   void DestoryWnd() override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
@@ -122,6 +125,7 @@ class SubWnd_GameStarting : public SubWnd {
   const std::shared_ptr<League2UserInfoData>& GetEnemyUserData() const { return _enemy_user_data; }
 
  private:
+  void ShowPlayModePanel();
   engine::Routine StartupLoading();
   engine::Routine CheerCoroutine();
   // The uniform setting dialog; a changed colour sets the figures up again.

@@ -67,6 +67,7 @@ void SubWnd_GameStarting::StartCheeringDialog() {
             dialog, "Dialog/_case_enough_hearts/btn_reselect"))
       cheer->SetActionFunction([this] {
         _root->SetActiveMenu_Token(false);
+        _root->SetActiveFooter(false);
         CloseCheerDialog();
         _is_starting = true;
         _root->StartRoutine(CheerCoroutine());

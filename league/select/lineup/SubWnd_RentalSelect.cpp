@@ -135,6 +135,7 @@ void SubWnd_RentalSelect::StartWnd() {
 
 void SubWnd_RentalSelect::StartupMenu() {
   _footer_message = FOOTER_MESSAGE;
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, _footer_message);
 }
 
 void SubWnd_RentalSelect::DestoryWnd() {

@@ -159,6 +159,7 @@ void SubWnd_TeamEdit::StartWnd_Quick() {
 
 void SubWnd_TeamEdit::StartupMenu() {
   _footer_message = _root->IsExhibitionMode() ? FOOTER_EXHIBITION : FOOTER_LEAGUE;
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, _footer_message);
 }
 
 void SubWnd_TeamEdit::DestoryWnd() {

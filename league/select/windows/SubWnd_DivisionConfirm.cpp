@@ -128,6 +128,8 @@ void SubWnd_DivisionConfirm::StartupMenu() {
   _footer_message = _root->Data()._is_view_demote_point
                         ? "You will be promoted or demoted depending on the outcome of this match!"
                         : "You will be promoted depending on the outcome of this match!";
+  _root->SetMenuHelpUrl(SubWnd_LeagueSelect::HELP_URL);
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, _footer_message);
 }
 
 void SubWnd_DivisionConfirm::StartWnd() {

@@ -16,6 +16,7 @@
 #include "data/league/records/ScoreAttackUserData.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sprite/DelaySprite.h"
+#include "engine/draw/RectTransform.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
@@ -173,7 +174,7 @@ const EventRewardDataM* SubWnd_EventTop::tmp_GetNextReward() const {
   return _event_reward_data_m_bank.GetData_NextReward(_event_id, progress->GetNowRewardId());
 }
 
-engine::SceneObject* SubWnd_EventTop::AddToContent(engine::SceneObject* src) {
+engine::SceneObject* SubWnd_EventTop::AddToContent(engine::SceneObject* src, int index) {
   engine::SceneObject* content = gameObject()->Find(kContentPath);
   if (!src || !content) return nullptr;
   engine::SceneObject* copy = engine::Instantiate(src, nullptr);
@@ -182,10 +183,17 @@ engine::SceneObject* SubWnd_EventTop::AddToContent(engine::SceneObject* src) {
   copy->SetLocalScale({own.x / world.x, own.y / world.y, own.z / world.z});
   copy->SetLocalPosition({0.0f, 0.0f, 0.0f});
   copy->SetParent(content, false);
-  // The content has no layout of its own: the rows stack downwards.
-  copy->SetLocalPosition({0.0f, -kRowStep * static_cast<float>(content->childCount() - 1), 0.0f});
+  // The content has no layout of its own: the rows stack downwards from its top edge.
+  copy->SetLocalPosition({0.0f, -kRowStep * (static_cast<float>(index) + 0.5f), 0.0f});
   copy->SetActive(true);
   return copy;
+}
+
+void SubWnd_EventTop::SetContentRows(int rows) {
+  engine::SceneObject* content = gameObject()->Find(kContentPath);
+  auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  rect->SetSizeDelta({rect->sizeDelta().x, kRowStep * static_cast<float>(rows)});
 }
 
 void SubWnd_EventTop::tmp_setup() {
@@ -199,9 +207,10 @@ void SubWnd_EventTop::tmp_setup() {
   _league_division_one_list.clear();
   if (engine::SceneObject* content = wnd->Find(kContentPath)) content->DestroyChildren();
   Show(wnd->Find("Canvas/Items"), false);
+  int rows = 0;
   if (_league_data_m) {
     for (const auto& division : _league_data_m->GetDivisionDataMList()) {
-      engine::SceneObject* copy = AddToContent(wnd->Find("Canvas/Items/DivisionNode"));
+      engine::SceneObject* copy = AddToContent(wnd->Find("Canvas/Items/DivisionNode"), rows++);
       engine::SceneObject* bar = copy ? copy->Find("bar_league_select") : nullptr;
       if (!bar) continue;
       auto* row = bar->AddComponent<League2DivisionOne>();
@@ -212,9 +221,11 @@ void SubWnd_EventTop::tmp_setup() {
                    });
     }
   }
-  if (engine::SceneObject* close = AddToContent(wnd->Find("Canvas/Items/DivisionNode_close"))) {
+  if (engine::SceneObject* close =
+          AddToContent(wnd->Find("Canvas/Items/DivisionNode_close"), rows++)) {
     OnTap(close->Find("bar_league_close"), [this] { SetActiveLeagueScrollView(false); });
   }
+  SetContentRows(rows);
   _ui_view_btn_obj = wnd->Find("Canvas/ui_view_btn");
   OnTap(_ui_view_btn_obj, [this] {
     SetViewUI(true);
@@ -346,7 +357,8 @@ void SubWnd_EventTop::StartWnd_Quick() {
 }
 
 void SubWnd_EventTop::StartupMenu() {
-  // The help page and the footer's home link belong to the menu, which installs them.
+  _root->SetMenuHelpUrl(HELP_URL);
+  _root->SetCustomFooterMenu({}, "");
 }
 
 void SubWnd_EventTop::EndWnd(bool is_back) {

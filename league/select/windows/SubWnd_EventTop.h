@@ -36,6 +36,7 @@ std::string GetEventTopPicturePath(int32_t event_id);
 
 class SubWnd_EventTop : public SubWnd {
  public:
+  static constexpr const char* HELP_URL = "web/html/help/help_league.html";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_EventTop";
   static constexpr const char* EXHIBITION_ADDRESS = "league2_select%1";
   static constexpr const char* REWARD_MASTER = "db/event2_reward_data_m.dat";
@@ -72,7 +73,10 @@ class SubWnd_EventTop : public SubWnd {
   int64_t ShowPoints(int32_t event_type, int64_t event_point, int32_t rank);
   void ShowCompanionButton();
   void ShowNextReward(int64_t points);
-  engine::SceneObject* AddToContent(engine::SceneObject* src);
+  // A copy of the row template as row `index` of the scroll content.
+  engine::SceneObject* AddToContent(engine::SceneObject* src, int index);
+  // The content grows with its rows so the view scrolls over all of them.
+  void SetContentRows(int rows);
   void SetScrollY(float y);
 
   Main_League2Select* _root = nullptr;

@@ -49,7 +49,8 @@ void SubWnd_LeagueSelect::StartupWnd() {
 }
 
 void SubWnd_LeagueSelect::StartupMenu() {
-  // The help page and the footer's home link belong to the menu, which installs them.
+  _root->SetMenuHelpUrl(HELP_URL);
+  _root->SetCustomFooterMenu({}, "");
 }
 
 void SubWnd_LeagueSelect::BuildPages() {

@@ -20,6 +20,7 @@ class Main_League2Select;
 
 class SubWnd_LeagueSelect : public SubWnd {
  public:
+  static constexpr const char* HELP_URL = "web/html/help/help_league.html";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_LeagueSelect";
   static constexpr const char* EXHIBITION_ADDRESS = "league2_select%1";
 

@@ -209,6 +209,9 @@ TEST_F(ResultEventTest, TheTableScrollsOntoTheValuesRowAndATapOrTheBackKeyCloses
   ASSERT_TRUE(h.StepUntil([&] { return panel->GetViewHeight() == panel->GetTargetHeight(); }));
   EXPECT_LE(heights.size(), 5u);
   EXPECT_FLOAT_EQ(panel->GetViewHeight(), 0.6f);
+  // The row in view stands on the line.
+  EXPECT_FLOAT_EQ(third->position().y,
+                  panel->gameObject()->Find("line")->position().y);
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_event_point_table").empty());
   EXPECT_FALSE(done);
@@ -312,8 +315,8 @@ TEST_F(ResultEventTest, AnEventPointRewardShowsItsPointsAndCloseByOkOrBackKeyOnc
   EXPECT_TRUE(wnd->activeSelf());
   h.Step();
   EXPECT_EQ(TextAt(wnd, "animation_base/_dytext_event_point"), "1,500 Point reward");
-  // Item 4 has no master row here: the count follows an empty name.
-  EXPECT_EQ(TextAt(wnd, "animation_base/_dytext_name"), " x5");
+  // Item 4 has no master row here: no text, not a bare count.
+  EXPECT_EQ(TextAt(wnd, "animation_base/_dytext_name"), "");
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_event_point_reward").empty());
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "Event_point_reward/animation_base/btn_ok"));
@@ -367,6 +370,7 @@ TEST_F(ResultEventTest, TheRewardDetailOpensFromARewardAndClosesByItsButtonOrThe
   ASSERT_TRUE(h.StepUntil(
       [&] { return manager->gameObject()->Find("GameEndSet 1/Scene/btn_next")->activeSelf(); }));
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "GameEndSet 1/Scene/btn_next"));
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd2>()->IsAnimEnd(); }));
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/btn_next"));
   ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
   engine::SceneObject* dialog = manager->gameObject()->Find("DialogRewardDetail");

@@ -53,11 +53,18 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   EXPECT_TRUE(growth->Find("Scene/Players/0/mvp")->activeSelf());
   EXPECT_TRUE(growth->Find("Scene/Players/1/injury")->activeSelf());
   EXPECT_FALSE(growth->Find("Scene/Players/2")->activeSelf());
+  // Next comes once the level gauges have filled.
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd2>()->IsAnimEnd(); }));
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_growth").empty());
 
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/btn_next"));
-  ASSERT_TRUE(Shows<SubWnd3>());
+  // A player was hurt: the injury label plays first, the back key off meanwhile.
+  EXPECT_TRUE(growth->Find("Scene/injury_label")->activeSelf());
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->IsEnableBackButton());
+  ASSERT_TRUE(h.StepUntil([&] { return Shows<SubWnd3>(); }));
+  EXPECT_FALSE(growth->Find("Scene/injury_label")->activeSelf());
+  EXPECT_TRUE(GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->IsEnableBackButton());
   engine::SceneObject* reward = manager->gameObject()->Find("RewardConfirmSet");
   // The rewards come out one after another.
   EXPECT_FALSE(reward->Find("Scene/items/2")->activeSelf());
@@ -74,7 +81,9 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   EXPECT_EQ(TextAt(rental, "Scene/_dytext_rental_add"), "+25");
   ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd4>()->IsFillEnd(); }));
   EXPECT_EQ(TextAt(rental, "Scene/_dytext_rentalP_after"), "65");
-  EXPECT_EQ(TextAt(rental, "Scene/owner/_dytext_owner_name"), "Lender");
+  EXPECT_EQ(TextAt(rental, "Scene/_case_not_friend_rentaled/friend_owner/animation_root/"
+                           "_dytext_friend_name"),
+            "Lender");
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_rental").empty());
 

@@ -15,6 +15,7 @@
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/dragon/DragonLeagueBar.h"
+#include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
 #include "league/select/windows/exhibition/ExhibitionMatching.h"
 #include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
 #include "ui/control/ButtonAction.h"
@@ -205,7 +206,8 @@ engine::Routine SubWnd_DragonLeagueTop::MatchingCoroutine() {
 }
 
 void SubWnd_DragonLeagueTop::StartupMenu() {
-  // The help page and the footer belong to the menu, which installs them.
+  _root->SetMenuHelpUrl(Exhibition2SymbolOne::DRAGON_HELP_URL);
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
 }
 
 void SubWnd_DragonLeagueTop::DestoryWnd() {

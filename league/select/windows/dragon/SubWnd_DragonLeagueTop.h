@@ -25,6 +25,7 @@ class Main_League2Select;
 
 class SubWnd_DragonLeagueTop : public SubWnd {
  public:
+  static constexpr const char* FOOTER_MESSAGE = "Current Dragon League status";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_DragonLeagueTop";
 
   void Startup(Main_League2Select& root);

@@ -86,7 +86,8 @@ engine::Routine SubWnd_ExhibitionSelect::LoadingCoroutine() {
 }
 
 void SubWnd_ExhibitionSelect::StartupMenu() {
-  // The help page and the footer's home link belong to the menu, which installs them.
+  _root->SetMenuHelpUrl(HELP_URL);
+  _root->SetCustomFooterMenu({}, "");
 }
 
 void SubWnd_ExhibitionSelect::DestroySymbols() {

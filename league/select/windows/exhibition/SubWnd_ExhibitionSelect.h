@@ -23,6 +23,7 @@ class Main_League2Select;
 
 class SubWnd_ExhibitionSelect : public SubWnd {
  public:
+  static constexpr const char* HELP_URL = "web/html/help/help_league_exhibition.html";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_ExhibitionSelect";
   static constexpr const char* LEAGUE_ADDRESS = "league2_select%0";
   static constexpr const char* EFFECT_TEMPLATE = "Prefabs/League/DragonLeagueResultEffect";

@@ -141,7 +141,8 @@ void SubWnd_ExhibitionTop::StartWnd_Quick() {
 }
 
 void SubWnd_ExhibitionTop::StartupMenu() {
-  // The help page and the footer belong to the menu, which installs them.
+  _root->SetMenuHelpUrl(SubWnd_ExhibitionSelect::HELP_URL);
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
 }
 
 void SubWnd_ExhibitionTop::DestoryWnd() {

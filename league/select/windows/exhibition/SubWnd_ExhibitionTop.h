@@ -42,6 +42,7 @@ class Exhibition2One : public engine::Component {
 
 class SubWnd_ExhibitionTop : public SubWnd {
  public:
+  static constexpr const char* FOOTER_MESSAGE = "Choose an opponent!";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_ExhibitionTop";
   static constexpr const char* DEFAULT_COMMENT =
       "Get different items\nfrom Exhibitions\ndepending on the day!";

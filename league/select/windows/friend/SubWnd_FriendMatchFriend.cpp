@@ -88,7 +88,7 @@ void SubWnd_FriendMatchFriend::StartWnd() {
 }
 
 void SubWnd_FriendMatchFriend::StartupMenu() {
-  // The footer belongs to the menu, which installs it.
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, SubWnd_FriendMatchTop::FOOTER_MESSAGE);
 }
 
 void SubWnd_FriendMatchFriend::DestoryWnd() {

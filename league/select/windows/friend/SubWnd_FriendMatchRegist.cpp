@@ -144,7 +144,7 @@ void SubWnd_FriendMatchRegist::StartWnd() {
 }
 
 void SubWnd_FriendMatchRegist::StartupMenu() {
-  // The footer belongs to the menu, which installs it.
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, SubWnd_FriendMatchTop::FOOTER_MESSAGE);
 }
 
 void SubWnd_FriendMatchRegist::DestoryWnd() {

@@ -170,7 +170,7 @@ void SubWnd_FriendMatchResult::StartWnd() {
 }
 
 void SubWnd_FriendMatchResult::StartupMenu() {
-  // The footer belongs to the menu, which installs it.
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
 }
 
 void SubWnd_FriendMatchResult::DestoryWnd() {

@@ -37,6 +37,7 @@ class FriendMatchResultOne : public engine::Component {
 
 class SubWnd_FriendMatchResult : public SubWnd {
  public:
+  static constexpr const char* FOOTER_MESSAGE = "Today's friendly match history!";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_FriendMatchResult";
   static constexpr const char* RESULT_DATA_PATH = "web/league2/get_friendmatch_result_data.php";
   static constexpr int32_t NAVI_PLACE_ID = 109;

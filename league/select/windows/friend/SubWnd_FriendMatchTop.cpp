@@ -40,7 +40,7 @@ void SubWnd_FriendMatchTop::StartupWnd() {
 }
 
 void SubWnd_FriendMatchTop::StartupMenu() {
-  // The footer belongs to the menu, which installs it.
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
 }
 
 void SubWnd_FriendMatchTop::DestoryWnd() {

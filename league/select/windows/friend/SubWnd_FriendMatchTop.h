@@ -20,6 +20,8 @@ void MoveBackToExhibitionSelect(Main_League2Select& root);
 
 class SubWnd_FriendMatchTop : public SubWnd {
  public:
+  // The friendly match windows but the history share it.
+  static constexpr const char* FOOTER_MESSAGE = "Choose an opponent!";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_FriendMatchTop";
 
   void Startup(Main_League2Select& root);

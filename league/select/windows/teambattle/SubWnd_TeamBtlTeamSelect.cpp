@@ -93,7 +93,7 @@ void SubWnd_TeamBtlTeamSelect::StartWnd() {
 }
 
 void SubWnd_TeamBtlTeamSelect::StartupMenu() {
-  // The footer belongs to the menu, which installs it.
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
 }
 
 void SubWnd_TeamBtlTeamSelect::EndWnd(bool is_back) {

@@ -21,6 +21,7 @@ class Main_League2Select;
 
 class SubWnd_TeamBtlTeamSelect : public SubWnd {
  public:
+  static constexpr const char* FOOTER_MESSAGE = "Choose your team!";
   static constexpr const char* SELECT_TEAM_PATH = "web/league2/exe_team_btl_select_team.php";
   static constexpr const char* SELECT_TEAM_KEY = "exe_team_btl_select_team";
   static constexpr float TOUCH_BLOCK_SECONDS = 4.0f;

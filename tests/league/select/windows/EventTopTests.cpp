@@ -11,7 +11,10 @@
 #include "data/event/EventMasterDataHolder.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/RectTransform.h"
+#include "engine/gui/ScrollView.h"
 #include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/time/TimeManager.h"
 #include "league/select/windows/League2DivisionOne.h"
 #include "league/select/windows/SubWnd_EventTop.h"
@@ -137,6 +140,16 @@ TEST_F(EventTopTest, AnActiveEventLeagueOpensOnItsTopWindowAndADivisionLeadsOn) 
   EXPECT_FALSE(ShownAt("Canvas/event_status/fukidasi_back"));
   ASSERT_EQ(TopWnd().DivisionList().size(), 3u);
   EXPECT_TRUE(TopWnd().IsActiveLeagueScrollView());
+  // The scroll content holds the three rows and the closing row, stacked from its top.
+  engine::SceneObject* content =
+      TopWnd().gameObject()->Find("Canvas/DivisionSelectScroll/Scroll View/Viewport/Content");
+  ASSERT_TRUE(content);
+  ASSERT_TRUE(content->GetComponent<engine::RectTransform>());
+  EXPECT_FLOAT_EQ(content->GetComponent<engine::RectTransform>()->sizeDelta().y, 3.2f);
+  ASSERT_EQ(content->childCount(), 4);
+  EXPECT_FLOAT_EQ(content->children()[3]->localPosition().y, -2.8f);
+  EXPECT_TRUE(TopWnd().gameObject()->Find("Canvas/DivisionSelectScroll/Scroll View")
+                  ->GetComponent<engine::ScrollView>());
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_event_top").empty());
 

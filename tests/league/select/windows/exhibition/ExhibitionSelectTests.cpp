@@ -3,6 +3,7 @@
 // exhibition takes, the opponents of an exhibition asked once a visit, and an exhibition
 // match started from the chosen opponent.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/Scenes.h"
+#include "league/select/SelectMenuHooks.h"
 #include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
 #include "league/select/windows/exhibition/ExhibitionMatching.h"
@@ -191,6 +193,62 @@ TEST_F(ExhibitionSelectTest, ChosenExhibitionsGoToTheWindowOfTheirKindAndAreReme
   // The next visit focuses the last chosen page.
   Rebuild();
   EXPECT_EQ(SelectWnd().Carousel()->GetSelectListIndex(), 3);
+}
+
+// The footer and help page each window sets, recorded as the home shell would take them.
+class RecordedMenu : public League2Select::SelectMenuHooks {
+ public:
+  void SetCustomFooter(std::function<void()> back_func, const std::string& msg) override {
+    back = std::move(back_func);
+    message = msg;
+  }
+  void SetMenuHelpUrl(const std::string& url) override { help = url; }
+  std::function<void()> back;
+  std::string message = "<unset>";
+  std::string help;
+};
+
+TEST_F(ExhibitionSelectTest, EachWindowSetsItsFooterAndHelpPageAndTheFooterBackLeavesIt) {
+  auto menu = std::make_shared<RecordedMenu>();
+  League2Select::SelectMenuHooks::Install(menu);
+  struct Restore {
+    ~Restore() { League2Select::SelectMenuHooks::Install(nullptr); }
+  } restore;
+  OpenExhibitions();
+  AddExhibition(1, 1);
+  AddExhibition(4001, 1);
+  AddExhibition(5001, 1);
+  Rebuild();
+  ASSERT_TRUE(Settled(&SelectWnd()));
+  // The select window keeps the footer's own way home.
+  EXPECT_FALSE(menu->back);
+  EXPECT_EQ(menu->message, "");
+  EXPECT_EQ(menu->help, "web/html/help/help_league_exhibition.html");
+  struct Case {
+    size_t symbol;
+    League2Select::SubWnd* window;
+    const char* message;
+    const char* help;
+  };
+  for (const Case& c :
+       {Case{0, &Wnd<SubWnd_ExhibitionTop>(), "Choose an opponent!",
+             "web/html/help/help_league_exhibition.html"},
+        Case{1, &Wnd<SubWnd_DragonLeagueTop>(), "Current Dragon League status",
+             "web/html/ranking/dragon/index_dragon.php"},
+        Case{2, &Wnd<SubWnd_FriendMatchTop>(), "Choose an opponent!",
+             "web/html/help/help_league_exhibition.html"}}) {
+    SCOPED_TRACE(c.message);
+    SelectWnd().SetSelectExhibition(Symbol(c.symbol).GetExhibitionDataM());
+    ASSERT_TRUE(Settled(c.window));
+    EXPECT_EQ(menu->message, c.message);
+    EXPECT_EQ(manager->GetFooterMessage(), c.message);
+    EXPECT_EQ(menu->help, c.help);
+    ASSERT_TRUE(menu->back);
+    const auto back = menu->back;
+    back();
+    ASSERT_TRUE(Settled(&SelectWnd()));
+    EXPECT_FALSE(menu->back);
+  }
 }
 
 TEST_F(ExhibitionSelectTest, OpponentsAreAskedOncePerExhibitionAndVisit) {

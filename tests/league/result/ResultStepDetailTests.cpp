@@ -1,0 +1,282 @@
+// The result steps' details against the envelope server: the players' and owner's level gauges
+// with their caps and "MAX", the reward rows named from the masters, and the rental owner's
+// panel with its friend request.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/masters/UserGrowTable.h"
+#include "data/charamaster/CharaMasters.h"
+#include "data/item/ItemData.h"
+#include "data/master/MasterTables.h"
+#include "engine/text/TextLabel.h"
+#include "league/result/windows/ResultStepWindows.h"
+#include "league/result/windows/WorkIcon.h"
+#include "tests/league/result/ResultFixture.h"
+
+namespace resulttest {
+namespace {
+
+using namespace League2Result;
+
+std::string TextAt(engine::SceneObject* root, const std::string& path) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  return label ? label->text() : "<none>";
+}
+
+// The scene root as the layout's instance names it.
+constexpr const char* kRoot = "League2ResultManager(Clone)/";
+
+bool Shown(engine::SceneObject* root, const std::string& path) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  return obj && obj->activeSelf();
+}
+
+// The answer with other players, owner experience and friend values.
+std::string AnswerWith(const std::string& players, const std::string& etc,
+                       const std::string& friends) {
+  std::string answer = kLeagueAnswer;
+  const auto swap = [&answer](const std::string& from, const std::string& to) {
+    answer.replace(answer.find(from), from.size(), to);
+  };
+  swap(R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\",\"b\":\"1001-102,3002,0,0,50,0,0,1,50,60,0\")",
+       players);
+  swap(R"({\"before_lv\":4,\"after_lv\":4})", etc);
+  swap(R"("rental_point_data")", friends + R"("rental_point_data")");
+  return answer;
+}
+
+class ResultStepDetail : public ResultTest {
+ protected:
+  void SetUp() override {
+    ResultTest::SetUp();
+    // Card level n starts at (n - 1) x 100; owner levels at 0, 100 and 300, the third the top.
+    Dict rows;
+    for (int32_t lv = 1; lv <= 60; ++lv)
+      rows.Set(std::to_string(lv), Value(Dict{{"lv", lv}, {"exp", (lv - 1) * 100}}));
+    ASSERT_TRUE(CharaMasters::SetCharaGrowData(rows).ok());
+    ASSERT_TRUE(GameLib::UserGrowTable::SetUserGrowData(
+                    Dict{{"1", Value(Dict{{"lv", 1}, {"exp", 0}})},
+                         {"2", Value(Dict{{"lv", 2}, {"exp", 100}})},
+                         {"3", Value(Dict{{"lv", 3}, {"exp", 300}})}})
+                    .ok());
+  }
+  void TearDown() override {
+    GameLib::MasterTables::Instance().Clear();
+    ResultTest::TearDown();
+  }
+  engine::SceneObject* Growth() { return manager->gameObject()->Find("CharaConfirmSet"); }
+  engine::SceneObject* Rental() { return manager->gameObject()->Find("FriendRequestSet 2"); }
+};
+
+TEST_F(ResultStepDetail, PlayerGaugesFillToTheirCapsAndTheTopLevelsReadMax) {
+  // A capped at level 3 (200), B climbing from level 2 to 4, C a rental player left out.
+  server.Answer(kResultPath,
+                AnswerWith(R"(\"a\":\"1001-101,3001,0,0,3,0,1,0,150,380,0\",)"
+                           R"(\"b\":\"1001-102,3002,0,0,50,0,0,0,150,380,1\",)"
+                           R"(\"c\":\"1001-103,3003,0,0,50,1,0,0,0,10,0\")",
+                           R"({\"before_exp\":50,\"after_exp\":150})", ""));
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+  auto* growth = manager->GetSubWnd<SubWnd2>();
+  ASSERT_EQ(growth->GetWorkIconList().size(), 2u);
+  EXPECT_EQ(TextAt(Growth(), "Scene/Players/0/_dytext_lv"), "Lv.2");
+  EXPECT_FALSE(Shown(Growth(), "Scene/Players/2"));
+  EXPECT_FALSE(Shown(Growth(), "Scene/btn_next"));
+  ASSERT_TRUE(h.StepUntil([&] { return growth->IsAnimEnd(); }));
+  const SubWnd2::WorkIcon* a = growth->GetWorkIcon("1001-101");
+  const SubWnd2::WorkIcon* b = growth->GetWorkIcon("1001-102");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->GetNowExp(), 200);
+  EXPECT_EQ(TextAt(Growth(), "Scene/Players/0/_dytext_lv"), "Lv.3");
+  EXPECT_TRUE(Shown(Growth(), "Scene/Players/0/_dytext_lvMAX"));
+  EXPECT_EQ(b->GetNowLv(), 4);
+  EXPECT_EQ(b->GetBarNowVal(), 80);
+  EXPECT_EQ(b->GetBarEndVal(), 100);
+  EXPECT_FALSE(Shown(Growth(), "Scene/Players/1/_dytext_lvMAX"));
+  EXPECT_TRUE(Shown(Growth(), "Scene/Players/1/Lvup"));
+  EXPECT_EQ(TextAt(Growth(), "Scene/Players/1/_dytext_goals"), "1 G");
+  // The owner climbs from level 1 to 2: 50 of the 200 to level 3.
+  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_ownerLv"), "Lv 2");
+  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_exp"), "50/200");
+  EXPECT_TRUE(Shown(Growth(), "Scene/Owner/levelup"));
+  EXPECT_TRUE(Shown(Growth(), "Scene/btn_next"));
+}
+
+TEST_F(ResultStepDetail, ATapJumpsEveryGaugeToItsEndAndTheOwnersTopLevelReadsMax) {
+  server.Answer(kResultPath, AnswerWith(R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,0,2500,0\")",
+                                        R"({\"before_exp\":50,\"after_exp\":900})", ""));
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+  auto* growth = manager->GetSubWnd<SubWnd2>();
+  h.Step();
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen"));
+  const SubWnd2::WorkIcon* a = growth->GetWorkIcon("1001-101");
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->IsEndMvpAnim());
+  EXPECT_EQ(a->GetNowLv(), 26);
+  ASSERT_TRUE(h.StepUntil([&] { return growth->IsAnimEnd(); }));
+  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_ownerLv"), "Lv 3");
+  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_exp"), "MAX");
+}
+
+TEST_F(ResultStepDetail, RewardRowsAreNamedFromTheMastersAndAnUnknownItemHasNoText) {
+  // Item 8 has no master row.
+  const auto row = [](int32_t id, const char* name) {
+    return Value(Dict{{"item_id", Value(id)}, {"item_category", Value(1)},
+                      {"item_name", Value(name)}, {"item_text", Value("")},
+                      {"max_num", Value("99999")}, {"effect", Value(0)}, {"g_ball", Value(0)},
+                      {"sort_no", Value(id)}, {"image_id", Value(id)}});
+  };
+  ASSERT_TRUE(ItemManager::SetItemData(Dict{{"4", row(4, "Gold")}, {"7", row(7, "Chocolate")}}));
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd3>());
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
+  engine::SceneObject* reward = manager->gameObject()->Find("RewardConfirmSet");
+  EXPECT_EQ(TextAt(reward, "Scene/items/0/_dytext_name"), "Gold x500");
+  EXPECT_EQ(TextAt(reward, "Scene/items/1/_dytext_name"), "");
+  EXPECT_EQ(TextAt(reward, "Scene/items/2/_dytext_name"), "Chocolate x1");
+  EXPECT_TRUE(Shown(reward, "Scene/items/0/Icon"));
+}
+
+TEST_F(ResultStepDetail, EachRewardTheRentalFillPassesIsShownInTurn) {
+  const auto row = [](int32_t id, const char* name) {
+    return Value(Dict{{"item_id", Value(id)}, {"item_category", Value(1)},
+                      {"item_name", Value(name)}, {"item_text", Value("")},
+                      {"max_num", Value("99999")}, {"effect", Value(0)}, {"g_ball", Value(0)},
+                      {"sort_no", Value(id)}, {"image_id", Value(id)}});
+  };
+  ASSERT_TRUE(ItemManager::SetItemData(Dict{{"4", row(4, "Gold")}, {"7", row(7, "Chocolate")}}));
+  struct Case {
+    const char* points;
+    std::vector<std::string> shown;
+  };
+  // Thresholds 50 and 50 from reward 1; without repeat one reward however far the fill goes.
+  const Case cases[] = {
+      {R"({"before_rental_point": 40, "after_rental_point": 130, "reward_last_id": 1})",
+       {"Chocolate×1"}},
+      {R"({"before_rental_point": 40, "after_rental_point": 130, "reward_last_id": 1,
+           "multi_get_flg": 1})",
+       {"Chocolate×1", "Gold×100"}},
+      {R"({"before_rental_point": 10, "after_rental_point": 30, "reward_last_id": 1})", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    std::string answer = kLeagueAnswer;
+    const std::string from =
+        R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 65})";
+    answer.replace(answer.find(from), from.size(),
+                   std::string(R"("rental_point_data": )") + c.points + R"(,
+                     "rental_reward_data_ary": {"0": {"reward_id": 1, "reward_next_id": 2,
+                       "max_rental_point": 50, "reward_list": "2,7,1"},
+                       "1": {"reward_id": 2, "reward_next_id": 1, "max_rental_point": 50,
+                       "reward_list": "3,0,100"}})");
+    server.Answer(kResultPath, answer);
+    ASSERT_TRUE(Open());
+    auto* rental = manager->GetSubWnd<SubWnd4>();
+    manager->SetActiveSubWnd(rental);
+    ASSERT_TRUE(h.StepUntil([&] { return rental->IsFillEnd(); }));
+    engine::SceneObject* anim = Rental()->Find(std::string("Scene/") + SubWnd4::REWARD_ANIM);
+    std::vector<std::string> shown;
+    // The reward animation starts in the frame after the fill's last.
+    h.Step(3);
+    for (int frame = 0; frame < 600 && rental->IsRewardAnimRunning(); ++frame) {
+      const std::string name = TextAt(anim, "animation_base/_dytext_name");
+      if (anim->activeSelf() && (shown.empty() || shown.back() != name)) shown.push_back(name);
+      h.Step();
+    }
+    EXPECT_FALSE(rental->IsRewardAnimRunning());
+    EXPECT_FALSE(anim->activeSelf());
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+TEST_F(ResultStepDetail, TheOwnerPanelFollowsTheFriendRecord) {
+  struct Case {
+    const char* friends;
+    bool friend_panel;
+    bool request;
+  };
+  const Case cases[] = {
+      {R"("friend_data": {"friend_num": 3, "friend_max": 30, "is_friend": 0},)", false, true},
+      {R"("friend_data": {"friend_num": 30, "friend_max": 30, "is_friend": 0},)", false, false},
+      {R"("friend_data": {"friend_num": 3, "friend_max": 30, "is_friend": 1},)", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.friends);
+    server.Answer(kResultPath, AnswerWith(R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\")",
+                                          R"({\"before_lv\":4,\"after_lv\":4})", c.friends));
+    ASSERT_TRUE(Open());
+    manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
+    engine::SceneObject* scene = Rental()->Find("Scene");
+    EXPECT_EQ(Shown(scene, "_case_friend_rentaled"), c.friend_panel);
+    EXPECT_EQ(Shown(scene, "_case_not_friend_rentaled"), !c.friend_panel);
+    const std::string card =
+        c.friend_panel ? "_case_friend_rentaled/friend_owner" : "_case_not_friend_rentaled/friend_owner";
+    EXPECT_EQ(TextAt(scene, card + "/animation_root/_dytext_friend_name"), "Lender");
+    if (!c.friend_panel) {
+      const std::string buttons = card + "/animation_root/buttons/";
+      EXPECT_EQ(Shown(scene, buttons + SubWnd4::APPLICATE_CASE), c.request);
+      EXPECT_EQ(Shown(scene, buttons + SubWnd4::CANNOT_APPLICATE_CASE), !c.request);
+      EXPECT_EQ(TextAt(scene, card + "/animation_root/friend_count/_dytext_friend_max"), "30");
+    }
+    h.Step();
+  }
+}
+
+TEST_F(ResultStepDetail, AFriendRequestGoesToTheRentalOwnerOnceAndItsButtonGoesAway) {
+  struct Case {
+    const char* answer;
+    bool sent;
+  };
+  const Case cases[] = {
+      {R"({"res_code": 0, "exe_result": 0})", true},
+      {R"({"res_code": 0, "exe_result": -100})", false},
+      {R"({"res_code": 0})", false},
+  };
+  constexpr const char* kFriendPath = "/web/friend/exe_friend_applicate.php";
+  std::size_t calls = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    server.Answer(kFriendPath, c.answer);
+    server.Answer(kResultPath, AnswerWith(R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\")",
+                                          R"({\"before_lv\":4,\"after_lv\":4})",
+                                          R"("friend_data": {"friend_num": 3, "friend_max": 30},)"));
+    ASSERT_TRUE(Open());
+    GameLib::GameMgr::GetInstance()->SetLeagueState(0);
+    auto* rental = manager->GetSubWnd<SubWnd4>();
+    manager->SetActiveSubWnd(rental);
+    const std::string buttons = std::string(kRoot) +
+                                "FriendRequestSet 2/Scene/_case_not_friend_rentaled/friend_owner/"
+                                "animation_root/buttons/" +
+                                SubWnd4::APPLICATE_CASE;
+    ASSERT_TRUE(h.TapOn(buttons + "/btn_applicate"));
+    ASSERT_TRUE(rental->IsApplicateRunning());
+    engine::SceneObject* sent = Rental()->Find(std::string("Scene/") + SubWnd4::SENT_ANIM);
+    if (c.sent) {
+      ASSERT_TRUE(h.StepUntil([&] { return sent->activeSelf(); }));
+    } else {
+      ASSERT_TRUE(h.StepUntil([] {
+        engine::SceneObject* panel = engine::FindObject("/ErrorPanelGeneral-purpose(Clone)");
+        return panel && panel->activeSelf();
+      }));
+      engine::SceneObject* message = engine::FindObject("/ErrorPanelGeneral-purpose(Clone)");
+      EXPECT_EQ(TextAt(message, "Window/Message"), SubWnd4::FRIEND_FULL_MSG);
+      ASSERT_TRUE(h.TapOn("/ErrorPanelGeneral-purpose(Clone)/Window/CloseButton"));
+    }
+    ASSERT_TRUE(h.StepUntil([&] { return !rental->IsApplicateRunning(); }));
+    EXPECT_FALSE(sent->activeSelf());
+    EXPECT_FALSE(engine::FindObject(buttons));
+    ASSERT_EQ(server.Calls(kFriendPath).size(), ++calls);
+    EXPECT_EQ(server.Calls(kFriendPath).back().Field("target_user_id"), "3003");
+    EXPECT_EQ(server.Calls(kFriendPath).back().Field("scene"), "1");
+    EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetLeagueState(),
+              Main_League2Result::LEAGUE_STATE_END);
+  }
+}
+
+}  // namespace
+}  // namespace resulttest
