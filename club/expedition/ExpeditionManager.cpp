@@ -681,6 +681,8 @@ void ResultBackBehaviour::OnPointerUpAsButton(const engine::PointerEvent&) {
 void ExpeditionManager::UpdateAfter() {
   CommonManager::UpdateAfter();
   if (!_chk_anime_flg || IsSSPAnimePlaying() || _isSceneEnd) return;
+  // A production that has stopped would stay on its last frame over the screen.
+  DeleteSSPAnime();
   if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_RESULT) {
     _chk_anime_flg = false;
     SetSceneExpeditionResult2();
