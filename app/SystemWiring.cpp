@@ -21,6 +21,7 @@
 #include "chara/navi/status/PlayersbookDetail.h"
 #include "chara/navi/status/PlayersbookManager.h"
 #include "club/ClubComponents.h"
+#include "club/ClubHooks.h"
 #include "club/manage/ManageLog.h"
 #include "club/manage/ManageUserData.h"
 #include "core/MenuHooks.h"
@@ -82,6 +83,7 @@
 #include "league/select/settings/LeagueUniformSettingDialog.h"
 #include "league/select/windows/exhibition/ExhibitionHooks.h"
 #include "match/presentation/MatchComponents.h"
+#include "match/presentation/uniform/CharaUniform3Mgr.h"
 #include "match/scene/sound/LeagueAudio.h"
 #include "missions/MissionsComponents.h"
 #include "missions/bingo/BingoDialogs.h"
@@ -468,6 +470,29 @@ class ClubTeamEditHooks : public Team::TeamEditHooks {
   }
 };
 
+// The tour's animations dress their members from the match's uniform cache.
+class TourUniformCacheOfMatch final : public Club::TourUniformCache {
+ public:
+  TourUniformCacheOfMatch() { _mgr.Startup(); }
+  void AddLoadRequestCharaUniform(const std::string& uniform_id) override {
+    _mgr.AddLoadRequestCharaUniform(uniform_id);
+  }
+  void StartLoad(engine::Component& runner) override {
+    _mgr.StartLoadReqCharaUniformCoroutine(runner);
+  }
+  bool IsLoadEnd() const override { return _mgr.IsLoadEndCharaUniform(); }
+  std::optional<Textures> GetCharaUniform(const std::string& uniform_id) const override {
+    const LeagueGame2::CharaUniform3* uniform = _mgr.GetCharaUniform(uniform_id);
+    if (!uniform) return std::nullopt;
+    return Textures{uniform->GetBodyTex00(), uniform->GetBodyTex01(), uniform->GetHeadTexture()};
+  }
+  void ReleaseAll() override { _mgr.ReleaseAll(); }
+
+ private:
+  std::unique_ptr<LeagueGame2::UniformAssets> _assets = LeagueGame2::CreateGameUniformAssets();
+  LeagueGame2::CharaUniform3Mgr _mgr{*_assets};
+};
+
 // The match scene's sounds go to the audio manager.
 class GameLeagueAudio : public LeagueGame2::LeagueAudio {
  public:
@@ -539,6 +564,9 @@ void InstallSceneKits() {
   // their portraits (the navigator's).
   Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
   Team::TeamEditHooks::Install(std::make_shared<ClubTeamEditHooks>());
+  Club::ClubHooks::Get().make_uniform_cache = [] {
+    return std::unique_ptr<Club::TourUniformCache>(std::make_unique<TourUniformCacheOfMatch>());
+  };
   InstallStartupScenes();
   InstallHomeHooks();
   // The tutorial scenario's received list shows the reward subsystem's received rows.
@@ -730,6 +758,14 @@ void InstallSystemWiring(const AppConfig& config) {
   InstallTestStore();
   InstallRewards();
   // The board's promotion pop-up covers the footer's buttons while it shows.
+  LumenBoard::BoardHooks::Get().scenario_title =
+      [](std::string_view adv_id) -> std::optional<std::string> {
+    const auto info = AdvInfoData::GetInstance()->GetScenarioInfo(adv_id);
+    return info ? std::optional<std::string>(info->_title) : std::nullopt;
+  };
+  LumenBoard::BoardHooks::Get().read_scenario_info = [](const std::string& adv_id) {
+    AdvInfoData::GetInstance()->ReadScenarioInfoRequest(adv_id);
+  };
   LumenBoard::BoardHooks::Get().cover_footer_buttons = [](bool cover) {
     auto* footers = GameLib::GameMgr::IsCreated()
                         ? GameLib::GameMgr::GetInstance()->GetFooterManager()

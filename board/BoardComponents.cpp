@@ -39,6 +39,7 @@ void RegisterBoardComponents() {
   PITCH_LINK_COMPONENT(ConfirmSpecialItemUse);
   PITCH_LINK_COMPONENT(ConfirmSpecialItemCnv);
   PITCH_LINK_COMPONENT(EffectShowStripeText);
+  PITCH_LINK_COMPONENT(EffectSNova);
 }
 
 }  // namespace LumenBoard

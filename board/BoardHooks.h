@@ -4,12 +4,19 @@
 // member does nothing.
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace LumenBoard {
 
 struct BoardHooks {
   // Covers (true) or uncovers the current footer's buttons.
   std::function<void(bool cover)> cover_footer_buttons;
+  // A scenario's title once its information is read; none before.
+  std::function<std::optional<std::string>(std::string_view adv_id)> scenario_title;
+  // Starts reading a scenario's information (its title among it).
+  std::function<void(const std::string& adv_id)> read_scenario_info;
 
   static BoardHooks& Get() {
     static BoardHooks hooks;

@@ -9,9 +9,12 @@
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonScene.h"
 #include "ui/back/BackButtonCtrl.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListObject.h"
 
 namespace Club {
 
@@ -75,6 +78,30 @@ void ShowCardIcon(engine::SceneObject* icon, const std::shared_ptr<StdChara::Cha
                         card->_chara_id, card->_pose, card->_costume) != nullptr;
   name->SetActive(!held);
   if (!held) SetText(icon, "_dytext_name", CardName(*card));
+}
+
+bool MakeCardRowPool(ScrollControlList& list, const char* row_template, engine::SceneObject* parent,
+                     int32_t count, const std::function<void(engine::SceneObject&)>& prepare,
+                     CardRowFill fill) {
+  engine::SceneObject* row = engine::Instantiate(row_template, parent);
+  if (!row) {
+    engine::LogError(std::string("Club: no row template ") + row_template);
+    return false;
+  }
+  row->SetActive(false);
+  if (prepare) prepare(*row);
+  const auto each = [fill = std::move(fill)](ScrollControlListObject* pooled,
+                                             const ScrollControlListObject::Data& data) {
+    if (!pooled || !data) return;
+    pooled->gameObject()->SetActive(true);
+    CommonScene::SetLayer(pooled->gameObject(), "List");
+    if (fill) fill(*pooled->gameObject(), std::static_pointer_cast<StdChara::CharaDataEx>(data));
+  };
+  list.SetNum(0);
+  list.SetUseBaseObject(true);
+  list.SetReverseOffset(1);
+  list.CreateBaseObject(row, count, each, each);
+  return true;
 }
 
 }  // namespace Club

@@ -2,8 +2,8 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "board/data/LumenBoardUserData.h"
-#include "chara/navi/navi/NaviChara.h"
 #include "board/scene/BoardEntry.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
@@ -12,6 +12,7 @@
 #include "data/charascreen/CharaItemHolder.h"
 #include "data/item/ItemData.h"
 #include "display/icon/ObjectIcon.h"
+#include "engine/draw/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -27,7 +28,9 @@
 #include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListObject.h"
 #include "ui/scene/FadeManager.h"
 
@@ -80,8 +83,8 @@ void LumenBoardListUnit::SetChara(int32_t chara_id, int32_t pose, int32_t costum
     if (!_icon) engine::LogError(std::string("LumenBoardListUnit: no icon from ") + kIconTemplate);
   }
   if (_icon)
-    _icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96, chara_id, pose,
-                   costume, ObjectIcon::FRAME::NOT_TOUCH);
+    _icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96, chara_id, pose, costume,
+                   ObjectIcon::FRAME::NOT_TOUCH);
   if (_text_chara_name) _text_chara_name->gameObject()->SetActive(chara_name);
   if (!chara_name) return;
   const auto master = GameLib::GameMgr::GetCharaMasterData(chara_id);
@@ -139,6 +142,11 @@ void LumenBoardListManager::InitScene() {
     }
   }
   StartRoutine(DataRoutine());
+  // A layout with a sliding panel shows it at its first page at once.
+  if (ScrollControl* panel = _scroll.get(); panel && panel->gameObject()->activeInHierarchy()) {
+    panel->Init(0, true);
+    panel->ScrollIn(0.0f);
+  }
 }
 
 engine::Routine LumenBoardListManager::DataRoutine() {
@@ -275,11 +283,28 @@ void LumenBoardListManager::InitScrollList() {
   _sortFilterController.SetFilterByStr(_filterSettingStr);
   UpdateList(_sortFilterController.ExeSortFilter());
   UpdateScrollList(_list_event.get(), _rows._event_rows);
+  for (engine::SceneObject* list : {_list_chara.get(), _list_event.get()}) {
+    ScrollControlList* scroll = ListOf(list);
+    if (ScrollControlListBar* bar = scroll ? scroll->GetBar() : nullptr) bar->SetScale();
+  }
   // Once offered, the event tab stays for the scene.
   _event_board_tab = _event_board_tab || !_rows._event_rows.empty();
   if (_tab_control) _tab_control->gameObject()->SetActive(_event_board_tab);
-  if (!_event_board_tab && _obj_base_window)
+  if (!_event_board_tab && _obj_base_window) {
+    const float rise = BASE_WINDOW_Y - _obj_base_window->localPosition().y;
     _obj_base_window->SetLocalPosition({BASE_WINDOW_X, BASE_WINDOW_Y, 0.0f});
+    // The lists' cameras draw into fixed parts of the screen: they rise with the frame.
+    const engine::Camera* main = engine::Camera::main();
+    const float view_height = main ? 2.0f * main->orthographicSize() : 0.0f;
+    for (engine::SceneObject* list : {_list_chara.get(), _list_event.get()}) {
+      engine::SceneObject* camera_obj = list ? list->Find("list_camera") : nullptr;
+      auto* camera = camera_obj ? camera_obj->GetComponent<engine::Camera>() : nullptr;
+      if (!camera || view_height <= 0.0f) continue;
+      engine::Rect viewport = camera->rect();
+      viewport.y += rise / view_height;
+      camera->SetRect(viewport);
+    }
+  }
 }
 
 void LumenBoardListManager::ChangeTab(int32_t tab) {
@@ -357,6 +382,7 @@ void LumenBoardListManager::ReadProperties(const engine::PropertyReader& reader)
   reader.Bind("_navi_chara", _navi_chara);
   reader.Bind("_sort_btn", _sort_btn);
   reader.Bind("_obj_base_window", _obj_base_window);
+  reader.Bind("_scroll", _scroll);
 }
 
 PITCH_REGISTER_COMPONENT(LumenBoardListManager)

@@ -11,7 +11,8 @@
 // component with "_list_chara" and "_list_event" (each list holds its camera, "rows" with the
 // scroll list and "IfEmptyList"), "_text_lumen_point", "_tab_control" (tab 0 heroine boards,
 // tab 1 event boards), "_tab_check_chara", "_tab_check_event" (the tabs' badges), "_sort_btn",
-// "_navi_chara" and "_obj_base_window"; rows are "Prefabs/LumenBoard_list/LumenBoardUnit".
+// "_navi_chara", "_obj_base_window" and, when it has one, the sliding panel "_scroll"; each
+// list has a scroll bar ("bar/thumb"); rows are "Prefabs/LumenBoard_list/LumenBoardUnit".
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,7 @@
 class ButtonAction;
 class NaviChara;
 class ObjectIcon;
+class ScrollControl;
 class ScrollControlList;
 class TabCheck;
 class TabControl;
@@ -121,6 +123,8 @@ class LumenBoardListManager : public CommonManager {
   engine::ObjRef<NaviChara> _navi_chara;
   engine::ObjRef<ButtonAction> _sort_btn;
   engine::ObjRef<engine::SceneObject> _obj_base_window;
+  // The sliding panel, when the layout has one.
+  engine::ObjRef<ScrollControl> _scroll;
   SortFilter::SortFilterController _sortFilterController;
   ListRows _rows;
   std::vector<Row> _sorted_chara_rows;

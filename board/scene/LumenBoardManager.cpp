@@ -5,6 +5,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
+#include "board/BoardHooks.h"
 #include "board/data/LMBMasterDataHolder.h"
 #include "board/scene/BoardEntry.h"
 #include "board/scene/NodeReleaseEffect.h"
@@ -22,6 +23,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
 #include "data/item/ItemData.h"
+#include "data/story/StoryStart.h"
 #include "display/sound/AudioManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -272,6 +274,13 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
   _charaId = chara_id;
   _boardNumber = board_number;
   _showBoardTime = TimeManager::GetNowDateTime();
+  // The conditions' texts, and the scenarios they name read ahead for their titles.
+  _conditionTexts.InitConditionData(chara_id,
+                                    Common::GetLocalInstallFilePath(BoardConditionTexts::PACK_PATH),
+                                    Common::RESPONSE_ENCRYPT_STR());
+  if (const auto& read = BoardHooks::Get().read_scenario_info)
+    for (const std::string& adv_id : _conditionTexts.ScenarioIds(_charaGraph->GetConditionList()))
+      read(adv_id);
   if (!_masterData->_charaIconIds.empty()) {
     const Dict packed = StdChara::CharaFormat(_masterData->_charaIconIds.front());
     _charaGraph->SetCharaIcon(assets->Load2_chara_icon(packed.Find("chara_id")->AsInt32(),
@@ -281,6 +290,19 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
   _isLoadEnd = true;
   Indicator(false);
   SetBackKey(true);
+}
+
+void LumenBoardManager::ToAdvScene(CharaGraph::NodeInfo* node, const std::string& adv_id) {
+  if (!node) return;
+  // The story comes back to the scene without parameters: it reopens from these.
+  SceneManager::GetInstance()->SetCharaLumenBoardId(_charaId, _boardNumber);
+  SceneManager::GetInstance()->SetLumenBoardFocusNode(node->NodeID());
+  Adv::StoryStart::LoadLevel(adv_id, std::string(SCENE_NAME), 0.2f, -0.2f);
+}
+
+std::string LumenBoardManager::GetConditionUnlockExplain(int32_t condition_id) const {
+  return _conditionTexts.GetConditionUnlockExplain(
+      condition_id, BoardConditionTexts::GameWording(BoardHooks::Get().scenario_title));
 }
 
 void LumenBoardManager::FailLoad(const std::string& why) {

@@ -24,6 +24,7 @@
 #include "board/data/LumenBoardData.h"
 #include "board/data/LumenBoardUserData.h"
 #include "board/graph/CharaGraph.h"
+#include "board/scene/BoardConditions.h"
 #include "board/scene/ChargeBook.h"
 #include "core/scene/CommonManager.h"
 #include "data/board/LMBMasterData.h"
@@ -105,6 +106,10 @@ class LumenBoardManager : public CommonManager {
   void SetLUXPt(int64_t amount);
   int64_t GetLUXPt() const { return _luxPt; }
   bool IsExpiredCharge() const;
+  // Plays the node's scenario; when it ends the board scene opens this board again on the node.
+  void ToAdvScene(CharaGraph::NodeInfo* node, const std::string& adv_id);
+  // The explanation of an unlock condition, its tokens worded; empty without its text.
+  std::string GetConditionUnlockExplain(int32_t condition_id) const;
 
   // --- point conversion ---
   void ShowConvertPointWindow();
@@ -227,6 +232,7 @@ class LumenBoardManager : public CommonManager {
   std::shared_ptr<PointTable> _luxPtDic;
   int64_t _luxPt = 0;
   FlagSet _conditionFlagDic;
+  BoardConditionTexts _conditionTexts;
   FlagSet _charaBoardNodeFlagDic;
   std::shared_ptr<ChargeTable> _prevChargeDic = std::make_shared<ChargeTable>();
   std::shared_ptr<LumenBoardUserData> _boardServerData;

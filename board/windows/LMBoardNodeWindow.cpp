@@ -14,6 +14,11 @@ namespace LumenBoard {
 void LMBoardNodeWindow::Init(LumenBoardManager* manager) {
   _manager = engine::ObjRef<LumenBoardManager>(manager);
   engine::ObjRef<LMBoardNodeWindow> self(this);
+  if (_storyButton)
+    _storyButton->SetActionFunction([self] {
+      if (self && self->_manager && self->_node && !self->ScenarioId().empty())
+        self->_manager->ToAdvScene(self->_node, self->ScenarioId());
+    });
   if (_chargeButton) {
     _chargeButton->SetActionFunction([self] {
       if (self) self->ChargeAll();
@@ -42,7 +47,14 @@ void LMBoardNodeWindow::SetData(CharaGraph::NodeInfo* node, bool left) {
                       : node->canChargeNode()                            ? "Can be charged"
                       : node->State() == CharaGraph::NodeState::UNLOCKED ? "Release the node before"
                                                                          : "Locked";
-  if (_stateText) _stateText->SetText(_manager->IsExpiredCharge() ? "Time is up" : state);
+  // A locked node says what unlocks it, when its first condition has a text.
+  const std::string unlock = node->State() == CharaGraph::NodeState::LOCKED
+                                 ? _manager->GetConditionUnlockExplain(node->GetConditionNumber(0))
+                                 : std::string();
+  if (_stateText)
+    _stateText->SetText(_manager->IsExpiredCharge() ? "Time is up"
+                        : unlock.empty()            ? std::string(state)
+                                                    : unlock);
   const int32_t remaining = node->GetNeedKoukando(_manager->GetNodeCharge(node->NodeID()));
   if (_needText) {
     _needText->SetText(node->State() == CharaGraph::NodeState::RELEASED
@@ -50,6 +62,15 @@ void LMBoardNodeWindow::SetData(CharaGraph::NodeInfo* node, bool left) {
                            : "Points needed: " + std::to_string(remaining));
   }
   if (_chargeButton) _chargeButton->gameObject()->SetActive(ChargeAmount() > 0);
+  if (_storyButton) _storyButton->gameObject()->SetActive(!ScenarioId().empty());
+}
+
+std::string LMBoardNodeWindow::ScenarioId() const {
+  const ObjectManager::ObjectData* head = _node ? _node->HeadItemData() : nullptr;
+  if (!head || head->_type != SCENARIO_REWARD_TYPE ||
+      _node->State() != CharaGraph::NodeState::RELEASED)
+    return "";
+  return std::to_string(head->_id);
 }
 
 void LMBoardNodeWindow::Hide() {
@@ -68,6 +89,7 @@ void LMBoardNodeWindow::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_stateText", _stateText);
   reader.Bind("_needText", _needText);
   reader.Bind("_chargeButton", _chargeButton);
+  reader.Bind("_storyButton", _storyButton);
   _leftPos = reader.GetFloat("_leftPos", _leftPos);
   _rightPos = reader.GetFloat("_rightPos", _rightPos);
 }

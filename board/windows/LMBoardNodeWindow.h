@@ -2,8 +2,11 @@
 
 // The node window: the tapped node's reward, its state and the points still needed; on a
 // node that can be charged, "charge" puts in as many of the user's points as the node still
-// needs. Properties "_nameText", "_stateText", "_needText", "_chargeButton" (a ButtonAction);
-// the window sits left or right of the node ("_leftPos", "_rightPos" x values).
+// needs; a locked node says what unlocks it; a released node whose reward is a scenario plays
+// it. Properties "_nameText", "_stateText", "_needText", "_chargeButton" and "_storyButton"
+// (ButtonActions); the window sits left or right of the node ("_leftPos", "_rightPos" x values).
+
+#include <string>
 
 #include "board/graph/CharaGraph.h"
 #include "engine/scene/Component.h"
@@ -29,6 +32,10 @@ class LMBoardNodeWindow : public engine::Component {
   // The charge the button would make now: min(remaining need, points), 0 when it may not.
   int32_t ChargeAmount() const;
   void ReadProperties(const engine::PropertyReader& reader) override;
+  // The object type of a scenario reward.
+  static constexpr int32_t SCENARIO_REWARD_TYPE = 6;
+  // The scenario a released node's first reward plays; empty for any other node.
+  std::string ScenarioId() const;
 
  private:
   engine::ObjRef<LumenBoardManager> _manager;
@@ -37,6 +44,7 @@ class LMBoardNodeWindow : public engine::Component {
   engine::ObjRef<engine::TextLabel> _stateText;
   engine::ObjRef<engine::TextLabel> _needText;
   engine::ObjRef<ButtonAction> _chargeButton;
+  engine::ObjRef<ButtonAction> _storyButton;
   float _leftPos = -3.5f;
   float _rightPos = 3.5f;
 };

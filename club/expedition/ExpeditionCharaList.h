@@ -25,6 +25,13 @@ class ExpeditionCharaListDetail : public engine::Component {
   // Shows the grey mask and the marks; true when she may not go.
   bool SetSelectMask(StdChara::CharaDataEx& card);
   const std::shared_ptr<StdChara::CharaDataEx>& GetCharaData() const { return _chara_data; }
+  // The icon's parameter line for parameter `param` (-1 hides it) with the stamina gauge at
+  // the card's stamina and her four values.
+  void SetParam(int32_t param);
+  // Writes "now/max" and fills the bar, each only when the row has it.
+  void SetStaminaGauge(int32_t now, int32_t max);
+  // The position mark shows when she has an aptitude for deck slot `deck_slot`.
+  void SetPositionMaching(int32_t deck_slot);
 
  private:
   std::shared_ptr<StdChara::CharaDataEx> _chara_data;
@@ -37,6 +44,7 @@ class ExpeditionCharaDetail : public engine::Component {
   // The user's first card of the heroine; without one the panel keeps what it showed.
   void SetCharaDetail(ExpeditionManager* manager, int32_t chara_id);
   const std::shared_ptr<StdChara::CharaDataEx>& GetCharaData() const { return _charaData; }
+  void SetStaminaGauge(int32_t now, int32_t max);
 
  private:
   std::shared_ptr<StdChara::CharaDataEx> _charaData;

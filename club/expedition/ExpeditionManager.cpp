@@ -128,6 +128,12 @@ void ExpeditionManager::InitScene() {
 
   StartRoutine(InitListCoroutine());
   LoadBGAsset(ASSET_CTRL_KEY_SHARE);
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->StartLoadAsset_Ssp(this, EXPEDITION_ACTION_SSP_NAME, ASSET_CTRL_KEY_SHARE);
+  assets->StartLoadAsset_Ssp(this, EXPEDITION_SSP_NAME, ASSET_CTRL_KEY_SHARE);
+  if (const auto& make = Club::ClubHooks::Get().make_uniform_cache) _chara_uniform_mgr = make();
+  if (!_chara_uniform_mgr)
+    engine::LogWarning("ExpeditionManager: no uniform cache; the tour walks undressed");
   const auto data = GameLib::UserDataManager::GetInstance();
   auto record = data->Get<Record>(DataType::EXPEDITION);
   const bool marked = GameLib::GameMgr::GetInstance()->RequestMenuResponse();
@@ -149,6 +155,7 @@ void ExpeditionManager::InitScene() {
 bool ExpeditionManager::IsStartSceneOK() {
   const AudioManager* audio = AudioManager::InstanceIfAny();
   return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && (!audio || audio->IsLoadingEnd()) &&
+         GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY_SHARE) &&
          _data_update_flg && !_isNowSetup && _isListReady;
 }
 
@@ -237,16 +244,18 @@ engine::Routine ExpeditionManager::getExpeditionData() {
 }
 
 void ExpeditionManager::OnStartButton() {
-  if (_isNowLoading) return;
-  AudioManager::PlaySe("se_0110");
+  if (_isNowLoading || _chk_anime_flg) return;
+  // The tour starts once the production has stopped (UpdateAfter).
+  fnc_PlaySSPAnime(EXPEDITION_SSP_NAME, START_ANIME_NAME, 1, false);
+  StartRoutine(fnc_playSE(0));
   GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.0f);
   Club::SetBackKey(false);
   _isNowLoading = true;
-  StartRoutine(StartExpedition());
 }
 
 engine::Routine ExpeditionManager::StartExpedition() {
   Club::SetBackKey(false);
+  if (engine::SceneObject* main = Screen(0)) main->SetActive(false);
   Dict fields;
   fields.Set("deck_man_id", Value(DeckManIdText(_expeditionMemberList)));
   fields.Set("chara_man_id", Value(CharaManIdText(_expeditionMemberList)));
@@ -257,6 +266,7 @@ engine::Routine ExpeditionManager::StartExpedition() {
   if (loader->IsError() || !row || !_expeditionUserData) {
     // Not started: the record and the member selection stay as they were.
     engine::LogError("ExpeditionManager: the expedition did not start");
+    if (engine::SceneObject* main = Screen(0)) main->SetActive(true);
   } else {
     AnalyticsHelper::Send_user_start_tour();
     _expeditionUserData->StartExpedition(
@@ -429,17 +439,10 @@ engine::Routine ExpeditionManager::ExpedtionNowSetupCoroutine() {
   const auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->ReleaseAsset(ASSET_CTRL_KEY_NOW);
   if (auto* dialog = Club::Find(Screen(1), "dialog_cancel")) dialog->SetActive(false);
-  const auto game = GameLib::GameMgr::GetInstance();
   const std::vector<int32_t> members =
       _expeditionUserData ? ExpeditionRules::getUseExpeditionMemberData(*_expeditionUserData)
                           : std::vector<int32_t>{};
-  for (const int32_t man_id : members) {
-    const auto card = game->GetCharaData(man_id);
-    if (!card) continue;
-    // Her league bundle (faces) waits for the tour animations, which are not drawn here.
-    assets->StartLoadAsset_CharaIcon(this, card->_chara_id, card->_pose, card->_costume,
-                                     ASSET_CTRL_KEY_NOW);
-  }
+  StartMemberLoads(members);
   if (!_ssp_bg_data) {
     const int32_t lv = _expeditionUserData ? _expeditionUserData->_expeditionLv : 0;
     const std::string path = ExpeditionRules::GetEnseiBackBG(
@@ -460,6 +463,8 @@ engine::Routine ExpeditionManager::ExpedtionNowSetupCoroutine() {
   }
   const std::shared_ptr<BgData> data = _ssp_bg_data;
   while (!data->isLoadEnd) co_await engine::NextFrame{};
+  while (!IsMemberUniformsLoaded()) co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
   while (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY_NOW))
     co_await engine::NextFrame{};
   _isNowSetup = false;
@@ -503,6 +508,7 @@ void ExpeditionManager::fnc_SetNowSceneData() {
   }
   UpdateExpeditionTime();
   SetNowMemberIcons();
+  fnc_ExpeditionAnime(_nowAnimeName);
 }
 
 void ExpeditionManager::SetNowMemberIcons() {
@@ -555,9 +561,12 @@ void ExpeditionManager::SetSceneExpeditionResult() {
   for (int32_t state = 0; state < 3; ++state)
     if (engine::SceneObject* screen = Screen(state)) screen->SetActive(state == 2);
   ShowFooter(false);
-  // The end animation has no asset here: the contents come at once, with its sound.
-  AudioManager::PlaySe("se_0111");
-  SetSceneExpeditionResult2();
+  // The contents come once the end production has stopped (UpdateAfter).
+  _chk_anime_flg = true;
+  fnc_PlaySSPAnime(EXPEDITION_SSP_NAME, END_ANIME_NAME, 1, false);
+  StartRoutine(fnc_playSE(1));
+  Club::SetBackKey(false);
+  ShowResultParts(false);
   if (_expeditionUserData) _expeditionUserData->ClearExpeditonEndFlag();
 }
 
@@ -671,6 +680,16 @@ void ResultBackBehaviour::OnPointerUpAsButton(const engine::PointerEvent&) {
 
 void ExpeditionManager::UpdateAfter() {
   CommonManager::UpdateAfter();
+  if (!_chk_anime_flg || IsSSPAnimePlaying() || _isSceneEnd) return;
+  // A production that has stopped would stay on its last frame over the screen.
+  DeleteSSPAnime();
+  if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_RESULT) {
+    _chk_anime_flg = false;
+    SetSceneExpeditionResult2();
+  } else if (_scene_type == ExpeditionRules::EXPEDITION_SCENE_TYPE_MAIN) {
+    _chk_anime_flg = false;
+    StartRoutine(StartExpedition());
+  }
 }
 
 // --- end ------------------------------------------------------------------------------------
@@ -678,13 +697,16 @@ void ExpeditionManager::UpdateAfter() {
 void ExpeditionManager::DestoryScene() {
   // The timer service outlives the scene: its callback must not.
   TimeCounter::StopTimer(TIMER_NAME);
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY_NOW);
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  for (const char* key : {ASSET_CTRL_KEY_SHARE, ASSET_CTRL_KEY_NOW}) assets->ReleaseAsset(key);
+  if (_chara_uniform_mgr) _chara_uniform_mgr->ReleaseAll();
   _detailKeys.ReleaseAll();
   CommonManager::DestoryScene();
 }
 
 void ExpeditionManager::StartEndScene() {
   _isSceneEnd = true;
+  DeleteSSPAnime();
   const FadeManager* fade = FadeManager::InstanceIfAny();
   if (fade && fade->IsBackToTitle()) {
     _data_update_flg = true;

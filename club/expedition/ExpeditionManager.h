@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "club/expedition/ExpeditionResultGauge.h"
 #include "assets/load/GameAssetMgr.h"
+#include "club/ClubHooks.h"
+#include "club/expedition/ExpeditionResultGauge.h"
 #include "club/expedition/ExpeditionRules.h"
 #include "core/scene/CommonManager.h"
+#include "display/anim/SSPUnit.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -108,6 +110,13 @@ class ExpeditionManager : public CommonManager {
   static constexpr const char* ASSET_CTRL_KEY_RESULT = "Expedition_Result";
   static constexpr int32_t DETAIL_KEYS_MAX = 10;
   static constexpr const char* TIMER_NAME = "ExpeditionTime";
+  // The start and end productions, and the party walking under way.
+  static constexpr const char* EXPEDITION_SSP_NAME = "ssp_kst7203_ensei_anim01";
+  static constexpr const char* EXPEDITION_ACTION_SSP_NAME = "ssp_ensei";
+  static constexpr const char* START_ANIME_NAME = "kst7203_ensei_kaishi01";
+  static constexpr const char* END_ANIME_NAME = "kst7203_ensei_syuryoh01";
+  // Where the animations' views hang.
+  static constexpr const char* SSP_CAMERA_PATH = "ssp_camera";
   // Frames between two members' gauge starts while the result has no animation of its own.
   static constexpr int32_t RESULT_GAUGE_STAGGER = 12;
 
@@ -163,6 +172,16 @@ class ExpeditionManager : public CommonManager {
   // The under-way animation chosen for the party (none before the screen is filled).
   const std::string& NowAnimeName() const { return _nowAnimeName; }
   void UpdateExpeditionTime();
+  // Replaces the animation shown; with `pictures` the members' faces and uniforms go into its
+  // five member slots. Without the animation in the bundle nothing plays (logged).
+  void fnc_PlaySSPAnime(const std::string& bundle, const std::string& name, int32_t times,
+                        bool pictures);
+  void fnc_ExpeditionAnime(const std::string& name);
+  bool IsSSPAnimePlaying() const;
+  // The animation shown, if any.
+  const SSPUnit* Anime() const { return _ssp.get(); }
+  // The uniform a heroine wears on tour: her league uniform in the user's colours.
+  static std::string MemberUniformId(int32_t chara_id);
 
  private:
   engine::Routine getExpeditionData();
@@ -181,6 +200,12 @@ class ExpeditionManager : public CommonManager {
   void SetNarrowDown(bool on);
   void fuc_view_selectChara();
   engine::Routine ExpedtionNowSetupCoroutine();
+  void StartMemberLoads(const std::vector<int32_t>& members);
+  bool IsMemberUniformsLoaded() const;
+  void DressMembers();
+  void DeleteSSPAnime();
+  // The start (0) or end (1) production's sound; the start's sets `_chk_anime_flg` a frame on.
+  engine::Routine fnc_playSE(int32_t type);
   void fnc_SetNowSceneData();
   void SetNowMemberIcons();
   const ExpeditionDataM* LevelRow() const;
@@ -222,6 +247,11 @@ class ExpeditionManager : public CommonManager {
   std::shared_ptr<BgData> _ssp_bg_data;
   bool _isNowSetup = false;
   std::string _nowAnimeName;
+  std::unique_ptr<SSPUnit> _ssp;
+  engine::ObjRef<engine::SceneObject> _ssp_view_obj;
+  std::unique_ptr<Club::TourUniformCache> _chara_uniform_mgr;
+  // Waiting for the start or end production to stop.
+  bool _chk_anime_flg = false;
 };
 
 void RegisterExpeditionScene();

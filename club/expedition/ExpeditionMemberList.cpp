@@ -11,14 +11,11 @@
 #include "data/chara/CharaDataEx.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
-#include "foundation/common/CommonScene.h"
 #include "sortfilter/place/PlaceSettingController.h"
 #include "sortfilter/sort/SortProcessType.h"
 #include "team/card/CharaDetailWindow.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
-#include "ui/list/ScrollControlListObject.h"
 #include "ui/window/ConfirmBase.h"
 
 namespace Expedition {
@@ -62,25 +59,12 @@ engine::Routine ExpeditionManager::InitListCoroutine() {
   engine::SceneObject* main = Screen(0);
   engine::SceneObject* content = Club::Find(main, kListPath);
   _list = content ? content->GetComponent<ScrollControlList>() : nullptr;
-  // The row the pool copies stays hidden outside the list.
-  engine::SceneObject* row = _list ? engine::Instantiate(ROW_TEMPLATE, main) : nullptr;
-  if (row) {
-    row->SetActive(false);
-    if (!row->GetComponent<ExpeditionCharaListDetail>())
-      row->AddComponent<ExpeditionCharaListDetail>();
-    const auto fill = [this](ScrollControlListObject* pooled,
-                             const ScrollControlListObject::Data& data) {
-      if (!pooled || !data) return;
-      pooled->gameObject()->SetActive(true);
-      CommonScene::SetLayer(pooled->gameObject(), "List");
-      if (auto* unit = pooled->gameObject()->GetComponent<ExpeditionCharaListDetail>())
-        unit->SetCharaDetail(this, std::static_pointer_cast<StdChara::CharaDataEx>(data));
-    };
-    _list->SetNum(0);
-    _list->SetUseBaseObject(true);
-    _list->SetReverseOffset(1);
-    _list->CreateBaseObject(row, LIST_ROWS, fill, fill);
-  }
+  if (_list)
+    Club::MakeCardRowPool<ExpeditionCharaListDetail>(
+        *_list, ROW_TEMPLATE, main, LIST_ROWS,
+        [this](ExpeditionCharaListDetail& unit, std::shared_ptr<StdChara::CharaDataEx> card) {
+          unit.SetCharaDetail(this, std::move(card));
+        });
   if (engine::SceneObject* button = Club::Find(main, "sort/sortBtn"))
     if (auto* action = button->GetComponent<ButtonAction>())
       action->SetActionFunction([this] { _sortFilterController.Open(); });

@@ -15,13 +15,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
-#include "foundation/common/CommonScene.h"
 #include "sortfilter/place/PlaceSettingController.h"
 #include "sortfilter/sort/SortProcessType.h"
 #include "team/card/CharaDetailWindow.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
-#include "ui/list/ScrollControlListObject.h"
 
 namespace Manage2 {
 
@@ -86,25 +84,12 @@ engine::Routine Manage2SetMember::BuildRoutine() {
     if (!_rightSelectedUnit) _rightSelectedUnit = selected->AddComponent<ListUnit>();
   }
   _rightNotSelectedObj = Club::Find(screen, "Right/List/NoSelectImg");
-  // The row the pool copies stays hidden outside the list.
-  engine::SceneObject* row =
-      _list ? engine::Instantiate(ROW_TEMPLATE, Club::Find(screen, "Right/List")) : nullptr;
-  if (row) {
-    row->SetActive(false);
-    if (!row->GetComponent<ListUnit>()) row->AddComponent<ListUnit>();
-    const auto fill = [this](ScrollControlListObject* pooled,
-                             const ScrollControlListObject::Data& data) {
-      if (!pooled || !data) return;
-      pooled->gameObject()->SetActive(true);
-      CommonScene::SetLayer(pooled->gameObject(), "List");
-      if (auto* unit = pooled->gameObject()->GetComponent<ListUnit>())
-        unit->SetChara(this, std::static_pointer_cast<StdChara::CharaDataEx>(data));
-    };
-    _list->SetNum(0);
-    _list->SetUseBaseObject(true);
-    _list->SetReverseOffset(1);
-    _list->CreateBaseObject(row, LIST_ROWS, fill, fill);
-  }
+  if (_list)
+    Club::MakeCardRowPool<ListUnit>(
+        *_list, ROW_TEMPLATE, Club::Find(screen, "Right/List"), LIST_ROWS,
+        [this](ListUnit& unit, std::shared_ptr<StdChara::CharaDataEx> card) {
+          unit.SetChara(this, std::move(card));
+        });
   SetAction(screen, "Right/Sort/sortBtn", [this] { _sortFilterController.Open(); });
   _sortFilterController.Init();
   _sortFilterController.AddPlaceSetup(kManagePlace);

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "board/BoardHooks.h"
+#include "board/windows/EffectSNova.h"
 #include "board/windows/SNovaPromotion.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/scene/SceneObject.h"
@@ -97,6 +99,27 @@ TEST_F(SNovaPopup, SheSpeaksOverTheCoveredFooterUntilTappedAway) {
   EXPECT_FALSE(covers.back());
   EXPECT_FALSE(popup->gameObject()->activeSelf());
   EXPECT_FALSE(decoration->activeSelf());
+}
+
+TEST_F(SNovaPopup, TheNavigatorFormSaysHerLineWithThePromotionEffect) {
+  SerifDataManager::GetInstance()->_charaSerifDataManager._serifDataListDic[12].Add(
+      navitest::Line(2, 12, LumenBoard::EffectSNova::SERIF_PLACE, "Thank you, coach!"));
+  auto* navi = engine::Instantiate("Prefabs/Navi/NaviChara")->GetComponent<NaviChara>();
+  ASSERT_NE(navi, nullptr);
+  auto* effect = engine::CreateObject("EffectSNova")->AddComponent<LumenBoard::EffectSNova>();
+  effect->SetData(12, 0, 0);  // without its navigator: logged, nothing shown
+  effect->_naviChara = navi;
+  effect->SetData(12, 0, 0);
+  EXPECT_EQ(navi->GetChara(), 12);
+  EXPECT_EQ(navi->GetMessage()->GetPreparedMessage(), "Thank you, coach!");
+  h.Step(2);
+  ASSERT_TRUE(navi->_obj_effect);
+  for (const auto& [kind, effect_obj] : *navi->_obj_effect) {
+    if (!effect_obj) continue;
+    EXPECT_EQ(effect_obj->activeSelf(), kind == NaviChara::EFFECT::RARITY_UP_S_NOVA)
+        << "only the promotion effect shows: " << static_cast<int>(kind);
+  }
+  NaviChara::DisableChara();
 }
 
 }  // namespace

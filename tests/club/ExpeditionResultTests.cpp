@@ -130,8 +130,9 @@ TEST_F(ExpeditionResult, TheSkipEndsEveryGaugeAtItsFinalValues) {
 TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
   WriteMaster("expedition_data_m");
   Serve("web/expedition/get_expedition.php");
-  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(ExpeditionManager::ASSET_CTRL_KEY_RESULT,
-                                                           true);
+  for (const char* key :
+       {ExpeditionManager::ASSET_CTRL_KEY_RESULT, ExpeditionManager::ASSET_CTRL_KEY_SHARE})
+    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, true);
   RegisterWithoutStartChecks(ExpeditionManager::SCENE_NAME, ExpeditionManager::LAYOUT_TEMPLATE,
                              "ExpeditionManager");
   GameLib::GameMgr::CharaDataMap cards;
@@ -163,6 +164,8 @@ TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
   ExpeditionManager* scene = ExpeditionManager::Active();
   engine::SceneObject* result = scene->Screen(2);
   ASSERT_TRUE(result->activeInHierarchy());
+  // The contents follow the end production.
+  ASSERT_TRUE(StepUntil([&] { return Shown(result, "result_title"); }));
   EXPECT_EQ(Text(result, "Chara/_dytext_exp"), "EXP Gained(+200 exp)");
   EXPECT_EQ(Text(result, "result_title/_dytext_expeditionLv"), "Tour Lv.2");
   ASSERT_EQ(scene->Gauges().size(), 2u);

@@ -4,20 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "club/ClubHooks.h"
 #include "club/expedition/ExpeditionCharaList.h"
 #include "club/expedition/ExpeditionManager.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/charamaster/CharaMasters.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/master/MasterTables.h"
 #include "display/widget/NumericObj.h"
-#include "team/card/CharaDetailWindow.h"
-#include "ui/control/ButtonAction.h"
-#include "ui/list/ScrollControlList.h"
+#include "engine/anim/SpriteAnimation.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
+#include "team/card/CharaDetailWindow.h"
 #include "tests/club/ClubFixture.h"
+#include "tests/data/chara/CharaMasterRows.h"
 #include "tests/support/Screenshot.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace {
 
@@ -36,6 +46,8 @@ std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id, int32_t lv, int32_t 
   card->_chara_id = 3000 + man_id;
   card->_lv = lv;
   card->_max_lv = max_lv;
+  // Shoot, dribble, pass, technic, stamina.
+  card->_param = {{0, man_id}, {1, man_id + 1}, {2, man_id + 2}, {3, man_id + 3}, {4, 900}};
   return card;
 }
 
@@ -47,7 +59,8 @@ class ExpeditionScene : public clubtest::ClubTest {
     for (const char* path : {kGet, kStart, kChange, kStop}) Serve(path);
     // The picture server has no heroines: the under-way loads end without them.
     for (const char* key :
-         {ExpeditionManager::ASSET_CTRL_KEY_NOW, ExpeditionManager::ASSET_CTRL_KEY_RESULT})
+         {ExpeditionManager::ASSET_CTRL_KEY_NOW, ExpeditionManager::ASSET_CTRL_KEY_RESULT,
+          ExpeditionManager::ASSET_CTRL_KEY_SHARE})
       GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, true);
     // Nor portraits for the player pop-up, whose keys are numbered.
     for (int n = 0; n < ExpeditionManager::DETAIL_KEYS_MAX; ++n)
@@ -203,9 +216,14 @@ TEST_F(ExpeditionScene, WhoMayGo) {
     for (const char* mark : {"caseExpedition", "caseStaff", "caseTeamMember", "caseInjury"})
       EXPECT_EQ(Shown(row, mark), std::string(mark) == c.mark) << c.row << " " << mark;
     EXPECT_EQ(Shown(row, "btn_detail"), !c.mask) << c.row;
-    EXPECT_EQ(row->Find("btn_change")->GetComponent<ButtonAction>()->_invalid_flg, c.mask)
-        << c.row;
+    EXPECT_EQ(row->Find("btn_change")->GetComponent<ButtonAction>()->_invalid_flg, c.mask) << c.row;
   }
+  // A row shows the player's four values; its parameter line writes her own.
+  engine::SceneObject* free_row = Row(*scene, 104);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Text(free_row, "param/param" + std::to_string(i)), std::to_string(104 + i)) << i;
+  free_row->GetComponent<Expedition::ExpeditionCharaListDetail>()->SetParam(0);
+  EXPECT_EQ(Text(free_row, "param/param3"), "107") << "her technic";
   // Card 103 serves the office: only that facility's label shows.
   EXPECT_TRUE(Shown(Row(*scene, 103), "caseStaff/company"));
   EXPECT_FALSE(Shown(Row(*scene, 103), "caseStaff/clubhouse"));
@@ -215,6 +233,9 @@ TEST_F(ExpeditionScene, WhoMayGo) {
   EXPECT_EQ(scene->WorkingMembers(), (std::vector<int32_t>{101, 102, -1, -1}));
   EXPECT_TRUE(Shown(Row(*scene, 102), "caseExpedition"));
   EXPECT_TRUE(Shown(scene->Screen(0), "selected_player"));
+  EXPECT_EQ(Text(scene->Screen(0), "selected_player/param/param0"),
+            Text(Row(*scene, 102), "param/param0"))
+      << "the panel shows her values too";
   // A detail button opens the player pop-up.
   ASSERT_TRUE(Press(Row(*scene, 104), "btn_detail"));
   EXPECT_TRUE(PlayerPopUp(*scene)->activeSelf());
@@ -347,6 +368,177 @@ TEST_F(ExpeditionScene, TheUnderWayScreen) {
   ASSERT_TRUE(StepUntil([&] {
     return Text(scene->Screen(1), "timer/_dytext_expedition_time").rfind("59:5", 0) == 0;
   }));
+}
+
+// Stands in for the match's uniform cache: a uniform asked for is loaded at once, with bodies
+// named after it and no head.
+class InstantUniforms : public Club::TourUniformCache {
+ public:
+  explicit InstantUniforms(std::shared_ptr<std::vector<std::string>> asked)
+      : _asked(std::move(asked)) {}
+  void AddLoadRequestCharaUniform(const std::string& id) override { _asked->push_back(id); }
+  void StartLoad(engine::Component&) override {}
+  bool IsLoadEnd() const override { return true; }
+  std::optional<Textures> GetCharaUniform(const std::string& id) const override {
+    if (std::find(_asked->begin(), _asked->end(), id) == _asked->end()) return std::nullopt;
+    return Textures{Named(id + "/body0"), Named(id + "/body1"), nullptr};
+  }
+  void ReleaseAll() override {}
+  static std::shared_ptr<engine::Texture> Named(const std::string& name) {
+    return engine::Texture::Create(4, 4, engine::Color::White(), name);
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> _asked;
+};
+
+class ExpeditionAnime : public ExpeditionScene {
+ protected:
+  void SetUp() override {
+    ExpeditionScene::SetUp();
+    ASSERT_TRUE(
+        CharaMasters::SetCharaDataM(charatest::Table({charatest::HeroineRow(3101, 100, 800, 900),
+                                                      charatest::HeroineRow(3102, 100, 800, 900),
+                                                      charatest::HeroineRow(3104, 100, 800, 900)}))
+            .ok());
+    Club::ClubHooks::Get().make_uniform_cache = [asked = asked] {
+      return std::unique_ptr<Club::TourUniformCache>(std::make_unique<InstantUniforms>(asked));
+    };
+    auto assets = GameLib::GameAssetMgr::GetInstance();
+    // Faces for two of the heroines; 3104 has only her second face, which stands in as head.
+    for (const auto& [chara, faces] :
+         std::vector<std::pair<int, std::vector<std::string>>>{{3101, {"sd_face_00", "sd_face_01"}},
+                                                               {3102, {"sd_face_00", "sd_face_01"}},
+                                                               {3104, {"sd_face_01"}}}) {
+      std::vector<std::shared_ptr<engine::Sprite>> sprites;
+      for (const std::string& face : faces) sprites.push_back(Picture(face, std::to_string(chara)));
+      assets->AddLoadedBundle(
+          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE,
+          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_league(chara),
+                               std::move(sprites)),
+          "ClubTests");
+    }
+    // The productions last ten frames; the walk loops.
+    AddAnimations(ExpeditionManager::EXPEDITION_ACTION_SSP_NAME, {"ensei_01", "ensei_02"});
+    AddAnimations(ExpeditionManager::EXPEDITION_SSP_NAME,
+                  {ExpeditionManager::START_ANIME_NAME, ExpeditionManager::END_ANIME_NAME});
+  }
+  void TearDown() override {
+    Club::ClubHooks::Get().make_uniform_cache = {};
+    GameLib::MasterTables::Instance().Clear();
+    ExpeditionScene::TearDown();
+  }
+  static std::shared_ptr<engine::Sprite> Picture(const std::string& name,
+                                                 const std::string& owner) {
+    return engine::Sprite::Create(InstantUniforms::Named(owner + "/" + name), {0, 0, 4, 4},
+                                  {0.5f, 0.5f}, 100.0f, name);
+  }
+  // A bundle whose animations draw from the five member slots' textures.
+  static void AddAnimations(const std::string& bundle, const std::vector<std::string>& names) {
+    std::string slots;
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (int s = 0; s < 5; ++s)
+      for (const std::string& slot :
+           {"player_0" + std::to_string(s) + "_00", "player_hd_0" + std::to_string(s) + "_00",
+            "player_uf_0" + std::to_string(s) + "_00", "player_uf_0" + std::to_string(s) + "_01"}) {
+        slots += std::string(slots.empty() ? "" : ", ") + "\"" + slot + "\"";
+        pictures.push_back(Picture(slot, "data"));
+      }
+    std::vector<GameLib::AssetBundle::Asset> entries;
+    for (const std::string& name : names)
+      entries.push_back({"prefab/" + name, GameLib::AssetBundle::Kind::Json,
+                         "{\"fps\": 30, \"textures\": [" + slots +
+                             "], \"cells\": [{\"name\": \"c\", \"texture\": 0, \"x\": 0, \"y\": 0, "
+                             "\"w\": 4, \"h\": 4}], \"parts\": [{\"name\": \"root\", \"parent\": "
+                             "-1}], \"animations\": [{\"name\": \"" +
+                             name + "\", \"frames\": 10, \"keys\": []}]}"});
+    GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+        GameLib::GameAssetMgr::ASSET_TYPE_SSP,
+        GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_ssp(bundle), std::move(pictures),
+                             std::move(entries)),
+        "ClubTests");
+  }
+  // The texture a member-slot material of the shown animation draws.
+  static std::string Drawn(const ExpeditionManager& scene, const std::string& material) {
+    const SSPUnit* unit = scene.Anime();
+    if (!unit || !unit->_ssspr) return "<no animation>";
+    for (const auto& m : unit->_ssspr->materials())
+      if (m && m->name == material + "_MIX") return m->mainTexture ? m->mainTexture->name() : "";
+    return "<no material>";
+  }
+
+  std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>();
+};
+
+TEST_F(ExpeditionAnime, TheWalkWearsTheMembersFacesAndUniforms) {
+  ServeCmnPictures({"expedition_background/001.png"});
+  TimeManager::SetBaseTime("2026-03-01 12:00:00");
+  const auto squad = [](DateTime at) {
+    return std::to_string(
+        static_cast<int64_t>((at - TimeManager::ConvToDatetimeFromSquadSec(0)).TotalSeconds()));
+  };
+  Hold("2\t" + squad(TimeManager::GetNowDateTime().AddSeconds(3600)) + "\t101,102,104,-1\t0");
+  ExpeditionManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  ASSERT_EQ(scene->SceneType(), 1);
+  EXPECT_EQ(scene->NowAnimeName(), "ensei_01");
+  ASSERT_TRUE(scene->Anime());
+  EXPECT_TRUE(scene->IsSSPAnimePlaying());
+  const std::string uniform = ExpeditionManager::MemberUniformId(3101);
+  ASSERT_FALSE(uniform.empty());
+  EXPECT_EQ(*asked, (std::vector<std::string>{uniform, uniform, uniform}))
+      << "each member's league uniform is asked of the cache";
+  // The members are shuffled into the first three slots: each slot wears one member whole.
+  std::set<std::string> faces;
+  for (int s = 0; s < 3; ++s) {
+    const std::string slot = "0" + std::to_string(s);
+    const std::string face = Drawn(*scene, "player_" + slot + "_00");
+    const std::string head = Drawn(*scene, "player_hd_" + slot + "_00");
+    faces.insert(face);
+    if (face == "data/player_" + slot + "_00") {
+      // 3104 has no first face: her slot keeps the animation's, her second face is the head.
+      EXPECT_EQ(head, "3104/sd_face_01") << slot;
+    } else {
+      const std::string chara = face.substr(0, 4);
+      EXPECT_EQ(face, chara + "/sd_face_00") << slot;
+      EXPECT_EQ(head, chara + "/sd_face_01") << slot << ": no uniform head";
+    }
+    EXPECT_EQ(Drawn(*scene, "player_uf_" + slot + "_00"), uniform + "/body0") << slot;
+    EXPECT_EQ(Drawn(*scene, "player_uf_" + slot + "_01"), uniform + "/body1") << slot;
+  }
+  EXPECT_EQ(faces.size(), 3u) << "three members, three faces";
+  EXPECT_EQ(Drawn(*scene, "player_03_00"), "data/player_03_00") << "a slot without a member";
+  h.Step(30);
+  EXPECT_TRUE(scene->IsSSPAnimePlaying()) << "the walk repeats";
+}
+
+TEST_F(ExpeditionAnime, TheStartWaitsForItsProductionAndTheResultForTheEnd) {
+  ServeCmnPictures({"expedition_background/001.png", "expedition_background/002.png"});
+  Hold("2\t-1\t101,102,-1,-1\t0");
+  ExpeditionManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  ASSERT_TRUE(Press(scene->Screen(0), "btn_start"));
+  h.Step(3);
+  EXPECT_TRUE(scene->IsSSPAnimePlaying());
+  EXPECT_EQ(Sent(kStart), 0u) << "nothing goes out while the production plays";
+  EXPECT_TRUE(Press(scene->Screen(0), "btn_start"));
+  ASSERT_TRUE(StepUntil([&] { return scene->SceneType() == 1 && !scene->IsBusy(); }));
+  EXPECT_EQ(Sent(kStart), 1u) << "a second press during the production starts nothing more";
+  EXPECT_EQ(scene->NowAnimeName(), "ensei_01");
+  ASSERT_TRUE(LeaveAndWait());
+
+  // The sample world's ended tour: the result's contents wait for the end production.
+  GameLib::UserDataManager::GetInstance()->SetData(DataType::EXPEDITION, nullptr);
+  Serve(kGet);
+  scene = Enter();
+  ASSERT_TRUE(scene);
+  ASSERT_EQ(scene->SceneType(), 2);
+  EXPECT_TRUE(scene->IsSSPAnimePlaying());
+  EXPECT_FALSE(Shown(scene->Screen(2), "result_title"));
+  ASSERT_TRUE(StepUntil([&] { return !scene->IsSSPAnimePlaying(); }));
+  h.Step(2);
+  EXPECT_TRUE(Shown(scene->Screen(2), "result_title"));
+  EXPECT_EQ(Text(scene->Screen(2), "Chara/_dytext_exp"), "EXP Gained(+200 exp)");
 }
 
 // More cards than pooled rows: the list scrolls through them on its eight rows.

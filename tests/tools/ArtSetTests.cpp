@@ -42,6 +42,7 @@
 #include "tests/tools/SampleClient.h"
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/Drawings.h"
+#include "tools/artset/ExpeditionArt.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/text/Message.h"
 
@@ -86,7 +87,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
         "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
         "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_player_run1",
-        "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2"})
+        "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2", "ssp5/ssp_kst7203_ensei_anim01",
+        "ssp5/ssp_ensei"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
   // The half-time slots' runtime sheets: their frames by the names the slots ask for.
   const std::pair<const char*, std::vector<std::string>> sheets[] = {
@@ -133,11 +135,37 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   // animation bundles are installed.
   for (const char* bundle :
        {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,", "ssp5/scout2_ssp__scout,",
-        "ssp5/ssp_kst7203_tokkun_anim01,", "ssp5/ssp_player_run1,"}) {
+        "ssp5/ssp_kst7203_tokkun_anim01,", "ssp5/ssp_player_run1,",
+        "ssp5/ssp_kst7203_ensei_anim01,", "ssp5/ssp_ensei,"}) {
     EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                             [&](const std::string& line) { return line.starts_with(bundle); }),
               1)
         << bundle;
+  }
+}
+
+// The tour's walk: one clip a party size, each drawing from the five member slots' four
+// textures, whose stand-ins the bundle carries at the sizes the members' pictures have.
+TEST(ArtSet, TheTourWalkDrawsFromTheFiveMemberSlots) {
+  const auto entries = artset::ExpeditionTourEntries();
+  std::map<std::string, std::string> files(entries.begin(), entries.end());
+  for (int size = 1; size <= 5; ++size) {
+    const std::string clip = "ensei_0" + std::to_string(size);
+    ASSERT_TRUE(files.count("prefab/" + clip + ".json")) << clip;
+    const auto data = engine::SpriteAnimData::Parse(files.at("prefab/" + clip + ".json"), clip);
+    ASSERT_TRUE(data) << clip;
+    ASSERT_EQ(data->animations.size(), 1u);
+    EXPECT_EQ(data->animations[0].name, clip);
+    for (int slot = 0; slot < 5; ++slot)
+      for (const std::string prefix : {"player_", "player_hd_", "player_uf_"})
+        for (const char* suffix : {"_00", "_01"}) {
+          if (prefix != "player_uf_" && std::string(suffix) == "_01") continue;
+          const std::string texture = prefix + "0" + std::to_string(slot) + suffix;
+          EXPECT_NE(std::find(data->textures.begin(), data->textures.end(), texture),
+                    data->textures.end())
+              << clip << ": " << texture;
+          EXPECT_TRUE(files.count(texture + ".png")) << texture;
+        }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
 #include "tools/artset/ClubArt.h"
+#include "tools/artset/ExpeditionArt.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/GuideArt.h"
@@ -221,7 +222,9 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
     // The match faces are the heroine's plain look.
     if (!w.Bundle(folder + "_league.dat",
                   {{"face.png", FacePicture(look, 96).EncodePng()},
-                   {"face_mini.png", FacePicture(look, 48).EncodePng()}},
+                   {"face_mini.png", FacePicture(look, 48).EncodePng()},
+                   {"sd_face_00.png", FacePicture(look, 64).EncodePng()},
+                   {"sd_face_01.png", FacePicture(look, 64).EncodePng()}},
                   error))
       return false;
     w.Cache("chara_cache.txt", id);
@@ -319,7 +322,8 @@ bool WriteClubArt(Writer& w, std::string* error) {
     if (!w.Bundle(bundle, entries, error)) return false;
   for (const auto& [path, png] : ExpeditionBackgrounds())
     if (!w.Plain("cmn/" + path, png, error)) return false;
-  return true;
+  return w.Bundle("ssp5/ssp_ensei", ExpeditionTourEntries(), error) &&
+         w.Install("ssp5/ssp_ensei", error);
 }
 
 // The after-tutorial guide's sheets, fetched when the guide opens.
@@ -417,6 +421,10 @@ bool WriteCutIns(Writer& w, std::string* error) {
       // The skipped match's production: a pass, then a shot.
       {"ssp5/ssp_kst7203_tokkun_anim01",
        {MakeCutIn("kst7203_tokkun_pass", 120.0f, 36), MakeCutIn("kst7203_tokkun_shoot", 0.0f, 36)}},
+      // The tour's start and end, before the party walks and before the result.
+      {"ssp5/ssp_kst7203_ensei_anim01",
+       {MakeCutIn("kst7203_ensei_kaishi01", 150.0f, 40),
+        MakeCutIn("kst7203_ensei_syuryoh01", 30.0f, 40)}},
       // The small running and jumping figures of the league graph and the viewer.
       {"ssp5/ssp_player_run1", {MakeCutIn("player_run1", 200.0f, 30)}},
       {"ssp5/ssp_player_jump1", {MakeCutIn("player_jump1", 160.0f, 30)}},
