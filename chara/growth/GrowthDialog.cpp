@@ -7,20 +7,28 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 
 namespace Chara::Growth {
 
 void GrowthDialog::Open() {
-  if (!_backButtonInterfaceClass) {
-    engine::ObjRef<GrowthDialog> self(this);
-    _backButtonInterfaceClass = BackButtonInterfaceClass::Create({this, "CloseSub", [self] {
-                                                                    if (self) self->CloseSub();
-                                                                  }});
-  }
+  const engine::SceneObject* parent = gameObject()->parent();
+  if (!parent || parent->activeInHierarchy())
+    RegisterBackKey();
+  else
+    _suspended = true;
   OnOpen();
   gameObject()->SetActive(true);
+}
+
+void GrowthDialog::RegisterBackKey() {
+  if (_backButtonInterfaceClass) return;
+  engine::ObjRef<GrowthDialog> self(this);
+  _backButtonInterfaceClass = BackButtonInterfaceClass::Create({this, "CloseSub", [self] {
+                                                                  if (self) self->CloseSub();
+                                                                }});
 }
 
 void GrowthDialog::Close() {
@@ -35,6 +43,22 @@ bool GrowthDialog::IsOpen() const {
   return gameObject()->activeSelf();
 }
 
+void GrowthDialog::OnEnable() {
+  if (!_suspended) return;
+  _suspended = false;
+  RegisterBackKey();
+}
+
+void GrowthDialog::OnDisable() {
+  // Still open but hidden with its page: the back key must not close it unseen.
+  if (!_backButtonInterfaceClass || !gameObject()->activeSelf()) return;
+  if (GameLib::GameMgr::IsCreated())
+    if (BackButtonCtrl* ctrl = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
+      ctrl->RemoveTargetSimple(*_backButtonInterfaceClass);
+  _backButtonInterfaceClass.reset();
+  _suspended = true;
+}
+
 void GrowthDialog::OnDestroy() {
   // An entry left by a dialog that goes with its scene would only run a dead action.
   if (GameLib::GameMgr::IsCreated())
@@ -44,6 +68,7 @@ void GrowthDialog::OnDestroy() {
 
 void GrowthDialog::CloseSub() {
   _backButtonInterfaceClass.reset();
+  _suspended = false;
   gameObject()->SetActive(false);
 }
 

@@ -2,7 +2,8 @@
 
 // A growth page's pop-up: while open it holds exactly one back-key entry, so the back key, its
 // own close buttons and the requests' close actions all close it along the same path (the
-// entry leaves the back key together with any entry above it).
+// entry leaves the back key together with any entry above it). Hidden with its page while
+// open (the hub shows another tab), it gives its entry up until the page shows again.
 
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class GrowthDialog : public engine::Component {
   // Fires the entry when the dialog holds one, else only hides it.
   void Close();
   bool IsOpen() const;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  protected:
@@ -30,8 +33,11 @@ class GrowthDialog : public engine::Component {
 
  private:
   void CloseSub();
+  void RegisterBackKey();
 
   std::shared_ptr<BackButtonInterfaceClass> _backButtonInterfaceClass;
+  // Open while its page is hidden: the entry comes back with the page.
+  bool _suspended = false;
 };
 
 // A help page: its texts and pictures are template content; "_btnClose" closes it.

@@ -18,10 +18,13 @@ namespace {
 
 using Chara::Appearance::Ability::AbilityData;
 using Chara::Appearance::Ability::ActiveSkillAbilityData;
+using Chara::Appearance::Ability::ParamUpSkillAbilityData;
 
-// The list may hold its abilities by the base or the derived class.
+// The list may hold its abilities by the base or a derived class (the filter bits read the
+// derived ones).
 const AbilityData& AbilityOf(const SortFilterObject& object) {
   if (const auto* active = object.TryGet<ActiveSkillAbilityData>()) return *active;
+  if (const auto* up = object.TryGet<ParamUpSkillAbilityData>()) return *up;
   if (const auto* ability = object.TryGet<AbilityData>()) return *ability;
   throw NullObjectError("object is not an ability");
 }

@@ -52,8 +52,16 @@ void PresetName::SetLv(int32_t a_lv) {
 }
 
 std::optional<int32_t> PresetName::BelongKey(const StdChara::CharaDataEx& charaData) {
-  if (GameLib::GameMgr::GetInstance()->IsInDeck(charaData._man_id)) return BELONG_DECK;
-  switch (Team::TeamCardHooks::Get().GetCharaManageType(charaData._man_id)) {
+  const bool in_deck = GameLib::GameMgr::GetInstance()->IsInDeck(charaData._man_id);
+  // The club job is asked for only off the deck.
+  return BelongKeyOf(in_deck, in_deck ? -1
+                                      : Team::TeamCardHooks::Get().GetCharaManageType(
+                                            charaData._man_id));
+}
+
+std::optional<int32_t> PresetName::BelongKeyOf(bool in_deck, int32_t manage_type) {
+  if (in_deck) return BELONG_DECK;
+  switch (manage_type) {
     case 0:
       return BELONG_COMPANY;
     case 1:

@@ -40,6 +40,8 @@ class PresetName : public engine::Component {
 
   // The mark a card shows: the deck first, else its club facility; none without either.
   static std::optional<int32_t> BelongKey(const StdChara::CharaDataEx& charaData);
+  // The same from the deck flag and the club job (0 office, 1 stadium, 2 clubhouse).
+  static std::optional<int32_t> BelongKeyOf(bool in_deck, int32_t manage_type);
 
   engine::ObjRef<TextUnit> _text_name;
   engine::ObjRef<TextUnit> _text_furigana;

@@ -19,6 +19,7 @@ using namespace sortfiltertest;
 using Chara::Appearance::Ability::AbilityData;
 using Chara::Appearance::Ability::AbilityDataM;
 using Chara::Appearance::Ability::ActiveSkillAbilityData;
+using Chara::Appearance::Ability::ParamUpSkillAbilityData;
 using SortProcessUtility::GetSortFuncByProcessType;
 using SortProcessUtility::SortFilterObject;
 
@@ -90,6 +91,19 @@ TEST_F(AbilityComparators, ParamUpBonusFirstAndZeroLastBothWays) {
   std::shared_ptr<AbilityData> active = Active(0, 1, 901);
   EXPECT_THROW(Compare(SortProcessType::AbilityParamUp_PassAsc, b5, active),
                SortProcessUtility::NullObjectError);
+}
+
+// The ability page hands its parameter-up offers by their own class, which the filter bits
+// need: the comparators read them the same.
+TEST_F(AbilityComparators, ParamUpOffersByTheirOwnClassSortAlike) {
+  const auto up = [](int32_t skill_id) {
+    return std::make_shared<ParamUpSkillAbilityData>(
+        std::make_shared<const AbilityDataM>(AbilityDataM{skill_id}));
+  };
+  const auto b5 = up(911), b0 = up(912), b3 = up(913);
+  const std::vector list = {b5, b0, b3};
+  EXPECT_EQ(SortedBy(SortProcessType::AbilityParamUp_ShootAsc, list), (std::vector{b3, b5, b0}));
+  EXPECT_EQ(SortedBy(SortProcessType::AbilityParamUp_IdDesc, list), (std::vector{b3, b0, b5}));
 }
 
 // --- detail skill items ---

@@ -1,6 +1,8 @@
 // The name block, the condition icon and the card skill list.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaGrowth.h"
 #include "data/charamaster/CharaMasters.h"
@@ -99,6 +101,20 @@ TEST_F(NameTest, PlacementMarkFollowsTheFacility) {
   }
   EXPECT_EQ(layout.name->_text_name->_text, "Heroine 3001");
   Team::TeamCardHooks::Install(nullptr);
+}
+
+// The status page reads the same mapping with the deck flag and the job it has at hand.
+TEST(BelongKeyOf, TheDeckComesBeforeTheClubJob) {
+  const struct {
+    bool in_deck;
+    int32_t job;
+    std::optional<int32_t> mark;
+  } cases[] = {{true, -1, PresetName::BELONG_DECK},      {true, 1, PresetName::BELONG_DECK},
+               {false, 0, PresetName::BELONG_COMPANY},   {false, 1, PresetName::BELONG_STADIUM},
+               {false, 2, PresetName::BELONG_CLUBHOUSE}, {false, -1, std::nullopt},
+               {false, 5, std::nullopt}};
+  for (const auto& c : cases)
+    EXPECT_EQ(PresetName::BelongKeyOf(c.in_deck, c.job), c.mark) << c.in_deck << " " << c.job;
 }
 
 TEST_F(NameTest, ALayoutWithoutBelongIsMarkedOnce) {

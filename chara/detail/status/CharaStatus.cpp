@@ -28,6 +28,7 @@
 #include "net/request/HttpLoader.h"
 #include "team/TeamCardHooks.h"
 #include "team/widget/PositionPanel.h"
+#include "team/widget/PresetName.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/touch/Pinch.h"
 
@@ -60,20 +61,6 @@ void Bind(const engine::ObjRef<ButtonAction>& button, std::function<void()> acti
 }
 
 }  // namespace
-
-std::optional<CharaStatus::BELONG> CharaStatus::BelongOf(bool in_deck, int32_t manage_type) {
-  if (in_deck) return BELONG_TEAM;
-  switch (manage_type) {
-    case 0:
-      return BELONG_COMPANY;
-    case 1:
-      return BELONG_STADIUM;
-    case 2:
-      return BELONG_CLUBHOUSE;
-    default:
-      return std::nullopt;
-  }
-}
 
 void CharaStatus::Init(int32_t man_id) {
   _man_id = man_id;
@@ -233,8 +220,8 @@ void CharaStatus::ShowBelong() {
   }
   for (auto& [key, mark] : _belongImageDict) SetActive(mark, false);
   GameLib::GameMgr* mgr = Mgr();
-  const auto belong = BelongOf(mgr && mgr->IsInDeck(_man_id),
-                               Team::TeamCardHooks::Get().GetCharaManageType(_man_id));
+  const auto belong = PresetName::BelongKeyOf(
+      mgr && mgr->IsInDeck(_man_id), Team::TeamCardHooks::Get().GetCharaManageType(_man_id));
   if (!belong) return;
   if (const auto it = _belongImageDict.find(*belong); it != _belongImageDict.end())
     SetActive(it->second, true);

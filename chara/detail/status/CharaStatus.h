@@ -54,22 +54,11 @@ class CharaStatus : public engine::Component {
   static constexpr const char* TEMPLATE = "Prefabs/Chara/CharaStatus";
   enum class TYPE { CHARA = 0, OWNERROOM = 1, SCOUT = 2 };
   enum class SCREEN { STATUS = 0, ZOOM = 1 };
-  // Affiliation marks: in a deck, then by club job.
-  enum BELONG : int32_t {
-    BELONG_TEAM = 0,
-    BELONG_CLUBHOUSE = 1,
-    BELONG_COMPANY = 2,
-    BELONG_STADIUM = 3
-  };
   static constexpr const char* FAVORITE_URL = "web/chara/exe_chara_favorite.php";
   static constexpr const char* RENTAL_URL = "web/chara/exe_chara_rental.php";
   static constexpr const char* COSTUME_ASSET_KEY = "CharaStatusKey";
   static constexpr int32_t kFadeStayFrames = 120;
   static constexpr int32_t kFadeFrames = 30;
-
-  // The mark of a card: in a deck, else its club job (0 company, 1 stadium, 2 clubhouse);
-  // none without either.
-  static std::optional<BELONG> BelongOf(bool in_deck, int32_t manage_type);
 
   void Init(int32_t man_id);
   void UpdateData();

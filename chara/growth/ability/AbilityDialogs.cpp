@@ -12,6 +12,7 @@
 #include "data/skill/SkillDataActive.h"
 #include "display/sound/AudioManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
 #include "ui/control/ButtonAction.h"
@@ -27,6 +28,7 @@ using Chara::Growth::Show;
 constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f};
 
 constexpr int32_t kActiveCategory = 0;
+constexpr float kConditionStepY = 0.38f;
 constexpr int32_t kParamUpCategory = 3;
 
 void Paint(const engine::ObjRef<engine::TextLabel>& label, bool ok) {
@@ -111,7 +113,6 @@ void EquipDialog::Setup(const StdChara::CharaDataEx& card) {
   if (!_abilityData) return;
   const AbilityData& ability = *_abilityData;
   const EquipCheck check = CheckEquip(ability, card);
-  if (!check.conditions.empty()) SetText(_textConditionName, "Req. " + check.conditions[0].name);
   SetText(_textSkillName, SkillName(ability.GetSkillId()));
   const int64_t favor = card.favor();
   const int64_t need = ability.GetNeedFavorNum();
@@ -123,12 +124,7 @@ void EquipDialog::Setup(const StdChara::CharaDataEx& card) {
   if (_btnEquip) _btnEquip->_invalid_flg = !check.favor_ok;
   if (check.show_conditions) {
     ShowObj(_objCondition, true);
-    // One condition line: the last condition of the row stays on it.
-    for (const auto& condition : check.conditions) {
-      SetText(_textNeedConditionVal, CommonText::GetValueCommaStr(condition.need));
-      SetText(_textNowConditionVal, CommonText::GetValueCommaStr(condition.now));
-      Paint(_textNowConditionVal, condition.IsMet());
-    }
+    ShowConditions(check.conditions);
   } else if (ability._abilityDataM && ability._abilityDataM->SkillCategory == kActiveCategory) {
     ShowObj(_objCondition, false);
   }
@@ -139,6 +135,39 @@ void EquipDialog::Setup(const StdChara::CharaDataEx& card) {
   Show(_btnEquip, can);
   ShowText(_textAfterFavor, can);
   ShowObj(_objToAfterArrow, can);
+}
+
+void EquipDialog::ShowConditions(const std::vector<EquipCheck::Condition>& conditions) {
+  if (!_objCondition) return;
+  if (_conditionLines.empty())
+    _conditionLines.push_back(
+        {_objCondition, _textConditionName, _textNeedConditionVal, _textNowConditionVal});
+  engine::SceneObject* base = _objCondition.get();
+  while (_conditionLines.size() < conditions.size()) {
+    engine::SceneObject* copy = engine::Instantiate(base, base->parent());
+    if (!copy) break;
+    const size_t index = _conditionLines.size();
+    copy->SetName("condition" + std::to_string(index));
+    const engine::Vec3 at = base->localPosition();
+    copy->SetLocalPosition({at.x, at.y - kConditionStepY * static_cast<float>(index), at.z});
+    const auto label = [copy](const char* name) {
+      engine::SceneObject* obj = copy->Find(name);
+      return engine::ObjRef<engine::TextLabel>(obj ? obj->GetComponent<engine::TextLabel>()
+                                                   : nullptr);
+    };
+    _conditionLines.push_back({copy, label("title"), label("_dyText_need"), label("_dyText_now")});
+  }
+  for (size_t i = 0; i < _conditionLines.size(); ++i) {
+    const ConditionLine& line = _conditionLines[i];
+    // The first line stays for a row without conditions, as the template has it.
+    if (i > 0) ShowObj(line._obj, i < conditions.size());
+    if (i >= conditions.size()) continue;
+    const EquipCheck::Condition& condition = conditions[i];
+    SetText(line._title, "Req. " + condition.name);
+    SetText(line._need, CommonText::GetValueCommaStr(condition.need));
+    SetText(line._now, CommonText::GetValueCommaStr(condition.now));
+    Paint(line._now, condition.IsMet());
+  }
 }
 
 void EquipDialog::ReadProperties(const engine::PropertyReader& reader) {

@@ -67,7 +67,15 @@ class EquipDialog : public Growth::GrowthDialog {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
+  // One line a condition: the template's line, then copies of it below.
+  struct ConditionLine {
+    engine::ObjRef<engine::SceneObject> _obj;
+    engine::ObjRef<engine::TextLabel> _title, _need, _now;
+  };
+  void ShowConditions(const std::vector<EquipCheck::Condition>& conditions);
+
   std::shared_ptr<const AbilityData> _abilityData;
+  std::vector<ConditionLine> _conditionLines;
   AbilityAction _actionEquip;
   std::function<void()> _actionPresentFavor;
   engine::ObjRef<engine::TextLabel> _textSkillName, _textUseFavor, _textNeedFavor, _textNowFavor,

@@ -13,6 +13,8 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
+#include "sortfilter/SortFilterController.h"
+#include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
 
 namespace Chara::Appearance::Ability {
@@ -25,12 +27,27 @@ using Chara::Growth::Show;
 
 constexpr float kRowStepY = 0.78f;
 
+// The entries the sort engine kept, in its order.
+std::vector<std::shared_ptr<const AbilityData>> KeptInOrder(
+    const SortFilter::ObjectList& kept,
+    const std::vector<std::shared_ptr<const AbilityData>>& entries) {
+  std::vector<std::shared_ptr<const AbilityData>> shown;
+  for (const auto& object : kept) {
+    const AbilityData* ability = object.TryGet<ActiveSkillAbilityData>();
+    if (!ability) ability = object.TryGet<ParamUpSkillAbilityData>();
+    if (!ability) ability = object.TryGet<AbilityData>();
+    for (const auto& entry : entries)
+      if (entry.get() == ability) shown.push_back(entry);
+  }
+  return shown;
+}
+
 // What stands between the card and the ability: the lending costume, or the play records.
 std::string ConditionText(const AbilityData& ability, const StdChara::CharaDataEx& card) {
   if (const auto* active = dynamic_cast<const ActiveSkillAbilityData*>(&ability)) {
     const auto& lender = active->GetCharaAppearanceDataM();
     const std::string name = lender ? lender->_name : "";
-    return ability._isSatisfyCondition ? "From " + name : "Req. " + name;
+    return ability._isSatisfyCondition ? "From " + name : "Outfit: " + name;
   }
   if (!ability._abilityDataM) return "";
   std::map<int32_t, int32_t> now;
@@ -77,18 +94,41 @@ void AbilityRecord::ReadProperties(const engine::PropertyReader& reader) {
 
 // --- TopPage ---
 
-void TopPage::Init(std::shared_ptr<PageModel> model, std::function<void()> present_favor) {
+void TopPage::Tab::Find(const engine::ObjRef<engine::SceneObject>& tab) {
+  if (!tab) return;
+  engine::SceneObject* btn = tab->Find("btn");
+  _btn = btn ? btn->GetComponent<ButtonAction>() : nullptr;
+  _objSelected = tab->Find("obj_selected");
+}
+
+void TopPage::Tab::SetSelected(bool selected) const {
+  if (_objSelected) _objSelected->SetActive(selected);
+  Show(_btn, !selected);
+}
+
+void TopPage::Init(std::shared_ptr<PageModel> model,
+                   SortFilter::SortFilterController* sort_filter,
+                   std::function<void()> present_favor) {
   _model = model;
+  _sortFilterController = sort_filter;
+  _tabActiveSkill.Find(_objTabActiveSkill);
+  _tabParamUpSkill.Find(_objTabParamUpSkill);
   engine::ObjRef<TopPage> self(this);
-  OnTap(_btnTabActive, [self] {
-    if (!self) return;
-    self->_paramUpTab = false;
-    self->ShowList();
+  OnTap(_tabActiveSkill._btn, [self] {
+    if (self) self->SetupByTabChange(TabType::ActiveSkill);
   });
-  OnTap(_btnTabParamUp, [self] {
+  OnTap(_tabParamUpSkill._btn, [self] {
+    if (self) self->SetupByTabChange(TabType::ParamUpSkill);
+  });
+  OnTap(_btnIncludeNotHaveCostume, [self] {
     if (!self) return;
-    self->_paramUpTab = true;
-    self->ShowList();
+    self->_isIncludeNotHaveCostume = !self->_isIncludeNotHaveCostume;
+    if (self->_objIncludeNotHaveCostumeCheck)
+      self->_objIncludeNotHaveCostumeCheck->SetActive(self->_isIncludeNotHaveCostume);
+    self->SetupRecord();
+  });
+  OnTap(_btnSortFilter, [self] {
+    if (self && self->_sortFilterController) self->_sortFilterController->Open();
   });
   OnTap(_btnHelp, [self] {
     if (self) self->OpenHelpDialog();
@@ -131,9 +171,12 @@ void TopPage::Init(std::shared_ptr<PageModel> model, std::function<void()> prese
     _resultDialog->Init();
     _resultDialog->Close();
   }
-  // The page rebuilds before the result opens over it.
+  // The page rebuilds on its tab before the result opens over it.
   model->web.AddAfterAction([self](auto&, auto&, auto&) {
-    if (self) self->Setup();
+    if (!self) return;
+    self->_isHoldTabType = true;
+    self->Setup();
+    self->_isHoldTabType = false;
   });
   model->web.AddAfterAction([self](const StdChara::CharaDataEx&,
                                    const StdChara::AppearanceUserData& costume,
@@ -167,29 +210,107 @@ void TopPage::Setup() {
     _equipped->gameObject()->SetActive(equipped != nullptr);
     if (equipped) _equipped->Setup(*equipped, *card, nullptr);
   }
-  ShowList();
   if (_equipDialog && _doClose) _equipDialog->Close();
-  if (_equipDialog && _equipDialog->IsOpen()) _equipDialog->Setup(*card);
+  if (_equipDialog && _equipDialog->IsOpen()) {
+    // Back from the gifts: the list keeps the sort and filter the controller holds.
+    _equipDialog->Setup(*card);
+    SetupRecord();
+  } else {
+    if (_sortFilterController) {
+      using Place = SortFilterPlaceSetting::PlaceSettingController::PlaceId;
+      _sortFilterController->SetupProcess(static_cast<int32_t>(Place::AbilityActive));
+      _sortFilterController->SetDefaultSort(kDefaultSortActive);
+      _sortFilterController->SetupProcess(static_cast<int32_t>(Place::AbilityParamUp));
+      _sortFilterController->SetDefaultSort(kDefaultSortParamUp);
+    }
+    _sortProcessTypeActiveTab = kDefaultSortActive;
+    _sortProcessTypeParamUpTab = kDefaultSortParamUp;
+    _filterActiveTab.clear();
+    _filterParamUpTab.clear();
+    SetupTabs();
+  }
   _doClose = true;
 }
 
-void TopPage::ShowList() {
+void TopPage::SetupTabs() {
+  const auto model = _model.lock();
+  if (!model) return;
+  TabType tab = _tabType;
+  if (!_isHoldTabType) {
+    // A costume with nothing to borrow opens on the parameter-up offers.
+    const bool no_active = model->data.GetDataManager()._activeSkillAbilityDataList.empty();
+    if (_objTabActiveSkill) _objTabActiveSkill->SetActive(!no_active);
+    tab = no_active ? TabType::ParamUpSkill : TabType::ActiveSkill;
+  }
+  if (_objIncludeNotHaveCostumeCheck)
+    _objIncludeNotHaveCostumeCheck->SetActive(_isIncludeNotHaveCostume);
+  SetupByTabChange(tab);
+}
+
+void TopPage::SetupByTabChange(TabType tab) {
+  _tabType = tab;
+  const bool active = tab == TabType::ActiveSkill;
+  if (_sortFilterController) {
+    using Place = SortFilterPlaceSetting::PlaceSettingController::PlaceId;
+    _sortFilterController->SetupProcess(
+        static_cast<int32_t>(active ? Place::AbilityActive : Place::AbilityParamUp));
+    _sortFilterController->SetSort(active ? _sortProcessTypeActiveTab : _sortProcessTypeParamUpTab);
+    _sortFilterController->SetFilterByStr(active ? _filterActiveTab : _filterParamUpTab);
+  }
+  SetupRecord();
+  _tabActiveSkill.SetSelected(active);
+  _tabParamUpSkill.SetSelected(!active);
+}
+
+void TopPage::SetupRecord() {
+  const auto model = _model.lock();
+  if (!model) return;
+  const DataManager& data = model->data.GetDataManager();
+  const bool active = _tabType == TabType::ActiveSkill;
+  std::vector<std::shared_ptr<const AbilityData>> entries;
+  if (active) {
+    // A lending costume the card lacks is listed only on request.
+    for (const auto& offer : data._activeSkillAbilityDataList)
+      if (_isIncludeNotHaveCostume || offer->_isSatisfyCondition) entries.push_back(offer);
+  } else {
+    entries.assign(data._paramUpSkillAbilityDataList.begin(),
+                   data._paramUpSkillAbilityDataList.end());
+  }
+  if (_objDontHaveCostume) _objDontHaveCostume->SetActive(active && entries.empty());
+  if (!_sortFilterController) {
+    SetupView(entries);
+    return;
+  }
+  SortFilter::ObjectList objects;
+  // Each by its own class: the filter bits tell the two kinds apart by it.
+  for (const auto& entry : entries) {
+    if (const auto lent = std::dynamic_pointer_cast<const ActiveSkillAbilityData>(entry))
+      objects.emplace_back(lent);
+    else if (const auto up = std::dynamic_pointer_cast<const ParamUpSkillAbilityData>(entry))
+      objects.emplace_back(up);
+    else
+      objects.emplace_back(entry);
+  }
+  _sortFilterController->SetObjList(objects);
+  engine::ObjRef<TopPage> self(this);
+  _sortFilterController->SetupView([self, entries](SortFilter::ObjectList kept) {
+    if (self) self->SetupView(KeptInOrder(kept, entries));
+  });
+  _sortFilterController->SetIsUseStrFilter(false);
+  SetupView(KeptInOrder(_sortFilterController->ExeSortFilter(), entries));
+  (active ? _sortProcessTypeActiveTab : _sortProcessTypeParamUpTab) =
+      _sortFilterController->GetMainSortType();
+  (active ? _filterActiveTab : _filterParamUpTab) = _sortFilterController->CalcFilterToStr();
+}
+
+void TopPage::SetupView(const std::vector<std::shared_ptr<const AbilityData>>& entries) {
   for (const auto& row : _rows)
     if (row) engine::Destroy(row->gameObject());
   _rows.clear();
-  const auto model = _model.lock();
-  const auto card = model ? GameLib::GameMgr::GetInstance()->GetCharaData(model->man_id) : nullptr;
+  const auto card = Card();
   if (!card || !_list) return;
-  std::vector<std::shared_ptr<const AbilityData>> offers;
-  const DataManager& data = model->data.GetDataManager();
-  if (_paramUpTab)
-    offers.assign(data._paramUpSkillAbilityDataList.begin(),
-                  data._paramUpSkillAbilityDataList.end());
-  else
-    offers.assign(data._activeSkillAbilityDataList.begin(), data._activeSkillAbilityDataList.end());
-  if (_objEmpty) _objEmpty->SetActive(offers.empty());
   engine::ObjRef<TopPage> self(this);
-  for (const auto& offer : offers) {
+  for (const auto& entry : entries) {
     engine::SceneObject* obj = engine::Instantiate(AbilityRecord::TEMPLATE, _list.get());
     auto* row = obj ? obj->GetComponent<AbilityRecord>() : nullptr;
     if (!row) {
@@ -198,8 +319,8 @@ void TopPage::ShowList() {
     }
     obj->SetName("row" + std::to_string(_rows.size()));
     obj->SetLocalPosition({0.0f, -kRowStepY * static_cast<float>(_rows.size()), 0.0f});
-    row->Setup(*offer, *card, [self, offer] {
-      if (self) self->OpenEquipDialog(offer);
+    row->Setup(*entry, *card, [self, entry] {
+      if (self) self->OpenEquipDialog(entry);
     });
     _rows.emplace_back(row);
   }
@@ -228,11 +349,14 @@ void TopPage::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_textCostume", _textCostume);
   reader.Bind("_textFavor", _textFavor);
   reader.Bind("_equipped", _equipped);
-  reader.Bind("_btnTabActive", _btnTabActive);
-  reader.Bind("_btnTabParamUp", _btnTabParamUp);
+  reader.Bind("_tabActiveSkill", _objTabActiveSkill);
+  reader.Bind("_tabParamUpSkill", _objTabParamUpSkill);
   reader.Bind("_list", _list);
-  reader.Bind("_objEmpty", _objEmpty);
+  reader.Bind("_objDontHaveCostume", _objDontHaveCostume);
   reader.Bind("_btnHelp", _btnHelp);
+  reader.Bind("_btnSortFilter", _btnSortFilter);
+  reader.Bind("_btnIncludeNotHaveCostume", _btnIncludeNotHaveCostume);
+  reader.Bind("_objIncludeNotHaveCostumeCheck", _objIncludeNotHaveCostumeCheck);
   reader.Bind("_equipDialog", _equipDialog);
   reader.Bind("_confirm", _confirm);
   reader.Bind("_resultDialog", _resultDialog);

@@ -6,10 +6,14 @@
 // page rebuilds from the card the answer left, then the result dialog opens.
 //
 // Template "Prefabs/Chara/Ability/AbilityTop". TopPage fields: "_textCostume", "_textFavor",
-// "_equipped" (an AbilityRecord), "_btnTabActive", "_btnTabParamUp", "_list" (the rows'
-// parent), "_objEmpty", "_btnHelp", "_equipDialog", "_confirm", "_resultDialog".
-// AbilityRecord: "_textName", "_textNeed", "_textCondition", "_btnEquip", "_btnCantEquip",
-// "_objLock".
+// "_equipped" (an AbilityRecord), "_tabActiveSkill", "_tabParamUpSkill" (each with the children
+// "btn" and "obj_selected"), "_list" (the rows' parent), "_objDontHaveCostume", "_btnHelp",
+// "_btnSortFilter", "_btnIncludeNotHaveCostume" (its check mark "_check"), "_equipDialog",
+// "_confirm", "_resultDialog". AbilityRecord: "_textName", "_textNeed", "_textCondition",
+// "_btnEquip", "_btnCantEquip", "_objLock".
+//
+// Each tab remembers its own sort and filter at the hub's places AbilityActive and
+// AbilityParamUp; both go back to their defaults whenever the page opens afresh.
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +30,9 @@
 class ButtonAction;
 namespace engine {
 class TextLabel;
+}
+namespace SortFilter {
+class SortFilterController;
 }
 
 namespace Chara::Appearance::Ability {
@@ -56,34 +63,58 @@ struct PageModel {
 class TopPage : public engine::Component {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/Chara/Ability/AbilityTop";
-  // `present_favor` leaves for the present tab's favour items.
-  void Init(std::shared_ptr<PageModel> model, std::function<void()> present_favor);
+  enum class TabType { ActiveSkill = 0, ParamUpSkill = 1 };
+  static constexpr int32_t kDefaultSortActive = 7001, kDefaultSortParamUp = 8001;
+
+  // `present_favor` leaves for the present tab's favour items. Without a sort and filter
+  // controller the lists keep the offers' own order.
+  void Init(std::shared_ptr<PageModel> model, SortFilter::SortFilterController* sort_filter,
+            std::function<void()> present_favor);
   // Rebuilds the offers from the card the central manager holds now; an equip dialog left open
   // for the present tab is filled again, any other is closed.
   void Setup();
+  void SetupByTabChange(TabType tab);
+  // The current tab's entries go through the sort and filter, then fill the list.
+  void SetupRecord();
   void OpenHelpDialog() { _help.Open(); }
   void Open() { gameObject()->SetActive(true); }
   void Close() { gameObject()->SetActive(false); }
-  bool IsParamUpTab() const { return _paramUpTab; }
+  TabType GetTabType() const { return _tabType; }
   EquipDialog* GetEquipDialog() const { return _equipDialog.get(); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  void ShowList();
+  struct Tab {
+    engine::ObjRef<ButtonAction> _btn;
+    engine::ObjRef<engine::SceneObject> _objSelected;
+    void Find(const engine::ObjRef<engine::SceneObject>& tab);
+    void SetSelected(bool selected) const;
+  };
+  void SetupTabs();
+  void SetupView(const std::vector<std::shared_ptr<const AbilityData>>& entries);
   void OpenEquipDialog(std::shared_ptr<const AbilityData> ability);
   void Confirm(std::shared_ptr<const AbilityData> ability);
   std::shared_ptr<const StdChara::CharaDataEx> Card() const;
 
   std::weak_ptr<PageModel> _model;
-  bool _paramUpTab = false;
+  SortFilter::SortFilterController* _sortFilterController = nullptr;
+  TabType _tabType = TabType::ActiveSkill;
+  // Keep the current tab at the next set-up (the rebuild after an equip).
+  bool _isHoldTabType = false;
+  bool _isIncludeNotHaveCostume = false;
+  int32_t _sortProcessTypeActiveTab = kDefaultSortActive;
+  int32_t _sortProcessTypeParamUpTab = kDefaultSortParamUp;
+  std::string _filterActiveTab, _filterParamUpTab;
   // Close the equip dialog at the next set-up (cleared while the user gives trust items).
   bool _doClose = true;
   std::shared_ptr<const AbilityData> _choice;
   std::vector<engine::ObjRef<AbilityRecord>> _rows;
   engine::ObjRef<engine::TextLabel> _textCostume, _textFavor;
   engine::ObjRef<AbilityRecord> _equipped;
-  engine::ObjRef<ButtonAction> _btnTabActive, _btnTabParamUp, _btnHelp;
-  engine::ObjRef<engine::SceneObject> _list, _objEmpty;
+  engine::ObjRef<engine::SceneObject> _objTabActiveSkill, _objTabParamUpSkill;
+  Tab _tabActiveSkill, _tabParamUpSkill;
+  engine::ObjRef<ButtonAction> _btnHelp, _btnSortFilter, _btnIncludeNotHaveCostume;
+  engine::ObjRef<engine::SceneObject> _list, _objDontHaveCostume, _objIncludeNotHaveCostumeCheck;
   engine::ObjRef<EquipDialog> _equipDialog;
   engine::ObjRef<EquipConfirmDialog> _confirm;
   engine::ObjRef<EquipResultDialog> _resultDialog;

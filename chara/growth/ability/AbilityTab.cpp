@@ -17,10 +17,11 @@ constexpr const char* kFavorItems = "8";
 
 class AbilityTab : public CharaDetailTab {
  public:
-  AbilityTab(TopPage* page, CharaDetail* hub) : _page(page) {
+  AbilityTab(TopPage* page, const CharaDetailTabContext& context) : _page(page) {
+    CharaDetail* hub = context.hub;
     _model->data.Init();  // the two masters, once per hub
     _model->web.Init(kAssetKey);
-    page->Init(_model, [hub] {
+    page->Init(_model, context.sort_filter, [hub] {
       if (hub) hub->ChangeTab(CharaMenu::PRESENT, std::string(kFavorItems));
     });
     page->Close();
@@ -48,7 +49,7 @@ class AbilityTab : public CharaDetailTab {
 std::unique_ptr<CharaDetailTab> MakeAbilityTab(const CharaDetailTabContext& context) {
   auto* page = InstantiateTab<TopPage>(context, TopPage::TEMPLATE, "AbilityParent");
   if (!page) return nullptr;
-  return std::make_unique<AbilityTab>(page, context.hub);
+  return std::make_unique<AbilityTab>(page, context);
 }
 
 }  // namespace Chara::Appearance::Ability

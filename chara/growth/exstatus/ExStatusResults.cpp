@@ -5,6 +5,7 @@
 #include "chara/growth/GrowthViewParts.h"
 #include "data/chara/CharaDataEx.h"
 #include "display/sound/AudioManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
@@ -86,19 +87,26 @@ engine::Routine ExPointUpDropBanner::AnimCoroutine() {
   engine::ObjRef<ExPointUpDropBanner> self(this);
   // The button takes no tap until the banner has landed.
   if (_btnConfirm) _btnConfirm->_invalid_flg = true;
+  _isLanded = false;
   gameObject()->SetActive(true);
   AudioManager::PlaySe("se_0107");
-  co_await engine::NextFrame{};
-  if (!self) co_return;
+  do {
+    co_await engine::NextFrame{};
+    if (!self) co_return;
+  } while (_animDrop && _animDrop->isPlaying());
   _isEnd = false;
+  _isLanded = true;
   if (_btnConfirm) _btnConfirm->_invalid_flg = false;
   while (self && !self->_isEnd) co_await engine::NextFrame{};
-  if (self) gameObject()->SetActive(false);
+  if (!self) co_return;
+  _isLanded = false;
+  gameObject()->SetActive(false);
 }
 
 void ExPointUpDropBanner::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_textTotalExPoint", _textTotalExPoint);
   reader.Bind("_btnConfirm", _btnConfirm);
+  reader.Bind("_animDrop", _animDrop);
 }
 
 PITCH_REGISTER_COMPONENT(StatusUpResultDialog)

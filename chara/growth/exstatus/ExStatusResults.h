@@ -22,6 +22,7 @@
 
 class ButtonAction;
 namespace engine {
+class Animator;
 class TextLabel;
 }
 namespace StdChara {
@@ -72,10 +73,15 @@ class ExPointUpDropBanner : public engine::Component {
   // Shows the banner with "se_0107", then waits for the confirm button and hides it.
   engine::Routine AnimCoroutine();
   bool IsShown() const { return gameObject()->activeSelf(); }
+  // The drop has ended and the banner waits for its tap.
+  bool IsWaitingTap() const { return IsShown() && _isLanded; }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
   bool _isEnd = false;
+  bool _isLanded = false;
+  // Plays its drop whenever the banner shows (the clip is template data).
+  engine::ObjRef<engine::Animator> _animDrop;
   engine::ObjRef<engine::TextLabel> _textTotalExPoint;
   engine::ObjRef<ButtonAction> _btnConfirm;
 };

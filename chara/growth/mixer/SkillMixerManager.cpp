@@ -1,6 +1,8 @@
 #include "chara/growth/mixer/SkillMixerManager.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/training/TrainingWeb.h"
@@ -27,12 +29,14 @@
 #include "sortfilter/place/PlaceSettingController.h"
 #include "sortfilter/sort/SortProcessType.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlListBar.h"
+#include "ui/list/ScrollControlListObject.h"
 
 namespace SkillMixer {
 
 namespace {
 
-constexpr float kRowStepY = 0.9f;
+constexpr int kPoolRows = 6;
 constexpr const char* kSounds[] = {"se_0021", "se_5072", "se_5073",
                                    "se_5075", "se_5076", "se_0107"};
 
@@ -177,6 +181,7 @@ engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
     _navi_chara->HideWindow();
   }
   SetExeBtnActive();
+  InitSkillList();
   ExeSortFilter(_sortFilterController.ExeSortFilter());
   _is_startup_cmp = true;
 }
@@ -210,7 +215,8 @@ void SkillMixerManager::ExeSortFilter(const SortFilter::ObjectList& kept) {
   for (const auto& object : kept)
     for (const auto& data : _selection.Held())
       if (object.TryGet<SkillData>() == data->_skill_data.get()) _shown.push_back(data);
-  InitSkillList();
+  RefreshSkillList();
+  if (_scroll_list) _scroll_list->SetPosY_fromRate(0.0f, true, true);
   if (!_sort_btn) return;
   if (engine::SceneObject* parent = _sort_btn->gameObject()->parent()) {
     if (engine::SceneObject* label = parent->Find(kSortLabel))
@@ -221,41 +227,76 @@ void SkillMixerManager::ExeSortFilter(const SortFilter::ObjectList& kept) {
 }
 
 void SkillMixerManager::InitSkillList() {
-  for (const auto& row : _rows)
-    if (row) engine::Destroy(row->gameObject());
-  _rows.clear();
-  _callbacks.clear();
   const bool empty = _selection.Held().empty();
   if (_no_skill_list) _no_skill_list->SetActive(empty);
-  if (empty || !_list_root) return;
-  float y = 0;
-  for (const auto& data : _shown) {
+  if (empty || !_scroll_list || !_rows.empty()) return;
+  ScrollControlList* list = _scroll_list.get();
+  list->SetNum(0);
+  list->SetUseBaseObject(true);
+  list->SetReverseOffset(1);
+  engine::ObjRef<SkillMixerManager> self(this);
+  const auto fill = [self](ScrollControlListObject* pooled, const ScrollControlList::Data& data) {
+    if (!self || !pooled || !data) return;
+    if (auto* row = pooled->gameObject()->GetComponent<SkillCompositionUnit>())
+      self->BindRow(*row, std::static_pointer_cast<MixerSkillData>(data));
+  };
+  for (int i = 0; i < kPoolRows; ++i) {
     engine::SceneObject* obj =
-        engine::Instantiate(SkillCompositionUnit::TEMPLATE, _list_root.get());
+        engine::Instantiate(SkillCompositionUnit::TEMPLATE, list->GetParent());
     auto* row = obj ? obj->GetComponent<SkillCompositionUnit>() : nullptr;
     if (!row) {
       engine::LogError(std::string("skill mixer: no row template ") +
                        SkillCompositionUnit::TEMPLATE);
       return;
     }
-    obj->SetName("row" + std::to_string(_rows.size()));
-    obj->SetLocalPosition({0, y, 0});
-    y -= kRowStepY;
-    row->Init(data);
-    if (PlusMinusBehaviourShere* stepper = row->Stepper()) {
-      stepper->RemoveAllCallbackInterface();
-      stepper->SetVal(data->_useNum);
-      auto callback = std::make_shared<PlusMinusEventCallback>();
-      engine::ObjRef<SkillMixerManager> self(this);
-      callback->SetFunc([self, data](int before, int after) {
-        if (self) self->OnStepper(data, before, after);
-      });
-      stepper->AddCallbackInterface(callback.get());
-      _callbacks.push_back(std::move(callback));
-      if (_selection.UseTotal() > 4) stepper->SetPlusInvalid(false);
-    }
+    obj->SetName("row" + std::to_string(i));
+    obj->SetLayerRecursively(list->GetParent()->layer());
+    list->AddBaseObject(obj, fill, fill);
     _rows.emplace_back(row);
   }
+}
+
+std::vector<SkillCompositionUnit*> SkillMixerManager::Rows() const {
+  std::vector<std::pair<int, SkillCompositionUnit*>> shown;
+  for (const auto& row : _rows) {
+    if (!row || !row->gameObject()->activeSelf()) continue;
+    const auto* pooled = row->gameObject()->GetComponent<ScrollControlListObject>();
+    shown.emplace_back(pooled ? pooled->index() : 0, row.get());
+  }
+  std::sort(shown.begin(), shown.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<SkillCompositionUnit*> rows;
+  for (const auto& entry : shown) rows.push_back(entry.second);
+  return rows;
+}
+
+void SkillMixerManager::RefreshSkillList() {
+  const bool empty = _selection.Held().empty();
+  if (_no_skill_list) _no_skill_list->SetActive(empty);
+  if (!_scroll_list) return;
+  std::vector<ScrollControlList::Data> entries(_shown.begin(), _shown.end());
+  _scroll_list->SetBaseObjectList(entries);
+  _scroll_list->UpdateBaseObject(true, true);
+  if (ScrollControlListBar* bar = _scroll_list->GetBar()) bar->SetScale();
+}
+
+void SkillMixerManager::BindRow(SkillCompositionUnit& row,
+                                const std::shared_ptr<MixerSkillData>& data) {
+  // The listener of the item shown before must not hear the new item's count.
+  PlusMinusBehaviourShere* stepper = row.Stepper();
+  if (stepper) stepper->RemoveAllCallbackInterface();
+  row.Init(data);
+  if (!stepper) return;
+  stepper->SetVal(data->_useNum);
+  // One listener a row, replaced whenever the row shows another item.
+  auto& callback = _callbacks[&row];
+  callback = std::make_shared<PlusMinusEventCallback>();
+  engine::ObjRef<SkillMixerManager> self(this);
+  callback->SetFunc([self, data](int before, int after) {
+    if (self) self->OnStepper(data, before, after);
+  });
+  stepper->AddCallbackInterface(callback.get());
+  if (_selection.UseTotal() > 4) stepper->SetPlusInvalid(false);
 }
 
 void SkillMixerManager::OnStepper(const std::shared_ptr<MixerSkillData>& data, int /*before*/,
@@ -353,14 +394,16 @@ void SkillMixerManager::AfterSSP() {
     _selection.ClearUse();
     SetMixButtonsInvalid(true);
   }
-  // Items used up have left the held list.
+  // Items used up have left the held list; the list stays where the user left it.
+  const float rate = _scroll_list ? _scroll_list->GetRate().y : 0.0f;
   HandSkillsToSorter();
   ExeSortFilter(_sortFilterController.ExeSortFilter());
   SetExeBtnActive();
+  if (_scroll_list) _scroll_list->SetPosY_fromRate(rate, true, true);
 }
 
 void SkillMixerManager::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_list_root", _list_root);
+  reader.Bind("_scroll_list", _scroll_list);
   reader.Bind("_no_skill_list", _no_skill_list);
   reader.Bind("_draw_obj", _draw_obj);
   reader.Bind("_screen_btn", _screen_btn);

@@ -9,12 +9,13 @@
 // units stay chosen through a sort or a filter.
 //
 // Layout: the template "Prefabs/skill_mixer/SkillMixer", whose root carries this component with
-// "_list_root" (the rows' parent), "_mix_btn", "_mix_btn_pay", "_sort_btn" (its parent holds
+// "_scroll_list" (the list of pooled rows, scrolled by its own camera), "_mix_btn", "_mix_btn_pay", "_sort_btn" (its parent holds
 // the sort label "_dytext_sort_type"), "_no_skill_list", "_draw_obj" (hidden while the
 // production plays), "_screen_btn" (the production's full-screen tap), "_navi_chara",
 // "_composition_dialog", "_resutl_dialog" and "_skillMixerDialogUseNHMix".
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "sortfilter/SortFilterController.h"
+#include "ui/list/ScrollControlList.h"
 
 class ButtonAction;
 class NaviChara;
@@ -49,7 +51,8 @@ class SkillMixerManager : public CommonManager {
   void ExeMix();
 
   const MixerSelection& Selection() const { return _selection; }
-  const std::vector<engine::ObjRef<SkillCompositionUnit>>& Rows() const { return _rows; }
+  // The pooled rows showing an item now, in the list's order.
+  std::vector<SkillCompositionUnit*> Rows() const;
   SortFilter::SortFilterController& SortFilterController() { return _sortFilterController; }
   SkillMixerDialogComposition* Composition() const { return _composition_dialog.get(); }
   SkillMixerDialogResult* Result() const { return _resutl_dialog.get(); }
@@ -64,7 +67,11 @@ class SkillMixerManager : public CommonManager {
   void HandSkillsToSorter();
   // The rows of the kept skills, in the engine's order, and the sort label.
   void ExeSortFilter(const SortFilter::ObjectList& kept);
+  // The pool of rows, made once when there is anything to mix.
   void InitSkillList();
+  // The pooled rows show `_shown` from the top of the list's place.
+  void RefreshSkillList();
+  void BindRow(SkillCompositionUnit& row, const std::shared_ptr<MixerSkillData>& data);
   void OnStepper(const std::shared_ptr<MixerSkillData>& data, int before, int after);
   void ApplyButtons(MixerSelection::Buttons buttons);
   void SetMixButtonsInvalid(bool invalid);
@@ -83,11 +90,13 @@ class SkillMixerManager : public CommonManager {
   MixResultData _mix_result_data;
   bool _is_startup_cmp = false;
   bool _mixing = false;
+  // The pooled rows; each shows the item the list binds to it.
   std::vector<engine::ObjRef<SkillCompositionUnit>> _rows;
-  // The steppers' listeners; they live as long as the rows.
-  std::vector<std::shared_ptr<PlusMinusEventCallback>> _callbacks;
+  // The steppers' listeners by row; they live as long as the rows.
+  std::map<const SkillCompositionUnit*, std::shared_ptr<PlusMinusEventCallback>> _callbacks;
 
-  engine::ObjRef<engine::SceneObject> _list_root, _no_skill_list, _draw_obj;
+  engine::ObjRef<ScrollControlList> _scroll_list;
+  engine::ObjRef<engine::SceneObject> _no_skill_list, _draw_obj;
   engine::ObjRef<ButtonAction> _mix_btn, _mix_btn_pay, _screen_btn, _sort_btn;
   engine::ObjRef<NaviChara> _navi_chara;
   engine::ObjRef<SkillMixerDialogComposition> _composition_dialog;

@@ -15,6 +15,7 @@
 #include "net/request/HttpLoader.h"
 #include "story/info/AdvInfoData.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListCamera.h"
 
 namespace Chara {
@@ -34,6 +35,9 @@ void CharaScenario::Init() {
   if (_listObjBase || !_list) return;
   _listObjBase = _list->gameObject();
   _listObjBase->SetActive(false);
+  // The bar waits for a list of its own.
+  if (!_bar) _bar = _list->GetBar();
+  if (_bar) _bar->SetBarActive(false);
   _list = nullptr;
 }
 
@@ -73,6 +77,11 @@ void CharaScenario::UpdateData() {
       _list->SetCamera(_list_camera.get());
       _list_camera->SetTarget(_list.get());
     }
+    if (_bar) {
+      _bar->SetScrollControlList(list);
+      list->SetBar(_bar.get());
+      _bar->SetBarActive(true);
+    }
     _list->SetNum(0);
     _list_data.clear();
     GetData(-1);
@@ -94,6 +103,7 @@ void CharaScenario::UpdateData() {
     }
     _list->AddNum(row.unit->gameObject(), -1.0f, height);
   }
+  if (_bar) _bar->SetScale();
 }
 
 void CharaScenario::GetData(int32_t man_id) {
@@ -217,6 +227,7 @@ void CharaScenario::BuildList(const StdChara::CharaDataEx& card) {
   }
   _list->SetScrollLimit(0.0f, sum - last_height);
   _list->SetScrollOffset(0.0f, last_height - kScrollView);
+  if (_bar) _bar->SetScale();
 }
 
 std::vector<CharaScenarioUnit*> CharaScenario::Rows() const {
@@ -229,6 +240,7 @@ std::vector<CharaScenarioUnit*> CharaScenario::Rows() const {
 void CharaScenario::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_list", _list);
   reader.Bind("_list_camera", _list_camera);
+  reader.Bind("_bar", _bar);
 }
 
 PITCH_REGISTER_COMPONENT(CharaScenario)

@@ -7,7 +7,8 @@
 // are refreshed. A line's play button plays the scene and comes back to this tab.
 //
 // Template fields: "_list" (the list placed in the tab, a ScrollControlList: it becomes the
-// template of every list built, and is hidden), "_list_camera" (its ScrollControlListCamera).
+// template of every list built, and is hidden), "_list_camera" (its ScrollControlListCamera),
+// "_bar" (the list's scroll bar, optional: bound to each list built).
 
 #include <cstdint>
 #include <map>
@@ -22,6 +23,7 @@
 #include "engine/time/Routine.h"
 
 class ScrollControlList;
+class ScrollControlListBar;
 class ScrollControlListCamera;
 namespace StdChara {
 class CharaDataEx;
@@ -75,6 +77,8 @@ class CharaScenario : public engine::Component {
   static inline bool _needLoadData = true;
   engine::ObjRef<ScrollControlList> _list;
   engine::ObjRef<ScrollControlListCamera> _list_camera;
+  // The pattern's bar, handed on to every list built (none when the pattern has none).
+  engine::ObjRef<ScrollControlListBar> _bar;
   engine::ObjRef<engine::SceneObject> _listObjBase;
   std::vector<Row> _list_data;
   std::optional<std::map<int32_t, ScenarioBoardHeader>> _board_header_data;

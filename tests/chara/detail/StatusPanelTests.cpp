@@ -435,20 +435,6 @@ TEST_F(StatusPage, AnUnchangedFavouriteSendsNothingAtSceneEnd) {
   EXPECT_TRUE(loader.GetData("exe_chara_favorite") == nullptr) << "nothing was queued";
 }
 
-TEST(StatusPageBelong, TheMarkFollowsTheDeckThenTheClubJob) {
-  using B = CharaStatus::BELONG;
-  const struct {
-    bool in_deck;
-    int32_t job;
-    std::optional<B> mark;
-  } cases[] = {{true, -1, B::BELONG_TEAM},      {true, 1, B::BELONG_TEAM},
-               {false, 0, B::BELONG_COMPANY},   {false, 1, B::BELONG_STADIUM},
-               {false, 2, B::BELONG_CLUBHOUSE}, {false, -1, std::nullopt},
-               {false, 5, std::nullopt}};
-  for (const auto& c : cases)
-    EXPECT_EQ(CharaStatus::BelongOf(c.in_deck, c.job), c.mark) << c.in_deck << " " << c.job;
-}
-
 class StadiumJob : public Team::TeamCardHooks {
  public:
   int32_t GetCharaManageType(int32_t) override { return 1; }

@@ -22,6 +22,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/cipher/TextUtil.h"
+#include "sortfilter/SortFilterController.h"
 #include "tests/chara/growth/GrowthFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/net/RoadFixture.h"
@@ -52,33 +53,40 @@ class AbilityPage : public roadtest::RoadTest {
     engine::Files::SetDataDir(data.path());
     ASSERT_TRUE(engine::Files::MakeDirs(Common::GetLocalInstallFilePath("db")));
     // The costume row that serves every costume (100 trust times the lending skill), and a
-    // parameter-up offer to everyone that asks for 10 games.
+    // parameter-up offer to everyone that asks for 10 games and 3 goals.
     WriteMaster("ability_data_m",
                 R"({"0":{"ability_id":1,"target_type":3,"target_id":0,"skill_id":0,)"
                 R"("skill_category":0,"need_favor_num":100,"condition_list":""},)"
                 R"("1":{"ability_id":11,"target_type":0,"target_id":0,"skill_id":801,)"
-                R"("skill_category":3,"need_favor_num":50,"condition_list":"1,10"}})");
-    WriteMaster("ability_condition_data_m", R"({"0":{"condition_id":1,"name":"Games"}})");
+                R"("skill_category":3,"need_favor_num":50,"condition_list":"1,10|2,3"}})");
+    WriteMaster("ability_condition_data_m", R"({"0":{"condition_id":1,"name":"Games"},)"
+                                            R"("1":{"condition_id":2,"name":"Goals"}})");
     // The UI kit brings the back key the dialogs register with.
     GameLib::GameMgr::SetUIMaker([] { return std::make_unique<GameMgrUIKit>(); });
     GameLib::GameMgr::GetInstance()->CreateSysObj("AbilityPage");
     h.MakeCamera();
     TimeManager::SetBaseTime("2024-05-01 10:00:00");
+    // Costume 0202 is one the card does not own.
+    Dict unowned = charatest::CostumeRow(3001, 2, 2, 5, 603);
+    unowned.Set("name", "Gala");
     ASSERT_TRUE(CharaMasters::SetAppearanceData(Table({charatest::CostumeRow(3001, 0, 0, 0, 601),
-                                                       charatest::CostumeRow(3001, 1, 1, 5, 602)}))
+                                                       charatest::CostumeRow(3001, 1, 1, 5, 602),
+                                                       unowned}))
                     .ok());
     Dict param_up{{"skill_id", 801},    {"skill_category", 3}, {"param_shoot", 5},
                   {"param_dribble", 0}, {"param_pass", 0},     {"param_technic", 0},
                   {"skill_lv", 1},      {"skill_type", 1},     {"skill_name", "Shoot Up"}};
     ASSERT_TRUE(SkillTable::SetSkillData(
                     Table({Named(charatest::ActiveSkillRow(601, 2, 1230), "Power Kick"),
-                           Named(charatest::ActiveSkillRow(602, 2, 1000), "Swift Pass"), param_up}))
+                           Named(charatest::ActiveSkillRow(602, 2, 1000), "Swift Pass"),
+                           Named(charatest::ActiveSkillRow(603, 2, 1000), "Long Shot"), param_up}))
                     .ok());
     auto card = std::make_shared<StdChara::CharaDataEx>();
     card->_man_id = 101;
     card->_chara_id = 3001;
     card->_rarity = 14;
     card->_league_game = 5;
+    card->_league_get_point = 4;
     card->_appearance_data["0000"] = growthtest::Costume(0, 0, 1000, 100);
     card->_appearance_data["0101"] = growthtest::Costume(1, 1, 0, 100);
     GameLib::GameMgr::CharaDataMap cards;
@@ -86,8 +94,12 @@ class AbilityPage : public roadtest::RoadTest {
     GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
 
     root = engine::CreateObject("Hub");
+    // The hub's controller, set up as the list scene sets it up.
+    sort_filter.Init();
+    for (int32_t place : {12, 13}) sort_filter.AddPlaceSetup(place);
     Chara::CharaDetailTabContext context;
     context.root = root;
+    context.sort_filter = &sort_filter;
     tab = Chara::Appearance::Ability::MakeAbilityTab(context);
     ASSERT_NE(tab, nullptr);
     page = root->Find("AbilityParent");
@@ -126,6 +138,7 @@ class AbilityPage : public roadtest::RoadTest {
 
   engine::SceneObject* root = nullptr;
   engine::SceneObject* page = nullptr;
+  SortFilter::SortFilterController sort_filter;
   std::unique_ptr<Chara::CharaDetailTab> tab;
   int base_targets = 0;
   testsupport::TempFolder data;
@@ -141,16 +154,16 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   EXPECT_EQ(Text("Window/list/row0/need"), "Trust 123");
   EXPECT_TRUE(Shown("Window/list/row0/btn_equip"));
   EXPECT_FALSE(Shown("Window/list/row1"));
-  ASSERT_TRUE(Tap("Window/tab_param_up"));
+  ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
   EXPECT_EQ(Text("Window/list/row0/name"), "Shoot Up");
-  EXPECT_EQ(Text("Window/list/row0/condition"), "Req. Games 5/10");
+  EXPECT_EQ(Text("Window/list/row0/condition"), "Req. Games 5/10, Goals 4/3");
   EXPECT_TRUE(Shown("Window/list/row0/lock"));
   EXPECT_FALSE(Shown("Window/list/row0/btn_equip"));
   testsupport::Screenshot shot(h.engine());
   h.Step();
   EXPECT_NE(shot.Save("ability_page"), "");
 
-  ASSERT_TRUE(Tap("Window/tab_active"));
+  ASSERT_TRUE(Tap("Window/tab_active/btn"));
   ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
   // The equip dialog: 123 used of 1,000, so 877 stay; 623 needed with the base that stays.
   ASSERT_TRUE(Shown("EquipDialog"));
@@ -206,6 +219,64 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   EXPECT_EQ(BackTargets(), 0u);
 }
 
+// The active tab lists the lending costumes the card owns; the toggle adds the others, locked
+// by their outfit. A sort decision refills the list only: a tab's remembered sort changes at
+// its next fill, so leaving the tab and coming back restores it; a new opening resets both.
+TEST_F(AbilityPage, TheToggleAddsUnownedCostumesAndEachTabKeepsItsSort) {
+  tab->Setup(101, std::string("0101"));
+  tab->Open();
+  EXPECT_TRUE(Shown("Window/tab_active/obj_selected"));
+  EXPECT_FALSE(Shown("Window/tab_active/btn"));
+  EXPECT_TRUE(Shown("Window/tab_param_up/btn"));
+  EXPECT_FALSE(Shown("Window/btn_notHave/_check"));
+  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
+  EXPECT_FALSE(Shown("Window/list/row1"));
+
+  ASSERT_TRUE(Tap("Window/btn_notHave"));
+  EXPECT_TRUE(Shown("Window/btn_notHave/_check"));
+  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/list/row1/name"), "Long Shot");
+  EXPECT_EQ(Text("Window/list/row1/condition"), "Outfit: Gala");
+  EXPECT_TRUE(Shown("Window/list/row1/lock"));
+  EXPECT_FALSE(Shown("Window/list/row1/btn_equip"));
+  EXPECT_FALSE(Shown("Window/list/row1/btn_cant_equip"));
+
+  // Costumes by number, the other way round (the rows made before go at the frame's end).
+  sort_filter.DecideAction({7002}, {}, "");
+  h.Step();
+  EXPECT_EQ(Text("Window/list/row0/name"), "Long Shot");
+  ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
+  EXPECT_TRUE(Shown("Window/tab_param_up/obj_selected"));
+  EXPECT_FALSE(Shown("Window/empty")) << "only the active tab says it lacks costumes";
+  EXPECT_EQ(Text("Window/list/row0/name"), "Shoot Up");
+  ASSERT_TRUE(Tap("Window/tab_active/btn"));
+  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
+
+  sort_filter.DecideAction({7002}, {}, "");
+  ASSERT_TRUE(Tap("Window/btn_notHave"));
+  EXPECT_EQ(sort_filter.GetMainSortType(), 7002) << "a refill keeps the decision";
+  ASSERT_TRUE(Tap("Window/btn_notHave"));
+  EXPECT_EQ(Text("Window/list/row0/name"), "Long Shot");
+  tab->Close();
+  tab->Open();
+  h.Step();
+  EXPECT_EQ(sort_filter.GetMainSortType(), 7001);
+  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
+  EXPECT_TRUE(Shown("Window/btn_notHave/_check")) << "the toggle stays as the user left it";
+}
+
+// Without another released costume there is nothing to borrow: the page opens on the
+// parameter-up offers with the active tab hidden.
+TEST_F(AbilityPage, NothingToBorrowOpensOnTheParameterUpOffers) {
+  ASSERT_TRUE(CharaMasters::SetAppearanceData(Table({charatest::CostumeRow(3001, 1, 1, 5, 602)}))
+                  .ok());
+  tab->Setup(101, std::string("0101"));
+  tab->Open();
+  EXPECT_FALSE(Shown("Window/tab_active"));
+  EXPECT_TRUE(Shown("Window/tab_param_up/obj_selected"));
+  EXPECT_EQ(Text("Window/list/row0/name"), "Shoot Up");
+}
+
 // What the equip dialog says falls short, for the locked parameter-up offer (10 games asked,
 // 5 played) with more or less trust on the card.
 TEST_F(AbilityPage, TheEquipDialogNamesWhatFallsShort) {
@@ -219,7 +290,7 @@ TEST_F(AbilityPage, TheEquipDialogNamesWhatFallsShort) {
     GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"]->_favor = c.favor;
     tab->Setup(101, std::string("0101"));
     tab->Open();
-    ASSERT_TRUE(Tap("Window/tab_param_up"));
+    ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
     EXPECT_TRUE(Shown("Window/list/row0/btn_cant_equip"));
     ASSERT_TRUE(Tap("Window/list/row0/btn_cant_equip"));
     ASSERT_TRUE(Shown("EquipDialog"));
@@ -227,6 +298,11 @@ TEST_F(AbilityPage, TheEquipDialogNamesWhatFallsShort) {
     EXPECT_EQ(Text(kEquipDialog + "grp_math/condition/title"), "Req. Games");
     EXPECT_EQ(Text(kEquipDialog + "grp_math/condition/_dyText_need"), "10");
     EXPECT_EQ(Text(kEquipDialog + "grp_math/condition/_dyText_now"), "5");
+    // Every condition has its line; the goals are met.
+    EXPECT_EQ(Text(kEquipDialog + "grp_math/condition1/title"), "Req. Goals");
+    EXPECT_EQ(Text(kEquipDialog + "grp_math/condition1/_dyText_need"), "3");
+    EXPECT_EQ(Text(kEquipDialog + "grp_math/condition1/_dyText_now"), "4");
+    EXPECT_FALSE(Shown(kEquipDialog + "grp_math/condition2"));
     EXPECT_TRUE(Shown(kEquipDialog + "btn_confirm_cant"));
     EXPECT_FALSE(Shown(kEquipDialog + "btn_confirm"));
     EXPECT_FALSE(Shown(kEquipDialog + "grp_math/favP_have/_dyText_RestPoint"));
@@ -245,13 +321,27 @@ TEST_F(AbilityPage, TheEquipDialogWaitsForTheGiftsAndShowsTheNewTrust) {
   ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
   ASSERT_TRUE(Tap(kEquipDialog + "btn_exchange"));
   tab->Close();
+  // Hidden with the page, the dialog leaves the back key to the tab shown meanwhile.
+  EXPECT_EQ(BackTargets(), 0u);
+  BackKey();
   GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"]->_favor = 2000;
   tab->Open();
   ASSERT_TRUE(Shown("EquipDialog"));
   EXPECT_EQ(Text(kEquipDialog + "grp_math/favP_have/_dyText_HavePoint"), "2,000");
+  EXPECT_EQ(BackTargets(), 1u);
+  ASSERT_TRUE(Tap(kEquipDialog + "btn_exchange"));
+  tab->Close();
+  tab->Open();
+  EXPECT_TRUE(Shown("EquipDialog"));
+  // Back on the page, the back key closes it and nothing is left behind.
+  BackKey();
+  EXPECT_FALSE(Shown("EquipDialog"));
+  EXPECT_EQ(BackTargets(), 0u);
+  ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
   tab->Close();
   tab->Open();
   EXPECT_FALSE(Shown("EquipDialog"));
+  EXPECT_EQ(BackTargets(), 0u);
 }
 
 // The help opens at the scene's top level, so the costume tab opens it without the page.

@@ -26,6 +26,7 @@
 #include "ui/GameMgrUIKit.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/control/ButtonAction.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ class ExStatusPage : public roadtest::RoadTest {
     if (page->GetDropBanner() && page->GetDropBanner()->IsShown()) DismissBanner();
   }
   void DismissBanner() {
+    ASSERT_TRUE(StepUntil([&] { return page->GetDropBanner()->IsWaitingTap(); }));
     ASSERT_TRUE(h.TapOn("exPointUpDropBanner(Clone)/scaler/btn") ||
                 h.TapOn("exPointUpDropBanner/scaler/btn"));
     ASSERT_TRUE(StepUntil([&] { return !page->GetDropBanner()->IsShown(); }));
@@ -217,8 +219,15 @@ TEST_F(ExStatusPage, GainedPointsDropABannerOncePerOpenRequest) {
   GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()->StartRoutine(
       controller.OpenCoroutine());
   ASSERT_TRUE(StepUntil([&] { return page->GetDropBanner() && page->GetDropBanner()->IsShown(); }));
-  h.Step(2);
   engine::SceneObject* banner = page->GetDropBanner()->gameObject();
+  // It drops in from above and takes no tap on the way.
+  const auto* button = banner->Find("scaler/btn")->GetComponent<ButtonAction>();
+  EXPECT_GT(banner->Find("scaler")->localPosition().y, 1.0f);
+  EXPECT_TRUE(button->_invalid_flg);
+  ASSERT_TRUE(StepUntil([&] { return page->GetDropBanner()->IsWaitingTap(); }));
+  EXPECT_FLOAT_EQ(banner->Find("scaler")->localPosition().y, 0.0f);
+  EXPECT_FALSE(button->_invalid_flg);
+  h.Step(2);
   const auto* label =
       banner->Find("scaler/bg/grp_calc/grp_have/_dyText_result")->GetComponent<engine::TextLabel>();
   EXPECT_EQ(label->text(), "5") << "the unspent points, not the gained count";

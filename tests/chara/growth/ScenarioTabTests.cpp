@@ -29,6 +29,7 @@
 #include "tests/net/RoadFixture.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace {
 
@@ -256,6 +257,11 @@ TEST_F(ScenarioTab, BuildsCostumeAndBoardRowsFromTheAnswer) {
   EXPECT_EQ(Text(rows[1]->Lines()[0]->gameObject()->Find("text_need")), "Unlocked via Lumen Board");
   EXPECT_EQ(rows[2]->Lines()[0]->AdvId(), "30010006");
   EXPECT_EQ(tab->GetList()->GetNum(), 3);
+  // The bar moves to the list built and its thumb shows the part of the rows in view.
+  ScrollControlListBar* bar = tab->GetList()->GetBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+  EXPECT_LT(bar->GetBarScale(), bar->GetMaxScale()) << "the rows are taller than the view";
 
   const struct {
     int row;
@@ -306,6 +312,8 @@ TEST_F(ScenarioTab, RefreshesInPlaceUntilTheReloadFlagIsSet) {
   EXPECT_EQ(server.Calls(kGetData).back().Field("get_board_scenario"), "0");
   EXPECT_EQ(tab->Rows().size(), 3u);
   EXPECT_FALSE(old_row) << "a fetch builds the list anew";
+  ASSERT_NE(tab->GetList()->GetBar(), nullptr) << "the bar follows the new list";
+  EXPECT_TRUE(tab->GetList()->GetBar()->gameObject()->activeInHierarchy());
 }
 
 TEST_F(ScenarioTab, PlayingAnUnreadSceneLowersTheBadgeAndComesBackToTheTab) {

@@ -34,6 +34,7 @@
 #include "tests/home/HomeFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace {
 
@@ -223,6 +224,37 @@ TEST_F(SkillMixerScene, SortingKeepsTheChosenUnits) {
     ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row0/stepper/plus"));
   EXPECT_FALSE(Invalid("draw/btn_mix"));
   EXPECT_TRUE(Invalid("draw/list/row1/stepper/plus"));
+}
+
+// Ten held items share six pooled rows: scrolling to the end binds the last items to them.
+TEST_F(SkillMixerScene, ALongListRecyclesItsSixRows) {
+  Dict skills, items;
+  for (int32_t i = 0; i < 10; ++i) {
+    skills.Set(std::to_string(i), Value(Passive(30 + i, 1, 201 + i, "Drill " + std::to_string(i))));
+    items.Set(std::to_string(201 + i), Value(ItemRow(201 + i, 30 + i)));
+  }
+  ASSERT_TRUE(SkillTable::SetSkillData(skills).ok());
+  ASSERT_TRUE(ItemManager::SetItemData(items).ok());
+  UserItemHolder::FreeInstance();
+  for (int32_t i = 0; i < 10; ++i)
+    UserItemHolder::GetInstance()->SetItemNum(std::to_string(201 + i), 1, std::nullopt);
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  engine::SceneObject* list = engine::FindObject(std::string(kRoot) + "draw/list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->children().size(), 6u) << "the pool, not the item count, bounds the rows";
+  std::vector<std::string> names;
+  for (SkillCompositionUnit* row : scene->Rows())
+    names.push_back(row->gameObject()->Find("name")->GetComponent<engine::TextLabel>()->text());
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "Drill 0 Lv1");
+  list->GetComponent<ScrollControlList>()->SetPosY_fromRate(1.0f, true, true);
+  h.Step(2);
+  names.clear();
+  for (SkillCompositionUnit* row : scene->Rows())
+    names.push_back(row->gameObject()->Find("name")->GetComponent<engine::TextLabel>()->text());
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.back(), "Drill 9 Lv1");
 }
 
 TEST_F(SkillMixerScene, NothingToMixShowsTheEmptyList) {
