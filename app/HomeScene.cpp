@@ -20,6 +20,7 @@
 #include "social/data/vote/RankingVoteDataM.h"
 #include "social/data/vote/VoteData.h"
 #include "social/screens/community/CommunityBridge.h"
+#include "social/screens/help/HelpButtonAction.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
@@ -28,11 +29,20 @@ namespace app {
 
 namespace {
 
+help::HelpButtonAction2* HelpButtonOf(ButtonAction2* button) {
+  auto* help = dynamic_cast<help::HelpButtonAction2*>(button);
+  if (!help) engine::LogError("HomeHooks: the badge's button is not a help button");
+  return help;
+}
+
 class AppHomeHooks : public HomeHooks {
  public:
   bool IsTutorialListed(const std::string& scene) const override {
     const auto& list = SceneTutorialManager::GetInstance()->GetSceneList();
     return list && list->contains(scene);
+  }
+  bool SceneOrOlderHasTutorial(const std::string& scene) const override {
+    return SceneTutorialManager::GetInstance()->IsSceneAndOlderHaveTutorial_fromSceneName(scene);
   }
   void KeepSceneTutorialUnseen() override {
     SceneTutorialManager::GetInstance()->SetUpdateFlg(false);
@@ -43,6 +53,17 @@ class AppHomeHooks : public HomeHooks {
   }
   bool ShowReviewRequest(std::function<void()> done) override {
     return Rewards::ShowReviewRequest(std::move(done));
+  }
+  // The badge help buttons carry the social screens' help button.
+  void SetHelpButtonPage(ButtonAction2* button, const std::string& path) override {
+    if (auto* help = HelpButtonOf(button)) help->SetHelpUrl(path);
+  }
+  void OpenHelpButton(ButtonAction2* button) override {
+    if (auto* help = HelpButtonOf(button)) help->ActionScene();
+  }
+  bool IsHelpButtonOpen(const ButtonAction2* button) const override {
+    const auto* help = dynamic_cast<const help::HelpButtonAction2*>(button);
+    return help && help->IsOpenConfirm();
   }
   // The links window's community button: the service's application, else its landing page.
   void OpenOfficialCommunity() override { Community::CommunityBridge::officialCommunityHandler(); }

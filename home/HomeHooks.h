@@ -11,16 +11,26 @@
 
 #include "core/HookSlot.h"
 
+class ButtonAction2;
+
 class HomeHooks : public GameLib::HookSlot<HomeHooks> {
  public:
   virtual ~HomeHooks() = default;
   // The scene tutorials' list names the scene. Base: none listed.
   virtual bool IsTutorialListed(const std::string& /*scene*/) const { return false; }
+  // The scene, or one before it in the tutorials' order, still has a scene tutorial to show.
+  // Base: none.
+  virtual bool SceneOrOlderHasTutorial(const std::string& /*scene*/) const { return false; }
   // The running scene tutorial is not recorded as seen when it ends. Base: nothing.
   virtual void KeepSceneTutorialUnseen() {}
   // The help-page dialog (the help button of the social subsystem) shows the page. Base: logs
   // that there is no dialog and opens nothing.
   virtual void OpenHelpPage(const std::string& path);
+  // The social screens' help button at `button` (a help button on a screen-space image): its
+  // page, opening it, whether its page is shown. Base: logged, nothing shown.
+  virtual void SetHelpButtonPage(ButtonAction2* button, const std::string& path);
+  virtual void OpenHelpButton(ButtonAction2* button);
+  virtual bool IsHelpButtonOpen(const ButtonAction2* /*button*/) const { return false; }
   // The official page of the outside player forum. Base: that address in the browser.
   virtual void OpenOfficialCommunity();
   // The other window's badges that read data above the home: a vote left today, a free

@@ -8,7 +8,6 @@
 #include "net/store/PurchasePlugin.h"
 #include "shop/buy/ShopBuyData.h"
 #include "shop/vip/VipInfo.h"
-#include "shop/vip/VipRules.h"
 
 namespace Shop {
 
@@ -49,16 +48,6 @@ void InstallShopData() {
     }
     record->pay_point = pay_point;
   });
-}
-
-bool IsShopNoticeOn() {
-  const auto data = UserDataManager::GetInstance();
-  if (const auto packs = data->Get<ShopBuyData>(DataType::SHOP_BUY);
-      packs && packs->HasBuyablePack()) {
-    return true;
-  }
-  const auto record = VipState::Record();
-  return record && ResetButton(VipState::Table(), *record).badge;
 }
 
 }  // namespace Shop

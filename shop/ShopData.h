@@ -6,7 +6,5 @@ namespace Shop {
 // Builders of data sets 8 (the VIP record) and 10 (the special packs), and the bridge's paid
 // total into the VIP record.
 void InstallShopData();
-// The footer's shop notice: free goods resets left, or a special pack that can be bought.
-bool IsShopNoticeOn();
 
 }  // namespace Shop

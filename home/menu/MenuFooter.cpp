@@ -1,17 +1,28 @@
 #include "home/menu/MenuFooter.h"
 
 #include "core/game/GameMgr.h"
+#include "data/UserData.h"
 #include "data/UserDataManager.h"
+#include "data/UserInfo.h"
+#include "data/campaign/CampaignData.h"
+#include "data/campaign/DurationPass.h"
+#include "data/event/EventDataMgr.h"
 #include "data/expedition/ExditionUserData.h"
+#include "data/league/teambattle/TeamBtlData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Strings.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/time/TimeManager.h"
 #include "home/HomeHooks.h"
 #include "home/menu/MenuVer5.h"
+#include "home/menu/data/MenuDataManager.h"
+#include "home/menu/data/MenuMatchDataM.h"
 #include "home/menu/windows/MenuWindowBase.h"
-#include "shop/ShopData.h"
+#include "shop/buy/ShopBuyData.h"
+#include "shop/vip/VipInfo.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -20,6 +31,9 @@ PITCH_REGISTER_COMPONENT(MenuFooter)
 namespace {
 
 constexpr float kFade = 0.2f;
+constexpr const char* kTeamBtlEntry = "Team Battle Registration Open";
+constexpr const char* kTeamBtlOngoing = "Team Battle Ongoing";
+constexpr const char* kScoutPassUsable = "Scout Pass\nUsable";
 
 void LoadScene(const char* scene) {
   FadeManager::GetInstance()->LoadLevel(scene, kFade, -kFade, false);
@@ -35,7 +49,7 @@ MenuFooter::FooterBtnCls::FooterBtnCls(engine::SceneObject* button, bool has_ove
   if (!has_overlay) return;
   _overlayObj = button->Find("Text_overlay");
   if (_overlayObj) _overlayText = _overlayObj->GetComponent<engine::TextLabel>();
-  SetOverlay(nullptr);
+  SetOverlay(false);
 }
 
 void MenuFooter::FooterBtnCls::SetBadge(bool shown) {
@@ -45,9 +59,9 @@ void MenuFooter::FooterBtnCls::SetBadge(bool shown) {
     _exclamationObj.SetActive(false);
 }
 
-void MenuFooter::FooterBtnCls::SetOverlay(const std::string* text) const {
+void MenuFooter::FooterBtnCls::SetOverlay(bool shown, const std::string* text) const {
   if (text && _overlayText) _overlayText->SetText(*text);
-  if (_overlayObj) _overlayObj->SetActive(text != nullptr);
+  if (_overlayObj) _overlayObj->SetActive(shown);
 }
 
 engine::Routine MenuFooter::InitCoroutine(MenuVer5* menu, engine::SceneObject* window_parent,
@@ -114,10 +128,87 @@ void MenuFooter::CloseWindow() {
 }
 
 void MenuFooter::UpdateNotification() {
+  UpdateMatchNotice();
   _btnOther.SetBadge(IsOtherBadgeShown(HomeHooks::Get()));
+  UpdateScoutText();
+  UpdateShopNotice();
   UpdateTeamBadge();
-  // Free goods resets left or a special pack on sale.
-  _btnShop.SetBadge(Shop::IsShopNoticeOn());
+}
+
+MenuFooter::MatchNotice MenuFooter::ComputeMatchNotice(
+    const std::vector<std::shared_ptr<MenuMatchData>>& tiles, DateTime now) {
+  const auto team_btl = GameLib::UserDataManager::GetInstance()->Get<TeamBtlData>(
+      GameLib::UserDataManager::DataType::TEAM_BATTLE);
+  MatchNotice notice;
+  for (const auto& tile : tiles) {
+    if (!tile || !tile->_eventDataM) continue;
+    const auto& event = *tile->_eventDataM;
+    const TeamBtlDataI* entry = team_btl ? team_btl->GetTeamBtlDataI(event._eventId) : nullptr;
+    if (event.IsTeamBtl()) {
+      notice.overlay.reset();
+      if (event.IsTeaser(now)) {
+        // Registration waits for a team to be chosen.
+        if (team_btl && (!entry || entry->GetSelectTeamId() == 0))
+          notice.overlay = kTeamBtlEntry;
+      } else if (event.IsOpen(now)) {
+        notice.overlay = kTeamBtlOngoing;
+      }
+    }
+    if (notice.badge || !event.IsOpen(now) || !team_btl) continue;
+    const auto record = GameLib::EventDataMgr::GetInstance()->GetEventData(event._eventId);
+    notice.badge = record && record->GetEventPoint() <= 0 &&
+                   (!entry || (entry->GetSelectTeamId() != 0 && entry->GetTeamBtlPoint() <= 0)) &&
+                   UserData::GetOwnerLv() >= event._banner_open_user_lv;
+  }
+  return notice;
+}
+
+std::optional<std::string> MenuFooter::ScoutOverlayText(const HomeHooks& hooks,
+                                                        const std::string& scene) {
+  if (hooks.SceneOrOlderHasTutorial(scene)) return std::nullopt;
+  if (const auto campaign = GameLib::GameMgr::GetActiveCampaignDataM_freeScoutType()) {
+    std::string text = campaign->GetCampaignText();
+    engine::ReplaceAll(text, "＠", "\n");
+    return text;
+  }
+  const auto pass = UserInfo::GetInstance()->ScoutPassInst();
+  if (pass && pass->CanScout()) return std::string(kScoutPassUsable);
+  return std::nullopt;
+}
+
+void MenuFooter::UpdateMatchNotice() {
+  MatchNotice notice;
+  if (_menu) {
+    const MenuDataManager& data = _menu->GetMenuDataManager();
+    notice = ComputeMatchNotice(data.GetMenuMatchDataList(), data.GetInitDateTime());
+  }
+  _btnMatch.SetBadge(notice.badge);
+  _btnMatch.SetOverlay(notice.overlay.has_value(), notice.overlay ? &*notice.overlay : nullptr);
+}
+
+void MenuFooter::UpdateScoutText() {
+  const auto text = ScoutOverlayText(HomeHooks::Get(), engine::ActiveSceneName());
+  _btnScout.SetOverlay(text.has_value(), text ? &*text : nullptr);
+}
+
+bool MenuFooter::IsShopBadgeShown(const std::map<int32_t, ExpeditionBaseInfo>& levels,
+                                  const Shop::UserVipInfo& vip) {
+  int32_t limit = 0;
+  for (const auto& [id, level] : levels) {
+    if (level.lv != vip.lv) continue;
+    limit = level.goods_update_limit;
+    break;
+  }
+  return vip.update_num < limit;
+}
+
+void MenuFooter::UpdateShopNotice() {
+  // Without the VIP record the badge stays as it was.
+  if (const auto vip = Shop::VipState::Record(); vip && _menu)
+    _btnShop.SetBadge(IsShopBadgeShown(_menu->GetMenuDataManager().GetExpeditionDataMDic(), *vip));
+  const auto packs = GameLib::UserDataManager::GetInstance()->Get<Shop::ShopBuyData>(
+      GameLib::UserDataManager::DataType::SHOP_BUY);
+  _btnShop.SetOverlay(packs && packs->HasBuyablePack());
 }
 
 bool MenuFooter::IsTeamBadgeShown(const GameLib::ExpeditionData::ExditionUserData* expedition,

@@ -4,7 +4,11 @@
 // load their scene; the close button closes the menu. Badges are recomputed on every opening.
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -15,11 +19,16 @@
 class HomeHooks;
 
 class ButtonAction2;
+class ExpeditionBaseInfo;
+class MenuMatchData;
 class MenuVer5;
 namespace engine {
 class SceneObject;
 class TextLabel;
 }  // namespace engine
+namespace Shop {
+class UserVipInfo;
+}
 namespace GameLib::ExpeditionData {
 class ExditionUserData;
 }
@@ -37,7 +46,8 @@ class MenuFooter : public engine::Component {
     FooterBtnCls() = default;
     FooterBtnCls(engine::SceneObject* button, bool has_overlay);
     void SetBadge(bool shown);
-    void SetOverlay(const std::string* text) const;  // null hides it
+    // Shown with the text when there is one (the template's text otherwise), else hidden.
+    void SetOverlay(bool shown, const std::string* text = nullptr) const;
     engine::ObjRef<ButtonAction2> _btn;
     // The badge shows a mark, not a count.
     NotificationIcon _exclamationObj;
@@ -65,8 +75,29 @@ class MenuFooter : public engine::Component {
   // The other button's badge: a vote left today, a free skill-mixer turn or new exchange goods.
   static bool IsOtherBadgeShown(const HomeHooks& hooks);
 
+  // The match button's badge and its team-battle overlay over the menu's match tiles at `now`
+  // (the menu data's last set-up): the badge while an open event waits for the owner's first
+  // points, the overlay while a team battle takes registrations or runs.
+  struct MatchNotice {
+    bool badge = false;
+    std::optional<std::string> overlay;  // the text while shown
+  };
+  static MatchNotice ComputeMatchNotice(const std::vector<std::shared_ptr<MenuMatchData>>& tiles,
+                                        DateTime now);
+  // The scout button's overlay: hidden while a scene tutorial is still to come, else the free
+  // scout campaign's text or the usable scout pass.
+  static std::optional<std::string> ScoutOverlayText(const HomeHooks& hooks,
+                                                     const std::string& scene);
+  // The shop button's badge: free line-up resets left at the VIP level, the limit from the
+  // first expedition level row of that level (0 without one).
+  static bool IsShopBadgeShown(const std::map<int32_t, ExpeditionBaseInfo>& levels,
+                               const Shop::UserVipInfo& vip);
+
  private:
   void OpenMenuWindow(const std::string& window);
+  void UpdateMatchNotice();
+  void UpdateScoutText();
+  void UpdateShopNotice();
   void UpdateTeamBadge();
 
   FooterBtnCls _btnMatch, _btnTeam, _btnOther, _btnShop, _btnScout, _btnOwnerroom;

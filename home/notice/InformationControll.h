@@ -39,12 +39,12 @@ class InformationControll {
 
   InformationDataManager& GetInformationDataManager() { return *_informationDataManager; }
   InformationLoader& GetInformationLoader() { return *_informationLoader; }
+  // Seen now: the last-seen time, the unread count and the boot day of the user data (opening
+  // the list, and a badge's help button).
+  static void MarkNoticesSeen();
   InformationDialog* GetInformationDialog() const { return _informationDialog.get(); }
 
  private:
-  // Seen now: the last-seen time, the unread count and the boot day of the user data.
-  static void MarkNoticesSeen();
-
   std::unique_ptr<InformationDialog> _informationDialog;
   std::shared_ptr<InformationDataManager> _informationDataManager;
   std::unique_ptr<InformationLoader> _informationLoader;

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "data/UserInfo.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
+#include "home/HomeHooks.h"
+#include "home/notice/InformationControll.h"
 #include "ui/control/ButtonAction2.h"
 
 namespace {
@@ -68,4 +71,28 @@ void NotificationBtn::Init(std::function<void()> action, int32_t num) {
 
 void NotificationBtn::SetActive(bool active) {
   if (_obj) _obj->SetActive(active);
+}
+
+void NotificationHelpBtn::Init(const std::string& help_path, int32_t num) {
+  if (ButtonAction2* button = Button()) {
+    HomeHooks::Get().SetHelpButtonPage(button, help_path);
+    // The badge by its objects: this record may be copied or gone when the button is pressed.
+    NotificationIcon badge(Object()->Find("unread_bg"));
+    button->AddActionFunction(
+        ButtonAction2::DelegateFunc(button, "MarkNoticesSeen", [badge]() mutable {
+          InformationControll::MarkNoticesSeen();
+          badge.SetNum(0);
+        }));
+  }
+  SetNum(num);
+}
+
+void NotificationHelpBtn::OpenHelp() {
+  SetNum(UserInfo::GetInstance()->InformationNum);
+  if (ButtonAction2* button = Button()) HomeHooks::Get().OpenHelpButton(button);
+}
+
+bool NotificationHelpBtn::IsOpenHelp() const {
+  const ButtonAction2* button = Button();
+  return button && HomeHooks::Get().IsHelpButtonOpen(button);
 }

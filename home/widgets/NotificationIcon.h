@@ -1,9 +1,11 @@
 #pragma once
 
-// The count badge of a menu button: hidden below 1, the number up to 999, "!" above.
+// The count badge of a menu button: hidden below 1, the number up to 999, "!" above; the
+// button that carries one, and the help button that does.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/scene/ObjRef.h"
 
@@ -53,4 +55,18 @@ class NotificationBtn {
   engine::ObjRef<engine::SceneObject> _obj;
   engine::ObjRef<ButtonAction2> _btn;
   NotificationIcon _notificationIcon;
+};
+
+// A help button ("button_content", the social screens' help button, reached through
+// `HomeHooks`) with its badge ("unread_bg"): pressing it marks the notices seen.
+class NotificationHelpBtn : public NotificationBtn {
+ public:
+  NotificationHelpBtn() = default;
+  explicit NotificationHelpBtn(engine::SceneObject* button) : NotificationBtn(button) {}
+
+  // The help page to show; a press also marks the notices seen and clears the badge.
+  void Init(const std::string& help_path, int32_t num);
+  // The badge shows the unread notices, then the help page opens.
+  void OpenHelp();
+  bool IsOpenHelp() const;
 };

@@ -18,6 +18,7 @@
 #include "home/menu/data/MenuDataManager.h"
 #include "home/menu/windows/MenuWindowMatch.h"
 #include "net/cipher/TextUtil.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "tests/data/event/EventTestRows.h"
 #include "tests/home/HomeFixture.h"
 #include "ui/control/ButtonAction2.h"
@@ -141,6 +142,27 @@ TEST_F(MenuDataTest, EachBuildLoadsTheTilesPicturesFromTheCommonFolder) {
     SCOPED_TRACE(tile->_menuMatchDataM._img_path);
     EXPECT_NE(tile->_menuMatchImg, nullptr);
   }
+}
+
+TEST_F(MenuDataTest, ATilePictureTheServerLacksIsLeftOutWithoutTheRetryPanel) {
+  // Tile 2's picture "menu/match/4.png" is not on the server.
+  ServeCmnPictures({"menu/match/1.png", "menu/match/1b.png"});
+  MenuDataManager data;
+  data.Init(At("2024-05-01 10:00:00"));
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return data.IsFinishInit(); }))
+      << "the menu does not wait on the missing picture";
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
+  ASSERT_EQ(TileIds(data), (std::vector<int32_t>{1, 2, 5}));
+  for (const auto& tile : data.GetMenuMatchDataList()) {
+    SCOPED_TRACE(tile->_menuMatchDataM._img_path);
+    EXPECT_EQ(tile->_menuMatchImg == nullptr, tile->_menuMatchDataM._id == 2);
+  }
+  // Asked again (the loader answers from its cache), the tile still shows none.
+  const auto tile = data.GetMenuMatchDataList()[1];
+  MenuMatchData::RequestImg(tile);
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return data.IsFinishInit(); }));
+  EXPECT_EQ(tile->_menuMatchImg, nullptr);
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
 TEST_F(MenuDataTest, TheEventButtonLeadsToTheFirstEventInItsResultPeriodWithASceneLink) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "data/UserInfo.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
+#include "foundation/time/TimeManager.h"
 #include "home/HomeHooks.h"
 #include "home/menu/MenuFooter.h"
 #include "home/menu/MenuNotification.h"
@@ -50,6 +52,46 @@ TEST_F(HomeTest, TheBadgeHidesBelowOneAndTurnsIntoAnExclamationAboveNineHundredN
       EXPECT_EQ(text->GetComponent<engine::TextLabel>()->text(), c.text);
     }
   }
+}
+
+TEST_F(HomeTest, TheHelpBadgeButtonHandsItsPageToTheHelpButtonAndAPressMarksTheNoticesSeen) {
+  struct Hooks : HomeHooks {
+    std::string page;
+    int opened = 0;
+    void SetHelpButtonPage(ButtonAction2* /*button*/, const std::string& path) override {
+      page = path;
+    }
+    void OpenHelpButton(ButtonAction2* /*button*/) override { ++opened; }
+    bool IsHelpButtonOpen(const ButtonAction2* /*button*/) const override { return opened > 0; }
+  };
+  const auto hooks = std::make_shared<Hooks>();
+  HomeHooks::Install(hooks);
+  engine::SceneObject* menu = engine::Instantiate("Prefabs/MenuVer5/MenuVer5");
+  ASSERT_NE(menu, nullptr);
+  engine::SceneObject* button = menu->Find("Other/FooterMenu_bg/button_news");
+  ASSERT_NE(button, nullptr);
+  engine::SceneObject* badge = button->Find("unread_bg");
+  UserInfo::GetInstance()->InformationNum = 4;
+  UserInfo::GetInstance()->LastSawInformationTime = DateTime::MinValue();
+
+  NotificationHelpBtn help(button);
+  help.Init("help/league.html", 4);
+  EXPECT_EQ(hooks->page, "help/league.html");
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_FALSE(help.IsOpenHelp());
+  button->Find("button_content")->GetComponent<ButtonAction2>()->Action();
+  EXPECT_FALSE(badge->activeSelf()) << "the press clears the badge";
+  EXPECT_EQ(UserInfo::GetInstance()->InformationNum, 0);
+  EXPECT_EQ(UserInfo::GetInstance()->LastSawInformationTime, TimeManager::GetNowDateTime());
+
+  UserInfo::GetInstance()->InformationNum = 2;
+  help.OpenHelp();
+  EXPECT_EQ(hooks->opened, 1);
+  EXPECT_TRUE(help.IsOpenHelp());
+  EXPECT_TRUE(badge->activeSelf()) << "opening shows the unread count";
+  EXPECT_EQ(badge->Find("Text_unread")->GetComponent<engine::TextLabel>()->text(), "2");
+  HomeHooks::Install(nullptr);
+  UserInfo::GetInstance()->InformationNum = 0;
 }
 
 TEST(MenuFooterBadges, TheTeamBadgeHidesOnlyWhileAnUnannouncedExpeditionRuns) {

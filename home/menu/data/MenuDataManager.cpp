@@ -4,7 +4,8 @@
 #include <string>
 
 #include "assets/load/DataLoaderMgr.h"
-#include "foundation/common/Common.h"
+#include "home/menu/data/MenuMasterFile.h"
+#include "net/codec/CastMethod.h"
 
 namespace {
 
@@ -84,6 +85,17 @@ void MenuDataManager::MenuUpdateData_MenuMatch::RemoveOutPeriodData() {
   });
 }
 
+MenuDataManager::MenuUpdateData_Expedition::Row::Row(const Dict& row, ReadStatus& status)
+    : _expedition_id(CastMethod::GetInt(row, "expedition_id", 0, status)),
+      _info(ExpeditionBaseInfo::FromRow(row, status)) {}
+
+void MenuDataManager::MenuUpdateData_Expedition::Init(DateTime now, MenuDataManager& owner) {
+  BeginBuild(now, owner, Never());
+  _expeditionDataMDic.clear();
+  for (Row& row : menudata::ReadMenuMasterRows<Row>(FILE_PATH))
+    _expeditionDataMDic.emplace(row._expedition_id, std::move(row._info));
+}
+
 void MenuDataManager::Init(DateTime now) {
   _initDateTime = now;
   if (_menuUpdateData_Event && _menuUpdateData_Event->IsValid(now)) {
@@ -100,14 +112,15 @@ void MenuDataManager::Init(DateTime now) {
     _menuUpdateData_MenuMatch->Init(now, *this);
     RequestTilePictures(*_menuUpdateData_MenuMatch);
   }
+  if (!_menuUpdateData_Expedition || !_menuUpdateData_Expedition->IsValid(now)) {
+    if (!_menuUpdateData_Expedition)
+      _menuUpdateData_Expedition = std::make_unique<MenuUpdateData_Expedition>();
+    _menuUpdateData_Expedition->Init(now, *this);
+  }
 }
 
 void MenuDataManager::RequestTilePictures(const MenuUpdateData_MenuMatch& tiles) {
-  for (const auto& tile : tiles._menuMatchDataList) {
-    DataLoaderMgr::GetInstance()->requestLoad(
-        DataLoaderMgr::IMG, Common::GetDataServerURL(tile->_menuMatchDataM._img_path, "cmn/"),
-        std::weak_ptr<MenuMatchData>(tile), &MenuMatchData::onEndLoadImg, true);
-  }
+  for (const auto& tile : tiles._menuMatchDataList) MenuMatchData::RequestImg(tile);
 }
 
 bool MenuDataManager::IsFinishInit() const {
@@ -154,4 +167,9 @@ std::vector<MenuDataManager::EventRow> MenuDataManager::GetEventDataMTeamBtlList
 const std::vector<std::shared_ptr<MenuMatchData>>& MenuDataManager::GetMenuMatchDataList() const {
   static const std::vector<std::shared_ptr<MenuMatchData>> kNone;
   return _menuUpdateData_MenuMatch ? _menuUpdateData_MenuMatch->_menuMatchDataList : kNone;
+}
+
+const std::map<int32_t, ExpeditionBaseInfo>& MenuDataManager::GetExpeditionDataMDic() const {
+  static const std::map<int32_t, ExpeditionBaseInfo> kNone;
+  return _menuUpdateData_Expedition ? _menuUpdateData_Expedition->_expeditionDataMDic : kNone;
 }

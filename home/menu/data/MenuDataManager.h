@@ -1,7 +1,7 @@
 #pragma once
 
 // The menu's caches of master rows in force, kept with the menu across scenes: the running
-// events and the match tiles; and the home's banner tables while the home is shown. Each scene's
+// events, the match tiles and the expedition levels; and the home's banner tables while the home is shown. Each scene's
 // menu set-up calls Init with the game time; a cache is rebuilt from the install's masters only
 // when its next-update time has come (the earliest start of a row not yet started; for the tiles
 // also the next midnight) and otherwise only drops the rows that left their period.
@@ -16,6 +16,7 @@
 #include "home/menu/banners/BannerDataMManager.h"
 #include "home/menu/banners/BigBannerDataMManager.h"
 #include "home/menu/data/MenuMatchDataM.h"
+#include "shop/vip/VipInfo.h"
 
 class MenuDataManager {
  public:
@@ -59,6 +60,21 @@ class MenuDataManager {
     std::vector<std::shared_ptr<MenuMatchData>> _menuMatchDataList;
   };
 
+  // The expedition levels of "db/expedition_data_m.dat", read once in the menu's life.
+  class MenuUpdateData_Expedition : public MenuUpdateData {
+   public:
+    static constexpr const char* FILE_PATH = "db/expedition_data_m.dat";
+    struct Row {
+      Row(const Dict& row, ReadStatus& status);
+      int32_t _expedition_id = 0;
+      ExpeditionBaseInfo _info;
+    };
+    void Init(DateTime now, MenuDataManager& owner) override;
+    void RemoveOutPeriodData() override {}
+    // By expedition id; an id listed twice keeps its first row.
+    std::map<int32_t, ExpeditionBaseInfo> _expeditionDataMDic;
+  };
+
   // The "never" of a next-update time.
   static DateTime Never();
 
@@ -71,6 +87,7 @@ class MenuDataManager {
   const std::map<int32_t, EventRow>& GetEventDataMDic() const;
   std::vector<EventRow> GetEventDataMTeamBtlList() const;
   const std::vector<std::shared_ptr<MenuMatchData>>& GetMenuMatchDataList() const;
+  const std::map<int32_t, ExpeditionBaseInfo>& GetExpeditionDataMDic() const;
 
   // The home's banners: pruned while the table is valid at the set-up time, else built.
   void CreateBannerData(const std::string& pageUrl);
@@ -89,4 +106,5 @@ class MenuDataManager {
   std::unique_ptr<BigBannerDataMManager> _bigBannerDataMManager;
   std::unique_ptr<MenuUpdateData_Event> _menuUpdateData_Event;
   std::unique_ptr<MenuUpdateData_MenuMatch> _menuUpdateData_MenuMatch;
+  std::unique_ptr<MenuUpdateData_Expedition> _menuUpdateData_Expedition;
 };

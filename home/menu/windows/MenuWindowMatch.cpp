@@ -16,7 +16,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Strings.h"
 #include "engine/text/TextLabel.h"
-#include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 #include "home/menu/MenuVer5.h"
@@ -227,9 +226,7 @@ engine::Routine MenuWindowMatch::SetupExhibitionCoroutine() {
   if (tile->IsExhibition())
     tile->_menuMatchDataM._img_path =
         MenuMatchData::GetExshibisionImgPath(TimeManager::GetNowDateTime());
-  DataLoaderMgr::GetInstance()->requestLoad(
-      DataLoaderMgr::IMG, Common::GetDataServerURL(tile->_menuMatchDataM._img_path, "cmn/"),
-      std::weak_ptr<MenuMatchData>(tile), &MenuMatchData::onEndLoadImg, true);
+  MenuMatchData::RequestImg(tile);
   co_await engine::WaitUntil{[] { return DataLoaderMgr::GetInstance()->isLoadingEnd(); }};
   _btnExhibition.ShowEntryPicture();
   GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
