@@ -43,6 +43,7 @@
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/ExpeditionArt.h"
+#include "tools/artset/ScoutProductionArt.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/text/Message.h"
 
@@ -203,6 +204,36 @@ TEST(ArtSet, TheShippedDigitSheetsAreTheOnesItDraws) {
     EXPECT_EQ(engine::Files::ReadText(folder / file),
               engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) + "/" + file))
         << file << ": run pitch_artset --sheets resources";
+}
+
+TEST(ArtSet, TheScoutProductionsHeroineSlotsAreMaterialsWithPictures) {
+  std::map<std::string, std::string> entries;
+  for (auto& [name, bytes] : artset::ScoutProductionBundle()) {
+    EXPECT_TRUE(entries.emplace(name, bytes).second) << "one entry per name: " << name;
+  }
+  struct Case {
+    const char* animation;
+    size_t slots;
+    size_t clips;
+  } const cases[] = {{"scout_0", 12, 1}, {"scout_3", 1, 1}, {"scout_4", 1, 1}, {"scout_5", 11, 2}};
+  for (const Case& c : cases) {
+    const auto data = entries.find(std::string("prefab/") + c.animation + ".json");
+    ASSERT_NE(data, entries.end()) << c.animation;
+    auto parsed = engine::SpriteAnimData::Parse(data->second, c.animation);
+    ASSERT_TRUE(parsed) << c.animation;
+    EXPECT_EQ(parsed->animations.size(), c.clips) << c.animation;
+    for (size_t n = 1; n <= c.slots; ++n) {
+      const std::string slot =
+          std::string(n < 10 ? "player_0" : "player_") + std::to_string(n) + "_00";
+      EXPECT_NE(std::find(parsed->textures.begin(), parsed->textures.end(), slot),
+                parsed->textures.end())
+          << c.animation << " " << slot;
+      EXPECT_TRUE(entries.contains(slot + ".png")) << slot;
+    }
+    for (const std::string& texture : parsed->textures) {
+      EXPECT_TRUE(entries.contains(texture + ".png")) << c.animation << " " << texture;
+    }
+  }
 }
 
 using ArtSetRoundTrip = sampletest::ArtWorldTest;

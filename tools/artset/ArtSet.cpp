@@ -26,6 +26,7 @@
 #include "tools/artset/MenuArt.h"
 #include "tools/artset/Portraits.h"
 #include "tools/artset/ScoutArt.h"
+#include "tools/artset/ScoutProductionArt.h"
 #include "tools/artset/SheetPicture.h"
 #include "tools/artset/StartupPictures.h"
 #include "tools/artset/StoryArt.h"
@@ -220,6 +221,8 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
       return false;
     if (!heroines.insert(look.chara_id).second) continue;
     // The match faces are the heroine's plain look.
+    // "sd_face_00" and "sd_face_01" (face and head) are the small faces of the scout production
+    // and the tour walk.
     if (!w.Bundle(folder + "_league.dat",
                   {{"face.png", FacePicture(look, 96).EncodePng()},
                    {"face_mini.png", FacePicture(look, 48).EncodePng()},
@@ -305,12 +308,18 @@ bool WriteStoryArt(Writer& w, std::string* error) {
   return true;
 }
 
-// The scout screen's banners and main pictures (plain files, as the asset server hands them).
+// The scout screens' banners, main pictures and fountain pictures (plain files, as the asset
+// server hands them).
 bool WriteScoutArt(Writer& w, std::string* error) {
   const auto pictures = ScoutPictures(error);
   if (!pictures) return false;
   for (const auto& [path, picture] : *pictures) {
     if (!w.Plain("cmn/new_scout/" + path, picture.EncodePng(), error)) return false;
+  }
+  const auto fountains = FountainPictures(error);
+  if (!fountains) return false;
+  for (const auto& [path, picture] : *fountains) {
+    if (!w.Plain("cmn/gacha/" + path, picture.EncodePng(), error)) return false;
   }
   return true;
 }
@@ -410,14 +419,6 @@ bool WriteCutIns(Writer& w, std::string* error) {
       {"ssp5/league_skill_ssp_sp_shoot_0001",
        {MakeCutIn("sp_shoot_0001_00", 0.0f, 40),
         MakeCaption("sp_shoot_0001_00_text", "SHOOT", 40)}},
-      // The scout production's pieces, one sweep each (the fall long enough for its sounds).
-      {"ssp5/scout2_ssp__scout",
-       {MakeCutIn("scout_0", 200.0f, 64), MakeCutIn("scout_gekiatu_roop2", 50.0f, 30),
-        MakeCutIn("scout_gekiatu_roop2-2", 50.0f, 30), MakeCutIn("scout_makasena", 0.0f, 40),
-        MakeCutIn("scout_1", 260.0f, 40), MakeCutIn("scout_1_bg", 240.0f, 40),
-        MakeCutIn("scout_black_fade", 230.0f, 20), MakeCutIn("scout_titan", 120.0f, 60),
-        MakeCutIn("scout_corvo", 30.0f, 40), MakeCutIn("scout_3", 45.0f, 40),
-        MakeCutIn("scout_4", 45.0f, 40), MakeCutIn("scout_5", 300.0f, 50)}},
       // The skipped match's production: a pass, then a shot.
       {"ssp5/ssp_kst7203_tokkun_anim01",
        {MakeCutIn("kst7203_tokkun_pass", 120.0f, 36), MakeCutIn("kst7203_tokkun_shoot", 0.0f, 36)}},
@@ -438,7 +439,9 @@ bool WriteCutIns(Writer& w, std::string* error) {
     }
     if (!w.Bundle(set.bundle, entries, error) || !w.Install(set.bundle, error)) return false;
   }
-  return true;
+  // The scout production's pieces, whose heroine slots take the draw's faces.
+  const std::string scout = "ssp5/scout2_ssp__scout";
+  return w.Bundle(scout, ScoutProductionBundle(), error) && w.Install(scout, error);
 }
 
 // The screens' runtime sheets, installed where the client looks for them

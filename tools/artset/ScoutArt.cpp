@@ -54,7 +54,51 @@ std::optional<Picture> Card(int w, int h, const Scout& scout, int px, std::strin
   return p;
 }
 
+struct Fountain {
+  const char* stem;  // "<stem>_left.png", "<stem>_right.png", "thumb/<thumb>.png", "_on" selected
+  const char* thumb;
+  const char* title;
+  Rgba top, bottom;
+};
+
+// The paths of the sample box master's fountain rows.
+constexpr Fountain kFountains[] = {
+    {"lune", "lune", "Lune Fountain", {70, 110, 210, 255}, {20, 25, 80, 255}},
+    {"lune_2", "lune_2", "Lune Fountain II", {120, 80, 200, 255}, {35, 20, 75, 255}},
+    {"star", "star", "Star Fountain", {220, 150, 60, 255}, {80, 40, 30, 255}},
+};
+
+// A panel's right half carries the buttons and texts: a dark, quiet picture behind them.
+Picture FountainBack(int w, int h, const Fountain& fountain) {
+  Picture p(w, h);
+  p.VerticalGradient(0, 0, w, h, Rgba{30, 30, 55, 255}, fountain.bottom);
+  for (int i = 0; i < 12; ++i) {
+    p.Disc(static_cast<float>((i * 97) % w), static_cast<float>((i * 53) % h), 3.0f + (i % 3),
+           Rgba{255, 255, 255, 60});
+  }
+  return p;
+}
+
 }  // namespace
+
+std::optional<std::vector<std::pair<std::string, Picture>>> FountainPictures(std::string* error) {
+  std::vector<std::pair<std::string, Picture>> out;
+  for (const Fountain& fountain : kFountains) {
+    const Scout look{"", "", fountain.title, fountain.top, fountain.bottom};
+    auto left = Card(420, 360, look, 40, error);
+    auto thumb = Card(94, 56, look, 11, error);
+    auto selected = Card(94, 56, look, 11, error);
+    if (!left || !thumb || !selected) return std::nullopt;
+    selected->Frame(0, 0, 94, 56, 4, Rgba{255, 213, 79, 255});
+    const std::string stem = fountain.stem;
+    const std::string thumb_path = std::string("thumb/") + fountain.thumb;
+    out.emplace_back(stem + "_left.png", std::move(*left));
+    out.emplace_back(stem + "_right.png", FountainBack(460, 360, fountain));
+    out.emplace_back(thumb_path + ".png", std::move(*thumb));
+    out.emplace_back(thumb_path + "_on.png", std::move(*selected));
+  }
+  return out;
+}
 
 std::optional<std::vector<std::pair<std::string, Picture>>> ScoutPictures(std::string* error) {
   std::vector<std::pair<std::string, Picture>> out;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The scout screen's pictures for the sample world's scouts: the list banners and the panel's
-// main pictures, served as plain files below "cmn/new_scout/".
+// The scout screens' pictures for the sample world's scouts: the list banners and the panel's
+// main pictures, served as plain files below "cmn/new_scout/", and the older scene's fountain
+// pictures below "cmn/gacha/".
 
 #include <optional>
 #include <string>
@@ -14,5 +15,8 @@ namespace artset {
 
 // (path below "cmn/new_scout/", picture); none when a caption cannot be drawn.
 std::optional<std::vector<std::pair<std::string, Picture>>> ScoutPictures(std::string* error);
+
+// The older scout scene's fountain panels and thumbnails: (path below "cmn/gacha/", picture).
+std::optional<std::vector<std::pair<std::string, Picture>>> FountainPictures(std::string* error);
 
 }  // namespace artset

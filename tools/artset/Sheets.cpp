@@ -140,6 +140,8 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
     for (size_t i = 0; i < std::size(items); ++i)
       icons.cells.push_back({items[i].first, marks[i], white, items[i].second});
     RuntimeSheet scout_icons{"scout_icon_Delay", {std::move(icons)}};
+    // The draw buttons' count digits "0" to "9".
+    RuntimeSheet scout_digits{"luneFoutain", {DigitRow("", 20, 30, {190, 30, 100, 255})}};
     RuntimeSheet scout_marks{
         "scout_ver5",
         {SheetRow{300,
@@ -161,8 +163,9 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
                                       {{"1", "WELCOME CODES", white, {40, 110, 170, 255}},
                                        {"2", "MAGAZINE CODES", white, {150, 80, 160, 255}},
                                        {"3", "EVENT CODES", white, {200, 120, 40, 255}}}}}};
-    return std::vector<RuntimeSheet>{std::move(position), std::move(points), std::move(scout_icons),
-                                     std::move(scout_marks), std::move(code_icons)};
+    return std::vector<RuntimeSheet>{std::move(position),    std::move(points),
+                                     std::move(scout_icons), std::move(scout_marks),
+                                     std::move(code_icons),  std::move(scout_digits)};
   }();
   return sheets;
 }

@@ -14,7 +14,6 @@
 #include "display/widget/RarityEmblem.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -23,6 +22,7 @@
 #include "net/request/HttpLoader.h"
 #include "scout/draw/ScoutDrawResponse.h"
 #include "scout/draw/production/ScoutPieceKit.h"
+#include "scout/menu/ScoutBackToTitle.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "story/player/AdvMessage.h"
 #include "story/player/AdvStage.h"
@@ -30,7 +30,6 @@
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
-#include "ui/window/YesNoWindow.h"
 
 namespace Scout {
 
@@ -474,10 +473,7 @@ void ScoutFirstProduction::gotoNextScene() {
 }
 
 void ScoutFirstProduction::BackButtonFuncSub() {
-  WindowBackToTitle* window = WindowBackToTitle::CreateOpen(this);
-  if (window && SceneTutorialManager::GetInstance()->IsTutorialNow()) {
-    CommonScene::SetLayer2(window->gameObject(), engine::Layers::NameToLayer("TutorialSprite"));
-  }
+  OpenScoutBackToTitle(this);
 }
 
 void ScoutFirstProduction::UpdateAfter() {

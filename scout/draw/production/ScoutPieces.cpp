@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScene.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
+#include "scout/draw/production/ScoutSlotTextures.h"
 
 namespace {
 
@@ -24,15 +25,25 @@ void ShowObj(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
 
+// The standard set-up ends with the shared production textures.
+void SetupShared(const ScoutPieceKit& kit, SSPUnit& unit, const std::string& name,
+                 float scale = 0.01f) {
+  if (kit.Setup(unit, name, scale)) ApplySharedTextures(unit);
+}
+
+size_t EntryCount() {
+  return ScoutProductionSaveData::GetInstance().GetProductionList().size();
+}
+
 }  // namespace
 
 // ---- Scout_0 ----
 
 void Scout_0::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
   _end_func = std::move(end_func);
-  kit.Setup(_atu_ssp_L, "scout_gekiatu_roop2");
-  kit.Setup(_atu_ssp_R, "scout_gekiatu_roop2-2");
-  kit.Setup(_ssp, "scout_0");
+  SetupShared(kit, _atu_ssp_L, "scout_gekiatu_roop2");
+  SetupShared(kit, _atu_ssp_R, "scout_gekiatu_roop2-2");
+  SetupShared(kit, _ssp, "scout_0");
   for (SSPUnit* close_up : {&_atu_ssp_L, &_atu_ssp_R}) {
     ScoutPieceKit::SetEnd(*close_up, [this](engine::SceneObject*) {
       EndAtuSSPCallback();
@@ -51,6 +62,10 @@ void Scout_0::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
   }
   _blackBack = FindUnder(_ssp, "sc_black_1");
   ShowObj(_blackBack.get(), false);
+  for (size_t entry = 0; entry < EntryCount() && entry < static_cast<size_t>(SD_CHARA_NUM);
+       ++entry) {
+    DressSlot(_ssp, static_cast<int>(entry + 1), entry);
+  }
   if (_ssp._obj) _ssp.AnimationPlay(0, 1, -1, 0.0f);
   _call_se_frame = {4, 8, 13, 20, 27, 32, 38, 43, 47, 51, 55, 59};
   _call_se_flg.assign(_call_se_frame.size(), true);
@@ -109,7 +124,7 @@ void Scout_0::Delete() {
 // ---- Scout_Atari_1 ----
 
 void Scout_Atari_1::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
-  kit.Setup(_ssp, "scout_makasena");
+  SetupShared(kit, _ssp, "scout_makasena");
   if (_ssp._obj) _ssp.AnimationPlay(0, 0, -1, 0.0f);
   ScoutPieceKit::Show(_ssp, false);
   SetEndFunc(std::move(end_func));
@@ -133,16 +148,24 @@ void Scout_Atari_1::SetActive(bool active) {
 void Scout_1::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc touch_end_func,
                    engine::Random& random) {
   _random = &random;
-  kit.Setup(_ssp_bg, "scout_1_bg", 0.015f);
+  SetupShared(kit, _ssp_bg, "scout_1_bg", 0.015f);
   if (_ssp_bg._obj) _ssp_bg.AnimationPlay(0, 0, -1, 0.0f);
-  kit.Setup(_titan, "scout_titan");
+  SetupShared(kit, _titan, "scout_titan");
   if (_titan._obj) {
     _titan._obj->SetLocalPosition({INIT_POS_X, INIT_POS_Y, 0});
     _titan.AnimationPlay(0, 0, -1, 0.0f);
   }
-  kit.Setup(_fade, "scout_black_fade");
-  kit.Setup(_ssp, "scout_1");
-  kit.Setup(_corvo, "scout_corvo");
+  SetupShared(kit, _fade, "scout_black_fade");
+  // The waiting loop shows every heroine through the fast swap, without the shared textures.
+  if (kit.Setup(_ssp, "scout_1")) {
+    std::vector<size_t> entries;
+    for (size_t entry = 0;
+         entry < EntryCount() && entry < static_cast<size_t>(Scout_0::SD_CHARA_NUM); ++entry) {
+      entries.push_back(entry);
+    }
+    DressSlotsQuick(_ssp, entries);
+  }
+  SetupShared(kit, _corvo, "scout_corvo");
   ScoutPieceKit::SetEnd(_corvo, std::move(touch_end_func));
   SetActive(false, false);
 }
@@ -211,13 +234,16 @@ void Scout_1::Delete() {
 
 void Scout_2::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
   _end_func = std::move(end_func);
-  kit.Setup(_ssp_scout3, "scout_3");
+  SetupShared(kit, _ssp_scout3, "scout_3");
   ScoutPieceKit::SetEnd(_ssp_scout3, [this](engine::SceneObject* obj) {
     ScoutPieceKit::Show(_ssp_scout3, false);
     ScoutPieceKit::Restart(_ssp_scout4, 0);
     return _end_func ? _end_func(obj) : true;
   });
-  kit.Setup(_ssp_scout4, "scout_4");
+  SetupShared(kit, _ssp_scout4, "scout_4");
+  if (const auto now = ScoutProductionSaveData::GetInstance().GetNowIndex()) {
+    DressSlot(_ssp_scout3, 1, *now);
+  }
 }
 
 void Scout_2::ShowEmblem(SSPUnit& unit, bool atari, bool with_effect) {
@@ -230,7 +256,13 @@ void Scout_2::ShowEmblem(SSPUnit& unit, bool atari, bool with_effect) {
 
 void Scout_2::SetActive(bool active) {
   if (!active || !_ssp_scout3._obj) return;
-  const bool atari = ScoutProductionSaveData::GetInstance().IsNowCharaAtari();
+  const auto& state = ScoutProductionSaveData::GetInstance();
+  // Slot 1 holds the heroine revealed.
+  if (const auto now = state.GetNowIndex()) {
+    DressSlot(_ssp_scout3, 1, *now);
+    DressSlot(_ssp_scout4, 1, *now);
+  }
+  const bool atari = state.IsNowCharaAtari();
   ShowEmblem(_ssp_scout3, atari, false);
   ShowEmblem(_ssp_scout4, atari, true);
   _se_finish_flg = false;
@@ -258,7 +290,7 @@ void Scout_2::Delete() {
 // ---- Scout_3 ----
 
 void Scout_3::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
-  kit.Setup(_ssp_scout, "scout_5");
+  SetupShared(kit, _ssp_scout, "scout_5");
   ScoutPieceKit::SetEnd(_ssp_scout, std::move(end_func));
 }
 
@@ -272,6 +304,12 @@ void Scout_3::SetActive(bool active) {
     return;
   }
   if (!_ssp_scout._obj) return;
-  ScoutPieceKit::Restart(_ssp_scout, 1,
-                         FinaleAnimation(ScoutProductionSaveData::GetInstance().GetScoutNum()));
+  const auto& state = ScoutProductionSaveData::GetInstance();
+  // The heroines not drawn take the slots 1, 2, ... in entry order.
+  std::vector<size_t> entries;
+  for (const int32_t entry : state.GetNotGetProductionIndexList()) {
+    entries.push_back(static_cast<size_t>(entry));
+  }
+  DressSlotsQuick(_ssp_scout, entries);
+  ScoutPieceKit::Restart(_ssp_scout, 1, FinaleAnimation(state.GetScoutNum()));
 }

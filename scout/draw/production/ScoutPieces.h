@@ -26,6 +26,7 @@ class Scout_0 {
   void SSPUserDataCallback(const std::string& text);
   void Delete();
   bool IsFocus() const { return _isFocus; }
+  const SSPUnit& Falling() const { return _ssp; }
 
  private:
   void EndAtuSSPCallback();
@@ -91,6 +92,7 @@ class Scout_2 {
   void ActiveFalse();
   void Update();
   void Delete();
+  const SSPUnit& Reveal() const { return _ssp_scout3; }
 
  private:
   void ShowEmblem(SSPUnit& unit, bool atari, bool with_effect);

@@ -67,6 +67,7 @@ ScoutProduction_1::~ScoutProduction_1() = default;
 void ScoutProduction_1::InitScene() {
   // Going back from the result never returns into the production.
   FadeManager::GetInstance()->Reset();
+  _chara_uniform_mgr->mgr.Startup();
   engine::SceneObject* root = gameObject();
   _buttonSkip =
       CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_skip");
@@ -118,10 +119,16 @@ engine::Routine ScoutProduction_1::sceneInitCoroutine() {
     _isLoadEnd = true;
     co_return;
   }
+  auto& save = ScoutProductionSaveData::GetInstance();
+  save.SetRequestLoadTexture(_chara_uniform_mgr);
   auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->StartLoadAsset_ScoutSSP(this, ScoutPieceKit::SSP_ID, ASSET_LOAD_KEY);
   GameLib::GameAssetMgr* loads = assets.get();
   co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_LOAD_KEY); }};
+  LeagueGame2::CharaUniform3Mgr& uniforms = _chara_uniform_mgr->mgr;
+  uniforms.StartLoadReqCharaUniformCoroutine(*this);
+  co_await engine::WaitUntil{[&uniforms] { return uniforms.IsLoadEndCharaUniform(); }};
+  save.LoadTexture();
 
   engine::SceneObject* holder = engine::CreateObject("ScoutSSPTemplates", gameObject());
   holder->SetActive(false);
@@ -311,6 +318,7 @@ void ScoutProduction_1::gotoNextScene() {
   if (_scout_2) _scout_2->Delete();
   if (_scout_3) _scout_3->Delete();
   if (_scout_atari_1) _scout_atari_1->Delete();
+  if (ScoutProductionSaveData::HasInstance()) ScoutProductionSaveData::GetInstance().Clear();
   for (const char* se : kLoadSe) {
     AudioManager::StopSe(se);
     AudioManager::UnloadSe(se);

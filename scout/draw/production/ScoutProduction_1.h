@@ -13,6 +13,7 @@
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
 #include "scout/draw/production/ScoutPieces.h"
+#include "scout/draw/production/ScoutProductionSaveData.h"
 
 class ButtonAction;
 
@@ -52,7 +53,9 @@ class ScoutProduction_1 : public CommonManager {
   ButtonAction* CorvoButton() const { return _buttonCorvo.get(); }
   ButtonAction* NextButton() const { return _buttonNext.get(); }
   ButtonAction* SkipButton() const { return _buttonSkip.get(); }
+  Scout_0* GetScout_0() const { return _scout_0.get(); }
   Scout_1* GetScout_1() const { return _scout_1.get(); }
+  Scout_2* GetScout_2() const { return _scout_2.get(); }
 
   // The response: result and cards into the game manager; the production entries in a
   // shuffled order. False when "skip_production" ends the parse.
@@ -81,6 +84,7 @@ class ScoutProduction_1 : public CommonManager {
   std::unique_ptr<Scout_3> _scout_3;
   std::unique_ptr<Scout_Atari_1> _scout_atari_1;
   engine::ObjRef<engine::SceneObject> _templates;
+  std::shared_ptr<ProductionUniforms> _chara_uniform_mgr = std::make_shared<ProductionUniforms>();
   engine::RoutineHandle _loadCoroutine;
   engine::RoutineHandle _updateCoroutine;
   int32_t _loadStep = 0;

@@ -40,6 +40,7 @@
 #include "scout/menu/confirm/ConfirmGacha.h"
 #include "scout/menu/data/BoxDataM.h"
 #include "scout/menu/data/GachaVer5DataBox.h"
+#include "scout/menu/older/GachaBusyPanel.h"
 #include "scout/menu/older/GachaData.h"
 #include "scout/menu/older/GachaFlick.h"
 #include "scout/menu/older/GachaThumbnail.h"
@@ -479,8 +480,7 @@ void GachaManager::SlideScout(SetId target) {
 
 engine::Routine GachaManager::SlideCoroutine(int32_t target, int32_t direction, bool play_se) {
   Show(_touch_mask.get(), true);
-  const auto game = GameLib::GameMgr::GetInstance();
-  game->StartIndicatorPanel(GameLib::GameMgr::INDICATOR_MASK_ALPHA);
+  GachaBusyPanel busy(false);
   if (LoadThumbnail()) {
     co_await engine::WaitUntil{[] { return DataLoaderMgr::GetInstance()->isLoadingEnd(); }};
     for (const auto& data : _gacha_list) {
@@ -496,7 +496,7 @@ engine::Routine GachaManager::SlideCoroutine(int32_t target, int32_t direction, 
     co_await engine::WaitUntil{[&next] { return next->IsReserved(); }};
   }
   if (play_se) AudioManager::PlaySe("se_0050");
-  game->EndIndicatorPanel();
+  busy.End();
   if (GachaUnit* shown = Unit(_now_set_id)) shown->gameObject()->SetLocalPosition({0, 0, 0});
   if (next) {
     next->gameObject()->SetLocalPosition({kSlideWidth * static_cast<float>(direction), 0, 0});
@@ -567,7 +567,7 @@ void GachaManager::ExeBuy(bool is_first_item, bool is_multi) {
 }
 
 void GachaManager::ExeScout(int32_t scout_id, int32_t try_num, int32_t scout_num, int32_t item_id,
-                            int32_t need_num, bool /*is_free*/, bool is_sora, int32_t extra_type) {
+                            int32_t need_num, bool is_free, bool is_sora, int32_t extra_type) {
   if (_isPressBtn) return;
   _isPressBtn = true;
   auto play = std::make_shared<GameLib::ScoutPlayData>();
@@ -576,7 +576,9 @@ void GachaManager::ExeScout(int32_t scout_id, int32_t try_num, int32_t scout_num
   play->_num = scout_num;
   play->_useItemId = item_id;
   play->_useItemNum = need_num;
-  play->_freeType = GameLib::ScoutPlayData::FreeType::None;
+  // A pass's free single was confirmed at no cost: sent as paid, the server would charge it.
+  play->_freeType = is_free ? GameLib::ScoutPlayData::FreeType::ScoutPass
+                            : GameLib::ScoutPlayData::FreeType::None;
   if (const std::shared_ptr<GachaData> data = Record(_now_set_id)) {
     play->_gachaData = data->GetGachaVer5Data();
   }
@@ -701,8 +703,7 @@ void GachaManager::ResetBox(GachaUnit* unit, std::shared_ptr<GachaData> data) {
 
 engine::Routine GachaManager::ResetBoxCoroutine(engine::ObjRef<GachaUnit> unit,
                                                 std::shared_ptr<GachaData> data) {
-  const auto game = GameLib::GameMgr::GetInstance();
-  game->StartIndicatorPanel(GameLib::GameMgr::INDICATOR_MASK_ALPHA);
+  GachaBusyPanel busy(false);
   auto loader = std::make_shared<HttpLoader>();
   loader->Startup();
   Dict fields;
@@ -710,7 +711,7 @@ engine::Routine GachaManager::ResetBoxCoroutine(engine::ObjRef<GachaUnit> unit,
   loader->AddRequest("reset", Common::GetWebServerURL(kResetRequest), &fields);
   loader->StartRequest();
   co_await engine::WaitUntil{[&loader] { return loader->IsCmpAll(); }};
-  game->EndIndicatorPanel();
+  busy.End();
   const Dict* reply = loader->GetResponceData("reset");
   if (loader->IsError() || !reply || !reply->Contains("single_limit_count")) {
     engine::LogWarning("GachaManager: the box reset did not go through");

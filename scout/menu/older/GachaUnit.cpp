@@ -24,6 +24,7 @@
 #include "scout/menu/ScoutHelp.h"
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/counter/GachaVer5ScoutPassObject.h"
+#include "scout/menu/older/GachaBusyPanel.h"
 #include "scout/menu/older/GachaData.h"
 #include "scout/menu/older/GachaManager.h"
 #include "ui/control/ButtonAction.h"
@@ -322,11 +323,6 @@ void GachaUnit::Reserve(bool is_loading_panel, const std::string& object_str) {
     engine::LogError("GachaUnit: no system behaviour to prepare the panel on");
     return;
   }
-  if (is_loading_panel) {
-    game->StartLoadingPanel();
-  } else {
-    game->StartIndicatorPanel(GameLib::GameMgr::INDICATOR_MASK_ALPHA);
-  }
   _reserve = runner->StartRoutine(ReserveCoroutine(is_loading_panel, object_str));
 }
 
@@ -346,6 +342,7 @@ void GachaUnit::onEndLoadImg(bool is_success, const std::string& key, const std:
 }
 
 engine::Routine GachaUnit::ReserveCoroutine(bool is_loading_panel, std::string object_str) {
+  GachaBusyPanel busy(is_loading_panel);
   const GachaData& data = *_gacha_data;
   _img_data_list.erase("left");
   _img_data_list.erase("right");
@@ -375,12 +372,7 @@ engine::Routine GachaUnit::ReserveCoroutine(bool is_loading_panel, std::string o
     }
   }
   SetObjectIcon(object_str);
-  const auto game = GameLib::GameMgr::GetInstance();
-  if (is_loading_panel) {
-    game->EndLoadingPanel();
-  } else {
-    game->EndIndicatorPanel();
-  }
+  busy.End();
   _is_reserved = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
+#include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/UserData.h"
@@ -17,8 +18,10 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonText.h"
+#include "home/footers/MenuHiddenFooters.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
+#include "scout/menu/ScoutBackToTitle.h"
 #include "scout/menu/ScoutHelp.h"
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/button/GachaVer5Btn.h"
@@ -26,6 +29,7 @@
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
 #include "scout/menu/log/ScoutLog.h"
 #include "scout/menu/rarity/RarityDialog.h"
+#include "scout/menu/screen/GachaVer5Manager.h"
 #include "scout/menu/unit/GachaVer5Unit.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/list/canvas/CanvasScrollControll.h"
@@ -173,6 +177,8 @@ engine::Routine GachaVer5Controll::InitCoroutine(engine::SceneObject* root_obj, 
   loader->AddRequest("get_data", Common::GetWebServerURL(kListRequest));
   loader->StartRequest();
   DelaySprite::RequestLoadImg(GachaVer5BtnData::kIconSheet);
+  // The multi draw button's count digits.
+  DelaySprite::RequestLoadImg(GachaVer5VariableBtn::kDigitSheet);
   co_await engine::WaitUntil{[&loader] { return loader->IsCmpAll(); }};
   const Dict* response = loader->GetResponceData("get_data");
   if (loader->IsError() || !response) {
@@ -280,9 +286,23 @@ engine::Routine GachaVer5Controll::SetupGachaCoroutine(int32_t set_id) {
   }
   SetupCounters(unit->GetSubItemId());
   if (GachaVer5Unit* panel = _gachaVer5Unit.get()) panel->Setup(unit, _gachaVer5DataManager);
-  if (set->GetGachaType() == GachaVer5Data::GachaType::Sora) {
-    Show(_tutorialCover.get(), true);
-    Show(_scoutLogBtn.get(), false);
+  if (set->GetGachaType() == GachaVer5Data::GachaType::Sora) EnterFirstScout();
+}
+
+void GachaVer5Controll::EnterFirstScout() {
+  // The first scout is the road to the first team: nothing else may be reached from it.
+  if (GameLib::FooterManagerInterface* footers =
+          GameLib::GameMgr::GetInstance()->GetFooterManager()) {
+    engine::SceneObject* footer = footers->GetNowFooter();
+    if (auto* base = footer ? footer->GetComponent<MenuHiddenFooterBase>() : nullptr) {
+      base->ActiveBtnCover();
+    }
+  }
+  Show(_tutorialCover.get(), true);
+  Show(_scoutLogBtn.get(), false);
+  engine::SceneObject* root = _rootObj.get();
+  if (auto* manager = root ? root->GetComponent<GachaVer5Manager>() : nullptr) {
+    manager->SetBackButtonAction([manager] { OpenScoutBackToTitle(manager); });
   }
 }
 

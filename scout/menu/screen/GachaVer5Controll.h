@@ -78,6 +78,8 @@ class GachaVer5Controll {
  private:
   void FindObjects(engine::SceneObject* root);
   void SetupCounters(int32_t sub_item_id);
+  // Covers the footer's buttons and turns the back key into the question back to the title.
+  void EnterFirstScout();
   void RequestPicture(const std::string& url);
   void onEndLoadSprite(bool is_success, const std::string& url, const std::any& loading_data);
   std::shared_ptr<engine::Sprite> SpriteOf(const std::string& url) const;

@@ -23,18 +23,26 @@ inline std::string SampleFile(const std::string& path) {
   return text.str();
 }
 
-inline std::string Animation(const std::string& name, int frames) {
-  return R"({"fps": 30, "textures": [], "cells": [], "parts": [{"name": "root", "parent": -1}],
+// `textures`: the animation's texture slots, each giving its materials.
+inline std::string Animation(const std::string& name, int frames,
+                             const std::vector<std::string>& textures = {}) {
+  std::string slots;
+  for (const std::string& texture : textures)
+    slots += (slots.empty() ? "\"" : ", \"") + texture + "\"";
+  return R"({"fps": 30, "textures": [)" + slots +
+         R"(], "cells": [], "parts": [{"name": "root", "parent": -1}],
              "animations": [{"name": ")" +
          name + R"(", "frames": )" + std::to_string(frames) + R"(, "keys": []}]})";
 }
 
 // A sprite-animation bundle of the named animations, held under `key`.
 inline void HoldAnimations(const std::string& bundle_path, const std::vector<std::string>& names,
-                           int frames, const std::string& key) {
+                           int frames, const std::string& key,
+                           const std::vector<std::string>& textures = {}) {
   std::vector<GameLib::AssetBundle::Asset> anims;
   for (const std::string& name : names) {
-    anims.push_back({"prefab/" + name, GameLib::AssetBundle::Kind::Json, Animation(name, frames)});
+    anims.push_back(
+        {"prefab/" + name, GameLib::AssetBundle::Kind::Json, Animation(name, frames, textures)});
   }
   GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
       GameLib::GameAssetMgr::ASSET_TYPE_SSP, GameLib::AssetBundle(bundle_path, {}, anims), key);

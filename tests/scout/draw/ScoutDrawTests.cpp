@@ -15,6 +15,7 @@
 #include "data/scout/ScoutPlayData.h"
 #include "data/scout/ScoutResultData.h"
 #include "display/text/TextUnit.h"
+#include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/math/Random.h"
@@ -115,6 +116,12 @@ TEST_F(ScoutStateTest, RevealsFollowTheDrawnListAndLuckCountsOnlyWhenDrawn) {
   EXPECT_TRUE(fresh.GetProductionList().empty());
   fresh.AddProductionCharaData(3003, false, 2, false, 0, 0);
   EXPECT_EQ(fresh.GetNowAtariLv(), 0) << "a lucky heroine not drawn gives no titan chance";
+  EXPECT_EQ(fresh.GetFace(0), nullptr) << "nothing loaded yet";
+  EXPECT_TRUE(fresh.GetUniformTextureList(0).empty());
+  ASSERT_NE(fresh.GetCalcHeadTex(0), nullptr) << "no head at all: plain black";
+  EXPECT_EQ(fresh.GetCalcHeadTex(0)->name(), "black");
+  EXPECT_EQ(fresh.GetProductionList()[0].GetUniformId(), Save::kNoUniform)
+      << "a heroine without a master row";
 }
 
 TEST(ScoutResultCloth, NewCostumesSkipTheBaseAndThoseOwnedBefore) {
@@ -189,13 +196,34 @@ class ScoutDraw : public hometest::HomeTest {
                    {"scout_0", "scout_gekiatu_roop2", "scout_gekiatu_roop2-2", "scout_makasena",
                     "scout_1", "scout_1_bg", "scout_black_fade", "scout_titan", "scout_corvo",
                     "scout_3", "scout_4", "scout_5"},
-                   6, "ScoutDrawTests");
+                   6, "ScoutDrawTests",
+                   {"player_01_00", "player_hd_01_00", "player_uf_01_00", "player_uf_01_01"});
     auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "face");
     auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "face");
+    // A sprite of the bundle over its own texture, which the test can tell apart.
+    const auto named = [](const std::string& texture_name, const std::string& sprite_name) {
+      auto picture = engine::Texture::Create(4, 4, engine::Color::White(), texture_name);
+      return engine::Sprite::Create(picture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, sprite_name);
+    };
     for (int32_t chara : {3001, 3002, 3003}) {
+      // Each heroine's small face is named after her, for the slots to be told apart.
+      auto face = named("face_" + std::to_string(chara), "sd_face_00");
       mgr->AddLoadedBundle(
           GameLib::GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_league(chara), {sprite}),
+          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_league(chara), {sprite, face}),
+          "ScoutDrawTests");
+      Save::ProductionOneData entry;
+      entry._charaId = chara;
+      entry._chara_data_m = GameLib::GameMgr::GetCharaDataM(chara);
+      const std::string uniform = entry.GetUniformId();
+      std::vector<std::shared_ptr<engine::Sprite>> uniform_parts;
+      for (const char* part : {"uniform_00", "uniform_01", "uniform_02"}) {
+        uniform_parts.push_back(named(uniform + "_" + part, part));
+      }
+      mgr->AddLoadedBundle(
+          GameLib::GameAssetMgr::ASSET_TYPE_UNIFORM,
+          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_uniform3(uniform),
+                               uniform_parts),
           "ScoutDrawTests");
       mgr->AddLoadedBundle(
           GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
@@ -324,6 +352,49 @@ TEST_F(ScoutDraw, ADrawPlaysItsProductionToTheResult) {
   }
   engine::FindObject("ScoutResultManager/Canvas/btn_close")->GetComponent<ButtonAction>()->Action();
   EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "scout_ver5");
+}
+
+// The texture a unit's material of that name shows; null when none.
+std::shared_ptr<engine::Texture> MaterialTexture(const SSPUnit& unit, const std::string& name) {
+  if (!unit._ssspr) return nullptr;
+  for (const auto& material : unit._ssspr->MaterialsCopy()) {
+    if (material && material->name == name + "_ADD") return material->mainTexture;
+  }
+  return nullptr;
+}
+
+std::string NameOf(const std::shared_ptr<engine::Texture>& texture) {
+  return texture ? texture->name() : "<none>";
+}
+
+TEST_F(ScoutDraw, EachSlotShowsItsHeroinesFaceHeadAndUniform) {
+  GameLib::GameMgr::GetInstance()->ScoutPlayData = Play(std::make_shared<GachaVer5Data_Normal>());
+  FadeManager::GetInstance()->LoadLevel("scout_production", 0.2f, -0.2f, false);
+  ASSERT_TRUE(StepUntil([] { return Production() && Production()->IsStartSceneOK(); }));
+  const auto& save = Save::GetInstance();
+  const auto& entries = save.GetProductionList();
+  ASSERT_EQ(entries.size(), 12u);
+  const std::string uniform = entries[0].GetUniformId();
+  const SSPUnit& fall = Production()->GetScout_0()->Falling();
+  EXPECT_EQ(NameOf(MaterialTexture(fall, "player_01_00")),
+            "face_" + std::to_string(entries[0]._charaId))
+      << "slot 1 shows the first entry of the shuffled order";
+  EXPECT_EQ(NameOf(MaterialTexture(fall, "player_hd_01_00")), uniform + "_uniform_02")
+      << "the uniform's head comes before the heroine's own";
+  EXPECT_EQ(NameOf(MaterialTexture(fall, "player_uf_01_00")), uniform + "_uniform_00");
+  EXPECT_EQ(NameOf(MaterialTexture(fall, "player_uf_01_01")), uniform + "_uniform_01");
+
+  ASSERT_TRUE(StepUntil([] { return Production()->UpdateStep() >= 2; }));
+  h.Step(3);
+  ASSERT_TRUE(Shown(Production()->CorvoButton()));
+  Production()->CorvoButton()->Action();
+  ASSERT_TRUE(StepUntil([] { return Shown(Production()->NextButton()); }));
+  ASSERT_NE(Production()->GetScout_2(), nullptr);
+  const auto now = save.GetNowIndex();
+  ASSERT_TRUE(now);
+  EXPECT_EQ(NameOf(MaterialTexture(Production()->GetScout_2()->Reveal(), "player_01_00")),
+            "face_" + std::to_string(entries[*now]._charaId))
+      << "the reveal's slot 1 holds the heroine revealed";
 }
 
 TEST_F(ScoutDraw, TheBackKeyLeavesForTheResultOnce) {

@@ -208,6 +208,30 @@ TEST_F(ScoutFountainScene, AConfirmedDrawReachesTheDrawSceneOnce) {
   EXPECT_EQ(set->GetGachaType(), GachaVer5Data::GachaType::Lune);
 }
 
+TEST_F(ScoutFountainScene, AFreeSingleOfThePassGoesToTheDrawAsFree) {
+  Enter();
+  Scene().ExeScout(8001, 1, 1, 1, 0, true, false,
+                   static_cast<int32_t>(Gacha::GachaData::EXTRA_TYPE::LUNE));
+  ASSERT_TRUE(StepUntil([] { return LuneStandIn::received != nullptr; }));
+  EXPECT_TRUE(LuneStandIn::received->IsFree());
+  EXPECT_EQ(LuneStandIn::received->_freeType, GameLib::ScoutPlayData::FreeType::ScoutPass);
+  EXPECT_EQ(LuneStandIn::received->_useItemNum, 0);
+}
+
+TEST_F(ScoutFountainScene, LeavingDuringASlideTakesItsIndicatorAway) {
+  Enter();
+  // The next fountain's picture never comes, so the slide waits on its panel.
+  assets.Serve("*", "/cmn/gacha/star_left.png", testsupport::LoopbackResponse().Stall());
+  Scene().SlideScout(1);
+  h.Step(2);
+  ASSERT_TRUE(Scene().IsSliding());
+  ASSERT_TRUE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator());
+  FadeManager::GetInstance()->LoadLevel("scout_lune", 0.2f, -0.2f, false);
+  ASSERT_TRUE(StepUntil([] { return LuneStandIn::entered == 1; }));
+  h.Step(3);
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator());
+}
+
 TEST_F(ScoutFountainScene, AStepUpOpensTheNextStepAndSlidesToIt) {
   Enter();
   Gacha::GachaUnit* unit = Scene().Unit(8001);

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/MenuHooks.h"
 #include "home/HomeHooks.h"
+#include "home/footers/MenuHiddenFooterManager.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/window/YesNoWindow.h"
 
 namespace {
 
@@ -100,6 +104,45 @@ TEST_F(ScoutScreen, ThePanelsDetailLinkOpensItsHelpPage) {
   HomeHooks::Install(nullptr);
   ASSERT_EQ(help->pages.size(), 1u);
   EXPECT_FALSE(help->pages[0].empty());
+}
+
+// The footer's button cover, as the scene's footer shows it now.
+bool FooterCovered() {
+  auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr;
+  engine::SceneObject* cover = footer ? footer->Find("bar_black/btnCover") : nullptr;
+  return cover && cover->activeSelf();
+}
+
+// The home's footers for one test.
+struct HomeFooters {
+  HomeFooters() {
+    GameLib::MenuHooks::Installed().make_footer_manager = [] {
+      return std::make_unique<MenuHiddenFooterManager>();
+    };
+  }
+  ~HomeFooters() { GameLib::MenuHooks::Installed().make_footer_manager = nullptr; }
+};
+
+TEST_F(ScoutScreen, TheFirstScoutCoversTheFooterAndItsBackKeyAsksForTheTitle) {
+  HomeFooters footers;
+  Enter();
+  ASSERT_NE(GameLib::GameMgr::GetInstance()->GetFooterManager(), nullptr);
+  EXPECT_FALSE(FooterCovered());
+  EXPECT_FALSE(Shown("tutorialCover"));
+  EXPECT_TRUE(Shown("btn_scoutHistory"));
+
+  // A new user's list: the first scout alone.
+  server.Answer(kList, R"({"res_code":0,"response_str":"2\n\n1\n-1\nTOK\n1\n"})");
+  Enter();
+  ASSERT_EQ(Selected(), GachaVer5DataManager::kSoraSetId);
+  EXPECT_TRUE(FooterCovered());
+  EXPECT_TRUE(Shown("tutorialCover"));
+  EXPECT_FALSE(Shown("btn_scoutHistory"));
+  ASSERT_FALSE(WindowBackToTitle::IsVisibleWindow());
+  GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+  ASSERT_TRUE(StepUntil([] { return WindowBackToTitle::IsVisibleWindow(); }));
+  EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "") << "the screen stays";
 }
 
 TEST(ScoutScreenRules, CountsScenesAndAddresses) {
