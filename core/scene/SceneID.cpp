@@ -72,7 +72,7 @@ constexpr std::string_view kLinkOnlyScenes[] = {
     "lumenboard",   "lumenboard_list", "my_stamem",      "ranking_team_btl",
     "ranking_vote", "scout_aokawa",    "scout_first",    "scout_lumenTown",
     "scout_lune",   "skill_mixer",     "vote",           "players_book",
-    "league_game_skip",
+    "league_game_skip", "other_menu",
 };
 
 }  // namespace

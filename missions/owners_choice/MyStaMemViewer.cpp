@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -16,6 +17,7 @@
 #include "data/skill/SkillData.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/DelaySprite.h"
+#include "display/sprite/SpriteManager.h"
 #include "display/widget/RarityEmblem.h"
 #include "engine/anim/Animator.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -89,6 +91,19 @@ void SetSprite(engine::SceneObject* obj, const std::string& name) {
   auto* renderer = obj->GetComponent<engine::SpriteRenderer>();
   if (!renderer) return;
   renderer->SetSprite(name.empty() ? nullptr : DelaySprite::GetSprite(kPositionSheet, name));
+}
+
+// The three heart items keep the template's icon; another item shows its own icon once its
+// bundle is loaded, else the template's stays rather than an empty button.
+void ShowOpenItemIcon(engine::SceneObject* icon, int32_t item_id) {
+  if (!icon || item_id == 1 || item_id == 2 || item_id == 3) return;
+  auto* renderer = icon->GetComponent<engine::SpriteRenderer>();
+  if (!renderer) return;
+  if (auto sprite = SpriteManager::SetSprite(
+          Resource::GetPath(Resource::Item, Resource::KindIcon, item_id), 0)) {
+    renderer->SetSprite(sprite);
+    renderer->SetColor(engine::Color{1, 1, 1, 1});  // the template's tint is for its plain mark
+  }
 }
 
 std::string Grouped(int64_t value) {
@@ -286,6 +301,8 @@ void Unit::Setup(DataManager& data) {
     Missions::Show(unregistered, "mask", true);
     Missions::Show(unregistered, in_use, false);
     Missions::Show(unregistered, "btn_openSlot", true);
+    ShowOpenItemIcon(Missions::Find(unregistered, "btn_openSlot/img_icon"),
+                     _myStaMemUnitDataM._openItemId);
     Missions::SetText(unregistered, "btn_openSlot/grp_tokenCount/_dyText_token",
                       Grouped(_myStaMemUnitDataM._openItemNum));
     Missions::Show(unregistered, "btn_openSlot/grp_tokenCount/Text",

@@ -128,7 +128,8 @@ class RankingEvent : public engine::Component {
 
   void StartLoad(LoadKind kind, int64_t offset, int32_t is_own);
   engine::Routine LoadRoutine(LoadKind kind, std::shared_ptr<HttpLoader> loader);
-  void StartIcons(bool with_own);
+  // The heroine icons of the records (and of the own record when `with_own`).
+  virtual void StartIcons(bool with_own);
   void InitCreate();
   void CreateRanking();
   void SetupJumpButtons();

@@ -1,6 +1,10 @@
 #include "rankings/lists/RankingTeamBtl.h"
 
+#include <any>
+
+#include "assets/load/DataLoaderMgr.h"
 #include "display/icon/ObjectIcon.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
@@ -119,6 +123,23 @@ void RankingTeamBtl::ReadArrowIds(bool first) {
   for (const Value* id : ReadArray(_ranking_data, "exhibition_ids"))
     _event_ids.push_back(static_cast<int32_t>(ReadInt(id).value_or(-1)));
   _now_event_ids_no = static_cast<int32_t>(ReadInt(_ranking_data, "now_exhibition_ids_no"));
+}
+
+void RankingTeamBtl::StartIcons(bool with_own) {
+  RankingEvent::StartIcons(with_own);
+  engine::ObjRef<RankingTeamBtl> self(this);
+  const auto load = [&self](const char* file, PictureHolder RankingTeamBtl::*holder) {
+    DataLoaderMgr::GetInstance()->requestLoad(
+        DataLoaderMgr::IMG, Common::GetDataServerURL(file, "cmn/"), 0,
+        [self, holder](bool ok, int32_t, const std::string&, const std::any& loaded,
+                       const std::any&) {
+          const auto* texture = std::any_cast<std::shared_ptr<engine::Texture>>(&loaded);
+          if (self && ok && texture && *texture) (self.get()->*holder)["img"] = *texture;
+        },
+        true);
+  };
+  load(COSTUME_PICTURE, &RankingTeamBtl::_costume_data);
+  load(COSTUME_ICON_PICTURE, &RankingTeamBtl::_costume_icon_data);
 }
 
 int64_t RankingTeamBtl::OwnRankingNo() const {

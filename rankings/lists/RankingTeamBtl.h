@@ -10,10 +10,16 @@
 // "Prefabs/Ranking/RankingTeamBtl/TeamBtlRow" (RankingTeamBtlRow).
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "rankings/lists/RankingEvent.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace Ranking {
 
@@ -42,6 +48,9 @@ class RankingTeamBtlRow : public engine::Component {
 
 class RankingTeamBtl : public RankingEvent {
  public:
+  using PictureHolder = std::map<std::string, std::shared_ptr<engine::Texture>>;
+  static constexpr const char* COSTUME_PICTURE = "costume/0001.png";
+  static constexpr const char* COSTUME_ICON_PICTURE = "costume/icon_0001.png";
   static constexpr const char* REQUEST_KEY = "RankingTeamBtl";
   static constexpr const char* REQUEST_PATH = "web/ranking_team_btl/get_ranking_team_btl.php";
   static constexpr const char* HEADER_PATH =
@@ -49,6 +58,9 @@ class RankingTeamBtl : public RankingEvent {
       "event_name";
 
   Dict RequestFields(LoadKind kind, int64_t offset, int32_t is_own) const override;
+
+  // Each picture under "img" once it arrived; nothing shows them (the data cache keeps them).
+  PictureHolder _costume_data, _costume_icon_data;
 
  protected:
   const char* RequestKey() const override { return REQUEST_KEY; }
@@ -58,8 +70,10 @@ class RankingTeamBtl : public RankingEvent {
   void ShowHeading() override;
   std::string DetailUrl() const override;
   std::string JumpLabel(int64_t rank) const override;
-  // No banner; the two costume pictures the list once fetched are shown nowhere.
+  // No banner.
   void LoadEventBanner() override {}
+  // The icons, then the two costume pictures into their holders.
+  void StartIcons(bool with_own) override;
   int64_t OwnRankingNo() const override;
   void FillRow(engine::SceneObject* row, const Dict& record,
                const std::string& rank) const override;

@@ -6,6 +6,7 @@
 #include "social/screens/help/HelpDetailManager.h"
 #include "social/screens/help/HelpManager.h"
 #include "social/screens/settings/MenuWindowSetting.h"
+#include "social/screens/settings/OtherMenuManager.h"
 #include "social/screens/treatment/TreatmentManager.h"
 
 void RegisterSocialScreensComponents() {
@@ -39,9 +40,11 @@ void RegisterSocialScreensComponents() {
   PITCH_LINK_COMPONENT(CommunityLeagueRecManager);
   PITCH_LINK_COMPONENT(MenuWindowSetting);
   PITCH_LINK_COMPONENT(SettingPushInfo);
+  PITCH_LINK_COMPONENT(OtherMenuManager);
   Treatment::RegisterTreatmentScene();
   Friend::RegisterFriendScene();
   help::RegisterHelpScene();
   helpdetail::RegisterHelpDetailScene();
+  Other::RegisterOtherMenuScene();
   InstallPushConsentOpener();
 }

@@ -33,6 +33,7 @@ TEST(SceneIds, LinksOpenPlayerScenesWithOrWithoutAnId) {
       {"vote", true},
       {"lumenboard_list", true},
       {"my_stamem", true},
+      {"other_menu", true},
       {"_common", false},
       {"downloading", false},
       {"debug", false},

@@ -1,15 +1,19 @@
 // The owner's choice scene against the sample world: the top page's units in their states,
-// the footer's campaign line, the opening dialog's cost rule, the list of a unit in its order,
-// the decide dialog's refusals, registering once, and the first visit's help.
+// the open button's item icon, the footer's campaign line, the opening dialog's cost rule, the
+// list of a unit in its order, the decide dialog's refusals, registering once, and the first
+// visit's help.
 
 #include <gtest/gtest.h>
 
+#include "assets/load/Resource.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
 #include "data/item/UserItemHolder.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/owners_choice/MyStaMemScene.h"
 #include "missions/owners_choice/MyStaMemViewer.h"
+#include "net/cipher/TextUtil.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -88,7 +92,37 @@ TEST_F(MyStaMemScene, TopPageShowsEachUnitInItsState) {
             "300");
   EXPECT_TRUE(Shown(Unit(*scene, 3), "UnregisteredPage/btn_openSlot/grp_tokenCount/Text"))
       << "paid hearts carry their label";
+  const auto* heart_icon = Unit(*scene, 3)
+                              ->Find("UnregisteredPage/btn_openSlot/img_icon")
+                              ->GetComponent<engine::SpriteRenderer>();
+  EXPECT_NE(heart_icon->color().g, 1.0f) << "hearts keep the template's icon";
   EXPECT_EQ(Text(Unit(*scene, 4), "UnregisteredPage/_dyText_date"), "2035/12/13");
+}
+
+TEST_F(MyStaMemScene, OpenButtonShowsTheIconOfAnItemOtherThanHearts) {
+  // Unit 3 locked by 300 gold instead of paid hearts, with gold's icon bundle loaded.
+  std::string units = missionstest::SampleFile("masters/my_stamem_unit_data_m.json");
+  const std::string hearts = R"("open_item_id": 2, "open_item_num": 300)";
+  ASSERT_NE(units.find(hearts), std::string::npos);
+  units.replace(units.find(hearts), hearts.size(), R"("open_item_id": 4, "open_item_num": 300)");
+  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
+      Common::GetLocalInstallFilePath("db/my_stamem_unit_data_m.dat"), units,
+      Common::RESPONSE_ENCRYPT_STR()));
+  const std::string path = Resource::GetPath(Resource::Item, Resource::KindIcon, 4);
+  auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "gold");
+  auto gold = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "gold");
+  GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+      GameLib::GameAssetMgr::ASSET_TYPE_ITEM, GameLib::AssetBundle(path, {gold}), "MissionsTests");
+  MyStaMemSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  engine::SceneObject* icon = Unit(*scene, 3)->Find("UnregisteredPage/btn_openSlot/img_icon");
+  ASSERT_TRUE(icon);
+  auto* renderer = icon->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(renderer);
+  EXPECT_EQ(renderer->sprite(), gold);
+  EXPECT_EQ(renderer->color().g, 1.0f) << "the template's tint is dropped";
+  EXPECT_FALSE(Shown(Unit(*scene, 3), "UnregisteredPage/btn_openSlot/grp_tokenCount/Text"))
+      << "only paid hearts carry the label";
 }
 
 TEST_F(MyStaMemScene, CampaignLine) {

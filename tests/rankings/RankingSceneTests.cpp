@@ -81,13 +81,15 @@ class RankingScenes : public hometest::HomeTest {
     UserData::SetOpeningStep(100);
     Common::set_asset_domain(info.Url("/"));
     Common::SetAssetFolder("");
-    // Every banner the hub asks for, and the heroine icons held as loaded.
+    // Every banner the hub asks for, the team battle's costume pictures, and the heroine icons
+    // held as loaded.
     const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
                                                  "/Texture/Common/noimage_640x200.png");
     ASSERT_TRUE(picture);
     for (const char* path :
          {"/cmn/banner/ranking/monthly/05.png", "/cmn/banner/ranking/monthly/12.png",
-          "/cmn/banner/ranking/event/event_0001.png"})
+          "/cmn/banner/ranking/event/event_0001.png", "/cmn/costume/0001.png",
+          "/cmn/costume/icon_0001.png"})
       info.Serve("*", path,
                  testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
     rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "RankingSceneTests");
@@ -310,6 +312,12 @@ TEST_F(RankingScenes, TeamBattleShowsBothPhasesAndTheDecidedHeader) {
   EXPECT_EQ(first.Field("is_init"), "1");
   EXPECT_EQ(list.EventIndex(), 1);
   ASSERT_EQ(list.Rows().size(), 20u);
+  // The two costume pictures arrive in their holders.
+  auto* team_btl = dynamic_cast<RankingTeamBtl*>(&list);
+  ASSERT_NE(team_btl, nullptr);
+  EXPECT_TRUE(StepUntil([&] {
+    return team_btl->_costume_data.contains("img") && team_btl->_costume_icon_data.contains("img");
+  }));
   // Rows: the rank without a suffix; a team and a rank give the result phase.
   engine::SceneObject* decided = list.Rows()[0].get();
   engine::SceneObject* running = list.Rows()[1].get();

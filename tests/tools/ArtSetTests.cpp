@@ -91,10 +91,12 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2", "ssp5/ssp_kst7203_ensei_anim01",
         "ssp5/ssp_ensei"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
-  // The half-time slots' runtime sheets: their frames by the names the slots ask for.
+  // The runtime sheets: their frames by the names the screens ask for.
   const std::pair<const char*, std::vector<std::string>> sheets[] = {
       {"DelaySprite/dsp_icon_position.dat", {"text_fw1", "text_gk11", "posi_mf", "posi_gk"}},
-      {"DelaySprite/dsp_icon_eventPoint.dat", {"event_point_0", "event_point_9"}}};
+      {"DelaySprite/dsp_icon_eventPoint.dat", {"event_point_0", "event_point_9"}},
+      {"DelaySprite/dsp_c16_ownersChoice.dat",
+       {"pos_ALL", "pos_FW", "pos_MF", "pos_DF", "pos_GK", "miniPos_FW", "miniPos_GK"}}};
   for (const auto& [bundle, names] : sheets) {
     const auto sheet = AssetBundle::LoadFromFile((android / bundle).string(), bundle);
     ASSERT_TRUE(sheet) << bundle;
@@ -126,8 +128,9 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         << "icons load on demand: " << line;
     listed_paths.push_back(path);
   }
-  for (const char* sheet :
-       {"DelaySprite/dsp_icon_position.dat", "DelaySprite/dsp_icon_eventPoint.dat"})
+  for (const char* sheet : {"DelaySprite/dsp_icon_position.dat",
+                            "DelaySprite/dsp_icon_eventPoint.dat",
+                            "DelaySprite/dsp_c16_ownersChoice.dat"})
     EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
         << sheet << " is installed where the screens read it";
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),

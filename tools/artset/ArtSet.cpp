@@ -30,6 +30,7 @@
 #include "tools/artset/SheetPicture.h"
 #include "tools/artset/StartupPictures.h"
 #include "tools/artset/StoryArt.h"
+#include "tools/artset/TeamBattleArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
@@ -344,8 +345,10 @@ bool WriteGuideArt(Writer& w, std::string* error) {
   return true;
 }
 
-bool WriteMenuArt(Writer& w, std::string* error) {
-  const auto pictures = MenuTilePictures(error);
+// Pictures with their paths below "cmn/" (plain files); none drawn fails the run.
+bool WriteCmnPictures(Writer& w,
+                      const std::optional<std::vector<std::pair<std::string, Picture>>>& pictures,
+                      std::string* error) {
   if (!pictures) return false;
   for (const auto& [path, picture] : *pictures) {
     if (!w.Plain("cmn/" + path, picture.EncodePng(), error)) return false;
@@ -479,7 +482,9 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
                      WriteLeagueArt(writer, error) && WriteCutIns(writer, error) &&
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
-                     WriteMenuArt(writer, error) && WriteBingoArt(writer, error) &&
+                     WriteCmnPictures(writer, MenuTilePictures(error), error) &&
+                     WriteCmnPictures(writer, TeamBattleCostumePictures(error), error) &&
+                     WriteBingoArt(writer, error) &&
                      WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
                      WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
                      writer.WriteLists(error);

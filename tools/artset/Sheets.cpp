@@ -10,6 +10,7 @@
 
 #include "engine/io/Files.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/artset/OwnersChoiceArt.h"
 #include "tools/artset/Picture.h"
 #include "tools/artset/RankingArt.h"
 #include "tools/artset/SheetPicture.h"
@@ -165,7 +166,8 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
                                        {"3", "EVENT CODES", white, {200, 120, 40, 255}}}}}};
     return std::vector<RuntimeSheet>{std::move(position),    std::move(points),
                                      std::move(scout_icons), std::move(scout_marks),
-                                     std::move(code_icons),  std::move(scout_digits)};
+                                     std::move(code_icons),  std::move(scout_digits),
+                                     OwnersChoiceSheet()};
   }();
   return sheets;
 }

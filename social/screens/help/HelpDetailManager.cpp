@@ -13,6 +13,7 @@
 #include "foundation/common/Common.h"
 #include "net/request/HttpRequest2.h"
 #include "social/screens/help/StdHelp.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollListCamera.h"
 
@@ -67,6 +68,13 @@ void HelpDetailManager::GetDetailSuccess(HttpRequest2& request) {
   if (_scroll_list) _scroll_list->UpdateObject();
 }
 
+void HelpDetailManager::StartBefore() {
+  if (ScrollControl* scroll = _scroll.get()) {
+    scroll->Init(0, true);
+    scroll->ScrollIn(SCROLL_IN_SECONDS);
+  }
+}
+
 void HelpDetailManager::PlaceRow(const HelpDetailRow& row, float lines) {
   if (!_obj_list_parent) return;
   const char* path = row.kind == HelpDetailRow::Kind::TITLE     ? TITLE_TEMPLATE
@@ -94,12 +102,14 @@ void HelpDetailManager::PlaceRow(const HelpDetailRow& row, float lines) {
   obj->SetLocalPosition({0.0f, static_cast<float>(row.row_num - 1) * LINE_Y, -0.5f});
   Common::SetLayer(obj, "List");
   if (_scroll_list) _scroll_list->AddNum(obj, -1.0f, lines * -LINE_Y);
+  if (_scroll) _scroll->Add(obj, false, false);
   // A picture stands for five items of the camera's count.
   if (_camera) _camera->AddNum(row.kind == HelpDetailRow::Kind::PICTURE ? 5 : 1);
 }
 
 void HelpDetailManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
+  reader.Bind("_scroll", _scroll);
   reader.Bind("_scroll_list", _scroll_list);
   reader.Bind("_obj_list_parent", _obj_list_parent);
   reader.Bind("_category_name", _category_name);

@@ -2,7 +2,7 @@
 // followed by its picture and text rows, built as the detail answers come.
 #pragma once
 
-// Layout: "Prefabs/HelpDetail/HelpDetailManager" (paths "_scroll_list", "_obj_list_parent",
+// Layout: "Prefabs/HelpDetail/HelpDetailManager" (paths "_scroll", "_scroll_list", "_obj_list_parent",
 // "_category_name"); the rows are copies of "Prefabs/HelpDetail/helptitle", ".../cateimg"
 // and ".../catedetail", each with a HelpDetail. The subcategories are asked for in Init, one
 // detail request per subcategory then; rows come after the start too.
@@ -18,6 +18,7 @@
 #include "ui/control/ButtonAction.h"
 
 class HttpRequest2;
+class ScrollControl;
 class ScrollControlList;
 class ScrollListCamera;
 class TextUnit;
@@ -38,8 +39,11 @@ class HelpDetailManager : public CommonManager {
   static constexpr const char* PICTURE_TEMPLATE = "Prefabs/HelpDetail/cateimg";
   static constexpr const char* TEXT_TEMPLATE = "Prefabs/HelpDetail/catedetail";
   static constexpr float LINE_Y = -0.23f;
+  static constexpr float SCROLL_IN_SECONDS = 0.5f;
 
   void Init() override;
+  // The carousel at page 0, sliding in.
+  void StartBefore() override;
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;
@@ -51,6 +55,8 @@ class HelpDetailManager : public CommonManager {
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
+  // The page carousel each row is added to (may be absent).
+  engine::ObjRef<ScrollControl> _scroll;
   engine::ObjRef<ScrollControlList> _scroll_list;
   engine::ObjRef<engine::SceneObject> _obj_list_parent;
   engine::ObjRef<TextUnit> _category_name;

@@ -14,6 +14,7 @@
 #include "net/request/HttpLoader.h"
 #include "social/screens/help/HelpButtonAction.h"
 #include "social/screens/help/StdHelp.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/window/ConfirmBase.h"
 
@@ -70,6 +71,7 @@ void HelpManager::onGetPHPResponse(const Dict* response) {
       button->SetLocalPosition(
           {right ? RIGHT_X : LEFT_X, static_cast<float>(row - 1) * ROW_Y, -0.5f});
       WireButton(button, category._id, category._name);
+      if (_scroll) _scroll->Add(button, false, false);
       // A grid row is one entry of the list, counted at its right-hand button.
       if (right) {
         if (_scroll_list) _scroll_list->AddNum(button);
@@ -84,6 +86,7 @@ void HelpManager::onGetPHPResponse(const Dict* response) {
 
 void HelpManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
+  reader.Bind("_scroll", _scroll);
   reader.Bind("_scroll_list", _scroll_list);
   reader.Bind("_obj_list_parent", _obj_list_parent);
   reader.Bind("_help_confirm", _help_confirm);

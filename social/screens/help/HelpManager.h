@@ -2,7 +2,7 @@
 // help page in the web view (the page's "&id=" is the category's id).
 #pragma once
 
-// Layout: "Prefabs/Help/HelpManager" (paths "_scroll_list", "_obj_list_parent",
+// Layout: "Prefabs/Help/HelpManager" (paths "_scroll", "_scroll_list", "_obj_list_parent",
 // "_help_confirm", the one help dialog every button opens); a button is a copy of
 // "Prefabs/Help/help_category". The scene asks for the categories as it starts, so the grid
 // stands once the answer has come (an absent answer still ends the start).
@@ -16,6 +16,7 @@
 #include "foundation/record/Value.h"
 
 class HttpLoader;
+class ScrollControl;
 class ScrollControlList;
 
 namespace engine {
@@ -43,6 +44,8 @@ class HelpManager : public CommonManager {
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
+  // The page carousel each button is added to (may be absent).
+  engine::ObjRef<ScrollControl> _scroll;
   engine::ObjRef<ScrollControlList> _scroll_list;
   engine::ObjRef<engine::SceneObject> _obj_list_parent;
   engine::ObjRef<engine::SceneObject> _help_confirm;

@@ -1,6 +1,7 @@
 #include "social/screens/treatment/TreatmentManager.h"
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
@@ -26,6 +27,7 @@
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListObject.h"
 #include "ui/scene/FadeManager.h"
@@ -79,7 +81,20 @@ void TreatmentManager::InitScene() {
   if (_number_disp_heart) _number_disp_heart->updateDisp();
   if (_yarukiInfo) _yarukiInfo->Init();
   GameLib::GameMgr::GetInstance()->RequestMenuResponse();
+  StartRoutine(LoadNaviData(), "LoadNaviData");
   StartRoutine(GetTreatmentData(), "GetTreatmentData");
+  if (ScrollControl* scroll = _scroll.get(); scroll && scroll->gameObject()->activeInHierarchy()) {
+    scroll->Init(0, true);
+    scroll->ScrollIn(0);
+  }
+}
+
+engine::Routine TreatmentManager::LoadNaviData() {
+  NaviChara::CharaLoadData navi;
+  navi._placeId = NAVI_PLACE;
+  navi._isNaviChara = true;
+  NaviChara::LoadSerifData(this, {navi});
+  while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
 }
 
 engine::Routine TreatmentManager::GetTreatmentData() {
@@ -152,10 +167,16 @@ void TreatmentManager::InitScene_Step2() {
 }
 
 bool TreatmentManager::IsStartSceneOK_Step2() {
-  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY);
+  const AudioManager* audio = AudioManager::InstanceIfAny();
+  return !NaviChara::IsLoadingSerifData() && (!audio || audio->IsLoadingEnd()) &&
+         GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY);
 }
 
 void TreatmentManager::StartScene_Step2() {
+  if (NaviChara* navi = _navi_chara.get()) {
+    navi->SetSerifForList(NAVI_PLACE, -1, nullptr);
+    navi->UpdateComment(-1);
+  }
   SetupBG();
   InitScrollList();
   // Each tab's button shows its list; the first two also refresh what that tab spends.
@@ -449,12 +470,15 @@ void TreatmentManager::BackButtonFuncSub() {
 void TreatmentManager::DestoryScene() {
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ICON_CTRL_KEY);
+  NaviChara::ReleaseAssetSerifData();
   for (const char* se : kLoadSe) AudioManager::UnloadSe(se);
   CommonManager::DestoryScene();
 }
 
 void TreatmentManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
+  reader.Bind("_navi_chara", _navi_chara);
+  reader.Bind("_scroll", _scroll);
   reader.Bind("_yarukiInfo", _yarukiInfo);
   reader.Bind("_number_disp_heart", _number_disp_heart);
   reader.Bind("_list_self", _list_self);

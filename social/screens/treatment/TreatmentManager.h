@@ -18,7 +18,9 @@
 #include "foundation/record/Value.h"
 
 class MotivationManager;
+class NaviChara;
 class NumberDisp;
+class ScrollControl;
 class ScrollControlList;
 class TabCheck;
 class TabControl;
@@ -51,6 +53,7 @@ class TreatmentManager : public CommonManager {
   // missing icon shows the stand-by picture instead of holding the scene.
   static constexpr const char* ICON_CTRL_KEY = "TreatmentManagerIcon";
   static constexpr int32_t POOL_SIZE = 6;
+  static constexpr int32_t NAVI_PLACE = 106;
 
   TreatmentManager();
   ~TreatmentManager() override;
@@ -83,8 +86,11 @@ class TreatmentManager : public CommonManager {
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
+  engine::ObjRef<NaviChara> _navi_chara;
   engine::ObjRef<MotivationManager> _yarukiInfo;
   engine::ObjRef<NumberDisp> _number_disp_heart;
+  // The page carousel; a layout without one (or with it off) shows the tabs' lists only.
+  engine::ObjRef<ScrollControl> _scroll;
   engine::ObjRef<ScrollControlList> _list_self;
   engine::ObjRef<ScrollControlList> _list_friend;
   engine::ObjRef<ScrollControlList> _list_log;
@@ -104,6 +110,7 @@ class TreatmentManager : public CommonManager {
   engine::ObjRef<engine::SceneObject> _firend_result_obj;
 
  private:
+  engine::Routine LoadNaviData();
   engine::Routine GetTreatmentData();
   engine::Routine ExeTreatment(int32_t user_id, int32_t card_id);
   engine::Routine ResultTreatmentSelf(Dict response);

@@ -20,6 +20,7 @@
 #include "social/screens/help/StdHelp.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/support/Screenshot.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollListCamera.h"
 
@@ -105,6 +106,8 @@ TEST_F(HelpScenes, CategoriesFillTwoColumnsAndEachButtonCarriesItsCategory) {
     EXPECT_NE(action->_confirm.get(), nullptr) << "the scene's help dialog";
   }
   EXPECT_EQ(scene->_scroll_list->GetNum(), 2) << "the two full rows are the list's entries";
+  ASSERT_NE(scene->_scroll.get(), nullptr);
+  EXPECT_EQ(scene->_scroll->PageCount(), 5) << "every button is a page of the carousel";
 }
 
 TEST_F(HelpScenes, AnOpenedCategoryIsTheOneTheDetailSceneShows) {
@@ -158,6 +161,11 @@ TEST_F(HelpScenes, DetailRowsFollowTheSectionsOfEveryAnswer) {
   }
   EXPECT_EQ(Text(rows[0], "title"), "Healing players");
   EXPECT_EQ(Text(rows[3], "text"), "One heart for each started hour left.");
+  // Each row is a page of the carousel, which slid in before they came and leaves them shown.
+  ASSERT_NE(scene->_scroll.get(), nullptr);
+  EXPECT_EQ(scene->_scroll->PageCount(), 7);
+  h.Step(40);
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(rows[i]->activeSelf()) << i;
 }
 
 // A drag on the list area reaches the list camera: it follows the pointer down the list, and

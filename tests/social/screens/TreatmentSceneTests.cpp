@@ -1,6 +1,6 @@
 // The treatment scene on the sample world's answers: the three lists, the countdown of a row on
 // the manual clock, the heal and shop choice by hearts held, a friend's treatment replacing the
-// friends' list, a friend request updating the log, and the screenshot of the lists.
+// friends' list, a friend request updating the log, the navigator's line, and the screenshots.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,15 @@
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
+#include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
 #include "home/HomeScenes.h"
+#include "net/cipher/TextUtil.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/treatment/TreatmentLists.h"
 #include "social/screens/SocialScreensComponents.h"
@@ -187,6 +190,31 @@ TEST_F(TreatmentScene, ListsCountDownAndTheOwnDialogOffersHealOrShopByHearts) {
   h.Step(2);
   EXPECT_FALSE(dialog->IsShown()) << "the back key closes the dialog first";
   EXPECT_EQ(engine::ActiveSceneName(), TreatmentManager::SCENE_NAME);
+}
+
+TEST_F(TreatmentScene, TheNavigatorSpeaksTheTreatmentLineBesideTheLists) {
+  ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
+  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
+      Common::GetLocalInstallFilePath("db/navi_serif_data_m.dat"),
+      SampleFile("masters/navi_serif_data_m.json"), Common::RESPONSE_ENCRYPT_STR()));
+  // The line's heroine, standing, as loaded.
+  auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "standing");
+  auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "standing");
+  GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+      GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
+      GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(3001, 0, 0), {sprite}),
+      "TreatmentSceneTests");
+  TreatmentManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(scene->_navi_chara);
+  engine::SceneObject* root = scene->gameObject();
+  ASSERT_TRUE(StepUntil([&] {
+    return Label(root, "NaviChara/Window/Message").starts_with("Rest up");
+  })) << Label(root, "NaviChara/Window/Message");
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("treatment_navigator"), "");
+  EXPECT_EQ(scene->_scroll.get(), nullptr) << "this layout has no page carousel";
 }
 
 TEST_F(TreatmentScene, FriendTreatmentReplacesTheListAndRequestsUpdateTheLog) {

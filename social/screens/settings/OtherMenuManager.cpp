@@ -1,0 +1,70 @@
+#include "social/screens/settings/OtherMenuManager.h"
+
+#include "data/UserData.h"
+#include "engine/io/Browser.h"
+#include "engine/io/Http.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "foundation/common/Common.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControl.h"
+
+namespace Other {
+
+void OtherMenuManager::AwakeAfter() {
+  if (!_contact) return;
+  engine::ObjRef<OtherMenuManager> self(this);
+  _contact->SetActionFunction([self] {
+    if (self) self->OpenContact();
+  });
+}
+
+void OtherMenuManager::StartBefore() {
+  if (ScrollControl* scroll = _scroll.get(); scroll && scroll->gameObject()->activeInHierarchy()) {
+    scroll->Init(0, true);
+    scroll->ScrollIn(0);
+  }
+}
+
+std::string OtherMenuManager::ContactUrl() {
+  std::string url = Common::GetWebPageServerURL(CONTACT_PATH);
+  url = Common::AddURLGetQuery(url, "c_type=0");
+  url = Common::AddURLGetQuery(url, "id=" + std::to_string(UserData::GetUserId()));
+  url = Common::AddURLGetQuery(
+      url, "platform=" + engine::HttpForm::EncodeComponent(std::to_string(Common::GetPlatformType())));
+  return Common::AddURLGetQuery(url, "version=" + Common::GetBinVersion());
+}
+
+void OtherMenuManager::OpenContact() {
+  if (_contact) _contact->ResetState();
+  std::string error;
+  if (!engine::OpenInBrowser(ContactUrl(), &error))
+    engine::LogError("OtherMenuManager: the contact form did not open: " + error);
+}
+
+void OtherMenuManager::ReadProperties(const engine::PropertyReader& reader) {
+  CommonManager::ReadProperties(reader);
+  reader.Bind("_scroll", _scroll);
+  reader.Bind("_contact", _contact);
+}
+
+void RegisterOtherMenuScene() {
+  engine::RegisterScene(OtherMenuManager::SCENE_NAME, [] {
+    engine::SceneObject* root = engine::Instantiate(OtherMenuManager::LAYOUT_TEMPLATE);
+    if (!root) {
+      engine::LogError(std::string("OtherMenuManager: no layout ") +
+                       OtherMenuManager::LAYOUT_TEMPLATE);
+      root = engine::CreateObject("OtherMenuManager");
+      root->AddComponent<OtherMenuManager>();
+    }
+    root->SetName("OtherMenuManager");
+  });
+}
+
+}  // namespace Other
+
+PITCH_REGISTER_COMPONENT_AS(Other::OtherMenuManager, OtherMenuManager)
