@@ -20,6 +20,7 @@
 #include "tools/artset/ClubArt.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
+#include "tools/artset/FigureArt.h"
 #include "tools/artset/GuideArt.h"
 #include "tools/artset/LeagueArt.h"
 #include "tools/artset/MenuArt.h"
@@ -212,7 +213,7 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
                    {sheet + ".json", portrait.frames},
                    {"face.png", FacePicture(look, 128).EncodePng()}},
                   error) ||
-        !w.Bundle(cutin, {{"cutin_" + appearance + "_01.png", CutinPicture(look).EncodePng()}},
+        !w.Bundle(cutin, {{"cutin_" + appearance + "_00.png", CutinPicture(look).EncodePng()}},
                   error) ||
         !w.Install(standing, error, kHeroineCacheMark) ||
         !w.Install(cutin, error, kHeroineCacheMark))
@@ -417,10 +418,6 @@ bool WriteCutIns(Writer& w, std::string* error) {
       // The skipped match's production: a pass, then a shot.
       {"ssp5/ssp_kst7203_tokkun_anim01",
        {MakeCutIn("kst7203_tokkun_pass", 120.0f, 36), MakeCutIn("kst7203_tokkun_shoot", 0.0f, 36)}},
-      // The small running and jumping figures of the league graph and the viewer.
-      {"ssp5/ssp_player_run1", {MakeCutIn("player_run1", 200.0f, 30)}},
-      {"ssp5/ssp_player_jump1", {MakeCutIn("player_jump1", 160.0f, 30)}},
-      {"ssp5/ssp_player_jump2", {MakeCutIn("player_jump2", 280.0f, 30)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -430,6 +427,16 @@ bool WriteCutIns(Writer& w, std::string* error) {
     }
     if (!w.Bundle(set.bundle, entries, error) || !w.Install(set.bundle, error)) return false;
   }
+  // The small heroine figures of the status pages, the league graph and the viewer.
+  const std::pair<std::string, std::vector<FigureClip>> figures[] = {
+      {"ssp5/ssp_player_run1", {{"player_run1", FigureMove::Run}}},
+      {"ssp5/ssp_player_jump1", {{"player_jump1", FigureMove::Jump}}},
+      {"ssp5/ssp_player_jump2", {{"player_jump2", FigureMove::HighJump}}},
+      {"ssp5/ssp_player_kakunin1",
+       {{"player_kakunin1", FigureMove::Look}, {"player_kakunin2", FigureMove::Nod}}}};
+  for (const auto& [bundle, clips] : figures)
+    if (!w.Bundle(bundle, FigureBundleEntries(clips), error) || !w.Install(bundle, error))
+      return false;
   return true;
 }
 
