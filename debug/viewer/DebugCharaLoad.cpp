@@ -155,6 +155,10 @@ engine::Routine DebugCharaManager::loadCharaPosCos() {
   if (_ErrorText) _ErrorText->SetActive(!error.empty());
   if (TextUnit* report = _page5ErrorText.get()) report->SetText(error.empty() ? "N/A" : error);
 
+  setSDCharaActive(false);
+  setSDchara();
+  co_await engine::WaitSeconds{1.0f};
+  setSDCharaActive(true);
   if (!standing_failed) setNavichara(_chara_face);
   if (!icon_failed) setIcon();
   game->EndIndicatorPanel();

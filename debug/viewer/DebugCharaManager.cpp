@@ -119,6 +119,9 @@ void DebugCharaManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("errorText", _ErrorText);
   reader.Bind("page5ErrorText", _page5ErrorText);
   reader.Bind("lumenTownSp", _lumenTownSp);
+  reader.Bind("rarityEmblem", _rarity_emblem);
+  reader.BindList("sdCharaList", _sd_chara_list);
+  reader.BindList("sdCharaList2", _sd_chara_list2);
 }
 
 void DebugCharaManager::Bind(const engine::ObjRef<ButtonAction>& button,
@@ -130,9 +133,11 @@ void DebugCharaManager::Init() {
   GameLib::DisplayHooks::Get().StopSoundBgm(0.0f);
   ShowOf(_navichara, false);
   ShowIcons(false);
+  hideObject();
   _now_page_number = 1;
   chara_stand_flg = false;
   cutin_flg = false;
+  Show(_rarity_emblem, false);
   for (size_t i = 0; i < _page_obj.size(); ++i) Show(_page_obj[i], i == 0);
   Show(_zoom_obj, true);
   Show(_page_move_obj, true);
@@ -177,6 +182,12 @@ void DebugCharaManager::Init() {
   Bind(_cos_down, [this] { StepField(_input_cos_num, -1); });
   Bind(_voice_up, [this] { StepField(_input_voice_num, 1); });
   Bind(_voice_down, [this] { StepField(_input_voice_num, -1); });
+
+  // A second set-up (after an error panel) builds the figures afresh.
+  StopRoutine("SetupRoutine");
+  ReleaseSDChara();
+  _isInitEnd = false;
+  StartRoutine(SetupRoutine(), "SetupRoutine");
 }
 
 void DebugCharaManager::InitScene() {
@@ -200,6 +211,7 @@ void DebugCharaManager::UpdateBefore() {
                                  &_input_voice_num, &_input_sd_num};
   for (size_t i = 0; i < _placeholders.size() && i < std::size(fields); ++i)
     Show(_placeholders[i], fields[i]->empty());
+  updateSDChara();
   ShowOf(_btn_e_close, GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 

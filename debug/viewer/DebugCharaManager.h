@@ -9,8 +9,10 @@
 // "charaDown", "posUp", "posDown", "cosUp", "cosDown", "voiceUp", "voiceDown", "voiceBtn", and
 // "faces" (the twelve face buttons), "lipSync", "eyeSync", "dere", "loadBtn", "icons" (120, 96, 76
 // and 48 sizes), "errorText" (the marker shown while a load reported a failure), "page5ErrorText"
-// (the report), "lumenTownSp" (the town picture) and "btnErrorClose". The number fields are drawn
-// by the immediate-mode GUI in design units of 1138 x 640.
+// (the report), "lumenTownSp" (the town picture), "btnErrorClose", "rarityEmblem", and the two
+// rows of five small figures "sdCharaList" (light drawing) and "sdCharaList2" (normal), each
+// a `League::LeagueCharaSd`. The number fields are drawn by the immediate-mode GUI in design
+// units of 1138 x 640.
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +30,10 @@
 
 class ButtonAction;
 class NaviChara;
+class SSPUnit;
+namespace League {
+class LeagueCharaSd;
+}
 class ObjectIcon;
 class TextUnit;
 
@@ -40,6 +46,14 @@ class DebugCharaManager : public CommonManager {
  public:
   class DownloadCls;
   class DownloadWebCls;
+  // One small figure: its animation, the view it hangs under and its slot.
+  struct SSPObjectData {
+    engine::ObjRef<League::LeagueCharaSd> _leagueCharaSd;
+    std::shared_ptr<SSPUnit> _ssp;
+    engine::ObjRef<engine::SceneObject> _parent;
+    int32_t _animeType = 0;
+  };
+  static constexpr int32_t kFiguresPerRow = 5;
 
   static constexpr const char* kSceneName = "debug_chara";
   static constexpr const char* kLayoutTemplate = "Prefabs/Debug/DebugCharaScene";
@@ -88,6 +102,12 @@ class DebugCharaManager : public CommonManager {
   // Drops everything the previous load held.
   void ReleaseResource();
   void setIcon();
+  // Shows or hides the animation of every figure of both rows.
+  void setSDCharaActive(bool flag);
+  // Dresses both rows in the last load's faces and uniforms; nothing for an installed heroine.
+  void setSDchara();
+  // Restarts each figure's animation that is paused or has ended.
+  void updateSDChara();
   // The error text of the last load; empty when everything arrived.
   const std::string& LoadErrorText() const { return _load_error; }
   // The rectangles of the fields the GUI pass draws now (design units).
@@ -121,6 +141,12 @@ class DebugCharaManager : public CommonManager {
   engine::ObjRef<engine::SceneObject> _ErrorText;
   engine::ObjRef<TextUnit> _page5ErrorText;
   engine::ObjRef<engine::SpriteRenderer> _lumenTownSp;
+  engine::ObjRef<engine::SceneObject> _rarity_emblem;
+  std::vector<engine::ObjRef<engine::SceneObject>> _sd_chara_list, _sd_chara_list2;
+  // The figures are built. The scene does not wait for it: the viewer fetches its files from
+  // the server, so it works before the install that brings the figures' bundles.
+  bool _isInitEnd = false;
+  std::vector<SSPObjectData> _sspObjDataList1, _sspObjDataList2;
 
   std::shared_ptr<DownloadCls> _charaCutinImgDLC, _faceDLC, _faceLightDLC, _bodyDLC, _bodyLightDLC;
   std::shared_ptr<DownloadWebCls> _lumenTownDLC;
@@ -128,6 +154,11 @@ class DebugCharaManager : public CommonManager {
 
  private:
   engine::Routine loadVoice();
+  engine::Routine SetupRoutine();
+  void InitSDChara();
+  // Deletes every figure's animation and view and empties both lists.
+  void ReleaseSDChara();
+  void hideObject();
   void StartLoad();
   void ShowIcons(bool shown);
   // The turned portrait filling the screen: its portrait's own scale and pivot.

@@ -14,8 +14,10 @@
 #include "display/text/TextUnit.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "shop/exchange/MedalExchangeViews.h"
+#include "team/widget/SkillRarityEmblem.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 
@@ -24,6 +26,8 @@ namespace MedalExchange {
 namespace {
 
 constexpr const char* kIconSheet = "scout/scout_icon_Delay.png";
+// The detail's texts draw at 6011 on the "front" layer.
+constexpr int32_t kEmblemOrder = 6012;
 
 template <class T>
 T* Part(engine::SceneObject* root, const char* path) {
@@ -189,6 +193,10 @@ void MedalExchangeDetail::FindObj() {
   _text_cloth = Part<TextUnit>(root, "chara_name_set/_dytext_cloth");
   _text_skill = Part<TextUnit>(root, "SkillOne/_dytext_skill_name");
   _text_skill_point = Part<TextUnit>(root, "SkillOne/_dytext_skill_cost");
+  _skill_rarity_emblem = Part<SkillRarityEmblem>(root, "SkillOne/skill_rarity_emblem");
+  // The emblem draws on the detail's own layer, above its back.
+  if (SkillRarityEmblem* emblem = _skill_rarity_emblem.get())
+    emblem->SetLayer(engine::Layers::LayerToName(root->layer()), "front", kEmblemOrder);
   engine::ObjRef<MedalExchangeDetail> self(this);
   if (_btn_close)
     _btn_close->SetActionFunction([self] {
@@ -215,6 +223,10 @@ void MedalExchangeDetail::Open(const MedalExchangeItemDataM& goods) {
   Say(_text_skill, skill ? skill->_skill_name : "");
   const SkillDataActive* active = skill ? skill->ActiveData() : nullptr;
   Say(_text_skill_point, active ? active->GetCostStr() : "N/A");
+  if (SkillRarityEmblem* emblem = _skill_rarity_emblem.get()) {
+    emblem->gameObject()->SetActive(skill != nullptr);
+    if (skill) emblem->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
+  }
   gameObject()->SetActive(true);
   engine::ObjRef<MedalExchangeDetail> self(this);
   _backButtonInterfaceClass = BackButtonInterfaceClass::Create({this, "Close", [self] {

@@ -28,6 +28,7 @@ class BackButtonInterfaceClass;
 class ButtonAction;
 class NaviChara;
 class ObjectIcon;
+class SkillRarityEmblem;
 class TextUnit;
 namespace engine {
 class SpriteRenderer;
@@ -101,6 +102,7 @@ class MedalExchangeDetail : public engine::Component {
   engine::ObjRef<TextUnit> _text_cloth;
   engine::ObjRef<TextUnit> _text_skill;
   engine::ObjRef<TextUnit> _text_skill_point;
+  engine::ObjRef<SkillRarityEmblem> _skill_rarity_emblem;
   std::shared_ptr<BackButtonInterfaceClass> _backButtonInterfaceClass;
 };
 

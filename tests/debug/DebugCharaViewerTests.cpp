@@ -1,9 +1,12 @@
-// The character viewer: its number fields, pages, zoom view, cut-in and its file-by-file load.
+// The character viewer: its number fields, pages, zoom view, cut-in, its file-by-file load and
+// its two rows of small figures.
 
 #include <string>
 
 #include "assets/bundle/AssetBundle.h"
+#include "assets/install/InstallMgr.h"
 #include "assets/load/GameAssetMgr.h"
+#include "chara/navi/league/LeagueCharaSd.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
@@ -13,7 +16,9 @@
 #include "data/debug/DebugConnectionFolder.h"
 #include "debug/viewer/DebugCharaDownload.h"
 #include "debug/viewer/DebugCharaManager.h"
+#include "display/anim/SSPUnit.h"
 #include "display/icon/ObjectIcon.h"
+#include "engine/anim/SpriteAnimation.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -364,6 +369,104 @@ TEST_F(DebugCharaLoadTest, AnInstalledHeroineReadsTheInstallFetchesHerIconAndNoV
   }
   // Nothing of an installed heroine is written to the cache.
   EXPECT_FALSE(Cached(standing));
+}
+
+class DebugCharaFigureTest : public DebugCharaLoadTest {
+ protected:
+  // The figures' four bundles in the install, each animation with a face slot.
+  void InstallFigureBundles() {
+    GameLib::InstallMgr::GetInstance()->EndInstall();
+    const std::string animation =
+        R"({"fps": 30, "textures": ["player_00_00"],
+            "cells": [{"name": "c", "texture": 0, "x": 0, "y": 0, "w": 8, "h": 8}],
+            "parts": [{"name": "root", "parent": -1}, {"name": "face", "parent": 0}],
+            "animations": [{"name": "a", "frames": 6, "keys": [{"part": 1, "frame": 0, "cell": 0}]}]})";
+    const std::pair<const char*, std::vector<const char*>> bundles[] = {
+        {"ssp_player_kakunin1", {"player_kakunin1", "player_kakunin2"}},
+        {"ssp_player_run1", {"player_run1"}},
+        {"ssp_player_jump1", {"player_jump1"}},
+        {"ssp_player_jump2", {"player_jump2"}}};
+    for (const auto& [bundle, names] : bundles) {
+      std::vector<std::pair<std::string, std::string>> files;
+      for (const char* name : names)
+        files.emplace_back(std::string("prefab/") + name + ".json", animation);
+      files.emplace_back("player_00_00.png", Picture());
+      const std::string path = Common::GetLocalInstallFilePath(std::string("ssp5/") + bundle);
+      ASSERT_TRUE(engine::Files::MakeDirs(path.substr(0, path.rfind('/'))));
+      ASSERT_TRUE(engine::Files::WriteFile(path, GameLib::AssetBundle::Pack(files)));
+    }
+  }
+  DebugCharaManager* OpenBuilt() {
+    DebugCharaManager* m = Open();
+    if (m) {
+      EXPECT_TRUE(StepUntil([m] { return m->_isInitEnd; }));
+    }
+    return m;
+  }
+  static std::shared_ptr<engine::Texture> FaceOf(const DebugCharaManager::SSPObjectData& data) {
+    if (!data._ssp || !data._ssp->_ssspr) return nullptr;
+    for (const auto& material : data._ssp->_ssspr->materials())
+      if (material && material->name.starts_with("player_00_00")) return material->mainTexture;
+    return nullptr;
+  }
+};
+
+TEST_F(DebugCharaFigureTest, BothRowsGetFiveMovingFiguresOnceTheirBundlesAreIn) {
+  using Type = League::LeagueCharaSd::ANIMATION_TYPE;
+  InstallFigureBundles();
+  DebugCharaManager* m = OpenBuilt();
+  ASSERT_NE(m, nullptr);
+  for (const auto* list : {&m->_sspObjDataList1, &m->_sspObjDataList2}) {
+    ASSERT_EQ(list->size(), 5u);
+    for (size_t i = 0; i < list->size(); ++i) {
+      const auto& data = (*list)[i];
+      EXPECT_EQ(data._animeType, static_cast<int32_t>(i % 3)) << i;
+      ASSERT_TRUE(data._ssp && data._ssp->_ssspr) << i;
+      League::LeagueCharaSd* figure = data._leagueCharaSd.get();
+      EXPECT_TRUE(figure->_is_set);
+      EXPECT_EQ(data._parent->parent(), figure->GetCharaParent(static_cast<Type>(i % 3)));
+      EXPECT_FLOAT_EQ(figure->GetCharaParent(static_cast<Type>(i % 3))->localScale().x, -1.0f)
+          << "the viewer's figures face the other way";
+      engine::SceneObject* obj = figure->gameObject();
+      EXPECT_TRUE(obj->activeSelf());
+      for (int c = 0; c < obj->childCount(); ++c)
+        if (obj->GetChild(c)->name() == "captain_mark") {
+          EXPECT_FALSE(obj->GetChild(c)->activeSelf()) << "no captain here";
+        }
+    }
+  }
+  // Paused at set-up, then kept moving: an animation that ends starts again.
+  h.Step();
+  for (const auto& data : m->_sspObjDataList2)
+    EXPECT_TRUE(data._ssp->AnimationCheckPlay() && !data._ssp->AnimationCheckPause());
+  h.Step(12);
+  for (const auto& data : m->_sspObjDataList2) EXPECT_TRUE(data._ssp->AnimationCheckPlay());
+
+  // A second set-up builds them afresh rather than adding to the rows.
+  m->_btn_e_close->Action();
+  ASSERT_TRUE(StepUntil([m] { return m->_isInitEnd; }));
+  EXPECT_EQ(m->_sspObjDataList1.size(), 5u);
+  EXPECT_EQ(m->_sspObjDataList2.size(), 5u);
+  const auto* figure = m->_sspObjDataList2[0]._leagueCharaSd.get();
+  EXPECT_EQ(figure->GetCharaParent(Type::RUN)->childCount(), 1) << "one view per figure";
+}
+
+TEST_F(DebugCharaFigureTest, ALoadDressesTheNormalRowInTheHeroinesFace) {
+  InstallFigureBundles();
+  ServeAll();
+  DebugCharaManager* m = OpenBuilt();
+  ASSERT_NE(m, nullptr);
+  m->_input_chara_num = "3001";
+  ASSERT_TRUE(Load(*m));
+  ASSERT_NE(m->_faceDLC, nullptr);
+  const auto face = m->_faceDLC->GetResource("sd_face_00");
+  ASSERT_NE(face, nullptr);
+  for (const auto& data : m->_sspObjDataList2) {
+    EXPECT_EQ(FaceOf(data), face->texture());
+    EXPECT_TRUE(data._ssp->_obj->activeSelf()) << "shown again after the dressing";
+  }
+  // The light row's face is not fetched while light drawing is off: it keeps its own.
+  for (const auto& data : m->_sspObjDataList1) EXPECT_NE(FaceOf(data), face->texture());
 }
 
 }  // namespace

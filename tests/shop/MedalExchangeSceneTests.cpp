@@ -1,7 +1,7 @@
 // The medal exchange against the sample world: the heroine period sorted by goods start,
 // newest first; paging to the uniform period and back; an exchange that counts one, marks the
 // heroine as waiting in the present box and says where the goods went; a failed exchange
-// that counts nothing.
+// that counts nothing; the heroine detail's costume skill.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/chara/CharaMasterData.h"
+#include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +19,8 @@
 #include "shop/ShopComponents.h"
 #include "shop/exchange/MedalExchangeManager.h"
 #include "shop/exchange/MedalExchangeParts.h"
+#include "team/widget/SkillRarityEmblem.h"
+#include "tests/data/chara/CharaMasterRows.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -124,6 +127,31 @@ TEST_F(MedalExchangeScene, SceneParameterPicksThePeriodOfItsMedal) {
   }));
   auto* scene = dynamic_cast<MedalExchangeManager*>(CommonManager::Instance());
   EXPECT_EQ(scene->ShownIndex(), 1);
+}
+
+TEST_F(MedalExchangeScene, TheHeroineDetailShowsHerCostumeSkillWithItsEmblem) {
+  Dict skill = charatest::ActiveSkillRow(601, 2, 1250);
+  skill.Set("skill_name", "Blast");
+  ASSERT_TRUE(SkillTable::SetSkillData(charatest::Table({skill})).ok());
+  MedalExchangeManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  const auto beni = scene->Shown().back();
+  const GameLib::ObjectData& object = *beni->_medalExchangeItemDataM->_item_obj_data;
+  const std::string detail = "Dialog/MedalExchangeDetail/";
+  for (const bool with_skill : {false, true}) {
+    ASSERT_TRUE(CharaMasters::SetAppearanceData(
+                    charatest::Table({charatest::CostumeRow(object._id, object._chara_pose,
+                                                            object._chara_costume, 0,
+                                                            with_skill ? 601 : -1)}))
+                    .ok());
+    scene->OpenDetail(*beni->_medalExchangeItemDataM);
+    h.Step();
+    EXPECT_EQ(Text(scene->gameObject(), detail + "SkillOne/_dytext_skill_name"),
+              with_skill ? "Blast" : "");
+    EXPECT_EQ(Shown(scene->gameObject(), detail + "SkillOne/skill_rarity_emblem"), with_skill);
+    GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+    ASSERT_TRUE(StepUntil([&] { return !Shown(scene->gameObject(), "Dialog"); }));
+  }
 }
 
 }  // namespace

@@ -88,9 +88,40 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
         "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
         "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_player_run1",
-        "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2", "ssp5/ssp_kst7203_ensei_anim01",
-        "ssp5/ssp_ensei"})
+        "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2", "ssp5/ssp_player_kakunin1",
+        "ssp5/ssp_kst7203_ensei_anim01", "ssp5/ssp_ensei"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
+  // The small figure's animations draw from the four slots the game dresses, each slot a
+  // picture of the bundle; the heroine's cut-in picture is number 0, as the game asks for it.
+  const std::vector<std::string> slots = {"player_uf_00_01", "player_uf_00_00", "player_hd_00_00",
+                                          "player_00_00"};
+  const std::pair<const char*, std::vector<const char*>> figures[] = {
+      {"ssp5/ssp_player_run1", {"player_run1"}},
+      {"ssp5/ssp_player_jump1", {"player_jump1"}},
+      {"ssp5/ssp_player_jump2", {"player_jump2"}},
+      {"ssp5/ssp_player_kakunin1", {"player_kakunin1", "player_kakunin2"}}};
+  for (const auto& [bundle_name, clips] : figures) {
+    const auto bundle = AssetBundle::LoadFromFile((android / bundle_name).string(), bundle_name);
+    ASSERT_TRUE(bundle) << bundle_name;
+    for (const char* clip : clips) {
+      const auto* entry = bundle->Find(std::string("prefab/") + clip, AssetBundle::Kind::Json);
+      ASSERT_NE(entry, nullptr) << bundle_name << ": " << clip;
+      const auto data = engine::SpriteAnimData::Parse(entry->bytes, clip);
+      ASSERT_TRUE(data) << clip;
+      EXPECT_EQ(data->textures, slots) << clip;
+      ASSERT_EQ(data->animations.size(), 1u);
+      EXPECT_EQ(data->animations[0].name, clip);
+    }
+    for (const std::string& slot : slots)
+      EXPECT_TRUE(std::any_of(bundle->sprites().begin(), bundle->sprites().end(),
+                              [&](const auto& sprite) { return sprite->name() == slot; }))
+          << bundle_name << ": " << slot;
+  }
+  const auto cutin = AssetBundle::LoadFromFile(
+      (android / "chara/3001/chara_3001_cutin_0102.dat").string(), "cutin");
+  ASSERT_TRUE(cutin);
+  EXPECT_TRUE(std::any_of(cutin->sprites().begin(), cutin->sprites().end(),
+                          [](const auto& sprite) { return sprite->name() == "cutin_0102_00"; }));
   // The runtime sheets: their frames by the names the screens ask for.
   const std::pair<const char*, std::vector<std::string>> sheets[] = {
       {"DelaySprite/dsp_icon_position.dat", {"text_fw1", "text_gk11", "posi_mf", "posi_gk"}},
@@ -139,7 +170,7 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   // animation bundles are installed.
   for (const char* bundle :
        {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,", "ssp5/scout2_ssp__scout,",
-        "ssp5/ssp_kst7203_tokkun_anim01,", "ssp5/ssp_player_run1,",
+        "ssp5/ssp_kst7203_tokkun_anim01,", "ssp5/ssp_player_run1,", "ssp5/ssp_player_kakunin1,",
         "ssp5/ssp_kst7203_ensei_anim01,", "ssp5/ssp_ensei,"}) {
     EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                             [&](const std::string& line) { return line.starts_with(bundle); }),

@@ -18,9 +18,10 @@
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
 #include "tools/artset/ClubArt.h"
-#include "tools/artset/ExpeditionArt.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
+#include "tools/artset/ExpeditionArt.h"
+#include "tools/artset/FigureArt.h"
 #include "tools/artset/GuideArt.h"
 #include "tools/artset/LeagueArt.h"
 #include "tools/artset/MenuArt.h"
@@ -215,7 +216,7 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
                    {sheet + ".json", portrait.frames},
                    {"face.png", FacePicture(look, 128).EncodePng()}},
                   error) ||
-        !w.Bundle(cutin, {{"cutin_" + appearance + "_01.png", CutinPicture(look).EncodePng()}},
+        !w.Bundle(cutin, {{"cutin_" + appearance + "_00.png", CutinPicture(look).EncodePng()}},
                   error) ||
         !w.Install(standing, error, kHeroineCacheMark) ||
         !w.Install(cutin, error, kHeroineCacheMark))
@@ -429,10 +430,6 @@ bool WriteCutIns(Writer& w, std::string* error) {
       {"ssp5/ssp_kst7203_ensei_anim01",
        {MakeCutIn("kst7203_ensei_kaishi01", 150.0f, 40),
         MakeCutIn("kst7203_ensei_syuryoh01", 30.0f, 40)}},
-      // The small running and jumping figures of the league graph and the viewer.
-      {"ssp5/ssp_player_run1", {MakeCutIn("player_run1", 200.0f, 30)}},
-      {"ssp5/ssp_player_jump1", {MakeCutIn("player_jump1", 160.0f, 30)}},
-      {"ssp5/ssp_player_jump2", {MakeCutIn("player_jump2", 280.0f, 30)}},
   };
   for (const Set& set : sets) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -444,7 +441,18 @@ bool WriteCutIns(Writer& w, std::string* error) {
   }
   // The scout production's pieces, whose heroine slots take the draw's faces.
   const std::string scout = "ssp5/scout2_ssp__scout";
-  return w.Bundle(scout, ScoutProductionBundle(), error) && w.Install(scout, error);
+  if (!w.Bundle(scout, ScoutProductionBundle(), error) || !w.Install(scout, error)) return false;
+  // The small heroine figures of the status pages, the league graph and the viewer.
+  const std::pair<std::string, std::vector<FigureClip>> figures[] = {
+      {"ssp5/ssp_player_run1", {{"player_run1", FigureMove::Run}}},
+      {"ssp5/ssp_player_jump1", {{"player_jump1", FigureMove::Jump}}},
+      {"ssp5/ssp_player_jump2", {{"player_jump2", FigureMove::HighJump}}},
+      {"ssp5/ssp_player_kakunin1",
+       {{"player_kakunin1", FigureMove::Look}, {"player_kakunin2", FigureMove::Nod}}}};
+  for (const auto& [bundle, clips] : figures)
+    if (!w.Bundle(bundle, FigureBundleEntries(clips), error) || !w.Install(bundle, error))
+      return false;
+  return true;
 }
 
 // The screens' runtime sheets, installed where the client looks for them

@@ -12,6 +12,7 @@
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/OwnersChoiceArt.h"
 #include "tools/artset/Picture.h"
+#include "tools/artset/CheckArt.h"
 #include "tools/artset/RankingArt.h"
 #include "tools/artset/SheetPicture.h"
 #include "tools/artset/StartupPictures.h"
@@ -177,6 +178,7 @@ bool WriteSheets(const std::string& resources, std::string* error) {
     if (!WriteSheet(resources, sheet, error)) return false;
   auto shipped = ShippedStartupPictures();
   for (auto& entry : ShippedRankingPictures()) shipped.push_back(std::move(entry));
+  for (auto& entry : ShippedCheckPictures()) shipped.push_back(std::move(entry));
   for (const auto& [path, picture] : shipped) {
     const std::string file = resources + "/" + path + ".png";
     if (!engine::Files::MakeDirs(file.substr(0, file.find_last_of('/')), engine::FileMode::Normal,
@@ -200,6 +202,7 @@ std::vector<std::string> SheetFiles() {
   files.push_back(std::string(kFrame) + ".png");
   for (const auto& [path, picture] : ShippedStartupPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedRankingPictures()) files.push_back(path + ".png");
+  for (const auto& [path, picture] : ShippedCheckPictures()) files.push_back(path + ".png");
   return files;
 }
 

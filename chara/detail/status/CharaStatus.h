@@ -72,6 +72,11 @@ class CharaStatus : public engine::Component {
   // Each favourite press reports (card id, the button's new mark).
   void AddChangeFavoriteCallBack(std::function<void(int32_t, int32_t)> callback);
   void StopNaviVoice();
+  // The status panel's small heroine: her bundles (the uniform in the user's league colours)
+  // under `asset_key` on `runner`, and their release.
+  void LoadCharaStatusInfo(int32_t chara_id, engine::Component* runner,
+                           const std::string& asset_key);
+  void ReleaseCharaStatusInfo();
   void ExeRental(int32_t man_id);
   void StartEndScene(HttpLoader& loader);
   bool IsEndSceneOK(const HttpLoader& loader) const;

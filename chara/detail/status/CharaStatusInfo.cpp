@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
+#include "chara/navi/league/LeagueCharaSd.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/Def.h"
@@ -80,7 +81,7 @@ engine::Routine ProfileRoutine(engine::ObjRef<CharaStatusInfo> panel, int32_t ch
 
 }  // namespace
 
-void CharaStatusInfo::Init(int32_t chara_id, const std::string& /*appearance_key*/,
+void CharaStatusInfo::Init(int32_t chara_id, const std::string& appearance_key,
                            bool page_switch) {
   _chara_id = chara_id;
   for (const auto& mark : _obj_info_num) Show(mark, false);
@@ -94,6 +95,7 @@ void CharaStatusInfo::Init(int32_t chara_id, const std::string& /*appearance_key
     _button->gameObject()->SetActive(page_switch);
   }
   if (GameLib::GameMgr* mgr = Mgr()) mgr->ReadCharaProfDataRequest(chara_id);
+  SetSdChara(chara_id, appearance_key);
 }
 
 void CharaStatusInfo::SetParam(std::shared_ptr<StdChara::CharaDataEx> card, int32_t page) {
@@ -193,6 +195,7 @@ void CharaStatusInfo::SetRecordPage(const StdChara::CharaDataEx& card) {
   Text(_text_record_get_point_ave, Decimal(Common::Average(points, games, kAverageDigits)));
   const double rate = std::round(Common::Average(points, shots, kAverageDigits) * 10000.0) / 100.0;
   Text(_text_record_goal_ave, Decimal(rate));
+  PlayRecordFigure();
 }
 
 void CharaStatusInfo::ClearProfile(const StdChara::CharaDataEx& card) {
@@ -216,6 +219,7 @@ void CharaStatusInfo::ChangeInfo(int32_t page) {
       if (mark < _obj_info_num.size()) Show(_obj_info_num[mark], p == _index);
     }
   if (_index == PROFILE || _index == COMMENT) StartProfile();
+  if (_index == RECORD) ShowFigureNextFrame();
 }
 
 void CharaStatusInfo::StartProfile() {
@@ -294,6 +298,7 @@ void CharaStatusInfo::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_text_profile_hobby", _text_profile_hobby);
   reader.Bind("_text_profile_voice_actor", _text_profile_voice_actor);
   reader.Bind("_text_chara_text", _text_chara_text);
+  reader.Bind("_league_chara", _league_chara);
 }
 
 PITCH_REGISTER_COMPONENT(CharaStatusInfo)

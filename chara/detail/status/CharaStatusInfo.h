@@ -32,6 +32,9 @@
 class ButtonAction;
 class CharaStatusInfoSkillUnit;
 class CharaStatusInfoSkillUnitSubSkill;
+namespace League {
+class LeagueCharaSd;
+}
 class PresetCondition;
 class PresetName;
 class PresetParam;
@@ -59,6 +62,15 @@ class CharaStatusInfo : public engine::Component {
   void SetParam(std::shared_ptr<StdChara::CharaDataEx> card, int32_t page);
   void ChangeInfo(int32_t page);
   void UpdateProfileData(int32_t chara_id);
+  // The small heroine's animation, league and uniform bundles under `asset_key`: the animations
+  // and league bundle on `runner`, the uniform on the central manager's system object.
+  void LoadResource(int32_t chara_id, const std::string& uniform_id, engine::Component* runner,
+                    const std::string& asset_key);
+  // Remakes the small heroine from her loaded bundles, hidden; nothing before LoadResource.
+  void SetSdChara(int32_t chara_id, const std::string& appearance_key);
+  void ReleaseSSP();
+  bool IsResourceLoad() const { return _resource_load; }
+  League::LeagueCharaSd* LeagueChara() const { return _league_chara.get(); }
 
   int32_t PageCount() const { return static_cast<int32_t>(_obj_info.size()); }
   int32_t CurrentPage() const { return _index; }
@@ -81,6 +93,8 @@ class CharaStatusInfo : public engine::Component {
   void SetRecordPage(const StdChara::CharaDataEx& card);
   void ClearProfile(const StdChara::CharaDataEx& card);
   void StartProfile();
+  void PlayRecordFigure();
+  void ShowFigureNextFrame();
 
   std::vector<engine::ObjRef<engine::SceneObject>> _obj_info, _obj_info_num;
   std::optional<std::array<int32_t, kMaxPages>> _status_num_obj;
@@ -102,6 +116,8 @@ class CharaStatusInfo : public engine::Component {
       _text_profile_height, _text_profile_weight, _text_profile_size, _text_profile_birthday,
       _text_profile_blood, _text_profile_birthplace, _text_profile_hobby, _text_profile_voice_actor;
   engine::ObjRef<engine::TextLabel> _text_chara_text;
+  engine::ObjRef<League::LeagueCharaSd> _league_chara;
+  bool _resource_load = false;
 
   int32_t _index = -1;
   int32_t _chara_id = 0;

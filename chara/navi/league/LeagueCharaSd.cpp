@@ -21,8 +21,9 @@ std::size_t Index(TYPE slot) {
   return static_cast<std::size_t>(slot);
 }
 
+// Large enough for the head cell of any figure, whose rect must lie inside the texture.
 const std::shared_ptr<engine::Texture>& BlackTexture() {
-  static const auto black = engine::Texture::Create(1, 1, engine::Color{0, 0, 0, 1}, "black");
+  static const auto black = engine::Texture::Create(256, 256, engine::Color{0, 0, 0, 1}, "black");
   return black;
 }
 

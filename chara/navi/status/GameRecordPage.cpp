@@ -62,6 +62,8 @@ engine::Routine GameRecordPage::LoadCoroutine(StdChara::CharaDataEx& card,
   std::weak_ptr<bool> alive = _alive;
   if (master && runner) {
     assets->StartLoadAsset_CharaUniform3(runner, FigureUniformId(*master), asset_key);
+    const League::LeagueCharaSd* figure = _leagueCharaSd.get();
+    if (figure && !figure->GetSSP(FigureType::RUN)) LoadFigureAnimations(runner, asset_key);
     assets->StartLoadAsset_CharaLeague(runner, card._chara_id, asset_key);
   }
   for (int32_t frame = 0; !assets->IsEndLoadAsset(asset_key); ++frame) {
@@ -79,7 +81,7 @@ engine::Routine GameRecordPage::LoadCoroutine(StdChara::CharaDataEx& card,
 }
 
 void GameRecordPage::SetupSdChara(const StdChara::CharaDataEx& card) {
-  if (League::LeagueCharaSd* figure = _leagueCharaSd.get()) DressFigure(*figure, card._chara_id);
+  if (League::LeagueCharaSd* figure = _leagueCharaSd.get()) BuildFigure(*figure, card._chara_id);
 }
 
 void GameRecordPage::TapFigure() {

@@ -280,8 +280,10 @@ engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string a
   NaviChara::LoadSerifData(runner, {entry});
   GameLib::CharaAssetLoads::GetInstance()->StartLoad_CharaLeague(chara_id, runner);
   auto assets = GameLib::GameAssetMgr::GetInstance();
-  // The figure wears the template's animations; only its looks are loaded.
-  _load_league_ssp = true;
+  if (!_load_league_ssp) {
+    CharaStatusWindow::LoadFigureAnimations(runner, ASSET_KEY);
+    _load_league_ssp = true;
+  }
   std::string bg_key;
   if (BGFromAssetBundle* bg = _bg.get(); bg && _parent && !_bg_list.empty()) {
     bg->_fileId = _bg_list[static_cast<std::size_t>(
@@ -290,7 +292,7 @@ engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string a
     bg->LoadAsset(bg_key, runner);
   }
   assets->StartLoadAsset_Chara(runner, chara_id, look.pose, look.costume, ASSET_KEY);
-  // The figure wears the template's look without its uniform: no retry panel for one.
+  // The figure runs without its uniform rather than under a retry panel for one.
   if (master)
     assets->StartLoadAsset_CharaUniform3_Optional(
         runner, CharaStatusWindow::FigureUniformId(*master), ASSET_KEY);
@@ -401,19 +403,14 @@ void PlayersbookDetail::SetStatusInfo(int32_t index) {
 void PlayersbookDetail::SetSdChara(int32_t chara_id) {
   League::LeagueCharaSd* figure = _league_chara.get();
   if (!figure || !_load_league_ssp) return;
-  ReleaseSSP();
-  CharaStatusWindow::DressFigure(*figure, chara_id);
-  figure->ChangeAnimationType(CharaStatusWindow::FigureType::RUN);
+  CharaStatusWindow::BuildFigure(*figure, chara_id);
   figure->PlaySdChara(CharaStatusWindow::FigureType::RUN, 0, 0, -1, 0.0f);
   figure->gameObject()->SetActive(false);
 }
 
 void PlayersbookDetail::ReleaseSSP() {
   League::LeagueCharaSd* figure = _league_chara.get();
-  if (!figure) return;
-  for (auto type : {CharaStatusWindow::FigureType::RUN, CharaStatusWindow::FigureType::JUMP1,
-                    CharaStatusWindow::FigureType::JUMP2})
-    figure->StopSdChara(type);
+  if (figure) CharaStatusWindow::ReleaseFigure(*figure);
 }
 
 void PlayersbookDetail::ShowFigureNextFrame() {

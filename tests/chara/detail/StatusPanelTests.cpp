@@ -1,6 +1,6 @@
 // The status panel on its template and on small hand-made panels: page stepping, the status
 // page's favour gauge, rarity and injury marks, the skill rows' lock, seal and empty states,
-// the record page's averages, and the hub's help window.
+// the record page's averages and small heroine, and the hub's help window.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include "chara/detail/status/CharaStatusInfo.h"
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
 #include "chara/detail/status/StatusBeforeAfter.h"
+#include "chara/navi/league/LeagueCharaSd.h"
+#include "chara/navi/status/SdCharaFigure.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
@@ -30,6 +32,7 @@
 #include "foundation/common/CommonConfig.h"
 #include "net/request/HttpLoader.h"
 #include "team/TeamCardHooks.h"
+#include "tests/assets/SspPackFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
@@ -499,6 +502,45 @@ TEST_F(StatusPage, AChosenHeroineShowsOnBothNavigators) {
     ASSERT_NE(navi, nullptr);
     EXPECT_EQ(StdChara::CharaFormat(navi->GetPose(), navi->GetCostume()), "0102");
   }
+}
+
+TEST_F(StatusPage, TheRecordPagesSmallHeroineRunsOnlyOnceHerBundlesWereAskedFor) {
+  using Type = League::LeagueCharaSd::ANIMATION_TYPE;
+  ASSERT_TRUE(GameLib::GameMgr::GetInstance()->CreateSysObj("status-figure"));
+  for (const auto& each : CharaStatusWindow::kFigureAnimations)
+    ASSERT_TRUE(
+        testsupport::AddSspPack(std::string("ssp5/") + each.bundle, {each.object}, "Figure"));
+  CharaStatus* page = Make(3001, 1);
+  ASSERT_NE(page, nullptr);
+  CharaStatusInfo* info = page->GetStatusInfo();
+  League::LeagueCharaSd* figure = info->LeagueChara();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->GetSSP(Type::RUN), nullptr) << "nothing before her bundles are asked for";
+  info->ChangeInfo(CharaStatusInfo::RECORD);
+  h.Step();
+  EXPECT_FALSE(info->IsResourceLoad());
+
+  page->LoadCharaStatusInfo(3001, page, "StatusFigure");
+  EXPECT_TRUE(info->IsResourceLoad());
+  h.Step(3);
+  h.ClearErrors();  // this test's install holds no league face or uniform
+  const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(101);
+  info->Init(3001, "0000", true);
+  for (const auto& each : CharaStatusWindow::kFigureAnimations)
+    EXPECT_NE(figure->GetSSP(each.type), nullptr) << each.bundle;
+  EXPECT_FALSE(figure->gameObject()->activeSelf()) << "hidden until the record page shows";
+  info->SetParam(card, CharaStatusInfo::RECORD);
+  EXPECT_FALSE(figure->gameObject()->activeSelf());
+  h.Step();
+  EXPECT_TRUE(figure->gameObject()->activeSelf()) << "shown a frame after the page";
+  EXPECT_TRUE(figure->CheckPlaySdChara(Type::RUN));
+  figure->Action();
+  EXPECT_EQ(figure->GetAnimationType(), Type::JUMP1) << "a tap jumps";
+  EXPECT_TRUE(figure->CheckPlaySdChara(Type::JUMP1));
+
+  page->ReleaseCharaStatusInfo();
+  for (const auto& each : CharaStatusWindow::kFigureAnimations)
+    EXPECT_EQ(figure->GetSSP(each.type), nullptr) << each.bundle;
 }
 
 }  // namespace
