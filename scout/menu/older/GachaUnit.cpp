@@ -354,8 +354,11 @@ engine::Routine GachaUnit::ReserveCoroutine(bool is_loading_panel, std::string o
     }
     DataLoaderMgr::GetInstance()->requestLoad(
         DataLoaderMgr::IMG, Common::GetDataServerURL(path, "cmn/"), {},
-        [this, side = key](bool ok, int32_t, const std::string&, const std::any& loaded,
-                           const std::any&) { onEndLoadImg(ok, side, loaded); },
+        // The unit may be gone (scene left) before its picture comes.
+        [self = engine::ObjRef<GachaUnit>(this), side = key](
+            bool ok, int32_t, const std::string&, const std::any& loaded, const std::any&) {
+          if (auto* unit = self.get()) unit->onEndLoadImg(ok, side, loaded);
+        },
         true, kNoImage);
   }
   co_await engine::WaitUntil{[this] { return _img_data_list.contains("left"); }};

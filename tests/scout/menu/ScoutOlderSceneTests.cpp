@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "assets/load/DataLoaderMgr.h"
 #include "data/FlagManager.h"
 #include "data/item/ItemData.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "scout/menu/confirm/ConfirmGacha.h"
 #include "scout/menu/confirm/ConfirmLuneReset.h"
 #include "scout/menu/data/GachaVer5Data.h"
@@ -230,6 +233,25 @@ TEST_F(ScoutFountainScene, LeavingDuringASlideTakesItsIndicatorAway) {
   ASSERT_TRUE(StepUntil([] { return LuneStandIn::entered == 1; }));
   h.Step(3);
   EXPECT_FALSE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator());
+}
+
+TEST_F(ScoutFountainScene, APictureArrivingAfterTheSceneIsLeftTouchesNoPanel) {
+  Enter();
+  // The next fountain's picture is held until its panel is gone with the scene.
+  const std::string picture =
+      engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png")).value_or("");
+  ASSERT_FALSE(picture.empty());
+  assets.Serve("*", "/cmn/gacha/star_left.png",
+               testsupport::LoopbackResponse(picture).HoldAfter(0));
+  Scene().SlideScout(1);
+  h.Step(2);
+  ASSERT_TRUE(Scene().IsSliding());
+  FadeManager::GetInstance()->LoadLevel("scout_lune", 0.2f, -0.2f, false);
+  ASSERT_TRUE(StepUntil([] { return LuneStandIn::entered == 1; }));
+  h.Step(3);
+  assets.ReleaseHeld();
+  // The sanitizer build reports the freed panel if the late answer reaches it.
+  EXPECT_TRUE(StepUntil([] { return DataLoaderMgr::GetInstance()->isLoadingEnd(); }));
 }
 
 TEST_F(ScoutFountainScene, AStepUpOpensTheNextStepAndSlidesToIt) {
