@@ -17,6 +17,7 @@
 #include "foundation/record/NumberText.h"
 #include "missions/MissionParts.h"
 #include "missions/challenge/ChallengeRules.h"
+#include "rewards/present/ConfirmPresentResult.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
@@ -189,6 +190,30 @@ void ChallengeRecieveDialog::Init() {
   Off();
 }
 
+namespace {
+// The display record of one receive-all reward: a heroine by her packed appearance id with her
+// master row (the rarity as the extra value), anything else from the reward masters.
+std::shared_ptr<GameLib::ObjectData> RewardRecord(const Value& reward) {
+  const int32_t type = IntOf(reward["type"]);
+  const int32_t id = IntOf(reward["id"]);
+  const int32_t num = IntOf(reward["num"]);
+  if (type != 1) {
+    auto record = GameLib::GameMgr::GetObjectData2(type, type == 3 ? 0 : id, -1, -1, 10000);
+    if (record) record->_num = num;
+    return record;
+  }
+  auto record = std::make_shared<GameLib::ObjectData>();
+  record->_type = 1;
+  record->_id = id;
+  record->_num = num;
+  const Dict split = StdChara::CharaFormat(id);
+  record->_chara_data = GameLib::GameMgr::GetCharaMasterData(split["chara_id"].AsInt32());
+  if (record->_chara_data) record->_object_name = record->_chara_data->_name;
+  record->_extra = IntOf(reward["extra"]["data"]["rarity"]);
+  return record;
+}
+}  // namespace
+
 void ChallengeRecieveDialog::ShowWindow(const Dict& reward_data) {
   engine::SceneObject* parent = _obj_list_parent.get();
   ScrollControlList* list = _scroll_control_list.get();
@@ -201,29 +226,13 @@ void ChallengeRecieveDialog::ShowWindow(const Dict& reward_data) {
       continue;
     }
     const Value& reward = (*entry)["0"];
-    const int32_t type = IntOf(reward["type"]);
-    const int32_t id = IntOf(reward["id"]);
-    const int32_t num = IntOf(reward["num"]);
-    std::string name;
-    if (type == 1) {
-      const Dict split = StdChara::CharaFormat(id);
-      const auto master = GameLib::GameMgr::GetCharaMasterData(split["chara_id"].AsInt32());
-      name = master && master->_name ? *master->_name : std::string();
-    } else {
-      const auto record = GameLib::GameMgr::GetObjectData2(type, type == 3 ? 0 : id, -1, -1, 10000);
-      name = record && record->_object_name ? *record->_object_name : std::string();
-      name += "×" + std::to_string(num);
-    }
+    const std::shared_ptr<GameLib::ObjectData> record = RewardRecord(reward);
     engine::SceneObject* row = Missions::Make(ROW_TEMPLATE, parent);
     if (!row) continue;
-    Missions::SetText(row, "name", name);
-    if (auto* icon = CommonScene::GetFindGameObjComponent_formPath<ObjectIcon>(row, "icon")) {
-      icon->SetIcon(type == 1 ? ObjectIcon::TYPE::CHARA_ICON
-                              : (type == 3 ? ObjectIcon::TYPE::G : ObjectIcon::TYPE::ITEM),
-                    ObjectIcon::SIZE::SIZE_76, type == 3 ? 0 : id, 0, 0,
-                    ObjectIcon::FRAME::NOT_TOUCH);
-      if (type == 1) icon->SetRarity(IntOf(reward["extra"]["data"]["rarity"]));
-    }
+    // The present box's received row draws the reward, as in the present box.
+    auto* received = row->GetComponent<Present::PresentReceived>();
+    if (!received) received = row->AddComponent<Present::PresentReceived>();
+    if (record) received->Init(*record, false, true);
     row->SetLocalPosition({ROW_X, ROW_TOP - ROW_STEP * static_cast<float>(i), 0.0f});
     if (list) {
       list->AddNum(row);

@@ -18,6 +18,7 @@
 #include "missions/challenge/ChallengeList.h"
 #include "missions/challenge/ChallengeSceneManager.h"
 #include "missions/challenge/ChallengeWidgets.h"
+#include "rewards/present/ConfirmPresentResult.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
@@ -217,7 +218,11 @@ TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
   ASSERT_EQ(list->children().size(), 2u);
   EXPECT_FLOAT_EQ(list->children()[0]->localPosition().y, 1.35f);
   EXPECT_FLOAT_EQ(list->children()[1]->localPosition().y, 0.55f);
-  EXPECT_TRUE(Text(list->children()[0], "name").ends_with("×500"));
+  // Drawn as the present box draws a received row: gold by its amount, an item by its count
+  // (the item master is not loaded here).
+  EXPECT_EQ(Text(list->children()[0], "name"), "500G");
+  EXPECT_TRUE(Text(list->children()[1], "name").ends_with("×3"));
+  EXPECT_NE(list->children()[0]->GetComponent<Present::PresentReceived>(), nullptr);
   EXPECT_TRUE(list->activeInHierarchy());
   for (const engine::SceneObject* row : list->children())
     EXPECT_EQ(engine::Layers::LayerToName(row->layer()), "ConfirmList")
