@@ -193,7 +193,7 @@ void ChallengeRecieveDialog::Init() {
 namespace {
 // The display record of one receive-all reward: a heroine by her packed appearance id with her
 // master row (the rarity as the extra value), anything else from the reward masters.
-std::shared_ptr<GameLib::ObjectData> RewardRecord(const Value& reward) {
+std::shared_ptr<GameLib::ObjectData> ReceivedRecord(const Value& reward) {
   const int32_t type = IntOf(reward["type"]);
   const int32_t id = IntOf(reward["id"]);
   const int32_t num = IntOf(reward["num"]);
@@ -226,7 +226,7 @@ void ChallengeRecieveDialog::ShowWindow(const Dict& reward_data) {
       continue;
     }
     const Value& reward = (*entry)["0"];
-    const std::shared_ptr<GameLib::ObjectData> record = RewardRecord(reward);
+    const std::shared_ptr<GameLib::ObjectData> record = ReceivedRecord(reward);
     engine::SceneObject* row = Missions::Make(ROW_TEMPLATE, parent);
     if (!row) continue;
     // The present box's received row draws the reward, as in the present box.
