@@ -33,6 +33,8 @@ void RegisterDebugComponents() {
   PITCH_LINK_COMPONENT(DebugInputOneParam_JumpScene);
   PITCH_LINK_COMPONENT(DebugInputSETest);
   PITCH_LINK_COMPONENT(DebugInputDummy);
+  PITCH_LINK_COMPONENT(DebugInputOneParam_post);
+  PITCH_LINK_COMPONENT(DebugInputOneParam_post_menu);
   PITCH_LINK_COMPONENT(DebugInputTwoParam);
   PITCH_LINK_COMPONENT(DebugFncBaseButton);
   PITCH_LINK_COMPONENT(DebugFirstScout);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/record/NumberText.h"
+#include "match/scene/game/LeagueGame2.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
 #include "ui/control/ToggleButton.h"
@@ -116,6 +117,7 @@ void DebugSubPassiveSkillView::AddItem(Chara* chara, engine::SceneObject* node_o
 void DebugSubPassiveSkillView::Start() {
   UpdateItem();
   gameObject()->SetActive(true);
+  if (_league) _league->GetParts().GetCutInStage().PauseDemo(true);
 }
 
 void DebugSubPassiveSkillView::UpdateItem() {

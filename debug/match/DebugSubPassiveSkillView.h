@@ -2,11 +2,11 @@
 // formation adjustment and the sub-passive skills' adjustment.
 #pragma once
 
-// A component of the match scene's developer aids; at its first frame it refreshes its rows
-// and shows itself (pausing the match's cut-in demo is left to the scene that places it: the
-// match scene manager offers no pause of its own). Rows are objects with a child "Text" (a
-// text label) and a child "Toggle" (a ToggleButton): the toggle is on while the player's
-// sub-passive skills are not cancelled (they cannot be, so it always comes back on).
+// A component of the match scene's developer aids; at its first frame it refreshes its rows,
+// shows itself and pauses the bound match's cut-in demo, so the numbers can be read. Rows are
+// objects with a child "Text" (a text label) and a child "Toggle" (a ToggleButton): the toggle is
+// on while the player's sub-passive skills are not cancelled (they cannot be, so it always comes
+// back on).
 
 #include <cstdint>
 #include <deque>
@@ -18,6 +18,7 @@
 namespace LeagueGame2 {
 
 class Chara;
+class LeagueGame2;
 
 class DebugSubPassiveSkillView : public engine::Component {
  public:
@@ -46,6 +47,8 @@ class DebugSubPassiveSkillView : public engine::Component {
 
   // The rows' players: one row per player, on a row object made by the placing scene.
   void AddItem(Chara* chara, engine::SceneObject* node_obj);
+  // Binds the view to the match whose cut-in demo it pauses.
+  void Startup(LeagueGame2* league) { _league = league; }
   void Start() override;
   void UpdateItem();
 
@@ -58,6 +61,7 @@ class DebugSubPassiveSkillView : public engine::Component {
   // A deque: rows keep their address, which their toggles' listeners hold.
   std::deque<ItemNode> _item_node_list;
   ITEM_NODE_TYPE _select_node_type = ITEM_NODE_TYPE::SHOOT;
+  LeagueGame2* _league = nullptr;
 };
 
 }  // namespace LeagueGame2

@@ -1,5 +1,7 @@
 #include "debug/scene/DebugCommandManager.h"
 
+#include <algorithm>
+
 #include "debug/panel/DebugPage.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -45,10 +47,16 @@ void DebugCommandManager::InitScene() {
   } else {
     engine::LogError("debug scene: the layout has no \"DebugPageList\"");
   }
+  // The page buttons stand 120 apart from x = 480 on the design screen's bottom row (at
+  // y = 640 they would lie below it); a book too long for that row starts further left, so
+  // its last button (two digits: 10 + 96 wide) still ends on the screen.
+  const int32_t count = static_cast<int32_t>(_debugPageAry.size());
+  const int32_t row_end = static_cast<int32_t>(DebugInputBase::kDesignWidth) - 106;
+  const int32_t first_x = std::max(0, std::min(480, row_end - 120 * (count - 1)));
   for (size_t i = 0; i < _debugPageAry.size(); ++i) {
     DebugPage* page = _debugPageAry[i];
-    page->setX(480 + 120 * static_cast<int32_t>(i));
-    page->setY(640);
+    page->setX(first_x + 120 * static_cast<int32_t>(i));
+    page->setY(static_cast<int32_t>(DebugInputBase::kDesignHeight) - 60);
     const std::string number = std::to_string(i + 1);
     page->SetLabel(number.size() < 2 ? "0" + number : number);
     page->StartupSys(this);

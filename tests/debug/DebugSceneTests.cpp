@@ -35,12 +35,28 @@ TEST_F(DebugTest, PageButtonsAreNumberedAndPlacedInOrder) {
   OpenDebugScene();
   const auto& pages = Manager()->pages();
   ASSERT_EQ(pages.size(), 8u);
+  // Every page button can be pressed: on the design screen, one row 120 apart, clear of the
+  // title, character and previous / next buttons. Eight pages do not fit from x = 480.
+  const auto inside = [](const engine::Rect& r) {
+    return r.x >= 0 && r.y >= 0 && r.x + r.w <= DebugInputBase::kDesignWidth &&
+           r.y + r.h <= DebugInputBase::kDesignHeight;
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  std::vector<engine::Rect> others;
+  for (const char* path : {"Buttons/back", "Buttons/chara", "Buttons/prev", "Buttons/next"})
+    others.push_back(Part<DebugInputButton>(path)->DesignRect());
   for (size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(i);
     EXPECT_EQ(pages[i]->_labelText, (i < 9 ? "0" : "") + std::to_string(i + 1));
-    EXPECT_EQ(pages[i]->_x, 480 + 120 * static_cast<int>(i));
-    EXPECT_EQ(pages[i]->_y, 640);
+    EXPECT_EQ(pages[i]->_x, pages[0]->_x + 120 * static_cast<int>(i));
+    EXPECT_EQ(pages[i]->_y, 580);
+    EXPECT_TRUE(inside(pages[i]->DesignRect()));
+    for (const engine::Rect& other : others) EXPECT_FALSE(overlap(pages[i]->DesignRect(), other));
     EXPECT_EQ(pages[i]->GetRootPage(), Manager());
   }
+  EXPECT_LE(pages[0]->_x, 480);
   EXPECT_EQ(ShownPages(*Manager()), std::vector<int>{0});
 }
 
