@@ -26,12 +26,6 @@ namespace {
 
 using namespace League2Result;
 
-std::string TextAt(engine::SceneObject* root, const std::string& path) {
-  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
-  return label ? label->text() : "<none>";
-}
-
 bool Shown(engine::SceneObject* root, const std::string& path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
   return obj && obj->activeInHierarchy();
@@ -42,7 +36,6 @@ engine::Routine RunToEnd(engine::Routine inner, bool* done) {
   *done = true;
 }
 
-constexpr const char* kRoot = "League2ResultManager(Clone)/";
 constexpr const char* kPickPath = "/web/league2/exe_result_event_type5_select.php";
 
 EventPointCnvDataM Row(int32_t min, int32_t max, int32_t point) {

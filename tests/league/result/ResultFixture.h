@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "league/result/Main_League2Result.h"
 #include "league/result/records/StdLeagueResult.h"
 #include "league/select/LeagueSelectScene.h"
@@ -33,6 +34,16 @@
 namespace resulttest {
 
 using League2Result::Main_League2Result;
+
+// The text of the label at `path` below `root`, "<none>" when there is none.
+inline std::string TextAt(engine::SceneObject* root, const std::string& path) {
+  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  return label ? label->text() : "<none>";
+}
+
+// The scene root as the layout's instance names it.
+inline constexpr const char* kRoot = "League2ResultManager(Clone)/";
 
 inline constexpr const char* kResultPath = "/web/league2/get_league_result_data.php";
 inline constexpr const char* kEndPath = "/web/league2/exe_result_end_league_game.php";

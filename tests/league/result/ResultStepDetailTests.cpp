@@ -21,15 +21,6 @@ namespace {
 
 using namespace League2Result;
 
-std::string TextAt(engine::SceneObject* root, const std::string& path) {
-  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
-  return label ? label->text() : "<none>";
-}
-
-// The scene root as the layout's instance names it.
-constexpr const char* kRoot = "League2ResultManager(Clone)/";
-
 bool Shown(engine::SceneObject* root, const std::string& path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
   return obj && obj->activeSelf();
