@@ -8,12 +8,14 @@
 #include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
 #include "display/text/TextUnit.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 #include "home/widgets/OwnerInfoDisp.h"
+#include "social/data/gauge/MotivationManager.h"
 #include "ui/control/ButtonAction2.h"
 
 PITCH_REGISTER_COMPONENT(MenuOwnerInfo)
@@ -40,6 +42,10 @@ void SetLabel(const engine::ObjRef<engine::TextLabel>& label, const std::string&
   if (label) label->SetText(text);
 }
 
+void SetUnit(const engine::ObjRef<TextUnit>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
 }  // namespace
 
 void MenuOwnerInfo::Find() {
@@ -49,9 +55,11 @@ void MenuOwnerInfo::Find() {
   _userNameObj = At<engine::TextLabel>(root, "OwnerName_bg/Text_OwnerName");
   _levelObj = At<engine::TextLabel>(root, "Lv/Text_Lv");
   _imageExp = root->Find("Lv/Gauge_bg/Gauge");
-  _motivation._textResetTime = At<engine::TextLabel>(root, "WillPower/Text_restTime");
-  _motivation._textMotivation = At<engine::TextLabel>(root, "WillPower/Gauge_bg/Text_powerValue");
-  _motivation._imageMotivation = root->Find("WillPower/Gauge_bg/Gauge");
+  _motivation._gauge = At<MotivationManager>(root, "Yaruki");
+  _motivation._textNow = At<TextUnit>(root, "Yaruki/gauge/text_now");
+  _motivation._textMax = At<TextUnit>(root, "Yaruki/gauge/text_max");
+  _motivation._textResetTime = At<TextUnit>(root, "Yaruki/gauge/cure_yet/text_time");
+  _motivation._imageMotivation = root->Find("Yaruki/Gauge");
   _goldObj = At<TextUnit>(root, "moneys/Text");
   _novaHeartObj = At<TextUnit>(root, "hearts/Text");
   _btnOwnerInfo = At<ButtonAction2>(root, "Lv");
@@ -76,8 +84,20 @@ void MenuOwnerInfo::Init() {
     // The top level: nothing more to gain.
     SetFill(_imageExp, 1.0f);
   }
+  InitMotivation();
   UpdateMotivation();
   UpdateMoney();
+}
+
+void MenuOwnerInfo::InitMotivation() {
+  MotivationManager* gauge = _motivation._gauge.get();
+  if (!gauge) {
+    engine::LogWarning("MenuOwnerInfo: the header has no action-point widget \"Yaruki\"");
+    return;
+  }
+  gauge->Init();
+  gauge->SetAccountItemData(
+      static_cast<int32_t>(GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum()), -1);
 }
 
 void MenuOwnerInfo::UpdateOwnerName() {
@@ -113,12 +133,14 @@ std::string MenuOwnerInfo::MotivationRestText(int32_t now, int32_t max, TimeSpan
 void MenuOwnerInfo::UpdateMotivation() {
   const int32_t now = UserData::GetMotivationNow();
   const int32_t max = UserData::GetMotivationMax();
-  SetLabel(_motivation._textMotivation, std::to_string(now) + "/" + std::to_string(max));
+  // The widget splits the value text: "now" then "/max".
+  SetUnit(_motivation._textNow, std::to_string(now));
+  SetUnit(_motivation._textMax, "/" + std::to_string(max));
   TimeSpan to_next;
   if (const auto next = UserData::GetMotivationTime()) to_next = TimeManager::DiffTime(*next);
   const auto interval = GameLib::Def::GetConstData("REC_ACT_TIME_INTERVAL");
   const int32_t interval_seconds = interval ? NumberText::ParseInt32(*interval).value_or(0) : 0;
-  SetLabel(_motivation._textResetTime, MotivationRestText(now, max, to_next, interval_seconds));
+  SetUnit(_motivation._textResetTime, MotivationRestText(now, max, to_next, interval_seconds));
   SetFill(_motivation._imageMotivation,
           now >= max || max <= 0 ? 1.0f : static_cast<float>(now) / static_cast<float>(max));
 }

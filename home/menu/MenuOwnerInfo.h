@@ -1,8 +1,8 @@
 #pragma once
 
-// The menu's owner header: name, level with its experience gauge, the motivation gauge with
-// the time to full, gold and hearts; refreshed every frame. The level area opens the owner info
-// window.
+// The menu's owner header: name, level with its experience gauge, the motivation part (the
+// shared action-point widget "Yaruki", whose texts and fill the header rewrites every frame),
+// gold and hearts. The level area opens the owner info window.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 #include "foundation/time/DateTime.h"
 
 class ButtonAction2;
+class MotivationManager;
 class TextUnit;
 namespace engine {
 class SceneObject;
@@ -21,8 +22,10 @@ class TextLabel;
 class MenuOwnerInfo : public engine::Component {
  public:
   struct MenuMotivation {
-    engine::ObjRef<engine::TextLabel> _textResetTime;
-    engine::ObjRef<engine::TextLabel> _textMotivation;
+    engine::ObjRef<MotivationManager> _gauge;
+    engine::ObjRef<TextUnit> _textResetTime;
+    engine::ObjRef<TextUnit> _textNow;
+    engine::ObjRef<TextUnit> _textMax;
     engine::ObjRef<engine::SceneObject> _imageMotivation;
   };
 
@@ -38,6 +41,7 @@ class MenuOwnerInfo : public engine::Component {
 
  private:
   void Find();
+  void InitMotivation();
   void UpdateMotivation();
   void UpdateMoney();
   void OpenOwnerInfo();

@@ -53,6 +53,7 @@
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "rewards/RewardsComponents.h"
+#include "social/data/gauge/MotivationManager.h"
 #include "team/TeamComponents.h"
 #include "team/card/CharaDetailWindow.h"
 #include "team/card/TeamCharaDetail.h"
@@ -295,7 +296,9 @@ TEST_F(TemplateTable, EachSceneFindsTheObjectsItLooksUp) {
         {"Header/OwnerName_bg/Text_OwnerName", Has<engine::TextLabel>()},
         {"Header/Lv", Has<ButtonAction2>()},
         {"Header/Lv/Gauge_bg/Gauge", Has<engine::SpriteRenderer>()},
-        {"Header/WillPower/Gauge_bg/Text_powerValue", Has<engine::TextLabel>()},
+        {"Header/Yaruki", Has<MotivationManager>()},
+        {"Header/Yaruki/gauge/text_now", Has<TextUnit>()},
+        {"Header/Yaruki/Gauge", Has<engine::SpriteRenderer>()},
         {"Header/moneys/Text", Has<TextUnit>()},
         {"Header/hearts/Text", Has<TextUnit>()},
         {"MenuNotification", Any()},

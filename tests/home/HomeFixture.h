@@ -26,6 +26,7 @@
 #include "foundation/time/TimeManager.h"
 #include "home/HomeComponents.h"
 #include "net/cipher/TextUtil.h"
+#include "social/data/SocialDataComponents.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
@@ -57,6 +58,7 @@ class HomeTest : public roadtest::RoadTest {
     RegisterUIComponents();
     RegisterDisplayComponents();
     RegisterHomeComponents();
+    RegisterSocialDataComponents();
     TimeManager::SetBaseTime("2024-05-01 10:00:00");
     Common::SetInformationBaseURL(info.Url("/"));
     // The data loader runs on this test's system behaviour (made with the system object),
