@@ -1,7 +1,6 @@
 #include "home/menu/MenuOwnerInfo.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
@@ -121,13 +120,7 @@ float MenuOwnerInfo::ExpFill(int64_t exp, int64_t level_exp, int64_t next_level_
 std::string MenuOwnerInfo::MotivationRestText(int32_t now, int32_t max, TimeSpan to_next_point,
                                               int32_t interval_seconds) {
   if (now >= max) return "0:00:00";
-  const int64_t seconds =
-      to_next_point.WholeSeconds() + int64_t{interval_seconds} * (max - now - 1) + 1;
-  const int64_t clamped = std::max<int64_t>(seconds, 0);
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(clamped / 3600),
-                static_cast<long long>(clamped / 60 % 60), static_cast<long long>(clamped % 60));
-  return text;
+  return MotivationManager::TimeToFullText(to_next_point.WholeSeconds(), interval_seconds, now, max);
 }
 
 void MenuOwnerInfo::UpdateMotivation() {
