@@ -71,6 +71,7 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/component/FoundationComponents.h"
 #include "foundation/record/Json.h"
@@ -78,6 +79,7 @@
 #include "home/footers/MenuHiddenFooters.h"
 #include "league/result/LeagueResultScene.h"
 #include "league/result/ResultRewardListHooks.h"
+#include "league/result/ResultTutorialHooks.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/select/settings/LeagueOthersSettingDialog.h"
 #include "league/select/settings/LeagueUniformSettingDialog.h"
@@ -150,6 +152,7 @@
 #include "startup/splash/TutorialScenarioResult.h"
 #include "startup/tutorial/OpeningTutorial.h"
 #include "startup/tutorial/SceneTutorialManager.h"
+#include "startup/tutorial/TutorialMain.h"
 
 namespace app {
 namespace {
@@ -653,6 +656,28 @@ class GameExhibitionHooks : public League2Select::ExhibitionHooks {
   }
 };
 
+// The result scene's opening-tutorial overlay: the start-up scenes' page player.
+class GameResultTutorialHooks : public League2Result::ResultTutorialHooks {
+ public:
+  engine::SceneObject* StartOverlay(std::string_view text) override {
+    engine::SceneObject* obj = engine::Instantiate(SceneTutorialManager::kMainTemplate);
+    TutorialMain* main = obj ? obj->GetComponent<TutorialMain>() : nullptr;
+    if (!main) {
+      engine::LogError(std::string("League2Result: cannot start ") +
+                       SceneTutorialManager::kMainTemplate);
+      if (obj) engine::Destroy(obj);
+      return nullptr;
+    }
+    main->SetData(text);
+    main->UpdateTutorial();
+    return obj;
+  }
+  bool UpdateOverlay(engine::SceneObject& overlay) override {
+    TutorialMain* main = overlay.GetComponent<TutorialMain>();
+    return !main || main->UpdateTutorial();
+  }
+};
+
 // The event league's reward list of the result scene: the present result dialog of rewards/.
 class GameResultRewardListHooks : public League2Result::ResultRewardListHooks {
  public:
@@ -753,6 +778,7 @@ void InstallSystemWiring(const AppConfig& config) {
   // The result scene, with the hand-off from the match and the select hub's skip.
   League2Result::RegisterLeagueResultScene();
   League2Result::ResultRewardListHooks::Install(std::make_shared<GameResultRewardListHooks>());
+  League2Result::ResultTutorialHooks::Install(std::make_shared<GameResultTutorialHooks>());
   InstallStory();
   InstallOpeningStory();
   InstallTestStore();

@@ -9,6 +9,7 @@
 #include "data/UserDataManager.h"
 #include "data/UserInfo.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/deck/FormationMasterData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
@@ -19,6 +20,7 @@
 #include "display/sound/AudioManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
@@ -36,6 +38,7 @@
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/window/YesNoWindow.h"
 
 namespace League2Result {
 
@@ -409,6 +412,14 @@ void Main_League2Result::CallbackBeforeBackButton() {
   _is_back_button_scene_move = true;
 }
 
+void Main_League2Result::BackButtonFuncSub() {
+  WindowBackToTitle* window = WindowBackToTitle::CreateOpen(this);
+  // Above the opening tutorial's overlays.
+  if (window && _is_tutorial) {
+    Common::SetLayer2(window->gameObject(), engine::Layers::NameToLayer("Loading"));
+  }
+}
+
 void Main_League2Result::StartPreEndScene() {
   FadeManager* fade = FadeManager::GetInstance();
   fade->ResetBack();
@@ -488,7 +499,29 @@ engine::Routine Main_League2Result::OwnerPopUpRoutine() {
       obj->SetActive(false);
     }
   }
+  engine::Routine formations = tmp_unlcok_formation_popup_coroutine();
+  co_await formations;
   if (mgr) mgr->StartLoadingPanel();
+}
+
+// One pop-up per unlocked formation that has a row, in the answer's order.
+engine::Routine Main_League2Result::tmp_unlcok_formation_popup_coroutine() {
+  ReadStatus status;
+  const std::vector<int32_t> ids =
+      _league_result_data.GetResultEtcData().GetUnlockFormationIdAry(status);
+  if (!status) engine::LogError("League2Result: unlocked formations: " + status.error());
+  const auto formations = GameLib::GameMgr::GetFormationMasterData();
+  engine::SceneObject* obj = gameObject()->Find("owner_lvup_formationRelease");
+  for (const int32_t id : ids) {
+    const auto row = formations ? formations->GetFormationDataNode(id) : nullptr;
+    if (!row || !obj) continue;
+    AudioManager::PlaySe("se_0106");
+    obj->SetActive(true);
+    SetTextAt(obj, "animation_base/text_action", row->_type);
+    engine::Routine wait = WaitAnimation(obj);
+    co_await wait;
+    obj->SetActive(false);
+  }
 }
 
 engine::Routine Main_League2Result::PromotionPopUpRoutine() {

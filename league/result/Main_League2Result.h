@@ -62,6 +62,10 @@ class Main_League2Result : public CommonManager {
   static constexpr int32_t LEAGUE_STATE_END = 7;
   // The reward detail's rarity mark moves this far right per character of the name.
   static constexpr float RARITY_SHIFT = 0.493f;
+  // The navigator figure sits this low while the footer is hidden and climbs back this far
+  // a frame.
+  static constexpr float SD_CHARA_LOW_Y = -0.28f;
+  static constexpr float SD_CHARA_STEP = 0.05f;
 
   // One reward of the reward step with the heading of its kind (the select hub's slots).
   using WorkRewardData = League2Select::WorkRewardData;
@@ -80,6 +84,8 @@ class Main_League2Result : public CommonManager {
   bool IsEndSceneOK() override { return _is_back_button_scene_move || _is_end_scene; }
   void DestoryScene() override;
   void CallbackBeforeBackButton() override;
+  // The back key with no window of the scene open: the back-to-title window.
+  void BackButtonFuncSub() override;
 
   // --- windows ---
   void SetActiveSubWnd(SubWnd* next_wnd);
@@ -93,6 +99,14 @@ class Main_League2Result : public CommonManager {
   }
   SubWnd* ActiveSubWnd() const { return _active_sub_wnd.get(); }
   void SetActiveFooterMenu(bool active);
+  void ActiveFooter() { SetActiveFooterMenu(true); }
+  // The tutorial overlay from a page text (ResultSceneTutorial.cpp); a new one replaces it.
+  void StartSceneTutorial(std::string a_tutorial_string);
+  void DestroySceneTutorial();
+  engine::SceneObject* GetSceneTutorial() const { return _tutorialMainObj.get(); }
+  // The navigator figure "SDChara" low while the footer is hidden, and its climb back.
+  void StartUpSDCharaPos();
+  engine::Routine UpdateSDCharaPos();
   void MoveNextScene(const std::string& scene_name);
   void MoveNextScene_FromAppLocalURL(const std::string& scene_app_local_url);
   // Starts the due story; true when it did.
@@ -185,6 +199,8 @@ class Main_League2Result : public CommonManager {
   engine::Routine PromotionPopUpRoutine();
   engine::Routine EndSceneRoutine();
   engine::Routine WaitAnimation(engine::SceneObject* pop_up);
+  engine::Routine tmp_unlcok_formation_popup_coroutine();
+  engine::Routine UpdateSceneTutorial(engine::ObjRef<engine::SceneObject> overlay);
   void StartStepPath();
   // Finds the event windows and the reward detail dialog and hides them.
   void SetupEventWindows();
@@ -232,6 +248,7 @@ class Main_League2Result : public CommonManager {
   bool _enable_2year_bonus_reward = false;
   bool _isClosePopupWindow = false;
   bool _is_back_button_scene_move = false;
+  engine::ObjRef<engine::SceneObject> _tutorialMainObj;
   std::shared_ptr<HttpLoader> _http_loader;
 };
 

@@ -6,6 +6,7 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BarSpriteRenderer.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/ResultText.h"
@@ -66,6 +67,12 @@ SubWnd2::WorkIcon* SubWnd2::GetWorkIcon(std::string_view chara_g_man_id) const {
 engine::Routine SubWnd2::tmp_anim_coroutine() {
   _is_anim_end = false;
   ShowAt(gameObject(), "Scene/btn_next", false);
+  const bool is_tutorial = _root->IsTutorial();
+  if (is_tutorial &&
+      GetWorkIcon(_root->GetLeagueResultData().GetResultCharaInfoData().GetMvpCharaGlobalManId())) {
+    engine::Routine mvp = tmp_tutorial_1();
+    co_await mvp;
+  }
   for (WorkIcon* icon : _work_icon_list) icon->StartExpAnim();
   ShowAt(gameObject(), "Scene/TouchScreen", true);
   SetButtonAt(gameObject(), "Scene/TouchScreen", [this] {
@@ -80,9 +87,17 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
   ShowAt(gameObject(), "Scene/TouchScreen", false);
   engine::Routine owner = tmp_user_exp_coroutine();
   co_await owner;
+  if (is_tutorial) {
+    engine::Routine others = tmp_tutorial_2();
+    co_await others;
+  }
   ShowAt(gameObject(), "Scene/btn_next", true);
-  SetButtonAt(gameObject(), "Scene/btn_next", [this] {
-    if (_root->GetLeagueResultData().GetResultCharaInfoData().GetInjuryCharaNum() < 1) {
+  SetButtonAt(gameObject(), "Scene/btn_next", [this, is_tutorial] {
+    // The tutorial always goes through the injury label and its lines.
+    if (is_tutorial) {
+      _root->DestroySceneTutorial();
+      _root->StartRoutine(tmp_injury_coroutine());
+    } else if (_root->GetLeagueResultData().GetResultCharaInfoData().GetInjuryCharaNum() < 1) {
       _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd3>());
     } else {
       _root->StartRoutine(tmp_injury_coroutine());
@@ -98,6 +113,12 @@ engine::Routine SubWnd2::tmp_injury_coroutine() {
   if (engine::SceneObject* label = gameObject()->Find("Scene/injury_label")) {
     label->SetActive(true);
     AudioManager::PlaySe("se_0005", std::string("injury_se"));
+    if (_root->IsTutorial()) {
+      engine::SceneObject* base = label->Find("animation_base");
+      engine::Routine paused =
+          tmp_injury_tutorial(base ? base->GetComponent<engine::Animator>() : nullptr);
+      co_await paused;
+    }
     engine::Routine wait = WaitAnimEndAt(label, "animation_base");
     co_await wait;
     label->SetActive(false);

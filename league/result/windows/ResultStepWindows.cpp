@@ -114,6 +114,13 @@ engine::Routine SubWnd1::tmp_startup() {
       ShowAt(gameObject(), mark, true);
     }
   }
+  if (!_root->IsTutorial()) {
+    _root->StartUpSDCharaPos();
+    engine::SceneObject* figure = _root->gameObject();
+    ShowAt(figure, "SDChara/SD", true);
+    ShowAt(figure, result.IsWinResult() ? "SDChara/animation_root" : "SDChara/lose_sora(負けた時)",
+           true);
+  }
   ShowAt(gameObject(), "Scene/btn_next", false);
   GameLib::GameMgr* mgr = GameLib::GameMgr::GetInstance().get();
   while (mgr && mgr->IsLoadingPanel()) co_await engine::NextFrame{};
@@ -133,9 +140,19 @@ engine::Routine SubWnd1::tmp_startup() {
   }
   ShowAt(gameObject(), "Scene/TouchScreen", false);
   SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+  if (_root->IsTutorial()) {
+    engine::Routine tutorial = tmp_tutorial();
+    co_await tutorial;
+    co_return;
+  }
   ShowAt(gameObject(), "Scene/btn_next", true);
-  SetButtonAt(gameObject(), "Scene/btn_next",
-              [this] { _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd2>()); });
+  SetButtonAt(gameObject(), "Scene/btn_next", [this] { LeaveStep(); });
+}
+
+void SubWnd1::LeaveStep() {
+  ShowAt(_root->gameObject(), "SDChara/animation_root", true);
+  ShowAt(_root->gameObject(), "SDChara/lose_sora(負けた時)", false);
+  _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd2>());
 }
 
 void SubWnd1::SkipCount() {
@@ -260,14 +277,14 @@ engine::Routine SubWnd3::tmp_startup() {
   if (other_event) {
     AudioManager::PlaySe("se_0115");
     if (_root->GetDragonLeagueResultData()) {
-      _root->StartDragonLeagueWnd([this] { _root->SetActiveFooterMenu(true); });
+      _root->StartDragonLeagueWnd([this] { ReturnFooter(); });
     } else if (result.IsExhibition()) {
       const auto id = League2Util::GetLeagueId_fromLeagueManId(result.GetLeagueManId());
       if (id && League2Util::IsTeamBtlId(*id)) {
         engine::Routine team = _root->StartTeamBtlResultWnd();
         co_await team;
       }
-      _root->SetActiveFooterMenu(true);
+      ReturnFooter();
     }
   }
   // The rewards come out one after another.
@@ -276,7 +293,19 @@ engine::Routine SubWnd3::tmp_startup() {
     ShowAt(gameObject(), "Scene/items/" + std::to_string(i), true);
     co_await engine::WaitSeconds{0.1f};
   }
+  if (_root->IsTutorial()) {
+    engine::Routine tutorial = tmp_tutorial();
+    co_await tutorial;
+  } else {
+    ShowAt(_root->gameObject(), "SDChara/fukidashi_reward_confirm", true);
+  }
   _is_startup_end = true;
+}
+
+// The footer comes back and the navigator figure climbs above it.
+void SubWnd3::ReturnFooter() {
+  _root->ActiveFooter();
+  StartRoutine(_root->UpdateSDCharaPos());
 }
 
 engine::Routine SubWnd3::StartEventResultWnd() {
@@ -313,6 +342,8 @@ int32_t SubWnd4::RewardsGot() const {
 }
 
 void SubWnd4::StartWnd() {
+  ShowAt(_root->gameObject(), "SDChara/fukidashi_reward_confirm", false);
+  ShowAt(_root->gameObject(), "SDChara/fukidashi_friend_request", true);
   const auto& points = _root->GetRentalPointData();
   const int32_t before = points ? points->GetBeforeRentalPoint() : 0;
   const int32_t after = points ? points->GetAfterRentalPoint() : 0;
@@ -343,11 +374,19 @@ void SubWnd4::StartWnd() {
     SetButtonAt(gameObject(), "Scene/btn_go_event_gacha",
                 [this, url] { _root->MoveNextScene_FromAppLocalURL(url); });
   }
-  _root->SetActiveFooterMenu(true);
+}
+
+// The footer comes back once the gauge has run, and the navigator figure climbs above it.
+void SubWnd4::AfterGauge() {
+  _root->ActiveFooter();
+  _root->StartRoutine(_root->UpdateSDCharaPos());
 }
 
 engine::Routine SubWnd4::UpdateAnim() {
-  if (!_gauge || _gauge->IsEnd()) co_return;
+  if (!_gauge || _gauge->IsEnd()) {
+    AfterGauge();
+    co_return;
+  }
   AudioManager::PlaySe("se_0080", std::nullopt, true);
   int32_t passed = 0;
   while (!_gauge->IsEnd()) {
@@ -362,6 +401,7 @@ engine::Routine SubWnd4::UpdateAnim() {
   }
   AudioManager::StopSe("se_0080");
   if (_gauge->GetOverMaxCnt() > 0) StartRoutine(UpdateRewardAnim(_gauge->GetOverMaxCnt()));
+  AfterGauge();
 }
 
 engine::Routine SubWnd4::UpdateRewardAnim(int32_t num) {

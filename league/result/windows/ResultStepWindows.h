@@ -12,6 +12,10 @@
 #include "league/result/League2ResultSubWnd.h"
 #include "league/result/Main_League2Result.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace League2Result {
 
 class AddAnimTextObj;
@@ -29,6 +33,10 @@ class SubWnd1 : public SubWnd {
  private:
   engine::Routine tmp_startup();
   void start_up_header();
+  // The opening tutorial's explanation of the panels (StepTutorials.cpp).
+  engine::Routine tmp_tutorial();
+  // The figure cheers again and the growth step opens.
+  void LeaveStep();
   AddAnimTextObj* _count = nullptr;
 };
 
@@ -52,6 +60,12 @@ class SubWnd2 : public SubWnd {
                                                       int64_t max_exp);
   // The injury label over the step, back key off, then the reward step.
   engine::Routine tmp_injury_coroutine();
+  // The opening tutorial's speech (StepTutorials.cpp): the MVP, the others' experience with the
+  // overlay on the next button, and the injury over the label paused at its middle.
+  engine::Routine tmp_tutorial_1();
+  engine::Routine tmp_tutorial_2();
+  engine::Routine tmp_tutorial_3();
+  engine::Routine tmp_injury_tutorial(engine::Animator* animator);
   void SetOwnerGauge(int64_t now, int64_t max);
   std::vector<WorkIcon*> _work_icon_list;
   bool _is_anim_end = false;
@@ -73,6 +87,10 @@ class SubWnd3 : public SubWnd {
       League2ResultDataI& result);
 
  private:
+  // The opening tutorial's speech on the first two rewards, then the way to "treatment"
+  // (StepTutorials.cpp).
+  engine::Routine tmp_tutorial();
+  void ReturnFooter();
   bool _is_startup_end = false;
 };
 
@@ -99,6 +117,7 @@ class SubWnd4 : public SubWnd {
 
  private:
   engine::Routine UpdateAnim();
+  void AfterGauge();
   // The rental owner's panel: a friend's card, or a stranger's with the friend request.
   void setup_rental_user(int32_t friend_num, int32_t friend_max, bool is_frined);
   void setup_rental_user_info(const League2UserInfoData& user_info_data,
