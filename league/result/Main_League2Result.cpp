@@ -33,6 +33,7 @@
 #include "league/select/popup/LeaguePopUpWindow.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/codec/CastMethod.h"
+#include "net/device/AnalyticsHelper.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -574,6 +575,10 @@ engine::Routine Main_League2Result::EndSceneRoutine() {
   _http_loader->AddRequest(END_KEY, Common::GetWebServerURL(END_PATH), &fields);
   _http_loader->StartRequest();
   while (!_http_loader->IsCmpAll()) co_await engine::NextFrame{};
+  const League2ResultEtcData& etc = _league_result_data.GetResultEtcData();
+  if (etc.GetAfterOwnerLevel() != etc.GetBeforeOwnerLevel()) {
+    AnalyticsHelper::Send_user_level_up(etc.GetAfterOwnerLevel());
+  }
   const Dict* answer = _http_loader->GetResponceData(END_KEY);
   if (!answer) co_return;
   if (const Value* review = answer->Find("is_go_review")) {

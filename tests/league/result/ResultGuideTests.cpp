@@ -177,6 +177,9 @@ TEST_F(ResultGuide, OutsideTheTutorialTheFigureCheersOrSulksAndClimbsBackWithThe
     EXPECT_FALSE(Showing(c.hidden)) << c.result;
     EXPECT_FALSE(Showing("SDChara/Mask")) << c.result;
     EXPECT_FLOAT_EQ(FigureY(), Main_League2Result::SD_CHARA_LOW_Y) << c.result;
+    // The owners' levels: the number after the header's "Lv." caption.
+    EXPECT_EQ(TextAt(Root(), "GameEndSet 1/Scene/header/left/text_lv"), "Lv.");
+    EXPECT_EQ(TextAt(Root(), "GameEndSet 1/Scene/header/right/_dytext_ownerLv"), "6");
     ASSERT_TRUE(h.StepUntil([&] { return Showing("GameEndSet 1/Scene/btn_next"); }));
     ASSERT_TRUE(h.TapOn(std::string(kRoot) + "GameEndSet 1/Scene/btn_next"));
     EXPECT_TRUE(Showing("SDChara/animation_root")) << "leaving the score step cheers";

@@ -12,6 +12,7 @@
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "match/scene/tutorial/TutorialHooks.h"
+#include "net/device/DevicePlugin.h"
 #include "tests/league/result/ResultFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -233,7 +234,15 @@ TEST_F(ResultTest, AnOwnerLevelUpAndNewFriendSlotsShowTheirPopUpsOneAfterTheOthe
   ASSERT_TRUE(h.StepUntil([&] { return friends->activeSelf(); }));
   EXPECT_FALSE(level_up->activeSelf());
   EXPECT_EQ(TextAt(friends, "animation_base/_dytext_friend_cound_after"), "12");
+  kst7203Activity& plugin = kst7203Activity::GetInstance();
+  plugin.ClearCalls();
   ASSERT_TRUE(StepUntil([&] { return !manager; }));
+  // The end report also tells the analytics service of the new level.
+  const auto calls = plugin.Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(),
+                      kst7203Activity::Call{"Analytics_send_user_level_up", {"5"}}),
+            calls.end());
+  plugin.Reset();
 }
 
 TEST_F(ResultTest, RentalPointsFillThroughTheChainsThresholdsAndCountTheRewardsPassed) {
