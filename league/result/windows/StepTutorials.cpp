@@ -60,12 +60,13 @@ engine::Routine SubWnd1::tmp_tutorial() {
     co_await tap;
   }
   speech.Hide();
-  _root->StartSceneTutorial(TutorialOverlayText::NextButton());
+  // The button first: the overlay's frame takes the control under it.
   ShowAt(gameObject(), "Scene/btn_next", true);
   SetButtonAt(gameObject(), "Scene/btn_next", [this] {
     _root->DestroySceneTutorial();
     _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd2>());
   });
+  _root->StartSceneTutorial(TutorialOverlayText::NextButton());
   co_await engine::NextFrame{};
 }
 
@@ -140,12 +141,12 @@ engine::Routine SubWnd3::tmp_tutorial() {
   engine::Routine third = speech.Say("Chocolate is an item used to raise your\nplayers' Trust.");
   co_await third;
   speech.Hide();
-  _root->StartSceneTutorial(TutorialOverlayText::NextButton());
   SetButtonAt(gameObject(), "Scene/btn_next", [this] {
     _root->DestroySceneTutorial();
     LeagueGame2::TutorialHooks::Get().SetStartOpeningStep(OPENING_STEP_GAME_RESULT);
     _root->MoveNextScene(Main_League2Result::TUTORIAL_NEXT_SCENE);
   });
+  _root->StartSceneTutorial(TutorialOverlayText::NextButton());
 }
 
 }  // namespace League2Result
