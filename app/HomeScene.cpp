@@ -10,7 +10,6 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/time/TimeManager.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
@@ -67,6 +66,23 @@ class AppHomeHooks : public HomeHooks {
   }
   // The links window's community button: the service's application, else its landing page.
   void OpenOfficialCommunity() override { Community::CommunityBridge::officialCommunityHandler(); }
+  // The menu data's code cache drives the code window's campaign holder.
+  std::optional<DateTime> BuildCodeCampaigns(DateTime now) override {
+    DateTime next;
+    Rewards::CodeCampaigns().BuildFromMaster(now, next);
+    return next;
+  }
+  void PruneCodeCampaigns(DateTime t) override {
+    CodeDataManager& campaigns = Rewards::CodeCampaigns();
+    std::vector<std::shared_ptr<const CodeDataM>> kept;
+    for (const auto& held : campaigns.GetCodeDataContainerList()) {
+      if (held && held->_codeDataM && held->_codeDataM->IsInPeriod(t))
+        kept.push_back(held->_codeDataM);
+    }
+    // Rebuilt from the rows left, the holder's indexes match them and no server state stays.
+    campaigns.Clear();
+    campaigns.SetCodeDataMList(kept);
+  }
   std::vector<int32_t> CodeGroups() override { return Rewards::CodeGroups(); }
   void OpenCodeWindow(int32_t group_id) override { Rewards::OpenCodeWindow(group_id); }
   // Below its threshold, or when it cannot open, the warning calls back at once.
@@ -79,16 +95,18 @@ class AppHomeHooks : public HomeHooks {
         GameLib::UserDataManager::DataType::SKILL_MIXER);
     return state && state->IsValid() && state->_free_num > 0;
   }
-  // A vote period runs now and the vote block of this hour counts fewer votes than its daily
-  // maximum; without a block of this hour nothing is known, so no badge.
-  bool IsVoteLeftToday() const override {
+  std::vector<MenuVotePeriod> VotePeriods() const override {
+    std::vector<MenuVotePeriod> periods;
+    for (const RankingVoteDataM& row : RankingVoteDataM::GetDataMList())
+      periods.push_back({row._ranking_id, row._round_id, row._date_vote_max, row._start_time,
+                         row._end_time});
+    return periods;
+  }
+  // The vote block of this hour; without one nothing is known.
+  std::optional<int32_t> VotesCastToday() const override {
     const auto block = RankingVote::VoteData::Held(false);
-    if (!block || !block->IsValid()) return false;
-    const DateTime now = TimeManager::GetNowDateTime();
-    for (const RankingVoteDataM& period : RankingVoteDataM::GetDataMList()) {
-      if (period.IsInPeriod(now)) return block->_today_vote_num < period._date_vote_max;
-    }
-    return false;
+    if (!block || !block->IsValid()) return std::nullopt;
+    return block->_today_vote_num;
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/bundle/AssetBundle.h"
+#include "assets/load/GameAssetMgr.h"
 #include "assets/load/LoadingQueue.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
@@ -48,6 +49,8 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
   enum class Attempt { Ok, Empty, Failed, Abandoned };
 
   bool Gone() const { return !_scene_behaviour || _node->status == AssetBank::NODE_STATUS::CMP; }
+  // A heroine icon the server lacks leaves its frame empty rather than holding the screen.
+  bool IsDispensable() const { return _node->_assetType == GameAssetMgr::ASSET_TYPE_CHARA_ICON; }
 
   static engine::Routine Run(AssetBankLoadingQueueElement* self) {
     engine::Routine download = self->Download();
@@ -107,6 +110,12 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
         const engine::HttpResponse& response = transfer.response();
         if (timed_out || response.timed_out) {
           reason = "time-out";
+        } else if (response.status == 404 && IsDispensable()) {
+          // Retrying would get the same answer; the screen shows the picture's place empty.
+          engine::LogWarning("AssetBank: the server has no " + _node->name + "; none held");
+          _assetBank->Complete(_node, nullptr, nullptr);
+          _assetBank->DeleteNode(_node);
+          co_return;
         } else if (!response.ok()) {
           reason = response.error;
         } else if (auto loaded = AssetBundle::LoadFromMemory(response.body, _node->name)) {

@@ -1,5 +1,5 @@
 // The runtime data loader: its queue of single-file loads, the HTTP exchange of each, the
-// stand-by picture for a missing one, and the retry panel after a failure.
+// stand-by picture or "no picture" for a missing one, and the retry panel after a failure.
 
 #include "assets/load/DataLoaderMgr.h"
 
@@ -88,11 +88,24 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
   }
 
   void OnFail(const engine::HttpResponse& www) {
-    if (_dataType == IMG && !_noImageResourcePath.empty() && IsNotFound(www)) {
-      if (auto picture = StandByPicture(_noImageResourcePath))
-        return Succeed(std::any(std::move(picture)));
+    if (_dataType == IMG && IsNotFound(www)) {
+      if (!_noImageResourcePath.empty()) {
+        if (auto picture = StandByPicture(_noImageResourcePath))
+          return Succeed(std::any(std::move(picture)));
+      }
+      return EndWithoutPicture();
     }
     OnError(www.error);
+  }
+
+  // The server has no such picture: a retry would get the same answer, so the caller hears of
+  // it without data and the load gives up its slot (nothing is cached; a later request asks
+  // again).
+  void EndWithoutPicture() {
+    auto self = shared_from_this();
+    engine::LogWarning("DataLoaderMgr: the server has no picture at " + _url);
+    if (_onEndCb) _onEndCb(false, _dataType, _url, std::any(), _data);
+    if (auto holder = _holder.lock()) holder->Release(self);
   }
 
   void Succeed(const std::any& result) {
@@ -187,7 +200,11 @@ void DataLoaderMgr::loadNext() {
 
 void DataLoaderMgr::Finish(const std::shared_ptr<DataLoaderOne>& one, const std::any& result) {
   CommonLog::Log("DataLoader Success:" + one->_url);
-  _nowLoadingList.remove(one);
   if (one->_dataType != BINARY) DataCache::GetInstance()->addData(one->_url, result);
+  Release(one);
+}
+
+void DataLoaderMgr::Release(const std::shared_ptr<DataLoaderOne>& one) {
+  _nowLoadingList.remove(one);
   loadNext();
 }

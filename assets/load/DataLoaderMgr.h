@@ -2,8 +2,9 @@
 
 // Loads single files over HTTP while the game runs (banners, notice pictures, small texts,
 // voice packs): a queue with at most two loads running, each ending in its callback. Pictures
-// and texts are kept in the data cache under their URL; a failed load waits on the retry panel
-// and keeps its slot until the user retries it.
+// and texts are kept in the data cache under their URL. A picture the server does not have (404)
+// ends its load at once; any other failed load waits on the retry panel and keeps its slot until
+// the user retries it.
 
 #include <any>
 #include <cstdint>
@@ -41,8 +42,9 @@ class DataLoaderMgr : public Singleton<DataLoaderMgr>,
   // The component the loads' routines run on (one that lives across scenes). Loads asked for
   // before it is set wait for it.
   void setup(engine::Component* belong);
-  // A cached URL is answered before this returns. noImageResourcePath: a stand-by picture of
-  // the shipped resources for an IMG load the server answers with 404; empty for none.
+  // A cached URL is answered before this returns. An IMG load the server answers with 404
+  // succeeds with noImageResourcePath, a stand-by picture of the shipped resources; without one
+  // (empty, or not shipped) the completion runs unsuccessful with no data and no retry panel.
   void requestLoad(int32_t dataType, std::string path, std::any data, onEndCb onEndCbFunc,
                    bool loadingPanel = true, std::string noImageResourcePath = "");
   // No load waits and none runs.
@@ -60,6 +62,8 @@ class DataLoaderMgr : public Singleton<DataLoaderMgr>,
   void loadNext();
   // Logs, caches (unless BINARY) and frees the slot of a load that succeeded.
   void Finish(const std::shared_ptr<DataLoaderOne>& one, const std::any& result);
+  // Frees the slot of a load that ended and starts the next.
+  void Release(const std::shared_ptr<DataLoaderOne>& one);
 
   std::list<std::shared_ptr<DataLoaderOne>> _reqList;
   std::list<std::shared_ptr<DataLoaderOne>> _nowLoadingList;

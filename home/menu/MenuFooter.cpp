@@ -129,7 +129,7 @@ void MenuFooter::CloseWindow() {
 
 void MenuFooter::UpdateNotification() {
   UpdateMatchNotice();
-  _btnOther.SetBadge(IsOtherBadgeShown(HomeHooks::Get()));
+  if (_menu) _btnOther.SetBadge(IsOtherBadgeShown(_menu->GetMenuDataManager(), HomeHooks::Get()));
   UpdateScoutText();
   UpdateShopNotice();
   UpdateTeamBadge();
@@ -218,8 +218,15 @@ bool MenuFooter::IsTeamBadgeShown(const GameLib::ExpeditionData::ExditionUserDat
   return (now - *expedition->_endTime).WholeSeconds() >= 1;
 }
 
-bool MenuFooter::IsOtherBadgeShown(const HomeHooks& hooks) {
-  return hooks.IsVoteLeftToday() || hooks.HasSkillMixerFreeCount() || hooks.IsInformExchange();
+bool MenuFooter::IsVoteLeftToday(const MenuDataManager& data, const HomeHooks& hooks) {
+  const auto vote = data.GetRankingVoteDataM();
+  const auto cast = vote ? hooks.VotesCastToday() : std::nullopt;
+  return cast && *cast < vote->_date_vote_max;
+}
+
+bool MenuFooter::IsOtherBadgeShown(const MenuDataManager& data, const HomeHooks& hooks) {
+  return IsVoteLeftToday(data, hooks) || hooks.HasSkillMixerFreeCount() ||
+         data.IsInformExchange();
 }
 
 void MenuFooter::UpdateTeamBadge() {

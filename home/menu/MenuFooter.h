@@ -20,6 +20,7 @@ class HomeHooks;
 
 class ButtonAction2;
 class ExpeditionBaseInfo;
+class MenuDataManager;
 class MenuMatchData;
 class MenuVer5;
 namespace engine {
@@ -72,8 +73,11 @@ class MenuFooter : public engine::Component {
   // announced and is less than a whole second past.
   static bool IsTeamBadgeShown(const GameLib::ExpeditionData::ExditionUserData* expedition,
                                DateTime now);
+  // A vote period is in force at the menu's set-up and today's votes are known and below its
+  // daily maximum.
+  static bool IsVoteLeftToday(const MenuDataManager& data, const HomeHooks& hooks);
   // The other button's badge: a vote left today, a free skill-mixer turn or new exchange goods.
-  static bool IsOtherBadgeShown(const HomeHooks& hooks);
+  static bool IsOtherBadgeShown(const MenuDataManager& data, const HomeHooks& hooks);
 
   // The match button's badge and its team-battle overlay over the menu's match tiles at `now`
   // (the menu data's last set-up): the badge while an open event waits for the owner's first

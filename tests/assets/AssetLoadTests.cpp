@@ -179,6 +179,52 @@ TEST_F(AssetLoadTest, FailuresShareOnePanelAndOneRetryRestartsThemAll) {
   EXPECT_EQ(calls.load(), 4);
 }
 
+TEST_F(AssetLoadTest, AHeroineIconTheServerLacksEndsEmptyWhileOtherFailuresWaitForRetry) {
+  struct Case {
+    bool icon;  // else the heroine's full bundle
+    int status;
+    bool panel;  // the key waits on the retry panel; else it has ended with nothing held
+  };
+  const Case cases[] = {{true, 404, false}, {true, 500, true}, {false, 404, true}};
+  int32_t chara = 130;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "icon " << c.icon << ", status " << c.status);
+    ++chara;
+    const std::string name = c.icon ? GameAssetMgr::GetPath_chara_icon(chara, 1, 1)
+                                    : GameAssetMgr::GetPath_chara(chara, 1, 1);
+    const int32_t type =
+        c.icon ? GameAssetMgr::ASSET_TYPE_CHARA_ICON : GameAssetMgr::ASSET_TYPE_CHARA;
+    std::atomic<int> calls{0};
+    testsupport::LoopbackResponse answer;
+    answer.handler = [&](const testsupport::LoopbackRequest&) {
+      ++calls;
+      return testsupport::LoopbackResponse("", c.status);
+    };
+    server.Serve("GET", ServerPath(name), answer);
+    const std::string key = "K" + std::to_string(chara);
+    if (c.icon)
+      mgr->StartLoadAsset_CharaIcon(requester, chara, 1, 1, key);
+    else
+      mgr->StartLoadAsset_Chara(requester, chara, 1, 1, key);
+    auto& bank = mgr->GetAssetBank();
+    ASSERT_TRUE(h.StepUntilRealtime([&] { return calls.load() >= 1; }));
+    h.Step(3);
+    EXPECT_EQ(bank.IsErrorDisp(), c.panel);
+    EXPECT_EQ(mgr->IsEndLoadAsset(key), !c.panel);
+    EXPECT_EQ(bank.GetNode(type, name) == nullptr, !c.panel) << "an empty end leaves the bank";
+    if (c.panel) {
+      mgr->ReleaseAsset(key, true);
+      bank._onClickRetryBtn();
+      h.Step(3);
+    } else {
+      // Asked again, the server is asked again.
+      mgr->StartLoadAsset_CharaIcon(requester, chara, 1, 1, key);
+      ASSERT_TRUE(h.StepUntilRealtime([&] { return calls.load() >= 2; }));
+      ASSERT_TRUE(StepUntilEnd(key));
+    }
+  }
+}
+
 TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
   const std::string ids[] = {"../../../outside", "a/../../b", "..\\..\\outside",
                              "sub/name",         "",          std::string("nul\0x", 5)};

@@ -1,5 +1,6 @@
 // The runtime data loader against the loopback server: the two-load limit, answers from the
-// data cache, uncached binaries, the stand-by picture for a missing one and the retry panel.
+// data cache, uncached binaries, the stand-by picture or "no picture" for a missing one and the
+// retry panel for other failures.
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,55 @@ TEST_F(DataLoaderTest, MissingPictureWithAStandByPathSucceedsWithIt) {
   EXPECT_TRUE(outcomes[0].success);
   EXPECT_TRUE(std::any_cast<std::shared_ptr<engine::Texture>>(outcomes[0].data));
   EXPECT_TRUE(DataLoaderMgr::GetHoldData(server.Url("/gone")));
+}
+
+TEST_F(DataLoaderTest, APictureTheServerLacksEndsAsNoPictureWhileOtherFailuresWaitForRetry) {
+  struct Case {
+    const char* path;
+    int32_t type;
+    int status;
+    const char* standBy;
+    bool panel;  // the load waits on the retry panel; else it has ended
+  };
+  const Case cases[] = {
+      {"/gone", DataLoaderMgr::IMG, 404, "", false},
+      {"/gone-unshipped", DataLoaderMgr::IMG, 404, "Texture/None/missing", false},
+      {"/broken", DataLoaderMgr::IMG, 500, "", true},
+      {"/broken-standby", DataLoaderMgr::IMG, 500, "Texture/Parts/gauge", true},
+      {"/gone.txt", DataLoaderMgr::TEXT, 404, "", true},
+  };
+  auto panel = GameLib::ErrorPanelCtrl::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    outcomes.clear();
+    server.Serve("GET", c.path, testsupport::LoopbackResponse("", c.status));
+    Request(c.type, c.path, c.standBy);
+    ASSERT_TRUE(h.StepUntilRealtime([&] { return !outcomes.empty(); }));
+    h.Step(3);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].success);
+    EXPECT_FALSE(outcomes[0].data.has_value());
+    EXPECT_EQ(std::any_cast<std::string>(outcomes[0].param), c.path);
+    EXPECT_EQ(panel->IsErrorPanel(), c.panel);
+    EXPECT_EQ(loader->isLoadingEnd(), !c.panel);
+    EXPECT_FALSE(DataLoaderMgr::GetHoldData(server.Url(c.path)));
+    if (c.panel) {
+      // Left waiting: its retry is dropped with the panel, and the slot with a new loader.
+      panel->EndErrorPanel();
+      GameLib::ErrorPanelCtrl::FreeInstance();
+      panel = GameLib::ErrorPanelCtrl::GetInstance();
+      DataLoaderMgr::FreeInstance();
+      loader = DataLoaderMgr::GetInstance();
+      loader->setup(runner);
+    }
+  }
+  // Not cached: a later request for the missing picture asks the server again.
+  outcomes.clear();
+  const size_t seen = server.RequestCount();
+  Request(DataLoaderMgr::IMG, "/gone");
+  ASSERT_TRUE(StepUntilEnd());
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(server.RequestCount(), seen + 1);
 }
 
 TEST_F(DataLoaderTest, FailureKeepsItsSlotUntilTheRetrySucceeds) {

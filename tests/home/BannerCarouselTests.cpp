@@ -21,6 +21,7 @@
 #include "home/menu/MenuVer5.h"
 #include "home/menu/banners/MenuBanner.h"
 #include "net/cipher/TextUtil.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "tests/data/event/EventTestRows.h"
 #include "tests/home/HomeFixture.h"
 #include "ui/control/ButtonAction2.h"
@@ -97,8 +98,9 @@ class BannerCarouselTest : public hometest::HomeTest {
 
 TEST_F(BannerCarouselTest, TheCarouselTurnsByItselfAndByFlicksWrappingBothWays) {
   ASSERT_TRUE(Build());
-  // Banner 4's picture is missing on the server: it shows the stand-by picture.
-  ASSERT_EQ(banner->MainBannerCount(), 4);
+  // Banner 4's picture is missing on the server: it is left out, without the retry panel.
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
+  ASSERT_EQ(banner->MainBannerCount(), 3);
   EXPECT_EQ(ShownText(), "First");
 
   h.Step(MenuBanner::_autoMoveCntMax - 2);
@@ -111,18 +113,16 @@ TEST_F(BannerCarouselTest, TheCarouselTurnsByItselfAndByFlicksWrappingBothWays) 
   EXPECT_EQ(ShownText(), "Second");
   EXPECT_EQ(banner->AutoMoveCount(), 0);
 
-  for (int32_t expected : {2, 3}) {
-    banner->FlickAction(true);
-    WaitTurn();
-    EXPECT_EQ(banner->NowMainBannerIndex(), expected);
-  }
-  EXPECT_EQ(ShownText(), "No picture");
+  banner->FlickAction(true);
+  WaitTurn();
+  EXPECT_EQ(banner->NowMainBannerIndex(), 2);
+  EXPECT_EQ(ShownText(), "Third");
   banner->FlickAction(true);
   WaitTurn();
   EXPECT_EQ(banner->NowMainBannerIndex(), 0) << "past the last comes the first";
   banner->FlickAction(false);
   WaitTurn();
-  EXPECT_EQ(banner->NowMainBannerIndex(), 3) << "before the first comes the last";
+  EXPECT_EQ(banner->NowMainBannerIndex(), 2) << "before the first comes the last";
   // Only the shown banner stays visible, where the first one stood.
   int shown = 0;
   for (engine::SceneObject* child : banner->gameObject()->Find("carousel")->children())
@@ -167,7 +167,7 @@ TEST_F(BannerCarouselTest, APressHeldOnTheCarouselStopsTheCountAndAVerticalFlick
   EXPECT_TRUE(banner->IsMove());
   input.PointerUp({centre.x, centre.y + 60.0f});
   WaitTurn();
-  EXPECT_EQ(banner->NowMainBannerIndex(), 3);
+  EXPECT_EQ(banner->NowMainBannerIndex(), 2);
   EXPECT_TRUE(LoadingScene().empty()) << "the release after a flick is no tap";
 }
 

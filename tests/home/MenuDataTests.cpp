@@ -1,5 +1,6 @@
-// The menu's caches of events and match tiles across set-ups on the manual clock, and the
-// match window built from them: slots by position, closed looks, locks, badges and presses.
+// The menu's caches of events, match tiles, exchange goods and code campaigns across set-ups on
+// the manual clock, and the match window built from them: slots by position, closed looks,
+// locks, badges and presses.
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "core/game/GameMgr.h"
 #include "core/scene/SceneManager.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaKeys.h"
+#include "data/exchange/MedalExchangeItem.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
+#include "foundation/time/TimeManager.h"
+#include "home/HomeHooks.h"
 #include "home/menu/MenuNotification.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/data/MenuDataManager.h"
@@ -163,6 +171,82 @@ TEST_F(MenuDataTest, ATilePictureTheServerLacksIsLeftOutWithoutTheRetryPanel) {
   ASSERT_TRUE(h.StepUntilRealtime([&] { return data.IsFinishInit(); }));
   EXPECT_EQ(tile->_menuMatchImg, nullptr);
   EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
+}
+
+TEST_F(MenuDataTest, ExchangeGoodsAreAnnouncedWhileTheHeroineOrHerLookIsMissing) {
+  // Heroine 3001 is owned in look 01/00; 3009 is not owned at all.
+  const auto goods = [](int id, const char* item, int inform, const char* start, const char* end) {
+    return "\"" + std::to_string(id) + "\":{\"period_id\":2001,\"exchange_item_id\":" +
+           std::to_string(id) + ",\"start_date\":\"" + start + "\",\"end_date\":\"" + end +
+           "\",\"use_item_num\":1,\"message\":\"\",\"item_data\":\"" + item +
+           "\",\"lock_flg\":0,\"limit_num\":0,\"is_inform\":" + std::to_string(inform) + "}";
+  };
+  const std::string open = "20240401000000", never = "20991231235959";
+  const std::string rows = "{" + goods(1, "1,30010100,1,3", 1, open.c_str(), never.c_str()) +
+                           "," + goods(2, "1,30010102,1,3", 1, open.c_str(), never.c_str()) +
+                           "," + goods(3, "1,30090000,1,3", 1, open.c_str(), "20240501120000") +
+                           "," + goods(4, "1,30090000,1,3", 0, open.c_str(), never.c_str()) +
+                           "," + goods(5, "2,101,3", 1, open.c_str(), never.c_str()) + "," +
+                           goods(6, "1,30080000,1,3", 1, "20240501110000", never.c_str()) + "}";
+  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
+      Common::GetLocalInstallFilePath(MedalExchange::MedalExchangeItemDataM::kFile), rows,
+      Common::RESPONSE_ENCRYPT_STR()));
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_man_id = 1;
+  card->_chara_id = 3001;
+  auto look = std::make_shared<StdChara::AppearanceUserData>();
+  look->_chara_id = 3001;
+  look->_pose = 1;
+  look->_costume = 0;
+  card->_appearance_data.emplace(StdChara::CharaFormat(1, 0), look);
+  GameLib::GameMgr::CharaDataMap cards;
+  cards.emplace(1, card);
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+
+  const auto announced = [](const MenuDataManager& data) {
+    std::vector<int32_t> ids;
+    for (const auto& row : data.AnnouncedExchangeGoods()) ids.push_back(row->_exchange_item_id);
+    return ids;
+  };
+  TimeManager::SetBaseTime("2024-05-01 10:00:00");
+  MenuDataManager data;
+  data.Init(At("2024-05-01 10:00:00"));
+  EXPECT_EQ(announced(data), (std::vector<int32_t>{2, 3}));
+  EXPECT_TRUE(data.IsInformExchange());
+  // Goods that start later are never announced while the menu lives; ended goods are pruned.
+  data.Init(At("2024-05-01 12:00:01"));
+  EXPECT_EQ(announced(data), (std::vector<int32_t>{2}));
+  data.RemoveInformExchangeDataM(2001, 99);  // none of the list: nothing happens
+  EXPECT_EQ(announced(data), (std::vector<int32_t>{2}));
+  data.RemoveInformExchangeDataM(2001, 2);
+  EXPECT_FALSE(data.IsInformExchange());
+}
+
+TEST_F(MenuDataTest, TheCodeCampaignsAreBuiltAgainOnlyOnceTheirNextStartHasCome) {
+  struct Hooks : HomeHooks {
+    std::vector<std::pair<bool, DateTime>> calls;  // (a build, its time)
+    std::optional<DateTime> next;
+    std::optional<DateTime> BuildCodeCampaigns(DateTime now) override {
+      calls.emplace_back(true, now);
+      return next;
+    }
+    void PruneCodeCampaigns(DateTime t) override { calls.emplace_back(false, t); }
+  };
+  auto hooks = std::make_shared<Hooks>();
+  hooks->next = At("2024-05-01 15:00:00");
+  HomeHooks::Install(hooks);
+  MenuDataManager data;
+  const char* times[] = {"2024-05-01 10:00:00", "2024-05-01 14:59:59", "2024-05-01 15:00:00",
+                         "2024-05-03 00:00:00", "2024-05-09 00:00:00"};
+  for (int i = 0; i < 5; ++i) {
+    if (i == 2) hooks->next.reset();  // the build at 15:00 finds no later start
+    data.Init(At(times[i]));
+  }
+  HomeHooks::Install(std::make_shared<HomeHooks>());
+  const std::vector<std::pair<bool, DateTime>> expected = {
+      {true, At(times[0])}, {false, At(times[1])}, {true, At(times[2])}, {false, At(times[3])},
+      {false, At(times[4])}};
+  EXPECT_EQ(hooks->calls, expected);
 }
 
 TEST_F(MenuDataTest, TheEventButtonLeadsToTheFirstEventInItsResultPeriodWithASceneLink) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/UserInfo.h"
@@ -18,6 +19,7 @@
 #include "home/menu/MenuNotification.h"
 #include "home/menu/MenuOther.h"
 #include "home/menu/MenuOwnerInfo.h"
+#include "home/menu/data/MenuDataManager.h"
 #include "home/widgets/NotificationIcon.h"
 #include "tests/home/HomeFixture.h"
 #include "ui/control/ButtonAction2.h"
@@ -122,26 +124,54 @@ TEST(MenuFooterBadges, TheTeamBadgeHidesOnlyWhileAnUnannouncedExpeditionRuns) {
   }
 }
 
-TEST(MenuFooterBadges, TheOtherBadgeShowsWhileAnyOfItsThreeSourcesHasSomethingWaiting) {
+TEST(MenuFooterBadges, TheOtherBadgeShowsForAVoteLeftInTheCachedPeriodOrAFreeMixerTurn) {
   struct Hooks : HomeHooks {
-    bool vote = false, mixer = false, exchange = false;
-    bool IsVoteLeftToday() const override { return vote; }
+    std::optional<int32_t> cast;
+    bool mixer = false;
+    std::vector<MenuVotePeriod> VotePeriods() const override {
+      const auto at = [](const char* text) { return TimeManager::String2DateTime(text); };
+      // The later of two rows in force wins: its daily maximum is 3.
+      return {{1, 1, 9, at("2024-05-01 00:00:00"), at("2024-05-31 23:59:59")},
+              {1, 2, 3, at("2024-05-10 00:00:00"), at("2024-05-20 23:59:59")}};
+    }
+    std::optional<int32_t> VotesCastToday() const override { return cast; }
     bool HasSkillMixerFreeCount() const override { return mixer; }
-    bool IsInformExchange() const override { return exchange; }
   };
   struct Case {
-    bool vote, mixer, exchange, shown;
+    const char* setup;  // the menu's set-up time
+    std::optional<int32_t> cast;
+    bool mixer, shown;
   };
-  for (const Case& c : {Case{false, false, false, false}, Case{true, false, false, true},
-                        Case{false, true, false, true}, Case{false, false, true, true},
-                        Case{true, true, true, true}}) {
-    SCOPED_TRACE(std::to_string(c.vote) + std::to_string(c.mixer) + std::to_string(c.exchange));
-    Hooks hooks;
-    hooks.vote = c.vote;
-    hooks.mixer = c.mixer;
-    hooks.exchange = c.exchange;
-    EXPECT_EQ(MenuFooter::IsOtherBadgeShown(hooks), c.shown);
+  const Case cases[] = {
+      {"2024-05-12 10:00:00", 2, false, true},
+      {"2024-05-12 10:00:00", 3, false, false},
+      {"2024-05-12 10:00:00", std::nullopt, false, false},
+      {"2024-05-05 10:00:00", 3, false, true},   // only the first row is in force
+      {"2024-06-02 10:00:00", 0, false, false},  // no period in force
+      {"2024-06-02 10:00:00", std::nullopt, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    auto hooks = std::make_shared<Hooks>();
+    hooks->cast = c.cast;
+    hooks->mixer = c.mixer;
+    HomeHooks::Install(hooks);
+    MenuDataManager data;
+    data.Init(TimeManager::String2DateTime(c.setup));
+    EXPECT_EQ(MenuFooter::IsOtherBadgeShown(data, *hooks), c.shown);
   }
+  // Kept with the menu: a later set-up past the period's end drops the row.
+  auto hooks = std::make_shared<Hooks>();
+  hooks->cast = 0;
+  HomeHooks::Install(hooks);
+  MenuDataManager data;
+  data.Init(TimeManager::String2DateTime("2024-05-12 10:00:00"));
+  ASSERT_TRUE(data.GetRankingVoteDataM());
+  EXPECT_EQ(data.GetRankingVoteDataM()->_round_id, 2);
+  data.Init(TimeManager::String2DateTime("2024-05-21 00:00:00"));
+  EXPECT_FALSE(data.GetRankingVoteDataM());
+  EXPECT_FALSE(MenuFooter::IsOtherBadgeShown(data, *hooks));
+  HomeHooks::Install(std::make_shared<HomeHooks>());
 }
 
 TEST(MenuOwnerHeader, GaugeAndTimeToFullMotivation) {

@@ -29,8 +29,6 @@ PITCH_REGISTER_COMPONENT(MenuBanner)
 namespace {
 
 constexpr const char* kChangeRoutine = "MenuBannerChange";
-// What a banner the server lacks shows (a 404), rather than holding the home on a retry panel.
-constexpr const char* kStandByPicture = "Texture/Common/noimage_640x200";
 
 // "banner/ownerroom/0007.png" for the image id "7"; empty when the id is not a whole number.
 std::string BannerPicturePath(const std::string& img_id) {
@@ -50,7 +48,7 @@ void RequestPicture(const std::string& path, const std::shared_ptr<Record>& reco
       [held, done](bool ok, int32_t, const std::string&, const std::any& loaded, const std::any&) {
         if (const auto kept = held.lock()) done(ok, loaded, kept);
       },
-      true, kStandByPicture);
+      true);
 }
 
 void RequestBannerPicture(const std::shared_ptr<MenuBanner::ConvertBannerData>& record) {

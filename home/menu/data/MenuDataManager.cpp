@@ -4,6 +4,9 @@
 #include <string>
 
 #include "assets/load/DataLoaderMgr.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "foundation/time/TimeManager.h"
 #include "home/menu/data/MenuMasterFile.h"
 #include "net/codec/CastMethod.h"
 
@@ -14,6 +17,19 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 template <class List, class Pred>
 void EraseIf(List& list, Pred pred) {
   list.erase(std::remove_if(list.begin(), list.end(), pred), list.end());
+}
+
+// Prunes the cache while `now` is before its next update, else builds it (made when missing);
+// true after a build.
+template <class Cache>
+bool PruneOrBuild(std::unique_ptr<Cache>& cache, DateTime now, MenuDataManager& owner) {
+  if (cache && cache->IsValid(now)) {
+    cache->RemoveOutPeriodData();
+    return false;
+  }
+  if (!cache) cache = std::make_unique<Cache>();
+  cache->Init(now, owner);
+  return true;
 }
 
 }  // namespace
@@ -96,27 +112,72 @@ void MenuDataManager::MenuUpdateData_Expedition::Init(DateTime now, MenuDataMana
     _expeditionDataMDic.emplace(row._expedition_id, std::move(row._info));
 }
 
+void MenuDataManager::MenuUpdateData_Vote::Init(DateTime now, MenuDataManager& owner) {
+  BeginBuild(now, owner, Never());
+  _rankingVoteDataM.reset();
+  for (const MenuVotePeriod& row : HomeHooks::Get().VotePeriods()) {
+    if (TakeRow(row._start_time, row._end_time < now, now)) _rankingVoteDataM = row;
+  }
+}
+
+void MenuDataManager::MenuUpdateData_Vote::RemoveOutPeriodData() {
+  if (_rankingVoteDataM && !_rankingVoteDataM->IsInPeriod(_menuDataManager->_initDateTime))
+    _rankingVoteDataM.reset();
+}
+
+void MenuDataManager::MenuUpdateData_Code::Init(DateTime now, MenuDataManager& owner) {
+  BeginBuild(now, owner, Never());
+  if (const auto next = HomeHooks::Get().BuildCodeCampaigns(now); next && *next < _nextUpdateTime)
+    _nextUpdateTime = *next;
+}
+
+void MenuDataManager::MenuUpdateData_Code::RemoveOutPeriodData() {
+  HomeHooks::Get().PruneCodeCampaigns(_menuDataManager->_initDateTime);
+}
+
+void MenuDataManager::MenuUpdateData_Exchange::Init(DateTime now, MenuDataManager& owner) {
+  BeginBuild(now, owner, Never());
+  _informMedalExchangeItemDataMList.clear();
+  // Without a game manager no card is known, so nothing counts as owned.
+  const auto owns_look = [](const GameLib::ObjectData& goods) {
+    if (!GameLib::GameMgr::IsCreated()) return false;
+    const auto card = GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(goods._id);
+    return card && card->GetAppearanceData(goods._chara_pose, goods._chara_costume);
+  };
+  for (Goods& row : MedalExchange::MedalExchangeItemDataM::GetDataMList(now)) {
+    if (!row || !TakeRow(row->_start_date, row->IsEnd(now), now) || !row->_is_inform) continue;
+    // Only heroine goods can be tested for ownership; items and gold are not announced.
+    const auto& goods = row->_item_obj_data;
+    if (!goods || goods->_type != MedalExchange::kGoodsChara) continue;
+    if (!owns_look(*goods)) _informMedalExchangeItemDataMList.push_back(std::move(row));
+  }
+}
+
+void MenuDataManager::MenuUpdateData_Exchange::RemoveOutPeriodData() {
+  const DateTime t = _menuDataManager->_initDateTime;
+  EraseIf(_informMedalExchangeItemDataMList, [&](const Goods& row) { return !row->IsInPeriod(t); });
+}
+
+void MenuDataManager::MenuUpdateData_Exchange::RemoveMedalExchangeItemDataM(
+    int32_t periodId, int32_t exchangeItemId) {
+  auto& list = _informMedalExchangeItemDataMList;
+  const auto it = std::find_if(list.begin(), list.end(), [&](const Goods& row) {
+    return row->_period_id == periodId && row->_exchange_item_id == exchangeItemId;
+  });
+  if (it != list.end()) list.erase(it);
+}
+
 void MenuDataManager::Init(DateTime now) {
   _initDateTime = now;
-  if (_menuUpdateData_Event && _menuUpdateData_Event->IsValid(now)) {
-    _menuUpdateData_Event->RemoveOutPeriodData();
-  } else {
-    if (!_menuUpdateData_Event) _menuUpdateData_Event = std::make_unique<MenuUpdateData_Event>();
-    _menuUpdateData_Event->Init(now, *this);
-  }
-  if (_menuUpdateData_MenuMatch && _menuUpdateData_MenuMatch->IsValid(now)) {
-    _menuUpdateData_MenuMatch->RemoveOutPeriodData();
-  } else {
-    if (!_menuUpdateData_MenuMatch)
-      _menuUpdateData_MenuMatch = std::make_unique<MenuUpdateData_MenuMatch>();
-    _menuUpdateData_MenuMatch->Init(now, *this);
+  // Events first: the tiles read them. The expedition and exchange caches never fall due, so
+  // they are built once (a prune leaves the expedition levels as they are).
+  PruneOrBuild(_menuUpdateData_Event, now, *this);
+  if (PruneOrBuild(_menuUpdateData_MenuMatch, now, *this))
     RequestTilePictures(*_menuUpdateData_MenuMatch);
-  }
-  if (!_menuUpdateData_Expedition || !_menuUpdateData_Expedition->IsValid(now)) {
-    if (!_menuUpdateData_Expedition)
-      _menuUpdateData_Expedition = std::make_unique<MenuUpdateData_Expedition>();
-    _menuUpdateData_Expedition->Init(now, *this);
-  }
+  PruneOrBuild(_menuUpdateData_Vote, now, *this);
+  PruneOrBuild(_menuUpdateData_Expedition, now, *this);
+  PruneOrBuild(_menuUpdateData_Code, now, *this);
+  PruneOrBuild(_menuUpdateData_Exchange, now, *this);
 }
 
 void MenuDataManager::RequestTilePictures(const MenuUpdateData_MenuMatch& tiles) {
@@ -172,4 +233,29 @@ const std::vector<std::shared_ptr<MenuMatchData>>& MenuDataManager::GetMenuMatch
 const std::map<int32_t, ExpeditionBaseInfo>& MenuDataManager::GetExpeditionDataMDic() const {
   static const std::map<int32_t, ExpeditionBaseInfo> kNone;
   return _menuUpdateData_Expedition ? _menuUpdateData_Expedition->_expeditionDataMDic : kNone;
+}
+
+std::optional<MenuVotePeriod> MenuDataManager::GetRankingVoteDataM() const {
+  if (!_menuUpdateData_Vote) return std::nullopt;
+  return _menuUpdateData_Vote->_rankingVoteDataM;
+}
+
+const std::vector<MenuDataManager::MenuUpdateData_Exchange::Goods>&
+MenuDataManager::AnnouncedExchangeGoods() const {
+  static const std::vector<MenuUpdateData_Exchange::Goods> kNone;
+  return _menuUpdateData_Exchange ? _menuUpdateData_Exchange->_informMedalExchangeItemDataMList
+                                  : kNone;
+}
+
+bool MenuDataManager::IsInformExchange() const {
+  if (!_menuUpdateData_Exchange) return false;
+  const DateTime now = TimeManager::GetNowDateTime();
+  const auto& list = _menuUpdateData_Exchange->_informMedalExchangeItemDataMList;
+  return std::any_of(list.begin(), list.end(),
+                     [&](const MenuUpdateData_Exchange::Goods& row) { return row->IsInPeriod(now); });
+}
+
+void MenuDataManager::RemoveInformExchangeDataM(int32_t periodId, int32_t exchangeItemId) {
+  if (_menuUpdateData_Exchange)
+    _menuUpdateData_Exchange->RemoveMedalExchangeItemDataM(periodId, exchangeItemId);
 }

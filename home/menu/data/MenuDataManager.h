@@ -1,7 +1,8 @@
 #pragma once
 
 // The menu's caches of master rows in force, kept with the menu across scenes: the running
-// events, the match tiles and the expedition levels; and the home's banner tables while the home is shown. Each scene's
+// events, the match tiles, the vote period, the expedition levels, the code campaigns' rebuild time and the
+// medal-exchange goods to announce; and the home's banner tables while the home is shown. Each scene's
 // menu set-up calls Init with the game time; a cache is rebuilt from the install's masters only
 // when its next-update time has come (the earliest start of a row not yet started; for the tiles
 // also the next midnight) and otherwise only drops the rows that left their period.
@@ -9,11 +10,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/event/EventMasterDataHolder.h"
+#include "data/exchange/MedalExchangeItem.h"
 #include "foundation/time/DateTime.h"
 #include "home/menu/banners/BannerDataMManager.h"
+#include "home/HomeHooks.h"
 #include "home/menu/banners/BigBannerDataMManager.h"
 #include "home/menu/data/MenuMatchDataM.h"
 #include "shop/vip/VipInfo.h"
@@ -75,6 +79,35 @@ class MenuDataManager {
     std::map<int32_t, ExpeditionBaseInfo> _expeditionDataMDic;
   };
 
+  // The popularity-vote period in force: the last started row in master order (the rows come
+  // from the ranking subsystem through `HomeHooks::VotePeriods`).
+  class MenuUpdateData_Vote : public MenuUpdateData {
+   public:
+    void Init(DateTime now, MenuDataManager& owner) override;
+    void RemoveOutPeriodData() override;
+    std::optional<MenuVotePeriod> _rankingVoteDataM;
+  };
+
+  // The promotion-code campaigns in period on this platform; the campaign holder lives with the
+  // code window (`HomeHooks::BuildCodeCampaigns`, `PruneCodeCampaigns`), this cache decides
+  // when it is built again.
+  class MenuUpdateData_Code : public MenuUpdateData {
+   public:
+    void Init(DateTime now, MenuDataManager& owner) override;
+    void RemoveOutPeriodData() override;
+  };
+
+  // The medal-exchange goods to announce: heroine goods marked for it whose heroine, or whose
+  // look, the user does not own yet. Built once in the menu's life, then only pruned.
+  class MenuUpdateData_Exchange : public MenuUpdateData {
+   public:
+    using Goods = std::shared_ptr<const MedalExchange::MedalExchangeItemDataM>;
+    void Init(DateTime now, MenuDataManager& owner) override;
+    void RemoveOutPeriodData() override;
+    void RemoveMedalExchangeItemDataM(int32_t periodId, int32_t exchangeItemId);
+    std::vector<Goods> _informMedalExchangeItemDataMList;
+  };
+
   // The "never" of a next-update time.
   static DateTime Never();
 
@@ -88,6 +121,13 @@ class MenuDataManager {
   std::vector<EventRow> GetEventDataMTeamBtlList() const;
   const std::vector<std::shared_ptr<MenuMatchData>>& GetMenuMatchDataList() const;
   const std::map<int32_t, ExpeditionBaseInfo>& GetExpeditionDataMDic() const;
+  // The vote period in force at the last set-up, or none.
+  std::optional<MenuVotePeriod> GetRankingVoteDataM() const;
+  const std::vector<MenuUpdateData_Exchange::Goods>& AnnouncedExchangeGoods() const;
+  // Some announced goods are in period at the current game time (not the set-up time).
+  bool IsInformExchange() const;
+  // After an exchange of announced goods: their first entry leaves the list.
+  void RemoveInformExchangeDataM(int32_t periodId, int32_t exchangeItemId);
 
   // The home's banners: pruned while the table is valid at the set-up time, else built.
   void CreateBannerData(const std::string& pageUrl);
@@ -107,4 +147,7 @@ class MenuDataManager {
   std::unique_ptr<MenuUpdateData_Event> _menuUpdateData_Event;
   std::unique_ptr<MenuUpdateData_MenuMatch> _menuUpdateData_MenuMatch;
   std::unique_ptr<MenuUpdateData_Expedition> _menuUpdateData_Expedition;
+  std::unique_ptr<MenuUpdateData_Vote> _menuUpdateData_Vote;
+  std::unique_ptr<MenuUpdateData_Code> _menuUpdateData_Code;
+  std::unique_ptr<MenuUpdateData_Exchange> _menuUpdateData_Exchange;
 };

@@ -4,17 +4,12 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "engine/draw/Texture.h"
-#include "engine/io/Log.h"
-#include "engine/io/Resources.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "home/menu/data/MenuMasterFile.h"
 #include "net/codec/CastMethod.h"
 
 namespace {
-
-// The shipped picture the loader gives for a tile picture the server lacks; the tile drops it.
-constexpr const char* kMissingImg = "Texture/Common/noimage_640x200.png";
 
 DateTime RowTime(const std::string& text) {
   return text.empty() ? DateTime::MinValue() : TimeManager::String2DateTime(text);
@@ -84,17 +79,13 @@ std::string MenuMatchData::GetExshibisionImgPath(DateTime date) {
 void MenuMatchData::RequestImg(const std::shared_ptr<MenuMatchData>& tile) {
   DataLoaderMgr::GetInstance()->requestLoad(
       DataLoaderMgr::IMG, Common::GetDataServerURL(tile->_menuMatchDataM._img_path, "cmn/"),
-      std::weak_ptr<MenuMatchData>(tile), &MenuMatchData::onEndLoadImg, true, kMissingImg);
+      std::weak_ptr<MenuMatchData>(tile), &MenuMatchData::onEndLoadImg, true);
 }
 
-void MenuMatchData::onEndLoadImg(bool isSuccess, int32_t /*type*/, const std::string& url,
+void MenuMatchData::onEndLoadImg(bool isSuccess, int32_t /*type*/, const std::string& /*url*/,
                                  const std::any& loaded, const std::any& param) {
   const auto* texture = std::any_cast<std::shared_ptr<engine::Texture>>(&loaded);
   const auto* held = std::any_cast<std::weak_ptr<MenuMatchData>>(&param);
   if (!isSuccess || !texture || !*texture || !held) return;
-  if ((*texture)->name() == engine::Resources::PathOf(kMissingImg)) {
-    engine::LogWarning("MenuMatchData: no tile picture at " + url + "; the tile shows none");
-    return;
-  }
   if (const auto tile = held->lock()) tile->_menuMatchImg = *texture;
 }

@@ -58,9 +58,8 @@ class MenuMatchData {
   bool IsExhibition() const;
   // The exhibition tile's picture of the date's weekday.
   static std::string GetExshibisionImgPath(DateTime date);
-  // Asks the data loader for the tile's picture from the asset server's "cmn/" folder. A picture
-  // the server lacks (404) comes back as the marker picture and leaves the tile without one, so
-  // the menu neither raises the retry panel nor waits on it.
+  // Asks the data loader for the tile's picture from the asset server's "cmn/" folder; one the
+  // server lacks leaves the tile without picture.
   static void RequestImg(const std::shared_ptr<MenuMatchData>& tile);
   // Completion of the picture load: the texture goes to the tile held weakly in `param`
   // (std::weak_ptr<MenuMatchData>); a failed load leaves the tile without picture.

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "home/HomeHooks.h"
+#include "home/menu/MenuFooter.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/windows/MenuWindowCapture.h"
 #include "home/menu/windows/MenuWindowCode.h"
@@ -130,9 +131,11 @@ void MenuWindowOther::InitBadges() {
   _iconSkillmixer = NotificationIcon(MenuWindowButtons::BadgeOf(_btnSkillmixer.get()));
   _iconExchange = NotificationIcon(MenuWindowButtons::BadgeOf(_btnExchange.get()));
   const HomeHooks& hooks = HomeHooks::Get();
-  SetExclamation(_iconContest, hooks.IsVoteLeftToday());
+  const MenuVer5* owner = menu();
+  SetExclamation(_iconContest,
+                 owner && MenuFooter::IsVoteLeftToday(owner->GetMenuDataManager(), hooks));
   SetExclamation(_iconSkillmixer, hooks.HasSkillMixerFreeCount());
-  SetExclamation(_iconExchange, hooks.IsInformExchange());
+  SetExclamation(_iconExchange, owner && owner->GetMenuDataManager().IsInformExchange());
 }
 
 MenuWindowBase* MenuWindowOther::OpenSubWindow(std::string_view resources_path) {

@@ -1,5 +1,6 @@
 #include "social/screens/treatment/TreatmentManager.h"
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/MenuHooks.h"
@@ -148,19 +149,20 @@ void TreatmentManager::StartFriendIcons() {
   if (_treatment_injury_friend_list) {
     for (auto& [index, record] : _treatment_injury_friend_list->FindAll()) {
       assets->StartLoadAsset_CharaIcon(this, record.CharaId(), record.Pose(), record.CostumeId(),
-                                       ICON_CTRL_KEY);
+                                       ASSET_CTRL_KEY);
     }
   }
 }
 
 void TreatmentManager::InitScene_Step2() {
   LoadBGAsset(ASSET_CTRL_KEY);
+  GameLib::CharaAssetLoads::GetInstance()->StartLoad_CharaIcon(this);
   StartFriendIcons();
   auto assets = GameLib::GameAssetMgr::GetInstance();
   if (_treatment_injury_log_list) {
     for (auto& [index, record] : _treatment_injury_log_list->FindAll()) {
       assets->StartLoadAsset_CharaIcon(this, record.RentalCharaId(), record.RentalCharaPose(),
-                                       record.RentalCharaCostumeId(), ICON_CTRL_KEY);
+                                       record.RentalCharaCostumeId(), ASSET_CTRL_KEY);
     }
   }
   for (const char* se : kLoadSe) AudioManager::LoadSe(se);
@@ -168,7 +170,8 @@ void TreatmentManager::InitScene_Step2() {
 
 bool TreatmentManager::IsStartSceneOK_Step2() {
   const AudioManager* audio = AudioManager::InstanceIfAny();
-  return !NaviChara::IsLoadingSerifData() && (!audio || audio->IsLoadingEnd()) &&
+  return !GameLib::CharaAssetLoads::GetInstance()->IsLoading_CharaIcon() &&
+         !NaviChara::IsLoadingSerifData() && (!audio || audio->IsLoadingEnd()) &&
          GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY);
 }
 
@@ -469,7 +472,6 @@ void TreatmentManager::BackButtonFuncSub() {
 
 void TreatmentManager::DestoryScene() {
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ICON_CTRL_KEY);
   NaviChara::ReleaseAssetSerifData();
   for (const char* se : kLoadSe) AudioManager::UnloadSe(se);
   CommonManager::DestoryScene();

@@ -48,10 +48,9 @@ class TreatmentManager : public CommonManager {
  public:
   static constexpr const char* SCENE_NAME = "treatment";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Treatment/TreatmentManager";
+  // The background and the friends' and log rows' heroine icons; the start waits for them (an
+  // icon the server lacks ends its load empty).
   static constexpr const char* ASSET_CTRL_KEY = "TreatmentManager";
-  // The heroine icons load under a key of their own that the start does not wait for: a
-  // missing icon shows the stand-by picture instead of holding the scene.
-  static constexpr const char* ICON_CTRL_KEY = "TreatmentManagerIcon";
   static constexpr int32_t POOL_SIZE = 6;
   static constexpr int32_t NAVI_PLACE = 106;
 

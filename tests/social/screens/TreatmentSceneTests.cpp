@@ -1,12 +1,14 @@
 // The treatment scene on the sample world's answers: the three lists, the countdown of a row on
 // the manual clock, the heal and shop choice by hearts held, a friend's treatment replacing the
-// friends' list, a friend request updating the log, the navigator's line, and the screenshots.
+// friends' list, a friend request updating the log, the navigator's line, the wait for the card
+// icons, and the screenshots.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
@@ -17,14 +19,17 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonConfig.h"
 #include "home/HomeScenes.h"
 #include "net/cipher/TextUtil.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/treatment/TreatmentLists.h"
 #include "social/screens/SocialScreensComponents.h"
@@ -254,6 +259,52 @@ TEST_F(TreatmentScene, FriendTreatmentReplacesTheListAndRequestsUpdateTheLog) {
   logs = Rows<TreatmentListItemLog>("Panel_log");
   EXPECT_EQ(Label(logs[0]->gameObject(), "state"), "Already Sent");
   EXPECT_TRUE(logs[0]->_button->_invalid_flg);
+}
+
+TEST_F(TreatmentScene, TheStartWaitsForTheCardIconsButNotForOneTheServerLacks) {
+  // Two cards whose icons are not held: 3004's arrives slowly, 3005's is not on the server.
+  const auto icon_path = [](int32_t chara) {
+    return "/" + CommonConfig::PLATFORM_NAME + "/" +
+           GameLib::GameAssetMgr::GetPath_chara_icon(chara, 1, 0) + ".dat";
+  };
+  auto png = engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png"));
+  ASSERT_TRUE(png);
+  const auto bundle = GameLib::AssetBundle::Pack({{"icon.png", *png}});
+  testsupport::LoopbackResponse slow(std::string(bundle.begin(), bundle.end()));
+  slow.hold_after = 0;
+  info.Serve("GET", icon_path(3004), slow);
+  info.Serve("GET", icon_path(3005), testsupport::LoopbackResponse("", 404));
+  GameLib::GameMgr::CharaDataMap cards;
+  cards.emplace(1, Card(101, 3001, std::nullopt));
+  cards.emplace(2, Card(104, 3004, std::nullopt));
+  cards.emplace(3, Card(105, 3005, "2030-01-01 11:30:00"));
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+  HoldIcons();
+  engine::LoadSceneAsync(TreatmentManager::SCENE_NAME);
+  const auto asked = [&](int32_t chara) {
+    for (const auto& request : info.Requests())
+      if (request.path == icon_path(chara)) return true;
+    return false;
+  };
+  ASSERT_TRUE(StepUntil([&] { return asked(3004) && asked(3005); }));
+  h.Step(30);
+  auto* scene = dynamic_cast<TreatmentManager*>(CommonManager::Instance());
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->_tab_control->getTabIndex(), -1) << "the lists wait for the slow icon";
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel())
+      << "the missing icon raises no retry panel";
+  info.ReleaseHeld();
+  ASSERT_TRUE(StepUntil([&] { return scene->_tab_control->getTabIndex() == 0; }));
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
+  const auto held = [](int32_t chara) {
+    const auto node = GameLib::GameAssetMgr::GetInstance()->GetAssetBank().GetNode(
+        GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
+        GameLib::GameAssetMgr::GetPath_chara_icon(chara, 1, 0));
+    return node && node->asset;
+  };
+  EXPECT_TRUE(held(3004));
+  EXPECT_FALSE(held(3005));
+  EXPECT_EQ(Rows<TreatmentListItemSelf>("Panel_self").size(), 1u) << "her row stands iconless";
 }
 
 TEST_F(TreatmentScene, BackKeyAndFooterButtonGoHome) {
