@@ -168,7 +168,11 @@ void Main_League2Select::StartupMotivation() {
     engine::LogWarning("League2Select: the layout has no action-point gauge \"Yaruki\"");
     return;
   }
+  // The widget finds its parts when it first wakes, and it sleeps until a window shows it.
+  const bool shown = _motivationDispObj->activeSelf();
+  _motivationDispObj->SetActive(true);
   gauge->Init();
+  _motivationDispObj->SetActive(shown);
   const int64_t hearts =
       GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum() : 0;
   gauge->SetAccountItemData(static_cast<int32_t>(std::clamp<int64_t>(hearts, 0, INT32_MAX)), -1);

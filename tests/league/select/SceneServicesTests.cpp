@@ -97,6 +97,9 @@ TEST_F(SceneServicesTest, TheActionPointGaugeOffersARecoveryThatEndsInTheWindows
   engine::SceneObject* yaruki = scene.MotivationDispObj();
   ASSERT_NE(yaruki, nullptr);
   ASSERT_NE(yaruki->GetComponent<MotivationManager>(), nullptr) << "the shared widget";
+  scene.SetActiveMenu_Act(true);
+  h.Step();
+  EXPECT_FALSE(yaruki->Find("confirm_root")->activeSelf()) << "shown, the gauge offers nothing yet";
   int recovered = 0;
   scene.SetMotivationCureAction([&recovered] { ++recovered; });
   scene.SetActiveMenu_Act(true);
