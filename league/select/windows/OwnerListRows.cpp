@@ -7,28 +7,39 @@
 #include "ui/list/ScrollControlListCamera.h"
 
 namespace League2Select {
-namespace {
 
-// The list bound to its camera with no entries; its old rows go.
-ScrollControlList* ResetOwnerList(engine::SceneObject* wnd) {
-  engine::SceneObject* camera_obj = wnd ? wnd->Find("right/OwnerList/List Camera") : nullptr;
-  engine::SceneObject* list_obj = wnd ? wnd->Find("right/OwnerList/Owner/List/List") : nullptr;
-  if (!camera_obj || !list_obj) {
-    engine::LogError("League2Select: " + (wnd ? wnd->name() : std::string("?")) +
-                     " has no owner list");
-    return nullptr;
-  }
+ScrollControlList* BindEmptyRowList(engine::SceneObject* camera_obj,
+                                    engine::SceneObject* list_obj) {
+  if (!camera_obj || !list_obj) return nullptr;
   auto* camera = camera_obj->GetOrAddComponent<ScrollControlListCamera>();
   // The old rows go at the end of the frame; they are hidden first so that the new rows are
   // the only ones the list shows.
   for (engine::SceneObject* child : list_obj->children()) child->SetActive(false);
   Common::DeleteChildAll(list_obj);
-  auto* list = list_obj->GetOrAddComponent<ScrollControlList>();
+  auto* list = list_obj->GetComponent<ScrollControlList>();
+  if (!list) {
+    // A list from the layout keeps the rest position it woke at, however far it was scrolled.
+    list = list_obj->AddComponent<ScrollControlList>();
+    list->ResetDefaultPos();
+  }
   list->SetParent(list_obj);
-  list->ResetDefaultPos();
+  list->ClearRendererList();
   camera->SetTarget(list);
   list->SetCamera(camera);
   list->SetNum(0);
+  return list;
+}
+
+namespace {
+
+ScrollControlList* ResetOwnerList(engine::SceneObject* wnd) {
+  ScrollControlList* list = wnd ? BindEmptyRowList(wnd->Find("right/OwnerList/List Camera"),
+                                                   wnd->Find("right/OwnerList/Owner/List/List"))
+                                : nullptr;
+  if (!list) {
+    engine::LogError("League2Select: " + (wnd ? wnd->name() : std::string("?")) +
+                     " has no owner list");
+  }
   return list;
 }
 

@@ -16,6 +16,10 @@
 
 namespace League2Select {
 
+// Any window's scroll list on `list_obj` bound to the camera on `camera_obj` (each given its
+// component when it lacks one), emptied of its rows and entries; null without both objects.
+ScrollControlList* BindEmptyRowList(engine::SceneObject* camera_obj, engine::SceneObject* list_obj);
+
 // Replaces the list's rows with `count` copies of `src`, each shown and handed to `fill` with
 // its index; null (logged) when the window lacks the list.
 ScrollControlList* RebuildOwnerRows(engine::SceneObject* wnd, engine::SceneObject* src,
