@@ -28,6 +28,7 @@ constexpr const char* kNextIcon = "animation_root/next_item/Icon";
 constexpr const char* kMax = "animation_root/_case_itemNotGotten/_dytext_rentalP_Max";
 constexpr const char* kBefore = "animation_root/_case_itemNotGotten/_dytext_rentalP_before";
 constexpr const char* kAfter = "animation_root/_case_itemNotGotten/_dytext_rentalP_after";
+constexpr const char* kSlash = "animation_root/_case_itemNotGotten/slash";
 
 std::optional<RewardNode> FirstReward(const RentalRewardDataM& row) {
   std::vector<RewardNode> rewards = RewardNode::CreateRewardNodeList_fromStr(row.GetRewardList());
@@ -112,7 +113,10 @@ void RentalPointItem::DrawBeforeGetReward(int32_t start_point, int32_t /*end_poi
   ShowAt(gameObject(), kGotten, false);
   ShowAt(gameObject(), kNotGotten, true);
   SetTextAt(gameObject(), kBefore, std::to_string(start_point));
-  SetTextAt(gameObject(), kMax, std::to_string(max_point));
+  // A broken chain gives no threshold to show.
+  const bool has_max = !_max_point_list.empty();
+  SetTextAt(gameObject(), kMax, has_max ? std::to_string(max_point) : std::string());
+  ShowAt(gameObject(), kSlash, has_max);
   SetTextAt(gameObject(), kAfter,
             std::to_string(_point_gauge ? _point_gauge->GetPoint() : start_point));
 }

@@ -80,6 +80,9 @@ TEST_F(RentalPanel, TheFillMovesTheRewardIconsOnAndEndsInTheGotStateOrOnTheNextT
       // No threshold reached: nothing handed out.
       {R"({"before_rental_point": 10, "after_rental_point": 30, "reward_last_id": 1})", "30", "100",
        0, 7, 8, false},
+      // A chain without its first row: no threshold, no icons, nothing handed out.
+      {R"({"before_rental_point": 10, "after_rental_point": 30, "reward_last_id": 99})", "30", "",
+       0, -1, -1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
