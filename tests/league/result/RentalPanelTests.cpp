@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/league/masters/LeagueMasterTables.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/icon/ObjectIconKinds.h"
 #include "display/sprite/BarSpriteRenderer.h"
@@ -23,7 +24,7 @@ constexpr const char* kFilling = "Scene/rentalPoint/animation_root/_case_itemNot
 class RentalPanel : public ResultTest {
  protected:
   // Three rewards of 100 points each, items 7, 8 and 9, from reward 1 round to reward 1.
-  bool OpenRental(const std::string& points) {
+  bool OpenRental(const std::string& points, const std::string& more = "") {
     std::string answer = kLeagueAnswer;
     const std::string from =
         R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 65})";
@@ -35,7 +36,8 @@ class RentalPanel : public ResultTest {
                        "1": {"reward_id": 2, "reward_next_id": 3, "max_rental_point": 100,
                              "reward_list": "2,8,1"},
                        "2": {"reward_id": 3, "reward_next_id": 1, "max_rental_point": 100,
-                             "reward_list": "2,9,1"}})");
+                             "reward_list": "2,9,1"}})" +
+                       more);
     server.Answer(kResultPath, answer);
     if (!Open()) return false;
     rental = manager->GetSubWnd<SubWnd4>();
@@ -126,6 +128,32 @@ TEST_F(RentalPanel, ATapEndsTheFillWithinOneFrameWithoutMovingTheReward) {
   EXPECT_EQ(TextAt(Step4(), std::string(kFilling) + "_dytext_rentalP_after"), "50");
   EXPECT_EQ(rental->RewardsGot(), 2);
   EXPECT_EQ(IconId(std::string(kFilling) + "Icon"), 7) << "the skip leaves the shown reward";
+}
+
+TEST_F(RentalPanel, OnlyAnEventLeagueWithAScoutOffersItOnceTheFillHasRun) {
+  struct Case {
+    int32_t event_flg;
+    const char* scout_url;
+    bool offered;
+  };
+  const Case cases[] = {
+      {1, "scene://scout%7", true}, {0, "scene://scout%7", false}, {1, "", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.event_flg) + " " + c.scout_url);
+    Dict leagues;
+    leagues.Set("0", Value(Dict{{"league_id", Value(1)},
+                                {"name", Value("league")},
+                                {"event_flg", Value(c.event_flg)},
+                                {"scout_url", Value(c.scout_url)}}));
+    ASSERT_TRUE(GameLib::LeagueMasterTables::SetLeagueDataM(leagues).ok());
+    ASSERT_TRUE(OpenRental(R"({"before_rental_point": 10, "after_rental_point": 30,
+                               "reward_last_id": 1})",
+                           R"(, "division_data_i": {"league_id": 1, "division_id": 2})"));
+    EXPECT_FALSE(Shown("Scene/btn_go_event_gacha"));
+    ASSERT_TRUE(h.StepUntil([&] { return Shown("Scene/btn_go_league"); }));
+    EXPECT_EQ(Shown("Scene/btn_go_event_gacha"), c.offered);
+  }
+  EXPECT_TRUE(GameLib::LeagueMasterTables::SetLeagueDataM(Dict{}).ok());
 }
 
 }  // namespace
