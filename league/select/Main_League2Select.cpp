@@ -193,6 +193,7 @@ void Main_League2Select::StartScene() {
       record->SetPrePlaying(true);
     }
   }
+  StartupMotivation();
   ResetUserDeck();
   SubWnd* first = FirstWnd();
   if (!first) engine::LogWarning("League2Select: the first window is not in the layout");

@@ -239,6 +239,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   }
   // Opens the action-point recovery confirm of the scene's gauge.
   void SetOpenMotivationWnd();
+  // The action-point gauge with the hearts held, its recovery followed by the window's action.
+  void StartupMotivation();
   void SetActiveMenu_Act(bool enable);
   void SetActiveMenu_Token(bool enable);
   // The footer now shown: the message and back action of the window; without an action the

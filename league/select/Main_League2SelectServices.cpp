@@ -2,6 +2,7 @@
 // in the visit's lists and the shared scene objects.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
@@ -160,6 +161,28 @@ SubWnd* Main_League2Select::GetTeamEditWnd() const {
   return wnd;
 }
 
+void Main_League2Select::StartupMotivation() {
+  auto* gauge =
+      _motivationDispObj ? _motivationDispObj->GetComponent<MotivationManager>() : nullptr;
+  if (!gauge) {
+    engine::LogWarning("League2Select: the layout has no action-point gauge \"Yaruki\"");
+    return;
+  }
+  // The widget finds its parts when it first wakes, and it sleeps until a window shows it.
+  const bool shown = _motivationDispObj->activeSelf();
+  _motivationDispObj->SetActive(true);
+  gauge->Init();
+  _motivationDispObj->SetActive(shown);
+  const int64_t hearts =
+      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum() : 0;
+  gauge->SetAccountItemData(static_cast<int32_t>(std::clamp<int64_t>(hearts, 0, INT32_MAX)), -1);
+  // The layout's heart counter has no figure of its own to refresh; the window's own action
+  // follows a recovery.
+  gauge->SetCostomCureAction([this] {
+    if (_motivation_cure_action) _motivation_cure_action();
+  });
+}
+
 void Main_League2Select::SetOpenMotivationWnd() {
   auto* gauge =
       _motivationDispObj ? _motivationDispObj->GetComponent<MotivationManager>() : nullptr;
@@ -167,9 +190,6 @@ void Main_League2Select::SetOpenMotivationWnd() {
     engine::LogWarning("League2Select: no action-point gauge to recover from");
     return;
   }
-  gauge->SetCostomCureAction([this] {
-    if (_motivation_cure_action) _motivation_cure_action();
-  });
   gauge->OpenConfirm();
 }
 
@@ -192,8 +212,8 @@ void Main_League2Select::ChangeFooter(int32_t footer_type) {
 }
 
 void Main_League2Select::SetActiveFooter(bool enable) {
-  GameLib::GameMgr* mgr = GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get()
-                                                        : nullptr;
+  GameLib::GameMgr* mgr =
+      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
   GameLib::FooterManagerInterface* footers = mgr ? mgr->GetFooterManager() : nullptr;
   SetShown(footers ? footers->GetNowFooter() : nullptr, enable);
 }

@@ -18,7 +18,6 @@
 #include "league/result/windows/AddAnimTextObj.h"
 #include "league/result/windows/Item_Event_Type5_Effect2.h"
 #include "league/result/windows/Item_Lune2EvPt.h"
-#include "league/result/windows/PointGauge.h"
 #include "league/result/windows/ResultText.h"
 #include "ui/control/ButtonAction.h"
 
@@ -326,121 +325,6 @@ engine::Routine SubWnd3::StartEventResultWnd() {
     }
   }
   _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd4>());
-}
-
-// --- rental points ---
-
-SubWnd4::SubWnd4() = default;
-SubWnd4::~SubWnd4() = default;
-
-bool SubWnd4::IsFillEnd() const {
-  return !_gauge || _gauge->IsEnd();
-}
-
-int32_t SubWnd4::RewardsGot() const {
-  return _gauge ? _gauge->GetOverMaxCnt() : 0;
-}
-
-void SubWnd4::StartWnd() {
-  ShowAt(_root->gameObject(), "SDChara/fukidashi_reward_confirm", false);
-  ShowAt(_root->gameObject(), "SDChara/fukidashi_friend_request", true);
-  const auto& points = _root->GetRentalPointData();
-  const int32_t before = points ? points->GetBeforeRentalPoint() : 0;
-  const int32_t after = points ? points->GetAfterRentalPoint() : 0;
-  const std::vector<int32_t> thresholds = BuildRentalThresholds(
-      points ? points->GetRewardLastId() : 0, after,
-      [this](int32_t id) -> std::optional<RentalRewardStep> {
-        const RentalRewardDataM* row = _root->GetRentalRewardData(id);
-        if (!row) return std::nullopt;
-        return RentalRewardStep{row->GetRewardNextId(), row->GetMaxRentalPoint()};
-      });
-  _gauge = std::make_unique<PointGauge>(before, after, thresholds, PointGauge::CNT_MAX,
-                                        points && points->GetMultiGetFlg());
-  SetTextAt(gameObject(), "Scene/_dytext_rentalP_before", std::to_string(_gauge->GetPoint()));
-  SetTextAt(gameObject(), "Scene/_dytext_rentalP_Max",
-            thresholds.empty() ? "" : std::to_string(thresholds.front()));
-  ShowAt(gameObject(), "Scene/slash", !thresholds.empty());
-  SetTextAt(gameObject(), "Scene/_dytext_rental_add", PlusComma(after - before));
-  StartRoutine(UpdateAnim());
-  const ResultFrindData& friends = _root->GetResultFrindData();
-  setup_rental_user(friends.GetFriendNum(), friends.GetFriendMax(), friends.GetIsFriend());
-  SetButtonAt(gameObject(), "Scene/btn_go_league",
-              [this] { _root->MoveNextScene(Main_League2Result::SELECT_SCENE); });
-  const auto& league = _root->GetLeagueDataM();
-  const bool is_scout = league && league->IsScoutLeague();
-  ShowAt(gameObject(), "Scene/btn_go_event_gacha", is_scout);
-  if (is_scout) {
-    const std::string url = league->GetScoutURL();
-    SetButtonAt(gameObject(), "Scene/btn_go_event_gacha",
-                [this, url] { _root->MoveNextScene_FromAppLocalURL(url); });
-  }
-}
-
-// The footer comes back once the gauge has run, and the navigator figure climbs above it.
-void SubWnd4::AfterGauge() {
-  _root->ActiveFooter();
-  _root->StartRoutine(_root->UpdateSDCharaPos());
-}
-
-engine::Routine SubWnd4::UpdateAnim() {
-  if (!_gauge || _gauge->IsEnd()) {
-    AfterGauge();
-    co_return;
-  }
-  AudioManager::PlaySe("se_0080", std::nullopt, true);
-  int32_t passed = 0;
-  while (!_gauge->IsEnd()) {
-    if (_gauge->IsOverMax() && _gauge->GetOverMaxCnt() != passed) {
-      passed = _gauge->GetOverMaxCnt();
-      SetTextAt(gameObject(), "Scene/_dytext_rentalP_Max",
-                std::to_string(_gauge->GetMaxAt(passed)));
-    }
-    _gauge->AddPointByCnt(1);
-    SetTextAt(gameObject(), "Scene/_dytext_rentalP_after", std::to_string(_gauge->GetPoint()));
-    co_await engine::NextFrame{};
-  }
-  AudioManager::StopSe("se_0080");
-  if (_gauge->GetOverMaxCnt() > 0) StartRoutine(UpdateRewardAnim(_gauge->GetOverMaxCnt()));
-  AfterGauge();
-}
-
-engine::Routine SubWnd4::UpdateRewardAnim(int32_t num) {
-  engine::SceneObject* anim = gameObject()->Find(std::string("Scene/") + REWARD_ANIM);
-  const auto& points = _root->GetRentalPointData();
-  if (!anim || !points) co_return;
-  _is_reward_anim = true;
-  AudioManager::PlaySe("se_0107");
-  // Without repeat the fill passes one threshold however far it goes.
-  const int32_t count = points->GetMultiGetFlg() ? num : 1;
-  int32_t id = points->GetRewardLastId();
-  for (int32_t i = 0; i < count; ++i) {
-    const RentalRewardDataM* row = _root->GetRentalRewardData(id);
-    if (!row) break;
-    id = row->GetRewardNextId();
-    const std::vector<RewardNode> rewards =
-        RewardNode::CreateRewardNodeList_fromStr(row->GetRewardList());
-    if (rewards.empty()) continue;
-    const RewardNode& reward = rewards.front();
-    if (engine::SceneObject* icon = anim->Find("animation_base/Icon")) {
-      const std::array<int32_t, 3> ids = reward.CreateIconIdAry();
-      const bool is_chara = reward.IsType_Chara();
-      const ObjectIconKinds::TYPE kind =
-          is_chara ? ObjectIconKinds::TYPE::CHARA
-                   : (reward._type == RewardNode::TYPE_G ? ObjectIconKinds::TYPE::G
-                                                         : ObjectIconKinds::TYPE::ITEM);
-      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
-          kind, is_chara ? ObjectIconKinds::SIZE::SIZE_96 : ObjectIconKinds::SIZE::SIZE_76, ids[0],
-          ids[1], ids[2], ObjectIconKinds::FRAME::NOT_TOUCH);
-    }
-    SetTextAt(anim, "animation_base/_dytext_name",
-              Main_League2Result::RewardObjectName(reward) + "×" + std::to_string(reward._num));
-    anim->SetActive(false);
-    anim->SetActive(true);
-    engine::Routine wait = WaitAnimEndAt(anim, "animation_base");
-    co_await wait;
-    anim->SetActive(false);
-  }
-  _is_reward_anim = false;
 }
 
 // --- skip result ---

@@ -11,6 +11,7 @@
 #include "engine/time/Routine.h"
 #include "league/result/League2ResultSubWnd.h"
 #include "league/result/Main_League2Result.h"
+#include "league/result/windows/RentalPointItem.h"
 
 namespace engine {
 class Animator;
@@ -19,7 +20,6 @@ class Animator;
 namespace League2Result {
 
 class AddAnimTextObj;
-class PointGauge;
 
 // Score, win points and the earnings; the gold counts from before to after.
 class SubWnd1 : public SubWnd {
@@ -94,8 +94,8 @@ class SubWnd3 : public SubWnd {
   bool _is_startup_end = false;
 };
 
-// The rental points the match earned, filled through the reward chain's thresholds; the way
-// back to the league select.
+// The rental points the match earned, filled through the reward chain's thresholds beside the
+// rental owner's card; the ways back to the league select once the fill has run.
 class SubWnd4 : public SubWnd {
  public:
   static constexpr const char* FRIEND_KEY = "scene_request";
@@ -105,31 +105,33 @@ class SubWnd4 : public SubWnd {
   static constexpr const char* APPLICATE_CASE = "_case_applicate(仲間枠に余裕のある時)";
   static constexpr const char* CANNOT_APPLICATE_CASE = "_case_cannot_applicate(仲間枠いっぱい時)";
   static constexpr const char* SENT_ANIM = "scout_end(ページ移動はせず、申請ボタンだけ非表示にする)";
-  SubWnd4();
-  ~SubWnd4() override;
+  static constexpr const char* REWARD_ANIM = RentalPointItem::REWARD_ANIM;
   void StartWnd() override;
   bool IsFillEnd() const;
   // Thresholds passed by the fill.
   int32_t RewardsGot() const;
   bool IsApplicateRunning() const { return _is_applicate; }
-  bool IsRewardAnimRunning() const { return _is_reward_anim; }
-  static constexpr const char* REWARD_ANIM = "rental_reward(レンタルポイントで報酬ゲット)";
+  bool IsRewardAnimRunning() const;
+  RentalPointItem* GetRentalPointItem() const { return _rental_point_item; }
+  // A tap on the touch area: the fill ends once the panel and a sent request's animation have
+  // played in.
+  void Skip();
 
  private:
-  engine::Routine UpdateAnim();
-  void AfterGauge();
+  void tmp_startup();
   // The rental owner's panel: a friend's card, or a stranger's with the friend request.
   void setup_rental_user(int32_t friend_num, int32_t friend_max, bool is_frined);
   void setup_rental_user_info(const League2UserInfoData& user_info_data,
                               const League2DivisionDataM* division_data,
                               engine::SceneObject* wnd_obj);
+  void setup_rental_point_item(int32_t start_point, int32_t end_point, bool reward_get_flg,
+                               bool multi_get_flg);
+  engine::Routine StartRentalPointAnim();
+  void AfterRentalPointAnim();
   engine::Routine UpdateApplicateFriend();
-  // The rewards the fill passed, one after another: along the chain in repeat mode, else the
-  // one it filled towards.
-  engine::Routine UpdateRewardAnim(int32_t num);
   bool _is_applicate = false;
-  bool _is_reward_anim = false;
-  std::unique_ptr<PointGauge> _gauge;
+  RentalPointItem* _rental_point_item = nullptr;
+  engine::SceneObject* _event_gacha_obj = nullptr;
 };
 
 // The compact result of a match played with a skip ticket.

@@ -2,6 +2,7 @@
 
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
@@ -25,11 +26,14 @@ void SetButtonAt(engine::SceneObject* root, std::string_view path, std::function
 }
 
 engine::Routine WaitAnimEndAt(engine::SceneObject* root, std::string_view path) {
-  engine::SceneObject* obj = root ? root->Find(path) : nullptr;
+  engine::ObjRef<engine::SceneObject> obj(root ? root->Find(path) : nullptr);
+  while (obj && !IsAnimEndAt(obj.get(), "")) co_await engine::NextFrame{};
+}
+
+bool IsAnimEndAt(engine::SceneObject* root, std::string_view path) {
+  engine::SceneObject* obj = root && !path.empty() ? root->Find(path) : root;
   auto* animator = obj ? obj->GetComponent<engine::Animator>() : nullptr;
-  while (animator && animator->isPlaying() && animator->normalizedTime() <= 1.0f) {
-    co_await engine::NextFrame{};
-  }
+  return !animator || !animator->isPlaying() || animator->normalizedTime() > 1.0f;
 }
 
 std::string PlusComma(int64_t value) {

@@ -22,6 +22,8 @@ void SetButtonAt(engine::SceneObject* root, std::string_view path, std::function
 // Waits while the animation of the object at the path plays (past its end counts as ended);
 // without one it ends at once.
 engine::Routine WaitAnimEndAt(engine::SceneObject* root, std::string_view path);
+// True once that animation has played to its end, or without one.
+bool IsAnimEndAt(engine::SceneObject* root, std::string_view path);
 // "+1,234".
 std::string PlusComma(int64_t value);
 

@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kEventButton = "LeagueSpCharaBtn/btn";
 constexpr const char* kTeamBtlButton = "LeagueSpCharaBtn/btn_team_btl";
-constexpr const char* kListPath = "Scroll/ScrollList/Tab1/Window/List/List";
 constexpr const char* kDetailPath = "LeagueSpCharaDetailDlg";
 constexpr const char* kRowTemplate = "Items/LeagueSpCharaNode";
 
@@ -79,7 +78,7 @@ void SubWnd_TeamEdit::BuildSpCharaList(engine::SceneObject* open_button) {
   Show(open_button, !_sp_chara_rows.empty());
   OnTap(_sp_chara_list_obj->Find("close"), [this] { Show(_sp_chara_list_obj, false); });
   League2Select::BuildSpCharaList(
-      _sp_chara_list_obj->Find(kListPath), _root->gameObject()->Find(kRowTemplate), _sp_chara_rows,
+      _sp_chara_list_obj, _root->gameObject()->Find(kRowTemplate), _sp_chara_rows,
       [this](engine::SceneObject* node, const auto& row, const auto& master, const auto& card) {
         tmp_SetupSpCharaListNode(node, row, master, card);
       });

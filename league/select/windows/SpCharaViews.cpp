@@ -10,12 +10,16 @@
 #include "data/league/common/CharaSpDataM_IF.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/RarityEmblem.h"
+#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "league/select/windows/OwnerListRows.h"
 #include "league/select/windows/teambattle/SpCharaRowTexts.h"
 #include "team/widget/PresetName.h"
 #include "team/widget/PresetParam.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 
 namespace League2Select {
 namespace {
@@ -39,27 +43,33 @@ std::string AppearanceName(const CharaSpDataM_IF& row) {
   return appearance ? appearance->_name : std::string();
 }
 
-constexpr float kRowHeight = 0.9f;
-
 }  // namespace
 
-void BuildSpCharaList(engine::SceneObject* list, engine::SceneObject* row_template,
-                      const std::vector<std::shared_ptr<CharaSpDataM_IF>>& rows,
-                      const SpCharaRowFill& fill) {
-  if (!list) return;
-  list->DestroyChildren();
-  if (!row_template) return;
+ScrollControlList* BuildSpCharaList(engine::SceneObject* dialog, engine::SceneObject* row_template,
+                                    const std::vector<std::shared_ptr<CharaSpDataM_IF>>& rows,
+                                    const SpCharaRowFill& fill) {
+  engine::SceneObject* scroll = dialog ? dialog->Find("Scroll/ScrollList") : nullptr;
+  ScrollControlList* list = scroll ? BindEmptyRowList(scroll->Find("Tab1/List Camera"),
+                                                      scroll->Find("Tab1/Window/List/List"))
+                                   : nullptr;
+  if (!list) {
+    engine::LogError("League2Select: the special heroine dialog has no scroll list");
+    return nullptr;
+  }
+  if (!row_template) return list;
   GameLib::GameMgr* mgr = GameLib::GameMgr::GetInstance().get();
-  int32_t index = 0;
   for (const auto& row : rows) {
     if (!row) continue;
     const auto master = GameLib::GameMgr::GetCharaMasterData(row->GetCharaId());
     const auto card = mgr ? mgr->GetCharaData_fromCharaId(row->GetCharaId()) : nullptr;
-    engine::SceneObject* node = engine::Instantiate(row_template, list);
-    node->SetLocalPosition({0.0f, -kRowHeight * static_cast<float>(index++), 0.0f});
+    engine::SceneObject* node = engine::Instantiate(row_template, list->gameObject());
     fill(node, row, master, card);
     node->SetActive(true);
+    list->SetObjectParam(node, list->GetNum());
+    list->AddNum(node, -1.0f, -1.0f);
   }
+  if (ScrollControlListBar* bar = list->GetBar()) bar->SetScale();
+  return list;
 }
 
 void FillSpCharaRow(engine::SceneObject* node_obj, const CharaSpDataM_IF& row,

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CharaSpDataM_IF;
+class ScrollControlList;
 
 namespace engine {
 class SceneObject;
@@ -29,11 +30,14 @@ using SpCharaRowFill =
                        const std::shared_ptr<const GameLib::CharaMasterData>& master,
                        const std::shared_ptr<StdChara::CharaDataEx>& card)>;
 
-// Empties `list` and adds one shown copy of `row_template` per row, 0.9 apart downwards,
-// each filled by `fill` with the heroine's master data and the user's card of her (or none).
-void BuildSpCharaList(engine::SceneObject* list, engine::SceneObject* row_template,
-                      const std::vector<std::shared_ptr<CharaSpDataM_IF>>& rows,
-                      const SpCharaRowFill& fill);
+// The dialog's scroll list ("Scroll/ScrollList": the camera "Tab1/List Camera" and the list
+// "Tab1/Window/List/List", each given its component when it lacks one), emptied and bound to
+// its camera, then one shown copy of `row_template` per row as the list's next entry, each
+// filled by `fill` with the heroine's master data and the user's card of her (or none); the
+// bar sized to the rows. Null (logged) when the dialog lacks the list.
+ScrollControlList* BuildSpCharaList(engine::SceneObject* dialog, engine::SceneObject* row_template,
+                                    const std::vector<std::shared_ptr<CharaSpDataM_IF>>& rows,
+                                    const SpCharaRowFill& fill);
 
 // Fills the row's texts under "chara_name_set/texts"; nothing without master data. The row's
 // button is the caller's.

@@ -72,7 +72,9 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   engine::SceneObject* rental = manager->gameObject()->Find("FriendRequestSet 2");
   EXPECT_EQ(TextAt(rental, "Scene/_dytext_rental_add"), "+25");
   ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd4>()->IsFillEnd(); }));
-  EXPECT_EQ(TextAt(rental, "Scene/_dytext_rentalP_after"), "65");
+  EXPECT_EQ(TextAt(rental, "Scene/rentalPoint/animation_root/_case_itemNotGotten/"
+                           "_dytext_rentalP_after"),
+            "65");
   EXPECT_EQ(TextAt(rental, "Scene/_case_not_friend_rentaled/friend_owner/animation_root/"
                            "_dytext_friend_name"),
             "Lender");
@@ -226,6 +228,8 @@ TEST_F(ResultTest, AnOwnerLevelUpAndNewFriendSlotsShowTheirPopUpsOneAfterTheOthe
   server.Answer(kResultPath, answer);
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
+  // The way back shows once the rental points have run.
+  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd4>()->IsFillEnd(); }));
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "FriendRequestSet 2/Scene/btn_go_league"));
   engine::SceneObject* level_up = manager->gameObject()->Find("owner_lvup");
   engine::SceneObject* friends = manager->gameObject()->Find("owner_lvup_addFriend");
@@ -263,7 +267,9 @@ TEST_F(ResultTest, RentalPointsFillThroughTheChainsThresholdsAndCountTheRewardsP
   ASSERT_TRUE(h.StepUntil([&] { return rental->IsFillEnd(); }));
   // The chain turns back to reward 1 after two rows: 130 lies past both thresholds.
   EXPECT_EQ(rental->RewardsGot(), 2);
-  EXPECT_EQ(TextAt(rental->gameObject(), "Scene/_dytext_rentalP_after"), "30");
+  EXPECT_EQ(TextAt(rental->gameObject(),
+                   "Scene/rentalPoint/animation_root/_case_itemNotGotten/_dytext_rentalP_after"),
+            "30");
 }
 
 TEST(ResultRewardOrder, RewardsAreHeadedByKindInShowingOrderAtMostNine) {

@@ -7,6 +7,8 @@
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "data/UserData.h"
+#include "social/data/gauge/MotivationManager.h"
 #include "tests/league/select/SelectFixture.h"
 
 namespace selecttest {
@@ -86,6 +88,32 @@ TEST_F(SceneServicesTest, SharedObjects) {
   EXPECT_FALSE(scene.gameObject()->Find("heart")->activeSelf());
   EXPECT_NE(scene.GetSrcLeagueDivisionOne(), nullptr);
   EXPECT_FALSE(scene.ItemsObj()->activeSelf()) << "the templates stay hidden";
+}
+
+TEST_F(SceneServicesTest, TheActionPointGaugeOffersARecoveryThatEndsInTheWindowsAction) {
+  server.Answer("/web/common/exe_cure.php", R"({"res_code":0})");
+  ASSERT_TRUE(UserData::UpdSetUserData(Dict{{"act", 40}, {"act_max", 100}}));
+  Main_League2Select& scene = Open({});
+  engine::SceneObject* yaruki = scene.MotivationDispObj();
+  ASSERT_NE(yaruki, nullptr);
+  ASSERT_NE(yaruki->GetComponent<MotivationManager>(), nullptr) << "the shared widget";
+  scene.SetActiveMenu_Act(true);
+  h.Step();
+  EXPECT_FALSE(yaruki->Find("confirm_root")->activeSelf()) << "shown, the gauge offers nothing yet";
+  int recovered = 0;
+  scene.SetMotivationCureAction([&recovered] { ++recovered; });
+  scene.SetActiveMenu_Act(true);
+  scene.SetOpenMotivationWnd();
+  h.Step();
+  engine::SceneObject* window = yaruki->Find("confirm_root/window");
+  ASSERT_TRUE(window && window->activeInHierarchy());
+  engine::SceneObject* none = yaruki->Find("confirm_root/window/body/variant_none");
+  EXPECT_TRUE(none && none->activeSelf()) << "no hearts held, no refill offered";
+  scene.SetMotivationCureAction([&recovered] { recovered += 10; });
+  yaruki->GetComponent<MotivationManager>()->ExeCure();
+  ASSERT_TRUE(StepUntil([&] { return recovered > 0; }));
+  EXPECT_EQ(recovered, 10) << "the action set last runs, once";
+  EXPECT_EQ(server.Calls("/web/common/exe_cure.php").size(), 1u);
 }
 
 TEST_F(SceneServicesTest, DivisionChangeDialogWarnsUnlessThePlayedDivisionIsCleared) {

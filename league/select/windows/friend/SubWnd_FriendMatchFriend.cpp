@@ -44,6 +44,24 @@ void SubWnd_FriendMatchFriend::Startup(Main_League2Select& root) {
   _root = &root;
   Wire(gameObject(), "left/btn_to_friend", [this] { MoveNextWnd(0, {}); });
   Wire(gameObject(), "right/btn_to_history", [this] { MoveNextWnd(2, {}); });
+  engine::SceneObject* src = root.GetSrcExhibitionFriendMatchFriendOne();
+  if (src) src->GetOrAddComponent<FriendMatchFriendOne>();
+  _list = MakeOwnerRowPool(
+      gameObject(), src, ROW_POOL,
+      [this](ScrollControlListObject* pooled, const ScrollControlListObject::Data&) {
+        if (auto* row = pooled->gameObject()->GetComponent<FriendMatchFriendOne>()) {
+          row->Init(*_root, *this);
+        }
+      },
+      [](ScrollControlListObject* pooled, const ScrollControlListObject::Data& data) {
+        if (auto* row = pooled->gameObject()->GetComponent<FriendMatchFriendOne>()) {
+          row->SetData(std::static_pointer_cast<League2UserInfoData>(data));
+        }
+      });
+}
+
+std::vector<FriendMatchFriendOne*> SubWnd_FriendMatchFriend::Rows() const {
+  return ShownOwnerRows<FriendMatchFriendOne>(_list);
 }
 
 void SubWnd_FriendMatchFriend::StartupWnd() {
@@ -60,6 +78,7 @@ engine::Routine SubWnd_FriendMatchFriend::LoadingCoroutine() {
       const Value* block = (*response)->Find("friendmatch_user_data");
       for (auto& owner : ReadOwners(block ? block->TryGetDict() : nullptr)) {
         _root->SetUserDataCache(owner);
+        if (_list) _list->AddNumObject(owner, -1.0f, -1.0f);
         _target_list->push_back(std::move(owner));
       }
     }
@@ -74,15 +93,7 @@ void SubWnd_FriendMatchFriend::StartWnd() {
   ShowDirectorMessage(gameObject()->Find("left/sora/NaviChara"),
                       _exhibition_data_m ? _exhibition_data_m->_comment : std::string(),
                       DEFAULT_COMMENT);
-  _rows.clear();
-  const OwnerList& owners = *_target_list;
-  RebuildOwnerRows(gameObject(), _root->GetSrcExhibitionFriendMatchFriendOne(), owners.size(),
-                   [this, &owners](engine::SceneObject* copy, size_t i) {
-                     auto* row = copy->GetOrAddComponent<FriendMatchFriendOne>();
-                     row->Init(*_root, *this);
-                     row->SetData(owners[i]);
-                     _rows.push_back(row);
-                   });
+  if (_list) RefreshOwnerRows(*_list);
   _root->set_friendmatch_select_mode(this);
   ShowWnd();
 }

@@ -13,6 +13,7 @@
 #include "league/select/windows/friend/FriendOwnerRow.h"
 
 class Exhibition2DataM;
+class ScrollControlList;
 class League2UserInfoData;
 
 namespace League2Select {
@@ -55,7 +56,10 @@ class SubWnd_FriendMatchFriend : public SubWnd {
   bool IsShowMotivation() override { return true; }
 
   const OwnerList* TargetList() const { return _target_list ? &*_target_list : nullptr; }
-  const std::vector<FriendMatchFriendOne*>& Rows() const { return _rows; }
+  static constexpr int ROW_POOL = 6;
+  // The rows now showing a friend, in list order.
+  std::vector<FriendMatchFriendOne*> Rows() const;
+  ScrollControlList* List() const { return _list; }
 
  private:
   engine::Routine LoadingCoroutine();
@@ -64,7 +68,7 @@ class SubWnd_FriendMatchFriend : public SubWnd {
   std::shared_ptr<Exhibition2DataM> _exhibition_data_m;
   bool _is_setup = false;
   std::optional<OwnerList> _target_list;
-  std::vector<FriendMatchFriendOne*> _rows;
+  ScrollControlList* _list = nullptr;
 };
 
 }  // namespace League2Select

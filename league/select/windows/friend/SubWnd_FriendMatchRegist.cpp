@@ -93,6 +93,24 @@ void SubWnd_FriendMatchRegist::Startup(Main_League2Select& root) {
     });
     _obj_confirm->SetActive(false);
   }
+  engine::SceneObject* src = root.GetSrcExhibitionFriendMatchRegistOne();
+  if (src) src->GetOrAddComponent<FriendMatchRegistOne>();
+  _list = MakeOwnerRowPool(
+      wnd, src, ROW_POOL,
+      [this](ScrollControlListObject* pooled, const ScrollControlListObject::Data&) {
+        if (auto* row = pooled->gameObject()->GetComponent<FriendMatchRegistOne>()) {
+          row->Init(*_root, *this);
+        }
+      },
+      [](ScrollControlListObject* pooled, const ScrollControlListObject::Data& data) {
+        if (auto* row = pooled->gameObject()->GetComponent<FriendMatchRegistOne>()) {
+          row->SetData(std::static_pointer_cast<League2UserInfoData>(data));
+        }
+      });
+}
+
+std::vector<FriendMatchRegistOne*> SubWnd_FriendMatchRegist::Rows() const {
+  return ShownOwnerRows<FriendMatchRegistOne>(_list);
 }
 
 void SubWnd_FriendMatchRegist::StartupWnd() {
@@ -109,6 +127,7 @@ engine::Routine SubWnd_FriendMatchRegist::LoadingCoroutine() {
       const Value* block = (*response)->Find("friendmatch_user_data");
       for (auto& owner : ReadOwners(block ? block->TryGetDict() : nullptr)) {
         _root->SetUserDataCache(owner);
+        if (_list) _list->AddNumObject(owner, -1.0f, -1.0f);
         _target_list->push_back(std::move(owner));
       }
     }
@@ -121,24 +140,12 @@ engine::Routine SubWnd_FriendMatchRegist::LoadingCoroutine() {
   _is_setup = true;
 }
 
-void SubWnd_FriendMatchRegist::RebuildRows() {
-  _rows.clear();
-  const OwnerList& owners = *_target_list;
-  RebuildOwnerRows(gameObject(), _root->GetSrcExhibitionFriendMatchRegistOne(), owners.size(),
-                   [this, &owners](engine::SceneObject* copy, size_t i) {
-                     auto* row = copy->GetOrAddComponent<FriendMatchRegistOne>();
-                     row->Init(*_root, *this);
-                     row->SetData(owners[i]);
-                     _rows.push_back(row);
-                   });
-}
-
 void SubWnd_FriendMatchRegist::StartWnd() {
   ShowDirectorMessage(gameObject()->Find("left/sora/NaviChara"),
                       _exhibition_data_m ? _exhibition_data_m->_comment : std::string(),
                       "Enter IDs of users to\nplay them! Up to " + std::to_string(_regist_max) +
                           "\nusers can be added!");
-  RebuildRows();
+  if (_list) RefreshOwnerRows(*_list);
   _root->set_friendmatch_select_mode(this);
   ShowWnd();
 }
@@ -311,13 +318,16 @@ engine::Routine SubWnd_FriendMatchRegist::CoroutineChange(
     bool is_add) {
   if (!self || !self->_target_list) co_return;
   const int32_t user_id = owner->GetOwnerUserId();
+  ScrollControlList* list = self->_list;
   if (is_add) {
     self->_target_list->push_back(owner);
+    if (list) list->AddNumObject(owner, -1.0f, -1.0f);
   } else {
     std::erase_if(*self->_target_list, [&](const auto& row) { return row == owner; });
+    if (list) list->RemoveBaseObject(owner);
   }
   self->_root->AddFriendMatchRegist(is_add ? "add" : "del", user_id);
-  self->RebuildRows();
+  if (list) RefreshOwnerRows(*list);
   co_await engine::NextFrame{};
   if (self) BackButtonInterfaceClass::InvokeBackButtonFunc(self->ConfirmCloseAction());
 }

@@ -19,6 +19,7 @@
 
 class Exhibition2DataM;
 class InputTextField;
+class ScrollControlList;
 class League2UserInfoData;
 
 namespace engine {
@@ -75,7 +76,10 @@ class SubWnd_FriendMatchRegist : public SubWnd {
   void CloseConfirmWindow();
 
   const OwnerList* TargetList() const { return _target_list ? &*_target_list : nullptr; }
-  const std::vector<FriendMatchRegistOne*>& Rows() const { return _rows; }
+  static constexpr int ROW_POOL = 5;
+  // The rows now showing an opponent, in list order.
+  std::vector<FriendMatchRegistOne*> Rows() const;
+  ScrollControlList* List() const { return _list; }
   int32_t RegistMax() const { return _regist_max; }
 
  private:
@@ -84,7 +88,6 @@ class SubWnd_FriendMatchRegist : public SubWnd {
   // Runs on the central manager's system object: it checks the window still stands.
   static engine::Routine CoroutineChange(engine::ObjRef<SubWnd_FriendMatchRegist> self,
                                          std::shared_ptr<League2UserInfoData> owner, bool is_add);
-  void RebuildRows();
   void SetBackKeyEnabled(bool enable);
   BackButtonAction ErrorCloseAction();
   BackButtonAction ConfirmCloseAction();
@@ -94,7 +97,7 @@ class SubWnd_FriendMatchRegist : public SubWnd {
   std::shared_ptr<Exhibition2DataM> _exhibition_data_m;
   bool _is_setup = false;
   std::optional<OwnerList> _target_list;
-  std::vector<FriendMatchRegistOne*> _rows;
+  ScrollControlList* _list = nullptr;
   engine::SceneObject* _obj_confirm = nullptr;
   engine::SceneObject* _obj_confirm_max = nullptr;
   InputTextField* _input = nullptr;

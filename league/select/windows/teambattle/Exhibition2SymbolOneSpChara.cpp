@@ -42,13 +42,11 @@ BackButtonAction Exhibition2SymbolOne::SpCharaDetailClose() {
 
 void Exhibition2SymbolOne::tmp_StartupSpCharaListDlg_TeamBtl() {
   _sp_chara_list_obj = _root->gameObject()->Find(kListPath);
-  engine::SceneObject* list =
-      _sp_chara_list_obj ? _sp_chara_list_obj->Find("Tab1/Window/List/List") : nullptr;
-  if (!list) return;
+  if (!_sp_chara_list_obj) return;
   const BackButtonAction close = SpCharaListClose();
   OnTap(_sp_chara_list_obj->Find("close"),
         [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
-  BuildSpCharaList(list, _root->gameObject()->Find(kRowTemplate), _chara_sp_data_list,
+  BuildSpCharaList(_sp_chara_list_obj, _root->gameObject()->Find(kRowTemplate), _chara_sp_data_list,
                    [this](engine::SceneObject* node, const auto& row, const auto& master,
                           const auto& card) { tmp_SetupSpCharaListNode(node, row, master, card); });
 }

@@ -9,6 +9,7 @@
 #include "data/master/MasterTables.h"
 #include "tests/league/select/lineup/LineupFixture.h"
 #include "tests/support/Screenshot.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace selecttest {
 namespace {
@@ -77,6 +78,15 @@ TEST_F(SpCharaListTest, TheDivisionsEventHeroinesListWithTheirBonusAndOpenTheirD
   Tap(Wnd(), "LeagueSpCharaBtn/btn");
   ASSERT_TRUE(Shown(Wnd(), "LeagueSpCharaList"));
   ASSERT_EQ(Rows()->childCount(), 2);
+  // The rows are the entries of the dialog's scroll list, which scrolls under its camera.
+  auto* list = Rows()->GetComponent<ScrollControlList>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetNum(), 2);
+  EXPECT_NE(list->GetCamera(), nullptr);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Rows()->GetChild(i)->localPosition().y, list->GetListPos(i).y) << i;
+  }
+  EXPECT_LT(list->GetListPos(1).y, list->GetListPos(0).y) << "downwards";
 
   struct Row {
     std::string costume;

@@ -18,6 +18,7 @@
 #include "league/select/windows/friend/SubWnd_FriendMatchRegist.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchResult.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
+#include "ui/list/ScrollControlList.h"
 #include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/input/InputTextField.h"
@@ -240,6 +241,44 @@ TEST_F(FriendTest, FriendListCarriesThePendingRegistrationsOnce) {
   ASSERT_TRUE(Settled(&friends));
   EXPECT_EQ(server.Calls(kFriendPath).size(), 1u);
   EXPECT_EQ(server.Calls(kRegistPath)[0].Field("update_id"), "") << "none pending: empty, sent";
+}
+
+TEST_F(FriendTest, MoreFriendsThanPooledRowsAreShownByRecycledRowsWhileScrolling) {
+  std::string block;
+  for (int32_t i = 0; i < 14; ++i) {
+    const std::string name = "Friend" + std::to_string(i);
+    block += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":" +
+             Owner(2100 + i, name.c_str());
+  }
+  server.Answer(kFriendPath, "{\"res_code\":0,\"friendmatch_user_data\":{" + block + "}}");
+  ToTop();
+  Tap(Wnd<SubWnd_FriendMatchTop>().gameObject(), "btn_symbol_friend");
+  auto& friends = Wnd<SubWnd_FriendMatchFriend>();
+  ASSERT_TRUE(Settled(&friends));
+  ScrollControlList* list = friends.List();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetNum(), 14);
+  EXPECT_EQ(list->GetBaseObjectList().size(), 6u) << "the pool, not the entries, makes rows";
+  const auto each_row_shows_its_entry = [&] {
+    for (const auto& pooled : list->GetBaseObjectList()) {
+      if (!pooled->gameObject()->activeSelf()) continue;
+      EXPECT_EQ(TextOf(pooled->gameObject(), "owner_info/_dytext_owner_name"),
+                "Friend" + std::to_string(pooled->index()));
+    }
+  };
+  ASSERT_FALSE(friends.Rows().empty());
+  EXPECT_EQ(TextOf(friends.Rows()[0]->gameObject(), "owner_info/_dytext_owner_name"), "Friend0");
+  each_row_shows_its_entry();
+  list->SetPosY_fromRate(1.0f, true, true);
+  h.Step(2);
+  const auto rows = friends.Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(TextOf(rows.back()->gameObject(), "owner_info/_dytext_owner_name"), "Friend13")
+      << "the last friend is reached by a recycled row";
+  each_row_shows_its_entry();
+  // A row picked after recycling chooses its own friend.
+  Tap(rows.back()->gameObject(), "btn_partner_decision");
+  EXPECT_EQ(manager->GetSelectExhibitionUserData()->GetOwnerName(), "Friend13");
 }
 
 TEST_F(FriendTest, RegistrationByTypedId) {

@@ -180,7 +180,7 @@ TEST_F(TeamBattleTest, TheSidesHeroinesListOverTheSelectWindowAndOpenTheirDetail
   ASSERT_EQ(symbol->CharaSpDataList().size(), 1u) << "only the user's side";
   engine::SceneObject* root = manager->gameObject();
   engine::SceneObject* list = root->Find("LeagueSpCharaDlg/LeagueSpCharaList");
-  engine::SceneObject* rows = list->Find("Tab1/Window/List/List");
+  engine::SceneObject* rows = list->Find("Scroll/ScrollList/Tab1/Window/List/List");
   ASSERT_EQ(rows->childCount(), 1);
   symbol->OpenSpCharaDialog();
   h.Step(2);
