@@ -224,6 +224,8 @@ TEST_F(ResultGuide, EachUnlockedFormationWithARowGetsItsPopUpInOrder) {
   server.Answer(kResultPath, answer);
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
+  // The way on shows once the rental gauge has run.
+  ASSERT_TRUE(h.StepUntil([&] { return Showing("FriendRequestSet 2/Scene/btn_go_league"); }));
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "FriendRequestSet 2/Scene/btn_go_league"));
   engine::SceneObject* pop_up = Root()->Find("owner_lvup_formationRelease");
   std::vector<std::string> shown;
