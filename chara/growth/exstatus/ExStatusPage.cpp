@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/detail/hub/HubNavi.h"
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusWeb.h"
@@ -237,6 +238,7 @@ void TopPage::Setup() {
   const auto card = manager->GetCharaDataEx();
   const auto& open = manager->GetDataManager()._openResponseData;
   if (!card || !open) return;
+  PlaceNaviOnTab(manager->GetNaviChara(), gameObject());
   const DataManager& data = manager->GetDataManager();
   const ExStatusPointDataI& points = open->PointData();
   SetText(_textExPoint, std::to_string(points.ExPoint()));
