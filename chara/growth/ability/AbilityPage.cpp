@@ -4,6 +4,8 @@
 
 #include "chara/detail/hub/HubNavi.h"
 #include "chara/growth/GrowthViewParts.h"
+#include "chara/growth/ability/SkillIcons.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -69,6 +71,7 @@ std::string ConditionText(const AbilityData& ability, const StdChara::CharaDataE
 
 void AbilityRecord::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
                           std::function<void()> open) {
+  ShowSkillIcon(_imageSkillIcon.get(), GameLib::GameMgr::GetSkillData(ability.GetSkillId()).get());
   SetText(_textName, SkillName(ability.GetSkillId()));
   SetText(_textNeed, "Trust " + CommonText::GetValueCommaStr(ability.GetNeedFavorNum()));
   SetText(_textCondition, ConditionText(ability, card));
@@ -85,6 +88,7 @@ void AbilityRecord::Setup(const AbilityData& ability, const StdChara::CharaDataE
 }
 
 void AbilityRecord::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_imageSkillIcon", _imageSkillIcon);
   reader.Bind("_textName", _textName);
   reader.Bind("_textNeed", _textNeed);
   reader.Bind("_textCondition", _textCondition);

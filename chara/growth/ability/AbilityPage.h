@@ -10,7 +10,8 @@
 // "btn" and "obj_selected"), "_scrollControlList" (the list on its own camera: 8 pooled rows
 // rebound as it scrolls), "_objDontHaveCostume", "_btnHelp",
 // "_btnSortFilter", "_btnIncludeNotHaveCostume" (its check mark "_check"), "_equipDialog",
-// "_confirm", "_resultDialog". AbilityRecord: "_textName", "_textNeed", "_textCondition",
+// "_confirm", "_resultDialog". AbilityRecord: "_imageSkillIcon", "_textName", "_textNeed",
+// "_textCondition",
 // "_btnEquip", "_btnCantEquip", "_objLock".
 //
 // Each tab remembers its own sort and filter at the hub's places AbilityActive and
@@ -32,6 +33,7 @@ class ButtonAction;
 class NaviChara;
 class ScrollControlList;
 namespace engine {
+class SpriteRenderer;
 class TextLabel;
 }
 namespace SortFilter {
@@ -51,6 +53,7 @@ class AbilityRecord : public engine::Component {
 
  private:
   engine::ObjRef<engine::TextLabel> _textName, _textNeed, _textCondition;
+  engine::ObjRef<engine::SpriteRenderer> _imageSkillIcon;
   engine::ObjRef<ButtonAction> _btnEquip, _btnCantEquip;
   engine::ObjRef<engine::SceneObject> _objLock;
 };

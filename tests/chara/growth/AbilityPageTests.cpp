@@ -18,7 +18,13 @@
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
 #include "engine/io/Files.h"
+#include "assets/load/Resource.h"
+#include "display/sprite/SpriteManager.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "team/widget/SkillRarityEmblem.h"
+#include "tests/support/Harness.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
@@ -134,6 +140,13 @@ class AbilityPage : public roadtest::RoadTest {
     return obj && obj->activeInHierarchy();
   }
   bool Tap(const std::string& path) { return h.TapOn("Hub/AbilityParent/" + path); }
+  // The picture a shown renderer draws, by its sheet frame name.
+  std::string IconName(const std::string& path) const {
+    engine::SceneObject* obj = page->Find(path);
+    auto* icon = obj && obj->activeInHierarchy() ? obj->GetComponent<engine::SpriteRenderer>()
+                                                 : nullptr;
+    return icon && icon->sprite() ? icon->sprite()->name() : std::string("<none>");
+  }
   static int Targets() {
     return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->TargetCount();
   }
@@ -159,7 +172,10 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   EXPECT_EQ(Text("Window/Scroll View/List/row0/need"), "Trust 123");
   EXPECT_TRUE(Shown("Window/Scroll View/List/row0/btn_equip"));
   EXPECT_FALSE(Shown("Window/Scroll View/List/row1"));
+  // A shot skill's icon; the parameter-up offer's item has no picture of its own.
+  EXPECT_EQ(IconName("Window/Scroll View/List/row0/_icon"), "icon_0000701");
   ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
+  EXPECT_EQ(IconName("Window/Scroll View/List/row0/_icon"), "99999999");
   EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Shoot Up");
   EXPECT_EQ(Text("Window/Scroll View/List/row0/condition"), "Req. Games 5/10, Goals 4/3");
   EXPECT_TRUE(Shown("Window/Scroll View/List/row0/lock"));
@@ -185,6 +201,8 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   ASSERT_TRUE(Shown("EquipConfirmDialog"));
   // The costume has no sub skill yet; the lent one comes after.
   EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_before/_dyText_name"), "N/A");
+  EXPECT_EQ(IconName("EquipConfirmDialog/window/grp/skill_before/_icon"), "<none>");
+  EXPECT_EQ(IconName("EquipConfirmDialog/window/grp/skill_after/_icon"), "icon_0000701");
   EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_before/_dyText_description"), "");
   EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_after/_dyText_name"), "Power Kick");
   EXPECT_EQ(Text("EquipConfirmDialog/window/favor"), "1,000");
@@ -201,6 +219,7 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   // The page rebuilt first, then the result opened over it with the heroine in the costume.
   ASSERT_TRUE(Shown("EquipResultDialog"));
   EXPECT_EQ(Text(kResult + "_dyText_skillName"), "Power Kick");
+  EXPECT_EQ(IconName(kResult + "icon_bg/_Icon"), "00000701");
   auto* portrait = page->Find("EquipResultDialog/Chara")->GetComponent<CharaBase>();
   ASSERT_NE(portrait, nullptr);
   EXPECT_EQ(portrait->GetChara(), 3001);
@@ -322,6 +341,21 @@ TEST_F(AbilityPage, ManyOffersScrollThroughEightRows) {
   h.Step();
   EXPECT_EQ(need_of(11), "Trust 120");
   EXPECT_EQ(need_of(0), "<none>");
+}
+
+// Every active skill type has its icon and its large picture in the shipped sheet, and the
+// placeholder item picture stands in the parameter-up and passive sheets.
+TEST(AbilityPictures, TheShippedSheetsHoldEveryPictureTheScreensAskFor) {
+  testsupport::Harness h;
+  for (int32_t type = 0; type < 10; ++type) {
+    SCOPED_TRACE(type);
+    EXPECT_NE(SpriteManager::SetSprite(Resource::GetPathActiveSkillIcon(type)), nullptr);
+    EXPECT_NE(SpriteManager::SetSprite(Resource::GetPathActiveSkillImage(type)), nullptr);
+  }
+  EXPECT_NE(SpriteManager::SetSprite(Resource::GetPathParamUpSkillIcon(-1)), nullptr);
+  EXPECT_NE(SpriteManager::SetSprite(Resource::GetPathPassiveSkillIcon(-1)), nullptr);
+  EXPECT_NE(SpriteManager::SetSprite(SkillRarityEmblem::kSkillTypeSheet, "icon_0000718"), nullptr)
+      << "the sub-passive skill";
 }
 
 // The hub's navigator stands beside the page in the costume the page shows.
