@@ -85,7 +85,11 @@ void CharaDetail::Init(engine::SceneObject* root, SortFilter::SortFilterControll
   _objBtnParent = root ? root->Find("buttons") : nullptr;
   _objNaviCharaParent = root ? root->Find("naviCharaParent") : nullptr;
   _naviChara = Part<NaviChara>(root, "naviCharaParent/naviChara");
-  if (_naviChara) _naviCharaTransformSetup.SetupByNaviChara(*_naviChara);
+  if (_naviChara) {
+    _naviCharaTransformSetup.SetupByNaviChara(*_naviChara);
+    // Her balloon shows only with a line.
+    _naviChara->HideWindow();
+  }
   _btnZoom = Part<ButtonAction>(root, "buttons/btn_rotation");
   _btnRental = Part<ButtonAction>(root, "buttons/btn_rental");
   _objRental = root ? root->Find("buttons/obj_rental") : nullptr;

@@ -68,7 +68,6 @@ void CharaSkillDetail::SetParam(const std::shared_ptr<SkillData>& skill,
 
 void CharaSkillDetail::On() {
   if (IsActive()) return;
-  if (_onCallback) _onCallback();
   gameObject()->SetActive(true);
   if (_scale_flg) Scale(0.3f, 0.25f);
 }

@@ -9,7 +9,6 @@
 // "_text_skill_name", "_text_skill_text", "_text_passive_param" (four: shoot, dribble, pass,
 // technic), "_param" (a PresetParam), "_text_skill_cost"; and those of the pop-up window.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,8 +35,6 @@ class CharaSkillDetail : public ConfirmBase {
   static constexpr const char* kPlain = "#FFFFFF";
 
   void SetParam(const std::shared_ptr<SkillData>& skill, StdChara::CharaDataEx& card);
-  // Runs before every opening.
-  void SetOnCallback(std::function<void()> callback) { _onCallback = std::move(callback); }
   // Shows the pop-up unless it is open already.
   void On() override;
   void ReadProperties(const engine::PropertyReader& reader) override;
@@ -48,7 +45,6 @@ class CharaSkillDetail : public ConfirmBase {
   engine::ObjRef<engine::TextLabel> _text_skill_name, _text_skill_text, _text_skill_cost;
   std::vector<engine::ObjRef<engine::TextLabel>> _text_passive_param;
   engine::ObjRef<PresetParam> _param;
-  std::function<void()> _onCallback;
 };
 
 }  // namespace Chara

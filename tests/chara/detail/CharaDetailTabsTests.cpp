@@ -204,6 +204,7 @@ TEST(HubNavi, TabsBorrowTheNavigatorAndTheStatusPageTakesHerBack) {
   hub.Init(root, nullptr, {});
   NaviChara* navi = hub.GetNaviChara();
   ASSERT_NE(navi, nullptr);
+  EXPECT_FALSE(navi->gameObject()->Find("Window")->activeSelf()) << "no line, no balloon";
   const engine::Vec3 laid_out = navi->gameObject()->localPosition();
   ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
   EXPECT_EQ(navi->gameObject()->parent(), place);
