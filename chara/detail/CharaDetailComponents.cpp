@@ -17,6 +17,7 @@ void LinkStatusComponents() {
 void LinkSkillComponents() {
   PITCH_LINK_COMPONENT(CharaSkill);
   PITCH_LINK_COMPONENT(CharaSkillStatus);
+  PITCH_LINK_COMPONENT(CharaSkillDetail);
   PITCH_LINK_COMPONENT(CharaSkillFrameUnit);
   PITCH_LINK_COMPONENT(CharaSkillFrameUnitSubSkill);
   PITCH_LINK_COMPONENT(CharaSkillEquip);

@@ -35,7 +35,7 @@ std::unique_ptr<CharaDetailTab> MakeCharaPresentTab(const CharaDetailTabContext&
   tab->Close();
   // The opener's item category, or every growth item.
   return std::make_unique<ComponentTab<CharaPresent>>(
-      tab, [](const std::optional<std::string>& param) {
+      tab, context, [](const std::optional<std::string>& param) {
         const auto category = param ? NumberText::ParseInt32(*param) : std::nullopt;
         StdChara::_present_category = category.value_or(-1);
       });
@@ -62,7 +62,7 @@ std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabConte
         help->Open();
       });
   tab->Close();
-  return std::make_unique<ComponentTab<CharaAppearance>>(tab);
+  return std::make_unique<ComponentTab<CharaAppearance>>(tab, context);
 }
 
 std::unique_ptr<CharaDetailTab> MakeCharaScenarioTab(const CharaDetailTabContext& context) {
@@ -71,7 +71,7 @@ std::unique_ptr<CharaDetailTab> MakeCharaScenarioTab(const CharaDetailTabContext
   if (!tab) return nullptr;
   tab->Init();
   tab->Close();
-  return std::make_unique<ComponentTab<CharaScenario>>(tab);
+  return std::make_unique<ComponentTab<CharaScenario>>(tab, context);
 }
 
 void LinkGrowthComponents() {

@@ -3,7 +3,10 @@
 // Small writes the growth pages make to their bound objects, each safe on an unbound field.
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/draw/SpriteRenderer.h"
 
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +25,14 @@ inline void OnTap(const engine::ObjRef<ButtonAction>& button, std::function<void
 
 inline void Show(const engine::ObjRef<ButtonAction>& button, bool shown) {
   if (button) button->gameObject()->SetActive(shown);
+}
+
+// Shows the picture, or hides the renderer without one.
+inline void SetIcon(const engine::ObjRef<engine::SpriteRenderer>& icon,
+                    std::shared_ptr<engine::Sprite> sprite) {
+  if (!icon) return;
+  icon->gameObject()->SetActive(sprite != nullptr);
+  icon->SetSprite(std::move(sprite));
 }
 
 }  // namespace Chara::Growth

@@ -15,6 +15,7 @@
 #include "tools/artset/CheckArt.h"
 #include "tools/artset/RankingArt.h"
 #include "tools/artset/SheetPicture.h"
+#include "tools/artset/SkillIconArt.h"
 #include "tools/artset/StartupPictures.h"
 
 namespace artset {
@@ -39,16 +40,20 @@ const std::vector<Sheet>& Sheets() {
   return sheets;
 }
 
-bool WriteSheet(const std::string& resources, const Sheet& sheet, std::string* error) {
-  const std::optional<SheetPicture> drawn = DrawSheet(sheet.rows, error);
-  if (!drawn) return false;
-  const std::string base = resources + "/" + sheet.path;
+bool WriteSheetPicture(const std::string& resources, const std::string& path,
+                       const SheetPicture& drawn, std::string* error) {
+  const std::string base = resources + "/" + path;
   const std::string folder = base.substr(0, base.find_last_of('/'));
   return engine::Files::MakeDirs(folder, engine::FileMode::Normal, error) &&
-         engine::Files::WriteFileAtomic(base + ".png", drawn->picture.EncodePng(),
+         engine::Files::WriteFileAtomic(base + ".png", drawn.picture.EncodePng(),
                                         engine::FileMode::Normal, error) &&
-         engine::Files::WriteFileAtomic(base + ".json", drawn->frames, engine::FileMode::Normal,
+         engine::Files::WriteFileAtomic(base + ".json", drawn.frames, engine::FileMode::Normal,
                                         error);
+}
+
+bool WriteSheet(const std::string& resources, const Sheet& sheet, std::string* error) {
+  const std::optional<SheetPicture> drawn = DrawSheet(sheet.rows, error);
+  return drawn && WriteSheetPicture(resources, sheet.path, *drawn, error);
 }
 
 // The frame buttons and panels stretch as nine slices (8 px corners): white, so that the
@@ -176,6 +181,10 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
 bool WriteSheets(const std::string& resources, std::string* error) {
   for (const Sheet& sheet : Sheets())
     if (!WriteSheet(resources, sheet, error)) return false;
+  const auto icons = ShippedSkillIconSheets(error);
+  if (!icons) return false;
+  for (const ShippedSheet& sheet : *icons)
+    if (!WriteSheetPicture(resources, sheet.path, sheet.sheet, error)) return false;
   auto shipped = ShippedStartupPictures();
   for (auto& entry : ShippedRankingPictures()) shipped.push_back(std::move(entry));
   for (auto& entry : ShippedCheckPictures()) shipped.push_back(std::move(entry));
@@ -200,6 +209,11 @@ std::vector<std::string> SheetFiles() {
     files.push_back(sheet.path + ".json");
   }
   files.push_back(std::string(kFrame) + ".png");
+  std::string error;
+  for (const ShippedSheet& sheet : ShippedSkillIconSheets(&error).value_or(std::vector<ShippedSheet>{})) {
+    files.push_back(sheet.path + ".png");
+    files.push_back(sheet.path + ".json");
+  }
   for (const auto& [path, picture] : ShippedStartupPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedRankingPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedCheckPictures()) files.push_back(path + ".png");

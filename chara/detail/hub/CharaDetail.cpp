@@ -6,6 +6,7 @@
 #include "assets/cache/DataCache.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
+#include "chara/detail/hub/HubNavi.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -82,6 +83,13 @@ void CharaDetail::Init(engine::SceneObject* root, SortFilter::SortFilterControll
   _sortFilterController = sort_filter;
   _scrollListObj = root ? root->Find("Scroll/ScrollList") : nullptr;
   _objBtnParent = root ? root->Find("buttons") : nullptr;
+  _objNaviCharaParent = root ? root->Find("naviCharaParent") : nullptr;
+  _naviChara = Part<NaviChara>(root, "naviCharaParent/naviChara");
+  if (_naviChara) {
+    _naviCharaTransformSetup.SetupByNaviChara(*_naviChara);
+    // Her balloon shows only with a line.
+    _naviChara->HideWindow();
+  }
   _btnZoom = Part<ButtonAction>(root, "buttons/btn_rotation");
   _btnRental = Part<ButtonAction>(root, "buttons/btn_rental");
   _objRental = root ? root->Find("buttons/obj_rental") : nullptr;
@@ -247,8 +255,12 @@ CharaDetailTab* CharaDetail::MakeTab(int32_t menu) {
   if (CharaDetailTab* tab = GetTab(menu)) return tab;
   const CharaDetailTabMaker* maker = FindCharaDetailTab(CharaMenuName(menu));
   if (!maker) return nullptr;
-  CharaDetailTabContext context{this, _sceneObject.get(), _scrollListObj.get(),
-                                _sortFilterController, _charaUpdateCoroutine};
+  CharaDetailTabContext context{this,
+                                _sceneObject.get(),
+                                _scrollListObj.get(),
+                                _sortFilterController,
+                                _charaUpdateCoroutine,
+                                _naviChara.get()};
   auto made = (*maker)(context);
   CharaDetailTab* tab = made.get();
   if (made) _tabs[menu] = std::move(made);
@@ -312,8 +324,19 @@ bool CharaDetail::ChangeTab(int32_t menu, const std::optional<std::string>& para
   return true;
 }
 
+void CharaDetail::ResetNavi(bool place) {
+  NaviChara* navi = _naviChara.get();
+  if (!navi) return;
+  if (const auto card = GetCharData())
+    navi->SetChara(*card, static_cast<int32_t>(StdChara::FACE::BASIC), false);
+  NaviChara::StopNaviVoice();
+  if (place) PlaceNaviChara(navi, _objNaviCharaParent.get(), _naviCharaTransformSetup);
+}
+
 void CharaDetail::UpdateData(int32_t menu, const std::optional<std::string>& param) {
   NaviChara::StopNaviVoice();
+  // Every tab shows her as the card; the status page also takes her back to its own place.
+  ResetNavi(menu == CharaMenu::STATUS);
   Show(_objBtnParent.get(), menu == CharaMenu::STATUS);
   CharaDetailTab* tab = GetTab(menu);
   // The ability page keeps the costume of its last set-up when none is given.
@@ -404,20 +427,14 @@ void CharaDetail::OpenZoom() {
   const auto card = GetCharData();
   if (!card) return;
   engine::SceneObject* root = _sceneObject.get();
-  NaviChara* navi = Part<NaviChara>(root, "naviCharaParent/naviChara");
+  NaviChara* navi = _naviChara.get();
   std::weak_ptr<bool> alive = _alive;
   if (!_charaZoom) {
     auto zoom = std::make_unique<CharaZoom>();
     auto close = [this, alive] {
       if (!alive.lock()) return;
-      NaviChara::StopNaviVoice();
       // The navigator goes back to its place in the hub.
-      if (NaviChara* shown = Part<NaviChara>(_sceneObject.get(), "naviCharaParent/naviChara")) {
-        shown->gameObject()->SetParent(_sceneObject->Find("naviCharaParent"), false);
-        shown->gameObject()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-        shown->gameObject()->SetLocalEulerZ(0.0f);
-        shown->gameObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
-      }
+      ResetNavi(true);
       Show(_scrollListObj.get(), true);
       Show(_objBtnParent.get(), true);
       if (MenuHiddenFooterManager* footers = Footers())
@@ -427,8 +444,7 @@ void CharaDetail::OpenZoom() {
     zoom->GetSceneObject()->SetParent(root, false);
     _charaZoom = std::move(zoom);
   }
-  NaviChara::StopNaviVoice();
-  if (navi) navi->SetChara(*card, static_cast<int32_t>(StdChara::FACE::BASIC), false);
+  ResetNavi(false);
   _charaZoom->Setup(card, navi);
   _charaZoom->Open();
   if (MenuHiddenFooterManager* footers = Footers())

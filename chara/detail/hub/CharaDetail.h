@@ -21,6 +21,7 @@
 #include "chara/detail/hub/CharaDetailTabs.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/detail/hub/ConfirmCharaHelp.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/BackButtonInterface.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -93,6 +94,8 @@ class CharaDetail : public BackButtonInterface {
   engine::Routine ExeRentalCharaCoroutine();
   void SetupRentalState(bool rented);
   CharaDetailTab* GetTab(int32_t menu) const;
+  // The navigator heroine beside every tab (none when the layout lacks her).
+  NaviChara* GetNaviChara() const { return _naviChara.get(); }
 
  private:
   engine::Routine GetDataCoroutine();
@@ -102,11 +105,17 @@ class CharaDetail : public BackButtonInterface {
   void ShowCardPanel();
   void OpenZoom();
   void ShowExStatusButton();
+  // The card on the navigator (basic face), back on the hub's own place.
+  void ResetNavi(bool place);
   MenuHiddenFooterManager* Footers() const;
 
   engine::ObjRef<engine::SceneObject> _sceneObject;
   engine::ObjRef<engine::SceneObject> _scrollListObj;
   engine::ObjRef<engine::SceneObject> _objBtnParent;
+  engine::ObjRef<engine::SceneObject> _objNaviCharaParent;
+  engine::ObjRef<NaviChara> _naviChara;
+  // Her placement on the status page, recorded from the layout at set-up.
+  NaviChara::TransformSetup _naviCharaTransformSetup;
   engine::ObjRef<ButtonAction> _btnZoom;
   engine::ObjRef<ButtonAction> _btnRental;
   engine::ObjRef<engine::SceneObject> _objRental;

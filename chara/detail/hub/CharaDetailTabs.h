@@ -20,6 +20,7 @@ class SceneObject;
 namespace SortFilter {
 class SortFilterController;
 }
+class NaviChara;
 
 namespace Chara {
 
@@ -47,6 +48,8 @@ struct CharaDetailTabContext {
   SortFilter::SortFilterController* sort_filter = nullptr;
   // Sends the list's pending favourite and house changes; run to its end before a request.
   std::function<engine::Routine()> update_routine;
+  // The hub's navigator heroine, which a tab moves beside itself (HubNavi.h).
+  NaviChara* navi = nullptr;
 };
 
 using CharaDetailTabMaker =

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chara/detail/hub/CharaDetailTabs.h"
+#include "chara/detail/hub/HubNavi.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
@@ -21,11 +22,14 @@ class ComponentTab : public CharaDetailTab {
   // Runs before each set-up with the opener's parameter.
   using ParamHook = std::function<void(const std::optional<std::string>& param)>;
 
-  explicit ComponentTab(T* tab, ParamHook before_setup = {})
-      : _tab(tab), _before_setup(std::move(before_setup)) {}
+  ComponentTab(T* tab, const CharaDetailTabContext& context, ParamHook before_setup = {})
+      : _tab(tab), _navi(context.navi), _before_setup(std::move(before_setup)) {}
+  // The navigator moves beside the tab, when the tab has a place for her.
   void Setup(int32_t man_id, const std::optional<std::string>& param) override {
     if (_before_setup) _before_setup(param);
-    if (_tab) _tab->Setup(man_id);
+    if (!_tab) return;
+    _tab->Setup(man_id);
+    PlaceNaviOnTab(_navi.get(), _tab->gameObject());
   }
   void Open() override {
     if (_tab) _tab->Open();
@@ -46,6 +50,7 @@ class ComponentTab : public CharaDetailTab {
 
  private:
   engine::ObjRef<T> _tab;
+  engine::ObjRef<NaviChara> _navi;
   ParamHook _before_setup;
 };
 

@@ -1,7 +1,10 @@
 #include "chara/detail/skill/CharaSkill.h"
 
+#include "chara/detail/skill/CharaSkillDetail.h"
 #include "chara/detail/skill/CharaSkillEquip.h"
 #include "chara/detail/skill/CharaSkillStatus.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -17,9 +20,13 @@ void CharaSkill::Init(SortFilter::SortFilterController* sort_filter, UpdateRouti
   _charaUpdateCoroutine = std::move(update_routine);
   engine::ObjRef<CharaSkill> self(this);
   if (_skill_status)
-    _skill_status->Init([self](int32_t record_id) {
-      if (self) self->OpenEquipWindow(record_id);
-    });
+    _skill_status->Init(
+        [self](int32_t record_id) {
+          if (self) self->OpenEquipWindow(record_id);
+        },
+        [self](std::shared_ptr<SkillData> skill) {
+          if (self) self->OpenSkillDetail(std::move(skill));
+        });
   if (_button_help) _button_help->SetDecisionState(ButtonAction::State::NONE);
 }
 
@@ -110,11 +117,32 @@ void CharaSkill::OpenError(const std::string& message) {
   _obj_error->Show();
 }
 
+void CharaSkill::OpenSkillDetail(std::shared_ptr<SkillData> skill) {
+  const auto card = GameLib::GameMgr::IsCreated()
+                        ? GameLib::GameMgr::GetInstance()->GetCharaData(_man_id)
+                        : nullptr;
+  if (!card || !skill) return;
+  if (!_skill_detail) {
+    engine::SceneObject* made = engine::Instantiate(CharaSkillDetail::TEMPLATE, gameObject());
+    _skill_detail = made ? made->GetComponent<CharaSkillDetail>() : nullptr;
+    if (!_skill_detail) {
+      engine::LogError(std::string("CharaSkill: no skill detail from ") +
+                       CharaSkillDetail::TEMPLATE);
+      return;
+    }
+    made->SetActive(false);
+  }
+  _skill_detail->SetParam(skill, *card);
+  _skill_detail->On();
+}
+
 void CharaSkill::Open() {
   gameObject()->SetActive(true);
 }
 
 void CharaSkill::Close() {
+  // Without a back-key entry of its own, the detail would wait unseen for the next visit.
+  if (_skill_detail) _skill_detail->OffBase();
   gameObject()->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/time/Routine.h"
 
 class BackButtonInterfaceClass;
+class SkillData;
 class ButtonAction;
 class ErrorPanelGeneralPurpose;
 namespace SortFilter {
@@ -25,6 +26,7 @@ class SortFilterController;
 
 namespace Chara {
 
+class CharaSkillDetail;
 class CharaSkillEquip;
 class CharaSkillStatus;
 
@@ -55,6 +57,9 @@ class CharaSkill : public engine::Component {
   void SetStatus();
   void OpenEquipWindow(int32_t record_id);
   void OpenError(const std::string& message);
+  // The detail pop-up of a skill of the tab's card, made on first use.
+  void OpenSkillDetail(std::shared_ptr<SkillData> skill);
+  CharaSkillDetail* GetSkillDetail() const { return _skill_detail.get(); }
   void Open();
   void Close();
 
@@ -68,6 +73,7 @@ class CharaSkill : public engine::Component {
   engine::ObjRef<ButtonAction> _button_help;
   engine::ObjRef<CharaSkillEquip> _skill_equip;
   engine::ObjRef<ErrorPanelGeneralPurpose> _obj_error;
+  engine::ObjRef<CharaSkillDetail> _skill_detail;
   int32_t _man_id = -1;
   SortFilter::SortFilterController* _sortFilterController = nullptr;
   FooterReturnAction _setFooterReturnAction;

@@ -14,6 +14,8 @@ namespace Chara {
 namespace {
 
 constexpr int32_t kTopRarity = 14;
+// Over the frame's backing (order 40).
+constexpr int32_t kEmblemOrder = 42;
 
 void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
   if (obj) obj->SetActive(on);
@@ -41,8 +43,20 @@ void CharaSkillFrameUnit::BindEquip(Action equip, bool shown) {
   _button_equip->gameObject()->SetActive(shown);
 }
 
+void CharaSkillFrameUnit::ShowSkill(const std::shared_ptr<SkillData>& skill,
+                                    const StdChara::CharaDataEx* card, bool with_seal,
+                                    Action detail) {
+  Parts(with_seal).Show(skill, card);
+  if (_rarity_emblem) _rarity_emblem->SetLayer("Default", "front", kEmblemOrder);
+  ButtonAction* tap = _rarity_emblem ? _rarity_emblem->button() : nullptr;
+  if (!tap || !detail) return;
+  tap->ResetActionFunction();
+  tap->SetActionFunction(std::move(detail));
+}
+
 void CharaSkillFrameUnit::SetParam(std::shared_ptr<SkillData> skill,
-                                   const StdChara::CharaDataEx* card, Action equip) {
+                                   const StdChara::CharaDataEx* card, Action detail,
+                                   Action equip) {
   BindEquip(std::move(equip), false);
   if (!skill) {
     Show(SHOW::LOCK);
@@ -50,12 +64,13 @@ void CharaSkillFrameUnit::SetParam(std::shared_ptr<SkillData> skill,
     Show(SHOW::EMPTY);
   } else {
     Show(SHOW::EQUIP);
-    Parts(true).Show(skill, card);
+    ShowSkill(skill, card, true, std::move(detail));
   }
 }
 
 void CharaSkillFrameUnit::SetSkillPanelParam(const StdChara::CharaSkillData* record,
-                                             const StdChara::CharaDataEx* card, Action equip) {
+                                             const StdChara::CharaDataEx* card, Action detail,
+                                             Action equip) {
   BindEquip(std::move(equip), record != nullptr);
   if (!record) {
     Show(SHOW::LOCK);
@@ -63,7 +78,7 @@ void CharaSkillFrameUnit::SetSkillPanelParam(const StdChara::CharaSkillData* rec
     Show(SHOW::EMPTY);
   } else {
     Show(SHOW::EQUIP);
-    Parts(true).Show(record->_skillData, card);
+    ShowSkill(record->_skillData, card, true, std::move(detail));
   }
 }
 
@@ -79,7 +94,8 @@ void CharaSkillFrameUnit::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void CharaSkillFrameUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill,
-                                           const StdChara::CharaDataEx* card, Action /*equip*/) {
+                                           const StdChara::CharaDataEx* card, Action detail,
+                                           Action /*equip*/) {
   if (!CommonConfig::IS_VER6_MODE) {
     gameObject()->SetActive(false);
     return;
@@ -95,7 +111,7 @@ void CharaSkillFrameUnitSubSkill::SetParam(std::shared_ptr<SkillData> skill,
   SetActive(_obj_lock, false);
   SetActive(_objNotEquip, !skill);
   SetActive(_obj_equip, skill != nullptr);
-  Parts(false).Show(skill, card);
+  ShowSkill(skill, card, false, std::move(detail));
 }
 
 void CharaSkillFrameUnitSubSkill::ReadProperties(const engine::PropertyReader& reader) {

@@ -34,12 +34,13 @@ class CharaSkillFrameUnit : public engine::Component {
   using Action = std::function<void()>;
 
   // A costume, sub or top-rarity skill: none locks the frame, an id of -1 shows it empty.
+  // With `detail`, a tap on the skill's emblem runs it instead of the emblem's balloon.
   virtual void SetParam(std::shared_ptr<SkillData> skill, const StdChara::CharaDataEx* card,
-                        Action equip);
+                        Action detail, Action equip);
   // A learned slot: no record locks it (and hides the equip button), a record without a skill
   // shows it empty.
   void SetSkillPanelParam(const StdChara::CharaSkillData* record, const StdChara::CharaDataEx* card,
-                          Action equip);
+                          Action detail, Action equip);
 
   ButtonAction* EquipButton() const { return _button_equip.get(); }
   void ReadProperties(const engine::PropertyReader& reader) override;
@@ -48,6 +49,8 @@ class CharaSkillFrameUnit : public engine::Component {
   enum class SHOW { EQUIP, EMPTY, LOCK };
   void Show(SHOW what);
   void BindEquip(Action equip, bool shown);
+  void ShowSkill(const std::shared_ptr<SkillData>& skill, const StdChara::CharaDataEx* card,
+                 bool with_seal, Action detail);
   SkillRowParts Parts(bool with_seal) const;
 
   engine::ObjRef<engine::SceneObject> _obj_equip, _obj_empty, _obj_lock, _obj_seal;
@@ -59,7 +62,7 @@ class CharaSkillFrameUnit : public engine::Component {
 class CharaSkillFrameUnitSubSkill : public CharaSkillFrameUnit {
  public:
   void SetParam(std::shared_ptr<SkillData> skill, const StdChara::CharaDataEx* card,
-                Action equip) override;
+                Action detail, Action equip) override;
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:

@@ -20,7 +20,7 @@ std::unique_ptr<CharaDetailTab> MakeCharaSkillTab(const CharaDetailTabContext& c
     tab->SetOpenHelpAction([hub] { hub->OpenHelp(ConfirmCharaHelp::TYPE::SKILL); });
   }
   tab->Close();
-  return std::make_unique<ComponentTab<CharaSkill>>(tab);
+  return std::make_unique<ComponentTab<CharaSkill>>(tab, context);
 }
 
 }  // namespace Chara

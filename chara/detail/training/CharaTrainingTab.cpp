@@ -18,7 +18,7 @@ std::unique_ptr<CharaDetailTab> MakeCharaTrainingTab(const CharaDetailTabContext
   tab->SetConfirmCharaTrainingBuy(buy ? buy->GetComponent<ConfirmCharaTrainingBuy>() : nullptr);
   tab->Init(context.sort_filter, context.update_routine, dialogs);
   tab->Close();
-  return std::make_unique<ComponentTab<CharaTraining>>(tab);
+  return std::make_unique<ComponentTab<CharaTraining>>(tab, context);
 }
 
 }  // namespace Chara

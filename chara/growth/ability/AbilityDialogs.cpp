@@ -5,7 +5,9 @@
 
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/ability/AbilityMasters.h"
+#include "chara/growth/ability/SkillIcons.h"
 #include "core/game/GameMgr.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/skill/SkillData.h"
@@ -203,14 +205,16 @@ void EquipConfirmDialog::Init(std::function<void()> decide) {
 
 void EquipConfirmDialog::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
                                const StdChara::AppearanceUserData& costume) {
-  const auto side = [](int32_t skill_id, const engine::ObjRef<engine::TextLabel>& name,
+  const auto side = [](int32_t skill_id, const engine::ObjRef<engine::SpriteRenderer>& icon,
+                       const engine::ObjRef<engine::TextLabel>& name,
                        const engine::ObjRef<engine::TextLabel>& detail) {
-    const bool known = GameLib::GameMgr::GetSkillData(skill_id) != nullptr;
-    SetText(name, known ? SkillName(skill_id) : std::string("N/A"));
-    SetText(detail, known ? SkillDetail(skill_id, "") : std::string());
+    const auto skill = GameLib::GameMgr::GetSkillData(skill_id);
+    ShowSkillIcon(icon.get(), skill.get());
+    SetText(name, skill ? SkillName(skill_id) : std::string("N/A"));
+    SetText(detail, skill ? SkillDetail(skill_id, "") : std::string());
   };
-  side(costume._sub_skill_id, _textSkillNameBefore, _textSkillDetailBefore);
-  side(ability.GetSkillId(), _textSkillNameAfter, _textSkillDetailAfter);
+  side(costume._sub_skill_id, _imageSkillIconBefore, _textSkillNameBefore, _textSkillDetailBefore);
+  side(ability.GetSkillId(), _imageSkillIconAfter, _textSkillNameAfter, _textSkillDetailAfter);
   SetText(_textFavor, CommonText::GetValueCommaStr(card.favor()));
   SetText(_textFavorAfter,
           CommonText::GetValueCommaStr(int64_t{card.favor()} - ability.GetNeedFavorNum()));
@@ -223,6 +227,8 @@ void EquipConfirmDialog::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_textSkillDetailBefore", _textSkillDetailBefore);
   reader.Bind("_textSkillNameAfter", _textSkillNameAfter);
   reader.Bind("_textSkillDetailAfter", _textSkillDetailAfter);
+  reader.Bind("_imageSkillIconBefore", _imageSkillIconBefore);
+  reader.Bind("_imageSkillIconAfter", _imageSkillIconAfter);
   reader.Bind("_btnOk", _btnOk);
   reader.Bind("_btnClose", _btnClose);
 }
@@ -241,6 +247,7 @@ void EquipResultDialog::Setup(const AbilityData& ability,
                               const StdChara::AppearanceUserData& costume) {
   SetText(_textSkillName, SkillName(ability.GetSkillId()));
   SetText(_textSkillDetail, SkillDetail(ability.GetSkillId(), "\n"));
+  ShowSkillPicture(_imageSkillIcon.get(), GameLib::GameMgr::GetSkillData(ability.GetSkillId()).get());
   _portrait.Take(costume);
 }
 
@@ -253,6 +260,7 @@ void EquipResultDialog::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_charaBase", _charaBase);
   reader.Bind("_textSkillName", _textSkillName);
   reader.Bind("_textSkillDetail", _textSkillDetail);
+  reader.Bind("_imageSkillIcon", _imageSkillIcon);
   reader.Bind("_btnConfirm", _btnConfirm);
   reader.Bind("_btnClose", _btnClose);
 }

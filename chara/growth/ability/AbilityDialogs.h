@@ -26,6 +26,7 @@
 
 class ButtonAction;
 namespace engine {
+class SpriteRenderer;
 class TextLabel;
 }
 namespace StdChara {
@@ -97,6 +98,7 @@ class EquipConfirmDialog : public Growth::GrowthDialog {
   std::function<void()> _decide;
   engine::ObjRef<engine::TextLabel> _textFavor, _textFavorAfter, _textSkillNameBefore,
       _textSkillDetailBefore, _textSkillNameAfter, _textSkillDetailAfter;
+  engine::ObjRef<engine::SpriteRenderer> _imageSkillIconBefore, _imageSkillIconAfter;
   engine::ObjRef<ButtonAction> _btnOk, _btnClose;
 };
 
@@ -115,6 +117,7 @@ class EquipResultDialog : public Growth::GrowthDialog {
   Growth::ResultPortrait _portrait;
   engine::ObjRef<CharaBase> _charaBase;
   engine::ObjRef<engine::TextLabel> _textSkillName, _textSkillDetail;
+  engine::ObjRef<engine::SpriteRenderer> _imageSkillIcon;
   engine::ObjRef<ButtonAction> _btnConfirm, _btnClose;
 };
 

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "chara/detail/hub/HubNavi.h"
 #include "chara/growth/GrowthViewParts.h"
+#include "chara/growth/ability/SkillIcons.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -16,6 +19,8 @@
 #include "sortfilter/SortFilterController.h"
 #include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListObject.h"
 
 namespace Chara::Appearance::Ability {
 
@@ -24,8 +29,6 @@ namespace {
 using Chara::Growth::OnTap;
 using Chara::Growth::SetText;
 using Chara::Growth::Show;
-
-constexpr float kRowStepY = 0.78f;
 
 // The entries the sort engine kept, in its order.
 std::vector<std::shared_ptr<const AbilityData>> KeptInOrder(
@@ -68,6 +71,7 @@ std::string ConditionText(const AbilityData& ability, const StdChara::CharaDataE
 
 void AbilityRecord::Setup(const AbilityData& ability, const StdChara::CharaDataEx& card,
                           std::function<void()> open) {
+  ShowSkillIcon(_imageSkillIcon.get(), GameLib::GameMgr::GetSkillData(ability.GetSkillId()).get());
   SetText(_textName, SkillName(ability.GetSkillId()));
   SetText(_textNeed, "Trust " + CommonText::GetValueCommaStr(ability.GetNeedFavorNum()));
   SetText(_textCondition, ConditionText(ability, card));
@@ -84,6 +88,7 @@ void AbilityRecord::Setup(const AbilityData& ability, const StdChara::CharaDataE
 }
 
 void AbilityRecord::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_imageSkillIcon", _imageSkillIcon);
   reader.Bind("_textName", _textName);
   reader.Bind("_textNeed", _textNeed);
   reader.Bind("_textCondition", _textCondition);
@@ -202,6 +207,11 @@ void TopPage::Setup() {
     return;
   }
   model->data.Setup(*card, *costume->second);
+  if (NaviChara* navi = model->navi.get()) {
+    navi->SetChara(card->_chara_id, costume->second->_pose, costume->second->_costume,
+                   static_cast<int32_t>(StdChara::FACE::BASIC), false, false);
+    PlaceNaviOnTab(navi, gameObject());
+  }
   const auto& master = costume->second->_dataM;
   SetText(_textCostume, master ? master->_name : model->appearance);
   SetText(_textFavor, "Trust " + CommonText::GetValueCommaStr(card->favor()));
@@ -303,27 +313,51 @@ void TopPage::SetupRecord() {
   (active ? _filterActiveTab : _filterParamUpTab) = _sortFilterController->CalcFilterToStr();
 }
 
-void TopPage::SetupView(const std::vector<std::shared_ptr<const AbilityData>>& entries) {
-  for (const auto& row : _rows)
-    if (row) engine::Destroy(row->gameObject());
-  _rows.clear();
-  const auto card = Card();
-  if (!card || !_list) return;
+void TopPage::MakeRecords() {
+  ScrollControlList* list = _scrollControlList.get();
+  if (!list || !_rows.empty()) return;
+  list->SetNum(0);
+  list->SetUseBaseObject(true);
+  list->SetReverseOffset(1);
   engine::ObjRef<TopPage> self(this);
-  for (const auto& entry : entries) {
-    engine::SceneObject* obj = engine::Instantiate(AbilityRecord::TEMPLATE, _list.get());
+  const auto bind = [self](ScrollControlListObject* pooled, const ScrollControlList::Data& data) {
+    if (!self || !pooled || !data) return;
+    if (auto* row = pooled->gameObject()->GetComponent<AbilityRecord>())
+      self->BindRecord(*row, std::static_pointer_cast<const AbilityData>(data));
+  };
+  for (int i = 0; i < kRecordNum; ++i) {
+    engine::SceneObject* obj = engine::Instantiate(AbilityRecord::TEMPLATE, list->GetParent());
     auto* row = obj ? obj->GetComponent<AbilityRecord>() : nullptr;
     if (!row) {
       engine::LogError(std::string("ability page: no row template ") + AbilityRecord::TEMPLATE);
       return;
     }
-    obj->SetName("row" + std::to_string(_rows.size()));
-    obj->SetLocalPosition({0.0f, -kRowStepY * static_cast<float>(_rows.size()), 0.0f});
-    row->Setup(*entry, *card, [self, entry] {
-      if (self) self->OpenEquipDialog(entry);
-    });
+    obj->SetName("row" + std::to_string(i));
+    obj->SetLayerRecursively(list->GetParent()->layer());
+    list->AddBaseObject(obj, bind, bind);
     _rows.emplace_back(row);
   }
+}
+
+void TopPage::BindRecord(AbilityRecord& row, std::shared_ptr<const AbilityData> entry) {
+  const auto card = Card();
+  if (!card) return;
+  engine::ObjRef<TopPage> self(this);
+  row.Setup(*entry, *card, [self, entry] {
+    if (self) self->OpenEquipDialog(entry);
+  });
+}
+
+void TopPage::SetupView(const std::vector<std::shared_ptr<const AbilityData>>& entries) {
+  ScrollControlList* list = _scrollControlList.get();
+  if (!list) return;
+  MakeRecords();
+  std::vector<ScrollControlList::Data> data;
+  data.reserve(entries.size());
+  for (const auto& entry : entries) data.emplace_back(std::const_pointer_cast<AbilityData>(entry));
+  list->SetBaseObjectList(data);
+  list->UpdateBaseObject(true, true);
+  list->SetPosY_fromRate(0.0f, true, true);
 }
 
 void TopPage::OpenEquipDialog(std::shared_ptr<const AbilityData> ability) {
@@ -351,7 +385,7 @@ void TopPage::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_equipped", _equipped);
   reader.Bind("_tabActiveSkill", _objTabActiveSkill);
   reader.Bind("_tabParamUpSkill", _objTabParamUpSkill);
-  reader.Bind("_list", _list);
+  reader.Bind("_scrollControlList", _scrollControlList);
   reader.Bind("_objDontHaveCostume", _objDontHaveCostume);
   reader.Bind("_btnHelp", _btnHelp);
   reader.Bind("_btnSortFilter", _btnSortFilter);

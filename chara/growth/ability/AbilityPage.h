@@ -7,9 +7,11 @@
 //
 // Template "Prefabs/Chara/Ability/AbilityTop". TopPage fields: "_textCostume", "_textFavor",
 // "_equipped" (an AbilityRecord), "_tabActiveSkill", "_tabParamUpSkill" (each with the children
-// "btn" and "obj_selected"), "_list" (the rows' parent), "_objDontHaveCostume", "_btnHelp",
+// "btn" and "obj_selected"), "_scrollControlList" (the list on its own camera: 8 pooled rows
+// rebound as it scrolls), "_objDontHaveCostume", "_btnHelp",
 // "_btnSortFilter", "_btnIncludeNotHaveCostume" (its check mark "_check"), "_equipDialog",
-// "_confirm", "_resultDialog". AbilityRecord: "_textName", "_textNeed", "_textCondition",
+// "_confirm", "_resultDialog". AbilityRecord: "_imageSkillIcon", "_textName", "_textNeed",
+// "_textCondition",
 // "_btnEquip", "_btnCantEquip", "_objLock".
 //
 // Each tab remembers its own sort and filter at the hub's places AbilityActive and
@@ -28,7 +30,10 @@
 #include "engine/scene/SceneObject.h"
 
 class ButtonAction;
+class NaviChara;
+class ScrollControlList;
 namespace engine {
+class SpriteRenderer;
 class TextLabel;
 }
 namespace SortFilter {
@@ -48,6 +53,7 @@ class AbilityRecord : public engine::Component {
 
  private:
   engine::ObjRef<engine::TextLabel> _textName, _textNeed, _textCondition;
+  engine::ObjRef<engine::SpriteRenderer> _imageSkillIcon;
   engine::ObjRef<ButtonAction> _btnEquip, _btnCantEquip;
   engine::ObjRef<engine::SceneObject> _objLock;
 };
@@ -56,6 +62,8 @@ class AbilityRecord : public engine::Component {
 struct PageModel {
   int32_t man_id = 0;
   std::string appearance;
+  // The hub's navigator: she stands beside the page in the chosen costume.
+  engine::ObjRef<NaviChara> navi;
   DataController data;
   WebEquip web;
 };
@@ -92,6 +100,8 @@ class TopPage : public engine::Component {
   };
   void SetupTabs();
   void SetupView(const std::vector<std::shared_ptr<const AbilityData>>& entries);
+  void MakeRecords();
+  void BindRecord(AbilityRecord& row, std::shared_ptr<const AbilityData> entry);
   void OpenEquipDialog(std::shared_ptr<const AbilityData> ability);
   void Confirm(std::shared_ptr<const AbilityData> ability);
   std::shared_ptr<const StdChara::CharaDataEx> Card() const;
@@ -108,13 +118,15 @@ class TopPage : public engine::Component {
   // Close the equip dialog at the next set-up (cleared while the user gives trust items).
   bool _doClose = true;
   std::shared_ptr<const AbilityData> _choice;
+  static constexpr int kRecordNum = 8;
   std::vector<engine::ObjRef<AbilityRecord>> _rows;
   engine::ObjRef<engine::TextLabel> _textCostume, _textFavor;
   engine::ObjRef<AbilityRecord> _equipped;
   engine::ObjRef<engine::SceneObject> _objTabActiveSkill, _objTabParamUpSkill;
   Tab _tabActiveSkill, _tabParamUpSkill;
   engine::ObjRef<ButtonAction> _btnHelp, _btnSortFilter, _btnIncludeNotHaveCostume;
-  engine::ObjRef<engine::SceneObject> _list, _objDontHaveCostume, _objIncludeNotHaveCostumeCheck;
+  engine::ObjRef<ScrollControlList> _scrollControlList;
+  engine::ObjRef<engine::SceneObject> _objDontHaveCostume, _objIncludeNotHaveCostumeCheck;
   engine::ObjRef<EquipDialog> _equipDialog;
   engine::ObjRef<EquipConfirmDialog> _confirm;
   engine::ObjRef<EquipResultDialog> _resultDialog;

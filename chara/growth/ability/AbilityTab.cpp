@@ -19,6 +19,7 @@ class AbilityTab : public CharaDetailTab {
  public:
   AbilityTab(TopPage* page, const CharaDetailTabContext& context) : _page(page) {
     CharaDetail* hub = context.hub;
+    _model->navi = context.navi;
     _model->data.Init();  // the two masters, once per hub
     _model->web.Init(kAssetKey);
     page->Init(_model, context.sort_filter, [hub] {

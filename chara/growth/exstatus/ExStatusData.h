@@ -14,6 +14,10 @@
 
 #include "foundation/record/Value.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace StdChara {
 class CharaDataEx;
 }
@@ -129,10 +133,19 @@ struct DataManager {
     _exStatusPointDataMManager.Init();
   }
   void SetOpenResponseData(OpenResponseData data) { _openResponseData = std::move(data); }
+  // The page's row icon of a parameter, which the dialogs show too; the first one kept.
+  void AddSpriteIcon(CharaExStatusUtil::ParamType type, std::shared_ptr<engine::Sprite> sprite) {
+    if (sprite) _spriteIconDic.emplace(type, std::move(sprite));
+  }
+  std::shared_ptr<engine::Sprite> GetSpriteIcon(CharaExStatusUtil::ParamType type) const {
+    const auto it = _spriteIconDic.find(type);
+    return it == _spriteIconDic.end() ? nullptr : it->second;
+  }
 
   std::optional<OpenResponseData> _openResponseData;
   CharaExStatusDataMManager _charaExStatusDataMManager;
   ExStatusPointDataMManager _exStatusPointDataMManager;
+  std::map<CharaExStatusUtil::ParamType, std::shared_ptr<engine::Sprite>> _spriteIconDic;
 };
 
 }  // namespace Chara::ExStatus

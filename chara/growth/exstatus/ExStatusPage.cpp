@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/detail/hub/HubNavi.h"
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusWeb.h"
@@ -106,6 +107,7 @@ void StatusUpDialog::SetupAfterLevel(int32_t after) {
 }
 
 void StatusUpDialog::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_paramIcon", _paramIcon);
   reader.Bind("_textName", _textName);
   reader.Bind("_textLevel", _textLevel);
   reader.Bind("_textLevelAfter", _textLevelAfter);
@@ -157,6 +159,14 @@ void ResetDialog::ReadProperties(const engine::PropertyReader& reader) {
 
 void TopPage::Init(std::shared_ptr<InternalManager> manager, std::shared_ptr<WebManager> webs) {
   _manager = manager;
+  // Each row's icon stands for its parameter in the dialogs too.
+  for (ParamType type : CharaExStatusUtil::kParamTypes) {
+    engine::SceneObject* row =
+        _rows ? _rows->Find("row" + std::to_string(static_cast<int32_t>(type))) : nullptr;
+    engine::SceneObject* icon = row ? row->Find("icon") : nullptr;
+    if (auto* renderer = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr)
+      manager->GetDataManager().AddSpriteIcon(type, renderer->sprite());
+  }
   engine::ObjRef<TopPage> self(this);
   std::weak_ptr<InternalManager> weak = manager;
   std::weak_ptr<WebManager> weak_web = webs;
@@ -203,6 +213,7 @@ void TopPage::Init(std::shared_ptr<InternalManager> manager, std::shared_ptr<Web
     const auto& open = m->GetDataManager()._openResponseData;
     self->_statusUpResultDialog->Setup(type, *card, m->GetDataManager()._charaExStatusDataMManager,
                                        open->PointData().ExPoint());
+    self->_statusUpResultDialog->SetIcon(m->GetDataManager().GetSpriteIcon(type));
     self->_statusUpResultDialog->Open();
   });
   web._webReset.AddAfterAction([self] {
@@ -237,6 +248,7 @@ void TopPage::Setup() {
   const auto card = manager->GetCharaDataEx();
   const auto& open = manager->GetDataManager()._openResponseData;
   if (!card || !open) return;
+  PlaceNaviOnTab(manager->GetNaviChara(), gameObject());
   const DataManager& data = manager->GetDataManager();
   const ExStatusPointDataI& points = open->PointData();
   SetText(_textExPoint, std::to_string(points.ExPoint()));
@@ -257,6 +269,7 @@ void TopPage::Setup() {
       if (!c || !m->GetDataManager()._openResponseData || !self->_statusUpDialog) return;
       self->_statusUpDialog->Setup(type, *c, m->GetDataManager()._charaExStatusDataMManager,
                                    m->GetDataManager()._openResponseData->PointData().ExPoint());
+      self->_statusUpDialog->SetIcon(m->GetDataManager().GetSpriteIcon(type));
       self->_statusUpDialog->Open();
     });
   }

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "chara/growth/GrowthDialog.h"
+#include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/exstatus/ExStatusData.h"
 #include "chara/growth/exstatus/ExStatusResults.h"
 #include "chara/growth/exstatus/ExStatusRules.h"
@@ -59,6 +60,8 @@ class StatusUpDialog : public Growth::GrowthDialog {
              const CharaExStatusDataMManager& levels, int32_t unspent);
   void SetupAfterLevel(int32_t after);
   int32_t AfterLevel() const { return _afterLevel; }
+  // The parameter's icon; none hides it.
+  void SetIcon(std::shared_ptr<engine::Sprite> sprite) { Growth::SetIcon(_paramIcon, std::move(sprite)); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
@@ -70,6 +73,7 @@ class StatusUpDialog : public Growth::GrowthDialog {
   engine::ObjRef<engine::TextLabel> _textName, _textLevel, _textLevelAfter, _textParam,
       _textParamAfter, _textExPoint, _textExPointAfter;
   engine::ObjRef<ButtonAction> _btnLevelPlus, _btnLevelMinus, _btnLevelUp, _btnClose;
+  engine::ObjRef<engine::SpriteRenderer> _paramIcon;
 };
 
 class ResetDialog : public Growth::GrowthDialog {

@@ -43,6 +43,7 @@ void StatusUpResultDialog::OnOpen() {
 void StatusUpResultDialog::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_charaBase", _charaBase);
   reader.Bind("_textParamTypeName", _textParamTypeName);
+  reader.Bind("_imageIcon", _imageIcon);
   reader.Bind("_textLevel", _textLevel);
   reader.Bind("_textParam", _textParam);
   reader.Bind("_textExPoint", _textExPoint);

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "chara/growth/GrowthDialog.h"
+#include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/ResultPortrait.h"
 #include "chara/growth/exstatus/ExStatusData.h"
 #include "engine/scene/Component.h"
@@ -36,6 +37,8 @@ class StatusUpResultDialog : public Growth::GrowthDialog {
   void Init();
   void Setup(CharaExStatusUtil::ParamType type, const StdChara::CharaDataEx& card,
              const CharaExStatusDataMManager& levels, int32_t unspent);
+  // The parameter's icon; none hides it.
+  void SetIcon(std::shared_ptr<engine::Sprite> sprite) { Growth::SetIcon(_imageIcon, std::move(sprite)); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  protected:
@@ -46,6 +49,7 @@ class StatusUpResultDialog : public Growth::GrowthDialog {
   Growth::ResultPortrait _portrait;
   engine::ObjRef<CharaBase> _charaBase;
   engine::ObjRef<engine::TextLabel> _textParamTypeName, _textLevel, _textParam, _textExPoint;
+  engine::ObjRef<engine::SpriteRenderer> _imageIcon;
   engine::ObjRef<ButtonAction> _btnClose;
 };
 

@@ -34,8 +34,8 @@ class ExStatusTab : public CharaDetailTab {
 
 }  // namespace
 
-void Controller::Init(std::string asset_key, TopPage* page) {
-  _internalManager->Init(std::move(asset_key));
+void Controller::Init(std::string asset_key, TopPage* page, NaviChara* navi) {
+  _internalManager->Init(std::move(asset_key), navi);
   _webManager->Init(_internalManager);
   _topPage = page;
   if (page) {
@@ -73,7 +73,7 @@ std::unique_ptr<CharaDetailTab> MakeExStatusTab(const CharaDetailTabContext& con
   auto* page = InstantiateTab<TopPage>(context, TopPage::TEMPLATE, "ExStatusParent");
   if (!page) return nullptr;
   auto controller = std::make_unique<Controller>();
-  controller->Init(kAssetKey, page);
+  controller->Init(kAssetKey, page, context.navi);
   return std::make_unique<ExStatusTab>(std::move(controller));
 }
 

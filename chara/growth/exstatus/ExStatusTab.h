@@ -13,6 +13,8 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
+class NaviChara;
+
 namespace Chara::ExStatus {
 
 class TopPage;
@@ -20,7 +22,7 @@ class TopPage;
 class Controller {
  public:
   // `page` is the page made from its template; the key names every request of the feature.
-  void Init(std::string asset_key, TopPage* page);
+  void Init(std::string asset_key, TopPage* page, NaviChara* navi = nullptr);
   void Setup(int32_t man_id) { _internalManager->Setup(man_id); }
   // Ends without a page when the open request fails; a close meanwhile keeps the page shut.
   engine::Routine OpenCoroutine();

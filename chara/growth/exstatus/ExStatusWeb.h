@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "chara/growth/exstatus/ExStatusData.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
 namespace Chara::ExStatus {
@@ -18,8 +20,10 @@ namespace Chara::ExStatus {
 // The context shared by the feature's pages, dialogs and requests.
 class InternalManager {
  public:
-  void Init(std::string asset_key) {
+  // `navi`: the hub's navigator heroine, whom the page moves beside itself.
+  void Init(std::string asset_key, NaviChara* navi = nullptr) {
     _assetKey = std::move(asset_key);
+    _naviChara = navi;
     _dataManager.Init();
   }
   void Setup(int32_t chara_man_id) { _charaManId = chara_man_id; }
@@ -31,9 +35,11 @@ class InternalManager {
   const std::string& AssetKey() const { return _assetKey; }
   int32_t CharaManId() const { return _charaManId; }
   DataManager& GetDataManager() { return _dataManager; }
+  NaviChara* GetNaviChara() const { return _naviChara.get(); }
 
  private:
   std::string _assetKey;
+  engine::ObjRef<NaviChara> _naviChara;
   int32_t _charaManId = 0;
   DataManager _dataManager;
 };

@@ -12,8 +12,13 @@
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/CharaDetailTabs.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
+#include "chara/detail/hub/ComponentTab.h"
+#include "chara/detail/hub/HubNavi.h"
+#include "chara/detail/CharaDetailComponents.h"
+#include "chara/navi/CharaNaviComponents.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
@@ -160,6 +165,60 @@ TEST_F(HubTabs, TheSkillTabTakesOverTheReturnButtonUntilItGivesItBack) {
   hub.SetFooterReturnFunction(std::nullopt);
   hub.BackButtonFunc();
   EXPECT_EQ(hub.GetFooterMenu(), CharaMenu::STATUS);
+}
+
+// The hub's navigator goes beside each tab that has a place for her, stays put on one that has
+// none, and comes back to the hub's own place, as laid out, on the status page.
+TEST(HubNavi, TabsBorrowTheNavigatorAndTheStatusPageTakesHerBack) {
+  testsupport::Harness h;
+  RegisterCharaNaviComponents();
+  RegisterCharaDetailComponents();
+  StdChara::_man_id = 101;
+  Chara::UnregisterCharaDetailTabs();
+  engine::SceneObject* root = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaDetail");
+  ASSERT_NE(root, nullptr);
+  engine::SceneObject* own_place = root->Find("naviCharaParent");
+  // A tab with its own place and one without.
+  engine::SceneObject* with_place = engine::CreateObject("with_place");
+  engine::SceneObject* place = engine::CreateObject("naviCharaParent",
+                                                    engine::CreateObject("Window", with_place));
+  engine::SceneObject* without_place = engine::CreateObject("without_place");
+  for (const auto& [name, obj] : {std::pair{"skill", with_place}, {"present", without_place}}) {
+    Chara::RegisterCharaDetailTab(name, [obj](const Chara::CharaDetailTabContext& ctx) {
+      struct Tab : Chara::CharaDetailTab {
+        engine::SceneObject* obj;
+        NaviChara* navi;
+        void Setup(int32_t, const std::optional<std::string>&) override {
+          Chara::PlaceNaviOnTab(navi, obj);
+        }
+        void Open() override {}
+        void Close() override {}
+      };
+      auto tab = std::make_unique<Tab>();
+      tab->obj = obj;
+      tab->navi = ctx.navi;
+      return tab;
+    });
+  }
+  Chara::CharaDetail hub;
+  hub.Init(root, nullptr, {});
+  NaviChara* navi = hub.GetNaviChara();
+  ASSERT_NE(navi, nullptr);
+  EXPECT_FALSE(navi->gameObject()->Find("Window")->activeSelf()) << "no line, no balloon";
+  const engine::Vec3 laid_out = navi->gameObject()->localPosition();
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::SKILL));
+  EXPECT_EQ(navi->gameObject()->parent(), place);
+  EXPECT_EQ(navi->gameObject()->layer(), with_place->layer());
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::PRESENT));
+  EXPECT_EQ(navi->gameObject()->parent(), place) << "no place of its own: she stays";
+  navi->gameObject()->SetLocalPosition({9.0f, 9.0f, 0.0f});
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::STATUS));
+  EXPECT_EQ(navi->gameObject()->parent(), own_place);
+  EXPECT_EQ(navi->gameObject()->localPosition().x, laid_out.x);
+  EXPECT_EQ(navi->gameObject()->localPosition().y, laid_out.y);
+  Chara::UnregisterCharaDetailTabs();
+  StdChara::_man_id = -1;
+  h.ClearErrors();
 }
 
 TEST(CharaFavoriteButton, PressesCycleTheMarksAndAStoredMarkPastThemShowsAsZero) {

@@ -11,6 +11,7 @@
 
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/skill/CharaSkill.h"
+#include "chara/detail/skill/CharaSkillDetail.h"
 #include "chara/detail/skill/CharaSkillEquip.h"
 #include "chara/detail/skill/CharaSkillEquipUnit.h"
 #include "chara/detail/skill/CharaSkillFrameUnit.h"
@@ -19,6 +20,7 @@
 #include "chara/detail/skill/ConfirmCharaSkillEquip.h"
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
 #include "core/game/GameMgr.h"
+#include "display/text/TextUnit.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/item/ItemData.h"
@@ -35,6 +37,7 @@
 #include "tests/net/RoadFixture.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -185,6 +188,63 @@ TEST_F(SkillScreens, OnlyTheCardsLearnedSlotsHaveEquipButtonsAndTheRestAreLocked
   EXPECT_TRUE(status->activeSelf());
   EXPECT_FALSE(tab->GetEquip()->gameObject()->activeSelf());
   EXPECT_FALSE(footer_return.has_value()) << "the hub's own return is back";
+}
+
+// A tap on a skill's emblem opens its detail: an active skill with its cost, a passive one
+// with the rows it raises marked. The pop-up takes no back-key entry; its close button or
+// leaving the tab closes it.
+TEST_F(SkillScreens, TheEmblemOfAShownSkillOpensItsDetail) {
+  PutCard(3, {501});
+  CharaSkill* tab = MakeTab();
+  ASSERT_NE(tab, nullptr);
+  tab->Setup(101);
+  engine::SceneObject* status = tab->GetStatus()->gameObject();
+  const auto tap = [status](const std::string& frame) {
+    engine::SceneObject* emblem = status->Find(frame + "/frame/equip/emblem");
+    auto* button = emblem ? emblem->GetComponent<ButtonAction>() : nullptr;
+    ASSERT_NE(button, nullptr) << frame;
+    button->Action();
+  };
+  struct Case {
+    const char* frame;
+    const char* name;
+    bool active;
+    const char* cost;
+    std::vector<const char*> bonus;  // shoot, dribble, pass, technic; "" for a hidden row
+  };
+  for (const Case& c : {Case{"active", "Blast", true, "Stamina consumed: N/A", {}},
+                        Case{"slot0", "Calm", false, "", {"+10", "", "", ""}}}) {
+    SCOPED_TRACE(c.frame);
+    tap(c.frame);
+    CharaSkillDetail* detail = tab->GetSkillDetail();
+    ASSERT_NE(detail, nullptr);
+    engine::SceneObject* window = detail->gameObject();
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_EQ(Text(window, "Dialog/name"), c.name);
+    EXPECT_EQ(Text(window, "Dialog/text"), std::string(c.name) + " text");
+    EXPECT_EQ(Active(window, "Dialog/active"), c.active);
+    EXPECT_EQ(Active(window, "Dialog/passive"), !c.active);
+    if (c.active) {
+      EXPECT_EQ(Text(window, "Dialog/active/cost"), c.cost);
+    }
+    for (size_t i = 0; i < c.bonus.size(); ++i) {
+      const std::string row = "Dialog/passive/bonus" + std::to_string(i);
+      const bool raised = *c.bonus[i] != '\0';
+      EXPECT_EQ(Active(window, row), raised) << i;
+      if (raised) {
+        EXPECT_EQ(Text(window, row), c.bonus[i]);
+      }
+      const auto* skill_row =
+          window->Find("Dialog/passive/skill" + std::to_string(i))->GetComponent<TextUnit>();
+      EXPECT_EQ(skill_row->GetColor().r == 1.0f && skill_row->GetColor().b == 0.0f, raised) << i;
+    }
+    EXPECT_EQ(BackButtonInterfaceClass::GetRegistered({detail, "OffForBackButton", {}}), nullptr);
+    window->Find("Dialog/Close")->GetComponent<ButtonAction>()->Action();
+    EXPECT_FALSE(window->activeSelf());
+  }
+  tap("slot0");
+  tab->Close();
+  EXPECT_FALSE(tab->GetSkillDetail()->gameObject()->activeSelf());
 }
 
 TEST_F(SkillScreens, TheSubSkillFrameShowsOnlyInVersionSix) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "chara/growth/GrowthTabs.h"
+#include "chara/growth/ability/AbilityPage.h"
 #include "chara/growth/ability/AbilityTab.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
@@ -16,7 +18,14 @@
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
 #include "engine/io/Files.h"
+#include "assets/load/Resource.h"
+#include "display/sprite/SpriteManager.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "team/widget/SkillRarityEmblem.h"
+#include "tests/support/Harness.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
@@ -31,6 +40,8 @@
 #include "ui/GameMgrUIKit.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListObject.h"
 
 namespace {
 
@@ -129,6 +140,13 @@ class AbilityPage : public roadtest::RoadTest {
     return obj && obj->activeInHierarchy();
   }
   bool Tap(const std::string& path) { return h.TapOn("Hub/AbilityParent/" + path); }
+  // The picture a shown renderer draws, by its sheet frame name.
+  std::string IconName(const std::string& path) const {
+    engine::SceneObject* obj = page->Find(path);
+    auto* icon = obj && obj->activeInHierarchy() ? obj->GetComponent<engine::SpriteRenderer>()
+                                                 : nullptr;
+    return icon && icon->sprite() ? icon->sprite()->name() : std::string("<none>");
+  }
   static int Targets() {
     return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->TargetCount();
   }
@@ -150,21 +168,24 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   h.Step();
   EXPECT_FALSE(Shown("Window/equipped"));
   // The default costume lends its skill: 100 x 1.23 trust; the card owns it.
-  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
-  EXPECT_EQ(Text("Window/list/row0/need"), "Trust 123");
-  EXPECT_TRUE(Shown("Window/list/row0/btn_equip"));
-  EXPECT_FALSE(Shown("Window/list/row1"));
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/need"), "Trust 123");
+  EXPECT_TRUE(Shown("Window/Scroll View/List/row0/btn_equip"));
+  EXPECT_FALSE(Shown("Window/Scroll View/List/row1"));
+  // A shot skill's icon; the parameter-up offer's item has no picture of its own.
+  EXPECT_EQ(IconName("Window/Scroll View/List/row0/_icon"), "icon_0000701");
   ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
-  EXPECT_EQ(Text("Window/list/row0/name"), "Shoot Up");
-  EXPECT_EQ(Text("Window/list/row0/condition"), "Req. Games 5/10, Goals 4/3");
-  EXPECT_TRUE(Shown("Window/list/row0/lock"));
-  EXPECT_FALSE(Shown("Window/list/row0/btn_equip"));
+  EXPECT_EQ(IconName("Window/Scroll View/List/row0/_icon"), "99999999");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Shoot Up");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/condition"), "Req. Games 5/10, Goals 4/3");
+  EXPECT_TRUE(Shown("Window/Scroll View/List/row0/lock"));
+  EXPECT_FALSE(Shown("Window/Scroll View/List/row0/btn_equip"));
   testsupport::Screenshot shot(h.engine());
   h.Step();
   EXPECT_NE(shot.Save("ability_page"), "");
 
   ASSERT_TRUE(Tap("Window/tab_active/btn"));
-  ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
+  ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_equip"));
   // The equip dialog: 123 used of 1,000, so 877 stay; 623 needed with the base that stays.
   ASSERT_TRUE(Shown("EquipDialog"));
   EXPECT_EQ(Text(kEquipDialog + "grp_math/skill/_dyText_skillName"), "Power Kick");
@@ -180,6 +201,8 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   ASSERT_TRUE(Shown("EquipConfirmDialog"));
   // The costume has no sub skill yet; the lent one comes after.
   EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_before/_dyText_name"), "N/A");
+  EXPECT_EQ(IconName("EquipConfirmDialog/window/grp/skill_before/_icon"), "<none>");
+  EXPECT_EQ(IconName("EquipConfirmDialog/window/grp/skill_after/_icon"), "icon_0000701");
   EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_before/_dyText_description"), "");
   EXPECT_EQ(Text("EquipConfirmDialog/window/grp/skill_after/_dyText_name"), "Power Kick");
   EXPECT_EQ(Text("EquipConfirmDialog/window/favor"), "1,000");
@@ -196,6 +219,7 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   // The page rebuilt first, then the result opened over it with the heroine in the costume.
   ASSERT_TRUE(Shown("EquipResultDialog"));
   EXPECT_EQ(Text(kResult + "_dyText_skillName"), "Power Kick");
+  EXPECT_EQ(IconName(kResult + "icon_bg/_Icon"), "00000701");
   auto* portrait = page->Find("EquipResultDialog/Chara")->GetComponent<CharaBase>();
   ASSERT_NE(portrait, nullptr);
   EXPECT_EQ(portrait->GetChara(), 3001);
@@ -229,39 +253,39 @@ TEST_F(AbilityPage, TheToggleAddsUnownedCostumesAndEachTabKeepsItsSort) {
   EXPECT_FALSE(Shown("Window/tab_active/btn"));
   EXPECT_TRUE(Shown("Window/tab_param_up/btn"));
   EXPECT_FALSE(Shown("Window/btn_notHave/_check"));
-  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
-  EXPECT_FALSE(Shown("Window/list/row1"));
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
+  EXPECT_FALSE(Shown("Window/Scroll View/List/row1"));
 
   ASSERT_TRUE(Tap("Window/btn_notHave"));
   EXPECT_TRUE(Shown("Window/btn_notHave/_check"));
-  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
-  EXPECT_EQ(Text("Window/list/row1/name"), "Long Shot");
-  EXPECT_EQ(Text("Window/list/row1/condition"), "Outfit: Gala");
-  EXPECT_TRUE(Shown("Window/list/row1/lock"));
-  EXPECT_FALSE(Shown("Window/list/row1/btn_equip"));
-  EXPECT_FALSE(Shown("Window/list/row1/btn_cant_equip"));
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row1/name"), "Long Shot");
+  EXPECT_EQ(Text("Window/Scroll View/List/row1/condition"), "Outfit: Gala");
+  EXPECT_TRUE(Shown("Window/Scroll View/List/row1/lock"));
+  EXPECT_FALSE(Shown("Window/Scroll View/List/row1/btn_equip"));
+  EXPECT_FALSE(Shown("Window/Scroll View/List/row1/btn_cant_equip"));
 
   // Costumes by number, the other way round (the rows made before go at the frame's end).
   sort_filter.DecideAction({7002}, {}, "");
   h.Step();
-  EXPECT_EQ(Text("Window/list/row0/name"), "Long Shot");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Long Shot");
   ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
   EXPECT_TRUE(Shown("Window/tab_param_up/obj_selected"));
   EXPECT_FALSE(Shown("Window/empty")) << "only the active tab says it lacks costumes";
-  EXPECT_EQ(Text("Window/list/row0/name"), "Shoot Up");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Shoot Up");
   ASSERT_TRUE(Tap("Window/tab_active/btn"));
-  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
 
   sort_filter.DecideAction({7002}, {}, "");
   ASSERT_TRUE(Tap("Window/btn_notHave"));
   EXPECT_EQ(sort_filter.GetMainSortType(), 7002) << "a refill keeps the decision";
   ASSERT_TRUE(Tap("Window/btn_notHave"));
-  EXPECT_EQ(Text("Window/list/row0/name"), "Long Shot");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Long Shot");
   tab->Close();
   tab->Open();
   h.Step();
   EXPECT_EQ(sort_filter.GetMainSortType(), 7001);
-  EXPECT_EQ(Text("Window/list/row0/name"), "Power Kick");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Power Kick");
   EXPECT_TRUE(Shown("Window/btn_notHave/_check")) << "the toggle stays as the user left it";
 }
 
@@ -274,7 +298,82 @@ TEST_F(AbilityPage, NothingToBorrowOpensOnTheParameterUpOffers) {
   tab->Open();
   EXPECT_FALSE(Shown("Window/tab_active"));
   EXPECT_TRUE(Shown("Window/tab_param_up/obj_selected"));
-  EXPECT_EQ(Text("Window/list/row0/name"), "Shoot Up");
+  EXPECT_EQ(Text("Window/Scroll View/List/row0/name"), "Shoot Up");
+}
+
+// Twelve offers pass through the page's eight pooled rows: at the top the rows hold the first
+// offers, scrolled to the end the last one is bound to a row.
+TEST_F(AbilityPage, ManyOffersScrollThroughEightRows) {
+  std::string rows;
+  for (int i = 1; i <= 12; ++i)
+    rows += (i > 1 ? "," : "") + std::string(R"(")") + std::to_string(i) +
+            R"(":{"ability_id":)" + std::to_string(i) +
+            R"(,"target_type":0,"target_id":0,"skill_id":801,"skill_category":3,)"
+            R"("need_favor_num":)" + std::to_string(i * 10) + R"(,"condition_list":""})";
+  WriteMaster("ability_data_m", "{" + rows + "}");
+  Chara::CharaDetailTabContext context;
+  context.root = engine::CreateObject("Many");
+  context.sort_filter = &sort_filter;
+  auto many = Chara::Appearance::Ability::MakeAbilityTab(context);
+  ASSERT_NE(many, nullptr);
+  many->Setup(101, std::string("0000"));
+  many->Open();
+  h.Step();
+  engine::SceneObject* list = context.root->Find("AbilityParent/Window/Scroll View/List");
+  ASSERT_NE(list, nullptr);
+  // The record bound to entry `index`, when one is.
+  const auto need_of = [list](int index) -> std::string {
+    for (engine::SceneObject* row : list->children()) {
+      const auto* pooled = row->GetComponent<ScrollControlListObject>();
+      if (!pooled || !row->activeSelf() || pooled->index() != index) continue;
+      auto* label = row->Find("need")->GetComponent<engine::TextLabel>();
+      return label->text();
+    }
+    return "<none>";
+  };
+  int records = 0;
+  for (engine::SceneObject* row : list->children())
+    if (row->GetComponent<Chara::Appearance::Ability::AbilityRecord>()) ++records;
+  EXPECT_EQ(records, 8);
+  EXPECT_EQ(need_of(0), "Trust 10");
+  EXPECT_EQ(need_of(11), "<none>");
+  list->GetComponent<ScrollControlList>()->SetPosY_fromRate(1.0f, true, true);
+  h.Step();
+  EXPECT_EQ(need_of(11), "Trust 120");
+  EXPECT_EQ(need_of(0), "<none>");
+}
+
+// Every active skill type has its icon and its large picture in the shipped sheet, and the
+// placeholder item picture stands in the parameter-up and passive sheets.
+TEST(AbilityPictures, TheShippedSheetsHoldEveryPictureTheScreensAskFor) {
+  testsupport::Harness h;
+  for (int32_t type = 0; type < 10; ++type) {
+    SCOPED_TRACE(type);
+    EXPECT_NE(SpriteManager::SetSprite(Resource::GetPathActiveSkillIcon(type)), nullptr);
+    EXPECT_NE(SpriteManager::SetSprite(Resource::GetPathActiveSkillImage(type)), nullptr);
+  }
+  EXPECT_NE(SpriteManager::SetSprite(Resource::GetPathParamUpSkillIcon(-1)), nullptr);
+  EXPECT_NE(SpriteManager::SetSprite(Resource::GetPathPassiveSkillIcon(-1)), nullptr);
+  EXPECT_NE(SpriteManager::SetSprite(SkillRarityEmblem::kSkillTypeSheet, "icon_0000718"), nullptr)
+      << "the sub-passive skill";
+}
+
+// The hub's navigator stands beside the page in the costume the page shows.
+TEST_F(AbilityPage, TheNavigatorStandsBesideThePageInItsCostume) {
+  engine::SceneObject* navi_obj = engine::Instantiate("Prefabs/Navi/NaviChara", root);
+  ASSERT_NE(navi_obj, nullptr);
+  auto* navi = navi_obj->GetComponent<NaviChara>();
+  Chara::CharaDetailTabContext context;
+  context.root = engine::CreateObject("WithNavi");
+  context.sort_filter = &sort_filter;
+  context.navi = navi;
+  auto with_navi = Chara::Appearance::Ability::MakeAbilityTab(context);
+  ASSERT_NE(with_navi, nullptr);
+  with_navi->Setup(101, std::string("0101"));
+  with_navi->Open();
+  EXPECT_EQ(navi_obj->parent(), context.root->Find("AbilityParent/naviCharaParent"));
+  EXPECT_EQ(navi->GetPose(), 1);
+  EXPECT_EQ(navi->GetCostume(), 1);
 }
 
 // What the equip dialog says falls short, for the locked parameter-up offer (10 games asked,
@@ -291,8 +390,8 @@ TEST_F(AbilityPage, TheEquipDialogNamesWhatFallsShort) {
     tab->Setup(101, std::string("0101"));
     tab->Open();
     ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
-    EXPECT_TRUE(Shown("Window/list/row0/btn_cant_equip"));
-    ASSERT_TRUE(Tap("Window/list/row0/btn_cant_equip"));
+    EXPECT_TRUE(Shown("Window/Scroll View/List/row0/btn_cant_equip"));
+    ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_cant_equip"));
     ASSERT_TRUE(Shown("EquipDialog"));
     EXPECT_EQ(Text(kEquipDialog + "Text_short_condition"), c.shortfall);
     EXPECT_EQ(Text(kEquipDialog + "grp_math/condition/title"), "Req. Games");
@@ -318,7 +417,7 @@ TEST_F(AbilityPage, TheEquipDialogNamesWhatFallsShort) {
 TEST_F(AbilityPage, TheEquipDialogWaitsForTheGiftsAndShowsTheNewTrust) {
   tab->Setup(101, std::string("0101"));
   tab->Open();
-  ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
+  ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_equip"));
   ASSERT_TRUE(Tap(kEquipDialog + "btn_exchange"));
   tab->Close();
   // Hidden with the page, the dialog leaves the back key to the tab shown meanwhile.
@@ -337,7 +436,7 @@ TEST_F(AbilityPage, TheEquipDialogWaitsForTheGiftsAndShowsTheNewTrust) {
   BackKey();
   EXPECT_FALSE(Shown("EquipDialog"));
   EXPECT_EQ(BackTargets(), 0u);
-  ASSERT_TRUE(Tap("Window/list/row0/btn_equip"));
+  ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_equip"));
   tab->Close();
   tab->Open();
   EXPECT_FALSE(Shown("EquipDialog"));

@@ -15,6 +15,8 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
 #include "display/DisplayServices.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -113,6 +115,13 @@ class ExStatusPage : public roadtest::RoadTest {
     return obj && obj->activeInHierarchy();
   }
   bool Tap(const std::string& path) { return h.TapOn("ExStatusTop/" + path); }
+  // The picture a shown renderer draws, by its sheet frame name.
+  std::string IconName(const std::string& path) const {
+    engine::SceneObject* obj = page->gameObject()->Find(path);
+    auto* icon = obj && obj->activeInHierarchy() ? obj->GetComponent<engine::SpriteRenderer>()
+                                                 : nullptr;
+    return icon && icon->sprite() ? icon->sprite()->name() : std::string("<none>");
+  }
   static int BackTargets() {
     return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->TargetCount();
   }
@@ -160,6 +169,8 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   EXPECT_EQ(Text("StatusUpDialog/window/level_after"), "Lv4");
   EXPECT_EQ(Text("StatusUpDialog/window/param_after"), "+20");
   EXPECT_EQ(Text("StatusUpDialog/window/point_after"), "3");
+  // The dialog shows the icon of the row it came from.
+  EXPECT_EQ(IconName("StatusUpDialog/window/_icon"), "param_3");
   h.Step();
   EXPECT_NE(shot.Save("ex_status_up"), "");
 
@@ -176,6 +187,7 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   EXPECT_EQ(Text("StatusUpResultDialog/window/level"), "Lv4");
   EXPECT_EQ(Text("StatusUpResultDialog/window/param"), "+20");
   EXPECT_EQ(Text("StatusUpResultDialog/window/point"), "3");
+  EXPECT_EQ(IconName("StatusUpResultDialog/window/_icon"), "param_3");
   // The heroine stands beside the result in the card's costume, with the basic face.
   auto* portrait =
       page->gameObject()->Find("StatusUpResultDialog/Chara")->GetComponent<CharaBase>();

@@ -1,0 +1,37 @@
+#include "chara/growth/ability/SkillIcons.h"
+
+#include "assets/load/Resource.h"
+#include "data/skill/SkillData.h"
+#include "data/skill/SkillDataActive.h"
+#include "display/sprite/SpriteManager.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Chara::Appearance::Ability {
+
+namespace {
+
+void Show(engine::SpriteRenderer* icon, const SkillData* skill, bool large) {
+  if (!icon) return;
+  Resource::Pair path;
+  if (const SkillDataActive* active = skill && skill->IsActive() ? skill->ActiveData() : nullptr)
+    path = large ? Resource::GetPathActiveSkillImage(active->GetSkillType())
+                 : Resource::GetPathActiveSkillIcon(active->GetSkillType());
+  else if (skill)
+    path = Resource::GetPathParamUpSkillIcon(skill->_item_id);
+  auto sprite = path.first.empty() ? nullptr : SpriteManager::SetSprite(path);
+  icon->SetSprite(sprite);
+  icon->gameObject()->SetActive(sprite != nullptr);
+}
+
+}  // namespace
+
+void ShowSkillIcon(engine::SpriteRenderer* icon, const SkillData* skill) {
+  Show(icon, skill, false);
+}
+
+void ShowSkillPicture(engine::SpriteRenderer* icon, const SkillData* skill) {
+  Show(icon, skill, true);
+}
+
+}  // namespace Chara::Appearance::Ability

@@ -1,0 +1,18 @@
+#pragma once
+
+// The pictures beside a skill on the ability page and in its dialogs.
+
+class SkillData;
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace Chara::Appearance::Ability {
+
+// An active skill shows the icon of its type, any other the parameter-up icon of its item;
+// no skill (or one without a picture) hides the icon.
+void ShowSkillIcon(engine::SpriteRenderer* icon, const SkillData* skill);
+// The result's large picture: an active skill's picture of its type, else as ShowSkillIcon.
+void ShowSkillPicture(engine::SpriteRenderer* icon, const SkillData* skill);
+
+}  // namespace Chara::Appearance::Ability
