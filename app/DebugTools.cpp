@@ -2,6 +2,7 @@
 
 #if PITCH_DEBUG_SCENES
 #include "debug/DebugComponents.h"
+#include "debug/match/SubPassiveSkillViewPlacement.h"
 #endif
 
 namespace app {
@@ -14,6 +15,7 @@ void RegisterDebugTools() {
 #if PITCH_DEBUG_SCENES
   RegisterDebugComponents();
   RegisterDebugScenes();
+  LeagueGame2::InstallSubPassiveSkillView();
 #endif
 }
 

@@ -16,6 +16,7 @@
 namespace LeagueGame2 {
 void RegisterDebugMatchComponents() {
   PITCH_LINK_COMPONENT(DebugSubPassiveSkillView);
+  PITCH_LINK_COMPONENT(DebugSubPassiveRowGrid);
 }
 }  // namespace LeagueGame2
 

@@ -205,14 +205,17 @@ std::string DebugLeague::DivisionLabel() const {
 
 void DebugLeague::DrawLeagueList() {
   const engine::GuiStyle style = Style(24);
-  const float scroll = scrollViewVector_main.y;
+  const float rows = static_cast<float>(_league_data_m_list.size());
+  scrollViewVector_main =
+      engine::Gui::BeginScrollView(Rect(0, kListTop, 200, kListHeight), scrollViewVector_main,
+                                   Rect(0, 0, 70, kRowHeight * rows));
   for (size_t i = 0; i < _league_data_m_list.size(); ++i) {
-    const float top = kListTop + kRowHeight * static_cast<float>(i) - scroll;
-    if (top < kListTop || top + kRowHeight > kListTop + kListHeight) continue;
     const League2DataM* row = _league_data_m_list[i].get();
-    if (row && engine::Gui::Button(Rect(10, top, 200, kRowHeight), row->_name, style))
+    if (row && engine::Gui::Button(Rect(10, kRowHeight * static_cast<float>(i), 200, kRowHeight),
+                                   row->_name, style))
       ChooseLeague(*row);
   }
+  engine::Gui::EndScrollView();
 }
 
 void DebugLeague::OnGUI() {
@@ -220,7 +223,8 @@ void DebugLeague::OnGUI() {
   engine::Gui::Label(Rect(x, y + 2, static_cast<float>(_labelLabelWidth), 90), _labelText,
                      Style(40));
   if (!_league_data_m_list.empty()) DrawLeagueList();
-  scrol_spped = kRowHeight;
+  // One row: the list shows nine.
+  scrol_spped = Rect(0, kListTop, 200, kListHeight).h / 9.0f;
   if (engine::Gui::Button(Rect(x + 250, y + 350, 70, 60), "\xE2\x96\xB2", Style(32)))
     scrollViewVector_main.y = std::max(0.0f, scrollViewVector_main.y - scrol_spped);
   if (engine::Gui::Button(Rect(x + 250, y + 445, 70, 60), "\xE2\x96\xBC", Style(32)))

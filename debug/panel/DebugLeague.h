@@ -3,8 +3,8 @@
 #pragma once
 
 // The routines and the presses are methods of their own so they run without the GUI pass;
-// the pass draws the league list (rows of 50 units, stepped by its arrows), the info label and
-// the controls of a joined league. It loads at its first frame shown: the layout keeps it
+// the pass draws the league list (a scroll view of rows of 50 units, also stepped a row at a
+// time by its arrows), the info label and the controls of a joined league. It loads at its first frame shown: the layout keeps it
 // hidden until its page is chosen, so opening the debug scene asks nothing of the server.
 // Template properties: "x", "y", "labelText", "labelLabelWidth".
 

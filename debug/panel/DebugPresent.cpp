@@ -20,6 +20,8 @@ PITCH_REGISTER_COMPONENT(DebugPresent)
 namespace {
 
 constexpr float kRow = 50.0f;
+// The lists' vertical bar, in screen pixels whatever the scale.
+constexpr float kBarWidth = 20.0f;
 constexpr const char* kTimes = " \xC3\x97 ";
 constexpr const char* kUp = "\xE2\x96\xB2";
 constexpr const char* kDown = "\xE2\x96\xBC";
@@ -163,15 +165,20 @@ bool DebugPresent::IsShownCloth(const CharaAppearanceDataM& cloth) {
 }
 
 template <class Press>
-void DebugPresent::DrawRows(float left, float top, float view_height, float scroll,
-                            const std::vector<std::string>& texts, Press pressed) {
+void DebugPresent::DrawRows(const engine::Rect& view, float content_width, size_t content_rows,
+                            engine::Vec2& scroll, const std::vector<std::string>& texts,
+                            Press pressed) {
   const engine::GuiStyle style = Style(24);
-  const float offset = scroll / std::max(_gui_scaler.GetScaleRate(), 0.001f);
-  for (size_t k = 0; k < texts.size(); ++k) {
-    const float row_top = top + kRow * static_cast<float>(k) - offset;
-    if (row_top < top || row_top + kRow > top + view_height) continue;
-    if (engine::Gui::Button(Rect(left + 10, row_top, 250, kRow), texts[k], style)) pressed(k);
-  }
+  engine::GuiScrollBars bars;
+  bars.vertical = kBarWidth;
+  scroll = engine::Gui::BeginScrollView(
+      Rect(view.x, view.y, view.w, view.h), scroll,
+      Rect(view.x, view.y, content_width, kRow * static_cast<float>(content_rows)), bars);
+  for (size_t k = 0; k < texts.size(); ++k)
+    if (engine::Gui::Button(Rect(view.x + 10, view.y + kRow * static_cast<float>(k), 250, kRow),
+                            texts[k], style))
+      pressed(k);
+  engine::Gui::EndScrollView();
 }
 
 void DebugPresent::OnGUI() {
@@ -225,8 +232,9 @@ void DebugPresent::DrawPreview(float x, float y) {
 }
 
 void DebugPresent::DrawMainList(float x, float y) {
-  scrol_spped = Rect(x + 350, y + 70, 320, 350).h / 7.0f;
-  const float scroll = scrollViewVector_main.y;
+  const engine::Rect view(x + 350, y + 70, 320, 350);
+  scrol_spped = Rect(view.x, view.y, view.w, view.h).h / 7.0f;
+  engine::Vec2& scroll = scrollViewVector_main;
   if (_query_object_type == kObjectChara) {
     const auto table = GameLib::GameMgr::GetCharaMasterDataArray();
     std::vector<int32_t> ids;
@@ -237,18 +245,22 @@ void DebugPresent::DrawMainList(float x, float y) {
         ids.push_back(id);
         texts.push_back("[" + StdChara::FormatDigits(id, 4) + "]" + row->_name.value_or(""));
       }
-    DrawRows(x + 350, y + 70, 350, scroll, texts, [&](size_t k) { ChooseChara(ids[k]); });
+    DrawRows(view, 220, table ? table->size() : 0, scroll, texts,
+             [&](size_t k) { ChooseChara(ids[k]); });
   } else if (_query_object_type == kObjectCharaItem) {
     const auto manager = GameLib::GameMgr::GetInstance();
     std::vector<int32_t> ids;
     std::vector<std::string> texts;
-    if (manager)
+    size_t cards = 0;
+    if (manager) {
+      cards = manager->GetCharaDataArray().size();
       for (const auto& [man_id, card] : manager->GetCharaDataArray()) {
         if (!card || !IsPlayer(card->_chara_id)) continue;
         ids.push_back(card->_chara_id);
         texts.push_back(CharaName(card->_chara_id));
       }
-    DrawRows(x + 350, y + 70, 350, scroll, texts, [&](size_t k) { ChooseCard(ids[k]); });
+    }
+    DrawRows(view, 220, cards, scroll, texts, [&](size_t k) { ChooseCard(ids[k]); });
   } else if (_query_object_type == kObjectItem) {
     std::vector<int32_t> ids;
     std::vector<std::string> texts;
@@ -256,13 +268,13 @@ void DebugPresent::DrawMainList(float x, float y) {
       ids.push_back(id);
       texts.push_back(item->_item_name);
     }
-    DrawRows(x + 350, y + 70, 350, scroll, texts, [&](size_t k) { ChooseItem(ids[k]); });
+    DrawRows(view, 220, ItemManager::GetItemDataArray().size(), scroll, texts,
+             [&](size_t k) { ChooseItem(ids[k]); });
   }
 }
 
 void DebugPresent::DrawSideList(float x, float y) {
   const engine::GuiStyle arrows = Style(32);
-  const float scroll = scrollViewVector_sub.y;
   if (_query_object_type == kObjectChara) {
     const auto id = NumberText::ParseInt32(_query_object_id);
     if (!id) return;
@@ -277,7 +289,8 @@ void DebugPresent::DrawSideList(float x, float y) {
         shown.push_back(cloth);
         texts.push_back(cloth->_name);
       }
-    DrawRows(x + 700, y + 70, 250, scroll, texts, [&](size_t k) { ChooseCloth(*shown[k]); });
+    DrawRows(engine::Rect(x + 700, y + 70, 320, 250), 220, cloths->size(), scrollViewVector_sub,
+             texts, [&](size_t k) { ChooseCloth(*shown[k]); });
     const float bottom = kRow * static_cast<float>(cloths->size());
     if (engine::Gui::Button(Rect(x + 750, y + 340, 70, 60), kUp, arrows))
       scrollViewVector_sub.y = std::max(0.0f, scrollViewVector_sub.y - scrol_spped_sub);
@@ -291,7 +304,8 @@ void DebugPresent::DrawSideList(float x, float y) {
       ids.push_back(item_id);
       texts.push_back(item->_item_name);
     }
-    DrawRows(x + 700, y + 70, 250, scroll, texts, [&](size_t k) { ChooseItem(ids[k]); });
+    DrawRows(engine::Rect(x + 700, y + 70, 300, 250), 150, items.size(), scrollViewVector_sub,
+             texts, [&](size_t k) { ChooseItem(ids[k]); });
     const float bottom = kRow * static_cast<float>(items.size());
     if (engine::Gui::RepeatButton(Rect(x + 1020, y + 70, 100, 100), kUp, arrows))
       scrollViewVector_sub.y = std::max(0.0f, scrollViewVector_sub.y - 10.0f);

@@ -5,8 +5,8 @@
 
 // The choices and presses are methods of their own so they run without the GUI pass; the pass
 // draws them. "Send Presents" only shows with a preview, so an object that names nothing can
-// never be sent. Lists are clipped by hand: rows of 50 units moved by the scroll positions
-// (screen pixels, as the arrows step them).
+// never be sent. Lists are scroll views of rows of 50 units with a vertical bar 20 screen
+// pixels wide; the scroll positions are screen pixels, as the arrows step them.
 // Template properties: "x", "y", "labelText", "labelLabelWidth", "url".
 
 #include <cstdint>
@@ -79,8 +79,10 @@ class DebugPresent : public DebugInputBase {
   void DrawPreview(float x, float y);
   void DrawMainList(float x, float y);
   void DrawSideList(float x, float y);
-  // One column of buttons of 250 x 50 from (left + 10, top); `pressed` gets the row's index.
+  // A scroll view at `view` (design units) on `scroll`, its content `content_width` wide and
+  // `content_rows` rows high from the view's top-left, with a button of 250 x 50 at
+  // (10, 50 k) of it for text k; `pressed` gets the row's index.
   template <class Press>
-  void DrawRows(float left, float top, float view_height, float scroll,
-                const std::vector<std::string>& texts, Press pressed);
+  void DrawRows(const engine::Rect& view, float content_width, size_t content_rows,
+                engine::Vec2& scroll, const std::vector<std::string>& texts, Press pressed);
 };

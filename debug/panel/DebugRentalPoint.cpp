@@ -96,13 +96,15 @@ void DebugRentalPoint::DrawEdit() {
     SetPointsText(*typed);
   engine::Gui::Label(Rect(165, 100, 30, 30), "Pt", small);
   engine::Gui::Box(Rect(255, 50, 400, 20), "Current Rewards", small);
-  // The table as a column of day buttons (no scrolling: a table of a few days fits).
+  scrollViewVector = engine::Gui::BeginScrollView(Rect(245, 70, 370, 440), scrollViewVector,
+                                                  Rect(245, 0, 300, 1000));
   for (size_t k = 0; k < _rental_reward_data.size(); ++k) {
     const auto& [day, rewards] = _rental_reward_data[k];
-    if (engine::Gui::Button(Rect(255, 70 + 100 * static_cast<float>(k), 300, 100),
+    if (engine::Gui::Button(Rect(255, 100 * static_cast<float>(k), 300, 100),
                             DayButtonText(day, rewards), small))
       ChooseDay(day);
   }
+  engine::Gui::EndScrollView();
   engine::GuiStyle centred = small;
   centred.alignment = engine::TextAnchor::MiddleCenter;
   for (size_t i = 0; i < _constParam.size(); ++i)

@@ -91,6 +91,9 @@ class Renderer {
   Vec2 TextRunSize(Font& font, const TextRun& run, int px);
   // Draws a run's picture with its top-left corner at quad.dst's corner (dst size ignored).
   void DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQuad& quad);
+  // Limits the pictures drawn next to a device rect (a mask's, a camera's, a GUI scroll
+  // view's).
+  void SetDrawClip(const Rect& clip);
 
  private:
   struct TextPicture {
@@ -123,8 +126,6 @@ class Renderer {
   void SweepTextPictures();
   bool IsDrawable(const Component& component);
   void CollectDrawables();
-  // Limits the pictures drawn next to a device rect (a mask's, or the camera's again).
-  void SetDrawClip(const Rect& clip);
   SDL_Surface* Capture();
   // `src` in the picture's own px (top row first).
   void Blit(SDL_Texture* texture, const SDL_Rect& src, int texture_width, int texture_height,

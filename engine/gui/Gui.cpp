@@ -17,13 +17,27 @@
 namespace engine {
 namespace {
 
+// Screen px a scroll view moves per wheel step; the shortest a scroll-bar thumb gets.
+constexpr float kWheelStep = 20.0f;
+constexpr float kMinThumb = 10.0f;
+
+// An open scroll view: what its controls are moved by, and where they are drawn and pressed.
+struct ScrollFrame {
+  Vec2 offset;
+  Rect clip;
+};
+
 struct GuiState {
   Renderer* renderer = nullptr;  // set during the pass
   Engine* engine = nullptr;
   int next_control = 0;
   int focused = 0;
-  // The button or toggle the primary pointer went down in (0: none).
+  // The button, toggle or scroll bar the primary pointer went down in (0: none).
   int pressed = 0;
+  // A dragged scroll-bar thumb: the pointer and the scroll position where the drag began.
+  float drag_from = 0.0f;
+  float drag_value = 0.0f;
+  std::vector<ScrollFrame> scrolls;
   const Engine* focus_engine = nullptr;  // the focus belongs to one engine
   bool last_focused = false;
 };
@@ -138,6 +152,39 @@ void DrawText(Renderer& r, const Rect& box, std::string_view text, const GuiStyl
   }
 }
 
+// The pointer in GUI px (y down from the top).
+Vec2 Pointer() {
+  const GuiState& st = State();
+  const Vec2 p = st.engine->input().mousePosition();
+  return Vec2{p.x, static_cast<float>(st.renderer->height()) - p.y};
+}
+
+// A control's rectangle moved by the open scroll view, if any.
+Rect Placed(const Rect& position) {
+  const GuiState& st = State();
+  if (st.scrolls.empty()) return position;
+  const Vec2 o = st.scrolls.back().offset;
+  return Rect{position.x + o.x, position.y + o.y, position.w, position.h};
+}
+
+// Whether the pointer is inside a placed rectangle and the open scroll view shows it there.
+bool PointerIn(const Rect& placed) {
+  const GuiState& st = State();
+  const Vec2 p = Pointer();
+  return placed.Contains(p) && (st.scrolls.empty() || st.scrolls.back().clip.Contains(p));
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect ScreenRect() {
+  const Renderer& r = *State().renderer;
+  return Rect{0.0f, 0.0f, static_cast<float>(r.width()), static_cast<float>(r.height())};
+}
+
 // Outside the pass: logged, and no control is drawn.
 bool InPassOrLog(const char* control) {
   if (State().renderer && State().engine) return true;
@@ -154,11 +201,10 @@ void DrawFrameBox(Renderer& r, const Rect& rect, Color fill) {
 }
 
 // One click of the control: true on the frame a press that began inside it ends inside it.
-bool Click(const Rect& position, int id) {
+bool Click(const Rect& placed, int id) {
   GuiState& st = State();
   const Input& in = st.engine->input();
-  const Vec2 p = in.mousePosition();
-  const bool inside = position.Contains(Vec2{p.x, static_cast<float>(st.renderer->height()) - p.y});
+  const bool inside = PointerIn(placed);
   if (in.GetMouseButtonDown(0)) {
     if (inside)
       st.pressed = id;
@@ -170,22 +216,109 @@ bool Click(const Rect& position, int id) {
   return inside;
 }
 
+// One scroll bar: the scroll value after this frame's press or drag on `track`, and the bar
+// drawn. `visible` and `content` are the view's and the content's lengths along its axis.
+float ScrollBar(int id, const Rect& track, float value, float visible, float content,
+                bool vertical) {
+  GuiState& st = State();
+  const Input& in = st.engine->input();
+  const float max = std::max(0.0f, content - visible);
+  const float length = vertical ? track.h : track.w;
+  const float thumb = std::min(length, std::max(kMinThumb, length * visible / content));
+  const float room = length - thumb;
+  const auto thumb_at = [&](float v) { return max > 0.0f ? room * v / max : 0.0f; };
+  const Vec2 p = Pointer();
+  const float along = vertical ? p.y - track.y : p.x - track.x;
+  if (in.GetMouseButtonDown(0) && PointerIn(track)) {
+    const float start = thumb_at(value);
+    if (along >= start && along < start + thumb) {
+      st.pressed = id;
+      st.drag_from = along;
+      st.drag_value = value;
+    } else {
+      value += along < start ? -visible : visible;  // one view toward the press
+    }
+  } else if (st.pressed == id) {
+    if (!in.GetMouseButton(0))
+      st.pressed = 0;
+    else if (room > 0.0f)
+      value = st.drag_value + (along - st.drag_from) * max / room;
+  }
+  value = std::clamp(value, 0.0f, max);
+  Renderer& r = *st.renderer;
+  FillRect(r, track, Color{0.1f, 0.1f, 0.1f, 0.6f});
+  const float at = thumb_at(value);
+  const Rect knob = vertical ? Rect{track.x + 2.0f, track.y + at, track.w - 4.0f, thumb}
+                             : Rect{track.x + at, track.y + 2.0f, thumb, track.h - 4.0f};
+  FillRect(r, knob,
+           st.pressed == id ? Color{0.8f, 0.8f, 0.85f, 0.95f} : Color{0.6f, 0.6f, 0.65f, 0.9f});
+  return value;
+}
+
 }  // namespace
+
+Vec2 Gui::BeginScrollView(const Rect& position, Vec2 scrollPosition, const Rect& viewRect,
+                          const GuiScrollBars& bars) {
+  if (!InPassOrLog("BeginScrollView")) return scrollPosition;
+  GuiState& st = State();
+  const Rect at = Placed(position);
+  // A bar along one axis takes room from the other, which may then need its bar too.
+  bool vertical = viewRect.h > at.h;
+  const bool horizontal = viewRect.w > at.w - (vertical ? bars.vertical : 0.0f);
+  if (horizontal && !vertical) vertical = viewRect.h > at.h - bars.horizontal;
+  const Rect shown{at.x, at.y, std::max(0.0f, at.w - (vertical ? bars.vertical : 0.0f)),
+                   std::max(0.0f, at.h - (horizontal ? bars.horizontal : 0.0f))};
+  Vec2 scroll = scrollPosition;
+  const Vec2 wheel = st.engine->input().mouseScrollDelta();
+  if ((wheel.x != 0.0f || wheel.y != 0.0f) && PointerIn(shown)) {
+    // A step away from the user shows what lies above.
+    scroll.x += wheel.x * kWheelStep;
+    scroll.y -= wheel.y * kWheelStep;
+  }
+  const int horizontal_id = ++st.next_control;
+  const int vertical_id = ++st.next_control;
+  if (horizontal)
+    scroll.x = ScrollBar(horizontal_id, Rect{shown.x, shown.yMax(), shown.w, bars.horizontal},
+                         scroll.x, shown.w, viewRect.w, false);
+  if (vertical)
+    scroll.y = ScrollBar(vertical_id, Rect{shown.xMax(), shown.y, bars.vertical, shown.h},
+                         scroll.y, shown.h, viewRect.h, true);
+  scroll.x = std::clamp(scroll.x, 0.0f, std::max(0.0f, viewRect.w - shown.w));
+  scroll.y = std::clamp(scroll.y, 0.0f, std::max(0.0f, viewRect.h - shown.h));
+  const Rect outer = st.scrolls.empty() ? ScreenRect() : st.scrolls.back().clip;
+  ScrollFrame frame;
+  frame.offset = Vec2{shown.x - viewRect.x - scroll.x, shown.y - viewRect.y - scroll.y};
+  frame.clip = Intersect(shown, outer);
+  st.scrolls.push_back(frame);
+  st.renderer->SetDrawClip(frame.clip);
+  return scroll;
+}
+
+void Gui::EndScrollView() {
+  if (!InPassOrLog("EndScrollView")) return;
+  GuiState& st = State();
+  if (st.scrolls.empty()) {
+    LogError("Gui::EndScrollView: no scroll view is open");
+    return;
+  }
+  st.scrolls.pop_back();
+  st.renderer->SetDrawClip(st.scrolls.empty() ? ScreenRect() : st.scrolls.back().clip);
+}
 
 void Gui::Box(const Rect& position, std::string_view text, const GuiStyle& style) {
   if (!InPassOrLog("Box")) return;
   ++State().next_control;
   Renderer& r = *State().renderer;
-  DrawFrameBox(r, position, Color{0.1f, 0.1f, 0.1f, 0.75f});
+  const Rect at = Placed(position);
+  DrawFrameBox(r, at, Color{0.1f, 0.1f, 0.1f, 0.75f});
   const float pad = 4.0f;
-  DrawText(r, Rect{position.x + pad, position.y + pad, position.w - 2 * pad, position.h - 2 * pad},
-           text, style);
+  DrawText(r, Rect{at.x + pad, at.y + pad, at.w - 2 * pad, at.h - 2 * pad}, text, style);
 }
 
 void Gui::Label(const Rect& position, std::string_view text, const GuiStyle& style) {
   if (!InPassOrLog("Label")) return;
   ++State().next_control;
-  DrawText(*State().renderer, position, text, style);
+  DrawText(*State().renderer, Placed(position), text, style);
 }
 
 bool Gui::RepeatButton(const Rect& position, std::string_view text, const GuiStyle& style) {
@@ -193,8 +326,8 @@ bool Gui::RepeatButton(const Rect& position, std::string_view text, const GuiSty
   const int id = ++State().next_control;
   GuiState& st = State();
   const Input& in = st.engine->input();
-  const Vec2 p = in.mousePosition();
-  const bool inside = position.Contains(Vec2{p.x, static_cast<float>(st.renderer->height()) - p.y});
+  const Rect at = Placed(position);
+  const bool inside = PointerIn(at);
   if (in.GetMouseButtonDown(0)) {
     if (inside)
       st.pressed = id;
@@ -203,35 +336,37 @@ bool Gui::RepeatButton(const Rect& position, std::string_view text, const GuiSty
   }
   const bool held = st.pressed == id && in.GetMouseButton(0) && inside;
   if (st.pressed == id && !in.GetMouseButton(0)) st.pressed = 0;
-  DrawFrameBox(*st.renderer, position,
+  DrawFrameBox(*st.renderer, at,
                held ? Color{0.35f, 0.35f, 0.4f, 0.9f} : Color{0.2f, 0.2f, 0.25f, 0.85f});
   GuiStyle centred = style;
   centred.alignment = TextAnchor::MiddleCenter;
-  DrawText(*st.renderer, position, text, centred);
+  DrawText(*st.renderer, at, text, centred);
   return held;
 }
 
 bool Gui::Button(const Rect& position, std::string_view text, const GuiStyle& style) {
   if (!InPassOrLog("Button")) return false;
   const int id = ++State().next_control;
-  const bool clicked = Click(position, id);
+  const Rect at = Placed(position);
+  const bool clicked = Click(at, id);
   Renderer& r = *State().renderer;
   const bool held = State().pressed == id;
-  DrawFrameBox(r, position,
+  DrawFrameBox(r, at,
                held ? Color{0.35f, 0.35f, 0.4f, 0.9f} : Color{0.2f, 0.2f, 0.25f, 0.85f});
   GuiStyle centred = style;
   centred.alignment = TextAnchor::MiddleCenter;
-  DrawText(r, position, text, centred);
+  DrawText(r, at, text, centred);
   return clicked;
 }
 
 bool Gui::Toggle(const Rect& position, bool value, std::string_view text, const GuiStyle& style) {
   if (!InPassOrLog("Toggle")) return value;
   const int id = ++State().next_control;
-  if (Click(position, id)) value = !value;
+  const Rect at = Placed(position);
+  if (Click(at, id)) value = !value;
   Renderer& r = *State().renderer;
-  const float mark = std::min(16.0f, position.h - 4.0f);
-  const Rect check{position.x + 4.0f, position.y + (position.h - mark) * 0.5f, mark, mark};
+  const float mark = std::min(16.0f, at.h - 4.0f);
+  const Rect check{at.x + 4.0f, at.y + (at.h - mark) * 0.5f, mark, mark};
   DrawFrameBox(r, check, Color{0.15f, 0.15f, 0.15f, 0.9f});
   if (value) {
     const float inset = mark * 0.25f;
@@ -241,7 +376,7 @@ bool Gui::Toggle(const Rect& position, bool value, std::string_view text, const 
   GuiStyle left = style;
   left.alignment = TextAnchor::MiddleLeft;
   const float text_x = check.x + mark + 4.0f;
-  DrawText(r, Rect{text_x, position.y, position.x + position.w - text_x, position.h}, text, left);
+  DrawText(r, Rect{text_x, at.y, at.x + at.w - text_x, at.h}, text, left);
   return value;
 }
 
@@ -282,7 +417,7 @@ std::optional<std::string> Gui::PasswordField(const Rect& position, std::string_
   return EditField(position, text, maxLength, style, edit, maskChar);
 }
 
-std::optional<std::string> Gui::EditField(const Rect& position, std::string_view text,
+std::optional<std::string> Gui::EditField(const Rect& unplaced, std::string_view text,
                                           int maxLength, const GuiStyle& style, GuiTextEdit& edit,
                                           std::optional<std::string_view> mask) {
   GuiState& st = State();
@@ -292,10 +427,9 @@ std::optional<std::string> Gui::EditField(const Rect& position, std::string_view
   }
   const int id = ++st.next_control;
   const Input& in = st.engine->input();
+  const Rect position = Placed(unplaced);
   if (in.GetMouseButtonDown(0)) {
-    const Vec2 p = in.mousePosition();
-    const Vec2 gui{p.x, static_cast<float>(st.renderer->height()) - p.y};
-    if (position.Contains(gui))
+    if (PointerIn(position))
       st.focused = id;
     else if (st.focused == id)
       st.focused = 0;
@@ -331,8 +465,17 @@ void RunGuiPass(Renderer& renderer, Engine& engine) {
   st.renderer = &renderer;
   st.engine = &engine;
   st.next_control = 0;
-  for (GuiBehaviour* g : FindObjectsOfType<GuiBehaviour>())
-    if (g->enabled()) g->OnGUI();
+  st.scrolls.clear();
+  for (GuiBehaviour* g : FindObjectsOfType<GuiBehaviour>()) {
+    if (!g->enabled()) continue;
+    g->OnGUI();
+    if (!st.scrolls.empty()) {
+      // Closed for it, so the next one draws where it means to.
+      LogError("Gui::BeginScrollView: a scroll view was left open");
+      st.scrolls.clear();
+      renderer.SetDrawClip(ScreenRect());
+    }
+  }
   if (st.focused > st.next_control) st.focused = 0;  // its control was not drawn
   if (st.pressed > st.next_control) st.pressed = 0;
   st.renderer = nullptr;

@@ -9,7 +9,8 @@
 // button or toggle is clicked by a press and a release of the primary pointer both inside it.
 // A text field takes the focus when the primary pointer goes down inside it (and loses it
 // when it goes down elsewhere); while focused it takes the frame's typed text
-// (Input::inputString) up to its limit, and Backspace removes the last character.
+// (Input::inputString) up to its limit, and Backspace removes the last character. Scroll
+// views move and clip the controls drawn inside them.
 
 #include <optional>
 #include <string>
@@ -36,6 +37,13 @@ struct GuiStyle {
 struct GuiTextEdit {
   int caret = 0;
   int anchor = 0;
+};
+
+// The bars of a scroll view, in screen px: the horizontal one's height, the vertical one's
+// width.
+struct GuiScrollBars {
+  float horizontal = 15.0f;
+  float vertical = 15.0f;
 };
 
 class GuiBehaviour : public Component {
@@ -76,6 +84,17 @@ class Gui {
   // The value unchanged (logged) outside the pass.
   static bool Toggle(const Rect& position, bool value, std::string_view text,
                      const GuiStyle& style);
+  // A scroll view: `position` shows a part of the content `viewRect`. Controls drawn until
+  // EndScrollView take content coordinates, `viewRect`'s top-left showing at the view's
+  // top-left at scroll position zero; they are drawn, and answer presses, only inside the
+  // view. A bar appears along each axis whose content is larger than the view; its thumb can
+  // be dragged, a press on its track moves one view's length, and the wheel scrolls over the
+  // view. Returns the scroll position after this frame's input, kept from 0 to the content's
+  // length beyond the view. Outside the pass: logged, the position unchanged, and nothing is
+  // opened, so EndScrollView must not follow.
+  static Vec2 BeginScrollView(const Rect& position, Vec2 scrollPosition, const Rect& viewRect,
+                              const GuiScrollBars& bars = {});
+  static void EndScrollView();
   // Whether the last field drawn has the focus (false outside the pass).
   static bool lastFieldFocused();
   // 0 when no control has the focus; controls count from 1 in pass order.

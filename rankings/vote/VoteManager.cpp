@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "net/device/AnalyticsHelper.h"
 #include "net/codec/ReadStatus.h"
 #include "net/request/HttpLoader.h"
 #include "rankings/lists/RankingRows.h"
@@ -447,11 +448,14 @@ engine::Routine VoteManager::WebVote() {
   _http_loader->Startup();
   VoteRequests::StartVote(*_http_loader, _multi_vote_chara_data, _master_data.GetRankingData());
   while (!_http_loader->IsCmpAll()) co_await engine::NextFrame{};
+  const auto entries = _multi_vote_chara_data.GetData();
+  // Every vote sent counts for the analytics, whatever the server answered.
+  for (const auto& [key, entry] : entries)
+    AnalyticsHelper::Send_user_popularity_ranking_vote(std::to_string(entry.chara_id));
   const Dict* response = _http_loader->GetResponceData(VoteRequests::VOTE_KEY);
   ReadStatus status;
   const auto answer = response && !_http_loader->IsError() ? VoteAnswer::Read(*response, status)
                                                            : std::optional<VoteAnswer>();
-  const auto entries = _multi_vote_chara_data.GetData();
   _loaded = true;
   if (_dialog_vote) _dialog_vote->Off();
   _multi_vote_chara_data.Reset();

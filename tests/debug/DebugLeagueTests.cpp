@@ -1,5 +1,5 @@
 // The league panel: what it takes from the answers, the division it shows, the division
-// controls without a request, and the fields its four test requests carry.
+// controls without a request, the fields its four test requests carry, and its league list.
 
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "debug/panel/DebugLeague.h"
 #include "foundation/record/Json.h"
 #include "tests/debug/DebugFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -140,6 +141,32 @@ TEST_F(DebugLeagueTest, RequestsCarryTheChosenValuesAndUnlockReloads) {
   EXPECT_EQ(panel->_divisionId, 3);
   EXPECT_EQ(panel->_resetDivisionId, 3);
   EXPECT_EQ(server.Calls(Path(DebugLeague::kDivisionPath))[0].Field("division_id"), "2");
+}
+
+TEST_F(DebugLeagueTest, TheLeagueListScrollsWithinItsRowsAndItsArrowsStepARow) {
+  h.Step();  // its start takes the master's rows (none here)
+  // Twelve rows of 50 in a view 450 high: the list scrolls 150 at most.
+  for (int32_t k = 0; k < 12; ++k) {
+    auto league = std::make_shared<League2DataM>();
+    league->_league_id = 200 + k;
+    league->_name = "League " + std::to_string(k);
+    panel->_league_data_m_list.push_back(league);
+  }
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  // GUI px (y down) to the screen's (y up).
+  const auto tap = [&](float x, float y) { h.TapAtScreen({x, 640.0f - y}); };
+  const auto down = [&] { tap(285, 475); };  // "▼" at (250, 445, 70, 60)
+  for (int i = 0; i < 4; ++i) down();
+  h.Step();  // the list's next pass holds the fourth step back
+  EXPECT_FLOAT_EQ(panel->scrol_spped, 50.0f);
+  EXPECT_FLOAT_EQ(panel->scrollViewVector_main.y, 150.0f) << "four rows down, held at the end";
+  tap(100, 95);  // the view's top row
+  EXPECT_EQ(panel->_leagueId, 203);
+  tap(285, 380);  // "▲" at (250, 350, 70, 60)
+  EXPECT_FLOAT_EQ(panel->scrollViewVector_main.y, 100.0f);
+  tap(100, 510);  // the view's bottom row: 440 + 100 over the content's top
+  EXPECT_EQ(panel->_leagueId, 210);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/data/item/ItemRows.h"
 #include "tests/debug/DebugFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -205,6 +206,20 @@ TEST_F(DebugPresentTest, TheDebugSceneHasThePanelOnAPage) {
   ASSERT_TRUE(present);
   EXPECT_EQ(present->_url, kPath);
   EXPECT_EQ(present->_labelText, "Presents");
+}
+
+TEST_F(DebugPresentTest, TheHeroineListIsPressedThroughItsScrollViewHeldWithinItsRows) {
+  testsupport::Screenshot shot(h.engine());
+  panel->ChooseObjectType(DebugPresent::kObjectChara);
+  // Three master rows fit the view, so a scroll from the arrows comes back to the top.
+  panel->scrollViewVector_main.y = 500.0f;
+  h.Step();
+  EXPECT_EQ(panel->scrollViewVector_main.y, 0.0f);
+  // Rows of 50 from the view's top (GUI y 70): the second is heroine 3002 (5 is no player).
+  h.TapAtScreen({400, 640.0f - 145});
+  EXPECT_EQ(panel->_query_object_id, "3002");
+  h.TapAtScreen({400, 640.0f - 95});
+  EXPECT_EQ(panel->_query_object_id, "3001");
 }
 
 }  // namespace

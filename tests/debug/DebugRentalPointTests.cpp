@@ -1,12 +1,15 @@
 // The rental-point panel: it waits for the first server contact, reads the reward table by
-// day, carries the typed points and the chosen day in its fixed pairs and sends them once.
+// day, carries the typed points and the chosen day in its fixed pairs and sends them once; its
+// day table scrolls.
 
 #include <string>
 
 #include "data/debug/DeveloperBuild.h"
 #include "debug/panel/DebugRentalPoint.h"
+#include "engine/Engine.h"
 #include "net/request/HttpRequest2.h"
 #include "tests/debug/DebugFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -74,6 +77,26 @@ TEST_F(DebugRentalPointTest, WaitsForTheServerThenReadsTheTableAndSendsOnce) {
   EXPECT_EQ(calls[1].Field("rental_point"), "15");
   EXPECT_EQ(calls[1].Field("reward_day"), "1");
   EXPECT_EQ(calls[1].Field("fixed"), "x");
+}
+
+TEST_F(DebugRentalPointTest, TheDayTableScrollsToTheDaysBelowItsView) {
+  testsupport::Screenshot shot(h.engine());
+  panel->_debug_rental_phase = 2;  // the table read
+  for (int k = 0; k < 8; ++k)
+    panel->_rental_reward_data.emplace_back(std::to_string(k), DebugRentalPoint::Rewards{});
+  h.Step();
+  // GUI px (y down) to the screen's (y up). Days are 100 high from the view's top (GUI y 70).
+  const engine::Vec2 at{400, 640.0f - 420};
+  h.TapAtScreen(at);
+  EXPECT_EQ(panel->_constParam[1].param, "3");
+  // Fifteen wheel steps toward the user over the table scroll it 300 px: day 6 is there now.
+  h.engine().input().PointerMove(at);
+  h.Step();
+  h.engine().input().Scroll({0, -15});
+  h.Step();
+  EXPECT_FLOAT_EQ(panel->scrollViewVector.y, 300.0f);
+  h.TapAtScreen(at);
+  EXPECT_EQ(panel->_constParam[1].param, "6");
 }
 
 }  // namespace

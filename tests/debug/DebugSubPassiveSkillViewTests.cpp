@@ -1,14 +1,22 @@
 // The sub-passive value view's row text: the three value lines for each parameter and the
-// position names of the first line; its first frame pauses the bound match's cut-in demo.
+// position names of the first line; its first frame pauses the bound match's cut-in demo; the
+// match's developer aids place it closed, one row per player.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "debug/match/DebugSubPassiveSkillView.h"
+#include "debug/match/SubPassiveSkillViewPlacement.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
+#include "match/scene/LeaguePitch.h"
+#include "match/sim/Chara.h"
+#include "match/scene/debug/DebugLayout.h"
 #include "match/scene/game/LeagueGame2.h"
 #include "tests/debug/DebugFixture.h"
+#include "tests/match/scene/game/StartResponse.h"
 
 namespace {
 
@@ -54,6 +62,50 @@ TEST_F(DebugTest, FirstFrameShowsTheViewAndPausesTheBoundMatchsCutIn) {
   h.Step(2);
   EXPECT_TRUE(bound->activeSelf());
   EXPECT_TRUE(stage.IsDemoPause());
+}
+
+TEST_F(DebugTest, TheMatchsAidsPlaceTheViewClosedWithARowPerPlayer) {
+  LeagueGame2::LeagueGame2 game({}, 7, 77);
+  ASSERT_TRUE(game.Startup(LeagueGame2::testing::StartResponse(7), false));
+  const size_t players = game.GetPitch().GetAllCharaList().size();
+  ASSERT_GE(players, 22u);
+  engine::SceneObject* screen = engine::CreateObject("MatchView");
+
+  LeagueGame2::InstallSubPassiveSkillView();
+  const auto& place = LeagueGame2::DebugAidsHooks::Installed().place_debug_aids;
+  ASSERT_TRUE(place);
+  place(game, screen);
+  LeagueGame2::DebugAidsHooks::Installed().place_debug_aids = nullptr;
+  h.Step(2);
+  engine::SceneObject* root = screen->Find("DebugSubPassiveSkillView(Clone)");
+  ASSERT_NE(root, nullptr);
+  EXPECT_FALSE(root->activeSelf()) << "closed: the match's demo runs on";
+  EXPECT_FALSE(game.GetParts().GetCutInStage().IsDemoPause());
+  auto* view = root->GetComponent<View>();
+  ASSERT_EQ(view->_item_node_list.size(), players);
+
+  // Shown, it fills every row and pauses the match's cut-in; rows stand apart in columns.
+  root->SetActive(true);
+  h.Step(2);
+  EXPECT_TRUE(game.GetParts().GetCutInStage().IsDemoPause());
+  std::vector<engine::Vec3> spots;
+  for (size_t k = 0; k < view->_item_node_list.size(); ++k) {
+    const auto& node = view->_item_node_list[k];
+    engine::SceneObject* row = node._node_obj.get();
+    ASSERT_NE(row, nullptr) << k;
+    const std::string text = row->Find("Text")->GetComponent<engine::TextLabel>()->text();
+    EXPECT_EQ(text, View::ItemNode::createNodeText(*node._chara, View::ITEM_NODE_TYPE::SHOOT))
+        << k;
+    EXPECT_EQ(text.rfind(std::to_string(node._chara->GetLgManId()) + ":[" +
+                             (node._chara->IsEnemy() ? "E" : "P") + "]",
+                         0),
+              0u)
+        << text;
+    spots.push_back(row->localPosition());
+  }
+  for (size_t a = 0; a < spots.size(); ++a)
+    for (size_t b = a + 1; b < spots.size(); ++b)
+      EXPECT_FALSE(spots[a].x == spots[b].x && spots[a].y == spots[b].y) << a << " " << b;
 }
 
 }  // namespace

@@ -1,128 +1,138 @@
-// The screen-space scroll view: normalised positions, drags with inertia, elastic and
-// clamped ends, the wheel.
+// The immediate-mode GUI's scroll view: controls inside move with the scroll position and are
+// pressed and drawn only inside the view, the position stays within the content, and the
+// wheel, the bar's thumb and its track move it.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
-#include "tests/engine/GuiScrollFixture.h"
+#include "engine/gui/Gui.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
+using engine::Rect;
 using engine::Vec2;
 
-// 20 rows of 50 px (content 1000 px) in a 400 x 300 view centred on the layout.
-class ScrollViewTest : public ::testing::Test {
+// Four rows of 50 show in the view; twenty are in the content (a vertical bar 15 wide, none
+// across: the content is narrower than the view less the bar).
+constexpr Rect kView{100, 100, 220, 200};
+constexpr int kRows = 20;
+constexpr float kMaxScroll = 50.0f * kRows - kView.h;
+constexpr Rect kAfter{400, 400, 100, 40};
+
+class Rows : public engine::GuiBehaviour {
+ public:
+  void OnGUI() override {
+    const engine::GuiStyle style;
+    scroll = engine::Gui::BeginScrollView(kView, scroll, Rect{0, 0, 200, 50.0f * kRows});
+    for (int k = 0; k < kRows; ++k)
+      if (engine::Gui::Button(Rect{0, 50.0f * static_cast<float>(k), 200, 50}, "row", style))
+        clicked.push_back(k);
+    engine::Gui::EndScrollView();
+    // Drawn after the view: back at its own place, and not clipped by it.
+    if (engine::Gui::Button(kAfter, "after", style)) clicked.push_back(-1);
+  }
+  Vec2 scroll;
+  std::vector<int> clicked;
+};
+
+class GuiScrollViewTest : public ::testing::Test {
  protected:
-  ScrollViewTest() {
-    h.MakeScene("scroll", [this] {
-      h.MakeCamera();
-      t = guitest::MakeScrollViewTree({400, 300}, true);
-      for (int i = 0; i < 20; ++i) guitest::AddRow(t.content, 50);
-    });
+  GuiScrollViewTest() {
+    h.MakeCamera();
+    rows = engine::CreateObject("Rows")->AddComponent<Rows>();
+    shot = std::make_unique<testsupport::Screenshot>(h.engine());
     h.Step();
   }
-  float ContentY() const { return t.content->anchoredPosition().y; }
-  engine::Input& In() { return h.engine().input(); }
-  // Press at the view's middle, move by `dy` layout px over `frames` frames.
-  void DragBy(float dy, int frames) {
-    In().PointerDown(h.LayoutToScreen({569, 320}));
+  // GUI px (y down) to screen px (y up).
+  static Vec2 Screen(float x, float y) { return {x, 640.0f - y}; }
+  void Tap(float x, float y) {
+    h.engine().input().PointerDown(Screen(x, y));
     h.Step();
-    for (int i = 1; i <= frames; ++i) {
-      In().PointerMove(h.LayoutToScreen({569, 320 + dy * static_cast<float>(i) / frames}));
-      h.Step();
-    }
+    h.engine().input().PointerUp(Screen(x, y));
+    h.Step();
   }
-  void Release(float dy) {
-    In().PointerUp(h.LayoutToScreen({569, 320 + dy}));
+  void Drag(Vec2 from, Vec2 to) {
+    h.engine().input().PointerDown(Screen(from.x, from.y));
+    h.Step();
+    h.engine().input().PointerMove(Screen(to.x, to.y));
+    h.Step();
+    h.engine().input().PointerUp(Screen(to.x, to.y));
     h.Step();
   }
 
   testsupport::Harness h;
-  guitest::ScrollViewTree t;
+  std::unique_ptr<testsupport::Screenshot> shot;
+  Rows* rows = nullptr;
 };
 
-TEST_F(ScrollViewTest, NormalisedPositionRunsFromTopToBottom) {
-  EXPECT_FLOAT_EQ(t.content->size().y, 1000.0f);
-  EXPECT_FLOAT_EQ(t.view->verticalNormalizedPosition(), 1.0f);  // rests at the top
+TEST_F(GuiScrollViewTest, ControlsMoveWithTheScrollAndArePressedOnlyInsideTheView) {
   struct Case {
-    float value, content_y;
+    const char* what;
+    float scroll;  // set before the tap
+    float x, y;    // the tap, GUI px
+    std::vector<int> clicked;
+    float scroll_after;
   };
-  for (const Case c : {Case{0.0f, 700.0f}, Case{0.5f, 350.0f}, Case{1.0f, 0.0f}}) {
-    t.view->SetVerticalNormalizedPosition(c.value);
-    EXPECT_NEAR(ContentY(), c.content_y, 1e-3f) << c.value;
-    EXPECT_NEAR(t.view->verticalNormalizedPosition(), c.value, 1e-5f);
-  }
-  h.Step(3);  // nothing moves by itself inside the ends
-  EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
-}
-
-TEST_F(ScrollViewTest, ADragMovesTheContentAndInertiaEndsInsideTheEnds) {
-  DragBy(200, 4);  // up: later rows come into view
-  EXPECT_NEAR(ContentY(), 200.0f, 1e-3f);
-  Release(200);
-  EXPECT_GT(t.view->velocity().y, 0.0f);
-  h.Step();
-  const float after = ContentY();
-  EXPECT_GT(after, 200.0f);  // goes on after the release
-  h.StepSeconds(8);
-  EXPECT_EQ(t.view->velocity().y, 0.0f);
-  EXPECT_GE(ContentY(), after);
-  EXPECT_LE(ContentY(), 700.0f + 1e-3f);  // springs back inside if it flew past the end
-  t.view->StopMovement();
-}
-
-TEST_F(ScrollViewTest, PullingPastAnEndResistsAndSpringsBack) {
-  struct Case {
-    engine::ScrollView::MovementType type;
-    bool pulled;  // shows some of the pull
+  const std::vector<Case> cases = {
+      {"the first row at the top", 0, 150, 125, {0}, 0},
+      {"below the view, where row 4 lies unclipped", 0, 150, 325, {}, 0},
+      {"scrolled by three and a half rows", 175, 150, 125, {4}, 175},
+      {"beyond the end: held at the last row", 5000, 150, 290, {kRows - 1}, kMaxScroll},
+      {"before the start: held at the top", -30, 150, 110, {0}, 0},
+      {"a control after the view, at its own place", 0, 450, 420, {-1}, 0},
   };
-  for (const Case c : {Case{engine::ScrollView::MovementType::Elastic, true},
-                       Case{engine::ScrollView::MovementType::Clamped, false}}) {
-    SCOPED_TRACE(static_cast<int>(c.type));
-    t.view->SetMovementType(c.type);
-    t.view->SetVerticalNormalizedPosition(1.0f);
-    DragBy(-200, 4);  // down at the top
-    if (c.pulled) {
-      EXPECT_LT(ContentY(), 0.0f);
-      EXPECT_GT(ContentY(), -200.0f);  // less than the finger moved
-    } else {
-      EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
-    }
-    Release(-200);
-    h.StepSeconds(2);
-    EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(t.view->verticalNormalizedPosition(), 1.0f);
+  for (const Case& c : cases) {
+    rows->clicked.clear();
+    rows->scroll = Vec2{0, c.scroll};
+    Tap(c.x, c.y);
+    EXPECT_EQ(rows->clicked, c.clicked) << c.what;
+    EXPECT_FLOAT_EQ(rows->scroll.y, c.scroll_after) << c.what;
+    EXPECT_FLOAT_EQ(rows->scroll.x, 0.0f) << c.what;
   }
 }
 
-TEST_F(ScrollViewTest, TheWheelOverTheViewScrollsWithinTheEnds) {
-  t.view->SetScrollSensitivity(40);
-  In().PointerMove(h.LayoutToScreen({569, 320}));
-  In().Scroll({0, -2});  // towards the user: further down the list
+TEST_F(GuiScrollViewTest, TheViewClipsWhatItsControlsDraw) {
   h.Step();
-  EXPECT_NEAR(ContentY(), 80.0f, 1e-3f);
-  In().Scroll({0, 5});  // past the top
-  h.Step();
-  EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
-  In().PointerMove(h.LayoutToScreen({100, 100}));  // outside: not this view's wheel
-  In().Scroll({0, -2});
-  h.Step();
-  EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
-  EXPECT_EQ(In().mouseScrollDelta(), (Vec2{0, -2}));  // still readable by polling
+  const engine::Color background = shot->Pixel(700, 640 - 500);
+  EXPECT_FALSE(testsupport::SameColor(shot->Pixel(150, 640 - 125), background)) << "row 0";
+  EXPECT_TRUE(testsupport::SameColor(shot->Pixel(150, 640 - 330), background))
+      << "row 4, below the view";
+  EXPECT_FALSE(testsupport::SameColor(shot->Pixel(450, 640 - 420), background))
+      << "the control after the view";
 }
 
-TEST_F(ScrollViewTest, ContentSmallerThanTheViewStaysAtTheTop) {
-  for (engine::SceneObject* row : t.content->gameObject()->children())
-    if (row->name() == "Row") row->SetActive(false);
-  guitest::AddRow(t.content, 50);
-  DragBy(100, 2);
-  Release(100);
-  h.StepSeconds(2);
-  EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
-  EXPECT_FLOAT_EQ(t.view->verticalNormalizedPosition(), 1.0f);
+TEST_F(GuiScrollViewTest, TheWheelTheThumbAndTheTrackMoveIt) {
+  // One wheel step toward the user over the view scrolls down 20 px; away from it, back.
+  h.engine().input().PointerMove(Screen(150, 150));
+  h.Step();
+  h.engine().input().Scroll(Vec2{0, -1});
+  h.Step();
+  EXPECT_FLOAT_EQ(rows->scroll.y, 20.0f);
+  h.engine().input().Scroll(Vec2{0, 1});
+  h.Step();
+  EXPECT_FLOAT_EQ(rows->scroll.y, 0.0f);
+  h.engine().input().PointerMove(Screen(700, 500));
+  h.Step();
+  h.engine().input().Scroll(Vec2{0, -1});
+  h.Step();
+  EXPECT_FLOAT_EQ(rows->scroll.y, 0.0f) << "the wheel away from the view";
+
+  // The bar runs x 305..320 over the view's height; its thumb is 200 x 200 / 1000 = 40 long,
+  // leaving 160 px of travel for 800 px of content: 80 px dragged scroll 400.
+  Drag({312, 110}, {312, 190});
+  EXPECT_FLOAT_EQ(rows->scroll.y, 400.0f);
+  // A press on the track below the thumb (now at 180..220) moves one view down; above, up.
+  Tap(312, 290);
+  EXPECT_FLOAT_EQ(rows->scroll.y, 600.0f);
+  Tap(312, 105);
+  EXPECT_FLOAT_EQ(rows->scroll.y, 400.0f);
+  EXPECT_TRUE(rows->clicked.empty()) << "the bar presses no row";
 }
 
 }  // namespace

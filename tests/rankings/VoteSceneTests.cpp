@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "home/HomeScenes.h"
+#include "net/device/DevicePlugin.h"
 #include "rankings/RankingsComponents.h"
 #include "rankings/vote/VoteDialogs.h"
 #include "rankings/vote/VoteManager.h"
@@ -112,6 +113,14 @@ class VoteScene : public hometest::HomeTest {
       if (unit && unit->gameObject()->activeSelf()) ids.push_back(unit->CharaId());
     return ids;
   }
+  // The heroines the analytics heard votes for, in order.
+  static std::vector<std::string> VotesHeard() {
+    std::vector<std::string> ids;
+    for (const auto& call : kst7203Activity::GetInstance().Calls())
+      if (call.name == "Analytics_send_user_popularity_ranking_vote")
+        ids.push_back(call.args.size() == 1 ? call.args[0] : "<args>");
+    return ids;
+  }
   bool BackKeyOn() const {
     return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->IsEnableBackButton();
   }
@@ -179,9 +188,11 @@ TEST_F(VoteScene, VoteAndPurchaseShowTheirResults) {
   EXPECT_EQ(Text(dialog->_today_vote_num_text.get()), "5");
   EXPECT_EQ(Text(dialog->_after_vote_num_text.get()), "1");
   EXPECT_FALSE(dialog->_btn_vote->_invalid_flg);
+  kst7203Activity::GetInstance().ClearCalls();
   dialog->_btn_vote->Action();
   EXPECT_FALSE(BackKeyOn());
   ASSERT_TRUE(StepUntil([&] { return scene->_vote_result->activeSelf(); }));
+  EXPECT_EQ(VotesHeard(), std::vector<std::string>{std::to_string(dialog->_chara_id)});
   h.Step(2);  // texts show from the frame after they are set
   // 3 tickets of 3 votes each.
   EXPECT_EQ(Text(scene->_vote_result_num_text.get()), "9");
@@ -219,8 +230,11 @@ TEST_F(VoteScene, RefusedVoteReloadsUnfiltered) {
   scene->Units()[0]->Action();
   ASSERT_TRUE(StepUntil([&] { return scene->_dialog_vote->IsActive(); }));
   scene->_dialog_vote->OnChgValue(0, 1, true);
+  kst7203Activity::GetInstance().ClearCalls();
   scene->_dialog_vote->_btn_vote->Action();
   ASSERT_TRUE(StepUntil([&] { return scene->_confirm_error->gameObject()->activeSelf(); }));
+  // A refused vote was still sent, so it still counts.
+  EXPECT_EQ(VotesHeard(), std::vector<std::string>{"3003"});
   h.Step(2);
   EXPECT_EQ(Text(scene->_confirm_error->_text_title.get()), "Closed");
   EXPECT_FALSE(scene->_dialog_vote->IsActive());

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "match/presentation/hud/TeamStrategyView.h"
 #include "match/scene/LeaguePitch.h"
+#include "match/scene/debug/DebugLayout.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 #include "match/scene/game/LeagueGame2.h"
 #include "ui/control/ButtonAction.h"
@@ -45,6 +46,7 @@ DeveloperTestButtons::DeveloperTestButtons(LeagueGame2& game, TeamStrategyView& 
       if (button) engine::DestroyImmediate(button);
     return;
   }
+  if (const auto& place = DebugAidsHooks::Installed().place_debug_aids) place(game, screen);
   if (_enable_sp_act_btn.Startup(game, sp_action)) {
     _enable_sp_act_btn.GetBtnAction()->SetActionFunction([this] {
       LeaguePitch& pitch = _game.GetPitch();

@@ -18,4 +18,9 @@ void RemoveDebugAids(DebugLayout& layout, bool is_demo_player_mode) {
   }
 }
 
+DebugAidsHooks& DebugAidsHooks::Installed() {
+  static DebugAidsHooks hooks;
+  return hooks;
+}
+
 }  // namespace LeagueGame2

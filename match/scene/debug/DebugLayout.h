@@ -4,9 +4,16 @@
 // items, the debug button panel, the "demo_info" overlay and the debug text panel. The
 // presentation gives the real layout; a missing object is skipped.
 
+#include <functional>
 #include <string>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace LeagueGame2 {
+
+class LeagueGame2;
 
 class DebugLayout {
  public:
@@ -22,5 +29,13 @@ class DebugLayout {
 // At every start of the scene: hides the debug items and removes the debug button panel, and
 // hides "demo_info" unless the scene is in a demo player mode.
 void RemoveDebugAids(DebugLayout& layout, bool is_demo_player_mode);
+
+// Developer aids of the folders above the match (the debug tools), placed on the shown match's
+// screen where its own developer aids start. The app installs them in developer builds only.
+struct DebugAidsHooks {
+  std::function<void(LeagueGame2& game, engine::SceneObject* screen)> place_debug_aids;
+
+  static DebugAidsHooks& Installed();
+};
 
 }  // namespace LeagueGame2

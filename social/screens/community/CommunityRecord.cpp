@@ -45,6 +45,24 @@ void CommunityRecordData::SetRecFlg(int32_t type, bool value) {
   if (const auto flag = FlagOf(type)) this->*flag = value;
 }
 
+// The service's recorder is not part of this game and REC_ENABLE is off, so nothing records
+// and these have nothing to do.
+void CommunityRecordData::StartRecording() {}
+void CommunityRecordData::StopRecording() {}
+void CommunityRecordData::PauseRecording() {}
+void CommunityRecordData::ResumeRecording() {}
+void CommunityRecordData::OpenPresentMovieWindow() {}
+void CommunityRecordData::ClosePresentMovieWindow() {}
+void CommunityRecordData::PresentCommunityPost(const std::string& /*title*/,
+                                               const std::string& /*description*/,
+                                               int64_t /*point*/,
+                                               const std::string& /*category*/) {}
+
+void CommunityRecordData::SetupLeagueRecording(bool /*second_half*/,
+                                               engine::SceneObject* rec_indicator) {
+  if (rec_indicator) rec_indicator->SetActive(REC_ENABLE);
+}
+
 // --- the simple window ---------------------------------------------------------------------------
 
 void DialogCommunityRecWindow::Init() {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -45,6 +46,20 @@ class CommunityRecordData {
   bool GetRecFlgOption() const { return _recFlgOption; }
   void SetRecFlgOption(bool value) { _recFlgOption = value; }
   bool IsErrorStopRecording() const { return _recErrorStopFlg; }
+
+  // The recording itself, and the window that posts a recorded match to the service. With
+  // recording switched off they do nothing; no screen calls them.
+  void StartRecording();
+  void StopRecording();
+  void PauseRecording();
+  void ResumeRecording();
+  void OpenPresentMovieWindow();
+  void ClosePresentMovieWindow();
+  void PresentCommunityPost(const std::string& title, const std::string& description,
+                            int64_t point, const std::string& category);
+  // Sets a league match up for recording its second half (or its first); the recording
+  // indicator stays hidden while recording is off.
+  static void SetupLeagueRecording(bool second_half, engine::SceneObject* rec_indicator);
 
   bool _recFlgOption = false;
   bool _recFlg = false;

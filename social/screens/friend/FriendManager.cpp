@@ -18,6 +18,7 @@
 #include "foundation/record/NumberText.h"
 #include "net/request/HttpLoader.h"
 #include "social/screens/friend/FriendButtons.h"
+#include "social/screens/friend/FriendInviteHooks.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/TabControl.h"
@@ -150,8 +151,15 @@ void FriendManager::StartScene_Step2() {
   Show(_bana_obj.get(), true);
   Show(_fellow_obj.get(), true);
   fnc_setFriendViewData();
-  // No invite screen belongs to this game.
-  if (_btnFriendInvite) _btnFriendInvite->gameObject()->SetActive(false);
+  if (_btnFriendInvite) {
+    engine::ObjRef<engine::SceneObject> root(gameObject());
+    _btnFriendInvite->SetActionFunction([root] {
+      const auto& open = FriendInviteHooks::Installed().open_invite;
+      if (open && root) open(root.get());
+    });
+    // Hidden whatever the invite period says: no invite screen belongs to this game.
+    _btnFriendInvite->gameObject()->SetActive(false);
+  }
 }
 
 // --- per frame ---------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "engine/io/Browser.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/community/CommunityBridge.h"
 #include "social/screens/community/CommunityRecord.h"
@@ -132,6 +133,30 @@ TEST_F(CommunityTest, EachToggleFlipsOneFlagAndItsMarkAndReopeningShowsThem) {
     EXPECT_EQ(single->_checkMark->activeSelf(), expected);
   }
   EXPECT_TRUE(record.GetRecFlg(0)) << "the simple option is a flag of its own";
+}
+
+TEST_F(CommunityTest, WithRecordingOffTheOperationsChangeNothingButHideTheIndicator) {
+  CommunityRecordData& record = CommunityRecordData::Held();
+  record.SetRecFlg(static_cast<int32_t>(Type::REC), true);
+  record.SetRecFlgOption(true);
+  record.StartRecording();
+  record.PauseRecording();
+  record.ResumeRecording();
+  record.OpenPresentMovieWindow();
+  record.PresentCommunityPost("Match", "A goal", 3, "league");
+  record.ClosePresentMovieWindow();
+  record.StopRecording();
+  EXPECT_TRUE(record.GetRecFlg(static_cast<int32_t>(Type::REC)));
+  EXPECT_TRUE(record.GetRecFlgOption());
+  EXPECT_FALSE(record.IsErrorStopRecording());
+
+  engine::SceneObject* indicator = engine::CreateObject("rec_indicator");
+  for (bool second_half : {false, true}) {
+    indicator->SetActive(true);
+    CommunityRecordData::SetupLeagueRecording(second_half, indicator);
+    EXPECT_FALSE(indicator->activeSelf()) << second_half;
+  }
+  CommunityRecordData::SetupLeagueRecording(true, nullptr);  // no indicator: nothing to hide
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "social/data/SocialDataComponents.h"
 #include "social/data/friend/StdFriend.h"
 #include "social/screens/SocialScreensComponents.h"
+#include "social/screens/friend/FriendInviteHooks.h"
 #include "social/screens/friend/FriendManager.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/support/Screenshot.h"
@@ -188,6 +189,15 @@ TEST_F(FriendScene, TabsShowTheirRowsCountsAndTheRentalPanel) {
   EXPECT_FALSE(Shown("TabList/Tab1/Check"));
   EXPECT_FALSE(rows[0]->Find("icon_new")->activeSelf());
   EXPECT_TRUE(rows[2]->Find("icon_new")->activeSelf());
+  EXPECT_FALSE(Shown("InviteButton"));
+  // The hidden button still hands its press to an installed invite screen, over the scene.
+  std::vector<engine::SceneObject*> invited;
+  Friend::FriendInviteHooks::Installed().open_invite = [&](engine::SceneObject* parent) {
+    invited.push_back(parent);
+  };
+  scene->_btnFriendInvite->Action();
+  Friend::FriendInviteHooks::Installed().open_invite = nullptr;
+  EXPECT_EQ(invited, std::vector<engine::SceneObject*>{scene->gameObject()});
   EXPECT_FALSE(Shown("InviteButton"));
   EXPECT_TRUE(Shown("Banner"));
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/text/TextLabel.h"
+#include "match/scene/debug/DebugLayout.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 #include "tests/match/presentation/view/ShownMatch.h"
 
@@ -71,6 +72,24 @@ TEST_F(DeveloperTestButtonsTest, APressStepsTheStrategyAndTheLabelFollows) {
   pitch.SetTeamStrategy(LeaguePitch::GetTeamStrategyNext(pitch.GetTeamStrategy(1)), 1, true);
   Frame();
   EXPECT_EQ(Label("enable_side_attack"), shown);
+}
+
+TEST_F(DeveloperTestButtonsTest, TheAidsOfTheDebugToolsArePlacedOnTheScreenInDeveloperBuilds) {
+  std::vector<std::pair<LeagueGame2*, engine::SceneObject*>> placed;
+  DebugAidsHooks::Installed().place_debug_aids = [&](LeagueGame2& game,
+                                                     engine::SceneObject* on) {
+    placed.emplace_back(&game, on);
+  };
+  Start(testing::StartResponse(SEED));
+  Frame();
+  DebugAidsHooks::Installed().place_debug_aids = nullptr;
+  if (!IsDeveloperBuild()) {
+    EXPECT_TRUE(placed.empty());
+    return;
+  }
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].first, &g.game);
+  EXPECT_EQ(placed[0].second, screen);
 }
 
 }  // namespace
