@@ -193,9 +193,17 @@ engine::Routine HttpSimple::RequestRoutine(std::shared_ptr<HttpSimple> self) {
       std::string_view path = Common::PLACEHOLDER_IMAGE_PATH;
       if (placeholder.ends_with('/') && path.starts_with('/')) path.remove_prefix(1);
       placeholder += path;
+      engine::HttpResponse asked = mFinished;
       Send(engine::HttpRequest::Get(placeholder));
       engine::Routine placeholder_watch = CheckTimeout();
       co_await placeholder_watch;
+      // A placeholder that fails too says nothing of the asked address: unless that address
+      // was simply missing, its own failure is reported, so a server error or a broken
+      // connection does not read as a missing picture.
+      if ((isTimeOut || !mFinished.error.empty()) && asked.status != 404) {
+        mFinished = std::move(asked);
+        isTimeOut = false;
+      }
     }
   }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "foundation/common/CommonConfig.h"
 #include "foundation/singleton/Singleton.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/support/Harness.h"
@@ -42,6 +43,7 @@ class DataLoaderTest : public ::testing::Test {
     loader->setup(runner);
   }
   ~DataLoaderTest() override {
+    CommonConfig::set_asset_domain(std::nullopt);
     loader.reset();
     SingletonDestroyer::RemoveAllInheritancedClass();
   }
@@ -147,7 +149,11 @@ TEST_F(DataLoaderTest, APictureTheServerLacksEndsAsNoPictureWhileOtherFailuresWa
       {"/broken", DataLoaderMgr::IMG, 500, "", true},
       {"/broken-standby", DataLoaderMgr::IMG, 500, "Texture/Parts/gauge", true},
       {"/gone.txt", DataLoaderMgr::TEXT, 404, "", true},
+      // Picture addresses first fetch the HTTP layer's placeholder, which this server lacks.
+      {"/gone.png", DataLoaderMgr::IMG, 404, "", false},
+      {"/broken.png", DataLoaderMgr::IMG, 500, "", true},
   };
+  CommonConfig::set_asset_domain(server.Url(""));
   auto panel = GameLib::ErrorPanelCtrl::GetInstance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

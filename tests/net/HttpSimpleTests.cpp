@@ -125,6 +125,39 @@ TEST_F(Exchange, FailedPictureIsFetchedOnceAsThePlaceholder) {
   EXPECT_EQ(server.loopback().RequestCount(), 1u);
 }
 
+TEST_F(Exchange, APlaceholderThatFailsTooKeepsTheAskedAddressesOwnFailure) {
+  struct Case {
+    int asked;  // status of the picture itself
+    testsupport::LoopbackResponse placeholder;
+    float timeout;
+    std::string outcome;
+    bool reports_placeholder;  // the failure handed on is the placeholder's transfer
+  };
+  const Case cases[] = {
+      // A server error stays one: the placeholder's 404 must not read as a missing picture.
+      {500, testsupport::LoopbackResponse("gone", 404), -1.0f, "fail:500 Internal Server Error",
+       false},
+      {503, testsupport::LoopbackResponse("never").Stall(), 2.0f, "fail:503 Service Unavailable",
+       false},
+      // A missing picture whose placeholder fails: the placeholder's outcome, as before.
+      {404, testsupport::LoopbackResponse("", 500), -1.0f, "fail:500 Internal Server Error", true},
+  };
+  Common::set_asset_domain(server.Url(""));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    server.loopback().Serve("*", "/banner/asked.png", testsupport::LoopbackResponse("", c.asked));
+    server.loopback().Serve("*", "/cmn/banner/452x106/0702.png", c.placeholder);
+    server.loopback().ClearRequests();
+    auto picture = HttpSimple::Create(host, server.Url("/banner/asked.png"));
+    picture->SetTimeout(c.timeout);
+    EXPECT_EQ(Run(picture), (std::vector<std::string>{c.outcome}));
+    EXPECT_TRUE(picture->IsError());
+    EXPECT_EQ(server.loopback().RequestCount(), 2u);
+    EXPECT_EQ(picture->getWWW().final_url.find("0702.png") != std::string::npos,
+              c.reports_placeholder);
+  }
+}
+
 TEST_F(Exchange, BusyIndicatorAndRunningCount) {
   struct Case {
     bool loading_panel;
