@@ -18,6 +18,8 @@
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics2D.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -197,7 +199,8 @@ class ScoutDraw : public hometest::HomeTest {
                     "scout_1", "scout_1_bg", "scout_black_fade", "scout_titan", "scout_corvo",
                     "scout_3", "scout_4", "scout_5"},
                    6, "ScoutDrawTests",
-                   {"player_01_00", "player_hd_01_00", "player_uf_01_00", "player_uf_01_01"});
+                   {"player_01_00", "player_hd_01_00", "player_uf_01_00", "player_uf_01_01",
+                    "player_12_00", "player_hd_12_00", "player_uf_12_00", "player_uf_12_01"});
     auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "face");
     auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "face");
     // A sprite of the bundle over its own texture, which the test can tell apart.
@@ -383,6 +386,26 @@ TEST_F(ScoutDraw, EachSlotShowsItsHeroinesFaceHeadAndUniform) {
       << "the uniform's head comes before the heroine's own";
   EXPECT_EQ(NameOf(MaterialTexture(fall, "player_uf_01_00")), uniform + "_uniform_00");
   EXPECT_EQ(NameOf(MaterialTexture(fall, "player_uf_01_01")), uniform + "_uniform_01");
+  // The set-up dresses one texture a frame up to the last slot.
+  EXPECT_EQ(NameOf(MaterialTexture(fall, "player_12_00")),
+            "face_" + std::to_string(entries[11]._charaId));
+  EXPECT_EQ(NameOf(MaterialTexture(fall, "player_uf_12_01")),
+            entries[11].GetUniformId() + "_uniform_01");
+
+  // The tap catcher lies behind the buttons: a tap on a button reaches it, one beside them
+  // the catcher.
+  ASSERT_TRUE(StepUntil([] { return Production()->TouchButton() != nullptr; }));
+  engine::SceneObject* catcher = Production()->TouchButton();
+  EXPECT_TRUE(catcher->activeInHierarchy());
+  const auto top = [](engine::Vec3 at) {
+    engine::Collider2D* hit =
+        engine::Physics2D::OverlapPoint({at.x, at.y}, ~0u, -INFINITY, INFINITY);
+    return hit ? hit->gameObject() : nullptr;
+  };
+  engine::SceneObject* skip = engine::FindObject("ScoutProduction_1/Canvas/btn_skip");
+  ASSERT_TRUE(skip);
+  EXPECT_EQ(top(skip->position()), skip);
+  EXPECT_EQ(top({-3.0f, 1.0f, 0.0f}), catcher);
 
   ASSERT_TRUE(StepUntil([] { return Production()->UpdateStep() >= 2; }));
   h.Step(3);
