@@ -1,6 +1,6 @@
 // The present box against the sample world's answers: both tabs filled in arrival order,
 // the sort toggle, receiving one present (it leaves the tab, the result window lists it) and
-// a refused receipt (the nothing-received notice).
+// a refused receipt (the nothing-received notice); the tabs as pages of a carousel.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "rewards/present/PresentManager.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
+#include "engine/draw/Camera.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 
 namespace {
@@ -94,6 +96,43 @@ TEST_F(PresentScene, TabsSortAndReceiveOne) {
   EXPECT_EQ(scene->Result()->GetContentNum(), 2);
   h.Step(20);
   EXPECT_FALSE(shot.Save("present_result").empty());
+}
+
+// The change button jumps to the other tab; a flick slides back, both pages showing on the way
+// with the lists' cameras off, since those cannot slide.
+TEST_F(PresentScene, TheTabsArePagesOfACarousel) {
+  PresentManager* scene = Enter();
+  ASSERT_TRUE(scene && scene->_scroll);
+  ScrollControl* scroll = scene->_scroll.get();
+  EXPECT_EQ(scroll->PageCount(), 2);
+  EXPECT_EQ(scroll->GetSelectListIndex(), 0);
+  const auto list_camera = [](const Present::PresentList& page) {
+    return page.gameObject()->Find("list_camera")->GetComponent<engine::Camera>();
+  };
+  struct Look {
+    bool general, admin, general_rows, admin_rows;
+    bool operator==(const Look&) const = default;
+  };
+  const auto look = [&] {
+    return Look{scene->_general->gameObject()->activeSelf(),
+                scene->_admin->gameObject()->activeSelf(),
+                list_camera(*scene->_general)->isActiveAndEnabled(),
+                list_camera(*scene->_admin)->isActiveAndEnabled()};
+  };
+  ASSERT_TRUE(Press(scene->gameObject(), "page_general/btn_change"));
+  h.Step(1);
+  EXPECT_EQ(scroll->GetSelectListIndex(), 1);
+  EXPECT_EQ(look(), (Look{false, true, false, true}));
+  EXPECT_FLOAT_EQ(scene->_admin->gameObject()->position().x, 0.0f) << "laid where the pages show";
+
+  scroll->FlickRight();
+  h.Step(1);
+  EXPECT_TRUE(scroll->IsMoving());
+  EXPECT_EQ(look(), (Look{true, true, false, false}));
+  ASSERT_TRUE(StepUntil([scroll] { return !scroll->IsMoving(); }));
+  h.Step(1);
+  EXPECT_EQ(scroll->GetSelectListIndex(), 0);
+  EXPECT_EQ(look(), (Look{true, false, true, false}));
 }
 
 TEST_F(PresentScene, RefusedReceiptShowsTheNoticeAndKeepsTheRows) {

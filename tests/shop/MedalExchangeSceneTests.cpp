@@ -130,6 +130,9 @@ TEST_F(MedalExchangeScene, HeroineRowsShowAptitudesAndTheRarityTheyGive) {
   MedalExchangeManager* scene = Enter();
   MedalExchange::MedalExchangeRow::RarityIconHook() = nullptr;
   ASSERT_TRUE(scene);
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("medal_exchange_positions").empty());
   // The sample heroines: Aoi a forward, Beni a midfielder; item and gold rows have no block.
   struct Case {
     const char* name;

@@ -145,6 +145,48 @@ void Scout_Atari_1::SetActive(bool active) {
   ScoutPieceKit::Restart(_ssp, 1);
 }
 
+// ---- Scout_Atari_2, Scout_Gekiatu_loop2 ----
+
+void Scout_Atari_2::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
+  SetupShared(kit, _ssp, "scout_gekiatu");
+  SetupShared(kit, _ssp_loop, "scout_gekiatu_roop");
+  ScoutPieceKit::SetEnd(_ssp, [this](engine::SceneObject*) {
+    ScoutPieceKit::Show(_ssp, false);
+    ScoutPieceKit::Restart(_ssp_loop, LOOP_TIMES);
+    return true;
+  });
+  ScoutPieceKit::SetEnd(_ssp_loop, std::move(end_func));
+  ScoutPieceKit::Show(_ssp, false);
+  ScoutPieceKit::Show(_ssp_loop, false);
+}
+
+void Scout_Atari_2::SetActive(bool active) {
+  ScoutPieceKit::Show(_ssp_loop, false);
+  if (!active) {
+    ScoutPieceKit::Show(_ssp, false);
+    return;
+  }
+  AudioManager::PlaySe("se_0084", std::string("atari_2"));
+  ScoutPieceKit::Restart(_ssp, 1);
+}
+
+void Scout_Atari_2::Delete() {
+  _ssp.Delete();
+  _ssp_loop.Delete();
+}
+
+void Scout_Gekiatu_loop2::Init(const ScoutPieceKit& kit) {
+  SetupShared(kit, _ssp, "scout_gekiatu_roop2");
+  ScoutPieceKit::Show(_ssp, false);
+}
+
+void Scout_Gekiatu_loop2::SetActive(bool active) {
+  if (active)
+    ScoutPieceKit::Restart(_ssp, 0);
+  else
+    ScoutPieceKit::Show(_ssp, false);
+}
+
 // ---- Scout_1 ----
 
 engine::Routine Scout_1::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc touch_end_func,

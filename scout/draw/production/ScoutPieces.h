@@ -58,6 +58,34 @@ class Scout_Atari_1 {
   SSPUnit _ssp;
 };
 
+// A lucky cut-in of the kit that no scene places: "scout_gekiatu" once, then
+// "scout_gekiatu_roop" four times, then the end callback.
+class Scout_Atari_2 {
+ public:
+  static constexpr int LOOP_TIMES = 4;
+  void Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func);
+  void SetActive(bool active);
+  void Delete();
+  const SSPUnit& Opening() const { return _ssp; }
+  const SSPUnit& Loop() const { return _ssp_loop; }
+
+ private:
+  SSPUnit _ssp;
+  SSPUnit _ssp_loop;
+};
+
+// The close-up loop "scout_gekiatu_roop2" of the kit, looping while shown; no scene places it.
+class Scout_Gekiatu_loop2 {
+ public:
+  void Init(const ScoutPieceKit& kit);
+  void SetActive(bool active);
+  void Delete() { _ssp.Delete(); }
+  const SSPUnit& Animation() const { return _ssp; }
+
+ private:
+  SSPUnit _ssp;
+};
+
 // The waiting loop with its background, the titan's run and the Corvo animation.
 class Scout_1 {
  public:

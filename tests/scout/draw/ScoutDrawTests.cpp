@@ -26,6 +26,8 @@
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"
 #include "scout/draw/ScoutDrawScenes.h"
+#include "scout/draw/production/ScoutPieceKit.h"
+#include "scout/draw/production/ScoutPieces.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
 #include "scout/draw/production/ScoutProduction_1.h"
 #include "scout/draw/result/ScoutResultDetail.h"
@@ -195,7 +197,8 @@ class ScoutDraw : public hometest::HomeTest {
   static void HoldAssets() {
     auto mgr = GameLib::GameAssetMgr::GetInstance();
     HoldAnimations(GameLib::GameAssetMgr::GetPath_ScoutSsp("_scout"),
-                   {"scout_0", "scout_gekiatu_roop2", "scout_gekiatu_roop2-2", "scout_makasena",
+                   {"scout_0", "scout_gekiatu", "scout_gekiatu_roop", "scout_gekiatu_roop2",
+                    "scout_gekiatu_roop2-2", "scout_makasena",
                     "scout_1", "scout_1_bg", "scout_black_fade", "scout_titan", "scout_corvo",
                     "scout_3", "scout_4", "scout_5"},
                    6, "ScoutDrawTests",
@@ -418,6 +421,55 @@ TEST_F(ScoutDraw, EachSlotShowsItsHeroinesFaceHeadAndUniform) {
   EXPECT_EQ(NameOf(MaterialTexture(Production()->GetScout_2()->Reveal(), "player_01_00")),
             "face_" + std::to_string(entries[*now]._charaId))
       << "the reveal's slot 1 holds the heroine revealed";
+}
+
+// The kit's spare pieces: the cut-in's opening once, its loop four times, one end call; the
+// close-up loop runs until hidden.
+TEST_F(ScoutDraw, TheKitsSparePiecesPlayTheirLoops) {
+  engine::SceneObject* holder = engine::CreateObject("ScoutSSPTemplates");
+  holder->SetActive(false);
+  const ScoutPieceKit kit(holder, std::string());
+  Scout_Atari_2 atari;
+  int ends = 0;
+  atari.Init(kit, [&ends](engine::SceneObject*) {
+    ++ends;
+    return true;
+  });
+  ASSERT_TRUE(atari.Opening()._obj && atari.Loop()._obj);
+  atari.SetActive(true);
+  EXPECT_TRUE(atari.Opening()._obj->activeSelf());
+  EXPECT_FALSE(atari.Loop()._obj->activeSelf());
+  ASSERT_TRUE(StepUntil([&atari] { return atari.Loop()._obj->activeSelf(); }));
+  EXPECT_FALSE(atari.Opening()._obj->activeSelf());
+  int passes = 1;
+  int last = ScoutPieceKit::CurrentFrame(atari.Loop());
+  ASSERT_TRUE(StepUntil([&] {
+    const int frame = ScoutPieceKit::CurrentFrame(atari.Loop());
+    if (frame < last) ++passes;
+    last = frame;
+    return ends > 0;
+  }));
+  h.Step(20);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(passes, Scout_Atari_2::LOOP_TIMES);
+
+  Scout_Gekiatu_loop2 close_up;
+  close_up.Init(kit);
+  ASSERT_TRUE(close_up.Animation()._obj);
+  EXPECT_FALSE(close_up.Animation()._obj->activeSelf());
+  close_up.SetActive(true);
+  int wraps = 0;
+  last = ScoutPieceKit::CurrentFrame(close_up.Animation());
+  ASSERT_TRUE(StepUntil([&] {
+    const int frame = ScoutPieceKit::CurrentFrame(close_up.Animation());
+    if (frame < last) ++wraps;
+    last = frame;
+    return wraps >= Scout_Atari_2::LOOP_TIMES + 1;
+  })) << "it loops without end";
+  close_up.SetActive(false);
+  EXPECT_FALSE(close_up.Animation()._obj->activeSelf());
+  atari.Delete();
+  close_up.Delete();
 }
 
 TEST_F(ScoutDraw, TheBackKeyLeavesForTheResultOnce) {
