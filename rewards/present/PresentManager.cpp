@@ -24,6 +24,7 @@
 #include "rewards/present/StdPresent.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/control/TabControl.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"
@@ -239,6 +240,7 @@ void PresentManager::Init() {
     for (PresentList* list : {_general.get(), _admin.get()})
       if (list) scroll->Add(list->gameObject(), false, false);
     scroll->Init(0, true);
+    if (_tabs) scroll->SetTabList(_tabs.get());
   } else {
     engine::LogError("PresentManager: the layout has no page carousel");
   }
@@ -319,8 +321,8 @@ void PresentManager::StartScene_Step2() {
 
 void PresentManager::SetNewItemNum() {
   const auto user = UserInfo::GetInstance();
-  if (_tab_num_general) _tab_num_general->SetText(std::to_string(user->PresentGeneralNum));
-  if (_tab_num_admin) _tab_num_admin->SetText(std::to_string(user->PresentAdministrationNum));
+  if (_tab_unit1) _tab_unit1->SetCheckNum(user->PresentGeneralNum);
+  if (_tab_unit2) _tab_unit2->SetCheckNum(user->PresentAdministrationNum);
 }
 
 void PresentManager::InitPresentList() {
@@ -436,8 +438,9 @@ void PresentManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("general", _general);
   reader.Bind("admin", _admin);
   reader.Bind("scroll", _scroll);
-  reader.Bind("tabNumGeneral", _tab_num_general);
-  reader.Bind("tabNumAdmin", _tab_num_admin);
+  reader.Bind("tabs", _tabs);
+  reader.Bind("tabUnit1", _tab_unit1);
+  reader.Bind("tabUnit2", _tab_unit2);
   reader.Bind("overConfirm", _present_over_confirm);
   reader.Bind("getConfirm", _present_get_confirm);
 }

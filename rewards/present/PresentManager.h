@@ -6,8 +6,8 @@
 //
 // Layout "Prefabs/Present/PresentManager": the manager on the root, the tab lists under
 // "page_general" and "page_admin" (each a PresentList), the pages of the carousel "scroll"
-// (a camera over the "Scroll" layer, dragged or flicked between pages), the tab badges "tab1/num" and
-// "tab2/num", the windows "PresentOverConfirm" and "PresentGetConfirm"; rows
+// (a camera over the "Scroll" layer, dragged or flicked between pages), the tab heads "tabs/tab1"
+// and "tabs/tab2" (following the carousel, with the waiting counts as badges), the windows "PresentOverConfirm" and "PresentGetConfirm"; rows
 // "Prefabs/Present/Set2".
 
 #include <cstdint>
@@ -25,6 +25,8 @@ class ButtonAction;
 class HttpLoader;
 class ScrollControl;
 class ScrollControlList;
+class TabControl;
+class TabUnit;
 class TextUnit;
 
 namespace Present {
@@ -130,8 +132,9 @@ class PresentManager : public CommonManager {
   engine::ObjRef<PresentList> _general;
   engine::ObjRef<PresentList> _admin;
   engine::ObjRef<ScrollControl> _scroll;
-  engine::ObjRef<TextUnit> _tab_num_general;
-  engine::ObjRef<TextUnit> _tab_num_admin;
+  engine::ObjRef<TabControl> _tabs;
+  engine::ObjRef<TabUnit> _tab_unit1;
+  engine::ObjRef<TabUnit> _tab_unit2;
   engine::ObjRef<PresentOverConfirm> _present_over_confirm;
   engine::ObjRef<PresentGetConfirm> _present_get_confirm;
   engine::ObjRef<ConfirmPresentResult> _present_result;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/UserInfo.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/item/ItemData.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +20,7 @@
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "engine/draw/Camera.h"
+#include "ui/control/TabControl.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 
@@ -109,6 +111,11 @@ TEST_F(PresentScene, TheTabsArePagesOfACarousel) {
   const auto list_camera = [](const Present::PresentList& page) {
     return page.gameObject()->Find("list_camera")->GetComponent<engine::Camera>();
   };
+  ASSERT_TRUE(scene->_tabs && scene->_tab_unit1 && scene->_tab_unit2);
+  const auto user = UserInfo::GetInstance();
+  EXPECT_EQ(scene->_tab_unit1->checkNum(), user->PresentGeneralNum);
+  EXPECT_EQ(scene->_tab_unit2->checkNum(), user->PresentAdministrationNum);
+  EXPECT_EQ(scene->_tabs->getTabIndex(), 0);
   struct Look {
     bool general, admin, general_rows, admin_rows;
     bool operator==(const Look&) const = default;
@@ -124,15 +131,20 @@ TEST_F(PresentScene, TheTabsArePagesOfACarousel) {
   EXPECT_EQ(scroll->GetSelectListIndex(), 1);
   EXPECT_EQ(look(), (Look{false, true, false, true}));
   EXPECT_FLOAT_EQ(scene->_admin->gameObject()->position().x, 0.0f) << "laid where the pages show";
+  EXPECT_EQ(scene->_tabs->getTabIndex(), 1) << "the tab heads follow";
 
   scroll->FlickRight();
   h.Step(1);
   EXPECT_TRUE(scroll->IsMoving());
   EXPECT_EQ(look(), (Look{true, true, false, false}));
+  testsupport::Screenshot shot(h.engine());
+  h.Step(4);
+  EXPECT_FALSE(shot.Save("present_box_slide").empty());
   ASSERT_TRUE(StepUntil([scroll] { return !scroll->IsMoving(); }));
   h.Step(1);
   EXPECT_EQ(scroll->GetSelectListIndex(), 0);
   EXPECT_EQ(look(), (Look{true, false, true, false}));
+  EXPECT_EQ(scene->_tabs->getTabIndex(), 0);
 }
 
 TEST_F(PresentScene, RefusedReceiptShowsTheNoticeAndKeepsTheRows) {
