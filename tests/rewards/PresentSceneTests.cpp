@@ -100,7 +100,7 @@ TEST_F(PresentScene, TabsSortAndReceiveOne) {
   EXPECT_FALSE(shot.Save("present_result").empty());
 }
 
-// The change button jumps to the other tab; a flick slides back, both pages showing on the way
+// The change button jumps to the other tab; a drag slides back, both pages showing on the way
 // with the lists' cameras off, since those cannot slide.
 TEST_F(PresentScene, TheTabsArePagesOfACarousel) {
   PresentManager* scene = Enter();
@@ -126,15 +126,23 @@ TEST_F(PresentScene, TheTabsArePagesOfACarousel) {
                 list_camera(*scene->_general)->isActiveAndEnabled(),
                 list_camera(*scene->_admin)->isActiveAndEnabled()};
   };
-  ASSERT_TRUE(Press(scene->gameObject(), "page_general/btn_change"));
+  // A tap on the page's button reaches it through the carousel's camera, above its drag area.
+  ASSERT_TRUE(h.TapOn("PresentManager/page_general/btn_change"));
   h.Step(1);
   EXPECT_EQ(scroll->GetSelectListIndex(), 1);
   EXPECT_EQ(look(), (Look{false, true, false, true}));
   EXPECT_FLOAT_EQ(scene->_admin->gameObject()->position().x, 0.0f) << "laid where the pages show";
   EXPECT_EQ(scene->_tabs->getTabIndex(), 1) << "the tab heads follow";
 
-  scroll->FlickRight();
-  h.Step(1);
+  // A drag to the right beside the buttons goes back to the general tab.
+  const auto layout = [scroll](engine::Vec3 world) {
+    const engine::Vec3 screen =
+        scroll->gameObject()->GetComponent<engine::Camera>()->WorldToScreen(world);
+    const engine::Rect box = engine::Camera::LetterboxRect();
+    const float scale = box.w / engine::kLayoutWidth;
+    return engine::Vec2{(screen.x - box.x) / scale, (screen.y - box.y) / scale};
+  };
+  h.Flick(layout({0.1f, 2.0f, 0.0f}), layout({3.5f, 2.0f, 0.0f}));
   EXPECT_TRUE(scroll->IsMoving());
   EXPECT_EQ(look(), (Look{true, true, false, false}));
   testsupport::Screenshot shot(h.engine());
