@@ -107,6 +107,7 @@
 #include "rewards/present/StdPresent.h"
 #include "shop/ShopData.h"
 #include "shop/exchange/MedalExchangeManager.h"
+#include "shop/exchange/MedalExchangeParts.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/achievement/AchiementDataManager.h"
 #include "social/data/posting/PostingMgr.h"
@@ -140,6 +141,7 @@
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/draw/ScoutDrawComponents.h"
+#include "scout/draw/result/RarityIcon.h"
 #include "scout/draw/result/ScoutResultManager.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/oncemore/ScoutOnceMore.h"
@@ -728,6 +730,20 @@ void InstallRewards() {
   Present::RegisterPresentScene();
   RegisterLoginBonusScene();
   MedalExchange::RegisterMedalExchangeScene();
+  // The goods row's rarity letters are the scout result's icon, added on first use.
+  MedalExchange::MedalExchangeRow::RarityIconHook() = [](engine::SceneObject* letters,
+                                                         int32_t rarity) {
+    auto* icon = letters->GetComponent<ScoutResult::RarityIcon>();
+    if (!icon) {
+      icon = letters->AddComponent<ScoutResult::RarityIcon>();
+      icon->FindLetters();
+    }
+    icon->SetRarity(rarity);
+  };
+  // Exchanged goods leave the menu's announcements; the footer badges follow.
+  MedalExchange::MedalExchangeManager::RemoveInformHook() = [](int32_t, int32_t) {
+    if (GameLib::MenuInterface* menu = GameLib::GameMgr::GetInstance()->GetMenu()) menu->UpdateNotification();
+  };
   StdPresent::SetScenarioTitleSource([](const std::string& adv_id) {
     const auto info = AdvInfoData::GetInstance()->GetScenarioInfo(adv_id);
     return info ? info->_title : std::string();

@@ -8,6 +8,7 @@
 void PitchLinkComponent_PresetName();
 void PitchLinkComponent_PresetCondition();
 void PitchLinkComponent_PresetParam();
+void PitchLinkComponent_PositionPanelProper();
 void PitchLinkComponent_PositionPanelProperRate();
 void PitchLinkComponent_PositionPanel();
 void PitchLinkComponent_SkillRarityEmblem();
@@ -23,6 +24,7 @@ void RegisterTeamComponents() {
   ::PitchLinkComponent_PresetName();
   ::PitchLinkComponent_PresetCondition();
   ::PitchLinkComponent_PresetParam();
+  ::PitchLinkComponent_PositionPanelProper();
   ::PitchLinkComponent_PositionPanelProperRate();
   ::PitchLinkComponent_PositionPanel();
   PITCH_LINK_COMPONENT(TeamBehaviour);

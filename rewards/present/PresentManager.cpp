@@ -9,6 +9,7 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/Camera.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -23,7 +24,10 @@
 #include "rewards/present/StdPresent.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/control/TabControl.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListCamera.h"
 #include "ui/list/ScrollControlListObject.h"
 
 namespace Present {
@@ -232,6 +236,14 @@ std::function<bool()>& PresentManager::SceneTutorialCheck() {
 
 void PresentManager::Init() {
   CommonManager::Init();
+  if (ScrollControl* scroll = _scroll.get()) {
+    for (PresentList* list : {_general.get(), _admin.get()})
+      if (list) scroll->Add(list->gameObject(), false, false);
+    scroll->Init(0, true);
+    if (_tabs) scroll->SetTabList(_tabs.get());
+  } else {
+    engine::LogError("PresentManager: the layout has no page carousel");
+  }
   if (_present_over_confirm) _present_over_confirm->Init();
   if (_present_get_confirm) _present_get_confirm->Init();
   engine::SceneObject* result = engine::Instantiate(ConfirmPresentResult::kTemplate, gameObject());
@@ -302,14 +314,15 @@ void PresentManager::StartScene_Step2() {
   SetNewItemNum();
   InitPresentList();
   ExeChangePresentType(static_cast<int32_t>(StdPresent::_setting_present_type));
+  if (_scroll) _scroll->ScrollIn(0.0f);
   if (!SceneTutorialCheck() || !SceneTutorialCheck()())
     ConfirmLoiginBonus::ShowLoginBonusNotification();
 }
 
 void PresentManager::SetNewItemNum() {
   const auto user = UserInfo::GetInstance();
-  if (_tab_num_general) _tab_num_general->SetText(std::to_string(user->PresentGeneralNum));
-  if (_tab_num_admin) _tab_num_admin->SetText(std::to_string(user->PresentAdministrationNum));
+  if (_tab_unit1) _tab_unit1->SetCheckNum(user->PresentGeneralNum);
+  if (_tab_unit2) _tab_unit2->SetCheckNum(user->PresentAdministrationNum);
 }
 
 void PresentManager::InitPresentList() {
@@ -322,9 +335,32 @@ void PresentManager::InitPresentList() {
 }
 
 void PresentManager::ExeChangePresentType(int32_t tab) {
-  PresentList* shown = GetPresentList(tab);
-  for (PresentList* list : {_general.get(), _admin.get()})
-    if (list) list->gameObject()->SetActive(list == shown);
+  ScrollControl* scroll = _scroll.get();
+  if (!scroll) return;
+  const std::vector<engine::SceneObject*> pages = scroll->GetList();
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const PresentList* list = pages[i] ? pages[i]->GetComponent<PresentList>() : nullptr;
+    if (list && list->GetPresentType() == tab) {
+      scroll->ListMoveIndex(static_cast<int>(i), 0.0f);
+      return;
+    }
+  }
+}
+
+void PresentManager::LateUpdate() {
+  const ScrollControl* scroll = _scroll.get();
+  if (!scroll) return;
+  const std::vector<engine::SceneObject*> pages = scroll->GetList();
+  const bool sliding =
+      scroll->IsMoving() ||
+      std::count_if(pages.begin(), pages.end(),
+                    [](const engine::SceneObject* page) { return page && page->activeSelf(); }) > 1;
+  for (engine::SceneObject* page : pages) {
+    if (!page) continue;
+    for (auto* list_camera : page->GetComponentsInChildren<ScrollControlListCamera>(true))
+      if (auto* camera = list_camera->gameObject()->GetComponent<engine::Camera>())
+        camera->SetEnabled(!sliding);
+  }
 }
 
 PresentList* PresentManager::GetPresentList(int32_t tab) const {
@@ -401,8 +437,10 @@ void PresentManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
   reader.Bind("general", _general);
   reader.Bind("admin", _admin);
-  reader.Bind("tabNumGeneral", _tab_num_general);
-  reader.Bind("tabNumAdmin", _tab_num_admin);
+  reader.Bind("scroll", _scroll);
+  reader.Bind("tabs", _tabs);
+  reader.Bind("tabUnit1", _tab_unit1);
+  reader.Bind("tabUnit2", _tab_unit2);
   reader.Bind("overConfirm", _present_over_confirm);
   reader.Bind("getConfirm", _present_get_confirm);
 }

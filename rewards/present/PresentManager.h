@@ -5,8 +5,9 @@
 // once; what was received shows in the received-gifts window.
 //
 // Layout "Prefabs/Present/PresentManager": the manager on the root, the tab lists under
-// "page_general" and "page_admin" (each a PresentList), the tab badges "tab1/num" and
-// "tab2/num", the windows "PresentOverConfirm" and "PresentGetConfirm"; rows
+// "page_general" and "page_admin" (each a PresentList), the pages of the carousel "scroll"
+// (a camera over the "Scroll" layer, dragged or flicked between pages), the tab heads "tabs/tab1"
+// and "tabs/tab2" (following the carousel, with the waiting counts as badges), the windows "PresentOverConfirm" and "PresentGetConfirm"; rows
 // "Prefabs/Present/Set2".
 
 #include <cstdint>
@@ -22,7 +23,10 @@
 
 class ButtonAction;
 class HttpLoader;
+class ScrollControl;
 class ScrollControlList;
+class TabControl;
+class TabUnit;
 class TextUnit;
 
 namespace Present {
@@ -100,6 +104,9 @@ class PresentManager : public CommonManager {
   static std::function<bool()>& SceneTutorialCheck();
 
   void Init() override;
+  // The lists draw through their own cameras, which do not slide: they are off while two
+  // pages show.
+  void LateUpdate() override;
   void InitScene() override;
   bool IsStartSceneOK() override;
   void InitScene_Step2() override;
@@ -124,8 +131,10 @@ class PresentManager : public CommonManager {
   std::vector<PresentData> _admin_present_list;
   engine::ObjRef<PresentList> _general;
   engine::ObjRef<PresentList> _admin;
-  engine::ObjRef<TextUnit> _tab_num_general;
-  engine::ObjRef<TextUnit> _tab_num_admin;
+  engine::ObjRef<ScrollControl> _scroll;
+  engine::ObjRef<TabControl> _tabs;
+  engine::ObjRef<TabUnit> _tab_unit1;
+  engine::ObjRef<TabUnit> _tab_unit2;
   engine::ObjRef<PresentOverConfirm> _present_over_confirm;
   engine::ObjRef<PresentGetConfirm> _present_get_confirm;
   engine::ObjRef<ConfirmPresentResult> _present_result;

@@ -17,6 +17,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "shop/exchange/MedalExchangeViews.h"
+#include "team/widget/PositionPanel.h"
 #include "team/widget/SkillRarityEmblem.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
@@ -57,13 +58,26 @@ void MedalIcon(engine::SpriteRenderer* renderer, int32_t medal_item_id) {
 
 // --- row ---------------------------------------------------------------------------------------
 
+std::function<void(engine::SceneObject*, int32_t)>& MedalExchangeRow::RarityIconHook() {
+  static std::function<void(engine::SceneObject*, int32_t)> hook;
+  return hook;
+}
+
+void MedalExchangeRow::RowCharaData::SetActive(bool shown) const {
+  if (_position) _position->gameObject()->SetActive(shown);
+  Show(_rarity.get(), shown);
+  Show(_status_obj.get(), shown);
+}
+
 void MedalExchangeRow::FindObj() {
   engine::SceneObject* row = gameObject();
   engine::SceneObject* icon = row->Find("_case_not_empty/Icon");
   _icon = icon ? icon->GetComponent<ObjectIcon>() : nullptr;
   _name = Part<TextUnit>(row, "_case_not_empty/chara_name_set/texts/_dytext_name");
   _furigana = Part<TextUnit>(row, "_case_not_empty/chara_name_set/texts/_dytext_furigana");
-  _status_obj = row->Find("_case_not_empty/status");
+  _row_chara_data._status_obj = row->Find("_case_not_empty/status");
+  _row_chara_data._position = Part<PositionPanel>(row, "_case_not_empty/status/PositionPanel");
+  _row_chara_data._rarity = row->Find("_case_not_empty/rarity_icons");
   const char* params[] = {"_case_not_empty/status/status1/_dytext_status",
                           "_case_not_empty/status/status2/_dytext_status",
                           "_case_not_empty/status/status3/_dytext_status",
@@ -108,7 +122,12 @@ void MedalExchangeRow::Init(const MedalExchangeDataM& period,
   Say(_name, view._name);
   Say(_furigana, view._furigana);
   if (_furigana) _furigana->gameObject()->SetActive(view._furigana_shown);
-  Show(_status_obj.get(), view._chara_block);
+  _row_chara_data.SetActive(view._chara_block);
+  if (view._chara_block) {
+    if (PositionPanel* panel = _row_chara_data._position.get()) panel->SetProper(view._proper, -1);
+    if (_row_chara_data._rarity && RarityIconHook())
+      RarityIconHook()(_row_chara_data._rarity.get(), view._rarity);
+  }
   for (int i = 0; i < 5; ++i) Say(_texts[i], std::to_string(view._params[i]));
   if (_detail_btn) _detail_btn->gameObject()->SetActive(view._detail_shown);
   Show(_over_lay_obj.get(), view._overlay);

@@ -6,7 +6,8 @@
 // object): "_case_not_empty/Icon", ".../chara_name_set/texts/_dytext_name" and
 // "_dytext_furigana", "_case_not_empty/status" with "status1".."status4/_dytext_status" and
 // "stamina_gage/_dytext_status", "_case_not_empty/btn_detail", "_dytext_status" (the cost),
-// "_case_not_empty/use_item_icon", "_case_not_empty/btn_exchange", "overlay" with
+// "_case_not_empty/use_item_icon", "_case_not_empty/btn_exchange", "status/PositionPanel",
+// "_case_not_empty/rarity_icons" (letters "rarity_r" .. "rarity_nr"), "overlay" with
 // "_dytext_caution", "icon_stop", "icon_lock", "_case_not_empty/_dytext_exchange_num".
 // Dialog (component "MedalExchangeDialog"): "content_chara/icon/Icon", "title/text_title",
 // "content_chara/chara_name_set", "content_chara/item_name_set", "title/_dytext_content", "btn",
@@ -28,6 +29,7 @@ class BackButtonInterfaceClass;
 class ButtonAction;
 class NaviChara;
 class ObjectIcon;
+class PositionPanel;
 class SkillRarityEmblem;
 class TextUnit;
 namespace engine {
@@ -45,13 +47,25 @@ class MedalExchangeRow : public engine::Component {
   void Init(const MedalExchangeDataM& period, const MedalExchangeItemContainer& entry,
             GoodsFunc open_dialog, GoodsFunc open_detail);
 
+  // The heroine block's rarity letters are drawn by the scout's rarity icon, which lies above
+  // the shop; the app installs it. Base: the letters stay as they are.
+  static std::function<void(engine::SceneObject* rarity_icons, int32_t rarity)>& RarityIconHook();
+
+  // The heroine block: aptitudes, rarity and parameters, shown and hidden together.
+  struct RowCharaData {
+    engine::ObjRef<PositionPanel> _position;
+    engine::ObjRef<engine::SceneObject> _status_obj;
+    engine::ObjRef<engine::SceneObject> _rarity;
+    void SetActive(bool shown) const;
+  };
+
  private:
   void FindObj();
   bool _found = false;
+  RowCharaData _row_chara_data;
   engine::ObjRef<ObjectIcon> _icon;
   engine::ObjRef<TextUnit> _name;
   engine::ObjRef<TextUnit> _furigana;
-  engine::ObjRef<engine::SceneObject> _status_obj;
   engine::ObjRef<TextUnit> _texts[5];
   engine::ObjRef<ButtonAction> _detail_btn;
   engine::ObjRef<TextUnit> _use_item_num;

@@ -5,6 +5,7 @@
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/charamaster/CharaUtil.h"
+#include "data/charamaster/ProperPositionType.h"
 #include "data/item/ItemData.h"
 #include "foundation/common/Common.h"
 
@@ -59,6 +60,9 @@ MedalExchangeRowView MedalExchangeRowView::Of(const MedalExchangeItemContainer& 
       view._params[i] =
           param(i) + (util ? util->GetCharaRarityParamBase(object->_id, object->_extra, i) : 0);
     view._params[4] = param(4);
+    if (const auto grow = master ? GameLib::GameMgr::GetGrowTypeData(master->_type) : nullptr)
+      view._proper = grow->_proper;
+    view._rarity = object->_extra;
     // The overlay says why the entry is locked.
     view._overlay = entry.IsLock();
     const bool base = object->_chara_pose == 0 && object->_chara_costume == 0;

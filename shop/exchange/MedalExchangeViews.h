@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/chara/CharaDataEx.h"
 #include "data/exchange/MedalExchangeItem.h"
 
 namespace MedalExchange {
@@ -29,6 +30,10 @@ struct MedalExchangeRowView {
   std::string _remaining;
   // Heroine goods: shoot, dribble, pass, technic with the rarity's increase, then stamina.
   int32_t _params[5] = {};
+  // Heroine goods: her grow type's aptitudes ("position1" to "position10"; empty without a
+  // grow type row) and the rarity the goods give.
+  StdChara::CharaDataEx::ProperDict _proper;
+  int32_t _rarity = 0;
 
   // `remaining_template` holds "#NUM#".
   static MedalExchangeRowView Of(const MedalExchangeItemContainer& entry,

@@ -162,5 +162,17 @@ void PositionPanelProperRate::ReadProperties(const engine::PropertyReader& reade
   reader.BindList("_obj_digit", _obj_digit);
 }
 
+void PositionPanelProper::ReadProperties(const engine::PropertyReader& reader) {
+  reader.BindList("_obj_proper", _obj_proper);
+}
+
+void PositionPanel::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_obj_back", _obj_back);
+  reader.BindList("_proper", _proper);
+  reader.BindList("_obj_position", _obj_position);
+  reader.BindList("_proper_rate", _proper_rate);
+}
+
+PITCH_REGISTER_COMPONENT(PositionPanelProper)
 PITCH_REGISTER_COMPONENT(PositionPanelProperRate)
 PITCH_REGISTER_COMPONENT(PositionPanel)

@@ -18,6 +18,8 @@ class SceneObject;
 // One position: image j stands for aptitude level j + 1.
 class PositionPanelProper : public engine::Component {
  public:
+  // Template field "_obj_proper": the paths of the level images, lowest level first.
+  void ReadProperties(const engine::PropertyReader& reader) override;
   void SetProper(int32_t a_proper);
   void SetSortingOrder(std::string_view a_sorting_layer, int32_t a_sorting_order);
 
@@ -48,6 +50,10 @@ class PositionPanelProperRate : public engine::Component {
 class PositionPanel : public engine::Component {
  public:
   using ProperDict = StdChara::CharaDataEx::ProperDict;
+
+  // Template fields "_obj_back", "_proper" (one widget a position, "position1" first),
+  // "_obj_position" and "_proper_rate": paths below the panel.
+  void ReadProperties(const engine::PropertyReader& reader) override;
 
   // Every form ends in the array form; the position never changes what is shown.
   void SetProper(const StdChara::CharaDataEx& a_chara_data, bool a_position);

@@ -1,12 +1,13 @@
 // The present box against the sample world's answers: both tabs filled in arrival order,
 // the sort toggle, receiving one present (it leaves the tab, the result window lists it) and
-// a refused receipt (the nothing-received notice).
+// a refused receipt (the nothing-received notice); the tabs as pages of a carousel.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "data/UserInfo.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/item/ItemData.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +19,9 @@
 #include "rewards/present/PresentManager.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
+#include "engine/draw/Camera.h"
+#include "ui/control/TabControl.h"
+#include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 
 namespace {
@@ -94,6 +98,61 @@ TEST_F(PresentScene, TabsSortAndReceiveOne) {
   EXPECT_EQ(scene->Result()->GetContentNum(), 2);
   h.Step(20);
   EXPECT_FALSE(shot.Save("present_result").empty());
+}
+
+// The change button jumps to the other tab; a drag slides back, both pages showing on the way
+// with the lists' cameras off, since those cannot slide.
+TEST_F(PresentScene, TheTabsArePagesOfACarousel) {
+  PresentManager* scene = Enter();
+  ASSERT_TRUE(scene && scene->_scroll);
+  ScrollControl* scroll = scene->_scroll.get();
+  EXPECT_EQ(scroll->PageCount(), 2);
+  EXPECT_EQ(scroll->GetSelectListIndex(), 0);
+  const auto list_camera = [](const Present::PresentList& page) {
+    return page.gameObject()->Find("list_camera")->GetComponent<engine::Camera>();
+  };
+  ASSERT_TRUE(scene->_tabs && scene->_tab_unit1 && scene->_tab_unit2);
+  const auto user = UserInfo::GetInstance();
+  EXPECT_EQ(scene->_tab_unit1->checkNum(), user->PresentGeneralNum);
+  EXPECT_EQ(scene->_tab_unit2->checkNum(), user->PresentAdministrationNum);
+  EXPECT_EQ(scene->_tabs->getTabIndex(), 0);
+  struct Look {
+    bool general, admin, general_rows, admin_rows;
+    bool operator==(const Look&) const = default;
+  };
+  const auto look = [&] {
+    return Look{scene->_general->gameObject()->activeSelf(),
+                scene->_admin->gameObject()->activeSelf(),
+                list_camera(*scene->_general)->isActiveAndEnabled(),
+                list_camera(*scene->_admin)->isActiveAndEnabled()};
+  };
+  // A tap on the page's button reaches it through the carousel's camera, above its drag area.
+  ASSERT_TRUE(h.TapOn("PresentManager/page_general/btn_change"));
+  h.Step(1);
+  EXPECT_EQ(scroll->GetSelectListIndex(), 1);
+  EXPECT_EQ(look(), (Look{false, true, false, true}));
+  EXPECT_FLOAT_EQ(scene->_admin->gameObject()->position().x, 0.0f) << "laid where the pages show";
+  EXPECT_EQ(scene->_tabs->getTabIndex(), 1) << "the tab heads follow";
+
+  // A drag to the right beside the buttons goes back to the general tab.
+  const auto layout = [scroll](engine::Vec3 world) {
+    const engine::Vec3 screen =
+        scroll->gameObject()->GetComponent<engine::Camera>()->WorldToScreen(world);
+    const engine::Rect box = engine::Camera::LetterboxRect();
+    const float scale = box.w / engine::kLayoutWidth;
+    return engine::Vec2{(screen.x - box.x) / scale, (screen.y - box.y) / scale};
+  };
+  h.Flick(layout({0.1f, 2.0f, 0.0f}), layout({3.5f, 2.0f, 0.0f}));
+  EXPECT_TRUE(scroll->IsMoving());
+  EXPECT_EQ(look(), (Look{true, true, false, false}));
+  testsupport::Screenshot shot(h.engine());
+  h.Step(4);
+  EXPECT_FALSE(shot.Save("present_box_slide").empty());
+  ASSERT_TRUE(StepUntil([scroll] { return !scroll->IsMoving(); }));
+  h.Step(1);
+  EXPECT_EQ(scroll->GetSelectListIndex(), 0);
+  EXPECT_EQ(look(), (Look{true, false, true, false}));
+  EXPECT_EQ(scene->_tabs->getTabIndex(), 0);
 }
 
 TEST_F(PresentScene, RefusedReceiptShowsTheNoticeAndKeepsTheRows) {

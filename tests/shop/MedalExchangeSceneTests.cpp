@@ -1,7 +1,8 @@
 // The medal exchange against the sample world: the heroine period sorted by goods start,
 // newest first; paging to the uniform period and back; an exchange that counts one, marks the
 // heroine as waiting in the present box and says where the goods went; a failed exchange
-// that counts nothing; the heroine detail's costume skill.
+// that counts nothing; the heroine detail's costume skill; the heroine rows' aptitudes and
+// rarity.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "shop/ShopComponents.h"
 #include "shop/exchange/MedalExchangeManager.h"
 #include "shop/exchange/MedalExchangeParts.h"
+#include "team/widget/PositionPanel.h"
 #include "team/widget/SkillRarityEmblem.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/missions/MissionsFixture.h"
@@ -114,6 +116,50 @@ TEST_F(MedalExchangeScene, PeriodsSortAndExchange) {
   GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
   ASSERT_TRUE(StepUntil([&] { return !scene->IsBusy(); }));
   EXPECT_FALSE(scene->Dialog()->IsActive());
+}
+
+TEST_F(MedalExchangeScene, HeroineRowsShowAptitudesAndTheRarityTheyGive) {
+  const auto grow = Json::Parse(missionstest::SampleFile("masters/type_revision_data_m.json"));
+  ASSERT_TRUE(grow && CharaMasters::SetGrowTypeData(grow->AsDict()).ok());
+  std::vector<std::pair<std::string, int32_t>> rarities;
+  MedalExchange::MedalExchangeRow::RarityIconHook() = [&](engine::SceneObject* letters,
+                                                          int32_t rarity) {
+    const engine::SceneObject* row = letters->parent()->parent();
+    rarities.emplace_back(Text(row, "_case_not_empty/chara_name_set/texts/_dytext_name"), rarity);
+  };
+  MedalExchangeManager* scene = Enter();
+  MedalExchange::MedalExchangeRow::RarityIconHook() = nullptr;
+  ASSERT_TRUE(scene);
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("medal_exchange_positions").empty());
+  // The sample heroines: Aoi a forward, Beni a midfielder; item and gold rows have no block.
+  struct Case {
+    const char* name;
+    bool block;
+    std::vector<int32_t> levels;
+  };
+  const Case cases[] = {{"Aoi", true, {2, 2, 2, 0, 0, 0, 0, 0, 0, 0}},
+                        {"Beni", true, {0, 0, 0, 2, 2, 2, 0, 0, 0, 0}},
+                        {"Gold×1000", false, {}}};
+  for (const Case& c : cases) {
+    const engine::SceneObject* row = nullptr;
+    for (auto* goods : scene->gameObject()->GetComponentsInChildren<MedalExchange::MedalExchangeRow>())
+      if (Text(goods->gameObject(), "_case_not_empty/chara_name_set/texts/_dytext_name") == c.name)
+        row = goods->gameObject();
+    ASSERT_TRUE(row) << c.name;
+    EXPECT_EQ(Shown(row, "_case_not_empty/status/PositionPanel"), c.block) << c.name;
+    EXPECT_EQ(Shown(row, "_case_not_empty/rarity_icons"), c.block) << c.name;
+    for (size_t i = 0; i < c.levels.size(); ++i)
+      for (int32_t level = 1; level <= 3; ++level)
+        EXPECT_EQ(Shown(row, "_case_not_empty/status/PositionPanel/proper" + std::to_string(i + 1) +
+                                 "/level" + std::to_string(level)),
+                  c.levels[i] == level)
+            << c.name << " position " << i + 1 << " level " << level;
+  }
+  std::sort(rarities.begin(), rarities.end());
+  rarities.erase(std::unique(rarities.begin(), rarities.end()), rarities.end());
+  EXPECT_EQ(rarities, (std::vector<std::pair<std::string, int32_t>>{{"Aoi", 3}, {"Beni", 3}}));
 }
 
 TEST_F(MedalExchangeScene, SceneParameterPicksThePeriodOfItsMedal) {

@@ -1,5 +1,6 @@
 #include "scout/draw/production/ScoutPieces.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -39,10 +40,12 @@ size_t EntryCount() {
 
 // ---- Scout_0 ----
 
-void Scout_0::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
+engine::Routine Scout_0::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
   _end_func = std::move(end_func);
   SetupShared(kit, _atu_ssp_L, "scout_gekiatu_roop2");
+  co_await engine::NextFrame{};
   SetupShared(kit, _atu_ssp_R, "scout_gekiatu_roop2-2");
+  co_await engine::NextFrame{};
   SetupShared(kit, _ssp, "scout_0");
   for (SSPUnit* close_up : {&_atu_ssp_L, &_atu_ssp_R}) {
     ScoutPieceKit::SetEnd(*close_up, [this](engine::SceneObject*) {
@@ -62,10 +65,9 @@ void Scout_0::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
   }
   _blackBack = FindUnder(_ssp, "sc_black_1");
   ShowObj(_blackBack.get(), false);
-  for (size_t entry = 0; entry < EntryCount() && entry < static_cast<size_t>(SD_CHARA_NUM);
-       ++entry) {
-    DressSlot(_ssp, static_cast<int>(entry + 1), entry);
-  }
+  engine::Routine dress =
+      DressSlotsByFrame(_ssp, std::min(EntryCount(), static_cast<size_t>(SD_CHARA_NUM)));
+  co_await dress;
   if (_ssp._obj) _ssp.AnimationPlay(0, 1, -1, 0.0f);
   _call_se_frame = {4, 8, 13, 20, 27, 32, 38, 43, 47, 51, 55, 59};
   _call_se_flg.assign(_call_se_frame.size(), true);
@@ -143,9 +145,51 @@ void Scout_Atari_1::SetActive(bool active) {
   ScoutPieceKit::Restart(_ssp, 1);
 }
 
+// ---- Scout_Atari_2, Scout_Gekiatu_loop2 ----
+
+void Scout_Atari_2::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
+  SetupShared(kit, _ssp, "scout_gekiatu");
+  SetupShared(kit, _ssp_loop, "scout_gekiatu_roop");
+  ScoutPieceKit::SetEnd(_ssp, [this](engine::SceneObject*) {
+    ScoutPieceKit::Show(_ssp, false);
+    ScoutPieceKit::Restart(_ssp_loop, LOOP_TIMES);
+    return true;
+  });
+  ScoutPieceKit::SetEnd(_ssp_loop, std::move(end_func));
+  ScoutPieceKit::Show(_ssp, false);
+  ScoutPieceKit::Show(_ssp_loop, false);
+}
+
+void Scout_Atari_2::SetActive(bool active) {
+  ScoutPieceKit::Show(_ssp_loop, false);
+  if (!active) {
+    ScoutPieceKit::Show(_ssp, false);
+    return;
+  }
+  AudioManager::PlaySe("se_0084", std::string("atari_2"));
+  ScoutPieceKit::Restart(_ssp, 1);
+}
+
+void Scout_Atari_2::Delete() {
+  _ssp.Delete();
+  _ssp_loop.Delete();
+}
+
+void Scout_Gekiatu_loop2::Init(const ScoutPieceKit& kit) {
+  SetupShared(kit, _ssp, "scout_gekiatu_roop2");
+  ScoutPieceKit::Show(_ssp, false);
+}
+
+void Scout_Gekiatu_loop2::SetActive(bool active) {
+  if (active)
+    ScoutPieceKit::Restart(_ssp, 0);
+  else
+    ScoutPieceKit::Show(_ssp, false);
+}
+
 // ---- Scout_1 ----
 
-void Scout_1::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc touch_end_func,
+engine::Routine Scout_1::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc touch_end_func,
                    engine::Random& random) {
   _random = &random;
   SetupShared(kit, _ssp_bg, "scout_1_bg", 0.015f);
@@ -158,12 +202,9 @@ void Scout_1::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc touch_end_fu
   SetupShared(kit, _fade, "scout_black_fade");
   // The waiting loop shows every heroine through the fast swap, without the shared textures.
   if (kit.Setup(_ssp, "scout_1")) {
-    std::vector<size_t> entries;
-    for (size_t entry = 0;
-         entry < EntryCount() && entry < static_cast<size_t>(Scout_0::SD_CHARA_NUM); ++entry) {
-      entries.push_back(entry);
-    }
-    DressSlotsQuick(_ssp, entries);
+    engine::Routine dress = DressSlotsQuickByFrame(
+        _ssp, std::min(EntryCount(), static_cast<size_t>(Scout_0::SD_CHARA_NUM)));
+    co_await dress;
   }
   SetupShared(kit, _corvo, "scout_corvo");
   ScoutPieceKit::SetEnd(_corvo, std::move(touch_end_func));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
+#include "engine/time/Routine.h"
 #include "scout/draw/production/ScoutPieceKit.h"
 
 namespace engine {
@@ -18,7 +19,9 @@ class SceneObject;
 class Scout_0 {
  public:
   static constexpr int SD_CHARA_NUM = 12;
-  void Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func);
+  // The three animations a frame apart, then the slots one texture a frame; `kit` must
+  // outlive it.
+  engine::Routine Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func);
   void SetActive(bool active);
   // Fall sounds on their frames; a frame the player skips is not caught up.
   void Update();
@@ -55,6 +58,34 @@ class Scout_Atari_1 {
   SSPUnit _ssp;
 };
 
+// A lucky cut-in of the kit that no scene places: "scout_gekiatu" once, then
+// "scout_gekiatu_roop" four times, then the end callback.
+class Scout_Atari_2 {
+ public:
+  static constexpr int LOOP_TIMES = 4;
+  void Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func);
+  void SetActive(bool active);
+  void Delete();
+  const SSPUnit& Opening() const { return _ssp; }
+  const SSPUnit& Loop() const { return _ssp_loop; }
+
+ private:
+  SSPUnit _ssp;
+  SSPUnit _ssp_loop;
+};
+
+// The close-up loop "scout_gekiatu_roop2" of the kit, looping while shown; no scene places it.
+class Scout_Gekiatu_loop2 {
+ public:
+  void Init(const ScoutPieceKit& kit);
+  void SetActive(bool active);
+  void Delete() { _ssp.Delete(); }
+  const SSPUnit& Animation() const { return _ssp; }
+
+ private:
+  SSPUnit _ssp;
+};
+
 // The waiting loop with its background, the titan's run and the Corvo animation.
 class Scout_1 {
  public:
@@ -64,7 +95,8 @@ class Scout_1 {
   static constexpr float RESTART_POS_X = -12.0f;
 
   // `touch_end_func` is called when the Corvo animation ends.
-  void Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc touch_end_func,
+  // The waiting loop's slots through the fast swap, one texture a frame.
+  engine::Routine Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc touch_end_func,
             engine::Random& random);
   // The titan shows on 81..99 of a draw from 0..99, and only when a drawn entry is lucky.
   void SetActive(bool active, bool titan);

@@ -14,6 +14,7 @@
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
@@ -136,18 +137,20 @@ engine::Routine ScoutProduction_1::sceneInitCoroutine() {
   _kit = std::make_unique<ScoutPieceKit>(holder, std::string());
   auto keep = [](engine::SceneObject*) { return true; };
   _scout_0 = std::make_unique<Scout_0>();
-  _scout_0->Init(*_kit, [this, keep](engine::SceneObject* obj) {
+  engine::Routine fall = _scout_0->Init(*_kit, [this, keep](engine::SceneObject* obj) {
     _updateStep = 1;
     return keep(obj);
   });
+  co_await fall;
   _scout_1 = std::make_unique<Scout_1>();
-  _scout_1->Init(
+  engine::Routine waiting = _scout_1->Init(
       *_kit,
       [this](engine::SceneObject*) {
         _updateStep = 3;
         return true;
       },
       _random);
+  co_await waiting;
   _scout_atari_1 = std::make_unique<Scout_Atari_1>();
   _scout_atari_1->Init(*_kit, [this](engine::SceneObject*) {
     _updateStep = 2;
@@ -222,6 +225,9 @@ void ScoutProduction_1::StartScene() {
   }
   _loadCoroutine = StartRoutine(LoadSSPCoroutine(), "LoadSSPCoroutine");
   _updateCoroutine = StartRoutine(UpdateCoroutine(), "UpdateCoroutine");
+  _touch_button = engine::Instantiate(kTouchButtonTemplate, gameObject());
+  if (!_touch_button)
+    engine::LogError(std::string("ScoutProduction_1: no ") + kTouchButtonTemplate);
   BindButton(_buttonNext.get(), nullptr, false);
   BindButton(
       _buttonCorvo.get(),

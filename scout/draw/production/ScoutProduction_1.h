@@ -26,6 +26,8 @@ class ScoutProduction_1 : public CommonManager {
   static constexpr const char* kSceneName = "scout_production";
   static constexpr const char* kResultScene = "scout_result_0505";
   static constexpr const char* kLayoutTemplate = "Prefabs/Scout/ScoutProduction";
+  // A screen-wide tap catcher behind the buttons, so that a tap beside them reaches nothing.
+  static constexpr const char* kTouchButtonTemplate = "prefabs/scout/scout_button";
   static constexpr const char* EXE_SCOUT_URL = "web/scout/exe_scout.php";
   static constexpr const char* ASSET_LOAD_KEY = "ScoutProduction";
 
@@ -52,6 +54,7 @@ class ScoutProduction_1 : public CommonManager {
   bool IsSkip() const { return _is_skip; }
   ButtonAction* CorvoButton() const { return _buttonCorvo.get(); }
   ButtonAction* NextButton() const { return _buttonNext.get(); }
+  engine::SceneObject* TouchButton() const { return _touch_button.get(); }
   ButtonAction* SkipButton() const { return _buttonSkip.get(); }
   Scout_0* GetScout_0() const { return _scout_0.get(); }
   Scout_1* GetScout_1() const { return _scout_1.get(); }
@@ -74,6 +77,7 @@ class ScoutProduction_1 : public CommonManager {
   engine::ObjRef<ButtonAction> _buttonSkip;
   engine::ObjRef<ButtonAction> _buttonCorvo;
   engine::ObjRef<ButtonAction> _buttonNext;
+  engine::ObjRef<engine::SceneObject> _touch_button;
   bool _isLoadEnd = false;
   bool _is_skip = false;
   bool _can_go_to_next_scene = true;

@@ -29,7 +29,45 @@ SlotTextures Slot(int slot, size_t entry) {
   return out;
 }
 
+// Face and head, a frame, then each body texture and a frame.
+engine::Routine SetSlotByFrame(SSPUnit& unit, SlotTextures slot, bool quick) {
+  for (size_t i = 0; i < slot.names.size(); ++i) {
+    if (slot.textures[i]) {
+      if (quick)
+        unit.SetQuickTexture2(slot.names[i], slot.textures[i]);
+      else
+        unit.SetTexture(slot.names[i], slot.textures[i]);
+    }
+    if (i >= 1) co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine DressByFrame(SSPUnit& unit, size_t entries, bool quick) {
+  std::vector<SlotTextures> slots;
+  for (size_t entry = 0; entry < entries; ++entry)
+    slots.push_back(Slot(static_cast<int>(entry + 1), entry));
+  if (quick) {
+    std::vector<std::string> names;
+    for (const SlotTextures& slot : slots) names.insert(names.end(), slot.names.begin(), slot.names.end());
+    co_await engine::NextFrame{};
+    unit.SetupQuickTexture2(names);
+    co_await engine::NextFrame{};
+  }
+  for (SlotTextures& slot : slots) {
+    engine::Routine one = SetSlotByFrame(unit, std::move(slot), quick);
+    co_await one;
+  }
+}
+
 }  // namespace
+
+engine::Routine DressSlotsByFrame(SSPUnit& unit, size_t entries) {
+  return DressByFrame(unit, entries, false);
+}
+
+engine::Routine DressSlotsQuickByFrame(SSPUnit& unit, size_t entries) {
+  return DressByFrame(unit, entries, true);
+}
 
 std::vector<std::string> SlotMaterialNames(int slot, size_t entry) {
   return Slot(slot, entry).names;

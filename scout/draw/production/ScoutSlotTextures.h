@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/Routine.h"
+
 class SSPUnit;
 
 // Face, head, then one name per body texture of the entry's uniform.
@@ -16,5 +18,11 @@ std::vector<std::string> SlotMaterialNames(int slot, size_t entry);
 void DressSlot(SSPUnit& unit, int slot, size_t entry);
 // The entries into the slots 1, 2, ... in order, through one prepared fast swap.
 void DressSlotsQuick(SSPUnit& unit, const std::vector<size_t>& entries);
+// The set-ups spread the dressing over frames so that no frame uploads a whole production:
+// entry n - 1 into slot n for every entry, face and head together, a frame, then each body
+// texture, a frame each. The quick form first prepares the fast swap (a frame before and
+// after). `unit` must outlive the routine.
+engine::Routine DressSlotsByFrame(SSPUnit& unit, size_t entries);
+engine::Routine DressSlotsQuickByFrame(SSPUnit& unit, size_t entries);
 // The shared production textures, each into the material of its name.
 void ApplySharedTextures(SSPUnit& unit);

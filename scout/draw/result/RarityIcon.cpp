@@ -86,6 +86,14 @@ engine::SceneObject* RarityIcon::Shown() const {
   return nullptr;
 }
 
+void RarityIcon::FindLetters() {
+  const std::pair<engine::ObjRef<engine::SceneObject>*, const char*> letters[] = {
+      {&_rarityIconR, "rarity_r"}, {&_rarityIconE, "rarity_e"},   {&_rarityIconG, "rarity_g"},
+      {&_rarityIconF, "rarity_f"}, {&_rarityIconLr, "rarity_lr"}, {&_rarityIconNr, "rarity_nr"}};
+  for (const auto& [field, name] : letters)
+    if (!*field) *field = gameObject()->Find(name);
+}
+
 void RarityIcon::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_rarityIconR", _rarityIconR);
   reader.Bind("_rarityIconE", _rarityIconE);

@@ -35,6 +35,11 @@ class RarityIcon : public engine::Component {
   engine::SceneObject* Shown() const;
   engine::SceneObject* Letter(int32_t rarity) const;
 
+  // Letters the template left unbound are taken from the children named as in the scout
+  // result's icon ("rarity_r", "rarity_e", "rarity_g", "rarity_f", "rarity_lr", "rarity_nr"):
+  // for icons added to another folder's layout, which cannot name this component.
+  void FindLetters();
+
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:

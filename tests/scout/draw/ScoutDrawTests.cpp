@@ -18,12 +18,16 @@
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics2D.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"
 #include "scout/draw/ScoutDrawScenes.h"
+#include "scout/draw/production/ScoutPieceKit.h"
+#include "scout/draw/production/ScoutPieces.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
 #include "scout/draw/production/ScoutProduction_1.h"
 #include "scout/draw/result/ScoutResultDetail.h"
@@ -193,11 +197,13 @@ class ScoutDraw : public hometest::HomeTest {
   static void HoldAssets() {
     auto mgr = GameLib::GameAssetMgr::GetInstance();
     HoldAnimations(GameLib::GameAssetMgr::GetPath_ScoutSsp("_scout"),
-                   {"scout_0", "scout_gekiatu_roop2", "scout_gekiatu_roop2-2", "scout_makasena",
+                   {"scout_0", "scout_gekiatu", "scout_gekiatu_roop", "scout_gekiatu_roop2",
+                    "scout_gekiatu_roop2-2", "scout_makasena",
                     "scout_1", "scout_1_bg", "scout_black_fade", "scout_titan", "scout_corvo",
                     "scout_3", "scout_4", "scout_5"},
                    6, "ScoutDrawTests",
-                   {"player_01_00", "player_hd_01_00", "player_uf_01_00", "player_uf_01_01"});
+                   {"player_01_00", "player_hd_01_00", "player_uf_01_00", "player_uf_01_01",
+                    "player_12_00", "player_hd_12_00", "player_uf_12_00", "player_uf_12_01"});
     auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "face");
     auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "face");
     // A sprite of the bundle over its own texture, which the test can tell apart.
@@ -383,6 +389,26 @@ TEST_F(ScoutDraw, EachSlotShowsItsHeroinesFaceHeadAndUniform) {
       << "the uniform's head comes before the heroine's own";
   EXPECT_EQ(NameOf(MaterialTexture(fall, "player_uf_01_00")), uniform + "_uniform_00");
   EXPECT_EQ(NameOf(MaterialTexture(fall, "player_uf_01_01")), uniform + "_uniform_01");
+  // The set-up dresses one texture a frame up to the last slot.
+  EXPECT_EQ(NameOf(MaterialTexture(fall, "player_12_00")),
+            "face_" + std::to_string(entries[11]._charaId));
+  EXPECT_EQ(NameOf(MaterialTexture(fall, "player_uf_12_01")),
+            entries[11].GetUniformId() + "_uniform_01");
+
+  // The tap catcher lies behind the buttons: a tap on a button reaches it, one beside them
+  // the catcher.
+  ASSERT_TRUE(StepUntil([] { return Production()->TouchButton() != nullptr; }));
+  engine::SceneObject* catcher = Production()->TouchButton();
+  EXPECT_TRUE(catcher->activeInHierarchy());
+  const auto top = [](engine::Vec3 at) {
+    engine::Collider2D* hit =
+        engine::Physics2D::OverlapPoint({at.x, at.y}, ~0u, -INFINITY, INFINITY);
+    return hit ? hit->gameObject() : nullptr;
+  };
+  engine::SceneObject* skip = engine::FindObject("ScoutProduction_1/Canvas/btn_skip");
+  ASSERT_TRUE(skip);
+  EXPECT_EQ(top(skip->position()), skip);
+  EXPECT_EQ(top({-3.0f, 1.0f, 0.0f}), catcher);
 
   ASSERT_TRUE(StepUntil([] { return Production()->UpdateStep() >= 2; }));
   h.Step(3);
@@ -395,6 +421,55 @@ TEST_F(ScoutDraw, EachSlotShowsItsHeroinesFaceHeadAndUniform) {
   EXPECT_EQ(NameOf(MaterialTexture(Production()->GetScout_2()->Reveal(), "player_01_00")),
             "face_" + std::to_string(entries[*now]._charaId))
       << "the reveal's slot 1 holds the heroine revealed";
+}
+
+// The kit's spare pieces: the cut-in's opening once, its loop four times, one end call; the
+// close-up loop runs until hidden.
+TEST_F(ScoutDraw, TheKitsSparePiecesPlayTheirLoops) {
+  engine::SceneObject* holder = engine::CreateObject("ScoutSSPTemplates");
+  holder->SetActive(false);
+  const ScoutPieceKit kit(holder, std::string());
+  Scout_Atari_2 atari;
+  int ends = 0;
+  atari.Init(kit, [&ends](engine::SceneObject*) {
+    ++ends;
+    return true;
+  });
+  ASSERT_TRUE(atari.Opening()._obj && atari.Loop()._obj);
+  atari.SetActive(true);
+  EXPECT_TRUE(atari.Opening()._obj->activeSelf());
+  EXPECT_FALSE(atari.Loop()._obj->activeSelf());
+  ASSERT_TRUE(StepUntil([&atari] { return atari.Loop()._obj->activeSelf(); }));
+  EXPECT_FALSE(atari.Opening()._obj->activeSelf());
+  int passes = 1;
+  int last = ScoutPieceKit::CurrentFrame(atari.Loop());
+  ASSERT_TRUE(StepUntil([&] {
+    const int frame = ScoutPieceKit::CurrentFrame(atari.Loop());
+    if (frame < last) ++passes;
+    last = frame;
+    return ends > 0;
+  }));
+  h.Step(20);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(passes, Scout_Atari_2::LOOP_TIMES);
+
+  Scout_Gekiatu_loop2 close_up;
+  close_up.Init(kit);
+  ASSERT_TRUE(close_up.Animation()._obj);
+  EXPECT_FALSE(close_up.Animation()._obj->activeSelf());
+  close_up.SetActive(true);
+  int wraps = 0;
+  last = ScoutPieceKit::CurrentFrame(close_up.Animation());
+  ASSERT_TRUE(StepUntil([&] {
+    const int frame = ScoutPieceKit::CurrentFrame(close_up.Animation());
+    if (frame < last) ++wraps;
+    last = frame;
+    return wraps >= Scout_Atari_2::LOOP_TIMES + 1;
+  })) << "it loops without end";
+  close_up.SetActive(false);
+  EXPECT_FALSE(close_up.Animation()._obj->activeSelf());
+  atari.Delete();
+  close_up.Delete();
 }
 
 TEST_F(ScoutDraw, TheBackKeyLeavesForTheResultOnce) {

@@ -5,12 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "scout/draw/ScoutDrawComponents.h"
 #include "scout/draw/result/RarityIcon.h"
 #include "scout/draw/result/ResultMarks.h"
@@ -74,6 +76,22 @@ class ScoutResultIconTest : public hometest::HomeTest {
   }
   ScoutResultIcon* icon = nullptr;
 };
+
+// Another folder's layout holds the letters without naming the icon; the icon added later
+// takes them by their names.
+TEST_F(ScoutResultIconTest, AnAddedIconFindsItsLettersByName) {
+  engine::SceneObject* holder = engine::CreateObject("rarity_icons");
+  for (const char* name : {"rarity_r", "rarity_e", "rarity_g", "rarity_f", "rarity_lr", "rarity_nr"})
+    engine::CreateObject(name, holder)->SetActive(false);
+  auto* letters = holder->AddComponent<RarityIcon>();
+  letters->FindLetters();
+  for (const auto& [rarity, name] : {std::pair{3, "rarity_e"}, {6, "rarity_lr"}, {7, "rarity_nr"}}) {
+    letters->SetRarity(rarity);
+    EXPECT_EQ(letters->Shown(), holder->Find(name)) << rarity;
+  }
+  letters->SetRarity(1);
+  EXPECT_FALSE(letters->Shown());
+}
 
 TEST_F(ScoutResultIconTest, TheLetterFollowsTheRarity) {
   RarityIcon* letters = icon->GetRarityIcon();

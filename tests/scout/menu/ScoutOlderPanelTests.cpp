@@ -7,8 +7,10 @@
 #include <string>
 
 #include "display/text/TextUnit.h"
+#include "engine/text/TextLabel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/older/GachaData.h"
@@ -16,6 +18,11 @@
 #include "tests/ui/UITestSupport.h"
 
 namespace {
+
+class ScoutOlderPanelTemplates : public uitest::UITest {
+ protected:
+  ScoutOlderPanelTemplates() { RegisterScoutMenuComponents(); }
+};
 
 using Gacha::GachaData;
 using Gacha::GachaUnit;
@@ -61,6 +68,59 @@ TEST(ScoutOlderPanel, ARowWithoutAPictureAsksForNone) {
   EXPECT_TRUE(GachaUnit::HasPicture("gacha/lune_left.png"));
   EXPECT_FALSE(GachaUnit::HasPicture("gacha/")) << "the row's path was empty";
   EXPECT_FALSE(GachaUnit::HasPicture(""));
+}
+
+// Every layout's panel: the draw buttons of its record, its own title, and the box reset of the
+// box kind.
+TEST_F(ScoutOlderPanelTemplates, EveryLayoutBuildsItsPanel) {
+  using Prefab = GachaData::PREFAB_TYPE;
+  using Kind = GachaData::EXTRA_TYPE;
+  struct Case {
+    Prefab prefab;
+    Kind kind;
+    const char* title;
+  } const cases[] = {
+      {Prefab::UNLIMITED, Kind::NORMAL, "Scout"},
+      {Prefab::LIMITED, Kind::NORMAL, "Limited Scout"},
+      {Prefab::TEXT, Kind::NORMAL, "Scout"},
+      {Prefab::FRIEND, Kind::NORMAL, "Friend Scout"},
+      {Prefab::SORA, Kind::NORMAL, "Sora Scout"},
+      {Prefab::AOKAWA, Kind::AOKAWA, "Aokawa Scout"},
+      {Prefab::LUMEN_TOWN, Kind::LUMEN_TOWN, "LUMEnTOWN Box"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = GachaData::GetPrefabPath(static_cast<int32_t>(c.prefab));
+    engine::SceneObject* panel = engine::Instantiate(path, nullptr);
+    ASSERT_TRUE(panel) << path;
+    auto* unit = panel->GetComponent<GachaUnit>();
+    ASSERT_TRUE(unit) << path;
+    auto data = std::make_shared<GachaData>();
+    data->_extra_type = static_cast<int32_t>(c.kind);
+    data->_need_item_id = 2;
+    data->_single_price = 300;
+    data->_multi_price = 3000;
+    data->_multi_num = 10;
+    data->_single_limit_count = 3;
+    data->_single_count = 3;
+    data->_multi_limit_count = -1;
+    data->_help_url = "web/html/help.php";
+    data->_isEnableReset = true;
+    unit->Init(data, nullptr);
+    const auto shown = [panel](const std::string& part) {
+      const engine::SceneObject* found = panel->Find("right/offset/" + part);
+      return found && found->activeSelf();
+    };
+    EXPECT_TRUE(shown("button_type2")) << path;
+    EXPECT_FALSE(shown("button_type1") || shown("button_type2-1")) << path;
+    EXPECT_FALSE(shown("button_type2/btn_1")) << path << ": no single draw left";
+    EXPECT_TRUE(shown("button_type2/btn_10")) << path;
+    EXPECT_TRUE(shown("disable")) << path;
+    EXPECT_EQ(shown("btn_reset"), c.kind == Kind::LUMEN_TOWN) << path;
+    const engine::SceneObject* title = panel->Find("right/offset/title");
+    ASSERT_TRUE(title && title->GetComponent<engine::TextLabel>()) << path;
+    EXPECT_EQ(title->GetComponent<engine::TextLabel>()->text(), c.title) << path;
+    engine::Destroy(panel);
+  }
 }
 
 class ScoutFountainPanel : public uitest::UITest {
