@@ -180,6 +180,8 @@ class Main_League2Result : public CommonManager {
 
  private:
   engine::Routine PreStartupRoutine();
+  // Every picture the steps can show, under the scene's key (ResultPreloads.cpp).
+  engine::Routine LoadResultPictures();
   engine::Routine PreEndRoutine();
   engine::Routine OwnerPopUpRoutine();
   engine::Routine PromotionPopUpRoutine();

@@ -85,6 +85,10 @@ class ResultTest : public roadtest::RoadTest {
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kResultPath, kLeagueAnswer);
     server.Answer(kEndPath, R"({"res_code": 0, "is_go_review": 1})");
+    // Pictures the install lacks are passed over, as the optional key's loads read local
+    // files only; a test that follows the preloads holds the bundles itself.
+    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Result::ASSET_CTRL_KEY,
+                                                             true);
     // The skip production's pack, as the install holds it.
     using League2Result::SubWnd_GameSkipSSP;
     ASSERT_TRUE(testsupport::AddSspPack(
@@ -93,6 +97,8 @@ class ResultTest : public roadtest::RoadTest {
   }
   void TearDown() override {
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kPackKey, true);
+    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Result::ASSET_CTRL_KEY,
+                                                             false);
     Adv::StoryStart::Install(nullptr);
     League::StdLeagueResult::Reset();
     FadeManager::InstanceRelease();
