@@ -557,6 +557,7 @@ engine::Routine Main_League2Result::EndSceneRoutine() {
 
 void Main_League2Result::DestoryScene() {
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+  _assetLoadKeyCtrl.ReleaseAll();
   for (const std::string& se : LoadSeList()) AudioManager::UnloadSe(se);
   CommonManager::DestoryScene();
 }

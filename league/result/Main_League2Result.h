@@ -15,6 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/league/division/League2ResultDataI.h"
 #include "data/league/records/League2UserInfoData.h"
@@ -62,6 +63,7 @@ class Main_League2Result : public CommonManager {
   static constexpr int32_t LEAGUE_STATE_END = 7;
   // The reward detail's rarity mark moves this far right per character of the name.
   static constexpr float RARITY_SHIFT = 0.493f;
+  static constexpr int32_t MAX_LOAD_KEYS = 20;
 
   // One reward of the reward step with the heading of its kind (the select hub's slots).
   using WorkRewardData = League2Select::WorkRewardData;
@@ -97,6 +99,11 @@ class Main_League2Result : public CommonManager {
   void MoveNextScene_FromAppLocalURL(const std::string& scene_app_local_url);
   // Starts the due story; true when it did.
   bool StartADV();
+  // A fresh asset key for a window that opens again and again (the player pop-up); the oldest
+  // keys' assets go once more than MAX_LOAD_KEYS are out.
+  std::string GenerateLoadingKeyAndRelease() {
+    return _assetLoadKeyCtrl.GenerateAndRelease(ASSET_CTRL_KEY);
+  }
 
   // --- data ---
   League2ResultDataI& GetLeagueResultData() { return _league_result_data; }
@@ -235,6 +242,7 @@ class Main_League2Result : public CommonManager {
   bool _isClosePopupWindow = false;
   bool _is_back_button_scene_move = false;
   std::shared_ptr<HttpLoader> _http_loader;
+  GameLib::AssetLoadKeyController _assetLoadKeyCtrl{MAX_LOAD_KEYS};
 };
 
 }  // namespace League2Result

@@ -1,15 +1,22 @@
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "chara/navi/league/LeagueCharaEffect.h"
+#include "ui/control/ButtonAction.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BarSpriteRenderer.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/ResultText.h"
 #include "league/result/windows/WorkIcon.h"
+#include "match/sim/LeagueUtil.h"
+#include "team/card/CharaDetailWindow.h"
 #include "ui/back/BackButtonCtrl.h"
 
 namespace League2Result {
@@ -66,6 +73,10 @@ SubWnd2::WorkIcon* SubWnd2::GetWorkIcon(std::string_view chara_g_man_id) const {
 engine::Routine SubWnd2::tmp_anim_coroutine() {
   _is_anim_end = false;
   ShowAt(gameObject(), "Scene/btn_next", false);
+  engine::Routine entry = tmp_entry_coroutine();
+  co_await entry;
+  engine::Routine mvp = tmp_mvp_coroutine();
+  co_await mvp;
   for (WorkIcon* icon : _work_icon_list) icon->StartExpAnim();
   ShowAt(gameObject(), "Scene/TouchScreen", true);
   SetButtonAt(gameObject(), "Scene/TouchScreen", [this] {
@@ -80,6 +91,7 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
   ShowAt(gameObject(), "Scene/TouchScreen", false);
   engine::Routine owner = tmp_user_exp_coroutine();
   co_await owner;
+  EnableDetailButtons();
   ShowAt(gameObject(), "Scene/btn_next", true);
   SetButtonAt(gameObject(), "Scene/btn_next", [this] {
     if (_root->GetLeagueResultData().GetResultCharaInfoData().GetInjuryCharaNum() < 1) {
@@ -89,6 +101,66 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
     }
   });
   _is_anim_end = true;
+}
+
+// The rows come in; a tap on the touch area takes the entry to its end. The step goes on from
+// its middle.
+engine::Routine SubWnd2::tmp_entry_coroutine() {
+  engine::SceneObject* rows = gameObject()->Find(ENTRY_PATH);
+  auto* anim = rows ? rows->GetComponent<engine::Animator>() : nullptr;
+  if (!anim || !anim->HasState(ENTRY_STATE)) co_return;
+  ShowAt(gameObject(), "Scene/TouchScreen", true);
+  SetButtonAt(gameObject(), "Scene/TouchScreen", [this, anim] {
+    anim->Play(ENTRY_STATE, 1.0f);
+    SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+    ShowAt(gameObject(), "Scene/TouchScreen", false);
+  });
+  while (anim->normalizedTime() < 0.5f) co_await engine::NextFrame{};
+  // The rest of the entry plays under the MVP's pop-up, which takes the taps.
+  SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+  ShowAt(gameObject(), "Scene/TouchScreen", false);
+}
+
+// The MVP's own speech pop-up, half a second after her mark; nothing without an MVP row (none
+// flagged, or the MVP is a rental player).
+engine::Routine SubWnd2::tmp_mvp_coroutine() {
+  const League2ResultCharaInfoData& info = _root->GetLeagueResultData().GetResultCharaInfoData();
+  WorkIcon* icon = GetWorkIcon(info.GetMvpCharaGlobalManId());
+  if (!icon) co_return;
+  co_await engine::WaitSeconds{0.5f};
+  engine::SceneObject* obj = gameObject()->Find("mvp");
+  auto* popup = obj ? obj->GetComponent<League::LeagueCharaEffect>() : nullptr;
+  if (!popup) co_return;
+  // Shared: the pop-up keeps its callback past this routine.
+  auto closed = std::make_shared<bool>(false);
+  popup->Init();
+  popup->SetFunctionDisable([closed] { *closed = true; });
+  popup->Open(League::LeagueCharaEffect::TYPE::MVP, icon->GetNode().GetCharaId());
+  while (!*closed) co_await engine::NextFrame{};
+}
+
+// Once the step has run, a row opens the player's card in the player pop-up.
+void SubWnd2::EnableDetailButtons() {
+  engine::SceneObject* window_obj = _root->gameObject()->Find("PlayerDetailWindow");
+  auto* window = window_obj ? window_obj->GetComponent<Team::CharaDetailWindow>() : nullptr;
+  if (!window) return;
+  const engine::ObjRef<Team::CharaDetailWindow> detail(window);
+  for (WorkIcon* icon : _work_icon_list) {
+    engine::SceneObject* bg = icon->gameObject()->Find(DETAIL_BUTTON_PATH);
+    auto* button = bg ? bg->GetComponent<ButtonAction>() : nullptr;
+    if (!button) continue;
+    button->SetPlaySe(DETAIL_SE);
+    button->SetActionFunction([this, detail, gid = icon->GetNode().GetGlobalManId()] {
+      const std::optional<int32_t> man_id =
+          LeagueGame2::LeagueUtil::GetManId_fromGlobalManId(gid);
+      auto card = man_id ? GameLib::GameMgr::GetInstance()->GetCharaData(*man_id) : nullptr;
+      if (!detail || !card) return;
+      detail->gameObject()->SetActive(true);
+      Team::CharaDetailWindow::asset_key(_root->GenerateLoadingKeyAndRelease());
+      detail->OpenDetailWindow(_root, card, Team::CharaDetailWindow::DETAIL_TYPE::STATUS, -1,
+                               nullptr, false);
+    });
+  }
 }
 
 engine::Routine SubWnd2::tmp_injury_coroutine() {

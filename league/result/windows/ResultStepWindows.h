@@ -39,6 +39,12 @@ class SubWnd2 : public SubWnd {
   static constexpr int32_t ROW_NUM = 14;
   // An owner gauge segment takes about this many frames.
   static constexpr int32_t OWNER_SEGMENT_FRAMES = 15;
+  // The rows' entry animation.
+  static constexpr const char* ENTRY_PATH = "Scene/Players";
+  static constexpr const char* ENTRY_STATE = "characters_all";
+  // A row's button to its player's card, and its sound.
+  static constexpr const char* DETAIL_BUTTON_PATH = "bg";
+  static constexpr const char* DETAIL_SE = "se_0008";
   void StartWnd() override;
   WorkIcon* GetWorkIcon(std::string_view chara_g_man_id) const;
   const std::vector<WorkIcon*>& GetWorkIconList() const { return _work_icon_list; }
@@ -47,6 +53,9 @@ class SubWnd2 : public SubWnd {
  private:
   void tmp_startup();
   engine::Routine tmp_anim_coroutine();
+  engine::Routine tmp_entry_coroutine();
+  engine::Routine tmp_mvp_coroutine();
+  void EnableDetailButtons();
   engine::Routine tmp_user_exp_coroutine();
   engine::Routine tmp_user_exp_coroutine_BarAnim_Unit(int64_t start_exp, int64_t end_exp,
                                                       int64_t max_exp);

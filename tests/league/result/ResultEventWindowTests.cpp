@@ -365,7 +365,7 @@ TEST_F(ResultEventTest, TheRewardDetailOpensFromARewardAndClosesByItsButtonOrThe
   ASSERT_TRUE(h.StepUntil(
       [&] { return manager->gameObject()->Find("GameEndSet 1/Scene/btn_next")->activeSelf(); }));
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "GameEndSet 1/Scene/btn_next"));
-  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd2>()->IsAnimEnd(); }));
+  ASSERT_TRUE(PassGrowth());
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/btn_next"));
   ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
   engine::SceneObject* dialog = manager->gameObject()->Find("DialogRewardDetail");

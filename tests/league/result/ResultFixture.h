@@ -20,6 +20,7 @@
 #include "engine/text/TextLabel.h"
 #include "league/result/Main_League2Result.h"
 #include "league/result/records/StdLeagueResult.h"
+#include "league/result/windows/ResultStepWindows.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
 #include "tests/assets/SspPackFixture.h"
@@ -124,6 +125,25 @@ class ResultTest : public roadtest::RoadTest {
     // Loaded directly, not through the switcher: it is the scene the switcher leaves next.
     if (manager) GameLib::GameMgr::GetInstance()->SetActiveCommonMgr(manager.get());
     return StepUntil([this] { return manager && (manager->ActiveSubWnd() || !stories.empty()); });
+  }
+
+  // A tap on the MVP pop-up's mask, in a corner clear of her portrait and balloon.
+  void TapMvpMask() { h.TapAt({5.2f, 2.9f}); }
+
+  // Steps until the growth step's run has ended, tapping the MVP's pop-up away whenever it
+  // shows; counts the frames it showed in `mvp_frames`.
+  bool PassGrowth(int* mvp_frames = nullptr) {
+    for (int frame = 0; frame < 20000; ++frame) {
+      if (manager->GetSubWnd<League2Result::SubWnd2>()->IsAnimEnd()) return true;
+      engine::SceneObject* popup = manager->gameObject()->Find("CharaConfirmSet/mvp");
+      if (popup && popup->activeInHierarchy()) {
+        if (mvp_frames) ++*mvp_frames;
+        TapMvpMask();
+      } else {
+        h.Step();
+      }
+    }
+    return false;
   }
 
   template <class T>
