@@ -10,8 +10,10 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BarSpriteRenderer.h"
+#include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "league/result/windows/ResultBackKey.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/ResultText.h"
 #include "league/result/windows/WorkIcon.h"
@@ -179,10 +181,10 @@ engine::Routine SubWnd2::tmp_injury_coroutine() {
 }
 
 void SubWnd2::SetOwnerGauge(int64_t now, int64_t max) {
-  SetTextAt(gameObject(), "Scene/Owner/_dytext_exp",
+  engine::SceneObject* gauge = OwnerPanel() ? OwnerPanel()->Find(OWNER_GAUGE_PATH) : nullptr;
+  SetTextAt(gauge, "_dytext_exp",
             max > 0 ? std::to_string(now) + "/" + std::to_string(max) : std::string("MAX"));
-  engine::SceneObject* bar_obj = gameObject()->Find("Scene/Owner/gage/bar");
-  auto* bar = bar_obj ? bar_obj->GetOrAddComponent<SpriteUtil::BarSpriteRenderer>() : nullptr;
+  auto* bar = gauge ? gauge->GetOrAddComponent<SpriteUtil::BarSpriteRenderer>() : nullptr;
   if (!bar) return;
   // Owner experience runs past 32 bits: the bar takes the rate in hundredths.
   const int32_t percent = max > 0 ? static_cast<int32_t>(std::clamp<int64_t>(now * 100 / max, 0, 100))
@@ -191,29 +193,57 @@ void SubWnd2::SetOwnerGauge(int64_t now, int64_t max) {
   bar->UpdateSprite();
 }
 
-// The owner's level walk from the experience before to after, one segment per level; the top
-// level of the table reads "MAX".
+engine::SceneObject* SubWnd2::OwnerPanel() const {
+  return _root->gameObject()->Find(OWNER_PANEL_PATH);
+}
+
+void SubWnd2::TapExpGageEffect() {
+  SetButtonAt(OwnerPanel(), "TouchScreen", [] {});
+  ShowAt(OwnerPanel(), "TouchScreen", false);
+  _isTapWait = false;
+}
+
+// The owner's panel comes in with the experience before, walks the owner level table to the
+// experience after (one segment per level, "MAX" at its top) and waits for a tap or the back
+// key before it goes. The back key is off while it moves.
 engine::Routine SubWnd2::tmp_user_exp_coroutine() {
+  engine::SceneObject* panel = OwnerPanel();
+  if (!panel) co_return;
+  EnableBackKey(false);
   const League2ResultEtcData& etc = _root->GetLeagueResultEtcData();
   const int64_t before = etc.GetBeforeOwnerExp();
   const int64_t after = std::max(before, etc.GetAfterOwnerExp());
+  ShowAt(panel, "banner_bg/levelup", false);
+  engine::SceneObject* got = panel->Find("banner_bg/_dytext_got_exp");
+  if (auto* unit = got ? got->GetComponent<TextUnit>() : nullptr) {
+    std::string text = unit->_text;
+    if (const size_t at = text.find("#NUM#"); at != std::string::npos)
+      text.replace(at, 5, std::to_string(after - before));
+    unit->SetText(text);
+  }
+  const auto level_text = [panel](int32_t lv) {
+    SetTextAt(panel, "banner_bg/text_exp/_dytext_lv", std::to_string(lv));
+  };
   const auto before_row = GameLib::GameMgr::GetUserGrowDataM_fromExp(before);
   const auto after_row = GameLib::GameMgr::GetUserGrowDataM_fromExp(after);
-  const auto level_text = [this](int32_t lv) {
-    SetTextAt(gameObject(), "Scene/Owner/_dytext_ownerLv", "Lv " + std::to_string(lv));
-  };
-  ShowAt(gameObject(), "Scene/Owner/gage", before_row && after_row);
-  if (!before_row || !after_row) {
-    // No owner table: the levels the result names, no gauge.
-    SetTextAt(gameObject(), "Scene/Owner/_dytext_ownerLv",
-              "Lv " + std::to_string(etc.GetBeforeOwnerLevel()) + " → " +
-                  std::to_string(etc.GetAfterOwnerLevel()));
-    SetTextAt(gameObject(), "Scene/Owner/_dytext_exp", "");
-    co_return;
+  if (before_row) {
+    const auto next = GameLib::GameMgr::GetUserGrowDataM(before_row->_lv + 1);
+    SetOwnerGauge(before - before_row->_exp, next ? next->_exp - before_row->_exp : 0);
+    level_text(before_row->_lv);
+  } else {
+    // No owner table: the levels the result names and a full gauge.
+    SetOwnerGauge(0, 0);
+    level_text(etc.GetAfterOwnerLevel());
   }
-  level_text(before_row->_lv);
+  panel->SetActive(true);
+  engine::SceneObject* banner = panel->Find("banner_bg");
+  auto* anim = banner ? banner->GetComponent<engine::Animator>() : nullptr;
+  if (anim) anim->Play("in");
+  co_await engine::WaitSeconds{1.0f};
+  if (anim) anim->Play("idle");
   int64_t now = before;
-  for (int32_t level = before_row->_lv; level <= after_row->_lv; ++level) {
+  for (int32_t level = before_row && after_row ? before_row->_lv : 1;
+       before_row && after_row && level <= after_row->_lv; ++level) {
     const auto row = GameLib::GameMgr::GetUserGrowDataM(level);
     const auto next = GameLib::GameMgr::GetUserGrowDataM(level + 1);
     if (!row || !next) {
@@ -226,16 +256,29 @@ engine::Routine SubWnd2::tmp_user_exp_coroutine() {
     engine::Routine segment = tmp_user_exp_coroutine_BarAnim_Unit(now - row->_exp, end, span);
     co_await segment;
     if (end >= span) {
+      co_await engine::NextFrame{};
       SetOwnerGauge(0, 0);
       if (!AudioManager::IsPlaySe("se_0067")) AudioManager::PlaySe("se_0067");
-      ShowAt(gameObject(), "Scene/Owner/levelup", false);
-      ShowAt(gameObject(), "Scene/Owner/levelup", true);
+      if (engine::SceneObject* up = panel->Find("banner_bg/levelup")) {
+        up->SetActive(true);
+        if (auto* arrow = up->GetComponent<engine::Animator>()) arrow->Play("levelup_arrow_canvas");
+      }
       level_text(level + 1);
       co_await engine::NextFrame{};
     }
     now = next->_exp;
   }
   co_await engine::NextFrame{};
+  EnableBackKey(true);
+  _isTapWait = true;
+  ShowAt(panel, "TouchScreen", true);
+  ArmClose(panel, "TouchScreen", this, "TapExpGageEffect", [this] { TapExpGageEffect(); });
+  while (_isTapWait) co_await engine::NextFrame{};
+  EnableBackKey(false);
+  if (anim) anim->Play("out");
+  co_await engine::WaitSeconds{1.0f};
+  panel->SetActive(false);
+  EnableBackKey(true);
 }
 
 engine::Routine SubWnd2::tmp_user_exp_coroutine_BarAnim_Unit(int64_t start_exp, int64_t end_exp,

@@ -45,10 +45,15 @@ class SubWnd2 : public SubWnd {
   // A row's button to its player's card, and its sound.
   static constexpr const char* DETAIL_BUTTON_PATH = "bg";
   static constexpr const char* DETAIL_SE = "se_0008";
+  // The owner's gauge panel over the step (below the scene manager) and its gauge.
+  static constexpr const char* OWNER_PANEL_PATH = "Canvas_exp_gage";
+  static constexpr const char* OWNER_GAUGE_PATH = "banner_bg/exp_gage_bg/exp_gage";
   void StartWnd() override;
   WorkIcon* GetWorkIcon(std::string_view chara_g_man_id) const;
   const std::vector<WorkIcon*>& GetWorkIconList() const { return _work_icon_list; }
   bool IsAnimEnd() const { return _is_anim_end; }
+  // Ends the owner panel's closing wait (its tap and the back key).
+  void TapExpGageEffect();
 
  private:
   void tmp_startup();
@@ -62,8 +67,10 @@ class SubWnd2 : public SubWnd {
   // The injury label over the step, back key off, then the reward step.
   engine::Routine tmp_injury_coroutine();
   void SetOwnerGauge(int64_t now, int64_t max);
+  engine::SceneObject* OwnerPanel() const;
   std::vector<WorkIcon*> _work_icon_list;
   bool _is_anim_end = false;
+  bool _isTapWait = true;
 };
 
 // The match's rewards, at most nine, headed by their kind.

@@ -130,15 +130,18 @@ class ResultTest : public roadtest::RoadTest {
   // A tap on the MVP pop-up's mask, in a corner clear of her portrait and balloon.
   void TapMvpMask() { h.TapAt({5.2f, 2.9f}); }
 
-  // Steps until the growth step's run has ended, tapping the MVP's pop-up away whenever it
-  // shows; counts the frames it showed in `mvp_frames`.
+  // Steps until the growth step's run has ended, tapping the MVP's pop-up and the owner's
+  // panel away whenever they show; counts the frames it showed in `mvp_frames`.
   bool PassGrowth(int* mvp_frames = nullptr) {
     for (int frame = 0; frame < 20000; ++frame) {
       if (manager->GetSubWnd<League2Result::SubWnd2>()->IsAnimEnd()) return true;
       engine::SceneObject* popup = manager->gameObject()->Find("CharaConfirmSet/mvp");
+      engine::SceneObject* owner = manager->gameObject()->Find("Canvas_exp_gage/TouchScreen");
       if (popup && popup->activeInHierarchy()) {
         if (mvp_frames) ++*mvp_frames;
         TapMvpMask();
+      } else if (owner && owner->activeInHierarchy()) {
+        if (!h.TapOn(std::string(kRoot) + "Canvas_exp_gage/TouchScreen")) return false;
       } else {
         h.Step();
       }

@@ -17,6 +17,7 @@
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/WorkIcon.h"
 #include "team/card/CharaDetailWindow.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "tests/league/result/ResultFixture.h"
 
 namespace resulttest {
@@ -63,6 +64,7 @@ class ResultStepDetail : public ResultTest {
     ResultTest::TearDown();
   }
   engine::SceneObject* Growth() { return manager->gameObject()->Find("CharaConfirmSet"); }
+  engine::SceneObject* Owner() { return manager->gameObject()->Find("Canvas_exp_gage"); }
   engine::SceneObject* Rental() { return manager->gameObject()->Find("FriendRequestSet 2"); }
 };
 
@@ -94,9 +96,11 @@ TEST_F(ResultStepDetail, PlayerGaugesFillToTheirCapsAndTheTopLevelsReadMax) {
   EXPECT_TRUE(Shown(Growth(), "Scene/Players/1/Lvup"));
   EXPECT_EQ(TextAt(Growth(), "Scene/Players/1/_dytext_goals"), "1 G");
   // The owner climbs from level 1 to 2: 50 of the 200 to level 3.
-  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_ownerLv"), "Lv 2");
-  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_exp"), "50/200");
-  EXPECT_TRUE(Shown(Growth(), "Scene/Owner/levelup"));
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "2");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/exp_gage_bg/exp_gage/_dytext_exp"), "50/200");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/_dytext_got_exp"), "Owner EXP +100");
+  EXPECT_TRUE(Shown(Owner(), "banner_bg/levelup"));
+  EXPECT_FALSE(Shown(manager->gameObject(), "Canvas_exp_gage"));
   EXPECT_TRUE(Shown(Growth(), "Scene/btn_next"));
 }
 
@@ -129,8 +133,8 @@ TEST_F(ResultStepDetail, ATapJumpsEveryGaugeToItsEndAndTheOwnersTopLevelReadsMax
   EXPECT_TRUE(a->IsEndMvpAnim());
   EXPECT_EQ(a->GetNowLv(), 26);
   ASSERT_TRUE(PassGrowth());
-  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_ownerLv"), "Lv 3");
-  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_exp"), "MAX");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "3");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/exp_gage_bg/exp_gage/_dytext_exp"), "MAX");
 }
 
 TEST_F(ResultStepDetail, OnlyAnOwnMvpGetsTheSpeechPopUp) {
@@ -174,6 +178,35 @@ TEST_F(ResultStepDetail, OnceTheStepHasRunARowOpensItsPlayersCard) {
   EXPECT_TRUE(detail->activeSelf());
   EXPECT_EQ(Team::CharaDetailWindow::asset_key(), key);
   GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, false);
+}
+
+TEST_F(ResultStepDetail, TheOwnerPanelWaitsForATapOrTheBackKeyWithTheBackKeyOffWhileItMoves) {
+  for (const bool by_back_key : {false, true}) {
+    SCOPED_TRACE(by_back_key ? "back key" : "tap");
+    server.Answer(kResultPath, AnswerWith(R"(\"a\":\"1001-101,3001,0,0,50,0,0,0,0,20,0\")",
+                                          R"({\"before_exp\":50,\"after_exp\":150})", ""));
+    ASSERT_TRUE(Open());
+    manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+    auto* growth = manager->GetSubWnd<SubWnd2>();
+    BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
+    engine::SceneObject* touch = Owner()->Find("TouchScreen");
+    ASSERT_TRUE(h.StepUntil([&] { return Owner()->activeSelf(); }));
+    EXPECT_FALSE(back->IsEnableBackButton());
+    ASSERT_TRUE(h.StepUntil([&] { return touch->activeSelf(); }));
+    EXPECT_TRUE(back->IsEnableBackButton());
+    h.Step(60);
+    EXPECT_TRUE(Owner()->activeSelf()) << "it waits";
+    EXPECT_FALSE(growth->IsAnimEnd());
+    if (by_back_key) {
+      h.PressBack();
+    } else {
+      ASSERT_TRUE(h.TapOn(std::string(kRoot) + "Canvas_exp_gage/TouchScreen"));
+    }
+    EXPECT_FALSE(touch->activeSelf());
+    ASSERT_TRUE(h.StepUntil([&] { return growth->IsAnimEnd(); }));
+    EXPECT_FALSE(Owner()->activeSelf());
+    EXPECT_TRUE(back->IsEnableBackButton());
+  }
 }
 
 TEST_F(ResultStepDetail, RewardRowsAreNamedFromTheMastersAndAnUnknownItemHasNoText) {
