@@ -135,6 +135,9 @@ engine::Routine Main_League2Result::PreStartupRoutine() {
   ReadStatus status;
   ReadResultAnswer(*answer, status);
   if (!status) engine::LogError("League2Result: result answer: " + status.error());
+  LoadBGAsset(ASSET_CTRL_KEY);
+  engine::Routine pictures = LoadResultPictures();
+  co_await pictures;
   auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->StartLoadAsset_Ssp(this, SubWnd_GameSkipSSP::SSP_ID, ASSET_CTRL_KEY);
   for (const std::string& se : LoadSeList()) AudioManager::LoadSe(se);
@@ -592,6 +595,7 @@ engine::Routine Main_League2Result::EndSceneRoutine() {
 
 void Main_League2Result::DestoryScene() {
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+  _assetLoadKeyCtrl.ReleaseAll();
   for (const std::string& se : LoadSeList()) AudioManager::UnloadSe(se);
   CommonManager::DestoryScene();
 }

@@ -15,6 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/league/division/League2ResultDataI.h"
 #include "data/league/records/League2UserInfoData.h"
@@ -66,6 +67,7 @@ class Main_League2Result : public CommonManager {
   // a frame.
   static constexpr float SD_CHARA_LOW_Y = -0.28f;
   static constexpr float SD_CHARA_STEP = 0.05f;
+  static constexpr int32_t MAX_LOAD_KEYS = 20;
 
   // One reward of the reward step with the heading of its kind (the select hub's slots).
   using WorkRewardData = League2Select::WorkRewardData;
@@ -111,6 +113,11 @@ class Main_League2Result : public CommonManager {
   void MoveNextScene_FromAppLocalURL(const std::string& scene_app_local_url);
   // Starts the due story; true when it did.
   bool StartADV();
+  // A fresh asset key for a window that opens again and again (the player pop-up); the oldest
+  // keys' assets go once more than MAX_LOAD_KEYS are out.
+  std::string GenerateLoadingKeyAndRelease() {
+    return _assetLoadKeyCtrl.GenerateAndRelease(ASSET_CTRL_KEY);
+  }
 
   // --- data ---
   League2ResultDataI& GetLeagueResultData() { return _league_result_data; }
@@ -194,6 +201,8 @@ class Main_League2Result : public CommonManager {
 
  private:
   engine::Routine PreStartupRoutine();
+  // Every picture the steps can show, under the scene's key (ResultPreloads.cpp).
+  engine::Routine LoadResultPictures();
   engine::Routine PreEndRoutine();
   engine::Routine OwnerPopUpRoutine();
   engine::Routine PromotionPopUpRoutine();
@@ -250,6 +259,7 @@ class Main_League2Result : public CommonManager {
   bool _is_back_button_scene_move = false;
   engine::ObjRef<engine::SceneObject> _tutorialMainObj;
   std::shared_ptr<HttpLoader> _http_loader;
+  GameLib::AssetLoadKeyController _assetLoadKeyCtrl{MAX_LOAD_KEYS};
 };
 
 }  // namespace League2Result

@@ -4,8 +4,11 @@
 
 #include <cstdio>
 
+#include "assets/load/Resource.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
+#include "data/chara/StdChara.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/event/EventDataMgr.h"
 #include "data/item/ItemData.h"
@@ -15,6 +18,8 @@
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/SpriteManager.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -349,9 +354,16 @@ void Main_League2Result::SetRewardWindow(const WorkRewardData& reward_data) {
       engine::Vec3 pos = rarity->localPosition();
       pos.x = _chara_rarity_obj_base_pos.x + RARITY_SHIFT * static_cast<float>(CharCount(name));
       rarity->SetLocalPosition(pos);
+      if (auto* mark = rarity->GetComponent<engine::SpriteRenderer>())
+        mark->SetSprite(SpriteManager::SetSprite(Resource::GetRarity(reward._extra)));
       rarity->SetActive(true);
     }
-    ShowAt(dialog, "NaviChara", true);
+    if (engine::SceneObject* portrait = dialog->Find("NaviChara")) {
+      portrait->SetActive(true);
+      if (auto* navi = portrait->GetComponent<NaviChara>())
+        navi->SetChara(ids[0], ids[1], ids[2], static_cast<int32_t>(StdChara::FACE::BASIC), false,
+                       false);
+    }
     ShowAt(dialog, "large_icon", false);
   } else {
     if (engine::SceneObject* icon = dialog->Find("large_icon/animation_base/Icon")) {

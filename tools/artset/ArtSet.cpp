@@ -278,7 +278,10 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
                                             {301, ItemKind::Other},
                                             // The heroine tutorial's present and whistle.
                                             {401, ItemKind::Other},
-                                            {801, ItemKind::Other}};
+                                            {801, ItemKind::Other},
+                                            // The match-skip ticket, which the league result
+                                            // loads on every visit.
+                                            {6, ItemKind::Other}};
   for (const auto& [image, kind] : items) {
     const std::string id = Digits(image, 8);
     if (!w.Bundle("item/item_" + id + ".dat", {{id + ".png", ItemPicture(kind, image).EncodePng()}},

@@ -1,16 +1,24 @@
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "chara/navi/league/LeagueCharaEffect.h"
+#include "ui/control/ButtonAction.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BarSpriteRenderer.h"
+#include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "league/result/windows/ResultBackKey.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/ResultText.h"
 #include "league/result/windows/WorkIcon.h"
+#include "match/sim/LeagueUtil.h"
+#include "team/card/CharaDetailWindow.h"
 #include "ui/back/BackButtonCtrl.h"
 
 namespace League2Result {
@@ -68,11 +76,16 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
   _is_anim_end = false;
   ShowAt(gameObject(), "Scene/btn_next", false);
   const bool is_tutorial = _root->IsTutorial();
+  engine::Routine entry = tmp_entry_coroutine();
+  co_await entry;
+  // The opening tutorial's MVP line comes after her mark, before her own pop-up.
   if (is_tutorial &&
       GetWorkIcon(_root->GetLeagueResultData().GetResultCharaInfoData().GetMvpCharaGlobalManId())) {
-    engine::Routine mvp = tmp_tutorial_1();
-    co_await mvp;
+    engine::Routine line = tmp_tutorial_1();
+    co_await line;
   }
+  engine::Routine mvp = tmp_mvp_coroutine();
+  co_await mvp;
   for (WorkIcon* icon : _work_icon_list) icon->StartExpAnim();
   ShowAt(gameObject(), "Scene/TouchScreen", true);
   SetButtonAt(gameObject(), "Scene/TouchScreen", [this] {
@@ -91,6 +104,7 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
     engine::Routine others = tmp_tutorial_2();
     co_await others;
   }
+  EnableDetailButtons();
   ShowAt(gameObject(), "Scene/btn_next", true);
   SetButtonAt(gameObject(), "Scene/btn_next", [this, is_tutorial] {
     // The tutorial always goes through the injury label and its lines.
@@ -104,6 +118,66 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
     }
   });
   _is_anim_end = true;
+}
+
+// The rows come in; a tap on the touch area takes the entry to its end. The step goes on from
+// its middle.
+engine::Routine SubWnd2::tmp_entry_coroutine() {
+  engine::SceneObject* rows = gameObject()->Find(ENTRY_PATH);
+  auto* anim = rows ? rows->GetComponent<engine::Animator>() : nullptr;
+  if (!anim || !anim->HasState(ENTRY_STATE)) co_return;
+  ShowAt(gameObject(), "Scene/TouchScreen", true);
+  SetButtonAt(gameObject(), "Scene/TouchScreen", [this, anim] {
+    anim->Play(ENTRY_STATE, 1.0f);
+    SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+    ShowAt(gameObject(), "Scene/TouchScreen", false);
+  });
+  while (anim->normalizedTime() < 0.5f) co_await engine::NextFrame{};
+  // The rest of the entry plays under the MVP's pop-up, which takes the taps.
+  SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+  ShowAt(gameObject(), "Scene/TouchScreen", false);
+}
+
+// The MVP's own speech pop-up, half a second after her mark; nothing without an MVP row (none
+// flagged, or the MVP is a rental player).
+engine::Routine SubWnd2::tmp_mvp_coroutine() {
+  const League2ResultCharaInfoData& info = _root->GetLeagueResultData().GetResultCharaInfoData();
+  WorkIcon* icon = GetWorkIcon(info.GetMvpCharaGlobalManId());
+  if (!icon) co_return;
+  co_await engine::WaitSeconds{0.5f};
+  engine::SceneObject* obj = gameObject()->Find("mvp");
+  auto* popup = obj ? obj->GetComponent<League::LeagueCharaEffect>() : nullptr;
+  if (!popup) co_return;
+  // Shared: the pop-up keeps its callback past this routine.
+  auto closed = std::make_shared<bool>(false);
+  popup->Init();
+  popup->SetFunctionDisable([closed] { *closed = true; });
+  popup->Open(League::LeagueCharaEffect::TYPE::MVP, icon->GetNode().GetCharaId());
+  while (!*closed) co_await engine::NextFrame{};
+}
+
+// Once the step has run, a row opens the player's card in the player pop-up.
+void SubWnd2::EnableDetailButtons() {
+  engine::SceneObject* window_obj = _root->gameObject()->Find("PlayerDetailWindow");
+  auto* window = window_obj ? window_obj->GetComponent<Team::CharaDetailWindow>() : nullptr;
+  if (!window) return;
+  const engine::ObjRef<Team::CharaDetailWindow> detail(window);
+  for (WorkIcon* icon : _work_icon_list) {
+    engine::SceneObject* bg = icon->gameObject()->Find(DETAIL_BUTTON_PATH);
+    auto* button = bg ? bg->GetComponent<ButtonAction>() : nullptr;
+    if (!button) continue;
+    button->SetPlaySe(DETAIL_SE);
+    button->SetActionFunction([this, detail, gid = icon->GetNode().GetGlobalManId()] {
+      const std::optional<int32_t> man_id =
+          LeagueGame2::LeagueUtil::GetManId_fromGlobalManId(gid);
+      auto card = man_id ? GameLib::GameMgr::GetInstance()->GetCharaData(*man_id) : nullptr;
+      if (!detail || !card) return;
+      detail->gameObject()->SetActive(true);
+      Team::CharaDetailWindow::asset_key(_root->GenerateLoadingKeyAndRelease());
+      detail->OpenDetailWindow(_root, card, Team::CharaDetailWindow::DETAIL_TYPE::STATUS, -1,
+                               nullptr, false);
+    });
+  }
 }
 
 engine::Routine SubWnd2::tmp_injury_coroutine() {
@@ -128,10 +202,10 @@ engine::Routine SubWnd2::tmp_injury_coroutine() {
 }
 
 void SubWnd2::SetOwnerGauge(int64_t now, int64_t max) {
-  SetTextAt(gameObject(), "Scene/Owner/_dytext_exp",
+  engine::SceneObject* gauge = OwnerPanel() ? OwnerPanel()->Find(OWNER_GAUGE_PATH) : nullptr;
+  SetTextAt(gauge, "_dytext_exp",
             max > 0 ? std::to_string(now) + "/" + std::to_string(max) : std::string("MAX"));
-  engine::SceneObject* bar_obj = gameObject()->Find("Scene/Owner/gage/bar");
-  auto* bar = bar_obj ? bar_obj->GetOrAddComponent<SpriteUtil::BarSpriteRenderer>() : nullptr;
+  auto* bar = gauge ? gauge->GetOrAddComponent<SpriteUtil::BarSpriteRenderer>() : nullptr;
   if (!bar) return;
   // Owner experience runs past 32 bits: the bar takes the rate in hundredths.
   const int32_t percent = max > 0 ? static_cast<int32_t>(std::clamp<int64_t>(now * 100 / max, 0, 100))
@@ -140,29 +214,57 @@ void SubWnd2::SetOwnerGauge(int64_t now, int64_t max) {
   bar->UpdateSprite();
 }
 
-// The owner's level walk from the experience before to after, one segment per level; the top
-// level of the table reads "MAX".
+engine::SceneObject* SubWnd2::OwnerPanel() const {
+  return _root->gameObject()->Find(OWNER_PANEL_PATH);
+}
+
+void SubWnd2::TapExpGageEffect() {
+  SetButtonAt(OwnerPanel(), "TouchScreen", [] {});
+  ShowAt(OwnerPanel(), "TouchScreen", false);
+  _isTapWait = false;
+}
+
+// The owner's panel comes in with the experience before, walks the owner level table to the
+// experience after (one segment per level, "MAX" at its top) and waits for a tap or the back
+// key before it goes. The back key is off while it moves.
 engine::Routine SubWnd2::tmp_user_exp_coroutine() {
+  engine::SceneObject* panel = OwnerPanel();
+  if (!panel) co_return;
+  EnableBackKey(false);
   const League2ResultEtcData& etc = _root->GetLeagueResultEtcData();
   const int64_t before = etc.GetBeforeOwnerExp();
   const int64_t after = std::max(before, etc.GetAfterOwnerExp());
+  ShowAt(panel, "banner_bg/levelup", false);
+  engine::SceneObject* got = panel->Find("banner_bg/_dytext_got_exp");
+  if (auto* unit = got ? got->GetComponent<TextUnit>() : nullptr) {
+    std::string text = unit->_text;
+    if (const size_t at = text.find("#NUM#"); at != std::string::npos)
+      text.replace(at, 5, std::to_string(after - before));
+    unit->SetText(text);
+  }
+  const auto level_text = [panel](int32_t lv) {
+    SetTextAt(panel, "banner_bg/text_exp/_dytext_lv", std::to_string(lv));
+  };
   const auto before_row = GameLib::GameMgr::GetUserGrowDataM_fromExp(before);
   const auto after_row = GameLib::GameMgr::GetUserGrowDataM_fromExp(after);
-  const auto level_text = [this](int32_t lv) {
-    SetTextAt(gameObject(), "Scene/Owner/_dytext_ownerLv", "Lv " + std::to_string(lv));
-  };
-  ShowAt(gameObject(), "Scene/Owner/gage", before_row && after_row);
-  if (!before_row || !after_row) {
-    // No owner table: the levels the result names, no gauge.
-    SetTextAt(gameObject(), "Scene/Owner/_dytext_ownerLv",
-              "Lv " + std::to_string(etc.GetBeforeOwnerLevel()) + " → " +
-                  std::to_string(etc.GetAfterOwnerLevel()));
-    SetTextAt(gameObject(), "Scene/Owner/_dytext_exp", "");
-    co_return;
+  if (before_row) {
+    const auto next = GameLib::GameMgr::GetUserGrowDataM(before_row->_lv + 1);
+    SetOwnerGauge(before - before_row->_exp, next ? next->_exp - before_row->_exp : 0);
+    level_text(before_row->_lv);
+  } else {
+    // No owner table: the levels the result names and a full gauge.
+    SetOwnerGauge(0, 0);
+    level_text(etc.GetAfterOwnerLevel());
   }
-  level_text(before_row->_lv);
+  panel->SetActive(true);
+  engine::SceneObject* banner = panel->Find("banner_bg");
+  auto* anim = banner ? banner->GetComponent<engine::Animator>() : nullptr;
+  if (anim) anim->Play("in");
+  co_await engine::WaitSeconds{1.0f};
+  if (anim) anim->Play("idle");
   int64_t now = before;
-  for (int32_t level = before_row->_lv; level <= after_row->_lv; ++level) {
+  for (int32_t level = before_row && after_row ? before_row->_lv : 1;
+       before_row && after_row && level <= after_row->_lv; ++level) {
     const auto row = GameLib::GameMgr::GetUserGrowDataM(level);
     const auto next = GameLib::GameMgr::GetUserGrowDataM(level + 1);
     if (!row || !next) {
@@ -175,16 +277,29 @@ engine::Routine SubWnd2::tmp_user_exp_coroutine() {
     engine::Routine segment = tmp_user_exp_coroutine_BarAnim_Unit(now - row->_exp, end, span);
     co_await segment;
     if (end >= span) {
+      co_await engine::NextFrame{};
       SetOwnerGauge(0, 0);
       if (!AudioManager::IsPlaySe("se_0067")) AudioManager::PlaySe("se_0067");
-      ShowAt(gameObject(), "Scene/Owner/levelup", false);
-      ShowAt(gameObject(), "Scene/Owner/levelup", true);
+      if (engine::SceneObject* up = panel->Find("banner_bg/levelup")) {
+        up->SetActive(true);
+        if (auto* arrow = up->GetComponent<engine::Animator>()) arrow->Play("levelup_arrow_canvas");
+      }
       level_text(level + 1);
       co_await engine::NextFrame{};
     }
     now = next->_exp;
   }
   co_await engine::NextFrame{};
+  EnableBackKey(true);
+  _isTapWait = true;
+  ShowAt(panel, "TouchScreen", true);
+  ArmClose(panel, "TouchScreen", this, "TapExpGageEffect", [this] { TapExpGageEffect(); });
+  while (_isTapWait) co_await engine::NextFrame{};
+  EnableBackKey(false);
+  if (anim) anim->Play("out");
+  co_await engine::WaitSeconds{1.0f};
+  panel->SetActive(false);
+  EnableBackKey(true);
 }
 
 engine::Routine SubWnd2::tmp_user_exp_coroutine_BarAnim_Unit(int64_t start_exp, int64_t end_exp,

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/result/Main_League2Result.h"
+#include "league/result/ResultPreloads.h"
 #include "league/result/windows/ResultBackKey.h"
 #include "league/result/windows/ResultText.h"
 #include "net/request/DataRequestPool.h"
@@ -253,22 +254,8 @@ engine::Routine Item_Event_Type5_Effect2::StartHttp_ExeRssultEventType5Select_ph
   GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
   const char* key = Main_League2Result::ASSET_CTRL_KEY;
   assets->StartLoadAsset_Item(_root, ItemManager::ITEM_ID::GAME_SKIP_ITEM, key);
-  for (const RewardNode& reward : result.GetRewardEventPointList()) {
-    const std::array<int32_t, 3> ids = reward.CreateIconIdAry();
-    switch (reward._type) {
-      case RewardNode::TYPE_CHARA:
-        assets->StartLoadAsset_CharaIcon(_root, ids[0], ids[1], ids[2], key);
-        assets->StartLoadAsset_Chara(_root, ids[0], ids[1], ids[2], key);
-        break;
-      case 2:
-      case 3:
-      case 5:
-        assets->StartLoadAsset_Item(_root, ids[0], key);
-        break;
-      default:
-        break;
-    }
-  }
+  for (const RewardNode& reward : result.GetRewardEventPointList())
+    LoadRewardPictures(_root, reward, key);
   while (!assets->IsEndLoadAsset(key)) co_await engine::NextFrame{};
 }
 

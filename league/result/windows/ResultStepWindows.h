@@ -47,14 +47,28 @@ class SubWnd2 : public SubWnd {
   static constexpr int32_t ROW_NUM = 14;
   // An owner gauge segment takes about this many frames.
   static constexpr int32_t OWNER_SEGMENT_FRAMES = 15;
+  // The rows' entry animation.
+  static constexpr const char* ENTRY_PATH = "Scene/Players";
+  static constexpr const char* ENTRY_STATE = "characters_all";
+  // A row's button to its player's card, and its sound.
+  static constexpr const char* DETAIL_BUTTON_PATH = "bg";
+  static constexpr const char* DETAIL_SE = "se_0008";
+  // The owner's gauge panel over the step (below the scene manager) and its gauge.
+  static constexpr const char* OWNER_PANEL_PATH = "Canvas_exp_gage";
+  static constexpr const char* OWNER_GAUGE_PATH = "banner_bg/exp_gage_bg/exp_gage";
   void StartWnd() override;
   WorkIcon* GetWorkIcon(std::string_view chara_g_man_id) const;
   const std::vector<WorkIcon*>& GetWorkIconList() const { return _work_icon_list; }
   bool IsAnimEnd() const { return _is_anim_end; }
+  // Ends the owner panel's closing wait (its tap and the back key).
+  void TapExpGageEffect();
 
  private:
   void tmp_startup();
   engine::Routine tmp_anim_coroutine();
+  engine::Routine tmp_entry_coroutine();
+  engine::Routine tmp_mvp_coroutine();
+  void EnableDetailButtons();
   engine::Routine tmp_user_exp_coroutine();
   engine::Routine tmp_user_exp_coroutine_BarAnim_Unit(int64_t start_exp, int64_t end_exp,
                                                       int64_t max_exp);
@@ -67,8 +81,10 @@ class SubWnd2 : public SubWnd {
   engine::Routine tmp_tutorial_3();
   engine::Routine tmp_injury_tutorial(engine::Animator* animator);
   void SetOwnerGauge(int64_t now, int64_t max);
+  engine::SceneObject* OwnerPanel() const;
   std::vector<WorkIcon*> _work_icon_list;
   bool _is_anim_end = false;
+  bool _isTapWait = true;
 };
 
 // The match's rewards, at most nine, headed by their kind.

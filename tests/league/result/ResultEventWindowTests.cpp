@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "assets/bundle/AssetBundle.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "data/league/reward/RewardNode.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "engine/io/Resources.h"
 #include "engine/text/TextLabel.h"
@@ -363,7 +365,7 @@ TEST_F(ResultEventTest, TheRewardDetailOpensFromARewardAndClosesByItsButtonOrThe
   ASSERT_TRUE(h.StepUntil(
       [&] { return manager->gameObject()->Find("GameEndSet 1/Scene/btn_next")->activeSelf(); }));
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "GameEndSet 1/Scene/btn_next"));
-  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd2>()->IsAnimEnd(); }));
+  ASSERT_TRUE(PassGrowth());
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/btn_next"));
   ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
   engine::SceneObject* dialog = manager->gameObject()->Find("DialogRewardDetail");
@@ -382,6 +384,30 @@ TEST_F(ResultEventTest, TheRewardDetailOpensFromARewardAndClosesByItsButtonOrThe
   h.Step();
   EXPECT_FALSE(dialog->activeSelf());
   EXPECT_TRUE(Shows<SubWnd3>());
+}
+
+TEST_F(ResultEventTest, AHeroineRewardsDetailShowsHerPortraitInTheRewardsLookAndNoIcon) {
+  ASSERT_TRUE(Open());
+  engine::SceneObject* dialog = manager->gameObject()->Find("DialogRewardDetail");
+  RewardNode heroine;
+  ReadStatus status;
+  heroine.SetData_fromStr("1,30040102,1,5", status);
+  ASSERT_TRUE(status);
+  manager->SetRewardWindow({Main_League2Result::WorkRewardData::TYPE::WIN, heroine});
+  ASSERT_TRUE(Shown(dialog, "NaviChara"));
+  auto* portrait = dialog->Find("NaviChara")->GetComponent<NaviChara>();
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_EQ(portrait->GetChara(), 3004);
+  EXPECT_EQ(portrait->GetPose(), 1);
+  EXPECT_EQ(portrait->GetCostume(), 2);
+  EXPECT_FALSE(Shown(dialog, "large_icon"));
+  EXPECT_TRUE(Shown(dialog, "item_name/texts/Rarity"));
+  // An item afterwards takes the portrait away again.
+  RewardNode item;
+  item.SetData_fromStr("2,7,1", status);
+  manager->SetRewardWindow({Main_League2Result::WorkRewardData::TYPE::JOIN, item});
+  EXPECT_FALSE(Shown(dialog, "NaviChara"));
+  EXPECT_TRUE(Shown(dialog, "large_icon"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/text/TextLabel.h"
 #include "league/result/Main_League2Result.h"
 #include "league/result/records/StdLeagueResult.h"
+#include "league/result/windows/ResultStepWindows.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
 #include "tests/assets/SspPackFixture.h"
@@ -85,6 +86,10 @@ class ResultTest : public roadtest::RoadTest {
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kResultPath, kLeagueAnswer);
     server.Answer(kEndPath, R"({"res_code": 0, "is_go_review": 1})");
+    // Pictures the install lacks are passed over, as the optional key's loads read local
+    // files only; a test that follows the preloads holds the bundles itself.
+    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Result::ASSET_CTRL_KEY,
+                                                             true);
     // The skip production's pack, as the install holds it.
     using League2Result::SubWnd_GameSkipSSP;
     ASSERT_TRUE(testsupport::AddSspPack(
@@ -93,6 +98,8 @@ class ResultTest : public roadtest::RoadTest {
   }
   void TearDown() override {
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kPackKey, true);
+    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Result::ASSET_CTRL_KEY,
+                                                             false);
     Adv::StoryStart::Install(nullptr);
     League::StdLeagueResult::Reset();
     FadeManager::InstanceRelease();
@@ -118,6 +125,28 @@ class ResultTest : public roadtest::RoadTest {
     // Loaded directly, not through the switcher: it is the scene the switcher leaves next.
     if (manager) GameLib::GameMgr::GetInstance()->SetActiveCommonMgr(manager.get());
     return StepUntil([this] { return manager && (manager->ActiveSubWnd() || !stories.empty()); });
+  }
+
+  // A tap on the MVP pop-up's mask, in a corner clear of her portrait and balloon.
+  void TapMvpMask() { h.TapAt({5.2f, 2.9f}); }
+
+  // Steps until the growth step's run has ended, tapping the MVP's pop-up and the owner's
+  // panel away whenever they show; counts the frames it showed in `mvp_frames`.
+  bool PassGrowth(int* mvp_frames = nullptr) {
+    for (int frame = 0; frame < 20000; ++frame) {
+      if (manager->GetSubWnd<League2Result::SubWnd2>()->IsAnimEnd()) return true;
+      engine::SceneObject* popup = manager->gameObject()->Find("CharaConfirmSet/mvp");
+      engine::SceneObject* owner = manager->gameObject()->Find("Canvas_exp_gage/TouchScreen");
+      if (popup && popup->activeInHierarchy()) {
+        if (mvp_frames) ++*mvp_frames;
+        TapMvpMask();
+      } else if (owner && owner->activeInHierarchy()) {
+        if (!h.TapOn(std::string(kRoot) + "Canvas_exp_gage/TouchScreen")) return false;
+      } else {
+        h.Step();
+      }
+    }
+    return false;
   }
 
   template <class T>

@@ -46,7 +46,7 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   EXPECT_TRUE(growth->Find("Scene/Players/1/injury")->activeSelf());
   EXPECT_FALSE(growth->Find("Scene/Players/2")->activeSelf());
   // Next comes once the level gauges have filled.
-  ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd2>()->IsAnimEnd(); }));
+  ASSERT_TRUE(PassGrowth());
   h.Step(2);
   EXPECT_FALSE(shot.Save("league_result_growth").empty());
 

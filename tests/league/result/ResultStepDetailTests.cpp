@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "core/masters/UserGrowTable.h"
+#include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
 #include "data/master/MasterTables.h"
+#include "engine/anim/Animator.h"
 #include "engine/text/TextLabel.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/WorkIcon.h"
+#include "team/card/CharaDetailWindow.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "tests/league/result/ResultFixture.h"
 
 namespace resulttest {
@@ -60,6 +64,7 @@ class ResultStepDetail : public ResultTest {
     ResultTest::TearDown();
   }
   engine::SceneObject* Growth() { return manager->gameObject()->Find("CharaConfirmSet"); }
+  engine::SceneObject* Owner() { return manager->gameObject()->Find("Canvas_exp_gage"); }
   engine::SceneObject* Rental() { return manager->gameObject()->Find("FriendRequestSet 2"); }
 };
 
@@ -77,7 +82,7 @@ TEST_F(ResultStepDetail, PlayerGaugesFillToTheirCapsAndTheTopLevelsReadMax) {
   EXPECT_EQ(TextAt(Growth(), "Scene/Players/0/_dytext_lv"), "Lv.2");
   EXPECT_FALSE(Shown(Growth(), "Scene/Players/2"));
   EXPECT_FALSE(Shown(Growth(), "Scene/btn_next"));
-  ASSERT_TRUE(h.StepUntil([&] { return growth->IsAnimEnd(); }));
+  ASSERT_TRUE(PassGrowth());
   const SubWnd2::WorkIcon* a = growth->GetWorkIcon("1001-101");
   const SubWnd2::WorkIcon* b = growth->GetWorkIcon("1001-102");
   ASSERT_TRUE(a && b);
@@ -91,9 +96,11 @@ TEST_F(ResultStepDetail, PlayerGaugesFillToTheirCapsAndTheTopLevelsReadMax) {
   EXPECT_TRUE(Shown(Growth(), "Scene/Players/1/Lvup"));
   EXPECT_EQ(TextAt(Growth(), "Scene/Players/1/_dytext_goals"), "1 G");
   // The owner climbs from level 1 to 2: 50 of the 200 to level 3.
-  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_ownerLv"), "Lv 2");
-  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_exp"), "50/200");
-  EXPECT_TRUE(Shown(Growth(), "Scene/Owner/levelup"));
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "2");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/exp_gage_bg/exp_gage/_dytext_exp"), "50/200");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/_dytext_got_exp"), "Owner EXP +100");
+  EXPECT_TRUE(Shown(Owner(), "banner_bg/levelup"));
+  EXPECT_FALSE(Shown(manager->gameObject(), "Canvas_exp_gage"));
   EXPECT_TRUE(Shown(Growth(), "Scene/btn_next"));
 }
 
@@ -103,15 +110,103 @@ TEST_F(ResultStepDetail, ATapJumpsEveryGaugeToItsEndAndTheOwnersTopLevelReadsMax
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
   auto* growth = manager->GetSubWnd<SubWnd2>();
-  h.Step();
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen"));
   const SubWnd2::WorkIcon* a = growth->GetWorkIcon("1001-101");
   ASSERT_TRUE(a);
+  auto* entry = Growth()->Find("Scene/Players")->GetComponent<engine::Animator>();
+  ASSERT_TRUE(entry && entry->IsInState(SubWnd2::ENTRY_STATE));
+  h.Step();
+  // The first tap takes the rows' entry to its end.
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen"));
+  EXPECT_GE(entry->normalizedTime(), 1.0f);
+  // Then the MVP speaks in her pop-up, and the gauges wait for it to close.
+  engine::SceneObject* popup = Growth()->Find("mvp");
+  ASSERT_TRUE(h.StepUntil([&] { return popup->activeInHierarchy(); }));
+  h.Step(30);
+  EXPECT_EQ(TextAt(popup, "Body/text_type"), "MVP");
+  EXPECT_EQ(a->GetNowExp(), 0);
+  ASSERT_TRUE(h.StepUntil([&] {
+    if (popup->activeInHierarchy()) TapMvpMask();
+    return !a->IsEndMvpAnim();
+  }));
+  // A tap while the gauges fill takes them to their ends.
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen"));
   EXPECT_TRUE(a->IsEndMvpAnim());
   EXPECT_EQ(a->GetNowLv(), 26);
-  ASSERT_TRUE(h.StepUntil([&] { return growth->IsAnimEnd(); }));
-  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_ownerLv"), "Lv 3");
-  EXPECT_EQ(TextAt(Growth(), "Scene/Owner/_dytext_exp"), "MAX");
+  ASSERT_TRUE(PassGrowth());
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "3");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/exp_gage_bg/exp_gage/_dytext_exp"), "MAX");
+}
+
+TEST_F(ResultStepDetail, OnlyAnOwnMvpGetsTheSpeechPopUp) {
+  struct Case {
+    const char* players;
+    bool pop_up;
+  };
+  for (const Case& c : {
+           Case{R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,0,20,0\")", true},
+           Case{R"(\"a\":\"1001-101,3001,0,0,50,0,0,0,0,20,0\")", false},
+           // The MVP is the borrowed player: no row, no pop-up.
+           Case{R"(\"a\":\"1001-101,3001,0,0,50,0,0,0,0,20,0\",\"r\":\"2002-9,3003,0,0,50,1,1,0,0,20,0\")",
+                false}}) {
+    SCOPED_TRACE(c.players);
+    server.Answer(kResultPath, AnswerWith(c.players, R"({\"before_exp\":0,\"after_exp\":0})", ""));
+    ASSERT_TRUE(Open());
+    manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+    int mvp_frames = 0;
+    ASSERT_TRUE(PassGrowth(&mvp_frames));
+    EXPECT_EQ(mvp_frames > 0, c.pop_up);
+  }
+}
+
+TEST_F(ResultStepDetail, OnceTheStepHasRunARowOpensItsPlayersCard) {
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_man_id = 102;
+  card->_chara_id = 3002;
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray({{102, card}});
+  // The pop-up's portrait loads under the scene's first numbered key.
+  const std::string key = std::string(Main_League2Result::ASSET_CTRL_KEY) + "_ALKC_0";
+  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, true);
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+  engine::SceneObject* detail = manager->gameObject()->Find("PlayerDetailWindow");
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(PassGrowth());
+  // Row 0's card is not the user's: nothing opens.
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/Players/0/bg"));
+  EXPECT_FALSE(detail->activeSelf());
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/Players/1/bg"));
+  EXPECT_TRUE(detail->activeSelf());
+  EXPECT_EQ(Team::CharaDetailWindow::asset_key(), key);
+  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, false);
+}
+
+TEST_F(ResultStepDetail, TheOwnerPanelWaitsForATapOrTheBackKeyWithTheBackKeyOffWhileItMoves) {
+  for (const bool by_back_key : {false, true}) {
+    SCOPED_TRACE(by_back_key ? "back key" : "tap");
+    server.Answer(kResultPath, AnswerWith(R"(\"a\":\"1001-101,3001,0,0,50,0,0,0,0,20,0\")",
+                                          R"({\"before_exp\":50,\"after_exp\":150})", ""));
+    ASSERT_TRUE(Open());
+    manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+    auto* growth = manager->GetSubWnd<SubWnd2>();
+    BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
+    engine::SceneObject* touch = Owner()->Find("TouchScreen");
+    ASSERT_TRUE(h.StepUntil([&] { return Owner()->activeSelf(); }));
+    EXPECT_FALSE(back->IsEnableBackButton());
+    ASSERT_TRUE(h.StepUntil([&] { return touch->activeSelf(); }));
+    EXPECT_TRUE(back->IsEnableBackButton());
+    h.Step(60);
+    EXPECT_TRUE(Owner()->activeSelf()) << "it waits";
+    EXPECT_FALSE(growth->IsAnimEnd());
+    if (by_back_key) {
+      h.PressBack();
+    } else {
+      ASSERT_TRUE(h.TapOn(std::string(kRoot) + "Canvas_exp_gage/TouchScreen"));
+    }
+    EXPECT_FALSE(touch->activeSelf());
+    ASSERT_TRUE(h.StepUntil([&] { return growth->IsAnimEnd(); }));
+    EXPECT_FALSE(Owner()->activeSelf());
+    EXPECT_TRUE(back->IsEnableBackButton());
+  }
 }
 
 TEST_F(ResultStepDetail, RewardRowsAreNamedFromTheMastersAndAnUnknownItemHasNoText) {
