@@ -77,6 +77,7 @@
 #include "foundation/record/Json.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "home/footers/MenuHiddenFooters.h"
+#include "home/menu/MenuVer5.h"
 #include "league/result/LeagueResultScene.h"
 #include "league/result/ResultRewardListHooks.h"
 #include "league/result/ResultTutorialHooks.h"
@@ -741,7 +742,8 @@ void InstallRewards() {
     icon->SetRarity(rarity);
   };
   // Exchanged goods leave the menu's announcements; the footer badges follow.
-  MedalExchange::MedalExchangeManager::RemoveInformHook() = [](int32_t, int32_t) {
+  MedalExchange::MedalExchangeManager::RemoveInformHook() = [](int32_t period_id, int32_t goods_id) {
+    if (MenuVer5* menu = MenuVer5::Find()) menu->GetMenuDataManager().RemoveInformExchangeDataM(period_id, goods_id);
     if (GameLib::MenuInterface* menu = GameLib::GameMgr::GetInstance()->GetMenu()) menu->UpdateNotification();
   };
   StdPresent::SetScenarioTitleSource([](const std::string& adv_id) {
