@@ -128,6 +128,8 @@ TEST_F(ResultTutorialWalk, TapsInsideTheFramesReachTheSecretaryAndTheFramedNextB
 
   // Growth, then the injury lines over the paused label.
   ASSERT_TRUE(TapThrough("MVPs get a bigger share of the team's\nEXP winnings.", anywhere));
+  ASSERT_TRUE(PassGrowthPopUpsUntil(
+      [&] { return Line() == "Of course the others get EXP too!" && Speaking(); }));
   ASSERT_TRUE(TapThrough("Of course the others get EXP too!", anywhere));
   ASSERT_TRUE(TapThrough(
       "Be sure to play lots of matches and get\nlots of EXP for your players. \u266a", anywhere));

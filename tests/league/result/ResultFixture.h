@@ -130,11 +130,12 @@ class ResultTest : public roadtest::RoadTest {
   // A tap on the MVP pop-up's mask, in a corner clear of her portrait and balloon.
   void TapMvpMask() { h.TapAt({5.2f, 2.9f}); }
 
-  // Steps until the growth step's run has ended, tapping the MVP's pop-up and the owner's
-  // panel away whenever they show; counts the frames it showed in `mvp_frames`.
-  bool PassGrowth(int* mvp_frames = nullptr) {
+  // Steps until `done`, tapping the MVP's pop-up and the owner's panel away whenever they show;
+  // counts the frames the pop-up showed in `mvp_frames`.
+  template <class F>
+  bool PassGrowthPopUpsUntil(F done, int* mvp_frames = nullptr) {
     for (int frame = 0; frame < 20000; ++frame) {
-      if (manager->GetSubWnd<League2Result::SubWnd2>()->IsAnimEnd()) return true;
+      if (done()) return true;
       engine::SceneObject* popup = manager->gameObject()->Find("CharaConfirmSet/mvp");
       engine::SceneObject* owner = manager->gameObject()->Find("Canvas_exp_gage/TouchScreen");
       if (popup && popup->activeInHierarchy()) {
@@ -147,6 +148,11 @@ class ResultTest : public roadtest::RoadTest {
       }
     }
     return false;
+  }
+  // The same until the growth step's run has ended.
+  bool PassGrowth(int* mvp_frames = nullptr) {
+    return PassGrowthPopUpsUntil(
+        [this] { return manager->GetSubWnd<League2Result::SubWnd2>()->IsAnimEnd(); }, mvp_frames);
   }
 
   template <class T>

@@ -126,6 +126,9 @@ TEST_F(ResultGuide, TheOpeningTutorialTalksThroughScoreGrowthAndRewardsThenLeave
   // Growth: the MVP line, the others' line pair with the frame on next, then the injury
   // lines over the label (the tutorial always passes through it).
   TapThrough("MVPs get a bigger share of the team's\nEXP winnings.");
+  // Then the MVP's own pop-up and the owner's panel, each waiting for its tap.
+  ASSERT_TRUE(PassGrowthPopUpsUntil(
+      [&] { return Line() == "Of course the others get EXP too!" && Showing("SDChara/Mask"); }));
   TapThrough("Of course the others get EXP too!");
   TapThrough("Be sure to play lots of matches and get\nlots of EXP for your players. \u266a");
   ASSERT_TRUE(h.StepUntil([&] { return Showing("CharaConfirmSet/Scene/btn_next"); }));
