@@ -108,6 +108,7 @@ TEST_F(BoardNodeWindow, EachNodeStateBringsItsPanelAndTheRewardItsLook) {
   EXPECT_EQ(Text("locked/unlockText"),
             "Read <color=\"red\">" + *title + "</color>\nand bring Aoi to " +
                 StdChara::RARITY_NAME().at(StdChara::RARITY::NOVA));
+  EXPECT_FALSE(shot->Save("board_node_locked").empty());
   EXPECT_EQ(Text("category"), "Player item") << "a heroine item";
   EXPECT_EQ(window->Find("left/img")->GetComponent<engine::SpriteRenderer>()->sprite()->name(),
             "icon_position")
@@ -141,6 +142,7 @@ TEST_F(BoardNodeWindow, OnePressChargesWhatTheNodeStillNeedsAndReleasesIt) {
   EXPECT_FALSE(Shows("unlocked/timeOut"));
   LumenBoard::LMBoardNodeWindowSideUnlocked* panel = side->Unlocked();
   ASSERT_TRUE(panel->IsValid());
+  EXPECT_FALSE(shot->Save("board_node_charge").empty());
 
   // A tap on the charge button is a press and its release.
   ASSERT_TRUE(h().TapOn(window->Find("left/unlocked/btn_charge")->Path()));
@@ -152,6 +154,7 @@ TEST_F(BoardNodeWindow, OnePressChargesWhatTheNodeStillNeedsAndReleasesIt) {
   EXPECT_EQ(server->Count(kRelease), 1u);
   h().Step(2);
   EXPECT_EQ(Panel(), "released") << "the window follows the node's new state";
+  EXPECT_FALSE(shot->Save("board_node_released").empty());
 }
 
 TEST_F(BoardNodeWindow, WithTooFewPointsAllOfThemGoInAndThePanelStops) {

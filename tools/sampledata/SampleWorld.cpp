@@ -250,6 +250,18 @@ std::optional<std::string> WriteScenarioPack(const WorldPaths& paths, const fs::
   return WritePack(out, "db/adv_info_data.dat", count, names, sizes, entries, error);
 }
 
+// A text source protected whole under the password.
+std::optional<std::string> ProtectedText(const fs::path& source, const std::string& password,
+                                         std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(source.string(), &why);
+  if (!text) {
+    Fail(error, source.string() + ": " + why);
+    return std::nullopt;
+  }
+  return Protect(*text, password, source, error);
+}
+
 // The board's unlock condition pack "lumenboard/lmboard_condition_data2.dat": one entry per
 // "world/lumenboard/conditions/<heroine id>.txt" ("id,text" lines), each protected whole,
 // names one a line; returns its file list line (empty without sources).
@@ -258,13 +270,7 @@ std::optional<std::string> WriteConditionPack(const WorldPaths& paths, const fs:
   std::string names, entries, sizes;
   int32_t count = 0;
   for (const fs::path& source : TextSources(fs::path(paths.world) / "lumenboard/conditions")) {
-    std::string why;
-    const auto text = engine::Files::ReadText(source.string(), &why);
-    if (!text) {
-      Fail(error, source.string() + ": " + why);
-      return std::nullopt;
-    }
-    const auto body = Protect(*text, password, source, error);
+    const auto body = ProtectedText(source, password, error);
     if (!body) return std::nullopt;
     names += source.stem().string() + "\n";
     PutLittleInt32(sizes, static_cast<uint32_t>(body->size()));
@@ -283,13 +289,7 @@ std::optional<std::string> WriteTexts(const WorldPaths& paths, const fs::path& o
   std::string list;
   const fs::path folder = fs::path(paths.world) / "texts";
   for (const fs::path& source : TextSources(folder)) {
-    std::string why;
-    const auto text = engine::Files::ReadText(source.string(), &why);
-    if (!text) {
-      Fail(error, source.string() + ": " + why);
-      return std::nullopt;
-    }
-    const auto body = Protect(*text, password, source, error);
+    const auto body = ProtectedText(source, password, error);
     if (!body) return std::nullopt;
     const std::string local = "db/" + source.stem().string() + ".dat";
     if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
