@@ -21,6 +21,7 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/SceneManager.h"
 #include "data/UserDataManager.h"
+#include "data/UserInfo.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
 #include "data/item/ItemData.h"
@@ -37,6 +38,7 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
+#include "rewards/present/PresentBoxOverConfirm.h"
 #include "net/codec/CastMethod.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
@@ -712,13 +714,15 @@ engine::Routine LumenBoardManager::StartExeReleaseNodeCoroutine(int32_t chara_id
   while (_nodeReleaseAnmObj && _nodeReleaseAnmObj->gameObject()->activeSelf()) {
     co_await engine::NextFrame{};
   }
-  SetBackKey(true);
+  // A nearly full present box is warned of before the board takes the back key again.
+  PresentBoxOverConfirm::Create(UserInfo::GetInstance()->PresentGeneralNum,
+                                [] { SetBackKey(true); });
 }
 
 void LumenBoardManager::ShowReleaseNodeEffect(int32_t node_id, bool sent) {
   CharaGraph::NodeInfo* node = _charaGraph->GetGraphNodeFromNodeID(node_id);
   if (_nodeReleaseAnmObj && node) {
-    _nodeReleaseAnmObj->SetItemText(node->HeadItemData(), sent);
+    _nodeReleaseAnmObj->SetItemText(*this, node->HeadItemData(), sent);
     _nodeReleaseAnmObj->gameObject()->SetActive(true);
     AudioManager::PlaySe(RELEASE_SE);
   }

@@ -150,8 +150,19 @@ TEST_F(BoardNodeWindow, OnePressChargesWhatTheNodeStillNeedsAndReleasesIt) {
   EXPECT_EQ(board->GetLUXPt(), 210) << "exactly the 30 still needed went in";
   panel->OnCallbackTouch2(0.0f, false);
   EXPECT_EQ(board->GetLUXPt(), 210) << "a held button charges no more";
-  ASSERT_TRUE(h().StepUntil([&] { return Node(2)->State() == NodeState::RELEASED; }, 600));
+  // The release effect names the reward under its category; the sample sends it to the box.
+  engine::SceneObject* effect = board->gameObject()->Find("releaseEffect");
+  ASSERT_TRUE(h().StepUntil([&] { return effect->activeSelf(); }, 600));
+  EXPECT_EQ(Node(2)->State(), NodeState::RELEASED);
   EXPECT_EQ(server->Count(kRelease), 1u);
+  EXPECT_FALSE(effect->Find("chara")->activeSelf());
+  const auto label = [&](const char* path) {
+    return effect->Find(path)->GetComponent<engine::TextLabel>()->text();
+  };
+  EXPECT_EQ(label("item/text1"), "Hearts") << "item 1 takes the hearts' category";
+  EXPECT_EQ(label("item/text2"), "Nova Hearts\u00d75");
+  EXPECT_TRUE(effect->Find("item/present")->activeSelf());
+  EXPECT_EQ(label("item/present"), "(Items have been sent to Inbox)");
   h().Step(2);
   EXPECT_EQ(Panel(), "released") << "the window follows the node's new state";
   EXPECT_FALSE(shot->Save("board_node_released").empty());
