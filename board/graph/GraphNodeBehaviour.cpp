@@ -30,11 +30,15 @@ bool Shown(const engine::ObjRef<engine::SceneObject>& obj) {
 void CharaGraphResourceHolder::Init(int32_t direction, int32_t distance) {
   _directionNum = direction;
   _distanceNum = distance;
+  _sheet = LoadIconSheet();
+}
+
+std::shared_ptr<engine::SpriteSheet> CharaGraphResourceHolder::LoadIconSheet() {
   engine::Engine* engine = engine::Engine::Current();
   engine::Renderer* renderer = engine ? engine->renderer() : nullptr;
   engine::SpriteLibrary uncached;
   engine::SpriteLibrary& library = renderer ? renderer->sprites() : uncached;
-  _sheet = library.LoadSheet(ICON_SHEET);
+  return library.LoadSheet(ICON_SHEET);
 }
 
 std::shared_ptr<engine::Sprite> CharaGraphResourceHolder::GetNodeSprite(

@@ -31,6 +31,8 @@ class CharaGraphResourceHolder {
   static constexpr int32_t DIRECTION_NUM = 8;
 
   void Init(int32_t direction, int32_t distance);
+  // The node pictures' sheet, loaded once per renderer; null (logged) when it is missing.
+  static std::shared_ptr<engine::SpriteSheet> LoadIconSheet();
   // Null, logged, for a name the sheet lacks.
   std::shared_ptr<engine::Sprite> GetNodeSprite(const std::string& sprite_name) const;
   // The edge template's path; empty (logged) outside the table.

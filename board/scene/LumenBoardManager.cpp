@@ -1,6 +1,7 @@
 #include "board/scene/LumenBoardManager.h"
 
 #include <any>
+#include <charconv>
 #include <cstdio>
 
 #include "assets/load/DataLoaderMgr.h"
@@ -14,15 +15,17 @@
 #include "board/windows/EffectShowStripeText.h"
 #include "board/windows/LMBoardChange.h"
 #include "board/windows/LMBoardInfoPanels.h"
-#include "board/windows/LMBoardNodeWindow.h"
+#include "board/windows/node/LMBoardNodeWindow.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/SceneManager.h"
 #include "data/UserDataManager.h"
+#include "data/UserInfo.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
 #include "data/item/ItemData.h"
+#include "data/master/InstallMasterFile.h"
 #include "data/story/StoryStart.h"
 #include "display/sound/AudioManager.h"
 #include "engine/draw/Camera.h"
@@ -35,6 +38,7 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
+#include "rewards/present/PresentBoxOverConfirm.h"
 #include "net/codec/CastMethod.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
@@ -106,6 +110,7 @@ void LumenBoardManager::InitScene() {
   if (_leagueCharaEffect) _leagueCharaEffect->Init();
   if (_sNovaAnmObj2) _sNovaAnmObj2->SetActive(false);
   _SNovaCostDic = ReadSNovaCostMaster();
+  _itemCategoryDic = ReadItemCategoryMaster();
   engine::SceneObject* graph = engine::CreateObject("CharaGraph", gameObject());
   _charaGraph = engine::ObjRef<CharaGraph>(graph->AddComponent<CharaGraph>());
   _charaGraph->SetIconLookup([](int32_t chara, int32_t pose, int32_t costume) {
@@ -329,7 +334,16 @@ engine::Routine LumenBoardManager::LeaveToList() {
 // ----------------------------------------------------------------------------------------
 
 void LumenBoardManager::StartScene() {
-  if (_nodeWindow) _nodeWindow->Init(this);
+  if (_nodeWindow) {
+    std::vector<int64_t> scenarios;
+    if (_masterData)
+      for (const std::string& id : _masterData->_scenarioIdList) {
+        int64_t adv = 0;
+        const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), adv);
+        if (error == std::errc() && end == id.data() + id.size()) scenarios.push_back(adv);
+      }
+    _nodeWindow->Init(this, std::move(scenarios));
+  }
   if (_boardChange) _boardChange->Init(this);
   if (_playerInfo) _playerInfo->Init(this);
   if (_playerInfoEvent) _playerInfoEvent->Init(this);
@@ -389,6 +403,40 @@ void LumenBoardManager::ShowBoardInfo() {
   if (_playerInfo) _playerInfo->gameObject()->SetActive(!event);
   if (_playerInfoEvent) _playerInfoEvent->gameObject()->SetActive(event);
   RefreshPointPanels();
+}
+
+void LumenBoardManager::SetLUXptToPlayerInfo(int64_t amount) {
+  if (_masterData && _masterData->IsEventBoard()) {
+    if (_playerInfoEvent) _playerInfoEvent->SetLumenPt(amount);
+  } else if (_playerInfo) {
+    _playerInfo->SetLumenPt(amount);
+  }
+}
+
+std::string LumenBoardManager::GetItemCategory(int32_t itemType) const {
+  const auto it = _itemCategoryDic.find(itemType);
+  return it == _itemCategoryDic.end() ? std::string() : it->second;
+}
+
+std::map<int32_t, std::string> LumenBoardManager::ReadItemCategoryMaster() {
+  std::map<int32_t, std::string> categories;
+  GameLib::ReadInstallMasterRows(
+      ITEM_CATEGORY_MASTER_DATA, [&](const Dict& row, ReadStatus& status) {
+        const int32_t type = CastMethod::GetInt(row, "category_type", 0, status);
+        const std::string name = CastMethod::GetString(row, "category_name", "", status);
+        if (status) categories[type] = name;
+      });
+  return categories;
+}
+
+const UserAdvData* LumenBoardManager::GetUserAdvInfo(const std::string& scenarioId) const {
+  int64_t adv = 0;
+  const auto [end, error] =
+      std::from_chars(scenarioId.data(), scenarioId.data() + scenarioId.size(), adv);
+  if (!_boardServerData || error != std::errc() || end != scenarioId.data() + scenarioId.size())
+    return nullptr;
+  const auto it = _boardServerData->_userAdvData.find(adv);
+  return it == _boardServerData->_userAdvData.end() ? nullptr : &it->second;
 }
 
 void LumenBoardManager::RefreshPointPanels() {
@@ -558,7 +606,7 @@ bool LumenBoardManager::onNodeClick(CharaGraph::NodeInfo* node) {
 void LumenBoardManager::ShowNodeInfoWindow(CharaGraph::NodeInfo* node, bool left) {
   if (!_nodeWindowLastNodeInfo) {
     engine::ObjRef<LumenBoardManager> self(this);
-    BackButtonInterfaceClass::RegisterBackButtonFunc({this, "HideNodeInfoWindow", [self] {
+    BackButtonInterfaceClass::RegisterBackButtonFunc({this, HIDE_NODE_WINDOW_ACTION, [self] {
                                                         if (self) self->HideNodeInfoWindow();
                                                       }});
   }
@@ -570,7 +618,7 @@ void LumenBoardManager::ShowNodeInfoWindow(CharaGraph::NodeInfo* node, bool left
 void LumenBoardManager::HideNodeInfoWindow() {
   if (_nodeWindow) _nodeWindow->Hide();
   BackButtonInterfaceClass::RemoveInterfaceClass(
-      BackButtonInterfaceClass::GetRegistered({this, "HideNodeInfoWindow", {}}));
+      BackButtonInterfaceClass::GetRegistered({this, HIDE_NODE_WINDOW_ACTION, {}}));
   _nodeWindowLastNodeInfo = nullptr;
 }
 
@@ -618,13 +666,13 @@ void LumenBoardManager::StartExeReleaseNode(int32_t node_id, int32_t charge) {
   const int32_t need = node->GetNeedKoukando(0);
   const int32_t before = GetNodeCharge(node_id);
   AddNodeCharge(node_id, charge);
-  RefreshPointPanels();
+  SetLUXptToPlayerInfo(_luxPt);
   if (before + charge >= need) {
     StartRoutine(StartExeReleaseNodeCoroutine(_charaId, _boardNumber, node_id));
   } else {
+    // The charge panel shows the part charge itself.
     _charaGraph->updateNode(node, _charaBoardNodeFlagDic, _conditionFlagDic,
                             GetNodeChargeDic(_boardNumber));
-    RefleshNodeInfoWindow();
   }
 }
 
@@ -666,13 +714,15 @@ engine::Routine LumenBoardManager::StartExeReleaseNodeCoroutine(int32_t chara_id
   while (_nodeReleaseAnmObj && _nodeReleaseAnmObj->gameObject()->activeSelf()) {
     co_await engine::NextFrame{};
   }
-  SetBackKey(true);
+  // A nearly full present box is warned of before the board takes the back key again.
+  PresentBoxOverConfirm::Create(UserInfo::GetInstance()->PresentGeneralNum,
+                                [] { SetBackKey(true); });
 }
 
 void LumenBoardManager::ShowReleaseNodeEffect(int32_t node_id, bool sent) {
   CharaGraph::NodeInfo* node = _charaGraph->GetGraphNodeFromNodeID(node_id);
   if (_nodeReleaseAnmObj && node) {
-    _nodeReleaseAnmObj->SetItemText(node->HeadItemData(), sent);
+    _nodeReleaseAnmObj->SetItemText(*this, node->HeadItemData(), sent);
     _nodeReleaseAnmObj->gameObject()->SetActive(true);
     AudioManager::PlaySe(RELEASE_SE);
   }

@@ -77,6 +77,11 @@ class LumenBoardManager : public CommonManager {
   static constexpr const char* RELEASE_SE = "se_0107";
   static constexpr const char* CONVERT_SE = "se_0107";
   static constexpr const char* CONVERT_POINT_TEXT = "Lumen Points!";
+  static constexpr const char* ITEM_CATEGORY_MASTER_DATA = "db/item_category_data_m.dat";
+  // The object type of a scenario reward.
+  static constexpr int32_t SCENARIO_REWARD_TYPE = 6;
+  // The back-key entry the node window's close button shares.
+  static constexpr const char* HIDE_NODE_WINDOW_ACTION = "HideNodeInfoWindow";
   // How long a load error shows before the scene leaves (two seconds at 30 frames a second).
   static constexpr int32_t LEAVE_FRAMES = 60;
 
@@ -105,6 +110,14 @@ class LumenBoardManager : public CommonManager {
   void ClearChargeData(int32_t chara_id);
   void SetLUXPt(int64_t amount);
   int64_t GetLUXPt() const { return _luxPt; }
+  // Shows an amount in the point panel of the board's kind.
+  void SetLUXptToPlayerInfo(int64_t amount);
+  // The category name of a reward's object type; empty for a type the master lacks.
+  std::string GetItemCategory(int32_t itemType) const;
+  // "category_type" -> "category_name"; a later row of a type replaces an earlier one.
+  static std::map<int32_t, std::string> ReadItemCategoryMaster();
+  // The board record's read state of a scenario, or null.
+  const UserAdvData* GetUserAdvInfo(const std::string& scenarioId) const;
   bool IsExpiredCharge() const;
   // Plays the node's scenario; when it ends the board scene opens this board again on the node.
   void ToAdvScene(CharaGraph::NodeInfo* node, const std::string& adv_id);
@@ -244,6 +257,7 @@ class LumenBoardManager : public CommonManager {
   bool _isEndEffect = true;
   bool _isEndLoadUseItem = true;
   CostTable _SNovaCostDic;
+  std::map<int32_t, std::string> _itemCategoryDic;
   std::shared_ptr<StdChara::CharaDataEx> _charaDataBeforeUseItem, _charaDataAfterUseItem;
 };
 

@@ -50,17 +50,23 @@ std::string ExpeditionManager::MemberUniformId(int32_t chara_id) {
 void ExpeditionManager::StartMemberLoads(const std::vector<int32_t>& members) {
   const auto game = GameLib::GameMgr::GetInstance();
   const auto assets = GameLib::GameAssetMgr::GetInstance();
+  auto load_uniform = [&](int32_t chara_id) {
+    const std::string uniform = MemberUniformId(chara_id);
+    if (uniform.empty() || !_chara_uniform_mgr) return;
+    _chara_uniform_mgr->AddLoadRequestCharaUniform(uniform);
+    assets->StartLoadAsset_CharaUniform3(this, uniform, ASSET_CTRL_KEY_NOW);
+  };
   for (const int32_t man_id : members) {
     const auto card = game->GetCharaData(man_id);
     if (!card) continue;
     assets->StartLoadAsset_CharaIcon(this, card->_chara_id, card->_pose, card->_costume,
                                      ASSET_CTRL_KEY_NOW);
     assets->StartLoadAsset_CharaLeague(this, card->_chara_id, ASSET_CTRL_KEY_NOW);
-    const std::string uniform = MemberUniformId(card->_chara_id);
-    if (uniform.empty() || !_chara_uniform_mgr) continue;
-    _chara_uniform_mgr->AddLoadRequestCharaUniform(uniform);
-    assets->StartLoadAsset_CharaUniform3(this, uniform, ASSET_CTRL_KEY_NOW);
+    load_uniform(card->_chara_id);
   }
+  // The non-player heroine's pictures, so an animation can put her into slot "04".
+  assets->StartLoadAsset_CharaLeague(this, _use_npc_chara_id, ASSET_CTRL_KEY_NOW);
+  load_uniform(_use_npc_chara_id);
   if (_chara_uniform_mgr) _chara_uniform_mgr->StartLoad(*this);
 }
 
@@ -105,26 +111,33 @@ void ExpeditionManager::DressMembers() {
   for (size_t k = 0; k < members.size(); ++k)
     std::swap(members[k], members[static_cast<size_t>(random.Range(0, count))]);
   const auto game = GameLib::GameMgr::GetInstance();
-  const auto assets = GameLib::GameAssetMgr::GetInstance();
   for (int32_t k = 0; k < std::min(count, kMemberSlots); ++k) {
     const auto card = game->GetCharaData(members[static_cast<size_t>(k)]);
-    if (!card) continue;
-    const std::string s = "0" + std::to_string(k);
-    const auto face = TextureOf(assets->Load2_chara_league_face(card->_chara_id, "sd_face_00"));
-    const auto face2 = TextureOf(assets->Load2_chara_league_face(card->_chara_id, "sd_face_01"));
-    std::optional<Club::TourUniformCache::Textures> uniform;
-    if (_chara_uniform_mgr)
-      uniform = _chara_uniform_mgr->GetCharaUniform(MemberUniformId(card->_chara_id));
-    const auto head = uniform && uniform->head ? uniform->head : face2 ? face2 : BlackTexture();
-    // A picture the member lacks leaves the animation's own in its place.
-    const std::pair<std::string, std::shared_ptr<engine::Texture>> swaps[] = {
-        {"player_" + s + "_00", face},
-        {"player_hd_" + s + "_00", head},
-        {"player_uf_" + s + "_00", uniform ? uniform->body0 : nullptr},
-        {"player_uf_" + s + "_01", uniform ? uniform->body1 : nullptr}};
-    for (const auto& [material, texture] : swaps)
-      if (texture) _ssp->SetTexture(material, texture);
+    if (card) DressSlot(k, card->_chara_id);
   }
+}
+
+void ExpeditionManager::DressNpcChara() {
+  DressSlot(NPC_SLOT, _use_npc_chara_id);
+}
+
+void ExpeditionManager::DressSlot(int32_t slot, int32_t chara_id) {
+  if (!_ssp) return;
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  const std::string s = "0" + std::to_string(slot);
+  const auto face = TextureOf(assets->Load2_chara_league_face(chara_id, "sd_face_00"));
+  const auto face2 = TextureOf(assets->Load2_chara_league_face(chara_id, "sd_face_01"));
+  std::optional<Club::TourUniformCache::Textures> uniform;
+  if (_chara_uniform_mgr) uniform = _chara_uniform_mgr->GetCharaUniform(MemberUniformId(chara_id));
+  const auto head = uniform && uniform->head ? uniform->head : face2 ? face2 : BlackTexture();
+  // A picture the heroine lacks leaves the animation's own in its place.
+  const std::pair<std::string, std::shared_ptr<engine::Texture>> swaps[] = {
+      {"player_" + s + "_00", face},
+      {"player_hd_" + s + "_00", head},
+      {"player_uf_" + s + "_00", uniform ? uniform->body0 : nullptr},
+      {"player_uf_" + s + "_01", uniform ? uniform->body1 : nullptr}};
+  for (const auto& [material, texture] : swaps)
+    if (texture) _ssp->SetTexture(material, texture);
 }
 
 void ExpeditionManager::DeleteSSPAnime() {

@@ -182,6 +182,11 @@ class ExpeditionManager : public CommonManager {
   const SSPUnit* Anime() const { return _ssp.get(); }
   // The uniform a heroine wears on tour: her league uniform in the user's colours.
   static std::string MemberUniformId(int32_t chara_id);
+  // The non-player heroine of the animations and the member slot she takes.
+  static constexpr int32_t _use_npc_chara_id = 3900;
+  static constexpr int32_t NPC_SLOT = 4;
+  // Puts the non-player heroine's face, head and uniform into slot "04" of the animation shown.
+  void DressNpcChara();
 
  private:
   engine::Routine getExpeditionData();
@@ -203,6 +208,8 @@ class ExpeditionManager : public CommonManager {
   void StartMemberLoads(const std::vector<int32_t>& members);
   bool IsMemberUniformsLoaded() const;
   void DressMembers();
+  // A heroine's face, head and uniform into the animation's member slot.
+  void DressSlot(int32_t slot, int32_t chara_id);
   void DeleteSSPAnime();
   // The start (0) or end (1) production's sound; the start's sets `_chk_anime_flg` a frame on.
   engine::Routine fnc_playSE(int32_t type);

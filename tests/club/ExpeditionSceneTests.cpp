@@ -409,7 +409,8 @@ class ExpeditionAnime : public ExpeditionScene {
     for (const auto& [chara, faces] :
          std::vector<std::pair<int, std::vector<std::string>>>{{3101, {"sd_face_00", "sd_face_01"}},
                                                                {3102, {"sd_face_00", "sd_face_01"}},
-                                                               {3104, {"sd_face_01"}}}) {
+                                                               {3104, {"sd_face_01"}},
+                                                               {3900, {"sd_face_00", "sd_face_01"}}}) {
       std::vector<std::shared_ptr<engine::Sprite>> sprites;
       for (const std::string& face : faces) sprites.push_back(Picture(face, std::to_string(chara)));
       assets->AddLoadedBundle(
@@ -508,6 +509,12 @@ TEST_F(ExpeditionAnime, TheWalkWearsTheMembersFacesAndUniforms) {
   }
   EXPECT_EQ(faces.size(), 3u) << "three members, three faces";
   EXPECT_EQ(Drawn(*scene, "player_03_00"), "data/player_03_00") << "a slot without a member";
+  EXPECT_EQ(Drawn(*scene, "player_04_00"), "data/player_04_00");
+  // The non-player heroine goes into the last slot only when asked, over what it showed.
+  scene->DressNpcChara();
+  EXPECT_EQ(Drawn(*scene, "player_04_00"), "3900/sd_face_00");
+  EXPECT_EQ(Drawn(*scene, "player_hd_04_00"), "3900/sd_face_01") << "no uniform: her second face";
+  EXPECT_EQ(Drawn(*scene, "player_uf_04_00"), "data/player_uf_04_00");
   h.Step(30);
   EXPECT_TRUE(scene->IsSSPAnimePlaying()) << "the walk repeats";
 }

@@ -89,7 +89,7 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
         "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_player_run1",
         "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2", "ssp5/ssp_player_kakunin1",
-        "ssp5/ssp_kst7203_ensei_anim01", "ssp5/ssp_ensei"})
+        "ssp5/ssp_kst7203_ensei_anim01", "ssp5/ssp_ensei", "chara/3900/chara_3900_league.dat"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
   // The small figure's animations draw from the four slots the game dresses, each slot a
   // picture of the bundle; the heroine's cut-in picture is number 0, as the game asks for it.
@@ -165,7 +165,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
     EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
         << sheet << " is installed where the screens read it";
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
-            (std::vector<std::string>{"0005,1", "0009,1", "3001,1", "3002,1", "3003,1"}));
+            (std::vector<std::string>{"0005,1", "0009,1", "3001,1", "3002,1", "3003,1",
+                                      "3900,1"}));
   // The match and the scout production play their animations from local files only: the
   // animation bundles are installed.
   for (const char* bundle :

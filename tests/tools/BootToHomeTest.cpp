@@ -39,6 +39,7 @@ constexpr const char* kHomeFirst = "/web/ownerroom/get_onwer_room_first.php";
 constexpr const char* kMasterFolder = "/android/db/";
 constexpr const char* kCommandFolder = "/android/league_dat/";
 constexpr const char* kTutorialList = "/android/tutorial/setting_list";
+constexpr const char* kBoardFolder = "/android/lumenboard/";
 // An installed start's install from its comparison to its end, in frames (3 today; a second's
 // wait would be 30).
 constexpr int kInstalledStartFrames = 6;
@@ -84,10 +85,10 @@ class BootToHome : public ::testing::Test {
   std::unique_ptr<SampleServer> server;
   size_t listed = 0;
   // Fetches of the listed files: the masters, the match's command files, the scene tutorials'
-  // list.
+  // list, the board's condition pack.
   size_t Installed() const {
     return server->Count(kMasterFolder) + server->Count(kCommandFolder) +
-           server->Count(kTutorialList);
+           server->Count(kTutorialList) + server->Count(kBoardFolder);
   }
 };
 

@@ -133,8 +133,10 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
           << reason;
     }
   }
-  // The story's scenario info pack and its enciphered category id list install beside them.
-  for (const char* listed : {"db/adv_info_data.dat", "db/adv_category_list.dat"}) {
+  // The story's scenario info pack, its enciphered category id list and the board's unlock
+  // condition pack install beside them.
+  for (const char* listed : {"db/adv_info_data.dat", "db/adv_category_list.dat",
+                             "lumenboard/lmboard_condition_data2.dat"}) {
     SCOPED_TRACE(listed);
     const auto found = entries.find(listed);
     ASSERT_NE(found, entries.end());
@@ -161,9 +163,9 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
   ASSERT_NE(found, entries.end());
   EXPECT_EQ(found->second.Hash,
             GameLib::GameMgr::create_hash_from_file(tmp / ("out/files/android/" + tutorials)));
-  EXPECT_EQ(entries.size(), sources + 4)
+  EXPECT_EQ(entries.size(), sources + 5)
       << "the list names the installed tables, the line file, the story's pack and texts, the "
-         "tutorial list, and nothing else";
+         "board's condition pack, the tutorial list, and nothing else";
 }
 
 TEST_F(SampleWorld, ABadSourceIsNamedAndLeavesTheLastBuildAlone) {

@@ -218,6 +218,19 @@ void PutLittleInt32(std::string& out, uint32_t value) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
+// An installed pack of `count` entries (N, the sizes of the name block and of each entry, the
+// names, the entries); returns its file list line.
+std::optional<std::string> WritePack(const fs::path& out, const std::string& local, int32_t count,
+                                     const std::string& names, const std::string& sizes,
+                                     const std::string& entries, std::string* error) {
+  std::string pack;
+  PutLittleInt32(pack, static_cast<uint32_t>(count + 1));
+  PutLittleInt32(pack, static_cast<uint32_t>(names.size()));
+  pack += sizes + names + entries;
+  if (!WriteFile(out / kInstallFolder / local, pack, error)) return std::nullopt;
+  return local + "," + Md5Hex(pack) + "," + std::to_string(pack.size()) + "\n";
+}
+
 // The scenario info pack "db/adv_info_data.dat": one entry per "world/adv_info/<key>.json"
 // (a master table of the scenarios whose ids start with the key), names separated by
 // " \r\n"; returns its file list line (empty without sources).
@@ -234,13 +247,39 @@ std::optional<std::string> WriteScenarioPack(const WorldPaths& paths, const fs::
     ++count;
   }
   if (count == 0) return std::string();
-  std::string pack;
-  PutLittleInt32(pack, static_cast<uint32_t>(count + 1));
-  PutLittleInt32(pack, static_cast<uint32_t>(names.size()));
-  pack += sizes + names + entries;
-  const std::string local = "db/adv_info_data.dat";
-  if (!WriteFile(out / kInstallFolder / local, pack, error)) return std::nullopt;
-  return local + "," + Md5Hex(pack) + "," + std::to_string(pack.size()) + "\n";
+  return WritePack(out, "db/adv_info_data.dat", count, names, sizes, entries, error);
+}
+
+// A text source protected whole under the password.
+std::optional<std::string> ProtectedText(const fs::path& source, const std::string& password,
+                                         std::string* error) {
+  std::string why;
+  const auto text = engine::Files::ReadText(source.string(), &why);
+  if (!text) {
+    Fail(error, source.string() + ": " + why);
+    return std::nullopt;
+  }
+  return Protect(*text, password, source, error);
+}
+
+// The board's unlock condition pack "lumenboard/lmboard_condition_data2.dat": one entry per
+// "world/lumenboard/conditions/<heroine id>.txt" ("id,text" lines), each protected whole,
+// names one a line; returns its file list line (empty without sources).
+std::optional<std::string> WriteConditionPack(const WorldPaths& paths, const fs::path& out,
+                                              const std::string& password, std::string* error) {
+  std::string names, entries, sizes;
+  int32_t count = 0;
+  for (const fs::path& source : TextSources(fs::path(paths.world) / "lumenboard/conditions")) {
+    const auto body = ProtectedText(source, password, error);
+    if (!body) return std::nullopt;
+    names += source.stem().string() + "\n";
+    PutLittleInt32(sizes, static_cast<uint32_t>(body->size()));
+    entries += *body;
+    ++count;
+  }
+  if (count == 0) return std::string();
+  return WritePack(out, "lumenboard/lmboard_condition_data2.dat", count, names, sizes, entries,
+                   error);
 }
 
 // Installed texts enciphered whole: "world/texts/<name>.txt" as "db/<name>.dat"; returns their
@@ -250,13 +289,7 @@ std::optional<std::string> WriteTexts(const WorldPaths& paths, const fs::path& o
   std::string list;
   const fs::path folder = fs::path(paths.world) / "texts";
   for (const fs::path& source : TextSources(folder)) {
-    std::string why;
-    const auto text = engine::Files::ReadText(source.string(), &why);
-    if (!text) {
-      Fail(error, source.string() + ": " + why);
-      return std::nullopt;
-    }
-    const auto body = Protect(*text, password, source, error);
+    const auto body = ProtectedText(source, password, error);
     if (!body) return std::nullopt;
     const std::string local = "db/" + source.stem().string() + ".dat";
     if (!WriteFile(out / kInstallFolder / local, *body, error)) return std::nullopt;
@@ -423,8 +456,11 @@ bool BuildWorld(const WorldPaths& paths, std::string* error) {
     const auto pack = lines ? WriteScenarioPack(paths, staging, *password, error) : std::nullopt;
     const auto texts = pack ? WriteTexts(paths, staging, *password, error) : std::nullopt;
     const auto tutorials = texts ? WriteTutorials(paths, staging, error) : std::nullopt;
-    if (!tutorials || !WriteFile(staging / kFileListPath,
-                                 SortedLines(*list + *lines + *pack + *texts + *tutorials), error))
+    const auto conditions =
+        tutorials ? WriteConditionPack(paths, staging, *password, error) : std::nullopt;
+    if (!conditions ||
+        !WriteFile(staging / kFileListPath,
+                   SortedLines(*list + *lines + *pack + *texts + *tutorials + *conditions), error))
       return false;
     for (const std::string& joined : paths.joined)
       if (!JoinFolder(joined, staging, error)) return false;
