@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chara/navi/league/LeagueCharaEffect.h"
 #include "ui/control/ButtonAction.h"
@@ -12,7 +13,9 @@
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
 #include "league/result/windows/ResultBackKey.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/ResultText.h"
@@ -43,8 +46,6 @@ void SubWnd2::tmp_startup() {
     const auto chara = GameLib::GameMgr::GetCharaMasterData(node.GetCharaId());
     SetTextAt(row_obj, "_dytext_name", chara && chara->_name ? *chara->_name : std::string());
     SetTextAt(row_obj, "_dytext_exp", PlusComma(node.GetAfterExp() - node.GetBeforExp()) + " EXP");
-    SetTextAt(row_obj, "_dytext_goals",
-              node.GetScoreNum() > 0 ? std::to_string(node.GetScoreNum()) + " G" : "");
     ShowAt(row_obj, "mvp", node.IsMvp());
     ShowAt(row_obj, "mvp/point_2by", node.IsSpecialMvp());
     ShowAt(row_obj, "injury", node.IsInjury());
@@ -55,6 +56,7 @@ void SubWnd2::tmp_startup() {
     }
     auto* work = row_obj->GetOrAddComponent<WorkIcon>();
     work->Startup(node, node.GetBeforExp(), node.GetAfterExp(), grow_data);
+    work->EndScoreAnim();
     _work_icon_list.push_back(work);
   }
   for (; row < ROW_NUM; ++row) ShowAt(gameObject(), "Scene/Players/" + std::to_string(row), false);
@@ -86,6 +88,9 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
   }
   engine::Routine mvp = tmp_mvp_coroutine();
   co_await mvp;
+  engine::Routine goals = tmp_score_coroutine();
+  co_await goals;
+  SetExpSummary();
   for (WorkIcon* icon : _work_icon_list) icon->StartExpAnim();
   ShowAt(gameObject(), "Scene/TouchScreen", true);
   SetButtonAt(gameObject(), "Scene/TouchScreen", [this] {
@@ -97,6 +102,7 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
   };
   while (running()) co_await engine::NextFrame{};
   SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+  ShowAt(gameObject(), "Scene/exp", false);
   ShowAt(gameObject(), "Scene/TouchScreen", false);
   engine::Routine owner = tmp_user_exp_coroutine();
   co_await owner;
@@ -154,6 +160,56 @@ engine::Routine SubWnd2::tmp_mvp_coroutine() {
   popup->SetFunctionDisable([closed] { *closed = true; });
   popup->Open(League::LeagueCharaEffect::TYPE::MVP, icon->GetNode().GetCharaId());
   while (!*closed) co_await engine::NextFrame{};
+}
+
+// The scorers' goal counts stand on their icons until a tap on the touch area.
+engine::Routine SubWnd2::tmp_score_coroutine() {
+  const League2ResultCharaInfoData& info = _root->GetLeagueResultData().GetResultCharaInfoData();
+  std::vector<engine::ObjRef<WorkIcon>> scorers;
+  for (WorkIcon* icon : _work_icon_list) {
+    const auto* node = info.GetCharaInfoNode(icon->GetNode().GetGlobalManId());
+    if (!node || node->GetScoreNum() <= 0) continue;
+    icon->StartScoreAnim(std::to_string(node->GetScoreNum()));
+    scorers.emplace_back(icon);
+  }
+  if (scorers.empty()) co_return;
+  engine::SceneObject* touch = gameObject()->Find("Scene/TouchScreen");
+  if (touch) touch->SetActive(true);
+  engine::Routine tap = tmp_wait_click(touch);
+  co_await tap;
+  for (const auto& icon : scorers) {
+    if (icon) icon->EndScoreAnim();
+  }
+}
+
+engine::Routine SubWnd2::tmp_wait_click(engine::SceneObject* mask) {
+  engine::ObjRef<engine::SceneObject> held(mask);
+  ButtonAction* button = mask ? mask->GetComponent<ButtonAction>() : nullptr;
+  // Without a button nobody could tap: the wait lasts one frame.
+  if (!button) {
+    co_await engine::NextFrame{};
+    co_return;
+  }
+  // Shared: the action stays on the button after this routine.
+  auto waiting = std::make_shared<bool>(true);
+  button->SetActionFunction([waiting] { *waiting = false; });
+  while (*waiting && held) co_await engine::NextFrame{};
+}
+
+// The match's experience: the fans (15 per point) and the MVP's double share beside the
+// others'.
+void SubWnd2::SetExpSummary() {
+  // 32-bit sums as the server keeps them: a larger one wraps instead of overflowing.
+  const auto wrap = [](int64_t value) { return static_cast<int32_t>(value); };
+  int32_t sum = 0;
+  for (const int32_t exp : _root->GetLeagueResultData().GetRewardCharaExpAry())
+    sum = wrap(int64_t{sum} + exp);
+  const auto comma = [&wrap](int64_t value) { return Common::GetValueCommaStr(wrap(value)); };
+  ShowAt(gameObject(), "Scene/exp", true);
+  SetTextAt(gameObject(), "Scene/exp/animation_root/_dytext_fan_amount",
+            "+" + comma(int64_t{15} * sum));
+  SetTextAt(gameObject(), "Scene/exp/animation_root/_dytext_exp_devide",
+            "MVP +" + comma(int64_t{2} * sum) + "EXP/Others +" + comma(sum) + "EXP");
 }
 
 // Once the step has run, a row opens the player's card in the player pop-up.

@@ -68,6 +68,10 @@ class SubWnd2 : public SubWnd {
   engine::Routine tmp_anim_coroutine();
   engine::Routine tmp_entry_coroutine();
   engine::Routine tmp_mvp_coroutine();
+  engine::Routine tmp_score_coroutine();
+  // Waits for a press of the object's button; the waiting action stays on it.
+  engine::Routine tmp_wait_click(engine::SceneObject* mask);
+  void SetExpSummary();
   void EnableDetailButtons();
   engine::Routine tmp_user_exp_coroutine();
   engine::Routine tmp_user_exp_coroutine_BarAnim_Unit(int64_t start_exp, int64_t end_exp,

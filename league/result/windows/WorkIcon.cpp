@@ -35,6 +35,13 @@ void SubWnd2::WorkIcon::Startup(const Node& node, int32_t start_exp, int32_t end
   UpdateBar();
 }
 
+void SubWnd2::WorkIcon::StartScoreAnim(const std::string& score) {
+  ShowAt(gameObject(), "phase1_stars_reasons", true);
+  SetTextAt(gameObject(), "phase1_stars_reasons/animation_root/_dytext_score", score);
+}
+
+void SubWnd2::WorkIcon::EndScoreAnim() { ShowAt(gameObject(), "phase1_stars_reasons", false); }
+
 int32_t SubWnd2::WorkIcon::GetCalcCharaLv(int32_t exp) const {
   int32_t lv = 1;
   if (!_grow_data) return lv;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "data/charamaster/CharaMasters.h"
 #include "data/league/division/League2ResultParts.h"
@@ -39,6 +40,9 @@ class SubWnd2::WorkIcon : public engine::Component {
   int32_t GetNowExp() const { return _now_exp; }
   int32_t GetEndExp() const { return _end_exp; }
 
+  // The goal count on the icon, shown until EndScoreAnim.
+  void StartScoreAnim(const std::string& score);
+  void EndScoreAnim();
   void StartExpAnim();
   bool IsEndMvpAnim() const;
   // The gauge jumps to its end value.

@@ -9,6 +9,7 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "chara/navi/navi/NaviChara.h"
+#include "display/icon/ObjectIcon.h"
 #include "data/league/reward/RewardNode.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "engine/io/Resources.h"
@@ -436,7 +437,7 @@ TEST_F(ResultEventTest, TheEventLeagueRewardListShowsEveryObjectUntilItsOkHidesI
   ASSERT_TRUE(Open());
   ReadStatus status;
   manager->GetLeagueResultData().GetEventLeagueInfoData().SetData_fromJsonStr(
-      R"({"a":{"effect_id":1,"item_data_str":"3,0,500"},)"
+      R"({"a":{"effect_id":1,"item_data_str":"3,0,500","chara_id":3002},)"
       R"("b":{"effect_id":2,"item_data_str":"2,6,1|2,7,2","chara_id":3001}})",
       status);
   ASSERT_TRUE(status.ok()) << status.error();
@@ -454,6 +455,14 @@ TEST_F(ResultEventTest, TheEventLeagueRewardListShowsEveryObjectUntilItsOkHidesI
     ASSERT_EQ(list->objects.size(), 3u);
     EXPECT_EQ(list->objects[0], (ObjectManager::ObjectData{3, 0, 500}));
     EXPECT_EQ(list->objects[2], (ObjectManager::ObjectData{2, 7, 2}));
+    // The first node's heroine is set on the icon, which is then hidden.
+    engine::SceneObject* icon_obj = dialog->Find("Dialog/roton_Icon/Icon");
+    ASSERT_NE(icon_obj, nullptr);
+    EXPECT_FALSE(icon_obj->activeSelf());
+    const auto* icon = icon_obj->GetComponent<ObjectIcon>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->type(), ObjectIcon::TYPE::CHARA_ICON);
+    EXPECT_EQ(icon->id(), 3002);
     h.Step(3);
     EXPECT_FALSE(done) << "open while the dialog is shown";
     dialog->SetActive(false);

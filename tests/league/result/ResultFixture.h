@@ -130,8 +130,19 @@ class ResultTest : public roadtest::RoadTest {
   // A tap on the MVP pop-up's mask, in a corner clear of her portrait and balloon.
   void TapMvpMask() { h.TapAt({5.2f, 2.9f}); }
 
-  // Steps until `done`, tapping the MVP's pop-up and the owner's panel away whenever they show;
-  // counts the frames the pop-up showed in `mvp_frames`.
+  // True while a scorer's goal count waits for its tap.
+  bool GoalsWait() const {
+    engine::SceneObject* rows = manager->gameObject()->Find("CharaConfirmSet/Scene/Players");
+    if (!rows) return false;
+    for (engine::SceneObject* row : rows->children()) {
+      engine::SceneObject* mark = row->Find("phase1_stars_reasons");
+      if (mark && mark->activeInHierarchy()) return true;
+    }
+    return false;
+  }
+
+  // Steps until `done`, tapping the MVP's pop-up, the goal counts and the owner's panel away
+  // whenever they show; counts the frames the pop-up showed in `mvp_frames`.
   template <class F>
   bool PassGrowthPopUpsUntil(F done, int* mvp_frames = nullptr) {
     for (int frame = 0; frame < 20000; ++frame) {
@@ -141,6 +152,8 @@ class ResultTest : public roadtest::RoadTest {
       if (popup && popup->activeInHierarchy()) {
         if (mvp_frames) ++*mvp_frames;
         TapMvpMask();
+      } else if (GoalsWait()) {
+        if (!h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen")) return false;
       } else if (owner && owner->activeInHierarchy()) {
         if (!h.TapOn(std::string(kRoot) + "Canvas_exp_gage/TouchScreen")) return false;
       } else {

@@ -94,7 +94,7 @@ TEST_F(ResultStepDetail, PlayerGaugesFillToTheirCapsAndTheTopLevelsReadMax) {
   EXPECT_EQ(b->GetBarEndVal(), 100);
   EXPECT_FALSE(Shown(Growth(), "Scene/Players/1/_dytext_lvMAX"));
   EXPECT_TRUE(Shown(Growth(), "Scene/Players/1/Lvup"));
-  EXPECT_EQ(TextAt(Growth(), "Scene/Players/1/_dytext_goals"), "1 G");
+  EXPECT_FALSE(Shown(Growth(), "Scene/Players/1/phase1_stars_reasons"));
   // The owner climbs from level 1 to 2: 50 of the 200 to level 3.
   EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "2");
   EXPECT_EQ(TextAt(Owner(), "banner_bg/exp_gage_bg/exp_gage/_dytext_exp"), "50/200");
@@ -102,6 +102,69 @@ TEST_F(ResultStepDetail, PlayerGaugesFillToTheirCapsAndTheTopLevelsReadMax) {
   EXPECT_TRUE(Shown(Owner(), "banner_bg/levelup"));
   EXPECT_FALSE(Shown(manager->gameObject(), "Canvas_exp_gage"));
   EXPECT_TRUE(Shown(Growth(), "Scene/btn_next"));
+}
+
+TEST_F(ResultStepDetail, ScorersShowTheirGoalsUntilATapThenTheExperienceSummaryShows) {
+  struct Case {
+    const char* name;
+    std::string players;
+    std::vector<std::string> marks;  // per row: the goal count shown, "" when none
+  };
+  const std::vector<Case> cases = {
+      {"one scorer beside a rental scorer",
+       R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\",)"
+       R"(\"b\":\"1001-102,3002,0,0,50,0,0,0,50,60,0\",)"
+       R"(\"c\":\"1001-103,3003,0,0,50,1,0,0,0,10,1\")",
+       {"2", ""}},
+      {"two scorers",
+       R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,1\",)"
+       R"(\"b\":\"1001-102,3002,0,0,50,0,0,0,50,60,12\")",
+       {"1", "12"}},
+      {"nobody scored",
+       R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,0\",)"
+       R"(\"b\":\"1001-102,3002,0,0,50,0,0,0,50,60,0\")",
+       {"", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string answer = AnswerWith(c.players, R"({\"before_lv\":4,\"after_lv\":4})", "");
+    const std::string exp_key = R"("reward_chara_exp": "10,0,0")";
+    answer.replace(answer.find(exp_key), exp_key.size(), R"("reward_chara_exp": "100,30,4")");
+    server.Answer(kResultPath, answer);
+    ASSERT_TRUE(Open());
+    manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+    auto* growth = manager->GetSubWnd<SubWnd2>();
+    const bool any_goal = c.marks != std::vector<std::string>{"", ""};
+    bool waited = false;
+    ASSERT_TRUE(PassGrowthPopUpsUntil([&] {
+      waited = waited || GoalsWait();
+      return (any_goal && GoalsWait()) || Shown(Growth(), "Scene/exp");
+    }));
+    EXPECT_EQ(waited, any_goal);
+    if (any_goal) {
+      // The wait holds: no gauge moves and no summary shows before the tap.
+      h.Step(40);
+      EXPECT_EQ(growth->GetWorkIcon("1001-101")->GetNowExp(), 100);
+      EXPECT_FALSE(Shown(Growth(), "Scene/exp"));
+      for (size_t row = 0; row < c.marks.size(); ++row) {
+        const std::string mark = "Scene/Players/" + std::to_string(row) + "/phase1_stars_reasons";
+        EXPECT_EQ(Shown(Growth(), mark), !c.marks[row].empty()) << row;
+        if (!c.marks[row].empty()) {
+          EXPECT_EQ(TextAt(Growth(), mark + "/animation_root/_dytext_score"), c.marks[row]);
+        }
+      }
+      ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen"));
+      ASSERT_TRUE(h.StepUntil([&] { return Shown(Growth(), "Scene/exp"); }));
+    }
+    EXPECT_FALSE(GoalsWait());
+    EXPECT_EQ(TextAt(Growth(), "Scene/exp/animation_root/_dytext_fan_amount"), "+2,010");
+    EXPECT_EQ(TextAt(Growth(), "Scene/exp/animation_root/_dytext_exp_devide"),
+              "MVP +268EXP/Others +134EXP");
+    // The summary goes with the gauges, before the owner's panel.
+    ASSERT_TRUE(PassGrowthPopUpsUntil(
+        [&] { return Shown(manager->gameObject(), "Canvas_exp_gage"); }));
+    EXPECT_FALSE(Shown(Growth(), "Scene/exp"));
+  }
 }
 
 TEST_F(ResultStepDetail, ATapJumpsEveryGaugeToItsEndAndTheOwnersTopLevelReadsMax) {
