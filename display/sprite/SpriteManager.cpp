@@ -79,7 +79,7 @@ const SpriteArray* Sheet(std::string_view path, SpriteArray& bundle_sheet) {
     const int32_t type = GameLib::GameAssetMgr::GetAssetType(path);
     auto mgr = GameLib::GameAssetMgr::GetInstance();
     if (!mgr->IsLoadAsset(path)) {
-      engine::LogError("SpriteManager : asset is not loaded ");
+      engine::LogError("SpriteManager : asset is not loaded: " + std::string(path));
       return nullptr;
     }
     bundle_sheet = mgr->LoadAll(type, path);

@@ -53,7 +53,7 @@ TEST(SpriteManager, BundleSheetsNeedTheirBundle) {
   auto mgr = GameLib::GameAssetMgr::GetInstance();
   EXPECT_EQ(SpriteManager::SetSprite_CharaIcon(12, 1, 2), nullptr);
   ASSERT_EQ(h.errors().size(), 1u);
-  EXPECT_EQ(h.errors()[0], "SpriteManager : asset is not loaded ");
+  EXPECT_EQ(h.errors()[0].rfind("SpriteManager : asset is not loaded: ", 0), 0u) << "names the path";
 
   auto icon = MakeSprite(8, 8, {0, 0, 8, 8}, "icon_0102");
   mgr->AddLoadedBundle(1, GameLib::AssetBundle("chara/0012/chara_0012_icon_0102", {icon}), "test");
