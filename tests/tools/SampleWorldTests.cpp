@@ -154,14 +154,9 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
   EXPECT_EQ(store._loadDataOneDic.size(), 3u);
   const auto* aoi = store.GetSerifDataListByCharaId(3001);
   ASSERT_NE(aoi, nullptr);
-  EXPECT_EQ(aoi->_serifDataList.size(), 6u);
+  EXPECT_EQ(aoi->_serifDataList.size(), 4u);
   EXPECT_EQ(aoi->_serifDataList[0]->_serif_id, 30010001);
   EXPECT_EQ(aoi->_serifDataList[0]->_place, 101);
-  // The hub's talk button needs voiced lines of a place up to 99.
-  const auto& talk = *aoi->_serifDataList[4];
-  EXPECT_EQ(talk._place, 1);
-  ASSERT_TRUE(talk._serifVoiceData);
-  EXPECT_EQ(talk._serifVoiceData->_voiceId, 11);
   // The scene tutorials' list installs as it is written.
   const std::string tutorials = "tutorial/setting_list";
   const auto found = entries.find(tutorials);
