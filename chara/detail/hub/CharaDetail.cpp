@@ -112,6 +112,13 @@ void CharaDetail::Init(engine::SceneObject* root, SortFilter::SortFilterControll
       if (alive.lock()) OpenZoom();
     });
   }
+  _btnVoice = Part<ButtonAction>(root, "buttons/btn_talk");
+  if (_btnVoice) {
+    _btnVoice->SetDecisionState(ButtonAction::State::NONE);
+    _btnVoice->SetActionFunction([this, alive] {
+      if (alive.lock()) PlaySerif();
+    });
+  }
   if (_btnRental) {
     _btnRental->SetDecisionState(ButtonAction::State::NONE);
     _btnRental->SetActionFunction([this, alive] {
@@ -154,8 +161,22 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
   BindFooters();
   const auto card = GetCharData();
   if (_btnFavorite) _btnFavorite->Init(card ? card->_favorite : 0);
+  engine::Component* runner = Mgr() ? Mgr()->GetSystemScenebehaviour() : nullptr;
+  if (runner && card) {
+    NaviChara::CharaLoadData entry;
+    entry._charaId = card->_chara_id;
+    entry._pose = card->_pose;
+    entry._costume = card->_costume;
+    NaviChara::LoadSerifData(runner, {entry});
+    // The line list below reads the lines this load brings in.
+    std::weak_ptr<bool> alive = _alive;
+    while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
+    if (!alive.lock()) co_return;
+  }
   if (before_open) before_open();
   ShowCardPanel();
+  ResetNavi(false);
+  SetupSerif();
   SetupRentalState(card && card->_rental != 0);
   Show(_sceneObject.get(), true);
   _footer_menu = CharaMenu::STATUS;
@@ -333,6 +354,16 @@ void CharaDetail::ResetNavi(bool place) {
   if (place) PlaceNaviChara(navi, _objNaviCharaParent.get(), _naviCharaTransformSetup);
 }
 
+void CharaDetail::SetupSerif() {
+  _serifIndex = 0;
+  const auto card = GetCharData();
+  _serifDataList = card ? CharaZoom::VoicedLines(*card) : decltype(_serifDataList)();
+}
+
+void CharaDetail::PlaySerif() {
+  _serifIndex = CharaZoom::PlayNextLine(_serifDataList, _serifIndex, _naviChara.get());
+}
+
 void CharaDetail::UpdateData(int32_t menu, const std::optional<std::string>& param) {
   NaviChara::StopNaviVoice();
   // Every tab shows her as the card; the status page also takes her back to its own place.
@@ -400,6 +431,7 @@ void CharaDetail::Destroy() {
   for (auto& [menu, tab] : _tabs) tab->OnDestoryScene();
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(NEED_RELEASE_KEY);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("CharaPresent");
+  NaviChara::ReleaseAssetSerifData();
 }
 
 engine::Routine CharaDetail::ExeRentalCharaCoroutine() {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chara/detail/hub/CharaDetailTabs.h"
 #include "chara/detail/hub/CharaMenu.h"
@@ -36,6 +37,9 @@ class TextLabel;
 }  // namespace engine
 namespace StdChara {
 class CharaDataEx;
+}
+namespace GameLib {
+class SerifData;
 }
 
 namespace CharaStatusWindow {
@@ -96,6 +100,12 @@ class CharaDetail : public BackButtonInterface {
   CharaDetailTab* GetTab(int32_t menu) const;
   // The navigator heroine beside every tab (none when the layout lacks her).
   NaviChara* GetNaviChara() const { return _naviChara.get(); }
+  // The talk button's lines, built once per opening: the card's voiced lines of every place up
+  // to 99 whose conditions hold now. Each press of "btn_talk" plays the next one, wrapping.
+  void SetupSerif();
+  // The talk button's lines of this opening and the one played last.
+  std::size_t GetSerifCount() const { return _serifDataList.size(); }
+  int32_t GetSerifIndex() const { return _serifIndex; }
 
  private:
   engine::Routine GetDataCoroutine();
@@ -107,6 +117,7 @@ class CharaDetail : public BackButtonInterface {
   void ShowExStatusButton();
   // The card on the navigator (basic face), back on the hub's own place.
   void ResetNavi(bool place);
+  void PlaySerif();
   MenuHiddenFooterManager* Footers() const;
 
   engine::ObjRef<engine::SceneObject> _sceneObject;
@@ -118,6 +129,7 @@ class CharaDetail : public BackButtonInterface {
   NaviChara::TransformSetup _naviCharaTransformSetup;
   engine::ObjRef<ButtonAction> _btnZoom;
   engine::ObjRef<ButtonAction> _btnRental;
+  engine::ObjRef<ButtonAction> _btnVoice;
   engine::ObjRef<engine::SceneObject> _objRental;
   engine::ObjRef<CharaFavoriteButton> _btnFavorite;
   engine::ObjRef<ConfirmCharaHelp> _confirm_help;
@@ -127,6 +139,8 @@ class CharaDetail : public BackButtonInterface {
   // The status page: the card's status window under "CharaStatusParent".
   std::unique_ptr<CharaStatusWindow::CharaStatusWindowController> _statusWindow;
   std::unique_ptr<CharaZoom> _charaZoom;
+  std::vector<std::shared_ptr<GameLib::SerifData>> _serifDataList;
+  int32_t _serifIndex = 0;
   int32_t _footer_menu = CharaMenu::STATUS;
   Action _returnAction;
   Action _closeCallBack;

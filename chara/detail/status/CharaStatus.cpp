@@ -170,11 +170,7 @@ void CharaStatus::BuildSerifList(StdChara::CharaDataEx& card) {
 }
 
 void CharaStatus::Talk(NaviChara* navi) {
-  const int32_t next =
-      _serif_index + 1 < static_cast<int32_t>(_serif_list.size()) ? _serif_index + 1 : 0;
-  _serif_index = next;
-  if (_serif_list.empty() || !navi) return;
-  navi->SetCommentReaction(*_serif_list[static_cast<size_t>(next)]);
+  _serif_index = CharaZoom::PlayNextLine(_serif_list, _serif_index, navi);
 }
 
 void CharaStatus::SetChara(int32_t chara_id, int32_t pose, int32_t costume) {

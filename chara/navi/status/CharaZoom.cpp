@@ -147,12 +147,15 @@ void CharaZoom::SetupSerif() {
   if (_charaDataEx) _serifDataList = VoicedLines(*_charaDataEx);
 }
 
+int32_t CharaZoom::PlayNextLine(const std::vector<Line>& lines, int32_t index, NaviChara* navi) {
+  ++index;
+  if (index >= static_cast<int32_t>(lines.size())) index = 0;
+  if (!lines.empty() && navi) navi->SetCommentReaction(*lines[static_cast<std::size_t>(index)]);
+  return index;
+}
+
 void CharaZoom::NextSerif() {
-  ++_serifIndex;
-  if (_serifIndex >= static_cast<int32_t>(_serifDataList.size())) _serifIndex = 0;
-  NaviChara* navi = _naviChara.get();
-  if (_serifDataList.empty() || !navi) return;
-  navi->SetCommentReaction(*_serifDataList[_serifIndex]);
+  _serifIndex = PlayNextLine(_serifDataList, _serifIndex, _naviChara.get());
 }
 
 void CharaZoom::SetupNaviCharaTransform() {

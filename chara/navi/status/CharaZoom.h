@@ -46,6 +46,9 @@ class CharaZoom {
   static std::string NextCostumeKey(const StdChara::CharaDataEx& card, const std::string& now);
   // The voiced lines of the heroine at places up to 99 whose conditions hold for the card.
   static std::vector<Line> VoicedLines(StdChara::CharaDataEx& card);
+  // A talk press: the index after `index`, wrapped to 0 at the list's length; the navigator
+  // plays the line there when there is one. Returns the new index.
+  static int32_t PlayNextLine(const std::vector<Line>& lines, int32_t index, NaviChara* navi);
   // The navigator along the long side of the screen: turned by 90 degrees, scaled to fit
   // and moved by the portrait's pivot offset.
   static void TurnPortrait(NaviChara& navi);

@@ -9,6 +9,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/Engine.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -148,15 +149,20 @@ void MotivationManager::SetAccountItemData(int32_t hearts_held, int32_t /*use_co
 
 void MotivationManager::OpenConfirm() {
   UpdateConfirm();
-  engine::SceneObject* root = _obj_confirm.get();
-  if (root) {
-    root->SetActive(true);
-    root->SetWorldPosition({0.0f, 0.0f, 0.0f});
-  }
+  if (engine::SceneObject* root = _obj_confirm.get()) root->SetActive(true);
+  CentreConfirm();
   if (ConfirmBase* confirm = _confirm.get()) {
     confirm->On();
     confirm->SetFunctionCloseButton([this] { CloseConfirm(); });
   }
+}
+
+void MotivationManager::CentreConfirm() {
+  engine::SceneObject* root = _obj_confirm.get();
+  if (!root || !root->activeSelf()) return;
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::Vec3 centre = camera ? camera->gameObject()->position() : engine::Vec3{};
+  root->SetWorldPosition({centre.x, centre.y, 0.0f});
 }
 
 void MotivationManager::CloseConfirm() {
@@ -245,4 +251,6 @@ void MotivationManager::Update() {
     _cnt = 0;
     UpdateMotivation();
   }
+  // The widget's holder may move while the confirm is open (a header sliding in).
+  CentreConfirm();
 }

@@ -61,6 +61,9 @@ class MotivationManager : public engine::Component {
   void SetCostomCureAction(std::function<void()> action) {
     _costom_cure_action = std::move(action);
   }
+  // Opens the confirm at the centre of the screen (the main camera's view), wherever the
+  // widget stands, and keeps it there while open: at the top of a screen a confirm centred on
+  // the widget would be cut off.
   void OpenConfirm();
   void CloseConfirm();
   void UpdateMotivation();
@@ -93,6 +96,7 @@ class MotivationManager : public engine::Component {
  private:
   engine::Routine ExeCureCoroutine();
   void StartCure();
+  void CentreConfirm();
 
   std::function<void()> _costom_cure_action;
   int32_t _cnt = 0;

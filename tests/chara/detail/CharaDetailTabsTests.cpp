@@ -16,11 +16,17 @@
 #include "chara/detail/hub/HubNavi.h"
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/navi/CharaNaviComponents.h"
+#include "chara/navi/line/SerifDataManager.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "tests/chara/navi/NaviTestSupport.h"
 #include "tests/support/Harness.h"
+#include "ui/control/ButtonAction.h"
 
 namespace {
 
@@ -240,3 +246,64 @@ TEST(CharaFavoriteButton, PressesCycleTheMarksAndAStoredMarkPastThemShowsAsZero)
 }
 
 }  // namespace
+
+// The talk button keeps the card's voiced lines of places up to 99 that hold now, in their
+// order, and each press plays the next one, wrapping; the first press plays the second line.
+TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
+  testsupport::Harness h;
+  RegisterCharaNaviComponents();
+  RegisterCharaDetailComponents();
+  Chara::UnregisterCharaDetailTabs();
+  StdChara::_man_id = 101;
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_man_id = 101;
+  card->_chara_id = 3001;
+  card->_now_appearance_user_data = std::make_shared<StdChara::AppearanceUserData>();
+  card->_now_appearance_user_data->_favor = 9999;
+  GameLib::GameMgr::CharaDataMap cards;
+  cards[101] = card;
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+  engine::SceneObject* root = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaDetail");
+  ASSERT_NE(root, nullptr);
+  Chara::CharaDetail hub;
+  hub.Init(root, nullptr, {});
+  auto* talk = root->Find("buttons/btn_talk")->GetComponent<ButtonAction>();
+  ASSERT_NE(talk, nullptr);
+  auto& lines = SerifDataManager::GetInstance()->_charaSerifDataManager._serifDataListDic[3001];
+
+  struct Case {
+    const char* label;
+    std::vector<std::shared_ptr<GameLib::SerifData>> lines;
+    std::size_t kept;
+    std::vector<int32_t> indexes;  // after each press
+  };
+  const Case cases[] = {
+      {"none", {}, 0, {0, 0}},
+      {"one", {navitest::Line(1, 3001, 5, "a", "", "3001/1")}, 1, {0, 0}},
+      {"mixed",
+       {navitest::Line(1, 3001, 5, "voiced", "", "3001/1"),
+        navitest::Line(2, 3001, 5, "silent"),
+        navitest::Line(3, 3001, 101, "home", "", "3001/2"),
+        navitest::Line(4, 3001, 99, "last place", "", "3001/3"),
+        navitest::Line(5, 3001, 7, "trust too high", "3,4", "3001/4"),
+        navitest::Line(6, 3001, 0, "place zero", "", "3001/5")},
+       3,
+       {1, 2, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    lines = GameLib::SerifDataList();
+    for (const auto& line : c.lines) lines.Add(line);
+    hub.SetupSerif();
+    EXPECT_EQ(hub.GetSerifCount(), c.kept);
+    EXPECT_EQ(hub.GetSerifIndex(), 0);
+    for (int32_t expected : c.indexes) {
+      talk->Action();
+      EXPECT_EQ(hub.GetSerifIndex(), expected);
+    }
+  }
+  SerifDataManager::GetInstance()->Release();
+  GameLib::GameMgr::FreeInstance();
+  StdChara::_man_id = -1;
+  h.ClearErrors();
+}

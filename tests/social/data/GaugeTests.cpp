@@ -6,6 +6,7 @@
 
 #include "data/UserData.h"
 #include "engine/Engine.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -175,6 +176,41 @@ TEST_F(GaugeTest, RefillAsksTheServerRunsTheScreensActionAndCloses) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Field("ui"), "4711") << "only the standard fields: the server decides";
   EXPECT_FALSE(calls[0].Field("count"));
+}
+
+TEST_F(GaugeTest, TheConfirmOpensAtTheCentreOfTheScreenWhereverTheWidgetStands) {
+  struct Case {
+    engine::Vec2 camera;
+  };
+  // A widget at the top of the screen, as in the home header; the second camera looks away
+  // from the world's origin.
+  const Case cases[] = {{{0.0f, 0.0f}}, {{3.0f, -1.0f}}};
+  SetPoints(90, 100, 200);
+  gauge->Init();
+  gauge->SetAccountItemData(50, -1);
+  engine::SceneObject* header = engine::CreateObject("Header");
+  root->SetParent(header, false);
+  root->SetLocalPosition({1.35f, 0.0f, 0.0f});
+  engine::SceneObject* camera = engine::Camera::main()->gameObject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.camera.x);
+    camera->SetLocalPosition({c.camera.x, c.camera.y, -10.0f});
+    header->SetLocalPosition({c.camera.x - 3.4f, c.camera.y + 2.82f, -3.0f});
+    ASSERT_TRUE(h.TapOn("Header/Yaruki(Clone)/gauge/btn_cure"));
+    ASSERT_TRUE(Shown("confirm_root/window"));
+    const auto centred = [&] {
+      const engine::Vec3 body = root->Find("confirm_root/window/body")->position();
+      EXPECT_NEAR(body.x, c.camera.x, 1e-4f);
+      EXPECT_NEAR(body.y, c.camera.y, 1e-4f);
+    };
+    centred();
+    // The header slides while the confirm is open: the confirm stays put.
+    header->SetLocalPosition({c.camera.x - 3.4f, c.camera.y + 3.5f, -3.0f});
+    h.Step();
+    centred();
+    gauge->CloseConfirm();
+    EXPECT_FALSE(Shown("confirm_root"));
+  }
 }
 
 }  // namespace
