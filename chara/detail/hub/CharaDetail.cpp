@@ -7,6 +7,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/HubNavi.h"
+#include "chara/detail/list/ConditionManager.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -171,6 +172,16 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
     // The line list below reads the lines this load brings in.
     std::weak_ptr<bool> alive = _alive;
     while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
+    if (!alive.lock()) co_return;
+  }
+  if (runner && card) {
+    // The navigator stands in the card's look: her standing picture first.
+    GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
+    assets->StartLoadAsset_Chara(runner, card->_chara_id, card->_pose, card->_costume,
+                                 ConditionManager::NeedReleaseAssetKey);
+    std::weak_ptr<bool> alive = _alive;
+    while (!assets->IsEndLoadAsset(ConditionManager::NeedReleaseAssetKey))
+      co_await engine::NextFrame{};
     if (!alive.lock()) co_return;
   }
   if (before_open) before_open();
