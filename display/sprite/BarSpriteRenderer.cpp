@@ -59,6 +59,7 @@ void BarSpriteRenderer::Init() {
   _useTexture = shown->texture;
   _defaultRect = shown->rect;
   _default_ppu = shown->ppu;
+  _defaultSize = _spr->size();
   _init_flg = true;
 }
 
@@ -83,14 +84,17 @@ void BarSpriteRenderer::UpdateSprite() {
   if (!_init_flg || !_spr) return;
   const float r = GetRate();
   engine::Rect rect = _defaultRect;
+  engine::Vec2 size = _defaultSize;
   engine::Vec2 pivot{0.5f, 0.5f};
   switch (_dir) {
     case DIR::HORIZONTAL:
       rect.w *= r;
+      size.x *= r;
       pivot = {0.0f, 0.5f};
       break;
     case DIR::VERTICAL:
       rect.h *= r;
+      size.y *= r;
       pivot = {0.5f, 0.0f};
       break;
   }
@@ -99,6 +103,9 @@ void BarSpriteRenderer::UpdateSprite() {
     _spr->SetSprite(nullptr);
     return;
   }
+  // A renderer drawn at a size of its own (a stretched or flat bar) would otherwise draw the
+  // cropped window over the whole bar.
+  if (_defaultSize.x != 0.0f || _defaultSize.y != 0.0f) _spr->SetSize(size);
   ShowWindow(*_spr, _useTexture, rect, pivot, _default_ppu);
 }
 

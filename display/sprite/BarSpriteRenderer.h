@@ -54,6 +54,7 @@ class BarSpriteRenderer : public engine::Component {
   engine::ObjRef<engine::SpriteRenderer> _spr;
   std::shared_ptr<engine::Texture> _useTexture;
   engine::Rect _defaultRect;
+  engine::Vec2 _defaultSize;  // the renderer's own drawn size; (0, 0) when it draws the sprite's
   bool _isNeedUpdate = false;
   float _val = 100.0f;
   float _maxVal = 100.0f;

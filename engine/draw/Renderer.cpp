@@ -33,6 +33,8 @@ namespace {
 // Text pictures unused this many frames are dropped (checked every kSweepEvery frames).
 constexpr int kTextPictureFrames = 120;
 constexpr int kSweepEvery = 60;
+// How far past a texel edge a window may end (float noise of a crop) without taking that texel.
+constexpr float kTexelSlack = 1e-3f;
 
 Uint8 ToByte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -312,10 +314,15 @@ void Renderer::CollectDrawables() {
 }
 
 void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQuad& quad) {
-  if (quad.color.a <= 0) return;
-  const SDL_Rect src{static_cast<int>(source.x),
-                     static_cast<int>(texture.height() - source.y - source.h),
-                     static_cast<int>(source.w), static_cast<int>(source.h)};
+  if (quad.color.a <= 0 || !(source.w > 0 && source.h > 0)) return;
+  // Whole texels covering the window: a window narrower than a texel (a cropped bar of a
+  // one-pixel picture) still samples the texel it lies in instead of none.
+  const float top = texture.height() - source.y - source.h;
+  const int x0 = static_cast<int>(std::floor(source.x));
+  const int y0 = static_cast<int>(std::floor(top));
+  const int x1 = std::max(x0 + 1, static_cast<int>(std::ceil(source.x + source.w - kTexelSlack)));
+  const int y1 = std::max(y0 + 1, static_cast<int>(std::ceil(top + source.h - kTexelSlack)));
+  const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
   if (_target) {
     BlitSoftware(texture.pixelView(), src, quad);
     return;

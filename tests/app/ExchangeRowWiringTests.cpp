@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/AppConfig.h"
 #include "app/SystemWiring.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "scout/draw/result/RarityIcon.h"
 #include "shop/exchange/MedalExchangeManager.h"
 #include "shop/exchange/MedalExchangeParts.h"
@@ -42,6 +46,17 @@ TEST_F(ExchangeRowWiring, TheRowsLettersShowTheRarityTheGoodsGive) {
     EXPECT_EQ(icon->Shown(), c.shown ? letters->Find(c.shown) : nullptr) << c.rarity;
   }
   EXPECT_EQ(letters->GetComponents<ScoutResult::RarityIcon>().size(), 1u) << "added once";
+  // Above the top rank the row shows the rarity's picture in place of the copied letter.
+  for (const auto& [rarity, sprite] :
+       {std::pair{9, "scout_rarity_nr_2"}, std::pair{14, "scout_rarity_snr"}}) {
+    MedalExchangeRow::RarityIconHook()(letters, rarity);
+    const engine::SceneObject* shown = letters->GetComponent<ScoutResult::RarityIcon>()->Shown();
+    ASSERT_TRUE(shown && shown->Find("img")) << rarity;
+    const auto& picture = shown->Find("img")->GetComponent<engine::SpriteRenderer>()->sprite();
+    ASSERT_TRUE(picture) << rarity;
+    EXPECT_EQ(picture->name(), sprite);
+    EXPECT_FALSE(shown->GetComponent<engine::TextLabel>()->enabled()) << rarity;
+  }
 }
 
 TEST_F(ExchangeRowWiring, ExchangedGoodsReachTheMenuWithoutOne) {

@@ -14,6 +14,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -171,6 +172,49 @@ TEST(BarSpriteRenderer, MarkedBarRedrawsOnceInTheNextFrame) {
   EXPECT_FLOAT_EQ(drawn->rect().w, 50.0f);
   h.Step();
   EXPECT_EQ(spr->sprite(), drawn);  // nothing changed: no new sprite
+}
+
+// Drawn headless: the filled half shows the bar's colour and the empty half does not, for a
+// bar at its sprite's own size, a picture stretched to a size and the flat one-pixel style.
+TEST(BarSpriteRenderer, HalfBarDrawsItsFilledHalfOnly) {
+  struct Look {
+    const char* what;
+    int tex_w, tex_h;
+    engine::Vec2 size;  // (0, 0): the sprite's own size, 4 x 2 world units at 100 px a unit
+  };
+  const Look looks[] = {{"own size", 400, 200, {}},
+                        {"stretched", 40, 20, {4.0f, 2.0f}},
+                        {"flat", 1, 1, {4.0f, 2.0f}}};
+  const engine::Color red{1, 0, 0, 1};
+  for (const Look& look : looks) {
+    for (const auto dir : {BarSpriteRenderer::DIR::HORIZONTAL, BarSpriteRenderer::DIR::VERTICAL}) {
+      const bool across = dir == BarSpriteRenderer::DIR::HORIZONTAL;
+      SCOPED_TRACE(std::string(look.what) + (across ? " horizontal" : " vertical"));
+      testsupport::Harness h;
+      testsupport::Screenshot shot(h.engine());
+      h.MakeCamera();
+      auto* spr = MakeRenderer(
+          "bar", MakeSprite(look.tex_w, look.tex_h,
+                            {0, 0, static_cast<float>(look.tex_w), static_cast<float>(look.tex_h)}));
+      spr->SetSize(look.size);
+      spr->SetColor(red);
+      auto* bar = spr->gameObject()->AddComponent<BarSpriteRenderer>();
+      // The bar's fixed edge: left for horizontal, bottom for vertical (world, centre 0, 0).
+      spr->gameObject()->SetLocalPosition(across ? engine::Vec3{-2, 0, 0} : engine::Vec3{0, -1, 0});
+      h.Step();
+      bar->SetParam(50, 100, dir);
+      h.Step(2);
+      // Layout px: the screen's centre is world (0, 0), 100 px a world unit.
+      const engine::Vec2 filled = h.LayoutToScreen(across ? engine::Vec2{569 - 100, 320}
+                                                          : engine::Vec2{569, 320 - 50});
+      const engine::Vec2 empty = h.LayoutToScreen(across ? engine::Vec2{569 + 100, 320}
+                                                         : engine::Vec2{569, 320 + 50});
+      EXPECT_TRUE(testsupport::SameColor(
+          shot.Pixel(static_cast<int>(filled.x), static_cast<int>(filled.y)), red));
+      EXPECT_FALSE(testsupport::SameColor(
+          shot.Pixel(static_cast<int>(empty.x), static_cast<int>(empty.y)), red, 0.3f));
+    }
+  }
 }
 
 TEST(RepeatSpriteRenderer, SlidesPerFrameAndWrapsAfterOneWidth) {

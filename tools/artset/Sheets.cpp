@@ -14,6 +14,7 @@
 #include "tools/artset/Picture.h"
 #include "tools/artset/CheckArt.h"
 #include "tools/artset/RankingArt.h"
+#include "tools/artset/RarityLetterArt.h"
 #include "tools/artset/SheetPicture.h"
 #include "tools/artset/SkillIconArt.h"
 #include "tools/artset/StartupPictures.h"
@@ -36,6 +37,7 @@ const std::vector<Sheet>& Sheets() {
       {"Texture/league_result/reafue_result_numbers",
        {DigitRow("start_num_", 40, 52, {255, 255, 255, 255}),
         DigitRow("header_num_", 24, 32, {255, 220, 120, 255})}},
+      {kRarityLetterSheet, RarityLetterRows()},
   };
   return sheets;
 }

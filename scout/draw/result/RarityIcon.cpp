@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 
 namespace ScoutResult {
 
@@ -55,6 +56,10 @@ void RarityIcon::AddRarityPlus() {
         copy->GetComponent<engine::SpriteRenderer>() ? copy : copy->Find("img");
     if (auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr) {
       renderer->SetSprite(SpriteManager::SetSprite(path));
+      // A letter written as text keeps the picture in its child: the copied text would show
+      // the top rank's letter under it.
+      if (picture != copy)
+        for (auto* text : copy->GetComponents<engine::TextLabel>()) text->SetEnabled(false);
     }
     copy->SetActive(false);
     _obj_rarity_plus[rarity] = copy;

@@ -6,7 +6,7 @@
 //
 // Template properties: "_rarityIconR", "_rarityIconE", "_rarityIconG", "_rarityIconF",
 // "_rarityIconLr", "_rarityIconNr" (child paths of the letters; a copy takes its picture on
-// the letter's own sprite, or its child "img").
+// the letter's own sprite, or its child "img", whose letter's text the copy then hides).
 
 #include <cstdint>
 #include <map>

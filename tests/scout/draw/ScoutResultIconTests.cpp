@@ -9,10 +9,12 @@
 
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "scout/draw/ScoutDrawComponents.h"
 #include "scout/draw/result/RarityIcon.h"
 #include "scout/draw/result/ResultMarks.h"
@@ -119,6 +121,33 @@ TEST_F(ScoutResultIconTest, TheLetterFollowsTheRarity) {
   EXPECT_TRUE(letters->Letter(9)->activeSelf());
   EXPECT_EQ(letters->Shown(), letters->Letter(9)) << "only the one of the rarity";
   EXPECT_TRUE(letters->Letter(14));
+}
+
+// Rarities above the top rank show a copy of its letter carrying the shipped picture of that
+// rarity instead of the copied text.
+TEST_F(ScoutResultIconTest, LettersAboveTheTopRankShowTheirPictures) {
+  RarityIcon* letters = icon->GetRarityIcon();
+  ASSERT_TRUE(letters);
+  const std::pair<int32_t, const char*> cases[] = {
+      {8, "scout_rarity_nr_1"}, {10, "scout_rarity_nr_3"}, {13, "scout_rarity_nr_6"},
+      {14, "scout_rarity_snr"}};
+  for (const auto& [rarity, sprite] : cases) {
+    letters->SetRarity(rarity);
+    engine::SceneObject* shown = letters->Shown();
+    ASSERT_TRUE(shown) << rarity;
+    EXPECT_EQ(shown, letters->Letter(rarity)) << rarity;
+    engine::SceneObject* img = shown->Find("img");
+    ASSERT_TRUE(img) << rarity;
+    const auto& picture = img->GetComponent<engine::SpriteRenderer>()->sprite();
+    ASSERT_TRUE(picture) << rarity;
+    EXPECT_EQ(picture->name(), sprite);
+    EXPECT_FALSE(shown->GetComponent<engine::TextLabel>()->enabled()) << rarity;
+  }
+  letters->SetRarity(7);
+  EXPECT_TRUE(letters->Shown()->GetComponent<engine::TextLabel>()->enabled());
+  EXPECT_FALSE(letters->Shown()->Find("img")->GetComponent<engine::SpriteRenderer>()->sprite());
+  for (const std::string& error : h.errors())
+    EXPECT_EQ(error.find("icondata"), std::string::npos) << error;
 }
 
 TEST_F(ScoutResultIconTest, RarityPointsArePackedFromTheLeft) {
