@@ -16,6 +16,9 @@
 #include "board/windows/node/LMBoardNodeWindowSide.h"
 #include "board/windows/node/LMBoardNodeWindowSideUnlocked.h"
 #include "data/chara/StdChara.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -206,6 +209,68 @@ TEST_F(BoardNodeWindow, AReleasedScenarioIsNewOnlyWhileTheRecordSaysUnread) {
   // A node without reward keeps the panel as it was.
   panel->SetData(nullptr);
   EXPECT_TRUE(Shows("released/btn_story"));
+}
+
+TEST_F(BoardNodeWindow, ATapOnANodeOpensItsWindowAndSelectsIt) {
+  // Pressed as a player does: at the node's screen point through the board's camera, held for
+  // `frames` frames while the pointer wanders `wander` pixels, then released.
+  auto* camera = board->gameObject()->Find("Main Camera")->GetComponent<engine::Camera>();
+  ASSERT_NE(camera, nullptr);
+  engine::Input& input = h().engine().input();
+  const auto press = [&](int32_t id, int frames, float wander) {
+    board->HideNodeInfoWindow();
+    h().Step(2);
+    const engine::Vec2 at = camera->WorldToScreen(Node(id)->NodeObject()->position()).xy();
+    input.PointerDown(at);
+    h().Step();
+    for (int i = 1; i <= frames; ++i) {
+      input.PointerMove(at + engine::Vec2{wander * static_cast<float>(i) / frames, 0.0f});
+      h().Step();
+    }
+    input.PointerUp(at + engine::Vec2{wander, 0.0f});
+    h().Step(2);
+  };
+  const auto selected = [&](int32_t id) {
+    return Node(id)->NodeObject()->Find("selected")->activeSelf();
+  };
+  struct Case {
+    int32_t node;
+    int frames;
+    float wander;
+    const char* panel;
+  };
+  for (const Case& c : {Case{1, 0, 0.0f, "released"}, Case{4, 0, 0.0f, "unrelease"},
+                        Case{5, 0, 0.0f, "locked"}, Case{1, 20, 3.0f, "released"}}) {
+    SCOPED_TRACE(testing::Message() << "node " << c.node << ", held " << c.frames);
+    press(c.node, c.frames, c.wander);
+    ASSERT_TRUE(board->IsShowNodeInfoWindow()) << "the press reaches the node";
+    // The window takes the side away from the node.
+    const bool left = camera->WorldToViewport(Node(c.node)->NodeObject()->position()).x > 0.5f;
+    const std::string side = left ? "left/" : "right/";
+    EXPECT_TRUE(window->Find(side + "frame")->activeInHierarchy());
+    std::string shown;
+    for (const char* panel : {"locked", "released", "unlocked", "unrelease"}) {
+      const engine::SceneObject* obj = window->Find(side + panel);
+      if (obj && obj->activeInHierarchy()) shown += std::string(shown.empty() ? "" : ",") + panel;
+    }
+    EXPECT_EQ(shown, c.panel);
+    EXPECT_TRUE(selected(c.node));
+    EXPECT_EQ(selected(5), c.node == 5) << "one node is selected at a time";
+  }
+
+  // A drag pans the board and opens nothing.
+  press(5, 10, 80.0f);
+  EXPECT_FALSE(board->IsShowNodeInfoWindow());
+  EXPECT_TRUE(selected(1));
+
+  // The heroine's own root opens nothing and keeps the selection where it was.
+  LumenBoard::CharaGraph::NodeInfo* open = nullptr;
+  for (int32_t id = 0; id < 16 && !open; ++id)
+    if (Node(id) && Node(id)->IsOpenNode()) open = Node(id);
+  ASSERT_NE(open, nullptr);
+  press(open->NodeID(), 0, 0.0f);
+  EXPECT_FALSE(board->IsShowNodeInfoWindow());
+  EXPECT_TRUE(selected(1));
 }
 
 }  // namespace
