@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "assets/load/AssetBank.h"
@@ -194,11 +195,13 @@ TEST_F(AssetLoadTest, AHeroineIconTheServerLacksEndsEmptyWhileOtherFailuresWaitF
                                     : GameAssetMgr::GetPath_chara(chara, 1, 1);
     const int32_t type =
         c.icon ? GameAssetMgr::ASSET_TYPE_CHARA_ICON : GameAssetMgr::ASSET_TYPE_CHARA;
-    std::atomic<int> calls{0};
+    // Shared with the server's handler, which a late retry of this case may still reach after
+    // the loop has moved on.
+    auto calls = std::make_shared<std::atomic<int>>(0);
     testsupport::LoopbackResponse answer;
-    answer.handler = [&](const testsupport::LoopbackRequest&) {
-      ++calls;
-      return testsupport::LoopbackResponse("", c.status);
+    answer.handler = [calls, status = c.status](const testsupport::LoopbackRequest&) {
+      ++*calls;
+      return testsupport::LoopbackResponse("", status);
     };
     server.Serve("GET", ServerPath(name), answer);
     const std::string key = "K" + std::to_string(chara);
@@ -207,7 +210,7 @@ TEST_F(AssetLoadTest, AHeroineIconTheServerLacksEndsEmptyWhileOtherFailuresWaitF
     else
       mgr->StartLoadAsset_Chara(requester, chara, 1, 1, key);
     auto& bank = mgr->GetAssetBank();
-    ASSERT_TRUE(h.StepUntilRealtime([&] { return calls.load() >= 1; }));
+    ASSERT_TRUE(h.StepUntilRealtime([&] { return calls->load() >= 1; }));
     h.Step(3);
     EXPECT_EQ(bank.IsErrorDisp(), c.panel);
     EXPECT_EQ(mgr->IsEndLoadAsset(key), !c.panel);
@@ -219,7 +222,7 @@ TEST_F(AssetLoadTest, AHeroineIconTheServerLacksEndsEmptyWhileOtherFailuresWaitF
     } else {
       // Asked again, the server is asked again.
       mgr->StartLoadAsset_CharaIcon(requester, chara, 1, 1, key);
-      ASSERT_TRUE(h.StepUntilRealtime([&] { return calls.load() >= 2; }));
+      ASSERT_TRUE(h.StepUntilRealtime([&] { return calls->load() >= 2; }));
       ASSERT_TRUE(StepUntilEnd(key));
     }
   }
