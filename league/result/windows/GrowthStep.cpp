@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "league/result/windows/ResultBackKey.h"
 #include "league/result/windows/ResultStepWindows.h"
@@ -31,35 +32,37 @@ void SubWnd2::StartWnd() {
   StartRoutine(tmp_anim_coroutine());
 }
 
-// One row per own player; rental players are left out.
+// One icon per own player, copied from the icon template into the numbered slots; rental
+// players are left out. The first missing slot ends the row of icons.
 void SubWnd2::tmp_startup() {
   League2ResultCharaInfoData& info = _root->GetLeagueResultData().GetResultCharaInfoData();
   const auto grow_data = CharaMasters::GetCharaGrowData();
+  engine::SceneObject* icon_template = _root->gameObject()->Find(ICON_TEMPLATE_PATH);
   _work_icon_list.clear();
-  int32_t row = 0;
+  int32_t slot_no = 1;
   for (const auto& node : info.GetCharaInfoNodeList()) {
-    if (node.IsEmpty() || node.IsRental() || row >= ROW_NUM) continue;
-    const std::string path = "Scene/Players/" + std::to_string(row++);
-    engine::SceneObject* row_obj = gameObject()->Find(path);
-    if (!row_obj) continue;
-    row_obj->SetActive(true);
+    if (node.IsEmpty() || node.IsRental()) continue;
+    engine::SceneObject* slot = gameObject()->Find(SLOT_PATH + std::to_string(slot_no));
+    if (!slot || !icon_template) continue;
+    engine::SceneObject* icon_obj = engine::Instantiate(icon_template, slot);
+    if (!icon_obj) continue;
+    icon_obj->SetActive(true);
     const auto chara = GameLib::GameMgr::GetCharaMasterData(node.GetCharaId());
-    SetTextAt(row_obj, "_dytext_name", chara && chara->_name ? *chara->_name : std::string());
-    SetTextAt(row_obj, "_dytext_exp", PlusComma(node.GetAfterExp() - node.GetBeforExp()) + " EXP");
-    ShowAt(row_obj, "mvp", node.IsMvp());
-    ShowAt(row_obj, "mvp/point_2by", node.IsSpecialMvp());
-    ShowAt(row_obj, "injury", node.IsInjury());
-    if (engine::SceneObject* icon = row_obj->Find("Icon")) {
+    SetTextAt(icon_obj, "_dytext_name", chara && chara->_name ? *chara->_name : std::string());
+    SetTextAt(icon_obj, "_dytext_exp", PlusComma(node.GetAfterExp() - node.GetBeforExp()) + " EXP");
+    ShowAt(icon_obj, "injury", node.IsInjury());
+    if (engine::SceneObject* icon = icon_obj->Find("Icon")) {
       icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
           ObjectIconKinds::TYPE::CHARA_ICON, ObjectIconKinds::SIZE::SIZE_48, node.GetCharaId(),
           node.GetPose(), node.GetCostume(), ObjectIconKinds::FRAME::NOT_TOUCH);
     }
-    auto* work = row_obj->GetOrAddComponent<WorkIcon>();
-    work->Startup(node, node.GetBeforExp(), node.GetAfterExp(), grow_data);
-    work->EndScoreAnim();
+    const auto* own = info.GetCharaInfoNode(node.GetGlobalManId());
+    const League2ResultCharaInfoData::Node& exp_node = own ? *own : node;
+    auto* work = icon_obj->GetOrAddComponent<WorkIcon>();
+    work->Startup(node, exp_node.GetBeforExp(), exp_node.GetAfterExp(), grow_data);
     _work_icon_list.push_back(work);
+    ++slot_no;
   }
-  for (; row < ROW_NUM; ++row) ShowAt(gameObject(), "Scene/Players/" + std::to_string(row), false);
   const League2ResultEtcData& etc = _root->GetLeagueResultEtcData();
   SetTextAt(gameObject(), "Scene/Owner/_dytext_got_exp",
             PlusComma(etc.GetAfterOwnerExp() - etc.GetBeforeOwnerExp()) + " EXP");
@@ -80,12 +83,6 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
   const bool is_tutorial = _root->IsTutorial();
   engine::Routine entry = tmp_entry_coroutine();
   co_await entry;
-  // The opening tutorial's MVP line comes after her mark, before her own pop-up.
-  if (is_tutorial &&
-      GetWorkIcon(_root->GetLeagueResultData().GetResultCharaInfoData().GetMvpCharaGlobalManId())) {
-    engine::Routine line = tmp_tutorial_1();
-    co_await line;
-  }
   engine::Routine mvp = tmp_mvp_coroutine();
   co_await mvp;
   engine::Routine goals = tmp_score_coroutine();
@@ -101,7 +98,10 @@ engine::Routine SubWnd2::tmp_anim_coroutine() {
                        [](const WorkIcon* icon) { return !icon->IsEndMvpAnim(); });
   };
   while (running()) co_await engine::NextFrame{};
+  // The filled gauges stand until a further tap.
   SetButtonAt(gameObject(), "Scene/TouchScreen", [] {});
+  engine::Routine closing = tmp_wait_click(gameObject()->Find("Scene/TouchScreen"));
+  co_await closing;
   ShowAt(gameObject(), "Scene/exp", false);
   ShowAt(gameObject(), "Scene/TouchScreen", false);
   engine::Routine owner = tmp_user_exp_coroutine();
@@ -144,13 +144,18 @@ engine::Routine SubWnd2::tmp_entry_coroutine() {
   ShowAt(gameObject(), "Scene/TouchScreen", false);
 }
 
-// The MVP's own speech pop-up, half a second after her mark; nothing without an MVP row (none
-// flagged, or the MVP is a rental player).
+// The MVP's mark, and half a second later her own speech pop-up (the opening tutorial's MVP
+// line first); nothing without an MVP icon (none flagged, or the MVP is a rental player).
 engine::Routine SubWnd2::tmp_mvp_coroutine() {
   const League2ResultCharaInfoData& info = _root->GetLeagueResultData().GetResultCharaInfoData();
   WorkIcon* icon = GetWorkIcon(info.GetMvpCharaGlobalManId());
   if (!icon) co_return;
+  icon->StartMvpAnim(icon->GetNode().IsSpecialMvp());
   co_await engine::WaitSeconds{0.5f};
+  if (_root->IsTutorial()) {
+    engine::Routine line = tmp_tutorial_1();
+    co_await line;
+  }
   engine::SceneObject* obj = gameObject()->Find("mvp");
   auto* popup = obj ? obj->GetComponent<League::LeagueCharaEffect>() : nullptr;
   if (!popup) co_return;
@@ -299,7 +304,7 @@ engine::Routine SubWnd2::tmp_user_exp_coroutine() {
     unit->SetText(text);
   }
   const auto level_text = [panel](int32_t lv) {
-    SetTextAt(panel, "banner_bg/text_exp/_dytext_lv", std::to_string(lv));
+    SetTextAt(panel, "banner_bg/text_exp/_dytext_lv", "<i>" + std::to_string(lv) + "</i>");
   };
   const auto before_row = GameLib::GameMgr::GetUserGrowDataM_fromExp(before);
   const auto after_row = GameLib::GameMgr::GetUserGrowDataM_fromExp(after);

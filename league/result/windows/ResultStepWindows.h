@@ -44,12 +44,14 @@ class SubWnd1 : public SubWnd {
 class SubWnd2 : public SubWnd {
  public:
   class WorkIcon;
-  static constexpr int32_t ROW_NUM = 14;
   // An owner gauge segment takes about this many frames.
   static constexpr int32_t OWNER_SEGMENT_FRAMES = 15;
-  // The rows' entry animation.
-  static constexpr const char* ENTRY_PATH = "Scene/Players";
+  // The icons' entry animation over their slots, numbered from 1 after SLOT_PATH, and the
+  // icon template (below the scene manager) copied into each.
+  static constexpr const char* ENTRY_PATH = "Scene/animation_root";
   static constexpr const char* ENTRY_STATE = "characters_all";
+  static constexpr const char* SLOT_PATH = "Scene/animation_root/animation_item";
+  static constexpr const char* ICON_TEMPLATE_PATH = "Items/chara_confirm_icon";
   // A row's button to its player's card, and its sound.
   static constexpr const char* DETAIL_BUTTON_PATH = "bg";
   static constexpr const char* DETAIL_SE = "se_0008";

@@ -13,6 +13,8 @@ namespace League2Result {
 namespace {
 
 constexpr const char* kAnimName = "mvp_anim";
+// The level text, the "MAX" mark and the gauge.
+constexpr const char* GAUGE_ROOT = "phase4_exp/animation_root";
 
 }  // namespace
 
@@ -35,6 +37,11 @@ void SubWnd2::WorkIcon::Startup(const Node& node, int32_t start_exp, int32_t end
   UpdateBar();
 }
 
+void SubWnd2::WorkIcon::StartMvpAnim(bool is_special) {
+  ShowAt(gameObject(), "phase2_mvp", true);
+  ShowAt(gameObject(), "phase2_mvp/animation_root/point_2by", is_special);
+}
+
 void SubWnd2::WorkIcon::StartScoreAnim(const std::string& score) {
   ShowAt(gameObject(), "phase1_stars_reasons", true);
   SetTextAt(gameObject(), "phase1_stars_reasons/animation_root/_dytext_score", score);
@@ -53,7 +60,8 @@ int32_t SubWnd2::WorkIcon::GetCalcCharaLv(int32_t exp) const {
 }
 
 void SubWnd2::WorkIcon::UpdateBar() {
-  engine::SceneObject* row = gameObject();
+  engine::SceneObject* row = gameObject()->Find(GAUGE_ROOT);
+  if (!row) return;
   SetTextAt(row, "_dytext_lv", "Lv." + std::to_string(_now_lv));
   const bool is_max = _now_lv >= _chara_info_node.GetMaxLv();
   ShowAt(row, "_dytext_lvMAX", is_max);
@@ -87,6 +95,7 @@ void SubWnd2::WorkIcon::AddNowLv(int32_t add_lv) {
 }
 
 void SubWnd2::WorkIcon::StartExpAnim() {
+  ShowAt(gameObject(), "phase4_exp", true);
   _is_anim = true;
   StartRoutine(tmp_mvp_anim_coroutine(), kAnimName);
 }

@@ -40,9 +40,12 @@ class SubWnd2::WorkIcon : public engine::Component {
   int32_t GetNowExp() const { return _now_exp; }
   int32_t GetEndExp() const { return _end_exp; }
 
+  // The MVP's mark, with the special MVP's badge when `is_special`.
+  void StartMvpAnim(bool is_special);
   // The goal count on the icon, shown until EndScoreAnim.
   void StartScoreAnim(const std::string& score);
   void EndScoreAnim();
+  // Shows the level gauge and starts its fill.
   void StartExpAnim();
   bool IsEndMvpAnim() const;
   // The gauge jumps to its end value.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "league/result/Main_League2Result.h"
 #include "league/result/records/StdLeagueResult.h"
 #include "league/result/windows/ResultStepWindows.h"
+#include "league/result/windows/WorkIcon.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
 #include "tests/assets/SspPackFixture.h"
@@ -61,6 +63,20 @@ inline const char* kLeagueAnswer = R"({"res_code": 0,
   "target_user_info_data": {"owner_user_id": 2002, "owner_name": "Rival", "owner_team_name": "Rival FC", "owner_lv": 6, "captain_chara_id": 3002},
   "rental_point_data": {"before_rental_point": 40, "after_rental_point": 65},
   "rental_owner_data": {"owner_user_id": 3003, "owner_name": "Lender", "owner_lv": 9, "captain_chara_id": 3003}})";
+
+// The league answer with another owner record ("result_etc_data_json_str", its quotes
+// escaped as the answer holds them).
+inline std::string AnswerWithEtc(const std::string& etc) {
+  std::string answer = kLeagueAnswer;
+  const std::string from = R"({\"before_lv\":4,\"after_lv\":4})";
+  answer.replace(answer.find(from), from.size(), etc);
+  return answer;
+}
+
+// The growth step's player icon in slot `n` (from 1), below "CharaConfirmSet".
+inline std::string IconPath(int n) {
+  return "Scene/animation_root/animation_item" + std::to_string(n) + "/chara_confirm_icon(Clone)";
+}
 
 class ResultTest : public roadtest::RoadTest {
  protected:
@@ -132,17 +148,25 @@ class ResultTest : public roadtest::RoadTest {
 
   // True while a scorer's goal count waits for its tap.
   bool GoalsWait() const {
-    engine::SceneObject* rows = manager->gameObject()->Find("CharaConfirmSet/Scene/Players");
-    if (!rows) return false;
-    for (engine::SceneObject* row : rows->children()) {
-      engine::SceneObject* mark = row->Find("phase1_stars_reasons");
+    engine::SceneObject* growth = manager->gameObject()->Find("CharaConfirmSet");
+    for (int n = 1; growth && growth->Find(IconPath(n)); ++n) {
+      engine::SceneObject* mark = growth->Find(IconPath(n) + "/phase1_stars_reasons");
       if (mark && mark->activeInHierarchy()) return true;
     }
     return false;
   }
+  // True while the filled player gauges wait for their closing tap.
+  bool FilledGaugesWait() const {
+    engine::SceneObject* growth = manager->gameObject()->Find("CharaConfirmSet");
+    engine::SceneObject* touch = growth ? growth->Find("Scene/TouchScreen") : nullptr;
+    engine::SceneObject* summary = growth ? growth->Find("Scene/exp") : nullptr;
+    const auto& icons = manager->GetSubWnd<League2Result::SubWnd2>()->GetWorkIconList();
+    return touch && touch->activeInHierarchy() && summary && summary->activeSelf() &&
+           std::all_of(icons.begin(), icons.end(), [](auto* icon) { return icon->IsEndMvpAnim(); });
+  }
 
-  // Steps until `done`, tapping the MVP's pop-up, the goal counts and the owner's panel away
-  // whenever they show; counts the frames the pop-up showed in `mvp_frames`.
+  // Steps until `done`, tapping the MVP's pop-up, the goal counts, the filled gauges and the
+  // owner's panel away whenever they show; counts the frames the pop-up showed in `mvp_frames`.
   template <class F>
   bool PassGrowthPopUpsUntil(F done, int* mvp_frames = nullptr) {
     for (int frame = 0; frame < 20000; ++frame) {
@@ -152,7 +176,7 @@ class ResultTest : public roadtest::RoadTest {
       if (popup && popup->activeInHierarchy()) {
         if (mvp_frames) ++*mvp_frames;
         TapMvpMask();
-      } else if (GoalsWait()) {
+      } else if (GoalsWait() || FilledGaugesWait()) {
         if (!h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen")) return false;
       } else if (owner && owner->activeInHierarchy()) {
         if (!h.TapOn(std::string(kRoot) + "Canvas_exp_gage/TouchScreen")) return false;

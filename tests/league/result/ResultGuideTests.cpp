@@ -220,11 +220,9 @@ TEST_F(ResultGuide, EachUnlockedFormationWithARowGetsItsPopUpInOrder) {
                   Dict{{"0", Value(Dict{{"formation_id", Value("9901")}, {"type", Value("4-4-2")}})},
                        {"1", Value(Dict{{"formation_id", Value("9902")}, {"type", Value("3-5-2")}})}})
                   .ok());
-  std::string answer = kLeagueAnswer;
-  const std::string from = R"({\"before_lv\":4,\"after_lv\":4})";
-  answer.replace(answer.find(from), from.size(),
-                 R"({\"before_lv\":4,\"after_lv\":4,\"unlock_formation_ids_str\":\"9901,9999,9902\"})");
-  server.Answer(kResultPath, answer);
+  server.Answer(kResultPath,
+                AnswerWithEtc(
+                    R"({\"before_lv\":4,\"after_lv\":4,\"unlock_formation_ids_str\":\"9901,9999,9902\"})"));
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
   // The way on shows once the rental gauge has run.

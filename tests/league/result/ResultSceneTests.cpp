@@ -42,9 +42,12 @@ TEST_F(ResultTest, ALeagueMatchWalksScoreGrowthRewardAndRentalThenReportsTheEnd)
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "GameEndSet 1/Scene/btn_next"));
   ASSERT_TRUE(Shows<SubWnd2>());
   engine::SceneObject* growth = manager->gameObject()->Find("CharaConfirmSet");
-  EXPECT_TRUE(growth->Find("Scene/Players/0/mvp")->activeSelf());
-  EXPECT_TRUE(growth->Find("Scene/Players/1/injury")->activeSelf());
-  EXPECT_FALSE(growth->Find("Scene/Players/2")->activeSelf());
+  // Two own players in the first two slots; the MVP's mark comes with the entry's middle.
+  EXPECT_TRUE(growth->Find(IconPath(2) + "/injury")->activeSelf());
+  EXPECT_EQ(growth->Find(IconPath(3)), nullptr);
+  ASSERT_TRUE(h.StepUntil([&] { return growth->Find(IconPath(1) + "/phase2_mvp")->activeSelf(); }));
+  EXPECT_FALSE(growth->Find(IconPath(1) + "/phase2_mvp/animation_root/point_2by")->activeSelf());
+  EXPECT_FALSE(growth->Find(IconPath(2) + "/phase2_mvp")->activeSelf());
   // Next comes once the level gauges have filled.
   ASSERT_TRUE(PassGrowth());
   h.Step(2);
@@ -221,11 +224,9 @@ TEST_F(ResultTest, StoryIdsOfMinusOneOrEmptyMeanNoStory) {
 }
 
 TEST_F(ResultTest, AnOwnerLevelUpAndNewFriendSlotsShowTheirPopUpsOneAfterTheOther) {
-  std::string answer = kLeagueAnswer;
-  const std::string from = R"({\"before_lv\":4,\"after_lv\":4})";
-  answer.replace(answer.find(from), from.size(),
-                 R"({\"before_lv\":4,\"after_lv\":5,\"before_friend\":10,\"after_friend\":12})");
-  server.Answer(kResultPath, answer);
+  server.Answer(kResultPath,
+                AnswerWithEtc(
+                    R"({\"before_lv\":4,\"after_lv\":5,\"before_friend\":10,\"after_friend\":12})"));
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
   // The way back shows once the rental points have run.

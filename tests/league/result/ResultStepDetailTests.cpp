@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/masters/UserGrowTable.h"
@@ -13,17 +15,22 @@
 #include "data/item/ItemData.h"
 #include "data/master/MasterTables.h"
 #include "engine/anim/Animator.h"
+#include "engine/draw/SortingLayers.h"
 #include "engine/text/TextLabel.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/WorkIcon.h"
 #include "team/card/CharaDetailWindow.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "tests/league/result/ResultFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace resulttest {
 namespace {
 
 using namespace League2Result;
+
+// Below an icon: its level text, "MAX" mark and gauge.
+constexpr const char* kGauge = "/phase4_exp/animation_root/";
 
 bool Shown(engine::SceneObject* root, const std::string& path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
@@ -33,13 +40,12 @@ bool Shown(engine::SceneObject* root, const std::string& path) {
 // The answer with other players, owner experience and friend values.
 std::string AnswerWith(const std::string& players, const std::string& etc,
                        const std::string& friends) {
-  std::string answer = kLeagueAnswer;
+  std::string answer = AnswerWithEtc(etc);
   const auto swap = [&answer](const std::string& from, const std::string& to) {
     answer.replace(answer.find(from), from.size(), to);
   };
   swap(R"(\"a\":\"1001-101,3001,0,0,50,0,1,0,100,180,2\",\"b\":\"1001-102,3002,0,0,50,0,0,1,50,60,0\")",
        players);
-  swap(R"({\"before_lv\":4,\"after_lv\":4})", etc);
   swap(R"("rental_point_data")", friends + R"("rental_point_data")");
   return answer;
 }
@@ -79,24 +85,24 @@ TEST_F(ResultStepDetail, PlayerGaugesFillToTheirCapsAndTheTopLevelsReadMax) {
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
   auto* growth = manager->GetSubWnd<SubWnd2>();
   ASSERT_EQ(growth->GetWorkIconList().size(), 2u);
-  EXPECT_EQ(TextAt(Growth(), "Scene/Players/0/_dytext_lv"), "Lv.2");
-  EXPECT_FALSE(Shown(Growth(), "Scene/Players/2"));
+  EXPECT_EQ(growth->GetWorkIcon("1001-101")->GetNowLv(), 2);
+  EXPECT_EQ(Growth()->Find(IconPath(3)), nullptr);
   EXPECT_FALSE(Shown(Growth(), "Scene/btn_next"));
   ASSERT_TRUE(PassGrowth());
   const SubWnd2::WorkIcon* a = growth->GetWorkIcon("1001-101");
   const SubWnd2::WorkIcon* b = growth->GetWorkIcon("1001-102");
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->GetNowExp(), 200);
-  EXPECT_EQ(TextAt(Growth(), "Scene/Players/0/_dytext_lv"), "Lv.3");
-  EXPECT_TRUE(Shown(Growth(), "Scene/Players/0/_dytext_lvMAX"));
+  EXPECT_EQ(TextAt(Growth(), IconPath(1) + kGauge + "_dytext_lv"), "Lv.3");
+  EXPECT_TRUE(Shown(Growth(), IconPath(1) + kGauge + "_dytext_lvMAX"));
   EXPECT_EQ(b->GetNowLv(), 4);
   EXPECT_EQ(b->GetBarNowVal(), 80);
   EXPECT_EQ(b->GetBarEndVal(), 100);
-  EXPECT_FALSE(Shown(Growth(), "Scene/Players/1/_dytext_lvMAX"));
-  EXPECT_TRUE(Shown(Growth(), "Scene/Players/1/Lvup"));
-  EXPECT_FALSE(Shown(Growth(), "Scene/Players/1/phase1_stars_reasons"));
+  EXPECT_FALSE(Shown(Growth(), IconPath(2) + kGauge + "_dytext_lvMAX"));
+  EXPECT_TRUE(Shown(Growth(), IconPath(2) + "/Lvup"));
+  EXPECT_FALSE(Shown(Growth(), IconPath(2) + "/phase1_stars_reasons"));
   // The owner climbs from level 1 to 2: 50 of the 200 to level 3.
-  EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "2");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "<i>2</i>");
   EXPECT_EQ(TextAt(Owner(), "banner_bg/exp_gage_bg/exp_gage/_dytext_exp"), "50/200");
   EXPECT_EQ(TextAt(Owner(), "banner_bg/_dytext_got_exp"), "Owner EXP +100");
   EXPECT_TRUE(Shown(Owner(), "banner_bg/levelup"));
@@ -147,7 +153,7 @@ TEST_F(ResultStepDetail, ScorersShowTheirGoalsUntilATapThenTheExperienceSummaryS
       EXPECT_EQ(growth->GetWorkIcon("1001-101")->GetNowExp(), 100);
       EXPECT_FALSE(Shown(Growth(), "Scene/exp"));
       for (size_t row = 0; row < c.marks.size(); ++row) {
-        const std::string mark = "Scene/Players/" + std::to_string(row) + "/phase1_stars_reasons";
+        const std::string mark = IconPath(static_cast<int>(row) + 1) + "/phase1_stars_reasons";
         EXPECT_EQ(Shown(Growth(), mark), !c.marks[row].empty()) << row;
         if (!c.marks[row].empty()) {
           EXPECT_EQ(TextAt(Growth(), mark + "/animation_root/_dytext_score"), c.marks[row]);
@@ -175,7 +181,7 @@ TEST_F(ResultStepDetail, ATapJumpsEveryGaugeToItsEndAndTheOwnersTopLevelReadsMax
   auto* growth = manager->GetSubWnd<SubWnd2>();
   const SubWnd2::WorkIcon* a = growth->GetWorkIcon("1001-101");
   ASSERT_TRUE(a);
-  auto* entry = Growth()->Find("Scene/Players")->GetComponent<engine::Animator>();
+  auto* entry = Growth()->Find(SubWnd2::ENTRY_PATH)->GetComponent<engine::Animator>();
   ASSERT_TRUE(entry && entry->IsInState(SubWnd2::ENTRY_STATE));
   h.Step();
   // The first tap takes the rows' entry to its end.
@@ -195,9 +201,46 @@ TEST_F(ResultStepDetail, ATapJumpsEveryGaugeToItsEndAndTheOwnersTopLevelReadsMax
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen"));
   EXPECT_TRUE(a->IsEndMvpAnim());
   EXPECT_EQ(a->GetNowLv(), 26);
+  // The filled gauges stand with the summary until a further tap; then the owner's panel.
+  h.Step(120);
+  EXPECT_TRUE(Shown(Growth(), "Scene/exp"));
+  EXPECT_FALSE(Shown(manager->gameObject(), "Canvas_exp_gage"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/TouchScreen"));
+  ASSERT_TRUE(h.StepUntil([&] { return Shown(manager->gameObject(), "Canvas_exp_gage"); }));
+  EXPECT_FALSE(Shown(Growth(), "Scene/exp"));
   ASSERT_TRUE(PassGrowth());
-  EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "3");
+  EXPECT_EQ(TextAt(Owner(), "banner_bg/text_exp/_dytext_lv"), "<i>3</i>");
   EXPECT_EQ(TextAt(Owner(), "banner_bg/exp_gage_bg/exp_gage/_dytext_exp"), "MAX");
+}
+
+TEST_F(ResultStepDetail, TheMvpPopUpDrawsOverTheIconsWithItsTitleClearOfTheStepsTitle) {
+  testsupport::Screenshot shot(h.engine());
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+  engine::SceneObject* popup = Growth()->Find("mvp");
+  ASSERT_TRUE(h.StepUntil([&] { return popup->activeInHierarchy(); }));
+  h.Step(30);
+  engine::SortingLayers layers;
+  const auto rank = [&layers](const engine::Drawable* d) {
+    return std::pair{layers.Order(d->sortingLayerName()), d->sortingOrder()};
+  };
+  std::pair<int, int> icons_top{-1, 0};
+  for (const auto* d : Growth()->Find("Scene")->GetComponentsInChildren<engine::Drawable>(true))
+    icons_top = std::max(icons_top, rank(d));
+  // Every part of the pop-up that draws, its dimming mask first, draws over the icons and
+  // their texts.
+  for (auto* d : popup->GetComponentsInChildren<engine::Drawable>(true)) {
+    const engine::Vec3 size = d->bounds().size();
+    if (size.x > 0.0f || size.y > 0.0f) {
+      EXPECT_GT(rank(d), icons_top) << d->gameObject()->name();
+    }
+  }
+  const auto box = [](engine::SceneObject* obj) {
+    return obj->GetComponent<engine::TextLabel>()->bounds();
+  };
+  EXPECT_EQ(TextAt(popup, "Body/text_type"), "MVP");
+  EXPECT_LT(box(popup->Find("Body/text_type")).max().y, box(Growth()->Find("Scene/title")).min().y);
+  EXPECT_FALSE(shot.Save("league_result_mvp").empty());
 }
 
 TEST_F(ResultStepDetail, OnlyAnOwnMvpGetsTheSpeechPopUp) {
@@ -235,9 +278,9 @@ TEST_F(ResultStepDetail, OnceTheStepHasRunARowOpensItsPlayersCard) {
   ASSERT_NE(detail, nullptr);
   ASSERT_TRUE(PassGrowth());
   // Row 0's card is not the user's: nothing opens.
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/Players/0/bg"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/" + IconPath(1) + "/bg"));
   EXPECT_FALSE(detail->activeSelf());
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/Scene/Players/1/bg"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/" + IconPath(2) + "/bg"));
   EXPECT_TRUE(detail->activeSelf());
   EXPECT_EQ(Team::CharaDetailWindow::asset_key(), key);
   GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, false);
@@ -253,7 +296,7 @@ TEST_F(ResultStepDetail, TheOwnerPanelWaitsForATapOrTheBackKeyWithTheBackKeyOffW
     auto* growth = manager->GetSubWnd<SubWnd2>();
     BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
     engine::SceneObject* touch = Owner()->Find("TouchScreen");
-    ASSERT_TRUE(h.StepUntil([&] { return Owner()->activeSelf(); }));
+    ASSERT_TRUE(PassGrowthPopUpsUntil([&] { return Owner()->activeSelf(); }));
     EXPECT_FALSE(back->IsEnableBackButton());
     ASSERT_TRUE(h.StepUntil([&] { return touch->activeSelf(); }));
     EXPECT_TRUE(back->IsEnableBackButton());
