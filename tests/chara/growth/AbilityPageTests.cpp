@@ -270,6 +270,9 @@ TEST_F(AbilityPage, AParameterUpResultShowsItsItemsPicture) {
   ASSERT_TRUE(StepUntil([&] { return Shown("EquipResultDialog"); }));
   EXPECT_EQ(Text(kResult + "_dyText_skillName"), "Shoot Up");
   EXPECT_EQ(IconName(kResult + "icon_bg/_Icon"), "item_picture");
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ability_param_up_result"), "");
 }
 
 // The active tab lists the lending costumes the card owns; the toggle adds the others, locked
