@@ -93,18 +93,19 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
         if (auto picture = StandByPicture(_noImageResourcePath))
           return Succeed(std::any(std::move(picture)));
       }
-      return EndWithoutPicture();
+      return EndNotFound(std::any());
     }
+    if (_dataType == BINARY && IsNotFound(www)) return EndNotFound(std::any(NotFound{}));
     OnError(www.error);
   }
 
-  // The server has no such picture: a retry would get the same answer, so the caller hears of
-  // it without data and the load gives up its slot (nothing is cached; a later request asks
+  // The server has no such file: a retry would get the same answer, so the caller hears of it
+  // unsuccessful and the load gives up its slot (nothing is cached; a later request asks
   // again).
-  void EndWithoutPicture() {
+  void EndNotFound(const std::any& result) {
     auto self = shared_from_this();
-    engine::LogWarning("DataLoaderMgr: the server has no picture at " + _url);
-    if (_onEndCb) _onEndCb(false, _dataType, _url, std::any(), _data);
+    engine::LogWarning("DataLoaderMgr: the server has nothing at " + _url);
+    if (_onEndCb) _onEndCb(false, _dataType, _url, result, _data);
     if (auto holder = _holder.lock()) holder->Release(self);
   }
 

@@ -2,9 +2,9 @@
 
 // Loads single files over HTTP while the game runs (banners, notice pictures, small texts,
 // voice packs): a queue with at most two loads running, each ending in its callback. Pictures
-// and texts are kept in the data cache under their URL. A picture the server does not have (404)
-// ends its load at once; any other failed load waits on the retry panel and keeps its slot until
-// the user retries it.
+// and texts are kept in the data cache under their URL. A picture or binary the server does not
+// have (404) ends its load at once; any other failed load waits on the retry panel and keeps its
+// slot until the user retries it.
 
 #include <any>
 #include <cstdint>
@@ -30,7 +30,11 @@ class DataLoaderMgr : public Singleton<DataLoaderMgr>,
   // engine::Bytes (never cached).
   enum DataType : int32_t { IMG = 1, TEXT = 2, BINARY = 99 };
 
-  // loadingData is empty on failure; cbParam is the caller's value given to requestLoad.
+  // What a BINARY load the server has no file for (404) ends with: no retry follows.
+  struct NotFound {};
+
+  // loadingData is empty on failure (a NotFound for a missing binary); cbParam is the caller's
+  // value given to requestLoad.
   using onEndCb = std::function<void(bool isSuccess, int32_t type, const std::string& url,
                                      const std::any& loadingData, const std::any& cbParam)>;
 

@@ -51,8 +51,16 @@ class VoiceLoadingQueueElement : public LoadingQueue::QueueElement,
     co_await engine::NextFrame{};
   }
 
-  // A failure leaves the key counted: the data loader's retry panel brings a later success.
+  // A failure leaves the key counted: the data loader's retry panel brings a later success. A
+  // set the server has none of ends the load: its lines play silent.
   void onEndLoadImg(bool ok, const std::any& data) {
+    if (!ok && std::any_cast<DataLoaderMgr::NotFound>(&data)) {
+      engine::LogWarning("GameAssetMgr: the server has no voice pack " + _url +
+                         "; its lines play silent");
+      _gameAssetMgr->DecCacheCtrlCnt(_info._ctrl_key);
+      _isLoadingEnd = true;
+      return;
+    }
     if (!ok) return;
     const auto* bytes = std::any_cast<engine::Bytes>(&data);
     if (!bytes) {

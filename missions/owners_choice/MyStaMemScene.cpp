@@ -1,6 +1,7 @@
 #include "missions/owners_choice/MyStaMemScene.h"
 
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
@@ -211,6 +212,15 @@ engine::Routine Controller::InitCoroutine(engine::SceneObject* scene_object) {
     assets->StartLoadAsset_CharaCutin(scene ? scene->GetComponent<MyStaMemSceneManager>() : nullptr,
                                       chara._id, chara._chara_pose, chara._chara_costume,
                                       context->AssetKey());
+  }
+  // The open buttons show the icon of the item a unit opens with; the three heart items keep
+  // the template's.
+  for (const MyStaMemUnitDataM& unit :
+       data.GetMyStaMemUnitDataMManager().GetMyStaMemUnitDataMList()) {
+    const int32_t item = unit.OpenItemId();
+    if (item == -1 || item == 1 || item == 2 || item == 3) continue;
+    assets->StartLoadAsset_Item(scene ? scene->GetComponent<MyStaMemSceneManager>() : nullptr,
+                                Resource::GetImageId_fromItemId(item), context->AssetKey());
   }
   while (!assets->IsEndLoadAsset(context->AssetKey())) co_await engine::NextFrame{};
   AudioManager::LoadSe(MyStaMemSceneManager::SE_NAME);

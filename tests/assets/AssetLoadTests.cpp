@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/CommonConfig.h"
 #include "foundation/singleton/Singleton.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
@@ -295,6 +296,46 @@ TEST_F(AssetLoadTest, FailedVoiceDownloadKeepsItsKeyOpen) {
   h.Step(10);
   EXPECT_FALSE(written);
   EXPECT_FALSE(mgr->IsEndLoadAsset("V"));
+}
+
+TEST_F(AssetLoadTest, AVoiceSetTheServerLacksEndsItsKeyWithoutAPanel) {
+  // Every kind of set: the screen waiting on the key goes on, its lines play silent.
+  struct Case {
+    const char* path;
+    std::function<void(const GameAssetMgr::Callback&)> start;
+  };
+  const Case cases[] = {
+      {"chara_voice1/chara_voice1_0120",
+       [&](auto cb) { mgr->StartLoadAsset_CharaVoice(requester, 120, 1, "V", cb); }},
+      {"chara_voice3/chara_voice3_0120_02",
+       [&](auto cb) { mgr->StartLoadAsset_CharaVoice3(requester, 120, 2, "V", cb); }},
+      {"chara_voice5/chara_voice5_0120_7",
+       [&](auto cb) { mgr->StartLoadAsset_CharaVoice5(requester, 120, 7, "V", cb); }},
+  };
+  DataLoaderMgr::GetInstance()->setup(requester);
+  auto panel = GameLib::ErrorPanelCtrl::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string url = "/" + CommonConfig::PLATFORM_NAME + "/" + c.path;
+    server.Serve("GET", url, testsupport::LoopbackResponse("", 404));
+    const size_t seen = server.RequestCount();
+    bool written = false;
+    c.start([&] { written = true; });
+    EXPECT_FALSE(mgr->IsEndLoadAsset("V"));
+    ASSERT_TRUE(StepUntilEnd("V"));
+    EXPECT_EQ(server.RequestCount(), seen + 1);
+    EXPECT_FALSE(written) << "nothing was written";
+    EXPECT_FALSE(panel->IsErrorPanel());
+    EXPECT_TRUE(DataLoaderMgr::GetInstance()->isLoadingEnd());
+  }
+  // Not remembered as missing: a later load asks again, and a set that is there now lands.
+  server.Serve("GET", "/" + CommonConfig::PLATFORM_NAME + "/chara_voice1/chara_voice1_0120",
+               testsupport::LoopbackResponse(VoicePack("0001", "ogg!")));
+  bool written = false;
+  mgr->StartLoadAsset_CharaVoice(requester, 120, 1, "V", [&] { written = true; });
+  ASSERT_TRUE(StepUntilEnd("V"));
+  EXPECT_TRUE(written);
+  EXPECT_EQ(engine::Files::ReadText(GameAssetMgr::GetCharaVoiceFilePath(120, 1, 0, -1)), "ogg!");
 }
 
 TEST_F(AssetLoadTest, BundleFetchedToDiskLeavesItsKeyOnceWritten) {

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/bundle/AssetBundle.h"
 #include "assets/load/Resource.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
 #include "data/item/UserItemHolder.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "foundation/common/CommonConfig.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/owners_choice/MyStaMemScene.h"
 #include "missions/owners_choice/MyStaMemViewer.h"
@@ -38,6 +43,12 @@ class MyStaMemScene : public missionstest::MissionsTest {
     HoldPictures({}, {{3001, 0, 0}, {3002, 1, 2}, {3003, 0, 0}, {3001, 1, 2}},
                  {{3003, 0, 0}, {3001, 0, 0}});
     HoldStanding({{3001, 0, 0}, {3002, 1, 2}, {3003, 0, 0}, {3001, 1, 2}});
+    // Items are drawn by their own ids here.
+    Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });
+  }
+  void TearDown() override {
+    Resource::SetItemImageLookup({});
+    MissionsTest::TearDown();
   }
   MyStaMemSceneManager* Enter() {
     engine::LoadSceneAsync(MyStaMemSceneManager::SCENE_NAME);
@@ -123,6 +134,47 @@ TEST_F(MyStaMemScene, OpenButtonShowsTheIconOfAnItemOtherThanHearts) {
   EXPECT_EQ(renderer->color().g, 1.0f) << "the template's tint is dropped";
   EXPECT_FALSE(Shown(Unit(*scene, 3), "UnregisteredPage/btn_openSlot/grp_tokenCount/Text"))
       << "only paid hearts carry the label";
+}
+
+TEST_F(MyStaMemScene, TheStartLoadsTheIconOfEachOpeningItemBeforeThePageShows) {
+  // Gold opens unit 3 and a rank item unit 4 here; only the asset server has their icons.
+  std::string units = missionstest::SampleFile("masters/my_stamem_unit_data_m.json");
+  const std::pair<std::string, std::string> swaps[] = {
+      {R"("open_item_id": 2, "open_item_num": 300)", R"("open_item_id": 4, "open_item_num": 300)"},
+      {R"("open_date": 4000, "open_item_id": -1, "open_item_num": 0)",
+       R"("open_date": 4000, "open_item_id": 201, "open_item_num": 1)"}};
+  for (const auto& [from, to] : swaps) {
+    ASSERT_NE(units.find(from), std::string::npos) << from;
+    units.replace(units.find(from), from.size(), to);
+  }
+  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
+      Common::GetLocalInstallFilePath("db/my_stamem_unit_data_m.dat"), units,
+      Common::RESPONSE_ENCRYPT_STR()));
+  std::string reply = missionstest::SampleFile("answers/" + std::string(kGet) + ".json");
+  const std::string unit4 = R"(0\r4\r-1\r-1\r0")";
+  ASSERT_NE(reply.find(unit4), std::string::npos);
+  reply.replace(reply.find(unit4), unit4.size(), R"(0\r4\r-1\r-1\r1")");
+  server.Answer("/" + std::string(kGet), reply);
+  const auto png = engine::Files::ReadText(engine::Resources::PathOf("Texture/Parts/gauge.png"));
+  ASSERT_TRUE(png);
+  for (const auto& [item, name] : {std::pair{4, "gold"}, {201, "notes"}}) {
+    const auto bundle = GameLib::AssetBundle::Pack({{std::string(name) + ".png", *png}});
+    assets.Serve("GET",
+                 "/" + CommonConfig::PLATFORM_NAME + "/" +
+                     Resource::GetPath(Resource::Item, Resource::KindIcon, item) + ".dat",
+                 testsupport::LoopbackResponse(std::string(bundle.begin(), bundle.end())));
+  }
+  MyStaMemSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(assets.RequestCount(), 2u);
+  for (const auto& [unit, name] : {std::pair{3, "gold"}, {4, "notes"}}) {
+    EXPECT_TRUE(Shown(Unit(*scene, unit), "UnregisteredPage/btn_openSlot")) << unit;
+    const auto* icon = Unit(*scene, unit)
+                           ->Find("UnregisteredPage/btn_openSlot/img_icon")
+                           ->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(icon && icon->sprite()) << unit;
+    EXPECT_EQ(icon->sprite()->name(), name) << unit;
+  }
 }
 
 TEST_F(MyStaMemScene, CampaignLine) {

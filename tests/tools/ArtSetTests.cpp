@@ -218,7 +218,10 @@ TEST(ArtSet, ABrokenSourceNamesItsFileAndLeavesTheLastSetAsItWas) {
     const char* text;
   } cases[] = {{"masters/chara_data_m.json", "[1, 2]"},
                {"masters/chara_appearance_data_m.json", "{\"1\": {\"pose\": 0}}"},
-               {"account.json", "not json"}};
+               {"account.json", "not json"},
+               // A voice of the costume set, which no sample heroine speaks from.
+               {"lines/chara_serif_data.json", R"({"3001": [{"no": 1, "voice": "3001/3/6001"}]})"},
+               {"lines/chara_serif_data.json", "[]"}};
   for (const Case& c : cases) {
     const std::string original = engine::Files::ReadText((world / c.file).string()).value();
     ASSERT_TRUE(engine::Files::WriteFile((world / c.file).string(), c.text));
@@ -373,6 +376,32 @@ TEST_F(ArtSetRoundTrip, TeamEditShowsTheInstalledIcons) {
   client.h.Step();
   EXPECT_FALSE(shot.Save("team_edit_art").empty());
   for (const std::string& line : client.h.errors()) ADD_FAILURE() << line;
+}
+
+// The home's navigator fetches her voice set with her lines: the art set's pack lands as Ogg
+// files where her voices are played from. Without the set on the server the boot still
+// reaches home, with no panel, and her lines have no voice file to play.
+TEST_F(ArtSetRoundTrip, TheNavigatorsVoiceSetComesFromTheArtSetAndAMissingOneStopsNothing) {
+  for (const bool served : {true, false}) {
+    SCOPED_TRACE(served ? "served" : "missing");
+    if (!served) fs::remove_all(fs::path(folder / "art") / "files/android/chara_voice1");
+    const std::string dir = data_dir + (served ? "/served" : "/missing");
+    ASSERT_TRUE(engine::Files::MakeDirs(dir));
+    sampletest::ClientStart client(dir, server->BaseUrl());
+    ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
+    engine::SceneObject* obj = engine::FindObject(app::kHomeNaviPath);
+    ASSERT_NE(obj, nullptr);
+    const int32_t chara = obj->GetComponent<NaviChara>()->GetChara();
+    ASSERT_GT(chara, 0);
+    EXPECT_TRUE(server->Log().find("chara_voice1_" + std::to_string(chara)) != std::string::npos)
+        << server->Log();
+    const std::string voice = GameAssetMgr::GetCharaVoiceFilePath(chara, 1, 0, -1);
+    if (served) {
+      EXPECT_EQ(engine::Files::ReadText(voice).value_or("").substr(0, 4), "OggS") << voice;
+    } else {
+      EXPECT_FALSE(engine::Files::Exists(voice)) << voice;
+    }
+  }
 }
 
 TEST_F(ArtSetRoundTrip, TheHomeNavigatorSpeaksInHerLayeredPortrait) {

@@ -32,6 +32,7 @@
 #include "tools/artset/StartupPictures.h"
 #include "tools/artset/StoryArt.h"
 #include "tools/artset/TeamBattleArt.h"
+#include "tools/artset/VoiceArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
@@ -478,6 +479,17 @@ bool WriteRuntimeSheets(Writer& w, std::string* error) {
 
 }  // namespace
 
+// The voice sets are plain files at the paths the client fetches them from (they go to disk
+// only, split by the file cache); not in the install, so a heroine's set is fetched when her
+// lines first load.
+bool WriteVoiceSets(Writer& w, const fs::path& world, std::string* error) {
+  const auto sets = DrawVoiceSets(world, error);
+  if (!sets) return false;
+  for (const VoiceSet& set : *sets)
+    if (!w.Plain("android/" + set.path, set.bytes, error)) return false;
+  return true;
+}
+
 bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   // Every picture with text needs the font: fail now rather than draw pictures without it.
   Picture probe(8, 8);
@@ -499,6 +511,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteBingoArt(writer, error) &&
                      WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
                      WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
+                     WriteVoiceSets(writer, paths.world, error) &&
                      writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);

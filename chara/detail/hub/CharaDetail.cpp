@@ -4,15 +4,16 @@
 #include "chara/navi/status/CharaZoom.h"
 
 #include "assets/cache/DataCache.h"
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/HubNavi.h"
-#include "chara/detail/list/ConditionManager.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
+#include "display/sound/AudioManager.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -69,6 +70,17 @@ engine::Routine SendCardRequest(std::string key, const char* url, int32_t man_id
 }
 
 }  // namespace
+
+const std::vector<std::string>& CharaDetail::_load_se() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (int n = 21; n <= 37; ++n) list.push_back("se_00" + std::to_string(n));
+    for (const char* name : {"se_0103", "se_0105", "se_0109", "se_0113", "se_0107"})
+      list.emplace_back(name);
+    return list;
+  }();
+  return names;
+}
 
 CharaDetail::CharaDetail() = default;
 
@@ -175,13 +187,17 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
     if (!alive.lock()) co_return;
   }
   if (runner && card) {
-    // The navigator stands in the card's look: her standing picture first.
+    // Every costume of this card (the navigator takes her look, the costume tab and the zoom
+    // change it) and the icons of every owned card.
+    GameLib::CharaAssetLoads* loads = GameLib::CharaAssetLoads::GetInstance().get();
+    loads->StartLoad_Chara(NEED_RELEASE_KEY, std::vector<int32_t>{StdChara::_man_id}, true, runner);
+    loads->StartLoad_CharaIcon(runner);
+  }
+  for (const std::string& name : _load_se()) AudioManager::LoadSe(name);
+  if (runner && card) {
     GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
-    assets->StartLoadAsset_Chara(runner, card->_chara_id, card->_pose, card->_costume,
-                                 ConditionManager::NeedReleaseAssetKey);
     std::weak_ptr<bool> alive = _alive;
-    while (!assets->IsEndLoadAsset(ConditionManager::NeedReleaseAssetKey))
-      co_await engine::NextFrame{};
+    while (!assets->IsEndLoadAsset(NEED_RELEASE_KEY)) co_await engine::NextFrame{};
     if (!alive.lock()) co_return;
   }
   if (before_open) before_open();
@@ -440,6 +456,7 @@ engine::Routine CharaDetail::ReleaseCoroutine() {
 void CharaDetail::Destroy() {
   if (!_isEndInit) return;
   for (auto& [menu, tab] : _tabs) tab->OnDestoryScene();
+  for (const std::string& name : _load_se()) AudioManager::UnloadSe(name);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(NEED_RELEASE_KEY);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("CharaPresent");
   NaviChara::ReleaseAssetSerifData();

@@ -60,6 +60,8 @@ class CharaDetail : public BackButtonInterface {
   static constexpr const char* GET_CHARA_URL = "web/chara/get_chara.php";
   static constexpr const char* RENTAL_URL = "web/chara/exe_chara_rental.php";
   static constexpr const char* EXTEND_DATA_KEY = "training_menu_extend_data";
+  // The effects the hub and its tabs play, loaded while the hub is open.
+  static const std::vector<std::string>& _load_se();
   // False: the status page's line list must be built again (a new page, a costume change).
   static inline bool _update_navi_serif = false;
 

@@ -3,9 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/ComponentTab.h"
 #include "chara/growth/ability/AbilityPage.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "data/skill/SkillData.h"
 
 namespace Chara::Appearance::Ability {
 
@@ -34,6 +39,7 @@ class AbilityTab : public CharaDetailTab {
   void Open() override {
     if (!_page) return;
     _page->Setup();
+    LoadItemPictures();
     _page->Open();
   }
   void Close() override {
@@ -41,6 +47,20 @@ class AbilityTab : public CharaDetailTab {
   }
 
  private:
+  // The result dialog shows a parameter-up skill as its item's picture.
+  void LoadItemPictures() const {
+    GameLib::GameMgr* game = GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get()
+                                                           : nullptr;
+    engine::Component* runner = game ? game->GetSystemScenebehaviour() : nullptr;
+    auto assets = GameLib::GameAssetMgr::GetInstance();
+    for (const auto& ability : _model->data.GetDataManager()._paramUpSkillAbilityDataList) {
+      const auto skill = ability ? GameLib::GameMgr::GetSkillData(ability->GetSkillId()) : nullptr;
+      if (!skill || !skill->IsParamUp()) continue;
+      assets->StartLoadAsset_Item(runner, Resource::GetImageId_fromItemId(skill->_item_id),
+                                  kAssetKey);
+    }
+  }
+
   std::shared_ptr<PageModel> _model = std::make_shared<PageModel>();
   engine::ObjRef<TopPage> _page;
 };

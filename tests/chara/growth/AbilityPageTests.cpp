@@ -104,6 +104,16 @@ class AbilityPage : public roadtest::RoadTest {
     cards[101] = card;
     GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
 
+    // The parameter-up skill's item picture (an item the lookup does not know) is held as
+    // loaded, so the page's opening does not wait on the asset server.
+    auto texture = engine::Texture::Create(4, 4, {0.4f, 0.8f, 0.5f, 1}, "item");
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "item_picture");
+    GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+        GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
+        GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(Resource::GetImageId_fromItemId(0)),
+                             {sprite}),
+        "AbilityPageTests");
+
     root = engine::CreateObject("Hub");
     // The hub's controller, set up as the list scene sets it up.
     sort_filter.Init();
@@ -118,6 +128,7 @@ class AbilityPage : public roadtest::RoadTest {
   }
   void TearDown() override {
     GameLib::MasterTables::Instance().Clear();
+    GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("AbilityPageTests", true);
     GameLib::GameMgr::FreeInstance();
     BackButtonInterfaceClass::ResetInterfaceClass();
     GameLib::GameMgr::SetUIMaker({});
@@ -241,6 +252,27 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   BackKey();
   EXPECT_FALSE(Shown("EquipResultDialog"));
   EXPECT_EQ(BackTargets(), 0u);
+}
+
+// A parameter-up skill's result shows its item's picture, which the page's opening loaded (the
+// list rows keep the parameter-up icon).
+TEST_F(AbilityPage, AParameterUpResultShowsItsItemsPicture) {
+  auto card = GameLib::GameMgr::GetInstance()->GetCharaData(101);
+  card->_league_game = 10;
+  tab->Setup(101, std::string("0101"));
+  tab->Open();
+  ASSERT_TRUE(Tap("Window/tab_param_up/btn"));
+  EXPECT_EQ(IconName("Window/Scroll View/List/row0/_icon"), "99999999");
+  ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_equip"));
+  ASSERT_TRUE(Tap(kEquipDialog + "btn_confirm"));
+  server.Answer(kEquip, R"({"res_code":0})");
+  ASSERT_TRUE(Tap("EquipConfirmDialog/window/btn_ok"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("EquipResultDialog"); }));
+  EXPECT_EQ(Text(kResult + "_dyText_skillName"), "Shoot Up");
+  EXPECT_EQ(IconName(kResult + "icon_bg/_Icon"), "item_picture");
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ability_param_up_result"), "");
 }
 
 // The active tab lists the lending costumes the card owns; the toggle adds the others, locked
