@@ -31,34 +31,9 @@ void League2DataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status)
   _scout_url = text("scout_url");
 }
 
-namespace {
-
-// Whether `text` is a real time written as "yyyy-MM-dd HH:mm:ss", the form the clock writes:
-// then it is its own standard form (the master files mostly hold their times so).
-bool IsStandardTimeText(std::string_view text) {
-  constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
-  if (text.size() != kShape.size()) return false;
-  int fields[6] = {};
-  int field = 0;
-  for (std::size_t i = 0; i < kShape.size(); ++i) {
-    const char c = text[i];
-    if (kShape[i] != 'd') {
-      if (c != kShape[i]) return false;
-      ++field;
-    } else if (c < '0' || c > '9') {
-      return false;
-    } else {
-      fields[field] = fields[field] * 10 + (c - '0');
-    }
-  }
-  return DateTime::FromParts(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5])
-      .has_value();
-}
-
-}  // namespace
-
 CompactText League2DataM::recreateTimeStr(CompactText text, ReadStatus& status) {
-  if (IsStandardTimeText(text)) return text;
+  // A real time in the standard form already is what it would be rewritten to.
+  if (TimeManager::TryStandardDateTime(text)) return text;
   if (text.empty()) {
     // The unset time, read as the clock's least time (most rows leave some times out).
     static const std::string least = DateTime::MinValue().Format(TimeManager::kStandardFormat);
