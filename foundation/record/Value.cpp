@@ -235,7 +235,7 @@ std::uint32_t DictKeys::SharedPosition(std::string_view key) const {
   return found;
 }
 
-std::uint32_t* DictKeys::BuildSharedIndex(std::uint32_t* index) const {
+__attribute__((noinline)) std::uint32_t* DictKeys::BuildSharedIndex(std::uint32_t* index) const {
   const std::size_t capacity = SlotsFor(_count, 16);
   auto* built = new std::uint32_t[capacity + kSharedIndexHead]();  // zeroed: every slot free
   built[0] = static_cast<std::uint32_t>(capacity - 1);
@@ -381,6 +381,23 @@ const std::uint32_t* Dict::Index() const {
 }
 
 std::uint32_t Dict::FindPosition(std::string_view key) const {
+  // A dictionary's own keys, searched or through its index; apart from the rows' road below so
+  // that it stays short.
+  const auto own_position = [this](std::string_view wanted) __attribute__((noinline)) {
+    const std::uint32_t* index = Index();
+    if (!index) {
+      for (std::size_t i = 0; i < _size; ++i) {
+        if (SameKey(KeyAt(i), wanted)) return static_cast<std::uint32_t>(i);
+      }
+      return kNoEntry;
+    }
+    const std::size_t mask = index[0];
+    for (std::size_t slot = HashKey(wanted) & mask;; slot = (slot + 1) & mask) {
+      const std::uint32_t stored = index[slot + 1];
+      if (stored == 0) return kNoEntry;
+      if (SameKey(KeyAt(stored - 1), wanted)) return stored - 1;
+    }
+  };
   // The rows of a table share their key list: one index of it serves them all, where each
   // row would search its keys or build an index of its own.
   if (_size >= kSharedLookupFrom && _keys && !_keys->Alone()) {
@@ -395,19 +412,7 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
       return kNoEntry;
     }
   }
-  const std::uint32_t* index = Index();
-  if (!index) {
-    for (std::size_t i = 0; i < _size; ++i) {
-      if (SameKey(KeyAt(i), key)) return static_cast<std::uint32_t>(i);
-    }
-    return kNoEntry;
-  }
-  const std::size_t mask = index[0];
-  for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t stored = index[slot + 1];
-    if (stored == 0) return kNoEntry;
-    if (SameKey(KeyAt(stored - 1), key)) return stored - 1;
-  }
+  return own_position(key);
 }
 
 void Dict::Reserve(std::size_t count) {
@@ -455,7 +460,8 @@ void Dict::Clear() noexcept {
   if (_keys) ReleaseKeys();
 }
 
-const Value* Dict::Find(std::string_view key) const {
+// Every reader of a row asks here: its quick roads are made one piece of code.
+__attribute__((flatten)) const Value* Dict::Find(std::string_view key) const {
   const std::uint32_t position = FindPosition(key);
   return position == kNoEntry ? nullptr : &_data[position];
 }
