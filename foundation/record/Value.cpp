@@ -183,30 +183,75 @@ void DictKeys::DropIndex() noexcept {
   }
 }
 
-std::uint32_t DictKeys::SharedPosition(std::string_view key) const {
-  std::uint32_t* index = _index.load(std::memory_order_acquire);
-  if (!index) {
-    const std::size_t capacity = SlotsFor(_count, 16);
-    auto* built = new std::uint32_t[capacity + 2]();  // zeroed: every slot free
-    built[0] = static_cast<std::uint32_t>(capacity - 1);
-    built[1] = EnterPositions(
-        _count, [this](std::size_t i) -> const std::string& { return Slots()[i]; }, built + 2,
-        capacity - 1, true);
-    // Holders on other threads may race to build it: one publishes, the others use that one.
-    if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
-                                       std::memory_order_acquire)) {
-      index = built;
-    } else {
-      delete[] built;
-    }
-  }
-  if (index[1]) return kRepeated;
+namespace {
+
+// Row readers look a row's keys up in about its columns' order: the position after the one
+// found last on this thread is tried before the index. Only a hint: a list without repeated
+// keys that holds `key` there has it nowhere else, whatever list the hint was left by.
+struct NextKeyGuess {
+  const DictKeys* keys = nullptr;
+  std::uint32_t next = 0;
+};
+thread_local NextKeyGuess next_key_guess;
+
+// One of 64 bits for a key from its length and first letter: readers ask rows for many
+// columns a table may lack, and a key whose bit no key of the list sets is absent unhashed.
+std::uint64_t KeySketch(std::string_view key) noexcept {
+  const unsigned first = key.empty() ? 0u : static_cast<unsigned char>(key[0]);
+  return std::uint64_t{1} << ((first + 8 * key.size()) & 63);
+}
+
+// The shared index: the mask, whether a key repeats, the keys' sketch bits (two words), then
+// key position + 1 per slot (0 free).
+constexpr std::size_t kSharedIndexHead = 4;
+
+// The search of a shared index over the list's keys `keys`, apart from SharedPosition so that
+// the quick answers before it stay short.
+[[gnu::noinline]] std::uint32_t ProbeSharedIndex(const std::uint32_t* index,
+                                                 const std::string* keys, std::string_view key) {
   const std::size_t mask = index[0];
   for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t stored = index[slot + 2];
-    if (stored == 0) return kAbsent;
-    if (Dict::SameKey(Slots()[stored - 1], key)) return stored - 1;
+    const std::uint32_t stored = index[slot + kSharedIndexHead];
+    if (stored == 0) return DictKeys::kAbsent;
+    if (Dict::SameKey(keys[stored - 1], key)) return stored - 1;
   }
+}
+
+}  // namespace
+
+std::uint32_t DictKeys::SharedPosition(std::string_view key) const {
+  std::uint32_t* index = _index.load(std::memory_order_acquire);
+  if (!index) index = BuildSharedIndex(index);
+  if (index[1]) return kRepeated;
+  NextKeyGuess& guess = next_key_guess;
+  if (guess.keys == this && guess.next < _count && Dict::SameKey(Slots()[guess.next], key)) {
+    return guess.next++;
+  }
+  std::uint64_t sketch;
+  std::memcpy(&sketch, index + 2, sizeof sketch);
+  if (!(sketch & KeySketch(key))) return kAbsent;
+  const std::uint32_t found = ProbeSharedIndex(index, &(*this)[0], key);
+  if (found != kAbsent) guess = {this, found + 1};
+  return found;
+}
+
+__attribute__((noinline)) std::uint32_t* DictKeys::BuildSharedIndex(std::uint32_t* index) const {
+  const std::size_t capacity = SlotsFor(_count, 16);
+  auto* built = new std::uint32_t[capacity + kSharedIndexHead]();  // zeroed: every slot free
+  built[0] = static_cast<std::uint32_t>(capacity - 1);
+  built[1] = EnterPositions(
+      _count, [this](std::size_t i) -> const std::string& { return Slots()[i]; },
+      built + kSharedIndexHead, capacity - 1, true);
+  std::uint64_t sketch = 0;
+  for (std::uint32_t i = 0; i < _count; ++i) sketch |= KeySketch(Slots()[i]);
+  std::memcpy(built + 2, &sketch, sizeof sketch);
+  // Holders on other threads may race to build it: one publishes, the others use that one.
+  if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
+                                     std::memory_order_acquire)) {
+    return built;
+  }
+  delete[] built;
+  return index;
 }
 
 std::uint32_t DictKeys::Add(DictKeys*& keys, std::string_view key) {
@@ -336,6 +381,23 @@ const std::uint32_t* Dict::Index() const {
 }
 
 std::uint32_t Dict::FindPosition(std::string_view key) const {
+  // A dictionary's own keys, searched or through its index; apart from the rows' road below so
+  // that it stays short.
+  const auto own_position = [this](std::string_view wanted) __attribute__((noinline)) {
+    const std::uint32_t* index = Index();
+    if (!index) {
+      for (std::size_t i = 0; i < _size; ++i) {
+        if (SameKey(KeyAt(i), wanted)) return static_cast<std::uint32_t>(i);
+      }
+      return kNoEntry;
+    }
+    const std::size_t mask = index[0];
+    for (std::size_t slot = HashKey(wanted) & mask;; slot = (slot + 1) & mask) {
+      const std::uint32_t stored = index[slot + 1];
+      if (stored == 0) return kNoEntry;
+      if (SameKey(KeyAt(stored - 1), wanted)) return stored - 1;
+    }
+  };
   // The rows of a table share their key list: one index of it serves them all, where each
   // row would search its keys or build an index of its own.
   if (_size >= kSharedLookupFrom && _keys && !_keys->Alone()) {
@@ -350,19 +412,7 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
       return kNoEntry;
     }
   }
-  const std::uint32_t* index = Index();
-  if (!index) {
-    for (std::size_t i = 0; i < _size; ++i) {
-      if (SameKey(KeyAt(i), key)) return static_cast<std::uint32_t>(i);
-    }
-    return kNoEntry;
-  }
-  const std::size_t mask = index[0];
-  for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t stored = index[slot + 1];
-    if (stored == 0) return kNoEntry;
-    if (SameKey(KeyAt(stored - 1), key)) return stored - 1;
-  }
+  return own_position(key);
 }
 
 void Dict::Reserve(std::size_t count) {
@@ -410,7 +460,8 @@ void Dict::Clear() noexcept {
   if (_keys) ReleaseKeys();
 }
 
-const Value* Dict::Find(std::string_view key) const {
+// Every reader of a row asks here: its quick roads are made one piece of code.
+__attribute__((flatten)) const Value* Dict::Find(std::string_view key) const {
   const std::uint32_t position = FindPosition(key);
   return position == kNoEntry ? nullptr : &_data[position];
 }

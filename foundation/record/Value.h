@@ -56,6 +56,9 @@ class alignas(std::string) DictKeys {
 
  private:
   explicit DictKeys(std::uint32_t capacity) noexcept : _capacity(capacity) {}
+  // Builds the index SharedPosition reads, or takes the one another holder published first
+  // (`seen`: the list's index as last read, null).
+  std::uint32_t* BuildSharedIndex(std::uint32_t* seen) const;
   void DropIndex() noexcept;
   std::string* Slots() noexcept { return reinterpret_cast<std::string*>(this + 1); }
   const std::string* Slots() const noexcept {
@@ -65,7 +68,7 @@ class alignas(std::string) DictKeys {
   std::atomic<std::uint32_t> _refs{1};
   std::uint32_t _count = 0;
   std::uint32_t _capacity;
-  // Slot 0 the mask, slot 1 whether a key repeats, then key position + 1 per slot (0 free).
+  // Built by the first shared lookup (see BuildSharedIndex).
   mutable std::atomic<std::uint32_t*> _index{nullptr};
 };
 

@@ -107,6 +107,8 @@ std::optional<DateTime> ParseDigits(std::string_view t) {
 // them.
 std::optional<DateTime> ParseAnyForm(std::string_view text) {
   if (text.empty()) return DateTime::MinValue();
+  // The commonest form by far, read by position; any other text takes the general road.
+  if (auto standard = TimeManager::TryStandardDateTime(text)) return standard;
   const bool dash = text.find('-') != std::string_view::npos;
   const bool slash = text.find('/') != std::string_view::npos;
   if (dash && slash) return std::nullopt;
@@ -244,6 +246,25 @@ DateTime TimeManager::String2DateTime2(std::string_view text) {
 }
 DateTime TimeManager::String2DateTime3(std::string_view text) {
   return ParseOrEmpty(text);
+}
+
+std::optional<DateTime> TimeManager::TryStandardDateTime(std::string_view text) {
+  constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != kShape.size()) return std::nullopt;
+  int fields[6] = {};
+  int field = 0;
+  for (std::size_t i = 0; i < kShape.size(); ++i) {
+    const char c = text[i];
+    if (kShape[i] != 'd') {
+      if (c != kShape[i]) return std::nullopt;
+      ++field;
+    } else if (c < '0' || c > '9') {
+      return std::nullopt;
+    } else {
+      fields[field] = fields[field] * 10 + (c - '0');
+    }
+  }
+  return DateTime::FromParts(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
 }
 
 std::optional<DateTime> TimeManager::TryString2DateTime(std::string_view text) {

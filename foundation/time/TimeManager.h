@@ -61,6 +61,9 @@ class TimeManager {
   static DateTime String2DateTime2(std::string_view text);
   static DateTime String2DateTime3(std::string_view text);
   static std::optional<DateTime> TryString2DateTime(std::string_view text);
+  // A text written exactly in kStandardFormat, read by position; none for any other text and
+  // for a time that does not exist.
+  static std::optional<DateTime> TryStandardDateTime(std::string_view text);
   static std::optional<DateTime> TryString2DateTime2(std::string_view text);
   static std::optional<DateTime> TryString2DateTime3(std::string_view text);
 

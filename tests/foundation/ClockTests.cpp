@@ -122,8 +122,14 @@ TEST(ClockParsers, FormsTable) {
       {"2016-13-01 00:00:00", std::nullopt},  // month out of range
       {"2015-02-29 00:00:00", std::nullopt},  // not a leap year
       {"2016-01-01 00:00:xx", std::nullopt},  // not digits
-      {"2016010100", std::nullopt},           // short positional text
-      {"2016-01/01 00:00:00", std::nullopt},  // both separators
+      {"2016-12-31 23:59:59", At(2016, 12, 31, 23, 59, 59)},
+      {"2016-01-01 24:00:00", std::nullopt},    // hour out of range
+      {"2016-01-01 00:60:00", std::nullopt},    // minute out of range
+      {"2016-01-01T00:00:00", std::nullopt},    // another separator
+      {"2016-01-01 00:00:0+", std::nullopt},    // a sign in place of a digit
+      {"+2016-1-01 00:00:00", At(2016, 1, 1)},  // as long as the standard form, not in it
+      {"2016010100", std::nullopt},             // short positional text
+      {"2016-01/01 00:00:00", std::nullopt},    // both separators
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

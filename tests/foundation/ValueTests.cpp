@@ -508,6 +508,51 @@ TEST(ValueTest, RowsSharingAKeyListFindWhatALinearSearchFinds) {
   EXPECT_EQ(copy.Find("e"), nullptr);
 }
 
+// A row reader asks for keys in column order, out of it, and for columns the table lacks
+// (some as long as a column and with its first letter, some no column resembles), with rows
+// of two tables interleaved: every answer is the one a search of the row's own keys gives.
+TEST(ValueTest, RowLookupsInAnyOrderAndForMissingColumnsFindWhatASearchFinds) {
+  const std::vector<std::vector<std::string>> tables = {
+      {"id", "league_id", "name", "", "start_time", "end_time", "v"},
+      {"name", "id", "levels_id", "end_time", "x", "league_ix"},
+  };
+  std::vector<std::vector<Dict>> rows(tables.size());
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    Dict columns;
+    for (const std::string& key : tables[t]) columns.AppendNew(key, Value());
+    for (int r = 0; r < 3; ++r) {
+      Dict row;
+      for (std::size_t c = 0; c < tables[t].size(); ++c) {
+        row.AppendNewLike(columns, c, static_cast<int>(t * 100 + c * 10) + r);
+      }
+      rows[t].push_back(std::move(row));
+    }
+  }
+  const std::vector<std::vector<std::string>> reads = {
+      {"id", "league_id", "name", "", "start_time", "end_time", "v"},  // column order
+      {"v", "end_time", "start_time", "", "name", "league_id", "id"},  // reversed
+      {"league_ix", "id", "league_id", "levels_id", "lx", "name", "x", "end_timf", "e"},
+      {"", "", "id", "id", "name", "nam", "names", "v", "w", "end_time", "x"},
+  };
+  const auto expected = [](const Dict& row, const std::string& key) -> const Value* {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (row.EntryAt(i).first == key) return &row.EntryAt(i).second;
+    }
+    return nullptr;
+  };
+  for (const auto& read : reads) {
+    for (int r = 0; r < 3; ++r) {
+      for (const std::string& key : read) {
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+          const Dict& row = rows[t][r];
+          EXPECT_EQ(row.Find(key), expected(row, key))
+              << "table " << t << " row " << r << " key \"" << key << "\"";
+        }
+      }
+    }
+  }
+}
+
 TEST(ValueTest, EntriesKeepTheirKeysThroughWritesToTheirValues) {
   Dict d;
   for (int i = 0; i < 20; ++i) d.AppendNew("key_" + std::to_string(i), i);

@@ -31,14 +31,21 @@ void League2DataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status)
   _scout_url = text("scout_url");
 }
 
-std::string League2DataM::recreateTimeStr(std::string_view text, ReadStatus& status) {
+CompactText League2DataM::recreateTimeStr(CompactText text, ReadStatus& status) {
+  // A real time in the standard form already is what it would be rewritten to.
+  if (TimeManager::TryStandardDateTime(text)) return text;
+  if (text.empty()) {
+    // The unset time, read as the clock's least time (most rows leave some times out).
+    static const std::string least = DateTime::MinValue().Format(TimeManager::kStandardFormat);
+    return CompactText(least);
+  }
   // The clock's reader takes the 14-digit form as well as the separated ones.
   const std::optional<DateTime> time = TimeManager::TryString2DateTime(text);
   if (!time) {
-    status.Fail("time \"" + std::string(text) + "\" is not a time text");
-    return std::string(text);
+    status.Fail("time \"" + text.str() + "\" is not a time text");
+    return text;
   }
-  return time->Format(TimeManager::kStandardFormat);
+  return CompactText(time->Format(TimeManager::kStandardFormat));
 }
 
 bool League2DataM::IsEvent_ScoreAttack() const {

@@ -28,7 +28,7 @@ class League2DataM : public std::enable_shared_from_this<League2DataM> {
   void SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status);
   // A 14-digit "yyyyMMddHHmmss" or any time text the clock reads, as "yyyy-MM-dd HH:mm:ss";
   // the empty text is "0001-01-01 00:00:00". A malformed text fails `status`.
-  static std::string recreateTimeStr(std::string_view text, ReadStatus& status);
+  static CompactText recreateTimeStr(CompactText text, ReadStatus& status);
 
   bool IsEvent() const { return _event_flg > 0; }
   // Whether the event manager counts the league's event as a score attack.

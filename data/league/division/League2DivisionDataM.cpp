@@ -1,5 +1,7 @@
 #include "data/league/division/League2DivisionDataM.h"
 
+#include <utility>
+
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "foundation/time/TimeManager.h"
@@ -39,7 +41,7 @@ void League2DivisionDataM::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus&
   _unlock_league_id = integer("unlock_league_id");
   _unlock_start_time = text("unlock_start_time");
   if (!_unlock_start_time.empty()) {
-    _unlock_start_time = League2DataM::recreateTimeStr(_unlock_start_time, status);
+    _unlock_start_time = League2DataM::recreateTimeStr(std::move(_unlock_start_time), status);
   }
   _unlock_type = integer("unlock_type");
   _unlock_val = integer("unlock_val");

@@ -30,16 +30,24 @@ TEST_F(Divisions, LeagueTimesAreRewrittenToTheStandardForm) {
   struct Case {
     Value time;  // null: the key is absent
     std::string expected;
+    bool read = true;  // false: the time fails the row and is kept as written
   };
   for (const Case& c :
        {Case{Value(), "0001-01-01 00:00:00"}, Case{Value("20160101000000"), "2016-01-01 00:00:00"},
         Case{Value("2016-03-04 05:06:07"), "2016-03-04 05:06:07"},
         Case{Value("2016/03/04 05:06:07"), "2016-03-04 05:06:07"},
+        Case{Value("2016-3-04 5:06:07"), "2016-03-04 05:06:07"},
+        Case{Value("2016-02-29 23:59:59"), "2016-02-29 23:59:59"},
+        Case{Value("2015-02-29 23:59:59"), "2015-02-29 23:59:59", false},
+        Case{Value("2016-03-04 05:06:60"), "2016-03-04 05:06:60", false},
+        Case{Value("2016-03-04T05:06:07"), "2016-03-04T05:06:07", false},
+        Case{Value("0000-01-01 00:00:00"), "0000-01-01 00:00:00", false},
         Case{Value(""), "0001-01-01 00:00:00"}}) {
     Dict row{{"league_id", "7"}, {"event_flg", 1}, {"scout_url", "s"}};
     if (!c.time.IsNull()) row.Set("start_time", c.time);
     League2DataM league;
-    ASSERT_TRUE(Read(league, &League2DataM::SetData_fromMetaObj, row).ok()) << c.time.ToText();
+    EXPECT_EQ(Read(league, &League2DataM::SetData_fromMetaObj, row).ok(), c.read)
+        << c.time.ToText();
     EXPECT_EQ(league._start_time, c.expected) << c.time.ToText();
     EXPECT_EQ(league._end_result_time, "0001-01-01 00:00:00");
     EXPECT_EQ(league._league_id, 7);
