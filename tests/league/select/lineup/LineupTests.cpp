@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
 #include "team/card/CharaDetailWindow.h"
+#include "tests/data/event/EventTestRows.h"
 #include "tests/league/select/lineup/LineupFixture.h"
 #include "ui/scene/OnOffBehaviour.h"
 
@@ -168,7 +169,7 @@ TEST_F(LineupTest, HoldingABenchPlayerOpensHerDetailWhichTheBackKeyClosesFirst) 
   GiveDeck(1, {11, 12}, {41});
   ToLineup();
   auto icons = Panel().GetTeamEditNodeList();
-  auto* detail = TeamEditWnd().gameObject()->Find("PlayerDetailWindow");
+  auto* detail = manager->gameObject()->Find("PlayerDetailWindow");
   ASSERT_NE(detail, nullptr);
   ASSERT_EQ(icons.size(), 12u);
   Panel().OnClickPressed(nullptr, icons[11]);
@@ -177,6 +178,40 @@ TEST_F(LineupTest, HoldingABenchPlayerOpensHerDetailWhichTheBackKeyClosesFirst) 
   EXPECT_FALSE(detail->activeSelf());
   h.Step(3);
   EXPECT_EQ(manager->ActiveSubWnd(), &TeamEditWnd()) << "the key closed the detail only";
+}
+
+TEST_F(LineupTest, TheSceneCountsTheEventBonusOfTheFirstElevenInAnEventMatchOnly) {
+  const DateTime saved_now = TimeManager::GetNowDateTime();
+  TimeManager::SetBaseTime("2024-05-01 11:00:00");
+  Dict master;
+  master.Set("0", Value(eventtest::EventRow(1, 1)));
+  ASSERT_TRUE(GameLib::EventMasterDataHolder::GetInstance()->SetData(master).ok());
+  ASSERT_TRUE(GameLib::EventDataMgr::GetInstance()->SetData2("0\t1,0,0,0,0"));
+  // Every heroine of the deck, the bench player too, brings 10 per cent.
+  Dict rows;
+  for (int32_t man_id = 1; man_id <= 12; ++man_id) {
+    rows.Set(std::to_string(man_id), Value(Dict{{"chara_id", Value((3000 + man_id) * 10000)},
+                                                {"event_id", Value(1)},
+                                                {"type", Value(1)},
+                                                {"param", Value(110)}}));
+  }
+  ASSERT_TRUE(GameLib::EventCharaDataMgr::GetInstance()->SetEventCharaData(rows).ok());
+  GiveDeck(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12});
+  ToLineup();
+  ASSERT_GT(Panel().GetTeamEditNodeList().size(), 11u);
+  struct Case {
+    int32_t event_flg;
+    int32_t total;
+  };
+  for (const Case& c : {Case{1, 110}, Case{0, 0}}) {
+    manager->GetLeagueDataM(1)->_event_flg = c.event_flg;
+    EXPECT_EQ(manager->GetCalcEventTotalPoint(Panel()), c.total) << "event flag " << c.event_flg;
+    EXPECT_EQ(manager->GetEventTotalPoint(), c.total) << "event flag " << c.event_flg;
+  }
+  GameLib::EventMasterDataHolder::FreeInstance();
+  GameLib::EventDataMgr::FreeInstance();
+  GameLib::EventCharaDataMgr::FreeInstance();
+  TimeManager::SetBaseTime(saved_now);
 }
 
 }  // namespace

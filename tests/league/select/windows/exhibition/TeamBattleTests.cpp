@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "data/UserDataManager.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/exhibition/Event2LeagueCharaSpDataM.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
+#include "data/league/teambattle/TeamBtlData.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "foundation/time/TimeManager.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
@@ -66,6 +68,11 @@ class TeamBattleTest : public ExhibitionTest {
 };
 
 TEST_F(TeamBattleTest, PanelFollowsThePhaseAndTheSideIsChosenAfterAConfirmation) {
+  using GameLib::UserDataManager;
+  const auto team_battle_block = [] {
+    return UserDataManager::GetInstance()->Get<TeamBtlData>(UserDataManager::DataType::TEAM_BATTLE);
+  };
+  UserDataManager::GetInstance()->SetData(UserDataManager::DataType::TEAM_BATTLE, nullptr);
   TimeManager::SetBaseTime("2016-01-01 12:00:00");
   OpenExhibitions();
   const auto battle = AddExhibition(6001, 0);
@@ -105,6 +112,13 @@ TEST_F(TeamBattleTest, PanelFollowsThePhaseAndTheSideIsChosenAfterAConfirmation)
   EXPECT_EQ(calls[0].Field("select_team_id"), "2");
   EXPECT_TRUE(BackKey().IsEnableBackButton());
   EXPECT_TRUE(manager->GetTeamBtlDataI(6001)->IsEntry());
+  // The user's block, made since none was held, keeps the side and asks to be fetched again.
+  const auto block = team_battle_block();
+  ASSERT_NE(block, nullptr);
+  ASSERT_NE(block->GetTeamBtlDataI(6001), nullptr);
+  EXPECT_EQ(block->GetTeamBtlDataI(6001)->GetSelectTeamId(), 2);
+  EXPECT_FALSE(block->IsValid());
+  UserDataManager::GetInstance()->SetData(UserDataManager::DataType::TEAM_BATTLE, nullptr);
   h.Step(2);
   EXPECT_TRUE(Shown(Symbol(), "team_window/team_window_step2"));
   EXPECT_EQ(TextOf(Symbol(), "team_window/team_window_step2/team_texts/_dytext_team_name"), "Blue");
