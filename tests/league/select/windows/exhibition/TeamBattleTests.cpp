@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "chara/navi/navi/NaviChara.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/exhibition/Event2LeagueCharaSpDataM.h"
@@ -214,6 +215,12 @@ TEST_F(TeamBattleTest, TheSidesHeroinesListOverTheSelectWindowAndOpenTheirDetail
   h.Step(2);
   ASSERT_TRUE(detail->activeSelf());
   EXPECT_EQ(TextOf(detail, "Confirm/StatusAndOwnerInfo/Cloth/_dytext_skill_name"), "ALL");
+  engine::SceneObject* portrait = detail->Find("Confirm/NaviChara");
+  ASSERT_TRUE(StepUntil([portrait] { return portrait->activeSelf(); }));
+  ASSERT_NE(portrait->GetComponent<NaviChara>(), nullptr);
+  EXPECT_EQ(portrait->GetComponent<NaviChara>()->GetChara(), 3001);
+  EXPECT_EQ(portrait->GetComponent<NaviChara>()->GetPose(), 0) << "a row for every outfit";
+  EXPECT_EQ(portrait->GetComponent<NaviChara>()->GetCostume(), 0);
   EXPECT_FALSE(shot.Save("league_team_battle_heroine_detail").empty());
   // The detail sits above the list: the back key closes it first, then the list.
   h.PressBack();
