@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/bundle/AssetBundle.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaMasterData.h"
@@ -210,6 +211,12 @@ TEST_F(TeamBattleTest, TheSidesHeroinesListOverTheSelectWindowAndOpenTheirDetail
   EXPECT_EQ(TextOf(row, "chara_name_set/texts/bonus/_dytext_Pt_name"), "Bonus Points");
   EXPECT_FALSE(shot.Save("league_team_battle_heroines").empty());
 
+  // Her standing picture is at hand, so the portrait draws once its load ends.
+  auto picture = engine::Sprite::FromTexture(engine::Texture::Create(4, 4, engine::Color::White()));
+  GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+      GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
+      GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(3001, 0, 0), {picture}),
+      "TeamBattleTest");
   Tap(row, "btn_detail");
   engine::SceneObject* detail = root->Find("LeagueSpCharaDlg/LeagueSpCharaDetailDlg");
   h.Step(2);
@@ -233,6 +240,7 @@ TEST_F(TeamBattleTest, TheSidesHeroinesListOverTheSelectWindowAndOpenTheirDetail
   EXPECT_TRUE(SelectWnd().gameObject()->activeSelf());
   GameLib::LeagueMasterTables::SetTeamBtlCharaSpDataM(Dict{});
   GameLib::CharaMasterData::SetCharaMasterData(Dict{});
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("TeamBattleTest");
 }
 
 }  // namespace
