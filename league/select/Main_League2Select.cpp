@@ -241,6 +241,8 @@ engine::Routine Main_League2Select::MoveWndCoroutine(engine::ObjRef<SubWnd> next
     next_wnd->StartWnd();
     ShowMotivation(next_wnd.get());
   }
+  // The detail pop-up's pictures belong to the window that opened it.
+  _assetLoadKeyCtrl.ReleaseAll();
   if (auto* mgr = Mgr()) mgr->EndIndicatorPanel();
   _prev_sub_wnd = _active_sub_wnd;
   _active_sub_wnd = next_wnd;
@@ -346,6 +348,7 @@ void Main_League2Select::DestoryScene() {
     if (wnd) wnd->DestoryWnd();
   }
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+  _assetLoadKeyCtrl.ReleaseAll();
   if (!_is_play_scenario) {
     if (auto* mgr = Mgr()) mgr->SetEventBannerFlg(false);
   }

@@ -19,6 +19,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/scene/ObjRef.h"
@@ -32,6 +33,9 @@
 
 class HttpLoader;
 class League2DeckData;
+namespace Team {
+class CharaDetailWindow;
+}
 class Exhibition2DataM;
 class League2DataM;
 class League2DivisionDataI;
@@ -45,12 +49,16 @@ class CharaDataEx;
 
 namespace League2Select {
 
+class TeamEditTeam;
+
 class Main_League2Select : public CommonManager, public League2SelectHolder {
  public:
   static constexpr const char* SCENE_NAME = "league2_select";
   static constexpr const char* SCENE_TEMPLATE = "League/League2Select";
   static constexpr const char* ASSET_CTRL_KEY = "League2Select";
   static constexpr const char* DATA_CACHE_KEY = "League2Select";
+  // Detail pop-up picture keys kept before the oldest is released.
+  static constexpr int32_t MAX_DETAIL_KEYS = 20;
   static constexpr const char* FRIENDMATCH_DATA_PATH = "web/league2/exe_friendmatch_data.php";
 
   // One row per window: object path under the scene manager and window class name.
@@ -256,6 +264,13 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   const std::string& GetMenuHelpUrl() const { return _menu_help_url; }
   // The mask swallows touches while clicks are off.
   void SetEnableClick(bool enable);
+  // The scene's player detail pop-up ("PlayerDetailWindow") on the card's status page, the
+  // pictures under a fresh key; condition and injury stay hidden. Logged when the layout has none.
+  void SetDetailWindow(std::shared_ptr<StdChara::CharaDataEx> chara_data, int32_t affi_pos);
+  // The event bonus of a lineup panel's first eleven players, 0 (both kept) outside an event match.
+  int32_t GetCalcEventTotalPoint(const TeamEditTeam& active_team);
+  void SetEventTotalPoint(int32_t point) { _event_total_point = point; }
+  int32_t GetEventTotalPoint() const { return _event_total_point; }
   // Row templates under "Items", looked up on each call.
   engine::SceneObject* GetSrcLeagueDivisionOne() const;
   engine::SceneObject* GetSrcLeagueSymbolOne() const;
@@ -316,6 +331,9 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   std::string _footer_message;
   std::string _menu_help_url;
   std::function<void()> _motivation_cure_action;
+  int32_t _event_total_point = 0;
+  engine::ObjRef<Team::CharaDetailWindow> _detail_window;
+  GameLib::AssetLoadKeyController _assetLoadKeyCtrl{MAX_DETAIL_KEYS};
 };
 
 }  // namespace League2Select

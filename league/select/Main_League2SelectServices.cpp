@@ -13,12 +13,17 @@
 #include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/records/League2DeckData.h"
 #include "data/league/reward/EventRewardData.h"
+#include "data/event/CharaEventBonus.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "display/widget/NumberDisp.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/SelectMenuHooks.h"
+#include "league/select/lineup/TeamEditNode.h"
+#include "league/select/lineup/TeamEditTeam.h"
 #include "social/data/gauge/MotivationManager.h"
+#include "team/card/CharaDetailWindow.h"
 
 namespace League2Select {
 namespace {
@@ -176,9 +181,12 @@ void Main_League2Select::StartupMotivation() {
   const int64_t hearts =
       GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum() : 0;
   gauge->SetAccountItemData(static_cast<int32_t>(std::clamp<int64_t>(hearts, 0, INT32_MAX)), -1);
-  // The layout's heart counter has no figure of its own to refresh; the window's own action
-  // follows a recovery.
+  // A recovery may be paid with hearts: the counter shows the new amount before the window's
+  // own action runs.
   gauge->SetCostomCureAction([this] {
+    if (auto* hearts = _nova_heart_obj ? _nova_heart_obj->GetComponent<NumberDisp>() : nullptr) {
+      hearts->updateDisp();
+    }
     if (_motivation_cure_action) _motivation_cure_action();
   });
 }
@@ -225,6 +233,49 @@ void Main_League2Select::SetMenuHelpUrl(const std::string& url) {
 
 void Main_League2Select::SetEnableClick(bool enable) {
   SetShown(gameObject()->Find("Mask"), !enable);
+}
+
+void Main_League2Select::SetDetailWindow(std::shared_ptr<StdChara::CharaDataEx> chara_data,
+                                         int32_t affi_pos) {
+  if (!_detail_window) {
+    engine::SceneObject* obj = gameObject()->Find("PlayerDetailWindow");
+    _detail_window = obj ? obj->GetComponent<Team::CharaDetailWindow>() : nullptr;
+  }
+  if (!_detail_window) {
+    engine::LogWarning("League2Select: the layout has no player detail window");
+    return;
+  }
+  if (!chara_data) return;
+  Team::CharaDetailWindow::asset_key(_assetLoadKeyCtrl.GenerateAndRelease(ASSET_CTRL_KEY));
+  _detail_window->OpenDetailWindow(this, std::move(chara_data),
+                                   Team::CharaDetailWindow::DETAIL_TYPE::STATUS, affi_pos, {},
+                                   false);
+  _detail_window->SetActiveCondition(false);
+  _detail_window->SetActiveInjury(false);
+}
+
+int32_t Main_League2Select::GetCalcEventTotalPoint(const TeamEditTeam& active_team) {
+  _event_total_point = 0;
+  bool is_event = false;
+  if (_is_exhibition_mode) {
+    const auto row = GetExhibitionDataM(GetSelectExhibitionId());
+    is_event = row && row->IsEvent();
+  } else if (_select_league_division) {
+    const auto row = GetLeagueDataM(GetSelectLeagueId());
+    is_event = row && row->IsEvent();
+  }
+  if (!is_event) return 0;
+  const auto& nodes = active_team.GetTeamEditNodeList();
+  const size_t counted = std::min<size_t>(nodes.size(), 11);
+  for (size_t i = 0; i < counted; ++i) {
+    const auto node = nodes[i] ? nodes[i]->GetDeckNode() : nullptr;
+    const auto card = node ? node->GetCharaDataEx() : nullptr;
+    if (card) {
+      _event_total_point +=
+          StdChara::CharaEventBonus::GetSpecialTotalParam(*card, std::nullopt, std::nullopt, true);
+    }
+  }
+  return _event_total_point;
 }
 
 engine::SceneObject* Main_League2Select::GetSrcLeagueDivisionOne() const {

@@ -20,7 +20,6 @@
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "league/select/lineup/TeamEditNode.h"
 #include "league/select/lineup/TeamEditTeam.h"
-#include "team/card/CharaDetailWindow.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -100,7 +99,7 @@ void SubWnd_TeamEdit::StartWnd() {
   engine::SceneObject* wnd = gameObject();
   const int32_t exhibition_id = _root->GetSelectExhibitionId();
   SetShown(_sp_chara_list_obj, false);
-  SetShown(wnd->Find(kDetailWindow), false);
+  SetShown(_root->gameObject()->Find(kDetailWindow), false);
   const bool is_team_btl = League2Util::IsTeamBtlId(exhibition_id);
   const auto team_btl = is_team_btl ? _root->GetTeamBtlDataI(exhibition_id) : nullptr;
   SetShown(wnd->Find("LeagueSpCharaDetailDlg"), false);
@@ -184,12 +183,7 @@ void SubWnd_TeamEdit::OnChangeTeam(TeamEditTeam* team) {
 
 void SubWnd_TeamEdit::OnHoldNode(TeamEditNode* node) {
   const auto card = node && node->GetDeckNode() ? node->GetDeckNode()->GetCharaDataEx() : nullptr;
-  engine::SceneObject* detail_obj = gameObject()->Find(kDetailWindow);
-  auto* detail = detail_obj ? detail_obj->GetComponent<Team::CharaDetailWindow>() : nullptr;
-  if (!card || !detail) return;
-  Team::CharaDetailWindow::asset_key(ASSET_CTRL_KEY);
-  detail->OpenDetailWindow(_root, card, Team::CharaDetailWindow::DETAIL_TYPE::STATUS,
-                           AffiliatedPosition(*node), {}, false);
+  if (card) _root->SetDetailWindow(card, AffiliatedPosition(*node));
 }
 
 void SubWnd_TeamEdit::SetSelectOK() {

@@ -127,7 +127,7 @@ engine::Routine SubWnd_TeamEdit::SetDetailWindowCharaImg(engine::SceneObject* de
   GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
   assets->StartLoadAsset_Chara(_root, chara_id, pose, costume, ASSET_CTRL_KEY2);
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY2)) co_await engine::NextFrame{};
-  Show(portrait, true);
+  ShowSpCharaPortrait(detail_window, chara_id, pose, costume);
   _coroutine_load_char_sp_info = {};
 }
 

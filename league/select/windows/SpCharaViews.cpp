@@ -5,7 +5,9 @@
 
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "data/chara/CharaMasterData.h"
+#include "data/chara/StdChara.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/league/common/CharaSpDataM_IF.h"
 #include "display/text/TextUnit.h"
@@ -134,6 +136,18 @@ void FillSpCharaDetail(engine::SceneObject* content, const CharaSpDataM_IF& row,
       param->SetParam_Unknown();
     }
   }
+}
+
+void ShowSpCharaPortrait(engine::SceneObject* dialog, int32_t chara_id, int32_t pose,
+                         int32_t costume) {
+  engine::SceneObject* portrait = dialog ? dialog->Find("Confirm/NaviChara") : nullptr;
+  auto* navi = portrait ? portrait->GetComponent<NaviChara>() : nullptr;
+  if (!navi) {
+    engine::LogWarning("SpCharaViews: the detail dialog has no portrait");
+    return;
+  }
+  navi->SetChara(chara_id, pose, costume, static_cast<int32_t>(StdChara::FACE::BASIC), false, true);
+  portrait->SetActive(true);
 }
 
 }  // namespace League2Select

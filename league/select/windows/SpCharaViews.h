@@ -53,4 +53,9 @@ void FillSpCharaDetail(engine::SceneObject* content, const CharaSpDataM_IF& row,
                        const GameLib::CharaMasterData& master,
                        const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail);
 
+// Draws the loaded standing picture on the detail dialog's portrait "Confirm/NaviChara" in the
+// basic face and shows it; logged when the dialog has no portrait.
+void ShowSpCharaPortrait(engine::SceneObject* dialog, int32_t chara_id, int32_t pose,
+                         int32_t costume);
+
 }  // namespace League2Select

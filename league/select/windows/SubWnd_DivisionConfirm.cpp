@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -78,6 +79,7 @@ void SubWnd_DivisionConfirm::InitWnd(std::shared_ptr<League2DivisionDataM> divis
   _division_data_m = std::move(division);
   _is_setup = false;
   if (!_division_data_m) return;
+  PrepareRunnerCard();
   SetShown(gameObject()->Find("right/2year_reward_Up"), _root->Data()._enable_2year_bonus_reward);
   _reward_data_ary = CreateRewardSlots(*_division_data_m);
   _nextGameType = GetNextGameType(*_division_data_m);
@@ -96,8 +98,16 @@ void SubWnd_DivisionConfirm::StartupWnd() {
 
 engine::Routine SubWnd_DivisionConfirm::LoadingCoroutine() {
   auto assets = GameLib::GameAssetMgr::GetInstance();
+  RequestPreloads();
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
-  if (_division_data_m && _nextGameType != NEXT_GAME_TYPE::NORMAL) {
+  auto loads = GameLib::CharaAssetLoads::GetInstance();
+  while (loads->IsLoading_CharaLeague()) co_await engine::NextFrame{};
+  engine::Routine uniform = tmp_start_loading_uniform();
+  co_await uniform;
+  if (_division_data_m && _nextGameType == NEXT_GAME_TYPE::NORMAL) {
+    engine::Routine runner = LoadRunner();
+    co_await runner;
+  } else if (_division_data_m) {
     const std::string url = GetLeagueImgUrl(*_division_data_m);
     if (url != _backImgUrl) {
       _backImg.reset();
@@ -120,8 +130,9 @@ engine::Routine SubWnd_DivisionConfirm::LoadingCoroutine() {
 }
 
 void SubWnd_DivisionConfirm::StartupWnd_Quick() {
-  // Back from the rental window everything the window shows stays as it was.
-  _is_setup = true;
+  // Back from the rental window the rest of the window stays as it was.
+  _is_setup = false;
+  _root->StartRoutine(QuickLoadingCoroutine());
 }
 
 void SubWnd_DivisionConfirm::StartupMenu() {
@@ -142,6 +153,8 @@ void SubWnd_DivisionConfirm::StartWnd() {
   if (auto* mgr = Mgr()) double_try = mgr->Loacl_data()._league_is_double_try;
   _root->SetDoubleTry(double_try);
   SetEnableDobuleTry(double_try);
+  // After an AP recovery the start panel shows at once what the AP now allows.
+  _root->SetMotivationCureAction([this] { UpdateParam(); });
   if (engine::SceneObject* toggle = At(_game_start, "willpower_x2_bg")) {
     OnButton(toggle, [this] { SetEnableDobuleTry(!_is_dobule_try); });
     toggle->SetActive(IsOk_TryDouble());
@@ -238,10 +251,7 @@ void SubWnd_DivisionConfirm::UpdateParam() {
       button->_invalid_flg = panel.start_invalid;
     }
   }
-  OnButton(At(lack, "btn_game_start"), [] {
-    // The AP recovery dialog belongs to the AP display, which is not part of this window.
-    engine::LogInfo("SubWnd_DivisionConfirm: not enough AP to start");
-  });
+  OnButton(At(lack, "btn_game_start"), [this] { _root->SetOpenMotivationWnd(); });
   SetShown(lack, panel.shown == StartPanel::Case::LACK);
   SetShown(can_play, panel.shown == StartPanel::Case::CAN_PLAY);
 }
@@ -272,6 +282,7 @@ void SubWnd_DivisionConfirm::MovePrevWndSub(int, const std::vector<std::any>&) {
 
 void SubWnd_DivisionConfirm::EndWnd(bool is_back) {
   SubWnd::EndWnd(is_back);
+  ReleaseRunnerUniforms();
   if (_refresh_routine.IsRunning()) _refresh_routine.Stop();
   if (auto* mgr = Mgr()) {
     mgr->Loacl_data()._league_is_double_try = _is_dobule_try;

@@ -14,8 +14,13 @@
 #include "league/select/SubWnd.h"
 #include "league/select/windows/DivisionConfirmRules.h"
 #include "league/select/windows/WorkRewardData.h"
+#include "match/presentation/uniform/CharaUniform3Mgr.h"
 
 class League2DivisionDataM;
+class SSPUnit;
+namespace StdChara {
+class CharaDataEx;
+}
 
 namespace engine {
 class Sprite;
@@ -38,6 +43,15 @@ class SubWnd_DivisionConfirm : public SubWnd {
   static constexpr const char* RESULT_PATH = "web/league2/exe_result_league_game.php";
   static constexpr const char* RESULT_SCENE = "league2_result";
   static constexpr int32_t PLAY_MODE_SKIP = 2;
+  // The runner: the animation bundle, its entry, and where the figure hangs under the window.
+  static constexpr const char* RUNNER_SSP_ID = "ssp_player_run1";
+  static constexpr const char* RUNNER_SSP_NAME = "player_run1";
+  static constexpr const char* RUNNER_PARENT_PATH = "left/normal/ssp_view/player_one1/resize";
+  // The ticket the skip spends; its icon is loaded with the window.
+  static constexpr int32_t SKIP_TICKET_ITEM_ID = 6;
+
+  SubWnd_DivisionConfirm();
+  ~SubWnd_DivisionConfirm() override;
 
   void Startup(Main_League2Select& root);
   void InitWnd(std::shared_ptr<League2DivisionDataM> division);
@@ -79,6 +93,10 @@ class SubWnd_DivisionConfirm : public SubWnd {
 
   // --- graph ---
   void SetLineMoveObjPos(float x, float y, float z);
+  // The user's captain (else deck 1's first member) in the league uniform, at the line's tip.
+  const std::shared_ptr<StdChara::CharaDataEx>& RunnerCard() const { return _chara_data; }
+  const SSPUnit* RunnerFigure() const { return _chara_ssp.get(); }
+  const LeagueGame2::CharaUniform3* RunnerUniform() const { return _chara_uniform_data; }
 
   const std::shared_ptr<League2DivisionDataM>& GetDivisionDataM() const { return _division_data_m; }
   NEXT_GAME_TYPE NextGameType() const { return _nextGameType; }
@@ -86,6 +104,15 @@ class SubWnd_DivisionConfirm : public SubWnd {
 
  private:
   engine::Routine LoadingCoroutine();
+  engine::Routine QuickLoadingCoroutine();
+  // The reward pictures and the skip ticket's icon, under the window's key.
+  void RequestPreloads();
+  engine::Routine tmp_start_loading_uniform();
+  // Faces and animation of the runner card, then the figure.
+  engine::Routine LoadRunner();
+  void PrepareRunnerCard();
+  void SetupCharaSSP();
+  void ReleaseRunnerUniforms();
   engine::Routine RefreshCoroutine();
   engine::Routine ExeSkipSub(std::shared_ptr<League2DivisionDataM> division);
   void StartRefresh();
@@ -122,6 +149,13 @@ class SubWnd_DivisionConfirm : public SubWnd {
   bool _is_setup = false;
   bool _is_dobule_try = false;
   engine::RoutineHandle _refresh_routine;
+  std::shared_ptr<StdChara::CharaDataEx> _chara_data;
+  std::unique_ptr<SSPUnit> _chara_ssp;
+  std::shared_ptr<engine::Sprite> _chara_face_sprite;
+  std::shared_ptr<engine::Sprite> _chara_head_sprite;
+  std::unique_ptr<LeagueGame2::UniformAssets> _chara_uniform_assets;
+  std::unique_ptr<LeagueGame2::CharaUniform3Mgr> _chara_uniform_mgr;
+  const LeagueGame2::CharaUniform3* _chara_uniform_data = nullptr;
 };
 
 }  // namespace League2Select

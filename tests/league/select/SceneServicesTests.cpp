@@ -8,6 +8,8 @@
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "data/UserData.h"
+#include "display/DisplayServices.h"
+#include "display/text/TextUnit.h"
 #include "social/data/gauge/MotivationManager.h"
 #include "tests/league/select/SelectFixture.h"
 
@@ -15,6 +17,15 @@ namespace selecttest {
 namespace {
 
 using SceneServicesTest = SelectTest;
+
+// Hearts held, as the item store would answer.
+class HeldHearts : public DisplayServices {
+ public:
+  int32_t GetItemNum(std::string_view item_id) const override {
+    return item_id == "1" ? hearts : 0;
+  }
+  int32_t hearts = 0;
+};
 
 std::shared_ptr<League2DivisionDataI> Record(int32_t league, int32_t division, bool pre_playing) {
   auto record = std::make_shared<League2DivisionDataI>();
@@ -109,10 +120,22 @@ TEST_F(SceneServicesTest, TheActionPointGaugeOffersARecoveryThatEndsInTheWindows
   ASSERT_TRUE(window && window->activeInHierarchy());
   engine::SceneObject* none = yaruki->Find("confirm_root/window/body/variant_none");
   EXPECT_TRUE(none && none->activeSelf()) << "no hearts held, no refill offered";
-  scene.SetMotivationCureAction([&recovered] { recovered += 10; });
+  // The recovery's answer changes the hearts held; the counter follows before the action runs.
+  auto held = std::make_shared<HeldHearts>();
+  held->hearts = 1250;
+  DisplayServices::Install(held);
+  auto* counter = scene.gameObject()->Find("heart/num")->GetComponent<TextUnit>();
+  ASSERT_NE(counter, nullptr);
+  std::string counter_at_action;
+  scene.SetMotivationCureAction([&] {
+    recovered += 10;
+    counter_at_action = counter->_text;
+  });
   yaruki->GetComponent<MotivationManager>()->ExeCure();
   ASSERT_TRUE(StepUntil([&] { return recovered > 0; }));
+  DisplayServices::Install(nullptr);
   EXPECT_EQ(recovered, 10) << "the action set last runs, once";
+  EXPECT_EQ(counter_at_action, "1,250");
   EXPECT_EQ(server.Calls("/web/common/exe_cure.php").size(), 1u);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/windows/RewardPictures.h"
 #include "league/select/windows/dragon/DragonLeague2PrevResultEffect.h"
 #include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
@@ -47,21 +48,7 @@ void SubWnd_ExhibitionSelect::Startup(Main_League2Select& root) {
 
 void SubWnd_ExhibitionSelect::LoadResourceRewardNode(engine::Component* runner,
                                                      const RewardNode& node) {
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  const auto ids = node.CreateIconIdAry();
-  switch (node._type) {
-    case RewardNode::TYPE_CHARA:
-      assets->StartLoadAsset_CharaIcon(runner, ids[0], ids[1], ids[2], ASSET_CTRL_KEY);
-      assets->StartLoadAsset_Chara(runner, ids[0], ids[1], ids[2], ASSET_CTRL_KEY);
-      break;
-    case RewardNode::TYPE_ITEM:
-    case RewardNode::TYPE_G:
-    case RewardNode::TYPE_VC:
-      assets->StartLoadAsset_Item(runner, ids[0], ASSET_CTRL_KEY);
-      break;
-    default:
-      break;
-  }
+  StartLoadRewardPictures(runner, node, ASSET_CTRL_KEY);
 }
 
 void SubWnd_ExhibitionSelect::StartupWnd() {

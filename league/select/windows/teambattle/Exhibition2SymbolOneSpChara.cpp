@@ -109,7 +109,7 @@ engine::Routine Exhibition2SymbolOne::SetDetailWindowCharaImg(engine::SceneObjec
   GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
   assets->StartLoadAsset_Chara(_root, chara_id, pose, costume, ASSET_CTRL_KEY2);
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY2)) co_await engine::NextFrame{};
-  if (portrait) portrait->SetActive(true);
+  ShowSpCharaPortrait(dialog, chara_id, pose, costume);
   _sp_chara_portrait = {};
 }
 

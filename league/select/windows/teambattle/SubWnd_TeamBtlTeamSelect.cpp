@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/game/GameMgr.h"
+#include "data/UserDataManager.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/teambattle/TeamBtlData.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "display/sound/AudioManager.h"
@@ -30,6 +32,18 @@ constexpr int kNo = 2;
 
 void SetShown(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
+}
+
+// The user's team-battle block keeps the side too, and is fetched afresh at the next refresh.
+void StoreInUserBlock(const TeamBtlDataI& record) {
+  using GameLib::UserDataManager;
+  auto store = UserDataManager::GetInstance();
+  auto block = store->Get<TeamBtlData>(UserDataManager::DataType::TEAM_BATTLE);
+  if (!block) {
+    block = std::make_shared<TeamBtlData>();
+    store->SetData(UserDataManager::DataType::TEAM_BATTLE, block);
+  }
+  block->SetTeamBtlDataI(record);
 }
 
 ButtonAction* ButtonAt(engine::SceneObject* base, std::string_view path) {
@@ -183,6 +197,7 @@ engine::Routine SubWnd_TeamBtlTeamSelect::tmp_ExeSelectTeamCoroutine(
     record->SetData_fromMetaObj(block->AsDict(), status);
     if (status) {
       _root->SetTeamBtlDataI(record);
+      StoreInUserBlock(*record);
     } else {
       engine::LogError("SubWnd_TeamBtlTeamSelect: the side's record: " + status.error());
     }

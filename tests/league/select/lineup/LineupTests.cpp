@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "data/LocalData.h"
+#include "data/charamaster/CharaDataM.h"
+#include "data/charamaster/CharaMasters.h"
+#include "display/anim/SSPUnit.h"
+#include "match/presentation/uniform/CharaUniform3.h"
+#include "tests/assets/SspPackFixture.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/draw/Drawable.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
 #include "team/card/CharaDetailWindow.h"
+#include "tests/data/event/EventTestRows.h"
 #include "tests/league/select/lineup/LineupFixture.h"
 #include "ui/scene/OnOffBehaviour.h"
 
@@ -168,7 +174,7 @@ TEST_F(LineupTest, HoldingABenchPlayerOpensHerDetailWhichTheBackKeyClosesFirst) 
   GiveDeck(1, {11, 12}, {41});
   ToLineup();
   auto icons = Panel().GetTeamEditNodeList();
-  auto* detail = TeamEditWnd().gameObject()->Find("PlayerDetailWindow");
+  auto* detail = manager->gameObject()->Find("PlayerDetailWindow");
   ASSERT_NE(detail, nullptr);
   ASSERT_EQ(icons.size(), 12u);
   Panel().OnClickPressed(nullptr, icons[11]);
@@ -177,6 +183,99 @@ TEST_F(LineupTest, HoldingABenchPlayerOpensHerDetailWhichTheBackKeyClosesFirst) 
   EXPECT_FALSE(detail->activeSelf());
   h.Step(3);
   EXPECT_EQ(manager->ActiveSubWnd(), &TeamEditWnd()) << "the key closed the detail only";
+}
+
+// A picture bundle held under the test's key, its sprites named as given.
+void HoldBundle(int32_t type, const std::string& path, std::initializer_list<const char*> names) {
+  std::vector<std::shared_ptr<engine::Sprite>> sprites;
+  for (const char* name : names) {
+    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), name);
+    sprites.push_back(engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name));
+  }
+  GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+      type, GameLib::AssetBundle(path, std::move(sprites)), "RunnerTest");
+}
+
+TEST_F(LineupTest, TheRunnerWearsTheLeagueUniformAndIsDressedAgainAfterTheRentalWindow) {
+  using GameLib::GameAssetMgr;
+  ASSERT_TRUE(CharaMasters::SetCharaDataM(charatest::Table({charatest::HeroineRow(3001, 100, 800, 900)})).ok());
+  GiveDeck(1, {1}, {});  // no captain: deck 1's first member, heroine 3001, runs
+  const std::string uniform_id = GameLib::GameMgr::GetCharaDataM(3001)->GetUniformId3(
+      static_cast<int32_t>(UserData::GetLeagueSelectUnifromColorType()), false);
+  HoldBundle(GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE, GameAssetMgr::GetPath_chara_league(3001),
+             {"sd_face_00", "sd_face_01"});
+  HoldBundle(GameAssetMgr::ASSET_TYPE_UNIFORM, GameAssetMgr::GetPath_chara_uniform3(uniform_id),
+             {"uniform_00", "uniform_01"});
+  HoldBundle(GameAssetMgr::ASSET_TYPE_ITEM, GameAssetMgr::GetPath_item(6), {"item"});
+  HoldBundle(GameAssetMgr::ASSET_TYPE_ITEM, GameAssetMgr::GetPath_item(99), {"item"});
+  ASSERT_TRUE(testsupport::AddSspPack("ssp5/ssp_player_run1", {"player_run1"}, "RunnerTest"));
+
+  Open({});
+  const auto division = AddDivision(AddLeague(1), 2, 1, true);  // game 2 of 5: the graph
+  LeagueWnd().SetSelectDivision(division);
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  engine::SceneObject* place =
+      ConfirmWnd().gameObject()->Find(SubWnd_DivisionConfirm::RUNNER_PARENT_PATH);
+  const auto check_runner = [&](const char* when) {
+    ASSERT_NE(ConfirmWnd().RunnerFigure(), nullptr) << when;
+    EXPECT_EQ(ConfirmWnd().RunnerFigure()->_obj->parent(), place) << when;
+    EXPECT_TRUE(ConfirmWnd().RunnerFigure()->AnimationCheckPlay()) << when;
+    ASSERT_NE(ConfirmWnd().RunnerUniform(), nullptr) << when;
+    EXPECT_EQ(ConfirmWnd().RunnerUniform()->GetUniformId(), uniform_id) << when;
+    EXPECT_EQ(ConfirmWnd().RunnerUniform()->GetTexList().size(), 2u) << when;
+  };
+  EXPECT_EQ(ConfirmWnd().RunnerCard(), cards.at(1));
+  check_runner("first opening");
+  const SSPUnit* first = ConfirmWnd().RunnerFigure();
+
+  ConfirmWnd().SetSelectOK();
+  ASSERT_TRUE(Settled(&RentalWnd()));
+  EXPECT_EQ(ConfirmWnd().RunnerUniform(), nullptr) << "leaving releases the window's uniforms";
+  h.PressBack();
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  check_runner("back from the rental window");
+  EXPECT_NE(ConfirmWnd().RunnerFigure(), first) << "built again";
+
+  // The skip ticket's icon is held by the window's own key as well.
+  GameAssetMgr::GetInstance()->ReleaseAsset("RunnerTest");
+  EXPECT_TRUE(GameAssetMgr::GetInstance()->IsLoadAsset(GameAssetMgr::GetPath_item(6)));
+  EXPECT_FALSE(GameAssetMgr::GetInstance()->IsLoadAsset(GameAssetMgr::GetPath_item(99)))
+      << "control: a bundle only the test held goes";
+  CharaMasters::SetCharaDataM(Dict{});
+}
+
+TEST_F(LineupTest, TheSceneCountsTheEventBonusOfTheFirstElevenInAnEventMatchOnly) {
+  const DateTime saved_now = TimeManager::GetNowDateTime();
+  TimeManager::SetBaseTime("2024-05-01 11:00:00");
+  Dict master;
+  master.Set("0", Value(eventtest::EventRow(1, 1)));
+  ASSERT_TRUE(GameLib::EventMasterDataHolder::GetInstance()->SetData(master).ok());
+  ASSERT_TRUE(GameLib::EventDataMgr::GetInstance()->SetData2("0\t1,0,0,0,0"));
+  // Every heroine of the deck, the bench player too, brings 10 per cent.
+  Dict rows;
+  for (int32_t man_id = 1; man_id <= 12; ++man_id) {
+    rows.Set(std::to_string(man_id), Value(Dict{{"chara_id", Value((3000 + man_id) * 10000)},
+                                                {"event_id", Value(1)},
+                                                {"type", Value(1)},
+                                                {"param", Value(110)}}));
+  }
+  ASSERT_TRUE(GameLib::EventCharaDataMgr::GetInstance()->SetEventCharaData(rows).ok());
+  GiveDeck(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12});
+  ToLineup();
+  ASSERT_GT(Panel().GetTeamEditNodeList().size(), 11u);
+  struct Case {
+    int32_t event_flg;
+    int32_t total;
+  };
+  for (const Case& c : {Case{1, 110}, Case{0, 0}}) {
+    manager->GetLeagueDataM(1)->_event_flg = c.event_flg;
+    EXPECT_EQ(manager->GetCalcEventTotalPoint(Panel()), c.total) << "event flag " << c.event_flg;
+    EXPECT_EQ(manager->GetEventTotalPoint(), c.total) << "event flag " << c.event_flg;
+  }
+  GameLib::EventMasterDataHolder::FreeInstance();
+  GameLib::EventDataMgr::FreeInstance();
+  GameLib::EventCharaDataMgr::FreeInstance();
+  TimeManager::SetBaseTime(saved_now);
 }
 
 }  // namespace

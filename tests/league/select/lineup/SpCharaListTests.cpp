@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "chara/navi/navi/NaviChara.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
@@ -119,6 +120,11 @@ TEST_F(SpCharaListTest, TheDivisionsEventHeroinesListWithTheirBonusAndOpenTheirD
   // A second heroine before the first picture: only the second shows.
   Tap(Rows()->GetChild(1), "btn_detail");
   ASSERT_TRUE(StepUntil([detail] { return Shown(detail, "Confirm/NaviChara"); }));
+  const auto* portrait = detail->Find("Confirm/NaviChara")->GetComponent<NaviChara>();
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_EQ(portrait->GetChara(), 3005) << "the portrait draws the second heroine";
+  EXPECT_EQ(portrait->GetPose(), 1);
+  EXPECT_EQ(portrait->GetCostume(), 2);
   EXPECT_EQ(Text(detail, "Confirm/StatusAndOwnerInfo/Cloth/_dytext_skill_name"), "costume");
   EXPECT_EQ(Text(detail, "Confirm/StatusAndOwnerInfo/CharaStatus/chara_name_set/name"),
             "Heroine 3005");

@@ -9,6 +9,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "data/LocalData.h"
+#include "data/UserData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
@@ -24,6 +25,7 @@
 #include "league/select/windows/League2WinPointLine.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "social/data/gauge/MotivationManager.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
@@ -99,6 +101,28 @@ TEST_F(LeagueWindowsTest, RowOpensTheDivisionConfirmWindowAndTheBackKeyReturns) 
   EXPECT_TRUE(LeagueWnd().gameObject()->activeSelf());
   EXPECT_FALSE(ConfirmWnd().gameObject()->activeSelf());
   EXPECT_TRUE(Mgr()->Loacl_data()._league_is_double_try) << "the choice is kept for next time";
+}
+
+TEST_F(LeagueWindowsTest, TooLittleAPOffersTheRecoveryAfterWhichTheStartIsOffered) {
+  server.Answer("/web/common/exe_cure.php", R"({"res_code":0})");
+  ASSERT_TRUE(UserData::UpdSetUserData(Dict{{"act", 2}, {"act_max", 100}}));
+  Open({});
+  const auto division = AddDivision(AddLeague(1), 1, 2, false);  // a game costs 4
+  LeagueWnd().SetSelectDivision(division);
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  engine::SceneObject* start = ConfirmWnd().gameObject()->Find("right/game_start");
+  ASSERT_TRUE(Shown(ConfirmWnd(), "right/game_start/_case_lack_actionP"));
+  start->Find("_case_lack_actionP/btn_game_start")->GetComponent<ButtonAction>()->Action();
+  h.Step();
+  engine::SceneObject* yaruki = manager->MotivationDispObj();
+  engine::SceneObject* confirm = yaruki->Find("confirm_root/window");
+  ASSERT_TRUE(confirm && confirm->activeInHierarchy()) << "the gauge's recovery confirm";
+
+  ASSERT_TRUE(UserData::UpdSetUserData(Dict{{"act", 40}, {"act_max", 100}}));
+  yaruki->GetComponent<MotivationManager>()->ExeCure();
+  ASSERT_TRUE(StepUntil([&] { return Shown(ConfirmWnd(), "right/game_start/_case_can_play"); }));
+  EXPECT_FALSE(Shown(ConfirmWnd(), "right/game_start/_case_lack_actionP"));
+  EXPECT_EQ(server.Calls("/web/common/exe_cure.php").size(), 1u);
 }
 
 TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange) {

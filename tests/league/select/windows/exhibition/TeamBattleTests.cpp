@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "assets/bundle/AssetBundle.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "data/UserDataManager.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/exhibition/Event2LeagueCharaSpDataM.h"
 #include "data/league/masters/LeagueMasterTables.h"
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
+#include "data/league/teambattle/TeamBtlData.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "foundation/time/TimeManager.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
@@ -66,6 +70,11 @@ class TeamBattleTest : public ExhibitionTest {
 };
 
 TEST_F(TeamBattleTest, PanelFollowsThePhaseAndTheSideIsChosenAfterAConfirmation) {
+  using GameLib::UserDataManager;
+  const auto team_battle_block = [] {
+    return UserDataManager::GetInstance()->Get<TeamBtlData>(UserDataManager::DataType::TEAM_BATTLE);
+  };
+  UserDataManager::GetInstance()->SetData(UserDataManager::DataType::TEAM_BATTLE, nullptr);
   TimeManager::SetBaseTime("2016-01-01 12:00:00");
   OpenExhibitions();
   const auto battle = AddExhibition(6001, 0);
@@ -105,6 +114,13 @@ TEST_F(TeamBattleTest, PanelFollowsThePhaseAndTheSideIsChosenAfterAConfirmation)
   EXPECT_EQ(calls[0].Field("select_team_id"), "2");
   EXPECT_TRUE(BackKey().IsEnableBackButton());
   EXPECT_TRUE(manager->GetTeamBtlDataI(6001)->IsEntry());
+  // The user's block, made since none was held, keeps the side and asks to be fetched again.
+  const auto block = team_battle_block();
+  ASSERT_NE(block, nullptr);
+  ASSERT_NE(block->GetTeamBtlDataI(6001), nullptr);
+  EXPECT_EQ(block->GetTeamBtlDataI(6001)->GetSelectTeamId(), 2);
+  EXPECT_FALSE(block->IsValid());
+  UserDataManager::GetInstance()->SetData(UserDataManager::DataType::TEAM_BATTLE, nullptr);
   h.Step(2);
   EXPECT_TRUE(Shown(Symbol(), "team_window/team_window_step2"));
   EXPECT_EQ(TextOf(Symbol(), "team_window/team_window_step2/team_texts/_dytext_team_name"), "Blue");
@@ -195,11 +211,23 @@ TEST_F(TeamBattleTest, TheSidesHeroinesListOverTheSelectWindowAndOpenTheirDetail
   EXPECT_EQ(TextOf(row, "chara_name_set/texts/bonus/_dytext_Pt_name"), "Bonus Points");
   EXPECT_FALSE(shot.Save("league_team_battle_heroines").empty());
 
+  // Her standing picture is at hand, so the portrait draws once its load ends.
+  auto picture = engine::Sprite::FromTexture(engine::Texture::Create(4, 4, engine::Color::White()));
+  GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+      GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
+      GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(3001, 0, 0), {picture}),
+      "TeamBattleTest");
   Tap(row, "btn_detail");
   engine::SceneObject* detail = root->Find("LeagueSpCharaDlg/LeagueSpCharaDetailDlg");
   h.Step(2);
   ASSERT_TRUE(detail->activeSelf());
   EXPECT_EQ(TextOf(detail, "Confirm/StatusAndOwnerInfo/Cloth/_dytext_skill_name"), "ALL");
+  engine::SceneObject* portrait = detail->Find("Confirm/NaviChara");
+  ASSERT_TRUE(StepUntil([portrait] { return portrait->activeSelf(); }));
+  ASSERT_NE(portrait->GetComponent<NaviChara>(), nullptr);
+  EXPECT_EQ(portrait->GetComponent<NaviChara>()->GetChara(), 3001);
+  EXPECT_EQ(portrait->GetComponent<NaviChara>()->GetPose(), 0) << "a row for every outfit";
+  EXPECT_EQ(portrait->GetComponent<NaviChara>()->GetCostume(), 0);
   EXPECT_FALSE(shot.Save("league_team_battle_heroine_detail").empty());
   // The detail sits above the list: the back key closes it first, then the list.
   h.PressBack();
@@ -212,6 +240,7 @@ TEST_F(TeamBattleTest, TheSidesHeroinesListOverTheSelectWindowAndOpenTheirDetail
   EXPECT_TRUE(SelectWnd().gameObject()->activeSelf());
   GameLib::LeagueMasterTables::SetTeamBtlCharaSpDataM(Dict{});
   GameLib::CharaMasterData::SetCharaMasterData(Dict{});
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("TeamBattleTest");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "league/select/windows/RewardPictures.h"
+
+#include "assets/load/GameAssetMgr.h"
+#include "data/league/reward/RewardNode.h"
+
+namespace League2Select {
+
+void StartLoadRewardPictures(engine::Component* runner, const RewardNode& node,
+                             const std::string& ctrl_key) {
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  const auto ids = node.CreateIconIdAry();
+  switch (node._type) {
+    case RewardNode::TYPE_CHARA:
+      assets->StartLoadAsset_CharaIcon(runner, ids[0], ids[1], ids[2], ctrl_key);
+      assets->StartLoadAsset_Chara(runner, ids[0], ids[1], ids[2], ctrl_key);
+      break;
+    case RewardNode::TYPE_ITEM:
+    case RewardNode::TYPE_G:
+    case RewardNode::TYPE_VC:
+      assets->StartLoadAsset_Item(runner, ids[0], ctrl_key);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace League2Select
