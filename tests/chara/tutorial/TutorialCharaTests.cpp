@@ -26,11 +26,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "home/HomeScenes.h"
+#include "home/footers/MenuHiddenFooterManager.h"
+#include "home/footers/MenuHiddenFooters.h"
 #include "startup/tutorial/OpeningTutorial.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/rankings/HeldAssets.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/control/ButtonAction2.h"
 
 namespace {
 
@@ -52,6 +56,8 @@ class TutorialChara : public hometest::HomeTest {
     RegisterCharaGrowthComponents();
     // The scene's background and music go through the display kit, as in the app.
     InstallDisplayKitHooks();
+    // The home's footer manager, so the scene gets its character footer.
+    RegisterHomeScenes();
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kRequest, std::string(R"({"res_code":0,"chara_data":{"_":")") + kCard +
                                 R"("},"training_menu":{"menu":"1"}})");
@@ -181,7 +187,17 @@ TEST_F(TutorialChara, FiveStepsOnPreparedDataSendNothingButTheHeroineRequest) {
   EXPECT_EQ(scene->PreparedResult()._param_up, (std::vector<int32_t>{10, 0, 5, 0, 0, 0}));
   EXPECT_FALSE(shot.Save("tutorial_chara_status").empty());
 
-  scene->StepNext();  // the footer's training button
+  // The character footer's training button moves on; its other buttons stay as they were.
+  auto* footers =
+      dynamic_cast<MenuHiddenFooterManager*>(GameLib::GameMgr::GetInstance()->GetFooterManager());
+  ASSERT_NE(footers, nullptr);
+  MenuHiddenFooter_Chara* footer = footers->GetCreateFooter_Chara();
+  ASSERT_EQ(footers->GetNowFooter(), footer->gameObject());
+  engine::SceneObject* training =
+      footer->gameObject()->Find("bar_black/buttons/footerButton_training/button_content");
+  ASSERT_NE(training, nullptr);
+  EXPECT_FALSE(footer->gameObject()->Find("bar_black/buttons/footerButton_exStatus")->activeSelf());
+  training->GetComponent<ButtonAction2>()->Action();
   h.Step(2);
   ASSERT_EQ(scene->Step(), 1);
   const std::string page1 = "Carousel/Scroll/page1/";
