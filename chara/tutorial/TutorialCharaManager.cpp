@@ -19,6 +19,7 @@
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -86,6 +87,7 @@ TutorialCharaManager::~TutorialCharaManager() = default;
 void TutorialCharaManager::ReadProperties(const engine::PropertyReader& reader) {
   CommonManager::ReadProperties(reader);
   reader.Bind("_scroll", _scroll);
+  reader.Bind("_bg", _bg);
   for (size_t i = 0; i < _navi_chara.size(); ++i)
     reader.Bind("_" + std::to_string(i + 1) + "_navi_chara", _navi_chara[i]);
   reader.Bind("_1_chara_info", _1_chara_info);
@@ -100,6 +102,7 @@ void TutorialCharaManager::ReadProperties(const engine::PropertyReader& reader) 
 // --- start-up ----------------------------------------------------------------------------------
 
 void TutorialCharaManager::InitScene() {
+  if (_bg) _bgAry.emplace_back(_bg.get());
   StartRoutine(DataRoutine(), "DataRoutine");
   const auto game = GameLib::GameMgr::GetInstance();
   game->SetActiveMenu(true);

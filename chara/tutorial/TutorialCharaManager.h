@@ -8,7 +8,7 @@
 // Template properties (paths in "Prefabs/Tutorial/TutorialCharaManager"): "_scroll" (the
 // carousel, five pages), per page the navigator "_N_navi_chara" and: "_1_chara_info";
 // "_2_training_menu", "_2_button_training", "_2_confirm_training"; "_3_present_item";
-// "_4_appearance"; "_4_confirm_help". The training result, present confirmation and present
+// "_4_appearance"; "_4_confirm_help"; the background "_bg". The training result, present confirmation and present
 // result dialogs are made at start from their own templates.
 
 #include <array>
@@ -22,6 +22,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
+class BGFromAssetBundle;
 class ButtonAction;
 class HttpLoader;
 class NaviChara;
@@ -113,6 +114,7 @@ class TutorialCharaManager : public CommonManager, public Chara::TrainingOwner {
   std::shared_ptr<StdChara::AppearanceUserData> _appearance_data;
 
   engine::ObjRef<ScrollControl> _scroll;
+  engine::ObjRef<BGFromAssetBundle> _bg;
   std::array<engine::ObjRef<NaviChara>, 4> _navi_chara;
   engine::ObjRef<Chara::CharaStatusInfo> _1_chara_info;
   engine::ObjRef<Chara::CharaTrainingMenuUnit> _2_training_menu;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/bundle/AssetBundle.h"
+#include "assets/load/GameAssetMgr.h"
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/growth/GrowthTabs.h"
 #include "chara/tutorial/TutorialCharaManager.h"
@@ -18,18 +20,27 @@
 #include "data/item/ItemData.h"
 #include "data/master/MasterTables.h"
 #include "data/training/TrainingMenuParam.h"
+#include "display/DisplayKitHooks.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "home/HomeScenes.h"
+#include "home/footers/MenuHiddenFooterManager.h"
+#include "home/footers/MenuHiddenFooters.h"
 #include "startup/tutorial/OpeningTutorial.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/rankings/HeldAssets.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/control/ButtonAction2.h"
 
 namespace {
 
 constexpr const char* kRequest = "/web/chara/get_tutorial.php";
+// The scene's background, as its layout names it.
+constexpr int32_t kBackground = 2;
 // Heroine 3001's card as the server sends it (tabs escaped for the JSON text).
 constexpr const char* kCard =
     "1001,104,3001,1,5,150,64,0,0,0,1,0,2,30,5000,300,0,0,0,20,0,0,0,0,0,0,0,3,4,5,6,7,8,9,2,"
@@ -43,6 +54,10 @@ class TutorialChara : public hometest::HomeTest {
     HomeTest::SetUp();
     RegisterCharaDetailComponents();
     RegisterCharaGrowthComponents();
+    // The scene's background and music go through the display kit, as in the app.
+    InstallDisplayKitHooks();
+    // The home's footer manager, so the scene gets its character footer.
+    RegisterHomeScenes();
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kRequest, std::string(R"({"res_code":0,"chara_data":{"_":")") + kCard +
                                 R"("},"training_menu":{"menu":"1"}})");
@@ -83,6 +98,17 @@ class TutorialChara : public hometest::HomeTest {
                                {engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f})}),
           "TutorialCharaTest");
     }
+    // The background's bundle lies in the download cache, as an earlier visit leaves it; the
+    // scene loads it from there under its own key.
+    const auto picture = engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) +
+                                                 "/Texture/Common/noimage_640x200.png");
+    ASSERT_TRUE(picture);
+    const std::string bg_path = GameLib::GameAssetMgr::GetPath_bg(kBackground);  // "bg/bg_NNNN"
+    const std::string bg_name = bg_path.substr(bg_path.find('/') + 1);
+    ASSERT_TRUE(engine::Files::MakeDirs(data.path() + "/Cache/bg"));
+    ASSERT_TRUE(engine::Files::WriteFile(
+        data.path() + "/Cache/" + bg_path + ".dat",
+        GameLib::AssetBundle::Pack({{bg_name + ".png", *picture}})));
     OpeningTutorial::GetInstance()->SetStartOpeningStep(
         OpeningTutorial::OpeningTutorialStep::Treatment);
     RegisterWithoutStartChecks(TutorialCharaManager::SCENE_NAME,
@@ -91,6 +117,7 @@ class TutorialChara : public hometest::HomeTest {
   void TearDown() override {
     GameLib::MasterTables::Instance().Clear();
     GameLib::TrainingMenuParamHolder::FreeInstance();
+    GameLib::DisplayHooks::Install(nullptr);
     HomeTest::TearDown();
   }
   TutorialCharaManager* Enter() {
@@ -124,6 +151,19 @@ class TutorialChara : public hometest::HomeTest {
   }
 };
 
+TEST_F(TutorialChara, TheBackgroundIsLoadedUnderTheScenesKeyAndShownOnceItStarts) {
+  ASSERT_NE(Enter(), nullptr);
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  EXPECT_TRUE(assets->IsLoadAsset(GameLib::GameAssetMgr::GetPath_bg(kBackground)));
+  const auto sprites = assets->LoadAll2_bg(kBackground);
+  ASSERT_EQ(sprites.size(), 1u);
+  engine::SceneObject* bg = engine::FindObject("TutorialCharaManager/background");
+  ASSERT_NE(bg, nullptr);
+  auto* renderer = bg->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->sprite(), sprites.front());
+}
+
 TEST_F(TutorialChara, FiveStepsOnPreparedDataSendNothingButTheHeroineRequest) {
   testsupport::Screenshot shot(h.engine());
   TutorialCharaManager* scene = Enter();
@@ -147,7 +187,17 @@ TEST_F(TutorialChara, FiveStepsOnPreparedDataSendNothingButTheHeroineRequest) {
   EXPECT_EQ(scene->PreparedResult()._param_up, (std::vector<int32_t>{10, 0, 5, 0, 0, 0}));
   EXPECT_FALSE(shot.Save("tutorial_chara_status").empty());
 
-  scene->StepNext();  // the footer's training button
+  // The character footer's training button moves on; its other buttons stay as they were.
+  auto* footers =
+      dynamic_cast<MenuHiddenFooterManager*>(GameLib::GameMgr::GetInstance()->GetFooterManager());
+  ASSERT_NE(footers, nullptr);
+  MenuHiddenFooter_Chara* footer = footers->GetCreateFooter_Chara();
+  ASSERT_EQ(footers->GetNowFooter(), footer->gameObject());
+  engine::SceneObject* training =
+      footer->gameObject()->Find("bar_black/buttons/footerButton_training/button_content");
+  ASSERT_NE(training, nullptr);
+  EXPECT_FALSE(footer->gameObject()->Find("bar_black/buttons/footerButton_exStatus")->activeSelf());
+  training->GetComponent<ButtonAction2>()->Action();
   h.Step(2);
   ASSERT_EQ(scene->Step(), 1);
   const std::string page1 = "Carousel/Scroll/page1/";
