@@ -810,17 +810,26 @@ void InstallSystemWiring(const AppConfig& config) {
   LumenBoard::BoardHooks::Get().read_scenario_info = [](const std::string& adv_id) {
     AdvInfoData::GetInstance()->ReadScenarioInfoRequest(adv_id);
   };
-  LumenBoard::BoardHooks::Get().cover_footer_buttons = [](bool cover) {
+  const auto now_footer = []() -> MenuHiddenFooterBase* {
     auto* footers = GameLib::GameMgr::IsCreated()
                         ? GameLib::GameMgr::GetInstance()->GetFooterManager()
                         : nullptr;
     engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr;
-    auto* base = footer ? footer->GetComponent<MenuHiddenFooterBase>() : nullptr;
+    return footer ? footer->GetComponent<MenuHiddenFooterBase>() : nullptr;
+  };
+  LumenBoard::BoardHooks::Get().cover_footer_buttons = [now_footer](bool cover) {
+    MenuHiddenFooterBase* base = now_footer();
     if (!base) return;
     if (cover)
       base->ActiveBtnCover();
     else
       base->NotActiveBtnCover();
+  };
+  LumenBoard::BoardHooks::Get().show_footer_back = [now_footer](std::function<void()> on_back) {
+    MenuHiddenFooterBase* base = now_footer();
+    if (!base) return;
+    base->SetReturnActionFunction(std::move(on_back));
+    base->EnableBtnBack();
   };
 }
 

@@ -13,6 +13,8 @@ namespace LumenBoard {
 struct BoardHooks {
   // Covers (true) or uncovers the current footer's buttons.
   std::function<void(bool cover)> cover_footer_buttons;
+  // Shows the current footer's back button, which then runs `on_back`.
+  std::function<void(std::function<void()> on_back)> show_footer_back;
   // A scenario's title once its information is read; none before.
   std::function<std::optional<std::string>(std::string_view adv_id)> scenario_title;
   // Starts reading a scenario's information (its title among it).

@@ -240,6 +240,7 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
     _masterData = holder->GetMasterData(chara_id, board_number);
     onGetPHPResponse(chara_id, board_number, kept);
   }
+  ShowMenuAndFooter();
   if (!_charaGraph->IsInitialized()) {
     while (!_positionData && !pos_text->has_value()) co_await engine::NextFrame{};
     if (!_positionData) _positionData = std::make_shared<std::string>(pos_text->value());
@@ -734,6 +735,15 @@ void LumenBoardManager::ShowReleaseNodeEffect(int32_t node_id, bool sent) {
 
 void LumenBoardManager::BackButtonFuncSub() {
   FadeManager::GetInstance()->GoBack(0.2f);
+}
+
+void LumenBoardManager::ShowMenuAndFooter() {
+  const auto game = GameLib::GameMgr::GetInstance();
+  game->InitStartMenu();
+  game->InitFooterManager(FOOTER_TYPE_COMMON);
+  // The footer's back button goes back with the scene parameters of the screen before.
+  if (const auto& show_back = BoardHooks::Get().show_footer_back)
+    show_back([] { FadeManager::GetInstance()->GoBack2(0.2f); });
 }
 
 void LumenBoardManager::StartEndScene() {

@@ -84,6 +84,7 @@ class LumenBoardManager : public CommonManager {
   static constexpr const char* HIDE_NODE_WINDOW_ACTION = "HideNodeInfoWindow";
   // How long a load error shows before the scene leaves (two seconds at 30 frames a second).
   static constexpr int32_t LEAVE_FRAMES = 60;
+  static constexpr int32_t FOOTER_TYPE_COMMON = 0;
 
   using LumenBoardUserData = LumenBoard::LumenBoardUserData;
 
@@ -100,6 +101,8 @@ class LumenBoardManager : public CommonManager {
   bool IsEndSceneOK() override { return _isEndOK; }
   void DestoryScene() override;
   void BackButtonFuncSub() override;
+  // The menu and the common footer, whose back button leaves the board.
+  void ShowMenuAndFooter();
 
   // --- charges and release ---
   void StartExeReleaseNode(int32_t node_id, int32_t charge);

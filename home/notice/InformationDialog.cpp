@@ -148,6 +148,9 @@ engine::Routine InformationDialog::ChangeTabCoroutine(InformationDefine::TabType
 
 void InformationDialog::Setup(const std::vector<InfoListDataM>& notices,
                               const std::vector<InfoListBannerDataM>& banners) {
+  // The window goes with the scene it was opened over; a list that arrives after the player
+  // has moved on has nothing left to fill.
+  if (!_sceneObject) return;
   const InformationLocalData& read =
       _informationControll->GetInformationDataManager().GetInformationLocalData();
   for (size_t i = 0; i < _informationRecordList.size(); ++i) {

@@ -106,8 +106,11 @@ void InformationDialogBannerControll::Setup(const std::vector<InfoListBannerData
     next->_prev = _pages[i].get();
     PageIcon icon;
     icon._infoListBannerDataMLinked = _pages[i].get();
+    // Without its row an icon would be made at the top of the scene, where its collider
+    // covers whatever screen comes next.
+    engine::SceneObject* icon_parent = _objPageIconParent.get();
     if (engine::SceneObject* obj =
-            engine::Instantiate(kPageIconTemplate, _objPageIconParent.get())) {
+            icon_parent ? engine::Instantiate(kPageIconTemplate, icon_parent) : nullptr) {
       icon._image = obj->GetComponent<engine::UIImage>();
       icon._btn = obj->GetComponent<ButtonAction2>();
       InfoListBannerDataMLinked* page = _pages[i].get();

@@ -8,10 +8,12 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
+#include "engine/input/Physics2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "home/notice/InformationControll.h"
 #include "home/notice/InformationDialog.h"
+#include "home/notice/InformationLoader.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "tests/home/HomeFixture.h"
 #include "ui/control/ButtonAction2.h"
@@ -55,6 +57,15 @@ class NoticeDialog : public hometest::HomeTest {
   static void Press(ButtonAction2* button) {
     ASSERT_NE(button, nullptr);
     button->Action();
+  }
+  // The stand-by picture at each banner's path of Answer.
+  void ServeBannerPictures(int banners) {
+    const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                                 "/Texture/Common/noimage_640x200.png");
+    ASSERT_TRUE(picture);
+    for (int i = 1; i <= banners; ++i)
+      info.Serve("GET", "/web/html/information/banner/b" + std::to_string(i) + ".png",
+                 testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
   }
   size_t InfoRequests(const std::string& query_part) const {
     size_t n = 0;
@@ -125,12 +136,7 @@ TEST_F(NoticeDialog, ATabLoadsOnceAndAServerErrorShowsItsPanelThenCloses) {
 
 TEST_F(NoticeDialog, TheCarouselTurnsAfter120FramesAndJumpsBackInSteps) {
   ServeInfo(Answer(2, 5));
-  const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
-                                               "/Texture/Common/noimage_640x200.png");
-  ASSERT_TRUE(picture);
-  for (int i = 1; i <= 5; ++i)
-    info.Serve("GET", "/web/html/information/banner/b" + std::to_string(i) + ".png",
-               testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
+  ServeBannerPictures(5);
   auto list = OpenList();
   InformationDialogBannerControll& carousel = Dialog(*list).GetBannerControll();
   ASSERT_TRUE(carousel.IsSetuped());
@@ -160,6 +166,22 @@ TEST_F(NoticeDialog, TheCarouselTurnsAfter120FramesAndJumpsBackInSteps) {
   for (const Link& l : links)
     EXPECT_EQ(InformationDialogBannerControll::LinkAddress(l.link, "web/html", "information"),
               l.address);
+}
+
+TEST_F(NoticeDialog, AListArrivingAfterItsSceneEndedLeavesNothingOverTheNextScreen) {
+  // The player moves on before the list and its banners come; the scene takes the window with
+  // it. Nothing of the dialog may be left at the top of the next scene, where a page icon's
+  // collider would take every tap meant for that screen.
+  ServeInfo(Answer(2, 3));
+  ServeBannerPictures(3);
+  auto list = std::make_unique<InformationControll>();
+  list->Open();
+  ASSERT_NE(Window(), nullptr);
+  engine::Destroy(Window());
+  ASSERT_TRUE(StepUntil([&] { return list->GetInformationLoader().IsLoaded(0); }));
+  h.Step(5);
+  EXPECT_EQ(engine::FindObject("InformationPageIcon(Clone)"), nullptr);
+  EXPECT_EQ(engine::Physics2D::HitTestScreen({569.0f, 320.0f}), nullptr);
 }
 
 }  // namespace

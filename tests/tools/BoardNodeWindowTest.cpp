@@ -15,6 +15,8 @@
 #include "board/windows/node/LMBoardNodeWindowPanels.h"
 #include "board/windows/node/LMBoardNodeWindowSide.h"
 #include "board/windows/node/LMBoardNodeWindowSideUnlocked.h"
+#include "core/MenuHooks.h"
+#include "core/game/GameMgr.h"
 #include "data/chara/StdChara.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -25,6 +27,7 @@
 #include "engine/text/TextLabel.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/back/BackButtonInterfaceClass.h"
+#include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {
@@ -271,6 +274,21 @@ TEST_F(BoardNodeWindow, ATapOnANodeOpensItsWindowAndSelectsIt) {
   press(open->NodeID(), 0, 0.0f);
   EXPECT_FALSE(board->IsShowNodeInfoWindow());
   EXPECT_TRUE(selected(1));
+}
+
+TEST_F(BoardNodeWindow, TheFootersBackButtonLeavesForTheScreenBefore) {
+  auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr;
+  ASSERT_NE(footer, nullptr) << "the board sets up the common footer";
+  engine::SceneObject* back = footer->Find("bar_black/footerButton_back");
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->activeInHierarchy());
+  back->GetComponent<ButtonAction2>()->Action();
+  ASSERT_TRUE(h().StepUntilRealtime([&] {
+    return LumenBoardManager::Active() == nullptr && !FadeManager::isFade();
+  }));
+  EXPECT_EQ(FadeManager::GetInstance()->sceneNow(), "ownerroom_v5")
+      << "the board was opened from home";
 }
 
 }  // namespace
