@@ -116,6 +116,7 @@ void League2SelectData::tmp_SetupData(const Dict& response, ReadStatus& status) 
     _dragonLeagueData = std::make_shared<DragonLeague2Data>();
     _dragonLeagueData->SetDragonLeagueData(v->AsDict(), status);
   }
+  ReadRecords(response, "adv_data_ary", _adv_prologue_data_list, status);
   if (const Value* v = response.Find("game_first_win_flg")) _game_first_win_flg = Flag(*v);
 }
 

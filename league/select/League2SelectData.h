@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/story/AdvSelectRecords.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
@@ -50,6 +51,7 @@ struct League2SelectData {
   std::shared_ptr<ScoreAttackUserDataICls> _score_attack_user_data_i_cls;
   std::vector<std::shared_ptr<League2DivisionPlayDataI>> _league_divison_play_data_i_list;
   std::shared_ptr<DragonLeague2Data> _dragonLeagueData;
+  std::vector<std::shared_ptr<AdvPrologue>> _adv_prologue_data_list;
   bool _game_first_win_flg = false;
 
   std::vector<std::shared_ptr<League2DataM>> _league_data_m_list;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/cache/DataCache.h"
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -14,7 +15,9 @@
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/division/League2Linking.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/chara/StdChara.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -136,10 +139,68 @@ engine::Routine Main_League2Select::StartupCoroutine() {
   for (const std::string& se : _load_se) AudioManager::LoadSe(se);
   engine::Routine symbols = LoadSymbolPictures();
   co_await symbols;
+  engine::Routine assets = LoadSceneAssets();
+  co_await assets;
   if (engine::SceneObject* back = gameObject()->Find("Back/Rotation Back")) back->SetActive(true);
   SetupBG();
+  RequestDelayImages();
   co_await engine::NextFrame{};
   _is_startup_cmp = true;
+}
+
+engine::Routine Main_League2Select::LoadSceneAssets() {
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  LoadBGAsset(ASSET_CTRL_KEY);
+  for (const CharaSspBundle& bundle : CharaSspBundles())
+    assets->StartLoadAsset_Ssp(this, bundle.ssp_id, ASSET_CTRL_KEY);
+  assets->StartLoadAsset_Chara(this, static_cast<int32_t>(StdChara::CHARA_ID::NPC_DIRECTOR_SORA), 0,
+                               0, ASSET_CTRL_KEY);
+  while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
+  _chara_ssp_res_obj_lit.clear();
+  for (const CharaSspBundle& bundle : CharaSspBundles()) {
+    if (const engine::SceneObject* obj = assets->Load2_ssp(bundle.ssp_id, bundle.name)) {
+      _chara_ssp_res_obj_lit.push_back(obj);
+    } else {
+      engine::LogWarning(std::string("League2Select: no animation ") + bundle.name);
+    }
+  }
+  while (!AudioManager::GetInstance()->IsLoadingEnd()) co_await engine::NextFrame{};
+}
+
+const std::vector<Main_League2Select::CharaSspBundle>& Main_League2Select::CharaSspBundles() {
+  static const std::vector<CharaSspBundle> bundles{{"ssp_player_run1", "player_run1"},
+                                                   {"ssp_player_jump1", "player_jump1"},
+                                                   {"ssp_player_jump2", "player_jump2"}};
+  return bundles;
+}
+
+const engine::SceneObject* Main_League2Select::GetCharaSSPObj(const std::string& obj_name) const {
+  for (const engine::SceneObject* obj : _chara_ssp_res_obj_lit) {
+    if (obj && obj->name() == obj_name) return obj;
+  }
+  return nullptr;
+}
+
+void Main_League2Select::RequestDelayImages() {
+  for (const char* image : DelayImages()) DelaySprite::RequestLoadImg(image);
+  if (!_is_exhibition_mode) return;
+  for (const char* image : ExhibitionDelayImages()) DelaySprite::RequestLoadImg(image);
+}
+
+const std::vector<const char*>& Main_League2Select::DelayImages() {
+  static const std::vector<const char*> images{
+      "common/c32_ui_v5.png",          "common/template_tab_Delay.png",
+      "common/template_scroll_bar_Delay.png", "common/template_dialog0_Delay.png",
+      "league/league2_Sp_CharaList_Delay.png", "league_arche/league_arche_select.png",
+      "2year/reward_up.png",           "2year/condition_max.png"};
+  return images;
+}
+
+const std::vector<const char*>& Main_League2Select::ExhibitionDelayImages() {
+  static const std::vector<const char*> images{
+      "league/league2_FriendlyMatch_symbol_Delay.png", "league/league2_FriendlyMatch_Delay.png",
+      "league/team_competition_Delay.png", "league/team_competition2_Delay.png"};
+  return images;
 }
 
 engine::Routine Main_League2Select::LoadSymbolPictures() {
@@ -193,6 +254,7 @@ void Main_League2Select::StartScene() {
       record->SetPrePlaying(true);
     }
   }
+  if (StartPrologues()) return;
   StartupMotivation();
   ResetUserDeck();
   SubWnd* first = FirstWnd();
@@ -353,6 +415,11 @@ void Main_League2Select::DestoryScene() {
     if (auto* mgr = Mgr()) mgr->SetEventBannerFlg(false);
   }
   for (const std::string& se : _load_se) AudioManager::UnloadSe(se);
+  // The match scene draws the heroines from the league bundles the options window loaded.
+  const FadeManager* fade = FadeManager::InstanceIfAny();
+  const std::string next = fade ? fade->getSceneNext() : std::string();
+  if (FadeManager::GetParseSceneParam(next).front() != MATCH_SCENE_NAME)
+    GameLib::CharaAssetLoads::GetInstance()->ReleaseCharaLeague();
   League2Linking::DropUserRecordLinks();
   DataCache::GetInstance()->removeCache(DATA_CACHE_KEY);
   CommonManager::DestoryScene();

@@ -59,6 +59,7 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   static constexpr const char* DATA_CACHE_KEY = "League2Select";
   // Detail pop-up picture keys kept before the oldest is released.
   static constexpr int32_t MAX_DETAIL_KEYS = 20;
+  static constexpr const char* MATCH_SCENE_NAME = "league_game2";
   static constexpr const char* FRIENDMATCH_DATA_PATH = "web/league2/exe_friendmatch_data.php";
 
   // One row per window: object path under the scene manager and window class name.
@@ -105,6 +106,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   // --- scene state ---
   bool IsExhibitionMode() const { return _is_exhibition_mode; }
   bool IsEventLeague() const { return _is_event_league; }
+  // A prologue scenario was started and the scene is being left for it.
+  bool IsPlayScenario() const { return _is_play_scenario; }
   // The league id the address names (or the device's last choice).
   int32_t StartLeagueId() const { return _start_league_id; }
   engine::SceneObject* ItemsObj() const { return _items_obj; }
@@ -279,6 +282,19 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   engine::SceneObject* GetSrcExhibitionFriendMatchFriendOne() const;
   engine::SceneObject* GetSrcExhibitionFriendMatchRegistOne() const;
 
+  // The figure animations of the start-up load ("player_run1", "player_jump1",
+  // "player_jump2"); null when that one did not load.
+  const engine::SceneObject* GetCharaSSPObj(const std::string& obj_name) const;
+  struct CharaSspBundle {
+    const char* ssp_id;
+    const char* name;
+  };
+  static const std::vector<CharaSspBundle>& CharaSspBundles();
+  // Image sheets the windows draw from, asked for at the start-up (the second list in
+  // exhibition mode only).
+  static const std::vector<const char*>& DelayImages();
+  static const std::vector<const char*>& ExhibitionDelayImages();
+
   // The user's league data of this visit (the start-up load's answer, linked).
   const League2SelectData& Data() const { return _data; }
   League2SelectData& Data() { return _data; }
@@ -289,6 +305,10 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   engine::Routine StartupCoroutine();
   // The open leagues' and exhibitions' symbol pictures, each on its row; waits for them all.
   engine::Routine LoadSymbolPictures();
+  // Backgrounds, figure animations and the director's picture under ASSET_CTRL_KEY, then the
+  // sound effects; a load that fails still ends.
+  engine::Routine LoadSceneAssets();
+  void RequestDelayImages();
   BackButtonAction DivisionChangeCloseAction();
   engine::Routine ResetLeagueCoroutine(int32_t reset_league_id,
                                        std::shared_ptr<League2DivisionDataM> target);
@@ -296,7 +316,14 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   engine::Routine MoveWndQuickCoroutine(engine::ObjRef<SubWnd> next_wnd);
   void ShowMotivation(SubWnd* wnd);
   SubWnd* FirstWnd();
+  // The prologues in their order (tutorial; in an event league the event's, then the banner
+  // event's league prologue; team battle), stopping at the first that starts.
+  bool StartPrologues();
+  // The first record of the type (for LEAGUE also of that event) when it names a scenario not
+  // yet played: the scene is left for it and comes back with its own address.
+  bool PlayPrologue(AdvPrologue::SCENARIO_TYPE type, int32_t event_id = 0);
 
+  std::vector<const engine::SceneObject*> _chara_ssp_res_obj_lit;
   std::vector<std::string> _load_se{"se_0007", "se_0008", "se_0009", "se_0100"};
   engine::SceneObject* _items_obj = nullptr;
   engine::SceneObject* _motivationDispObj = nullptr;

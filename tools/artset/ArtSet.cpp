@@ -52,10 +52,10 @@ constexpr int kPremiumImage = 1, kGoldImage = 4, kRentalImage = 13, kPlaceholder
 constexpr int kRoomBg[] = {2, 3};
 constexpr int kPitchBg = 1;
 // Heroines the screens show by a fixed id though the heroine master has no row of them (the
-// skill mixer's and the bingo's navigators, the tour animations' non-player heroine): drawn in
-// their plain look so their pictures load like any other.
+// skill mixer's and the bingo's navigators, the league select's director, the tour animations'
+// non-player heroine): drawn in their plain look so their pictures load like any other.
 constexpr std::pair<int, const char*> kFixedHeroines[] = {
-    {5, "Mina"}, {9, "Nina"}, {3900, "Tour Guide"}};
+    {5, "Mina"}, {6, "Sora"}, {9, "Nina"}, {3900, "Tour Guide"}};
 // The own card record's rarity, pose and costume fields (after the user, card and heroine ids).
 constexpr size_t kRarityField = 4, kPoseField = 24, kCostumeField = 25;
 

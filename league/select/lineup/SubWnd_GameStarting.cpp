@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
+#include "data/charamaster/CharaDataM.h"
+#include "engine/anim/Animator.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -53,9 +56,37 @@ std::vector<std::shared_ptr<StdChara::CharaDataEx>> StarterCards(
 
 }  // namespace
 
+SubWnd_GameStarting::SubWnd_GameStarting()
+    : _uniform_assets(LeagueGame2::CreateGameUniformAssets()),
+      _chara_uniform_mgr(std::make_unique<LeagueGame2::CharaUniform3Mgr>(*_uniform_assets)) {}
+
+SubWnd_GameStarting::~SubWnd_GameStarting() = default;
+
 void SubWnd_GameStarting::Startup(Main_League2Select& root) {
   _root = &root;
   gameObject()->SetActive(false);
+}
+
+std::string SubWnd_GameStarting::GetUniformId(const League2DeckNode& node) {
+  const auto master = GameLib::GameMgr::GetCharaDataM(node.GetCharaId());
+  if (!master) return DEFAULT_UNIFORM_ID;
+  return master->GetUniformId3(static_cast<int32_t>(UserData::GetLeagueSelectUnifromColorType()),
+                               node.GetDeckIndex() == GK_INDEX);
+}
+
+const LeagueGame2::CharaUniform3* SubWnd_GameStarting::GetUniformData(
+    const std::string& uniform_id) const {
+  if (const auto* uniform = _chara_uniform_mgr->GetCharaUniform(uniform_id)) return uniform;
+  return _chara_uniform_mgr->GetCharaUniform(DEFAULT_UNIFORM_ID);
+}
+
+void SubWnd_GameStarting::RequestUniforms() {
+  if (_my_deck_data) {
+    for (const auto& node : _my_deck_data->GetNodeList()) {
+      if (node->GetCharaDataEx()) _chara_uniform_mgr->AddLoadRequestCharaUniform(GetUniformId(*node));
+    }
+  }
+  _chara_uniform_mgr->StartLoadReqCharaUniformCoroutine(*_root);
 }
 
 bool SubWnd_GameStarting::IsEventAcheLune() const {
@@ -119,19 +150,29 @@ void SubWnd_GameStarting::StartupWnd() {
 
 engine::Routine SubWnd_GameStarting::StartupLoading() {
   auto assets = GameLib::GameAssetMgr::GetInstance();
+  auto chara_loads = GameLib::CharaAssetLoads::GetInstance();
+  _chara_uniform_mgr->Startup();
+  std::vector<int32_t> league_charas;
   for (const auto& deck : {_my_deck_data, _enemy_deck_data}) {
     if (!deck) continue;
     for (const auto& node : deck->GetNodeList()) {
-      if (const auto& card = node->GetCharaDataEx())
+      if (const auto& card = node->GetCharaDataEx()) {
         assets->StartLoadAsset_CharaIcon(this, card->_chara_id, card->_pose, card->_costume,
                                          ASSET_CTRL_KEY);
+        league_charas.push_back(card->_chara_id);
+      }
     }
   }
+  // The figures' faces come from the heroines' league bundles.
+  chara_loads->StartLoad_CharaLeague(league_charas, _root);
+  RequestUniforms();
   if (_enemy_user_data)
     assets->StartLoadAsset_CharaIcon(this, _enemy_user_data->GetCaptainCharaId(),
                                      _enemy_user_data->GetCaptainCharaPose(),
                                      _enemy_user_data->GetCaptainCharaCostume(), ASSET_CTRL_KEY);
+  while (chara_loads->IsLoading_CharaLeague()) co_await engine::NextFrame{};
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
+  while (!_chara_uniform_mgr->IsLoadEndCharaUniform()) co_await engine::NextFrame{};
   _root->SetActiveMenu_Token(true);
   _is_setup = true;
 }
@@ -162,6 +203,7 @@ void SubWnd_GameStarting::StartWnd() {
   SetShown(wnd->Find("CaptainComment"), false);
   SetActiveCheerMode(false);
   SetActive_AllCharaCheerEffect(false);
+  if (auto* animator = PlayersAnimator()) animator->SetEnabled(false);
   ShowWnd();
 }
 
@@ -270,6 +312,16 @@ void SubWnd_GameStarting::StartupMenu() {
   _root->SetCustomFooterMenu([this] { ShowPlayModePanel(); }, FOOTER_MESSAGE);
 }
 
+engine::Animator* SubWnd_GameStarting::PlayersAnimator() const {
+  engine::SceneObject* players = gameObject()->Find("players");
+  return players ? players->GetComponent<engine::Animator>() : nullptr;
+}
+
+void SubWnd_GameStarting::EndWnd(bool is_back) {
+  SubWnd::EndWnd(is_back);
+  _chara_uniform_mgr->ReleaseAll();
+}
+
 void SubWnd_GameStarting::DestoryWnd() {
   SubWnd::DestoryWnd();
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
@@ -299,7 +351,18 @@ engine::Routine SubWnd_GameStarting::UniformChangeCoroutine() {
   dialog->StartDlg(false);
   while (alive && !alive->IsEnd()) co_await engine::NextFrame{};
   if (alive) alive->Destroy();
-  if (UserData::GetLeagueSelectUnifromColorType() != before) SetupFigures();
+  if (UserData::GetLeagueSelectUnifromColorType() == before) co_return;
+  auto* mgr = GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
+  if (mgr) mgr->StartIndicatorPanel(0.5f);
+  engine::SceneObject* players = gameObject()->Find("players");
+  SetShown(players, false);
+  _chara_uniform_mgr->ReleaseAll();
+  _chara_uniform_mgr->Startup();
+  RequestUniforms();
+  while (!_chara_uniform_mgr->IsLoadEndCharaUniform()) co_await engine::NextFrame{};
+  for (WorkCharaObj* figure : _chara_obj_list) figure->Setup(this, figure->GetDeckNode());
+  SetShown(players, true);
+  if (mgr) mgr->EndIndicatorPanel();
 }
 
 }  // namespace League2Select

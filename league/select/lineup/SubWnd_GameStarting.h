@@ -8,6 +8,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/BackButtonInterface.h"
@@ -15,12 +16,18 @@
 #include "engine/time/Routine.h"
 #include "league/select/SubWnd.h"
 #include "league/select/lineup/TeamEditTeam.h"
+#include "match/presentation/uniform/CharaUniform3Mgr.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 
 class ButtonAction;
 class League2DeckData;
 class League2DeckNode;
 class League2UserInfoData;
+class SSPUnit;
+namespace engine {
+class Animator;
+class Sprite;
+}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }
@@ -42,11 +49,16 @@ class SubWnd_GameStarting : public SubWnd {
     SEMIAUTO_ARCHE_LUNE = 3
   };
 
-  // One own starter: her marks, condition and the captain tap.
+  // One own starter as a small figure in her uniform: her marks, condition and the captain tap.
   class WorkCharaObj : public engine::Component {
    public:
+    WorkCharaObj();
+    ~WorkCharaObj() override;
     void Setup(SubWnd_GameStarting* parent_wnd, std::shared_ptr<League2DeckNode> deck_chara_node);
     void UpdataParam();
+    // The scene's figure animation of that name under "resize", dressed in her uniform, head
+    // and face; the figure stays empty without her face or a uniform.
+    void CreateSSPAnim(const std::string& ssp_obj_name);
     void SetCaptain(int32_t captain, bool is_update);
     bool IsCaptain() const;
     bool CanCaptain() const { return !IsRental(); }
@@ -56,9 +68,19 @@ class SubWnd_GameStarting : public SubWnd {
     std::shared_ptr<StdChara::CharaDataEx> GetCharaDataEx() const;
     const std::shared_ptr<League2DeckNode>& GetDeckNode() const { return _deck_chara_node; }
 
+    const LeagueGame2::CharaUniform3* GetUniformData() const { return _unifrom_data; }
+    SSPUnit* GetSSP() const { return _chara_ssp.get(); }
+    // The animation now shown; empty when the figure is empty.
+    const std::string& GetSSPName() const { return _ssp_name; }
+
    private:
     SubWnd_GameStarting* _parent_wnd = nullptr;
     std::shared_ptr<League2DeckNode> _deck_chara_node;
+    const LeagueGame2::CharaUniform3* _unifrom_data = nullptr;
+    std::shared_ptr<engine::Sprite> _face_sprite;
+    std::shared_ptr<engine::Sprite> _head_sprite;
+    std::unique_ptr<SSPUnit> _chara_ssp;
+    std::string _ssp_name;
     engine::SceneObject* _captain_obj = nullptr;
     engine::SceneObject* _rental_obj = nullptr;
     engine::SceneObject* _condition_obj = nullptr;
@@ -85,7 +107,18 @@ class SubWnd_GameStarting : public SubWnd {
     TeamEditNode* _select_node = nullptr;
   };
 
+  static constexpr const char* DEFAULT_UNIFORM_ID = "00_000_00000";
+  static constexpr const char* CHEER_STATE = "players_effect";
+
+  SubWnd_GameStarting();
+  ~SubWnd_GameStarting() override;
   void Startup(Main_League2Select& root);
+  Main_League2Select* GetRoot() const { return _root; }
+  // The uniform of the node's heroine in the user's league colour (the keeper's in slot 10).
+  static std::string GetUniformId(const League2DeckNode& node);
+  // The loaded uniform, else the default uniform's; null when neither is loaded.
+  const LeagueGame2::CharaUniform3* GetUniformData(const std::string& uniform_id) const;
+  const LeagueGame2::CharaUniform3Mgr& GetCharaUniformMgr() const { return *_chara_uniform_mgr; }
   // Before each visit (the lineup's forward move).
   void InitWnd(std::shared_ptr<League2DeckData> my_deck,
                std::shared_ptr<League2DeckData> enemy_deck,
@@ -98,6 +131,8 @@ class SubWnd_GameStarting : public SubWnd {
   static constexpr const char* FOOTER_MESSAGE = "Tap a player to choose your captain";
   // The back-and-text footer: its back shows the play-mode panel again.
   void StartupMenu() override;
+  // Hides the window and releases its uniforms.
+  void EndWnd(bool is_back) override;
   void DestoryWnd() override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
   // With the mode panel shown the back leaves for the lineup; else it shows the panel again.
@@ -131,12 +166,17 @@ class SubWnd_GameStarting : public SubWnd {
   // The uniform setting dialog; a changed colour sets the figures up again.
   engine::Routine UniformChangeCoroutine();
   void SetPlayMode(LEAGUE_PLAY_MODE mode);
+  // Asks for the own starters' uniforms and starts their load on the scene manager.
+  void RequestUniforms();
   void SetupFigures();
+  engine::Animator* PlayersAnimator() const;
   void SetupTexts();
   BackButtonAction CheerCloseAction();
 
   bool _is_setup = false;
   Main_League2Select* _root = nullptr;
+  std::unique_ptr<LeagueGame2::UniformAssets> _uniform_assets;
+  std::unique_ptr<LeagueGame2::CharaUniform3Mgr> _chara_uniform_mgr;
   std::shared_ptr<League2DeckData> _my_deck_data;
   std::shared_ptr<League2DeckData> _enemy_deck_data;
   std::shared_ptr<League2UserInfoData> _enemy_user_data;

@@ -3,7 +3,11 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/league/records/League2DeckData.h"
+#include "assets/load/GameAssetMgr.h"
+#include "display/anim/SSPUnit.h"
 #include "display/icon/ObjectIcon.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
@@ -18,6 +22,8 @@
 namespace League2Select {
 namespace {
 
+constexpr int kFigureOrder = 150;
+
 void SetShown(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
@@ -31,10 +37,17 @@ BackButtonCtrl* BackKey() {
 
 // --- WorkCharaObj ---
 
+SubWnd_GameStarting::WorkCharaObj::WorkCharaObj() = default;
+SubWnd_GameStarting::WorkCharaObj::~WorkCharaObj() = default;
+
 void SubWnd_GameStarting::WorkCharaObj::Setup(SubWnd_GameStarting* parent_wnd,
                                               std::shared_ptr<League2DeckNode> deck_chara_node) {
   _parent_wnd = parent_wnd;
   _deck_chara_node = std::move(deck_chara_node);
+  _unifrom_data = _parent_wnd->GetUniformData(GetUniformId(*_deck_chara_node));
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  _face_sprite = assets->Load2_chara_league_face(GetCharaId(), "sd_face_00");
+  _head_sprite = assets->Load2_chara_league_face(GetCharaId(), "sd_face_01");
   _captain_obj = gameObject()->Find("captain_mark");
   _rental_obj = gameObject()->Find("rentaledMark");
   _condition_obj = gameObject()->Find("Condition");
@@ -53,11 +66,6 @@ void SubWnd_GameStarting::WorkCharaObj::UpdataParam() {
   SetShown(_rental_obj, IsRental());
   SetShown(_captain_obj, IsCaptain());
   const auto card = GetCharaDataEx();
-  engine::SceneObject* icon_obj = gameObject()->Find("resize/Icon");
-  if (auto* icon = icon_obj ? icon_obj->GetOrAddComponent<ObjectIcon>() : nullptr) {
-    if (card) icon->SetIcon(card, ObjectIcon::SIZE::SIZE_76, ObjectIcon::FRAME::NOT_TOUCH);
-    icon_obj->SetActive(card != nullptr);
-  }
   if (auto* condition =
           _condition_obj ? _condition_obj->GetOrAddComponent<ObjectIcon>() : nullptr) {
     if (card) {
@@ -66,6 +74,39 @@ void SubWnd_GameStarting::WorkCharaObj::UpdataParam() {
       condition->HideCondition();
     }
   }
+  CreateSSPAnim(IsCaptain() ? "player_jump2" : "player_jump1");
+}
+
+void SubWnd_GameStarting::WorkCharaObj::CreateSSPAnim(const std::string& ssp_obj_name) {
+  _chara_ssp.reset();
+  _ssp_name.clear();
+  engine::SceneObject* resize = gameObject()->Find("resize");
+  if (!resize || !_face_sprite || !_unifrom_data) return;
+  const engine::SceneObject* source = _parent_wnd->GetRoot()->GetCharaSSPObj(ssp_obj_name);
+  if (!source) return;
+  _chara_ssp = std::make_unique<SSPUnit>();
+  _chara_ssp->LoadFile_fromResourceObj(source, false, resize);
+  if (!_chara_ssp->_obj) {
+    _chara_ssp.reset();
+    return;
+  }
+  const auto& textures = _unifrom_data->GetTexList();
+  for (size_t k = 0; k < textures.size(); ++k) {
+    if (textures[k])
+      _chara_ssp->SetTexture(std::string("player_uf_00_") + (k < 10 ? "0" : "") +
+                                 std::to_string(k),
+                             textures[k]);
+  }
+  if (const auto head = _unifrom_data->GetCharaORUniformHead(_head_sprite))
+    _chara_ssp->SetTexture("player_hd_00_00", head->texture());
+  _chara_ssp->SetTexture("player_00_00", _face_sprite->texture());
+  // Over the pitch, under the marks.
+  for (auto* renderer : _chara_ssp->_obj->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    renderer->SetSortingLayerName("front");
+    renderer->SetSortingOrder(kFigureOrder);
+  }
+  _chara_ssp->AnimationPlay(0, 0, -1, 0.0f);
+  _ssp_name = ssp_obj_name;
 }
 
 void SubWnd_GameStarting::WorkCharaObj::SetCaptain(int32_t captain, bool is_update) {

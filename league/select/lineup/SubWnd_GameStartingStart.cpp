@@ -11,6 +11,8 @@
 #include "data/league/records/League2DeckData.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "display/DisplayServices.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
@@ -89,8 +91,19 @@ engine::Routine SubWnd_GameStarting::CheerCoroutine() {
   SetShown(_canceller_mask, true);
   SetActiveCheerMode(true);
   SetActive_AllCharaCheerEffect(true);
+  engine::ObjRef<engine::Animator> animator = PlayersAnimator();
+  if (animator) {
+    animator->SetEnabled(true);
+    animator->Play(CHEER_STATE, 0.0f);
+  }
   co_await engine::NextFrame{};
-  for (WorkCharaObj* figure : _chara_obj_list) figure->SetActiveCondition(false);
+  // A layout without the cheer state has nothing to wait for.
+  while (animator && animator->IsInState(CHEER_STATE) && animator->normalizedTime() < 1.0f)
+    co_await engine::NextFrame{};
+  for (WorkCharaObj* figure : _chara_obj_list) {
+    figure->CreateSSPAnim("player_run1");
+    figure->SetActiveCondition(false);
+  }
   _root->SetSelectCheerFlag(true);
   co_await engine::WaitSeconds{1.0f};
   _is_starting = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "display/DisplayComponents.h"
 #include "engine/io/Files.h"
@@ -94,11 +95,17 @@ class SelectTest : public roadtest::RoadTest {
     League2Select::RegisterSubWndClass<LeagueProbe>("SubWnd_LeagueSelect");
     League2Select::RegisterSubWndClass<DivisionProbe>("SubWnd_DivisionConfirm");
     League2Select::RegisterSubWndClass<ExhibitionProbe>("SubWnd_ExhibitionSelect");
+    // The scene's backgrounds, figure animations and the director's picture are not in the
+    // test install: their loads end empty instead of asking the asset server.
+    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Select::ASSET_CTRL_KEY,
+                                                             true);
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kLeagueDataPath, R"({"res_code":0,"active_league_data_id_ary":{"0":"1"}})");
     server.Answer(kExhibitionDataPath, R"({"res_code":0})");
   }
   void TearDown() override {
+    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Select::ASSET_CTRL_KEY,
+                                                             false);
     FadeManager::InstanceRelease();
     GameLib::GameMgr::FreeInstance();
     BackButtonInterfaceClass::ResetInterfaceClass();

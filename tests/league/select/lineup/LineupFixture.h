@@ -5,6 +5,7 @@
 // opponent answered by the matching.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/lineup/TeamEditNode.h"
 #include "league/select/lineup/TeamEditTeam.h"
+#include "tests/assets/SspPackFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
 #include "ui/control/ButtonAction.h"
@@ -72,6 +74,11 @@ class LineupTest : public LeagueWindowsTest {
                       PackedCard(kFriend, kRentalCard, 3009) + R"("}}})");
     server.Answer(kMatchingPath, MatchingAnswer());
     HoldIcons({3001, 3009, 3011, 3012});
+    HoldUniform(SubWnd_GameStarting::DEFAULT_UNIFORM_ID);
+    // The figure animations, as the scene's start-up load finds them in the install.
+    for (const auto& bundle : League2Select::Main_League2Select::CharaSspBundles())
+      ASSERT_TRUE(
+          testsupport::AddSspPack(std::string("ssp5/") + bundle.ssp_id, {bundle.name}, "LineupTests"));
   }
 
   void TearDown() override {
@@ -79,13 +86,39 @@ class LineupTest : public LeagueWindowsTest {
     LeagueMasterTables::SetLeagueDivisionDataM(Dict{});
     LeagueWindowsTest::TearDown();
   }
-  // The heroines' icons and standing pictures held as loaded, so that the windows' loads end at
-  // once.
-  static void HoldIcons(const std::vector<int32_t>& chara_ids) {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "chara");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "chara");
+  static std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
+    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), name);
+    return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name);
+  }
+  // A uniform's two body pictures held as loaded; their textures are named "<id>/uniform_0N".
+  static void HoldUniform(const std::string& uniform_id) {
+    GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
+        GameLib::GameAssetMgr::ASSET_TYPE_UNIFORM,
+        GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_uniform3(uniform_id),
+                             {Picture(uniform_id + "/uniform_00", "uniform_00"),
+                              Picture(uniform_id + "/uniform_01", "uniform_01")}),
+        "LineupTests");
+  }
+  static std::shared_ptr<engine::Sprite> Picture(const std::string& texture_name,
+                                                 const std::string& name) {
+    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), texture_name);
+    return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name);
+  }
+  // The heroines' icons, standing pictures and league faces held as loaded, so that the
+  // windows' loads end at once (faces left out for `faceless`).
+  static void HoldIcons(const std::vector<int32_t>& chara_ids, bool faceless = false) {
+    auto sprite = Picture("chara");
     auto assets = GameLib::GameAssetMgr::GetInstance();
     for (int32_t chara_id : chara_ids) {
+      const std::string face = std::to_string(chara_id) + "/sd_face_0";
+      assets->AddLoadedBundle(
+          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE,
+          GameLib::AssetBundle(
+              GameLib::GameAssetMgr::GetPath_chara_league(chara_id),
+              faceless ? std::vector<std::shared_ptr<engine::Sprite>>{Picture("chara")}
+                       : std::vector<std::shared_ptr<engine::Sprite>>{
+                             Picture(face + "0", "sd_face_00"), Picture(face + "1", "sd_face_01")}),
+          "LineupTests");
       assets->AddLoadedBundle(
           GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
           GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara_id, 0, 0), {sprite}),
@@ -116,7 +149,7 @@ class LineupTest : public LeagueWindowsTest {
     card->_man_id = man_id;
     card->_user_id = UserData::GetUserId();
     card->_chara_id = 3000 + man_id;
-    HoldIcons({card->_chara_id});
+    HoldIcons({card->_chara_id}, faceless.count(card->_chara_id) > 0);
     cards[man_id] = card;
     return card;
   }
@@ -192,6 +225,8 @@ class LineupTest : public LeagueWindowsTest {
   }
 
   std::map<int32_t, std::shared_ptr<StdChara::CharaDataEx>> cards;
+  // Heroines whose league bundle has no faces.
+  std::set<int32_t> faceless;
 };
 
 }  // namespace selecttest

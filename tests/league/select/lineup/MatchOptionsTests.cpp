@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 #include "data/UserDataManager.h"
+#include "data/charamaster/CharaMasters.h"
+#include "data/master/MasterTables.h"
+#include "engine/anim/Animator.h"
 #include "data/league/settings/LeagueSettingDataLocal.h"
 #include "engine/scene/World.h"
 #include "league/select/settings/LeagueUniformSettingDialog.h"
@@ -256,6 +259,105 @@ TEST_F(MatchOptionsTest, TheStartGoesThroughTheCaptainsLineToTheMatch) {
       << "the deck with the rental player";
   ASSERT_TRUE(StepUntil([] { return engine::ActiveSceneName() == "league_game2"; }));
   EXPECT_TRUE(League2Select::League2SelectHolder::IsSubmitRespons());
+}
+
+TEST_F(MatchOptionsTest, FiguresWearTheirUniformAndJumpThenRunAfterTheCheer) {
+  // Heroines 3011 to 3021 have skin 1; the keeper (deck index 10) wears the keeper variant.
+  Dict rows;
+  for (int32_t id = 3011; id <= 3021; ++id) {
+    Dict row = charatest::HeroineRow(id, 100, 10, 0);
+    row.Set("skin_type", Value(1));
+    rows.Set(std::to_string(id), Value(row));
+  }
+  ASSERT_TRUE(CharaMasters::SetCharaDataM(rows).ok());
+  const std::string field = "00_000_00100";
+  const std::string keeper = "00_000_10100";
+  HoldUniform(field);
+  HoldUniform(keeper);
+  faceless = {3013};  // no league face: no figure
+  GiveDeck(1, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {});
+  cards[11]->_captain = 1;
+  ToLineup();
+  ToOptions();
+  Tap(Options(), "Auto_or_Manual/btn_manual");
+  struct Case {
+    int32_t man_id;
+    const char* uniform;
+    const char* animation;  // "" : the figure stays empty
+  };
+  const Case cases[] = {{11, "00_000_00100", "player_jump2"},
+                        {12, "00_000_00100", "player_jump1"},
+                        {13, "00_000_00100", ""},
+                        {21, "00_000_10100", "player_jump1"}};
+  for (const Case& c : cases) {
+    Figure* figure = FigureOf(c.man_id);
+    ASSERT_NE(figure, nullptr) << c.man_id;
+    ASSERT_NE(figure->GetUniformData(), nullptr) << c.man_id;
+    EXPECT_EQ(figure->GetUniformData()->GetUniformId(), c.uniform) << c.man_id;
+    EXPECT_EQ(figure->GetSSPName(), c.animation) << c.man_id;
+    EXPECT_EQ(figure->GetSSP() != nullptr, *c.animation != '\0') << c.man_id;
+  }
+
+  // A new captain jumps higher; the old one drops back.
+  Tap(FigureOf(12)->gameObject(), "");
+  EXPECT_EQ(FigureOf(12)->GetSSPName(), "player_jump2");
+  EXPECT_EQ(FigureOf(11)->GetSSPName(), "player_jump1");
+
+  DisplayServices::Install(std::make_shared<Hearts>(100));
+  OptionsWnd().StartCheeringDialog();
+  Tap(Options(), "DialogCheering/Dialog/_case_enough_hearts/btn_reselect");
+  auto* animator = Options()->Find("players")->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_TRUE(animator->enabled());
+  EXPECT_TRUE(animator->IsInState(SubWnd_GameStarting::CHEER_STATE));
+  EXPECT_EQ(FigureOf(12)->GetSSPName(), "player_jump2") << "the figures run once it has played";
+  engine::SceneObject* comment = Options()->Find("CaptainComment");
+  ASSERT_TRUE(StepUntil([comment] { return comment->activeSelf(); }));
+  EXPECT_GE(animator->normalizedTime(), 1.0f);
+  for (const Case& c : cases)
+    EXPECT_EQ(FigureOf(c.man_id)->GetSSPName(), *c.animation ? "player_run1" : "") << c.man_id;
+  GameLib::MasterTables::Instance().Clear();
+}
+
+TEST_F(MatchOptionsTest, AChangedColourDressesTheFiguresAgain) {
+  ASSERT_TRUE(CharaMasters::SetCharaDataM(
+                  charatest::Table({charatest::HeroineRow(3011, 100, 10, 0)}))
+                  .ok());
+  HoldUniform("01_000_00000");
+  HoldUniform("03_000_00000");
+  const auto settings = [](const char* aj) {
+    auto block = std::make_shared<LeagueSettingDataLocal>();
+    ReadStatus status;
+    block->SetData_formAJStr(aj, status);
+    EXPECT_TRUE(status.ok()) << aj;
+    return block;
+  };
+  GameLib::UserDataManager::GetInstance()->SetData(
+      GameLib::UserDataManager::DataType::LEAGUE_SETTING_DATA_LOCAL,
+      settings(R"(AJ[1,2000000000,"0","1\t1"])"));
+  GiveDeck(1, {11}, {});
+  ToLineup();
+  ToOptions();
+  ASSERT_EQ(FigureOf(11)->GetUniformData()->GetUniformId(), "01_000_00000");
+  // The colour as the uniform dialog's answer leaves it: now type 3.
+  const auto block = settings(R"(AJ[1,2000000000,"0","1\t3"])");
+  Tap(Options(), "uniform_change");
+  League2Select::LeagueUniformSettingDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    dialog = engine::FindObjectOfType<League2Select::LeagueUniformSettingDialog>();
+    return dialog != nullptr;
+  }));
+  GameLib::UserDataManager::GetInstance()->SetData(
+      GameLib::UserDataManager::DataType::LEAGUE_SETTING_DATA_LOCAL, block);
+  engine::ObjRef<League2Select::LeagueUniformSettingDialog> alive = dialog;
+  h.PressBack();
+  ASSERT_TRUE(StepUntil([&] {
+    return !alive && FigureOf(11)->GetUniformData() &&
+           FigureOf(11)->GetUniformData()->GetUniformId() == "03_000_00000";
+  }));
+  EXPECT_TRUE(Options()->Find("players")->activeSelf());
+  EXPECT_EQ(FigureOf(11)->GetSSPName(), "player_jump2");
+  GameLib::MasterTables::Instance().Clear();
 }
 
 TEST_F(MatchOptionsTest, ShotsOfTheLineupTheOptionsAndTheOpponentsLineup) {
