@@ -162,7 +162,7 @@ TEST_F(DrawTest, BootPlaceholderShowsItsLabelsOverAPitch) {
   auto* loading = boot->Find("Loading")->GetComponent<engine::TextLabel>();
   ASSERT_TRUE(title && loading);
   EXPECT_EQ(title->text(), "pitchside");
-  EXPECT_EQ(loading->text(), "読み込み中…");
+  EXPECT_EQ(loading->text(), "Loading…");
   engine.Step();
   // The title sits centred above the pitch; the pitch is green.
   EXPECT_NEAR(title->bounds().center.x, 0, 0.05f);
