@@ -4,7 +4,8 @@
 // Open marks the notices seen, reads the read record, puts the window
 // "Prefabs/Information_v570/Canvas_information" over the scene and starts the dialog on it;
 // the dialog's close calls Close, which saves the read record and stops the loads. Keep the
-// controller until IsOpen turns false; dropping it earlier closes the window.
+// controller until IsOpen turns false (also after the window went with its scene); dropping it
+// earlier closes the window.
 
 #include <cstdint>
 #include <functional>

@@ -125,6 +125,12 @@ void InformationDialog::Init(engine::SceneObject* window, InformationControll* c
 
 engine::Routine InformationDialog::UpdateCoroutine() {
   while (true) {
+    // A scene change takes the window with it while this routine runs on: end as a close
+    // does, so the controller reads closed, its waiter goes on and it can open again.
+    if (!_sceneObject) {
+      Close();
+      co_return;
+    }
     if (!_informationDetail.IsOpen()) _informationDialogBannerControll.Update();
     co_await engine::NextFrame{};
   }

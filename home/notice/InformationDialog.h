@@ -5,7 +5,8 @@
 
 // A plain class driving the window's objects by path. Its per-frame routine, the tab changes
 // and the carousel's slides run on the game manager's persistent behaviour; Close stops them
-// and destroys the window. The back key closes the detail pane when it is open, else the
+// and destroys the window. A window that goes with its scene closes the dialog the same way on
+// the next frame. The back key closes the detail pane when it is open, else the
 // dialog.
 
 #include <array>

@@ -10,10 +10,12 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "engine/input/Physics2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "home/notice/InformationControll.h"
 #include "home/notice/InformationDialog.h"
 #include "home/notice/InformationLoader.h"
+#include "home/notice/InformationLocalData.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "tests/home/HomeFixture.h"
 #include "ui/control/ButtonAction2.h"
@@ -178,10 +180,46 @@ TEST_F(NoticeDialog, AListArrivingAfterItsSceneEndedLeavesNothingOverTheNextScre
   list->Open();
   ASSERT_NE(Window(), nullptr);
   engine::Destroy(Window());
-  ASSERT_TRUE(StepUntil([&] { return list->GetInformationLoader().IsLoaded(0); }));
-  h.Step(5);
+  ASSERT_TRUE(StepUntil([&] { return !list->IsOpen() && InfoRequests("tab_type=0") == 1; }));
+  h.Step(30);
   EXPECT_EQ(engine::FindObject("InformationPageIcon(Clone)"), nullptr);
   EXPECT_EQ(engine::Physics2D::HitTestScreen({569.0f, 320.0f}), nullptr);
+}
+
+TEST_F(NoticeDialog, LeavingTheSceneWithTheListOpenClosesItAsItsCloseWouldAndItOpensAgain) {
+  // The window goes with the scene; the dialog's routines run on. The controller must end
+  // closed (its waiter goes on, a later press opens the list again), with the read record
+  // saved and nothing left running on what the caller then drops.
+  engine::RegisterScene("next", [] {});
+  ServeInfo(Answer(3, 2));
+  ServeBannerPictures(2);
+  auto list = OpenList();
+  Press(Dialog(*list).GetRecords()[1]._btn.get());
+  ASSERT_TRUE(Dialog(*list).GetInformationDetail().IsOpen());
+
+  engine::LoadSceneAsync("next");
+  ASSERT_TRUE(StepUntil([&] { return !list->IsOpen(); }));
+  EXPECT_EQ(Window(), nullptr);
+  InformationLocalData saved;
+  ASSERT_TRUE(saved.Load());
+  EXPECT_TRUE(saved.IsSaved(Dialog(*list).GetRecords()[1]._infoListDataM));
+
+  list->Open();
+  ASSERT_TRUE(StepUntil([&] { return Shown("info_list/mask"); })) << "a second press opens it";
+  EXPECT_TRUE(list->IsOpen());
+  EXPECT_FALSE(Dialog(*list).GetRecords()[1]._objNew->activeSelf());
+  EXPECT_TRUE(Dialog(*list).GetRecords()[0]._objNew->activeSelf());
+
+  // Gone again while the next tab loads, and the caller drops the controller at once.
+  auto* tab2 =
+      Window()->Find(std::string(InformationDialog::kContentPath) + "/grp_tab/tab2/notSelected");
+  Press(tab2->GetComponent<ButtonAction2>());
+  engine::LoadSceneAsync("next");
+  ASSERT_TRUE(StepUntil([&] { return !list->IsOpen(); }));
+  list.reset();
+  h.Step(30);
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 }  // namespace
