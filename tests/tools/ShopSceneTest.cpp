@@ -309,6 +309,8 @@ TEST_F(ShopScene, AtHalfTimeOnlyThePacksShowAndTheBackKeyReturnsToTheMatch) {
   });
   // Due, but half time offers no login-bonus notice.
   UserData::SetNextLoginBonusDate(TimeManager::GetNowDateTime().AddSeconds(-1));
+  // The match before half time went without the home menu.
+  GameLib::GameMgr::GetInstance()->ReleaseMenu();
   FadeManager* fade = FadeManager::GetInstance();
   fade->Reset();
   fade->SetCurrentSceneName(ShopManager::HALF_TIME_SCENE, "");
@@ -325,6 +327,7 @@ TEST_F(ShopScene, AtHalfTimeOnlyThePacksShowAndTheBackKeyReturnsToTheMatch) {
   engine::SceneObject* footer = footers->GetNowFooter();
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(footer->name(), "HiddenFooter_backAndText(Clone)");
+  EXPECT_TRUE(footer->activeInHierarchy());
   bool message_shown = false;
   for (const auto* label : footer->GetComponentsInChildren<engine::TextLabel>(true))
     message_shown |= label->text() == ShopManager::HALF_TIME_FOOTER_TEXT;
