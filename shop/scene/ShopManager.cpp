@@ -194,6 +194,7 @@ void ShopManager::StartScene() {
   for (auto* point : {_account_point.get(), _chara_gold_point.get()}) {
     ui::Show(ui::Child(point, "heart/btn_plus_circle"), false);
   }
+  SetupBG();
   FillLists();
   if (NaviChara* navi = _navi_chara.get()) {
     navi->SetSerifForList(NAVI_PLACE, -1, nullptr);
