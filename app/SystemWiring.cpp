@@ -102,12 +102,14 @@
 #include "net/request/HttpSimple.h"
 #include "rankings/RankingsComponents.h"
 #include "rankings/lists/RankingEvent.h"
+#include "rewards/dialog/ConfirmLoiginBonus.h"
 #include "rewards/loginbonus/LoginBonusVer5Manager.h"
 #include "rewards/present/ConfirmPresentResult.h"
 #include "rewards/present/PresentManager.h"
 #include "rewards/present/StdPresent.h"
 #include "shop/ShopData.h"
 #include "shop/exchange/MedalExchangeManager.h"
+#include "shop/scene/ShopManager.h"
 #include "shop/exchange/MedalExchangeParts.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/achievement/AchiementDataManager.h"
@@ -752,6 +754,20 @@ void InstallRewards() {
   });
   Present::PresentManager::SceneTutorialCheck() = [] {
     return SceneTutorialManager::GetInstance()->IsSceneHaveTutorial();
+  };
+  // The shop offers the day-change notice of the login bonus unless its tutorial shows.
+  Shop::ShopManager::LoginBonusNoticeHook() = [] {
+    if (!SceneTutorialManager::GetInstance()->IsSceneHaveTutorial())
+      ConfirmLoiginBonus::ShowLoginBonusNotification();
+  };
+  // At half time the shop's footer carries its line and the button back to the match.
+  Shop::ShopManager::HalfTimeFooterHook() = [](const std::string& message) {
+    GameLib::FooterManagerInterface* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+    engine::SceneObject* now = footers ? footers->GetNowFooter() : nullptr;
+    auto* footer = now ? now->GetComponent<MenuHiddenFooterBase>() : nullptr;
+    if (!footer) return;
+    footer->SetMessageText(message);
+    footer->EnableBtnSceneBack();
   };
   // A bingo receive row laid out as the present box's received row is drawn by it; any other
   // row draws itself.

@@ -3,6 +3,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaKeys.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
@@ -67,8 +68,18 @@ const std::string& MedalExchangeManager::ResultText() const {
 }
 
 void MedalExchangeManager::InitScene() {
-  // On the scene's own object: the routine reads the scene's fields and must end with it.
-  StartRoutine(GetOpenResponseDataCoroutine());
+  // On the game manager's persistent object; every wait checks the scene is still there.
+  engine::Component* runner = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+  if (!runner) {
+    engine::LogError("MedalExchangeManager: no persistent object; the start-up runs on the scene");
+    runner = this;
+  }
+  runner->StartRoutine(GetOpenResponseDataCoroutine(), "MedalExchangeStartup");
+}
+
+engine::Routine MedalExchangeManager::InitSortViewCoroutine() {
+  co_await _sortFilterController.InitViewCoroutine();
+  _is_sort_view_ready = true;
 }
 
 bool MedalExchangeManager::IsStartSceneOK() {
@@ -88,8 +99,12 @@ engine::Routine MedalExchangeManager::GetOpenResponseDataCoroutine() {
   _sortFilterController.Init();
   _sortFilterController.AddPlaceSetup(kPlaceChara);
   _sortFilterController.AddPlaceSetup(kPlaceItem);
-  if (!_sortFilterController.IsInitView()) co_await _sortFilterController.InitViewCoroutine();
-  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  if (_sortFilterController.IsInitView()) {
+    _is_sort_view_ready = true;
+  } else {
+    StartRoutine(InitSortViewCoroutine(), "InitSortView");
+  }
+  while (self && !(self->_is_sort_view_ready && loader->IsCmpAll())) co_await engine::NextFrame{};
   if (!self) co_return;
   const Dict* response = loader->GetResponceData("get_medal_exchange");
   if (!response) {
@@ -109,7 +124,9 @@ engine::Routine MedalExchangeManager::GetOpenResponseDataCoroutine() {
     if (index != -1) _medal_data_index = index;
   }
   co_await Coroutine_LoadSprite(GetMedalExchangeData_ProccessToFind(_medal_data_index, true));
-  while (self && !AudioManager::GetInstance()->IsLoadingEnd()) co_await engine::NextFrame{};
+  // The medal icons of the header come from the delayed sheet.
+  while (self && (!AudioManager::GetInstance()->IsLoadingEnd() || DelaySprite::isNowLoading()))
+    co_await engine::NextFrame{};
   if (!self) co_return;
   SetupBG();
   findObj();
@@ -137,6 +154,7 @@ MedalExchangePeriodData* MedalExchangeManager::GetMedalExchangeData_ProccessToFi
 }
 
 engine::Routine MedalExchangeManager::Coroutine_LoadSprite(MedalExchangePeriodData* period) {
+  engine::ObjRef<MedalExchangeManager> self(this);
   auto assets = GameLib::GameAssetMgr::GetInstance();
   if (period) {
     const auto medal = ItemManager::GetItemData(period->GetMedalExchangeDataM().use_item_id);
@@ -155,11 +173,12 @@ engine::Routine MedalExchangeManager::Coroutine_LoadSprite(MedalExchangePeriodDa
         if (++counter > 10) {
           counter = 0;
           co_await engine::NextFrame{};
+          if (!self) co_return;
         }
       }
     }
   }
-  while (!assets->IsEndLoadAsset(ASSET_KEY)) co_await engine::NextFrame{};
+  while (self && !assets->IsEndLoadAsset(ASSET_KEY)) co_await engine::NextFrame{};
 }
 
 void MedalExchangeManager::findObj() {

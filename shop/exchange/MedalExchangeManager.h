@@ -67,6 +67,8 @@ class MedalExchangeManager : public CommonManager {
 
  private:
   engine::Routine GetOpenResponseDataCoroutine();
+  // The sort dialog's set-up, on the scene's own object: it ends with the scene.
+  engine::Routine InitSortViewCoroutine();
   engine::Routine ChangePeriodCoroutine(int32_t target, bool forward);
   engine::Routine BuyCoroutine(std::shared_ptr<MedalExchangeItemDataM> goods);
   engine::Routine WatchDialog(bool detail);
@@ -81,6 +83,7 @@ class MedalExchangeManager : public CommonManager {
   void UpdateDispItemData();
 
   bool _is_startup_cmp = false;
+  bool _is_sort_view_ready = false;
   bool _is_buy_coroutine = false;
   bool _is_change_period_coroutine = false;
   bool _pool_made = false;

@@ -1,12 +1,40 @@
 #include "shop/goods/StoreItemList.h"
 
+#include "data/chara/CharaKeys.h"
+#include "display/icon/ObjectIcon.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
+#include "foundation/record/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "shop/ShopUi.h"
 
 namespace Shop {
+
+namespace {
+
+constexpr const char* kBannerPicture =
+    "banner_sample(\xE9\x87\x8D\xE3\x81\xAD\xE3\x82\x8B\xE7\x94\xBB\xE5\x83\x8F)";
+
+// The goods' icon: the heroine of a player row, else the item (both loaded by the shop).
+void ShowIcon(engine::SceneObject* root, const StoreItemInfo& record, int32_t view_type) {
+  engine::SceneObject* holder = ui::Child(root, "_icon_obj");
+  ObjectIcon* icon = holder ? holder->GetComponentInChildren<ObjectIcon>(true) : nullptr;
+  if (!icon) return;
+  const int32_t id = NumberText::ParseInt32(record.SaleItemIconId.value_or("")).value_or(-1);
+  if (view_type == 1) {
+    const StdChara::CharaPoseCostume look = StdChara::SplitPackedId(id);
+    icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96, look._charaId,
+                  look._pose, look._costume, ObjectIcon::FRAME::NOT_TOUCH);
+  } else {
+    icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_96, id, 0, 0,
+                  ObjectIcon::FRAME::NOT_TOUCH);
+  }
+}
+
+}  // namespace
 
 // --- row ---------------------------------------------------------------------------------------
 
@@ -19,6 +47,7 @@ void ShopSaleUnit::Init(const StoreItemInfo& record, const RowContext& ctx, Acti
   ui::SetText(root, "_text_num", _view.count);
   ui::SetText(root, "_text_price", _view.price);
   ui::SetText(root, "_text_explain", _view.explain);
+  ShowIcon(root, record, _view_type);
   if (engine::SceneObject* limit = ui::Child(root, "_num_limit_obj")) {
     limit->SetActive(_view.limit_shown);
     ui::SetText(limit, "_dytext_limit_count", _view.limit_count);
@@ -28,6 +57,11 @@ void ShopSaleUnit::Init(const StoreItemInfo& record, const RowContext& ctx, Acti
   const bool banner_shown = record.BanaViewFlg > 0 && _bana_data && _bana_data->img;
   ui::Show(banner, banner_shown);
   ui::Show(ui::Child(root, "_icon_obj"), !banner_shown);
+  if (banner_shown) {
+    auto* picture = ui::Child(banner, kBannerPicture);
+    auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (renderer) renderer->SetSprite(engine::Sprite::FromTexture(_bana_data->img));
+  }
   if (banner) {
     ui::Show(banner, "_dytext_weekly", _view.weekly.has_value());
     ui::SetText(banner, "_dytext_weekly", _view.weekly.value_or(""));

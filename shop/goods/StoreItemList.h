@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "shop/goods/SaleRows.h"
@@ -18,7 +19,7 @@ namespace Shop {
 // A heart pack's banner: the picture once it has loaded (none until then, or after a failure).
 struct BannerData {
   std::string name;
-  std::shared_ptr<void> img;
+  std::shared_ptr<engine::Texture> img;
 };
 using BannerList = std::vector<std::shared_ptr<BannerData>>;
 

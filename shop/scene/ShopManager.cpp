@@ -1,5 +1,8 @@
 #include "shop/scene/ShopManager.h"
 
+#include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
+#include "chara/navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
@@ -7,6 +10,7 @@
 #include "data/debug/DebugStatus.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
+#include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -21,10 +25,10 @@
 #include "net/codec/KstFile.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
+#include "net/request/OfferWallRequest.h"
 #include "net/store/PurchasePlugin.h"
 #include "shop/ShopUi.h"
 #include "shop/buy/ConfirmAmount.h"
-#include "shop/goods/BannerName.h"
 #include "shop/vip/VipRules.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -72,6 +76,16 @@ std::map<std::string, int32_t>& ShopManager::BuyCountDic() {
   return counts;
 }
 
+std::function<void(const std::string&)>& ShopManager::HalfTimeFooterHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+std::function<void()>& ShopManager::LoginBonusNoticeHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 // --- set-up ------------------------------------------------------------------------------------
 
 void ShopManager::InitScene() {
@@ -89,6 +103,10 @@ void ShopManager::InitScene() {
 
 engine::Routine ShopManager::sceneInitCoroutine() {
   const auto mgr = GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance() : nullptr;
+  NaviChara::CharaLoadData navi;
+  navi._placeId = NAVI_PLACE;
+  navi._isNaviChara = true;
+  NaviChara::LoadSerifData(this, {navi});
   if (!_shopIsHalfTime && mgr) mgr->RequestMenuResponse();
   if (!GameLib::UserDataManager::GetInstance()->Has(DataType::DURATION_PASS)) {
     GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(DataType::DURATION_PASS));
@@ -99,9 +117,11 @@ engine::Routine ShopManager::sceneInitCoroutine() {
   loader->AddRequest("get_shop", Common::GetWebServerURL(GET_SHOP_URL), &form);
   loader->StartRequest();
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
+  while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
   if (mgr) {
     if (_shopIsHalfTime) {
       mgr->InitFooterManager(2);
+      if (HalfTimeFooterHook()) HalfTimeFooterHook()(HALF_TIME_FOOTER_TEXT);
     } else {
       mgr->InitStartMenu();
       mgr->InitFooterManager(0);
@@ -144,7 +164,7 @@ engine::Routine ShopManager::sceneInitCoroutine() {
       _saleItemList.clear();
     }
   }
-  MakeBannerList();
+  SceneAssetLoad();
   const auto items = UserItemHolder::GetInstance();
   _shopBuyDialog.Init(_confirm_gold_dialog.get(), {[] { return UserData::GetGold(); },
                                                    [items] { return items->GetItemNum("1"); },
@@ -166,7 +186,7 @@ engine::Routine ShopManager::sceneInitCoroutine() {
 }
 
 bool ShopManager::IsStartSceneOK() {
-  if (!_isLoadEnd) return false;
+  if (!_isLoadEnd || !LoadsEnded()) return false;
   return !GameLib::GameMgr::IsCreated() || GameLib::GameMgr::GetInstance()->IsFinishInitMenu();
 }
 
@@ -174,7 +194,12 @@ void ShopManager::StartScene() {
   for (auto* point : {_account_point.get(), _chara_gold_point.get()}) {
     ui::Show(ui::Child(point, "heart/btn_plus_circle"), false);
   }
+  SetupBG();
   FillLists();
+  if (NaviChara* navi = _navi_chara.get()) {
+    navi->SetSerifForList(NAVI_PLACE, -1, nullptr);
+    navi->UpdateComment(-1);
+  }
   if (engine::SceneObject* confirm = engine::Instantiate(ConfirmAmount::TEMPLATE, gameObject())) {
     _confirm_amount = confirm->GetComponent<ConfirmAmount>();
   }
@@ -198,6 +223,18 @@ void ShopManager::StartScene() {
   ui::Show(_tabObj.get(), !_shopIsHalfTime);
   ShowCurrency();
   fnc_VipParamInit();
+  if (!_shopIsHalfTime && LoginBonusNoticeHook()) LoginBonusNoticeHook()();
+}
+
+bool ShopManager::LoadsEnded() {
+  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(LOAD_KEY) &&
+         DataLoaderMgr::GetInstance()->isLoadingEnd();
+}
+
+engine::Routine ShopManager::WaitForLoads() {
+  int32_t waited = 0;
+  while (!LoadsEnded() && waited++ < STORE_WAIT_FRAMES) co_await engine::NextFrame{};
+  if (!LoadsEnded()) engine::LogError("ShopManager: the shop's pictures did not all load in time");
 }
 
 void ShopManager::ChangeTab(int index) {
@@ -371,19 +408,6 @@ void ShopManager::ApplyProducts(const Dict& products) {
   _saleItemList = std::move(kept);
 }
 
-void ShopManager::MakeBannerList() {
-  _bana_data_list.clear();
-  for (const StoreItemInfo& pack : _saleItemList) {
-    if (pack.BanaName.empty()) continue;
-    auto banner = std::make_shared<BannerData>();
-    banner->name = pack.BanaName;
-    if (!BannerPath(pack.BanaName)) {
-      engine::LogError("ShopManager: banner name \"" + pack.BanaName + "\" refused");
-    }
-    _bana_data_list.push_back(std::move(banner));
-  }
-}
-
 void ShopManager::ShowCurrency() {
   const std::string hearts = CommonText::GetValueCommaStr(TotalHearts());
   const std::string gold = CommonText::GetValueCommaStr(UserData::GetGold());
@@ -440,10 +464,23 @@ void ShopManager::BackButtonFuncSub() {
 
 void ShopManager::DestoryScene() {
   PurchasePlugin::EndPaymentPlugin();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(LOAD_KEY);
+  for (const std::string& se : _load_se) AudioManager::UnloadSe(se);
   if (GameLib::GameMgr::IsCreated()) {
     GameLib::GameMgr::GetInstance()->SetIsAllowResumeHttpRequest(true);
   }
+  NaviChara::ReleaseAssetSerifData();
   CommonManager::DestoryScene();
+}
+
+void ShopManager::EndAdwallContents() {
+  StartRoutine(updateItemWhenEndAdwall(), "updateItemWhenEndAdwall");
+}
+
+engine::Routine ShopManager::updateItemWhenEndAdwall() {
+  // A failure has shown the request engine's panel; the routine then waits no longer.
+  const OfferWallRequest sent = SendOfferWallRequest(true);
+  while (!*sent.done) co_await engine::NextFrame{};
 }
 
 void ShopManager::UpdateAfter() {
@@ -480,6 +517,7 @@ void ShopManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_goods_reset_obj", _goods_reset_obj);
   reader.Bind("_caution_obj", _caution_obj);
   reader.Bind("_purchaseErrorDialog", _purchaseErrorDialog);
+  reader.Bind("_navi_chara", _navi_chara);
   _tab_pages = reader.GetStringList("tabPages");
 }
 

@@ -8,7 +8,9 @@
 // Layout: the template "Prefabs/Shop/Shop"; its root carries this component with the named
 // objects bound by the properties below (see ReadProperties).
 
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +29,7 @@
 #include "shop/vip/VipInfo.h"
 
 class Dict;
+class NaviChara;
 class TabControl;
 
 namespace Shop {
@@ -48,6 +51,9 @@ class ShopManager : public CommonManager {
   static constexpr const char* EXPEDITION_DATA = "db/expedition_data_m.dat";
   static constexpr const char* HALF_TIME_SCENE = "league_game_halftime2";
   static constexpr const char* LOAD_KEY = "ShopManager";
+  static constexpr const char* BANNER_FOLDER = "cmn/";
+  static constexpr const char* HALF_TIME_FOOTER_TEXT = "Here you can buy Nova Hearts and items.";
+  static constexpr int32_t NAVI_PLACE = 102;
   // Frames the bridge's set-up and the product query may take before the shop goes on without
   // them (the packs are then left out).
   static constexpr int32_t STORE_WAIT_FRAMES = 30 * 20;
@@ -56,6 +62,11 @@ class ShopManager : public CommonManager {
 
   // Purchases per heart pack in this run of the application.
   static std::map<std::string, int32_t>& BuyCountDic();
+  // Filled by the app (the footers and the login bonus live above this folder): the half-time
+  // footer's message line with its scene-back button, and the login-bonus day-change notice,
+  // offered when the scene has no tutorial to show.
+  static std::function<void(const std::string& message)>& HalfTimeFooterHook();
+  static std::function<void()>& LoginBonusNoticeHook();
 
   // --- scene steps ---
   void InitScene() override;
@@ -72,6 +83,16 @@ class ShopManager : public CommonManager {
   void updateGameTokenDisp();
   void SetMaskFlg(bool flag);
   void SetAliveCallback(int seconds);
+  // The loads of the goods held: backgrounds, sound, banners, item and heroine icons, the VIP
+  // table's level-up rewards; all under LOAD_KEY.
+  void SceneAssetLoad();
+  // The icons of the next VIP level's rewards and of the level before it.
+  void SceneRewardAssetLoad();
+  // A banner load's end: the picture goes to the banner when it loaded.
+  void onEndLoadImg(bool success, int32_t kind, const std::string& url, const std::any& data,
+                    const std::any& banner);
+  // The platform's offer wall closed: the items it may have given are fetched.
+  void EndAdwallContents();
 
   // --- taps and purchases ---
   void ExeBuyConfirm(const StoreItemInfo& sale);
@@ -122,10 +143,15 @@ class ShopManager : public CommonManager {
   engine::Routine fnc_VipLvUP();
   engine::Routine fnc_ResetItemList(int list_reset_flg, int anime_flg);
   engine::Routine CautionPurchaseWindow(StoreItemInfo sale);
+  engine::Routine updateItemWhenEndAdwall();
   void ReadVipTable(const Dict& response);
   // Store prices onto the packs; packs the store does not list are left out.
   void ApplyProducts(const Dict& products);
-  void MakeBannerList();
+  // Every load under LOAD_KEY and every banner load has ended.
+  static bool LoadsEnded();
+  // Waits for LoadsEnded, at most STORE_WAIT_FRAMES (a banner on the retry panel holds no
+  // screen for ever).
+  engine::Routine WaitForLoads();
   void FillLists();
   void ShowCurrency();
   void ShowPurchaseError(int code);
@@ -151,9 +177,11 @@ class ShopManager : public CommonManager {
       _goods_reset_mask_obj, _goods_reset_obj, _caution_obj;
   engine::ObjRef<ConfirmShopError> _purchaseErrorDialog;
   engine::ObjRef<ConfirmAmount> _confirm_amount;
+  engine::ObjRef<NaviChara> _navi_chara;
   std::vector<std::string> _tab_pages;
 
   // State.
+  static inline const std::vector<std::string> _load_se{"se_0107"};
   std::vector<StoreItemInfo> _saleItemList, _saleGoldItemList, _saleGoldCharaItemList,
       _saleNHeartItemList;
   BannerList _bana_data_list;

@@ -80,6 +80,8 @@ engine::Routine ShopManager::fnc_VipLvUP() {
     SetBackKey(true);
     co_return;
   }
+  SceneRewardAssetLoad();
+  co_await WaitForLoads();
   fnc_VipParamInit();
   _vip_lvup_anime_view_flg = true;
   _anime_first_flg = true;
@@ -272,7 +274,8 @@ engine::Routine ShopManager::fnc_ResetItemList(int list_reset_flg, int anime_flg
   // The reset answer carries no store prices: the packs take those of the product list held.
   const Value* products = PurchasePlugin::ProductJson();
   ApplyProducts(products ? products->AsDict() : Dict());
-  MakeBannerList();
+  SceneAssetLoad();
+  co_await WaitForLoads();
   FillLists();
   fnc_VipParamInit();
   _vip_goods_reset_anime_view_flg = anime_flg != 0;

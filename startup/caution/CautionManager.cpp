@@ -18,7 +18,7 @@
 #include "net/device/URLSchemeReader.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "net/request/HttpLoader.h"
-#include "startup/OfferWallRequest.h"
+#include "net/request/OfferWallRequest.h"
 #include "startup/tutorial/OpeningTutorial.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -305,7 +305,7 @@ void CautionManager::OnOfferWallClosed() {
 }
 
 engine::Routine CautionManager::OfferWallCoroutine() {
-  const Startup::OfferWallRequest sent = Startup::SendOfferWallRequest(false);
+  const OfferWallRequest sent = SendOfferWallRequest(false);
   co_await engine::WaitUntil{[&sent] { return *sent.done; }};
 }
 

@@ -19,7 +19,7 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "home/notice/InformationControll.h"
-#include "startup/OfferWallRequest.h"
+#include "net/request/OfferWallRequest.h"
 #include "startup/lightmode/LightSettingManager.h"
 #include "startup/title/ConfirmConstitution.h"
 #include "startup/title/ConfirmEndCacheDel.h"
@@ -391,7 +391,7 @@ void TitleManager2::OnOfferWallClosed() {
 // The back key comes back also after a failure: the request layer's panel has told the player.
 engine::Routine TitleManager2::OfferWallCoroutine() {
   SetBackKey(false);
-  const Startup::OfferWallRequest sent = Startup::SendOfferWallRequest(true);
+  const OfferWallRequest sent = SendOfferWallRequest(true);
   co_await engine::WaitUntil{[&sent] { return *sent.done; }};
   SetBackKey(true);
 }

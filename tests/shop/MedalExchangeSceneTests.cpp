@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
@@ -201,3 +203,17 @@ TEST_F(MedalExchangeScene, TheHeroineDetailShowsHerCostumeSkillWithItsEmblem) {
 }
 
 }  // namespace
+
+// The start-up outlives the scene's object on the game manager's persistent one; a scene left
+// while it waits ends it quietly at its next check.
+TEST_F(MedalExchangeScene, TheStartUpRunsOnThePersistentObjectAndEndsWhenTheSceneGoes) {
+  engine::Component* persistent = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+  ASSERT_NE(persistent, nullptr);
+  engine::LoadSceneAsync(MedalExchangeManager::SCENE_NAME);
+  ASSERT_TRUE(StepUntil([&] { return persistent->IsRoutineRunning("MedalExchangeStartup"); }));
+  engine::LoadSceneAsync("ownerroom");
+  ASSERT_TRUE(StepUntil([&] { return !persistent->IsRoutineRunning("MedalExchangeStartup"); }));
+  EXPECT_EQ(engine::FindObjectOfType<MedalExchangeManager>(), nullptr);
+  // A visit after that starts up as before.
+  EXPECT_NE(Enter(), nullptr);
+}

@@ -1,12 +1,24 @@
 // The shop against the stand-in server and the sample world, reached from the home footer: its
 // three goods lists and VIP panel, a heart-goods purchase through the buy dialog, and a heart
-// pack bought for real money through the local test store, which then raises the VIP level.
+// pack bought for real money through the local test store, which then raises the VIP level;
+// the banner picture, the row icons and the navigator's line; the half-time mode; the
+// login-bonus notice at start; the item refresh after the offer wall.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "chara/navi/navi/NaviChara.h"
+#include "core/MenuHooks.h"
+#include "data/UserData.h"
+#include "data/item/UserItemHolder.h"
+#include "display/icon/ObjectIcon.h"
+#include "ui/text/Message.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +27,7 @@
 #include "foundation/time/TimeManager.h"
 #include "net/device/DevicePlugin.h"
 #include "net/store/PurchasePlugin.h"
+#include "rewards/dialog/ConfirmLoiginBonus.h"
 #include "shop/buy/ConfirmAmount.h"
 #include "shop/scene/ShopManager.h"
 #include "shop/vip/VipInfo.h"
@@ -36,6 +49,9 @@ class ShopScene : public sampletest::HomeClientTest {
  protected:
   ShopManager* OpenShop() {
     EXPECT_TRUE(h().TapOn(kShopButton));
+    return WaitForShop();
+  }
+  ShopManager* WaitForShop() {
     ShopManager* found = nullptr;
     const bool ready = h().StepUntilRealtime([&] {
       auto* shop = engine::FindObjectOfType<ShopManager>();
@@ -227,6 +243,119 @@ TEST_F(ShopScene, TheDetailButtonOfAGoodsSetListsItsContents) {
   h().Step(2);
   EXPECT_FALSE(shop->ItemDetailDialog()->IsOpen());
   EXPECT_EQ(engine::ActiveSceneName(), ShopManager::SCENE_NAME) << "the back key took the dialog";
+}
+
+// The row's icon picture, or none.
+const engine::Sprite* IconSprite(const engine::SceneObject* row) {
+  const engine::SceneObject* holder = row->Find("_icon_obj");
+  const auto* icon = holder ? holder->GetComponentInChildren<ObjectIcon>(true) : nullptr;
+  const engine::SpriteRenderer* renderer = icon ? icon->GetIconRenderer() : nullptr;
+  return renderer ? renderer->sprite().get() : nullptr;
+}
+
+TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::SceneObject* root = shop->gameObject();
+  const auto& packs = root->Find("page_pack/account_item_list")->children();
+  ASSERT_EQ(packs.size(), 4u);
+  // Pack 103 is the banner pack: its picture from "cmn/shop_list_banner/pack_1500.png" covers
+  // the row in place of the icon, with its period on it.
+  engine::SceneObject* banner_row = packs[2];
+  EXPECT_EQ(server->Count("/cmn/shop_list_banner/pack_1500.png"), 1u) << server->Log();
+  ASSERT_TRUE(banner_row->Find("_bana_img_obj")->activeSelf());
+  EXPECT_FALSE(banner_row->Find("_icon_obj")->activeSelf());
+  const auto picture = banner_row->FindDeep("banner_sample(重ねる画像)")
+                            ->GetComponent<engine::SpriteRenderer>()
+                            ->sprite();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->texture()->width(), 520);
+  EXPECT_EQ(picture->texture()->height(), 60);
+  EXPECT_EQ(Text(banner_row, "_bana_img_obj/_dytext_notice(バナーの上にテキストエリア)"),
+            "Until: 5/3 9:05");
+  // The other packs show the icon of their item, loaded from the art set.
+  for (size_t i : {0u, 1u, 3u}) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(packs[i]->Find("_icon_obj")->activeSelf());
+    // Item 20007 (pack 104) has no master row: the placeholder picture stands in.
+    const engine::Sprite* icon = IconSprite(packs[i]);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->texture()->width(), 96);
+  }
+  for (const char* list : {"page_heart/nheart_item_list", "page_gold/gold_item_list"}) {
+    SCOPED_TRACE(list);
+    const auto& rows = root->Find(list)->children();
+    ASSERT_FALSE(rows.empty());
+    for (const engine::SceneObject* row : rows) EXPECT_NE(IconSprite(row), nullptr);
+  }
+  // The navigator speaks one of the heroines' shop lines.
+  const auto* navi = root->Find("NaviChara")->GetComponent<NaviChara>();
+  ASSERT_NE(navi, nullptr);
+  // The window wraps the line; the words are the master's.
+  std::string line = navi->GetMessage()->GetPreparedMessage();
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  for (size_t at; (at = line.find("  ")) != std::string::npos;) line.erase(at, 1);
+  const std::vector<std::string> shop_lines = {"New goods came in today. Take a look!",
+                                               "Gold or hearts, both are welcome here."};
+  EXPECT_NE(std::find(shop_lines.begin(), shop_lines.end(), line), shop_lines.end()) << line;
+  Shot("shop_banner_icons_navi");
+}
+
+TEST_F(ShopScene, AtHalfTimeOnlyThePacksShowAndTheBackKeyReturnsToTheMatch) {
+  bool half_time_started = false;
+  engine::RegisterScene(ShopManager::HALF_TIME_SCENE, [&half_time_started] {
+    engine::CreateObject("HalfTimeStandIn");
+    half_time_started = true;
+  });
+  // Due, but half time offers no login-bonus notice.
+  UserData::SetNextLoginBonusDate(TimeManager::GetNowDateTime().AddSeconds(-1));
+  // The match before half time went without the home menu.
+  GameLib::GameMgr::GetInstance()->ReleaseMenu();
+  FadeManager* fade = FadeManager::GetInstance();
+  fade->Reset();
+  fade->SetCurrentSceneName(ShopManager::HALF_TIME_SCENE, "");
+  fade->LoadLevel(ShopManager::SCENE_NAME, 0.2f, -0.2f, false);
+  ShopManager* shop = WaitForShop();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->IsHalfTime());
+  engine::SceneObject* root = shop->gameObject();
+  EXPECT_FALSE(root->Find("tabs")->activeSelf());
+  EXPECT_TRUE(root->Find("page_pack")->activeSelf());
+  EXPECT_EQ(engine::FindObjectOfType<ConfirmLoiginBonus>(), nullptr);
+  GameLib::FooterManagerInterface* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  ASSERT_NE(footers, nullptr);
+  engine::SceneObject* footer = footers->GetNowFooter();
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(footer->name(), "HiddenFooter_backAndText(Clone)");
+  EXPECT_TRUE(footer->activeInHierarchy());
+  bool message_shown = false;
+  for (const auto* label : footer->GetComponentsInChildren<engine::TextLabel>(true))
+    message_shown |= label->text() == ShopManager::HALF_TIME_FOOTER_TEXT;
+  EXPECT_TRUE(message_shown);
+  Shot("shop_half_time");
+  h().PressBack();
+  ASSERT_TRUE(h().StepUntilRealtime([&] {
+    return half_time_started && engine::ActiveSceneName() == ShopManager::HALF_TIME_SCENE;
+  }));
+}
+
+TEST_F(ShopScene, OffersTheLoginBonusNoticeWhenADayIsDue) {
+  UserData::SetNextLoginBonusDate(TimeManager::GetNowDateTime().AddSeconds(-1));
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_NE(engine::FindObjectOfType<ConfirmLoiginBonus>(), nullptr);
+}
+
+TEST_F(ShopScene, TheOfferWallsCloseRefreshesTheItems) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_EQ(UserItemHolder::GetInstance()->GetItemNum("1"), 1550);
+  // The sample answer carries the item block with 150 hearts more from the wall.
+  shop->EndAdwallContents();
+  ASSERT_TRUE(h().StepUntilRealtime([&] {
+    return UserItemHolder::GetInstance()->GetItemNum("1") == 1700;
+  })) << server->Log();
+  EXPECT_EQ(server->Count("/web/common/do_nothing.php"), 1u);
 }
 
 }  // namespace

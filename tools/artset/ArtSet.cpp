@@ -283,7 +283,13 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
                                             {801, ItemKind::Other},
                                             // The match-skip ticket, which the league result
                                             // loads on every visit.
-                                            {6, ItemKind::Other}};
+                                            {6, ItemKind::Other},
+                                            // The scout tickets the shop sells and the VIP
+                                            // levels give, and the exchange's medals.
+                                            {20002, ItemKind::Other},
+                                            {20003, ItemKind::Other},
+                                            {50001, ItemKind::Other},
+                                            {50002, ItemKind::Other}};
   for (const auto& [image, kind] : items) {
     const std::string id = Digits(image, 8);
     if (!w.Bundle("item/item_" + id + ".dat", {{id + ".png", ItemPicture(kind, image).EncodePng()}},

@@ -139,12 +139,14 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
     }
     position.rows.push_back(std::move(names));
     RuntimeSheet points{"icon_eventPoint", {DigitRow("event_point_", 14, 22, {255, 225, 90, 255})}};
-    // The scout screen's price icons, named by the items' image ids, and its sold-out marks.
+    // The scout screen's price icons and the medal exchange's medals, named by the items' image
+    // ids, and the scout screen's sold-out marks.
     const std::pair<const char*, Rgba> items[] = {
         {"1", {228, 44, 135, 255}},    {"2", {200, 30, 90, 255}},   {"3", {250, 120, 170, 255}},
         {"4", {230, 190, 60, 255}},    {"13", {90, 170, 230, 255}}, {"20002", {90, 170, 110, 255}},
-        {"20003", {245, 160, 40, 255}}};
-    const char* const marks[] = {"H", "P", "F", "G", "Pt", "T", "4"};
+        {"20003", {245, 160, 40, 255}}, {"50001", {240, 200, 70, 255}},
+        {"50002", {120, 200, 230, 255}}};
+    const char* const marks[] = {"H", "P", "F", "G", "Pt", "T", "4", "SM", "KM"};
     SheetRow icons{32, 32, 20, {}};
     for (size_t i = 0; i < std::size(items); ++i)
       icons.cells.push_back({items[i].first, marks[i], white, items[i].second});

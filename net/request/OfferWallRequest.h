@@ -1,4 +1,4 @@
-// The plain request the start-up screens send when the offer wall closes.
+// The plain request the title, the caution scene and the shop send when the offer wall closes.
 #pragma once
 
 // The server notes the closed offer wall through an empty request with the item update asked
@@ -7,8 +7,6 @@
 #include <memory>
 
 class HttpRequest2;
-
-namespace Startup {
 
 constexpr const char* kDoNothingPath = "web/common/do_nothing.php";
 
@@ -20,5 +18,3 @@ struct OfferWallRequest {
   std::shared_ptr<bool> done;
 };
 OfferWallRequest SendOfferWallRequest(bool done_on_failure);
-
-}  // namespace Startup

@@ -1,12 +1,10 @@
 // The offer wall's closing request.
-#include "startup/OfferWallRequest.h"
+#include "net/request/OfferWallRequest.h"
 
 #include <string>
 
 #include "foundation/common/Common.h"
 #include "net/request/HttpRequest2.h"
-
-namespace Startup {
 
 OfferWallRequest SendOfferWallRequest(bool done_on_failure) {
   auto request = std::make_shared<HttpRequest2>();
@@ -23,5 +21,3 @@ OfferWallRequest SendOfferWallRequest(bool done_on_failure) {
   request->ConnectionWithRequest();
   return {request, done};
 }
-
-}  // namespace Startup
