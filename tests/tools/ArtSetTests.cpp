@@ -16,7 +16,9 @@
 #include "app/HomeScene.h"
 #include "app/TeamSelectScene.h"
 #include "assets/bundle/AssetBundle.h"
+#include "assets/cache/FileCacheWriters.h"
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/hub/CharaDetail.h"
 #include "chara/navi/navi/NaviChara.h"
 #include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
@@ -44,6 +46,7 @@
 #include "tools/artset/Drawings.h"
 #include "tools/artset/ExpeditionArt.h"
 #include "tools/artset/ScoutProductionArt.h"
+#include "tools/artset/SoundEffectArt.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/text/Message.h"
 
@@ -178,6 +181,36 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
               1)
         << bundle;
   }
+}
+
+// The effects: one installed pack that the file cache splits into the "se/<name>.ogg" files
+// the audio manager loads, holding the hub's effects and those other scenes load.
+TEST(ArtSet, TheEffectPackIsInstalledAndSplitsIntoEveryEffectTheScenesLoad) {
+  testsupport::TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+  const fs::path android = fs::path(folder / "art") / "files/android";
+  const auto listed = Lines(engine::Files::ReadText((android / "file_list.txt").string()).value());
+  EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                          [](const std::string& line) {
+                            return line.starts_with(std::string(artset::kSoundEffectPack) + ",");
+                          }),
+            1);
+  const auto pack = engine::Files::ReadFile((android / artset::kSoundEffectPack).string());
+  ASSERT_TRUE(pack);
+  const fs::path se = fs::path(folder / "install") / "se";
+  ASSERT_TRUE(GameLib::FileCacheWriters::SplitPack(
+      *pack, (se / "se_pack.ogg").string(), se.string(),
+      [](const std::string& name) { return name; }, error))
+      << error;
+  std::vector<std::string> wanted = Chara::CharaDetail::_load_se();
+  for (const char* other : {"se_0003", "se_0008", "se_0050", "se_0100", "se_0117", "se_5001"})
+    wanted.emplace_back(other);
+  for (const std::string& name : wanted) {
+    const fs::path file = se / (name + ".ogg");
+    EXPECT_EQ(engine::Files::ReadText(file.string()).value_or("").substr(0, 4), "OggS") << file;
+  }
+  EXPECT_EQ(FilesBelow(se).size(), artset::SoundEffectNames().size() + 1) << "and the mark file";
 }
 
 // The tour's walk: one clip a party size, each drawing from the five member slots' four

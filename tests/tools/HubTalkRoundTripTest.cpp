@@ -1,6 +1,7 @@
 // The hub's opening through the whole client against the stand-in server: it holds every
-// costume of the card and loads the hub's effects, its talk button speaks the heroine's voiced
-// lines from the voice set the art set serves, and the scene's end lets the effects go.
+// costume of the card and loads the hub's effects from the installed effect pack, its talk
+// button speaks the heroine's voiced lines from the voice set the art set serves, and the
+// scene's end lets the effects go.
 
 #include <gtest/gtest.h>
 
@@ -58,13 +59,15 @@ TEST_F(ArtWorldTest, TheHubHoldsEveryCostumeLoadsItsEffectsAndTalksInTheHeroines
   auto assets = GameAssetMgr::GetInstance();
   EXPECT_TRUE(assets->IsLoadAsset(GameAssetMgr::GetPath_chara(kAoi, 0, 0)));
   EXPECT_TRUE(assets->IsLoadAsset(GameAssetMgr::GetPath_chara(kAoi, 1, 2)));
-  // The hub's 22 effects, each once.
+  // The hub's 22 effects, each once, from the files the install split out of the art set's
+  // effect pack.
   const auto& effects = Chara::CharaDetail::_load_se();
   ASSERT_EQ(effects.size(), 22u);
-  for (const std::string& name : effects)
-    EXPECT_EQ(CountCalls(audio->calls, "addSE " + Common::GetLocalInstallFilePath("se/" + name)),
-              1u)
-        << name;
+  for (const std::string& name : effects) {
+    const std::string file = Common::GetLocalInstallFilePath("se/" + name + ".ogg");
+    EXPECT_EQ(CountCalls(audio->calls, "addSE " + file), 1u) << name;
+    EXPECT_EQ(engine::Files::ReadText(file).value_or("").substr(0, 4), "OggS") << file;
+  }
 
   // Her lines of the hub's places (a present, an MVP), each with a voice of her set.
   ASSERT_EQ(hub.GetSerifCount(), 2u);

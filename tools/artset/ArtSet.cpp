@@ -32,6 +32,7 @@
 #include "tools/artset/StartupPictures.h"
 #include "tools/artset/StoryArt.h"
 #include "tools/artset/TeamBattleArt.h"
+#include "tools/artset/SoundEffectArt.h"
 #include "tools/artset/VoiceArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
@@ -496,6 +497,13 @@ bool WriteVoiceSets(Writer& w, const fs::path& world, std::string* error) {
   return true;
 }
 
+// The effects are one pack in the install, so every scene finds its effects on disk.
+bool WriteSoundEffects(Writer& w, std::string* error) {
+  const std::string pack = DrawSoundEffectPack(error);
+  return !pack.empty() && w.Plain(std::string("android/") + kSoundEffectPack, pack, error) &&
+         w.Install(kSoundEffectPack, error);
+}
+
 bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   // Every picture with text needs the font: fail now rather than draw pictures without it.
   Picture probe(8, 8);
@@ -518,7 +526,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
                      WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
                      WriteVoiceSets(writer, paths.world, error) &&
-                     writer.WriteLists(error);
+                     WriteSoundEffects(writer, error) && writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);
     return false;

@@ -2,9 +2,6 @@
 // Vorbis, the murmurs of a heroine packed as the file cache splits them.
 #include "tools/artset/VoiceArt.h"
 
-#include <ogg/ogg.h>
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -16,6 +13,7 @@
 #include <utility>
 
 #include "foundation/record/Value.h"
+#include "tools/artset/SoundPack.h"
 #include "tools/sampledata/SampleWorld.h"
 
 namespace artset {
@@ -65,10 +63,6 @@ std::optional<std::pair<int32_t, int32_t>> ReadVoice(std::string_view voice, int
   return std::pair{*chara, *id};
 }
 
-void PutInt(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-}
-
 std::string Digits(int32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d", value);
@@ -101,58 +95,8 @@ std::vector<float> Murmur(int32_t chara_id, int32_t voice_id) {
 }  // namespace
 
 std::string VoiceSound(int32_t chara_id, int32_t voice_id, std::string* error) {
-  const std::vector<float> pcm = Murmur(chara_id, voice_id);
-  vorbis_info info;
-  vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, 1, kRate, 0.2f) != 0) {
-    vorbis_info_clear(&info);
-    Fail(error, "the Vorbis encoder refuses mono at " + std::to_string(kRate) + " Hz");
-    return {};
-  }
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
   // A fixed serial number: the same voice gives the same bytes.
-  ogg_stream_init(&stream, chara_id * 10000 + voice_id);
-  std::string out;
-  ogg_page page;
-  auto drain = [&](bool flush) {
-    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-      out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
-      out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
-    }
-  };
-  ogg_packet header, header_comment, header_code;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &header_comment, &header_code);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &header_comment);
-  ogg_stream_packetin(&stream, &header_code);
-  drain(true);
-  // The samples in one go, then the end of the stream.
-  float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(pcm.size()));
-  std::copy(pcm.begin(), pcm.end(), buffer[0]);
-  vorbis_analysis_wrote(&dsp, static_cast<int>(pcm.size()));
-  vorbis_analysis_wrote(&dsp, 0);
-  ogg_packet packet;
-  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-    vorbis_analysis(&block, nullptr);
-    vorbis_bitrate_addblock(&block);
-    while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-      ogg_stream_packetin(&stream, &packet);
-      drain(false);
-    }
-  }
-  drain(true);
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-  return out;
+  return EncodeOgg(Murmur(chara_id, voice_id), kRate, chara_id * 10000 + voice_id, error);
 }
 
 std::optional<std::vector<VoiceSet>> DrawVoiceSets(const std::filesystem::path& world,
@@ -181,18 +125,13 @@ std::optional<std::vector<VoiceSet>> DrawVoiceSets(const std::filesystem::path& 
     }
   }
   for (const auto& [chara, ids] : voices) {
-    std::string names, sizes, bodies;
+    std::vector<std::pair<std::string, std::string>> sounds;
     for (int32_t id : ids) {
-      const std::string sound = VoiceSound(chara, id, error);
+      std::string sound = VoiceSound(chara, id, error);
       if (sound.empty()) return std::nullopt;
-      names += Digits(id) + " \r\n";
-      PutInt(sizes, static_cast<uint32_t>(sound.size()));
-      bodies += sound;
+      sounds.emplace_back(Digits(id), std::move(sound));
     }
-    std::string pack;
-    PutInt(pack, static_cast<uint32_t>(ids.size() + 1));
-    PutInt(pack, static_cast<uint32_t>(names.size()));
-    sets.push_back({"chara_voice1/chara_voice1_" + Digits(chara), pack + sizes + names + bodies});
+    sets.push_back({"chara_voice1/chara_voice1_" + Digits(chara), PackSounds(sounds)});
   }
   return sets;
 }

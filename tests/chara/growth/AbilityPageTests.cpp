@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/ability/AbilityPage.h"
@@ -20,6 +22,7 @@
 #include "engine/io/Files.h"
 #include "assets/load/Resource.h"
 #include "display/sprite/SpriteManager.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -273,6 +276,46 @@ TEST_F(AbilityPage, AParameterUpResultShowsItsItemsPicture) {
   testsupport::Screenshot shot(h.engine());
   h.Step();
   EXPECT_NE(shot.Save("ability_param_up_result"), "");
+}
+
+// With the hub scene's dialog camera, every part of each ability dialog is drawn last by a
+// camera above the list rows' own camera, so no row shows through a dialog.
+TEST_F(AbilityPage, ItsDialogsDrawAboveTheListRows) {
+  ASSERT_NE(engine::Instantiate("Prefabs/Chara/DialogCamera"), nullptr);
+  const auto draw_depth = [](int32_t layer) {
+    float depth = -1.0f;
+    for (engine::Camera* camera : engine::Camera::AllCameras())
+      if (camera->SeesLayer(layer)) depth = std::max(depth, camera->depth());
+    return depth;
+  };
+  const auto expect_above = [&](const std::string& dialog, float rows) {
+    std::vector<engine::SceneObject*> parts{page->Find(dialog)};
+    ASSERT_TRUE(parts.back() && parts.back()->activeInHierarchy()) << dialog;
+    while (!parts.empty()) {
+      engine::SceneObject* part = parts.back();
+      parts.pop_back();
+      EXPECT_GT(draw_depth(part->layer()), rows) << part->Path();
+      for (engine::SceneObject* child : part->children()) parts.push_back(child);
+    }
+  };
+  tab->Setup(101, std::string("0101"));
+  tab->Open();
+  h.Step();
+  engine::SceneObject* row = page->Find("Window/Scroll View/List/row0");
+  ASSERT_TRUE(row && row->activeInHierarchy());
+  const float rows = draw_depth(row->layer());
+  ASSERT_GE(rows, 1.0f) << "the rows draw through the list's own camera";
+  ASSERT_TRUE(Tap("Window/Scroll View/List/row0/btn_equip"));
+  expect_above("EquipDialog", rows);
+  ASSERT_TRUE(Tap(kEquipDialog + "btn_confirm"));
+  expect_above("EquipConfirmDialog", rows);
+  server.Answer(kEquip, R"({"res_code":0})");
+  ASSERT_TRUE(Tap("EquipConfirmDialog/window/btn_ok"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("EquipResultDialog"); }));
+  expect_above("EquipResultDialog", rows);
+  testsupport::Screenshot shot(h.engine());
+  h.Step();
+  EXPECT_NE(shot.Save("ability_result_over_rows"), "");
 }
 
 // The active tab lists the lending costumes the card owns; the toggle adds the others, locked

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/item/ItemData.h"
 #include "data/master/MasterTables.h"
 #include "engine/anim/Animator.h"
+#include "engine/draw/Drawable.h"
 #include "engine/draw/SortingLayers.h"
 #include "engine/text/TextLabel.h"
 #include "league/result/windows/ResultStepWindows.h"
@@ -241,6 +243,37 @@ TEST_F(ResultStepDetail, TheMvpPopUpDrawsOverTheIconsWithItsTitleClearOfTheSteps
   EXPECT_EQ(TextAt(popup, "Body/text_type"), "MVP");
   EXPECT_LT(box(popup->Find("Body/text_type")).max().y, box(Growth()->Find("Scene/title")).min().y);
   EXPECT_FALSE(shot.Save("league_result_mvp").empty());
+}
+
+// A win's paper stays for the whole scene: no text of its own, and behind the growth step with
+// nothing of it over the step's title.
+TEST_F(ResultStepDetail, TheWinsPaperStaysBehindTheGrowthStep) {
+  testsupport::Screenshot shot(h.engine());
+  ASSERT_TRUE(Open());
+  manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
+  h.Step(30);
+  engine::SceneObject* paper = manager->gameObject()->Find("paper");
+  ASSERT_TRUE(paper && paper->activeInHierarchy()) << "the sample match is won";
+  EXPECT_TRUE(paper->GetComponentsInChildren<engine::TextLabel>(true).empty());
+  engine::SortingLayers layers;
+  const auto rank = [&layers](const engine::Drawable* d) {
+    return std::pair{layers.Order(d->sortingLayerName()), d->sortingOrder()};
+  };
+  std::pair<int, int> step_bottom{std::numeric_limits<int>::max(), 0};
+  for (const auto* d : Growth()->Find("Scene")->GetComponentsInChildren<engine::Drawable>(true))
+    step_bottom = std::min(step_bottom, rank(d));
+  const engine::Bounds title =
+      Growth()->Find("Scene/title")->GetComponent<engine::TextLabel>()->bounds();
+  const auto pieces = paper->GetComponentsInChildren<engine::Drawable>(true);
+  ASSERT_FALSE(pieces.empty());
+  for (const auto* d : pieces) {
+    EXPECT_LT(rank(d), step_bottom) << d->gameObject()->name();
+    const engine::Bounds box = d->bounds();
+    EXPECT_TRUE(box.max().x < title.min().x || box.min().x > title.max().x ||
+                box.max().y < title.min().y || box.min().y > title.max().y)
+        << d->gameObject()->name();
+  }
+  EXPECT_FALSE(shot.Save("league_result_growth_paper").empty());
 }
 
 TEST_F(ResultStepDetail, OnlyAnOwnMvpGetsTheSpeechPopUp) {
