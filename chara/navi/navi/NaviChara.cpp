@@ -144,11 +144,12 @@ std::string NaviChara::CommentText(const std::string& text) const {
   return shown;
 }
 
+// The balloon starts hidden (a heroine who only stands shows none) and opens with her words.
 void NaviChara::ShowMessage(const std::string& text, std::function<void()> on_end) {
   Message* msg = _msg.get();
   if (!msg) return;
   msg->SetLoop(false);
-  SetObjectActive(msg, true);
+  ShowWindow();
   msg->SetMessage2(text, nullptr, false, std::move(on_end), _message_line, false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -257,6 +258,35 @@ TEST_F(Navigator, TheListOfAPlaceTakesItsLinesAndTheHomeTakesHerTapLines) {
   auto* balloon = navi->_tap_message.get();
   ASSERT_NE(balloon, nullptr);
   EXPECT_EQ(balloon->GetDecisionState(), ButtonAction::State::NONE);
+}
+
+TEST_F(Navigator, TheBalloonShowsOnlyWhileSheHasSomethingToSay) {
+  engine::SceneObject* balloon = navi->gameObject()->Find("Window");
+  ASSERT_NE(balloon, nullptr);
+  const auto shown = [&] {
+    return balloon->activeInHierarchy() && navi->GetMessage()->gameObject()->activeInHierarchy();
+  };
+  EXPECT_FALSE(balloon->activeInHierarchy()) << "a heroine who only stands shows no empty balloon";
+  navi->AddCommentData(1, 1, 12, 1, false, "Aoi", "group line", true, 100, 0);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool shown;
+    std::string text;
+  } steps[] = {
+      {"portrait again", [&] { navi->SetChara(15, 0, 0, 1, false, false); }, false, ""},
+      {"one-off line", [&] { navi->SetComment(*Line(1, 12, 18, "Captain!"), false, false); },
+       true, "Captain!"},
+      {"hidden", [&] { navi->HideWindow(); }, false, ""},
+      {"group comment", [&] { navi->UpdateComment(-1); }, true, "group line"},
+      {"hidden after a comment", [&] { navi->UpdateComment(-1); navi->HideWindow(); }, false, ""},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    h.Step();
+    EXPECT_EQ(shown(), step.shown) << step.what;
+    EXPECT_EQ(Text(), step.text) << step.what;
+  }
 }
 
 TEST_F(Navigator, OneOffLinesRepeatOnlyWhenAskedAndTheRegistryHidesAll) {

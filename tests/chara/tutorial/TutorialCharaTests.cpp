@@ -186,6 +186,12 @@ TEST_F(TutorialChara, FiveStepsOnPreparedDataSendNothingButTheHeroineRequest) {
   }
   EXPECT_EQ(scene->PreparedResult()._param_up, (std::vector<int32_t>{10, 0, 5, 0, 0, 0}));
   EXPECT_FALSE(shot.Save("tutorial_chara_status").empty());
+  for (int page = 0; page < 4; ++page) {
+    engine::SceneObject* balloon = scene->gameObject()->Find(
+        "Carousel/Scroll/page" + std::to_string(page) + "/navi/Window");
+    ASSERT_NE(balloon, nullptr) << page;
+    EXPECT_FALSE(balloon->activeInHierarchy()) << "page " << page << ": she says nothing here";
+  }
 
   // The character footer's training button moves on; its other buttons stay as they were.
   auto* footers =
