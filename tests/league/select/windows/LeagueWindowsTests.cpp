@@ -14,6 +14,7 @@
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
@@ -188,6 +189,30 @@ TEST_F(LeagueWindowsTest, ShotsOfTheLeagueAndDivisionWindows) {
                    ->Find("left/normal/LeagueWinPointLine")
                    ->GetComponent<League2Select::League2WinPointLine>()
                    ->IsDrawing());
+}
+
+// The header's heart counter draws above the window's backdrop: its digits leave white pixels
+// inside their box on screen (the backdrop is a dark fill over the whole view).
+TEST_F(LeagueWindowsTest, TheHeartCounterIsDrawnOverTheWindow) {
+  Open({});
+  AddDivision(AddLeague(1), 1, 0, false);
+  LeagueWnd().StartWnd();
+  testsupport::Screenshot shot{h.engine()};
+  h.Step(2);
+  engine::SceneObject* heart = LeagueWnd().gameObject()->parent()->Find("heart");
+  ASSERT_TRUE(heart && heart->activeInHierarchy());
+  auto* digits = heart->Find("num")->GetComponent<TextUnit>();
+  ASSERT_EQ(digits->_text, "0");
+  const engine::Bounds box = digits->GetTextBounds();
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 low = camera->WorldToScreen(box.min());
+  const engine::Vec3 high = camera->WorldToScreen(box.max());
+  int white = 0;
+  for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y)
+    for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x)
+      white += testsupport::SameColor(shot.Pixel(x, y), engine::Color::White(), 0.1f) ? 1 : 0;
+  EXPECT_GT(white, 4) << "the digits are hidden";
 }
 
 namespace layout {
