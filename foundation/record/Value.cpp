@@ -194,16 +194,42 @@ struct NextKeyGuess {
 };
 thread_local NextKeyGuess next_key_guess;
 
-// One of 64 bits for a key from its length and first letter: readers ask rows for many
-// columns a table may lack, and a key whose bit no key of the list sets is absent unhashed.
-std::uint64_t KeySketch(std::string_view key) noexcept {
-  const unsigned first = key.empty() ? 0u : static_cast<unsigned char>(key[0]);
-  return std::uint64_t{1} << ((first + 8 * key.size()) & 63);
+// For a key, one of 64 bits from its length and first letter and one of 64 from its length and
+// last letter: readers ask rows for many columns a table may lack, and a key whose bits the
+// list's keys do not both set is absent unhashed.
+struct KeySketch {
+  explicit KeySketch(std::string_view key) noexcept {
+    const std::size_t n = key.size();
+    const unsigned first = n ? static_cast<unsigned char>(key[0]) : 0u;
+    const unsigned last = n ? static_cast<unsigned char>(key[n - 1]) : 0u;
+    words[0] = std::uint64_t{1} << ((first + 8 * n) & 63);
+    words[1] = std::uint64_t{1} << ((last + 5 * n) & 63);
+  }
+  std::uint64_t words[2];
+};
+
+// The shared index: the mask, whether a key repeats, the keys' sketch (two 64-bit words), then
+// key position + 1 per slot (0 free).
+constexpr std::size_t kSharedIndexHead = 6;
+
+bool InSketch(const std::uint32_t* index, std::string_view key) noexcept {
+  std::uint64_t words[2];
+  std::memcpy(words, index + 2, sizeof words);
+  const KeySketch sketch(key);
+  return (words[0] & sketch.words[0]) && (words[1] & sketch.words[1]);
 }
 
-// The shared index: the mask, whether a key repeats, the keys' sketch bits (two words), then
-// key position + 1 per slot (0 free).
-constexpr std::size_t kSharedIndexHead = 4;
+// Dict::SameKey without the library call for keys past 16 bytes, so that the quick answers
+// make no call.
+[[gnu::always_inline]] inline bool SameKeyInline(std::string_view a, std::string_view b) noexcept {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n <= 16) return Dict::SameKey(a, b);
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
+    if (load64(a.data() + i) != load64(b.data() + i)) return false;
+  }
+  return load64(a.data() + n - 8) == load64(b.data() + n - 8);
+}
 
 // The search of a shared index over the list's keys `keys`, apart from SharedPosition so that
 // the quick answers before it stay short.
@@ -219,19 +245,29 @@ constexpr std::size_t kSharedIndexHead = 4;
 
 }  // namespace
 
+[[gnu::always_inline]] inline std::uint32_t DictKeys::QuickPosition(std::string_view key) const {
+  const std::uint32_t* index = _index.load(std::memory_order_acquire);
+  if (!index) return kSearch;
+  if (index[1]) return kRepeated;
+  NextKeyGuess& guess = next_key_guess;
+  if (guess.keys == this && guess.next < _count && SameKeyInline(Slots()[guess.next], key)) {
+    return guess.next++;
+  }
+  return InSketch(index, key) ? kSearch : kAbsent;
+}
+
 std::uint32_t DictKeys::SharedPosition(std::string_view key) const {
+  const std::uint32_t quick = QuickPosition(key);
+  return quick == kSearch ? SearchedPosition(key) : quick;
+}
+
+std::uint32_t DictKeys::SearchedPosition(std::string_view key) const {
   std::uint32_t* index = _index.load(std::memory_order_acquire);
   if (!index) index = BuildSharedIndex(index);
   if (index[1]) return kRepeated;
-  NextKeyGuess& guess = next_key_guess;
-  if (guess.keys == this && guess.next < _count && Dict::SameKey(Slots()[guess.next], key)) {
-    return guess.next++;
-  }
-  std::uint64_t sketch;
-  std::memcpy(&sketch, index + 2, sizeof sketch);
-  if (!(sketch & KeySketch(key))) return kAbsent;
+  if (!InSketch(index, key)) return kAbsent;
   const std::uint32_t found = ProbeSharedIndex(index, &(*this)[0], key);
-  if (found != kAbsent) guess = {this, found + 1};
+  if (found != kAbsent) next_key_guess = {this, found + 1};
   return found;
 }
 
@@ -242,9 +278,13 @@ __attribute__((noinline)) std::uint32_t* DictKeys::BuildSharedIndex(std::uint32_
   built[1] = EnterPositions(
       _count, [this](std::size_t i) -> const std::string& { return Slots()[i]; },
       built + kSharedIndexHead, capacity - 1, true);
-  std::uint64_t sketch = 0;
-  for (std::uint32_t i = 0; i < _count; ++i) sketch |= KeySketch(Slots()[i]);
-  std::memcpy(built + 2, &sketch, sizeof sketch);
+  std::uint64_t sketch[2] = {0, 0};
+  for (std::uint32_t i = 0; i < _count; ++i) {
+    const KeySketch key(Slots()[i]);
+    sketch[0] |= key.words[0];
+    sketch[1] |= key.words[1];
+  }
+  std::memcpy(built + 2, sketch, sizeof sketch);
   // Holders on other threads may race to build it: one publishes, the others use that one.
   if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
                                      std::memory_order_acquire)) {
@@ -380,7 +420,7 @@ const std::uint32_t* Dict::Index() const {
   return index;
 }
 
-std::uint32_t Dict::FindPosition(std::string_view key) const {
+std::uint32_t Dict::FindPosition(std::string_view key, bool quick_tried) const {
   // A dictionary's own keys, searched or through its index; apart from the rows' road below so
   // that it stays short.
   const auto own_position = [this](std::string_view wanted) __attribute__((noinline)) {
@@ -401,7 +441,8 @@ std::uint32_t Dict::FindPosition(std::string_view key) const {
   // The rows of a table share their key list: one index of it serves them all, where each
   // row would search its keys or build an index of its own.
   if (_size >= kSharedLookupFrom && _keys && !_keys->Alone()) {
-    const std::uint32_t key_position = _keys->SharedPosition(key);
+    const std::uint32_t key_position =
+        quick_tried ? _keys->SearchedPosition(key) : _keys->SharedPosition(key);
     if (key_position == DictKeys::kAbsent) return kNoEntry;
     if (key_position != DictKeys::kRepeated) {
       // Rows mostly hold the list's keys in its order.
@@ -460,9 +501,20 @@ void Dict::Clear() noexcept {
   if (_keys) ReleaseKeys();
 }
 
-// Every reader of a row asks here: its quick roads are made one piece of code.
-__attribute__((flatten)) const Value* Dict::Find(std::string_view key) const {
-  const std::uint32_t position = FindPosition(key);
+// Every reader of a row asks here. The answers a row's shared key list gives without a search
+// come first and touch no more than they need; any other lookup is a call in tail position.
+const Value* Dict::Find(std::string_view key) const {
+  if (_size >= kSharedLookupFrom && _keys && !_keys->Alone()) {
+    const std::uint32_t quick = _keys->QuickPosition(key);
+    if (quick == DictKeys::kAbsent) return nullptr;
+    // Rows mostly hold the list's keys in its order (kRepeated and kSearch are past any size).
+    if (quick < _size && _data[quick]._key == quick) return &_data[quick];
+  }
+  return FindSearched(key);
+}
+
+__attribute__((noinline, flatten)) const Value* Dict::FindSearched(std::string_view key) const {
+  const std::uint32_t position = FindPosition(key, true);
   return position == kNoEntry ? nullptr : &_data[position];
 }
 

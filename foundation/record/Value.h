@@ -55,6 +55,13 @@ class alignas(std::string) DictKeys {
   std::uint32_t SharedPosition(std::string_view key) const;
 
  private:
+  friend class Dict;
+  // The answers SharedPosition gives without a search (the position after the one this thread
+  // found last, a key the list's sketch turns away, a list holding a key twice); kSearch else.
+  static constexpr std::uint32_t kSearch = 0xFFFFFFFDu;
+  std::uint32_t QuickPosition(std::string_view key) const;
+  // SharedPosition after QuickPosition said kSearch.
+  std::uint32_t SearchedPosition(std::string_view key) const;
   explicit DictKeys(std::uint32_t capacity) noexcept : _capacity(capacity) {}
   // Builds the index SharedPosition reads, or takes the one another holder published first
   // (`seen`: the list's index as last read, null).
@@ -178,7 +185,9 @@ class Dict {
     return word;
   }
   const std::string& KeyAt(std::size_t index) const noexcept;
-  std::uint32_t FindPosition(std::string_view key) const;
+  // `quick_tried`: the shared list's quick answers were asked for this key already.
+  std::uint32_t FindPosition(std::string_view key, bool quick_tried = false) const;
+  const Value* FindSearched(std::string_view key) const;
   const std::uint32_t* Index() const;
   std::uint32_t* MakeIndex(std::size_t capacity, bool& repeated) const;
   void DropIndex() noexcept;

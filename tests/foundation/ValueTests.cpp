@@ -553,6 +553,48 @@ TEST(ValueTest, RowLookupsInAnyOrderAndForMissingColumnsFindWhatASearchFinds) {
   }
 }
 
+// Rows with columns past 16 bytes and columns alike in length and first letter, asked in
+// column order (the quick answers) and for keys that differ from a column only in a middle
+// word, in the last letter or in the first: every answer is the one a search of the row gives.
+TEST(ValueTest, RowLookupsOfLongAndLookalikeKeysFindWhatASearchFinds) {
+  const std::vector<std::string> keys = {"reward_event_join_list_str",
+                                         "reward_event_win_list_str",
+                                         "reward_g_base_a",
+                                         "reward_g_base_b",
+                                         "start_teaser_time_x",
+                                         "id"};
+  Dict columns;
+  for (const std::string& key : keys) columns.AppendNew(key, Value());
+  std::vector<Dict> rows(3);
+  for (int r = 0; r < 3; ++r) {
+    for (std::size_t c = 0; c < keys.size(); ++c) {
+      rows[r].AppendNewLike(columns, c, static_cast<int>(c * 10) + r);
+    }
+  }
+  // Each lookalike is asked right after the column before the one it resembles.
+  const std::vector<std::string> reads = {"reward_event_join_list_str",
+                                          "reward_event_wXn_list_str",  // a middle word differs
+                                          "reward_event_win_list_str",
+                                          "reward_g_base_X",  // the last letter
+                                          "reward_g_base_a",
+                                          "Xeward_g_base_b",  // the first letter
+                                          "reward_g_base_b",
+                                          "start_teaser_time_x",
+                                          "ie",
+                                          "id",
+                                          "reward_event_win_list_s",
+                                          "reward_event_join_list_stX"};
+  for (int r = 0; r < 3; ++r) {
+    for (const std::string& key : reads) {
+      const Value* searched = nullptr;
+      for (std::size_t i = 0; i < rows[r].size(); ++i) {
+        if (rows[r].EntryAt(i).first == key) searched = &rows[r].EntryAt(i).second;
+      }
+      EXPECT_EQ(rows[r].Find(key), searched) << "row " << r << " key \"" << key << "\"";
+    }
+  }
+}
+
 TEST(ValueTest, EntriesKeepTheirKeysThroughWritesToTheirValues) {
   Dict d;
   for (int i = 0; i < 20; ++i) d.AppendNew("key_" + std::to_string(i), i);
