@@ -176,8 +176,8 @@ TEST_F(LeagueWindowsTest, ShotsOfTheLeagueAndDivisionWindows) {
   testsupport::Screenshot shot{h.engine()};
   h.Step(2);
   EXPECT_NE(shot.Save("league_select_window"), "");
-  // The exhibition button (bottom right) and a row's challenge button are drawn.
-  EXPECT_TRUE(testsupport::SameColor(shot.Pixel(1110, 40), engine::Color{0.416f, 0.106f, 0.604f, 1},
+  // The exhibition button (under the league's symbol) and a row's challenge button are drawn.
+  EXPECT_TRUE(testsupport::SameColor(shot.Pixel(257, 135), engine::Color{0.416f, 0.106f, 0.604f, 1},
                                      0.05f));
 
   LeagueWnd().SetSelectDivision(playing);
