@@ -168,8 +168,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
     EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
         << sheet << " is installed where the screens read it";
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
-            (std::vector<std::string>{"0005,1", "0009,1", "3001,1", "3002,1", "3003,1",
-                                      "3900,1"}));
+            (std::vector<std::string>{"0005,1", "0006,1", "0009,1", "3001,1", "3002,1",
+                                      "3003,1", "3900,1"}));
   // The match and the scout production play their animations from local files only: the
   // animation bundles are installed.
   for (const char* bundle :
