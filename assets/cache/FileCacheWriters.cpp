@@ -1,6 +1,7 @@
 #include "assets/cache/FileCacheWriters.h"
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -43,6 +44,10 @@ bool SplitPack(const engine::Bytes& data, const std::string& markFile, const std
     if (engine::IsBareName(entry.name))
       path = engine::ConfinedPath(folder, nameOf(entry.name) + std::string(kSoundExtension),
                                   "FileCache");
+    // A sound at the mark's own path would stand as the mark of a pack that failed.
+    if (path && std::filesystem::path(*path).lexically_normal() ==
+                    std::filesystem::path(markFile).lexically_normal())
+      path.reset();
     if (!path) {
       engine::LogError("FileCache: refused the sound name \"" + entry.name + "\" in " + markFile);
       all_written = false;
