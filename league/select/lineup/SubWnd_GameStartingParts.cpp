@@ -10,6 +10,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
+#include "league/select/FigureDress.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_GameStarting.h"
 #include "league/select/lineup/TeamEditNode.h"
@@ -90,16 +91,7 @@ void SubWnd_GameStarting::WorkCharaObj::CreateSSPAnim(const std::string& ssp_obj
     _chara_ssp.reset();
     return;
   }
-  const auto& textures = _unifrom_data->GetTexList();
-  for (size_t k = 0; k < textures.size(); ++k) {
-    if (textures[k])
-      _chara_ssp->SetTexture(std::string("player_uf_00_") + (k < 10 ? "0" : "") +
-                                 std::to_string(k),
-                             textures[k]);
-  }
-  if (const auto head = _unifrom_data->GetCharaORUniformHead(_head_sprite))
-    _chara_ssp->SetTexture("player_hd_00_00", head->texture());
-  _chara_ssp->SetTexture("player_00_00", _face_sprite->texture());
+  DressLeagueFigure(*_chara_ssp, _unifrom_data, _head_sprite, _face_sprite);
   // Over the pitch, under the marks.
   for (auto* renderer : _chara_ssp->_obj->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     renderer->SetSortingLayerName("front");

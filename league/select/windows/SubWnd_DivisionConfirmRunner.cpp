@@ -14,6 +14,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "league/select/FigureDress.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/RewardPictures.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
@@ -38,10 +39,6 @@ std::shared_ptr<StdChara::CharaDataEx> RunnerCardOfUser() {
 std::string RunnerUniformId(const StdChara::CharaDataEx& card, UNIFORM_COLOR_TYPE color) {
   const auto master = GameLib::GameMgr::GetCharaDataM(card._chara_id);
   return master ? master->GetUniformId3(static_cast<int32_t>(color), false) : std::string();
-}
-
-std::shared_ptr<engine::Texture> TextureOf(const std::shared_ptr<engine::Sprite>& sprite) {
-  return sprite ? sprite->texture() : nullptr;
 }
 
 }  // namespace
@@ -116,18 +113,7 @@ void SubWnd_DivisionConfirm::SetupCharaSSP() {
   _chara_ssp->_obj->SetLocalScale(engine::Vec3(1, 1, 1));
   _chara_ssp->AnimationPlay(0, 0, -1, 0.0f);
   _chara_ssp->SetLayer(gameObject());
-  if (_chara_uniform_data) {
-    const auto& textures = _chara_uniform_data->GetTexList();
-    for (size_t i = 0; i < textures.size(); ++i) {
-      _chara_ssp->SetTexture("player_uf_00_" + std::string(i < 10 ? "0" : "") + std::to_string(i),
-                             textures[i]);
-    }
-  }
-  const auto head = _chara_uniform_data
-                        ? _chara_uniform_data->GetCharaORUniformHead(_chara_head_sprite)
-                        : _chara_head_sprite;
-  _chara_ssp->SetTexture("player_hd_00_00", TextureOf(head));
-  _chara_ssp->SetTexture("player_00_00", TextureOf(_chara_face_sprite));
+  DressLeagueFigure(*_chara_ssp, _chara_uniform_data, _chara_head_sprite, _chara_face_sprite);
 }
 
 void SubWnd_DivisionConfirm::ReleaseRunnerUniforms() {
