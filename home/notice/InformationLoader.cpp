@@ -140,4 +140,8 @@ void InformationLoader::Close() {
   _loadCoroutine.Stop();
   _loadResourceCoroutine.Stop();
   _webRequestCoroutine.Stop();
+  // A load stopped half-way is asked for again at the next opening, not taken as under way.
+  if (_loadStateResource == LOAD_STATE::LOADING) _loadStateResource = LOAD_STATE::NONE;
+  for (auto& [tab, state] : _loadStateTabDic)
+    if (state == LOAD_STATE::LOADING) state = LOAD_STATE::NONE;
 }

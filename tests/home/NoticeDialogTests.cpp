@@ -69,6 +69,11 @@ class NoticeDialog : public hometest::HomeTest {
       info.Serve("GET", "/web/html/information/banner/b" + std::to_string(i) + ".png",
                  testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
   }
+  size_t PictureRequests() const {
+    size_t n = 0;
+    for (const auto& r : info.Requests()) n += r.path.find("/banner/b1.png") != std::string::npos;
+    return n;
+  }
   size_t InfoRequests(const std::string& query_part) const {
     size_t n = 0;
     for (const auto& r : info.Requests()) n += r.query.find(query_part) != std::string::npos;
@@ -220,6 +225,30 @@ TEST_F(NoticeDialog, LeavingTheSceneWithTheListOpenClosesItAsItsCloseWouldAndItO
   h.Step(30);
   EXPECT_EQ(Window(), nullptr);
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(NoticeDialog, BannerPicturesCutOffByLeavingAreAskedForAgainAtTheNextOpening) {
+  engine::RegisterScene("next", [] {});
+  ServeInfo(Answer(2, 1));
+  const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                               "/Texture/Common/noimage_640x200.png");
+  ASSERT_TRUE(picture);
+  info.Serve("GET", "/web/html/information/banner/b1.png",
+             testsupport::LoopbackResponse(std::string(picture->begin(), picture->end()))
+                 .HoldAfter(0));
+  auto list = std::make_unique<InformationControll>();
+  list->Open();
+  ASSERT_TRUE(StepUntil([&] { return InfoRequests("") >= 1 && PictureRequests() == 1; }));
+  engine::LoadSceneAsync("next");
+  ASSERT_TRUE(StepUntil([&] { return !list->IsOpen(); }));
+
+  // The first picture is still held: the second opening asks for it again (the loader runs
+  // two loads at once) instead of taking the cut-off load as under way.
+  list->Open();
+  ASSERT_TRUE(StepUntil([&] { return PictureRequests() == 2; }));
+  info.ReleaseHeld();
+  ASSERT_TRUE(StepUntil([&] { return Shown("info_list/mask"); }));
+  EXPECT_TRUE(Dialog(*list).GetBannerControll().IsSetuped());
 }
 
 }  // namespace
