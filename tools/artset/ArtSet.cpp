@@ -286,9 +286,11 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
                                             // loads on every visit.
                                             {6, ItemKind::Other},
                                             // The scout tickets the shop sells and the VIP
-                                            // levels give, and the exchange's medals.
+                                            // levels give, the scout pass, and the
+                                            // exchange's medals.
                                             {20002, ItemKind::Other},
                                             {20003, ItemKind::Other},
+                                            {20007, ItemKind::Other},
                                             {50001, ItemKind::Other},
                                             {50002, ItemKind::Other}};
   for (const auto& [image, kind] : items) {
