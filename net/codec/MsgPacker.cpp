@@ -40,7 +40,9 @@ bool IsAscii(std::string_view text) {
   const std::size_t n = text.size();
   std::uint64_t high = 0;
   if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8) high |= Load<std::uint64_t>(p + i);
+    std::size_t i = 0;
+    for (; i + 16 < n; i += 16) high |= Load<std::uint64_t>(p + i) | Load<std::uint64_t>(p + i + 8);
+    if (i + 8 < n) high |= Load<std::uint64_t>(p + i);
     high |= Load<std::uint64_t>(p + n - 8);
   } else if (n >= 4) {
     high = Load<std::uint32_t>(p) | Load<std::uint32_t>(p + n - 4);
@@ -231,86 +233,113 @@ class Reader {
     return true;
   }
 
-  // An element of a container, read inline in the container's loop: most are scalars, which
-  // need neither a call nor a check of the bytes left beyond one, as long as the widest fixed
-  // form (nine bytes) lies before the end. Texts, maps and arrays go straight to their reader;
-  // the rest, and everything close to the end, to the checked Read. The value is then moved
-  // into its entry (two words), cheaper than the call building it in place took.
-  [[gnu::always_inline]] Value ReadElement(int depth, const Dict* sibling) {
+  // An element of a container, read inline in the container's loop and handed to `add`, which
+  // appends it. Most are scalars: they need neither a call nor a check of the bytes left
+  // beyond one, as long as the widest fixed form (nine bytes) lies before the end, and go to
+  // `add` as plain numbers, so the entry is written in place. Texts, maps and arrays go
+  // straight to their reader; the rest, and everything close to the end, to the checked Read.
+  // `last` becomes the dictionary the element is (the next element's sibling), else null.
+  // False once the reader has failed.
+  template <class Add>
+  [[gnu::always_inline]] bool ReadElement(int depth, const Dict* sibling, const Dict*& last,
+                                          Add&& add) {
     const std::uint8_t* at = _at;
+    last = nullptr;
     if (_end - at >= 9) [[likely]] {
       const std::uint8_t type = at[0];
       switch (type) {
         case 0x00 ... 0x7f:
           _at = at + 1;
-          return static_cast<std::int32_t>(type);
+          add(static_cast<std::int32_t>(type));
+          return true;
         case 0xe0 ... 0xff:
           _at = at + 1;
-          return static_cast<std::int32_t>(static_cast<std::int8_t>(type));
+          add(static_cast<std::int32_t>(static_cast<std::int8_t>(type)));
+          return true;
         case 0x80 ... 0x8f:
           _at = at + 1;
-          return ReadMap(type & 0x0f, depth, sibling);
+          last = add(ReadMap(type & 0x0f, depth, sibling)).TryGetDict();
+          return !_failed;
         case 0x90 ... 0x9f:
           _at = at + 1;
-          return ReadArray(type & 0x0f, depth);
+          last = add(ReadArray(type & 0x0f, depth)).TryGetDict();
+          return !_failed;
         case 0xa0 ... 0xbf:
           _at = at + 1;
-          return ReadText(type & 0x1f);
+          add(ReadText(type & 0x1f));
+          return !_failed;
         case 0xd9:
           _at = at + 2;
-          return ReadText(at[1]);
+          add(ReadText(at[1]));
+          return !_failed;
         case 0xc0:
           _at = at + 1;
-          return Value();
+          add(nullptr);
+          return true;
         case 0xc2:
         case 0xc3:
           _at = at + 1;
-          return type == 0xc3;
+          add(type == 0xc3);
+          return true;
         case 0xca:
           _at = at + 5;
-          return std::bit_cast<float>(LoadBigEndian<std::uint32_t>(at + 1));
+          add(std::bit_cast<float>(LoadBigEndian<std::uint32_t>(at + 1)));
+          return true;
         case 0xcb:
           _at = at + 9;
-          return std::bit_cast<double>(LoadBigEndian<std::uint64_t>(at + 1));
+          add(std::bit_cast<double>(LoadBigEndian<std::uint64_t>(at + 1)));
+          return true;
         case 0xcc:
           _at = at + 2;
-          return static_cast<std::int32_t>(at[1]);
+          add(static_cast<std::int32_t>(at[1]));
+          return true;
         case 0xcd:
           _at = at + 3;
-          return static_cast<std::int32_t>(LoadBigEndian<std::uint16_t>(at + 1));
+          add(static_cast<std::int32_t>(LoadBigEndian<std::uint16_t>(at + 1)));
+          return true;
         case 0xce: {
           _at = at + 5;
           const std::uint32_t v = LoadBigEndian<std::uint32_t>(at + 1);
-          if (v < 0x80000000u) return static_cast<std::int32_t>(v);
-          return v;
+          if (v < 0x80000000u) {
+            add(static_cast<std::int32_t>(v));
+          } else {
+            add(v);
+          }
+          return true;
         }
         case 0xcf:
           _at = at + 9;
-          return LoadBigEndian<std::uint64_t>(at + 1);
+          add(LoadBigEndian<std::uint64_t>(at + 1));
+          return true;
         case 0xd0:
           _at = at + 2;
-          return static_cast<std::int32_t>(static_cast<std::int8_t>(at[1]));
+          add(static_cast<std::int32_t>(static_cast<std::int8_t>(at[1])));
+          return true;
         case 0xd1:
           _at = at + 3;
-          return static_cast<std::int32_t>(LoadBigEndian<std::int16_t>(at + 1));
+          add(static_cast<std::int32_t>(LoadBigEndian<std::int16_t>(at + 1)));
+          return true;
         case 0xd2:
           _at = at + 5;
-          return LoadBigEndian<std::int32_t>(at + 1);
+          add(LoadBigEndian<std::int32_t>(at + 1));
+          return true;
         case 0xd3:
           _at = at + 9;
-          return LoadBigEndian<std::int64_t>(at + 1);
+          add(LoadBigEndian<std::int64_t>(at + 1));
+          return true;
         default:
           break;
       }
     }
-    return Read(depth, sibling);
+    last = add(Read(depth, sibling)).TryGetDict();
+    return !_failed;
   }
 
   // An array is held as a dictionary keyed by position. The arrays share the keys of one
   // list of positions (as far as the longest array so far), so no key is written or compared
   // per element.
   Value ReadArray(std::uint32_t count, int depth) {
-    Value array(_block, Dict());
+    Value array(_block, std::move(_empty));
     Dict& dict = *array.TryGetDict();
     if (!Open(count, false, depth, dict)) [[unlikely]]
       return array;
@@ -318,10 +347,11 @@ class Reader {
     CoverPositions(positions, count);
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
-      const Value& item = dict.AppendNewLike(positions, i, ReadElement(depth + 1, last));
-      if (_failed) [[unlikely]]
+      const auto add = [&](auto&& item) __attribute__((always_inline))->Value& {
+        return dict.AppendNewLike(positions, i, std::forward<decltype(item)>(item));
+      };
+      if (!ReadElement(depth + 1, last, last, add)) [[unlikely]]
         return array;
-      last = item.TryGetDict();
     }
     return array;
   }
@@ -332,7 +362,7 @@ class Reader {
   // records share their keys too). From the first key that differs, each is decoded and looked
   // for among the keys before it.
   Value ReadMap(std::uint32_t count, int depth, const Dict* sibling) {
-    Value map(_block, Dict());
+    Value map(_block, std::move(_empty));
     Dict& dict = *map.TryGetDict();
     if (!Open(count, true, depth, dict)) [[unlikely]]
       return map;
@@ -343,10 +373,13 @@ class Reader {
       std::string_view raw;
       if (!ReadKey(raw)) [[unlikely]]
         return map;
-      const Value* item;
+      bool read;
       if (i < same && Dict::SameKey(like[i].first, raw)) {
         const Dict* nested = like[i].second.TryGetDict();
-        item = &dict.AppendNewLike(*sibling, i, ReadElement(depth + 1, nested ? nested : last));
+        const auto add = [&](auto&& item) __attribute__((always_inline))->Value& {
+          return dict.AppendNewLike(*sibling, i, std::forward<decltype(item)>(item));
+        };
+        read = ReadElement(depth + 1, nested ? nested : last, last, add);
       } else {
         same = 0;
         std::string decoded;
@@ -355,11 +388,13 @@ class Reader {
           Fail("map key \"" + std::string(raw) + "\" given twice");
           return map;
         }
-        item = &dict.AppendNew(raw, ReadElement(depth + 1, last));
+        const auto add = [&](auto&& item) __attribute__((always_inline))->Value& {
+          return dict.AppendNew(raw, std::forward<decltype(item)>(item));
+        };
+        read = ReadElement(depth + 1, last, last, add);
       }
-      if (_failed) [[unlikely]]
+      if (!read) [[unlikely]]
         return map;
-      last = item->TryGetDict();
     }
     return map;
   }
@@ -399,6 +434,9 @@ class Reader {
   DecodeBudget _budget;
   RecordBlock _block;
   Dict _positions;  // an answer's own, for arrays longer than the kept list
+  // Every container starts as this, moved from (which leaves it empty): cheaper than making
+  // and dropping an empty dictionary for each.
+  Dict _empty;
   std::string _error;
   bool _failed = false;
 };
