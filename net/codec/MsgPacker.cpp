@@ -242,7 +242,7 @@ class Reader {
   // False once the reader has failed.
   template <class Add>
   [[gnu::always_inline]] bool ReadElement(int depth, const Dict* sibling, const Dict*& last,
-                                          Add&& add) {
+                                          const Add& add) {
     const std::uint8_t* at = _at;
     last = nullptr;
     if (_end - at >= 9) [[likely]] {
@@ -335,6 +335,25 @@ class Reader {
     return !_failed;
   }
 
+  // What ReadElement hands an element to: the entry at `position` of `like`'s keys, or a new key.
+  struct AddLike {
+    Dict& dict;
+    const Dict& like;
+    std::size_t position;
+    template <class V>
+    [[gnu::always_inline]] Value& operator()(V&& value) const {
+      return dict.AppendNewLike(like, position, std::forward<V>(value));
+    }
+  };
+  struct AddNew {
+    Dict& dict;
+    std::string_view key;
+    template <class V>
+    [[gnu::always_inline]] Value& operator()(V&& value) const {
+      return dict.AppendNew(key, std::forward<V>(value));
+    }
+  };
+
   // An array is held as a dictionary keyed by position. The arrays share the keys of one
   // list of positions (as far as the longest array so far), so no key is written or compared
   // per element.
@@ -347,10 +366,7 @@ class Reader {
     CoverPositions(positions, count);
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
-      const auto add = [&](auto&& item) __attribute__((always_inline))->Value& {
-        return dict.AppendNewLike(positions, i, std::forward<decltype(item)>(item));
-      };
-      if (!ReadElement(depth + 1, last, last, add)) [[unlikely]]
+      if (!ReadElement(depth + 1, last, last, AddLike{dict, positions, i})) [[unlikely]]
         return array;
     }
     return array;
@@ -376,10 +392,7 @@ class Reader {
       bool read;
       if (i < same && Dict::SameKey(like[i].first, raw)) {
         const Dict* nested = like[i].second.TryGetDict();
-        const auto add = [&](auto&& item) __attribute__((always_inline))->Value& {
-          return dict.AppendNewLike(*sibling, i, std::forward<decltype(item)>(item));
-        };
-        read = ReadElement(depth + 1, nested ? nested : last, last, add);
+        read = ReadElement(depth + 1, nested ? nested : last, last, AddLike{dict, *sibling, i});
       } else {
         same = 0;
         std::string decoded;
@@ -388,10 +401,7 @@ class Reader {
           Fail("map key \"" + std::string(raw) + "\" given twice");
           return map;
         }
-        const auto add = [&](auto&& item) __attribute__((always_inline))->Value& {
-          return dict.AppendNew(raw, std::forward<decltype(item)>(item));
-        };
-        read = ReadElement(depth + 1, last, last, add);
+        read = ReadElement(depth + 1, last, last, AddNew{dict, raw});
       }
       if (!read) [[unlikely]]
         return map;
