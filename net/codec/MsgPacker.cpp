@@ -386,11 +386,15 @@ class Reader {
     std::size_t same = sibling ? std::min<std::size_t>(sibling->size(), count) : 0;
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
+      bool shared = i < same && TakeKey(like[i].first);
       std::string_view raw;
-      if (!ReadKey(raw)) [[unlikely]]
-        return map;
+      if (!shared) {
+        if (!ReadKey(raw)) [[unlikely]]
+          return map;
+        shared = i < same && Dict::SameKey(like[i].first, raw);
+      }
       bool read;
-      if (i < same && Dict::SameKey(like[i].first, raw)) {
+      if (shared) {
         const Dict* nested = like[i].second.TryGetDict();
         read = ReadElement(depth + 1, nested ? nested : last, last, AddLike{dict, *sibling, i});
       } else {
@@ -407,6 +411,19 @@ class Reader {
         return map;
     }
     return map;
+  }
+
+  // Takes the next key when it is `key` as a short text, the form rows repeating the keys of
+  // the row before mostly have: one look at its type byte and length, and no decoding. Else
+  // (or when the budget is out) takes nothing, and ReadKey reads the key as it is.
+  [[gnu::always_inline]] bool TakeKey(const std::string& key) {
+    const std::size_t n = key.size();
+    const std::uint8_t* at = _at;
+    if (n >= 32 || n >= static_cast<std::size_t>(_end - at) || at[0] != (0xa0 | n)) return false;
+    if (!Dict::SameKey(key, {reinterpret_cast<const char*>(at + 1), n})) return false;
+    if (!_budget.Take(n)) return false;
+    _at = at + 1 + n;
+    return true;
   }
 
   // A map key: a text. Anything else is refused with what it is.
