@@ -15,27 +15,41 @@
 namespace MsgPack {
 namespace {
 
+// Big-endian fields of the wire, loaded whole and swapped.
 template <class T>
 T LoadBigEndian(const std::uint8_t* at) {
   using Word = std::make_unsigned_t<T>;
-  Word v = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) v = static_cast<Word>((v << 8) | at[i]);
+  Word v;
+  std::memcpy(&v, at, sizeof v);
+  if constexpr (sizeof v == 2) v = __builtin_bswap16(v);
+  if constexpr (sizeof v == 4) v = __builtin_bswap32(v);
+  if constexpr (sizeof v == 8) v = __builtin_bswap64(v);
   return static_cast<T>(v);
 }
 
-std::uint64_t Load64(const char* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, 8);
+template <class Word>
+Word Load(const char* at) {
+  Word word;
+  std::memcpy(&word, at, sizeof word);
   return word;
 }
 
+// Word-wide, the last word overlapping the one before rather than a byte loop for the tail.
 bool IsAscii(std::string_view text) {
-  std::size_t i = 0;
+  const char* p = text.data();
+  const std::size_t n = text.size();
   std::uint64_t high = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    high |= Load64(text.data() + i);
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 16 < n; i += 16) high |= Load<std::uint64_t>(p + i) | Load<std::uint64_t>(p + i + 8);
+    if (i + 8 < n) high |= Load<std::uint64_t>(p + i);
+    high |= Load<std::uint64_t>(p + n - 8);
+  } else if (n >= 4) {
+    high = Load<std::uint32_t>(p) | Load<std::uint32_t>(p + n - 4);
+  } else if (n > 0) {
+    high = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n >> 1]) |
+           static_cast<unsigned char>(p[n - 1]);
   }
-  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
   return (high & 0x8080808080808080ull) == 0;
 }
 
@@ -69,8 +83,7 @@ void CoverPositions(Dict& positions, std::uint32_t count) {
 // A recursive reader over the bytes. Every count and length is checked against the bytes left
 // before anything is reserved or copied, and every container and payload is charged to the
 // budget before it is built. Maps, arrays and texts are carved from one block. Once the reader
-// has failed, a container read gives what it had built so far (returning that one object lets
-// it be built in its parent's entry); the whole tree is dropped.
+// has failed, a container read gives what it had built so far; the whole tree is dropped.
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> bytes)
@@ -81,6 +94,7 @@ class Reader {
 
   // `depth`: containers open around this value. `sibling`: the dictionary read just before
   // at the same level, if any (rows of a list or map mostly share their keys).
+  // The checked reader of any value; containers' elements come through ReadElement.
   Value Read(int depth, const Dict* sibling) {
     if (!Need(1)) return Value();
     const std::uint8_t type = *_at++;
@@ -219,19 +233,132 @@ class Reader {
     return true;
   }
 
-  // A value read where the entry that holds it is made, so it is built in place.
-  struct Pending {
-    Reader& reader;
-    int depth;
-    const Dict* sibling;
-    operator Value() const { return reader.Read(depth, sibling); }
+  // An element of a container, read inline in the container's loop and handed to `add`, which
+  // appends it. Most are scalars: they need neither a call nor a check of the bytes left
+  // beyond one, as long as the widest fixed form (nine bytes) lies before the end, and go to
+  // `add` as plain numbers, so the entry is written in place. Texts, maps and arrays go
+  // straight to their reader; the rest, and everything close to the end, to the checked Read.
+  // `last` becomes the dictionary the element is (the next element's sibling), else null.
+  // False once the reader has failed.
+  template <class Add>
+  [[gnu::always_inline]] bool ReadElement(int depth, const Dict* sibling, const Dict*& last,
+                                          const Add& add) {
+    const std::uint8_t* at = _at;
+    last = nullptr;
+    if (_end - at >= 9) [[likely]] {
+      const std::uint8_t type = at[0];
+      switch (type) {
+        case 0x00 ... 0x7f:
+          _at = at + 1;
+          add(static_cast<std::int32_t>(type));
+          return true;
+        case 0xe0 ... 0xff:
+          _at = at + 1;
+          add(static_cast<std::int32_t>(static_cast<std::int8_t>(type)));
+          return true;
+        case 0x80 ... 0x8f:
+          _at = at + 1;
+          last = add(ReadMap(type & 0x0f, depth, sibling)).TryGetDict();
+          return !_failed;
+        case 0x90 ... 0x9f:
+          _at = at + 1;
+          last = add(ReadArray(type & 0x0f, depth)).TryGetDict();
+          return !_failed;
+        case 0xa0 ... 0xbf:
+          _at = at + 1;
+          add(ReadText(type & 0x1f));
+          return !_failed;
+        case 0xd9:
+          _at = at + 2;
+          add(ReadText(at[1]));
+          return !_failed;
+        case 0xc0:
+          _at = at + 1;
+          add(nullptr);
+          return true;
+        case 0xc2:
+        case 0xc3:
+          _at = at + 1;
+          add(type == 0xc3);
+          return true;
+        case 0xca:
+          _at = at + 5;
+          add(std::bit_cast<float>(LoadBigEndian<std::uint32_t>(at + 1)));
+          return true;
+        case 0xcb:
+          _at = at + 9;
+          add(std::bit_cast<double>(LoadBigEndian<std::uint64_t>(at + 1)));
+          return true;
+        case 0xcc:
+          _at = at + 2;
+          add(static_cast<std::int32_t>(at[1]));
+          return true;
+        case 0xcd:
+          _at = at + 3;
+          add(static_cast<std::int32_t>(LoadBigEndian<std::uint16_t>(at + 1)));
+          return true;
+        case 0xce: {
+          _at = at + 5;
+          const std::uint32_t v = LoadBigEndian<std::uint32_t>(at + 1);
+          if (v < 0x80000000u) {
+            add(static_cast<std::int32_t>(v));
+          } else {
+            add(v);
+          }
+          return true;
+        }
+        case 0xcf:
+          _at = at + 9;
+          add(LoadBigEndian<std::uint64_t>(at + 1));
+          return true;
+        case 0xd0:
+          _at = at + 2;
+          add(static_cast<std::int32_t>(static_cast<std::int8_t>(at[1])));
+          return true;
+        case 0xd1:
+          _at = at + 3;
+          add(static_cast<std::int32_t>(LoadBigEndian<std::int16_t>(at + 1)));
+          return true;
+        case 0xd2:
+          _at = at + 5;
+          add(LoadBigEndian<std::int32_t>(at + 1));
+          return true;
+        case 0xd3:
+          _at = at + 9;
+          add(LoadBigEndian<std::int64_t>(at + 1));
+          return true;
+        default:
+          break;
+      }
+    }
+    last = add(Read(depth, sibling)).TryGetDict();
+    return !_failed;
+  }
+
+  // What ReadElement hands an element to: the entry at `position` of `like`'s keys, or a new key.
+  struct AddLike {
+    Dict& dict;
+    const Dict& like;
+    std::size_t position;
+    template <class V>
+    [[gnu::always_inline]] Value& operator()(V&& value) const {
+      return dict.AppendNewLike(like, position, std::forward<V>(value));
+    }
+  };
+  struct AddNew {
+    Dict& dict;
+    std::string_view key;
+    template <class V>
+    [[gnu::always_inline]] Value& operator()(V&& value) const {
+      return dict.AppendNew(key, std::forward<V>(value));
+    }
   };
 
   // An array is held as a dictionary keyed by position. The arrays share the keys of one
   // list of positions (as far as the longest array so far), so no key is written or compared
   // per element.
   Value ReadArray(std::uint32_t count, int depth) {
-    Value array(_block, Dict());
+    Value array(_block, std::move(_empty));
     Dict& dict = *array.TryGetDict();
     if (!Open(count, false, depth, dict)) [[unlikely]]
       return array;
@@ -239,10 +366,8 @@ class Reader {
     CoverPositions(positions, count);
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
-      const Value& item = dict.AppendNewLike(positions, i, Pending{*this, depth + 1, last});
-      if (_failed) [[unlikely]]
+      if (!ReadElement(depth + 1, last, last, AddLike{dict, positions, i})) [[unlikely]]
         return array;
-      last = item.TryGetDict();
     }
     return array;
   }
@@ -253,7 +378,7 @@ class Reader {
   // records share their keys too). From the first key that differs, each is decoded and looked
   // for among the keys before it.
   Value ReadMap(std::uint32_t count, int depth, const Dict* sibling) {
-    Value map(_block, Dict());
+    Value map(_block, std::move(_empty));
     Dict& dict = *map.TryGetDict();
     if (!Open(count, true, depth, dict)) [[unlikely]]
       return map;
@@ -261,13 +386,17 @@ class Reader {
     std::size_t same = sibling ? std::min<std::size_t>(sibling->size(), count) : 0;
     const Dict* last = nullptr;
     for (std::uint32_t i = 0; i < count; ++i) {
+      bool shared = i < same && TakeKey(like[i].first);
       std::string_view raw;
-      if (!ReadKey(raw)) [[unlikely]]
-        return map;
-      const Value* item;
-      if (i < same && Dict::SameKey(like[i].first, raw)) {
+      if (!shared) {
+        if (!ReadKey(raw)) [[unlikely]]
+          return map;
+        shared = i < same && Dict::SameKey(like[i].first, raw);
+      }
+      bool read;
+      if (shared) {
         const Dict* nested = like[i].second.TryGetDict();
-        item = &dict.AppendNewLike(*sibling, i, Pending{*this, depth + 1, nested ? nested : last});
+        read = ReadElement(depth + 1, nested ? nested : last, last, AddLike{dict, *sibling, i});
       } else {
         same = 0;
         std::string decoded;
@@ -276,20 +405,39 @@ class Reader {
           Fail("map key \"" + std::string(raw) + "\" given twice");
           return map;
         }
-        item = &dict.AppendNew(raw, Pending{*this, depth + 1, last});
+        read = ReadElement(depth + 1, last, last, AddNew{dict, raw});
       }
-      if (_failed) [[unlikely]]
+      if (!read) [[unlikely]]
         return map;
-      last = item->TryGetDict();
     }
     return map;
   }
 
+  // Takes the next key when it is `key` as a short text, the form rows repeating the keys of
+  // the row before mostly have: one look at its type byte and length, and no decoding. Else
+  // (or when the budget is out) takes nothing, and ReadKey reads the key as it is.
+  [[gnu::always_inline]] bool TakeKey(const std::string& key) {
+    const std::size_t n = key.size();
+    const std::uint8_t* at = _at;
+    if (n >= 32 || n >= static_cast<std::size_t>(_end - at) || at[0] != (0xa0 | n)) return false;
+    if (!Dict::SameKey(key, {reinterpret_cast<const char*>(at + 1), n})) return false;
+    if (!_budget.Take(n)) return false;
+    _at = at + 1 + n;
+    return true;
+  }
+
   // A map key: a text. Anything else is refused with what it is.
-  bool ReadKey(std::string_view& raw) {
+  [[gnu::always_inline]] bool ReadKey(std::string_view& raw) {
     if (!Need(1)) return false;
     const std::uint8_t type = *_at;
-    std::uint32_t size;
+    std::uint32_t size = type & 0x1f;
+    // A short text key with its bytes all there: what row keys are.
+    if (type >= 0xa0 && type <= 0xbf && size < static_cast<std::size_t>(_end - _at)) [[likely]] {
+      if (!_budget.Take(size)) return Fail(_budget.Reason());
+      raw = {reinterpret_cast<const char*>(_at + 1), size};
+      _at += 1 + size;
+      return true;
+    }
     if (type >= 0xa0 && type <= 0xbf) {
       ++_at;
       size = type & 0x1f;
@@ -313,6 +461,9 @@ class Reader {
   DecodeBudget _budget;
   RecordBlock _block;
   Dict _positions;  // an answer's own, for arrays longer than the kept list
+  // Every container starts as this, moved from (which leaves it empty): cheaper than making
+  // and dropping an empty dictionary for each.
+  Dict _empty;
   std::string _error;
   bool _failed = false;
 };

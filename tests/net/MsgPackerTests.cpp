@@ -25,14 +25,13 @@ Dict Keyed(std::initializer_list<Value> values) {
   return dict;
 }
 
-}  // namespace
-
-TEST(MsgPackerTest, MapsEveryWireTypeExactly) {
-  struct Case {
-    const char* hex;
-    Value expected;
-  };
-  const Case cases[] = {
+// Every wire type once, with the value it reads as.
+struct WireCase {
+  const char* hex;
+  Value expected;
+};
+std::vector<WireCase> WireCases() {
+  return {
       {"81 a8 726573 5f636f6465 00", Dict{{"res_code", Value(std::int32_t{0})}}},
       {"c0", Value()},
       {"c2", Value(false)},
@@ -71,8 +70,14 @@ TEST(MsgPackerTest, MapsEveryWireTypeExactly) {
       {"df 00 00 00 01 a1 6b 02", Dict{{"k", std::int32_t{2}}}},
       {"82 a1 7a 01 a1 61 91 81 a1 6a cf 00 00 00 00 00 00 00 07",
        Dict{{"z", std::int32_t{1}}, {"a", Keyed({Dict{{"j", std::uint64_t{7}}}})}}},
-      {"01 02 03", Value(std::int32_t{1})},  // bytes after the value are ignored
   };
+}
+
+}  // namespace
+
+TEST(MsgPackerTest, MapsEveryWireTypeExactly) {
+  std::vector<WireCase> cases = WireCases();
+  cases.push_back({"01 02 03", Value(std::int32_t{1})});  // bytes after the value are ignored
   for (const auto& c : cases) {
     std::string error;
     const auto value = Unpack(Hex(c.hex), &error);
@@ -83,6 +88,46 @@ TEST(MsgPackerTest, MapsEveryWireTypeExactly) {
   // Insertion order is wire order.
   const auto ordered = Unpack(Hex("82 a1 7a 01 a1 61 02"));
   EXPECT_EQ(ordered->AsDict().EntryAt(0).first, "z");
+}
+
+// Inside a container a value is read one way when its widest form fits before the end and
+// another close to the end; a map's value one way under a new key and another under the key
+// the row before had there. All give the same value of the same type.
+TEST(MsgPackerTest, ElementsKeepTheWireTypesWhereverTheyStand) {
+  const Value null;
+  const Dict row_before{{"a", null}, {"b", true}};
+  for (const auto& c : WireCases()) {
+    const Dict row{{"a", null}, {"b", c.expected}};
+    struct Place {
+      const char* hex;  // "V" where the value stands
+      Value expected;
+      std::vector<std::size_t> path;  // positions down to the value
+    };
+    const Place places[] = {
+        {"9a V c0 c0 c0 c0 c0 c0 c0 c0 c0",
+         Keyed({c.expected, null, null, null, null, null, null, null, null, null}),
+         {0}},
+        {"92 c0 V", Keyed({null, c.expected}), {1}},
+        {"92 82 a1 61 c0 a1 62 V 82 a1 61 c0 a1 62 c3 c0 c0 c0 c0 c0 c0 c0 c0 c0",
+         Keyed({row, row_before}),
+         {0, 1}},
+        {"92 82 a1 61 c0 a1 62 c3 82 a1 61 c0 a1 62 V c0 c0 c0 c0 c0 c0 c0 c0 c0",
+         Keyed({row_before, row}),
+         {1, 1}},
+        {"92 82 a1 61 c0 a1 62 c3 82 a1 61 c0 a1 62 V", Keyed({row_before, row}), {1, 1}},
+    };
+    for (const auto& place : places) {
+      std::string hex = place.hex;
+      hex.replace(hex.find('V'), 1, c.hex);
+      std::string error;
+      const auto got = Unpack(Hex(hex), &error);
+      ASSERT_TRUE(got) << hex << ": " << error;
+      EXPECT_EQ(*got, place.expected) << hex;
+      const Value* at = &*got;
+      for (const std::size_t i : place.path) at = &at->AsDict().EntryAt(i).second;
+      EXPECT_EQ(at->type(), c.expected.type()) << hex;
+    }
+  }
 }
 
 TEST(MsgPackerTest, RejectsWhatTheRecordsCannotHold) {
@@ -306,6 +351,10 @@ TEST(MsgPackerTest, RowsSharingKeysStillCatchRepeatsAndBadText) {
        "93 82 a1 61 01 a1 62 02 81 a1 61 05 83 a1 61 06 a1 62 07 a1 63 08",
        Keyed({ab, Dict{{"a", std::int32_t{5}}},
               Dict{{"a", std::int32_t{6}}, {"b", std::int32_t{7}}, {"c", std::int32_t{8}}}})},
+      {"same key in a longer form", "92 82 a1 61 01 a1 62 02 82 d9 01 61 03 a1 62 04",
+       Keyed({ab, Dict{{"a", std::int32_t{3}}, {"b", std::int32_t{4}}}})},
+      {"key the row before has as its start", "92 82 a1 61 01 a1 62 02 82 a2 61 62 03 a1 62 04",
+       Keyed({ab, Dict{{"ab", std::int32_t{3}}, {"b", std::int32_t{4}}}})},
       {"rows keyed by id", "82 a1 78 82 a1 61 01 a1 62 02 a1 79 82 a1 61 01 a1 62 02",
        Dict{{"x", ab}, {"y", ab}}},
       {"repeat after the keys part", "92 82 a1 61 01 a1 62 02 82 a1 61 03 a1 61 04", std::nullopt},
