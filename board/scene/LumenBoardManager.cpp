@@ -373,6 +373,9 @@ void LumenBoardManager::ShowErrorLine(const std::string& text) {
 
 engine::Routine LumenBoardManager::LeaveToList() {
   for (int frame = 0; frame < LEAVE_FRAMES; ++frame) co_await engine::NextFrame{};
+  // The heroine's lines load on this scene: leaving mid-load would leave the load marked as
+  // running for the scenes after.
+  while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
   FadeManager::GetInstance()->LoadLevel(LIST_SCENE_NAME, 0.2f, -0.2f, false);
 }
 
