@@ -17,6 +17,8 @@
 #include "board/windows/LMBoardInfoPanels.h"
 #include "board/windows/node/LMBoardNodeWindow.h"
 #include "chara/navi/league/LeagueCharaEffect.h"
+#include "chara/navi/navi/NaviChara.h"
+#include "chara/navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/SceneManager.h"
@@ -24,6 +26,7 @@
 #include "data/UserInfo.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
+#include "data/chara/StdChara.h"
 #include "data/item/ItemData.h"
 #include "data/master/InstallMasterFile.h"
 #include "data/story/StoryStart.h"
@@ -109,6 +112,8 @@ void LumenBoardManager::InitScene() {
   if (_itemUseAnmGameObj) _itemUseAnmGameObj->gameObject()->SetActive(false);
   if (_leagueCharaEffect) _leagueCharaEffect->Init();
   if (_sNovaAnmObj2) _sNovaAnmObj2->SetActive(false);
+  // She shows once her board has loaded.
+  if (_naviChara) _naviChara->HideChara();
   _SNovaCostDic = ReadSNovaCostMaster();
   _itemCategoryDic = ReadItemCategoryMaster();
   engine::SceneObject* graph = engine::CreateObject("CharaGraph", gameObject());
@@ -195,7 +200,17 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
     co_return;
   }
   auto* assets = GameLib::GameAssetMgr::GetInstance().get();
+  const bool heroine_board = !_masterData->IsEventBoard();
+  if (heroine_board) {
+    NaviChara::CharaLoadData lines;
+    lines._charaId = chara_id;
+    NaviChara::LoadSerifData(this, {lines});
+  }
   assets->StartLoadAsset_Bg(this, _masterData->_bgId, ASSET_LOAD_KEY);
+  if (heroine_board) {
+    assets->StartLoadAsset_Chara(this, _masterData->_charaId, _masterData->_pose,
+                                 _masterData->_costume, CHARA_LOAD_KEY1);
+  }
   for (const int32_t packed_id : _masterData->_charaIconIds) {
     const Dict packed = StdChara::CharaFormat(packed_id);
     assets->StartLoadAsset_CharaIcon(this, packed.Find("chara_id")->AsInt32(),
@@ -254,7 +269,7 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
     }
   }
   while (!graph_text->has_value() || !assets->IsEndLoadAsset(ASSET_LOAD_KEY) ||
-         !assets->IsEndLoadAsset(CHARA_LOAD_KEY1)) {
+         !assets->IsEndLoadAsset(CHARA_LOAD_KEY1) || NaviChara::IsLoadingSerifData()) {
     co_await engine::NextFrame{};
   }
   if (const auto bg = assets->LoadAll2_bg(_masterData->_bgId); _bg && !bg.empty()) {
@@ -293,9 +308,39 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
                                                        packed.Find("pose")->AsInt32(),
                                                        packed.Find("costume")->AsInt32()));
   }
+  ShowNavigator();
   _isLoadEnd = true;
   Indicator(false);
   SetBackKey(true);
+}
+
+void LumenBoardManager::ShowNavigator() {
+  NaviChara* navi = _naviChara.get();
+  if (!navi || !_masterData) return;
+  if (_masterData->IsEventBoard()) {
+    navi->HideChara();
+    return;
+  }
+  const auto& look = *_masterData;
+  if (!GameLib::GameAssetMgr::GetInstance()->IsLoadAsset(
+          GameLib::GameAssetMgr::GetPath_chara(look._charaId, look._pose, look._costume))) {
+    engine::LogWarning("LumenBoardManager: heroine " + std::to_string(look._charaId) +
+                       "'s standing picture is not installed; the navigator stays away");
+    navi->HideChara();
+    return;
+  }
+  navi->ShowChara();
+  navi->SetChara(look._charaId, look._pose, look._costume,
+                 static_cast<int32_t>(StdChara::FACE::BASIC), false, true);
+  // She stands silent: the board gives her no line to speak, and the navigator would move her
+  // lips while its (empty) message window is not waiting.
+  navi->_mouse_anim = false;
+  if (CharaBase* chara = navi->GetCharaBase()) chara->SetMouthAnim(false);
+}
+
+bool LumenBoardManager::IsStartSceneOK() {
+  return _isLoadEnd && GameLib::GameMgr::IsCreated() &&
+         GameLib::GameMgr::GetInstance()->IsFinishInitMenu();
 }
 
 void LumenBoardManager::ToAdvScene(CharaGraph::NodeInfo* node, const std::string& adv_id) {
@@ -328,6 +373,9 @@ void LumenBoardManager::ShowErrorLine(const std::string& text) {
 
 engine::Routine LumenBoardManager::LeaveToList() {
   for (int frame = 0; frame < LEAVE_FRAMES; ++frame) co_await engine::NextFrame{};
+  // The heroine's lines load on this scene: leaving mid-load would leave the load marked as
+  // running for the scenes after.
+  while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
   FadeManager::GetInstance()->LoadLevel(LIST_SCENE_NAME, 0.2f, -0.2f, false);
 }
 
@@ -780,6 +828,7 @@ void LumenBoardManager::DestoryScene() {
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(CHARA_LOAD_KEY1);
   }
+  NaviChara::ReleaseAssetSerifData();
   CommonManager::DestoryScene();
 }
 
@@ -801,6 +850,7 @@ void LumenBoardManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_titleText", _titleText);
   reader.Bind("_errorText", _errorText);
   reader.Bind("_bg", _bg);
+  reader.Bind("_naviChara", _naviChara);
 }
 
 PITCH_REGISTER_COMPONENT(LumenBoardManager)

@@ -13,7 +13,8 @@
 // "_playerInfoEvent" (the point panels of a heroine and of an event board), "_itemInfo" (the
 // special-item panel), "_titleText", "_nodeReleaseAnmObj" (the release effect, a
 // NodeReleaseEffect), "_boardChange" (the board change window), "_confirmLUXPt" (the point
-// conversion), "_lumenPtAnmObj" (its points effect), "_errorText", "_bg" (the background).
+// conversion), "_lumenPtAnmObj" (its points effect), "_errorText", "_bg" (the background),
+// "_naviChara" (the heroine's navigator, shown on her own boards only).
 
 #include <cstdint>
 #include <map>
@@ -32,6 +33,7 @@
 #include "engine/time/Routine.h"
 
 class HttpLoader;
+class NaviChara;
 namespace StdChara {
 class CharaDataEx;
 }
@@ -95,7 +97,8 @@ class LumenBoardManager : public CommonManager {
 
   // --- scene steps ---
   void InitScene() override;
-  bool IsStartSceneOK() override { return _isLoadEnd; }
+  // The load has ended and the menu has finished its set-up.
+  bool IsStartSceneOK() override;
   void StartScene() override;
   void StartEndScene() override;
   bool IsEndSceneOK() override { return _isEndOK; }
@@ -207,6 +210,8 @@ class LumenBoardManager : public CommonManager {
   engine::Routine LeaveToList();
   engine::Routine ChangeBoardCoroutine(int32_t board_number);
   void SetHighLightNode();
+  // Her standing picture in the navigator on a heroine board; none on an event board.
+  void ShowNavigator();
   void ShowReleaseNodeEffect(int32_t node_id, bool sent);
   void ShowBoardInfo();
   void RefreshPointPanels();
@@ -238,6 +243,7 @@ class LumenBoardManager : public CommonManager {
   engine::ObjRef<engine::TextLabel> _errorText;
   engine::ObjRef<engine::SpriteRenderer> _bg;
   engine::ObjRef<CharaGraph> _charaGraph;
+  engine::ObjRef<NaviChara> _naviChara;
 
   bool _isLoadEnd = false;
   bool _isEndOK = true;
