@@ -826,6 +826,9 @@ void InstallSystemWiring(const AppConfig& config) {
   LumenBoard::BoardHooks::Get().read_scenario_info = [](const std::string& adv_id) {
     AdvInfoData::GetInstance()->ReadScenarioInfoRequest(adv_id);
   };
+  LumenBoard::BoardHooks::Get().release_scenario_info = [](const std::vector<std::string>& ids) {
+    AdvInfoData::GetInstance()->ReleaseScenarioInfo(ids);
+  };
   const auto now_footer = []() -> MenuHiddenFooterBase* {
     auto* footers = GameLib::GameMgr::IsCreated()
                         ? GameLib::GameMgr::GetInstance()->GetFooterManager()

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace LumenBoard {
 
@@ -19,6 +20,8 @@ struct BoardHooks {
   std::function<std::optional<std::string>(std::string_view adv_id)> scenario_title;
   // Starts reading a scenario's information (its title among it).
   std::function<void(const std::string& adv_id)> read_scenario_info;
+  // Drops the information read for these scenarios.
+  std::function<void(const std::vector<std::string>& adv_ids)> release_scenario_info;
 
   static BoardHooks& Get() {
     static BoardHooks hooks;

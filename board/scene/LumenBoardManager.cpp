@@ -1,5 +1,6 @@
 #include "board/scene/LumenBoardManager.h"
 
+#include <algorithm>
 #include <any>
 #include <charconv>
 #include <cstdio>
@@ -106,6 +107,7 @@ void LumenBoardManager::SetBackKey(bool enable) {
 // --- set-up -------------------------------------------------------------------------------------
 
 void LumenBoardManager::InitScene() {
+  for (const std::string& se : _load_se) AudioManager::LoadSe(se);
   if (_nodeReleaseAnmObj) _nodeReleaseAnmObj->gameObject()->SetActive(false);
   if (_errorText) _errorText->gameObject()->SetActive(false);
   if (_lumenPtAnmObj) _lumenPtAnmObj->gameObject()->SetActive(false);
@@ -299,9 +301,13 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
   _conditionTexts.InitConditionData(chara_id,
                                     Common::GetLocalInstallFilePath(BoardConditionTexts::PACK_PATH),
                                     Common::RESPONSE_ENCRYPT_STR());
-  if (const auto& read = BoardHooks::Get().read_scenario_info)
-    for (const std::string& adv_id : _conditionTexts.ScenarioIds(_charaGraph->GetConditionList()))
+  if (const auto& read = BoardHooks::Get().read_scenario_info) {
+    for (const std::string& adv_id : _conditionTexts.ScenarioIds(_charaGraph->GetConditionList())) {
       read(adv_id);
+      if (std::find(_loadAdvIds.begin(), _loadAdvIds.end(), adv_id) == _loadAdvIds.end())
+        _loadAdvIds.push_back(adv_id);
+    }
+  }
   if (!_masterData->_charaIconIds.empty()) {
     const Dict packed = StdChara::CharaFormat(_masterData->_charaIconIds.front());
     _charaGraph->SetCharaIcon(assets->Load2_chara_icon(packed.Find("chara_id")->AsInt32(),
@@ -829,6 +835,10 @@ void LumenBoardManager::DestoryScene() {
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(CHARA_LOAD_KEY1);
   }
   NaviChara::ReleaseAssetSerifData();
+  for (const std::string& se : _load_se) AudioManager::UnloadSe(se);
+  if (const auto& release = BoardHooks::Get().release_scenario_info; release && !_loadAdvIds.empty())
+    release(_loadAdvIds);
+  _loadAdvIds.clear();
   CommonManager::DestoryScene();
 }
 

@@ -250,6 +250,10 @@ class LumenBoardManager : public CommonManager {
   int32_t _charaId = 1;
   int32_t _boardNumber = 1;
   std::shared_ptr<std::string> _positionData;
+  // Loaded as the scene starts, unloaded at its end.
+  std::vector<std::string> _load_se{"se_0107", "se_0113", "se_0119"};
+  // The scenarios whose information this scene asked for; released at its end.
+  std::vector<std::string> _loadAdvIds;
   std::shared_ptr<const LMBMasterData> _masterData;
   std::shared_ptr<PointTable> _luxPtDic;
   int64_t _luxPt = 0;

@@ -276,7 +276,9 @@ TEST_F(BoardNodeWindow, ATapOnANodeOpensItsWindowAndSelectsIt) {
   EXPECT_TRUE(selected(1));
 }
 
-TEST_F(BoardNodeWindow, TheFootersBackButtonLeavesForTheScreenBefore) {
+TEST_F(BoardNodeWindow, TheFootersBackButtonLeavesForTheScreenBeforeDroppingWhatTheBoardRead) {
+  ASSERT_TRUE(h().StepUntilRealtime(
+      [] { return LumenBoard::BoardHooks::Get().scenario_title("30010001").has_value(); }));
   auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
   engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr;
   ASSERT_NE(footer, nullptr) << "the board sets up the common footer";
@@ -289,6 +291,8 @@ TEST_F(BoardNodeWindow, TheFootersBackButtonLeavesForTheScreenBefore) {
   }));
   EXPECT_EQ(FadeManager::GetInstance()->sceneNow(), "ownerroom_v5")
       << "the board was opened from home";
+  EXPECT_FALSE(LumenBoard::BoardHooks::Get().scenario_title("30010001"))
+      << "the scenario information read for the conditions goes with the board";
 }
 
 }  // namespace
