@@ -30,6 +30,7 @@
 #include "engine/time/MemoryCounters.h"
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
+#include "foundation/record/CompactText.h"
 #include "foundation/record/RecordBlock.h"
 #include "net/codec/KstFile.h"
 
@@ -177,6 +178,9 @@ void Fail(MasterLoadState& state, std::string_view file, const std::string& why)
 }  // namespace
 
 void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
+  // As on the read-ahead helpers: the records' longer texts built on this thread lie together.
+  RecordBlock texts;
+  const CompactText::CarvedFrom carve(texts);
   auto last_pause = engine::Time::UtcNow();
   const std::vector<Step>& steps = Steps();
   std::vector<MasterReadAhead::Request> requests;

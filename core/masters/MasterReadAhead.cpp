@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/io/Files.h"
+#include "foundation/record/CompactText.h"
+#include "foundation/record/RecordBlock.h"
 #include "net/codec/KstFile.h"
 
 namespace GameLib {
@@ -76,6 +78,10 @@ std::size_t MasterReadAhead::NextToRead() const {
 }
 
 void MasterReadAhead::Work() {
+  // The longer texts of the records this helper builds lie together, in chunks shared by its
+  // tables (one partly filled chunk a helper, not one a table).
+  RecordBlock texts;
+  const CompactText::CarvedFrom carve(texts);
   for (;;) {
     std::size_t index;
     {

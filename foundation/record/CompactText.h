@@ -11,12 +11,29 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/record/RecordBlock.h"
+
 // One word: zero for the empty text; up to 7 bytes held in the word itself (its low byte the
-// length, doubled and odd); a longer text in one heap block of its size and bytes. Read it as
-// a `std::string_view` or as a `std::string` (both implicit; `view()`, `str()`). Copies are deep.
+// length, doubled and odd); a longer text in one block of its size and bytes, from the heap or,
+// while a reader carves this thread's texts from a RecordBlock (CarvedFrom), from that block
+// (the word's second bit set). Read it as a `std::string_view` or as a `std::string` (both
+// implicit; `view()`, `str()`). Copies are deep.
 class CompactText {
  public:
   static constexpr std::size_t kInline = 7;
+
+  // While alive, the longer texts made on this thread are carved from `block`: a reader
+  // building a table's rows makes thousands, a heap block each otherwise. Scopes nest.
+  class CarvedFrom {
+   public:
+    explicit CarvedFrom(RecordBlock& block) noexcept;
+    ~CarvedFrom();
+    CarvedFrom(const CarvedFrom&) = delete;
+    CarvedFrom& operator=(const CarvedFrom&) = delete;
+
+   private:
+    RecordBlock* _before;
+  };
 
   CompactText() noexcept = default;
   CompactText(std::string_view text) { Assign(text); }  // NOLINT: replaces std::string fields
@@ -93,7 +110,13 @@ class CompactText {
   static_assert(sizeof(void*) == sizeof(std::uintptr_t) && alignof(std::max_align_t) >= 2);
 
   void Assign(std::string_view text);
-  void Free() noexcept;
+  // Inline: a row's fields are moved into place, each move freeing an empty word first.
+  void Free() noexcept {
+    if (_word != 0 && !IsInline()) FreeHeld();
+    _word = 0;
+  }
+  void FreeHeld() noexcept;
+  static constexpr std::uintptr_t kCarved = 2;  // a block's address is a multiple of 8
   bool IsInline() const noexcept { return (_word & 1) != 0; }
 
   std::uintptr_t _word = 0;

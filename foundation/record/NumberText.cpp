@@ -83,6 +83,17 @@ bool ParseMagnitude(std::string_view text, std::uint64_t positive_limit, bool& n
   if (b == e) return false;
   const std::uint64_t limit = positive_limit + (negative ? 1 : 0);
   magnitude = 0;
+  // Up to 18 digits cannot overflow: the limit is checked once at the end rather than with a
+  // division per digit (master cells are mostly short numbers).
+  constexpr std::size_t kUncheckedDigits = 18;
+  if (e - b <= kUncheckedDigits) {
+    for (std::size_t i = b; i < e; ++i) {
+      const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(text[i]) - '0');
+      if (digit > 9) return false;
+      magnitude = magnitude * 10 + digit;
+    }
+    return magnitude <= limit;
+  }
   for (std::size_t i = b; i < e; ++i) {
     const char c = text[i];
     if (c < '0' || c > '9') return false;

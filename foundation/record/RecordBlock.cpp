@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -27,7 +28,14 @@ struct RecordBlock::Chunk {
 namespace {
 
 constexpr std::size_t kSystemPageBytes = 4096;  // the least a mapping is given back in
-constexpr std::align_val_t kChunkAlign{RecordBlock::kPageBytes};
+
+// A heap chunk of `bytes` on a page boundary. Not the aligned operator new: it rounds every
+// size up to the alignment, so a block's first chunks (1 KB and up) would each hold 64 KB.
+void* AllocateChunk(std::size_t bytes) {
+  void* memory = nullptr;
+  if (posix_memalign(&memory, RecordBlock::kPageBytes, bytes) != 0) throw std::bad_alloc();
+  return memory;
+}
 
 std::atomic<std::size_t> mapped_now{0};
 
@@ -118,7 +126,7 @@ void RecordBlock::FreeWhenLast(Chunk* chunk, std::int64_t released) noexcept {
   const std::size_t heap = chunk->heap_bytes;
   chunk->~Chunk();
   if (mapped == 0) {
-    if (heap != kPageBytes || !KeepCached(chunk)) ::operator delete(chunk, kChunkAlign);
+    if (heap != kPageBytes || !KeepCached(chunk)) std::free(chunk);
     return;
   }
   Unmap(chunk, mapped);
@@ -134,7 +142,7 @@ std::size_t RecordBlock::CachedBytes() noexcept {
 }
 
 void RecordBlock::ReleaseCached() noexcept {
-  while (void* chunk = TakeCached()) ::operator delete(chunk, kChunkAlign);
+  while (void* chunk = TakeCached()) std::free(chunk);
 }
 
 RecordBlock::~RecordBlock() {
@@ -177,7 +185,7 @@ void RecordBlock::NewChunk() {
   }
   const std::size_t bytes = _next_bytes;
   void* memory = bytes == kPageBytes ? TakeCached() : nullptr;
-  if (!memory) memory = ::operator new(bytes, kChunkAlign);
+  if (!memory) memory = AllocateChunk(bytes);
   Finish();
   _next_bytes = std::min(_next_bytes * 2, kPageBytes);
   _taken_bytes += bytes;

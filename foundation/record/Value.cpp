@@ -208,9 +208,40 @@ struct KeySketch {
   std::uint64_t words[2];
 };
 
-// The shared index: the mask, whether a key repeats, the keys' sketch (two 64-bit words), then
-// key position + 1 per slot (0 free).
-constexpr std::size_t kSharedIndexHead = 6;
+// The shared index: the mask, whether a key repeats, the keys' sketch (two 64-bit words), the
+// index's serial (a 64-bit word), then key position + 1 per slot (0 free).
+constexpr std::size_t kSharedIndexHead = 8;
+constexpr std::size_t kSerialAt = 6;
+
+std::uint64_t SerialOf(const std::uint32_t* index) noexcept {
+  std::uint64_t serial;
+  std::memcpy(&serial, index + kSerialAt, sizeof serial);
+  return serial;
+}
+
+// Readers ask every row of a table for the same keys, mostly texts of the program (the same
+// address each time): this thread's last answer per key address, until another key of the
+// same hash slot replaces it. Only a hint where it names a position: the list must hold the
+// key there. An absent answer holds for the index it was found in (a list freed and another
+// made at its address has an index of another serial), for keys of up to 16 bytes kept here.
+struct KeyMemo {
+  static constexpr std::size_t kSlotBits = 8;
+  static constexpr std::size_t kAbsentKeyBytes = 16;
+  struct Entry {
+    const DictKeys* keys = nullptr;
+    std::uint64_t serial = 0;  // of the index, for absent answers
+    std::uint32_t position = 0;
+    std::uint32_t size = 0;
+    char text[kAbsentKeyBytes];
+  };
+  static std::size_t SlotOf(const char* data) noexcept {
+    return static_cast<std::size_t>(
+        (reinterpret_cast<std::uintptr_t>(data) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+  }
+  Entry entries[std::size_t{1} << kSlotBits];
+};
+thread_local KeyMemo key_memo;
+std::atomic<std::uint64_t> next_index_serial{1};
 
 bool InSketch(const std::uint32_t* index, std::string_view key) noexcept {
   std::uint64_t words[2];
@@ -253,7 +284,20 @@ bool InSketch(const std::uint32_t* index, std::string_view key) noexcept {
   if (guess.keys == this && guess.next < _count && SameKeyInline(Slots()[guess.next], key)) {
     return guess.next++;
   }
-  return InSketch(index, key) ? kSearch : kAbsent;
+  if (!InSketch(index, key)) return kAbsent;
+  const KeyMemo::Entry& memo = key_memo.entries[KeyMemo::SlotOf(key.data())];
+  if (memo.keys == this) {
+    if (memo.position != kAbsent) {
+      if (memo.position < _count && SameKeyInline(Slots()[memo.position], key)) {
+        guess = {this, memo.position + 1};
+        return memo.position;
+      }
+    } else if (memo.serial == SerialOf(index) &&
+               SameKeyInline(std::string_view(memo.text, memo.size), key)) {
+      return kAbsent;
+    }
+  }
+  return kSearch;
 }
 
 std::uint32_t DictKeys::SharedPosition(std::string_view key) const {
@@ -268,6 +312,14 @@ std::uint32_t DictKeys::SearchedPosition(std::string_view key) const {
   if (!InSketch(index, key)) return kAbsent;
   const std::uint32_t found = ProbeSharedIndex(index, &(*this)[0], key);
   if (found != kAbsent) next_key_guess = {this, found + 1};
+  if (found != kAbsent || key.size() <= KeyMemo::kAbsentKeyBytes) {
+    KeyMemo::Entry& memo = key_memo.entries[KeyMemo::SlotOf(key.data())];
+    memo.keys = this;
+    memo.serial = SerialOf(index);
+    memo.position = found;
+    memo.size = static_cast<std::uint32_t>(key.size());
+    if (found == kAbsent) std::memcpy(memo.text, key.data(), key.size());
+  }
   return found;
 }
 
@@ -285,6 +337,8 @@ __attribute__((noinline)) std::uint32_t* DictKeys::BuildSharedIndex(std::uint32_
     sketch[1] |= key.words[1];
   }
   std::memcpy(built + 2, sketch, sizeof sketch);
+  const std::uint64_t serial = next_index_serial.fetch_add(1, std::memory_order_relaxed);
+  std::memcpy(built + kSerialAt, &serial, sizeof serial);
   // Holders on other threads may race to build it: one publishes, the others use that one.
   if (_index.compare_exchange_strong(index, built, std::memory_order_acq_rel,
                                      std::memory_order_acquire)) {
@@ -479,7 +533,16 @@ void Dict::Grow(std::size_t capacity) {
 void Dict::FreeEntries() noexcept {
   TreeFree& tree = tree_free;
   ++tree.depth;
-  std::destroy_n(_data, _size);
+  for (Value* entry = _data, *end = _data + _size; entry != end; ++entry) {
+    // A text carved from a block, the commonest cell of a read table, is given back here
+    // without the general release's dispatch.
+    if (entry->_type == Value::Type::Text && entry->_holding == Value::Holding::Block) {
+      RecordBlock::ReleaseLater(entry->Held<char>());
+      entry->_type = Value::Type::Null;
+    } else {
+      std::destroy_at(entry);
+    }
+  }
   if (InBlock()) {
     RecordBlock::ReleaseLater(_data);
   } else {

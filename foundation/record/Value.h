@@ -57,7 +57,8 @@ class alignas(std::string) DictKeys {
  private:
   friend class Dict;
   // The answers SharedPosition gives without a search (the position after the one this thread
-  // found last, a key the list's sketch turns away, a list holding a key twice); kSearch else.
+  // found last, a key the list's sketch turns away, this thread's last answer for the key, a
+  // list holding a key twice); kSearch else.
   static constexpr std::uint32_t kSearch = 0xFFFFFFFDu;
   std::uint32_t QuickPosition(std::string_view key) const;
   // SharedPosition after QuickPosition said kSearch.
@@ -413,6 +414,30 @@ class Value {
   // A text carved from a block is its byte count followed by its bytes; other texts are
   // strings.
   static constexpr std::size_t kBlockTextHeader = sizeof(std::uint32_t);
+  // The first and last `Word` of `n` bytes (n from one to two words): all of them.
+  template <class Word>
+  static void CopyEnds(char* to, const char* from, std::size_t n) noexcept {
+    Word head, tail;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+  }
+  // A cell's text copied without a library call for the short ones (most of them), in two
+  // overlapping moves of a fixed width.
+  static void CopyText(char* to, const char* from, std::size_t n) noexcept {
+    if (n > 16) {
+      std::memcpy(to, from, n);
+    } else if (n >= 8) {
+      CopyEnds<std::uint64_t>(to, from, n);
+    } else if (n >= 4) {
+      CopyEnds<std::uint32_t>(to, from, n);
+    } else if (n > 0) {
+      to[0] = from[0];
+      to[n >> 1] = from[n >> 1];
+      to[n - 1] = from[n - 1];
+    }
+  }
   std::string_view HeldText() const noexcept {
     if (_holding == Holding::Block) {
       const char* at = Held<const char>();
@@ -585,7 +610,7 @@ inline Value::Value(RecordBlock& block, std::string_view v) {
   if (room) {
     const auto size = static_cast<std::uint32_t>(v.size());
     std::memcpy(room, &size, sizeof size);
-    if (size) std::memcpy(room + kBlockTextHeader, v.data(), size);
+    CopyText(room + kBlockTextHeader, v.data(), size);
     Hold(Type::Text, room, Holding::Block);
   } else {
     Hold(Type::Text, new std::string(v));

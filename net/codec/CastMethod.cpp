@@ -63,7 +63,9 @@ std::int32_t CastMethod::GetInt(const Dict& dict, std::string_view key, std::int
   const Value* value = Present(dict, key);
   if (!value) return def;
   if (auto exact = value->TryGetInt32()) return *exact;
-  if (auto parsed = NumberText::ParseInt32(TextForm(*value).text)) return *parsed;
+  // Master cells are mostly texts: read where they are held.
+  const auto held = value->TryGetText();
+  if (auto parsed = NumberText::ParseInt32(held ? *held : TextForm(*value).text)) return *parsed;
   return Failed(status, key, *value, "a 32-bit integer", def);
 }
 
@@ -94,8 +96,8 @@ CompactText CastMethod::GetText(const Dict& dict, std::string_view key, std::str
                                 ReadStatus&) {
   const Value* value = Present(dict, key);
   if (!value) return CompactText(def);
-  const TextForm form(*value);
-  return CompactText(form.text);
+  if (const auto held = value->TryGetText()) return CompactText(*held);
+  return CompactText(value->ToText());
 }
 
 bool CastMethod::GetBoolean(const Dict& dict, std::string_view key, bool def, ReadStatus& status) {

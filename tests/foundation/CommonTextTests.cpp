@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,39 @@ TEST(NumberTextTest, IntegerTexts) {
   EXPECT_FALSE(NumberText::ParseInt64("9223372036854775808"));
   const char* bad[] = {"", " ", "-", "1 2", "0x1", "1.0", "١"};
   for (const char* text : bad) EXPECT_FALSE(NumberText::ParseInt64(text)) << text;
+}
+
+// Texts of up to 18 digits are summed unchecked and compared with the limit once; longer ones
+// are checked digit by digit: both sides of that length, the limits and the characters beside
+// the digits.
+TEST(NumberTextTest, IntegerTextsAroundTheUncheckedLength) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> int32;
+    std::optional<std::int64_t> int64;
+  };
+  const Case cases[] = {
+      {"999999999999999999", std::nullopt, 999999999999999999},
+      {"-999999999999999999", std::nullopt, -999999999999999999},
+      {"000000000000000042", 42, 42},
+      {"0000000000000000042", 42, 42},
+      {"-000000000000000002147483648", INT32_MIN, INT32_MIN},
+      {"2147483647", INT32_MAX, INT32_MAX},
+      {"+2147483648", std::nullopt, 2147483648},
+      {"-2147483649", std::nullopt, -2147483649},
+      {"9223372036854775807", std::nullopt, INT64_MAX},
+      {"9223372036854775808", std::nullopt, std::nullopt},
+      {"-9223372036854775809", std::nullopt, std::nullopt},
+      {"18446744073709551616", std::nullopt, std::nullopt},
+      {"99999999999999999999", std::nullopt, std::nullopt},
+      {"12/", std::nullopt, std::nullopt},
+      {":12", std::nullopt, std::nullopt},
+      {"1234567890123456789a", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NumberText::ParseInt32(c.text), c.int32) << c.text;
+    EXPECT_EQ(NumberText::ParseInt64(c.text), c.int64) << c.text;
+  }
 }
 
 }  // namespace

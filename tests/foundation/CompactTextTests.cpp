@@ -1,9 +1,11 @@
-// CompactText keeps every text as given across its three forms (empty, held in the word, on
-// the heap), through copies, moves and self-assignment, and compares as its bytes.
+// CompactText keeps every text as given across its forms (empty, held in the word, on the heap,
+// carved from a reader's block), through copies, moves and self-assignment, and compares as its
+// bytes.
 #include "foundation/record/CompactText.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -24,7 +26,18 @@ std::vector<std::string> Samples() {
           std::string(1000, 'x')};
 }
 
-TEST(CompactTextTest, KeepsTheBytesThroughCopiesAndMoves) {
+// Longer texts on the heap, or carved from a block while a reader's scope is alive.
+class CompactTextForms : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) _carve.emplace(_block);
+  }
+  RecordBlock _block;
+  std::optional<CompactText::CarvedFrom> _carve;
+};
+INSTANTIATE_TEST_SUITE_P(HeapAndBlock, CompactTextForms, ::testing::Bool());
+
+TEST_P(CompactTextForms, KeepsTheBytesThroughCopiesAndMoves) {
   for (const std::string& text : Samples()) {
     SCOPED_TRACE(text.size());
     CompactText held(text);
@@ -57,7 +70,7 @@ TEST(CompactTextTest, KeepsTheBytesThroughCopiesAndMoves) {
   }
 }
 
-TEST(CompactTextTest, ReplacingATextOfAnotherFormKeepsTheNewOne) {
+TEST_P(CompactTextForms, ReplacingATextOfAnotherFormKeepsTheNewOne) {
   const std::vector<std::string> samples = Samples();
   for (const std::string& from : samples) {
     for (const std::string& to : samples) {
@@ -66,6 +79,38 @@ TEST(CompactTextTest, ReplacingATextOfAnotherFormKeepsTheNewOne) {
       EXPECT_EQ(text.view(), to) << from.size() << " -> " << to.size();
     }
   }
+}
+
+// Texts carved in a scope (nested ones too) outlive the scope and the block, each freed on its
+// own, beside copies made after the scope on the heap, while the rest of their chunk lives on.
+TEST(CompactTextTest, CarvedTextsOutliveTheirBlockAndScope) {
+  std::vector<std::string> expected;
+  std::vector<CompactText> kept;
+  {
+    RecordBlock block;
+    const CompactText::CarvedFrom carve(block);
+    for (const std::string& text : Samples()) {
+      expected.push_back(text);
+      kept.emplace_back(text);
+    }
+    {
+      RecordBlock inner;
+      const CompactText::CarvedFrom nested(inner);
+      expected.push_back("a text of the inner block");
+      kept.emplace_back(expected.back());
+    }
+    expected.push_back("the outer block's again");
+    kept.emplace_back(expected.back());
+  }
+  std::vector<CompactText> copies(kept.begin(), kept.end());
+  for (std::size_t i = 0; i < kept.size(); i += 2) kept[i] = "replaced on the heap, long";
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(copies[i].view(), expected[i]) << i;
+    EXPECT_EQ(kept[i].view(), i % 2 ? expected[i] : "replaced on the heap, long") << i;
+  }
+  copies.clear();
+  kept.erase(kept.begin() + 1);
+  EXPECT_EQ(kept[2].view(), expected[3]);
 }
 
 TEST(CompactTextTest, ComparesAndJoinsAsItsBytes) {

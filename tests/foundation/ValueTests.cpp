@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,6 +31,27 @@ void SetIn(OrderedModel& model, OrderedModel::iterator it, const std::string& ke
   } else {
     model.emplace_back(key, v);
   }
+}
+
+// Rows of one table with the given columns, cell c of row r holding c * 10 + r.
+std::vector<Dict> RowsWithColumns(const std::vector<std::string>& keys, int count) {
+  Dict columns;
+  for (const std::string& key : keys) columns.AppendNew(key, Value());
+  std::vector<Dict> rows(count);
+  for (int r = 0; r < count; ++r) {
+    for (std::size_t c = 0; c < keys.size(); ++c) {
+      rows[r].AppendNewLike(columns, c, static_cast<int>(c * 10) + r);
+    }
+  }
+  return rows;
+}
+
+// The entry a linear search of the row's own keys finds, or null.
+const Value* SearchedEntry(const Dict& row, std::string_view key) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (row.EntryAt(i).first == key) return &row.EntryAt(i).second;
+  }
+  return nullptr;
 }
 
 struct ErrorCounter {
@@ -534,18 +557,12 @@ TEST(ValueTest, RowLookupsInAnyOrderAndForMissingColumnsFindWhatASearchFinds) {
       {"league_ix", "id", "league_id", "levels_id", "lx", "name", "x", "end_timf", "e"},
       {"", "", "id", "id", "name", "nam", "names", "v", "w", "end_time", "x"},
   };
-  const auto expected = [](const Dict& row, const std::string& key) -> const Value* {
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (row.EntryAt(i).first == key) return &row.EntryAt(i).second;
-    }
-    return nullptr;
-  };
   for (const auto& read : reads) {
     for (int r = 0; r < 3; ++r) {
       for (const std::string& key : read) {
         for (std::size_t t = 0; t < tables.size(); ++t) {
           const Dict& row = rows[t][r];
-          EXPECT_EQ(row.Find(key), expected(row, key))
+          EXPECT_EQ(row.Find(key), SearchedEntry(row, key))
               << "table " << t << " row " << r << " key \"" << key << "\"";
         }
       }
@@ -563,14 +580,7 @@ TEST(ValueTest, RowLookupsOfLongAndLookalikeKeysFindWhatASearchFinds) {
                                          "reward_g_base_b",
                                          "start_teaser_time_x",
                                          "id"};
-  Dict columns;
-  for (const std::string& key : keys) columns.AppendNew(key, Value());
-  std::vector<Dict> rows(3);
-  for (int r = 0; r < 3; ++r) {
-    for (std::size_t c = 0; c < keys.size(); ++c) {
-      rows[r].AppendNewLike(columns, c, static_cast<int>(c * 10) + r);
-    }
-  }
+  const std::vector<Dict> rows = RowsWithColumns(keys, 3);
   // Each lookalike is asked right after the column before the one it resembles.
   const std::vector<std::string> reads = {"reward_event_join_list_str",
                                           "reward_event_wXn_list_str",  // a middle word differs
@@ -586,11 +596,39 @@ TEST(ValueTest, RowLookupsOfLongAndLookalikeKeysFindWhatASearchFinds) {
                                           "reward_event_join_list_stX"};
   for (int r = 0; r < 3; ++r) {
     for (const std::string& key : reads) {
-      const Value* searched = nullptr;
-      for (std::size_t i = 0; i < rows[r].size(); ++i) {
-        if (rows[r].EntryAt(i).first == key) searched = &rows[r].EntryAt(i).second;
+      EXPECT_EQ(rows[r].Find(key), SearchedEntry(rows[r], key))
+          << "row " << r << " key \"" << key << "\"";
+    }
+  }
+}
+
+// Lookups remember this thread's last answer per key address: keys written one after another
+// into one buffer (present, absent, alike to the table's sketch), and tables freed and made
+// again where one holds a key the one before lacked, get the answer a search of the row gives.
+TEST(ValueTest, RowLookupsThroughOneKeyBufferAndRemadeTablesFindWhatASearchFinds) {
+  {
+    const std::vector<Dict> rows =
+        RowsWithColumns({"name_a1", "name_b1", "id", "level_long_column_1"}, 2);
+    char buffer[32] = {};
+    for (int round = 0; round < 3; ++round) {
+      for (const char* key : {"name_a1", "name_c1", "name_b1", "name_c1", "level_long_column_1",
+                              "level_long_column_2", "id", "name_b1", "nbme_b1"}) {
+        std::strncpy(buffer, key, sizeof buffer - 1);
+        const std::string_view view(buffer);
+        for (const Dict& row : rows) {
+          EXPECT_EQ(row.Find(view), SearchedEntry(row, view)) << "round " << round << " " << key;
+        }
       }
-      EXPECT_EQ(rows[r].Find(key), searched) << "row " << r << " key \"" << key << "\"";
+    }
+  }
+  for (int round = 0; round < 6; ++round) {
+    const bool holds = round % 2 == 1;
+    std::vector<std::string> keys = {"id", "name", "end_time", "lever_a"};
+    if (holds) keys.push_back("level_a");
+    const std::vector<Dict> rows = RowsWithColumns(keys, 2);
+    for (const Dict& row : rows) {
+      EXPECT_EQ(row.Find("level_a"), SearchedEntry(row, "level_a")) << "round " << round;
+      EXPECT_EQ(row.Find("level_a") != nullptr, holds) << "round " << round;
     }
   }
 }
