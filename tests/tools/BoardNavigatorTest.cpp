@@ -4,14 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "assets/load/DataLoaderMgr.h"
 #include "board/scene/BoardEntry.h"
@@ -24,6 +18,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/touch/Pinch.h"
@@ -111,46 +106,14 @@ TEST_F(BoardNavigator, SheStandsSilentOnHerBoardAndNoneShowsOnAnEventBoard) {
   EXPECT_TRUE(NaviChara::RegisteredNavigators().empty());
 }
 
-// A text download that answers only once the test lets it: while it runs the data loader is
-// busy, and the menu's set-up with it.
-class HeldDownload {
- public:
-  HeldDownload() {
-    _server.Get("/held.txt", [this](const httplib::Request&, httplib::Response& res) {
-      std::unique_lock lock(_mutex);
-      _open.wait_for(lock, std::chrono::minutes(2), [this] { return _released; });
-      res.set_content("held", "text/plain");
-    });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _listener = std::thread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~HeldDownload() {
-    Release();
-    _server.stop();
-    _listener.join();
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/held.txt"; }
-  void Release() {
-    std::lock_guard lock(_mutex);
-    _released = true;
-    _open.notify_all();
-  }
-
- private:
-  httplib::Server _server;
-  int _port = 0;
-  std::thread _listener;
-  std::mutex _mutex;
-  std::condition_variable _open;
-  bool _released = false;
-};
-
 TEST_F(BoardNavigator, TheBoardStartsOnlyOnceTheMenuHasFinishedItsSetUp) {
-  HeldDownload held;
+  // A text download held until the test lets it go: while it runs the data loader is busy, and
+  // the menu's set-up with it.
+  testsupport::LoopbackServer held;
+  held.Serve("GET", "/held.txt", testsupport::LoopbackResponse("held").HoldAfter(0));
   bool arrived = false;
   DataLoaderMgr::GetInstance()->requestLoad(
-      DataLoaderMgr::TEXT, held.Url(), {},
+      DataLoaderMgr::TEXT, held.Url("/held.txt"), {},
       [&arrived](bool success, int32_t, const std::string&, const std::any&, const std::any&) {
         arrived = success;
       },
@@ -170,7 +133,7 @@ TEST_F(BoardNavigator, TheBoardStartsOnlyOnceTheMenuHasFinishedItsSetUp) {
   EXPECT_FALSE(board->IsStartSceneOK());
   EXPECT_FALSE(board->IsShowNodeInfoWindow()) << "the scene has not started";
 
-  held.Release();
+  held.ReleaseHeld();
   ASSERT_TRUE(h().StepUntilRealtime([&] { return board->IsShowNodeInfoWindow(); }))
       << client->FirstError();
   EXPECT_TRUE(arrived);
