@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "chara/navi/line/SerifDataManager.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "club/manage/ManageUserData.h"
 #include "core/game/GameMgr.h"
 #include "core/masters/MasterLoad.h"

@@ -1,6 +1,6 @@
 #include "board/BoardComponents.h"
 
-#include "chara/navi/CharaNaviComponents.h"
+#include "navi/CharaNaviComponents.h"
 #include "display/DisplayComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/UIComponents.h"

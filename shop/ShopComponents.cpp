@@ -1,7 +1,7 @@
 // The shop folder's template component types.
 #include "shop/ShopComponents.h"
 
-#include "chara/navi/CharaNaviComponents.h"
+#include "navi/CharaNaviComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Shop {

@@ -1,7 +1,7 @@
 // The story folder's template component types.
 #include "story/StoryComponents.h"
 
-#include "chara/navi/CharaNaviComponents.h"
+#include "navi/CharaNaviComponents.h"
 #include "display/DisplayComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "team/TeamComponents.h"

@@ -3,7 +3,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "board/data/LumenBoardUserData.h"
 #include "board/scene/BoardEntry.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"

@@ -1,7 +1,7 @@
 #include "board/windows/EffectSNova.h"
 
-#include "chara/navi/line/SerifDataManager.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "data/chara/StdChara.h"
 #include "data/line/SerifData.h"
 #include "engine/io/Log.h"

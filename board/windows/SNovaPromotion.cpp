@@ -2,7 +2,7 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "board/BoardHooks.h"
-#include "chara/navi/league/LeagueCharaEffect.h"
+#include "navi/league/LeagueCharaEffect.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"

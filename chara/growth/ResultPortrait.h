@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "chara/navi/portrait/CharaBase.h"
+#include "navi/portrait/CharaBase.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/StdChara.h"
 

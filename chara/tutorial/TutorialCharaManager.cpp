@@ -11,7 +11,7 @@
 #include "chara/growth/costume/CharaAppearanceUnit.h"
 #include "chara/growth/present/CharaPresent.h"
 #include "chara/growth/present/PresentDialogs.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/SceneInterruptController.h"
 #include "data/chara/CharaDataEx.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/status/SdCharaFigure.h"
+#include "navi/status/SdCharaFigure.h"
 #include "club/ClubHooks.h"
 #include "club/expedition/ExpeditionManager.h"
 #include "core/game/GameMgr.h"

@@ -1,8 +1,8 @@
 #include "debug/check/CheckActionManager.h"
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
-#include "chara/navi/portrait/CharaBase.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "display/motion/TransUnit2D.h"
 #include "engine/scene/ComponentRegistry.h"

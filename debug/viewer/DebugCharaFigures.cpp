@@ -6,7 +6,7 @@
 
 #include "assets/install/InstallMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/league/LeagueCharaSd.h"
+#include "navi/league/LeagueCharaSd.h"
 #include "core/game/GameMgr.h"
 #include "debug/viewer/DebugCharaDownload.h"
 #include "debug/viewer/DebugCharaManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
 #include "data/UserData.h"

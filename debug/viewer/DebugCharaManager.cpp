@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
-#include "chara/navi/portrait/CharaBase.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "core/DisplayHooks.h"
 #include "data/debug/DebugConnectionFolder.h"
 #include "debug/scene/DebugCommandManager.h"

@@ -5,7 +5,7 @@
 
 #include "assets/cache/DataCache.h"
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/StartupSceneHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"

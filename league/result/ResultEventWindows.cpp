@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "assets/load/Resource.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/chara/StdChara.h"

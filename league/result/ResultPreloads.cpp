@@ -3,7 +3,7 @@
 #include <array>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/item/ItemData.h"
 #include "data/league/reward/RewardNode.h"

@@ -1,6 +1,6 @@
 #include "league/select/LeagueSelectScene.h"
 
-#include "chara/navi/CharaNaviComponents.h"
+#include "navi/CharaNaviComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

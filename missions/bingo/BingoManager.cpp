@@ -5,7 +5,7 @@
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserInfo.h"

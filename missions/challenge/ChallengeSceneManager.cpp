@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "display/sound/AudioManager.h"

@@ -1,6 +1,6 @@
 #include "missions/challenge/ChallengeWidgets.h"
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "missions/MissionParts.h"

@@ -2,7 +2,7 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "display/sound/AudioManager.h"

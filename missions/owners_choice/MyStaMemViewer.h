@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "missions/owners_choice/MyStaMemData.h"

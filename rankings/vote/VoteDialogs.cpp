@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "engine/draw/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "rewards/dialog/ConfirmRewardDetail.h"
 
 #include "assets/load/Resource.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"

@@ -5,7 +5,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "data/UserData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/draw/Sprite.h"

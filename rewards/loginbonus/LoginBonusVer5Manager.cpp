@@ -1,7 +1,7 @@
 #include "rewards/loginbonus/LoginBonusVer5Manager.h"
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "display/sound/AudioManager.h"

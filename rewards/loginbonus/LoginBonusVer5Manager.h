@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"

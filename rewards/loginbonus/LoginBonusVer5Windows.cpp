@@ -1,6 +1,6 @@
 #include "rewards/loginbonus/LoginBonusVer5Windows.h"
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/chara/StdChara.h"

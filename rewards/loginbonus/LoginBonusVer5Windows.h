@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "engine/scene/ObjRef.h"
 #include "rewards/loginbonus/LoginBonusData.h"
 #include "ui/back/BackButtonInterfaceClass.h"

@@ -1,6 +1,6 @@
 #include "shop/exchange/MedalExchangeParts.h"
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
 #include "data/chara/CharaMasterData.h"

@@ -2,7 +2,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"

@@ -4,7 +4,7 @@
 
 #include "assets/cache/DataCache.h"
 #include "assets/load/Resource.h"
-#include "chara/navi/portrait/CharaBase.h"
+#include "navi/portrait/CharaBase.h"
 #include "display/motion/TransUnit2D.h"
 #include "display/sprite/SpriteManager.h"
 #include "engine/draw/Sprite.h"

@@ -1,7 +1,7 @@
 #include "story/select/CharaWidgets.h"
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/portrait/CharaBase.h"
+#include "navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/stores/CharaProfData.h"

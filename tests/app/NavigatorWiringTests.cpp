@@ -6,8 +6,8 @@
 
 #include "app/AppConfig.h"
 #include "app/SystemWiring.h"
-#include "chara/navi/line/SerifDataManager.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/item/UserItemHolder.h"
@@ -20,7 +20,7 @@
 #include "foundation/singleton/Singleton.h"
 #include "shop/currency/VirtualCurrencyManager.h"
 #include "team/TeamCardHooks.h"
-#include "tests/chara/navi/NaviTestSupport.h"
+#include "tests/navi/NaviTestSupport.h"
 #include "ui/scene/SceneSwitchHooks.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/DebugTools.h"
 #include "app/HomeScene.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "display/sprite/BarSpriteRenderer.h"

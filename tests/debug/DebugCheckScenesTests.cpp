@@ -4,8 +4,8 @@
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
-#include "chara/navi/portrait/CharaBase.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "debug/check/CheckActionManager.h"
 #include "debug/check/DebugCharaCheckManager.h"
 #include "display/motion/TransUnit2D.h"

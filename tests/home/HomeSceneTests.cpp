@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/cache/DataCache.h"
-#include "chara/navi/CharaNaviComponents.h"
+#include "navi/CharaNaviComponents.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
 #include "data/UserDataSet.h"

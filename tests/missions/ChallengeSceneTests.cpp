@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "engine/draw/Camera.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/Layers.h"

@@ -7,7 +7,7 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/Resource.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/scene/CommonManager.h"
 #include "data/item/UserItemHolder.h"
 #include "engine/draw/Sprite.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 
 #include <fstream>
 #include <sstream>

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "chara/navi/navi/NaviChara.h"
-#include "chara/navi/portrait/CharaBase.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "data/UserData.h"
 #include "data/object/ObjectData.h"
 #include "data/object/ObjectManager.h"
@@ -22,7 +22,7 @@
 #include "rewards/RewardsComponents.h"
 #include "rewards/dialog/ConfirmLoiginBonus.h"
 #include "rewards/dialog/ConfirmRewardDetail.h"
-#include "tests/chara/navi/NaviTestSupport.h"
+#include "tests/navi/NaviTestSupport.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "chara/navi/status/PlayersbookDetail.h"
-#include "chara/navi/status/PlayersbookManager.h"
-#include "chara/navi/status/PlayersbookUnits.h"
+#include "navi/status/PlayersbookDetail.h"
+#include "navi/status/PlayersbookManager.h"
+#include "navi/status/PlayersbookUnits.h"
 #include "core/game/GameMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "assets/install/InstallMgr.h"
-#include "chara/navi/line/CharaSerifDataManager.h"
+#include "navi/line/CharaSerifDataManager.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
 #include "foundation/record/Json.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/MenuHooks.h"
 #include "data/UserData.h"
 #include "data/item/UserItemHolder.h"

@@ -1,14 +1,14 @@
 #include "chara/detail/hub/CharaDetail.h"
 
-#include "chara/navi/status/CharaStatusWindow.h"
-#include "chara/navi/status/CharaZoom.h"
+#include "navi/status/CharaStatusWindow.h"
+#include "navi/status/CharaZoom.h"
 
 #include "assets/cache/DataCache.h"
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/HubNavi.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"

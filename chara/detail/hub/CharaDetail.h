@@ -22,7 +22,7 @@
 #include "chara/detail/hub/CharaDetailTabs.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/detail/hub/ConfirmCharaHelp.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/BackButtonInterface.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"

@@ -3,7 +3,7 @@
 // The hub's navigator heroine stands beside every tab. A tab borrows her by moving her under
 // its own "naviCharaParent" with its placement; the status page takes her back to the hub's.
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 
 namespace engine {
 class SceneObject;

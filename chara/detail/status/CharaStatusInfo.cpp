@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
-#include "chara/navi/league/LeagueCharaSd.h"
+#include "navi/league/LeagueCharaSd.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/Def.h"

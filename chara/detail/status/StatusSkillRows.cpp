@@ -1,7 +1,7 @@
 #include "chara/detail/status/StatusSkillRows.h"
 
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
-#include "chara/navi/status/StatusSkillRowHooks.h"
+#include "navi/status/StatusSkillRowHooks.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Chara {

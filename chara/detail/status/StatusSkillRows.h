@@ -1,6 +1,6 @@
 #pragma once
 
-// The status window's skill rows (chara/navi/status/, below this folder) are driven by this
+// The status window's skill rows (navi/status/, below this folder) are driven by this
 // folder's `CharaStatusInfoSkillUnit` rows, each given to its row over the row's named parts
 // by the hook made here; `app/SystemWiring.cpp` installs it.
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chara/growth/exstatus/ExStatusData.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 

@@ -7,7 +7,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "chara/growth/mixer/SkillMixerSSP.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/chara/StdChara.h"

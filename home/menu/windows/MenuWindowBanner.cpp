@@ -1,6 +1,6 @@
 #include "home/menu/windows/MenuWindowBanner.h"
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "data/UserData.h"
 #include "display/motion/TransUnit2D.h"
 #include "engine/scene/ComponentRegistry.h"

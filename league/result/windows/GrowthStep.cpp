@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chara/navi/league/LeagueCharaEffect.h"
+#include "navi/league/LeagueCharaEffect.h"
 #include "ui/control/ButtonAction.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"

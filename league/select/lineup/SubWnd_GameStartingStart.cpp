@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "chara/navi/line/SerifDataManager.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
 #include "data/chara/CharaDataEx.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"

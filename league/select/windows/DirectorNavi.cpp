@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "engine/scene/SceneObject.h"
 
 namespace League2Select {

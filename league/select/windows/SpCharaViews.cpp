@@ -5,7 +5,7 @@
 
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/chara/StdChara.h"
 #include "data/charamaster/CharaAppearanceDataM.h"

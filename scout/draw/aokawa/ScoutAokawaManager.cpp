@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/stores/CharaProfData.h"
 #include "data/chara/CharaKeys.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/StdChara.h"
 #include "data/scout/ScoutPlayData.h"

@@ -1,7 +1,7 @@
 #include "scout/draw/result/ScoutResultDetail.h"
 
-#include "chara/navi/status/CharaStatusWindow.h"
-#include "chara/navi/status/CharaZoom.h"
+#include "navi/status/CharaStatusWindow.h"
+#include "navi/status/CharaZoom.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/StdChara.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/scout/ScoutResultData.h"
 #include "engine/scene/Component.h"

@@ -1,7 +1,7 @@
 #include "social/screens/friend/FriendManager.h"
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
 #include "data/item/UserItemHolder.h"

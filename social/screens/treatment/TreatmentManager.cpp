@@ -2,7 +2,7 @@
 
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/SceneManager.h"
 #include "engine/io/Log.h"

@@ -9,8 +9,8 @@
 
 #include "chara/detail/CharaDetailComponents.h"
 #include "chara/detail/status/StatusSkillRows.h"
-#include "chara/navi/CharaNaviComponents.h"
-#include "chara/navi/status/StatusSkillRowHooks.h"
+#include "navi/CharaNaviComponents.h"
+#include "navi/status/StatusSkillRowHooks.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaSkillData.h"
 #include "data/skill/SkillData.h"

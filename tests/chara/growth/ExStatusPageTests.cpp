@@ -10,7 +10,7 @@
 #include "chara/growth/GrowthTabs.h"
 #include "chara/growth/exstatus/ExStatusPage.h"
 #include "chara/growth/exstatus/ExStatusTab.h"
-#include "chara/navi/portrait/CharaBase.h"
+#include "navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"

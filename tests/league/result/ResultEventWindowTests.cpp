@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/bundle/AssetBundle.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "display/icon/ObjectIcon.h"
 #include "data/league/reward/RewardNode.h"
 #include "data/league/masters/LeagueMasterTables.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/load/Resource.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaAppearanceDataM.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"

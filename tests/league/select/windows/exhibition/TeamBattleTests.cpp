@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/bundle/AssetBundle.h"
-#include "chara/navi/navi/NaviChara.h"
+#include "navi/navi/NaviChara.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/exhibition/Event2LeagueCharaSpDataM.h"

@@ -1,0 +1,103 @@
+// The zoom view: the buttons' fade and their inert state, the costume cycle, the back key and
+// the background it gives back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "navi/status/CharaZoom.h"
+#include "data/chara/AppearanceUserData.h"
+#include "data/chara/CharaDataEx.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/navi/NaviTestSupport.h"
+#include "ui/control/ButtonAction.h"
+
+namespace {
+
+std::shared_ptr<StdChara::CharaDataEx> CardWith(std::initializer_list<const char*> keys) {
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_chara_id = 3005;
+  for (const char* key : keys)
+    card->_appearance_data[key] = std::make_shared<StdChara::AppearanceUserData>();
+  return card;
+}
+
+TEST(CharaZoomRules, ButtonsStayThenFadeOverThirtyFrames) {
+  const std::pair<int32_t, float> cases[] = {{0, 1.0f},   {119, 1.0f}, {120, 1.0f},
+                                             {135, 0.5f}, {150, 0.0f}, {400, 0.0f}};
+  for (const auto& [timer, alpha] : cases)
+    EXPECT_FLOAT_EQ(CharaZoom::ButtonAlpha(timer), alpha) << "timer " << timer;
+}
+
+TEST(CharaZoomRules, TheCostumeButtonStepsThroughTheCardsKeysInTheirOrder) {
+  const auto card = CardWith({"0000", "0103", "0002"});
+  const std::pair<const char*, const char*> cases[] = {
+      {"0002", "0000"}, {"0000", "0103"}, {"0103", "0002"}, {"0509", "0000"}};
+  for (const auto& [now, next] : cases)
+    EXPECT_EQ(CharaZoom::NextCostumeKey(*card, now), next) << "shown " << now;
+  EXPECT_EQ(CharaZoom::NextCostumeKey(*CardWith({}), "0000"), "");
+}
+
+class CharaZoomView : public navitest::NaviTest {
+ protected:
+  void SetUp() override {
+    camera = h.MakeCamera();
+    ASSERT_TRUE(Mgr()->CreateSysObj("zoom-test"));
+    background = engine::CreateObject("bg");
+    background->SetLocalEulerZ(90.0f);
+    ASSERT_TRUE(zoom.Init(camera, background, "ZoomTest", [this] { ++closed; }));
+  }
+  ButtonAction* Button(const char* name) {
+    return zoom.GetSceneObject()->Find(name)->GetComponent<ButtonAction>();
+  }
+
+  engine::Camera* camera = nullptr;
+  engine::SceneObject* background = nullptr;
+  CharaZoom zoom;
+  int closed = 0;
+};
+
+TEST_F(CharaZoomView, AHiddenTalkButtonTakesNoPartInTheFadeAndTheBackKeyCloses) {
+  zoom.SetActiveVoiceBtn(false);
+  zoom.Setup(CardWith({"0000"}), nullptr);
+  EXPECT_FALSE(Button("btn_cloth_change")->gameObject()->activeSelf()) << "one costume";
+  zoom.Open();
+  EXPECT_FLOAT_EQ(background->localEulerZ(), 90.0f);
+  EXPECT_NEAR(background->localScale().x, 1.778125f, 1e-5f);
+
+  // The routine's first step runs in the frame of the opening.
+  h.Step(CharaZoom::kStayFrames - 1);
+  EXPECT_FALSE(Button("btn_rotation")->_invalid_flg) << "still within the stay";
+  h.Step();
+  for (const char* faded : {"btn_rotation", "btn_cloth_change"}) {
+    EXPECT_TRUE(Button(faded)->_invalid_flg) << faded;
+    EXPECT_FALSE(Button(faded)->GetActive()) << faded;
+  }
+  EXPECT_FALSE(Button("btn_talk")->_invalid_flg) << "the hidden talk button is left alone";
+
+  // A finger held down brings the buttons back and keeps them live.
+  h.Flick({0.0f, 0.0f}, {0.0f, 0.1f}, CharaZoom::kStayFrames + 20);
+  EXPECT_FALSE(Button("btn_rotation")->_invalid_flg);
+
+  h.PressBack();
+  EXPECT_FALSE(zoom.IsOpen());
+  EXPECT_EQ(closed, 1);
+  EXPECT_FLOAT_EQ(background->localEulerZ(), 0.0f) << "even over a background turned before";
+  EXPECT_FLOAT_EQ(background->localScale().x, 1.0f);
+  h.PressBack();
+  EXPECT_EQ(closed, 1) << "the entry left with the close";
+}
+
+TEST_F(CharaZoomView, TheTalkButtonMovesItsIndexAlsoWithoutLines) {
+  zoom.Setup(CardWith({"0000", "0001"}), nullptr);
+  EXPECT_TRUE(Button("btn_cloth_change")->gameObject()->activeSelf());
+  EXPECT_EQ(zoom.GetSerifCount(), 0u);
+  zoom.NextSerif();
+  EXPECT_EQ(zoom.GetSerifIndex(), 0) << "wraps at the list's length";
+  zoom.Open();
+  zoom.Close();
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
