@@ -4,11 +4,16 @@
 #include <utility>
 
 #include "core/game/GameMgr.h"
+#include "data/UserInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "home/footers/MenuHiddenFooters.h"
 #include "home/menu/MenuVer5.h"
 #include "league/select/SelectMenuHooks.h"
+#include "rewards/dialog/ConfirmLoiginBonus.h"
+#include "rewards/present/PresentBoxOverConfirm.h"
+#include "startup/tutorial/SceneTutorialManager.h"
+#include "ui/control/ButtonAction.h"
 
 namespace app {
 
@@ -39,6 +44,12 @@ class GameSelectMenuHooks : public League2Select::SelectMenuHooks {
   }
   void SetMenuHelpUrl(const std::string& url) override {
     if (MenuVer5* menu = MenuVer5::Find()) menu->SetHelpUrl(url);
+  }
+  void ShowStartNotices() override {
+    if (SceneTutorialManager::GetInstance()->IsSceneHaveTutorial()) return;
+    if (ConfirmLoiginBonus::ShowLoginBonusNotification()) return;
+    // Below its threshold the warning shows nothing.
+    PresentBoxOverConfirm::Create(UserInfo::GetInstance()->PresentGeneralNum, nullptr);
   }
 };
 

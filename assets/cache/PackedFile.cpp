@@ -77,14 +77,15 @@ bool ReadPackedFileIndex(std::istream& in, uint64_t size, PackNameSplit split,
     return false;
   }
   auto names = SplitNames(bytes, split);
-  if (names.size() != sizes.size() - 1) {
+  // Name i belongs to inner file i; names past the last file have no file and are ignored.
+  if (names.size() < sizes.size() - 1) {
     error = std::to_string(names.size()) + " names for " + std::to_string(sizes.size() - 1) +
             " inner files";
     return false;
   }
   index.entries.clear();
   uint64_t offset = names_at + sizes[0];
-  for (size_t i = 0; i < names.size(); ++i) {
+  for (size_t i = 0; i + 1 < sizes.size(); ++i) {
     index.entries.push_back({std::move(names[i]), offset, sizes[i + 1]});
     offset += sizes[i + 1];
   }

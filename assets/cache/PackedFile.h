@@ -30,7 +30,7 @@ enum class PackNameSplit {
 };
 
 // False, with the reason in `error`, for a pack that is cut short, claims sizes past its end,
-// or has a different number of names than inner files.
+// or has fewer names than inner files (names past the last file are ignored).
 bool ReadPackedFileIndex(std::istream& in, uint64_t size, PackNameSplit split,
                          PackedFileIndex& index, std::string& error);
 

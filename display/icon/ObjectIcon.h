@@ -144,6 +144,10 @@ class ObjectIcon : public engine::Component {
   // and the parameter plate b + 30, their pictures and texts b + 31. An unknown layer or
   // sorting layer changes nothing; an inactive icon applies them when it is enabled.
   void SetLayer(std::string layer, std::string sortingLayer, int32_t baseOrder);
+  // The render layer alone, the sorting layer and order kept.
+  void SetInitLayer(std::string layer) {
+    SetLayer(std::move(layer), _init_sortiong_layer, _init_base_sorting_order);
+  }
   void InitLayer();
   void OnEnable() override;
 

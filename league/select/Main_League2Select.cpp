@@ -23,11 +23,13 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
+#include "league/select/SelectMenuHooks.h"
 #include "league/select/SubWnd.h"
 #include "league/select/SubWndRegistry.h"
 #include "league/select/SymbolPicture.h"
 #include "league/select/windows/SubWnd_EventTop.h"
 #include "net/request/HttpLoader.h"
+#include "story/info/AdvInfoData.h"
 #include "ui/scene/FadeManager.h"
 
 namespace League2Select {
@@ -71,6 +73,8 @@ bool& Main_League2Select::BeginHelp() {
 
 void Main_League2Select::InitScene() {
   CommonManager::InitScene();
+  if (Common::IS_RELEASE_NO_CATEGORY_ASSET)
+    GameLib::GameAssetMgr::GetInstance()->ReleaeseNoCategoryAsset();
   GameLib::UserDataManager::GetInstance()->ClearAtBeforeMatch();
   engine::SceneObject* root = gameObject();
   for (const char* path : {"League2DivisionConfirm/LeagueRewardWindow",
@@ -260,6 +264,7 @@ void Main_League2Select::StartScene() {
   SubWnd* first = FirstWnd();
   if (!first) engine::LogWarning("League2Select: the first window is not in the layout");
   SetMoveWnd(first);
+  SelectMenuHooks::Get().ShowStartNotices();
 }
 
 SubWnd* Main_League2Select::GetSubWndByName(const std::string& class_name) const {
@@ -422,6 +427,7 @@ void Main_League2Select::DestoryScene() {
     GameLib::CharaAssetLoads::GetInstance()->ReleaseCharaLeague();
   League2Linking::DropUserRecordLinks();
   DataCache::GetInstance()->removeCache(DATA_CACHE_KEY);
+  AdvInfoData::GetInstance()->ReleaseScenarioInfo();
   CommonManager::DestoryScene();
 }
 

@@ -9,4 +9,6 @@ void SelectMenuHooks::ChangeFooter(int32_t /*footer_type*/) {}
 
 void SelectMenuHooks::SetMenuHelpUrl(const std::string& /*url*/) {}
 
+void SelectMenuHooks::ShowStartNotices() {}
+
 }  // namespace League2Select

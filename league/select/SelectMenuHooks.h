@@ -1,7 +1,8 @@
 #pragma once
 
-// The footer and the menu of the home shell as the select hub's windows set them, installed in
-// app/SystemWiring.cpp; the stand-ins change nothing (no shell below this folder).
+// The footer and the menu of the home shell as the select hub's windows set them, and the
+// notices the hub shows at its start, installed in app/SystemWiring.cpp; the stand-ins change
+// nothing (no shell below this folder).
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,9 @@ class SelectMenuHooks : public GameLib::HookSlot<SelectMenuHooks> {
   virtual void ChangeFooter(int32_t footer_type);
   // The page the menu's help button opens for the window shown.
   virtual void SetMenuHelpUrl(const std::string& url);
+  // Once the first window is up and the scene has no tutorial of its own: the login bonus's
+  // day-change notice when one is due, else the warning of a nearly full present box.
+  virtual void ShowStartNotices();
 };
 
 }  // namespace League2Select

@@ -1,6 +1,8 @@
 #include "story/player/ConfirmAdvSelect.h"
 
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "assets/load/Resource.h"
 #include "data/item/ItemData.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
+#include "engine/text/Utf8.h"
 #include "foundation/component/Pauser.h"
 #include "story/player/AdvManager.h"
 #include "story/player/StdAdv.h"
@@ -20,8 +23,13 @@ namespace Adv {
 // --- one option ---------------------------------------------------------------------------
 
 std::string ConfirmAdvSelectUnit::FormatText(const std::string& text) {
+  // Places count characters, not bytes: the label before " - " may be a wide letter.
+  const std::vector<std::string_view> characters = engine::SplitCharacters(text);
+  if (characters.size() < 4) return text;
   std::string shaped = text;
-  if (shaped.size() >= 4 && shaped.compare(1, 3, " - ") == 0) shaped.erase(0, 4);
+  if (characters[1] == " " && characters[2] == "-" && characters[3] == " ") {
+    shaped.erase(0, characters[0].size() + 3);
+  }
   const auto last = shaped.find_last_not_of(" \t\r\n");
   shaped.erase(last == std::string::npos ? 0 : last + 1);
   return shaped;

@@ -126,6 +126,9 @@ TEST_F(InfoStore, APackThatCannotBeReadEndsTheReadAndItsIdsCanBeAskedAgain) {
       {"cut short", whole.substr(0, whole.size() / 2), true},
       {"a count past the end", std::string("\x40\0\0\0", 4), true},
       {"only the name block", PackBytes({}), false},
+      // A count of 1 has no entries, whatever its name block holds.
+      {"only the name block, naming an entry", std::string("\x01\0\0\0\x07\0\0\0", 8) + "3001 \r\n",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

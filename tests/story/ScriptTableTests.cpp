@@ -222,6 +222,9 @@ TEST(StoryScript, ChoiceTextsAndTheVerdicts) {
       {"Rest   ", "Rest"},
       {"A -", "A -"},
       {"B - x  ", "x"},
+      // Shorter than four characters: kept as it is, trailing blanks too.
+      {"Go ", "Go "},
+      {"\xEF\xBC\xA1 - Run", "Run"},
   };
   for (const auto& [text, shown] : cases) {
     EXPECT_EQ(Adv::ConfirmAdvSelectUnit::FormatText(text), shown) << text;

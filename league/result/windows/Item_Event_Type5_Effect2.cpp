@@ -174,8 +174,16 @@ engine::Routine Item_Event_Type5_Effect2::StartWnd_Coroutine() {
       ShowAt(_select_anim_obj_list[i], "selected", true);
   }
   if (!chosen_before) {
+    _is_pick_answered = false;
     engine::Routine request = StartHttp_ExeRssultEventType5Select_php(_select_index);
     co_await request;
+    // A failed pick reveals nothing: the stored record would show panel 0 as the hit.
+    if (!_is_pick_answered) {
+      EnableBackKey(true);
+      gameObject()->SetActive(false);
+      _is_end = true;
+      co_return;
+    }
   }
   const auto picked = _root->GetLeagueResultEtcData().GetEventType5Data();
   const League2ResultEtcDataEventType5Data& choice = picked ? *picked : *data;
@@ -246,8 +254,9 @@ engine::Routine Item_Event_Type5_Effect2::StartHttp_ExeRssultEventType5Select_ph
   GameLib::GameMgr* mgr = GameLib::GameMgr::GetInstance().get();
   if (mgr) mgr->SetLeagueState(Main_League2Result::LEAGUE_STATE_END);
   const Dict* answer = loader->GetResponceData(SELECT_KEY);
-  // A failed request is the error panel's; the reveal shows what the record holds.
+  // A failed request is the error panel's.
   if (!answer) co_return;
+  _is_pick_answered = true;
   ReadStatus status;
   _root->ReadPickAnswer(*answer, status);
   if (!status) engine::LogError("League2Result: panel pick answer: " + status.error());

@@ -61,6 +61,8 @@ class Item_Event_Type5_Effect2 : public engine::Component {
   bool _isClickWait = true;
   // The panels take taps from the end of the entry on.
   bool _is_pick_open = false;
+  // The pick request of this run was answered.
+  bool _is_pick_answered = false;
   std::vector<engine::SceneObject*> _select_obj_list;
   std::vector<engine::SceneObject*> _select_anim_obj_list;
 };

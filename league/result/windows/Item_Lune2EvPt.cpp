@@ -112,8 +112,11 @@ engine::Routine Item_Lune2EvPt::StartAnimCoroutine(int32_t action_point) {
     mask->GetOrAddComponent<ButtonAction>()->SetActionFunction(
         [this] { _is_scroll_stopped = true; });
   }
-  while (!_is_scroll_stopped && _target_active_line_pos_y - GetViewHeight() > SCROLL_STEP) {
+  // The distance is tested after each step, so the step that comes within one step of the
+  // row ends on the row in the same frame.
+  while (!_is_scroll_stopped) {
     SetViewHeight(GetViewHeight() + SCROLL_STEP);
+    if (_target_active_line_pos_y - GetViewHeight() <= SCROLL_STEP) break;
     co_await engine::NextFrame{};
   }
   SetViewHeight(_target_active_line_pos_y);

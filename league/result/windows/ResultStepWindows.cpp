@@ -12,7 +12,9 @@
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/text/TextUnit.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "league/result/records/ResultSideRecords.h"
 #include "league/result/windows/AddAnimTextObj.h"
@@ -121,8 +123,11 @@ engine::Routine SubWnd1::tmp_startup() {
            true);
   }
   ShowAt(gameObject(), "Scene/btn_next", false);
+  // The earnings come in once the loading panel has gone.
+  if (middle) middle->SetActive(false);
   GameLib::GameMgr* mgr = GameLib::GameMgr::GetInstance().get();
   while (mgr && mgr->IsLoadingPanel()) co_await engine::NextFrame{};
+  if (middle) middle->SetActive(true);
   engine::SceneObject* gold_obj =
       middle ? middle->Find("sales_amount/_dytext_gold_amount") : nullptr;
   const std::vector<int64_t>& gold = result.GetUserGoldAry();
@@ -132,9 +137,17 @@ engine::Routine SubWnd1::tmp_startup() {
     _count = gold_obj->GetOrAddComponent<AddAnimTextObj>();
     _count->Startup(before, after, GOLD_COUNT_FRAMES, gold_obj->GetComponent<TextUnit>(),
                     "se_0066");
-    SetButtonAt(gameObject(), "Scene/TouchScreen", [this] { SkipCount(); });
+    SetButtonAt(gameObject(), "Scene/TouchScreen", [this] { SkipPanel(); });
     ShowAt(gameObject(), "Scene/TouchScreen", true);
+    // The panels' entry, then the count once the total's panel stands.
+    engine::ObjRef<engine::Animator> entry =
+        middle ? middle->GetComponent<engine::Animator>() : nullptr;
+    while (entry && entry->isPlaying() && entry->normalizedTime() < 1.0f)
+      co_await engine::NextFrame{};
+    engine::SceneObject* total_panel = gold_obj->parent();
+    while (total_panel && !total_panel->activeSelf()) co_await engine::NextFrame{};
     _count->StartAnim();
+    SetButtonAt(gameObject(), "Scene/TouchScreen", [this] { SkipCount(); });
     while (!_count->IsFinish()) co_await engine::NextFrame{};
   }
   ShowAt(gameObject(), "Scene/TouchScreen", false);
@@ -152,6 +165,13 @@ void SubWnd1::LeaveStep() {
   ShowAt(_root->gameObject(), "SDChara/animation_root", true);
   ShowAt(_root->gameObject(), "SDChara/lose_sora(負けた時)", false);
   _root->SetActiveSubWnd(_root->GetSubWnd<SubWnd2>());
+}
+
+void SubWnd1::SkipPanel() {
+  engine::SceneObject* middle = gameObject()->Find("Scene/middle");
+  if (auto* entry = middle ? middle->GetComponent<engine::Animator>() : nullptr)
+    entry->Play(MIDDLE_STATE, 1.0f);
+  SkipCount();
 }
 
 void SubWnd1::SkipCount() {
@@ -177,17 +197,19 @@ std::vector<WorkRewardData> SubWnd3::AddRewardData_fromNodeList(League2ResultDat
   std::vector<WorkRewardData> rewards;
   const auto add = [&rewards](WorkRewardData::TYPE type, const std::vector<RewardNode>& list) {
     for (const RewardNode& node : list) {
+      // Event points are the event windows' to show, not a reward icon of their own.
+      if (node._type == RewardNode::TYPE_ITEM) {
+        const auto item = ItemManager::GetItemData(node._id);
+        if (item && item->_item_category == static_cast<int32_t>(ItemManager::CATEGORY::EVENT_POINT))
+          continue;
+      }
       if (rewards.size() < REWARD_MAX) rewards.emplace_back(type, node);
     }
   };
   add(WorkRewardData::TYPE::CHAMPIONSHIP, result.GetRewardChampionshipList());
-  add(WorkRewardData::TYPE::CHAMPIONSHIP, result.GetRewardEventChampionshipList());
   add(WorkRewardData::TYPE::WIN, result.GetRewardWinList());
-  add(WorkRewardData::TYPE::WIN, result.GetRewardEventWinList());
-  add(WorkRewardData::TYPE::MANUAL, result.GetRewardPlayModeList());
   add(WorkRewardData::TYPE::JOIN, result.GetRewardJoinList());
-  add(WorkRewardData::TYPE::JOIN, result.GetRewardEventJoinList());
-  add(WorkRewardData::TYPE::JOIN, result.GetRewardEventPointList());
+  add(WorkRewardData::TYPE::MANUAL, result.GetRewardPlayModeList());
   return rewards;
 }
 

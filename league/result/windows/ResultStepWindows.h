@@ -25,7 +25,11 @@ class AddAnimTextObj;
 class SubWnd1 : public SubWnd {
  public:
   static constexpr int32_t GOLD_COUNT_FRAMES = 60;
+  // The earnings area's entry animation.
+  static constexpr const char* MIDDLE_STATE = "middle";
   void StartWnd() override;
+  // A tap while the panels come in ends their entry and shows the gold after.
+  void SkipPanel();
   // A tap while the gold counts shows the value after.
   void SkipCount();
   bool IsCountFinish() const;

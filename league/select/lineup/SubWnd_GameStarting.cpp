@@ -20,12 +20,14 @@
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/settings/LeagueUniformSettingDialog.h"
+#include "navi/navi/NaviChara.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Select {
@@ -263,6 +265,8 @@ void SubWnd_GameStarting::SetupTexts() {
     icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96,
                   enemy->GetCaptainCharaId(), enemy->GetCaptainCharaPose(),
                   enemy->GetCaptainCharaCostume(), ObjectIcon::FRAME::TOUCH);
+    // Drawn by the padding-space camera, with the window.
+    icon->SetInitLayer("PaddingSpace");
   }
 }
 
@@ -325,6 +329,8 @@ void SubWnd_GameStarting::EndWnd(bool is_back) {
 void SubWnd_GameStarting::DestoryWnd() {
   SubWnd::DestoryWnd();
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+  // The captain's line data.
+  NaviChara::ReleaseAssetSerifData();
 }
 
 void SubWnd_GameStarting::BackButtonFuncSub() {
@@ -347,6 +353,12 @@ engine::Routine SubWnd_GameStarting::UniformChangeCoroutine() {
   const UNIFORM_COLOR_TYPE before = UserData::GetLeagueSelectUnifromColorType();
   auto* dialog = LeagueUniformSettingDialog::Create(nullptr, nullptr);
   if (!dialog) co_return;
+  // Over the window's figures: in front, on the padding-space camera.
+  engine::SceneObject* placed = dialog->gameObject();
+  const engine::Vec3 at = placed->localPosition();
+  placed->SetLocalPosition({at.x, at.y, -5.0f});
+  Common::SetLayer2(placed, engine::Layers::NameToLayer("PaddingSpace"));
+  Common::SetOrder_All(placed, "front", 530);
   engine::ObjRef<LeagueUniformSettingDialog> alive = dialog;
   dialog->StartDlg(false);
   while (alive && !alive->IsEnd()) co_await engine::NextFrame{};

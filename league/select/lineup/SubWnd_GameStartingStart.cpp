@@ -12,6 +12,7 @@
 #include "data/league/records/League2UserInfoData.h"
 #include "display/DisplayServices.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
@@ -68,6 +69,10 @@ void SubWnd_GameStarting::StartCheeringDialog() {
     if (auto* cheer = Common::GetFindGameObjComponent_formPath<ButtonAction>(
             dialog, "Dialog/_case_enough_hearts/btn_reselect"))
       cheer->SetActionFunction([this] {
+        if (!_captain_chara_obj) {
+          engine::LogWarning("SubWnd_GameStarting: no captain to start with");
+          return;
+        }
         _root->SetActiveMenu_Token(false);
         _root->SetActiveFooter(false);
         CloseCheerDialog();
@@ -112,6 +117,12 @@ engine::Routine SubWnd_GameStarting::CheerCoroutine() {
 
 engine::Routine SubWnd_GameStarting::StartCaptainComment() {
   if (_is_starting) co_return;
+  // The start request refuses a deck without a captain: the window stays as it is, its back
+  // key on, rather than wait for a start that never comes.
+  if (!_captain_chara_obj) {
+    engine::LogWarning("SubWnd_GameStarting: no captain to start with");
+    co_return;
+  }
   _is_starting = true;
   auto* mgr = Mgr();
   if (mgr) {

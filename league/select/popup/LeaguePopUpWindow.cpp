@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
@@ -40,6 +41,14 @@ void LeaguePopUpConfirm::ShowWindow(const std::string& /*title*/, const std::str
     if (piece.empty()) continue;
     engine::SceneObject* line = engine::Instantiate(LINE_TEMPLATE, parent);
     if (!line) break;  // logged by the template loader
+    // The line's mesh is made here: under a hidden list its text unit has not woken yet.
+    if (auto* mesh = line->GetOrAddComponent<engine::TextLabel>()) {
+      mesh->SetFontSize(22);
+      mesh->SetCharacterSize(0.1f);
+      mesh->SetLineSpacing(0.7f);
+      mesh->SetAlignment(engine::TextAlignment::Left);
+      mesh->SetAnchor(engine::TextAnchor::UpperLeft);
+    }
     if (auto* text = line->GetOrAddComponent<TextUnit>()) {
       text->SetColor(engine::Color::White());
       text->SetText(piece);

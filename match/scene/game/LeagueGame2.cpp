@@ -11,6 +11,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/CommonJson.h"
 #include "match/scene/LeagueSetPiece.h"
+#include "match/scene/game/LeagueResultHandOff.h"
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "match/scene/progress/MatchEndAnalytics.h"
 #include "match/scene/sound/DemoSeNodes.h"
@@ -21,6 +22,7 @@
 #include "match/sim/event/EventPresenter.h"
 #include "match/sim/event/shoot/EventNode_Goal.h"
 #include "match/sim/event/shoot/SavedEventRestore.h"
+#include "ui/scene/FadeManager.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -497,9 +499,15 @@ void LeagueGame2::OnResponse(const std::string& key, const Dict* answer) {
     return;
   }
   if (key != _waiting_key) return;
+  if (_next_scene == SCENE_RESULT) {
+    // A failed result request is its error panel's: the result scene would show the
+    // previous match's stored result.
+    if (!answer) return;
+    // The result scene reads what the server made of the match from the hand-off.
+    if (_hooks.result_answer) _hooks.result_answer(*answer);
+    _is_result_refused = IsResultRefused(*answer);
+  }
   _waiting_key.clear();
-  // The result scene reads what the server made of the match from the hand-off.
-  if (_next_scene == SCENE_RESULT && answer && _hooks.result_answer) _hooks.result_answer(*answer);
   // The result is in while the kicks are shown: the scene is left once they are over.
   if (_pk_proc) return;
   if (!_is_scene_left) {
@@ -511,13 +519,15 @@ void LeagueGame2::OnResponse(const std::string& key, const Dict* answer) {
 }
 
 void LeagueGame2::GotoNextScene() {
+  const bool to_result = _next_scene == SCENE_RESULT && !_is_result_refused;
   if (_hooks.set_league_state && _next_scene != SCENE_HALFTIME) {
-    _hooks.set_league_state(_next_scene == SCENE_RESULT ? LEAGUE_STATE_RESULT : LEAGUE_STATE_NONE);
+    _hooks.set_league_state(to_result ? LEAGUE_STATE_RESULT : LEAGUE_STATE_NONE);
   }
   if (_next_scene == SCENE_RESULT && _pitch->IsSecondHalf()) {
     SendMatchEndAnalytics(_start->_league_man_id, _is_user_win, &GameLib::GameMgr::GetLeagueDataM);
   }
-  if (_hooks.load_level) _hooks.load_level(_next_scene);
+  // A refused result goes home, the way the hand-off has already started.
+  if (_hooks.load_level) _hooks.load_level(_is_result_refused ? FadeManager::kHomeScene : _next_scene);
 }
 
 void LeagueGame2::Restart_SecondHalfGame() {

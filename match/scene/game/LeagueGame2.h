@@ -273,6 +273,8 @@ class LeagueGame2 {
   bool _is_cancel_dlg_open = false;
   // The scene has been left; what is left is waiting for the last answer.
   bool _is_scene_left = false;
+  // The server refused the result: the hand-off has started the way home.
+  bool _is_result_refused = false;
   std::string _waiting_key;
   std::string _next_scene;
   // The user won the match (the score, else the shoot-out), for the analytics at its end.

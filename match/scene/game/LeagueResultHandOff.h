@@ -14,4 +14,8 @@ class LeagueResultHandOff : public GameLib::HookSlot<LeagueResultHandOff> {
   virtual void SetLeagueResultDBData(const Dict& result);
 };
 
+// The server did not register the result ("result_success_flg" present and not 1): the
+// hand-off sends the user home, and no result scene follows.
+bool IsResultRefused(const Dict& result);
+
 }  // namespace LeagueGame2

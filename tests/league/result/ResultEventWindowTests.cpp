@@ -2,6 +2,7 @@
 // pick's counter, opening order and run against the envelope server, and the one-off windows
 // (event point reward, dragon league, reward detail) closed by button and back key alike.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,8 @@ namespace resulttest {
 namespace {
 
 using namespace League2Result;
+using ::testing::FloatNear;
+using ::testing::Pointwise;
 
 bool Shown(engine::SceneObject* root, const std::string& path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
@@ -40,6 +43,9 @@ engine::Routine RunToEnd(engine::Routine inner, bool* done) {
 }
 
 constexpr const char* kPickPath = "/web/league2/exe_result_event_type5_select.php";
+// A panel pick not yet made: five multipliers, no choice.
+constexpr const char* kOpenChoice =
+    R"(\"{\\\"value_ary\\\":\\\"1,2,3,3,2\\\",\\\"select_index\\\":-1,\\\"before_point\\\":1000,\\\"after_point\\\":1000}\")";
 
 EventPointCnvDataM Row(int32_t min, int32_t max, int32_t point) {
   EventPointCnvDataM row;
@@ -174,6 +180,19 @@ class ResultEventTest : public ResultTest {
     manager->StartRoutine(RunToEnd(std::move(routine), done));
   }
 
+  // The view's heights frame by frame, from the end of the pause until it rests on its row.
+  std::vector<float> ScrollHeights(const Item_Lune2EvPt& panel) {
+    h.StepSeconds(0.4);
+    std::vector<float> heights;
+    for (int frame = 0; frame < 30; ++frame) {
+      const float now = panel.GetViewHeight();
+      if (now != 0.0f && (heights.empty() || heights.back() != now)) heights.push_back(now);
+      if (now == panel.GetTargetHeight() && now != 0.0f) break;
+      h.Step();
+    }
+    return heights;
+  }
+
   testsupport::LoopbackServer assets;
   std::string old_asset_folder;
 };
@@ -194,16 +213,8 @@ TEST_F(ResultEventTest, TheTableScrollsOntoTheValuesRowAndATapOrTheBackKeyCloses
   bool done = false;
   Start(panel->StartAnimCoroutine(250), &done);
   EXPECT_FLOAT_EQ(panel->GetTargetHeight(), 0.6f);
-  h.StepSeconds(0.4);
   // Four steps of 0.11, then the fifth lands on the row.
-  std::vector<float> heights;
-  for (int i = 0; i < 6 && heights.size() < 5; ++i) {
-    if (!heights.empty() && heights.back() == panel->GetTargetHeight()) break;
-    heights.push_back(panel->GetViewHeight());
-    h.Step();
-  }
-  ASSERT_TRUE(h.StepUntil([&] { return panel->GetViewHeight() == panel->GetTargetHeight(); }));
-  EXPECT_LE(heights.size(), 5u);
+  EXPECT_THAT(ScrollHeights(*panel), Pointwise(FloatNear(1e-4f), std::vector<float>{0.11f, 0.22f, 0.33f, 0.44f, 0.6f}));
   EXPECT_FLOAT_EQ(panel->GetViewHeight(), 0.6f);
   // The row in view stands on the line.
   EXPECT_FLOAT_EQ(third->position().y,
@@ -215,6 +226,12 @@ TEST_F(ResultEventTest, TheTableScrollsOntoTheValuesRowAndATapOrTheBackKeyCloses
   h.PressBack();
   ASSERT_TRUE(h.StepUntil([&] { return done; }));
   EXPECT_TRUE(panel->IsEndAnim());
+
+  // A value two rows short of the end: one step, then onto the row.
+  Start(panel->StartAnimCoroutine(150), &done);
+  EXPECT_THAT(ScrollHeights(*panel), Pointwise(FloatNear(1e-4f), std::vector<float>{0.11f, 0.3f}));
+  h.PressBack();
+  ASSERT_TRUE(h.StepUntil([&] { return done; }));
 
   // A tap during the scroll snaps onto the row; the next tap closes.
   Start(panel->StartAnimCoroutine(150), &done);
@@ -228,9 +245,7 @@ TEST_F(ResultEventTest, TheTableScrollsOntoTheValuesRowAndATapOrTheBackKeyCloses
 TEST_F(ResultEventTest, APanelPickIgnoresTapsBeforeTheEntryKeepsTheFirstAndCountsToTheNewPoints) {
   testsupport::Screenshot shot(h.engine());
   MakeEvent(5);
-  const std::string open_choice =
-      R"(\"{\\\"value_ary\\\":\\\"1,2,3,3,2\\\",\\\"select_index\\\":-1,\\\"before_point\\\":1000,\\\"after_point\\\":1000}\")";
-  server.Answer(kResultPath, EventAnswer(open_choice));
+  server.Answer(kResultPath, EventAnswer(kOpenChoice));
   server.Answer(kPickPath, R"({"res_code": 0, "result_data_i": {"league_man_id": "0000010201",
     "result": 1, "result_etc_data_json_str": "{\"event_type5_data\":\"{\\\"value_ary\\\":\\\"1,2,3,3,2\\\",\\\"select_index\\\":2,\\\"before_point\\\":1000,\\\"after_point\\\":4000}\"}"},
     "event_point_reward_data_ary": {"0": {"event_id": 900, "reward_id": 1, "point": 4000, "item_data": "3,0,500"}}})");

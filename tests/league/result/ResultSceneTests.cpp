@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "data/UserInfo.h"
+#include "data/item/ItemData.h"
 #include "engine/text/TextLabel.h"
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
@@ -106,6 +108,24 @@ TEST_F(ResultTest, ATapWhileTheGoldCountsShowsTheValueAfterAtOnce) {
   score->SkipCount();
   h.Step(2);
   EXPECT_TRUE(score->IsCountFinish());
+  EXPECT_EQ(TextAt(score->gameObject(), "Scene/middle/sales_amount/_dytext_gold_amount"), "1,125");
+}
+
+TEST_F(ResultTest, TheEarningsWaitForTheLoadingPanelAndATapDuringTheirEntryShowsTheGoldAfter) {
+  GameLib::GameMgr::GetInstance()->StartLoadingPanel();
+  ASSERT_TRUE(Open());
+  auto* score = manager->GetSubWnd<SubWnd1>();
+  engine::SceneObject* middle = score->gameObject()->Find("Scene/middle");
+  h.Step(5);
+  EXPECT_FALSE(middle->activeSelf()) << "hidden while the loading panel shows";
+  GameLib::GameMgr::GetInstance()->EndLoadingPanelForce();
+  ASSERT_TRUE(
+      h.StepUntil([&] { return score->gameObject()->Find("Scene/TouchScreen")->activeSelf(); }));
+  EXPECT_TRUE(middle->activeSelf());
+  score->SkipPanel();
+  EXPECT_EQ(TextAt(score->gameObject(), "Scene/middle/sales_amount/_dytext_gold_amount"), "1,125");
+  EXPECT_FALSE(score->gameObject()->Find("Scene/TouchScreen")->activeSelf());
+  ASSERT_TRUE(h.StepUntil([&] { return score->IsCountFinish(); }));
   EXPECT_EQ(TextAt(score->gameObject(), "Scene/middle/sales_amount/_dytext_gold_amount"), "1,125");
 }
 
@@ -274,20 +294,31 @@ TEST_F(ResultTest, RentalPointsFillThroughTheChainsThresholdsAndCountTheRewardsP
 }
 
 TEST(ResultRewardOrder, RewardsAreHeadedByKindInShowingOrderAtMostNine) {
+  // Item 5 is an event point: the event windows count it, no icon shows it.
+  ASSERT_TRUE(ItemManager::SetItemData(Dict{
+      {"5", Value(Dict{{"item_id", Value(5)}, {"item_category", Value(16)},
+                       {"item_name", Value("Event point")}, {"item_text", Value("")},
+                       {"max_num", Value("99999")}, {"effect", Value(0)}, {"g_ball", Value(0)},
+                       {"sort_no", Value(5)}, {"image_id", Value(5)}})}}));
   League2ResultDataI result;
   ReadStatus status;
   result.SetData_fromMetaObj(Dict{{"reward_join", Value("2,1,1|2,2,1|2,3,1|2,4,1")},
                                   {"reward_win", Value("2,5,1|2,6,1|2,7,1")},
                                   {"reward_championship", Value("2,8,1|2,9,1")},
-                                  {"reward_play_mode", Value("2,10,1")}},
+                                  {"reward_play_mode", Value("2,10,1|2,11,1")},
+                                  {"reward_event_join", Value("2,12,1")},
+                                  {"reward_event_win", Value("2,13,1")}},
                              status);
   const auto rewards = SubWnd3::AddRewardData_fromNodeList(result);
-  ASSERT_EQ(rewards.size(), 9u);
+  std::vector<int32_t> ids;
+  for (const auto& reward : rewards) ids.push_back(reward._reward->_id);
+  // Championship, win, participation, then manual play; the event lists are not rewards here.
+  EXPECT_EQ(ids, (std::vector<int32_t>{8, 9, 6, 7, 1, 2, 3, 4, 10}));
   EXPECT_STREQ(rewards[0].GetTypeName(), "Championship reward");
   EXPECT_STREQ(rewards[2].GetTypeName(), "Victory reward");
-  EXPECT_STREQ(rewards[5].GetTypeName(), "Manual reward");
-  EXPECT_STREQ(rewards[6].GetTypeName(), "Participation reward");
-  EXPECT_EQ(rewards[8]._reward->_id, 3);
+  EXPECT_STREQ(rewards[4].GetTypeName(), "Participation reward");
+  EXPECT_STREQ(rewards[8].GetTypeName(), "Manual reward");
+  ItemManager::SetItemData(Dict{});
   using WorkRewardData = Main_League2Result::WorkRewardData;
   EXPECT_STREQ(WorkRewardData(WorkRewardData::TYPE::NONE, RewardNode{}).GetTypeName(), "");
   EXPECT_STREQ(WorkRewardData(static_cast<WorkRewardData::TYPE>(5), RewardNode{}).GetTypeName(),

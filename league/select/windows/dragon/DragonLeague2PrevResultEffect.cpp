@@ -110,9 +110,11 @@ std::string DragonLeague2PrevResultEffect::RewardText(const RewardNode& node) {
     }
     case RewardNode::TYPE_CHARA: {
       if (!GameLib::GameMgr::IsCreated()) return "";
+      // The id packs the pose and costume beside the heroine, as the icon reads it.
+      const int32_t chara_id = node.CreateIconIdAry()[0];
       // The user owns the heroine by the time the result is shown; a name only then.
-      if (!GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(node._id)) return "";
-      const auto master = GameLib::GameMgr::GetCharaMasterData(node._id);
+      if (!GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(chara_id)) return "";
+      const auto master = GameLib::GameMgr::GetCharaMasterData(chara_id);
       return master ? master->_name.value_or("") : std::string();
     }
     default:

@@ -261,6 +261,20 @@ TEST_F(MatchOptionsTest, TheStartGoesThroughTheCaptainsLineToTheMatch) {
   EXPECT_TRUE(League2Select::League2SelectHolder::IsSubmitRespons());
 }
 
+TEST_F(MatchOptionsTest, ADeckWithNoCaptainKeepsTheStartOffAndTheBackKeyOn) {
+  // The rental is the only starter, and a rental is never captain.
+  GiveDeck(1, {}, {12});
+  ToLineup();
+  ToOptions();
+  Tap(Options(), "Auto_or_Manual/btn_semiauto");
+  Tap(Options(), "gameStartSubmit/btn_gamestart");
+  h.Step(10);
+  EXPECT_FALSE(Shown(Options(), "CaptainComment"));
+  EXPECT_TRUE(server.Calls(kStartLeaguePath).empty());
+  EXPECT_TRUE(Mgr()->GetBackButtonCtrl()->IsEnableBackButton());
+  h.ClearErrors();
+}
+
 TEST_F(MatchOptionsTest, FiguresWearTheirUniformAndJumpThenRunAfterTheCheer) {
   // Heroines 3011 to 3021 have skin 1; the keeper (deck index 10) wears the keeper variant.
   Dict rows;

@@ -6,6 +6,7 @@
 
 #include "display/text/TextUnit.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/select/popup/LeaguePopUpWindow.h"
 #include "tests/league/select/SelectFixture.h"
@@ -64,6 +65,14 @@ TEST_F(PopUpWindowTest, DetailLinesAtTheMarksAndNoEmptyLine) {
     if (c.lines.size() == 2) {
       EXPECT_NEAR(children[children.size() - 1]->localPosition().y, -0.4f, 1e-5f)
           << "the second line below the first";
+      // Each line is set as the list's rows are: small, left-aligned from its top-left corner.
+      const auto* mesh = children.back()->GetComponent<engine::TextLabel>();
+      ASSERT_NE(mesh, nullptr);
+      EXPECT_FLOAT_EQ(mesh->characterSize(), 0.1f);
+      EXPECT_FLOAT_EQ(mesh->lineSpacing(), 0.7f);
+      EXPECT_EQ(mesh->alignment(), engine::TextAlignment::Left);
+      EXPECT_EQ(mesh->anchor(), engine::TextAnchor::UpperLeft);
+      EXPECT_EQ(mesh->fontSize(), 22);
     }
     window->GetPopUpConfirm()->HideWindow();
     h.Step();

@@ -26,17 +26,23 @@ class MatchFlowTest : public charatest::CharaMasterFixture {
     std::vector<std::string> scenes;
     std::vector<int32_t> league_states;
   };
-  static void PlayMatch(Match& out) {
-    RecordedGame g(7);
+  // Plays both halves, the half time skipped, up to the result request (none on a failure).
+  static const Posted* PlayToResult(RecordedGame& g) {
     EXPECT_TRUE(g.Start(StartResponse(SEED)));
     g.PlayHalf();
     // The skip dialog counts down 5 seconds, then the half time is skipped.
-    ASSERT_NE(g.game.GetHalfTimeSkipDlg(), nullptr);
+    if (!g.game.GetHalfTimeSkipDlg()) {
+      ADD_FAILURE() << "no half-time skip dialog";
+      return nullptr;
+    }
     g.game.Step();
     EXPECT_EQ(g.game.GetHalfTimeSkipDlg()->GetText(), "Skip In: 5 sec(s)");
     for (int i = 0; i < 200 && g.game.GetHalfTimeSkipDlg(); ++i) g.game.Step();
     const Posted* first_half = g.Last(LeagueRequestPath::END_FIRST_HALF);
-    ASSERT_NE(first_half, nullptr);
+    if (!first_half) {
+      ADD_FAILURE() << "no first-half request";
+      return nullptr;
+    }
     EXPECT_EQ(first_half->fields["is_halftime_skip"].AsInt32(), 1);
     EXPECT_TRUE(g.scenes.empty()) << "the second half follows in the same scene";
     g.game.OnResponse(first_half->key, nullptr);
@@ -45,6 +51,12 @@ class MatchFlowTest : public charatest::CharaMasterFixture {
     EXPECT_FALSE(g.game.GetPitch().IsAtkRight());
     g.PlayHalf();
     const Posted* result = g.Last(LeagueRequestPath::RESULT);
+    EXPECT_NE(result, nullptr);
+    return result;
+  }
+  static void PlayMatch(Match& out) {
+    RecordedGame g(7);
+    const Posted* result = PlayToResult(g);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(g.scenes.empty()) << "the result scene waits for the answer";
     const Dict answer{{"result_success_flg", Value(1)}, {"end_adv_id", Value("0012001")}};
@@ -79,6 +91,22 @@ TEST_F(MatchFlowTest, AWholeMatchPlaysToTheResultTheSameOnEveryRun) {
   EXPECT_NE(first.log.find("t14"), std::string::npos);
   EXPECT_EQ(first.log, second.log);
   EXPECT_EQ(first.result_score, second.result_score);
+}
+
+TEST_F(MatchFlowTest, AFailedResultRequestStaysAndARefusedResultGoesHome) {
+  RecordedGame g(7);
+  const Posted* result = PlayToResult(g);
+  ASSERT_NE(result, nullptr);
+  // The failure is its error panel's: no result scene with the previous match's result.
+  g.game.OnResponse(result->key, nullptr);
+  EXPECT_TRUE(g.results.empty());
+  EXPECT_TRUE(g.scenes.empty());
+  // The answer of the retried request: stored all the same, and the way leads home.
+  const Dict refused{{"result_success_flg", Value(0)}};
+  g.game.OnResponse(result->key, &refused);
+  ASSERT_EQ(g.results.size(), 1u);
+  EXPECT_EQ(g.scenes, std::vector<std::string>{"ownerroom"});
+  EXPECT_EQ(g.league_states, std::vector<int32_t>{LeagueGame2::LEAGUE_STATE_NONE});
 }
 
 TEST_F(MatchFlowTest, TheFirstHalfLeavesForTheHalfTimeOnceItsRequestIsAnswered) {

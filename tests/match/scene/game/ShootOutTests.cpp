@@ -63,6 +63,9 @@ class ShootOutTest : public charatest::CharaMasterFixture {
   }
 };
 
+// The server's answer to a result it registered.
+const Dict kRegistered{{"result_success_flg", Value(1)}};
+
 TEST_F(ShootOutTest, ALevelMatchIsSettledByTheShootOutAndReportedWithItsKicks) {
   std::string logs[2];
   std::string kick_lists[2];
@@ -88,7 +91,7 @@ TEST_F(ShootOutTest, ALevelMatchIsSettledByTheShootOutAndReportedWithItsKicks) {
     EXPECT_EQ(result->fields["result"].AsInt32(),
               goals[0] > goals[1] ? Def::RESULT_VAL_PK_WIN : Def::RESULT_VAL_PK_LOSE);
     EXPECT_TRUE(g.scenes.empty());
-    g.game.OnResponse(result->key, nullptr);
+    g.game.OnResponse(result->key, &kRegistered);
     EXPECT_EQ(g.scenes, std::vector<std::string>{LeagueGame2::SCENE_RESULT});
     EXPECT_EQ(g.league_states, std::vector<int32_t>{LeagueGame2::LEAGUE_STATE_RESULT});
     EXPECT_TRUE(g.game.Step());
@@ -107,7 +110,7 @@ TEST_F(ShootOutTest, ASkipEndsTheKicksAndTheSceneLeavesOnceTheResultIsAnswered) 
   g.on_post = [&](const Posted& p) {
     if (p.path != LeagueRequestPath::RESULT) return;
     g.game.GetPKProc()->GetPKManager().Skip();
-    g.game.OnResponse(p.key, nullptr);
+    g.game.OnResponse(p.key, &kRegistered);
   };
   StepToEnd(g);
   EXPECT_EQ(g.scenes, std::vector<std::string>{LeagueGame2::SCENE_RESULT});

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaMasterData.h"
 #include "data/league/dragon/DragonLeague2Data.h"
+#include "data/league/reward/RewardNode.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -19,6 +23,7 @@
 #include "league/select/windows/friend/SubWnd_FriendMatchResult.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
 #include "ui/list/ScrollControlList.h"
+#include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/input/InputTextField.h"
@@ -165,6 +170,24 @@ TEST_F(DragonTest, PreviousResultShowsOncePerVisitAndTheBackKeyEndsIt) {
   }
   EXPECT_EQ(effects, 1) << "once per visit";
   EXPECT_EQ(DragonLeague2PrevResultEffect::SeName(117), "se_0117");
+}
+
+TEST_F(DragonTest, ACharaRewardIsNamedByTheHeroineItsIdPacksWithPoseAndCostume) {
+  ASSERT_TRUE(GameLib::CharaMasterData::SetCharaMasterData(
+                  charatest::Table({charatest::HeroineRow(3001, 100, 800, 900)}))
+                  .ok());
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_man_id = 1;
+  card->_chara_id = 3001;
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray({{1, card}});
+  RewardNode reward;
+  reward._type = RewardNode::TYPE_CHARA;
+  for (const int32_t id : {3001, 3001 * 10000 + 2 * 100 + 3}) {
+    reward._id = id;
+    EXPECT_EQ(DragonLeague2PrevResultEffect::RewardText(reward), "Heroine 3001") << id;
+  }
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray({});
+  GameLib::CharaMasterData::SetCharaMasterData(Dict{});
 }
 
 TEST_F(DragonTest, ShotOfTheDragonLeagueTop) {

@@ -203,7 +203,9 @@ class RecordedMenu : public League2Select::SelectMenuHooks {
     message = msg;
   }
   void SetMenuHelpUrl(const std::string& url) override { help = url; }
+  void ShowStartNotices() override { ++start_notices; }
   std::function<void()> back;
+  int start_notices = 0;
   std::string message = "<unset>";
   std::string help;
 };
@@ -220,6 +222,7 @@ TEST_F(ExhibitionSelectTest, EachWindowSetsItsFooterAndHelpPageAndTheFooterBackL
   AddExhibition(5001, 1);
   Rebuild();
   ASSERT_TRUE(Settled(&SelectWnd()));
+  EXPECT_GT(menu->start_notices, 0) << "the start's notices follow the first window";
   // The select window keeps the footer's own way home.
   EXPECT_FALSE(menu->back);
   EXPECT_EQ(menu->message, "");
