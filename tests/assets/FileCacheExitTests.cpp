@@ -22,6 +22,7 @@ using GameLib::FileCache;
 
 // What the exiting process's own exit step (registered with std::atexit) and the writer's
 // completions share. Plain statics with constant initialisation: never torn down at exit.
+std::atomic<bool> g_first_written{false};
 std::atomic<bool> g_exit_begun{false};
 std::atomic<bool> g_second_written{false};
 char g_folder[256];
@@ -56,9 +57,10 @@ int WriterThreads() {
   return count;
 }
 
-// The writer's second write happens only once the exit has begun: whatever was made after this
-// step was registered (the atomic writes' process token, made by the first write) is destroyed
-// by then. Under the sanitizer, a write that reads a destroyed object fails the process.
+// The first write is done before the exit begins and the second happens only once it has:
+// whatever was made after this step was registered (the atomic writes' process token, made by
+// the first write) is destroyed by then. Under the sanitizer, a write that reads a destroyed
+// object fails the process.
 TEST(FileCacheExit, AWriteDuringTheExitUsesNothingDestroyed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -72,12 +74,14 @@ TEST(FileCacheExit, AWriteDuringTheExitUsesNothingDestroyed) {
         });
         cache->SaveFile(FileCache::BG, FileCache::GetFileFullPath(FileCache::BG, "first.dat"),
                         Bytes("first"), [] {
+                          g_first_written = true;
                           if (!testsupport::WaitUntil([] { return g_exit_begun.load(); }))
                             std::_Exit(12);
                         });
         cache->SaveFile(FileCache::BG, FileCache::GetFileFullPath(FileCache::BG, "second.dat"),
                         Bytes("second"), [] { g_second_written = true; });
         cache.reset();
+        if (!testsupport::WaitUntil([] { return g_first_written.load(); })) std::_Exit(15);
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
