@@ -1,6 +1,7 @@
 #include "assets/cache/FileCache.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "assets/cache/FileCacheWriters.h"
 #include "engine/io/ConfinedPath.h"
@@ -10,16 +11,27 @@
 namespace GameLib {
 
 FileCache::FileCache() {
+  // Registered once, after everything made before the first cache, so it runs before those go.
+  [[maybe_unused]] static const bool stop_at_exit = std::atexit(StopAtExit) == 0;
   _saveFileThread.Start([this] { Run(); }, "FileCache");
 }
 
 FileCache::~FileCache() {
+  Stop();
+}
+
+void FileCache::Stop() {
   _isInstanceAlive.store(false);
+  if (_saveFileThread.IsCurrent()) return;
   _saveFileThread.Join();
 }
 
+void FileCache::StopAtExit() {
+  if (IsCreated()) GetInstance()->Stop();
+}
+
 void FileCache::ReleaseInstance() {
-  if (IsCreated()) GetInstance()->_isInstanceAlive.store(false);
+  if (IsCreated()) GetInstance()->Stop();
   FreeInstance();
 }
 

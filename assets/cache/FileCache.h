@@ -52,12 +52,15 @@ class FileCache : public Singleton<FileCache> {
   static constexpr int kPauseBetweenWritesMs = 1;
   static constexpr int kSoundWriteAttempts = 4;
 
-  // Starts the writer thread.
+  // Starts the writer thread. The first instance also has the process stop the writer of the
+  // live instance as it exits, before the statics the writer uses (the log, the files'
+  // state) are destroyed.
   FileCache();
-  // Stops the thread within one poll; writes still queued are dropped.
+  // Stops the thread after the write under way; writes still queued are dropped.
   ~FileCache() override;
 
-  // Ends the writer thread and forgets the instance.
+  // Stops the writer thread (waiting for the write under way) and forgets the instance; a
+  // holder that keeps the old one queues in vain.
   static void ReleaseInstance();
 
   // Queues a write and returns at once. The completion runs on the writer thread, also when
@@ -92,6 +95,10 @@ class FileCache : public Singleton<FileCache> {
     ResultCallback _callback;
   };
   void Run();
+  // Ends the writer after the write under way and waits for it (not from the writer itself,
+  // whose loop then ends on its own).
+  void Stop();
+  static void StopAtExit();
   static bool IsFolderCategory(int32_t fileType);
   static void DeleteTarget(int32_t fileType, const std::string& target);
 

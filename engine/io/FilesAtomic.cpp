@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cstdint>
@@ -29,16 +30,17 @@ constexpr std::size_t kTokenDigits = 16;
 // now belongs to a running process.
 constexpr std::time_t kLiveTempMaxAgeSeconds = 600;
 
-// Tells this process' temporaries from those of an earlier process that had the same id.
-const std::string& ProcessToken() {
-  static const std::string token = [] {
+// Tells this process' temporaries from those of an earlier process that had the same id. A
+// plain array, never destroyed: a writer thread may still write while the process exits.
+std::string_view ProcessToken() {
+  static const std::array<char, kTokenDigits + 1> token = [] {
     std::random_device device;
     const std::uint64_t value = (std::uint64_t{device()} << 32) | device();
-    char text[kTokenDigits + 1];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return std::string(text);
+    std::array<char, kTokenDigits + 1> text{};
+    std::snprintf(text.data(), text.size(), "%016llx", static_cast<unsigned long long>(value));
+    return text;
   }();
-  return token;
+  return {token.data(), kTokenDigits};
 }
 
 bool AllDigits(std::string_view text, bool hex = false) {
@@ -123,8 +125,8 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 }  // namespace
 
 std::string AtomicTempName(const std::string& path, unsigned n) {
-  return path + std::string(kTempMark) + "." + std::to_string(::getpid()) + "." + ProcessToken() +
-         "." + std::to_string(n);
+  return path + std::string(kTempMark) + "." + std::to_string(::getpid()) + "." +
+         std::string(ProcessToken()) + "." + std::to_string(n);
 }
 
 bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, FileMode mode,

@@ -81,4 +81,8 @@ bool WorkerThread::IsRunning() const {
   return _running && _running->load();
 }
 
+bool WorkerThread::IsCurrent() const {
+  return _thread.get_id() == std::this_thread::get_id();
+}
+
 }  // namespace engine

@@ -38,6 +38,8 @@ class WorkerThread {
   void Join();
   // True from Start until the work function has returned.
   bool IsRunning() const;
+  // True on the thread this runs (which cannot wait for itself).
+  bool IsCurrent() const;
 
  private:
   std::thread _thread;

@@ -184,11 +184,7 @@ void kst7203Activity::StartPurchase(std::string_view store_item_id,
       outcome = _purchase_outcomes.front();
       _purchase_outcomes.pop_front();
     }
-    if (outcome.success) {
-      purchase = {"token" + std::to_string(_next_purchase++), std::string(store_item_id),
-                  std::string(developer_payload)};
-      _unconsumed.push_back(purchase);
-    }
+    if (outcome.success) purchase = _store.Buy(store_item_id, developer_payload);
   }
   if (!outcome.success) {
     SendToGame(receiver, "FailedPurchaseProcess", std::to_string(outcome.store_code));
@@ -211,10 +207,9 @@ void kst7203Activity::StartConsume() {
   {
     std::lock_guard lock(_mutex);
     receiver = _receiver;
-    for (const auto& entry : _consume_queue) {
-      const std::string& token = entry.first;
-      std::erase_if(_unconsumed, [&](const Purchase& p) { return p.token == token; });
-    }
+    std::vector<std::string> tokens;
+    for (const auto& entry : _consume_queue) tokens.push_back(entry.first);
+    _store.Consume(tokens);
     _consume_queue.clear();
   }
   SendToGame(receiver, "EndConsumeFromAndroid", "");
@@ -227,7 +222,7 @@ void kst7203Activity::StartResume() {
   {
     std::lock_guard lock(_mutex);
     receiver = _receiver;
-    for (const Purchase& p : _unconsumed) records.push_back(PurchaseRecord(p));
+    for (const Purchase& p : _store.Unconsumed()) records.push_back(PurchaseRecord(p));
   }
   if (records.empty()) {
     SendToGame(receiver, "FailedResume", "");
@@ -389,10 +384,10 @@ void kst7203Activity::ClearCalls() {
   _calls.clear();
 }
 
-std::vector<std::string> kst7203Activity::UnconsumedTokens() const {
+std::vector<std::string> kst7203Activity::UnconsumedTokens() {
   std::lock_guard lock(_mutex);
   std::vector<std::string> tokens;
-  for (const Purchase& p : _unconsumed) tokens.push_back(p.token);
+  for (const Purchase& p : _store.Unconsumed()) tokens.push_back(p.token);
   return tokens;
 }
 
@@ -405,9 +400,8 @@ void kst7203Activity::Reset() {
   _billing_set_up = false;
   _products.clear();
   _purchase_outcomes.clear();
-  _unconsumed.clear();
+  _store.Forget();
   _consume_queue.clear();
-  _next_purchase = 1;
   _push_script = {};
   _push_validated = false;
   _launch_params.clear();

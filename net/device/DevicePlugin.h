@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "engine/io/Threads.h"
+#include "net/device/DesktopTestStore.h"
 
 // The application's device plug-in, desktop stand-in. Callers use the calls named as on the
 // device; what a phone does behind them (store billing, push service, analytics) is recorded
-// here and answered from a script that tests (and the desktop test store) set. Answers travel
-// as messages addressed by scene-object name and arrive on the game thread between frames.
+// here and answered from a script that tests set. Bought and unconsumed purchases are kept on
+// disk by the desktop test store (DesktopTestStore.h), as a phone's store keeps them. Answers
+// travel as messages addressed by scene-object name and arrive on the game thread between frames.
 //
 // Calls that the device runs on its UI thread are posted with runOnUiThread, which runs them
 // on a thread of the stand-in's own. Every call is safe from any thread.
@@ -107,17 +109,14 @@ class kst7203Activity {
   void SetPushScript(PushScript script);
   std::vector<Call> Calls() const;
   void ClearCalls();
-  // Purchases bought and not consumed (their tokens).
-  std::vector<std::string> UnconsumedTokens() const;
-  // Back to the state of a new process: script, records, link, store and pending messages.
+  // Purchases bought and not consumed (their tokens), as the store file keeps them.
+  std::vector<std::string> UnconsumedTokens();
+  // Back to the state of a new process: script, records, link and pending messages; the store
+  // is read again from the data folder.
   void Reset();
 
  private:
-  struct Purchase {
-    std::string token;
-    std::string product_id;
-    std::string payload;
-  };
+  using Purchase = DesktopTestStore::Purchase;
 
   void Record(std::string name, std::vector<std::string> args);
   // Queues a message for the scene object; delivered on the game thread at the next frame.
@@ -132,9 +131,8 @@ class kst7203Activity {
   bool _billing_set_up = false;
   std::map<std::string, Product> _products;
   std::deque<PurchaseOutcome> _purchase_outcomes;
-  std::vector<Purchase> _unconsumed;
+  DesktopTestStore _store;
   std::vector<std::pair<std::string, std::string>> _consume_queue;
-  uint64_t _next_purchase = 1;
   PushScript _push_script;
   bool _push_validated = false;
   std::vector<std::pair<std::string, std::string>> _launch_params;

@@ -115,7 +115,10 @@ bool PurchaseAndroidBehaviour::OnMessage(std::string_view method, const engine::
     _isModePurchase = true;
     _isResumeEnd = true;
   } else if (method == "FailedResume") {
-    _isResumeEnd = true;
+    // The store holds nothing; purchases the journal left open still go to the server.
+    if (_isModePurchase || _isResumeEnd) return true;
+    _purchaseList.clear();
+    PurchasePlugin::CallBackResumeFromAndroid(Dict());
   } else {
     return false;
   }
@@ -143,10 +146,6 @@ void PurchaseAndroidBehaviour::SendPurchaseInfo() {
     } else {
       engine::LogError("PurchaseAndroidBehaviour: unreadable resumed purchase record");
     }
-  }
-  if (records.empty()) {
-    _isResumeEnd = true;
-    return;
   }
   PurchasePlugin::CallBackResumeFromAndroid(records);
 }

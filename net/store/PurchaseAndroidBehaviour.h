@@ -27,6 +27,8 @@ class PurchaseAndroidBehaviour : public engine::Component {
   // Queues every held purchase for consumption and starts it; the held list is emptied.
   void StartConsume();
   // Asks the store for bought and unconsumed purchases (resume mode until they are consumed).
+  // Its report, an empty one too, goes to PurchasePlugin::CallBackResumeFromAndroid, which adds
+  // the purchases the journal holds open.
   void StartResume();
 
   bool IsConsumeEnd() const { return _isConsumeEnd; }

@@ -21,6 +21,7 @@
 #include "net/request/HttpRequest2.h"
 #include "net/store/PurchaseAndroidBehaviour.h"
 #include "net/store/PurchaseData.h"
+#include "net/store/PurchaseResumeSet.h"
 
 namespace {
 
@@ -214,8 +215,7 @@ void EndResume() {
   S().resumeCaller.reset();
 }
 
-engine::Routine ResumeRoutine(std::string data, std::vector<std::string> receipts,
-                              std::vector<std::string> product_ids,
+engine::Routine ResumeRoutine(std::string data, PurchaseResumeSet set,
                               std::shared_ptr<GameLib::PurchaseData> pd) {
   co_await engine::NextFrame{};
   const Dict fields{{"platform", std::to_string(Common::GetPlatformType())}, {"data", data}};
@@ -230,8 +230,9 @@ engine::Routine ResumeRoutine(std::string data, std::vector<std::string> receipt
     co_return;
   }
   co_await engine::NextFrame{};
-  for (const std::string& receipt : receipts) pd->SetEndFlag(receipt);
+  set.Confirm(*pd);
   SaveJournal(*pd, "the server's confirmation of resumed purchases");
+  const std::vector<std::string>& product_ids = set.product_ids;
   PurchasePlugin::GetProduct(product_ids);
   bool alive = false;
   engine::Routine products = WaitBridge(
@@ -421,16 +422,18 @@ void PurchasePlugin::ErrorCallBackB(int store_code) {
 void PurchasePlugin::CallBackResumeFromAndroid(const Dict& records) {
   State& s = S();
   if (!s.pd) s.pd = LoadJournal();
-  std::vector<std::string> receipts;
-  std::vector<std::string> product_ids;
-  for (const auto& [key, record] : records) {
-    receipts.push_back(Common::ConvertObjectToJsonStr(record));
-    s.pd->AddReceipt(receipts.back());
-    product_ids.push_back(TextOf(record.Find("productId")));
+  PurchaseResumeSet set = PurchaseResumeSet::Collect(records, *s.pd);
+  if (set.journaled) {
+    SaveJournal(*s.pd,
+                "resumed receipts; the store keeps their purchases until they are confirmed");
   }
-  SaveJournal(*s.pd, "resumed receipts; the store keeps their purchases until they are confirmed");
+  if (set.records.empty()) {
+    EndResume();
+    if (PurchaseAndroidBehaviour* bridge = Bridge()) bridge->SetResumeEnd();
+    return;
+  }
   const std::optional<std::string> data = TextUtil::EncryptText(
-      Common::ConvertObjectToJsonStr(Value(records)), Common::REQUEST_ENCRYPT_STR());
+      Common::ConvertObjectToJsonStr(Value(set.records)), Common::REQUEST_ENCRYPT_STR());
   engine::Component* host = s.resumeCaller.get();
   if (!data || !host) {
     engine::LogError(!host ? "PurchasePlugin: resume report without a host behaviour"
@@ -439,8 +442,7 @@ void PurchasePlugin::CallBackResumeFromAndroid(const Dict& records) {
     if (PurchaseAndroidBehaviour* bridge = Bridge()) bridge->SetResumeEnd();
     return;
   }
-  host->StartRoutine(ResumeRoutine(*data, std::move(receipts), std::move(product_ids), s.pd),
-                     "ResumeProcess");
+  host->StartRoutine(ResumeRoutine(*data, std::move(set), s.pd), "ResumeProcess");
 }
 
 void PurchasePlugin::Reset() {

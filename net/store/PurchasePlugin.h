@@ -21,7 +21,8 @@ class PurchaseAndroidBehaviour;
 // caller hands in:
 //   purchase: "web/shop/start_purchase.php", the store purchase, the receipt journaled, then
 //             "web/shop/exe_shop.php", then consumed;
-//   resume:   unconsumed store purchases journaled, "web/shop/exe_resume_shop.php", consumed.
+//   resume:   unconsumed store purchases journaled, then with every purchase the journal
+//             holds open "web/shop/exe_resume_shop.php", confirmed in the journal, consumed.
 // The marker file "purchasing" exists while a store purchase that was really started has not
 // been seen through.
 class PurchasePlugin {
@@ -75,7 +76,9 @@ class PurchasePlugin {
   // A finished store purchase: the receipt is journaled, then the payment request runs.
   static void SuccessCallBackB(Dict receipt, std::string product_id);
   static void ErrorCallBackB(int store_code);
-  // Resumed purchases keyed "0", "1", ...: journaled, then the resume request runs.
+  // The store's unconsumed purchases keyed "0", "1", ... (none when it has none): journaled,
+  // then, with the journal's other open purchases, the resume request runs; with nothing to
+  // send the resume ends at once.
   static void CallBackResumeFromAndroid(const Dict& records);
 
   // Back to the state of a new process (tests, a restart).

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"
 #include "net/cipher/Base64.h"
+#include "net/device/DesktopTestStore.h"
 #include "net/device/DevicePlugin.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
@@ -100,6 +102,110 @@ TEST_F(DevicePluginTest, PurchaseResumeAndConsumeFollowTheStore) {
   EXPECT_TRUE(plugin.UnconsumedTokens().empty());
   plugin.StartResume();
   EXPECT_EQ(NextFrame(), std::vector<Message>{Message("FailedResume", "")});
+}
+
+// The store keeps its purchases and token counter in the data folder, owner-only: a new process
+// finds what was bought and not consumed, and its tokens never repeat an earlier one.
+TEST_F(DevicePluginTest, TheStoreOutlivesTheProcess) {
+  plugin.StartPurchase("pack1", "p1");
+  plugin.StartPurchase("pack2", "p2");
+  NextFrame();
+  const std::vector<std::string> bought = plugin.UnconsumedTokens();
+  ASSERT_EQ(bought.size(), 2u);
+  EXPECT_NE(bought[0], bought[1]);
+  plugin.AddConsumeTokenAndProductId(bought[0], "pack1");
+  plugin.StartConsume();
+  NextFrame();
+  struct stat st {};
+  ASSERT_EQ(::stat((folder / std::string(DesktopTestStore::FILE_NAME)).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  plugin.Reset();
+  plugin.SetupInAppBilling("androidTest");
+  EXPECT_EQ(plugin.UnconsumedTokens(), std::vector<std::string>{bought[1]});
+  plugin.StartResume();
+  const auto messages = NextFrame();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(DataToken(messages[0].second), bought[1]);
+
+  plugin.StartPurchase("pack1", "p3");
+  NextFrame();
+  const std::vector<std::string> now = plugin.UnconsumedTokens();
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_NE(now[1], bought[0]);
+  EXPECT_NE(now[1], bought[1]);
+}
+
+// A damaged store file is logged and kept aside as it was; the store starts empty under a new
+// id (no token of the lost store comes again) and the folder's other files stay untouched.
+TEST_F(DevicePluginTest, ADamagedStoreFileIsKeptAsideAndTheStoreStartsAnew) {
+  const std::string id = plugin.GetAdvertisingId();
+  const std::string path = folder / std::string(DesktopTestStore::FILE_NAME);
+  const std::string damaged =
+      R"({"store_id":"00000000000000aa","next_purchase":2,"unconsumed":[{"token":"t)";
+  ASSERT_TRUE(engine::Files::WriteFile(path, damaged));
+  std::vector<std::string> errors;
+  const int hook = engine::AddLogHook([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  plugin.Reset();
+  plugin.SetupInAppBilling("androidTest");
+  plugin.StartResume();
+  EXPECT_EQ(NextFrame(), std::vector<Message>{Message("FailedResume", "")});
+  engine::RemoveLogHook(hook);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(path + " is unreadable"), std::string::npos) << errors[0];
+  std::vector<std::string> aside;
+  for (const std::string& name : engine::Files::ListDir(folder.path())) {
+    if (name.starts_with(std::string(DesktopTestStore::FILE_NAME) + ".unreadable-"))
+      aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(engine::Files::ReadText(folder / aside[0]), damaged);
+  EXPECT_EQ(plugin.GetAdvertisingId(), id);
+
+  plugin.StartPurchase("pack1", "p1");
+  NextFrame();
+  const std::vector<std::string> tokens = plugin.UnconsumedTokens();
+  ASSERT_EQ(tokens.size(), 1u);
+  EXPECT_EQ(tokens[0].find("00000000000000aa"), std::string::npos);
+  plugin.Reset();
+  EXPECT_EQ(plugin.UnconsumedTokens(), tokens);
+}
+
+// The store file reads back only as written: anything else is refused with a reason.
+TEST(DesktopTestStoreFile, ReadsBackWhatWasWrittenAndRefusesTheRest) {
+  const DesktopTestStore::Contents kept{
+      "0123456789abcdef", 7, {{"token5.0123456789abcdef", "pack1", "p"}, {"t6", "pack2", ""}}};
+  DesktopTestStore::Contents read;
+  std::string why;
+  ASSERT_TRUE(DesktopTestStore::Read(DesktopTestStore::Write(kept), read, why)) << why;
+  EXPECT_EQ(read.store_id, kept.store_id);
+  EXPECT_EQ(read.next_purchase, kept.next_purchase);
+  EXPECT_EQ(read.unconsumed, kept.unconsumed);
+
+  const char* const refused[] = {
+      "",
+      "[]",
+      R"({"store_id":"0123456789abcdef","next_purchase":1})",
+      R"({"store_id":"0123456789ABCDEF","next_purchase":1,"unconsumed":[]})",
+      R"({"store_id":"0123456789abcde","next_purchase":1,"unconsumed":[]})",
+      R"({"store_id":"0123456789abcdef","next_purchase":0,"unconsumed":[]})",
+      R"({"store_id":"0123456789abcdef","next_purchase":"2","unconsumed":[]})",
+      R"({"store_id":"0123456789abcdef","next_purchase":2,"unconsumed":[1]})",
+      R"({"store_id":"0123456789abcdef","next_purchase":2,"unconsumed":[{"token":"",)"
+      R"("productId":"a","payload":""}]})",
+      R"({"store_id":"0123456789abcdef","next_purchase":2,"unconsumed":[{"token":"t",)"
+      R"("productId":"a"}]})",
+      R"({"store_id":"0123456789abcdef","next_purchase":2,"unconsumed":[{"token":"t",)"
+      R"("productId":"a","payload":""},{"token":"t","productId":"b","payload":""}]})",
+  };
+  for (const char* text : refused) {
+    why.clear();
+    EXPECT_FALSE(DesktopTestStore::Read(text, read, why)) << text;
+    EXPECT_FALSE(why.empty()) << text;
+    EXPECT_EQ(read.store_id, kept.store_id) << "a refused text changed what was read: " << text;
+  }
 }
 
 TEST_F(DevicePluginTest, ScriptedStoreFailures) {

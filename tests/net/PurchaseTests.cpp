@@ -18,8 +18,10 @@
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
+#include "net/cipher/Base64.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
+#include "net/device/DesktopTestStore.h"
 #include "net/device/DevicePlugin.h"
 #include "net/store/PurchaseAndroidBehaviour.h"
 #include "net/store/PurchaseData.h"
@@ -79,14 +81,33 @@ class PurchaseTest : public roadtest::RoadTest {
     ASSERT_TRUE(StepUntil([] { return !PurchasePlugin::IsWaitingProductRequest(); }));
   }
 
-  // A new process: statics, objects and the request layer start afresh; the data folder and
-  // the store's unconsumed purchases remain.
+  // A new process: statics, objects, the request layer and the plug-in's memory start afresh
+  // (a request still out is abandoned); the data folder remains, with the journal, the marker
+  // and the store's unconsumed purchases.
   void Restart() {
     PurchasePlugin::EndPaymentPlugin();
     PurchasePlugin::Reset();
     HttpRequest2::ResetStatics();
     if (host) engine::Destroy(host->gameObject());
     h.Step(2);
+    plugin.Reset();
+    plugin.SetProduct("gem_120", {"EUR 1.99", "1.99", "EUR"});
+  }
+
+  // The records a resume request sent, deciphered.
+  Dict ResumedRecords(std::size_t call) const {
+    const auto resumes = server.Calls(kResumePath);
+    EXPECT_GT(resumes.size(), call);
+    if (resumes.size() <= call) return {};
+    const auto data = Json::Parse(Decipher(*resumes[call].Field("data")));
+    EXPECT_TRUE(data && data->IsDict());
+    return data && data->IsDict() ? data->AsDict() : Dict();
+  }
+  static std::string TokenOf(const Value& record) {
+    const auto bytes = Base64::Decode(record["data"].AsText());
+    if (!bytes) return {};
+    const auto data = Json::Parse(std::string(bytes->begin(), bytes->end()));
+    return data ? std::string((*data)["purchaseToken"].AsText()) : std::string();
   }
 
   // The login step: set up without a payment callback, resume, wait, end.
@@ -190,9 +211,12 @@ TEST_F(PurchaseTest, PurchaseIsJournaledConfirmedAndConsumed) {
   EXPECT_EQ(pay_points, std::vector<int32_t>{3200});
   EXPECT_EQ(PluginCalls("Analytics_send_user_purchase"),
             (std::vector<Call>{{"Analytics_send_user_purchase", {"gem_120", "1.99", "EUR"}}}));
+  const auto consumed = PluginCalls("AddConsumeTokenAndProductId");
+  ASSERT_EQ(consumed.size(), 1u);
+  const std::string token = consumed[0].args[0];
   std::lock_guard lock(log_mutex);
   for (const std::string& line : log_lines) {
-    EXPECT_EQ(line.find("token1"), std::string::npos) << line;
+    EXPECT_EQ(line.find(token), std::string::npos) << line;
     EXPECT_EQ(line.find(receipt), std::string::npos) << line;
   }
 }
@@ -281,11 +305,78 @@ TEST_F(PurchaseTest, UnconfirmedPurchaseIsResumedAfterARestart) {
   EXPECT_TRUE(plugin.UnconsumedTokens().empty());
   EXPECT_FALSE(Marker());
   EXPECT_FALSE(PurchasePlugin::IsNowResume());
+  // The journal held the purchase open already: its entry is confirmed, no second one made.
   const auto journal = Journal();
-  ASSERT_EQ(journal.size(), 2u);
-  EXPECT_EQ(journal[1].Find("cnt")->AsText(), "2");
-  EXPECT_EQ(journal[1].Find("flg")->AsText(), "1");  // the server took the resumed receipt
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].Find("flg")->AsText(), "1");
   EXPECT_EQ(PluginCalls("Analytics_send_user_purchase").size(), 1u);
+}
+
+// Killed while the payment request is out: the journal holds the receipt open and the store's
+// file keeps the purchase, so the next start delivers it once; later starts have nothing to
+// send, and tokens go on from where the killed process left them.
+TEST_F(PurchaseTest, APurchaseKilledWhileItsPaymentIsOutIsDeliveredOnTheNextStart) {
+  server.loopback().Serve("*", kShopPath, testsupport::LoopbackResponse().Stall());
+  OpenShop();
+  PurchasePlugin::StartPurchaseForge("gem_120");
+  ASSERT_TRUE(StepUntil([&] { return !server.Calls(kShopPath).empty(); }));
+  const std::vector<std::string> bought = plugin.UnconsumedTokens();
+  ASSERT_EQ(bought.size(), 1u);
+  Restart();
+
+  ASSERT_TRUE(LoginResume());
+  const Dict records = ResumedRecords(0);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records["0"]["productId"].AsText(), "gem_120");
+  EXPECT_EQ(TokenOf(records["0"]), bought[0]);
+  EXPECT_TRUE(plugin.UnconsumedTokens().empty());
+  EXPECT_FALSE(Marker());
+  const auto journal = Journal();
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].Find("flg")->AsText(), "1");
+
+  Restart();
+  ASSERT_TRUE(LoginResume());
+  EXPECT_EQ(server.Calls(kResumePath).size(), 1u);
+
+  server.Answer(kShopPath, R"({"res_code":0,"response_str":"1\t3200"})");
+  OpenShop();
+  PurchasePlugin::StartPurchaseForge("gem_120");
+  ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+  const auto consumed = PluginCalls("AddConsumeTokenAndProductId");
+  ASSERT_FALSE(consumed.empty());
+  EXPECT_NE(consumed.back().args[0], bought[0]);
+}
+
+// A purchase the journal holds open and the store no longer reports (its file damaged) still
+// reaches the server, in the store's record form; the damaged file is kept aside.
+TEST_F(PurchaseTest, AnOpenJournalEntryTheStoreLostIsStillDelivered) {
+  BuyWithoutConfirmation();
+  const std::vector<std::string> bought = plugin.UnconsumedTokens();
+  ASSERT_EQ(bought.size(), 1u);
+  Restart();
+  const std::string store_file = engine::Files::Join(folder.path(), DesktopTestStore::FILE_NAME);
+  ASSERT_TRUE(engine::Files::WriteFile(store_file, "{\"store_id\":"));
+
+  ASSERT_TRUE(LoginResume());
+  const Dict records = ResumedRecords(0);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records.EntryAt(0).second.AsDict().EntryAt(0).first, "productId");
+  EXPECT_EQ(records["0"]["productId"].AsText(), "gem_120");
+  EXPECT_EQ(TokenOf(records["0"]), bought[0]);
+  const auto journal = Journal();
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].Find("flg")->AsText(), "1");
+  EXPECT_FALSE(Marker());
+  std::size_t aside = 0;
+  for (const std::string& name : engine::Files::ListDir(folder.path()))
+    aside += name.starts_with(std::string(DesktopTestStore::FILE_NAME) + ".unreadable-");
+  EXPECT_EQ(aside, 1u);
+
+  // Confirmed: the next start sends nothing.
+  Restart();
+  ASSERT_TRUE(LoginResume());
+  EXPECT_EQ(server.Calls(kResumePath).size(), 1u);
 }
 
 TEST_F(PurchaseTest, FailedResumeRequestEndsTheResumeAndKeepsThePurchase) {
