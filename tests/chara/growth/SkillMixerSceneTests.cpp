@@ -135,8 +135,10 @@ TEST_F(SkillMixerScene, FiveUnitsMixIntoTheNextLevel) {
   SkillMixerManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
   ASSERT_EQ(scene->Rows().size(), 2u) << "the level-6 skill is not listed";
-  EXPECT_EQ(Text("draw/list/row0/name"), "Strong Shot Lv2");
-  EXPECT_EQ(Text("draw/list/row1/num"), "x4");
+  EXPECT_EQ(Text("draw/list/row0/name"), "Strong Shot ×2");
+  EXPECT_EQ(Text("draw/list/row1/name"), "Quick Shot ×4");
+  EXPECT_EQ(Text("draw/list/row0/status_back/shoot/value"), "+2");
+  EXPECT_FALSE(Shown("draw/list/row0/status_back/dribble")) << "no dribble bonus";
   EXPECT_TRUE(Shown("draw/btn_mix")) << "one free mix left";
   EXPECT_FALSE(Shown("draw/btn_mix_pay"));
   EXPECT_TRUE(Invalid("draw/btn_mix"));
@@ -157,22 +159,32 @@ TEST_F(SkillMixerScene, FiveUnitsMixIntoTheNextLevel) {
 
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
   h.Step();
-  ASSERT_TRUE(scene->Composition()->IsOpen());
-  EXPECT_EQ(Text("DialogComposition/window/skill"), "Rocket Shot Lv3");
-  EXPECT_EQ(Text("DialogComposition/window/rate"), "70.0%") << "20 x 7 levels x 100 / 200";
-  EXPECT_EQ(Text("DialogComposition/window/price"), "70");
+  ASSERT_TRUE(scene->Composition()->IsActive());
+  EXPECT_EQ(Text("DialogComposition/Dialog/compotion_result/name"), "Rocket Shot");
+  EXPECT_TRUE(Shown("DialogComposition/Dialog/compotion_result/result_icon"));
+  EXPECT_FALSE(Shown("DialogComposition/Dialog/compotion_result/result_icon_question"));
+  EXPECT_EQ(Text("DialogComposition/Dialog/rate/value"), "70.0%") << "20 x 7 levels x 100 / 200";
+  EXPECT_EQ(Text("DialogComposition/Dialog/question"), "1 more free mixes today. Want to mix?");
+  EXPECT_EQ(Text("DialogComposition/Dialog/hearts/after"), "0") << "a free mix costs nothing";
+  // The five units fill the five slots in the order of the inputs.
+  EXPECT_EQ(Text("DialogComposition/Dialog/use_skill/slot0/name"), "Strong Shot");
+  EXPECT_EQ(Text("DialogComposition/Dialog/use_skill/slot1/name"), "Strong Shot");
+  EXPECT_EQ(Text("DialogComposition/Dialog/use_skill/slot4/name"), "Quick Shot");
   h.Step();
   EXPECT_NE(shot.Save("skill_mixer_composition"), "");
 
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
   ASSERT_TRUE(StepUntil([&] { return Shown("DialogResult"); }));
   const auto calls = server.Calls(kExe);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Field("item_list"), "|101,101,102,102,102|");
-  EXPECT_EQ(Text("DialogResult/window/result"), "Success!");
-  EXPECT_EQ(Text("DialogResult/window/skill"), "Rocket Shot Lv3");
-  EXPECT_EQ(Text("DialogResult/window/omake"), "Bonus: Item 101 x1");
-  EXPECT_FALSE(scene->Composition()->IsOpen());
+  EXPECT_TRUE(Shown("DialogResult/Dialog/state_success"));
+  EXPECT_FALSE(Shown("DialogResult/Dialog/state_failed"));
+  EXPECT_TRUE(Shown("DialogResult/Dialog/compotion_result_List/List3"));
+  EXPECT_FALSE(Shown("DialogResult/Dialog/compotion_result_List/List1"));
+  EXPECT_EQ(Text("DialogResult/Dialog/compotion_result_List/List3/name"), "Rocket Shot");
+  EXPECT_EQ(Text("DialogResult/Dialog/compotion_result_List/List2/item_name"), "Item 101 ×1");
+  EXPECT_FALSE(scene->Composition()->IsActive());
   EXPECT_EQ(scene->Selection().UseTotal(), 0) << "a success starts the choice afresh";
   EXPECT_TRUE(Shown("draw/btn_mix_pay")) << "no free mix left";
   EXPECT_FALSE(GameLib::UserDataManager::GetInstance()
@@ -189,14 +201,14 @@ TEST_F(SkillMixerScene, AFailedMixShowsNoResultAndKeepsTheChoice) {
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
   h.Step();
   server.Answer(kExe, R"({"res_code":4})");
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
   // While the request layer's panel stands the scene shows no result and keeps the choice
   // (the panel's own choices lead on from there).
   ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
   h.Step(5);
   EXPECT_EQ(server.Calls(kExe).size(), 1u);
   EXPECT_FALSE(Shown("DialogResult"));
-  EXPECT_TRUE(scene->Composition()->IsOpen());
+  EXPECT_TRUE(scene->Composition()->IsActive());
   EXPECT_EQ(scene->Selection().UseTotal(), 5);
   EXPECT_TRUE(Shown("draw/btn_mix")) << "the free mix stays";
 }
@@ -209,15 +221,15 @@ TEST_F(SkillMixerScene, SortingKeepsTheChosenUnits) {
   EXPECT_TRUE(Shown("draw/sort")) << "the sort label shows once the list is sorted";
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row0/stepper/plus"));
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row0/stepper/plus"));
-  ASSERT_EQ(Text("draw/list/row0/name"), "Strong Shot Lv2");
+  ASSERT_EQ(Text("draw/list/row0/name"), "Strong Shot ×2");
   const auto by_held = static_cast<int32_t>(SortProcessUtility::SortProcessType::SkillNumDesc);
   scene->SortFilterController().DecideAction({by_held}, {}, "");
   h.Step();
   ASSERT_EQ(scene->Rows().size(), 2u);
-  EXPECT_EQ(Text("draw/list/row0/name"), "Quick Shot Lv1");
-  EXPECT_EQ(Text("draw/list/row1/name"), "Strong Shot Lv2");
-  EXPECT_EQ(scene->Rows()[1]->Stepper()->Val(), 2);
-  EXPECT_EQ(scene->Rows()[0]->Stepper()->Val(), 0);
+  EXPECT_EQ(Text("draw/list/row0/name"), "Quick Shot ×4");
+  EXPECT_EQ(Text("draw/list/row1/name"), "Strong Shot ×2");
+  EXPECT_EQ(scene->Rows()[1]->GetPlusMinusBehaviour()->Val(), 2);
+  EXPECT_EQ(scene->Rows()[0]->GetPlusMinusBehaviour()->Val(), 0);
   EXPECT_EQ(scene->Selection().UseTotal(), 2);
   // Three more make five: the mix takes the items chosen before the sort.
   for (int i = 0; i < 3; ++i)
@@ -247,14 +259,14 @@ TEST_F(SkillMixerScene, ALongListRecyclesItsSixRows) {
   for (SkillCompositionUnit* row : scene->Rows())
     names.push_back(row->gameObject()->Find("name")->GetComponent<engine::TextLabel>()->text());
   ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.front(), "Drill 0 Lv1");
+  EXPECT_EQ(names.front(), "Drill 0 ×1");
   list->GetComponent<ScrollControlList>()->SetPosY_fromRate(1.0f, true, true);
   h.Step(2);
   names.clear();
   for (SkillCompositionUnit* row : scene->Rows())
     names.push_back(row->gameObject()->Find("name")->GetComponent<engine::TextLabel>()->text());
   ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.back(), "Drill 9 Lv1");
+  EXPECT_EQ(names.back(), "Drill 9 ×1");
 }
 
 TEST_F(SkillMixerScene, NothingToMixShowsTheEmptyList) {
@@ -314,7 +326,7 @@ class SkillMixerProduction : public SkillMixerScene {
     ChooseFive();
     ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
     h.Step();
-    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
     ASSERT_TRUE(StepUntil([] { return Shown("screen_btn"); }));
   }
   const SSPUnit& Stage(int n) const { return SkillMixerSSP::GetInstance()->Unit(n); }
