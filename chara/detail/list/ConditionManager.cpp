@@ -34,6 +34,7 @@
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "story/player/StdAdv.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/PooledRows.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListCamera.h"
@@ -192,29 +193,15 @@ void ConditionManager::SortCharaList(SortFilter::ObjectList list) {
 void ConditionManager::InitScrollList() {
   ScrollControlList* list = _scrollControllList.get();
   if (!list || !_rows.empty()) return;
-  list->SetNum(0);
-  list->SetUseBaseObject(true);
-  list->SetReverseOffset(1);
   // The rows move the list unless the scene's tutorial shows.
   _list_drag = !SceneTutorialManager::GetInstance()->ShowSceneTutorial();
   engine::ObjRef<ConditionManager> self(this);
-  const auto fill = [self](ScrollControlListObject* pooled, const ScrollControlList::Data& data) {
-    if (!self || !pooled || !data) return;
-    if (auto* row = pooled->gameObject()->GetComponent<ConditionCharaUnit>())
-      self->BindRow(*row, *std::static_pointer_cast<int32_t>(data));
-  };
-  for (int i = 0; i < POOL_ROWS; ++i) {
-    engine::SceneObject* made = engine::Instantiate(ROW_TEMPLATE, list->GetParent());
-    auto* row = made ? made->GetComponent<ConditionCharaUnit>() : nullptr;
-    if (!row) {
-      engine::LogError(std::string("ConditionManager: no row from ") + ROW_TEMPLATE);
-      return;
-    }
-    made->SetName("row_" + std::to_string(i));
-    made->SetLayerRecursively(list->GetParent()->layer());
-    list->AddBaseObject(made, fill, fill);
-    _rows.emplace_back(row);
-  }
+  PooledRows::Make<ConditionCharaUnit>(
+      *list, ROW_TEMPLATE, POOL_ROWS, "row_", "ConditionManager",
+      [self](ConditionCharaUnit& row, const ScrollControlList::Data& data) {
+        if (self) self->BindRow(row, *std::static_pointer_cast<int32_t>(data));
+      },
+      _rows);
 }
 
 void ConditionManager::BindRow(ConditionCharaUnit& row, int32_t man_id) {
@@ -228,17 +215,7 @@ void ConditionManager::BindRow(ConditionCharaUnit& row, int32_t man_id) {
 }
 
 std::vector<ConditionCharaUnit*> ConditionManager::Rows() const {
-  std::vector<std::pair<int, ConditionCharaUnit*>> shown;
-  for (const auto& row : _rows) {
-    if (!row || !row->gameObject()->activeSelf()) continue;
-    const auto* pooled = row->gameObject()->GetComponent<ScrollControlListObject>();
-    shown.emplace_back(pooled ? pooled->index() : 0, row.get());
-  }
-  std::sort(shown.begin(), shown.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<ConditionCharaUnit*> rows;
-  for (const auto& entry : shown) rows.push_back(entry.second);
-  return rows;
+  return PooledRows::Shown(_rows);
 }
 
 void ConditionManager::UpdateScrollList(const SortFilter::ObjectList& list) {

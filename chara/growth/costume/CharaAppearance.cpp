@@ -24,6 +24,7 @@
 #include "net/request/HttpLoader.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/PooledRows.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListObject.h"
@@ -70,41 +71,17 @@ void CharaAppearance::Init(Action help, ChangeTabAction change_tab, UpdateRoutin
 void CharaAppearance::InitList() {
   ScrollControlList* list = _list.get();
   if (!list || !_rows.empty()) return;
-  list->SetNum(0);
-  list->SetUseBaseObject(true);
-  list->SetReverseOffset(1);
   engine::ObjRef<CharaAppearance> self(this);
-  const auto fill = [self](ScrollControlListObject* pooled, const ScrollControlList::Data& data) {
-    if (!self || !pooled || !data) return;
-    if (auto* row = pooled->gameObject()->GetComponent<CharaAppearanceUnit>())
-      self->BindRow(*row, *std::static_pointer_cast<std::string>(data));
-  };
-  for (int i = 0; i < POOL_ROWS; ++i) {
-    engine::SceneObject* made = engine::Instantiate(CharaAppearanceUnit::TEMPLATE, list->GetParent());
-    auto* row = made ? made->GetComponent<CharaAppearanceUnit>() : nullptr;
-    if (!row) {
-      engine::LogError(std::string("CharaAppearance: no row from ") + CharaAppearanceUnit::TEMPLATE);
-      return;
-    }
-    made->SetName("row_" + std::to_string(i));
-    made->SetLayerRecursively(list->GetParent()->layer());
-    list->AddBaseObject(made, fill, fill);
-    _rows.emplace_back(row);
-  }
+  PooledRows::Make<CharaAppearanceUnit>(
+      *list, CharaAppearanceUnit::TEMPLATE, POOL_ROWS, "row_", "CharaAppearance",
+      [self](CharaAppearanceUnit& row, const ScrollControlList::Data& data) {
+        if (self) self->BindRow(row, *std::static_pointer_cast<std::string>(data));
+      },
+      _rows);
 }
 
 std::vector<CharaAppearanceUnit*> CharaAppearance::GetRows() const {
-  std::vector<std::pair<int, CharaAppearanceUnit*>> shown;
-  for (const auto& row : _rows) {
-    if (!row || !row->gameObject()->activeSelf()) continue;
-    const auto* pooled = row->gameObject()->GetComponent<ScrollControlListObject>();
-    shown.emplace_back(pooled ? pooled->index() : 0, row.get());
-  }
-  std::sort(shown.begin(), shown.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<CharaAppearanceUnit*> rows;
-  for (const auto& entry : shown) rows.push_back(entry.second);
-  return rows;
+  return PooledRows::Shown(_rows);
 }
 
 void CharaAppearance::SetNaviChara(NaviChara* navi) { _navi_chara = navi; }

@@ -6,7 +6,7 @@
 
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/mixer/SkillMixerParts.h"
-#include "display/DisplayServices.h"
+#include "data/item/UserItemHolder.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -81,7 +81,7 @@ void SkillMixerDialogComposition::Setup(const ExeMixData& mix, int64_t price, in
   }
   if (_spriteResultIcon) _spriteResultIcon->gameObject()->SetActive(!several);
   if (_objResultIconQuestion) _objResultIconQuestion->SetActive(several);
-  const int64_t hearts = DisplayServices::Get().GetItemNum("1");
+  const int64_t hearts = UserItemHolder::GetInstance()->GetItemNum("1");
   SetText(_heart_num_text, CommonText::GetValueCommaStr(hearts));
   SetText(_after_use_heart_num_text,
           CommonText::GetValueCommaStr(hearts - (free_num < 1 ? price : 0)));

@@ -34,6 +34,7 @@
 #include "sortfilter/place/PlaceSettingController.h"
 #include "sortfilter/sort/SortProcessType.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/PooledRows.h"
 #include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListObject.h"
 
@@ -267,44 +268,17 @@ void SkillMixerManager::InitSkillList() {
   const bool empty = _selection.Held().empty();
   if (_no_skill_list) _no_skill_list->SetActive(empty);
   if (empty || !_scroll_list || !_rows.empty()) return;
-  ScrollControlList* list = _scroll_list.get();
-  list->SetNum(0);
-  list->SetUseBaseObject(true);
-  list->SetReverseOffset(1);
   engine::ObjRef<SkillMixerManager> self(this);
-  const auto fill = [self](ScrollControlListObject* pooled, const ScrollControlList::Data& data) {
-    if (!self || !pooled || !data) return;
-    if (auto* row = pooled->gameObject()->GetComponent<SkillCompositionUnit>())
-      self->BindRow(*row, std::static_pointer_cast<MixerSkillData>(data));
-  };
-  for (int i = 0; i < kPoolRows; ++i) {
-    engine::SceneObject* obj =
-        engine::Instantiate(SkillCompositionUnit::TEMPLATE, list->GetParent());
-    auto* row = obj ? obj->GetComponent<SkillCompositionUnit>() : nullptr;
-    if (!row) {
-      engine::LogError(std::string("skill mixer: no row template ") +
-                       SkillCompositionUnit::TEMPLATE);
-      return;
-    }
-    obj->SetName("row" + std::to_string(i));
-    obj->SetLayerRecursively(list->GetParent()->layer());
-    list->AddBaseObject(obj, fill, fill);
-    _rows.emplace_back(row);
-  }
+  PooledRows::Make<SkillCompositionUnit>(
+      *_scroll_list, SkillCompositionUnit::TEMPLATE, kPoolRows, "row", "skill mixer",
+      [self](SkillCompositionUnit& row, const ScrollControlList::Data& data) {
+        if (self) self->BindRow(row, std::static_pointer_cast<MixerSkillData>(data));
+      },
+      _rows);
 }
 
 std::vector<SkillCompositionUnit*> SkillMixerManager::Rows() const {
-  std::vector<std::pair<int, SkillCompositionUnit*>> shown;
-  for (const auto& row : _rows) {
-    if (!row || !row->gameObject()->activeSelf()) continue;
-    const auto* pooled = row->gameObject()->GetComponent<ScrollControlListObject>();
-    shown.emplace_back(pooled ? pooled->index() : 0, row.get());
-  }
-  std::sort(shown.begin(), shown.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<SkillCompositionUnit*> rows;
-  for (const auto& entry : shown) rows.push_back(entry.second);
-  return rows;
+  return PooledRows::Shown(_rows);
 }
 
 void SkillMixerManager::RefreshSkillList() {

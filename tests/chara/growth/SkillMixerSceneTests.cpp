@@ -18,6 +18,7 @@
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
 #include "data/master/MasterTables.h"
+#include "data/skill/SkillDataPassive.h"
 #include "data/skill/SkillTable.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
@@ -110,6 +111,7 @@ class SkillMixerScene : public hometest::HomeTest {
   void TearDown() override {
     GameLib::MasterTables::Instance().Clear();
     UserItemHolder::FreeInstance();
+    UserItemHolder::SetCurrencySource({});
     HomeTest::TearDown();
   }
   SkillMixerManager* Enter() {
@@ -275,6 +277,112 @@ TEST_F(SkillMixerScene, NothingToMixShowsTheEmptyList) {
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->Rows().empty());
   EXPECT_TRUE(Shown("draw/no_skill"));
+}
+
+// The composition dialog's outcome, hearts, question line and buttons for each offer.
+TEST_F(SkillMixerScene, TheCompositionShowsTheOfferItsHeartsAllow) {
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  auto skill = [](const std::string& name) {
+    auto made = std::make_shared<SkillDataPassive>();
+    made->_skill_name = name;
+    return made;
+  };
+  struct Case {
+    std::vector<std::string> candidates;
+    int32_t free_num;
+    int32_t hearts;
+    std::string name, question, now, after;
+    bool short_of_hearts;
+  };
+  const std::vector<Case> cases{
+      {{"Rocket Shot", "Rocket Pass"}, 2, 0, "???? Lv3", "2 more free mixes today. Want to mix?",
+       "0", "0", false},
+      {{"Rocket Shot"}, 0, 1200, "Rocket Shot", "Spend 35 Nova Hearts to mix skills?", "1,200",
+       "1,165", false},
+      {{"Rocket Shot"}, 0, 30, "Rocket Shot", "", "30", "-5", true},
+  };
+  const std::string dialog = "DialogComposition/Dialog/";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " with " + std::to_string(c.hearts) + " hearts");
+    UserItemHolder::SetCurrencySource([hearts = c.hearts] {
+      return UserItemHolder::Currency{hearts, 0};
+    });
+    ExeMixData mix;
+    auto input = std::make_shared<MixerSkillData>();
+    input->_num = input->_useNum = 5;
+    input->_skill_data = skill("Strong Shot");
+    mix.AddUseSkillId(input);
+    for (const std::string& name : c.candidates) mix._get_skill_data_list.push_back(skill(name));
+    mix._get_skill_lv = 3;
+    scene->Composition()->Setup(mix, 35, c.free_num, 33.333f);
+    scene->Composition()->On();
+    h.Step(2);
+    for (int slot = 0; slot < 5; ++slot)
+      EXPECT_EQ(Text(dialog + "use_skill/slot" + std::to_string(slot) + "/name"), "Strong Shot");
+    EXPECT_EQ(Text(dialog + "compotion_result/name"), c.name);
+    const bool several = c.candidates.size() > 1;
+    EXPECT_EQ(Shown(dialog + "compotion_result/result_icon_question"), several);
+    EXPECT_EQ(Shown(dialog + "compotion_result/result_icon"), !several);
+    EXPECT_EQ(Text(dialog + "rate/value"), "33.3%");
+    EXPECT_EQ(Text(dialog + "hearts/now"), c.now);
+    EXPECT_EQ(Text(dialog + "hearts/after"), c.after);
+    EXPECT_EQ(Shown(dialog + "question"), !c.short_of_hearts);
+    if (!c.short_of_hearts) {
+      EXPECT_EQ(Text(dialog + "question"), c.question);
+    }
+    EXPECT_EQ(Shown(dialog + "no_heart"), c.short_of_hearts);
+    EXPECT_EQ(Shown(dialog + "btn_shop"), c.short_of_hearts);
+    EXPECT_EQ(Shown(dialog + "btn_mix"), c.free_num > 0);
+    EXPECT_EQ(Shown(dialog + "btn_mix_pay"), c.free_num <= 0 && !c.short_of_hearts);
+    scene->Composition()->OffBase();
+  }
+}
+
+// Each outcome shows its own animated object and layout; a bonus of none hides its line.
+TEST_F(SkillMixerScene, TheResultShowsTheLayoutOfItsOutcome) {
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  auto rocket = std::make_shared<SkillDataPassive>();
+  rocket->_skill_name = "Rocket Shot";
+  const std::string list = "DialogResult/Dialog/compotion_result_List/";
+  struct Case {
+    SuccessState state;
+    int32_t bonus;
+    const char* object;
+  };
+  for (const Case& c : {Case{SuccessState::FAILURE, 0, "state_failed"},
+                        Case{SuccessState::SUCCESS, 1, "state_success"},
+                        Case{SuccessState::EXCELLENT, 2, "state_excellent"}}) {
+    SCOPED_TRACE(c.object);
+    MixResultData result;
+    result._success_state = static_cast<int32_t>(c.state);
+    result._skill_data = rocket;
+    result._omake_item_id = 101;
+    result._omake_item_num = c.bonus;
+    scene->Result()->Init(result);
+    scene->Result()->On();
+    h.Step(2);
+    for (const char* object : {"state_failed", "state_success", "state_good", "state_excellent"})
+      EXPECT_EQ(Shown(std::string("DialogResult/Dialog/") + object),
+                object == std::string(c.object))
+          << object;
+    const bool greater = c.state == SuccessState::EXCELLENT;
+    EXPECT_EQ(Shown(list + "List1"), greater);
+    EXPECT_EQ(Shown(list + "List3"), c.state == SuccessState::SUCCESS);
+    EXPECT_EQ(Shown(list + "failed"), c.state == SuccessState::FAILURE);
+    if (greater) {
+      EXPECT_EQ(Text(list + "List1/name"), "Rocket Shot");
+    }
+    EXPECT_EQ(Shown(list + "List2/item_name"), c.bonus > 0);
+    if (c.bonus > 0) {
+      EXPECT_EQ(Text(list + "List2/item_name"), "Item 101 ×" + std::to_string(c.bonus));
+    }
+    EXPECT_FALSE(scene->Result()->IsEndAnim(static_cast<int32_t>(c.state))) << "it has just begun";
+    ASSERT_TRUE(
+        StepUntil([&] { return scene->Result()->IsEndAnim(static_cast<int32_t>(c.state)); }));
+    scene->Result()->OffBase();
+  }
 }
 
 // The production over a bundle of three 200-frame animations, with the sounds recorded.
