@@ -88,6 +88,13 @@ GetResponseData& SkillMixerManager::State() {
 
 void SkillMixerManager::InitScene() {
   _is_startup_cmp = false;
+  // The list draws through a camera above the main one; the dialogs go to the scene's dialog
+  // camera above them both.
+  const int dialog_layer = engine::Layers::NameToLayer("Dialog");
+  for (engine::Component* dialog : {static_cast<engine::Component*>(_composition_dialog.get()),
+                                    static_cast<engine::Component*>(_resutl_dialog.get()),
+                                    static_cast<engine::Component*>(_skillMixerDialogUseNHMix.get())})
+    if (dialog) dialog->gameObject()->SetLayerRecursively(dialog_layer);
   if (_bg) _bgAry.emplace_back(_bg.get());
   _success_rate_dic = ToRateTable(MixerSkillRateDataM::GetDataMList());
   engine::ObjRef<SkillMixerManager> self(this);
