@@ -17,12 +17,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonScene.h"
 #include "foundation/component/Pauser.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeCounter.h"
@@ -93,6 +95,8 @@ void ConditionManager::InitScene() {
   if (_scrollControllList) _scrollControllList->SetNum(0);
   if (_bg) _bgAry.emplace_back(_bg.get());
   if (_detail) {
+    // The pop-up stands over the list's rows, which draw through a camera of their own.
+    CommonScene::SetLayer2(_detail->gameObject(), engine::Layers::NameToLayer("Dialog"));
     _detail->Init(this);
     engine::ObjRef<ConditionManager> self(this);
     _detail->SetOpenCharaDetailAction([self](int32_t man_id, int32_t menu) {
