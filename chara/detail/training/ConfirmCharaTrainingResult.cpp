@@ -83,14 +83,25 @@ void ConfirmCharaTrainingResult::Init(engine::Component* runner, const std::stri
   Show(_plural.root, false);
   auto assets = GameLib::GameAssetMgr::GetInstance();
   engine::Component* loader = runner ? runner : this;
-  assets->StartLoadAsset_Bg(loader, _bg_id, ctrl_key);
-  assets->StartLoadAsset_Ssp(loader, SSP_ID, ctrl_key);
-  assets->StartLoadAsset_CharaVoice(loader, DIRECTOR_CHARA_ID, -1, ctrl_key, {});
+  _production_key = ctrl_key + PRODUCTION_KEY_SUFFIX;
+  assets->SetOptionalLoadKey(_production_key, true);
+  assets->StartLoadAsset_Bg(loader, _bg_id, _production_key);
+  assets->StartLoadAsset_Ssp(loader, SSP_ID, _production_key);
+  assets->StartLoadAsset_CharaVoice(loader, DIRECTOR_CHARA_ID, -1, _production_key, {});
   if (!_ssp_view_obj && _obj_ssp_parent) {
     _ssp_view_obj = SSPUnit::CreateSSPViewObj(_obj_ssp_parent.get());
     if (_ssp_view_obj) _ssp_view_obj->SetLocalPosition({0.0f, 0.0f, 0.0f});
   }
   Off();
+}
+
+void ConfirmCharaTrainingResult::OnDestroy() {
+  if (!_production_key.empty() && GameLib::GameAssetMgr::IsCreated()) {
+    auto assets = GameLib::GameAssetMgr::GetInstance();
+    assets->ReleaseAsset(_production_key);
+    assets->SetOptionalLoadKey(_production_key, false);
+  }
+  ConfirmBase::OnDestroy();
 }
 
 void ConfirmCharaTrainingResult::Open(const GameLib::TrainingData::TrainingResult& result,

@@ -69,7 +69,10 @@ class ConfirmCharaTrainingResult : public ConfirmBase {
   static constexpr int32_t DIRECTOR_VOICE = 1001;
 
   // `runner` runs the loads of the background, the production's bundle and the director's
-  // voices under `ctrl_key`; `end` (may be none) runs when the dialog ends.
+  // voices under `ctrl_key` + PRODUCTION_KEY_SUFFIX, read from the install only (a missing one
+  // plays nothing, with no download or retry panel) and released with the dialog; `end` (may
+  // be none) runs when the dialog ends.
+  static constexpr const char* PRODUCTION_KEY_SUFFIX = "_production";
   void Init(engine::Component* runner, const std::string& ctrl_key, std::function<void()> end);
   // The staff card is the user's card of the result's staff heroine (none when not owned).
   void Open(const GameLib::TrainingData::TrainingResult& result,
@@ -92,9 +95,11 @@ class ConfirmCharaTrainingResult : public ConfirmBase {
   const SSPUnit& StartAnimation() const { return _ssp_sora; }
 
   void ReadProperties(const engine::PropertyReader& reader) override;
+  void OnDestroy() override;
   ~ConfirmCharaTrainingResult() override { *_alive = false; }
 
  private:
+  std::string _production_key;
   struct Layout {
     engine::ObjRef<engine::SceneObject> root, type_parent;
     engine::ObjRef<NaviChara> chara, staff;

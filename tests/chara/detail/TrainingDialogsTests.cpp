@@ -188,8 +188,7 @@ class TrainingResult : public TrainingScreens {
   }
 };
 
-// Without the production's bundle every animation is missing: the steps go by at once (the art
-// set's animations play in tests/tools/TrainingRoundTripTest.cpp).
+// Without the production's bundle every animation is missing: the steps go by at once.
 TEST_F(TrainingResult, WithoutItsAnimationsTheResultShowsTheGainsAtOnce) {
   ConfirmCharaTrainingResult* dialog = Make();
   ASSERT_NE(dialog, nullptr);
