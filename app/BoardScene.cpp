@@ -9,6 +9,7 @@
 #include "board/list/LumenBoardListManager.h"
 #include "board/scene/BoardEntry.h"
 #include "board/scene/LumenBoardManager.h"
+#include "chara/detail/hub/HubHooks.h"
 #include "chara/growth/scenario/ScenarioBoardHooks.h"
 #include "engine/io/Log.h"
 
@@ -52,6 +53,7 @@ void RegisterBoardScene(const AppConfig& config) {
   // The heroine's scenario tab lists her boards' released scenes.
   Chara::ScenarioBoardHooks::Get().read_headers = &ReadScenarioBoardHeaders;
   Chara::ScenarioBoardHooks::Get().chara_boards = &ScenarioBoardTitles;
+  Chara::HubHooks::Get().release_board_master = &LumenBoard::LMBMasterDataHolder::ReleaseInstance;
   LumenBoard::RegisterLumenBoardScene();
   LumenBoardList::RegisterLumenBoardListScene();
   if (!config.board) return;

@@ -6,6 +6,7 @@
 #include "chara/growth/ability/AbilityDialogs.h"
 #include "chara/growth/ability/AbilityPage.h"
 #include "chara/growth/costume/CharaAppearance.h"
+#include "chara/growth/costume/CharaAppearanceDetail.h"
 #include "chara/growth/exstatus/ExStatusPage.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 #include "chara/growth/mixer/SkillMixerManager.h"
@@ -49,8 +50,11 @@ std::unique_ptr<CharaDetailTab> MakeCharaAppearanceTab(const CharaDetailTabConte
   engine::SceneObject* favor = engine::Instantiate(ConfirmCharaFavor::TEMPLATE, dialogs);
   tab->SetConfirmCharaFavor(favor ? favor->GetComponent<ConfirmCharaFavor>() : nullptr);
   CharaDetail* hub = context.hub;
+  tab->SetNaviChara(context.navi);
   tab->Init(
-      nullptr,
+      [hub] {
+        if (hub) hub->OpenHelp(ConfirmCharaHelp::TYPE::COSTUME);
+      },
       [hub](int32_t menu, std::optional<std::string> param) {
         if (hub) hub->ChangeTab(menu, param);
       },
@@ -76,6 +80,7 @@ std::unique_ptr<CharaDetailTab> MakeCharaScenarioTab(const CharaDetailTabContext
 
 void LinkGrowthComponents() {
   PITCH_LINK_COMPONENT(CharaAppearance);
+  PITCH_LINK_COMPONENT(CharaAppearanceDetail);
   PITCH_LINK_COMPONENT(CharaAppearanceUnit);
   PITCH_LINK_COMPONENT(ConfirmCharaFavor);
   PITCH_LINK_COMPONENT(CharaFavorPlusMinus);

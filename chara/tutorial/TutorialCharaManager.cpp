@@ -10,7 +10,8 @@
 #include "chara/detail/training/ConfirmCharaTrainingResult.h"
 #include "chara/growth/costume/CharaAppearanceUnit.h"
 #include "chara/growth/present/CharaPresent.h"
-#include "chara/growth/present/PresentDialogs.h"
+#include "chara/growth/present/ConfirmCharaPresent.h"
+#include "chara/growth/present/ConfirmCharaResult.h"
 #include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/SceneInterruptController.h"
@@ -170,7 +171,7 @@ void TutorialCharaManager::StartScene() {
   };
   _2_confirm_result = MakeDialog<Chara::ConfirmCharaTrainingResult>(
       "Prefabs/Confirm/DialogCharaTrainingResult", gameObject());
-  if (_2_confirm_result) _2_confirm_result->Init(step_next);
+  if (_2_confirm_result) _2_confirm_result->Init(this, ASSET_CTRL_KEY, step_next);
   _3_confirm_present =
       MakeDialog<Chara::ConfirmCharaPresent>(Chara::CharaPresent::CONFIRM_TEMPLATE, gameObject());
   if (_3_confirm_present)

@@ -70,8 +70,9 @@ CautionManager::Decision CautionManager::Decide(const std::optional<std::string>
 }
 
 bool CautionManager::IsPushLinkId(const std::optional<std::string>& id) {
-  const std::optional<int32_t> number = id ? NumberText::ParseInt32(*id) : std::nullopt;
-  return number && *number >= 2000 && *number <= 2999;
+  if (!id) return false;
+  const std::optional<int32_t> number = NumberText::ParseInt32(*id);
+  return number.value_or(0) >= 2000 && number.value_or(0) <= 2999;
 }
 
 void CautionManager::SetPushConsentOpener(PushConsentOpener opener) {

@@ -66,9 +66,9 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   std::string row_path;
   for (const auto& row : manager->Rows())
     if (row && row->GetCharaDataEx() && row->GetCharaDataEx()->_man_id == kRentedCard)
-      row_path = "scene/list_group/list/" + row->gameObject()->name();
+      row_path = sampletest::PathOf(row->gameObject());
   ASSERT_FALSE(row_path.empty());
-  ASSERT_TRUE(client.h.TapOn(kRoot + row_path));
+  ASSERT_TRUE(client.h.TapOn(row_path));
   ASSERT_TRUE(client.h.StepUntil([&] { return manager->Detail()->IsActive(); }));
   client.h.Step(15);
   const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(kRentedCard);

@@ -30,6 +30,7 @@
 #include "core/scene/CommonManager.h"
 #include "data/UserData.h"
 #include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/AudioBackend.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
@@ -41,6 +42,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/devserver/CharaRoutes.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/LeagueMatch.h"
@@ -49,6 +51,14 @@
 #include "ui/scene/FadeManager.h"
 
 namespace sampletest {
+
+// The root path of a scene object ("Root/child/..."), as FindObject and TapOn take it.
+inline std::string PathOf(const engine::SceneObject* obj) {
+  std::string path = obj->name();
+  for (const engine::SceneObject* up = obj->parent(); up; up = up->parent())
+    path = up->name() + "/" + path;
+  return path;
+}
 
 inline std::string KeysPath() {
   return std::string(PITCH_RESOURCES_DIR) + "/Texts/keys";
@@ -86,6 +96,9 @@ class SampleServer {
     decks = devserver::InstallDeckRoutes(_server, world, request_password.value_or(""),
                                          response_password.value_or(""), &error);
     EXPECT_TRUE(decks) << error;
+    charas = devserver::InstallCharaRoutes(_server, world, request_password.value_or(""),
+                                           response_password.value_or(""), &error);
+    EXPECT_TRUE(charas) << error;
     std::vector<std::string> folders{world};
     if (!art.empty()) folders.push_back(art);
     devserver::InstallRoutes(_server, folders);
@@ -121,6 +134,7 @@ class SampleServer {
   std::unique_ptr<devserver::LeagueMatch> league;
   // The team-edit decks the server keeps.
   std::shared_ptr<devserver::DeckStore> decks;
+  std::shared_ptr<devserver::CharaStore> charas;
 
  private:
   httplib::Server _server;

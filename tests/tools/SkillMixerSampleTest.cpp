@@ -9,6 +9,7 @@
 
 #include "chara/growth/mixer/SkillMixerManager.h"
 #include "data/UserInfo.h"
+#include "ui/control/ButtonAction.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -47,8 +48,7 @@ TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {
   ASSERT_TRUE(ready && !ClientStart::Panel()) << client.FirstError() << "\n" << server->Log();
   EXPECT_TRUE(UserInfo::GetInstance()->OpenSkillMixerFlg) << "the login's counter record";
   ASSERT_EQ(mixer->Rows().size(), 3u) << "the three held level-1 skills";
-  EXPECT_EQ(Text("draw/list/row0/name"), "Strong Shot Lv1");
-  EXPECT_EQ(Text("draw/list/row0/num"), "x3");
+  EXPECT_EQ(Text("draw/list/row0/name"), "Strong Shot ×3");
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step(3);
   EXPECT_NE(shot.Save("skill_mixer_sample"), "");
@@ -57,15 +57,16 @@ TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {
     ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "draw/list/" + row + "/stepper/plus")) << row;
   ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "draw/btn_mix"));
   // The dialog waits on the client's own loads, which a busy machine slows in real time.
-  ASSERT_TRUE(client.h.StepUntilRealtime([&] { return mixer->Composition()->IsOpen(); }))
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] { return mixer->Composition()->IsActive(); }))
       << client.FirstError();
-  EXPECT_EQ(Text("DialogComposition/window/skill"), "Drive Shot Lv2")
+  EXPECT_EQ(Text("DialogComposition/Dialog/compotion_result/name"), "Drive Shot")
       << "shoot leads, dribble follows";
-  ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+  ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
   ASSERT_TRUE(client.h.StepUntilRealtime([] { return Shown("DialogResult"); }))
       << client.FirstError();
   EXPECT_EQ(server->Count("/web/skill_mixer/exe_skill_mixer.php"), 1u);
-  EXPECT_EQ(Text("DialogResult/window/skill"), "Drive Shot Lv2");
+  EXPECT_TRUE(Shown("DialogResult/Dialog/state_success")) << "the stand-in answers a success";
+  EXPECT_EQ(Text("DialogResult/Dialog/compotion_result_List/List3/name"), "Drive Shot");
   EXPECT_TRUE(client.h.errors().empty()) << client.FirstError();
 }
 

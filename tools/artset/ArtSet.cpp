@@ -17,6 +17,7 @@
 #include "assets/bundle/AssetBundle.h"
 #include "core/game/GameMgr.h"
 #include "engine/io/Files.h"
+#include "tools/artset/CharaArt.h"
 #include "tools/artset/ClubArt.h"
 #include "tools/artset/CutIns.h"
 #include "tools/artset/Drawings.h"
@@ -259,9 +260,12 @@ bool WriteKits(Writer& w, std::string* error) {
 }
 
 bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
-  for (int id : kRoomBg) {
+  std::vector<std::pair<int, Picture>> backgrounds;
+  for (int id : kRoomBg) backgrounds.emplace_back(id, RoomBackground());
+  for (auto& background : CharaScreenBackgrounds()) backgrounds.push_back(std::move(background));
+  for (const auto& [id, picture] : backgrounds) {
     const std::string name = "bg_" + Digits(id, 4);
-    if (!w.Bundle("bg/" + name + ".dat", {{name + ".png", RoomBackground().EncodePng()}}, error))
+    if (!w.Bundle("bg/" + name + ".dat", {{name + ".png", picture.EncodePng()}}, error))
       return false;
     w.Cache("bg_file_list.txt", name + ".dat");
   }
@@ -293,10 +297,12 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
                                             {20007, ItemKind::Other},
                                             {50001, ItemKind::Other},
                                             {50002, ItemKind::Other}};
-  for (const auto& [image, kind] : items) {
+  std::vector<std::pair<int, Picture>> pictures;
+  for (const auto& [image, kind] : items) pictures.emplace_back(image, ItemPicture(kind, image));
+  for (auto& picture : SkillItemPictures()) pictures.push_back(std::move(picture));
+  for (const auto& [image, picture] : pictures) {
     const std::string id = Digits(image, 8);
-    if (!w.Bundle("item/item_" + id + ".dat", {{id + ".png", ItemPicture(kind, image).EncodePng()}},
-                  error))
+    if (!w.Bundle("item/item_" + id + ".dat", {{id + ".png", picture.EncodePng()}}, error))
       return false;
     w.Cache("item_file_list.txt", "item_" + id + ".dat");
   }
@@ -437,9 +443,8 @@ bool WriteCutIns(Writer& w, std::string* error) {
       {"ssp5/league_skill_ssp_sp_shoot_0001",
        {MakeCutIn("sp_shoot_0001_00", 0.0f, 40),
         MakeCaption("sp_shoot_0001_00_text", "SHOOT", 40)}},
-      // The skipped match's production: a pass, then a shot.
-      {"ssp5/ssp_kst7203_tokkun_anim01",
-       {MakeCutIn("kst7203_tokkun_pass", 120.0f, 36), MakeCutIn("kst7203_tokkun_shoot", 0.0f, 36)}},
+      // The training production, whose pass and shot a skipped match plays too.
+      {"ssp5/ssp_kst7203_tokkun_anim01", TrainingProduction()},
       // The tour's start and end, before the party walks and before the result.
       {"ssp5/ssp_kst7203_ensei_anim01",
        {MakeCutIn("kst7203_ensei_kaishi01", 150.0f, 40),

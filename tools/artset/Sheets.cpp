@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/OwnersChoiceArt.h"
+#include "tools/artset/CharaArt.h"
 #include "tools/artset/Picture.h"
 #include "tools/artset/CheckArt.h"
 #include "tools/artset/RankingArt.h"
@@ -37,7 +38,11 @@ const std::vector<Sheet>& Sheets() {
       {"Texture/league_result/reafue_result_numbers",
        {DigitRow("start_num_", 40, 52, {255, 255, 255, 255}),
         DigitRow("header_num_", 24, 32, {255, 220, 120, 255})}},
-      {kRarityLetterSheet, RarityLetterRows()},
+      {kRarityLetterSheet, [] {
+         std::vector<SheetRow> rows = RarityLetterRows();
+         for (SheetRow& row : RarityMarkRows()) rows.push_back(std::move(row));
+         return rows;
+       }()},
   };
   return sheets;
 }

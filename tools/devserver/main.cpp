@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/devserver/CharaRoutes.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/FateData.h"
@@ -103,7 +104,9 @@ int main(int argc, char** argv) {
     if (!devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
                                       &error) ||
         !devserver::InstallFateDataRoute(server, data_dir, *request_password, *response_password,
-                                         &error)) {
+                                         &error) ||
+        !devserver::InstallCharaRoutes(server, data_dir, *request_password, *response_password,
+                                       &error)) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
       return 2;
     }

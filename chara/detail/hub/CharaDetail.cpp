@@ -7,6 +7,7 @@
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
+#include "chara/detail/hub/HubHooks.h"
 #include "chara/detail/hub/HubNavi.h"
 #include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
@@ -15,6 +16,8 @@
 #include "data/charamaster/CharaDataM.h"
 #include "display/sound/AudioManager.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "data/training/TrainingMenuParam.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -88,9 +91,11 @@ CharaDetail::~CharaDetail() {
   *_alive = false;
 }
 
-void CharaDetail::Init(engine::SceneObject* root, SortFilter::SortFilterController* sort_filter,
+void CharaDetail::Init(engine::SceneObject* root, BGFromAssetBundle* background,
+                       SortFilter::SortFilterController* sort_filter,
                        UpdateRoutine update_routine) {
   _sceneObject = root;
+  _bgFromAssetBundle = background;
   _isEndInit = true;
   _charaUpdateCoroutine = std::move(update_routine);
   _sortFilterController = sort_filter;
@@ -171,10 +176,12 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
     StdChara::_select_menu = CharaMenu::STATUS;
   co_await GetDataCoroutine();
   if (BackButtonCtrl* back = BackKey()) back->AddTarget(*this);
+  engine::Component* runner = Mgr() ? Mgr()->GetSystemScenebehaviour() : nullptr;
+  GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
+  if (runner) assets->StartLoadAsset_Bg(runner, _bgId, BG_ASSET_KEY);
   BindFooters();
   const auto card = GetCharData();
   if (_btnFavorite) _btnFavorite->Init(card ? card->_favorite : 0);
-  engine::Component* runner = Mgr() ? Mgr()->GetSystemScenebehaviour() : nullptr;
   if (runner && card) {
     NaviChara::CharaLoadData entry;
     entry._charaId = card->_chara_id;
@@ -194,10 +201,10 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
     loads->StartLoad_CharaIcon(runner);
   }
   for (const std::string& name : _load_se()) AudioManager::LoadSe(name);
-  if (runner && card) {
-    GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
+  {
     std::weak_ptr<bool> alive = _alive;
-    while (!assets->IsEndLoadAsset(NEED_RELEASE_KEY)) co_await engine::NextFrame{};
+    for (const char* key : {STATUS_ASSET_KEY, NEED_RELEASE_KEY, BG_ASSET_KEY})
+      while (!assets->IsEndLoadAsset(key)) co_await engine::NextFrame{};
     if (!alive.lock()) co_return;
   }
   if (before_open) before_open();
@@ -205,6 +212,10 @@ engine::Routine CharaDetail::OpenCoroutine(Action before_open) {
   ResetNavi(false);
   SetupSerif();
   SetupRentalState(card && card->_rental != 0);
+  if (_bgFromAssetBundle) {
+    _bgFromAssetBundle->_fileId = _bgId;
+    _bgFromAssetBundle->Setup();
+  }
   Show(_sceneObject.get(), true);
   _footer_menu = CharaMenu::STATUS;
   SetFooterReturnFunction(std::nullopt);
@@ -449,6 +460,7 @@ void CharaDetail::Close() {
 }
 
 engine::Routine CharaDetail::ReleaseCoroutine() {
+  if (_isEndInit) GameLib::TrainingMenuParamHolder::GetInstance()->ReleaseData();
   _isEndSceneOK = true;
   co_return;
 }
@@ -460,6 +472,8 @@ void CharaDetail::Destroy() {
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(NEED_RELEASE_KEY);
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset("CharaPresent");
   NaviChara::ReleaseAssetSerifData();
+  if (const auto card = GetCharData()) Mgr()->RemoveCharaRankingData(card->_chara_id);
+  if (HubHooks::Get().release_board_master) HubHooks::Get().release_board_master();
 }
 
 engine::Routine CharaDetail::ExeRentalCharaCoroutine() {

@@ -9,7 +9,8 @@
 // window's parent "CharaStatusParent"), "bg" (turned with the zoom view), "Scroll/Scroll Camera",
 // "naviCharaParent/naviChara", "buttons" with "btn_rotation", "btn_rental", "obj_rental",
 // "btn_talk" and "favorite_rank" (CharaFavoriteButton), and the card panel "info" ("text_name",
-// "text_level").
+// "text_level"). The list scene's background component takes the hub's background (2001,
+// loaded under "CharaListManagerBG") while the hub is open.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
+class BGFromAssetBundle;
 class ButtonAction;
 class CharaZoom;
 class MenuHiddenFooterManager;
@@ -57,6 +59,7 @@ class CharaDetail : public BackButtonInterface {
   static constexpr int32_t _bgId = 2001;
   static constexpr const char* NEED_RELEASE_KEY = "CharaListManager_NeedRelease";
   static constexpr const char* STATUS_ASSET_KEY = "CharaListManager";
+  static constexpr const char* BG_ASSET_KEY = "CharaListManagerBG";
   static constexpr const char* GET_CHARA_URL = "web/chara/get_chara.php";
   static constexpr const char* RENTAL_URL = "web/chara/exe_chara_rental.php";
   static constexpr const char* EXTEND_DATA_KEY = "training_menu_extend_data";
@@ -71,8 +74,9 @@ class CharaDetail : public BackButtonInterface {
   CharaDetail& operator=(const CharaDetail&) = delete;
 
   bool IsEndInit() const { return _isEndInit; }
-  void Init(engine::SceneObject* root, SortFilter::SortFilterController* sort_filter,
-            UpdateRoutine update_routine);
+  // `background`: the list scene's background component (may be none).
+  void Init(engine::SceneObject* root, BGFromAssetBundle* background,
+            SortFilter::SortFilterController* sort_filter, UpdateRoutine update_routine);
   void SetCloseCallBack(Action action) { _closeCallBack = std::move(action); }
   // The favourite button's presses report (card id, new mark).
   void AddChangeFavoriteCallback(std::function<void(int32_t, int32_t)> callback);
@@ -93,8 +97,11 @@ class CharaDetail : public BackButtonInterface {
   ConfirmCharaHelp* GetConfirmHelp() const { return _confirm_help.get(); }
   void BackButtonFunc() override;
   void Close();
+  // Drops the training menu master the training tab read.
   engine::Routine ReleaseCoroutine();
   bool IsEndSceneOK() const { return _isEndSceneOK; }
+  // Lets go of the effects, the held pictures and lines, the heroine's ranking record and the
+  // board master (HubHooks.h), so the scenario tab reads it afresh.
   void Destroy();
 
   engine::Routine ExeRentalCharaCoroutine();
@@ -123,6 +130,7 @@ class CharaDetail : public BackButtonInterface {
   MenuHiddenFooterManager* Footers() const;
 
   engine::ObjRef<engine::SceneObject> _sceneObject;
+  engine::ObjRef<BGFromAssetBundle> _bgFromAssetBundle;
   engine::ObjRef<engine::SceneObject> _scrollListObj;
   engine::ObjRef<engine::SceneObject> _objBtnParent;
   engine::ObjRef<engine::SceneObject> _objNaviCharaParent;

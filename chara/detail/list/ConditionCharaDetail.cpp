@@ -1,22 +1,36 @@
 #include "chara/detail/list/ConditionCharaDetail.h"
 
+#include <algorithm>
+
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/detail/list/ConditionHouse.h"
 #include "chara/detail/list/ConditionManager.h"
 #include "chara/detail/list/StdCondition.h"
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
 #include "data/chara/CharaConst.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaKeys.h"
+#include "data/chara/StdChara.h"
+#include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "data/skill/SkillData.h"
+#include "display/widget/RarityEmblem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonCounters.h"
 #include "foundation/time/TimeCounter.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
+#include "team/widget/PresetName.h"
+#include "team/widget/PresetParam.h"
+#include "team/widget/SkillRarityEmblem.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -33,6 +47,16 @@ void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
 std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id) {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetCharaData(man_id)
                                        : nullptr;
+}
+
+void EnableBackKey(bool enable) {
+  if (!GameLib::GameMgr::IsCreated()) return;
+  if (BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
+    back->SetEnableBackButton(enable);
+}
+
+std::string PortraitKey(const std::string& chara) {
+  return std::string(ConditionCharaDetail::ASSET_KEY) + "_" + chara;
 }
 
 }  // namespace
@@ -92,20 +116,63 @@ void ConditionCharaDetail::Init(ConditionManager* parent) {
                                                 &_button_chara_skill,    &_button_chara_costume};
   for (size_t i = 0; i < _btnPosList.size(); ++i)
     if (*tabs[i]) _btnPosList[i] = (*tabs[i])->gameObject()->localPosition();
+  _loaded_chara.clear();
+  // The portrait stands without lines here.
+  if (_navi_chara) _navi_chara->HideWindow();
   Off();
 }
 
-void ConditionCharaDetail::Open(int32_t man_id) {
+void ConditionCharaDetail::Open(engine::Component* runner, int32_t man_id) {
   _man_id = man_id;
   UpdateData();
+  (runner ? runner : this)->StartRoutine(LoadCoroutine());
+}
+
+engine::Routine ConditionCharaDetail::LoadCoroutine() {
+  EnableBackKey(false);
+  const auto card = Card(_man_id);
+  if (!card) {
+    EnableBackKey(true);
+    co_return;
+  }
+  const std::string key = StdChara::CharaFormat(card->_chara_id, card->_pose, card->_costume);
+  if (std::find(_loaded_chara.begin(), _loaded_chara.end(), key) == _loaded_chara.end()) {
+    engine::ObjRef<ConditionCharaDetail> self(this);
+    if (_navi_chara) _navi_chara->HideChara();
+    GameLib::GameMgr::GetInstance()->StartIndicatorPanel(0.0f);
+    auto assets = GameLib::GameAssetMgr::GetInstance();
+    assets->StartLoadAsset_Chara(this, card->_chara_id, card->_pose, card->_costume,
+                                 PortraitKey(key));
+    while (!assets->IsEndLoadAsset(PortraitKey(key))) co_await engine::NextFrame{};
+    if (!self) co_return;
+    _loaded_chara.push_back(key);
+    // First loaded, first released: showing a portrait again does not keep it longer.
+    if (_loaded_chara.size() > LOADED_CHARA_NUM) {
+      assets->ReleaseAsset(PortraitKey(_loaded_chara.front()));
+      _loaded_chara.erase(_loaded_chara.begin());
+    }
+    GameLib::GameMgr::GetInstance()->EndIndicatorPanel();
+  }
+  ShowPortrait();
+  EnableBackKey(true);
   On();
+}
+
+void ConditionCharaDetail::ShowPortrait() {
+  const auto card = Card(_man_id);
+  if (!_navi_chara || !card) return;
+  if (_navi_chara->_chara) _navi_chara->_chara->ClearSpriteCache();
+  _navi_chara->SetChara(*card, static_cast<int32_t>(StdChara::FACE::BASIC), false);
+  _navi_chara->ShowChara();
 }
 
 void ConditionCharaDetail::UpdateData() {
   const auto card = Card(_man_id);
   if (!card) return;
-  Text(_text_name, card->_charaDataM ? card->_charaDataM->_name : std::string());
-  Text(_text_level, "Lv " + std::to_string(card->_lv));
+  if (_rarity) _rarity->SetRarity(*card);
+  if (_name) _name->SetParam(*card);
+  if (_param) _param->SetParam(*card, false, true, -1);
+  UpdateCostume(*card);
   const bool injured = card->IsInjury();
   Show(_obj_default, !injured);
   Show(_obj_injury, injured);
@@ -118,6 +185,16 @@ void ConditionCharaDetail::UpdateData() {
   SetupButtonPos(ex_status);
   if (_house) _house->Setup(card->_house_id);
   SetCondition();
+}
+
+void ConditionCharaDetail::UpdateCostume(const StdChara::CharaDataEx& card) {
+  const auto& costume = card._now_appearance_user_data;
+  Text(_text_appearance_name, costume && costume->_dataM ? costume->_dataM->_name : std::string());
+  const auto skill = costume ? GameLib::GameMgr::GetSkillData(costume->_skill_id) : nullptr;
+  Text(_text_appearance_skill_name, skill ? skill->_skill_name : std::string("N/A"));
+  if (!_skill_rarity_emblem) return;
+  _skill_rarity_emblem->gameObject()->SetActive(skill != nullptr);
+  if (skill) _skill_rarity_emblem->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
 }
 
 void ConditionCharaDetail::SetupButtonPos(bool ex_status_shown) {
@@ -141,7 +218,7 @@ void ConditionCharaDetail::SetCondition() {
   const int32_t cost = StdCondition::getUseAccountItemNum(condition, due);
   const int64_t hearts =
       GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum() : 0;
-  Text(_text_condition, std::to_string(condition));
+  if (_preset_condition) _preset_condition->SetCondition(*card);
   Text(_text_condition_time, CommonCounters::GetTimeLeft(condition, max, due, interval, "0:00", 0));
   Text(_text_injury_time, CommonCounters::GetTimeLeft(0, 1, card->GetInjuryTime(), 0, "0:00", 0));
   Text(_text_need_cost_ok, std::to_string(cost));
@@ -157,13 +234,21 @@ void ConditionCharaDetail::UpdateCondition() {
 
 void ConditionCharaDetail::Release() {
   TimeCounter::StopTimer(TIMER_NAME);
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  for (const std::string& key : _loaded_chara) assets->ReleaseAsset(PortraitKey(key));
+  _loaded_chara.clear();
 }
 
 void ConditionCharaDetail::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_level", _text_level);
-  reader.Bind("_text_condition", _text_condition);
+  reader.Bind("_navi_chara", _navi_chara);
+  reader.Bind("_rarity", _rarity);
+  reader.Bind("_name", _name);
+  reader.Bind("_param", _param);
+  reader.Bind("_preset_condition", _preset_condition);
+  reader.Bind("_skill_rarity_emblem", _skill_rarity_emblem);
+  reader.Bind("_text_appearance_name", _text_appearance_name);
+  reader.Bind("_text_appearance_skill_name", _text_appearance_skill_name);
   reader.Bind("_text_condition_time", _text_condition_time);
   reader.Bind("_text_injury_time", _text_injury_time);
   reader.Bind("_text_need_cost_ok", _text_need_cost_ok);

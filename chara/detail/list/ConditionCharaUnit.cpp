@@ -4,6 +4,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaDataM.h"
 #include "display/icon/ObjectIcon.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "engine/text/TextLabel.h"
 
 void ConditionCharaUnit::Init(std::shared_ptr<StdChara::CharaDataEx> card,
+                              ScrollControlListCamera* camera,
                               std::function<void(int32_t, ConditionCharaUnit*)> tap) {
   const bool first = !_icon;
   _charaDataEX = std::move(card);
@@ -18,13 +20,20 @@ void ConditionCharaUnit::Init(std::shared_ptr<StdChara::CharaDataEx> card,
     engine::SceneObject* parent = gameObject()->Find("icon");
     engine::SceneObject* made = engine::Instantiate(ICON_TEMPLATE, parent ? parent : gameObject());
     _icon = made ? made->GetComponentInChildren<ObjectIcon>() : nullptr;
-    if (!_icon) engine::LogError(std::string("ConditionCharaUnit: no icon from ") + ICON_TEMPLATE);
+    if (!_icon) {
+      engine::LogError(std::string("ConditionCharaUnit: no icon from ") + ICON_TEMPLATE);
+    } else {
+      made->SetLayerRecursively(gameObject()->layer());
+      AddSpriteRenderer(_icon->GetIconRenderer());
+    }
   }
+  SetListCamera(camera);
   engine::ObjRef<ConditionCharaUnit> self(this);
   SetActionFunction([self, tap = std::move(tap)] {
     if (self && self->_charaDataEX && tap) tap(self->_charaDataEX->_man_id, self.get());
   });
   SetUserParamObj(_charaDataEX ? std::make_shared<int32_t>(_charaDataEX->_man_id) : nullptr);
+  _invalid = engine::Color::White();
   SetPlaySe("se_0008");
   UpdateData(first);
 }
@@ -40,15 +49,22 @@ void ConditionCharaUnit::UpdateData(bool first) {
                                                                : std::string());
   }
   _invalid_flg = !_charaDataEX;
+  if (!_icon) return;
   if (!_charaDataEX) {
-    if (_icon) _icon->SetIcon(nullptr, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::NONE);
+    _icon->SetIcon(nullptr, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::NONE);
     return;
   }
-  if (!_icon) return;
   _icon->SetIcon(_charaDataEX, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
   _icon->SetRarity(_charaDataEX->_rarity);
   _icon->SetCondition(*_charaDataEX);
-  _icon->SetInjury(_charaDataEX->IsInjury());
+  _icon->SetPositionEx(*_charaDataEX);
+  // The first running event's bonus; no league.
+  _icon->SetEventPointUpActive(false);
+  _icon->SetEventPointUp(_charaDataEX.get(), 0, -1, -1, -1);
+}
+
+void ConditionCharaUnit::SetParam(ObjectIconParam::PARAM kind) {
+  if (_icon && _charaDataEX) _icon->SetParam(kind, *_charaDataEX);
 }
 
 bool ConditionCharaUnit::IsUpdateFavorite() const {
@@ -65,6 +81,7 @@ void ConditionCharaUnit::Action() {
   ButtonAction::Action();
   StdCondition::setAppConfirmViewFlg(1);
   StdCondition::setSelectCharaManId(man_id);
+  SetState(State::NONE, true);
 }
 
 PITCH_REGISTER_COMPONENT(ConditionCharaUnit)

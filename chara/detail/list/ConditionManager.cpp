@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/list/ConditionCharaDetail.h"
 #include "chara/detail/list/ConditionCharaUnit.h"
@@ -10,25 +11,35 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "display/icon/ObjectIcon.h"
+#include "display/icon/ObjectIconParam.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "display/sound/AudioManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonScene.h"
 #include "foundation/component/Pauser.h"
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeCounter.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "net/request/HttpLoader.h"
+#include "rewards/dialog/ConfirmLoiginBonus.h"
 #include "sortfilter/filter/FilterProcessUtility.h"
 #include "sortfilter/sort/SortProcessType.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "story/player/StdAdv.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/PooledRows.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
+#include "ui/list/ScrollControlListCamera.h"
 
 namespace {
 
@@ -36,8 +47,7 @@ constexpr int32_t kPlaceCharaList = 1;
 constexpr int32_t kSortAffiliationDesc = 12;
 constexpr int32_t kSortConditionDesc = 106;
 constexpr int32_t kGroupDormitory = 105;
-constexpr float kRowStepX = 1.6f;
-constexpr float kRowStepY = 1.75f;
+constexpr const char* kEffectText = "_dytext_status1";
 const char* const kPausers[] = {"Scroll", "Detail"};
 
 GameLib::GameMgr* Mgr() {
@@ -82,7 +92,11 @@ void ConditionManager::InitScene() {
   if (result_effect_obj) result_effect_obj->SetActive(false);
   if (_charaDetailObj) _charaDetailObj->SetActive(false);
   _chk_scene_flg = false;
+  if (_scrollControllList) _scrollControllList->SetNum(0);
+  if (_bg) _bgAry.emplace_back(_bg.get());
   if (_detail) {
+    // The pop-up stands over the list's rows, which draw through a camera of their own.
+    CommonScene::SetLayer2(_detail->gameObject(), engine::Layers::NameToLayer("Dialog"));
     _detail->Init(this);
     engine::ObjRef<ConditionManager> self(this);
     _detail->SetOpenCharaDetailAction([self](int32_t man_id, int32_t menu) {
@@ -116,8 +130,18 @@ engine::Routine ConditionManager::GetDataCoroutine() {
     mgr->InitFooterManager(static_cast<int>(MenuHiddenFooterManager::FooterType::Common));
     while (Mgr() && !Mgr()->IsFinishInitMenu()) co_await engine::NextFrame{};
   }
+  // The icons of every owned card, the two effects and the background, before the list shows.
+  GameLib::CharaAssetLoads* icons = GameLib::CharaAssetLoads::GetInstance().get();
+  icons->StartLoad_CharaIcon(this);
   AudioManager::LoadSe("se_0008");
   AudioManager::LoadSe("se_0100");
+  LoadBGAsset(BGAssetKey);
+  if (_bg) _bgId = _bg->_fileId;
+  while (!AudioManager::GetInstance()->IsLoadingEnd()) co_await engine::NextFrame{};
+  while (icons->IsLoading_CharaIcon()) co_await engine::NextFrame{};
+  GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
+  for (const char* key : {AssetKey, BGAssetKey})
+    while (!assets->IsEndLoadAsset(key)) co_await engine::NextFrame{};
   ParamInit();
   if (GetParamNum() > 2 && !GetParam(2).empty()) {
     const auto man_id = NumberText::ParseInt32(GetParam(2));
@@ -140,6 +164,7 @@ void ConditionManager::SetupSortFilter() {
 }
 
 void ConditionManager::ParamInit() {
+  InitScrollList();
   SetupSortFilter();
   if (IsConditionScene()) {
     _sortFilterController.SetDefaultSort(kSortConditionDesc);
@@ -159,60 +184,83 @@ void ConditionManager::SortCharaList(SortFilter::ObjectList list) {
     StdChara::_list_sort = _sortFilterController.GetMainSortType();
     StdChara::_list_filter = _sortFilterController.CalcFilterToStr();
   }
+  if (_scrollControllList)
+    if (ScrollControlListBar* bar = _scrollControllList->GetBar()) bar->SetScale();
   // A sort without its master row keeps the button's own caption.
   const std::string sort_name = _sortFilterController.GetSortName();
   if (_text_sort && !sort_name.empty()) _text_sort->SetText(sort_name);
   UpdateScrollList(list);
+  if (_scrollControllList) _scrollControllList->SetPosY_fromRate(0.0f, true, true);
   UpdateNum();
 }
 
-void ConditionManager::UpdateScrollList(const SortFilter::ObjectList& list) {
-  if (!_list_root) return;
+void ConditionManager::InitScrollList() {
+  ScrollControlList* list = _scrollControllList.get();
+  if (!list || !_rows.empty()) return;
+  // The rows move the list unless the scene's tutorial shows.
+  _list_drag = !SceneTutorialManager::GetInstance()->ShowSceneTutorial();
   engine::ObjRef<ConditionManager> self(this);
-  auto tap = [self](int32_t man_id, ConditionCharaUnit* row) {
-    if (self) self->OpenDetail(man_id, row);
-  };
-  size_t index = 0;
-  for (const SortFilter::SortFilterObject& object : list) {
-    auto* card = object.TryGet<StdChara::CharaDataEx>();
-    if (!card) continue;
-    if (index == _rows.size()) {
-      engine::SceneObject* made = engine::Instantiate(ROW_TEMPLATE, _list_root.get());
-      auto* row = made ? made->GetComponent<ConditionCharaUnit>() : nullptr;
-      if (!row) {
-        engine::LogError(std::string("ConditionManager: no row from ") + ROW_TEMPLATE);
-        return;
-      }
-      made->SetName("row_" + std::to_string(_rows.size()));
-      _rows.emplace_back(row);
-    }
-    ConditionCharaUnit* row = _rows[index].get();
-    const auto col = static_cast<float>(index % LIST_COLS);
-    const auto line = static_cast<float>(index / LIST_COLS);
-    row->gameObject()->SetLocalPosition({col * kRowStepX, -line * kRowStepY, 0.0f});
-    row->gameObject()->SetActive(true);
-    row->Init(Card(card->_man_id), tap);
-    ++index;
-  }
-  for (size_t rest = index; rest < _rows.size(); ++rest)
-    if (_rows[rest]) _rows[rest]->gameObject()->SetActive(false);
-  _shownNum = static_cast<int32_t>(index);
+  PooledRows::Make<ConditionCharaUnit>(
+      *list, ROW_TEMPLATE, POOL_ROWS, "row_", "ConditionManager",
+      [self](ConditionCharaUnit& row, const ScrollControlList::Data& data) {
+        if (self) self->BindRow(row, *std::static_pointer_cast<int32_t>(data));
+      },
+      _rows);
+}
+
+void ConditionManager::BindRow(ConditionCharaUnit& row, int32_t man_id) {
+  engine::ObjRef<ConditionManager> self(this);
+  ScrollControlListCamera* camera =
+      _list_drag && _scrollControllList ? _scrollControllList->GetCamera() : nullptr;
+  row.Init(Card(man_id), camera, [self](int32_t id, ConditionCharaUnit* tapped) {
+    if (self) self->OpenDetail(id, tapped);
+  });
+  row.SetParam(ObjectIconParam::GetParam_fromSort(_sortFilterController.GetMainSortType()));
+}
+
+std::vector<ConditionCharaUnit*> ConditionManager::Rows() const {
+  return PooledRows::Shown(_rows);
+}
+
+void ConditionManager::UpdateScrollList(const SortFilter::ObjectList& list) {
+  if (!_scrollControllList) return;
+  std::vector<ScrollControlList::Data> entries;
+  for (const SortFilter::SortFilterObject& object : list)
+    if (const auto* card = object.TryGet<StdChara::CharaDataEx>())
+      entries.push_back(std::make_shared<int32_t>(card->_man_id));
+  _scrollControllList->SetBaseObjectList(entries);
+  _scrollControllList->UpdateBaseObject(true, true);
 }
 
 void ConditionManager::UpdateNum() {
   if (!_text_num) return;
   GameLib::GameMgr* mgr = Mgr();
   const size_t owned = mgr ? mgr->GetCharaDataArray().size() : 0;
-  _text_num->SetText(std::to_string(_shownNum) + "/" + std::to_string(owned));
+  const int shown = _scrollControllList ? _scrollControllList->GetNum() : 0;
+  _text_num->SetText(std::to_string(shown) + "/" + std::to_string(owned));
 }
 
 void ConditionManager::StartScene() {
+  SetupBG();
   _chk_scene_flg = true;
+  if (!SceneTutorialManager::GetInstance()->IsSceneHaveTutorial())
+    ConfirmLoiginBonus::ShowLoginBonusNotification();
 }
 
 void ConditionManager::UpdateAfter() {
+  ConditionUpdate();
+}
+
+void ConditionManager::ConditionUpdate() {
   if (!_chk_scene_flg || StdCondition::getConditionCureFlg() == 0 || _curing) return;
-  if (result_effect_obj) result_effect_obj->SetActive(true);
+  if (result_effect_obj) {
+    if (engine::SceneObject* text = result_effect_obj->Find(kEffectText))
+      if (auto* label = text->GetComponent<engine::TextLabel>()) label->SetText(std::string());
+    result_effect_obj->SetActive(true);
+    // The request waits for one play of the effect.
+    const auto* effect = result_effect_obj->GetComponent<engine::Animator>();
+    if (effect && effect->normalizedTime() < 1.0f) return;
+  }
   _curing = true;
   StartRoutine(CureConditionData(StdCondition::getSelectCharaManId()));
   StdCondition::setConditionCureFlg(0);
@@ -264,14 +312,22 @@ void ConditionManager::UpdateSelectContent() {
 void ConditionManager::OpenDetail(int32_t man_id, ConditionCharaUnit* row) {
   _selectConditionCharaUnit = row;
   StdCondition::setSelectCharaManId(man_id);
-  if (_detail) _detail->Open(man_id);
+  if (_detail) _detail->Open(this, man_id);
   if (row && row->icon()) ObjectIcon::SetCursorOn("chara", row->icon());
   if (_button_sort) _button_sort->gameObject()->SetActive(false);
+  StopListSlide();
+}
+
+void ConditionManager::StopListSlide() {
+  if (ScrollControlListCamera* camera =
+          _scrollControllList ? _scrollControllList->GetCamera() : nullptr)
+    camera->ResetSlideParam();
 }
 
 void ConditionManager::OnDetailClosed() {
   ObjectIcon::SetCursorOff("chara");
   if (_button_sort) _button_sort->gameObject()->SetActive(true);
+  StopListSlide();
   const auto row = _selectConditionCharaUnit;
   if (row && row->GetCharaDataEx() && IsUpdateHouse(row->GetCharaDataEx()->_man_id) &&
       _sortFilterController.IsSelectAnyFilterTypeInGroup(kGroupDormitory)) {
@@ -293,7 +349,7 @@ engine::Routine ConditionManager::OpenCharaDetailCoroutine(int32_t man_id, int32
   if (!_charaDetail.IsEndInit()) {
     engine::ObjRef<ConditionManager> self(this);
     if (_charaDetailObj) _charaDetailObj->SetActive(true);
-    _charaDetail.Init(_charaDetailObj.get(), &_sortFilterController,
+    _charaDetail.Init(_charaDetailObj.get(), _bg.get(), &_sortFilterController,
                       [self]() -> engine::Routine { return self->CharaUpdateCoroutine(); });
     _charaDetail.SetCloseCallBack([self] {
       if (self) self->Open();
@@ -325,6 +381,10 @@ void ConditionManager::Open() {
         common->EnableOwnerroomBack();
       }
     }
+  }
+  if (_bg) {
+    _bg->_fileId = _bgId;
+    _bg->Setup();
   }
   for (const auto& row : _rows)
     if (row && row->gameObject()->activeSelf()) row->UpdateData(false);
@@ -371,7 +431,8 @@ void ConditionManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("scene_obj", scene_obj);
   reader.Bind("result_effect_obj", result_effect_obj);
   reader.Bind("_objCharaList", _objCharaList);
-  reader.Bind("_list_root", _list_root);
+  reader.Bind("_scrollControllList", _scrollControllList);
+  reader.Bind("_bg", _bg);
   reader.Bind("_charaDetailObj", _charaDetailObj);
   reader.Bind("_button_sort", _button_sort);
   reader.Bind("_text_sort", _text_sort);

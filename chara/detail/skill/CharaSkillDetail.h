@@ -39,7 +39,7 @@ class CharaSkillDetail : public ConfirmBase {
   void On() override;
   void ReadProperties(const engine::PropertyReader& reader) override;
 
- private:
+ protected:
   engine::ObjRef<engine::SceneObject> _obj_passive, _obj_active;
   engine::ObjRef<SkillRarityEmblem> _rarity_emblem;
   engine::ObjRef<engine::TextLabel> _text_skill_name, _text_skill_text, _text_skill_cost;

@@ -127,7 +127,7 @@ void CharaTraining::Setup(int32_t man_id) {
 void CharaTraining::UpdateData() {
   if (!_confirm_result) {
     _confirm_result = MakeDialog<ConfirmCharaTrainingResult>(RESULT_TEMPLATE, _dialog_parent.get());
-    if (_confirm_result) _confirm_result->Init(nullptr);
+    if (_confirm_result) _confirm_result->Init(this, ASSET_KEY, nullptr);
   }
   GameLib::GameMgr* mgr =
       GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;

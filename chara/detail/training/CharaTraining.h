@@ -44,6 +44,8 @@ class CharaTraining : public engine::Component, public TrainingOwner {
   using UpdateRoutine = std::function<engine::Routine()>;
   using Container = GameLib::TrainingData::TrainingMenuContainer;
   static constexpr const char* TEMPLATE = "Prefabs/Chara/CharaDetail/CharaTraining";
+  // The result production's loads; the list scene releases them when it ends.
+  static constexpr const char* ASSET_KEY = "CharaTraining";
   static constexpr const char* CONFIRM_TEMPLATE = "Prefabs/Confirm/DialogCharaTraining";
   static constexpr const char* RESULT_TEMPLATE = "Prefabs/Confirm/DialogCharaTrainingResult";
   static constexpr const char* BUY_TEMPLATE = "Prefabs/Chara/CharaDetail/DialogCharaTrainingBuy";

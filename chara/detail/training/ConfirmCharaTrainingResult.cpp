@@ -1,15 +1,24 @@
 #include "chara/detail/training/ConfirmCharaTrainingResult.h"
 
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "chara/detail/training/TrainingRules.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/StdChara.h"
 #include "data/charamaster/CharaDataM.h"
+#include "display/anim/AnimationCallback.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/SpriteManager.h"
+#include "engine/anim/SpriteAnimation.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
 #include "startup/tutorial/OpeningTutorial.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "ui/control/ButtonAction.h"
@@ -20,6 +29,9 @@ namespace {
 
 constexpr const char* kTrainingBgm = "bgm_0012";
 constexpr const char* kGamesPath = "result_status/status/status_4/_dytext_status";
+constexpr const char* kVoiceGroup = "training";
+// The production draws above the dialog's frame and texts.
+constexpr int32_t kSspOrder = 7040;
 
 void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
@@ -31,9 +43,17 @@ bool NowOpening() {
   return OpeningTutorial::GetInstance()->IsNowOpening();
 }
 
+// A heroine in a costume with a face and no line.
+void ShowHeroine(NaviChara* navi, const StdChara::CharaDataEx& card, StdChara::FACE face) {
+  if (!navi) return;
+  navi->SetChara(card, static_cast<int32_t>(face), false);
+  navi->HideWindow();
+}
+
 }  // namespace
 
-void ConfirmCharaTrainingResult::Init(std::function<void()> end) {
+void ConfirmCharaTrainingResult::Init(engine::Component* runner, const std::string& ctrl_key,
+                                      std::function<void()> end) {
   _end_callback = std::move(end);
   engine::ObjRef<ConfirmCharaTrainingResult> self(this);
   for (Layout* layout : {&_alone, &_plural}) {
@@ -53,11 +73,35 @@ void ConfirmCharaTrainingResult::Init(std::function<void()> end) {
     });
     _button_skip->gameObject()->SetActive(false);
   }
+  if (_animation_result_alone)
+    _animation_result_alone->SetCallbackAnimationFinish([self] {
+      if (self) self->StaffSupportEnd();
+    });
   Show(_obj_staff_support, false);
   Show(_obj_sora_support, false);
   Show(_alone.root, false);
   Show(_plural.root, false);
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  engine::Component* loader = runner ? runner : this;
+  _production_key = ctrl_key + PRODUCTION_KEY_SUFFIX;
+  assets->SetOptionalLoadKey(_production_key, true);
+  assets->StartLoadAsset_Bg(loader, _bg_id, _production_key);
+  assets->StartLoadAsset_Ssp(loader, SSP_ID, _production_key);
+  assets->StartLoadAsset_CharaVoice(loader, DIRECTOR_CHARA_ID, -1, _production_key, {});
+  if (!_ssp_view_obj && _obj_ssp_parent) {
+    _ssp_view_obj = SSPUnit::CreateSSPViewObj(_obj_ssp_parent.get());
+    if (_ssp_view_obj) _ssp_view_obj->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  }
   Off();
+}
+
+void ConfirmCharaTrainingResult::OnDestroy() {
+  if (!_production_key.empty() && GameLib::GameAssetMgr::IsCreated()) {
+    auto assets = GameLib::GameAssetMgr::GetInstance();
+    assets->ReleaseAsset(_production_key);
+    assets->SetOptionalLoadKey(_production_key, false);
+  }
+  ConfirmBase::OnDestroy();
 }
 
 void ConfirmCharaTrainingResult::Open(const GameLib::TrainingData::TrainingResult& result,
@@ -86,10 +130,21 @@ void ConfirmCharaTrainingResult::Open(const GameLib::TrainingData::TrainingResul
     _before[p] = at(result._exe_chara_param);
     _after[p] = _before[p] + at(result._param_up);
   }
+  SetupBackground();
   _staff_support_flg = _staff_data != nullptr;
-  if (_staff_support_flg)
+  if (_staff_support_flg) {
+    ShowHeroine(_navi_chara_staff.get(), *_staff_data, StdChara::FACE::FUN);
     Text(_text_staff_name, _staff_data->_charaDataM ? _staff_data->_charaDataM->_name : "");
+    if (auto* mark = _obj_staff_rarity ? _obj_staff_rarity->GetComponent<engine::SpriteRenderer>()
+                                       : nullptr)
+      mark->SetSprite(SpriteManager::SetSprite(Resource::GetRarity(_staff_data->_rarity)));
+  }
   _sora_support_flg = result._token_flg != 0;
+  ShowHeroine(_alone.chara.get(), *_chara_data, StdChara::FACE::BASIC);
+  if (_staff_support_flg) {
+    ShowHeroine(_plural.chara.get(), *_chara_data, StdChara::FACE::BASIC);
+    ShowHeroine(_plural.staff.get(), *_staff_data, StdChara::FACE::BASIC);
+  }
   FillLayout(_staff_support_flg ? _plural : _alone);
   ChangeTask(TASK::START);
 }
@@ -108,13 +163,63 @@ void ConfirmCharaTrainingResult::FillLayout(Layout& layout) {
   Text(layout.games, Training::ChangeColored(games, games != _resultData._leagueGameNumBefore));
 }
 
-void ConfirmCharaTrainingResult::PlayStep(std::function<void()> done) {
-  // The production's sprite animations are not drawn yet: each step ends a frame later.
-  std::weak_ptr<bool> alive = _alive;
-  StartRoutine([](std::weak_ptr<bool> alive, std::function<void()> done) -> engine::Routine {
-    co_await engine::NextFrame{};
-    if (alive.lock() && done) done();
-  }(alive, std::move(done)));
+void ConfirmCharaTrainingResult::SetupBackground() {
+  const auto sprites = GameLib::GameAssetMgr::GetInstance()->LoadAll2_bg(_bg_id);
+  if (_obj_bg && !sprites.empty()) _obj_bg->SetSprite(sprites.front());
+}
+
+bool ConfirmCharaTrainingResult::PlaySsp(SSPUnit& unit, const char* name, const char* clip,
+                                         void (ConfirmCharaTrainingResult::*end)()) {
+  const engine::SceneObject* animation =
+      GameLib::GameAssetMgr::GetInstance()->Load2_ssp(SSP_ID, name);
+  if (!animation || !_ssp_view_obj) {
+    engine::LogWarning(std::string("training result: no animation ") + name + " in " + SSP_ID);
+    return false;
+  }
+  unit.LoadFile_fromResourceObj(animation, false, _ssp_view_obj.get());
+  if (!unit._ssspr) return false;
+  unit.SetLayer(_obj_ssp_parent.get());
+  for (auto* part : unit._ssspr->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    part->SetSortingLayerName("front");
+    part->SetSortingOrder(kSspOrder);
+  }
+  engine::ObjRef<ConfirmCharaTrainingResult> self(this);
+  unit._ssspr->SetPlayEndCallback([self, end](engine::SceneObject*) {
+    if (self) (self.get()->*end)();
+    return true;
+  });
+  // The named clip, else the first.
+  const bool played = (clip && unit._ssspr->IndexOfAnimation(clip) >= 0)
+                          ? unit.AnimationPlay(std::string(clip), 1, -1, 0.0f)
+                          : unit.AnimationPlay(0, 1, -1, 0.0f);
+  if (!played) unit.Delete();
+  return played;
+}
+
+engine::Routine ConfirmCharaTrainingResult::SspErrorCoroutine() {
+  engine::ObjRef<engine::SceneObject> view = _ssp_view_obj;
+  if (view) view->SetActive(false);
+  co_await engine::NextFrame{};
+  if (!view) co_return;
+  view->SetActive(true);
+  AudioManager::PlayVoice(DIRECTOR_CHARA_ID, DIRECTOR_VOICE, std::string(kVoiceGroup));
+}
+
+void ConfirmCharaTrainingResult::React(Layout& layout) {
+  const int32_t place = _resultData._result == 1
+                            ? static_cast<int32_t>(NaviCharaDefs::PLACE_ID::RESULT_TRAINING)
+                            : static_cast<int32_t>(NaviCharaDefs::PLACE_ID::RESULT_TRAINING_GOOD);
+  if (NaviChara* navi = layout.chara.get()) {
+    navi->SetChara(_chara_data->_chara_id, _chara_data->_pose, _chara_data->_costume,
+                   static_cast<int32_t>(StdChara::FACE::BASIC), false, true);
+    const auto lines = SerifDataManager::GetInstance()->GetSerifData(_chara_data->_chara_id, place);
+    // Without a line for the result she stands without one.
+    if (!lines.empty() && lines.front()) navi->SetCommentReaction(*lines.front());
+  }
+  if (NaviChara* staff = layout.staff.get(); staff && GameLib::GameMgr::IsCreated())
+    if (const auto card =
+            GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(_resultData._staff_chara_id))
+      ShowHeroine(staff, *card, StdChara::FACE::BASIC);
 }
 
 void ConfirmCharaTrainingResult::ChangeTask(TASK task, bool force) {
@@ -139,40 +244,50 @@ void ConfirmCharaTrainingResult::ChangeTask(TASK task, bool force) {
       }
       break;
     case TASK::STAFF_START:
+      // Its animation's end leads on.
       Show(_obj_staff_support, true);
-      PlayStep([self] {
-        if (self) self->StaffSupportEnd();
-      });
+      if (!_animation_result_alone) ChangeTask(TASK::STAFF_END);
       break;
     case TASK::STAFF_END:
       ChangeTask(TASK::TRAINING_START);
       break;
     case TASK::TRAINING_START:
       Show(_obj_staff_support, false);
-      PlayStep([self] {
-        if (self) self->AnimationAlready_TrainingStart();
-      });
+      if (!PlaySsp(_ssp_sora, SSP_START, SSP_START_CLIP,
+                   &ConfirmCharaTrainingResult::AnimationAlready_TrainingStart)) {
+        AnimationAlready_TrainingStart();
+        break;
+      }
+      StartRoutine(SspErrorCoroutine());
       break;
-    case TASK::TRAINING_PRODUCTION:
+    case TASK::TRAINING_PRODUCTION: {
       Show(_obj_sora_support, _sora_support_flg);
-      PlayStep([self, index = _exe_menu_index] {
-        // A skip has moved on; a late end of an earlier menu changes nothing.
-        if (self && self->_task == TASK::TRAINING_PRODUCTION && self->_exe_menu_index == index)
-          self->AnimationAlready_TrainingComp();
-      });
+      const size_t index = static_cast<size_t>(_exe_menu_index);
+      const std::string name = index < _menu_ssp_name.size() ? _menu_ssp_name[index] : "";
+      // A menu without its animation moves on at once.
+      if (!PlaySsp(_ssp_training, name.c_str(), nullptr,
+                   &ConfirmCharaTrainingResult::AnimationAlready_TrainingComp))
+        AnimationAlready_TrainingComp();
       break;
+    }
     case TASK::TRAINING_END:
       Training::EnableBackKey(true);
       Show(_obj_sora_support, false);
+      _ssp_training.Delete();
+      _ssp_sora.Delete();
       if (_button_skip) _button_skip->gameObject()->SetActive(false);
       ChangeTask(TASK::FINISH);
       break;
     case TASK::FINISH:
       Show(_alone.root, !_staff_support_flg);
       Show(_plural.root, _staff_support_flg);
+      React(_staff_support_flg ? _plural : _alone);
       if (NowOpening()) SceneTutorialManager::GetInstance()->SetIsTutorialStop(false);
       break;
     case TASK::END:
+      NaviChara::StopNaviVoice();
+      _ssp_training.Delete();
+      _ssp_sora.Delete();
       Off();
       if (_end_callback) _end_callback();
       if (_play_bgm) AudioManager::PlayBgm(*_play_bgm, 0.5f, true);
@@ -193,6 +308,8 @@ void ConfirmCharaTrainingResult::AnimationAlready_TrainingStart() {
 }
 
 void ConfirmCharaTrainingResult::AnimationAlready_TrainingComp() {
+  // A skip has moved on; a late end of a menu changes nothing.
+  if (_task != TASK::TRAINING_PRODUCTION) return;
   ++_exe_menu_index;
   if (_exe_menu_index < static_cast<int32_t>(_menu_ssp_name.size()))
     ChangeTask(TASK::TRAINING_PRODUCTION, true);
@@ -208,18 +325,26 @@ void ConfirmCharaTrainingResult::Skip() {
 
 void ConfirmCharaTrainingResult::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
+  reader.Bind("_obj_bg", _obj_bg);
+  reader.Bind("_obj_ssp_parent", _obj_ssp_parent);
   reader.Bind("_obj_staff_support", _obj_staff_support);
+  reader.Bind("_navi_chara_staff", _navi_chara_staff);
+  reader.Bind("_obj_staff_rarity", _obj_staff_rarity);
+  reader.Bind("_animation_result_alone", _animation_result_alone);
   reader.Bind("_obj_sora_support", _obj_sora_support);
   reader.Bind("_text_staff_name", _text_staff_name);
   reader.Bind("_button_skip", _button_skip);
   reader.Bind("_obj_result_alone", _alone.root);
   reader.Bind("_obj_result_alone_type", _alone.type_parent);
+  reader.Bind("_navi_chara_result_alone", _alone.chara);
   reader.BindList("_text_result_alone_param_after", _alone.after);
   reader.BindList("_text_result_alone_param_max", _alone.max);
   reader.BindList("_obj_result_alone_pram_max", _alone.at_max);
   reader.Bind("_button_result_alone_ok", _alone.ok);
   reader.Bind("_obj_result_plural", _plural.root);
   reader.Bind("_obj_result_plural_type", _plural.type_parent);
+  reader.Bind("_navi_chara_result_plural", _plural.chara);
+  reader.Bind("_navi_chara_result_plural_staff", _plural.staff);
   reader.BindList("_text_result_plural_param_after", _plural.after);
   reader.BindList("_text_result_plural_param_max", _plural.max);
   reader.BindList("_obj_result_plural_pram_max", _plural.at_max);

@@ -1,11 +1,15 @@
 #pragma once
 
-// The costume tab of the player hub: every costume the card owns, in the card record's order;
-// equip one with "web/chara/exe_chara_appearance.php", open the favour dialog of a costume, go
+// The costume tab of the player hub: every costume the card owns, in the card record's order,
+// as four pooled rows of a list scrolled by its own camera; the hub's navigator stands beside it
+// in the card's costume. Equip one with "web/chara/exe_chara_appearance.php" (the heroine's
+// lines reload and she plays her effect), open the favour dialog of a costume, its detail
+// pop-up (a row's detail button; its try-on button shows her in it until the next refresh), go
 // to the present tab with favour items for the default costume, or to the costume's ability.
 //
-// Template fields (child paths): "_list" (the rows' parent), "_text_favor", "_button_reset",
-// "_button_help" (each optional).
+// Template fields (child paths): "_list" (the ScrollControlList), "_appearance_detail",
+// "_text_favor", "_button_reset", "_button_help" (the last three optional); her place is
+// "Window/naviCharaParent".
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +23,8 @@
 #include "engine/time/Routine.h"
 
 class ButtonAction;
+class NaviChara;
+class ScrollControlList;
 namespace engine {
 class TextLabel;
 }
@@ -29,6 +35,7 @@ class CharaDataEx;
 
 namespace Chara {
 
+class CharaAppearanceDetail;
 class CharaAppearanceUnit;
 class ConfirmCharaFavor;
 
@@ -43,7 +50,11 @@ class CharaAppearance : public engine::Component {
 
   ~CharaAppearance() override { *_alive = false; }
 
+  static constexpr int32_t POOL_ROWS = 4;
+
   void SetConfirmCharaFavor(ConfirmCharaFavor* dialog) { _transfer = dialog; }
+  // The hub's navigator; the tab shows her in the card's costume.
+  void SetNaviChara(NaviChara* navi);
   void Init(Action help, ChangeTabAction change_tab, UpdateRoutine update_routine,
             CostumeAction open_ability, Action open_ability_help);
   void Setup(int32_t man_id);
@@ -51,11 +62,16 @@ class CharaAppearance : public engine::Component {
   void Open();
   void Close();
   void OpenTransfer(const StdChara::AppearanceUserData& costume);
+  void OpenDetail(const StdChara::AppearanceUserData& costume);
+  // She shows the costume until the next refresh; the detail closes.
+  void UpdateNaviChara(int32_t pose, int32_t costume);
   void ExeAppearanceEquip(const StdChara::AppearanceUserData& costume);
   void OpenAbilityPage(const StdChara::AppearanceUserData& costume);
   void OpenAbilityHelpDialog();
   bool IsEquipping() const { return _equipping; }
-  const std::vector<engine::ObjRef<CharaAppearanceUnit>>& GetRows() const { return _rows; }
+  // The pooled rows showing a costume now, in the list's order.
+  std::vector<CharaAppearanceUnit*> GetRows() const;
+  CharaAppearanceDetail* GetDetail() const { return _appearance_detail.get(); }
   ConfirmCharaFavor* GetConfirmCharaFavor() const { return _transfer.get(); }
 
   void ReadProperties(const engine::PropertyReader& reader) override;
@@ -64,12 +80,17 @@ class CharaAppearance : public engine::Component {
 
  private:
   engine::Routine EquipRoutine(int32_t man_id, std::string appearance);
-  void FillList();
+  void InitList();
+  void FillList(bool bar);
+  void BindRow(CharaAppearanceUnit& row, const std::string& key);
+  void CloseDetail();
 
   int32_t _man_id = -1;
   bool _equipping = false;
   engine::ObjRef<ConfirmCharaFavor> _transfer;
-  engine::ObjRef<engine::SceneObject> _list;
+  engine::ObjRef<ScrollControlList> _list;
+  engine::ObjRef<CharaAppearanceDetail> _appearance_detail;
+  engine::ObjRef<NaviChara> _navi_chara;
   engine::ObjRef<engine::TextLabel> _text_favor;
   engine::ObjRef<ButtonAction> _button_reset, _button_help;
   std::vector<engine::ObjRef<CharaAppearanceUnit>> _rows;

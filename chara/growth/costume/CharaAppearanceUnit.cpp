@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "team/widget/SkillRarityEmblem.h"
 #include "ui/control/ButtonAction.h"
 
 namespace Chara {
@@ -41,12 +42,18 @@ void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
 void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
-// The skill's name, and its stamina cost for an active skill (hidden otherwise).
-void ShowSkill(const SkillData& skill, const engine::ObjRef<engine::TextLabel>& name,
+// The skill's emblem (a tap opens its detail) and name, and its stamina cost for an active skill
+// (hidden otherwise).
+void ShowSkill(const std::shared_ptr<SkillData>& skill, const engine::ObjRef<SkillRarityEmblem>& emblem,
+               const engine::ObjRef<engine::TextLabel>& name,
                const engine::ObjRef<engine::TextLabel>& cost) {
-  Text(name, skill._skill_name);
+  if (emblem) {
+    emblem->gameObject()->SetActive(true);
+    emblem->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
+  }
+  Text(name, skill->_skill_name);
   Show(name, true);
-  const auto* active = dynamic_cast<const SkillDataActive*>(&skill);
+  const auto* active = dynamic_cast<const SkillDataActive*>(skill.get());
   Show(cost, active != nullptr);
   if (active) Text(cost, active->GetCostStr());
 }
@@ -66,6 +73,9 @@ void CharaAppearanceUnit::FindElements() {
   _obj_skill = Child(root, "Skill");
   _text_skill_name = Part<engine::TextLabel>(root, "Skill/skill_name");
   _text_skill_cost = Part<engine::TextLabel>(root, "Skill/skill_cost");
+  _skill_rarity_emblem = Part<SkillRarityEmblem>(root, "Skill/skill_rarity_emblem");
+  _sub_skill_rarity_emblem = Part<SkillRarityEmblem>(root, "Skill_sub/skill_rarity_emblem");
+  _button_detail = Part<ButtonAction>(root, "btn_detail");
   _obj_seal = Child(root, "seal");
   _button_equip = Part<ButtonAction>(root, "costume_btn");
   _button_used = Part<ButtonAction>(root, "costume_using1");
@@ -88,6 +98,11 @@ void CharaAppearanceUnit::FindElements() {
   if (_btnSubSkillHelp)
     _btnSubSkillHelp->SetActionFunction([self] {
       if (self && self->_parent) self->_parent->OpenAbilityHelpDialog();
+    });
+  if (_button_detail)
+    _button_detail->SetActionFunction([self] {
+      if (self && self->_parent && self->_appearanceData)
+        self->_parent->OpenDetail(*self->_appearanceData);
     });
 }
 
@@ -157,7 +172,9 @@ void CharaAppearanceUnit::UpdateData(const StdChara::AppearanceUserData& costume
   }
   const auto skill = GameLib::GameMgr::GetSkillData(costume._skill_id);
   Show(_obj_skill, skill != nullptr);
-  if (skill) ShowSkill(*skill, _text_skill_name, _text_skill_cost);
+  if (skill) ShowSkill(skill, _skill_rarity_emblem, _text_skill_name, _text_skill_cost);
+  // The tutorial's lone row has no detail.
+  Show(_button_detail, _parent != nullptr);
   const bool locked = costume._lock == 1;
   Show(_obj_lock, locked);
   Show(_button_equip, !locked && !worn);
@@ -183,8 +200,9 @@ void CharaAppearanceUnit::UpdateData(const StdChara::AppearanceUserData& costume
   const auto sub = nova ? GameLib::GameMgr::GetSkillData(costume._sub_skill_id) : nullptr;
   Show(_textCanEquipSubSkill, nova && !sub);
   if (sub) {
-    ShowSkill(*sub, _text_sub_skill_name, _text_sub_skill_cost);
+    ShowSkill(sub, _sub_skill_rarity_emblem, _text_sub_skill_name, _text_sub_skill_cost);
   } else {
+    Show(_sub_skill_rarity_emblem, false);
     Show(_text_sub_skill_name, false);
     Show(_text_sub_skill_cost, false);
   }

@@ -8,7 +8,8 @@
 // (text "text", bar "bar/fill"), "Skill" ("skill_name", "skill_cost"), "seal",
 // "costume_btn", "costume_using1", "btn_use_love", "btn_use_present", "sub_skill_btn",
 // "sub_skill_help_btn", "Skill_sub" ("canEquip", "cantEquip", "lock", "skill_name",
-// "skill_cost").
+// "skill_cost"); the skills' emblems "skill_rarity_emblem" under "Skill" and "Skill_sub"; the
+// detail button "btn_detail" (optional), which opens the tab's costume detail.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
+class SkillRarityEmblem;
 namespace engine {
 class TextLabel;
 }
@@ -62,7 +64,8 @@ class CharaAppearanceUnit : public engine::Component {
   engine::ObjRef<engine::SceneObject> _textCanEquipSubSkill, _textCantEquipSubSkill,
       _objLockSubSkill;
   engine::ObjRef<ButtonAction> _button_equip, _button_used, _button_transfer, _button_present;
-  engine::ObjRef<ButtonAction> _btnSubSkill, _btnSubSkillHelp;
+  engine::ObjRef<ButtonAction> _btnSubSkill, _btnSubSkillHelp, _button_detail;
+  engine::ObjRef<SkillRarityEmblem> _skill_rarity_emblem, _sub_skill_rarity_emblem;
 };
 
 }  // namespace Chara

@@ -44,9 +44,11 @@ int32_t TotalPoints(const ExStatusPointDataMManager& steps, const ExStatusPointD
 void StatusRecord::Setup(ParamType type, const StdChara::CharaDataEx& card,
                          const CharaExStatusDataMManager& levels, std::function<void()> level_up) {
   const int32_t level = CharaExStatusUtil::LevelOf(card, type);
-  const bool at_max = level >= levels.GetMaxLevelByParamType(type);
+  const int32_t level_max = levels.GetMaxLevelByParamType(type);
+  const bool at_max = level >= level_max;
   SetText(_textName, CharaExStatusUtil::CalcName(type));
-  SetText(_textLevel, "Lv" + std::to_string(level));
+  SetText(_textLevel, std::to_string(level));
+  SetText(_textLevelMax, std::to_string(level_max));
   SetText(_textParam, Bonus(levels.BonusAt(type, level)));
   Show(_btnLevelUp, !at_max);
   if (_objMax) _objMax->SetActive(at_max);
@@ -56,6 +58,7 @@ void StatusRecord::Setup(ParamType type, const StdChara::CharaDataEx& card,
 void StatusRecord::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_textName", _textName);
   reader.Bind("_textLevel", _textLevel);
+  reader.Bind("_textLevelMax", _textLevelMax);
   reader.Bind("_textParam", _textParam);
   reader.Bind("_btnLevelUp", _btnLevelUp);
   reader.Bind("_objMax", _objMax);
@@ -251,12 +254,18 @@ void TopPage::Setup() {
   PlaceNaviOnTab(manager->GetNaviChara(), gameObject());
   const DataManager& data = manager->GetDataManager();
   const ExStatusPointDataI& points = open->PointData();
-  SetText(_textExPoint, std::to_string(points.ExPoint()));
-  SetText(_textTotalExPoint, std::to_string(TotalPoints(data._exStatusPointDataMManager, points)));
+  SetText(_textGameNum,
+          CommonText::GetValueCommaStr(int64_t{card->_league_game} + card->_exhibition_game));
+  const int32_t total = TotalPoints(data._exStatusPointDataMManager, points);
+  SetText(_textExPoint, std::to_string(points.ExPoint()) + "/" + std::to_string(total));
   const auto next =
       data._exStatusPointDataMManager.GetExStatusPointDataMById(points.NowExStatusPointId() + 1);
-  SetText(_textNextGame, next ? std::to_string(next->GameNum) : "---");
-  Show(_btnReset, points.UseExPoint() > 0);
+  SetText(_textNextGameNum,
+          next ? CommonText::GetValueCommaStr(next->GameNum) + " Matches" : std::string("---"));
+  // Only spent points can be reset.
+  const bool spent = points.ExPoint() < total;
+  Show(_btnReset, spent);
+  if (_objCantReset) _objCantReset->SetActive(!spent);
   engine::ObjRef<TopPage> self(this);
   for (ParamType type : CharaExStatusUtil::kParamTypes) {
     const std::string name = "row" + std::to_string(static_cast<int32_t>(type));
@@ -305,9 +314,10 @@ void TopPage::AnimDropBanner(const OpenResponseData& open) {
 
 void TopPage::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_textExPoint", _textExPoint);
-  reader.Bind("_textTotalExPoint", _textTotalExPoint);
-  reader.Bind("_textNextGame", _textNextGame);
+  reader.Bind("_textNextGameNum", _textNextGameNum);
+  reader.Bind("_textGameNum", _textGameNum);
   reader.Bind("_btnReset", _btnReset);
+  reader.Bind("_objCantReset", _objCantReset);
   reader.Bind("_btnHelp", _btnHelp);
   reader.Bind("_rows", _rows);
   reader.Bind("_statusUpDialog", _statusUpDialog);

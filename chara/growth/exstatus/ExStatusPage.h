@@ -1,16 +1,18 @@
 #pragma once
 
-// The ex-status page: the card's unspent and earned points, the matches to the next step, one
-// row per parameter (level, bonus, level-up or the maximum mark) and the reset button; the
+// The ex-status page: the card's unspent and earned points, the matches of the next point
+// step, the card's matches, one row per parameter (level, highest level, bonus, level-up or the
+// maximum mark) and the reset button (its greyed look once no point is spent); the
 // status-up dialog (target level one point a level), the reset dialog (10 hearts a spent
 // point) and the help. The requests close the dialog, then the page refreshes and the result
 // dialog opens.
 //
 // Template "Prefabs/Chara/ExStatus/ExStatusTop". TopPage fields: "_textExPoint",
-// "_textTotalExPoint", "_textNextGame", "_btnReset", "_btnHelp", "_rows" (the parent of the five
+// "_textNextGameNum", "_textGameNum", "_btnReset", "_objCantReset", "_btnHelp", "_rows" (the
+// parent of the five
 // StatusRecord rows "row1".."row5"), "_statusUpDialog", "_resetDialog", "_statusUpResultDialog",
 // "_resetResultDialog". StatusRecord: "_textName",
-// "_textLevel", "_textParam", "_btnLevelUp", "_objMax". StatusUpDialog: "_textName",
+// "_textLevel", "_textLevelMax", "_textParam", "_btnLevelUp", "_objMax". StatusUpDialog: "_textName",
 // "_textLevel", "_textLevelAfter", "_textParam", "_textParamAfter", "_textExPoint",
 // "_textExPointAfter", "_btnLevelPlus", "_btnLevelMinus", "_btnLevelUp", "_btnClose".
 // ResetDialog: "_textExPoint", "_textExPointAfter", "_textNH", "_textNHAfter", "_textUseNH",
@@ -47,7 +49,7 @@ class StatusRecord : public engine::Component {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  engine::ObjRef<engine::TextLabel> _textName, _textLevel, _textParam;
+  engine::ObjRef<engine::TextLabel> _textName, _textLevel, _textLevelMax, _textParam;
   engine::ObjRef<ButtonAction> _btnLevelUp;
   engine::ObjRef<engine::SceneObject> _objMax;
 };
@@ -112,9 +114,9 @@ class TopPage : public engine::Component {
   void AnimDropBanner(const OpenResponseData& open);
 
   std::weak_ptr<InternalManager> _manager;
-  engine::ObjRef<engine::TextLabel> _textExPoint, _textTotalExPoint, _textNextGame;
+  engine::ObjRef<engine::TextLabel> _textExPoint, _textNextGameNum, _textGameNum;
   engine::ObjRef<ButtonAction> _btnReset, _btnHelp;
-  engine::ObjRef<engine::SceneObject> _rows;
+  engine::ObjRef<engine::SceneObject> _rows, _objCantReset;
   engine::ObjRef<StatusUpDialog> _statusUpDialog;
   engine::ObjRef<ResetDialog> _resetDialog;
   engine::ObjRef<StatusUpResultDialog> _statusUpResultDialog;

@@ -12,13 +12,16 @@
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
+#include "display/anim/AnimationCallback.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonScene.h"
 #include "foundation/record/NumberText.h"
 #include "net/request/HttpLoader.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -68,6 +71,14 @@ void ConfirmCharaFavor::Init(int32_t man_id, DelegateFunc close) {
       if (self && self->_charaCostumePointPlusMinus)
         self->ExeUseItem(self->_use_item_id, self->_charaCostumePointPlusMinus->GetValue());
     });
+  if (_callback_result)
+    _callback_result->SetCallbackAnimationFinish([self] {
+      if (self) self->OnResultEnd();
+    });
+  if (_callback_scenario)
+    _callback_scenario->SetCallbackAnimationFinish([self] {
+      if (self) self->OnScenarioEnd();
+    });
   Show(_obj_result, false);
   Show(_obj_scenario, false);
   Off();
@@ -79,6 +90,8 @@ void ConfirmCharaFavor::Open(const std::string& appearance) {
   _is_open_scenario = false;
   if (_favor_plus_minus) _favor_plus_minus->SetConvert(0);
   Change(STATE::FAVOR_TO_FAVOR);
+  // Over the costume tab's list, which its own camera draws.
+  CommonScene::SetLayer2(gameObject(), engine::Layers::NameToLayer("Dialog"), "ConfirmList");
   On();
 }
 
@@ -164,7 +177,6 @@ engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
   Show(_obj_use_item, state == STATE::USE_ITEM);
   Show(_obj_result, state == STATE::RESULT);
   Show(_obj_scenario, state == STATE::SCENARIO);
-  if (state == STATE::RESULT || state == STATE::SCENARIO) AfterView(state);
   co_await engine::NextFrame{};
 }
 
@@ -269,20 +281,19 @@ engine::Routine ConfirmCharaFavor::ExeCoroutine(Dict form) {
   co_await engine::NextFrame{};
 }
 
-void ConfirmCharaFavor::AfterView(STATE state) {
-  std::weak_ptr<bool> alive = _alive;
-  engine::ObjRef<ConfirmCharaFavor> self(this);
-  StartRoutine([](std::weak_ptr<bool> alive, engine::ObjRef<ConfirmCharaFavor> self,
-                  STATE state) -> engine::Routine {
-    co_await engine::NextFrame{};
-    if (!alive.lock() || !self) co_return;
-    if (state == STATE::RESULT && self->_is_open_scenario) {
-      self->Change(STATE::SCENARIO);
-      co_return;
-    }
-    Training::EnableBackKey(true);
-    self->Off();
-  }(alive, self, state));
+// The back key stays off from the request to the end of the last view's animation.
+void ConfirmCharaFavor::OnResultEnd() {
+  if (_is_open_scenario) {
+    Change(STATE::SCENARIO);
+    return;
+  }
+  Training::EnableBackKey(true);
+  Off();
+}
+
+void ConfirmCharaFavor::OnScenarioEnd() {
+  Training::EnableBackKey(true);
+  Off();
 }
 
 void ConfirmCharaFavor::ReadProperties(const engine::PropertyReader& reader) {
@@ -309,6 +320,8 @@ void ConfirmCharaFavor::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_text_result_favor", _text_result_favor);
   reader.Bind("_obj_scenario", _obj_scenario);
   reader.Bind("_text_scenario", _text_scenario);
+  reader.Bind("_callback_result", _callback_result);
+  reader.Bind("_callback_scenario", _callback_scenario);
 }
 
 PITCH_REGISTER_COMPONENT(ConfirmCharaFavor)

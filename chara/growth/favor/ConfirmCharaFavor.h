@@ -10,7 +10,8 @@
 // rows' parent), "_obj_use_item", "_obj_use_icon", "_text_use_appearance",
 // "_text_use_item_name", "_button_use_to_item_select", "_button_use_to_favor",
 // "_charaCostumePointPlusMinus", "_obj_result", "_text_result_appearance",
-// "_text_result_favor", "_obj_scenario", "_text_scenario".
+// "_text_result_favor", "_callback_result", "_obj_scenario", "_text_scenario",
+// "_callback_scenario" (each view's animation reports its end there).
 
 #include <cstdint>
 #include <map>
@@ -23,6 +24,7 @@
 #include "foundation/record/Value.h"
 #include "ui/window/ConfirmBase.h"
 
+class AnimationCallback;
 class ButtonAction;
 class ObjectIcon;
 namespace engine {
@@ -71,8 +73,9 @@ class ConfirmCharaFavor : public ConfirmBase {
   engine::Routine ChangeCoroutine(STATE state);
   engine::Routine ExeCoroutine(Dict form);
   engine::Routine BuildItemList();
-  // The result and scenario views' animations are stills for now: each ends a frame later.
-  void AfterView(STATE state);
+  // The ends of the result and scenario views' animations.
+  void OnResultEnd();
+  void OnScenarioEnd();
   std::string CostumeName() const;
 
   int32_t _man_id = -1;
@@ -93,6 +96,7 @@ class ConfirmCharaFavor : public ConfirmBase {
       _button_select_to_favor, _button_use_to_item_select, _button_use_to_favor;
   engine::ObjRef<CharaFavorPlusMinus> _favor_plus_minus;
   engine::ObjRef<CharaCostumePointPlusMinus> _charaCostumePointPlusMinus;
+  engine::ObjRef<AnimationCallback> _callback_result, _callback_scenario;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -6,13 +6,18 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/training/TrainingWeb.h"
+#include "chara/growth/mixer/SkillMixerDialogComposition.h"
+#include "chara/growth/mixer/SkillMixerDialogResult.h"
 #include "chara/growth/mixer/SkillMixerSSP.h"
 #include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/UserDataManager.h"
 #include "data/chara/StdChara.h"
+#include "data/item/ItemData.h"
 #include "data/skill/SkillData.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
@@ -29,6 +34,7 @@
 #include "sortfilter/place/PlaceSettingController.h"
 #include "sortfilter/sort/SortProcessType.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/PooledRows.h"
 #include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListObject.h"
 
@@ -59,6 +65,15 @@ engine::SceneObject* NowFooter() {
 using Chara::Training::EnableBackKey;
 using Chara::Training::Send;
 
+// The result animations the scene plays once before it shows, in this order.
+constexpr SuccessState kWarmUp[] = {SuccessState::EXCELLENT, SuccessState::FAILURE,
+                                    SuccessState::GOOD, SuccessState::SUCCESS};
+
+engine::Component* Runner(engine::Component* fallback) {
+  GameLib::GameMgr* mgr = Mgr();
+  return mgr && mgr->GetSystemScenebehaviour() ? mgr->GetSystemScenebehaviour() : fallback;
+}
+
 }  // namespace
 
 GetResponseData& SkillMixerManager::State() {
@@ -73,6 +88,14 @@ GetResponseData& SkillMixerManager::State() {
 
 void SkillMixerManager::InitScene() {
   _is_startup_cmp = false;
+  // The list draws through a camera above the main one; the dialogs go to the scene's dialog
+  // camera above them both.
+  const int dialog_layer = engine::Layers::NameToLayer("Dialog");
+  for (engine::Component* dialog : {static_cast<engine::Component*>(_composition_dialog.get()),
+                                    static_cast<engine::Component*>(_resutl_dialog.get()),
+                                    static_cast<engine::Component*>(_skillMixerDialogUseNHMix.get())})
+    if (dialog) dialog->gameObject()->SetLayerRecursively(dialog_layer);
+  if (_bg) _bgAry.emplace_back(_bg.get());
   _success_rate_dic = ToRateTable(MixerSkillRateDataM::GetDataMList());
   engine::ObjRef<SkillMixerManager> self(this);
   if (_composition_dialog) {
@@ -84,19 +107,13 @@ void SkillMixerManager::InitScene() {
           if (!self || !self->_skillMixerDialogUseNHMix) return;
           self->_skillMixerDialogUseNHMix->Setup(price);
           self->_skillMixerDialogUseNHMix->On();
-        },
-        [self] {
-          if (self) self->_mix_data.Reset();
         });
-    _composition_dialog->gameObject()->SetActive(false);
   }
   if (_skillMixerDialogUseNHMix) {
     _skillMixerDialogUseNHMix->Init([self] {
       if (self) self->ExeMix();
     });
-    _skillMixerDialogUseNHMix->Off();
   }
-  if (_resutl_dialog) _resutl_dialog->Close();
   for (const auto& button : {_mix_btn, _mix_btn_pay})
     if (button)
       button->SetActionFunction([self] {
@@ -118,11 +135,22 @@ bool SkillMixerManager::IsStartSceneOK() {
   return _is_startup_cmp && (!mgr || mgr->IsFinishInitMenu());
 }
 
-void SkillMixerManager::InitProduction() {
+void SkillMixerManager::InitData() {
   if (_screen_btn) _screen_btn->gameObject()->SetActive(false);
+  engine::ObjRef<SkillMixerManager> self(this);
+  // However the composition closes, its mix is dropped.
+  if (_composition_dialog)
+    _composition_dialog->SetFunctionDisable([self] {
+      if (self) self->_mix_data.Reset();
+    });
+  if (_navi_chara) {
+    _navi_chara->SetChara(NAVI_CHARA_ID, 0, 0, static_cast<int32_t>(StdChara::FACE::BASIC), false,
+                          true);
+    // She stands without lines here.
+    _navi_chara->HideWindow();
+  }
   const float depth =
       _composition_dialog ? _composition_dialog->gameObject()->localPosition().z : 0;
-  engine::ObjRef<SkillMixerManager> self(this);
   SkillMixerSSP::GetInstance()->Init(
       engine::Layers::LayerToName(gameObject()->layer()), depth,
       [self] {
@@ -165,25 +193,42 @@ engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
   _selection.BuildHeld();
   co_await SetupSortFilter();
   auto assets = GameLib::GameAssetMgr::GetInstance();
-  // The production reads the install's bundle only: without it the mix goes straight to the
-  // result, with no download or retry panel.
+  // The scene reads the install only: without the production's bundle the mix goes straight to
+  // the result, and a missing picture leaves its place empty, with no download or retry panel.
   assets->SetOptionalLoadKey(ASSET_KEY, true);
   assets->StartLoadAsset_Ssp(this, SkillMixerSSP::BUNDLE, ASSET_KEY);
+  LoadBGAsset(ASSET_KEY);
+  for (const auto& data : _selection.Held()) LoadItemPicture(data->_skill_data->_item_id);
   assets->StartLoadAsset_Chara_ToMemory(this, NAVI_CHARA_ID, 0, 0, ASSET_KEY);
   GameLib::GameAssetMgr* loads = assets.get();
   co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_KEY); }};
   for (const char* se : kSounds) AudioManager::LoadSe(se);
-  InitProduction();
-  if (_navi_chara) {
-    _navi_chara->SetChara(NAVI_CHARA_ID, 0, 0, static_cast<int32_t>(StdChara::FACE::BASIC), false,
-                          true);
-    // She stands without lines here.
-    _navi_chara->HideWindow();
+  co_await engine::WaitUntil{[] { return AudioManager::GetInstance()->IsLoadingEnd(); }};
+  InitData();
+  if (_resutl_dialog) {
+    // Each result animation plays once behind the fade, so the first result plays at once.
+    _resutl_dialog->gameObject()->SetActive(true);
+    for (SuccessState state : kWarmUp) _resutl_dialog->AnimStart(static_cast<int32_t>(state));
+    SkillMixerDialogResult* result = _resutl_dialog.get();
+    co_await engine::WaitUntil{[result] {
+      for (SuccessState state : kWarmUp)
+        if (!result->IsEndAnim(static_cast<int32_t>(state))) return false;
+      return true;
+    }};
   }
+  if (_composition_dialog) _composition_dialog->OffBase();
+  if (_resutl_dialog) _resutl_dialog->OffBase();
   SetExeBtnActive();
+  SetupBG();
   InitSkillList();
   ExeSortFilter(_sortFilterController.ExeSortFilter());
   _is_startup_cmp = true;
+  co_await engine::NextFrame{};
+}
+
+void SkillMixerManager::LoadItemPicture(int32_t item_id) {
+  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Item(
+      this, ItemManager::GetImageId_fromItemId(item_id), ASSET_KEY);
 }
 
 engine::Routine SkillMixerManager::SetupSortFilter() {
@@ -230,44 +275,17 @@ void SkillMixerManager::InitSkillList() {
   const bool empty = _selection.Held().empty();
   if (_no_skill_list) _no_skill_list->SetActive(empty);
   if (empty || !_scroll_list || !_rows.empty()) return;
-  ScrollControlList* list = _scroll_list.get();
-  list->SetNum(0);
-  list->SetUseBaseObject(true);
-  list->SetReverseOffset(1);
   engine::ObjRef<SkillMixerManager> self(this);
-  const auto fill = [self](ScrollControlListObject* pooled, const ScrollControlList::Data& data) {
-    if (!self || !pooled || !data) return;
-    if (auto* row = pooled->gameObject()->GetComponent<SkillCompositionUnit>())
-      self->BindRow(*row, std::static_pointer_cast<MixerSkillData>(data));
-  };
-  for (int i = 0; i < kPoolRows; ++i) {
-    engine::SceneObject* obj =
-        engine::Instantiate(SkillCompositionUnit::TEMPLATE, list->GetParent());
-    auto* row = obj ? obj->GetComponent<SkillCompositionUnit>() : nullptr;
-    if (!row) {
-      engine::LogError(std::string("skill mixer: no row template ") +
-                       SkillCompositionUnit::TEMPLATE);
-      return;
-    }
-    obj->SetName("row" + std::to_string(i));
-    obj->SetLayerRecursively(list->GetParent()->layer());
-    list->AddBaseObject(obj, fill, fill);
-    _rows.emplace_back(row);
-  }
+  PooledRows::Make<SkillCompositionUnit>(
+      *_scroll_list, SkillCompositionUnit::TEMPLATE, kPoolRows, "row", "skill mixer",
+      [self](SkillCompositionUnit& row, const ScrollControlList::Data& data) {
+        if (self) self->BindRow(row, std::static_pointer_cast<MixerSkillData>(data));
+      },
+      _rows);
 }
 
 std::vector<SkillCompositionUnit*> SkillMixerManager::Rows() const {
-  std::vector<std::pair<int, SkillCompositionUnit*>> shown;
-  for (const auto& row : _rows) {
-    if (!row || !row->gameObject()->activeSelf()) continue;
-    const auto* pooled = row->gameObject()->GetComponent<ScrollControlListObject>();
-    shown.emplace_back(pooled ? pooled->index() : 0, row.get());
-  }
-  std::sort(shown.begin(), shown.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<SkillCompositionUnit*> rows;
-  for (const auto& entry : shown) rows.push_back(entry.second);
-  return rows;
+  return PooledRows::Shown(_rows);
 }
 
 void SkillMixerManager::RefreshSkillList() {
@@ -283,7 +301,7 @@ void SkillMixerManager::RefreshSkillList() {
 void SkillMixerManager::BindRow(SkillCompositionUnit& row,
                                 const std::shared_ptr<MixerSkillData>& data) {
   // The listener of the item shown before must not hear the new item's count.
-  PlusMinusBehaviourShere* stepper = row.Stepper();
+  PlusMinusBehaviourShere* stepper = row.GetPlusMinusBehaviour();
   if (stepper) stepper->RemoveAllCallbackInterface();
   row.Init(data);
   if (!stepper) return;
@@ -312,7 +330,7 @@ void SkillMixerManager::ApplyButtons(MixerSelection::Buttons buttons) {
   const bool ready = buttons == MixerSelection::Buttons::MixReady;
   SetMixButtonsInvalid(!ready);
   for (const auto& row : _rows)
-    if (row && row->Stepper()) row->Stepper()->SetPlusInvalid(!ready);
+    if (row && row->GetPlusMinusBehaviour()) row->GetPlusMinusBehaviour()->SetPlusInvalid(!ready);
 }
 
 void SkillMixerManager::SetMixButtonsInvalid(bool invalid) {
@@ -330,6 +348,16 @@ void SkillMixerManager::OpenMixDialog() {
   if (_selection.UseTotal() != kUnitsPerMix || !_composition_dialog) return;
   _mix_data.Reset();
   _selection.CalcMix(_mix_data);
+  Runner(this)->StartRoutine(OpenMixDialogCoroutine());
+}
+
+engine::Routine SkillMixerManager::OpenMixDialogCoroutine() {
+  engine::ObjRef<SkillMixerManager> self(this);
+  for (const auto& candidate : _mix_data._get_skill_data_list)
+    LoadItemPicture(candidate->_item_id);
+  GameLib::GameAssetMgr* loads = GameLib::GameAssetMgr::GetInstance().get();
+  co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_KEY); }};
+  if (!self || !_composition_dialog) co_return;
   const GetResponseData& state = State();
   const auto rate = MixSuccessRate(_mix_data, state, _success_rate_dic);
   // Without a candidate or a rate for the result level there is nothing to offer.
@@ -337,10 +365,10 @@ void SkillMixerManager::OpenMixDialog() {
     engine::LogWarning("skill mixer: no result skill or rate for level " +
                        std::to_string(_mix_data._get_skill_lv));
     _mix_data.Reset();
-    return;
+    co_return;
   }
   _composition_dialog->Setup(_mix_data, MixPrice(_mix_data, state), state._free_num, *rate);
-  _composition_dialog->Open();
+  _composition_dialog->On();
 }
 
 void SkillMixerManager::ExeMix() {
@@ -368,9 +396,13 @@ engine::Routine SkillMixerManager::GetMixResultDataCoroutine() {
   }
   AnalyticsHelper::Send_user_skill_mixer();
   MixerSelection::ReadMixAnswer(*response, _mix_result_data, State());
+  if (_mix_result_data._skill_data) LoadItemPicture(_mix_result_data._skill_data->_item_id);
+  if (_mix_result_data._omake_item_num > 0) LoadItemPicture(_mix_result_data._omake_item_id);
   _selection.RefreshHeld();
+  GameLib::GameAssetMgr* loads = GameLib::GameAssetMgr::GetInstance().get();
+  co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_KEY); }};
   if (_skillMixerDialogUseNHMix) _skillMixerDialogUseNHMix->Off();
-  if (_composition_dialog) _composition_dialog->Close();
+  if (_composition_dialog) _composition_dialog->Off();
   // The result waits for the production's end.
   if (_draw_obj) _draw_obj->SetActive(false);
   StartRoutine(SkillMixerSSP::GetInstance()->SSPCoroutine());
@@ -385,8 +417,8 @@ void SkillMixerManager::AfterSSP() {
       _mix_result_data._success_state == static_cast<int32_t>(SuccessState::FAILURE);
   if (!failed) AudioManager::PlaySe("se_0107");
   if (_resutl_dialog) {
-    _resutl_dialog->Setup(_mix_result_data);
-    _resutl_dialog->Open();
+    _resutl_dialog->Init(_mix_result_data);
+    _resutl_dialog->On();
   }
   // A failure keeps the five units chosen; a success starts the choice afresh.
   if (!failed) {
@@ -414,13 +446,12 @@ void SkillMixerManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_composition_dialog", _composition_dialog);
   reader.Bind("_resutl_dialog", _resutl_dialog);
   reader.Bind("_skillMixerDialogUseNHMix", _skillMixerDialogUseNHMix);
+  reader.Bind("_bg", _bg);
 }
 
 PITCH_REGISTER_COMPONENT(SkillMixerManager)
 PITCH_REGISTER_COMPONENT(SkillCompositionUnit)
-PITCH_REGISTER_COMPONENT(SkillMixerDialogComposition)
 PITCH_REGISTER_COMPONENT(SkillMixerDialogUseNHMix)
-PITCH_REGISTER_COMPONENT(SkillMixerDialogResult)
 
 void LinkSkillMixerComponents() {
   PITCH_LINK_COMPONENT(SkillMixerManager);

@@ -12,7 +12,9 @@
 // "_scroll_list" (the list of pooled rows, scrolled by its own camera), "_mix_btn", "_mix_btn_pay", "_sort_btn" (its parent holds
 // the sort label "_dytext_sort_type"), "_no_skill_list", "_draw_obj" (hidden while the
 // production plays), "_screen_btn" (the production's full-screen tap), "_navi_chara",
-// "_composition_dialog", "_resutl_dialog" and "_skillMixerDialogUseNHMix".
+// "_composition_dialog", "_resutl_dialog", "_skillMixerDialogUseNHMix" and "_bg" (the scene's
+// background). The production's bundle, the item pictures, the background and the navigator
+// load under "SkillMixer", read from the install only.
 
 #include <cstdint>
 #include <map>
@@ -21,6 +23,8 @@
 
 #include "chara/growth/mixer/MixerData.h"
 #include "chara/growth/mixer/MixerSelection.h"
+#include "chara/growth/mixer/SkillMixerDialogComposition.h"
+#include "chara/growth/mixer/SkillMixerDialogResult.h"
 #include "chara/growth/mixer/SkillMixerParts.h"
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
@@ -28,6 +32,7 @@
 #include "sortfilter/SortFilterController.h"
 #include "ui/list/ScrollControlList.h"
 
+class BGFromAssetBundle;
 class ButtonAction;
 class NaviChara;
 
@@ -62,6 +67,11 @@ class SkillMixerManager : public CommonManager {
  private:
   engine::Routine GetResponseDataCoroutine();
   engine::Routine GetMixResultDataCoroutine();
+  engine::Routine OpenMixDialogCoroutine();
+  // The item's picture under the scene's key.
+  void LoadItemPicture(int32_t item_id);
+  // The buttons, the composition's close, the navigator and the production.
+  void InitData();
   engine::Routine SetupSortFilter();
   // The held skills go to the sort engine again; the list shows what it keeps.
   void HandSkillsToSorter();
@@ -76,7 +86,6 @@ class SkillMixerManager : public CommonManager {
   void ApplyButtons(MixerSelection::Buttons buttons);
   void SetMixButtonsInvalid(bool invalid);
   void SetExeBtnActive();
-  void InitProduction();
   // The production's end: the scene comes back with the result.
   void AfterSSP();
   GetResponseData& State();
@@ -102,6 +111,7 @@ class SkillMixerManager : public CommonManager {
   engine::ObjRef<SkillMixerDialogComposition> _composition_dialog;
   engine::ObjRef<SkillMixerDialogResult> _resutl_dialog;
   engine::ObjRef<SkillMixerDialogUseNHMix> _skillMixerDialogUseNHMix;
+  engine::ObjRef<BGFromAssetBundle> _bg;
 };
 
 // The scene's components (part of RegisterCharaGrowthComponents) and the scene itself.

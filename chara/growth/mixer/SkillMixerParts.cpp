@@ -1,15 +1,17 @@
 #include "chara/growth/mixer/SkillMixerParts.h"
 
-#include <cstdio>
 #include <string>
 
+#include "assets/load/GameAssetMgr.h"
 #include "chara/growth/GrowthViewParts.h"
 #include "data/item/ItemData.h"
-#include "display/DisplayServices.h"
+#include "data/skill/SkillDataPassive.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonText.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 
 namespace SkillMixer {
@@ -18,151 +20,106 @@ namespace {
 
 using Chara::Growth::OnTap;
 using Chara::Growth::SetText;
-using Chara::Growth::Show;
 
-const char* StateName(int32_t state) {
-  switch (static_cast<SuccessState>(state)) {
-    case SuccessState::FAILURE:
-      return "Failure...";
-    case SuccessState::SUCCESS:
-      return "Success!";
-    case SuccessState::GOOD:
-      return "Great success!";
-    case SuccessState::EXCELLENT:
-      return "Excellent!!";
-  }
-  return "";
-}
-
-std::string NameOf(const SkillData& skill) {
-  const auto* passive = dynamic_cast<const SkillDataPassive*>(&skill);
-  return skill._skill_name + (passive ? " Lv" + std::to_string(passive->_skill_lv) : "");
-}
+constexpr size_t kParamCount = 4;  // shoot, dribble, pass, technic
 
 }  // namespace
+
+std::shared_ptr<engine::Sprite> MixerItemIcon(int32_t item_id) {
+  return GameLib::GameAssetMgr::GetInstance()->Load2_item(ItemManager::GetImageId_fromItemId(item_id));
+}
 
 // --- SkillCompositionUnit ---
 
 void SkillCompositionUnit::Init(std::shared_ptr<MixerSkillData> data) {
-  _data = std::move(data);
-  SetText(_text_name, NameOf(*_data->_skill_data));
-  SetText(_text_num, "x" + std::to_string(_data->_num));
-  if (_plusMinus) {
-    _plusMinus->SetMinVal(0);
-    _plusMinus->SetMaxVal(_data->_num);
-    _plusMinus->SetVal(0);
+  _mixerSkillData = std::move(data);
+  if (!_skillIcon)
+    if (engine::SceneObject* icon = gameObject()->Find("skill_icon"))
+      _skillIcon = icon->GetComponent<engine::SpriteRenderer>();
+  if (_skillIcon) _skillIcon->SetSprite(MixerItemIcon(_mixerSkillData->_skill_data->_item_id));
+  if (_plus_minus_btn) {
+    _plus_minus_btn->SetMinVal(0);
+    _plus_minus_btn->SetMaxVal(_mixerSkillData->_num);
+    _plus_minus_btn->SetVal(0);
+  }
+  SetParam();
+}
+
+void SkillCompositionUnit::SetParam() {
+  if (!_mixerSkillData) return;
+  const SkillDataPassive& skill = *_mixerSkillData->_skill_data;
+  SetText(_text_skill_name, skill._skill_name + " ×" + std::to_string(_mixerSkillData->_num));
+  SetText(_text_skill_text, skill._skill_text);
+  if (!_obj_param_back) _obj_param_back = gameObject()->Find("status_back");
+  // Every mixable skill is passive.
+  if (_obj_param_back) _obj_param_back->SetActive(true);
+  for (size_t i = 0; i < kParamCount; ++i) {
+    engine::TextLabel* text = _text_skill_param[i].get();
+    engine::SceneObject* holder = text ? text->gameObject()->parent() : nullptr;
+    const auto bonus = skill._param.find(static_cast<int32_t>(i));
+    const int32_t value = bonus == skill._param.end() ? 0 : bonus->second;
+    if (holder) holder->SetActive(value > 0);
+    if (text && value > 0) text->SetText("+" + std::to_string(value));
   }
 }
 
+int32_t SkillCompositionUnit::GetNum() const {
+  return _plus_minus_btn ? _plus_minus_btn->Val() : 0;
+}
+
 void SkillCompositionUnit::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_name", _text_name);
-  reader.Bind("_text_num", _text_num);
-  reader.Bind("_plusMinus", _plusMinus);
-}
-
-// --- SkillMixerDialogComposition ---
-
-void SkillMixerDialogComposition::Init(std::function<void()> mix,
-                                       std::function<void(int64_t price)> pay_mix,
-                                       std::function<void()> close) {
-  _close = std::move(close);
-  engine::ObjRef<SkillMixerDialogComposition> self(this);
-  // A free mix cannot start twice: its button hides itself when pressed.
-  OnTap(_btn_mix, [self, mix = std::move(mix)] {
-    if (!self) return;
-    Show(self->_btn_mix, false);
-    mix();
-  });
-  OnTap(_btn_mix_pay, [self, pay_mix = std::move(pay_mix)] {
-    if (self) pay_mix(self->_price);
-  });
-  OnTap(_btn_close, [self] {
-    if (self) self->Close();
-  });
-}
-
-void SkillMixerDialogComposition::Setup(const ExeMixData& mix, int64_t price, int32_t free_num,
-                                        float rate) {
-  _price = price;
-  std::string names;
-  for (const auto& skill : mix._get_skill_data_list)
-    names += (names.empty() ? "" : "\n") + NameOf(*skill);
-  SetText(_text_skill, names);
-  char rate_text[32];
-  std::snprintf(rate_text, sizeof rate_text, "%.1f%%", static_cast<double>(rate));
-  SetText(_text_rate, rate_text);
-  SetText(_text_price, std::to_string(price));
-  SetText(_text_free, "Free mixes left: " + std::to_string(free_num));
-  Show(_btn_mix, free_num >= 1);
-  Show(_btn_mix_pay, free_num < 1);
-}
-
-void SkillMixerDialogComposition::Close() {
-  gameObject()->SetActive(false);
-  if (_close) _close();
-}
-
-void SkillMixerDialogComposition::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_skill", _text_skill);
-  reader.Bind("_text_price", _text_price);
-  reader.Bind("_text_rate", _text_rate);
-  reader.Bind("_text_free", _text_free);
-  reader.Bind("_btn_mix", _btn_mix);
-  reader.Bind("_btn_mix_pay", _btn_mix_pay);
-  reader.Bind("_btn_close", _btn_close);
+  reader.Bind("_text_skill_name", _text_skill_name);
+  reader.Bind("_text_skill_text", _text_skill_text);
+  reader.BindList("_text_skill_param", _text_skill_param);
+  reader.Bind("_plus_minus_btn", _plus_minus_btn);
 }
 
 // --- SkillMixerDialogUseNHMix ---
 
 void SkillMixerDialogUseNHMix::Init(std::function<void()> mix) {
+  gameObject()->SetActive(false);
   engine::ObjRef<SkillMixerDialogUseNHMix> self(this);
-  OnTap(_btn_ok, std::move(mix));
-  OnTap(_btn_cancel, [self] {
-    if (self) self->Off();
-  });
+  OnTap(_mixBtn, std::move(mix));
+  for (const auto& button : {_notMixBtn, _closeBtn})
+    OnTap(button, [self] {
+      if (self) self->Off();
+    });
 }
 
 void SkillMixerDialogUseNHMix::Setup(int64_t price) {
-  const int64_t hearts = DisplayServices::Get().GetItemNum("1");
-  SetText(_text_price, std::to_string(price));
-  SetText(_text_hearts, CommonText::GetValueCommaStr(hearts));
-  Show(_btn_ok, hearts >= price);
+  std::string text = USE_NH_STR;
+  const std::string tag = "#NUM#";
+  text.replace(text.find(tag), tag.size(), std::to_string(price));
+  SetText(_text, text);
+}
+
+void SkillMixerDialogUseNHMix::On() {
+  engine::ObjRef<SkillMixerDialogUseNHMix> self(this);
+  _backButtonInterfaceCls = BackButtonInterfaceClass::Create({this, "OffForBackButton", [self] {
+                                                                if (self) self->OffForBackButton();
+                                                              }});
+  gameObject()->SetActive(true);
+}
+
+void SkillMixerDialogUseNHMix::Off() {
+  // The entry's press takes it off the back key and runs OffForBackButton.
+  if (std::shared_ptr<BackButtonInterfaceClass> entry = _backButtonInterfaceCls) {
+    entry->BackButtonFunc();
+    return;
+  }
+  OffForBackButton();
+}
+
+void SkillMixerDialogUseNHMix::OffForBackButton() {
+  _backButtonInterfaceCls.reset();
+  gameObject()->SetActive(false);
 }
 
 void SkillMixerDialogUseNHMix::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_price", _text_price);
-  reader.Bind("_text_hearts", _text_hearts);
-  reader.Bind("_btn_ok", _btn_ok);
-  reader.Bind("_btn_cancel", _btn_cancel);
-}
-
-// --- SkillMixerDialogResult ---
-
-void SkillMixerDialogResult::Awake() {
-  engine::ObjRef<SkillMixerDialogResult> self(this);
-  OnTap(_btn_ok, [self] {
-    if (self) self->Close();
-  });
-}
-
-void SkillMixerDialogResult::Setup(const MixResultData& result) {
-  SetText(_text_result, StateName(result._success_state));
-  const bool failed = result._success_state == static_cast<int32_t>(SuccessState::FAILURE);
-  SetText(_text_skill, !failed && result._skill_data ? NameOf(*result._skill_data) : "");
-  std::string bonus;
-  if (result._omake_item_num > 0) {
-    const auto item = ItemManager::GetItemData(result._omake_item_id);
-    bonus = "Bonus: " + (item ? item->_item_name : std::to_string(result._omake_item_id)) + " x" +
-            std::to_string(result._omake_item_num);
-  }
-  SetText(_text_omake, bonus);
-}
-
-void SkillMixerDialogResult::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_text_result", _text_result);
-  reader.Bind("_text_skill", _text_skill);
-  reader.Bind("_text_omake", _text_omake);
-  reader.Bind("_btn_ok", _btn_ok);
+  reader.Bind("_text", _text);
+  reader.Bind("_mixBtn", _mixBtn);
+  reader.Bind("_notMixBtn", _notMixBtn);
+  reader.Bind("_closeBtn", _closeBtn);
 }
 
 }  // namespace SkillMixer

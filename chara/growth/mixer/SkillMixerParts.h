@@ -1,15 +1,15 @@
 #pragma once
 
-// The skill mixer scene's parts: a list row with its stepper, the composition dialog (result
-// candidates, price, rate, free turns), the hearts confirmation of a paid mix and the result
-// dialog.
+// The skill mixer scene's small parts: the stepper listener, a list row with its stepper, and
+// the hearts confirmation of a paid mix; and the item pictures they all show.
 //
-// SkillCompositionUnit fields: "_text_name", "_text_num", "_plusMinus" (a
-// PlusMinusBehaviourShere). SkillMixerDialogComposition: "_text_skill", "_text_price",
-// "_text_rate", "_text_free", "_btn_mix", "_btn_mix_pay", "_btn_close".
-// SkillMixerDialogUseNHMix: "_text_price", "_text_hearts", "_btn_ok", "_btn_cancel".
-// SkillMixerDialogResult: "_text_result", "_text_skill", "_text_omake", "_btn_ok".
+// SkillCompositionUnit fields: "_text_skill_name", "_text_skill_text", "_text_skill_param"
+// (four: shoot, dribble, pass, technic, each inside a parent hidden without a bonus),
+// "_plus_minus_btn" (a PlusMinusBehaviourShere); its children "skill_icon" (the skill item's
+// picture) and "status_back" (behind the bonuses of a passive skill).
+// SkillMixerDialogUseNHMix fields: "_mixBtn", "_notMixBtn", "_closeBtn", "_text".
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,12 +20,19 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/control/PlusMinusBehaviour.h"
 
+class BackButtonInterfaceClass;
 class ButtonAction;
 namespace engine {
+class Sprite;
+class SpriteRenderer;
 class TextLabel;
-}
+}  // namespace engine
 
 namespace SkillMixer {
+
+// The first sprite of the item's icon picture (its bundle loaded under the scene's key), none
+// while it is missing.
+std::shared_ptr<engine::Sprite> MixerItemIcon(int32_t item_id);
 
 // A stepper listener that hands each change to one function.
 class PlusMinusEventCallback : public PlusMinusBehaviour::IEventCallback {
@@ -43,60 +50,44 @@ class PlusMinusEventCallback : public PlusMinusBehaviour::IEventCallback {
 class SkillCompositionUnit : public engine::Component {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/skill_mixer/CharaSkillcompotionUnit";
-  // The stepper runs from 0 to the held count, at the chosen count.
+  // The skill's picture, name, held count, text and bonuses; the stepper runs from 0 to the
+  // held count, at 0.
   void Init(std::shared_ptr<MixerSkillData> data);
-  PlusMinusBehaviourShere* Stepper() const { return _plusMinus.get(); }
-  const std::shared_ptr<MixerSkillData>& Data() const { return _data; }
+  void SetParam();
+  int32_t GetNum() const;
+  PlusMinusBehaviourShere* GetPlusMinusBehaviour() const { return _plus_minus_btn.get(); }
+  const std::shared_ptr<MixerSkillData>& GetSkillData() const { return _mixerSkillData; }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  std::shared_ptr<MixerSkillData> _data;
-  engine::ObjRef<engine::TextLabel> _text_name, _text_num;
-  engine::ObjRef<PlusMinusBehaviourShere> _plusMinus;
+  std::shared_ptr<MixerSkillData> _mixerSkillData;
+  engine::ObjRef<engine::TextLabel> _text_skill_name, _text_skill_text;
+  std::array<engine::ObjRef<engine::TextLabel>, 4> _text_skill_param;
+  engine::ObjRef<PlusMinusBehaviourShere> _plus_minus_btn;
+  engine::ObjRef<engine::SpriteRenderer> _skillIcon;
+  engine::ObjRef<engine::SceneObject> _obj_param_back;
 };
 
-class SkillMixerDialogComposition : public engine::Component {
- public:
-  void Init(std::function<void()> mix, std::function<void(int64_t price)> pay_mix,
-            std::function<void()> close);
-  void Setup(const ExeMixData& mix, int64_t price, int32_t free_num, float rate);
-  void Open() { gameObject()->SetActive(true); }
-  void Close();
-  bool IsOpen() const { return gameObject()->activeSelf(); }
-  void ReadProperties(const engine::PropertyReader& reader) override;
-
- private:
-  std::function<void()> _close;
-  int64_t _price = 0;
-  engine::ObjRef<engine::TextLabel> _text_skill, _text_price, _text_rate, _text_free;
-  engine::ObjRef<ButtonAction> _btn_mix, _btn_mix_pay, _btn_close;
-};
-
+// Shown over the composition dialog before a paid mix; it holds a back-key entry while shown.
 class SkillMixerDialogUseNHMix : public engine::Component {
  public:
+  static constexpr const char* USE_NH_STR =
+      "All free mixes used for today. Using the Skill Mixer will cost "
+      "<color=#FFFF00>#NUM#</color> <color=#FFFF00>Nova Hearts.</color>";
+
+  // `mix` runs on the mix button; the panel stays until the mix routine closes it.
   void Init(std::function<void()> mix);
-  // The price against the hearts held; OK only when they suffice (the server decides).
   void Setup(int64_t price);
-  void On() { gameObject()->SetActive(true); }
-  void Off() { gameObject()->SetActive(false); }
+  void On();
+  void Off();
+  void OffForBackButton();
+  bool IsShown() const { return gameObject()->activeSelf(); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  engine::ObjRef<engine::TextLabel> _text_price, _text_hearts;
-  engine::ObjRef<ButtonAction> _btn_ok, _btn_cancel;
-};
-
-class SkillMixerDialogResult : public engine::Component {
- public:
-  void Setup(const MixResultData& result);
-  void Open() { gameObject()->SetActive(true); }
-  void Close() { gameObject()->SetActive(false); }
-  void Awake() override;
-  void ReadProperties(const engine::PropertyReader& reader) override;
-
- private:
-  engine::ObjRef<engine::TextLabel> _text_result, _text_skill, _text_omake;
-  engine::ObjRef<ButtonAction> _btn_ok;
+  std::shared_ptr<BackButtonInterfaceClass> _backButtonInterfaceCls;
+  engine::ObjRef<engine::TextLabel> _text;
+  engine::ObjRef<ButtonAction> _mixBtn, _notMixBtn, _closeBtn;
 };
 
 }  // namespace SkillMixer

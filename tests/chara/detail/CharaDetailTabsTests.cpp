@@ -60,7 +60,7 @@ class HubTabs : public ::testing::Test {
         return std::make_unique<RecordingTab>(name, &log);
       });
     }
-    hub.Init(nullptr, nullptr, {});
+    hub.Init(nullptr, nullptr, nullptr, {});
     hub.SetCloseCallBack([this] { log.push_back("closed"); });
   }
   void TearDown() override {
@@ -207,7 +207,7 @@ TEST(HubNavi, TabsBorrowTheNavigatorAndTheStatusPageTakesHerBack) {
     });
   }
   Chara::CharaDetail hub;
-  hub.Init(root, nullptr, {});
+  hub.Init(root, nullptr, nullptr, {});
   NaviChara* navi = hub.GetNaviChara();
   ASSERT_NE(navi, nullptr);
   EXPECT_FALSE(navi->gameObject()->Find("Window")->activeSelf()) << "no line, no balloon";
@@ -266,7 +266,7 @@ TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
   engine::SceneObject* root = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaDetail");
   ASSERT_NE(root, nullptr);
   Chara::CharaDetail hub;
-  hub.Init(root, nullptr, {});
+  hub.Init(root, nullptr, nullptr, {});
   auto* talk = root->Find("buttons/btn_talk")->GetComponent<ButtonAction>();
   ASSERT_NE(talk, nullptr);
   auto& lines = SerifDataManager::GetInstance()->_charaSerifDataManager._serifDataListDic[3001];

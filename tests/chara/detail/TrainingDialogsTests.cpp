@@ -170,7 +170,7 @@ class TrainingResult : public TrainingScreens {
   ConfirmCharaTrainingResult* Make() {
     engine::SceneObject* made = engine::Instantiate(CharaTraining::RESULT_TEMPLATE);
     auto* dialog = made ? made->GetComponent<ConfirmCharaTrainingResult>() : nullptr;
-    if (dialog) dialog->Init(nullptr);
+    if (dialog) dialog->Init(nullptr, CharaTraining::ASSET_KEY, nullptr);
     return dialog;
   }
   static GameLib::TrainingData::TrainingResult Result(int32_t staff, int32_t token) {
@@ -183,30 +183,19 @@ class TrainingResult : public TrainingScreens {
     result._leagueGameNumBefore = 4;
     return result;
   }
-  // The state after each frame until the result stands (at most 20 frames).
-  std::vector<TASK> Run(ConfirmCharaTrainingResult& dialog, int skip_at = -1) {
-    std::vector<TASK> seen{dialog.GetTask()};
-    for (int frame = 0; frame < 20 && dialog.GetTask() != TASK::FINISH; ++frame) {
-      if (frame == skip_at) dialog.Skip();
-      h.Step();
-      if (seen.back() != dialog.GetTask()) seen.push_back(dialog.GetTask());
-    }
-    return seen;
-  }
   std::shared_ptr<StdChara::CharaDataEx> Card() const {
     return GameLib::GameMgr::GetInstance()->GetCharaData(101);
   }
 };
 
-TEST_F(TrainingResult, EachMenuPlaysInTurnThenTheResultShowsTheGains) {
+// Without the production's bundle every animation is missing: the steps go by at once.
+TEST_F(TrainingResult, WithoutItsAnimationsTheResultShowsTheGainsAtOnce) {
   ConfirmCharaTrainingResult* dialog = Make();
   ASSERT_NE(dialog, nullptr);
   dialog->Open(Result(-1, 1), Card(), std::vector<std::string>{"a", "b", "c"});
   EXPECT_TRUE(dialog->IsSoraSupport());
-  const std::vector<TASK> seen = Run(*dialog);
-  EXPECT_EQ(seen,
-            (std::vector<TASK>{TASK::TRAINING_START, TASK::TRAINING_PRODUCTION, TASK::FINISH}));
-  EXPECT_EQ(dialog->GetExeMenuIndex(), 3) << "three menus played";
+  EXPECT_EQ(dialog->GetTask(), TASK::FINISH);
+  EXPECT_EQ(dialog->GetExeMenuIndex(), 3) << "three menus went by";
   engine::SceneObject* alone = dialog->gameObject()->Find("Dialog/result_no_staff");
   EXPECT_TRUE(alone->activeSelf());
   EXPECT_FALSE(dialog->gameObject()->Find("Dialog/sora_support")->activeSelf());
@@ -228,21 +217,18 @@ TEST_F(TrainingResult, EachMenuPlaysInTurnThenTheResultShowsTheGains) {
   EXPECT_FALSE(dialog->IsActive());
 }
 
-TEST_F(TrainingResult, SkipJumpsToTheResultOnlyDuringTheTrainingSteps) {
+TEST_F(TrainingResult, TheStaffSupportLastsForItsAnimationAndCannotBeSkipped) {
   ConfirmCharaTrainingResult* dialog = Make();
   ASSERT_NE(dialog, nullptr);
-  dialog->Open(Result(-1, 0), Card(), std::vector<std::string>{"a", "b", "c", "d", "e"});
-  dialog->Skip();
-  EXPECT_EQ(dialog->GetTask(), TASK::FINISH) << "skipped during the opening";
   // A staff heroine the user owns: her support comes first and cannot be skipped.
-  dialog->ChangeTask(TASK::END);
   dialog->Open(Result(3001, 0), Card(), std::vector<std::string>{"a"});
   EXPECT_TRUE(dialog->IsStaffSupport());
   EXPECT_EQ(dialog->GetTask(), TASK::STAFF_START);
+  h.StepSeconds(0.5);
   dialog->Skip();
   EXPECT_EQ(dialog->GetTask(), TASK::STAFF_START);
-  Run(*dialog);
-  EXPECT_EQ(dialog->GetTask(), TASK::FINISH);
+  EXPECT_TRUE(dialog->gameObject()->Find("Dialog/staff_support")->activeInHierarchy());
+  ASSERT_TRUE(h.StepUntil([&] { return dialog->GetTask() == TASK::FINISH; }, 300));
   EXPECT_TRUE(dialog->gameObject()->Find("Dialog/result_with_staff")->activeSelf());
   // A staff heroine not owned shows no staff.
   dialog->ChangeTask(TASK::END);

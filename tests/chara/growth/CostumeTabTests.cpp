@@ -63,7 +63,7 @@ TEST_F(CostumeTab, EachCostumeOffersTheButtonsItsStateAllows) {
                              {true, false, false, false, false},
                              {false, false, true, false, true}};
   for (size_t i = 0; i < 4; ++i) {
-    CharaAppearanceUnit* row = tab->GetRows()[i].get();
+    CharaAppearanceUnit* row = tab->GetRows()[i];
     EXPECT_EQ(Shown(row, "costume_btn"), expected[i].equip) << i;
     EXPECT_EQ(Shown(row, "costume_using1"), expected[i].worn) << i;
     EXPECT_EQ(Shown(row, "btn_use_love"), expected[i].favor) << i;
@@ -74,9 +74,9 @@ TEST_F(CostumeTab, EachCostumeOffersTheButtonsItsStateAllows) {
       tab->GetRows()[3]->gameObject()->Find("btn_use_love")->GetComponent<ButtonAction>();
   EXPECT_TRUE(locked_favor->_invalid_flg) << "a locked costume's favour button is disabled";
   // Below top rarity the sub skill is locked and only its help is offered.
-  EXPECT_TRUE(Shown(tab->GetRows()[1].get(), "Skill_sub/lock"));
-  EXPECT_TRUE(Shown(tab->GetRows()[1].get(), "sub_skill_help_btn"));
-  EXPECT_FALSE(Shown(tab->GetRows()[1].get(), "sub_skill_btn"));
+  EXPECT_TRUE(Shown(tab->GetRows()[1], "Skill_sub/lock"));
+  EXPECT_TRUE(Shown(tab->GetRows()[1], "sub_skill_help_btn"));
+  EXPECT_FALSE(Shown(tab->GetRows()[1], "sub_skill_btn"));
 
   tab->GetRows()[0]->gameObject()->Find("btn_use_present")->GetComponent<ButtonAction>()->Action();
   EXPECT_EQ(tabs, (std::vector<std::string>{std::to_string(CharaMenu::PRESENT) + ":8"}));
@@ -91,8 +91,8 @@ TEST_F(CostumeTab, EachCostumeOffersTheButtonsItsStateAllows) {
 TEST_F(CostumeTab, TheFavourButtonOpensTheDialogOnThatCostume) {
   AddCard(1500, 1000, {{"0102", 680, 800, 0}}, 14);
   CharaAppearance* tab = Make();
-  EXPECT_TRUE(Shown(tab->GetRows()[1].get(), "sub_skill_btn")) << "top rarity: the ability page";
-  EXPECT_TRUE(Shown(tab->GetRows()[1].get(), "Skill_sub/canEquip"));
+  EXPECT_TRUE(Shown(tab->GetRows()[1], "sub_skill_btn")) << "top rarity: the ability page";
+  EXPECT_TRUE(Shown(tab->GetRows()[1], "Skill_sub/canEquip"));
   tab->GetRows()[1]->gameObject()->Find("btn_use_love")->GetComponent<ButtonAction>()->Action();
   h.Step(2);
   ConfirmCharaFavor* dialog = tab->GetConfirmCharaFavor();

@@ -59,6 +59,8 @@ class ExStatusPage : public roadtest::RoadTest {
     card->_man_id = 101;
     card->_rarity = 14;
     card->_exStatusLvParam = {{0, 3}, {2, 2}};
+    card->_league_game = 1150;
+    card->_exhibition_game = 50;
     card->_chara_id = 3001;
     card->_now_appearance_user_data = growthtest::Costume(1, 2, 0, 100);
     GameLib::GameMgr::CharaDataMap cards;
@@ -135,28 +137,31 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   Open();
   EXPECT_EQ(server.Calls(kOpen).size(), 1u);
   EXPECT_EQ(server.Calls(kOpen)[0].Field("man_id"), "101");
-  EXPECT_EQ(Text("Window/points/ex_point"), "5");
-  EXPECT_EQ(Text("Window/points/total"), "9");
-  EXPECT_EQ(Text("Window/points/next"), "30");
+  EXPECT_EQ(Text("Window/points/ex_point"), "5/9");
+  EXPECT_EQ(Text("Window/points/next"), "30 Matches");
+  EXPECT_EQ(Text("Window/points/game_num"), "1,200") << "league and exhibition matches";
   struct Row {
     const char* name;
     const char* level;
+    const char* level_max;
     const char* bonus;
     bool max;
-  } rows[] = {{"Shoot", "Lv3", "+30", true},
-              {"Dribble", "Lv0", "+0", true},  // no master rows: highest level 0
-              {"Pass", "Lv2", "+10", false},
-              {"Defense", "Lv0", "+0", true},
-              {"Stamina", "Lv0", "+0", true}};
+  } rows[] = {{"Shoot", "3", "3", "+30", true},
+              {"Dribble", "0", "0", "+0", true},  // no master rows: highest level 0
+              {"Pass", "2", "10", "+10", false},
+              {"Defense", "0", "0", "+0", true},
+              {"Stamina", "0", "0", "+0", true}};
   for (int i = 0; i < 5; ++i) {
     const std::string row = "Window/rows/row" + std::to_string(i + 1) + "/";
     EXPECT_EQ(Text(row + "name"), rows[i].name);
     EXPECT_EQ(Text(row + "level"), rows[i].level) << rows[i].name;
+    EXPECT_EQ(Text(row + "level_max"), rows[i].level_max) << rows[i].name;
     EXPECT_EQ(Text(row + "param"), rows[i].bonus) << rows[i].name;
     EXPECT_EQ(Shown(row + "max"), rows[i].max) << rows[i].name;
     EXPECT_EQ(Shown(row + "btn_up"), !rows[i].max) << rows[i].name;
   }
   EXPECT_TRUE(Shown("Window/btn_reset")) << "points have been spent";
+  EXPECT_FALSE(Shown("Window/cant_reset"));
   testsupport::Screenshot shot(h.engine());
   h.Step();
   EXPECT_NE(shot.Save("ex_status_page"), "");
@@ -178,9 +183,9 @@ TEST_F(ExStatusPage, RaisesAParameterAndRefreshesThePage) {
   server.Answer(kUp, R"({"res_code":0,"response_str":"101\r4\r3\r6"})");
   card->_exStatusLvParam[2] = 4;
   ASSERT_TRUE(Tap("StatusUpDialog/window/btn_decision"));
-  ASSERT_TRUE(StepUntil([&] { return Text("Window/points/ex_point") == "3"; }));
+  ASSERT_TRUE(StepUntil([&] { return Text("Window/points/ex_point") == "3/9"; }));
   EXPECT_FALSE(Shown("StatusUpDialog"));
-  EXPECT_EQ(Text("Window/rows/row3/level"), "Lv4");
+  EXPECT_EQ(Text("Window/rows/row3/level"), "4");
   // The result follows the refreshed page, from the card and the new points.
   ASSERT_TRUE(Shown("StatusUpResultDialog"));
   EXPECT_EQ(Text("StatusUpResultDialog/window/type"), "Pass");
@@ -221,7 +226,9 @@ TEST_F(ExStatusPage, AResetGivesThePointsBackAndShowsItsResult) {
   ASSERT_TRUE(Tap("ResetDialog/window/btn_decision"));
   ASSERT_TRUE(StepUntil([&] { return Shown("ResetResultDialog"); }));
   EXPECT_FALSE(Shown("ResetDialog"));
-  EXPECT_EQ(Text("Window/points/ex_point"), "9") << "the page refreshed first";
+  EXPECT_EQ(Text("Window/points/ex_point"), "9/9") << "the page refreshed first";
+  EXPECT_FALSE(Shown("Window/btn_reset")) << "nothing spent is left to reset";
+  EXPECT_TRUE(Shown("Window/cant_reset"));
   EXPECT_EQ(Text("ResetResultDialog/window/point"), "9");
   EXPECT_EQ(Text("ResetResultDialog/window/hearts"), "1,250");
 }

@@ -1,10 +1,12 @@
 // Each growth request failing on the server: while the request layer's panel stands, the present
 // has opened no result, the equip has played nothing, the favour change keeps its view; and the
-// forms they send.
+// forms they send. A favour change that succeeds shows its result and scenario views for their
+// animations.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@
 #include "chara/growth/costume/CharaAppearanceUnit.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 #include "chara/growth/present/CharaPresent.h"
-#include "chara/growth/present/PresentDialogs.h"
+#include "chara/growth/present/ConfirmCharaPresent.h"
+#include "chara/growth/present/ConfirmCharaResult.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/item/ItemData.h"
@@ -21,8 +24,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "tests/chara/growth/GrowthFixture.h"
 #include "tests/net/RoadFixture.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -35,6 +42,9 @@ class GrowthRequests : public roadtest::RoadTest {
     RoadTest::SetUp();
     RegisterCharaGrowthComponents();
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    // The UI kit brings the back key the dialogs register with.
+    GameLib::GameMgr::SetUIMaker([] { return std::make_unique<GameMgrUIKit>(); });
+    GameLib::GameMgr::GetInstance()->CreateSysObj("GrowthRequests");
     auto card = std::make_shared<StdChara::CharaDataEx>();
     card->_man_id = 101;
     card->_chara_id = 3001;
@@ -47,6 +57,8 @@ class GrowthRequests : public roadtest::RoadTest {
   }
   void TearDown() override {
     GameLib::GameMgr::FreeInstance();
+    BackButtonInterfaceClass::ResetInterfaceClass();
+    GameLib::GameMgr::SetUIMaker({});
     RoadTest::TearDown();
   }
   // Answers `path` with a failure, starts the request and waits for the request layer's panel
@@ -100,6 +112,33 @@ TEST_F(GrowthRequests, AFailedFavourChangeKeepsItsView) {
        [&] { favor->ExeTransfer(120); });
   EXPECT_EQ(favor->GetState(), ConfirmCharaFavor::STATE::FAVOR_TO_FAVOR);
   EXPECT_TRUE(favor->IsActive());
+}
+
+// The result view stays while its animation plays, then the scenario view while its own does;
+// the back key stays off until the last one ends, which closes the dialog.
+TEST_F(GrowthRequests, TheFavourResultAndScenarioViewsStayForTheirAnimations) {
+  auto* favor = engine::Instantiate(ConfirmCharaFavor::TEMPLATE)->GetComponent<ConfirmCharaFavor>();
+  favor->Init(101, {});
+  favor->Open("0102");
+  server.Answer("/web/chara/exe_chara_favor.php", R"({"res_code":0,"result":1})");
+  favor->ExeTransfer(120);
+  ASSERT_TRUE(StepUntil([&] { return favor->GetState() == ConfirmCharaFavor::STATE::RESULT; }));
+  engine::SceneObject* dialog = favor->gameObject();
+  BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
+  ASSERT_TRUE(back);
+  h.StepSeconds(0.5);
+  EXPECT_TRUE(favor->IsActive());
+  EXPECT_TRUE(dialog->Find("Dialog/result")->activeInHierarchy()) << "the new favour is seen";
+  EXPECT_FALSE(back->IsEnableBackButton());
+  ASSERT_TRUE(h.StepUntil([&] { return favor->GetState() == ConfirmCharaFavor::STATE::SCENARIO; },
+                          300));
+  h.StepSeconds(0.5);
+  EXPECT_TRUE(favor->IsActive());
+  EXPECT_TRUE(dialog->Find("Dialog/scenario")->activeInHierarchy());
+  EXPECT_EQ(dialog->Find("Dialog/scenario/text")->GetComponent<engine::TextLabel>()->text(),
+            " Scenario unlocked!");
+  ASSERT_TRUE(h.StepUntil([&] { return !favor->IsActive(); }, 300));
+  EXPECT_TRUE(back->IsEnableBackButton());
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "chara/growth/present/CharaPresent.h"
-#include "chara/growth/present/PresentDialogs.h"
+#include "chara/growth/present/ConfirmCharaPresent.h"
+#include "chara/growth/present/ConfirmCharaResult.h"
 #include "chara/growth/present/PresentRules.h"
 #include "data/charascreen/CharaItemHolder.h"
 #include "engine/scene/SceneObject.h"

@@ -18,6 +18,7 @@
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
 #include "data/master/MasterTables.h"
+#include "data/skill/SkillDataPassive.h"
 #include "data/skill/SkillTable.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Files.h"
@@ -110,6 +111,7 @@ class SkillMixerScene : public hometest::HomeTest {
   void TearDown() override {
     GameLib::MasterTables::Instance().Clear();
     UserItemHolder::FreeInstance();
+    UserItemHolder::SetCurrencySource({});
     HomeTest::TearDown();
   }
   SkillMixerManager* Enter() {
@@ -135,8 +137,10 @@ TEST_F(SkillMixerScene, FiveUnitsMixIntoTheNextLevel) {
   SkillMixerManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
   ASSERT_EQ(scene->Rows().size(), 2u) << "the level-6 skill is not listed";
-  EXPECT_EQ(Text("draw/list/row0/name"), "Strong Shot Lv2");
-  EXPECT_EQ(Text("draw/list/row1/num"), "x4");
+  EXPECT_EQ(Text("draw/list/row0/name"), "Strong Shot ×2");
+  EXPECT_EQ(Text("draw/list/row1/name"), "Quick Shot ×4");
+  EXPECT_EQ(Text("draw/list/row0/status_back/shoot/value"), "+2");
+  EXPECT_FALSE(Shown("draw/list/row0/status_back/dribble")) << "no dribble bonus";
   EXPECT_TRUE(Shown("draw/btn_mix")) << "one free mix left";
   EXPECT_FALSE(Shown("draw/btn_mix_pay"));
   EXPECT_TRUE(Invalid("draw/btn_mix"));
@@ -157,22 +161,32 @@ TEST_F(SkillMixerScene, FiveUnitsMixIntoTheNextLevel) {
 
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
   h.Step();
-  ASSERT_TRUE(scene->Composition()->IsOpen());
-  EXPECT_EQ(Text("DialogComposition/window/skill"), "Rocket Shot Lv3");
-  EXPECT_EQ(Text("DialogComposition/window/rate"), "70.0%") << "20 x 7 levels x 100 / 200";
-  EXPECT_EQ(Text("DialogComposition/window/price"), "70");
+  ASSERT_TRUE(scene->Composition()->IsActive());
+  EXPECT_EQ(Text("DialogComposition/Dialog/compotion_result/name"), "Rocket Shot");
+  EXPECT_TRUE(Shown("DialogComposition/Dialog/compotion_result/result_icon"));
+  EXPECT_FALSE(Shown("DialogComposition/Dialog/compotion_result/result_icon_question"));
+  EXPECT_EQ(Text("DialogComposition/Dialog/rate/value"), "70.0%") << "20 x 7 levels x 100 / 200";
+  EXPECT_EQ(Text("DialogComposition/Dialog/question"), "1 more free mixes today. Want to mix?");
+  EXPECT_EQ(Text("DialogComposition/Dialog/hearts/after"), "0") << "a free mix costs nothing";
+  // The five units fill the five slots in the order of the inputs.
+  EXPECT_EQ(Text("DialogComposition/Dialog/use_skill/slot0/name"), "Strong Shot");
+  EXPECT_EQ(Text("DialogComposition/Dialog/use_skill/slot1/name"), "Strong Shot");
+  EXPECT_EQ(Text("DialogComposition/Dialog/use_skill/slot4/name"), "Quick Shot");
   h.Step();
   EXPECT_NE(shot.Save("skill_mixer_composition"), "");
 
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
   ASSERT_TRUE(StepUntil([&] { return Shown("DialogResult"); }));
   const auto calls = server.Calls(kExe);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].Field("item_list"), "|101,101,102,102,102|");
-  EXPECT_EQ(Text("DialogResult/window/result"), "Success!");
-  EXPECT_EQ(Text("DialogResult/window/skill"), "Rocket Shot Lv3");
-  EXPECT_EQ(Text("DialogResult/window/omake"), "Bonus: Item 101 x1");
-  EXPECT_FALSE(scene->Composition()->IsOpen());
+  EXPECT_TRUE(Shown("DialogResult/Dialog/state_success"));
+  EXPECT_FALSE(Shown("DialogResult/Dialog/state_failed"));
+  EXPECT_TRUE(Shown("DialogResult/Dialog/compotion_result_List/List3"));
+  EXPECT_FALSE(Shown("DialogResult/Dialog/compotion_result_List/List1"));
+  EXPECT_EQ(Text("DialogResult/Dialog/compotion_result_List/List3/name"), "Rocket Shot");
+  EXPECT_EQ(Text("DialogResult/Dialog/compotion_result_List/List2/item_name"), "Item 101 ×1");
+  EXPECT_FALSE(scene->Composition()->IsActive());
   EXPECT_EQ(scene->Selection().UseTotal(), 0) << "a success starts the choice afresh";
   EXPECT_TRUE(Shown("draw/btn_mix_pay")) << "no free mix left";
   EXPECT_FALSE(GameLib::UserDataManager::GetInstance()
@@ -189,14 +203,14 @@ TEST_F(SkillMixerScene, AFailedMixShowsNoResultAndKeepsTheChoice) {
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
   h.Step();
   server.Answer(kExe, R"({"res_code":4})");
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
   // While the request layer's panel stands the scene shows no result and keeps the choice
   // (the panel's own choices lead on from there).
   ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
   h.Step(5);
   EXPECT_EQ(server.Calls(kExe).size(), 1u);
   EXPECT_FALSE(Shown("DialogResult"));
-  EXPECT_TRUE(scene->Composition()->IsOpen());
+  EXPECT_TRUE(scene->Composition()->IsActive());
   EXPECT_EQ(scene->Selection().UseTotal(), 5);
   EXPECT_TRUE(Shown("draw/btn_mix")) << "the free mix stays";
 }
@@ -209,15 +223,15 @@ TEST_F(SkillMixerScene, SortingKeepsTheChosenUnits) {
   EXPECT_TRUE(Shown("draw/sort")) << "the sort label shows once the list is sorted";
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row0/stepper/plus"));
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row0/stepper/plus"));
-  ASSERT_EQ(Text("draw/list/row0/name"), "Strong Shot Lv2");
+  ASSERT_EQ(Text("draw/list/row0/name"), "Strong Shot ×2");
   const auto by_held = static_cast<int32_t>(SortProcessUtility::SortProcessType::SkillNumDesc);
   scene->SortFilterController().DecideAction({by_held}, {}, "");
   h.Step();
   ASSERT_EQ(scene->Rows().size(), 2u);
-  EXPECT_EQ(Text("draw/list/row0/name"), "Quick Shot Lv1");
-  EXPECT_EQ(Text("draw/list/row1/name"), "Strong Shot Lv2");
-  EXPECT_EQ(scene->Rows()[1]->Stepper()->Val(), 2);
-  EXPECT_EQ(scene->Rows()[0]->Stepper()->Val(), 0);
+  EXPECT_EQ(Text("draw/list/row0/name"), "Quick Shot ×4");
+  EXPECT_EQ(Text("draw/list/row1/name"), "Strong Shot ×2");
+  EXPECT_EQ(scene->Rows()[1]->GetPlusMinusBehaviour()->Val(), 2);
+  EXPECT_EQ(scene->Rows()[0]->GetPlusMinusBehaviour()->Val(), 0);
   EXPECT_EQ(scene->Selection().UseTotal(), 2);
   // Three more make five: the mix takes the items chosen before the sort.
   for (int i = 0; i < 3; ++i)
@@ -247,14 +261,14 @@ TEST_F(SkillMixerScene, ALongListRecyclesItsSixRows) {
   for (SkillCompositionUnit* row : scene->Rows())
     names.push_back(row->gameObject()->Find("name")->GetComponent<engine::TextLabel>()->text());
   ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.front(), "Drill 0 Lv1");
+  EXPECT_EQ(names.front(), "Drill 0 ×1");
   list->GetComponent<ScrollControlList>()->SetPosY_fromRate(1.0f, true, true);
   h.Step(2);
   names.clear();
   for (SkillCompositionUnit* row : scene->Rows())
     names.push_back(row->gameObject()->Find("name")->GetComponent<engine::TextLabel>()->text());
   ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.back(), "Drill 9 Lv1");
+  EXPECT_EQ(names.back(), "Drill 9 ×1");
 }
 
 TEST_F(SkillMixerScene, NothingToMixShowsTheEmptyList) {
@@ -263,6 +277,112 @@ TEST_F(SkillMixerScene, NothingToMixShowsTheEmptyList) {
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->Rows().empty());
   EXPECT_TRUE(Shown("draw/no_skill"));
+}
+
+// The composition dialog's outcome, hearts, question line and buttons for each offer.
+TEST_F(SkillMixerScene, TheCompositionShowsTheOfferItsHeartsAllow) {
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  auto skill = [](const std::string& name) {
+    auto made = std::make_shared<SkillDataPassive>();
+    made->_skill_name = name;
+    return made;
+  };
+  struct Case {
+    std::vector<std::string> candidates;
+    int32_t free_num;
+    int32_t hearts;
+    std::string name, question, now, after;
+    bool short_of_hearts;
+  };
+  const std::vector<Case> cases{
+      {{"Rocket Shot", "Rocket Pass"}, 2, 0, "???? Lv3", "2 more free mixes today. Want to mix?",
+       "0", "0", false},
+      {{"Rocket Shot"}, 0, 1200, "Rocket Shot", "Spend 35 Nova Hearts to mix skills?", "1,200",
+       "1,165", false},
+      {{"Rocket Shot"}, 0, 30, "Rocket Shot", "", "30", "-5", true},
+  };
+  const std::string dialog = "DialogComposition/Dialog/";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " with " + std::to_string(c.hearts) + " hearts");
+    UserItemHolder::SetCurrencySource([hearts = c.hearts] {
+      return UserItemHolder::Currency{hearts, 0};
+    });
+    ExeMixData mix;
+    auto input = std::make_shared<MixerSkillData>();
+    input->_num = input->_useNum = 5;
+    input->_skill_data = skill("Strong Shot");
+    mix.AddUseSkillId(input);
+    for (const std::string& name : c.candidates) mix._get_skill_data_list.push_back(skill(name));
+    mix._get_skill_lv = 3;
+    scene->Composition()->Setup(mix, 35, c.free_num, 33.333f);
+    scene->Composition()->On();
+    h.Step(2);
+    for (int slot = 0; slot < 5; ++slot)
+      EXPECT_EQ(Text(dialog + "use_skill/slot" + std::to_string(slot) + "/name"), "Strong Shot");
+    EXPECT_EQ(Text(dialog + "compotion_result/name"), c.name);
+    const bool several = c.candidates.size() > 1;
+    EXPECT_EQ(Shown(dialog + "compotion_result/result_icon_question"), several);
+    EXPECT_EQ(Shown(dialog + "compotion_result/result_icon"), !several);
+    EXPECT_EQ(Text(dialog + "rate/value"), "33.3%");
+    EXPECT_EQ(Text(dialog + "hearts/now"), c.now);
+    EXPECT_EQ(Text(dialog + "hearts/after"), c.after);
+    EXPECT_EQ(Shown(dialog + "question"), !c.short_of_hearts);
+    if (!c.short_of_hearts) {
+      EXPECT_EQ(Text(dialog + "question"), c.question);
+    }
+    EXPECT_EQ(Shown(dialog + "no_heart"), c.short_of_hearts);
+    EXPECT_EQ(Shown(dialog + "btn_shop"), c.short_of_hearts);
+    EXPECT_EQ(Shown(dialog + "btn_mix"), c.free_num > 0);
+    EXPECT_EQ(Shown(dialog + "btn_mix_pay"), c.free_num <= 0 && !c.short_of_hearts);
+    scene->Composition()->OffBase();
+  }
+}
+
+// Each outcome shows its own animated object and layout; a bonus of none hides its line.
+TEST_F(SkillMixerScene, TheResultShowsTheLayoutOfItsOutcome) {
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  auto rocket = std::make_shared<SkillDataPassive>();
+  rocket->_skill_name = "Rocket Shot";
+  const std::string list = "DialogResult/Dialog/compotion_result_List/";
+  struct Case {
+    SuccessState state;
+    int32_t bonus;
+    const char* object;
+  };
+  for (const Case& c : {Case{SuccessState::FAILURE, 0, "state_failed"},
+                        Case{SuccessState::SUCCESS, 1, "state_success"},
+                        Case{SuccessState::EXCELLENT, 2, "state_excellent"}}) {
+    SCOPED_TRACE(c.object);
+    MixResultData result;
+    result._success_state = static_cast<int32_t>(c.state);
+    result._skill_data = rocket;
+    result._omake_item_id = 101;
+    result._omake_item_num = c.bonus;
+    scene->Result()->Init(result);
+    scene->Result()->On();
+    h.Step(2);
+    for (const char* object : {"state_failed", "state_success", "state_good", "state_excellent"})
+      EXPECT_EQ(Shown(std::string("DialogResult/Dialog/") + object),
+                object == std::string(c.object))
+          << object;
+    const bool greater = c.state == SuccessState::EXCELLENT;
+    EXPECT_EQ(Shown(list + "List1"), greater);
+    EXPECT_EQ(Shown(list + "List3"), c.state == SuccessState::SUCCESS);
+    EXPECT_EQ(Shown(list + "failed"), c.state == SuccessState::FAILURE);
+    if (greater) {
+      EXPECT_EQ(Text(list + "List1/name"), "Rocket Shot");
+    }
+    EXPECT_EQ(Shown(list + "List2/item_name"), c.bonus > 0);
+    if (c.bonus > 0) {
+      EXPECT_EQ(Text(list + "List2/item_name"), "Item 101 ×" + std::to_string(c.bonus));
+    }
+    EXPECT_FALSE(scene->Result()->IsEndAnim(static_cast<int32_t>(c.state))) << "it has just begun";
+    ASSERT_TRUE(
+        StepUntil([&] { return scene->Result()->IsEndAnim(static_cast<int32_t>(c.state)); }));
+    scene->Result()->OffBase();
+  }
 }
 
 // The production over a bundle of three 200-frame animations, with the sounds recorded.
@@ -314,7 +434,7 @@ class SkillMixerProduction : public SkillMixerScene {
     ChooseFive();
     ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
     h.Step();
-    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/window/btn_mix"));
+    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
     ASSERT_TRUE(StepUntil([] { return Shown("screen_btn"); }));
   }
   const SSPUnit& Stage(int n) const { return SkillMixerSSP::GetInstance()->Unit(n); }
