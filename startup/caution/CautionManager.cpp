@@ -70,7 +70,8 @@ CautionManager::Decision CautionManager::Decide(const std::optional<std::string>
 }
 
 bool CautionManager::IsPushLinkId(const std::optional<std::string>& id) {
-  const std::optional<int32_t> number = id ? NumberText::ParseInt32(*id) : std::nullopt;
+  if (!id) return false;
+  const std::optional<int32_t> number = NumberText::ParseInt32(*id);
   return number && *number >= 2000 && *number <= 2999;
 }
 
