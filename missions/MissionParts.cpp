@@ -40,6 +40,12 @@ void SetText(engine::SceneObject* obj, const std::string& text) {
   }
 }
 
+void SetMarkedText(engine::SceneObject* obj, const std::string& text) {
+  if (auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr)
+    label->SetRichText(true);
+  SetText(obj, text);
+}
+
 void SetText(const engine::SceneObject* root, std::string_view path, const std::string& text) {
   SetText(Find(root, path), text);
 }

@@ -21,6 +21,8 @@ void Show(const engine::SceneObject* root, std::string_view path, bool shown);
 // The object's TextUnit, else its TextLabel; nothing (logged) without either.
 void SetText(engine::SceneObject* obj, const std::string& text);
 void SetText(const engine::SceneObject* root, std::string_view path, const std::string& text);
+// The same for a text made with markup: the label lays its tags out.
+void SetMarkedText(engine::SceneObject* obj, const std::string& text);
 void SetBackKey(bool enable);
 // False (logged) when the game manager has no persistent behaviour.
 bool RunPersistent(engine::Routine routine);

@@ -42,6 +42,15 @@ bool SetText(const engine::SceneObject* root, std::string_view where, const std:
   return SetText(Child(root, where), text);
 }
 
+bool SetMarkedText(const engine::SceneObject* root, std::string_view where,
+                   const std::string& text) {
+  engine::SceneObject* obj = Child(root, where);
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  if (!label && obj) label = obj->GetComponentInChildren<engine::TextLabel>(true);
+  if (label) label->SetRichText(true);
+  return SetText(obj, text);
+}
+
 bool OnTap(engine::SceneObject* obj, std::function<void()> action) {
   if (!obj) return false;
   if (auto* button = obj->GetComponent<ButtonAction>()) {

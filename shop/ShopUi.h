@@ -18,6 +18,10 @@ void Show(const engine::SceneObject* root, std::string_view where, bool on);
 // The text of the label on (or below) the object; false when there is none.
 bool SetText(engine::SceneObject* obj, const std::string& text);
 bool SetText(const engine::SceneObject* root, std::string_view where, const std::string& text);
+// The same for a text made with markup (an item name behind its coloured category head): the
+// label lays its tags out.
+bool SetMarkedText(const engine::SceneObject* root, std::string_view where,
+                   const std::string& text);
 // The button's action (replacing earlier ones); false when the object has no button.
 bool OnTap(engine::SceneObject* obj, std::function<void()> action);
 bool OnTap(const engine::SceneObject* root, std::string_view where, std::function<void()> action);

@@ -4,7 +4,9 @@
 
 #include <ctime>
 #include <map>
+#include <span>
 
+#include "engine/draw/PictureHeader.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/io/ConfinedPath.h"
@@ -86,6 +88,28 @@ bool ReadEntry(zip_t* zip, const Stat& stat, std::string& bytes, std::string& er
     error = "\"" + stat.file + "\" is damaged";
     return false;
   }
+  return true;
+}
+
+// A picture takes far more once decoded than packed: the pixels its header declares join the
+// bundle's share of the budget before any is decoded (a picture without a readable header is
+// refused when it is decoded).
+bool ReserveDecodedPictures(const std::vector<Entry>& entries, UnpackedBudget::Reservation& held,
+                            std::string& error) {
+  uint64_t decoded = 0;
+  for (const Entry& e : entries) {
+    if (AssetBundle::KindOf(e.file) != AssetBundle::Kind::Picture) continue;
+    const auto header = engine::ReadPictureHeader(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(e.bytes.data()), e.bytes.size()));
+    if (header && engine::IsDrawableSize(*header)) decoded += header->DecodedBytes();
+  }
+  std::optional<UnpackedBudget::Reservation> more = UnpackedBudget::TryReserve(decoded);
+  if (!more) {
+    error = "its pictures' " + std::to_string(decoded) + " decoded bytes do not fit beside the " +
+            std::to_string(UnpackedBudget::HeldBytes()) + " the held bundles take";
+    return false;
+  }
+  held.Add(std::move(*more));
   return true;
 }
 
@@ -201,6 +225,7 @@ std::optional<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::ui
     entries.push_back(std::move(entry));
   }
   zip_discard(zip);
+  if (ok) ok = ReserveDecodedPictures(entries, *held, error);
   if (!ok) {
     engine::LogError("AssetBundle " + name + ": " + error);
     return std::nullopt;

@@ -1,11 +1,14 @@
 #pragma once
 
-// The unpacked bytes that every asset bundle held at once takes together. A small archive can
-// unpack to far more than its size, so a bundle reserves what its entries declare before any
-// is read, and a bundle that would pass the budget is refused however small it came.
+// The unpacked bytes that every asset bundle held at once takes together, its pictures counted
+// by the pixels they decode to. A small archive can unpack to far more than its size, so a
+// bundle reserves what its entries declare before any is read, and what its pictures' headers
+// declare before any is decoded; a bundle that would pass the budget is refused however small
+// it came.
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace GameLib {
 
@@ -23,6 +26,8 @@ class UnpackedBudget {
     Reservation& operator=(const Reservation&) = delete;
     ~Reservation() { Release(); }
     uint64_t bytes() const { return _bytes; }
+    // Takes over what `more` holds, so both are given back together.
+    void Add(Reservation&& more) { _bytes += std::exchange(more._bytes, 0); }
     void Release();
 
    private:

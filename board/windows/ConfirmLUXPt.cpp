@@ -213,6 +213,8 @@ void ConfrimLUXPtSubItemConv::Setup(int32_t itemId) {
     icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_120, itemId, 0, 0,
                   ObjectIcon::FRAME::NOT_TOUCH);
   }
+  for (const auto* label : {&_itemNameText, &_itemNumText})
+    if (engine::TextLabel* marked = label->get()) marked->SetRichText(true);
   SetLabel(_itemNameText, (item ? item->_item_name : std::string()) + "<color=yellow>(NovaP+" +
                               std::to_string(Effect()) + ")</color>");
   ReadyStepper(_plusMinusBh.get(), 0, _holdNum);

@@ -96,6 +96,8 @@ void GameMgr::setLoadingTips() {
   engine::SceneObject* label =
       Common::GetFindGameObj(_ui->GetInstanceObject(PANEL_KEY_LOADING), "_dytext_tips");
   if (!label) return;
+  // Tips come with colour markers.
+  if (auto* mesh = label->GetComponent<engine::TextLabel>()) mesh->SetRichText(true);
   const UserData::TipsTable table = UserData::getTipsList();
   const Dict& tips = *table;
   if (tips.empty()) {

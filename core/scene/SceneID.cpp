@@ -68,11 +68,37 @@ constexpr std::array<std::string_view, 54> kSceneNames = {
 // Scenes a link may open that have no id of their own: the server keys no tutorial by them,
 // so they stay out of the numbered table.
 constexpr std::string_view kLinkOnlyScenes[] = {
-    "bingo",        "exchange_medal",  "league2_result", "league2_select",
-    "lumenboard",   "lumenboard_list", "my_stamem",      "ranking_team_btl",
-    "ranking_vote", "scout_aokawa",    "scout_first",    "scout_lumenTown",
-    "scout_lune",   "skill_mixer",     "vote",           "players_book",
-    "league_game_skip", "other_menu",
+    "bingo",           "exchange_medal", "league2_select",   "lumenboard",
+    "lumenboard_list", "my_stamem",      "ranking_team_btl", "ranking_vote",
+    "skill_mixer",     "vote",           "players_book",     "other_menu",
+};
+
+// Scenes of the table no link may open: they cannot stand alone. The boot scene's start is the
+// system reset; the start-up road and the opening's tutorials keep their own order; the story
+// plays the scenario its caller hands over; the match, its half time and results and the
+// login bonus send the requests of a match or a bonus that is not there; the draws and their
+// result need a scout play; and the developer tools.
+constexpr std::string_view kNotForLinks[] = {
+    "_common",
+    "title",
+    "downloading",
+    "caution",
+    "tutorial_initialsetting",
+    "tutorial_chara",
+    "shopTutorial",
+    "adv_scenario",
+    "league_game2",
+    "league_game_halftime2",
+    "league_result",
+    "league_result_0501",
+    "league_exhibition_result",
+    "login_bonus",
+    "login_bonus_v5",
+    "scout_production",
+    "scout_result_0505",
+    "scout_result_0505_v5",
+    "debug",
+    "league_demo_player",
 };
 
 }  // namespace
@@ -87,9 +113,7 @@ const std::map<std::string, int32_t, std::less<>>& SceneID::GetSceneIdList() {
   return *list;
 }
 
-bool SceneID::IsPlayerScene(std::string_view sceneName) {
-  static constexpr std::string_view kNotForLinks[] = {"_common", "downloading", "debug",
-                                                      "league_demo_player"};
+bool SceneID::IsLinkScene(std::string_view sceneName) {
   if (std::ranges::find(kLinkOnlyScenes, sceneName) != std::end(kLinkOnlyScenes)) return true;
   return SceneNameToSceneID(sceneName) != -1 &&
          std::ranges::find(kNotForLinks, sceneName) == std::end(kNotForLinks);

@@ -15,10 +15,11 @@ class SceneID {
   // -1 for a name not in the table; names compare exactly.
   static int32_t SceneNameToSceneID(std::string_view sceneName);
   static const std::map<std::string, int32_t, std::less<>>& GetSceneIdList();
-  // A scene a player may be sent to by a link: in the table, and not the boot scene (its start
-  // is the system reset), the install's download scene or a developer tool; or one of the
-  // scenes without an id ("bingo", "vote", "league2_select" and the like).
-  static bool IsPlayerScene(std::string_view sceneName);
+  // A scene a link may open because it stands alone: in the table, and neither the boot
+  // scene, the start-up road, the story player, a match or its results, the login bonus, a
+  // draw nor a developer tool; or one of the scenes without an id ("bingo", "vote",
+  // "league2_select" and the like). FadeManager::IsLinkTarget adds that the build registers it.
+  static bool IsLinkScene(std::string_view sceneName);
 };
 
 }  // namespace GameLib

@@ -215,6 +215,7 @@ void ObjectIcon::SetParam(PARAM kind, const std::string& text, std::optional<eng
   } else if (text_obj && (kind != PARAM::COSTUME || value > 0)) {
     text_obj->SetActive(true);
     if (auto* label = text_obj->GetComponent<engine::TextLabel>()) {
+      label->SetRichText(true);  // the deck marks come coloured
       label->SetText(kind == PARAM::COSTUME ? "×" + text : text);
       const engine::Color fallback = color.value_or(engine::Color{0.243f, 0.012f, 0.102f, 1.0f});
       label->SetColor(kind == PARAM::CONDITION ? engine::Color{0.922f, 0.251f, 0.58f, 1.0f}

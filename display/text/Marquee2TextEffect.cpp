@@ -73,7 +73,8 @@ std::vector<UIVertex> Marquee2TextEffect::LayOut() {
   _characters.clear();
   engine::TextLabel* label = TextUI();
   if (!label) return out;
-  const std::string shown = engine::StripRichText(label->text());
+  const std::string shown =
+      label->richText() ? engine::StripRichText(label->text()) : label->text();
   auto font = label->font();
   if (!font || shown.empty()) return out;
   const int px = label->fontSize();

@@ -49,6 +49,7 @@ void TextUnit::SetText(std::string_view a_text, int32_t a_line, int32_t a_digit)
 }
 
 void TextUnit::SetText2(std::string_view a_text, int32_t a_line, int32_t a_digit) {
+  UseMarkup();  // its colour markers become tags
   std::string text(a_text);
   TextUtil::ReplaceColorMarkers(text);
   if (text.find('@') != std::string::npos ||

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "engine/draw/PictureHeader.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -38,7 +41,10 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::st
     LogError("Texture: cannot read '" + name + "': " + IMG_GetError());
     return nullptr;
   }
-  // The headless screen's own format: drawing it needs no conversion.
+  // The headless screen's own format: drawing it needs no conversion. The decoded copy goes
+  // as soon as the converted one exists, so a picture never stays in memory twice.
+  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888)
+    return std::shared_ptr<Texture>(new Texture(loaded, name));
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
@@ -54,18 +60,34 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> bytes,
                                                  const std::string& name) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return FromSurface(nullptr, name);
   // Bytes from outside meet only the PNG and JPEG readers: told nothing, the picture library
   // tries each of its readers in turn (SVG and the rest), and some of those leak or worse on
-  // hostile input.
-  const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
-  if (!type) {
-    SDL_RWclose(rw);
+  // hostile input. The size the header declares is checked first: the decoder would make a
+  // surface of whatever size a small file claims, past what memory holds or its own sums.
+  const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+  if (!header) {
     LogError("Texture: '" + name + "' is neither a PNG nor a JPEG picture");
     return nullptr;
   }
-  return FromSurface(IMG_LoadTyped_RW(rw, 1, type), name);
+  const std::string declared =
+      std::to_string(header->width) + " x " + std::to_string(header->height);
+  if (!IsDrawableSize(*header)) {
+    LogError("Texture: '" + name + "' declares " + declared + " pixels, past the " +
+             std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide) +
+             " a screen draws");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return FromSurface(nullptr, name);
+  const char* type = header->type == PictureType::Png ? "PNG" : "JPG";
+  std::shared_ptr<Texture> texture = FromSurface(IMG_LoadTyped_RW(rw, 1, type), name);
+  if (texture && (static_cast<std::uint32_t>(texture->width()) != header->width ||
+                  static_cast<std::uint32_t>(texture->height()) != header->height)) {
+    LogError("Texture: '" + name + "' declares " + declared + " pixels but decodes to " +
+             std::to_string(texture->width()) + " x " + std::to_string(texture->height()));
+    return nullptr;
+  }
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill,

@@ -5,10 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+#include "engine/text/Strings.h"
 
 extern char** environ;
 
@@ -64,12 +68,91 @@ bool Launch(const std::string& url, std::string* error) {
   return true;
 }
 
+constexpr std::string_view kMailScheme = "mailto:";
+
+bool HasControlCharacters(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+  return false;
+}
+
+// "%XX" read as its byte; none for a "%" without two hexadecimal digits.
+std::optional<std::string> PercentDecoded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    const int high = i + 2 < text.size() ? HexDigitValue(text[i + 1]) : -1;
+    const int low = i + 2 < text.size() ? HexDigitValue(text[i + 2]) : -1;
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return out;
+}
+
+std::string PercentEncoded(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  return out;
+}
+
+// One plain address: letters, digits and ".+-_" around a single "@", a domain after it.
+bool IsMailAddress(std::string_view address) {
+  const std::size_t at = address.find('@');
+  if (at == 0 || at == std::string_view::npos || at + 1 >= address.size()) return false;
+  for (std::size_t i = 0; i < address.size(); ++i) {
+    const char c = address[i];
+    const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ||
+                       (i < at && (c == '+' || c == '_'));
+    if (!plain && i != at) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
+std::optional<std::string> MailAddressToOpen(std::string_view url) {
+  if (!StartsWithNoCase(url, kMailScheme) || HasControlCharacters(url)) return std::nullopt;
+  const std::string_view rest = url.substr(kMailScheme.size());
+  const std::size_t mark = rest.find('?');
+  const std::optional<std::string> address = PercentDecoded(rest.substr(0, mark));
+  if (!address || !IsMailAddress(*address)) return std::nullopt;
+  std::string safe = std::string(kMailScheme) + *address;
+  if (mark == std::string_view::npos) return safe;
+  // Only the subject goes to the mail client; "attach", "body", further recipients and the
+  // rest stay behind.
+  std::string_view query = rest.substr(mark + 1);
+  while (!query.empty()) {
+    const std::size_t amp = query.find('&');
+    const std::string_view pair = query.substr(0, amp);
+    const std::size_t eq = pair.find('=');
+    if (eq != std::string_view::npos && StartsWithNoCase(pair, "subject") && eq == 7) {
+      if (const auto subject = PercentDecoded(pair.substr(eq + 1)); subject && !subject->empty())
+        return safe + "?subject=" + PercentEncoded(*subject);
+    }
+    if (amp == std::string_view::npos) break;
+    query.remove_prefix(amp + 1);
+  }
+  return safe;
+}
+
 bool IsOpenableAddress(std::string_view url) {
-  for (const char c : url)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-  for (const std::string_view scheme : {"http://", "https://", "mailto:"})
+  if (HasControlCharacters(url)) return false;
+  if (StartsWithNoCase(url, kMailScheme)) return MailAddressToOpen(url).has_value();
+  for (const std::string_view scheme : {"http://", "https://"})
     if (StartsWithNoCase(url, scheme)) return url.size() > scheme.size();
   return false;
 }
@@ -79,13 +162,14 @@ bool OpenInBrowser(const std::string& url, std::string* error) {
     if (error) *error = "refused the address: only http, https and mailto addresses are opened";
     return false;
   }
+  const std::string address = MailAddressToOpen(url).value_or(url);
   bool launching = false;
   {
     std::lock_guard lock(State().mutex);
-    State().opened.push_back(url);
+    State().opened.push_back(address);
     launching = State().launching;
   }
-  return !launching || Launch(url, error);
+  return !launching || Launch(address, error);
 }
 
 void SetBrowserLaunching(bool launch) {

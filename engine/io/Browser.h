@@ -6,15 +6,23 @@
 // (SetBrowserLaunching), addresses are only recorded: a headless run or a test never starts
 // an outside program.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Whether the address may go out: an http, https or mailto address (scheme in any case) with
-// something after the scheme and no control characters.
+// Whether the address may go out: an http or https address (scheme in any case) with
+// something after the scheme, or a mailto address MailAddressToOpen accepts; no control
+// characters.
 bool IsOpenableAddress(std::string_view url);
+
+// A "mailto:" address as it goes to the mail client: one plain address and at most its
+// subject, percent-encoded ("mailto:a@b.example?subject=Hello%20there"); every other field
+// ("attach", "body", "cc", ...) is left out. None for anything but a mailto address of one
+// plain address.
+std::optional<std::string> MailAddressToOpen(std::string_view url);
 
 // Hands the address to the system's opener; false with the reason in `error` when the address
 // is refused or the opener could not be started. While launching is off the address is

@@ -27,8 +27,9 @@ enum class TextAlignment { Left, Center, Right };
 // World-space text at its object. Sizes are font pixels; one font pixel is characterSize x 0.1
 // world units, so the defaults (24 px, 0.1) give text 24 layout px tall under a camera of
 // 100 px per unit. The anchor says which point of the text block sits on the object's
-// position; the alignment places each line within the block. Rich text: <color=#RRGGBB>,
-// <color="red">, <size=N>, <b>, <i> (see TextLayout).
+// position; the alignment places each line within the block. Rich text, where a label is told
+// (template "richText": true, SetRichText, SetMarkedText): <color=#RRGGBB>, <color="red">,
+// <size=N>, <b>, <i>, <noparse> (see TextLayout).
 //
 // Template properties: "text", "font" (a name known to the renderer's Fonts), "fontSize",
 // "characterSize", "color", "anchor" ("UpperLeft" ... "LowerRight"), "alignment" ("Left",
@@ -38,6 +39,13 @@ class TextLabel : public Drawable {
  public:
   const std::string& text() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
+  // A text made with markup: the label lays its tags out from now on. Labels show their text
+  // as written otherwise ("richText" false by default), so a name or another player's words
+  // never turn into tags.
+  void SetMarkedText(std::string text) {
+    _rich_text = true;
+    _text = std::move(text);
+  }
   // The font in use: the one set, else the renderer's font of fontName (the default font
   // when the name is unknown or empty).
   std::shared_ptr<Font> font() const;
@@ -92,7 +100,7 @@ class TextLabel : public Drawable {
   TextAnchor _anchor = TextAnchor::UpperLeft;
   TextAlignment _alignment = TextAlignment::Left;
   float _line_spacing = 1.0f;
-  bool _rich_text = true;
+  bool _rich_text = false;
   int _tab_size = 4;
   float _offset_z = 0;
   FontStyle _font_style = FontStyle::Normal;

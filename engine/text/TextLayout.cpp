@@ -79,19 +79,42 @@ std::string_view Unquote(std::string_view v) {
   return v;
 }
 
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kEndNoParse = "</noparse>";
+
 struct Tag {
-  enum Kind { Color, EndColor, Size, EndSize, Bold, EndBold, Italic, EndItalic } kind;
+  enum Kind {
+    Color,
+    EndColor,
+    Size,
+    EndSize,
+    Bold,
+    EndBold,
+    Italic,
+    EndItalic,
+    NoParse,
+    EndNoParse
+  } kind;
   engine::Color color{1, 1, 1, 1};
   int size = 0;
 };
 
 // Reads the tag starting at text[i] == '<'. False when it is no tag we know, so it shows as
 // text.
-bool ParseTag(std::string_view text, std::size_t i, Tag* tag, std::size_t* end) {
+// Inside <noparse> only its own end is read as a tag.
+bool ParseTag(std::string_view text, std::size_t i, Tag* tag, std::size_t* end,
+              bool in_noparse = false) {
+  if (in_noparse) {
+    if (text.substr(i, kEndNoParse.size()) != kEndNoParse) return false;
+    *end = i + kEndNoParse.size();
+    return tag->kind = Tag::EndNoParse, true;
+  }
   const auto close = text.find('>', i);
   if (close == std::string_view::npos) return false;
   const std::string_view body = text.substr(i + 1, close - i - 1);
   *end = close + 1;
+  if (body == "noparse") return tag->kind = Tag::NoParse, true;
+  if (body == "/noparse") return tag->kind = Tag::EndNoParse, true;
   if (body == "/color") return tag->kind = Tag::EndColor, true;
   if (body == "/size") return tag->kind = Tag::EndSize, true;
   if (body == "b") return tag->kind = Tag::Bold, true;
@@ -129,12 +152,19 @@ std::vector<Glyph> Decode(std::string_view text, const TextLayoutOptions& o) {
   std::vector<int> sizes;
   int bold = (static_cast<int>(o.style) & 1) ? 1 : 0;
   int italic = (static_cast<int>(o.style) & 2) ? 1 : 0;
+  bool in_noparse = false;
   std::size_t i = 0;
   while (i < text.size()) {
     Tag tag;
     std::size_t end;
-    if (o.rich_text && text[i] == '<' && ParseTag(text, i, &tag, &end)) {
+    if (o.rich_text && text[i] == '<' && ParseTag(text, i, &tag, &end, in_noparse)) {
       switch (tag.kind) {
+        case Tag::NoParse:
+          in_noparse = true;
+          break;
+        case Tag::EndNoParse:
+          in_noparse = false;
+          break;
         case Tag::Color:
           colors.push_back(tag.color);
           break;
@@ -237,16 +267,32 @@ bool ParseTextColor(std::string_view v, Color* out) {
 
 std::string StripRichText(std::string_view text) {
   std::string out;
+  bool in_noparse = false;
   std::size_t i = 0;
   while (i < text.size()) {
     Tag tag;
     std::size_t end;
-    if (text[i] == '<' && ParseTag(text, i, &tag, &end)) {
+    if (text[i] == '<' && ParseTag(text, i, &tag, &end, in_noparse)) {
+      if (tag.kind == Tag::NoParse) in_noparse = true;
+      if (tag.kind == Tag::EndNoParse) in_noparse = false;
       i = end;
     } else {
       out += text[i++];
     }
   }
+  return out;
+}
+
+std::string EscapeRichText(std::string_view text) {
+  if (text.find('<') == std::string_view::npos) return std::string(text);
+  std::string out(kNoParse);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find(kEndNoParse, at);
+    out.append(text.substr(at, end == std::string_view::npos ? end : end - at));
+    if (end == std::string_view::npos) break;
+    at = end + kEndNoParse.size();
+  }
+  out.append(kEndNoParse);
   return out;
 }
 

@@ -7,17 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/Font.h"
 #include "engine/math/Math.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 
 struct TextLayoutOptions {
   int font_size = 24;         // font pixels
   float line_spacing = 1.0f;  // multiple of the font's line height
-  bool rich_text = true;      // <color=#RRGGBB>, <color="red">, <size=N>, <b>, <i>
-  float max_width = 0;        // wrap at this width in font pixels; 0 or less: no wrapping
-  int tab_size = 4;           // a tab advances this many spaces
+  // <color=#RRGGBB>, <color="red">, <size=N>, <b>, <i>; between <noparse> and </noparse>
+  // text shows as written.
+  bool rich_text = true;
+  float max_width = 0;  // wrap at this width in font pixels; 0 or less: no wrapping
+  int tab_size = 4;     // a tab advances this many spaces
   FontStyle style = FontStyle::Normal;
   // Every size (the base and <size=N>) is multiplied by this and rounded: a label drawn
   // larger on screen is laid out and rasterised at the size it shows, not stretched.
@@ -59,6 +61,11 @@ TextLayout LayoutText(Font& font, std::string_view text, const TextLayoutOptions
 
 // The text with rich-text tags removed (what a label shows, without styling).
 std::string StripRichText(std::string_view text);
+
+// Text from outside (a player's name) put into a text that uses markup: it shows as written,
+// its tags inert, between <noparse> and </noparse> (any "</noparse>" in it is left out). A
+// text without "<" comes back as it is.
+std::string EscapeRichText(std::string_view text);
 
 // "#RRGGBB", "#RRGGBBAA" or an HTML colour name ("red", "yellow", ...); false when neither.
 bool ParseTextColor(std::string_view value, Color* out);

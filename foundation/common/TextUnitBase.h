@@ -19,4 +19,7 @@ class TextUnitBase : public engine::Component {
   virtual void SetSortingLayer(std::string_view sorting_layer_name, int32_t sorting_order) = 0;
   virtual int32_t GetSortingOrder() const = 0;
   virtual void SetSortingOrder(int32_t sorting_order) = 0;
+  // The label lays out the rich-text tags of its texts. Labels show text as written unless
+  // told: only texts made with markup turn it on, never names or other players' words.
+  void UseMarkup();
 };

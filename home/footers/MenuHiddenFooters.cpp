@@ -62,7 +62,8 @@ void MenuHiddenFooterBase::Init(std::function<void()> open_menu) {
 }
 
 void MenuHiddenFooterBase::SetMessageText(const std::string& text) {
-  if (_marquee) _marquee->SetText(text);
+  // The scenes' own messages, some with coloured words.
+  if (_marquee) _marquee->SetMarkedText(text);
 }
 
 void MenuHiddenFooterBase::SetReturnActionFunction(std::function<void()> action) {

@@ -4,6 +4,7 @@
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/UserInfo.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "home/menu/MenuVer5.h"
@@ -76,7 +77,12 @@ std::string MenuNotification::EventResultScene(const MenuDataManager& data) {
 }
 
 void MenuNotification::InitEventButton(const MenuVer5* menu) {
-  const std::string scene = menu ? EventResultScene(menu->GetMenuDataManager()) : std::string();
+  std::string scene = menu ? EventResultScene(menu->GetMenuDataManager()) : std::string();
+  if (!scene.empty() && !FadeManager::IsLinkTarget(scene)) {
+    engine::LogWarning("MenuNotification: event result \"" + scene +
+                       "\" names no scene a link may open");
+    scene.clear();
+  }
   _btnEvent.SetActive(!scene.empty());
   if (scene.empty()) return;
   _btnEvent.Init([this, scene] { ChangeScene(scene); }, 1);

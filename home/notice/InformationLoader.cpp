@@ -57,6 +57,12 @@ std::string InformationLoader::RequestUrl(int32_t tab, const DateTime& now) {
 Dict InformationLoader::ReadAnswer(const engine::HttpResponse* done, bool timed_out) {
   if (timed_out) return Failure(InformationResponse::kConnectionTimedOut);
   if (!done) return Failure(InformationResponse::kConnectionFailed);
+  if (done->body.size() > kMaxAnswerBytes) {
+    engine::LogError("InformationLoader: an answer of " + std::to_string(done->body.size()) +
+                     " bytes is past the " + std::to_string(kMaxAnswerBytes) +
+                     " a notice list takes");
+    return Failure(InformationResponse::kConnectionFailed);
+  }
   int error = 0;
   const std::string text =
       TextUtil::DecryptText(done->text(), Common::RESPONSE_ENCRYPT_STR(), error);

@@ -6,6 +6,7 @@
 // the game manager's persistent behaviour, so a scene change does not stop them; Close (and
 // the loader's end) stops them.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,6 +28,9 @@ class InformationLoader {
   static constexpr const char* kPicturePath = "web/html/information/";
   static constexpr const char* kNoImage = "Texture/Common/noimage_640x200";
   static constexpr float kTimeoutSeconds = 200.0f;
+  // The largest answer read: a season of notices takes a few kilobytes. A larger one is a
+  // failed connection (logged).
+  static constexpr std::size_t kMaxAnswerBytes = 1u << 20;
 
   ~InformationLoader();
 

@@ -47,6 +47,11 @@ void InformationResponse::Setup(const Dict& response) {
   if (!_infoListBannerDataMList.empty()) return;
   for (std::string_view line : FieldText::Split(Item(items, 5), kLineSeparator)) {
     if (line.empty()) continue;
+    if (_infoListBannerDataMList.size() == kMaxBanners) {
+      engine::LogError("InformationResponse: banners past the first " +
+                       std::to_string(kMaxBanners) + " are left out");
+      break;
+    }
     InfoListBannerDataM banner;
     if (banner.Setup(line, kFieldSeparator))
       _infoListBannerDataMList.push_back(std::move(banner));

@@ -7,6 +7,7 @@
 // once, under its own tab and under `All`; the banners are those of the first answer that
 // carried any. A line that does not read is logged and left out.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class InformationResponse {
  public:
   static constexpr const char* kConnectionFailed = "Connection failed.";
   static constexpr const char* kConnectionTimedOut = "Connection timed out.";
+  // Each banner loads its picture and a page of the carousel: the ones past this are left
+  // out (logged).
+  static constexpr std::size_t kMaxBanners = 20;
 
   // Algorithm of one answer: no "error_msg" is a failed connection; a non-empty one is the
   // server's own error text and nothing else is read.

@@ -98,7 +98,7 @@ void ChallengeRow::SetData(const ChallengeRowData& data) {
       name += "　後<color=#ff8000>" + std::to_string(days) + "日</color>有効";
     }
   }
-  Missions::SetText(_name.get(), name);
+  Missions::SetMarkedText(_name.get(), name);
 
   const int64_t value = ToInt(shown._value);
   const int64_t target = ToInt(shown._clear_value);

@@ -1,9 +1,9 @@
 #include "missions/challenge/ChallengeRules.h"
 
-#include "core/scene/SceneID.h"
 #include "data/chara/CharaKeys.h"
 #include "engine/io/Log.h"
 #include "foundation/time/TimeManager.h"
+#include "ui/scene/FadeManager.h"
 
 namespace Challenge {
 
@@ -57,9 +57,9 @@ std::string NewFlgText(const std::vector<std::pair<int32_t, bool>>& entries) {
 
 std::optional<std::string> JumpAddress(std::string_view path) {
   const std::string address = ReplaceRuns(path, "scene://", "");
-  const std::string name = address.substr(0, address.find('%'));
-  if (!GameLib::SceneID::IsPlayerScene(name)) {
-    engine::LogWarning("Challenge: jump \"" + std::string(path) + "\" names no player scene");
+  if (!FadeManager::IsLinkTarget(address)) {
+    engine::LogWarning("Challenge: jump \"" + std::string(path) +
+                       "\" names no scene a link may open");
     return std::nullopt;
   }
   return address;

@@ -28,7 +28,7 @@ DateTime GetDailyEndTime(DateTime time, int32_t end_hour);
 std::string NewFlgText(const std::vector<std::pair<int32_t, bool>>& entries);
 
 // A goal jump's scene address: every "scene://" removed; none when the scene name (the part
-// before the first "%") is not a scene a player is sent to.
+// before the first "%") is not a scene a link may open (FadeManager::IsLinkTarget).
 std::optional<std::string> JumpAddress(std::string_view path);
 
 // "02:05:09" of a rest below one day (negative: "00:00:00").

@@ -386,9 +386,11 @@ void PlayersbookDetail::SetupProfile(int32_t chara_id) {
   for (std::size_t i = 0; i < std::size(labels); ++i) {
     if (labels[i]) labels[i]->SetText(texts[i + 1]);
   }
-  if (TextUnit* comment = _text_chara_text.get())
+  if (TextUnit* comment = _text_chara_text.get()) {
+    comment->UseMarkup();  // the profile's colour markers
     comment->SetText(TextUtil::GetGameText(
         CharaStatusWindow::CharaStatusPage::CharaProfileOrEmpty(chara_id)._comment, 0, false));
+  }
 }
 
 void PlayersbookDetail::SetStatusInfo(int32_t index) {

@@ -96,8 +96,10 @@ engine::Routine CommentPage::LoadCoroutine(StdChara::CharaDataEx& card,
 }
 
 void CommentPage::Setup(StdChara::CharaDataEx& card) {
-  if (TextUnit* label = _textComment.get())
+  if (TextUnit* label = _textComment.get()) {
+    label->UseMarkup();  // the profile's colour markers
     label->SetText(TextUtil::GetGameText(CharaProfileOrEmpty(card._chara_id)._comment, 0, false));
+  }
 }
 
 }  // namespace CharaStatusWindow::CharaStatusPage

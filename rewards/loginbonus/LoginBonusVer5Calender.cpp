@@ -119,7 +119,10 @@ void Cell::Setup(const Row& row,
     }
   }
   Show(_objDate, true);
-  if (_textDate) _textDate->SetText(DayText(row->_loginNumCount));
+  if (_textDate) {
+    _textDate->UseMarkup();
+    _textDate->SetText(DayText(row->_loginNumCount));
+  }
   SetupEffect();
   Show(_stamp, record && record->_loginNumCount >= row->_loginNumCount);
   if (_stampAnimator) _stampAnimator->SetEnabled(false);

@@ -176,5 +176,8 @@ void LoginBonusVer5DetailChara::Setup(const LoginBonusRewardDataM& row) {
   std::string text = DETAIL_TEXT_FORMAT;
   LoginBonusParts::ReplaceAll(text, "#NAME#", CharaName(look.chara_id));
   LoginBonusParts::ReplaceAll(text, "#COSTUME#", CostumeName(look));
-  if (_textDetail) _textDetail->SetText(text);
+  if (_textDetail) {
+    _textDetail->UseMarkup();
+    _textDetail->SetText(text);
+  }
 }

@@ -56,7 +56,10 @@ void PresentReceived::Init(const GameLib::ObjectData& object, bool flag, bool re
   } else {
     name = StdPresent::GetPresentObjectName(object._type, object._id, object._num, object._extra);
   }
-  if (_text_name) _text_name->SetText(name);
+  if (_text_name) {
+    _text_name->UseMarkup();  // names carry coloured tags
+    _text_name->SetText(name);
+  }
 }
 
 void ConfirmPresentResult::Init() {

@@ -49,9 +49,11 @@ void PresentGetConfirm::ShowWindow(const std::vector<PresentData>& presents) {
     row->SetLocalPosition({0.0f, -kRowSpacing * static_cast<float>(i), 0.0f});
     if (ScrollControlList* list = _scroll_control_list.get()) list->AddNum(row);
     if (engine::SceneObject* label = row->Find("_dytext_recieve_item")) {
-      if (auto* text = label->GetComponent<TextUnit>())
+      if (auto* text = label->GetComponent<TextUnit>()) {
+        text->UseMarkup();  // names carry coloured tags
         text->SetText(StdPresent::GetPresentObjectName(present._objectType, present._objectId,
                                                        present._num, present._extra));
+      }
     }
   }
   // The rows are still inactive here: they take the layer all the same.

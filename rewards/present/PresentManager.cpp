@@ -94,7 +94,10 @@ void PresentIcon::Init(const PresentData& present, PresentList* parent) {
   }
   _name = StdPresent::GetPresentObjectName(present._objectType, present._objectId, present._num,
                                            present._extra);
-  if (_text_name) _text_name->SetText(_name);
+  if (_text_name) {
+    _text_name->UseMarkup();  // names carry coloured tags
+    _text_name->SetText(_name);
+  }
   if (_text_present_time) _text_present_time->SetText(present._presentTime.Format("MM/dd HH:mm"));
   if (_text_msg) _text_msg->SetText(present._msg);
   if (ButtonAction* button = _btn_receive.get()) {

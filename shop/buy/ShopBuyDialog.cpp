@@ -98,7 +98,7 @@ void ShopBuyDialog::Setup() {
     ui::SetText(chara_view, "_dytext_item_name", _storeItemInfo.SaleName.value_or(""));
     ui::SetText(chara_view, "_dytext_cloth_name", _storeItemInfo.SaleText.value_or(""));
   } else {
-    ui::SetText(item_view, "_dytext_item_name", ItemName(_storeItemInfo));
+    ui::SetMarkedText(item_view, "_dytext_item_name", ItemName(_storeItemInfo));
     ui::SetText(item_view, "_case_statusNotUp_item/_dytext_item_explain",
                 _storeItemInfo.SaleText.value_or(""));
   }

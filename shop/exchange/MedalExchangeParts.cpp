@@ -190,7 +190,10 @@ void MedalExchangeDialog::SetData(const MedalExchangeDataM& period,
     detail->SetText(view._detail);
   Say(_text_serif, MedalExchangeDialogView::QUESTION);
   Say(_text_title, view._title);
-  if (_text_item_num) _text_item_num->SetText(view._count_line);
+  if (_text_item_num) {
+    _text_item_num->UseMarkup();  // the count after the exchange comes coloured
+    _text_item_num->SetText(view._count_line);
+  }
   Valid(_btn_exchange, view._exchange_valid);
   _goods = std::make_shared<MedalExchangeItemDataM>(goods);
   if (_btn_exchange) {

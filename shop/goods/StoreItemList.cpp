@@ -43,7 +43,7 @@ void ShopSaleUnit::Init(const StoreItemInfo& record, const RowContext& ctx, Acti
   _view = SaleRowView(record, _view_type, ctx);
   engine::SceneObject* root = gameObject();
   ui::Show(root, "Icon/btnDetail", _view.detail_button);
-  ui::SetText(root, "_text_name", _view.name);
+  ui::SetMarkedText(root, "_text_name", _view.name);
   ui::SetText(root, "_text_num", _view.count);
   ui::SetText(root, "_text_price", _view.price);
   ui::SetText(root, "_text_explain", _view.explain);

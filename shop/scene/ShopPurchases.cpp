@@ -254,11 +254,11 @@ void ShopManager::fnc_ResultDialogView() {
     const auto item = ItemManager::GetItemData(item_id);
     const int32_t held =
         std::max(0, UserItemHolder::GetInstance()->GetItemNum(std::to_string(item_id)));
-    ui::SetText(item_view, "_dytext_item_name",
-                item ? ItemManager::GetCategoryHeadName(
-                           static_cast<ItemManager::CATEGORY>(item->_item_category)) +
-                           item->_item_name
-                     : sale.SaleName.value_or(""));
+    ui::SetMarkedText(item_view, "_dytext_item_name",
+                      item ? ItemManager::GetCategoryHeadName(
+                                 static_cast<ItemManager::CATEGORY>(item->_item_category)) +
+                                 item->_item_name
+                           : sale.SaleName.value_or(""));
     ui::SetText(item_view, "_case_statusNotUp_item/_dytext_item_explain",
                 item ? item->_item_text : std::string());
     ui::SetText(item_view, "_dytext_item_name_count", "(" + std::to_string(held) + ")");

@@ -149,7 +149,7 @@ void ShopManager::fnc_createRewardList(engine::SceneObject* list, int32_t kind) 
     ui::Show(row, "Icon", data.icon == VipRewardRow::Icon::Item);
     ui::Show(row, "icon_expedition", data.icon == VipRewardRow::Icon::Expedition);
     ui::Show(row, "icon_reset", data.icon == VipRewardRow::Icon::Reset);
-    ui::SetText(row, "_dytext_recieve_item", data.text);
+    ui::SetMarkedText(row, "_dytext_recieve_item", data.text);
   }
 }
 

@@ -145,7 +145,9 @@ void AfterTutorialWindow::ChangePage(int target) {
 }
 
 void AfterTutorialWindow::SetMessage(const std::string& text) {
-  if (_textMessage) _textMessage->SetText(text);
+  if (!_textMessage) return;
+  _textMessage->SetRichText(true);  // the guide's words come coloured
+  _textMessage->SetText(text);
 }
 
 void AfterTutorialWindow::Update() {

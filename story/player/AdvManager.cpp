@@ -5,7 +5,6 @@
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "core/scene/SceneID.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaKeys.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
@@ -80,7 +79,8 @@ void AdvManager::InitScene() {
   }
   engine::ObjRef<AdvManager> self(this);
   if (_button_skip) {
-    SetShown(_button_skip->gameObject(), true);
+    // Live once the rows may play (StartScene_Step2): a skip before has nothing to skip.
+    SetShown(_button_skip->gameObject(), false);
     _button_skip->SetDecisionState(ButtonAction::State::NONE);
     _button_skip->SetActionFunction([self] {
       if (self) self->Skip();
@@ -262,6 +262,7 @@ void AdvManager::StartScene_Step2() {
     LoadLevel(DefaultAddress(), -1, "");
     return;
   }
+  if (_button_skip) SetShown(_button_skip->gameObject(), !_skip);
   Next();
 }
 
@@ -308,7 +309,8 @@ bool AdvManager::NextScenario(int32_t& bg, bool skip) {
   _chara_id = row.chara;
   _face = row.face;
   int32_t chara = row.chara;
-  if (row.chara > 0 && row.face > 0) chara = row.chara * 10000 + row.appearance % 10000;
+  // A heroine id that has no portrait key shows no one (the preload logged it).
+  if (row.chara > 0 && row.face > 0) chara = PortraitKey(row.chara, row.appearance).value_or(-1);
   AdvChara* slot = AddChara(chara, row.face);
   _serif = row.serif;
   if (_message) {
@@ -340,7 +342,8 @@ void AdvManager::Action() {
 }
 
 void AdvManager::Skip() {
-  if (_skip || _finish_flg) return;
+  // Before the preload ends there are no rows to play: the skip is dropped.
+  if (_skip || _finish_flg || !_isStep2End) return;
   SetSkip(true);
   const bool opening = StoryHooks::Get().IsNowOpening();
   SCRIPT_COMMAND last = SCRIPT_COMMAND::NONE;
@@ -356,12 +359,11 @@ void AdvManager::Skip() {
     }
   }
   if (reached_end && last == SCRIPT_COMMAND::SCENARIO) {
-    StdAdv::_adv_id = last_param;
-    LoadLevel(LoadedSceneName(), -1, "");
+    PlayNextScenario(last_param);
     return;
   }
   if (reached_end && last == SCRIPT_COMMAND::SCENE) {
-    LoadLevel(last_param.empty() ? DefaultAddress() : last_param, -1, "");
+    EndAtScene(last_param);
     return;
   }
   PlayRows(true);
@@ -410,14 +412,8 @@ void AdvManager::LoadLevel(const std::string& address, int32_t option_index,
     StdAdv::_prev_select_index = option_index;
   }
   if (!next_id.empty()) StdAdv::_adv_id = next_id;
-  std::string target = address;
-  const auto pieces = FadeManager::GetParseSceneParam(target);
-  const std::string scene = pieces.empty() ? std::string() : pieces.front();
-  if (!GameLib::SceneID::IsPlayerScene(scene)) {
-    // A script names only scenes a player may go to; anything else goes home.
-    engine::LogError("AdvManager: \"" + address + "\" is not a scene a story may go to");
-    target = FadeManager::kHomeScene;
-  } else if (target.find("chara_list") != std::string::npos) {
+  if (address.find("chara_list") != std::string::npos) {
+    const auto pieces = FadeManager::GetParseSceneParam(address);
     if (pieces.size() > 2) {
       StdChara::_man_id = NumberText::ParseInt32(pieces[2]).value_or(StdChara::_man_id);
       StdChara::_select_menu = kCharaMenuScenario;
@@ -431,8 +427,26 @@ void AdvManager::LoadLevel(const std::string& address, int32_t option_index,
     }
   }
   if (_message) _message->SetWaitIcon(false);
-  _end_address = target;
-  StartRoutine(EndRoutine(target));
+  _end_address = address;
+  StartRoutine(EndRoutine(address));
+}
+
+void AdvManager::EndAtScene(const std::string& address) {
+  if (address.empty()) return LoadLevel(DefaultAddress(), -1, "");
+  if (!FadeManager::IsLinkTarget(address)) {
+    engine::LogError("AdvManager: \"" + address + "\" is not a scene a story may go to");
+    return LoadLevel(FadeManager::kHomeScene, -1, "");
+  }
+  LoadLevel(address, -1, "");
+}
+
+void AdvManager::PlayNextScenario(const std::string& adv_id) {
+  if (adv_id == _adv_id) {
+    engine::LogError("AdvManager: scenario " + _adv_id + " names itself to play next");
+    return LoadLevel(DefaultAddress(), -1, "");
+  }
+  StdAdv::_adv_id = adv_id;
+  LoadLevel(LoadedSceneName(), -1, "");
 }
 
 engine::Routine AdvManager::WaitWithoutBackKey(const bool& flag) {
@@ -556,7 +570,7 @@ AdvChara* AdvManager::AddChara(int32_t chara, int32_t param) {
   if (chara == 101 || param != -1) {
     if (param == -1) return nullptr;
     type = AdvChara::TYPE::CHARA;
-    key = (chara < 10000 ? chara * 10000 : chara) / 10000 % 10000;
+    key = chara < 10000 ? chara % 10000 : chara / 10000 % 10000;
   }
   AdvChara* slot = GetChara(type, key);
   if (slot) {

@@ -82,6 +82,13 @@ class AdvManager : public CommonManager, public AdvMessageOwner {
   // Ends the scenario: the end routine shows its windows and loads the address. An option
   // index other than -1 is kept as the user's choice; a next id becomes the scenario to play.
   void LoadLevel(const std::string& address, int32_t option_index, const std::string& next_id);
+  // A SCENE row (played or skipped to): its address comes with the script, so it must name a
+  // scene a link may open (else the story goes home, logged); without one the story goes where
+  // its caller asked, else back.
+  void EndAtScene(const std::string& address);
+  // A SCENARIO row: the story scene starts again with that scenario. One naming the scenario
+  // being played would play it for ever: the story ends as without a scene of its own.
+  void PlayNextScenario(const std::string& adv_id);
   void LoadData();
 
   // --- slots ---

@@ -197,12 +197,6 @@ bool AdvMessage::IsWaitIcon() const {
   return _obj_wait && _obj_wait->activeSelf();
 }
 
-std::string AdvMessage::ReplaceWordMap(std::string text) const {
-  if (!_replace_word_map) return text;
-  for (const auto& [from, to] : *_replace_word_map) engine::ReplaceAll(text, from, to);
-  return text;
-}
-
 std::string AdvMessage::ShownText() const {
   return _message ? _message->GetMessage() : std::string();
 }

@@ -85,7 +85,6 @@ class AdvMessage : public ButtonAction {
   void SetWaitIcon(bool visible);
   bool IsWaitIcon() const;
   void SetReplaceWordMap(std::shared_ptr<const WordMap> map) { _replace_word_map = std::move(map); }
-  std::string ReplaceWordMap(std::string text) const;
   const std::optional<std::string>& GetMessageText() const { return _message_text; }
   bool IsCentering() const { return _isCentering; }
   Message* GetMessage() const { return _message.get(); }

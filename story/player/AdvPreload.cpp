@@ -61,7 +61,12 @@ std::optional<PreloadNeeds> GatherPreload(const std::vector<Dict>& rows) {
       return std::nullopt;
     }
     if (row.chara != -1 && row.face != -1) {
-      AddOnce(needs.portraits, row.chara * 10000 + row.appearance % 10000);
+      if (const auto key = PortraitKey(row.chara, row.appearance)) {
+        AddOnce(needs.portraits, *key);
+      } else {
+        engine::LogError("AdvManager: no portrait of heroine " + std::to_string(row.chara) +
+                         " in appearance " + std::to_string(row.appearance));
+      }
     } else if (row.chara != -1 && row.chara != kNoPictureChara && row.face == -1) {
       AddOnce(needs.items, row.chara);
     }

@@ -46,10 +46,20 @@ AdvRow ReadRow(const Dict& row, std::string* error) {
 }
 
 bool ReadScriptRows(const std::string& text, const std::string& adv_id, std::vector<Dict>& rows) {
+  if (text.size() > kMaxScriptBytes) {
+    engine::LogError("AdvScript: scenario " + adv_id + " is " + std::to_string(text.size()) +
+                     " bytes, past the " + std::to_string(kMaxScriptBytes) + " a script may be");
+    return false;
+  }
   std::string error;
   const auto script = CommonJson::JsonData2DictionaryEx(std::string_view(text), &error);
   if (!script) {
     engine::LogError("AdvScript: scenario " + adv_id + " is not a JSON object: " + error);
+    return false;
+  }
+  if (script->size() > kMaxScriptRows) {
+    engine::LogError("AdvScript: scenario " + adv_id + " has " + std::to_string(script->size()) +
+                     " rows, past the " + std::to_string(kMaxScriptRows) + " a script may have");
     return false;
   }
   std::vector<Dict> read;
@@ -63,6 +73,11 @@ bool ReadScriptRows(const std::string& text, const std::string& adv_id, std::vec
   }
   rows.insert(rows.end(), read.begin(), read.end());
   return true;
+}
+
+std::optional<int32_t> PortraitKey(int32_t chara, int32_t appearance) {
+  if (chara < 0 || chara > 9999 || appearance < 0) return std::nullopt;
+  return chara * 10000 + appearance % 10000;
 }
 
 }  // namespace Adv

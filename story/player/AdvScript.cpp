@@ -15,7 +15,6 @@
 #include "story/player/AdvStage.h"
 #include "story/player/ConfirmAdvInputName.h"
 #include "story/player/ConfirmAdvSelect.h"
-#include "ui/scene/FadeManager.h"
 
 namespace Adv {
 
@@ -213,18 +212,11 @@ bool AdvScript::Run(bool skip) {
     if (self) self->Comp();
   };
   switch (_command) {
-    case SCRIPT_COMMAND::SCENE: {
-      std::string address = Param(0);
-      if (address.empty()) {
-        address =
-            StdAdv::_next_scene ? *StdAdv::_next_scene : FadeManager::GetInstance()->GetBackScene();
-      }
-      if (player) player->LoadLevel(address, -1, "");
+    case SCRIPT_COMMAND::SCENE:
+      if (player) player->EndAtScene(Param(0));
       return false;
-    }
     case SCRIPT_COMMAND::SCENARIO:
-      StdAdv::_adv_id = Param(0);
-      if (player) player->LoadLevel(StdAdv::SCENE_NAME, -1, "");
+      if (player) player->PlayNextScenario(Param(0));
       return false;
     case SCRIPT_COMMAND::SELECT:
     case SCRIPT_COMMAND::SELECT_ITEM:

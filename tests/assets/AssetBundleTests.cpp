@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PngBytes.h"
 
 namespace {
 
@@ -123,6 +124,38 @@ TEST(AssetBundle, BundlesHeldTogetherStayWithinOneBudget) {
   EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before + 600)
       << "an unloaded bundle gives back once";
   second.reset();
+  EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before);
+}
+
+// A picture counts by the pixels it decodes to, not by its packed bytes: a few kilobytes of
+// one-colour picture that decode to 4 MiB pass a budget of 3 MiB no more than 4 MiB of text.
+TEST(AssetBundle, PicturesCountByTheirDecodedBytes) {
+  testsupport::Harness h;
+  const uint64_t before = GameLib::UnpackedBudget::HeldBytes();
+  const std::string picture = testsupport::AsText(testsupport::PngBytes(1024, 1024));
+  ASSERT_LT(picture.size(), 64u << 10);
+  const auto bytes = AssetBundle::Pack({{"wide.png", picture}});
+  const uint64_t decoded = 1024u * 1024u * 4u;
+  {
+    const BudgetOf budget(before + (3u << 20));
+    h.ClearErrors();
+    EXPECT_FALSE(AssetBundle::LoadFromMemory(bytes, "bg/bg_0009"));
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors()[0].find(std::to_string(decoded) + " decoded bytes"), std::string::npos)
+        << h.errors()[0];
+    EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before) << "a refused bundle holds nothing";
+  }
+  auto held = AssetBundle::LoadFromMemory(bytes, "bg/bg_0009");
+  ASSERT_TRUE(held);
+  EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before + picture.size() + decoded);
+  held->Unload();
+  EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before);
+  // A picture past the drawable bound is refused by its header, never decoded.
+  h.ClearErrors();
+  EXPECT_FALSE(AssetBundle::LoadFromMemory(
+      AssetBundle::Pack(
+          {{"huge.png", testsupport::AsText(testsupport::PngBytes(1, 1, 30000, 30000))}}),
+      "bg/bg_0010"));
   EXPECT_EQ(GameLib::UnpackedBudget::HeldBytes(), before);
 }
 

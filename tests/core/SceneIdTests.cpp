@@ -21,7 +21,7 @@ TEST(SceneIds, FixedTableComparedExactly) {
   EXPECT_EQ(SceneID::GetSceneIdList().size(), 54u);
 }
 
-TEST(SceneIds, LinksOpenPlayerScenesWithOrWithoutAnId) {
+TEST(SceneIds, LinksOpenScenesThatStandAloneWithOrWithoutAnId) {
   const struct {
     const char* name;
     bool player;
@@ -34,14 +34,24 @@ TEST(SceneIds, LinksOpenPlayerScenesWithOrWithoutAnId) {
       {"lumenboard_list", true},
       {"my_stamem", true},
       {"other_menu", true},
+      {"scout_ver5", true},
       {"_common", false},
+      {"title", false},
+      {"adv_scenario", false},
+      {"league_game2", false},
+      {"league_game_halftime2", false},
+      {"league2_result", false},
+      {"login_bonus_v5", false},
+      {"scout_production", false},
+      {"scout_lune", false},
+      {"scout_result_0505_v5", false},
       {"downloading", false},
       {"debug", false},
       {"debug_chara", false},
       {"Bingo", false},
       {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(SceneID::IsPlayerScene(c.name), c.player) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(SceneID::IsLinkScene(c.name), c.player) << c.name;
   // A scene without an id keeps -1: no tutorial progress of its own.
   EXPECT_EQ(SceneID::SceneNameToSceneID("bingo"), -1);
 }

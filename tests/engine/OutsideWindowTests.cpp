@@ -49,6 +49,41 @@ TEST_F(OutsideWindow, OnlyWebAndMailAddressesGoOut) {
   EXPECT_EQ(engine::OpenedAddresses()[3], "mailto:support@example.com?subject=Hi");
 }
 
+// The mail client gets one plain address and at most its subject, encoded: a file to attach,
+// a body or further recipients from a banner or a setting never reach it.
+TEST_F(OutsideWindow, MailAddressesGoOutWithOnlyTheirAddressAndSubject) {
+  struct Case {
+    const char* url;
+    const char* opened;  // null: refused
+  } cases[] = {
+      {"mailto:support@example.com", "mailto:support@example.com"},
+      {"MAILTO:support@example.com", "mailto:support@example.com"},
+      {"mailto:support@example.com?subject=Help me",
+       "mailto:support@example.com?subject=Help%20me"},
+      {"mailto:a.b+c@mail.example.com?body=x&subject=Re%3A%20bug&cc=z@example.com",
+       "mailto:a.b+c@mail.example.com?subject=Re%3A%20bug"},
+      {"mailto:support@example.com?attach=/home/user/.ssh/id_rsa", "mailto:support@example.com"},
+      {"mailto:support@example.com?subject=", "mailto:support@example.com"},
+      {"mailto:support%40example.com", "mailto:support@example.com"},
+      {"mailto:a@b.example,c@d.example", nullptr},
+      {"mailto:a@b.example&attach=x", nullptr},
+      {"mailto:-o@example.com --x", nullptr},
+      {"mailto:@example.com", nullptr},
+      {"mailto:nobody", nullptr},
+      {"mailto:a@b.example?subject=%zz", "mailto:a@b.example"},
+  };
+  for (const Case& c : cases) {
+    engine::ClearOpenedAddresses();
+    EXPECT_EQ(engine::OpenInBrowser(c.url), c.opened != nullptr) << c.url;
+    if (!c.opened) {
+      EXPECT_TRUE(engine::OpenedAddresses().empty()) << c.url;
+      continue;
+    }
+    ASSERT_EQ(engine::OpenedAddresses().size(), 1u) << c.url;
+    EXPECT_EQ(engine::OpenedAddresses()[0], c.opened) << c.url;
+  }
+}
+
 TEST_F(OutsideWindow, AWebViewShowsEachLoadedPageOnce) {
   testsupport::Harness h;
   auto* view = engine::CreateObject("WebViewObject")->AddComponent<engine::WebViewObject>();

@@ -80,6 +80,24 @@ TEST_F(TextLayoutTest, RichTextTagsStyleRunsAndTakeNoRoom) {
   EXPECT_EQ(engine::StripRichText("<color=#ff73ae>pink</color> <size=30>big</size>"), "pink big");
 }
 
+// A name put into a marked-up text shows as written: its tags style nothing and take room.
+TEST_F(TextLayoutTest, TextInsideNoParseShowsAsWritten) {
+  const std::string name = "<size=512>Bob</size>";
+  const std::string escaped = engine::EscapeRichText(name);
+  EXPECT_EQ(escaped, "<noparse><size=512>Bob</size></noparse>");
+  const TextLayout shown = Layout("<b>" + escaped + "</b>");
+  ASSERT_EQ(shown.lines.size(), 1u);
+  ASSERT_EQ(shown.lines[0].runs.size(), 1u);
+  EXPECT_EQ(shown.lines[0].runs[0].text, name);
+  EXPECT_EQ(shown.lines[0].runs[0].size, 24) << "the size tag styles nothing";
+  EXPECT_EQ(shown.lines[0].runs[0].style, engine::FontStyle::Bold) << "the line's own tags do";
+  EXPECT_EQ(engine::StripRichText(escaped), name);
+  // Its own end is left out, so the name cannot close it early; a name without "<" is as given.
+  EXPECT_EQ(engine::EscapeRichText("a</noparse><b>c"), "<noparse>a<b>c</noparse>");
+  EXPECT_EQ(engine::EscapeRichText("Aoi"), "Aoi");
+  EXPECT_EQ(engine::EscapeRichText(""), "");
+}
+
 struct WrapCase {
   const char* what;
   const char* text;
@@ -209,8 +227,22 @@ TEST_F(TextLabelDrawTest, LatinAndJapaneseTextLeaveInkInTheirBounds) {
   EXPECT_COLOR(At(2, 0), kBlack);
 }
 
+// Labels show their text as written unless told: a four-letter name in a size tag stays one
+// line of the label's size instead of filling the screen.
+TEST_F(TextLabelDrawTest, ALabelLaysOutMarkupOnlyWhenTold) {
+  auto* label = Label("<size=512>Mark</size>", 0, 0);
+  EXPECT_FALSE(label->richText());
+  const float plain_height = label->Measure().height;
+  EXPECT_LT(plain_height, 40.0f);
+  EXPECT_EQ(label->Measure().lines[0].runs[0].text, "<size=512>Mark</size>");
+  label->SetMarkedText(label->text());
+  EXPECT_TRUE(label->richText());
+  EXPECT_GT(label->Measure().height, plain_height * 10);
+}
+
 TEST_F(TextLabelDrawTest, ColourTagsAndLabelColourTintTheInk) {
-  auto* label = Label("<color=#00FF00>████</color>████", 0, 0);
+  auto* label = Label("", 0, 0);
+  label->SetMarkedText("<color=#00FF00>████</color>████");
   label->SetColor(kRed);
   label->SetFontSize(48);
   label->SetAnchor(engine::TextAnchor::MiddleLeft);

@@ -98,6 +98,29 @@ TEST_F(NoticeAnswersRead, ErrorsAreTheServersTextOrAFailedConnection) {
   }
 }
 
+// An answer past its bound is a failed connection, and banners past theirs are left out:
+// every banner loads a picture and makes a page of the carousel.
+TEST_F(NoticeAnswersRead, AnswersAndBannersHaveTheirBounds) {
+  engine::HttpResponse huge;
+  huge.status = 200;
+  huge.body.assign(InformationLoader::kMaxAnswerBytes + 1, 'A');
+  h.ClearErrors();
+  InformationResponse refused;
+  refused.Setup(InformationLoader::ReadAnswer(&huge, false));
+  EXPECT_EQ(refused.GetErrorMessage(), "Connection failed.");
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find(std::to_string(huge.body.size())), std::string::npos);
+
+  std::string banners;
+  for (int i = 1; i <= 1000; ++i) banners += Banner(i, "b.png") + "\n";
+  InformationResponse response;
+  response.Setup(Answer(Notice(1, 1), banners));
+  EXPECT_FALSE(response.IsError());
+  ASSERT_EQ(response.GetInfoListBannerDataMList().size(), InformationResponse::kMaxBanners);
+  EXPECT_EQ(response.GetInfoListBannerDataMList().back()._manId,
+            static_cast<int32_t>(InformationResponse::kMaxBanners));
+}
+
 TEST(NoticeAnswers, TheRequestNamesTabTimeAndPlatform) {
   const std::string url =
       InformationLoader::RequestUrl(1, TimeManager::String2DateTime("2024-05-01 10:20:30"));

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Scenes.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/challenge/ChallengeRules.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -45,19 +47,20 @@ TEST(ChallengeRules, NewFlagTextAndCountdown) {
   EXPECT_EQ(Challenge::CountdownText(TimeSpan::FromSeconds(-3)), "00:00:00");
 }
 
-TEST(ChallengeRules, JumpsOpenPlayerScenesOnly) {
+TEST(ChallengeRules, JumpsOpenOnlyScenesALinkMayOpen) {
+  testsupport::Harness h;
+  for (const char* scene : {"chara_list", "shop", "_common", "league2_select", "league_game2"})
+    engine::RegisterScene(scene, [] {});
   struct Case {
     const char* path;
     std::optional<std::string> address;
   };
   const Case cases[] = {
-      {"scene://chara_list%1", "chara_list%1"},
-      {"scene://shop", "shop"},
-      {"scene://scene://shop", "shop"},
-      {"scene://_common", std::nullopt},
-      {"scene://nowhere%2", std::nullopt},
-      {"scene://../title", std::nullopt},
-      {"", std::nullopt},
+      {"scene://chara_list%1", "chara_list%1"}, {"scene://shop", "shop"},
+      {"scene://scene://shop", "shop"},         {"scene://league%1", "league%1"},
+      {"scene://_common", std::nullopt},        {"scene://league_game2", std::nullopt},
+      {"scene://ranking", std::nullopt},        {"scene://nowhere%2", std::nullopt},
+      {"scene://../title", std::nullopt},       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(Challenge::JumpAddress(c.path), c.address) << c.path;
 }

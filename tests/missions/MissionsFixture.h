@@ -50,7 +50,8 @@ class MissionsTest : public hometest::HomeTest {
     for (const char* scene : {"challenge", "my_stamem", "bingo"}) RegisterWithoutStartChecks(scene);
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     for (const char* scene :
-         {"ownerroom", "ownerroom_v5", "present", "shop", "league", "manage2", "team_edit"})
+         {"ownerroom", "ownerroom_v5", "present", "shop", "league", "league2_select", "manage2",
+          "team_edit"})
       engine::RegisterScene(scene, [] { engine::CreateObject("StandIn"); });
     ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
     // No picture server: the loads end without pictures.

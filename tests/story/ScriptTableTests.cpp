@@ -215,6 +215,52 @@ TEST(StoryScript, APreloadGathersEachNeedOnceAndStopsAtARowThatDoesNotRead) {
   h.ClearErrors();
 }
 
+// A script past its bound is refused whole (a 44 MB script of 200,000 rows never ended).
+TEST(StoryScript, ScriptsPastTheirBoundsAreRefusedWhole) {
+  testsupport::Harness h;
+  const std::string row = R"({"bg":-1,"chara":-1,"face":-1,"appearance":0,"balloon":0})";
+  const auto script_of = [&row](std::size_t count) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < count; ++i)
+      text += (i ? ",\"" : "\"") + std::to_string(i) + "\":" + row;
+    return text + "}";
+  };
+  const std::string many = script_of(Adv::kMaxScriptRows + 1);
+  ASSERT_LT(many.size(), Adv::kMaxScriptBytes);
+  const std::string big = "{\"0\":" + row + std::string(Adv::kMaxScriptBytes, ' ') + "}";
+  for (const std::string& script : {many, big}) {
+    std::vector<Dict> rows;
+    h.ClearErrors();
+    EXPECT_FALSE(Adv::ReadScriptRows(script, "0001", rows));
+    EXPECT_TRUE(rows.empty());
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors()[0].find("past the"), std::string::npos) << h.errors()[0];
+  }
+  std::vector<Dict> rows;
+  EXPECT_TRUE(Adv::ReadScriptRows(script_of(Adv::kMaxScriptRows), "0001", rows));
+  EXPECT_EQ(rows.size(), Adv::kMaxScriptRows);
+}
+
+// A heroine id past four digits has no portrait: the key of heroine and appearance went past
+// 32 bits before.
+TEST(StoryScript, AHeroineIdPastFourDigitsLoadsNoPortrait) {
+  EXPECT_EQ(Adv::PortraitKey(3001, 102), 30010102);
+  EXPECT_EQ(Adv::PortraitKey(3001, 120304), 30010304) << "the appearance's last four digits";
+  EXPECT_EQ(Adv::PortraitKey(0, 0), 0);
+  EXPECT_EQ(Adv::PortraitKey(10000, 0), std::nullopt);
+  EXPECT_EQ(Adv::PortraitKey(2147483647, 1), std::nullopt);
+  EXPECT_EQ(Adv::PortraitKey(-5, 1), std::nullopt);
+  EXPECT_EQ(Adv::PortraitKey(3001, -1), std::nullopt);
+  testsupport::Harness h;
+  const std::vector<Dict> rows = {
+      Object(R"({"bg":-1,"chara":2147483647,"face":1,"appearance":0,"balloon":1})"),
+      Object(R"({"bg":-1,"chara":3001,"face":1,"appearance":0,"balloon":1})")};
+  const auto needs = Adv::GatherPreload(rows);
+  ASSERT_TRUE(needs);
+  EXPECT_EQ(needs->portraits, std::vector<int32_t>{30010000});
+  EXPECT_EQ(h.errors().size(), 1u);
+}
+
 TEST(StoryScript, ChoiceTextsAndTheVerdicts) {
   const std::pair<const char*, const char*> cases[] = {
       {"A - Shooting drills", "Shooting drills"},

@@ -17,6 +17,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/tools/SampleClient.h"
@@ -30,13 +31,15 @@ using LumenBoard::LumenBoardManager;
 class BoardNavigator : public sampletest::HomeClientTest {
  protected:
   // Opens a board and steps until its load has ended and the scene has started.
-  LumenBoardManager* Open(int32_t chara, int32_t board, const LumenBoardManager* leaving) {
+  // The leaving board is held by reference: once it is gone, a new one may take its address.
+  LumenBoardManager* Open(int32_t chara, int32_t board, LumenBoardManager* leaving_board) {
+    const engine::ObjRef<LumenBoardManager> leaving(leaving_board);
     LumenBoard::OpenCharaBoard(chara, board);
     LumenBoardManager* opened = nullptr;
     EXPECT_TRUE(h().StepUntilRealtime([&] {
       LumenBoardManager* active = LumenBoardManager::Active();
-      if (active && active != leaving && active->IsLoadEnd() && active->IsStartSceneAllOK() &&
-          !FadeManager::isFade())
+      if (active && active != leaving.get() && active->IsLoadEnd() &&
+          active->IsStartSceneAllOK() && !FadeManager::isFade())
         opened = active;
       return opened != nullptr || sampletest::ClientStart::Panel() != nullptr;
     })) << client->FirstError();

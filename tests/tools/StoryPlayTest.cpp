@@ -197,6 +197,7 @@ TEST_F(StoryPlay, TapsCompleteCommandsAndTypingRowsWithoutLinesFollowAndAChoiceP
   ASSERT_EQ(select->Units().size(), 3u);
   EXPECT_TRUE(window->Find("window/unit0/already")->activeSelf()) << "bit 0 of the state";
   EXPECT_TRUE(window->Find("window/unit1/not_yet")->activeSelf());
+  const engine::ObjRef<AdvManager> first(player);
   TapButton(window->Find("window/unit0/button"));
   EXPECT_EQ(Adv::StdAdv::_prev_adv_id, kFirst);
   EXPECT_EQ(Adv::StdAdv::_prev_select_index, 0);
@@ -206,7 +207,7 @@ TEST_F(StoryPlay, TapsCompleteCommandsAndTypingRowsWithoutLinesFollowAndAChoiceP
   // end shows the verdict and the rewards, then goes home.
   AdvManager* branch = WaitForPlayer(kGoodBranch);
   ASSERT_NE(branch, nullptr);
-  EXPECT_NE(branch, player);
+  EXPECT_FALSE(first) << "the first scene's player is gone";
   h().TapOn("AdvManager/btn_skip");
   EXPECT_TRUE(branch->finish_flg());
   EXPECT_EQ(branch->GetEndAddress(), "ownerroom");
@@ -241,6 +242,59 @@ TEST_F(StoryPlay, TheBackKeySkipsToTheEndAndAWrongBranchShowsTheBadVerdict) {
   h().PressBack();
   EXPECT_TRUE(BackHome()) << "no reward: the verdict's close leads home";
   EXPECT_TRUE(client->h.errors().empty()) << client->FirstError();
+}
+
+// A script row of the data server's, one line each field a story row needs.
+std::string Row(const std::string& serif, const std::string& script, const std::string& param) {
+  return R"({"bg":-1,"chara":-1,"face":-1,"appearance":0,"balloon":2,"serif":")" + serif +
+         R"(","script":")" + script + R"(","script_param0":")" + param + R"("})";
+}
+
+// Scripts are data: a row's scene must be one a link may open, else the story goes home; a
+// scenario naming itself as the next would play for ever, and a skip would replay it; a skip
+// before the rows may play is dropped, and its button shows only once they may.
+TEST_F(StoryPlay, ScriptsEndTheStoryOnlyWhereItMayGoAndOnce) {
+  const std::string scripts = folder / "world/files/scenario/";
+  ASSERT_TRUE(engine::Files::WriteFile(
+      scripts + "39990001",
+      "{\"0\":" + Row("One", "", "") + ",\"1\":" + Row("", "SCENE", "takeover") + "}"));
+  ASSERT_TRUE(engine::Files::WriteFile(
+      scripts + "39990002",
+      "{\"0\":" + Row("Two", "", "") + ",\"1\":" + Row("", "SCENARIO", "39990002") + "}"));
+
+  ASSERT_TRUE(Adv::StdAdv::LoadLevel("39990001", std::string("ownerroom"), 0.2f, -0.2f));
+  engine::ObjRef<AdvManager> loading;
+  ASSERT_TRUE(h().StepUntilRealtime([&] {
+    AdvManager* active = AdvManager::Active();
+    if (active && active->GetAdvId() == "39990001" && !active->IsStep2End()) loading = active;
+    return static_cast<bool>(loading);
+  }));
+  engine::SceneObject* skip = engine::FindObject("AdvManager")->Find("btn_skip");
+  ASSERT_NE(skip, nullptr);
+  EXPECT_FALSE(skip->activeSelf()) << "not live yet";
+  loading->Skip();
+  EXPECT_FALSE(loading->GetSkip()) << "nothing to skip before the rows may play";
+  AdvManager* player = WaitForPlayer("39990001");
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(skip->activeSelf());
+  ASSERT_TRUE(h().StepUntil([&] { return player->GetMessage()->IsMessageWait(); }));
+  client->h.ClearErrors();
+  Tap();
+  EXPECT_TRUE(player->finish_flg());
+  EXPECT_EQ(player->GetEndAddress(), "ownerroom") << "no scene \"takeover\" in this build";
+  ASSERT_EQ(client->h.errors().size(), 1u);
+  EXPECT_NE(client->h.errors()[0].find("\"takeover\""), std::string::npos);
+  EXPECT_TRUE(BackHome());
+
+  client->h.ClearErrors();
+  player = Play("39990002");
+  ASSERT_NE(player, nullptr);
+  h().PressBack();
+  EXPECT_TRUE(player->finish_flg());
+  EXPECT_EQ(player->GetEndAddress(), "ownerroom") << "where its caller asked, not itself";
+  EXPECT_EQ(client->h.errors().size(), 1u);
+  EXPECT_TRUE(BackHome());
+  EXPECT_EQ(server->Count("/scenario/39990002"), 1u) << "played once";
 }
 
 // The opening sequence runs: the skip stops at the name input, which sends the owner's and

@@ -309,6 +309,9 @@ TEST_F(FadeManagerTest, GoingBackFromHomePopsExactlyOneEntry) {
 }
 
 TEST_F(FadeManagerTest, InAppLinks) {
+  for (const char* name : {"shop", "scout", "scout_ver5", "league2_select", "league2_result",
+                           "league_game2", "login_bonus_v5", "scout_lune", "downloading"})
+    AddScene(name);
   struct Case {
     const char* link;
     const char* next;  // "" when nothing happens
@@ -322,8 +325,8 @@ TEST_F(FadeManagerTest, InAppLinks) {
       {"scene://scout_ver5,x12", "", -1},
       {"scene://", "", -1},
       {"http://shop", "", -1},
-      // Only the scenes a player goes to: never the boot scene (its start resets the system),
-      // the download scene, a developer tool or a name outside the scene table.
+      // Never the boot scene (its start resets the system), the download scene, a developer
+      // tool or a name outside the scene table.
       {"scene://_common", "", -1},
       {"scene://downloading", "", -1},
       {"scene://debug", "", -1},
@@ -331,6 +334,18 @@ TEST_F(FadeManagerTest, InAppLinks) {
       {"scene://../title", "", -1},
       {"scene://Shop", "", -1},
       {"scene://ownerroom_v5", "ownerroom_v5", -1},
+      {"scene://ownerroom", "ownerroom_v5", -1},
+      {"scene://league", "league2_select", -1},
+      // Only scenes this build registers: a link to one it has not is refused, not loaded
+      // into a black screen for good.
+      {"scene://takeover", "", -1},
+      {"scene://players_book", "", -1},
+      // Nor scenes that cannot stand alone: they would send the requests of a match, a
+      // result or a login bonus that is not there, or draw a scout play that was not made.
+      {"scene://league_game2", "", -1},
+      {"scene://league2_result", "", -1},
+      {"scene://login_bonus_v5", "", -1},
+      {"scene://scout_lune", "", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);

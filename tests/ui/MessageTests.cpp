@@ -7,6 +7,7 @@
 #include "data/UserData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLayout.h"
 #include "tests/ui/TouchTestSupport.h"
 #include "ui/fit/CameraUtility.h"
 #include "ui/text/Message.h"
@@ -30,6 +31,12 @@ TEST(SplitMessageTest, UnitsCarryTheOpenTags) {
       {"<b>a\nb</b>", {"<b>a</b>", "\n", "<b>b</b>"}},
       {"1<2", {"1", "<", "2"}},
       {"<u>a</u>", {"<", "u", ">", "a", "<", "/", "u", ">"}},
+      {"<b=1>a", {"<", "b", "=", "1", ">", "a"}},
+      // A name put into a marked-up line: its characters come one by one, each kept from
+      // forming a tag with the ones after it.
+      {"<b><noparse><i>x</noparse></b>",
+       {"<b><noparse><</noparse></b>", "<b><noparse>i</noparse></b>", "<b><noparse>></noparse></b>",
+        "<b><noparse>x</noparse></b>"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Message::SplitMessage(c.text), c.units) << c.text;
 }
@@ -94,6 +101,59 @@ TEST_F(MessageTest, PlaceholdersAndWordsAreReplacedInEveryMessage) {
     EXPECT_EQ(message->GetPreparedMessage(), c.prepared) << c.text;
     EXPECT_EQ(label->text, c.prepared) << c.text;
   }
+}
+
+// Each word is replaced once, where it stands in the message as given: the words inside a
+// replacement, or inside a name, stay as they are.
+TEST_F(MessageTest, WordsAreReplacedInOnePassOverTheMessage) {
+  UserData::SetOwnerName("#TEAM_NAME#@");
+  const Message::WordMap words{{"%a%", "%b%%b%"}, {"%b%", "%a%"}, {"%ab", "X"}};
+  EXPECT_EQ(Message::ReplaceWords("%a% %b% %ab #NAME#", &words), "%b%%b% %a% X #TEAM_NAME#@");
+}
+
+// The scenario answer's worst case: seven words of 40 bytes, each replacement made of the next
+// word. Replaced over the results of the words before, the line grew past gigabytes.
+TEST_F(MessageTest, ASelfFeedingWordMapGrowsTheLineOnlyByItsReplacements) {
+  Message::WordMap words;
+  std::string line;
+  std::string expected;
+  for (int i = 0; i < 7; ++i) {
+    const std::string word = "#WORD" + std::to_string(i) + "#";
+    std::string replacement;
+    while (replacement.size() < 40) replacement += "#WORD" + std::to_string((i + 1) % 7) + "#";
+    replacement.resize(40);
+    words.emplace_back(word, replacement);
+    line += word + " ";
+    expected += replacement + " ";
+  }
+  EXPECT_EQ(Message::ReplaceWords(line, &words), expected);
+  EXPECT_EQ(expected.size(), 7u * 41u);
+}
+
+TEST_F(MessageTest, APreparedMessageIsCutBetweenCharactersAtItsBound) {
+  h.ClearErrors();
+  // An 8 MiB line of three-byte characters.
+  std::string huge;
+  for (std::size_t i = 0; i < (8u << 20) / 3; ++i) huge += "\xE3\x81\x82";
+  message->SetMessage(huge, nullptr, true, 0, false);
+  const std::string& prepared = message->GetPreparedMessage();
+  EXPECT_EQ(prepared.size(), Message::MaxMessageBytes / 3 * 3);
+  EXPECT_EQ(prepared, huge.substr(0, prepared.size()));
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find(std::to_string(huge.size())), std::string::npos);
+  // Words that would carry a line past the bound are cut with it.
+  const Message::WordMap words{{"x", std::string(1000, 'y')}};
+  EXPECT_EQ(Message::ReplaceWords("xxxxxx", &words), std::string(Message::MaxMessageBytes, 'y'));
+}
+
+// A player's name is never markup, wherever a line puts it.
+TEST_F(MessageTest, NamesShowAsWrittenInsideMarkedUpLines) {
+  UserData::SetOwnerName("<size=512>Bob");
+  UserData::SetTeamName("</noparse><b>FC");
+  EXPECT_EQ(Message::ReplaceWords("<color=red>#NAME#</color> of #TEAM_NAME#", nullptr),
+            "<color=red><noparse><size=512>Bob</noparse></color> of <noparse><b>FC</noparse>");
+  EXPECT_EQ(engine::StripRichText(Message::ReplaceWords("<b>#NAME#</b>", nullptr)),
+            "<size=512>Bob");
 }
 
 TEST_F(MessageTest, TypesOneUnitPerFrameThenRunsTheCallbackOnce) {

@@ -157,11 +157,28 @@ std::vector<std::string> FadeManager::GetParseSceneParam(const std::string& scen
   return pieces;
 }
 
+std::string FadeManager::HomeTarget(const std::string& scene) {
+  const auto& hooks = SceneSwitchHooks::Installed();
+  const bool v5_home = !hooks.owner_room_v5_start || hooks.owner_room_v5_start();
+  return (v5_home && scene == kHomeScene) ? std::string("ownerroom_v5") : scene;
+}
+
+std::string FadeManager::LeagueTarget(std::string scene) {
+  if (Contains(scene, "league_result"))
+    engine::ReplaceAll(scene, "league_result", kLeagueResultScene);
+  else if (scene == "league" || Contains(scene, "league%"))
+    engine::ReplaceAll(scene, "league", "league2_select");
+  return scene;
+}
+
+bool FadeManager::IsLinkTarget(const std::string& address) {
+  const std::string scene = GetParseSceneParam(LeagueTarget(HomeTarget(address))).front();
+  engine::Engine* engine = engine::Engine::Current();
+  return engine && engine->scenes().IsRegistered(scene) && GameLib::SceneID::IsLinkScene(scene);
+}
+
 void FadeManager::CheckMatching() {
-  if (Contains(_scene_next, "league_result"))
-    engine::ReplaceAll(_scene_next, "league_result", kLeagueResultScene);
-  else if (_scene_next == "league" || Contains(_scene_next, "league%"))
-    engine::ReplaceAll(_scene_next, "league", "league2_select");
+  _scene_next = LeagueTarget(std::move(_scene_next));
   if (Listed(kMatchingCheckExclude, _scene_next)) return;
   const int32_t state = GameLib::GameMgr::GetInstance()->GetLeagueState();
   switch (state) {
@@ -185,8 +202,7 @@ void FadeManager::CheckMatching() {
 void FadeManager::LoadLevel(const std::string& scene, float a_interval, float a_interval_out,
                             bool is_force_top) {
   const auto& hooks = SceneSwitchHooks::Installed();
-  const bool v5_home = !hooks.owner_room_v5_start || hooks.owner_room_v5_start();
-  _scene_next = (v5_home && scene == kHomeScene) ? std::string("ownerroom_v5") : scene;
+  _scene_next = HomeTarget(scene);
   if (!is_force_top) CheckMatching();
   if (hooks.release_invalid_serif_data) hooks.release_invalid_serif_data();
 
@@ -442,9 +458,9 @@ void FadeManager::LoadLevel_FromAppLocalURL(const std::string& app_local_url) {
     rest.remove_prefix(comma + 1);
   }
   if (pieces.empty()) return;
-  if (!GameLib::SceneID::IsPlayerScene(pieces[0])) {
+  if (!IsLinkTarget(pieces[0])) {
     engine::LogWarning("FadeManager: link \"" + app_local_url +
-                       "\" names no scene a player goes to");
+                       "\" names no scene a link may open");
     return;
   }
   if ((pieces[0] == "scout" || pieces[0] == "scout_ver5") && pieces.size() > 1) {

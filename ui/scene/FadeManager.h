@@ -64,8 +64,14 @@ class FadeManager : public engine::Component, public Freeable {
   // is_force_top skips the rewrite for a match in progress.
   void LoadLevel(const std::string& scene, float a_interval, float a_interval_out,
                  bool is_force_top);
-  // "scene://<name>[,<scout id>]"; anything else is ignored.
+  // "scene://<name>[,<scout id>]"; anything else is ignored, and a link to a scene that is
+  // not a link target is refused (logged).
   void LoadLevel_FromAppLocalURL(const std::string& app_local_url);
+  // The one check of every link from outside the code (launch links, banners, story rows,
+  // goal jumps, result and event addresses): whether the scene the switch would load for the
+  // address is registered in this build and may be entered from a link
+  // (GameLib::SceneID::IsLinkScene). Callers refuse and log the rest.
+  static bool IsLinkTarget(const std::string& address);
   static bool isFade();
   const std::string& getSceneNext() const { return _scene_next; }
   void setSceneNext(std::string a_scene_next) { _scene_next = std::move(a_scene_next); }
@@ -109,6 +115,10 @@ class FadeManager : public engine::Component, public Freeable {
  private:
   enum class Phase { Idle, BeforeLoad, Loading, FadingIn };
 
+  // The target the switch loads for `scene` before the rewrite for a match: the newer home;
+  // the league scenes' newer names.
+  static std::string HomeTarget(const std::string& scene);
+  static std::string LeagueTarget(std::string scene);
   engine::Routine TransScene(float a_interval, float a_interval_out);
   void ShowCover(bool show);
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kTagNames{"color", "size", "b", "i"};
+constexpr std::array<std::string_view, 5> kTagNames{"color", "size", "b", "i", "noparse"};
+constexpr std::string_view kNoParse = "noparse";
+constexpr std::string_view kEndNoParse = "</noparse>";
 
 struct Tag {
   std::string name;
@@ -37,8 +39,8 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
   for (std::string_view n : kTagNames) known = known || n == name;
   if (!known) return std::nullopt;
   if (tag.closing && eq != std::string_view::npos) return std::nullopt;
-  if (!tag.closing && (name == "color" || name == "size") && eq == std::string_view::npos)
-    return std::nullopt;
+  const bool valued = name == "color" || name == "size";
+  if (!tag.closing && valued != (eq != std::string_view::npos)) return std::nullopt;
   tag.name = std::string(name);
   tag.open = std::string(text.substr(at, tag.length));
   return tag;
@@ -62,9 +64,13 @@ std::string ScaledOpenTag(const Tag& tag) {
 std::vector<std::string> Message::SplitMessage(std::string_view text) {
   std::vector<std::string> units;
   std::vector<Tag> open;
+  // Inside <noparse> (a name put into a marked-up text) only its own end is a tag; every
+  // other character is a unit wrapped in it, so no prefix of the units forms a tag.
+  bool in_noparse = false;
   for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == '<') {
+    if (text[i] == '<' && (!in_noparse || text.substr(i, kEndNoParse.size()) == kEndNoParse)) {
       if (auto tag = ReadTag(text, i)) {
+        if (tag->name == kNoParse) in_noparse = !tag->closing;
         if (!tag->closing) {
           tag->open = ScaledOpenTag(*tag);
           open.push_back(*tag);

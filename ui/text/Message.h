@@ -22,7 +22,7 @@ class TextLabel;
 class Message : public engine::Component {
  public:
   using DelegateFunc = std::function<void()>;
-  // Words and their replacements, applied in this order.
+  // Words and their replacements; where two start at one place the first listed wins.
   using WordMap = std::vector<std::pair<std::string, std::string>>;
 
   static inline int StdInterval = 0;
@@ -34,9 +34,15 @@ class Message : public engine::Component {
   static std::vector<std::string> SplitMessage(std::string_view text);
   // The tag's name: "<", "/" and ">" removed, cut before the first "=".
   static std::string GetTagName(std::string_view a_tag);
+  // The most bytes a prepared message holds: a balloon shows a few lines, and every frame of
+  // its typing lays the text out again.
+  static constexpr std::size_t MaxMessageBytes = 4096;
   // The message as it will be typed: "@" (and the full-width one) become line breaks,
-  // "#NAME#" the owner's name, "#TEAM_NAME#" the club's name, then the map's words.
-  static std::string ReplaceWords(std::string a_message, const WordMap* replace_word_map);
+  // "#NAME#" the owner's name, "#TEAM_NAME#" the club's name (both shown as written, never as
+  // markup), and the map's words their replacements: in one pass over the message, the first
+  // of these words found at a place taken, replacements never searched again. A result past
+  // MaxMessageBytes is cut there, between two characters (logged).
+  static std::string ReplaceWords(std::string_view a_message, const WordMap* replace_word_map);
 
   void Start() override;
   void Update() override;

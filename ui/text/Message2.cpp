@@ -30,6 +30,7 @@ void Message2::SetLines(TextUnitBase* a_line1, TextUnitBase* a_line2, TextUnitBa
 
 void Message2::Start() {
   Message::Start();
+  if (_textTextDrawArea) _textTextDrawArea->UseMarkup();
   if (const engine::TextLabel* area = LabelOf(_textTextDrawArea.get()))
     _drawWidth = MeasureWidth(area->text());
   if (_textLine1) _defaultTextPosX = _textLine1->gameObject()->localPosition().x;
@@ -50,6 +51,8 @@ float Message2::MeasureWidth(const std::string& text) const {
 }
 
 void Message2::SetTextSub(const std::string& str) {
+  for (TextUnitBase* line : {_textLine1.get(), _textLine2.get()})
+    if (line) line->UseMarkup();
   const auto [line1, line2] = SplitLines(str);
   if (_textLine1) _textLine1->SetText(line1, 0, 0);
   if (_textLine2) _textLine2->SetText(line2, 0, 0);

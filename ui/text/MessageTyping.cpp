@@ -1,7 +1,11 @@
 // The typewriter message's preparation and per-frame typing.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/UserData.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
@@ -11,11 +15,14 @@
 
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+constexpr std::string_view kFullWidthAt = "\xEF\xBC\xA0";
+
+// The longest prefix of `text` up to `bytes` that ends between two characters.
+std::string_view CutToCharacters(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
 }
 
 }  // namespace
@@ -27,15 +34,42 @@ std::string Message::GetTagName(std::string_view a_tag) {
   return name.substr(0, name.find('='));
 }
 
-std::string Message::ReplaceWords(std::string a_message, const WordMap* replace_word_map) {
-  ReplaceAll(a_message, "@", "\n");
-  ReplaceAll(a_message, "\xEF\xBC\xA0", "\n");  // full-width "@"
-  ReplaceAll(a_message, "#NAME#", UserData::GetOwnerName());
-  ReplaceAll(a_message, "#TEAM_NAME#", UserData::GetTeamName());
+std::string Message::ReplaceWords(std::string_view a_message, const WordMap* replace_word_map) {
+  // Names are the players' own: they show as written, never as markup.
+  const std::string owner = engine::EscapeRichText(UserData::GetOwnerName());
+  const std::string team = engine::EscapeRichText(UserData::GetTeamName());
+  std::vector<std::pair<std::string_view, std::string_view>> words = {
+      {"@", "\n"}, {kFullWidthAt, "\n"}, {"#NAME#", owner}, {"#TEAM_NAME#", team}};
   if (replace_word_map)
     for (const auto& [word, replacement] : *replace_word_map)
-      ReplaceAll(a_message, word, replacement);
-  return a_message;
+      if (!word.empty()) words.emplace_back(word, replacement);
+  // One pass over the message as given: at each place the first word found there is
+  // replaced, and no replacement is searched again, so words inside replacements stay as
+  // they are and the result grows at most by each word's replacement once per place.
+  std::string out;
+  out.reserve(std::min(a_message.size(), MaxMessageBytes));
+  for (std::size_t at = 0; at < a_message.size();) {
+    std::string_view piece = a_message.substr(at, 1);
+    std::size_t taken = 1;
+    for (const auto& [word, replacement] : words) {
+      if (a_message.compare(at, word.size(), word) != 0) continue;
+      piece = replacement;
+      taken = word.size();
+      break;
+    }
+    if (out.size() + piece.size() > MaxMessageBytes) {
+      // Cut between two characters of what the message has become.
+      out.append(piece);
+      out.resize(CutToCharacters(out, MaxMessageBytes).size());
+      engine::LogError("Message: a message of " + std::to_string(a_message.size()) +
+                       " bytes passes " + std::to_string(MaxMessageBytes) +
+                       " once prepared; cut there");
+      break;
+    }
+    out.append(piece);
+    at += taken;
+  }
+  return out;
 }
 
 engine::TextLabel* Message::getTextMesh() const {
@@ -73,7 +107,7 @@ void Message::SetMessage(std::string_view a_message, const WordMap* replace_word
   const bool has_breaks = a_message.find('@') != std::string_view::npos ||
                           a_message.find("\xEF\xBC\xA0") != std::string_view::npos;
   // Placeholders and words go into every message, wrapped or not.
-  std::string prepared = ReplaceWords(std::string(a_message), replace_word_map);
+  std::string prepared = ReplaceWords(a_message, replace_word_map);
   if (!has_breaks && a_line > 0) prepared = WrapToWidth(prepared, a_line);
   _isFirstTextDraw = true;
   _tmp_message = std::move(prepared);
@@ -114,7 +148,10 @@ void Message::SetText(const std::string& str) {
 }
 
 void Message::SetTextSub(const std::string& str) {
-  if (_text_comment) _text_comment->SetText(str, 0, 0);
+  if (_text_comment) {
+    _text_comment->UseMarkup();
+    _text_comment->SetText(str, 0, 0);
+  }
   _showString = str;
 }
 

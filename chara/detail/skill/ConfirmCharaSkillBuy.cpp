@@ -86,9 +86,11 @@ void ConfirmCharaSkillBuy::Open(std::shared_ptr<SkillData> skill) {
 bool ConfirmCharaSkillBuy::UpdateNum(int32_t count) {
   if (_max_num < 1) return false;
   _buy_num = std::clamp(count, 0, _max_num);
-  SetText(_obj_select_skill.get(), "_dytext_item_num",
-          "(Remaining: " + std::to_string(_max_num) + " \u2192 <color=#FFDD00>" +
-              std::to_string(_max_num - _buy_num) + "</color>)");
+  engine::SceneObject* num =
+      _obj_select_skill ? _obj_select_skill->Find("_dytext_item_num") : nullptr;
+  if (auto* label = num ? num->GetComponent<engine::TextLabel>() : nullptr)
+    label->SetMarkedText("(Remaining: " + std::to_string(_max_num) + " \u2192 <color=#FFDD00>" +
+                         std::to_string(_max_num - _buy_num) + "</color>)");
   return true;
 }
 

@@ -39,6 +39,11 @@ void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
 void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
+
+// A value coloured by whether the training changed it.
+void Marked(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
+  if (label) label->SetMarkedText(text);
+}
 bool NowOpening() {
   return OpeningTutorial::GetInstance()->IsNowOpening();
 }
@@ -155,12 +160,12 @@ void ConfirmCharaTrainingResult::FillLayout(Layout& layout) {
       layout.type_parent->GetChild(i)->SetActive(i == _resultData._result);
   for (size_t p = 0; p < _after.size(); ++p) {
     const auto index = static_cast<int32_t>(p);
-    Text(layout.after[p], Training::ChangeColored(_after[p], _after[p] != _before[p]));
+    Marked(layout.after[p], Training::ChangeColored(_after[p], _after[p] != _before[p]));
     Text(layout.max[p], "/" + std::to_string(_chara_data->GetParamMax(index)));
     Show(layout.at_max[p], _chara_data->IsBaseParamLimit(index, 0));
   }
   const int64_t games = int64_t{_resultData._leagueGameNumBefore} + _resultData._leagueGameNumUp;
-  Text(layout.games, Training::ChangeColored(games, games != _resultData._leagueGameNumBefore));
+  Marked(layout.games, Training::ChangeColored(games, games != _resultData._leagueGameNumBefore));
 }
 
 void ConfirmCharaTrainingResult::SetupBackground() {

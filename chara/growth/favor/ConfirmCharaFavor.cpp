@@ -153,9 +153,10 @@ engine::Routine ConfirmCharaFavor::ChangeCoroutine(STATE state) {
                            ObjectIcon::FRAME::NOT_TOUCH);
       const auto item = ItemManager::GetItemData(_use_item_id);
       const int32_t effect = item ? item->_effect : 0;
-      Growth::SetText(_text_use_item_name, (item ? item->_item_name : std::string()) +
-                                               "(<color=#FFFF00>Outfit P+" +
-                                               std::to_string(effect) + "</color>)");
+      if (_text_use_item_name)
+        _text_use_item_name->SetMarkedText((item ? item->_item_name : std::string()) +
+                                           "(<color=#FFFF00>Outfit P+" + std::to_string(effect) +
+                                           "</color>)");
       if (_charaCostumePointPlusMinus)
         _charaCostumePointPlusMinus->Setup(Held(_use_item_id), effect, target.favor, target.max);
       Show(_obj_base, true);

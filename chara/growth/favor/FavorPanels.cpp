@@ -112,8 +112,9 @@ int32_t CharaCostumePointPlusMinus::GetValue() const {
 
 void CharaCostumePointPlusMinus::UpdateByChangeVal() {
   const int32_t value = GetValue();
-  Text(_textItemNum, "(Remaining: " + std::to_string(_itemNum) + " → <color=#FFFF00>" +
-                         std::to_string(_itemNum - value) + "</color>)");
+  if (_textItemNum)
+    _textItemNum->SetMarkedText("(Remaining: " + std::to_string(_itemNum) + " → <color=#FFFF00>" +
+                                std::to_string(_itemNum - value) + "</color>)");
   Text(_textCostumePointAfter,
        Comma(Favor::FavorAfterItems(_addCostumePoint, _costumePoint, _costumePointMax, value)));
   if (_btnConvert) _btnConvert->gameObject()->SetActive(value >= 1);

@@ -164,9 +164,10 @@ bool ConfirmCharaPresent::UpdateUseNum(int32_t count, std::shared_ptr<StdChara::
   const std::string& name = _item_data->_item_name;
   if (_item_data->_item_category == static_cast<int32_t>(ItemManager::CATEGORY::CHARA_TYPE))
     Text(_text_item_name, name);
-  else
-    Text(_text_item_name, name + "(Remaining: " + std::to_string(_item_num) + " → <color=#FFDD00>" +
-                              std::to_string(_item_num - _use_num) + "</color>)");
+  else if (_text_item_name)
+    _text_item_name->SetMarkedText(name + "(Remaining: " + std::to_string(_item_num) +
+                                   " → <color=#FFDD00>" + std::to_string(_item_num - _use_num) +
+                                   "</color>)");
   const int64_t gain = int64_t{_item_data->_effect} * _use_num;
   switch (_type) {
     case Kind::RANK_UP:

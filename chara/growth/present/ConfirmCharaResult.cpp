@@ -223,9 +223,10 @@ void ConfirmCharaResult::ShowFavorUp(const StdChara::CharaDataEx& after,
   }
   const auto unlocked = result ? NumberText::ParseInt32(result->ToText()) : std::nullopt;
   Show(_obj_favor_up_scenario, unlocked && *unlocked > 0);
-  Text(_text_favor_over, favor > base.max ? "Total: <color=#FFFF00>" +
-                                                Common::GetValueCommaStr(favor) + "</color>"
-                                          : std::string());
+  if (_text_favor_over)
+    _text_favor_over->SetMarkedText(
+        favor > base.max ? "Total: <color=#FFFF00>" + Common::GetValueCommaStr(favor) + "</color>"
+                         : std::string());
 }
 
 void ConfirmCharaResult::ShowTypeChange(const StdChara::CharaDataEx& after,

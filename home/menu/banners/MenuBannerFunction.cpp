@@ -3,13 +3,10 @@
 #include <charconv>
 #include <memory>
 
-#include "core/scene/SceneID.h"
 #include "core/scene/SceneManager.h"
 #include "data/UserData.h"
-#include "engine/Engine.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/request/HttpRequest2.h"
@@ -67,19 +64,6 @@ bool IsOwnField(std::string_view key) {
   for (std::string_view own : kOwnFields)
     if (key == own) return true;
   return false;
-}
-
-std::string SceneOf(std::string_view address) {
-  return std::string(address.substr(0, address.find('%')));
-}
-
-// A scene this build registers, unless the scene table keeps it from links (the boot, the
-// download, the debug scenes).
-bool IsLinkScene(const std::string& scene) {
-  engine::Engine* engine = engine::Engine::Current();
-  if (!engine || !engine->scenes().IsRegistered(scene)) return false;
-  return GameLib::SceneID::SceneNameToSceneID(scene) == -1 ||
-         GameLib::SceneID::IsPlayerScene(scene);
 }
 
 }  // namespace
@@ -142,8 +126,8 @@ void OpenBackUrl(const std::string& back_url) {
 }
 
 bool LoadSceneAddress(const std::string& address) {
-  if (!IsLinkScene(SceneOf(address))) {
-    engine::LogWarning("MenuBannerFunction: \"" + address + "\" names no scene a player goes to");
+  if (!FadeManager::IsLinkTarget(address)) {
+    engine::LogWarning("MenuBannerFunction: \"" + address + "\" names no scene a link may open");
     return false;
   }
   FadeManager::GetInstance()->LoadLevel(address, FadeManager::FADE_SPEED_DEF,

@@ -303,6 +303,8 @@ engine::Routine SubWnd2::tmp_user_exp_coroutine() {
       text.replace(at, 5, std::to_string(after - before));
     unit->SetText(text);
   }
+  engine::SceneObject* level = panel ? panel->Find("banner_bg/text_exp/_dytext_lv") : nullptr;
+  if (TextUnit* unit = level ? level->GetComponent<TextUnit>() : nullptr) unit->UseMarkup();
   const auto level_text = [panel](int32_t lv) {
     SetTextAt(panel, "banner_bg/text_exp/_dytext_lv", "<i>" + std::to_string(lv) + "</i>");
   };

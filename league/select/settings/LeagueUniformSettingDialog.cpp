@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "net/cipher/TextUtil.h"
 #include "net/request/HttpLoader.h"
@@ -215,6 +216,9 @@ void LeagueUniformSettingDialog::StartSelectUniformPullDown() {
 void LeagueUniformSettingDialog::StartLockMsgDlg(const UNIFORM_NODE& node) {
   engine::SceneObject* dlg = _top_obj ? _top_obj->Find(kLockMsg) : nullptr;
   if (!dlg) return;
+  engine::SceneObject* text = dlg->Find("window/window_txt/Text_openConditions");
+  if (auto* mesh = text ? text->GetComponent<engine::TextLabel>() : nullptr)
+    mesh->SetRichText(true);  // the condition's colour markers
   Common::SetFindTextVal2(dlg, "window/window_txt/Text_openConditions",
                           TextUtil::GetGameText(node._uniform_data_m->GetLockMsg(), 0, false));
   auto close = [this] {

@@ -81,6 +81,7 @@ void ConfirmLuneReset::Open(GachaManager* manager, GachaUnit* panel,
   if (action == ACTION_TYPE::RESET) {
     if (auto* remain = window->Find("content/_dytext_resetRemain")) {
       if (auto* text = remain->GetComponent<TextUnit>()) {
+        text->UseMarkup();
         text->SetText("<size=42><color=yellow>" + std::to_string(gacha_data->_box_reset_num) +
                       "</color></size>");
       }

@@ -216,6 +216,7 @@ void ScoutOnceMore::SetupName() {
       GachaVer5Paths::Replace(SCOUT_NAME, "#NAME#", _scoutOnceMoreData->GetName());
   question = GachaVer5Paths::Replace(std::move(question), "#DO#",
                                      _scoutOnceMoreData->IsLune() ? "Wish" : "Pull");
+  text->UseMarkup();
   text->SetText(question);
 }
 

@@ -110,6 +110,7 @@ void GachaVer5Unit::Setup(std::shared_ptr<GachaVer5UnitData> unit_data,
   if (TextUnit* text = _requiredNumText.get()) {
     const bool counted = data.GetRequiredNum() != -1;
     if (counted) {
+      text->UseMarkup();
       text->SetText(GachaVer5Paths::Replace(REQUIRED_NUM_STR, "#NUM#",
                                             std::to_string(data.GetRequiredNum())));
     }
