@@ -7,43 +7,17 @@
 #include <type_traits>
 
 #include "engine/draw/PixelBlend.h"
+#include "engine/draw/PixelSpans.h"
 
 namespace engine {
 namespace {
 
-using pixel::Div255Lanes;
 using std::int64_t;
 using std::uint32_t;
 using Combine = uint32_t (*)(uint32_t, uint32_t);
 
 constexpr int kFixed = 16;  // texel coordinates in 16.16 fixed point
 constexpr int64_t kOne = int64_t{1} << kFixed;
-
-// A colour multiplied channel by channel (the tint), rounded down like SDL's modulation, then
-// moved toward white by the add-white share (alpha kept).
-class Tint {
- public:
-  Tint(const std::uint8_t t[4], std::uint8_t add_white)
-      : _r(t[0]), _g(t[1]), _b(t[2]), _a(t[3]), _w(add_white) {}
-  bool white() const { return (_r & _g & _b & _a) == 255 && _w == 0; }
-
-  uint32_t operator()(uint32_t s) const {
-    const uint32_t rb = ((s >> 16) & 255) * _r << 16 | (s & 255) * _b;
-    const uint32_t ag = (s >> 24) * _a << 16 | ((s >> 8) & 255) * _g;
-    const uint32_t c = Div255Lanes(rb) | Div255Lanes(ag) << 8;
-    return _w == 0 ? c : AddWhite(c);
-  }
-
- private:
-  uint32_t AddWhite(uint32_t c) const {
-    const uint32_t inv = ~c & 0xFF00FFu, inv_g = (~c >> 8) & 0xFFu;
-    const uint32_t rb = (c & 0xFF00FFu) + (Div255Lanes(inv * _w) & 0xFF00FFu);
-    const uint32_t g = ((c >> 8) & 0xFFu) + ((inv_g * _w) / 255u);
-    return (c & 0xFF000000u) | rb | g << 8;
-  }
-
-  uint32_t _r, _g, _b, _a, _w;
-};
 
 // A texel as 0xAARRGGBB: words are that already, coverage bytes are white.
 uint32_t Colour(uint32_t texel) {
@@ -101,26 +75,66 @@ struct Edge {
   }
 };
 
-// One row of sampled pixels: `sample(fu, fv)` gives the source colour at fixed-point texel
-// coordinates, which step by (du, dv) per pixel.
-template <Combine kCombine, bool kTinted, class Sample>
-void Row(uint32_t* d, int n, int64_t fu, int64_t fv, int64_t du, int64_t dv, const Tint& tint,
-         const Sample& sample) {
-  for (int i = 0; i < n; ++i, fu += du, fv += dv) {
-    uint32_t s = sample(fu, fv);
-    if (s < 0x01000000u) continue;  // clear texels (most of a text picture) leave d alone
-    if constexpr (kTinted) s = tint(s);
-    d[i] = kCombine(d[i], s);
+constexpr int kChunk = 64;  // pixels sampled into a buffer before they are combined
+
+// d[i] = combine(d[i], tint(s[i])); Over goes through the span blender.
+template <Combine kCombine>
+void CombineSpan(uint32_t* d, const uint32_t* s, int n, const pixel::TintFactors& tint) {
+  if constexpr (kCombine == pixel::Over) {
+    pixel::OverSpan(d, s, n, tint);
+  } else {
+    const bool tinted = !tint.white();
+    for (int i = 0; i < n; ++i) {
+      if (s[i] < 0x01000000u) continue;  // clear texels leave d alone
+      d[i] = kCombine(d[i], tinted ? pixel::Tinted(s[i], tint) : s[i]);
+    }
   }
 }
 
-template <Combine kCombine, class Sample>
-void TintedRow(uint32_t* d, int n, int64_t fu, int64_t fv, int64_t du, int64_t dv, const Tint& tint,
-               const Sample& sample) {
-  if (tint.white())
-    Row<kCombine, false>(d, n, fu, fv, du, dv, tint, sample);
-  else
-    Row<kCombine, true>(d, n, fu, fv, du, dv, tint, sample);
+// A row of n pixels whose colours `fill(buffer, i, m)` gives for pixels [i, i + m).
+template <Combine kCombine, class Fill>
+void SampledRow(uint32_t* d, int n, const pixel::TintFactors& tint, const Fill& fill) {
+  uint32_t buffer[kChunk];
+  for (int i = 0; i < n; i += kChunk) {
+    const int m = std::min(kChunk, n - i);
+    fill(buffer, i, m);
+    CombineSpan<kCombine>(d + i, buffer, m, tint);
+  }
+}
+
+// A row whose texel steps by one a pixel (1:1, maybe mirrored) reads the source row directly;
+// only pixels whose texel falls outside the region take the clamped edge texel.
+template <Combine kCombine, class Texel>
+void CopiedRow(uint32_t* d, int n, const Texel* src, int64_t fu, int64_t du, int max_x,
+               const pixel::TintFactors& tint) {
+  const int step = du > 0 ? 1 : -1;
+  const int64_t start = fu >> kFixed;  // the texel of pixel 0
+  const int64_t lo = std::clamp<int64_t>(step > 0 ? -start : start - max_x, 0, n);
+  const int64_t hi = std::clamp<int64_t>(step > 0 ? max_x + 1 - start : start + 1, lo, n);
+  auto clamped = [&](int from, int to) {
+    SampledRow<kCombine>(d + from, to - from, tint, [&](uint32_t* out, int i, int m) {
+      for (int k = 0; k < m; ++k)
+        out[k] = Colour(src[std::clamp<int64_t>(start + step * (from + i + k), 0, max_x)]);
+    });
+  };
+  clamped(0, int(lo));
+  const Texel* inside = src + start + step * lo;
+  if constexpr (std::is_same_v<Texel, uint32_t>) {
+    if (step > 0) {
+      CombineSpan<kCombine>(d + lo, inside, int(hi - lo), tint);
+      return clamped(int(hi), n);
+    }
+  }
+  if (step > 0) {
+    SampledRow<kCombine>(d + lo, int(hi - lo), tint, [&](uint32_t* out, int i, int m) {
+      for (int k = 0; k < m; ++k) out[k] = Colour(inside[i + k]);
+    });
+  } else {
+    SampledRow<kCombine>(d + lo, int(hi - lo), tint, [&](uint32_t* out, int i, int m) {
+      for (int k = 0; k < m; ++k) out[k] = Colour(inside[-(i + k)]);
+    });
+  }
+  clamped(int(hi), n);
 }
 
 // Calls `use` with the blend mode's pixel function as a compile-time constant, so each row
@@ -208,7 +222,7 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const int64_t dv = ToFixed(t_edge.k * q.src_h);
   const int64_t half = smooth ? (1 << (kFixed - 1)) : 0;  // filtering samples texel centres
   const int max_x = q.src_w - 1, max_y = q.src_h - 1;
-  const Tint tint(q.tint, q.add_white);
+  const pixel::TintFactors tint{q.tint[0], q.tint[1], q.tint[2], q.tint[3], q.add_white};
 
   const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
                           static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;
@@ -234,7 +248,7 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
     return Mix(Mix(Colour(top[ax]), Colour(top[bx]), wx),
                Mix(Colour(bottom[ax]), Colour(bottom[bx]), wx), wy);
   };
-  const uint32_t solid_colour = tint(Colour(row_of(0)[0]));
+  const uint32_t solid_colour = pixel::Tinted(Colour(row_of(0)[0]), tint);
   const bool opaque_fill = solid && q.blend == BlendMode::Blend && (solid_colour >> 24) == 255;
 
   for (int y = y0; y < y1; ++y) {
@@ -251,18 +265,25 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
       std::fill_n(d, n, solid_colour);
       continue;
     }
+    const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
+    const int64_t fv = ToFixed((t_row + first * t_edge.k) * q.src_h) - half;
     WithCombine(q.blend, [&](auto mode) {
       constexpr Combine kCombine = decltype(mode)::value;
       if (solid) {
-        for (int i = 0; i < n; ++i) d[i] = kCombine(d[i], solid_colour);
-        return;
+        SampledRow<kCombine>(d, n, pixel::TintFactors{}, [&](uint32_t* out, int, int m) {
+          std::fill_n(out, m, solid_colour);
+        });
+      } else if (smooth) {
+        SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
+          for (int k = 0; k < m; ++k) out[k] = filtered(fu + (i + k) * du, fv + (i + k) * dv);
+        });
+      } else if (dv == 0 && (du == kOne || du == -kOne)) {
+        CopiedRow<kCombine>(d, n, row_of(texel_index(fv, max_y)), fu, du, max_x, tint);
+      } else {
+        SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
+          for (int k = 0; k < m; ++k) out[k] = nearest(fu + (i + k) * du, fv + (i + k) * dv);
+        });
       }
-      const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
-      const int64_t fv = ToFixed((t_row + first * t_edge.k) * q.src_h) - half;
-      if (smooth)
-        TintedRow<kCombine>(d, n, fu, fv, du, dv, tint, filtered);
-      else
-        TintedRow<kCombine>(d, n, fu, fv, du, dv, tint, nearest);
     });
   }
 }

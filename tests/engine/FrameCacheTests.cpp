@@ -191,4 +191,56 @@ TEST(SoftwareQuads, StretchedRegionKeepsToItsTexelsItsQuadAndTheClip) {
   }
 }
 
+// 1:1 copies read their region's own row, forward or mirrored, cut by the clip; clear texels
+// leave the screen, coverage texels are white.
+TEST(SoftwareQuads, OneToOneCopiesShowEachTexelOfTheRegionOnce) {
+  constexpr std::uint32_t kBlackPx = 0xFF000000u;
+  constexpr int kW = 11, kH = 3, kAtlasW = 16;  // the region sits at (3, 1) of a 16 x 5 atlas
+  std::vector<std::uint32_t> atlas(kAtlasW * 5);
+  std::vector<std::uint8_t> coverage(kAtlasW * 5);
+  for (int i = 0; i < kAtlasW * 5; ++i) {
+    atlas[i] = i % 5 == 0 ? 0x00FFFFFFu : 0xFF000000u | static_cast<std::uint32_t>(i * 40503);
+    coverage[i] = i % 5 == 0 ? 0 : 255;
+  }
+  struct Case {
+    const char* what;
+    bool mirrored, as_coverage;
+    int clip_x;
+  };
+  const Case cases[] = {{"forward", false, false, 0},
+                        {"mirrored", true, false, 0},
+                        {"forward, clipped", false, false, 14},
+                        {"mirrored, clipped", true, false, 17},
+                        {"coverage", false, true, 0},
+                        {"coverage, mirrored", true, true, 0}};
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> screen(32 * 8, kBlackPx);
+    engine::SoftwareQuads quads;
+    quads.SetTarget(screen.data(), 32 * 4, 32, 8);
+    quads.SetClip(c.clip_x, 0, 32, 8);
+    engine::SoftwareQuad q;
+    q.origin = engine::Vec2{c.mirrored ? 10.0f + kW : 10.0f, 2};
+    q.axis_u = engine::Vec2{c.mirrored ? -float(kW) : float(kW), 0};
+    q.axis_v = engine::Vec2{0, kH};
+    q.src_x = 3;
+    q.src_y = 1;
+    q.src_w = kW;
+    q.src_h = kH;
+    if (c.as_coverage)
+      quads.Draw(engine::PixelView{coverage.data(), kAtlasW, kAtlasW, 5, true}, q);
+    else
+      quads.Draw(engine::PixelView{atlas.data(), kAtlasW * 4, kAtlasW, 5}, q);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 32; ++x) {
+        std::uint32_t expected = kBlackPx;
+        if (x >= 10 && x < 10 + kW && y >= 2 && y < 2 + kH && x >= c.clip_x) {
+          const int texel = (y - 1) * kAtlasW + 3 + (c.mirrored ? 10 + kW - 1 - x : x - 10);
+          if (texel % 5 != 0) expected = c.as_coverage ? 0xFFFFFFFFu : atlas[texel];
+        }
+        ASSERT_EQ(screen[static_cast<size_t>(y * 32 + x)], expected)
+            << c.what << " at " << x << ", " << y;
+      }
+  }
+}
+
 }  // namespace
