@@ -86,6 +86,31 @@ std::uint32_t Tinted(std::uint32_t s, const TintFactors& tint) {
       _mm_cvtsi128_si32(_mm_packus_epi16(LaneTint(tint)(lanes), _mm_setzero_si128())));
 }
 
+void FilterSpan(std::uint32_t* out, const std::uint32_t* taps, const std::uint8_t* wx, int n,
+                std::uint32_t wy) {
+  const __m128i zero = _mm_setzero_si128();
+  // Lanes 0-3 weigh the first texel of a pair, lanes 4-7 the second.
+  auto weights = [](std::uint32_t f) {
+    const __m128i w = _mm_cvtsi32_si128(int((256 - f) | f << 16));
+    const __m128i pairs = _mm_unpacklo_epi16(w, w);
+    return _mm_unpacklo_epi32(pairs, pairs);
+  };
+  // The two weighted texels of a pair summed, then rounded down to 8 bits, in lanes 0-3.
+  auto mix = [](__m128i pair, __m128i w) {
+    const __m128i p = _mm_mullo_epi16(pair, w);
+    return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_si128(p, 8)), 8);
+  };
+  const __m128i vertical = weights(wy);
+  for (int i = 0; i < n; ++i) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps + 4 * i));
+    const __m128i horizontal = weights(wx[i]);
+    const __m128i top = mix(_mm_unpacklo_epi8(four, zero), horizontal);
+    const __m128i bottom = mix(_mm_unpackhi_epi8(four, zero), horizontal);
+    const __m128i mixed = mix(_mm_unpacklo_epi64(top, bottom), vertical);
+    out[i] = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+  }
+}
+
 void OverSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint) {
   const LaneTint lanes(tint);
   if (tint.white())

@@ -20,4 +20,10 @@ std::uint32_t Tinted(std::uint32_t s, const TintFactors& tint);
 // clear texels leave the screen untouched and opaque ones are copied.
 void OverSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint);
 
+// out[i] = the bilinear filter of pixel i's four texels taps[4i .. 4i + 3] (top left, top right,
+// bottom left, bottom right): each row mixed by wx[i] / 256 of its right texel, then the two
+// rows by wy / 256 of the bottom one, each mix rounded down.
+void FilterSpan(std::uint32_t* out, const std::uint32_t* taps, const std::uint8_t* wx, int n,
+                std::uint32_t wy);
+
 }  // namespace engine::pixel

@@ -27,14 +27,6 @@ uint32_t Colour(std::uint8_t coverage) {
   return uint32_t{coverage} << 24 | 0xFFFFFFu;
 }
 
-// Two packed 8-bit channels (0x00XX00XX) mixed by f/256 of b.
-uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
-  const uint32_t lo = (((a & 0xFF00FFu) * (256 - f) + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
-  const uint32_t hi =
-      ((((a >> 8) & 0xFF00FFu) * (256 - f) + ((b >> 8) & 0xFF00FFu) * f)) & 0xFF00FF00u;
-  return lo | hi;
-}
-
 // floor and ceil of values well inside int range, without a library call.
 int Floor(double x) {
   const int i = static_cast<int>(x);
@@ -237,17 +229,6 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   auto nearest = [=](int64_t fu, int64_t fv) {
     return Colour(row_of(texel_index(fv, max_y))[texel_index(fu, max_x)]);
   };
-  auto filtered = [=](int64_t fu, int64_t fv) {
-    // Edge texels repeat past the region's border.
-    const int ax = texel_index(fu, max_x), bx = texel_index(fu + kOne, max_x);
-    const int ay = texel_index(fv, max_y), by = texel_index(fv + kOne, max_y);
-    const uint32_t wx = static_cast<uint32_t>(fu >> (kFixed - 8)) & 255;
-    const uint32_t wy = static_cast<uint32_t>(fv >> (kFixed - 8)) & 255;
-    const Texel* top = row_of(ay);
-    const Texel* bottom = row_of(by);
-    return Mix(Mix(Colour(top[ax]), Colour(top[bx]), wx),
-               Mix(Colour(bottom[ax]), Colour(bottom[bx]), wx), wy);
-  };
   const uint32_t solid_colour = pixel::Tinted(Colour(row_of(0)[0]), tint);
   const bool opaque_fill = solid && q.blend == BlendMode::Blend && (solid_colour >> 24) == 255;
 
@@ -274,8 +255,24 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
           std::fill_n(out, m, solid_colour);
         });
       } else if (smooth) {
+        // Upright, so one pair of source rows serves the whole row; edge texels repeat past
+        // the region's border.
+        const Texel* top = row_of(texel_index(fv, max_y));
+        const Texel* bottom = row_of(texel_index(fv + kOne, max_y));
+        const uint32_t wy = static_cast<uint32_t>(fv >> (kFixed - 8)) & 255;
         SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
-          for (int k = 0; k < m; ++k) out[k] = filtered(fu + (i + k) * du, fv + (i + k) * dv);
+          uint32_t taps[4 * kChunk];
+          std::uint8_t wx[kChunk];
+          for (int k = 0; k < m; ++k) {
+            const int64_t f = fu + (i + k) * du;
+            const int ax = texel_index(f, max_x), bx = texel_index(f + kOne, max_x);
+            taps[4 * k] = Colour(top[ax]);
+            taps[4 * k + 1] = Colour(top[bx]);
+            taps[4 * k + 2] = Colour(bottom[ax]);
+            taps[4 * k + 3] = Colour(bottom[bx]);
+            wx[k] = static_cast<std::uint8_t>(f >> (kFixed - 8));
+          }
+          pixel::FilterSpan(out, taps, wx, m, wy);
         });
       } else if (dv == 0 && (du == kOne || du == -kOne)) {
         CopiedRow<kCombine>(d, n, row_of(texel_index(fv, max_y)), fu, du, max_x, tint);

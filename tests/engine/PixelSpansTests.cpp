@@ -64,4 +64,32 @@ TEST(PixelSpans, OverSpanMatchesTheChannelMathsForEveryTintAndRunLength) {
   }
 }
 
+TEST(PixelSpans, FilterSpanMixesEachRowThenTheRowsRoundingDown) {
+  std::mt19937 random(7);
+  constexpr int kN = 9;
+  std::uint32_t taps[4 * kN];
+  std::uint8_t wx[kN];
+  for (std::uint32_t& t : taps) t = static_cast<std::uint32_t>(random());
+  for (std::uint8_t& w : wx) w = static_cast<std::uint8_t>(random());
+  wx[0] = 0;  // all of the left texels
+  wx[1] = 255;
+  for (const std::uint32_t wy : {0u, 1u, 128u, 255u}) {
+    std::uint32_t out[kN];
+    engine::pixel::FilterSpan(out, taps, wx, kN, wy);
+    for (int i = 0; i < kN; ++i) {
+      const std::uint32_t* t = taps + 4 * i;
+      std::uint32_t expected = 0;
+      for (int c = 0; c < 4; ++c) {
+        auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+          return (a * (256 - f) + b * f) >> 8;
+        };
+        const std::uint32_t top = mix(Channel(t[0], c), Channel(t[1], c), wx[i]);
+        const std::uint32_t bottom = mix(Channel(t[2], c), Channel(t[3], c), wx[i]);
+        expected |= mix(top, bottom, wy) << (8 * c);
+      }
+      ASSERT_EQ(out[i], expected) << "pixel " << i << " wy " << wy;
+    }
+  }
+}
+
 }  // namespace
