@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/Gui.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/SoftwareQuads.h"
@@ -144,6 +145,36 @@ TEST_F(DrawTest, DrawOrderFollowsChangesBetweenFrames) {
   engine::Destroy(red->gameObject());
   engine.Step();
   EXPECT_COLOR(At(0, 0), kBlack) << "both gone";
+}
+
+// Counts its GUI passes.
+class GuiPasses : public engine::GuiBehaviour {
+ public:
+  void OnGUI() override { ++passes; }
+  int passes = 0;
+};
+
+// Frames whose pixels are not wanted still run their pass, but the screen keeps the last frame
+// that was filled, until a wanted one fills it again.
+TEST_F(DrawTest, UnwantedFramesKeepTheLastFilledScreen) {
+  auto* box = Box("box", kRed, 0, 0, 2, 2);
+  auto* gui = engine::CreateObject("gui")->AddComponent<GuiPasses>();
+  bool wanted = true;
+  screen.renderer().SetPixelsWanted([&wanted] { return wanted; });
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kRed) << "filled";
+  wanted = false;
+  box->SetColor(kBlue);
+  engine.Step();
+  box->gameObject()->SetActive(false);
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kRed) << "two frames not filled";
+  EXPECT_EQ(gui->passes, 3);
+  wanted = true;
+  box->gameObject()->SetActive(true);
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kBlue) << "filled again";
+  EXPECT_COLOR(At(3, 0), kBlack) << "cleared around it";
 }
 
 // The headless drawer on a small screen: a region of an atlas stretched, clipped and blended.
