@@ -1,5 +1,5 @@
-// The software quad fill: packed two-channel blending and tinting, per-row edge clipping, and
-// copied, filtered or nearest-texel sampling.
+// The software quad fill: per-row edge clipping, then copied, filtered or nearest-texel
+// sampling into runs that the span blender tints and combines with the screen.
 #include "engine/draw/SoftwareQuads.h"
 
 #include <algorithm>
@@ -94,6 +94,24 @@ void SampledRow(uint32_t* d, int n, const pixel::TintFactors& tint, const Fill& 
   }
 }
 
+// n pixels showing texels src[0], src[step], src[2 * step] ...: words going forward are
+// combined straight from the source row.
+template <Combine kCombine, class Texel>
+void Inside(uint32_t* d, int n, const Texel* src, int step, const pixel::TintFactors& tint) {
+  if constexpr (std::is_same_v<Texel, uint32_t>) {
+    if (step > 0) return CombineSpan<kCombine>(d, src, n, tint);
+  }
+  if (step > 0) {
+    SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
+      for (int k = 0; k < m; ++k) out[k] = Colour(src[i + k]);
+    });
+  } else {
+    SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
+      for (int k = 0; k < m; ++k) out[k] = Colour(src[-(i + k)]);
+    });
+  }
+}
+
 // A row whose texel steps by one a pixel (1:1, maybe mirrored) reads the source row directly;
 // only pixels whose texel falls outside the region take the clamped edge texel.
 template <Combine kCombine, class Texel>
@@ -110,22 +128,7 @@ void CopiedRow(uint32_t* d, int n, const Texel* src, int64_t fu, int64_t du, int
     });
   };
   clamped(0, int(lo));
-  const Texel* inside = src + start + step * lo;
-  if constexpr (std::is_same_v<Texel, uint32_t>) {
-    if (step > 0) {
-      CombineSpan<kCombine>(d + lo, inside, int(hi - lo), tint);
-      return clamped(int(hi), n);
-    }
-  }
-  if (step > 0) {
-    SampledRow<kCombine>(d + lo, int(hi - lo), tint, [&](uint32_t* out, int i, int m) {
-      for (int k = 0; k < m; ++k) out[k] = Colour(inside[i + k]);
-    });
-  } else {
-    SampledRow<kCombine>(d + lo, int(hi - lo), tint, [&](uint32_t* out, int i, int m) {
-      for (int k = 0; k < m; ++k) out[k] = Colour(inside[-(i + k)]);
-    });
-  }
+  if (hi > lo) Inside<kCombine>(d + lo, int(hi - lo), src + start + step * lo, step, tint);
   clamped(int(hi), n);
 }
 
