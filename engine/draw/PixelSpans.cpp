@@ -4,6 +4,8 @@
 
 #include <emmintrin.h>
 
+#include <cstring>
+
 namespace engine::pixel {
 namespace {
 
@@ -48,6 +50,31 @@ __m128i OverLanes(__m128i d, __m128i s) {
   return Div255(_mm_add_epi16(_mm_mullo_epi16(s_full, a), _mm_mullo_epi16(d, ia)));
 }
 
+// Two pixels in lanes mixed by the weights w (lanes 0-3 the first pixel's, 4-7 the second's).
+__m128i MixLanes(__m128i a, __m128i b, __m128i w) {
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), w);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, w)), 8);
+}
+
+// Four pixels, the weights of the first two in w_lo and of the last two in w_hi.
+void Mix4(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, __m128i w_lo,
+          __m128i w_hi) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  const __m128i lo = MixLanes(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), w_lo);
+  const __m128i hi = MixLanes(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), w_hi);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+
+void Mix1(std::uint32_t* out, std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mixed = MixLanes(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(a)), zero),
+                                 _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(b)), zero),
+                                 _mm_set1_epi16(static_cast<short>(w)));
+  *out = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+}
+
 template <bool kTinted>
 void Over4(std::uint32_t* d, const std::uint32_t* s, int n, const LaneTint& tint) {
   const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
@@ -86,29 +113,26 @@ std::uint32_t Tinted(std::uint32_t s, const TintFactors& tint) {
       _mm_cvtsi128_si32(_mm_packus_epi16(LaneTint(tint)(lanes), _mm_setzero_si128())));
 }
 
-void FilterSpan(std::uint32_t* out, const std::uint32_t* taps, const std::uint8_t* wx, int n,
-                std::uint32_t wy) {
-  const __m128i zero = _mm_setzero_si128();
-  // Lanes 0-3 weigh the first texel of a pair, lanes 4-7 the second.
-  auto weights = [](std::uint32_t f) {
-    const __m128i w = _mm_cvtsi32_si128(int((256 - f) | f << 16));
-    const __m128i pairs = _mm_unpacklo_epi16(w, w);
-    return _mm_unpacklo_epi32(pairs, pairs);
-  };
-  // The two weighted texels of a pair summed, then rounded down to 8 bits, in lanes 0-3.
-  auto mix = [](__m128i pair, __m128i w) {
-    const __m128i p = _mm_mullo_epi16(pair, w);
-    return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_si128(p, 8)), 8);
-  };
-  const __m128i vertical = weights(wy);
-  for (int i = 0; i < n; ++i) {
-    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps + 4 * i));
-    const __m128i horizontal = weights(wx[i]);
-    const __m128i top = mix(_mm_unpacklo_epi8(four, zero), horizontal);
-    const __m128i bottom = mix(_mm_unpackhi_epi8(four, zero), horizontal);
-    const __m128i mixed = mix(_mm_unpacklo_epi64(top, bottom), vertical);
-    out[i] = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+void MixSpan(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+             const std::uint8_t* w, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, w + i, 4);
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), _mm_setzero_si128());
+    const __m128i pairs = _mm_unpacklo_epi16(words, words);
+    Mix4(out + i, a + i, b + i, _mm_unpacklo_epi32(pairs, pairs),
+         _mm_unpackhi_epi32(pairs, pairs));
   }
+  for (; i < n; ++i) Mix1(out + i, a[i], b[i], w[i]);
+}
+
+void MixSpan(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w,
+             int n) {
+  const __m128i weights = _mm_set1_epi16(static_cast<short>(w));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) Mix4(out + i, a + i, b + i, weights, weights);
+  for (; i < n; ++i) Mix1(out + i, a[i], b[i], w);
 }
 
 void OverSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint) {

@@ -20,10 +20,12 @@ std::uint32_t Tinted(std::uint32_t s, const TintFactors& tint);
 // clear texels leave the screen untouched and opaque ones are copied.
 void OverSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint);
 
-// out[i] = the bilinear filter of pixel i's four texels taps[4i .. 4i + 3] (top left, top right,
-// bottom left, bottom right): each row mixed by wx[i] / 256 of its right texel, then the two
-// rows by wy / 256 of the bottom one, each mix rounded down.
-void FilterSpan(std::uint32_t* out, const std::uint32_t* taps, const std::uint8_t* wx, int n,
-                std::uint32_t wy);
+// out[i] = a[i] and b[i] mixed by w[i] / 256 of b, each channel rounded down (a stretched
+// picture's filter is this along its rows, then between two rows).
+void MixSpan(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+             const std::uint8_t* w, int n);
+// The same with one weight w (0..255) for every pixel.
+void MixSpan(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w,
+             int n);
 
 }  // namespace engine::pixel

@@ -132,6 +132,80 @@ void CopiedRow(uint32_t* d, int n, const Texel* src, int64_t fu, int64_t du, int
   clamped(int(hi), n);
 }
 
+int TexelIndex(int64_t f, int max) {
+  return static_cast<int>(std::clamp<int64_t>(f >> kFixed, 0, max));
+}
+
+// Stretched upright pictures: every screen row of a quad samples the same columns, so their
+// texels and weights are found once a quad, and a source row is filtered along the row once
+// for all the screen rows it serves. Edge texels repeat past the region's border.
+template <class Texel, class RowOf>
+class FilteredRows {
+ public:
+  FilteredRows(std::vector<uint32_t>& words, std::vector<std::uint8_t>& weights,
+               const RowOf& row_of, int max_x, int max_y)
+      : _words(words), _weights(weights), _row_of(row_of), _max_x(max_x), _max_y(max_y) {}
+
+  // The n colours of a screen row whose first pixel samples (fu, fv), stepping du a pixel.
+  const uint32_t* Row(int64_t fu, int64_t du, int64_t fv, int n) {
+    if (n != _n || fu != _fu) Columns(fu, du, n);
+    const int top = TexelIndex(fv, _max_y), bottom = TexelIndex(fv + kOne, _max_y);
+    const uint32_t* above = Mixed(top, bottom);
+    const uint32_t* below = Mixed(bottom, top);
+    uint32_t* out = Part(4);
+    pixel::MixSpan(out, above, below, static_cast<uint32_t>(fv >> (kFixed - 8)) & 255, n);
+    return out;
+  }
+
+ private:
+  // words: left texel index, right texel index, two filtered rows, the output, and two rows
+  // of gathered texels, n each.
+  uint32_t* Part(int i) { return _words.data() + static_cast<std::ptrdiff_t>(i) * _n; }
+
+  void Columns(int64_t fu, int64_t du, int n) {
+    _n = n;
+    _fu = fu;
+    _words.resize(static_cast<size_t>(n) * 7);
+    _weights.resize(static_cast<size_t>(n));
+    uint32_t* left = Part(0);
+    uint32_t* right = Part(1);
+    for (int k = 0; k < n; ++k) {
+      const int64_t f = fu + k * du;
+      left[k] = static_cast<uint32_t>(TexelIndex(f, _max_x));
+      right[k] = static_cast<uint32_t>(TexelIndex(f + kOne, _max_x));
+      _weights[k] = static_cast<std::uint8_t>(f >> (kFixed - 8));
+    }
+    _rows[0] = _rows[1] = -1;
+  }
+
+  // Source row `row` filtered along the row; the slot of row `keep` is not reused for it.
+  const uint32_t* Mixed(int row, int keep) {
+    for (int slot = 0; slot < 2; ++slot)
+      if (_rows[slot] == row) return Part(2 + slot);
+    const int slot = _rows[0] == keep ? 1 : 0;
+    _rows[slot] = row;
+    const Texel* texels = _row_of(row);
+    const uint32_t* left = Part(0);
+    const uint32_t* right = Part(1);
+    uint32_t* a = Part(5);
+    uint32_t* b = Part(6);
+    for (int k = 0; k < _n; ++k) {
+      a[k] = Colour(texels[left[k]]);
+      b[k] = Colour(texels[right[k]]);
+    }
+    pixel::MixSpan(Part(2 + slot), a, b, _weights.data(), _n);
+    return Part(2 + slot);
+  }
+
+  std::vector<uint32_t>& _words;
+  std::vector<std::uint8_t>& _weights;
+  const RowOf& _row_of;
+  int _max_x, _max_y;
+  int _n = -1;
+  int64_t _fu = 0;
+  int _rows[2] = {-1, -1};  // the source rows filtered in Part(2) and Part(3)
+};
+
 // Calls `use` with the blend mode's pixel function as a compile-time constant, so each row
 // loop is made for one mode.
 template <class Use>
@@ -226,12 +300,11 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   auto row_of = [=](int y) {
     return reinterpret_cast<const Texel*>(first_row + y * pitch) + src_x;
   };
-  auto texel_index = [](int64_t f, int max) {
-    return static_cast<int>(std::clamp<int64_t>(f >> kFixed, 0, max));
-  };
   auto nearest = [=](int64_t fu, int64_t fv) {
-    return Colour(row_of(texel_index(fv, max_y))[texel_index(fu, max_x)]);
+    return Colour(row_of(TexelIndex(fv, max_y))[TexelIndex(fu, max_x)]);
   };
+  FilteredRows<Texel, decltype(row_of)> filtered(_filter_words, _filter_weights, row_of, max_x,
+                                                 max_y);
   const uint32_t solid_colour = pixel::Tinted(Colour(row_of(0)[0]), tint);
   const bool opaque_fill = solid && q.blend == BlendMode::Blend && (solid_colour >> 24) == 255;
 
@@ -258,27 +331,9 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
           std::fill_n(out, m, solid_colour);
         });
       } else if (smooth) {
-        // Upright, so one pair of source rows serves the whole row; edge texels repeat past
-        // the region's border.
-        const Texel* top = row_of(texel_index(fv, max_y));
-        const Texel* bottom = row_of(texel_index(fv + kOne, max_y));
-        const uint32_t wy = static_cast<uint32_t>(fv >> (kFixed - 8)) & 255;
-        SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
-          uint32_t taps[4 * kChunk];
-          std::uint8_t wx[kChunk];
-          for (int k = 0; k < m; ++k) {
-            const int64_t f = fu + (i + k) * du;
-            const int ax = texel_index(f, max_x), bx = texel_index(f + kOne, max_x);
-            taps[4 * k] = Colour(top[ax]);
-            taps[4 * k + 1] = Colour(top[bx]);
-            taps[4 * k + 2] = Colour(bottom[ax]);
-            taps[4 * k + 3] = Colour(bottom[bx]);
-            wx[k] = static_cast<std::uint8_t>(f >> (kFixed - 8));
-          }
-          pixel::FilterSpan(out, taps, wx, m, wy);
-        });
+        CombineSpan<kCombine>(d, filtered.Row(fu, du, fv, n), n, tint);
       } else if (dv == 0 && (du == kOne || du == -kOne)) {
-        CopiedRow<kCombine>(d, n, row_of(texel_index(fv, max_y)), fu, du, max_x, tint);
+        CopiedRow<kCombine>(d, n, row_of(TexelIndex(fv, max_y)), fu, du, max_x, tint);
       } else {
         SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
           for (int k = 0; k < m; ++k) out[k] = nearest(fu + (i + k) * du, fv + (i + k) * dv);

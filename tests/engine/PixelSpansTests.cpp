@@ -1,5 +1,5 @@
-// The span blender against the per-channel definitions of tint and Over, on runs mixing clear,
-// opaque and translucent texels of every length around its four-pixel steps.
+// The span blender against the per-channel definitions of tint, Over and the filter mix, on runs
+// of clear, opaque and translucent texels of every length around its four-pixel steps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -64,30 +64,33 @@ TEST(PixelSpans, OverSpanMatchesTheChannelMathsForEveryTintAndRunLength) {
   }
 }
 
-TEST(PixelSpans, FilterSpanMixesEachRowThenTheRowsRoundingDown) {
+// Per-pixel and shared weights, over lengths around the four-pixel steps.
+TEST(PixelSpans, MixSpanWeighsEachChannelRoundingDown) {
   std::mt19937 random(7);
-  constexpr int kN = 9;
-  std::uint32_t taps[4 * kN];
-  std::uint8_t wx[kN];
-  for (std::uint32_t& t : taps) t = static_cast<std::uint32_t>(random());
-  for (std::uint8_t& w : wx) w = static_cast<std::uint8_t>(random());
-  wx[0] = 0;  // all of the left texels
-  wx[1] = 255;
-  for (const std::uint32_t wy : {0u, 1u, 128u, 255u}) {
+  constexpr int kN = 11;
+  std::uint32_t a[kN], b[kN];
+  std::uint8_t w[kN];
+  for (int i = 0; i < kN; ++i) {
+    a[i] = static_cast<std::uint32_t>(random());
+    b[i] = static_cast<std::uint32_t>(random());
+    w[i] = static_cast<std::uint8_t>(random());
+  }
+  w[0] = 0;  // a alone
+  w[1] = 255;
+  auto expected = [&](int i, std::uint32_t weight) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c)
+      out |= (Channel(a[i], c) * (256 - weight) + Channel(b[i], c) * weight) >> 8 << (8 * c);
+    return out;
+  };
+  for (int n : {1, 4, 7, kN}) {
     std::uint32_t out[kN];
-    engine::pixel::FilterSpan(out, taps, wx, kN, wy);
-    for (int i = 0; i < kN; ++i) {
-      const std::uint32_t* t = taps + 4 * i;
-      std::uint32_t expected = 0;
-      for (int c = 0; c < 4; ++c) {
-        auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t f) {
-          return (a * (256 - f) + b * f) >> 8;
-        };
-        const std::uint32_t top = mix(Channel(t[0], c), Channel(t[1], c), wx[i]);
-        const std::uint32_t bottom = mix(Channel(t[2], c), Channel(t[3], c), wx[i]);
-        expected |= mix(top, bottom, wy) << (8 * c);
-      }
-      ASSERT_EQ(out[i], expected) << "pixel " << i << " wy " << wy;
+    engine::pixel::MixSpan(out, a, b, w, n);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(out[i], expected(i, w[i])) << "n " << n << " i " << i;
+    for (const std::uint32_t shared : {0u, 1u, 128u, 255u}) {
+      engine::pixel::MixSpan(out, a, b, shared, n);
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(out[i], expected(i, shared)) << "n " << n << " i " << i << " w " << shared;
     }
   }
 }
