@@ -101,6 +101,14 @@ int main(int argc, char** argv) {
                      : config.match         ? app::kMatchFrames
                      : renderer->headless() ? app::kHeadlessFrames
                                             : -1;
+  if (renderer->headless()) {
+    // Nobody sees a headless frame: only the one a screenshot saves, the run's last, is filled.
+    const bool saves = !config.screenshot.empty();
+    const int last = engine::Time::frameCount() + frames;
+    renderer->SetPixelsWanted([&engine, saves, last] {
+      return saves && (engine.quitRequested() || engine::Time::frameCount() >= last);
+    });
+  }
   engine.Run(frames);
   if (!config.screenshot.empty() && !renderer->SavePNG(config.screenshot)) return 1;
   return match ? ReportMatch(*match) : 0;

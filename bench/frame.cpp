@@ -1,15 +1,20 @@
 // One headless frame of a busy screen: 2,000 turned objects with sprites, a quarter of them
 // also labelled. BM_Frame turns them every frame and draws; BM_UpdateOnly runs the same frame
 // without a renderer; BM_DrawOnly draws the same turned scene while nothing moves.
+// BM_QuadFill fills one screen of typical pictures straight through the software drawer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/HeadlessRenderer.h"
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/SoftwareQuads.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
@@ -88,8 +93,82 @@ void BM_UpdateOnly(benchmark::State& state) {
   RunFrames(state, engine);
 }
 
+// A screen's worth of pictures: an opaque background copied 1:1, opaque and translucent cards,
+// text pictures (coverage, mostly clear), stretched panels and a few turned icons.
+struct QuadScreen {
+  static constexpr int kWidth = 1138, kHeight = 640;
+  std::vector<std::uint32_t> screen = std::vector<std::uint32_t>(kWidth * kHeight);
+  std::vector<std::uint32_t> photo;  // 256 x 256, opaque with a soft-edged clear border
+  std::vector<std::uint8_t> text;    // 256 x 32 coverage, strokes on a clear field
+  std::vector<std::uint32_t> background = std::vector<std::uint32_t>(kWidth * kHeight);
+
+  QuadScreen() {
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) {
+        const int edge = std::min(std::min(x, y), std::min(255 - x, 255 - y));
+        const std::uint32_t a = edge >= 4 ? 255u : edge * 60u;
+        photo.push_back(a << 24 | std::uint32_t(x) << 16 | std::uint32_t(y) << 8 | 0x40u);
+      }
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 256; ++x)
+        text.push_back((x % 12 < 3 && y > 6 && y < 26) ? std::uint8_t(x % 12 == 1 ? 255 : 128)
+                                                        : std::uint8_t(0));
+    for (int i = 0; i < kWidth * kHeight; ++i) background[i] = 0xFF000000u | (i * 2654435761u >> 8);
+  }
+
+  void Draw(engine::SoftwareQuads& quads) {
+    const engine::PixelView bg{background.data(), kWidth * 4, kWidth, kHeight, false};
+    const engine::PixelView pic{photo.data(), 256 * 4, 256, 256, false};
+    const engine::PixelView label{text.data(), 256, 256, 32, true};
+    auto quad = [](float x, float y, float w, float h, int sw, int sh) {
+      engine::SoftwareQuad q;
+      q.origin = engine::Vec2{x, y};
+      q.axis_u = engine::Vec2{w, 0};
+      q.axis_v = engine::Vec2{0, h};
+      q.src_w = sw;
+      q.src_h = sh;
+      return q;
+    };
+    quads.Draw(bg, quad(0, 0, kWidth, kHeight, kWidth, kHeight));
+    for (int i = 0; i < 12; ++i) {  // cards 1:1, every third one faded
+      engine::SoftwareQuad q = quad(20.0f + (i % 4) * 270, 20.0f + (i / 4) * 200, 256, 256, 256, 256);
+      if (i % 3 == 2) q.tint[3] = 160;
+      quads.Draw(pic, q);
+    }
+    for (int i = 0; i < 30; ++i) {  // text labels 1:1, some coloured
+      engine::SoftwareQuad q = quad(10.0f + (i % 4) * 280, 10.0f + (i / 4) * 80, 256, 32, 256, 32);
+      if (i % 2) q.tint[0] = 40, q.tint[1] = 200;
+      quads.Draw(label, q);
+    }
+    for (int i = 0; i < 4; ++i)  // stretched panels
+      quads.Draw(pic, quad(40.5f + i * 270, 300.25f, 240, 310, 256, 256));
+    for (int i = 0; i < 8; ++i) {  // turned icons
+      engine::SoftwareQuad q = quad(100.0f + i * 120, 560, 0, 0, 64, 64);
+      q.axis_u = engine::Vec2{60, 20};
+      q.axis_v = engine::Vec2{-20, 60};
+      quads.Draw(pic, q);
+    }
+  }
+};
+
+void BM_QuadFill(benchmark::State& state) {
+  QuadScreen scene;
+  engine::SoftwareQuads quads;
+  quads.SetTarget(scene.screen.data(), QuadScreen::kWidth * 4, QuadScreen::kWidth,
+                  QuadScreen::kHeight);
+  for (auto _ : state) {
+    scene.Draw(quads);
+    benchmark::DoNotOptimize(scene.screen.data());
+    benchmark::ClobberMemory();
+  }
+  std::uint64_t sum = 0;  // a fingerprint of the drawn screen, to see a change in what is drawn
+  for (std::uint32_t p : scene.screen) sum = sum * 1000003u + p;
+  state.counters["screen_hash"] = static_cast<double>(sum % 1000000007u);
+}
+
 }  // namespace
 
+BENCHMARK(BM_QuadFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMillisecond);

@@ -193,6 +193,7 @@ void Renderer::PumpEvents() {
 }
 
 void Renderer::DrawFrame() {
+  _filling = !_target || !_pixels_wanted || _pixels_wanted();
   DrawScene();
   // The GUI covers the whole screen, whatever camera or mask clipped the scene last.
   SetDrawClip(Rect{0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
@@ -208,7 +209,7 @@ void Renderer::DrawScene() {
   SDL_RenderSetClipRect(_device, nullptr);
   SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
   // Black bars, unless a camera fills the whole screen anyway.
-  if (std::none_of(fills.begin(), fills.end(), [this](const CameraFill& f) {
+  if (_filling && std::none_of(fills.begin(), fills.end(), [this](const CameraFill& f) {
         return f.clears && Covers(f.clip, SDL_Rect{0, 0, _width, _height});
       })) {
     SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
@@ -224,7 +225,7 @@ void Renderer::DrawScene() {
     const SDL_Rect clip = fills[i].clip;
     if (clip.w <= 0 || clip.h <= 0) continue;
     SDL_RenderSetClipRect(_device, &clip);
-    if (fills[i].seen) {
+    if (fills[i].seen && _filling) {
       const Color bg = camera->backgroundColor();
       SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(_device, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
@@ -332,6 +333,7 @@ void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQua
 }
 
 void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad) {
+  if (!_filling) return;
   // The quad's corners turned clockwise about its pivot, as the device path draws them.
   const float rad = quad.angle * kDeg2Rad;
   const float c = quad.angle == 0 ? 1.0f : std::cos(rad);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -73,6 +74,10 @@ class Renderer {
 
   // Draws the attached engine's world; a window shows it.
   void DrawFrame();
+  // Headless: a frame for which `wanted` says no runs its whole pass (drawables, the GUI) but
+  // fills no pixel, so a run that saves only some frames does not pay for the others; the
+  // surface keeps the last frame filled. Null (the default): every frame is filled.
+  void SetPixelsWanted(std::function<bool()> wanted) { _pixels_wanted = std::move(wanted); }
   // The last drawn frame as a PNG (a window is redrawn first). False (logged) on failure.
   bool SavePNG(const std::string& path);
   // A pixel of the last drawn frame, in screen px (y up, origin bottom-left).
@@ -155,6 +160,8 @@ class Renderer {
   std::vector<std::pair<const std::type_info*, bool>> _drawable_types;
   bool _has_masks = false;  // a ClipMask exists this frame
   bool _blend_mode_logged = false;  // a blend mode the window cannot draw was logged
+  std::function<bool()> _pixels_wanted;
+  bool _filling = true;  // this frame fills pixels
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// The software quad fill: packed two-channel blending and tinting, per-row edge clipping, and
-// copied, filtered or nearest-texel sampling.
+// The software quad fill: per-row edge clipping, then copied, filtered or nearest-texel
+// sampling into runs that the span blender tints and combines with the screen.
 #include "engine/draw/SoftwareQuads.h"
 
 #include <algorithm>
@@ -7,11 +7,11 @@
 #include <type_traits>
 
 #include "engine/draw/PixelBlend.h"
+#include "engine/draw/PixelSpans.h"
 
 namespace engine {
 namespace {
 
-using pixel::Div255Lanes;
 using std::int64_t;
 using std::uint32_t;
 using Combine = uint32_t (*)(uint32_t, uint32_t);
@@ -19,46 +19,12 @@ using Combine = uint32_t (*)(uint32_t, uint32_t);
 constexpr int kFixed = 16;  // texel coordinates in 16.16 fixed point
 constexpr int64_t kOne = int64_t{1} << kFixed;
 
-// A colour multiplied channel by channel (the tint), rounded down like SDL's modulation, then
-// moved toward white by the add-white share (alpha kept).
-class Tint {
- public:
-  Tint(const std::uint8_t t[4], std::uint8_t add_white)
-      : _r(t[0]), _g(t[1]), _b(t[2]), _a(t[3]), _w(add_white) {}
-  bool white() const { return (_r & _g & _b & _a) == 255 && _w == 0; }
-
-  uint32_t operator()(uint32_t s) const {
-    const uint32_t rb = ((s >> 16) & 255) * _r << 16 | (s & 255) * _b;
-    const uint32_t ag = (s >> 24) * _a << 16 | ((s >> 8) & 255) * _g;
-    const uint32_t c = Div255Lanes(rb) | Div255Lanes(ag) << 8;
-    return _w == 0 ? c : AddWhite(c);
-  }
-
- private:
-  uint32_t AddWhite(uint32_t c) const {
-    const uint32_t inv = ~c & 0xFF00FFu, inv_g = (~c >> 8) & 0xFFu;
-    const uint32_t rb = (c & 0xFF00FFu) + (Div255Lanes(inv * _w) & 0xFF00FFu);
-    const uint32_t g = ((c >> 8) & 0xFFu) + ((inv_g * _w) / 255u);
-    return (c & 0xFF000000u) | rb | g << 8;
-  }
-
-  uint32_t _r, _g, _b, _a, _w;
-};
-
 // A texel as 0xAARRGGBB: words are that already, coverage bytes are white.
 uint32_t Colour(uint32_t texel) {
   return texel;
 }
 uint32_t Colour(std::uint8_t coverage) {
   return uint32_t{coverage} << 24 | 0xFFFFFFu;
-}
-
-// Two packed 8-bit channels (0x00XX00XX) mixed by f/256 of b.
-uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
-  const uint32_t lo = (((a & 0xFF00FFu) * (256 - f) + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
-  const uint32_t hi =
-      ((((a >> 8) & 0xFF00FFu) * (256 - f) + ((b >> 8) & 0xFF00FFu) * f)) & 0xFF00FF00u;
-  return lo | hi;
 }
 
 // floor and ceil of values well inside int range, without a library call.
@@ -101,27 +67,144 @@ struct Edge {
   }
 };
 
-// One row of sampled pixels: `sample(fu, fv)` gives the source colour at fixed-point texel
-// coordinates, which step by (du, dv) per pixel.
-template <Combine kCombine, bool kTinted, class Sample>
-void Row(uint32_t* d, int n, int64_t fu, int64_t fv, int64_t du, int64_t dv, const Tint& tint,
-         const Sample& sample) {
-  for (int i = 0; i < n; ++i, fu += du, fv += dv) {
-    uint32_t s = sample(fu, fv);
-    if (s < 0x01000000u) continue;  // clear texels (most of a text picture) leave d alone
-    if constexpr (kTinted) s = tint(s);
-    d[i] = kCombine(d[i], s);
+constexpr int kChunk = 64;  // pixels sampled into a buffer before they are combined
+
+// d[i] = combine(d[i], tint(s[i])); Over goes through the span blender.
+template <Combine kCombine>
+void CombineSpan(uint32_t* d, const uint32_t* s, int n, const pixel::TintFactors& tint) {
+  if constexpr (kCombine == pixel::Over) {
+    pixel::OverSpan(d, s, n, tint);
+  } else {
+    const bool tinted = !tint.white();
+    for (int i = 0; i < n; ++i) {
+      if (s[i] < 0x01000000u) continue;  // clear texels leave d alone
+      d[i] = kCombine(d[i], tinted ? pixel::Tinted(s[i], tint) : s[i]);
+    }
   }
 }
 
-template <Combine kCombine, class Sample>
-void TintedRow(uint32_t* d, int n, int64_t fu, int64_t fv, int64_t du, int64_t dv, const Tint& tint,
-               const Sample& sample) {
-  if (tint.white())
-    Row<kCombine, false>(d, n, fu, fv, du, dv, tint, sample);
-  else
-    Row<kCombine, true>(d, n, fu, fv, du, dv, tint, sample);
+// A row of n pixels whose colours `fill(buffer, i, m)` gives for pixels [i, i + m).
+template <Combine kCombine, class Fill>
+void SampledRow(uint32_t* d, int n, const pixel::TintFactors& tint, const Fill& fill) {
+  uint32_t buffer[kChunk];
+  for (int i = 0; i < n; i += kChunk) {
+    const int m = std::min(kChunk, n - i);
+    fill(buffer, i, m);
+    CombineSpan<kCombine>(d + i, buffer, m, tint);
+  }
 }
+
+// n pixels showing texels src[0], src[step], src[2 * step] ...: words going forward are
+// combined straight from the source row.
+template <Combine kCombine, class Texel>
+void Inside(uint32_t* d, int n, const Texel* src, int step, const pixel::TintFactors& tint) {
+  if constexpr (std::is_same_v<Texel, uint32_t>) {
+    if (step > 0) return CombineSpan<kCombine>(d, src, n, tint);
+  }
+  if (step > 0) {
+    SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
+      for (int k = 0; k < m; ++k) out[k] = Colour(src[i + k]);
+    });
+  } else {
+    SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
+      for (int k = 0; k < m; ++k) out[k] = Colour(src[-(i + k)]);
+    });
+  }
+}
+
+// A row whose texel steps by one a pixel (1:1, maybe mirrored) reads the source row directly;
+// only pixels whose texel falls outside the region take the clamped edge texel.
+template <Combine kCombine, class Texel>
+void CopiedRow(uint32_t* d, int n, const Texel* src, int64_t fu, int64_t du, int max_x,
+               const pixel::TintFactors& tint) {
+  const int step = du > 0 ? 1 : -1;
+  const int64_t start = fu >> kFixed;  // the texel of pixel 0
+  const int64_t lo = std::clamp<int64_t>(step > 0 ? -start : start - max_x, 0, n);
+  const int64_t hi = std::clamp<int64_t>(step > 0 ? max_x + 1 - start : start + 1, lo, n);
+  auto clamped = [&](int from, int to) {
+    SampledRow<kCombine>(d + from, to - from, tint, [&](uint32_t* out, int i, int m) {
+      for (int k = 0; k < m; ++k)
+        out[k] = Colour(src[std::clamp<int64_t>(start + step * (from + i + k), 0, max_x)]);
+    });
+  };
+  clamped(0, int(lo));
+  if (hi > lo) Inside<kCombine>(d + lo, int(hi - lo), src + start + step * lo, step, tint);
+  clamped(int(hi), n);
+}
+
+int TexelIndex(int64_t f, int max) {
+  return static_cast<int>(std::clamp<int64_t>(f >> kFixed, 0, max));
+}
+
+// Stretched upright pictures: every screen row of a quad samples the same columns, so their
+// texels and weights are found once a quad, and a source row is filtered along the row once
+// for all the screen rows it serves. Edge texels repeat past the region's border.
+template <class Texel, class RowOf>
+class FilteredRows {
+ public:
+  FilteredRows(std::vector<uint32_t>& words, std::vector<std::uint8_t>& weights,
+               const RowOf& row_of, int max_x, int max_y)
+      : _words(words), _weights(weights), _row_of(row_of), _max_x(max_x), _max_y(max_y) {}
+
+  // The n colours of a screen row whose first pixel samples (fu, fv), stepping du a pixel.
+  const uint32_t* Row(int64_t fu, int64_t du, int64_t fv, int n) {
+    if (n != _n || fu != _fu) Columns(fu, du, n);
+    const int top = TexelIndex(fv, _max_y), bottom = TexelIndex(fv + kOne, _max_y);
+    const uint32_t* above = Mixed(top, bottom);
+    const uint32_t* below = Mixed(bottom, top);
+    uint32_t* out = Part(4);
+    pixel::MixSpan(out, above, below, static_cast<uint32_t>(fv >> (kFixed - 8)) & 255, n);
+    return out;
+  }
+
+ private:
+  // words: left texel index, right texel index, two filtered rows, the output, and two rows
+  // of gathered texels, n each.
+  uint32_t* Part(int i) { return _words.data() + static_cast<std::ptrdiff_t>(i) * _n; }
+
+  void Columns(int64_t fu, int64_t du, int n) {
+    _n = n;
+    _fu = fu;
+    _words.resize(static_cast<size_t>(n) * 7);
+    _weights.resize(static_cast<size_t>(n));
+    uint32_t* left = Part(0);
+    uint32_t* right = Part(1);
+    for (int k = 0; k < n; ++k) {
+      const int64_t f = fu + k * du;
+      left[k] = static_cast<uint32_t>(TexelIndex(f, _max_x));
+      right[k] = static_cast<uint32_t>(TexelIndex(f + kOne, _max_x));
+      _weights[k] = static_cast<std::uint8_t>(f >> (kFixed - 8));
+    }
+    _rows[0] = _rows[1] = -1;
+  }
+
+  // Source row `row` filtered along the row; the slot of row `keep` is not reused for it.
+  const uint32_t* Mixed(int row, int keep) {
+    for (int slot = 0; slot < 2; ++slot)
+      if (_rows[slot] == row) return Part(2 + slot);
+    const int slot = _rows[0] == keep ? 1 : 0;
+    _rows[slot] = row;
+    const Texel* texels = _row_of(row);
+    const uint32_t* left = Part(0);
+    const uint32_t* right = Part(1);
+    uint32_t* a = Part(5);
+    uint32_t* b = Part(6);
+    for (int k = 0; k < _n; ++k) {
+      a[k] = Colour(texels[left[k]]);
+      b[k] = Colour(texels[right[k]]);
+    }
+    pixel::MixSpan(Part(2 + slot), a, b, _weights.data(), _n);
+    return Part(2 + slot);
+  }
+
+  std::vector<uint32_t>& _words;
+  std::vector<std::uint8_t>& _weights;
+  const RowOf& _row_of;
+  int _max_x, _max_y;
+  int _n = -1;
+  int64_t _fu = 0;
+  int _rows[2] = {-1, -1};  // the source rows filtered in Part(2) and Part(3)
+};
 
 // Calls `use` with the blend mode's pixel function as a compile-time constant, so each row
 // loop is made for one mode.
@@ -208,7 +291,7 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   const int64_t dv = ToFixed(t_edge.k * q.src_h);
   const int64_t half = smooth ? (1 << (kFixed - 1)) : 0;  // filtering samples texel centres
   const int max_x = q.src_w - 1, max_y = q.src_h - 1;
-  const Tint tint(q.tint, q.add_white);
+  const pixel::TintFactors tint{q.tint[0], q.tint[1], q.tint[2], q.tint[3], q.add_white};
 
   const auto* first_row = static_cast<const std::uint8_t*>(source.pixels) +
                           static_cast<std::ptrdiff_t>(q.src_y) * source.pitch;
@@ -217,24 +300,12 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
   auto row_of = [=](int y) {
     return reinterpret_cast<const Texel*>(first_row + y * pitch) + src_x;
   };
-  auto texel_index = [](int64_t f, int max) {
-    return static_cast<int>(std::clamp<int64_t>(f >> kFixed, 0, max));
-  };
   auto nearest = [=](int64_t fu, int64_t fv) {
-    return Colour(row_of(texel_index(fv, max_y))[texel_index(fu, max_x)]);
+    return Colour(row_of(TexelIndex(fv, max_y))[TexelIndex(fu, max_x)]);
   };
-  auto filtered = [=](int64_t fu, int64_t fv) {
-    // Edge texels repeat past the region's border.
-    const int ax = texel_index(fu, max_x), bx = texel_index(fu + kOne, max_x);
-    const int ay = texel_index(fv, max_y), by = texel_index(fv + kOne, max_y);
-    const uint32_t wx = static_cast<uint32_t>(fu >> (kFixed - 8)) & 255;
-    const uint32_t wy = static_cast<uint32_t>(fv >> (kFixed - 8)) & 255;
-    const Texel* top = row_of(ay);
-    const Texel* bottom = row_of(by);
-    return Mix(Mix(Colour(top[ax]), Colour(top[bx]), wx),
-               Mix(Colour(bottom[ax]), Colour(bottom[bx]), wx), wy);
-  };
-  const uint32_t solid_colour = tint(Colour(row_of(0)[0]));
+  FilteredRows<Texel, decltype(row_of)> filtered(_filter_words, _filter_weights, row_of, max_x,
+                                                 max_y);
+  const uint32_t solid_colour = pixel::Tinted(Colour(row_of(0)[0]), tint);
   const bool opaque_fill = solid && q.blend == BlendMode::Blend && (solid_colour >> 24) == 255;
 
   for (int y = y0; y < y1; ++y) {
@@ -251,18 +322,23 @@ void SoftwareQuads::DrawFrom(const PixelView& source, const SoftwareQuad& q) {
       std::fill_n(d, n, solid_colour);
       continue;
     }
+    const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
+    const int64_t fv = ToFixed((t_row + first * t_edge.k) * q.src_h) - half;
     WithCombine(q.blend, [&](auto mode) {
       constexpr Combine kCombine = decltype(mode)::value;
       if (solid) {
-        for (int i = 0; i < n; ++i) d[i] = kCombine(d[i], solid_colour);
-        return;
+        SampledRow<kCombine>(d, n, pixel::TintFactors{}, [&](uint32_t* out, int, int m) {
+          std::fill_n(out, m, solid_colour);
+        });
+      } else if (smooth) {
+        CombineSpan<kCombine>(d, filtered.Row(fu, du, fv, n), n, tint);
+      } else if (dv == 0 && (du == kOne || du == -kOne)) {
+        CopiedRow<kCombine>(d, n, row_of(TexelIndex(fv, max_y)), fu, du, max_x, tint);
+      } else {
+        SampledRow<kCombine>(d, n, tint, [&](uint32_t* out, int i, int m) {
+          for (int k = 0; k < m; ++k) out[k] = nearest(fu + (i + k) * du, fv + (i + k) * dv);
+        });
       }
-      const int64_t fu = ToFixed((s_row + first * s_edge.k) * q.src_w) - half;
-      const int64_t fv = ToFixed((t_row + first * t_edge.k) * q.src_h) - half;
-      if (smooth)
-        TintedRow<kCombine>(d, n, fu, fv, du, dv, tint, filtered);
-      else
-        TintedRow<kCombine>(d, n, fu, fv, du, dv, tint, nearest);
     });
   }
 }

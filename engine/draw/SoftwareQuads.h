@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/draw/BlendMode.h"
 #include "engine/math/Math.h"
@@ -57,6 +58,9 @@ class SoftwareQuads {
   int _width = 0;
   int _height = 0;
   int _clip_x0 = 0, _clip_y0 = 0, _clip_x1 = 0, _clip_y1 = 0;
+  // Stretched pictures' column tables and filtered rows, kept so a draw does not allocate.
+  std::vector<std::uint32_t> _filter_words;
+  std::vector<std::uint8_t> _filter_weights;
 };
 
 }  // namespace engine

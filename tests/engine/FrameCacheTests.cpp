@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/Gui.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/SoftwareQuads.h"
@@ -146,6 +147,36 @@ TEST_F(DrawTest, DrawOrderFollowsChangesBetweenFrames) {
   EXPECT_COLOR(At(0, 0), kBlack) << "both gone";
 }
 
+// Counts its GUI passes.
+class GuiPasses : public engine::GuiBehaviour {
+ public:
+  void OnGUI() override { ++passes; }
+  int passes = 0;
+};
+
+// Frames whose pixels are not wanted still run their pass, but the screen keeps the last frame
+// that was filled, until a wanted one fills it again.
+TEST_F(DrawTest, UnwantedFramesKeepTheLastFilledScreen) {
+  auto* box = Box("box", kRed, 0, 0, 2, 2);
+  auto* gui = engine::CreateObject("gui")->AddComponent<GuiPasses>();
+  bool wanted = true;
+  screen.renderer().SetPixelsWanted([&wanted] { return wanted; });
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kRed) << "filled";
+  wanted = false;
+  box->SetColor(kBlue);
+  engine.Step();
+  box->gameObject()->SetActive(false);
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kRed) << "two frames not filled";
+  EXPECT_EQ(gui->passes, 3);
+  wanted = true;
+  box->gameObject()->SetActive(true);
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kBlue) << "filled again";
+  EXPECT_COLOR(At(3, 0), kBlack) << "cleared around it";
+}
+
 // The headless drawer on a small screen: a region of an atlas stretched, clipped and blended.
 TEST(SoftwareQuads, StretchedRegionKeepsToItsTexelsItsQuadAndTheClip) {
   constexpr std::uint32_t kBlackPx = 0xFF000000u, kRedPx = 0xFFFF0000u, kGreenPx = 0xFF00FF00u;
@@ -188,6 +219,58 @@ TEST(SoftwareQuads, StretchedRegionKeepsToItsTexelsItsQuadAndTheClip) {
         if (p != c.colour) break;
       }
     EXPECT_EQ(covered, c.covered) << c.what;
+  }
+}
+
+// 1:1 copies read their region's own row, forward or mirrored, cut by the clip; clear texels
+// leave the screen, coverage texels are white.
+TEST(SoftwareQuads, OneToOneCopiesShowEachTexelOfTheRegionOnce) {
+  constexpr std::uint32_t kBlackPx = 0xFF000000u;
+  constexpr int kW = 11, kH = 3, kAtlasW = 16;  // the region sits at (3, 1) of a 16 x 5 atlas
+  std::vector<std::uint32_t> atlas(kAtlasW * 5);
+  std::vector<std::uint8_t> coverage(kAtlasW * 5);
+  for (int i = 0; i < kAtlasW * 5; ++i) {
+    atlas[i] = i % 5 == 0 ? 0x00FFFFFFu : 0xFF000000u | static_cast<std::uint32_t>(i * 40503);
+    coverage[i] = i % 5 == 0 ? 0 : 255;
+  }
+  struct Case {
+    const char* what;
+    bool mirrored, as_coverage;
+    int clip_x;
+  };
+  const Case cases[] = {{"forward", false, false, 0},
+                        {"mirrored", true, false, 0},
+                        {"forward, clipped", false, false, 14},
+                        {"mirrored, clipped", true, false, 17},
+                        {"coverage", false, true, 0},
+                        {"coverage, mirrored", true, true, 0}};
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> screen(32 * 8, kBlackPx);
+    engine::SoftwareQuads quads;
+    quads.SetTarget(screen.data(), 32 * 4, 32, 8);
+    quads.SetClip(c.clip_x, 0, 32, 8);
+    engine::SoftwareQuad q;
+    q.origin = engine::Vec2{c.mirrored ? 10.0f + kW : 10.0f, 2};
+    q.axis_u = engine::Vec2{c.mirrored ? -float(kW) : float(kW), 0};
+    q.axis_v = engine::Vec2{0, kH};
+    q.src_x = 3;
+    q.src_y = 1;
+    q.src_w = kW;
+    q.src_h = kH;
+    if (c.as_coverage)
+      quads.Draw(engine::PixelView{coverage.data(), kAtlasW, kAtlasW, 5, true}, q);
+    else
+      quads.Draw(engine::PixelView{atlas.data(), kAtlasW * 4, kAtlasW, 5}, q);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 32; ++x) {
+        std::uint32_t expected = kBlackPx;
+        if (x >= 10 && x < 10 + kW && y >= 2 && y < 2 + kH && x >= c.clip_x) {
+          const int texel = (y - 1) * kAtlasW + 3 + (c.mirrored ? 10 + kW - 1 - x : x - 10);
+          if (texel % 5 != 0) expected = c.as_coverage ? 0xFFFFFFFFu : atlas[texel];
+        }
+        ASSERT_EQ(screen[static_cast<size_t>(y * 32 + x)], expected)
+            << c.what << " at " << x << ", " << y;
+      }
   }
 }
 

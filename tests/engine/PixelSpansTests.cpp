@@ -1,0 +1,98 @@
+// The span blender against the per-channel definitions of tint, Over and the filter mix, on runs
+// of clear, opaque and translucent texels of every length around its four-pixel steps.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/draw/PixelSpans.h"
+
+namespace {
+
+using engine::pixel::TintFactors;
+
+std::uint32_t Channel(std::uint32_t p, int i) {
+  return (p >> (8 * i)) & 255u;
+}
+
+// Channels b, g, r, a: each multiplied by its tint factor, then colours moved toward white.
+std::uint32_t ReferenceTint(std::uint32_t s, const TintFactors& t) {
+  const std::uint32_t factor[4] = {t.b, t.g, t.r, t.a};
+  std::uint32_t out = 0;
+  for (int i = 0; i < 4; ++i) {
+    std::uint32_t c = Channel(s, i) * factor[i] / 255;
+    if (i < 3) c += (255 - c) * t.add_white / 255;
+    out |= c << (8 * i);
+  }
+  return out;
+}
+
+std::uint32_t ReferenceOver(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  std::uint32_t out = (255 * a + (d >> 24) * (255 - a)) / 255 << 24;
+  for (int i = 0; i < 3; ++i) out |= (Channel(s, i) * a + Channel(d, i) * (255 - a)) / 255 << (8 * i);
+  return out;
+}
+
+TEST(PixelSpans, OverSpanMatchesTheChannelMathsForEveryTintAndRunLength) {
+  std::mt19937 random(89);
+  auto byte = [&] { return static_cast<std::uint8_t>(random() & 255u); };
+  const std::vector<TintFactors> tints = {
+      {}, {255, 255, 255, 128, 0}, {40, 200, 90, 255, 0}, {255, 255, 255, 255, 160},
+      {byte(), byte(), byte(), byte(), byte()}, {1, 2, 3, 1, 255}};
+  for (const TintFactors& tint : tints) {
+    for (int n = 0; n <= 21; ++n) {
+      std::vector<std::uint32_t> screen(n), texels(n);
+      for (int i = 0; i < n; ++i) {
+        screen[i] = static_cast<std::uint32_t>(random());
+        // Runs of four share an alpha kind, so whole clear and opaque steps occur.
+        const int kind = static_cast<int>((i / 4 + n) % 3);
+        const std::uint32_t alpha = kind == 0 ? 0u : kind == 1 ? 255u : byte();
+        texels[i] = alpha << 24 | (static_cast<std::uint32_t>(random()) & 0xFFFFFFu);
+      }
+      std::vector<std::uint32_t> drawn = screen;
+      engine::pixel::OverSpan(drawn.data(), texels.data(), n, tint);
+      for (int i = 0; i < n; ++i) {
+        const std::uint32_t tinted = ReferenceTint(texels[i], tint);
+        ASSERT_EQ(engine::pixel::Tinted(texels[i], tint), tinted) << std::hex << texels[i];
+        ASSERT_EQ(drawn[i], ReferenceOver(screen[i], tinted))
+            << "n " << n << " i " << i << std::hex << " screen " << screen[i] << " texel "
+            << texels[i];
+      }
+    }
+  }
+}
+
+// Per-pixel and shared weights, over lengths around the four-pixel steps.
+TEST(PixelSpans, MixSpanWeighsEachChannelRoundingDown) {
+  std::mt19937 random(7);
+  constexpr int kN = 11;
+  std::uint32_t a[kN], b[kN];
+  std::uint8_t w[kN];
+  for (int i = 0; i < kN; ++i) {
+    a[i] = static_cast<std::uint32_t>(random());
+    b[i] = static_cast<std::uint32_t>(random());
+    w[i] = static_cast<std::uint8_t>(random());
+  }
+  w[0] = 0;  // a alone
+  w[1] = 255;
+  auto expected = [&](int i, std::uint32_t weight) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c)
+      out |= (Channel(a[i], c) * (256 - weight) + Channel(b[i], c) * weight) >> 8 << (8 * c);
+    return out;
+  };
+  for (int n : {1, 4, 7, kN}) {
+    std::uint32_t out[kN];
+    engine::pixel::MixSpan(out, a, b, w, n);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(out[i], expected(i, w[i])) << "n " << n << " i " << i;
+    for (const std::uint32_t shared : {0u, 1u, 128u, 255u}) {
+      engine::pixel::MixSpan(out, a, b, shared, n);
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(out[i], expected(i, shared)) << "n " << n << " i " << i << " w " << shared;
+    }
+  }
+}
+
+}  // namespace
