@@ -543,7 +543,11 @@ bool WriteVoiceSets(Writer& w, const fs::path& world, const std::vector<Look>& l
   auto sets = DrawVoiceSets(world, error);
   const auto match = sets ? DrawMatchVoiceSets(worn, error) : std::nullopt;
   if (!match) return false;
-  sets->insert(sets->end(), match->begin(), match->end());
+  // A heroine's lines give her set 1 its voices; the match's own stands in for the others.
+  for (const VoiceSet& set : *match)
+    if (std::none_of(sets->begin(), sets->end(),
+                     [&](const VoiceSet& lines) { return lines.path == set.path; }))
+      sets->push_back(set);
   for (const VoiceSet& set : *sets)
     if (!w.Plain("android/" + set.path, set.bytes, error)) return false;
   return true;

@@ -150,6 +150,7 @@ std::optional<std::vector<VoiceSet>> DrawMatchVoiceSets(
     const std::vector<std::pair<int32_t, int32_t>>& looks, std::string* error) {
   std::map<std::string, std::pair<int32_t, int32_t>> sets;  // path: heroine, voice
   for (const auto& [chara, costume] : looks) {
+    sets.try_emplace("chara_voice1/chara_voice1_" + Digits(chara), chara, kMatchVoice);
     sets.try_emplace("chara_voice2/chara_voice2_" + Digits(chara), chara, kMatchVoice);
     sets.try_emplace("chara_voice3/chara_voice3_" + Digits(chara) + "_" + Digits(costume, 2),
                      chara, kCostumeVoice);

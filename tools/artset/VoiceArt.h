@@ -27,9 +27,9 @@ struct VoiceSet {
 std::optional<std::vector<VoiceSet>> DrawVoiceSets(const std::filesystem::path& world,
                                                    std::string* error);
 
-// The voice sets every match loads for its players (set 2 of each heroine, set 3 of each
-// heroine in each costume she wears) and its commentators (set 2), for each look (heroine,
-// costume) given: one murmur each, "0001" in set 2 and "6001" in set 3.
+// The voice sets every match loads for its players (sets 1 and 2 of each heroine, set 3 of each
+// heroine in each costume she wears) and its commentators (sets 1 and 2), for each look
+// (heroine, costume) given: one murmur each, "0001" in sets 1 and 2 and "6001" in set 3.
 std::optional<std::vector<VoiceSet>> DrawMatchVoiceSets(
     const std::vector<std::pair<int32_t, int32_t>>& looks, std::string* error);
 
