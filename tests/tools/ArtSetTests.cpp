@@ -26,6 +26,7 @@
 #include "data/item/UserItemHolder.h"
 #include "display/DisplayServices.h"
 #include "display/icon/ObjectIcon.h"
+#include "display/sprite/DelayImageResource.h"
 #include "engine/anim/SpriteAnimData.h"
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/draw/Sprite.h"
@@ -36,6 +37,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
+#include "league/select/Main_League2Select.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/scene/TeamSelectManager.h"
@@ -45,8 +47,10 @@
 #include "tools/artset/ArtSet.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/ExpeditionArt.h"
+#include "tools/artset/MatchCutInArt.h"
 #include "tools/artset/ScoutProductionArt.h"
 #include "tools/artset/SoundEffectArt.h"
+#include "tools/sampledata/SampleWorld.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/text/Message.h"
 
@@ -130,7 +134,11 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
       {"DelaySprite/dsp_icon_position.dat", {"text_fw1", "text_gk11", "posi_mf", "posi_gk"}},
       {"DelaySprite/dsp_icon_eventPoint.dat", {"event_point_0", "event_point_9"}},
       {"DelaySprite/dsp_c16_ownersChoice.dat",
-       {"pos_ALL", "pos_FW", "pos_MF", "pos_DF", "pos_GK", "miniPos_FW", "miniPos_GK"}}};
+       {"pos_ALL", "pos_FW", "pos_MF", "pos_DF", "pos_GK", "miniPos_FW", "miniPos_GK"}},
+      // The group buttons' marks and the icons the filter master names.
+      {"DelaySprite/dsp_sortAndFilter.dat",
+       {"icon_all", "icon_lock", "icon_rarity_1", "icon_rarity_7", "icon_pos_lwg", "icon_pos_gk",
+        "icon_skill_shoot", "icon_skill_passandgo"}}};
   for (const auto& [bundle, names] : sheets) {
     const auto sheet = AssetBundle::LoadFromFile((android / bundle).string(), bundle);
     ASSERT_TRUE(sheet) << bundle;
@@ -167,20 +175,105 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
                             "DelaySprite/dsp_c16_ownersChoice.dat"})
     EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
         << sheet << " is installed where the screens read it";
-  EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")),
-            (std::vector<std::string>{"0005,1", "0006,1", "0009,1", "3001,1", "3002,1",
-                                      "3003,1", "3900,1"}));
+  // Every sheet the league select and half time ask for is installed, so none of their loads
+  // ends without a picture.
+  std::vector<std::string> asked{"common/sortAndFilter.png", "league/c16_halftime_v5.png",
+                                 "league/c32_halftime_v5.png", "common/icon_chara_76.png"};
+  for (const auto* list : {&League2Select::Main_League2Select::DelayImages(),
+                           &League2Select::Main_League2Select::ExhibitionDelayImages()})
+    asked.insert(asked.end(), list->begin(), list->end());
+  for (const std::string& image : asked) {
+    const std::string sheet =
+        DelaySpriteDetail::DelayImageResourceLoader::BundlePath("DelaySprite/", image);
+    EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
+        << image << " is not installed as " << sheet;
+  }
+  // Each heroine of both sides of the sample match, the navigators and the tour guide.
+  std::vector<std::string> heroines{"0005,1", "0006,1", "0009,1"};
+  for (int id = 3001; id <= 3025; ++id) heroines.push_back(std::to_string(id) + ",1");
+  heroines.push_back("3900,1");
+  EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")), heroines);
+  // Looks the answers show beside the cards (a rental in pose 1), an opponent's cut-in dress,
+  // the kits of the heroine master's body (no skin or bust given: 00 00), each picture of the
+  // item master and the match's voice sets of each heroine are drawn too.
+  for (const char* look :
+       {"chara/3002/chara_3002_icon_0100.dat", "chara/3015/chara_3015_cutin_0099.dat",
+        "uniform3/uniform3_00_000_00000.dat", "uniform3/uniform3_06_000_10000.dat",
+        "item/item_00000002.dat", "chara_voice1/chara_voice1_3004",
+        "chara_voice3/chara_voice3_3001_02"})
+    EXPECT_TRUE(files.contains(std::string("files/android/") + look)) << look;
   // The match and the scout production play their animations from local files only: the
   // animation bundles are installed.
   for (const char* bundle :
-       {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,", "ssp5/scout2_ssp__scout,",
-        "ssp5/ssp_kst7203_tokkun_anim01,", "ssp5/ssp_player_run1,", "ssp5/ssp_player_kakunin1,",
-        "ssp5/ssp_kst7203_ensei_anim01,", "ssp5/ssp_ensei,"}) {
+       {"ssp5/league_ssp,", "ssp5/league_skill_ssp_sp_shoot_0001,", "ssp5/league_pk_ssp,",
+        "ssp5/scout2_ssp__scout,", "ssp5/ssp_kst7203_tokkun_anim01,", "ssp5/ssp_player_run1,",
+        "ssp5/ssp_player_kakunin1,", "ssp5/ssp_kst7203_ensei_anim01,", "ssp5/ssp_ensei,"}) {
     EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                             [&](const std::string& line) { return line.starts_with(bundle); }),
               1)
         << bundle;
   }
+}
+
+// Every animation id the match's demo lists name is an animation of the bundle the match loads
+// it from: a main id sweeps the shared banner sheet with both heroine slots, a text id is a
+// caption with its own picture; the captions read as words.
+TEST(ArtSet, EveryDemoListIdIsAnAnimationOfTheBundleTheMatchLoadsItFrom) {
+  const fs::path world = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world";
+  std::string error;
+  const auto bundles = artset::MatchCutInBundles(world, &error);
+  ASSERT_TRUE(bundles) << error;
+  std::map<std::string, std::map<std::string, std::string>> entries;  // bundle: name: bytes
+  for (const artset::AnimationBundle& bundle : *bundles)
+    entries[bundle.path].insert(bundle.entries.begin(), bundle.entries.end());
+  struct Case {
+    const char* list;
+    const char* id;
+    const char* bundle;
+  } const cases[] = {
+      {"league_demo_list_league.json", "pass_low_cut_fail", "ssp5/league_ssp"},
+      {"league_demo_list_league.json", "dribble_joint_text", "ssp5/league_ssp"},
+      {"league_demo_list_skill.json", "sp_shoot_0001_00", "ssp5/league_skill_ssp_sp_shoot_0001"},
+      {"league_demo_list_skill.json", "goal_01", "ssp5/league_ssp"},
+      {"league_demo_list_pk.json", "pk_start", "ssp5/league_pk_ssp"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(entries.contains(c.bundle));
+    const auto& files = entries.at(c.bundle);
+    const auto data = files.find(std::string("prefab/") + c.id + ".json");
+    ASSERT_NE(data, files.end());
+    const auto parsed = engine::SpriteAnimData::Parse(data->second, c.id);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->animations.size(), 1u);
+    EXPECT_EQ(parsed->animations[0].name, c.id);
+    for (const std::string& texture : parsed->textures)
+      EXPECT_TRUE(files.contains(texture + ".png")) << texture;
+    const bool is_text = std::string_view(c.id).ends_with("_text");
+    EXPECT_EQ(std::find(parsed->textures.begin(), parsed->textures.end(), "cutin_player_00") !=
+                  parsed->textures.end(),
+              !is_text);
+  }
+  // No id of any list is left without its animation.
+  for (const char* list : {"league_demo_list_league.json", "league_demo_list_skill.json",
+                           "league_demo_list_pk.json"}) {
+    const auto records = sampledata::ReadObject(world / "league_dat" / list, &error);
+    ASSERT_TRUE(records) << error;
+    for (const auto& [key, record] : *records)
+      for (const char* field : {"main_id", "text_id"}) {
+        const std::string id(record.AsDict().Find(field)->AsText());
+        const std::string entry = "prefab/" + id + ".json";
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                                [&](const auto& bundle) { return bundle.second.contains(entry); }))
+            << list << ": " << id;
+      }
+  }
+  const std::pair<const char*, const char*> captions[] = {
+      {"game_first_end", "HALF TIME"},
+      {"pass_hi_cut_fail", "PASS HIGH CUT FAIL"},
+      {"pk_start_attack_num03", "PK START ATTACK #3"},
+      {"input_pass", "YOUR MOVE"},
+      {"sp_shoot_0001_00", "SPECIAL SHOOT"}};
+  for (const auto& [name, caption] : captions) EXPECT_EQ(artset::DemoCaption(name), caption);
 }
 
 // The effects: one installed pack that the file cache splits into the "se/<name>.ogg" files
@@ -254,7 +347,11 @@ TEST(ArtSet, ABrokenSourceNamesItsFileAndLeavesTheLastSetAsItWas) {
                {"account.json", "not json"},
                // A voice of the costume set, which no sample heroine speaks from.
                {"lines/chara_serif_data.json", R"({"3001": [{"no": 1, "voice": "3001/3/6001"}]})"},
-               {"lines/chara_serif_data.json", "[]"}};
+               {"lines/chara_serif_data.json", "[]"},
+               // One id as both an animation and its caption.
+               {"league_dat/league_demo_list_pk.json",
+                R"({"1": {"demo_name": "pk_start", "main_id": "pk_x", "text_id": "pk_x"}})"},
+               {"answers/web/league2/exe_start_league.php.json", "not json"}};
   for (const Case& c : cases) {
     const std::string original = engine::Files::ReadText((world / c.file).string()).value();
     ASSERT_TRUE(engine::Files::WriteFile((world / c.file).string(), c.text));
@@ -339,21 +436,28 @@ TEST_F(ArtSetRoundTrip, InstalledBundlesLoadAsTexturesSpritesAndAPlayingCutIn) {
       << "two heroines, two colours";
   EXPECT_TRUE(mgr->Load2_chara_uniform3("00_000_00001", "uniform_00"));
 
-  // Bundle to sprite animation: the goal cut-in's data and its texture slot, played.
+  // Bundle to sprite animation: the goal cut-in's data and its textures (the banner sheet and
+  // the two heroine slots), played.
   std::shared_ptr<AssetBundle::Asset> data;
   for (const auto& entry :
        mgr->LoadAll<AssetBundle::Asset>(GameAssetMgr::ASSET_TYPE_SSP, "ssp5/league_ssp"))
     if (entry->name.ends_with("prefab/goal_01")) data = entry;
   ASSERT_NE(data, nullptr);
-  std::shared_ptr<engine::Texture> texture;
-  for (const auto& t :
-       mgr->LoadAll<engine::Texture>(GameAssetMgr::ASSET_TYPE_SSP, "ssp5/league_ssp"))
-    if (t->name().ends_with("goal_01_tex")) texture = t;
-  ASSERT_NE(texture, nullptr);
   auto parsed = engine::SpriteAnimData::Parse(data->bytes, "goal_01");
   ASSERT_TRUE(parsed);
+  std::vector<std::shared_ptr<engine::Texture>> textures;
+  for (const std::string& name : parsed->textures) {
+    std::shared_ptr<engine::Texture> found;
+    for (const auto& t :
+         mgr->LoadAll<engine::Texture>(GameAssetMgr::ASSET_TYPE_SSP, "ssp5/league_ssp"))
+      if (t->name().ends_with(name)) found = t;
+    ASSERT_NE(found, nullptr) << name;
+    textures.push_back(found);
+  }
+  ASSERT_FALSE(textures.empty());
+  const std::shared_ptr<engine::Texture> texture = textures.front();
   auto* player = engine::CreateObject("cut-in")->AddComponent<engine::SpriteAnimation>();
-  player->SetData(std::make_shared<const engine::SpriteAnimData>(std::move(*parsed)), {texture});
+  player->SetData(std::make_shared<const engine::SpriteAnimData>(std::move(*parsed)), textures);
   player->Startup();
   std::vector<std::string> user_texts;
   player->SetUserDataCallback([&](const engine::SpriteAnimUserValue& value) {

@@ -30,6 +30,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
+#include "tools/artset/CutIns.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(ShownMatchRunTest, AGoalPlaysItsCutInFromTheInstalledBundle) {
   const auto& materials = unit->_ssspr->materials();
   ASSERT_FALSE(materials.empty());
   ASSERT_NE(materials.front()->mainTexture, nullptr);
-  EXPECT_TRUE(materials.front()->mainTexture->name().ends_with("goal_01_tex"))
+  EXPECT_TRUE(materials.front()->mainTexture->name().ends_with(artset::kBannerSheet))
       << materials.front()->mainTexture->name();
   client.h.Step(10);
   EXPECT_NE(shot.Save("shown_match_goal_cut_in"), "");

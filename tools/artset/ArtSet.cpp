@@ -25,9 +25,11 @@
 #include "tools/artset/FigureArt.h"
 #include "tools/artset/GuideArt.h"
 #include "tools/artset/LeagueArt.h"
+#include "tools/artset/MatchCutInArt.h"
 #include "tools/artset/MenuArt.h"
 #include "tools/artset/Portraits.h"
 #include "tools/artset/ScoutArt.h"
+#include "tools/artset/ShownLooks.h"
 #include "tools/artset/ScoutProductionArt.h"
 #include "tools/artset/SheetPicture.h"
 #include "tools/artset/StartupPictures.h"
@@ -58,6 +60,8 @@ constexpr int kPitchBg = 1;
 // non-player heroine): drawn in their plain look so their pictures load like any other.
 constexpr std::pair<int, const char*> kFixedHeroines[] = {
     {5, "Mina"}, {6, "Sora"}, {9, "Nina"}, {3900, "Tour Guide"}};
+// The cut-in costume of an opponent in costume 0.
+constexpr int kOpponentCutinCostume = 99;
 // The own card record's rarity, pose and costume fields (after the user, card and heroine ids).
 constexpr size_t kRarityField = 4, kPoseField = 24, kCostumeField = 25;
 
@@ -82,8 +86,8 @@ std::vector<std::string> SplitComma(const std::string& text) {
   }
 }
 
-// Every look to draw: each appearance of the heroine master and each heroine's plain look,
-// with the best rarity of the account's cards wearing it.
+// Every look to draw: each appearance of the heroine master, each heroine's plain look and each
+// look an answer shows, with the best rarity of the account's cards wearing it.
 std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* error) {
   const auto heroines = sampledata::ReadObject(world / "masters/chara_data_m.json", error);
   const auto appearances =
@@ -128,6 +132,9 @@ std::optional<std::vector<Look>> ReadLooks(const fs::path& world, std::string* e
     add(fields->Find("chara_id")->AsInt32(), fields->Find("pose")->AsInt32(),
         fields->Find("costume")->AsInt32());
   }
+  const auto shown = ShownLooks(world, error);
+  if (!shown) return std::nullopt;
+  for (const auto& [chara, pose, costume] : *shown) add(chara, pose, costume);
   const Value* cards = account->Find("chara_data");
   if (cards && cards->IsDict()) {
     for (const auto& [key, card] : *cards->TryGetDict()) {
@@ -226,6 +233,16 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
         !w.Install(cutin, error, kHeroineCacheMark))
       return false;
     if (!heroines.insert(look.chara_id).second) continue;
+    // An opponent in her plain look shows the cut-in of costume 99 (the opponent's dress).
+    Look opponent = look;
+    opponent.pose = 0;
+    opponent.costume = kOpponentCutinCostume;
+    const std::string dress = "00" + Digits(kOpponentCutinCostume, 2);
+    const std::string opponent_cutin = folder + "_cutin_" + dress + ".dat";
+    if (!w.Bundle(opponent_cutin,
+                  {{"cutin_" + dress + "_00.png", CutinPicture(opponent).EncodePng()}}, error) ||
+        !w.Install(opponent_cutin, error, kHeroineCacheMark))
+      return false;
     // The match faces are the heroine's plain look.
     // "sd_face_00" and "sd_face_01" (face and head) are the small faces of the scout production
     // and the tour walk.
@@ -241,25 +258,45 @@ bool WriteHeroines(Writer& w, const std::vector<Look>& looks, std::string* error
   return true;
 }
 
-bool WriteKits(Writer& w, std::string* error) {
+// The (skin, bust) bodies the heroine master gives its rows (an absent field reads 0, as the
+// client reads it), and the match's default kits' 00 and 01.
+std::optional<std::set<std::pair<int, int>>> KitBodies(const fs::path& world, std::string* error) {
+  const auto heroines = sampledata::ReadObject(world / "masters/chara_data_m.json", error);
+  if (!heroines) return std::nullopt;
+  std::set<std::pair<int, int>> bodies{{0, 1}};
+  for (const auto& [key, row] : *heroines) {
+    const Dict& fields = row.AsDict();
+    const Value* skin = fields.Find("skin_type");
+    const Value* bust = fields.Find("bust_type");
+    bodies.emplace(skin ? skin->AsInt32() : 0, bust ? bust->AsInt32() : 0);
+  }
+  return bodies;
+}
+
+bool WriteKits(Writer& w, const fs::path& world, std::string* error) {
+  const auto bodies = KitBodies(world, error);
+  if (!bodies) return false;
   for (int color = 0; color < kKitColors; ++color) {
     for (bool keeper : {false, true}) {
-      // As the match names them: colour, "000", keeper flag, skin 00, bust 01.
-      const std::string id = Digits(color, 2) + "_000_" + (keeper ? "1" : "0") + "0001";
-      const std::string name = "uniform3_" + id;
-      if (!w.Bundle("uniform3/" + name + ".dat",
-                    {{"uniform_00.png", ShirtPicture(color, keeper).EncodePng()},
-                     {"uniform_01.png", ShortsPicture(color, keeper).EncodePng()},
-                     {"uniform_02.png", SocksPicture(color, keeper).EncodePng()}},
-                    error))
-        return false;
-      w.Cache("uniform3_file_list.txt", name + ".dat");
+      for (const auto& [skin, bust] : *bodies) {
+        // As the match names them: colour, "000", keeper flag, skin, bust.
+        const std::string id =
+            Digits(color, 2) + "_000_" + (keeper ? "1" : "0") + Digits(skin, 2) + Digits(bust, 2);
+        const std::string name = "uniform3_" + id;
+        if (!w.Bundle("uniform3/" + name + ".dat",
+                      {{"uniform_00.png", ShirtPicture(color, keeper).EncodePng()},
+                       {"uniform_01.png", ShortsPicture(color, keeper).EncodePng()},
+                       {"uniform_02.png", SocksPicture(color, keeper).EncodePng()}},
+                      error))
+          return false;
+        w.Cache("uniform3_file_list.txt", name + ".dat");
+      }
     }
   }
   return true;
 }
 
-bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
+bool WriteBackgroundsAndItems(Writer& w, const fs::path& world, std::string* error) {
   std::vector<std::pair<int, Picture>> backgrounds;
   for (int id : kRoomBg) backgrounds.emplace_back(id, RoomBackground());
   for (auto& background : CharaScreenBackgrounds()) backgrounds.push_back(std::move(background));
@@ -297,9 +334,21 @@ bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
                                             {20007, ItemKind::Other},
                                             {50001, ItemKind::Other},
                                             {50002, ItemKind::Other}};
+  std::map<int, ItemKind> drawn(std::begin(items), std::end(items));
+  // And every other picture the item master names.
+  const auto master = sampledata::ReadObject(world / "masters/item_data_m.json", error);
+  if (!master) return false;
+  for (const auto& [key, row] : *master) {
+    const Value* image = row.AsDict().Find("image_id");
+    if (image && image->IsInt32() && image->AsInt32() > 0)
+      drawn.try_emplace(image->AsInt32(), ItemKind::Other);
+  }
   std::vector<std::pair<int, Picture>> pictures;
-  for (const auto& [image, kind] : items) pictures.emplace_back(image, ItemPicture(kind, image));
   for (auto& picture : SkillItemPictures()) pictures.push_back(std::move(picture));
+  for (const auto& [image, kind] : drawn) {
+    if (std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.first == image; }))
+      pictures.emplace_back(image, ItemPicture(kind, image));
+  }
   for (const auto& [image, picture] : pictures) {
     const std::string id = Digits(image, 8);
     if (!w.Bundle("item/item_" + id + ".dat", {{id + ".png", picture.EncodePng()}}, error))
@@ -430,19 +479,18 @@ bool WriteNoticeBanners(const fs::path& root, std::string* error) {
   return true;
 }
 
-// Both on the install list: the match loads its cut-ins from local files only.
-bool WriteCutIns(Writer& w, std::string* error) {
+// All on the install list: the match loads its cut-ins from local files.
+bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
+  const auto match = MatchCutInBundles(world, error);
+  if (!match) return false;
+  for (const AnimationBundle& bundle : *match)
+    if (!w.Bundle(bundle.path, bundle.entries, error) || !w.Install(bundle.path, error))
+      return false;
   struct Set {
     std::string bundle;
     std::vector<CutIn> cuts;
   };
   const Set sets[] = {
-      {"ssp5/league_ssp",
-       {MakeCutIn("goal_01", 45.0f, 45), MakeCaption("goal_01_text", "GOAL!", 45)}},
-      // A skill's animations are named after its demo objects ("sp_{kind}_{effect}_{index}").
-      {"ssp5/league_skill_ssp_sp_shoot_0001",
-       {MakeCutIn("sp_shoot_0001_00", 0.0f, 40),
-        MakeCaption("sp_shoot_0001_00_text", "SHOOT", 40)}},
       // The training production, whose pass and shot a skipped match plays too.
       {"ssp5/ssp_kst7203_tokkun_anim01", TrainingProduction()},
       // The tour's start and end, before the party walks and before the result.
@@ -496,9 +544,18 @@ bool WriteRuntimeSheets(Writer& w, std::string* error) {
 // The voice sets are plain files at the paths the client fetches them from (they go to disk
 // only, split by the file cache); not in the install, so a heroine's set is fetched when her
 // lines first load.
-bool WriteVoiceSets(Writer& w, const fs::path& world, std::string* error) {
-  const auto sets = DrawVoiceSets(world, error);
-  if (!sets) return false;
+bool WriteVoiceSets(Writer& w, const fs::path& world, const std::vector<Look>& looks,
+                    std::string* error) {
+  std::vector<std::pair<int32_t, int32_t>> worn;
+  for (const Look& look : looks) worn.emplace_back(look.chara_id, look.costume);
+  auto sets = DrawVoiceSets(world, error);
+  const auto match = sets ? DrawMatchVoiceSets(worn, error) : std::nullopt;
+  if (!match) return false;
+  // A heroine's lines give her set 1 its voices; the match's own stands in for the others.
+  for (const VoiceSet& set : *match)
+    if (std::none_of(sets->begin(), sets->end(),
+                     [&](const VoiceSet& lines) { return lines.path == set.path; }))
+      sets->push_back(set);
   for (const VoiceSet& set : *sets)
     if (!w.Plain("android/" + set.path, set.bytes, error)) return false;
   return true;
@@ -523,16 +580,18 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
   fs::remove_all(staging, ec);
   if (ec) return Fail(error, "clearing " + staging.string() + ": " + ec.message());
   Writer writer(staging);
-  const bool built = WriteHeroines(writer, *looks, error) && WriteKits(writer, error) &&
-                     WriteBackgroundsAndItems(writer, error) && WriteStoryArt(writer, error) &&
-                     WriteLeagueArt(writer, error) && WriteCutIns(writer, error) &&
+  const bool built = WriteHeroines(writer, *looks, error) &&
+                     WriteKits(writer, paths.world, error) &&
+                     WriteBackgroundsAndItems(writer, paths.world, error) &&
+                     WriteStoryArt(writer, error) &&
+                     WriteLeagueArt(writer, error) && WriteCutIns(writer, paths.world, error) &&
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
                      WriteCmnPictures(writer, MenuTilePictures(error), error) &&
                      WriteCmnPictures(writer, TeamBattleCostumePictures(error), error) &&
                      WriteBingoArt(writer, error) &&
                      WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
                      WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
-                     WriteVoiceSets(writer, paths.world, error) &&
+                     WriteVoiceSets(writer, paths.world, *looks, error) &&
                      WriteSoundEffects(writer, error) && writer.WriteLists(error);
   if (!built) {
     fs::remove_all(staging, ec);

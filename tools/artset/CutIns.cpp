@@ -1,6 +1,7 @@
 // Sprite-animation data and pictures of the cut-ins.
 #include "tools/artset/CutIns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,10 +9,18 @@ namespace artset {
 namespace {
 
 constexpr int kBannerW = 512, kBannerH = 128, kStar = 64;
+// The heroine's portrait: the left half of her cut-in picture.
+constexpr int kPortrait = 256;
 
 std::string Key(int part, int frame, const std::string& values) {
   return "{\"part\": " + std::to_string(part) + ", \"frame\": " + std::to_string(frame) +
          (values.empty() ? "" : ", " + values) + "}";
+}
+
+std::string Cell(const std::string& name, int texture, int x, int y, int w, int h) {
+  return "{\"name\": \"" + name + "\", \"texture\": " + std::to_string(texture) +
+         ", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+         ", \"w\": " + std::to_string(w) + ", \"h\": " + std::to_string(h) + "}";
 }
 
 void Star(Picture& p, int x0, int y0) {
@@ -24,6 +33,51 @@ void Star(Picture& p, int x0, int y0) {
   p.Disc(static_cast<float>(x0) + 32, static_cast<float>(y0) + 32, 14, Rgba{255, 255, 220, 255});
 }
 
+// A banner with its top `top` rows down the picture.
+void Banner(Picture& p, int top, float hue) {
+  p.VerticalGradient(0, top, kBannerW, kBannerH, FromHsv(hue, 0.8f, 1.0f),
+                     FromHsv(hue, 0.9f, 0.5f));
+  p.Frame(0, top, kBannerW, kBannerH, 6, Rgba{255, 255, 255, 255});
+}
+
+// The frames at which a sweep stands in and starts to go.
+int InFrame(int frames) {
+  return frames / 6;
+}
+int OutFrame(int frames) {
+  return frames - frames / 5;
+}
+
+// A part that slides from `from` to `x` at height `y`, drifts on, and fades out.
+std::string SweepKeys(int part, int frames, int from, int x, int y, int cell, int drift) {
+  return Key(part, 0,
+             "\"x\": " + std::to_string(from) + ", \"y\": " + std::to_string(y) +
+                 ", \"alpha\": 1, \"cell\": " + std::to_string(cell)) +
+         ",\n" + Key(part, InFrame(frames), "\"x\": " + std::to_string(x)) + ",\n" +
+         Key(part, OutFrame(frames), "\"x\": " + std::to_string(x + drift) + ", \"alpha\": 1") +
+         ",\n" +
+         Key(part, frames - 1, "\"x\": " + std::to_string(x + drift * 3 / 2) + ", \"alpha\": 0");
+}
+
+// The spark: grows in as the banner stands and spins until the end.
+std::string StarKeys(int part, int frames, int cell) {
+  return Key(part, 0,
+             "\"x\": 180, \"y\": 90, \"rotation\": 0, \"scaleX\": 0.2, \"scaleY\": 0.2, "
+             "\"cell\": " +
+                 std::to_string(cell) + ", \"hide\": true") +
+         ",\n" + Key(part, InFrame(frames), "\"scaleX\": 1.2, \"scaleY\": 1.2, \"hide\": false") +
+         ",\n" + Key(part, frames - 1, "\"rotation\": 360, \"scaleX\": 0.8, \"scaleY\": 0.8");
+}
+
+// The clip `name` with the animation's key frames; its user data names it as the banner stands.
+std::string Clip(const std::string& name, int frames, const std::string& keys) {
+  return "\"animations\": [{\"name\": \"" + name + "\", \"frames\": " + std::to_string(frames) +
+         ", \"labels\": {\"in\": " + std::to_string(InFrame(frames)) +
+         ", \"out\": " + std::to_string(OutFrame(frames)) + "},\n\"keys\": [\n" + keys +
+         "\n],\n\"userData\": [{\"frame\": " + std::to_string(InFrame(frames)) +
+         ", \"text\": \"" + name + "\"}]}]\n}\n";
+}
+
 }  // namespace
 
 CutIn MakeCutIn(const std::string& name, float hue, int frames) {
@@ -32,36 +86,50 @@ CutIn MakeCutIn(const std::string& name, float hue, int frames) {
   cut.texture = name + "_tex";
   // Texels count from the bottom: the banner fills the lower rows, the star sits above it.
   cut.picture = Picture(kBannerW, kBannerH + kStar);
-  cut.picture.VerticalGradient(0, kStar, kBannerW, kBannerH, FromHsv(hue, 0.8f, 1.0f),
-                               FromHsv(hue, 0.9f, 0.5f));
-  cut.picture.Frame(0, kStar, kBannerW, kBannerH, 6, Rgba{255, 255, 255, 255});
+  Banner(cut.picture, kStar, hue);
   Star(cut.picture, 0, 0);
-
-  const int in = frames / 6, out = frames - frames / 5;
-  std::string keys;
-  keys += Key(1, 0, "\"x\": -900, \"y\": 0, \"alpha\": 1, \"cell\": 0") + ",\n";
-  keys += Key(1, in, "\"x\": 0") + ",\n";
-  keys += Key(1, out, "\"x\": 40, \"alpha\": 1") + ",\n";
-  keys += Key(1, frames - 1, "\"x\": 60, \"alpha\": 0") + ",\n";
-  keys += Key(2, 0,
-              "\"x\": 180, \"y\": 90, \"rotation\": 0, \"scaleX\": 0.2, \"scaleY\": 0.2, "
-              "\"cell\": 1, \"hide\": true") +
-          ",\n";
-  keys += Key(2, in, "\"scaleX\": 1.2, \"scaleY\": 1.2, \"hide\": false") + ",\n";
-  keys += Key(2, frames - 1, "\"rotation\": 360, \"scaleX\": 0.8, \"scaleY\": 0.8");
-  cut.data =
-      "{\n\"fps\": 30,\n\"textures\": [\"" + cut.texture + "\"],\n\"cells\": [\n" +
-      "{\"name\": \"banner\", \"texture\": 0, \"x\": 0, \"y\": 0, \"w\": " +
-      std::to_string(kBannerW) + ", \"h\": " + std::to_string(kBannerH) + "},\n" +
-      "{\"name\": \"star\", \"texture\": 0, \"x\": 0, \"y\": " + std::to_string(kBannerH) +
-      ", \"w\": " + std::to_string(kStar) + ", \"h\": " + std::to_string(kStar) + "}\n],\n" +
-      "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"banner\", \"parent\": 0, "
-      "\"blend\": \"MIX\"}, {\"name\": \"star\", \"parent\": 0, \"blend\": \"ADD\"}],\n" +
-      "\"animations\": [{\"name\": \"" + name + "\", \"frames\": " + std::to_string(frames) +
-      ", \"labels\": {\"in\": " + std::to_string(in) + ", \"out\": " + std::to_string(out) +
-      "},\n\"keys\": [\n" + keys + "\n],\n\"userData\": [{\"frame\": " + std::to_string(in) +
-      ", \"text\": \"" + name + "\"}]}]\n}\n";
+  const std::string keys =
+      SweepKeys(1, frames, -900, 0, 0, 0, 40) + ",\n" + StarKeys(2, frames, 1);
+  cut.data = "{\n\"fps\": 30,\n\"textures\": [\"" + cut.texture + "\"],\n\"cells\": [\n" +
+             Cell("banner", 0, 0, 0, kBannerW, kBannerH) + ",\n" +
+             Cell("star", 0, 0, kBannerH, kStar, kStar) + "\n],\n" +
+             "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"banner\", \"parent\": "
+             "0, \"blend\": \"MIX\"}, {\"name\": \"star\", \"parent\": 0, \"blend\": \"ADD\"}],\n" +
+             Clip(name, frames, keys);
   return cut;
+}
+
+Picture BannerSheet(const std::vector<float>& hues) {
+  const int rows = static_cast<int>(hues.size());
+  Picture p(kBannerW, kStar + rows * kBannerH);
+  Star(p, 0, 0);
+  for (int row = 0; row < rows; ++row)
+    Banner(p, kStar + row * kBannerH, hues[static_cast<size_t>(row)]);
+  return p;
+}
+
+Picture CutInSlotStandIn() {
+  return Picture(2 * kPortrait, kPortrait);
+}
+
+std::string MatchCutInData(const std::string& name, int row, int rows, int frames) {
+  // Banner rows count down from the spark at the top of the sheet; texels count from its bottom.
+  const std::string cells =
+      Cell("banner", 0, 0, (rows - 1 - row) * kBannerH, kBannerW, kBannerH) + ",\n" +
+      Cell("star", 0, 0, rows * kBannerH, kStar, kStar) + ",\n" +
+      Cell("player", 1, 0, 0, kPortrait, kPortrait) + ",\n" +
+      Cell("enemy", 2, 0, 0, kPortrait, kPortrait);
+  const std::string keys = SweepKeys(1, frames, -900, 0, -60, 0, 40) + ",\n" +
+                           SweepKeys(2, frames, -1000, -150, 70, 2, 20) + ",\n" +
+                           SweepKeys(3, frames, 1000, 150, 70, 3, -20) + ",\n" +
+                           StarKeys(4, frames, 1);
+  return "{\n\"fps\": 30,\n\"textures\": [\"" + std::string(kBannerSheet) + "\", \"" +
+         kCutInSlots[0] + "\", \"" + kCutInSlots[1] + "\"],\n\"cells\": [\n" + cells + "\n],\n" +
+         "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"banner\", \"parent\": 0, "
+         "\"blend\": \"MIX\"}, {\"name\": \"player\", \"parent\": 0, \"blend\": \"MIX\"}, "
+         "{\"name\": \"enemy\", \"parent\": 0, \"blend\": \"MIX\"}, {\"name\": \"star\", "
+         "\"parent\": 0, \"blend\": \"ADD\"}],\n" +
+         Clip(name, frames, keys);
 }
 
 CutIn MakeCaption(const std::string& name, const std::string& caption, int frames) {
@@ -70,24 +138,25 @@ CutIn MakeCaption(const std::string& name, const std::string& caption, int frame
   cut.texture = name + "_tex";
   cut.picture = Picture(kBannerW, kBannerH);
   std::string ignored;  // the set checks the font before it draws
-  cut.picture.Text(caption, 72, kBannerW / 2.0f, kBannerH / 2.0f, Rgba{255, 255, 255, 255},
+  // Capitals run about 0.65 of the font size wide: a long caption gets a smaller font to fit.
+  const float wide = 0.65f * static_cast<float>(std::max<size_t>(caption.size(), 1));
+  const int px = std::min(72, static_cast<int>((kBannerW - 24) / wide));
+  cut.picture.Text(caption, px, kBannerW / 2.0f, kBannerH / 2.0f, Rgba{255, 255, 255, 255},
                    &ignored);
   // Shown once the banner stands (from either side), gone as it fades.
-  const int in = frames / 6, out = frames - frames / 5;
+  const int in = InFrame(frames), out = OutFrame(frames);
   std::string keys;
   keys += Key(1, 0, "\"x\": 0, \"y\": 0, \"alpha\": 0, \"cell\": 0") + ",\n";
   keys += Key(1, in, "\"alpha\": 0") + ",\n";
   keys += Key(1, in + 2, "\"alpha\": 1") + ",\n";
   keys += Key(1, out, "\"alpha\": 1") + ",\n";
   keys += Key(1, frames - 1, "\"alpha\": 0");
-  cut.data =
-      "{\n\"fps\": 30,\n\"textures\": [\"" + cut.texture + "\"],\n\"cells\": [\n" +
-      "{\"name\": \"caption\", \"texture\": 0, \"x\": 0, \"y\": 0, \"w\": " +
-      std::to_string(kBannerW) + ", \"h\": " + std::to_string(kBannerH) + "}\n],\n" +
-      "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"caption\", \"parent\": 0, "
-      "\"blend\": \"MIX\"}],\n" +
-      "\"animations\": [{\"name\": \"" + name + "\", \"frames\": " + std::to_string(frames) +
-      ",\n\"keys\": [\n" + keys + "\n]}]\n}\n";
+  cut.data = "{\n\"fps\": 30,\n\"textures\": [\"" + cut.texture + "\"],\n\"cells\": [\n" +
+             Cell("caption", 0, 0, 0, kBannerW, kBannerH) + "\n],\n" +
+             "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"caption\", "
+             "\"parent\": 0, \"blend\": \"MIX\"}],\n" +
+             "\"animations\": [{\"name\": \"" + name + "\", \"frames\": " +
+             std::to_string(frames) + ",\n\"keys\": [\n" + keys + "\n]}]\n}\n";
   return cut;
 }
 

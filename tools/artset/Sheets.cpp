@@ -16,8 +16,10 @@
 #include "tools/artset/CheckArt.h"
 #include "tools/artset/RankingArt.h"
 #include "tools/artset/RarityLetterArt.h"
+#include "tools/artset/SceneSheetArt.h"
 #include "tools/artset/SheetPicture.h"
 #include "tools/artset/SkillIconArt.h"
+#include "tools/artset/SortFilterArt.h"
 #include "tools/artset/StartupPictures.h"
 
 namespace artset {
@@ -179,10 +181,12 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
                                       {{"1", "WELCOME CODES", white, {40, 110, 170, 255}},
                                        {"2", "MAGAZINE CODES", white, {150, 80, 160, 255}},
                                        {"3", "EVENT CODES", white, {200, 120, 40, 255}}}}}};
-    return std::vector<RuntimeSheet>{std::move(position),    std::move(points),
-                                     std::move(scout_icons), std::move(scout_marks),
-                                     std::move(code_icons),  std::move(scout_digits),
-                                     OwnersChoiceSheet()};
+    std::vector<RuntimeSheet> all{std::move(position),    std::move(points),
+                                  std::move(scout_icons), std::move(scout_marks),
+                                  std::move(code_icons),  std::move(scout_digits),
+                                  OwnersChoiceSheet(),    SortFilterSheet()};
+    for (RuntimeSheet& sheet : SceneSheets()) all.push_back(std::move(sheet));
+    return all;
   }();
   return sheets;
 }

@@ -24,6 +24,8 @@ constexpr int kRate = 22050;
 constexpr float kSeconds = 0.5f;
 // Voice ids of set 1 (the voice paths put higher ids in the costume and user sets).
 constexpr int32_t kSetOneLast = 5999;
+// The match sets' one voice each: the first of set 1's range, the first of the costume set's.
+constexpr int32_t kMatchVoice = 1, kCostumeVoice = 6001;
 
 bool Fail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
@@ -63,10 +65,22 @@ std::optional<std::pair<int32_t, int32_t>> ReadVoice(std::string_view voice, int
   return std::pair{*chara, *id};
 }
 
-std::string Digits(int32_t value) {
+std::string Digits(int32_t value, int width = 4) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04d", value);
+  std::snprintf(text, sizeof text, "%0*d", width, value);
   return text;
+}
+
+// A pack of the heroine's murmurs of these voice ids; none when the encoder refuses.
+std::optional<std::string> PackVoices(int32_t chara, const std::set<int32_t>& ids,
+                                      std::string* error) {
+  std::vector<std::pair<std::string, std::string>> sounds;
+  for (int32_t id : ids) {
+    std::string sound = VoiceSound(chara, id, error);
+    if (sound.empty()) return std::nullopt;
+    sounds.emplace_back(Digits(id), std::move(sound));
+  }
+  return PackSounds(sounds);
 }
 
 // Syllables of a rising and falling voice: a pulse of harmonics under a soft envelope.
@@ -125,15 +139,29 @@ std::optional<std::vector<VoiceSet>> DrawVoiceSets(const std::filesystem::path& 
     }
   }
   for (const auto& [chara, ids] : voices) {
-    std::vector<std::pair<std::string, std::string>> sounds;
-    for (int32_t id : ids) {
-      std::string sound = VoiceSound(chara, id, error);
-      if (sound.empty()) return std::nullopt;
-      sounds.emplace_back(Digits(id), std::move(sound));
-    }
-    sets.push_back({"chara_voice1/chara_voice1_" + Digits(chara), PackSounds(sounds)});
+    auto pack = PackVoices(chara, ids, error);
+    if (!pack) return std::nullopt;
+    sets.push_back({"chara_voice1/chara_voice1_" + Digits(chara), std::move(*pack)});
   }
   return sets;
+}
+
+std::optional<std::vector<VoiceSet>> DrawMatchVoiceSets(
+    const std::vector<std::pair<int32_t, int32_t>>& looks, std::string* error) {
+  std::map<std::string, std::pair<int32_t, int32_t>> sets;  // path: heroine, voice
+  for (const auto& [chara, costume] : looks) {
+    sets.try_emplace("chara_voice1/chara_voice1_" + Digits(chara), chara, kMatchVoice);
+    sets.try_emplace("chara_voice2/chara_voice2_" + Digits(chara), chara, kMatchVoice);
+    sets.try_emplace("chara_voice3/chara_voice3_" + Digits(chara) + "_" + Digits(costume, 2),
+                     chara, kCostumeVoice);
+  }
+  std::vector<VoiceSet> out;
+  for (const auto& [path, voice] : sets) {
+    auto pack = PackVoices(voice.first, {voice.second}, error);
+    if (!pack) return std::nullopt;
+    out.push_back({path, std::move(*pack)});
+  }
+  return out;
 }
 
 }  // namespace artset
