@@ -93,7 +93,7 @@ class DataLoaderMgr::DataLoaderOne : public std::enable_shared_from_this<DataLoa
         if (auto picture = StandByPicture(_noImageResourcePath))
           return Succeed(std::any(std::move(picture)));
       }
-      return EndNotFound(std::any());
+      return EndNotFound(std::any(NotFound{}));
     }
     if (_dataType == BINARY && IsNotFound(www)) return EndNotFound(std::any(NotFound{}));
     OnError(www.error);

@@ -30,11 +30,12 @@ class DataLoaderMgr : public Singleton<DataLoaderMgr>,
   // engine::Bytes (never cached).
   enum DataType : int32_t { IMG = 1, TEXT = 2, BINARY = 99 };
 
-  // What a BINARY load the server has no file for (404) ends with: no retry follows.
+  // What a picture (without a stand-by) or BINARY load the server has no file for (404) ends
+  // with: no retry follows, no panel shows.
   struct NotFound {};
 
-  // loadingData is empty on failure (a NotFound for a missing binary); cbParam is the caller's
-  // value given to requestLoad.
+  // loadingData is empty on failure (a NotFound for a missing picture or binary); cbParam is
+  // the caller's value given to requestLoad.
   using onEndCb = std::function<void(bool isSuccess, int32_t type, const std::string& url,
                                      const std::any& loadingData, const std::any& cbParam)>;
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/TextUnitBase.h"
@@ -52,8 +52,8 @@ void WirePanelButton(engine::SceneObject* button, std::function<void()> action) 
 // ---- ErrorPanel ----
 
 void ErrorPanel::ReadProperties(const engine::PropertyReader& reader) {
-  ReadPanelParts(reader,
-                 {&_caseRetryObj, &_caseCancelObj, &_retry_btn, &_cancel_btn, &_msg, &_errorId});
+  ReadPanelParts(reader, {&_caseRetryObj, &_caseCancelObj, &_retry_btn, &_cancel_btn,
+                          &_retry_title_btn, &_msg, &_errorId});
 }
 
 void ErrorPanel::Awake() {
@@ -63,8 +63,8 @@ void ErrorPanel::Awake() {
 void ErrorPanel::Resolve() {
   if (_resolved) return;
   _resolved = true;
-  ResolvePanelParts(gameObject(),
-                    {&_caseRetryObj, &_caseCancelObj, &_retry_btn, &_cancel_btn, &_msg, &_errorId});
+  ResolvePanelParts(gameObject(), {&_caseRetryObj, &_caseCancelObj, &_retry_btn, &_cancel_btn,
+                                   &_retry_title_btn, &_msg, &_errorId});
 }
 
 void ErrorPanel::Setup(bool /*is_retry*/, Action retry, Action cancel) {
@@ -76,11 +76,18 @@ void ErrorPanel::Setup(bool /*is_retry*/, Action retry, Action cancel) {
     _caseRetryObj->SetActive(retry_case);
     if (_caseCancelObj) _caseCancelObj->SetActive(!retry_case);
   }
+  const bool has_way_out = static_cast<bool>(_click_func_cancel);
+  if (_retry_title_btn) _retry_title_btn->SetActive(retry_case && has_way_out);
   if (retry_case) {
     WirePanelButton(_retry_btn.get(), [this] { _onClickRetryBtn(); });
+    if (has_way_out) WirePanelButton(_retry_title_btn.get(), [this] { _onClickCancelBtn(); });
   } else {
     WirePanelButton(_cancel_btn.get(), [this] { _onClickCancelBtn(); });
   }
+}
+
+void ErrorPanel::BackButtonFunc() {
+  if (_click_func_cancel) _onClickCancelBtn();
 }
 
 void ErrorPanel::SetMsg(std::string_view text) {

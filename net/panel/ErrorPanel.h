@@ -42,8 +42,12 @@ class ErrorPanel : public engine::Component {
   void Awake() override;
 
   // The variant follows the retry action: with one, the retry case shows and its button
-  // answers retry; without, the cancel case shows and its button answers cancel.
+  // answers retry, and its back-to-title button (when the template has one) answers cancel
+  // while there is a cancel answer; without, the cancel case shows and its button answers
+  // cancel.
   void Setup(bool is_retry, Action retry, Action cancel);
+  // The device back key: the panel's way out (the cancel answer) when it has one.
+  void BackButtonFunc();
   // An empty text keeps the template's own.
   void SetMsg(std::string_view text);
   void SetErrorCode(int error_id);
@@ -58,6 +62,7 @@ class ErrorPanel : public engine::Component {
   PanelPart _caseCancelObj{"caseCancelObj"};
   PanelPart _retry_btn{"retry_btn"};
   PanelPart _cancel_btn{"cancel_btn"};
+  PanelPart _retry_title_btn{"retry_title_btn"};
   PanelPart _msg{"msg"};
   PanelPart _errorId{"errorId"};
   Action _click_func_retry;

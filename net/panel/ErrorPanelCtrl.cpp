@@ -162,6 +162,12 @@ void ErrorPanelCtrl::StartErrorPanel_Update(std::string_view text) {
   panel->StartErrorPanel();
 }
 
+void ErrorPanelCtrl::BackButtonFunc() {
+  engine::SceneObject* obj = _error_panel.get();
+  if (!obj) return;
+  if (auto* panel = obj->GetComponent<ErrorPanel>()) panel->BackButtonFunc();
+}
+
 void ErrorPanelCtrl::EndErrorPanel() {
   if (_error_panel) engine::Destroy(_error_panel.get());
   _error_panel.reset();

@@ -66,6 +66,8 @@ class ErrorPanelCtrl : public Singleton<ErrorPanelCtrl> {
   // Destroys the shown panel, if any, and empties both lists.
   void EndErrorPanel();
   bool IsErrorPanel() const { return static_cast<bool>(_error_panel); }
+  // The device back key while a panel is shown: the panel's way out, when it has one.
+  void BackButtonFunc();
   engine::SceneObject* PanelObject() const { return _error_panel.get(); }
 
   // Runs the actions by index while the index is below the list's current count.

@@ -122,8 +122,14 @@ void RankingSelectManager::RequestBanner(int32_t slot, const std::string& path) 
       [self](bool ok, int32_t, const std::string&, const std::any& loaded, const std::any& param) {
         const auto* texture = std::any_cast<std::shared_ptr<engine::Texture>>(&loaded);
         const auto* slot_no = std::any_cast<int32_t>(&param);
+        if (!self || !slot_no) return;
+        // A banner the server lacks leaves its place empty; the hub goes on without it.
+        if (!ok && std::any_cast<DataLoaderMgr::NotFound>(&loaded)) {
+          self->_loaded_list[*slot_no] = true;
+          return;
+        }
         // A failure waits on the loader's retry panel, which calls again once it loads.
-        if (!self || !ok || !texture || !*texture || !slot_no) return;
+        if (!ok || !texture || !*texture) return;
         self->_banner_data[*slot_no] = *texture;
         engine::SceneObject* targets[] = {self->_banner_img1.get(), self->_banner_img2.get(),
                                           self->_banner_img3.get()};

@@ -164,7 +164,8 @@ TEST_F(DataLoaderTest, APictureTheServerLacksEndsAsNoPictureWhileOtherFailuresWa
     h.Step(3);
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(outcomes[0].success);
-    EXPECT_FALSE(outcomes[0].data.has_value());
+    // Told apart from a failure that waits on the panel.
+    EXPECT_EQ(std::any_cast<DataLoaderMgr::NotFound>(&outcomes[0].data) != nullptr, !c.panel);
     EXPECT_EQ(std::any_cast<std::string>(outcomes[0].param), c.path);
     EXPECT_EQ(panel->IsErrorPanel(), c.panel);
     EXPECT_EQ(loader->isLoadingEnd(), !c.panel);

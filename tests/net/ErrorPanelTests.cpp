@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RoadFixture.h"
 #include "engine/scene/Scenes.h"
 #include "net/panel/ErrorPanelButton.h"
@@ -62,6 +64,52 @@ TEST_F(Panels, CancelVariantShowsTheCodeAndReturnsToTheBootScene) {
   EXPECT_EQ(engine::ActiveSceneName(), "_common");
   EXPECT_TRUE(engine::FindObject("/BootMarker"));
   EXPECT_FALSE(ctrl->IsErrorPanel());
+}
+
+// Every panel but the update and save panels can be left: the retry variant by its
+// back-to-title button, and each by the back key, which answers as its way out does.
+TEST_F(Panels, TheRetryPanelCanBeLeftByItsTitleButtonAndEveryPanelByTheBackKey) {
+  bool cancelled = false;
+  ctrl->StartErrorPanel([] {}, [&] { cancelled = true; });
+  h.Step();
+  ASSERT_TRUE(Panel()->Find("Window/CaseRetry/TitleButton")->activeInHierarchy());
+  ASSERT_TRUE(h.TapOn(PanelName() + "/Window/CaseRetry/TitleButton"));
+  h.Step(2);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(engine::ActiveSceneName(), "_common");
+  EXPECT_FALSE(ctrl->IsErrorPanel());
+
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    bool leaves;  // the back key closes it and resets the system
+  };
+  const Case cases[] = {
+      {"retry", [&] { ctrl->StartErrorPanel([] {}, nullptr); }, true},
+      {"cancel", [&] { ctrl->StartErrorPanel_gotoTop(1003, nullptr); }, true},
+      {"custom", [&] { ctrl->StartCustomErrorPanel_gotoTop(1, nullptr, "x"); }, true},
+      {"maintenance", [&] { ctrl->StartErrorPanel_Mainte(nullptr, ""); }, true},
+      {"ban", [&] { ctrl->StartErrorPanel_Ban(""); }, true},
+      {"save", [&] { ctrl->StartSaveErrorPanel([] {}, "disk full"); }, false},
+      {"update", [&] { ctrl->StartErrorPanel_Update(""); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = resets;
+    c.open();
+    h.Step();
+    ASSERT_TRUE(ctrl->IsErrorPanel());
+    ctrl->BackButtonFunc();
+    h.Step(2);
+    EXPECT_EQ(ctrl->IsErrorPanel(), !c.leaves);
+    EXPECT_EQ(resets, before + (c.leaves ? 1 : 0));
+    ctrl->EndErrorPanel();
+  }
+  // The save panel's only answer is its retry.
+  ctrl->StartSaveErrorPanel([] {}, "disk full");
+  h.Step();
+  EXPECT_EQ(Panel()->Find("Window/CaseRetry/TitleButton"), nullptr);
 }
 
 // A local save that failed: the panel says where, and its only way out is a retry (no reset,

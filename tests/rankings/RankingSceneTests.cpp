@@ -202,6 +202,24 @@ TEST_F(RankingScenes, HubHidesTheTeamBattlePageWhileNoneIsOpen) {
   EXPECT_TRUE(hub->Check().event_banner.empty());
 }
 
+// Banners the asset server lacks (404): the hub opens without them, no panel.
+TEST_F(RankingScenes, HubGoesOnWithoutTheBannersTheServerLacks) {
+  server.Answer("/web/ranking_event/chk_ranking_event.php",
+                R"({"res_code":0,"event_banner_data":{"open":{"banner_img":"event_0404.png"},)"
+                R"("teaser":{},"result":{}},"this_month":7,"is_announce_vote":0,)"
+                R"("vote_ranking_data":{},"event_type":1,"is_open_team_btl":true})");
+  auto* hub = Enter<RankingSelectManager>("ranking");
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(hub->Check().event_banner, "event_0404.png");
+  size_t asked = 0;
+  for (const auto& request : info.Requests())
+    asked += request.path == "/cmn/banner/ranking/monthly/07.png" ||
+             request.path == "/cmn/banner/ranking/event/event_0404.png";
+  EXPECT_EQ(asked, 2u);
+  EXPECT_TRUE(DataLoaderMgr::GetInstance()->isLoadingEnd());
+}
+
 TEST_F(RankingScenes, EventListLoadsWindowsAtBothEdgesAndJumps) {
   ServeEventWindows();
   RankingEvent::_get_init_event_id = 12;
