@@ -29,10 +29,10 @@
 #include "tools/artset/ScoutArt.h"
 #include "tools/artset/ScoutProductionArt.h"
 #include "tools/artset/SheetPicture.h"
+#include "tools/artset/SoundEffectArt.h"
 #include "tools/artset/StartupPictures.h"
 #include "tools/artset/StoryArt.h"
 #include "tools/artset/TeamBattleArt.h"
-#include "tools/artset/SoundEffectArt.h"
 #include "tools/artset/VoiceArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
@@ -261,7 +261,7 @@ bool WriteKits(Writer& w, std::string* error) {
 bool WriteBackgroundsAndItems(Writer& w, std::string* error) {
   for (int id : kRoomBg) {
     const std::string name = "bg_" + Digits(id, 4);
-    if (!w.Bundle("bg/" + name + ".dat", {{name + ".png", RoomBackground().EncodePng()}}, error))
+    if (!w.Bundle("bg/" + name + ".dat", {{name + ".png", RoomBackground(id).EncodePng()}}, error))
       return false;
     w.Cache("bg_file_list.txt", name + ".dat");
   }
@@ -325,7 +325,7 @@ bool WriteStoryArt(Writer& w, std::string* error) {
 }
 
 // The scout screens' banners, main pictures and fountain pictures (plain files, as the asset
-// server hands them).
+// server hands them), and the result scene's background bundle.
 bool WriteScoutArt(Writer& w, std::string* error) {
   const auto pictures = ScoutPictures(error);
   if (!pictures) return false;
@@ -337,6 +337,11 @@ bool WriteScoutArt(Writer& w, std::string* error) {
   for (const auto& [path, picture] : *fountains) {
     if (!w.Plain("cmn/gacha/" + path, picture.EncodePng(), error)) return false;
   }
+  const std::string result_bg = "bg_" + Digits(kScoutResultBg, 4);
+  if (!w.Bundle("bg/" + result_bg + ".dat",
+                {{result_bg + ".png", ScoutResultBackground().EncodePng()}}, error))
+    return false;
+  w.Cache("bg_file_list.txt", result_bg + ".dat");
   return true;
 }
 
@@ -524,9 +529,9 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
                      WriteCmnPictures(writer, MenuTilePictures(error), error) &&
                      WriteCmnPictures(writer, TeamBattleCostumePictures(error), error) &&
-                     WriteBingoArt(writer, error) &&
-                     WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
-                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
+                     WriteBingoArt(writer, error) && WriteClubArt(writer, error) &&
+                     WriteGuideArt(writer, error) && WriteStartup(writer, error) &&
+                     WriteNoticeBanners(staging, error) &&
                      WriteVoiceSets(writer, paths.world, error) &&
                      WriteSoundEffects(writer, error) && writer.WriteLists(error);
   if (!built) {
