@@ -2,10 +2,14 @@
 // the daily login bonus (due from the day's start, 05:00, until taken, the logins saying so,
 // the claim answering the calendars once a day with the next day's start).
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <ctime>
 #include <string>
 
+#include "foundation/record/Json.h"
+#include "net/cipher/TextUtil.h"
+#include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/HomeRoutes.h"
 #include "tools/devserver/LoginBonusRoutes.h"
 
@@ -42,6 +46,22 @@ TEST(HomeFirstResponse, TheBannerPagesLieAtTheServersOwnAddress) {
                {"evil.test/x?y", "web/html/banner/", "web/html/banner/"},
                {"127.0.0.1:8080", "https://cdn.test/p/", "https://cdn.test/p/"}};
   for (const Case& c : cases) EXPECT_EQ(devserver::ServerPageUrl(c.host, c.path), c.url) << c.host;
+}
+
+// The home's first response carries booleans ("is_tap"): the client's JSON reader takes them.
+TEST(HomeFirstResponse, ASealedAnswerKeepsItsBooleansReadable) {
+  httplib::Response res;
+  devserver::SealTextAnswer(Dict{{"res_code", 0}, {"row", Dict{{"is_tap", true}}}}, "pw", res);
+  ASSERT_TRUE(res.body.starts_with("TEXT")) << res.body;
+  int failure = 0;
+  const std::string json = TextUtil::DecryptText(res.body.substr(4), "pw", failure);
+  ASSERT_EQ(failure, 0);
+  std::string error;
+  const auto value = Json::Parse(json, &error);
+  ASSERT_TRUE(value && value->IsDict()) << error << ": " << json;
+  const Value* row = value->TryGetDict()->Find("row");
+  ASSERT_TRUE(row && row->IsDict());
+  EXPECT_EQ(row->TryGetDict()->Find("is_tap")->TryGetBool(), std::optional<bool>(true));
 }
 
 TEST(LoginBonusDay, TheDayBeginsAtFiveInTheMorning) {

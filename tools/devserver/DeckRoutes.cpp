@@ -116,7 +116,9 @@ std::optional<Dict> OpenEnvelope(const httplib::Request& req, const std::string&
 
 void SealTextAnswer(const Dict& answer, const std::string& response_password,
                     httplib::Response& res) {
-  const auto body = TextUtil::EncryptText(Json::Write(Value(answer)), response_password);
+  // The client parses answers as JSON: booleans go out as its literals.
+  const auto body = TextUtil::EncryptText(Json::Write(Value(answer), Json::BoolText::Literals),
+                                          response_password);
   if (!body) {
     res.status = 500;
     res.set_content("the answer cipher refused the answer\n", "text/plain");

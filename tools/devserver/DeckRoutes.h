@@ -60,8 +60,8 @@ std::optional<Dict> ReadCannedAnswer(const std::string& data_dir, const std::str
 std::optional<Dict> OpenEnvelope(const httplib::Request& req, const std::string& request_password,
                                  std::string* error);
 
-// `answer` in the client's text form ("TEXT" and the JSON under the response password) as the
-// body of `res`; 500 when the cipher refuses it.
+// `answer` in the client's text form ("TEXT" and the JSON under the response password, booleans
+// as JSON literals) as the body of `res`; 500 when the cipher refuses it.
 void SealTextAnswer(const Dict& answer, const std::string& response_password,
                     httplib::Response& res);
 
