@@ -10,6 +10,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "home/HomeHooks.h"
 #include "home/HomeScenes.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
@@ -27,6 +28,23 @@
 namespace app {
 
 namespace {
+
+// A help page in the help dialog, through a help button made for this one opening: the
+// dialog and its button are children of one holder, which goes when the dialog closes (its
+// close button or the back key).
+void OpenHelpDialog(const std::string& path) {
+  engine::SceneObject* holder = engine::CreateObject("HelpPage");
+  engine::SceneObject* host = engine::CreateObject("HelpButton", holder);
+  auto* button = host->AddComponent<help::HelpButtonAction2>();
+  button->SetHelpUrl(path);
+  engine::ObjRef<engine::SceneObject> held(holder);
+  button->SetCloseFunc([held] {
+    if (held) engine::Destroy(held.get());
+  });
+  button->ActionScene();
+  // Drawn by the dialog's own camera, above the menu and its windows.
+  button->SetLayer("Confirm");
+}
 
 help::HelpButtonAction2* HelpButtonOf(ButtonAction2* button) {
   auto* help = dynamic_cast<help::HelpButtonAction2*>(button);
@@ -53,6 +71,8 @@ class AppHomeHooks : public HomeHooks {
   bool ShowReviewRequest(std::function<void()> done) override {
     return Rewards::ShowReviewRequest(std::move(done));
   }
+  // The other window's help and terms pages, and the scout screens' help.
+  void OpenHelpPage(const std::string& path) override { OpenHelpDialog(path); }
   // The badge help buttons carry the social screens' help button.
   void SetHelpButtonPage(ButtonAction2* button, const std::string& path) override {
     if (auto* help = HelpButtonOf(button)) help->SetHelpUrl(path);
@@ -98,8 +118,8 @@ class AppHomeHooks : public HomeHooks {
   std::vector<MenuVotePeriod> VotePeriods() const override {
     std::vector<MenuVotePeriod> periods;
     for (const RankingVoteDataM& row : RankingVoteDataM::GetDataMList())
-      periods.push_back({row._ranking_id, row._round_id, row._date_vote_max, row._start_time,
-                         row._end_time});
+      periods.push_back(
+          {row._ranking_id, row._round_id, row._date_vote_max, row._start_time, row._end_time});
     return periods;
   }
   // The vote block of this hour; without one nothing is known.

@@ -45,6 +45,10 @@ const std::vector<std::string>& UnattendedStart::TargetsFor(const std::string& s
        {"/CommonManager/confirm/btn_ok", "/CommonManager/progress/completeDraw/btn_next"}},
       {"caution",
        {"/ErrorPanelGeneral-purpose(Clone)/Window/CloseButton", "/CommonManager/btn_next"}},
+      // The day's first start meets the login bonus on its way home.
+      {"login_bonus_v5",
+       {"/LoginBonusVer5Manager/Canvas/basic/button_next",
+        "/LoginBonusVer5Manager/Canvas/special/button_next"}},
   };
   static const std::vector<std::string> none;
   const auto it = targets.find(scene);
@@ -94,8 +98,9 @@ void UnattendedStart::CloseHomeWindow() {
 void RegisterUnattendedStart() {
   engine::AddSceneLoadedListener([](const std::string& scene) {
     if (scene != kHomeSceneV5 && UnattendedStart::TargetsFor(scene).empty()) return;
-    if (engine::SceneObject* root = engine::FindObject("/CommonManager"))
-      root->AddComponent<UnattendedStart>()->SetScene(scene);
+    engine::SceneObject* root = engine::FindObject("/CommonManager");
+    if (!root) root = engine::FindObject("/LoginBonusVer5Manager");
+    if (root) root->AddComponent<UnattendedStart>()->SetScene(scene);
   });
 }
 

@@ -14,6 +14,8 @@ void PitchLinkComponent_PositionPanel();
 void PitchLinkComponent_SkillRarityEmblem();
 void PitchLinkComponent_SkillRarityEmblemConfirm();
 void PitchLinkComponent_SkillRarityEmblemDetail();
+void PitchLinkComponent_CharaIcon();
+void PitchLinkComponent_CharaIconList();
 
 namespace Team {
 
@@ -43,6 +45,8 @@ void RegisterTeamComponents() {
   ::PitchLinkComponent_SkillRarityEmblem();
   ::PitchLinkComponent_SkillRarityEmblemConfirm();
   ::PitchLinkComponent_SkillRarityEmblemDetail();
+  ::PitchLinkComponent_CharaIcon();
+  ::PitchLinkComponent_CharaIconList();
 }
 
 }  // namespace Team

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/UserData.h"
@@ -19,6 +18,7 @@
 #include "home/menu/banners/MenuBanner.h"
 #include "home/menu/windows/MenuWindowBanner.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
+#include "navi/navi/NaviChara.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction2.h"
 
@@ -213,8 +213,10 @@ void MenuVer5::CloseBannerArea() {
 }
 
 void MenuVer5::SwitchWindowDraw(bool is_draw) {
-  if (_is_ownerroom && _btnBigBanner && HasBigBanners())
-    _btnBigBanner->gameObject()->SetActive(is_draw);
+  if (_is_ownerroom) {
+    if (_menuBanner) _menuBanner->gameObject()->SetActive(is_draw);
+    if (_btnBigBanner && HasBigBanners()) _btnBigBanner->gameObject()->SetActive(is_draw);
+  }
   for (engine::Component* part : {static_cast<engine::Component*>(_menuFooter.get()),
                                   static_cast<engine::Component*>(_menuNotification.get()),
                                   static_cast<engine::Component*>(_ownerInfo.get())}) {

@@ -5,7 +5,6 @@
 
 #include "assets/cache/DataCache.h"
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/StartupSceneHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
@@ -28,6 +27,7 @@
 #include "foundation/time/TimeManager.h"
 #include "home/HomeHooks.h"
 #include "home/menu/MenuVer5.h"
+#include "navi/navi/NaviChara.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
 #include "ui/scene/FadeManager.h"
@@ -267,6 +267,13 @@ bool OwnerRoomVer5Manager::ChkAndGotoMyStamem() {
 
 void OwnerRoomVer5Manager::StartEndScene() {
   StopRoutine(kNotificationRoutine);
+  // The next visit builds its banners afresh from its own first response, so a banner the
+  // server forced on this one does not stay while its period runs.
+  if (_isGotoLoginBonus) return;
+  if (MenuVer5* menu = MenuVer5::Find()) {
+    menu->GetMenuDataManager().ReleaseBannerDataMManager();
+    menu->GetMenuDataManager().ReleaseBigBannerDataMManager();
+  }
 }
 
 void OwnerRoomVer5Manager::DestoryScene() {

@@ -1,6 +1,7 @@
 #include "scout/draw/ScoutDrawComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "rewards/RewardsComponents.h"
 #include "scout/menu/ScoutMenuComponents.h"
 
 namespace ScoutResult {
@@ -16,6 +17,7 @@ static void LinkResultComponents() {
   PITCH_LINK_COMPONENT(ScoutResultCharaSkill);
   PITCH_LINK_COMPONENT(ScoutResultNormalDetail);
   PITCH_LINK_COMPONENT(ScoutResultIcon);
+  PITCH_LINK_COMPONENT(ScoutResultNormalList);
   PITCH_LINK_COMPONENT(OmakeCharaEffect);
   PITCH_LINK_COMPONENT(OmakePrefab);
   PITCH_LINK_COMPONENT(OmakeWindow);
@@ -33,7 +35,10 @@ static void LinkAokawaComponents() {
 
 void RegisterScoutDrawComponents() {
   RegisterScoutMenuComponents();
+  // The result's reward detail pop-up.
+  RegisterRewardsComponents();
   ScoutResult::LinkResultComponents();
   PITCH_LINK_COMPONENT(ScoutPositionIcon);
+  PITCH_LINK_COMPONENT(ButtonScout);
   Gacha::LinkAokawaComponents();
 }

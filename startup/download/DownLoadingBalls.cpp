@@ -1,12 +1,24 @@
 #include "startup/download/DownLoadingBalls.h"
 
+#include <algorithm>
+
+#include "display/anim/SSPUnit.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Tween.h"
 #include "startup/download/DownloadingManager.h"
+#include "startup/download/MiniGameAnimation.h"
 #include "ui/control/ButtonAction.h"
 
 namespace Downloading {
+
+namespace {
+
+// Above the balls (40) and the panels.
+constexpr int kKickOrder = 45;
+
+}  // namespace
 
 PITCH_REGISTER_COMPONENT(DownLoadingNextBallSymbol)
 PITCH_REGISTER_COMPONENT(DownLoadingNextBallMark)
@@ -50,7 +62,18 @@ void DownLoadingNextBallMark::ReadProperties(const engine::PropertyReader& reade
   reader.Bind("next3", _next[2]);
 }
 
+DownloadingKickBall::DownloadingKickBall() = default;
+DownloadingKickBall::~DownloadingKickBall() = default;
+
+std::string DownloadingKickBall::KickAnimation(int32_t type, int lane) {
+  const char* kind = type == kPinkBall ? "slw_0" : type == kGoldBall ? "shrp_0" : "str_0";
+  return kind + std::to_string(std::clamp(lane, 0, static_cast<int>(kLaneX.size()) - 1));
+}
+
 void DownloadingKickBall::init() {
+  if (!_ball_ssp_view) {
+    _ball_ssp_view = SSPUnit::CreateSSPViewObj(gameObject());
+  }
   if (_kick) {
     _kick->SetDecisionState(ButtonAction::State::NONE);
     _kick->SetActionFunction([this] { Kick(); });
@@ -66,6 +89,7 @@ void DownloadingKickBall::Kick() {
   if (!_kick_flg) return;
   symbolHide();
   _kick_flg = false;
+  PlayKick();
   switch (set_ball_type) {
     case kPinkBall:
       pink_action();
@@ -120,7 +144,19 @@ void DownloadingKickBall::OnHit() {
   setBallSymbol();
 }
 
+void DownloadingKickBall::PlayKick() {
+  if (!_ball_ssp_unit_g) _ball_ssp_unit_g = std::make_unique<SSPUnit>();
+  if (!PlayMiniGameAnimation(*_ball_ssp_unit_g, KickAnimation(set_ball_type, ball_position),
+                             _ball_ssp_view.get(), kKickOrder, 1))
+    return;
+  // Drawn by the scene's interface camera, over the game.
+  _ball_ssp_unit_g->_obj->SetLayerRecursively(engine::Layers::NameToLayer("Interface"));
+  _ball_ssp_unit_g->SetPos_Z(-5.0f);
+}
+
 void DownloadingKickBall::setBallSymbol() {
+  // Back at its place: the kick's animation goes.
+  if (_ball_ssp_unit_g) _ball_ssp_unit_g->Delete();
   DownloadingManager* game = DownloadingManager::Instance();
   if (!_kick_flg && !_is_hit && set_ball_type == kGoldBall && game) game->allHit();
   set_ball_type = n_ballMark ? n_ballMark->getNextBalltype() : kNormalBall;

@@ -2,18 +2,22 @@
 // that a tap kicks along its lane.
 #pragma once
 
-// Ball types: 0 normal, 1 pink (counts double), 2 gold (ten times, and hits every panel).
+// Ball types: 0 normal, 1 pink (counts double), 2 gold (ten times, and hits every panel). A
+// kick plays its animation of the type and lane until the ball is back.
 // Template properties: symbols "normal", "pink", "gold" (looks); the queue "next1", "next2",
 // "next3"; the ball "normal", "pink", "gold", "mark" (its queue), "hitObj", "shadow", "lane".
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
+class SSPUnit;
 namespace engine {
 class SceneObject;
 }
@@ -81,7 +85,13 @@ class DownloadingKickBall : public engine::Component {
   void OnHit();
   // The kick, as the ball's button calls it.
   void Kick();
+  // The kick animation of a type and lane: "str_0N" normal, "slw_0N" pink, "shrp_0N" gold.
+  static std::string KickAnimation(int32_t type, int lane);
+  // The unit of the kick animation playing, or none.
+  const SSPUnit* KickUnit() const { return _ball_ssp_unit_g.get(); }
 
+  DownloadingKickBall();
+  ~DownloadingKickBall() override;
   void ReadProperties(const engine::PropertyReader& reader) override;
 
   std::array<engine::ObjRef<engine::SceneObject>, 3> _looks;
@@ -95,9 +105,13 @@ class DownloadingKickBall : public engine::Component {
   engine::Vec3 base_hitobj_position;
   bool _kick_flg = true;
   bool _is_hit = false;
+  // The kick animation and its view (on the layer "Interface").
+  std::unique_ptr<SSPUnit> _ball_ssp_unit_g;
+  engine::ObjRef<engine::SceneObject> _ball_ssp_view;
 
  private:
   void Fly(float y, float seconds, float delay);
+  void PlayKick();
 };
 
 }  // namespace Downloading

@@ -1,6 +1,7 @@
 #include "startup/download/DownLoadingBtn.h"
 
 #include "assets/install/InstallMgr.h"
+#include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -14,7 +15,9 @@ PITCH_REGISTER_COMPONENT(DownLoadProgressManager)
 
 bool DownLoadingBtn::IsInstallDone() {
   const GameLib::InstallMgr* install = GameLib::InstallMgr::InstanceIfAny();
-  return install && install->IsInstallFirstStepEnd() && install->IsInstallSecondStepEnd();
+  // The caution scene reads what the after-install step prepares (sounds, scene tutorials).
+  return install && install->IsInstallFirstStepEnd() && install->IsInstallSecondStepEnd() &&
+         GameLib::GameMgr::IsCreated() && GameLib::GameMgr::GetInstance()->isEndAfterInstall();
 }
 
 void DownLoadingBtn::Awake() {

@@ -3,8 +3,8 @@
 #pragma once
 
 // It adds its own touch button at creation (no press scaling). A press before both install
-// steps have ended does nothing. Template properties: "downloding", "progress", "hide1",
-// "hide2" (objects hidden when it is pressed).
+// steps and the game manager's after-install process have ended does nothing. Template properties:
+// "downloding", "progress", "hide1", "hide2" (objects hidden when it is pressed).
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/UserData.h"
+#include "display/anim/SSPUnit.h"
 #include "display/text/Marquee.h"
 #include "display/text/TextUnit.h"
 #include "engine/input/BoxCollider2D.h"
@@ -16,6 +17,7 @@
 #include "startup/download/DownLoadingBalls.h"
 #include "startup/download/DownLoadingNumUnit.h"
 #include "startup/download/DownLoadingPanelEnemy.h"
+#include "startup/download/MiniGameAnimation.h"
 #include "ui/control/ButtonAction.h"
 
 namespace Downloading {
@@ -25,6 +27,10 @@ PITCH_REGISTER_COMPONENT(DownloadingManager)
 namespace {
 
 constexpr engine::Color kCapReached{1.0f, 0.92f, 0.016f, 1.0f};
+// The background over the field (1), below its lines; the sparkle over its panel (30 to 36).
+constexpr int kBackgroundOrder = 1;
+constexpr float kBackgroundZ = 1.95f;
+constexpr int kSparkleOrder = 37;
 
 engine::ObjRef<DownloadingManager>& Slot() {
   static engine::ObjRef<DownloadingManager> instance;
@@ -52,6 +58,26 @@ int32_t DownloadingManager::StoredHeartTotal() {
   return std::clamp(UserData::getMinigameVHeart(), 0, MAX_V_HEART);
 }
 
+DownloadingManager::DownloadingManager() = default;
+DownloadingManager::~DownloadingManager() = default;
+
+void DownloadingManager::PlayBackground() {
+  engine::SceneObject* parent = gameObject()->parent();
+  _ssp_view = SSPUnit::CreateSSPViewObj(parent ? parent : gameObject());
+  _ssp_unit = std::make_unique<SSPUnit>();
+  if (PlayMiniGameAnimation(*_ssp_unit, "bg", _ssp_view.get(), kBackgroundOrder, 0))
+    _ssp_unit->SetPos_Z(kBackgroundZ);
+}
+
+void DownloadingManager::SparkleOn(engine::SceneObject& panel) {
+  _ssp_effect_view = SSPUnit::CreateSSPViewObj(&panel);
+  _ssp_effect_unit = std::make_unique<SSPUnit>();
+  if (!PlayMiniGameAnimation(*_ssp_effect_unit, "effect_kirakira", _ssp_effect_view.get(),
+                             kSparkleOrder, 0))
+    return;
+  _ssp_effect_unit->_obj->SetLocalPosition({0.0f, 0.15f, 4.5f});
+}
+
 void DownloadingManager::Awake() {
   if (!Slot()) Slot() = this;
   _random.SetSeed(engine::Random::Shared().Range(0, 0x7fffffff));
@@ -69,6 +95,7 @@ void DownloadingManager::Awake() {
     if (ball) ball->setBallSymbol();
   for (const auto& unit : {point_num_unit, vheart_num_unit, hit_num_unit})
     if (unit) unit->num(0);
+  PlayBackground();
   SetMessageText({kMessage + std::to_string(max_v_heart)}, false);
 }
 
@@ -188,6 +215,7 @@ void DownloadingManager::Update() {
       panel->init_gold();
       panel->setEnemyType(DownLoadingPanelEnemy::kGoldPanel);
       panel->setGoldEnemyPoint();
+      SparkleOn(*panel->gameObject());
       _g_enemy_list.emplace_back(panel);
     }
   }

@@ -6,11 +6,14 @@
 // panel every second from right to left, a gold one every 15 seconds from left to right, both
 // crossing faster with the hits. Points stop at 99999; hearts at this play's cap, 100 less the
 // account's total so far (read as 0 to 100), so an account never wins more than 100.
+// Its start-up plays the background animation under the manager's parent; the latest gold
+// panel sparkles.
 // Template properties: "touchToStart", "gameOver", "tap", "balls" (four paths), "pointNum",
 // "heartNum", "hitNum", "debugSpeed", "marquee".
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 
 class ButtonAction;
 class Marquee;
+class SSPUnit;
 class TextUnit;
 namespace engine {
 class SceneObject;
@@ -91,6 +95,12 @@ class DownloadingManager : public engine::Component {
   }
   const std::array<engine::ObjRef<DownloadingKickBall>, 4>& balls() const { return _balls; }
 
+  // The background animation and the latest gold panel's sparkle, or none.
+  const SSPUnit* BackgroundUnit() const { return _ssp_unit.get(); }
+  const SSPUnit* SparkleUnit() const { return _ssp_effect_unit.get(); }
+
+  DownloadingManager();
+  ~DownloadingManager() override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -116,10 +126,16 @@ class DownloadingManager : public engine::Component {
   engine::ObjRef<DownLoadingNumUnit> vheart_num_unit;
   engine::ObjRef<DownLoadingNumUnit> hit_num_unit;
   engine::ObjRef<Marquee> _marquee;
+  std::unique_ptr<SSPUnit> _ssp_unit;
+  engine::ObjRef<engine::SceneObject> _ssp_view;
+  engine::ObjRef<engine::SceneObject> _ssp_effect_view;
+  std::unique_ptr<SSPUnit> _ssp_effect_unit;
   bool minigame_hide_flg = false;
 
  private:
   DownLoadingPanelEnemy* MakePanel(const char* path, float to_x);
+  void PlayBackground();
+  void SparkleOn(engine::SceneObject& panel);
   void DestroyPanels();
 
   std::array<engine::ObjRef<DownloadingKickBall>, 4> _balls;

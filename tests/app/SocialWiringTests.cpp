@@ -17,8 +17,11 @@
 #include "data/debug/DebugConnectionFolder.h"
 #include "data/debug/DeveloperBuild.h"
 #include "data/master/MasterTables.h"
+#include "engine/io/Browser.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "home/HomeHooks.h"
 #include "net/codec/CodecProviders.h"
 #include "social/data/achievement/AchiementDataManager.h"
 #include "social/data/posting/PostingMgr.h"
@@ -27,6 +30,8 @@
 #include "tests/support/EnvelopeServer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/control/ButtonAction.h"
 
 namespace {
 
@@ -121,6 +126,37 @@ TEST_F(SocialWiring, AchievementMasterIsReadWithTheMasterLoad) {
   ASSERT_EQ(readers.size(), 2u);
   readers[0]();
   EXPECT_EQ(AchiementDataManager::GetInstance()->GetAchiementIdentiferStr(3), "ID_THREE");
+}
+
+}  // namespace
+
+namespace {
+
+// The home's help pages (the other window's help and terms, the scout screens' help) open the
+// social screens' help dialog; its close button and the back key close it, and it goes.
+TEST_F(SocialWiring, AHelpPageOpensInTheHelpDialogThatItsButtonAndTheBackKeyClose) {
+  h.MakeScene("help_page_test", [] {});
+  engine::ClearOpenedAddresses();
+  for (const bool by_back_key : {false, true}) {
+    SCOPED_TRACE(by_back_key);
+    HomeHooks::Get().OpenHelpPage("web/html/help/help_menu.html");
+    h.Step();
+    engine::SceneObject* holder = engine::FindObject("HelpPage");
+    ASSERT_NE(holder, nullptr);
+    engine::SceneObject* dialog = holder->FindDeep("Dialog0");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->activeInHierarchy());
+    ASSERT_FALSE(engine::OpenedAddresses().empty());
+    EXPECT_NE(engine::OpenedAddresses().back().find("web/html/help/help_menu.html"),
+              std::string::npos);
+    if (by_back_key) {
+      Mgr()->GetBackButtonCtrl()->OnPressBackButton();
+    } else {
+      dialog->Find("BtnClose")->GetComponent<ButtonAction>()->Action();
+    }
+    h.Step(2);
+    EXPECT_EQ(engine::FindObject("HelpPage"), nullptr) << "the dialog went with its holder";
+  }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "assets/cache/DataCache.h"
-#include "navi/CharaNaviComponents.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
 #include "data/UserDataSet.h"
@@ -19,10 +18,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "home/menu/MenuFooter.h"
 #include "home/menu/MenuVer5.h"
+#include "home/menu/banners/MenuBanner.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
+#include "navi/CharaNaviComponents.h"
 #include "net/request/DataRequestPool.h"
 #include "tests/home/HomeFixture.h"
+#include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
 
@@ -196,6 +199,49 @@ TEST_F(HomeSceneTest, ReleasedScenariosPlayOnePerVisitThenTheOwnersChoiceOncePer
     EXPECT_EQ(LeftHome(), opens);
   }
   EXPECT_EQ(UserData::GetGotoMyStamemNextTime(), *DateTime::FromParts(2024, 5, 3));
+}
+
+TEST_F(HomeSceneTest,
+       HidingTheInterfaceHidesTheBannerCarouselWithTheFooterAndShowingBringsThemBack) {
+  ASSERT_TRUE(Visit());
+  MenuVer5* menu = MenuVer5::Find();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->GetMenuBanner(), nullptr);
+  engine::SceneObject* carousel = menu->GetMenuBanner()->gameObject();
+  engine::SceneObject* footer = menu->GetMenuFooter()->gameObject();
+  ASSERT_TRUE(carousel->activeInHierarchy());
+  const auto press = [menu](const char* path) {
+    engine::SceneObject* obj = menu->gameObject()->Find(path);
+    ASSERT_NE(obj, nullptr) << path;
+    obj->GetComponent<ButtonAction2>()->Action();
+  };
+  press("Other/FooterMenu_bg/button_window/button_windowoff");
+  EXPECT_FALSE(carousel->activeInHierarchy());
+  EXPECT_FALSE(footer->activeInHierarchy());
+  press("Other/FooterMenu_bg/button_window/button_windowon");
+  EXPECT_TRUE(carousel->activeInHierarchy());
+  EXPECT_TRUE(footer->activeInHierarchy());
+  // The back key shows them again too.
+  press("Other/FooterMenu_bg/button_window/button_windowoff");
+  ASSERT_FALSE(carousel->activeInHierarchy());
+  GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+  EXPECT_TRUE(carousel->activeInHierarchy());
+}
+
+TEST_F(HomeSceneTest, LeavingTheHomeReleasesTheBannerTables) {
+  ASSERT_TRUE(Visit());
+  MenuDataManager& data = MenuVer5::Find()->GetMenuDataManager();
+  ASSERT_NE(data.GetBannerDataMManager(), nullptr);
+  ASSERT_NE(data.GetBigBannerDataMManager(), nullptr);
+  // A banner the server forced on this visit stays out of the next one. The visit was
+  // loaded directly: the switch learns which scene it leaves.
+  GameLib::GameMgr::GetInstance()->SetActiveCommonMgr(home.get());
+  FadeManager::GetInstance()->LoadLevel("team_edit", 0.2f, -0.2f, false);
+  ASSERT_TRUE(StepUntil([] { return engine::FindObject("OtherScene") != nullptr; }));
+  EXPECT_EQ(data.GetBannerDataMManager(), nullptr);
+  EXPECT_EQ(data.GetBigBannerDataMManager(), nullptr);
+  ASSERT_TRUE(Visit());
+  EXPECT_NE(data.GetBannerDataMManager(), nullptr);
 }
 
 }  // namespace

@@ -242,18 +242,19 @@ TEST_F(MenuWindowTest, TheFooterOpensTheTeamWindowAndItsClosingHidesTheWindowPar
   EXPECT_TRUE(menu->gameObject()->Find("black")->activeSelf());
 }
 
-TEST_F(MenuWindowTest, TheCodeWindowOffersOneButtonAGroupBesideTheHiddenOtherWindow) {
+TEST_F(MenuWindowTest, TheCodeWindowOffersOneButtonAGroupWhileTheOtherWindowHidesItsCodeButton) {
   // Five groups for four places in the template: the fifth is left out.
   hooks->groups = {7, 3, 9, 4, 5};
   MenuWindowBase* other =
       MenuWindowBase::CreateOpenWindow(menu, parent, MenuWindowOther::resourcesPath);
   ASSERT_NE(other, nullptr);
-  engine::ObjRef<engine::SceneObject> other_obj = other->gameObject();
-  ASSERT_TRUE(other_obj->Find("window/button_code")->activeSelf());
-  Press(other_obj.get(), "window/button_code");
-  EXPECT_FALSE(other_obj->activeSelf());
-  engine::SceneObject* found = parent->FindDeep("MenuWindowCodeInput(Clone)");
-  ASSERT_NE(found, nullptr);
+  EXPECT_FALSE(other->gameObject()->Find("window/button_code")->activeSelf())
+      << "no menu entry opens the code window, campaigns or not";
+  other->Close();
+  MenuWindowBase* window =
+      MenuWindowBase::CreateOpenWindow(menu, parent, MenuWindowCode::resourcesPath);
+  ASSERT_NE(window, nullptr);
+  engine::SceneObject* found = window->gameObject();
   auto* code = found->GetComponent<MenuWindowCode>();
   ASSERT_TRUE(h.StepUntil([&] { return code->GroupButtons().size() == 4; }, 60));
   EXPECT_FALSE(GameLib::GameMgr::GetInstance()->IsLoadingIndicator()) << "the busy mark went";
@@ -271,7 +272,7 @@ TEST_F(MenuWindowTest, TheCodeWindowOffersOneButtonAGroupBesideTheHiddenOtherWin
   EXPECT_FALSE(code->IsClose()) << "a group's dialog opens over the window";
 
   Press(found, "return");
-  EXPECT_TRUE(other_obj->activeSelf());
+  EXPECT_TRUE(code->IsClose());
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "assets/install/InstallMgr.h"
+#include "core/game/GameMgr.h"
 #include "data/UserData.h"
+#include "display/anim/SSPUnit.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "foundation/singleton/SingletonSceneBehaviour2.h"
 #include "startup/download/DownLoadSceneManager.h"
 #include "startup/download/DownLoadingBalls.h"
 #include "startup/download/DownLoadingBtn.h"
@@ -16,6 +20,8 @@
 #include "startup/download/DownLoadingPanelEnemy.h"
 #include "startup/download/DownloadingManager.h"
 #include "tests/startup/StartupFixture.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -27,6 +33,7 @@ class MiniGame : public startuptest::StartupTest {
  protected:
   void TearDown() override {
     DownloadingManager::ForgetInstance();
+    SingletonSceneBehaviour2Destroyer::RemoveAllInheritancedClass();
     StartupTest::TearDown();
   }
   DownloadingManager* NewGame() {
@@ -110,7 +117,7 @@ TEST_F(MiniGame, HeartsByTheTableAndCappedByTheAccountsTotal) {
   }
 }
 
-TEST_F(MiniGame, TheNextButtonStoresTheResultOnlyOnceTheDownloadHasEnded) {
+TEST_F(MiniGame, TheNextButtonStoresTheResultOnlyOnceTheDownloadAndTheAfterInstallHaveEnded) {
   DownloadingManager* game = NewGame();
   game->get_point = 120;
   game->get_heart = 30;
@@ -123,7 +130,22 @@ TEST_F(MiniGame, TheNextButtonStoresTheResultOnlyOnceTheDownloadHasEnded) {
   ASSERT_FALSE(DownLoadingBtn::IsInstallDone());
   button->_button->Action();
   EXPECT_EQ(UserData::getMinigameScore(), 0) << "a press before the download ends does nothing";
-  button->PushButton();
+
+  // An install with nothing to fetch ends both of its steps.
+  server.Answer("/web/install/get_install_info_data.php",
+                R"({"res_code":0,"data_ver":"5","cache_val":"2",)"
+                R"("cache_val_str":"3,7,1,1,1,1,1,1,1","teams_of_service_ver":"4"})");
+  assets.Serve("GET", "/android/file_list.txt", testsupport::LoopbackResponse(""));
+  GameLib::InstallMgr* install = GameLib::InstallMgr::GetInstance();
+  install->StartInstall();
+  ASSERT_TRUE(StepUntil([install] { return install->IsEndInstall(); }));
+  ASSERT_TRUE(install->IsInstallFirstStepEnd() && install->IsInstallSecondStepEnd());
+  button->_button->Action();
+  EXPECT_EQ(UserData::getMinigameScore(), 0) << "the after-install process still runs";
+  auto mgr = GameLib::GameMgr::GetInstance();
+  mgr->exeAfterInstallProcess();
+  ASSERT_TRUE(StepUntil([mgr] { return mgr->isEndAfterInstall(); }));
+  button->_button->Action();
   EXPECT_TRUE(UserData::GetMinigameRewardFlag());
   EXPECT_EQ(UserData::getMinigameVHeart(), 60);
   EXPECT_EQ(UserData::getMinigameScore(), 120);
@@ -166,6 +188,49 @@ TEST_F(MiniGame, ATapOnABallOfTheSceneKicksIt) {
   h.TapAt({309, 215});
   h.Step();
   EXPECT_FALSE(ball->_kick_flg) << "the ball is on its way";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MiniGame, TheGamePlaysItsBackgroundEachKicksAnimationAndTheGoldPanelsSparkle) {
+  engine::SceneObject* scene = engine::Instantiate("Prefabs/DownLoad/DownLoadScene");
+  ASSERT_NE(scene, nullptr);
+  auto* game = scene->Find("disp/minigame")->GetComponent<DownloadingManager>();
+  ASSERT_NE(game->BackgroundUnit(), nullptr);
+  ASSERT_TRUE(game->BackgroundUnit()->AnimationCheckPlay())
+      << "the background plays from the start";
+  game->setState(static_cast<int32_t>(DownloadingManager::GAME_STATE::NOW));
+  h.Step(2);
+  for (int lane = 0; lane < 4; ++lane) {
+    auto* ball = scene->Find("disp/minigame/lane" + std::to_string(lane))
+                     ->GetComponent<DownloadingKickBall>();
+    SCOPED_TRACE(lane);
+    ball->Kick();
+    ASSERT_NE(ball->KickUnit(), nullptr);
+    EXPECT_TRUE(ball->KickUnit()->AnimationCheckPlay());
+    EXPECT_EQ(ball->KickUnit()->_obj_ssp->name().rfind(
+                  DownloadingKickBall::KickAnimation(ball->BallType(), lane), 0),
+              0u);
+    // Back at its place, the kick's animation goes.
+    ASSERT_TRUE(h.StepUntil([ball] { return ball->IsReady(); }, 120));
+    EXPECT_FALSE(ball->KickUnit()->_obj);
+  }
+  EXPECT_EQ(DownloadingKickBall::KickAnimation(kNormalBall, 2), "str_02");
+  EXPECT_EQ(DownloadingKickBall::KickAnimation(kPinkBall, 0), "slw_00");
+  EXPECT_EQ(DownloadingKickBall::KickAnimation(kGoldBall, 3), "shrp_03");
+  // The first gold panel comes after 15 seconds, sparkling.
+  game->gold_time = game->gold_enemy_gap_f;
+  h.Step();
+  ASSERT_EQ(game->goldPanels().size(), 1u);
+  ASSERT_NE(game->SparkleUnit(), nullptr);
+  EXPECT_TRUE(game->SparkleUnit()->AnimationCheckPlay());
+  {
+    testsupport::Screenshot shot(h.engine());
+    h.Step();
+    EXPECT_FALSE(shot.Save("download_minigame").empty());
+  }
 }
 
 }  // namespace

@@ -29,13 +29,13 @@
 #include "tools/artset/MenuArt.h"
 #include "tools/artset/Portraits.h"
 #include "tools/artset/ScoutArt.h"
-#include "tools/artset/ShownLooks.h"
 #include "tools/artset/ScoutProductionArt.h"
 #include "tools/artset/SheetPicture.h"
+#include "tools/artset/ShownLooks.h"
+#include "tools/artset/SoundEffectArt.h"
 #include "tools/artset/StartupPictures.h"
 #include "tools/artset/StoryArt.h"
 #include "tools/artset/TeamBattleArt.h"
-#include "tools/artset/SoundEffectArt.h"
 #include "tools/artset/VoiceArt.h"
 #include "tools/sampledata/SampleWorld.h"
 
@@ -298,7 +298,7 @@ bool WriteKits(Writer& w, const fs::path& world, std::string* error) {
 
 bool WriteBackgroundsAndItems(Writer& w, const fs::path& world, std::string* error) {
   std::vector<std::pair<int, Picture>> backgrounds;
-  for (int id : kRoomBg) backgrounds.emplace_back(id, RoomBackground());
+  for (int id : kRoomBg) backgrounds.emplace_back(id, RoomBackground(id));
   for (auto& background : CharaScreenBackgrounds()) backgrounds.push_back(std::move(background));
   for (const auto& [id, picture] : backgrounds) {
     const std::string name = "bg_" + Digits(id, 4);
@@ -380,7 +380,7 @@ bool WriteStoryArt(Writer& w, std::string* error) {
 }
 
 // The scout screens' banners, main pictures and fountain pictures (plain files, as the asset
-// server hands them).
+// server hands them), and the result scene's background bundle.
 bool WriteScoutArt(Writer& w, std::string* error) {
   const auto pictures = ScoutPictures(error);
   if (!pictures) return false;
@@ -392,6 +392,11 @@ bool WriteScoutArt(Writer& w, std::string* error) {
   for (const auto& [path, picture] : *fountains) {
     if (!w.Plain("cmn/gacha/" + path, picture.EncodePng(), error)) return false;
   }
+  const std::string result_bg = "bg_" + Digits(kScoutResultBg, 4);
+  if (!w.Bundle("bg/" + result_bg + ".dat",
+                {{result_bg + ".png", ScoutResultBackground().EncodePng()}}, error))
+    return false;
+  w.Cache("bg_file_list.txt", result_bg + ".dat");
   return true;
 }
 
@@ -588,9 +593,9 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
                      WriteCmnPictures(writer, MenuTilePictures(error), error) &&
                      WriteCmnPictures(writer, TeamBattleCostumePictures(error), error) &&
-                     WriteBingoArt(writer, error) &&
-                     WriteClubArt(writer, error) && WriteGuideArt(writer, error) &&
-                     WriteStartup(writer, error) && WriteNoticeBanners(staging, error) &&
+                     WriteBingoArt(writer, error) && WriteClubArt(writer, error) &&
+                     WriteGuideArt(writer, error) && WriteStartup(writer, error) &&
+                     WriteNoticeBanners(staging, error) &&
                      WriteVoiceSets(writer, paths.world, *looks, error) &&
                      WriteSoundEffects(writer, error) && writer.WriteLists(error);
   if (!built) {

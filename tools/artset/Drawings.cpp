@@ -129,13 +129,18 @@ Picture SocksPicture(int color_type, bool keeper) {
   return p;
 }
 
-Picture RoomBackground() {
+Picture RoomBackground(int id) {
+  const bool day = id == 2;
   Picture p(569, 320);
-  p.VerticalGradient(0, 0, 569, 320, Rgba{24, 40, 86, 255}, Rgba{12, 90, 110, 255});
-  for (int i = 0; i < 6; ++i)
-    p.Disc(60.0f + 90.0f * static_cast<float>(i), 40, 26, Rgba{255, 255, 220, 40});
-  p.FillRect(0, 250, 569, 70, Rgba{20, 60, 40, 200});
-  for (int i = 0; i < 12; ++i) p.FillRect(i * 50, 250, 24, 70, Rgba{40, 110, 60, 120});
+  if (day)
+    p.VerticalGradient(0, 0, 569, 320, Rgba{24, 40, 86, 255}, Rgba{12, 90, 110, 255});
+  else
+    p.VerticalGradient(0, 0, 569, 320, Rgba{70, 30, 60, 255}, Rgba{200, 110, 60, 255});
+  const Rgba lamp = day ? Rgba{255, 255, 220, 40} : Rgba{255, 200, 120, 90};
+  for (int i = 0; i < 6; ++i) p.Disc(60.0f + 90.0f * static_cast<float>(i), 40, 26, lamp);
+  p.FillRect(0, 250, 569, 70, day ? Rgba{20, 60, 40, 200} : Rgba{60, 40, 30, 220});
+  for (int i = 0; i < 12; ++i)
+    p.FillRect(i * 50, 250, 24, 70, day ? Rgba{40, 110, 60, 120} : Rgba{120, 80, 50, 120});
   return p;
 }
 

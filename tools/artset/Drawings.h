@@ -36,8 +36,9 @@ Picture CutinPicture(const Look& look);
 Picture ShirtPicture(int color_type, bool keeper);
 Picture ShortsPicture(int color_type, bool keeper);
 Picture SocksPicture(int color_type, bool keeper);
-// Backgrounds (569 x 320): the club's room, the pitch.
-Picture RoomBackground();
+// Backgrounds (569 x 320): the club's room (room 2 by day, any other in the evening light, so
+// the home's room change shows), the pitch.
+Picture RoomBackground(int id);
 Picture PitchBackground();
 // Item icons (96 px): the premium currency, gold, rental points, any other item, the
 // placeholder of an item the set does not draw.

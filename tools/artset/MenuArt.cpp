@@ -73,6 +73,8 @@ std::optional<std::vector<std::pair<std::string, Picture>>> MenuTilePictures(std
       {"banner/ownerroom/0001.png", "NEW HEROINES", {228, 44, 135, 255}, {90, 20, 70, 255}},
       {"banner/ownerroom/0002.png", "SAMPLE LEAGUE", {40, 110, 200, 255}, {20, 60, 40, 255}},
       {"banner/ownerroom/0003.png", "CLUB NEWS", {230, 140, 40, 255}, {110, 60, 20, 255}},
+      // The web-controlled banner of the first response, to the fountain scout.
+      {"banner/ownerroom/0004.png", "FOUNTAIN SCOUT", {60, 160, 200, 255}, {20, 60, 90, 255}},
   };
   for (const Tile& tile : big_banners) {
     out.emplace_back(tile.path, BannerPicture(tile, 700, 230, 44, error, &ok));
@@ -84,8 +86,8 @@ std::optional<std::vector<std::pair<std::string, Picture>>> MenuTilePictures(std
   }
   // The shop's banner pack of the sample shop answer (its row is 5.2 x 0.6 units); the row
   // writes its name and price over it.
-  const Tile shop_banner{"shop_list_banner/pack_1500.png", "", {228, 44, 135, 255},
-                         {120, 20, 90, 255}};
+  const Tile shop_banner{
+      "shop_list_banner/pack_1500.png", "", {228, 44, 135, 255}, {120, 20, 90, 255}};
   out.emplace_back(shop_banner.path, BannerPicture(shop_banner, 520, 60, 24, error, &ok));
   if (!ok) return std::nullopt;
   return out;

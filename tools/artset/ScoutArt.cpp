@@ -112,4 +112,21 @@ std::optional<std::vector<std::pair<std::string, Picture>>> ScoutPictures(std::s
   return out;
 }
 
+Picture ScoutResultBackground() {
+  Picture p(569, 320);
+  p.VerticalGradient(0, 0, 569, 320, Rgba{30, 12, 48, 255}, Rgba{70, 24, 80, 255});
+  // Spotlights from above, the stage's edge, a row of footlights.
+  for (int i = 0; i < 4; ++i) {
+    const float x = 70.0f + 143.0f * static_cast<float>(i);
+    for (int r = 0; r < 10; ++r)
+      p.Disc(x, 30.0f + 24.0f * static_cast<float>(r), 18.0f + 4.0f * static_cast<float>(r),
+             Rgba{255, 230, 160, 10});
+  }
+  p.FillRect(0, 262, 569, 58, Rgba{24, 10, 36, 230});
+  p.FillRect(0, 260, 569, 3, Rgba{255, 210, 120, 200});
+  for (int i = 0; i < 12; ++i)
+    p.Disc(24.0f + 48.0f * static_cast<float>(i), 282, 5, Rgba{255, 220, 140, 220});
+  return p;
+}
+
 }  // namespace artset

@@ -1,8 +1,8 @@
 #pragma once
 
 // The scout screens' pictures for the sample world's scouts: the list banners and the panel's
-// main pictures, served as plain files below "cmn/new_scout/", and the older scene's fountain
-// pictures below "cmn/gacha/".
+// main pictures, served as plain files below "cmn/new_scout/", the older scene's fountain
+// pictures below "cmn/gacha/", and the result scene's background.
 
 #include <optional>
 #include <string>
@@ -18,5 +18,10 @@ std::optional<std::vector<std::pair<std::string, Picture>>> ScoutPictures(std::s
 
 // The older scout scene's fountain panels and thumbnails: (path below "cmn/gacha/", picture).
 std::optional<std::vector<std::pair<std::string, Picture>>> FountainPictures(std::string* error);
+
+// The scout result's background (569 x 320), the room picture of file id 201: a night stage
+// under spotlights.
+inline constexpr int kScoutResultBg = 201;
+Picture ScoutResultBackground();
 
 }  // namespace artset

@@ -10,10 +10,11 @@
 
 #include "engine/io/Files.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/artset/CheckArt.h"
+#include "tools/artset/MiniGameArt.h"
 #include "tools/artset/OwnersChoiceArt.h"
 #include "tools/artset/CharaArt.h"
 #include "tools/artset/Picture.h"
-#include "tools/artset/CheckArt.h"
 #include "tools/artset/RankingArt.h"
 #include "tools/artset/RarityLetterArt.h"
 #include "tools/artset/SceneSheetArt.h"
@@ -149,8 +150,9 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
     // The scout screen's price icons and the medal exchange's medals, named by the items' image
     // ids, and the scout screen's sold-out marks.
     const std::pair<const char*, Rgba> items[] = {
-        {"1", {228, 44, 135, 255}},    {"2", {200, 30, 90, 255}},   {"3", {250, 120, 170, 255}},
-        {"4", {230, 190, 60, 255}},    {"13", {90, 170, 230, 255}}, {"20002", {90, 170, 110, 255}},
+        {"1", {228, 44, 135, 255}},     {"2", {200, 30, 90, 255}},
+        {"3", {250, 120, 170, 255}},    {"4", {230, 190, 60, 255}},
+        {"13", {90, 170, 230, 255}},    {"20002", {90, 170, 110, 255}},
         {"20003", {245, 160, 40, 255}}, {"50001", {240, 200, 70, 255}},
         {"50002", {120, 200, 230, 255}}};
     const char* const marks[] = {"H", "P", "F", "G", "Pt", "T", "4", "SM", "KM"};
@@ -208,6 +210,13 @@ bool WriteSheets(const std::string& resources, std::string* error) {
         !engine::Files::WriteFileAtomic(file, picture.EncodePng(), engine::FileMode::Normal, error))
       return false;
   }
+  for (const auto& [path, bytes] : ShippedMiniGameFiles()) {
+    const std::string file = resources + "/" + path;
+    if (!engine::Files::MakeDirs(file.substr(0, file.find_last_of('/')), engine::FileMode::Normal,
+                                 error) ||
+        !engine::Files::WriteFileAtomic(file, bytes, engine::FileMode::Normal, error))
+      return false;
+  }
   const std::string frame = resources + "/" + kFrame + ".png";
   return engine::Files::MakeDirs(frame.substr(0, frame.find_last_of('/')), engine::FileMode::Normal,
                                  error) &&
@@ -223,13 +232,15 @@ std::vector<std::string> SheetFiles() {
   }
   files.push_back(std::string(kFrame) + ".png");
   std::string error;
-  for (const ShippedSheet& sheet : ShippedSkillIconSheets(&error).value_or(std::vector<ShippedSheet>{})) {
+  for (const ShippedSheet& sheet :
+       ShippedSkillIconSheets(&error).value_or(std::vector<ShippedSheet>{})) {
     files.push_back(sheet.path + ".png");
     files.push_back(sheet.path + ".json");
   }
   for (const auto& [path, picture] : ShippedStartupPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedRankingPictures()) files.push_back(path + ".png");
   for (const auto& [path, picture] : ShippedCheckPictures()) files.push_back(path + ".png");
+  for (const auto& [path, bytes] : ShippedMiniGameFiles()) files.push_back(path);
   return files;
 }
 

@@ -16,7 +16,9 @@
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/FateData.h"
+#include "tools/devserver/HomeRoutes.h"
 #include "tools/devserver/LeagueMatch.h"
+#include "tools/devserver/LoginBonusRoutes.h"
 #include "tools/devserver/PostingService.h"
 #include "tools/devserver/TestRoutes.h"
 #include "tools/sampledata/SampleWorld.h"
@@ -30,7 +32,8 @@ void Usage() {
       "  first DIR that has it; a .txt list is the lines of every DIR that has it\n"
       "  --keys FILE: the client's key resource; with it the league match requests are\n"
       "  answered and the match's save record is kept, and the team-edit\n"
-      "  saves are kept and answered in the next login; the fate demo tool's\n"
+      "  saves are kept and answered in the next login, as is the day's login\n"
+      "  bonus (due from 05:00 until taken); the fate demo tool's\n"
       "  test request is answered from the chara master, and every other test path\n"
       "  below /web/test/ (the debug panels) with res_code 0.\n"
       "  --port 0 (the default) picks a free port; the chosen one is printed.\n"
@@ -101,8 +104,11 @@ int main(int argc, char** argv) {
         std::make_unique<devserver::LeagueMatch>(data_dir, *request_password, *response_password);
     // Before the canned answers: the match paths are answered here.
     league->Install(server);
-    if (!devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
-                                      &error) ||
+    auto bonus = std::make_shared<devserver::LoginBonusDay>();
+    if (!devserver::InstallHomeRoutes(server, data_dir, *response_password, &error) ||
+        !devserver::InstallLoginBonusRoutes(server, data_dir, *response_password, bonus, &error) ||
+        !devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
+                                      &error, [bonus](Dict& login) { bonus->PatchLogin(login); }) ||
         !devserver::InstallFateDataRoute(server, data_dir, *request_password, *response_password,
                                          &error) ||
         !devserver::InstallCharaRoutes(server, data_dir, *request_password, *response_password,

@@ -12,7 +12,6 @@
 #include "home/menu/MenuFooter.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/windows/MenuWindowCapture.h"
-#include "home/menu/windows/MenuWindowCode.h"
 #include "home/menu/windows/MenuWindowSceneButtons.h"
 #include "home/menu/windows/MenuWindowTitle.h"
 
@@ -109,16 +108,9 @@ void MenuWindowOther::Init() {
     button->SetActionFunction(actions[i].second);
     InitBtnChildrenImage(*button);
   }
+  // Codes are entered from the campaigns' own entries; this one stays hidden.
   _btnCode = FindButton(window, "button_code");
-  if (_btnCode) {
-    // The code window lists the menu's campaign groups; without campaigns the button hides.
-    const bool campaigns = !HomeHooks::Get().CodeGroups().empty();
-    _btnCode->gameObject()->SetActive(campaigns);
-    if (campaigns) {
-      _btnCode->SetActionFunction([this] { OpenSubWindow(MenuWindowCode::resourcesPath); });
-      InitBtnChildrenImage(*_btnCode);
-    }
-  }
+  if (_btnCode) _btnCode->gameObject()->SetActive(false);
   _btnReturn = BindReturnButton();
   _button_gpgs_obj = window ? window->FindDeep("button_gpgs") : nullptr;
   if (_btnSkillmixer)

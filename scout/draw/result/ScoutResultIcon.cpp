@@ -11,6 +11,7 @@
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "scout/draw/result/RarityIcon.h"
@@ -182,7 +183,14 @@ void ScoutResultIcon::setData_Item(const Entry& entry) {
 }
 
 void ScoutResultIcon::onEndFadeInCallback() {
-  if (_filled) _isAnimationStart = true;
+  // Once a fill: a gauge that has run does not start over.
+  if (_filled && _isAnimationFirst) _isAnimationStart = true;
+}
+
+bool ScoutResultIcon::OnMessage(std::string_view method, const engine::MessageArg& /*arg*/) {
+  if (method != "onEndFadeInCallback") return false;
+  onEndFadeInCallback();
+  return true;
 }
 
 bool ScoutResultIcon::updateAnimation() {
@@ -190,8 +198,18 @@ bool ScoutResultIcon::updateAnimation() {
   _isAnimationFirst = false;
   _nowRarityExp += kGaugeStep;
   bool finished = false;
-  if (_nowRarity < _endRarity || _nowRarityExp < _endRarityExp) {
-    if (_gaugeRarityData && _nowRarityExp > _gaugeRarityData->_exp_max) {
+  if ((_nowRarity < _endRarity || _nowRarityExp < _endRarityExp) && !_gaugeRarityData) {
+    // Without the growth row of this rarity the gauge cannot tell where it rises: it shows
+    // where the card ends.
+    engine::LogWarning("ScoutResultIcon: no growth row of rarity " + std::to_string(_nowRarity) +
+                       "; the gauge ends at once");
+    _gaugeRarityData = GetRarity(_endRarity);
+    if (_RarityIcon) _RarityIcon->SetRarity(_endRarity);
+    _nowRarity = _endRarity;
+    _nowRarityExp = _endRarityExp;
+    finished = true;
+  } else if (_nowRarity < _endRarity || _nowRarityExp < _endRarityExp) {
+    if (_nowRarityExp > _gaugeRarityData->_exp_max) {
       ++_nowRarity;
       _gaugeRarityData = GetRarity(_nowRarity);
       if (_RarityIcon) _RarityIcon->SetRarity(_nowRarity);

@@ -43,7 +43,8 @@ class ScoutResultIcon : public engine::Component {
 
   void setData(const StdChara::CharaDataEx& card, const Entry& entry);
   void setData_Item(const Entry& entry);
-  // The icon's fade-in has ended: a filled icon starts its gauge.
+  // The icon's fade-in has ended: a filled icon starts its gauge, once a fill (the slot's
+  // animation sends it as "onEndFadeInCallback", at its end and when a skip ends it).
   void onEndFadeInCallback();
   // One gauge step; true on the step the gauge finishes.
   bool updateAnimation();
@@ -64,6 +65,7 @@ class ScoutResultIcon : public engine::Component {
   std::string ShownRarityPoints() const;
 
   void ReadProperties(const engine::PropertyReader& reader) override;
+  bool OnMessage(std::string_view method, const engine::MessageArg& arg) override;
 
  private:
   engine::SceneObject* Named(const char* path) const;

@@ -1,18 +1,28 @@
 #include "scout/draw/result/ScoutResultManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
+#include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
+#include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/scout/ScoutPlayData.h"
-#include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/CommonScene.h"
+#include "home/footers/MenuHiddenFooters.h"
+#include "rewards/dialog/ConfirmRewardDetail.h"
 #include "scout/draw/result/OmakeWindow.h"
 #include "scout/draw/result/ScoutResultDetail.h"
-#include "scout/draw/result/ScoutResultIcon.h"
+#include "scout/draw/result/ScoutResultNormalList.h"
+#include "scout/menu/ScoutBackToTitle.h"
 #include "scout/menu/data/GachaVer5Data.h"
+#include "startup/tutorial/SceneTutorialManager.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
@@ -20,20 +30,40 @@ namespace ScoutResult {
 
 namespace {
 
+constexpr int32_t kTypeCard = 1;
+constexpr int32_t kTypeItem = 2;
+constexpr int32_t kTypeGold = 3;
+constexpr int32_t kTypePremium = 5;
+constexpr int32_t kGoldItem = 4;
+constexpr int32_t kPremiumItem = 1;
+
 ScoutResultManager::OnceMoreHook& OnceMore() {
   static ScoutResultManager::OnceMoreHook hook;
   return hook;
-}
-
-std::string SlotPath(int n) {
-  return std::string("Canvas/icon_list/icon_") + (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 void Show(ButtonAction* button, bool shown) {
   if (button) button->gameObject()->SetActive(shown);
 }
 
-constexpr int32_t kTypeCard = 1;
+template <class T>
+T* Part(engine::SceneObject* root, const char* path) {
+  return CommonScene::GetFindGameObjComponent_formPath<T>(root, path);
+}
+
+// The item whose picture an entry shows; none for a heroine or another kind.
+std::optional<int32_t> ItemOf(int32_t type, int32_t id) {
+  switch (type) {
+    case kTypeItem:
+      return id;
+    case kTypeGold:
+      return kGoldItem;
+    case kTypePremium:
+      return kPremiumItem;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -44,53 +74,72 @@ void ScoutResultManager::SetOnceMoreHook(OnceMoreHook hook) {
 void ScoutResultManager::InitScene() {
   // Leaving the result records nothing on the back stack.
   FadeManager::GetInstance()->Reset();
+  engine::SceneObject* root = gameObject();
+  _compList = Part<ScoutResultNormalList>(root, "Canvas");
+  _compDetail = Part<ScoutResultNormalDetail>(root, "detail");
+  _omakeEffect = Part<OmakeCharaEffect>(root, "omake_effect");
+  _omakeWindow = Part<OmakeWindow>(root, "OmakeWindow");
+  _itemWindow = Part<ConfirmRewardDetail>(root, "confirm_reward");
+  _scoutOnceMoreBtn = Part<ButtonAction>(root, "Canvas/btn_once_more");
+  _scoutOnceMoreLuneBtn = Part<ButtonAction>(root, "Canvas/btn_once_more_lune");
+  if (auto* bg = Part<BGFromAssetBundle>(root, "background")) _bgAry.emplace_back(bg);
+  if (_compList) _compList->gameObject()->SetActive(true);
+  if (_compDetail) _compDetail->gameObject()->SetActive(false);
   const auto game = GameLib::GameMgr::GetInstance();
   game->InitStartMenu();
   game->InitFooterManager(kFooterType);
-  engine::SceneObject* root = gameObject();
-  _closeBtn = CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_close");
-  _scoutOnceMoreBtn =
-      CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_once_more");
-  _scoutOnceMoreLuneBtn = CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(
-      root, "Canvas/btn_once_more_lune");
-  if (ButtonAction* close = _closeBtn.get()) close->SetActionFunction([this] { gotoNextScene(); });
-  _omakeBtn = CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_omake");
-  _omakeEffect =
-      CommonScene::GetFindGameObjComponent_formPath<OmakeCharaEffect>(root, "omake_effect");
-  _omakeWindow = CommonScene::GetFindGameObjComponent_formPath<OmakeWindow>(root, "OmakeWindow");
+  if (_compList) _compList->Init(this);
+  if (_compDetail) _compDetail->Init(ASSET_LOAD_KEY);
   if (_omakeWindow) _omakeWindow->Off();
-  Show(_omakeBtn.get(), false);
-  _detail = CommonScene::GetFindGameObjComponent_formPath<ScoutResultNormalDetail>(root, "detail");
-  if (ScoutResultNormalDetail* detail = _detail.get()) detail->Init(ASSET_LOAD_KEY);
+  CloseItemWindow();
+  Show(_scoutOnceMoreBtn.get(), false);
+  Show(_scoutOnceMoreLuneBtn.get(), false);
   StartRoutine(SetupCoroutine(), "ScoutResultSetup");
 }
 
 engine::Routine ScoutResultManager::SetupCoroutine() {
   const auto game = GameLib::GameMgr::GetInstance();
-  _scountResultData = game->ScoutResultData;
-  game->ScoutResultData = nullptr;
   // No result record is an empty result.
-  if (!_scountResultData) _scountResultData = std::make_shared<GameLib::ScoutResultData>();
+  if (game->ScoutResultData) _scountResultData = game->ScoutResultData;
+  game->ScoutResultData = nullptr;
   auto assets = GameLib::GameAssetMgr::GetInstance();
+  std::set<int32_t> items;
+  std::vector<int32_t> heroines;
+  _getCharaDataList.clear();
   for (const auto& entry : _scountResultData->_getList) {
     if (entry && entry->DataType == kTypeCard) {
       assets->StartLoadAsset_CharaIcon(this, entry->CharaId, entry->Pose, entry->Costume,
                                        ASSET_LOAD_KEY);
+      assets->StartLoadAsset_Chara(this, entry->CharaId, entry->Pose, entry->Costume,
+                                   ASSET_LOAD_KEY2);
       _getCharaDataList.push_back(game->GetCharaData(entry->ManId));
-    } else {
-      _getCharaDataList.push_back(nullptr);
+      if (std::find(heroines.begin(), heroines.end(), entry->CharaId) == heroines.end())
+        heroines.push_back(entry->CharaId);
+      continue;
     }
+    _getCharaDataList.push_back(nullptr);
+    if (const auto item = entry ? ItemOf(entry->DataType, entry->CharaId) : std::nullopt)
+      items.insert(*item);
   }
+  GameLib::CharaAssetLoads::GetInstance()->StartLoad_CharaIcon(this);
   for (const auto& bonus : _scountResultData->_omakeAry) {
     const auto type = bonus.find("type");
-    if (type == bonus.end() || type->second != kTypeCard) continue;
-    const OmakeChara chara = OmakeCharaOf(bonus);
-    assets->StartLoadAsset_CharaIcon(this, chara.chara_id, chara.pose, chara.costume,
-                                     ASSET_LOAD_KEY);
+    if (type == bonus.end()) continue;
+    if (type->second == kTypeCard) {
+      const OmakeChara chara = OmakeCharaOf(bonus);
+      assets->StartLoadAsset_CharaIcon(this, chara.chara_id, chara.pose, chara.costume,
+                                       ASSET_LOAD_KEY);
+    } else if (type->second == kTypeItem) {
+      if (const auto id = bonus.find("id"); id != bonus.end()) items.insert(id->second);
+    }
   }
+  if (_omakeEffect) _omakeEffect->gameObject()->SetActive(false);
+  for (const int32_t item : items)
+    assets->StartLoadAsset_Item(this, Resource::GetImageId_fromItemId(item), ASSET_LOAD_KEY);
+  if (!heroines.empty()) game->ReadCharaProfDataRequest(heroines);
+  LoadBGAsset(ASSET_LOAD_KEY);
   for (const std::string& se : _load_se) AudioManager::LoadSe(se);
-  Show(_scoutOnceMoreBtn.get(), false);
-  Show(_scoutOnceMoreLuneBtn.get(), false);
+
   const auto play = game->ScoutPlayData;
   game->ScoutPlayData = nullptr;
   const auto* set = play ? dynamic_cast<const GachaVer5Data*>(play->_gachaData.get()) : nullptr;
@@ -99,7 +148,8 @@ engine::Routine ScoutResultManager::SetupCoroutine() {
     ButtonAction* button =
         set->GetGachaType() == Type::Lune ? _scoutOnceMoreLuneBtn.get() : _scoutOnceMoreBtn.get();
     if (button) {
-      button->SetActionFunction([gacha = play->_gachaData, result = _scountResultData] {
+      button->SetActionFunction([this, gacha = play->_gachaData, result = _scountResultData] {
+        CloseItemWindow();
         if (OnceMore()) OnceMore()(gacha, result);
       });
       Show(button, true);
@@ -116,26 +166,9 @@ bool ScoutResultManager::IsStartSceneOK() {
 }
 
 void ScoutResultManager::StartScene() {
-  FillList();
-  const auto& bonuses = _scountResultData->_omakeAry;
-  if (_omakeWindow) _omakeWindow->SetData(bonuses);
-  if (!bonuses.empty() && _omakeBtn) {
-    _omakeBtn->SetActionFunction([this] { ShowOmakeWindow(); });
-    Show(_omakeBtn.get(), true);
-  }
-  StartRoutine(DisplayNext(), "DisplayNext");
-}
-
-engine::Routine ScoutResultManager::DisplayNext() {
-  const auto bonuses = _scountResultData->_omakeAry;
-  if (bonuses.empty()) co_return;
-  for (const auto& bonus : bonuses) {
-    const auto type = bonus.find("type");
-    if (type == bonus.end() || type->second != kTypeCard || !_omakeEffect) continue;
-    StartOmakeEffect(bonus);
-    co_await engine::WaitWhile{[this] { return IsActiveOmakeAnim(); }};
-  }
-  ShowOmakeWindow();
+  SetupBG();
+  if (_compList) _compList->setup(this);
+  if (_omakeWindow) _omakeWindow->SetData(_scountResultData->_omakeAry);
 }
 
 void ScoutResultManager::StartOmakeEffect(const OmakeEntry& bonus) {
@@ -152,58 +185,111 @@ bool ScoutResultManager::IsActiveOmakeAnim() const {
 }
 
 void ScoutResultManager::ShowOmakeWindow() {
+  CloseItemWindow();
   if (_omakeWindow) _omakeWindow->On();
 }
 
-void ScoutResultManager::FillList() {
-  const auto& drawn = _scountResultData->_getList;
-  _resultIcons.clear();
-  for (int n = 1; n <= kIconSlots; ++n) {
-    engine::SceneObject* slot = CommonScene::GetFindGameObj_formPath(gameObject(), SlotPath(n));
-    if (!slot) continue;
-    const size_t i = static_cast<size_t>(n - 1);
-    // At most the slots the layout has.
-    const bool shown = i < drawn.size() && drawn[i];
-    slot->SetActive(shown);
-    if (!shown) continue;
-    ObjectIcon* icon = CommonScene::GetFindGameObjComponent_formPath<ObjectIcon>(slot, "icon");
-    auto* dress = slot->GetComponent<ScoutResultIcon>();
-    auto* tap = slot->GetComponent<ButtonAction>();
-    // Only a drawn player has a detail to show.
-    if (tap && _getCharaDataList[i]) tap->SetActionFunction([this, i] { OpenDetail(i); });
-    if (const auto& card = _getCharaDataList[i]) {
-      if (icon) icon->SetIcon(card, ObjectIcon::SIZE::SIZE_120, ObjectIcon::FRAME::TOUCH);
-      if (dress) dress->setData(*card, *drawn[i]);
-    } else {
-      if (icon) {
-        icon->SetIconObject(drawn[i]->DataType, drawn[i]->CharaId, ObjectIcon::SIZE::SIZE_120,
-                            ObjectIcon::FRAME::TOUCH);
-      }
-      if (dress) dress->setData_Item(*drawn[i]);
-    }
-    if (dress) {
-      // The slots show at once: their gauges run from the first frame.
-      dress->onEndFadeInCallback();
-      _resultIcons.emplace_back(dress);
-    }
-  }
+void ScoutResultManager::HideOmakeWindow() {
+  if (_omakeWindow) _omakeWindow->Off();
 }
 
-void ScoutResultManager::OpenDetail(size_t index) {
-  ScoutResultNormalDetail* detail = _detail.get();
-  const auto& drawn = _scountResultData->_getList;
-  if (!detail || index >= drawn.size() || index >= _getCharaDataList.size() ||
-      !_getCharaDataList[index]) {
+ButtonAction* ScoutResultManager::OmakeButton() const {
+  return _compList ? _compList->OmakeButton() : nullptr;
+}
+
+bool ScoutResultManager::IsCharaResourceLoaded() const {
+  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY2);
+}
+
+void ScoutResultManager::ShowCharaDetailPre(std::shared_ptr<StdChara::CharaDataEx> card) {
+  if (IsCharaResourceLoaded()) {
+    ShowCharaDetail(std::move(card));
     return;
   }
-  detail->SetCharaData(_getCharaDataList[index], drawn[index]);
+  StartRoutine(WaitDetailPictures(std::move(card)), "ScoutResultDetailWait");
+}
+
+engine::Routine ScoutResultManager::WaitDetailPictures(
+    std::shared_ptr<StdChara::CharaDataEx> card) {
+  const auto game = GameLib::GameMgr::GetInstance();
+  BackButtonCtrl* back = game->GetBackButtonCtrl();
+  if (back) back->SetEnableBackButton(false);
+  game->StartIndicatorPanel(0.5f);
+  co_await engine::WaitUntil{[this] { return IsCharaResourceLoaded(); }};
+  if (back) back->SetEnableBackButton(true);
+  game->EndIndicatorPanel();
+  ShowCharaDetail(std::move(card));
+}
+
+void ScoutResultManager::ShowCharaDetail(std::shared_ptr<StdChara::CharaDataEx> card) {
+  ScoutResultNormalDetail* detail = _compDetail.get();
+  if (!detail || !card) return;
+  const auto& drawn = _scountResultData->_getList;
+  const auto entry = std::find_if(drawn.begin(), drawn.end(), [&card](const auto& e) {
+    return e && e->ManId == card->_man_id;
+  });
+  if (entry == drawn.end()) return;
+  detail->SetCharaData(std::move(card), *entry);
+  PlaceList(-kDetailListShift);
+  detail->SetCloseFunc([this] {
+    PlaceList(0.0f);
+    ShowFooter(true);
+  });
   detail->Open();
+  ShowFooter(false);
+}
+
+void ScoutResultManager::ShowList() {
+  if (_compList) _compList->SetAnimationEnd();
+  if (_compDetail && _compDetail->IsOpen()) _compDetail->Close();
+  PlaceList(0.0f);
+  ShowFooter(true);
+}
+
+void ScoutResultManager::PlaceList(float x) {
+  if (!_compList) return;
+  engine::SceneObject* list = _compList->gameObject();
+  engine::Vec3 at = list->localPosition();
+  at.x = x;
+  list->SetLocalPosition(at);
+}
+
+void ScoutResultManager::ShowFooter(bool shown) {
+  auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  if (engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr)
+    footer->SetActive(shown);
+}
+
+void ScoutResultManager::CoverFooterButtons(bool covered) {
+  auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr;
+  auto* base = footer ? footer->GetComponent<MenuHiddenFooterBase>() : nullptr;
+  if (!base) return;
+  if (covered)
+    base->ActiveBtnCover();
+  else
+    base->NotActiveBtnCover();
+}
+
+void ScoutResultManager::OpenItemDetail(const GameLib::ScoutResultData::ScoutCharaData& entry) {
+  if (ConfirmRewardDetail* window = _itemWindow.get())
+    window->Open(entry.DataType, entry.CharaId, static_cast<int64_t>(entry.Num), -1, "", nullptr);
+}
+
+void ScoutResultManager::CloseItemWindow() {
+  if (_itemWindow && _itemWindow->IsActive()) _itemWindow->Off();
 }
 
 void ScoutResultManager::UpdateAfter() {
-  for (const auto& icon : _resultIcons) {
-    if (icon) icon->updateAnimation();
+  if (_compList) _compList->updateAnimation();
+}
+
+void ScoutResultManager::BackButtonFuncSub() {
+  if (SceneTutorialManager::GetInstance()->IsTutorialNow()) {
+    OpenScoutBackToTitle(this);
+    return;
   }
+  CommonManager::BackButtonFuncSub();
 }
 
 void ScoutResultManager::gotoNextScene() {

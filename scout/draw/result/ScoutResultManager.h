@@ -1,8 +1,12 @@
 #pragma once
 
 // The scene "scout_result_0505": the drawn entries of one scout as icons in the order the
-// server listed them, the way back to the scout screen and, when the play came from it, the
-// draw-again offer. It takes both scout slots of the game manager and clears them.
+// server listed them (fading in behind a touch guard), the bonus cut-ins and window, a
+// drawn player's detail view, a drawn item's reward detail, the way back to the scout screen
+// and, when the play came from it, the draw-again offer. It takes both scout slots of the game
+// manager and clears them. Its pictures (icons, items, background) load under
+// ASSET_LOAD_KEY before it starts; the detail view's standing pictures under ASSET_LOAD_KEY2
+// in the background.
 
 #include <cstdint>
 #include <functional>
@@ -19,13 +23,14 @@
 #include "engine/time/Routine.h"
 
 class ButtonAction;
+class ConfirmRewardDetail;
 
 namespace ScoutResult {
 
 class OmakeCharaEffect;
 class OmakeWindow;
-class ScoutResultIcon;
 class ScoutResultNormalDetail;
+class ScoutResultNormalList;
 using OmakeEntry = std::map<std::string, int32_t>;
 
 class ScoutResultManager : public CommonManager {
@@ -37,9 +42,8 @@ class ScoutResultManager : public CommonManager {
   static constexpr const char* ASSET_LOAD_KEY2 = "ScoutResultManagerDetail";
   // The scout footer of the home shell.
   static constexpr int kFooterType = 4;
-  // Icon slots of the layout: "Canvas/icon_list/icon_01" ..., each dressed by a
-  // ScoutResultIcon with its ObjectIcon at "icon".
-  static constexpr int kIconSlots = 10;
+  // How far the list moves aside for the detail view (200 design pixels).
+  static constexpr float kDetailListShift = 2.0f;
 
   // The draw-again button calls this hook with the play's scout set and the result; the app
   // points it at the scout menus' dialog.
@@ -53,6 +57,8 @@ class ScoutResultManager : public CommonManager {
   void DestoryScene() override;
   // Runs the slots' gauges.
   void UpdateAfter() override;
+  // Under a scene tutorial the back-to-title window; else home.
+  void BackButtonFuncSub() override;
 
   void gotoNextScene();
 
@@ -69,37 +75,57 @@ class ScoutResultManager : public CommonManager {
   const std::shared_ptr<GameLib::ScoutResultData>& getResultData() const {
     return _scountResultData;
   }
+  const std::vector<std::shared_ptr<GameLib::ScoutResultData::ScoutCharaData>>&
+  getScoutCharaDataList() const {
+    return _scountResultData->_getList;
+  }
   bool IsOnceMoreOffered() const { return _onceMoreOffered; }
   // A bonus heroine's cut-in, shown until its animation has played.
   void StartOmakeEffect(const OmakeEntry& bonus);
   bool IsActiveOmakeAnim() const;
+  // Closes the reward detail pop-up first.
   void ShowOmakeWindow();
+  void HideOmakeWindow();
   OmakeWindow* GetOmakeWindow() const { return _omakeWindow.get(); }
   OmakeCharaEffect* GetOmakeEffect() const { return _omakeEffect.get(); }
-  ButtonAction* OmakeButton() const { return _omakeBtn.get(); }
-  // A drawn player's slot opens the detail view of its card.
-  void OpenDetail(size_t index);
-  ScoutResultNormalDetail* GetDetail() const { return _detail.get(); }
+  ButtonAction* OmakeButton() const;
+  ScoutResultNormalList* GetList() const { return _compList.get(); }
+
+  // A drawn player's detail view, once her standing picture has loaded (the busy mark and
+  // no back key meanwhile).
+  void ShowCharaDetailPre(std::shared_ptr<StdChara::CharaDataEx> card);
+  void ShowCharaDetail(std::shared_ptr<StdChara::CharaDataEx> card);
+  // Back from the detail view by hand: the list in place, the detail hidden, the footer shown.
+  void ShowList();
+  bool IsCharaResourceLoaded() const;
+  ScoutResultNormalDetail* GetDetail() const { return _compDetail.get(); }
+
+  // A drawn item's reward detail pop-up.
+  void OpenItemDetail(const GameLib::ScoutResultData::ScoutCharaData& entry);
+  void CloseItemWindow();
+  ConfirmRewardDetail* ItemWindow() const { return _itemWindow.get(); }
+  // The scout footer's button cover, while the icons fade in.
+  void CoverFooterButtons(bool covered);
 
  private:
   engine::Routine SetupCoroutine();
-  void FillList();
-  // The bonus heroines' cut-ins one after the other, then the bonus window.
-  engine::Routine DisplayNext();
+  engine::Routine WaitDetailPictures(std::shared_ptr<StdChara::CharaDataEx> card);
+  void ShowFooter(bool shown);
+  void PlaceList(float x);
 
-  engine::ObjRef<ButtonAction> _closeBtn;
+  engine::ObjRef<ScoutResultNormalList> _compList;
+  engine::ObjRef<ScoutResultNormalDetail> _compDetail;
+  engine::ObjRef<OmakeCharaEffect> _omakeEffect;
+  engine::ObjRef<OmakeWindow> _omakeWindow;
+  engine::ObjRef<ConfirmRewardDetail> _itemWindow;
   engine::ObjRef<ButtonAction> _scoutOnceMoreBtn;
   engine::ObjRef<ButtonAction> _scoutOnceMoreLuneBtn;
   std::vector<std::shared_ptr<StdChara::CharaDataEx>> _getCharaDataList;
-  std::shared_ptr<GameLib::ScoutResultData> _scountResultData;
+  std::shared_ptr<GameLib::ScoutResultData> _scountResultData =
+      std::make_shared<GameLib::ScoutResultData>();
   bool _isLoadEnd = false;
   bool _onceMoreOffered = false;
   std::vector<std::string> _load_se = {"se_0107"};
-  std::vector<engine::ObjRef<ScoutResultIcon>> _resultIcons;
-  engine::ObjRef<ButtonAction> _omakeBtn;
-  engine::ObjRef<OmakeCharaEffect> _omakeEffect;
-  engine::ObjRef<OmakeWindow> _omakeWindow;
-  engine::ObjRef<ScoutResultNormalDetail> _detail;
 };
 
 }  // namespace ScoutResult

@@ -5,6 +5,7 @@
 #include "display/motion/ColorSetter.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -13,11 +14,14 @@ namespace CharaIconListNp {
 
 void CharaIcon::setup() {
   if (_icon) return;
-  engine::SceneObject* obj = engine::Instantiate(CharaIcon::kIconTemplate, gameObject());
-  if (!obj) return;  // logged
-  obj->SetName("icon");
-  obj->SetParent(gameObject(), false);
-  obj->SetLocalPosition({0, 0, 0});
+  engine::SceneObject* obj = gameObject()->Find("icon");
+  if (!obj || !obj->GetComponent<ObjectIcon>()) {
+    obj = engine::Instantiate(CharaIcon::kIconTemplate, gameObject());
+    if (!obj) return;  // logged
+    obj->SetName("icon");
+    obj->SetParent(gameObject(), false);
+    obj->SetLocalPosition({0, 0, 0});
+  }
   _icon = obj->GetComponent<ObjectIcon>();
   _anime = gameObject()->GetComponent<engine::Animator>();
   if (_anime) _anime->Stop();
@@ -77,19 +81,25 @@ void CharaIconList::Init(std::function<void()> a_callback) {
 void CharaIconList::setup(const std::vector<std::shared_ptr<StdChara::CharaDataEx>>& charaDataList,
                           const std::vector<ScoutCharaData>& scoutCharaDataList,
                           ObjectIcon::FRAME a_frame) {
-  _dispIconNum = static_cast<int32_t>(charaDataList.size());
+  _dispIconNum = static_cast<int32_t>(scoutCharaDataList.size());
   if (scoutCharaDataList.size() < charaDataList.size())
     engine::LogError("CharaIconList: fewer drawn entries than cards; the rest stay hidden");
+  _shown.assign(_charaIconAry.size(), false);
   for (size_t i = 0; i < _charaIconAry.size(); ++i) {
     CharaIcon* cell = _charaIconAry[i].get();
     if (!cell) continue;
-    if (i >= charaDataList.size() || i >= scoutCharaDataList.size() || !charaDataList[i]) {
+    if (i >= scoutCharaDataList.size()) {
       HideIcon(*cell);
       continue;
     }
     const ScoutCharaData& entry = scoutCharaDataList[i];
     if (entry.DataType == 1) {
-      cell->setData(*charaDataList[i], entry.Pose, entry.Costume, a_frame);
+      const bool has_card = i < charaDataList.size() && charaDataList[i];
+      if (has_card)
+        cell->setData(*charaDataList[i], entry.Pose, entry.Costume, a_frame);
+      else
+        HideIcon(*cell);
+      _shown[i] = has_card;
       continue;
     }
     int32_t item = entry.CharaId;
@@ -97,17 +107,45 @@ void CharaIconList::setup(const std::vector<std::shared_ptr<StdChara::CharaDataE
     if (entry.DataType == 5) item = kPremiumItem;
     if (entry.DataType == 10) item = kRentalPointItem;
     cell->setData_Item(item, ObjectIcon::FRAME::NOT_TOUCH);
+    _shown[i] = true;
   }
 }
 
+std::vector<engine::ObjRef<CharaIcon>> CharaIconList::ShownCells() const {
+  std::vector<engine::ObjRef<CharaIcon>> cells;
+  for (size_t i = 0; i < _charaIconAry.size() && i < _shown.size(); ++i)
+    if (_shown[i] && _charaIconAry[i]) cells.push_back(_charaIconAry[i]);
+  return cells;
+}
+
 void CharaIconList::PlayAnimation() {
-  if (auto* anime = gameObject()->GetComponent<engine::Animator>()) anime->Play(kFade);
+  auto* anime = gameObject()->GetComponent<engine::Animator>();
+  if (!anime) {
+    engine::LogError("CharaIconList: no fade to play; the cells show at once");
+    return;
+  }
+  // The cells wait for their turn in the fade.
+  for (const auto& cell : ShownCells()) cell->gameObject()->SetActive(false);
+  anime->Play(kFade);
+}
+
+void CharaIconList::PlayIcon(int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= _shown.size() ||
+      !_shown[static_cast<size_t>(index)])
+    return;
+  if (CharaIcon* cell = _charaIconAry[static_cast<size_t>(index)].get()) {
+    if (cell->gameObject()->activeSelf()) return;
+    // Shown again, it fades in.
+    cell->gameObject()->SetActive(true);
+  }
 }
 
 void CharaIconList::SetAnimationEnd() {
   if (auto* anime = gameObject()->GetComponent<engine::Animator>()) anime->Play(kFadeStop);
-  for (int32_t i = 0; i < _dispIconNum && i < static_cast<int32_t>(_charaIconAry.size()); ++i)
-    if (CharaIcon* cell = _charaIconAry[static_cast<size_t>(i)].get()) cell->SetAnimationEnd();
+  for (const auto& cell : ShownCells()) {
+    cell->gameObject()->SetActive(true);
+    cell->SetAnimationEnd();
+  }
 }
 
 void CharaIconList::PlayEnd() {
@@ -118,10 +156,21 @@ void CharaIconList::HideIcon(CharaIcon& icon) {
   icon.gameObject()->SetActive(false);
 }
 
-bool CharaIconList::OnMessage(std::string_view method, const engine::MessageArg& /*arg*/) {
+bool CharaIconList::OnMessage(std::string_view method, const engine::MessageArg& arg) {
+  if (method == "PlayIcon") {
+    PlayIcon(static_cast<int32_t>(arg.number));
+    return true;
+  }
   if (method != "PlayEnd") return false;
   PlayEnd();
   return true;
 }
 
+void CharaIconList::ReadProperties(const engine::PropertyReader& reader) {
+  reader.BindList("_charaIconAry", _charaIconAry);
+}
+
 }  // namespace CharaIconListNp
+
+PITCH_REGISTER_COMPONENT_AS(CharaIconListNp::CharaIcon, CharaIcon)
+PITCH_REGISTER_COMPONENT_AS(CharaIconListNp::CharaIconList, CharaIconList)

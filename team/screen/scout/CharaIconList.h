@@ -3,6 +3,11 @@
 // puts the list and every used cell into their end states.
 #pragma once
 
+// PlayAnimation hides the shown cells; the list's fade "charas_fade" then calls "PlayIcon"
+// (its float the cell's index) to show one again, which plays its fade-in, so the cells come
+// one by one, and "PlayEnd" at its end. Template property of the list: "_charaIconAry" (the
+// cells' paths, ',' between them); a cell takes its child "icon" when that is an icon.
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,11 +76,13 @@ class CharaIconList : public engine::Component {
   static constexpr int32_t kGoldItem = 4, kPremiumItem = 1, kRentalPointItem = 13;
 
   void Init(std::function<void()> a_callback);
-  // One cell per drawn card; `scoutCharaDataList` holds at least as many entries (a shorter
-  // list leaves the cells beyond it hidden, logged).
+  // One cell per drawn entry: a heroine entry shows its card (hidden without one), any other
+  // entry its item. `charaDataList` runs parallel to the entries (none for an item).
   void setup(const std::vector<std::shared_ptr<StdChara::CharaDataEx>>& charaDataList,
              const std::vector<ScoutCharaData>& scoutCharaDataList, ObjectIcon::FRAME a_frame);
   void PlayAnimation();
+  // The fade's call: cell `index`, when setup showed it, is shown again and fades in.
+  void PlayIcon(int32_t index);
   void SetAnimationEnd();
   // The list's animation calls it when the fade has played.
   void PlayEnd();
@@ -85,11 +92,16 @@ class CharaIconList : public engine::Component {
   int32_t dispIconNum() const { return _dispIconNum; }
 
   bool OnMessage(std::string_view method, const engine::MessageArg& arg) override;
+  void ReadProperties(const engine::PropertyReader& reader) override;
 
   std::vector<engine::ObjRef<CharaIcon>> _charaIconAry;
 
  private:
+  // The cells setup showed.
+  std::vector<engine::ObjRef<CharaIcon>> ShownCells() const;
+
   int32_t _dispIconNum = 0;
+  std::vector<bool> _shown;
   std::function<void()> _callback;
 };
 

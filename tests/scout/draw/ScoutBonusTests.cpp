@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "data/scout/ScoutResultData.h"
 #include "engine/anim/Animator.h"
@@ -64,6 +65,14 @@ class ScoutBonus : public hometest::HomeTest {
       mgr->_check_login = false;
     });
     scoutdrawtest::HoldCharaPictures({3001, 3002, 3003}, "ScoutBonusTests");
+    // The bonus item's picture, which the scene loads before it starts.
+    using Mgr = GameLib::GameAssetMgr;
+    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "item");
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "item");
+    Mgr::GetInstance()->AddLoadedBundle(
+        Mgr::ASSET_TYPE_ITEM,
+        GameLib::AssetBundle(Mgr::GetPath_item(Resource::GetImageId_fromItemId(20002)), {sprite}),
+        "ScoutBonusTests");
   }
   static ScoutResultManager* Result() {
     return dynamic_cast<ScoutResultManager*>(CommonManager::Instance());

@@ -13,6 +13,8 @@
 #include "assets/load/GameAssetMgr.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
+#include "foundation/common/Common.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace scoutdrawtest {
 
@@ -64,6 +66,23 @@ inline void HoldCharaPictures(const std::vector<int32_t>& charas, const std::str
     mgr->AddLoadedBundle(Mgr::ASSET_TYPE_CHARA,
                          GameLib::AssetBundle(Mgr::GetPath_chara(chara, 0, 0), {sprite}), key);
   }
+}
+
+// A bundle of one picture, as the asset server hands it.
+inline std::string PictureBundle(const std::string& picture_name) {
+  std::ifstream in(std::string(PITCH_RESOURCES_DIR) + "/Texture/Common/noimage_640x200.png",
+                   std::ios::binary);
+  std::stringstream png;
+  png << in.rdbuf();
+  const auto packed = GameLib::AssetBundle::Pack({{picture_name + ".png", png.str()}});
+  return {packed.begin(), packed.end()};
+}
+
+// `response` at the asset server's place of a bundle path, with and without the file suffix.
+inline void ServeAsset(testsupport::LoopbackServer& assets, const std::string& path,
+                       const testsupport::LoopbackResponse& response) {
+  for (const char* suffix : {"", ".dat"})
+    assets.Serve("*", "/" + Common::PLATFORM_NAME + "/" + path + suffix, response);
 }
 
 }  // namespace scoutdrawtest

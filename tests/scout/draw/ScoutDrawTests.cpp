@@ -10,6 +10,7 @@
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/scout/ScoutPlayData.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 #include "scout/draw/ScoutDrawScenes.h"
 #include "scout/draw/production/ScoutPieceKit.h"
@@ -38,6 +40,7 @@
 #include "scout/menu/oncemore/ScoutOnceMore.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/scout/draw/ScoutDrawSupport.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -185,8 +188,23 @@ class ScoutDraw : public hometest::HomeTest {
     ASSERT_TRUE(GameLib::GameMgr::GetInstance()->SetCharaData(
         &account->AsDict().Find("chara_data")->AsDict()));
     HoldAssets();
+    // The result's other pictures come from an asset server: the drawn items' and heroines'
+    // standing pictures; the owned cards' icons it lacks are "no picture".
+    Common::set_asset_domain(assets.Url("/"));
+    Common::SetAssetFolder("");
+    using Mgr = GameLib::GameAssetMgr;
+    for (const int32_t item : {101, 4, 1}) {
+      const std::string path = Mgr::GetPath_item(Resource::GetImageId_fromItemId(item));
+      scoutdrawtest::ServeAsset(assets, path, scoutdrawtest::PictureBundle("item"));
+    }
+    for (const int32_t chara : {3001, 3002}) {
+      scoutdrawtest::ServeAsset(assets, Mgr::GetPath_chara(chara, 0, 0),
+                                scoutdrawtest::PictureBundle("chara"));
+    }
   }
   void TearDown() override {
+    Common::set_asset_domain(std::nullopt);
+    Common::SetAssetFolder("/");
     Scout::ScoutProduction_1::SetRandomSeedForTests(std::nullopt);
     ScoutResultData::SetCardLookup(nullptr);
     Save::DisposeInstance();
@@ -196,14 +214,14 @@ class ScoutDraw : public hometest::HomeTest {
   // so the scenes' loads find them.
   static void HoldAssets() {
     auto mgr = GameLib::GameAssetMgr::GetInstance();
-    HoldAnimations(GameLib::GameAssetMgr::GetPath_ScoutSsp("_scout"),
-                   {"scout_0", "scout_gekiatu", "scout_gekiatu_roop", "scout_gekiatu_roop2",
-                    "scout_gekiatu_roop2-2", "scout_makasena",
-                    "scout_1", "scout_1_bg", "scout_black_fade", "scout_titan", "scout_corvo",
-                    "scout_3", "scout_4", "scout_5"},
-                   6, "ScoutDrawTests",
-                   {"player_01_00", "player_hd_01_00", "player_uf_01_00", "player_uf_01_01",
-                    "player_12_00", "player_hd_12_00", "player_uf_12_00", "player_uf_12_01"});
+    HoldAnimations(
+        GameLib::GameAssetMgr::GetPath_ScoutSsp("_scout"),
+        {"scout_0", "scout_gekiatu", "scout_gekiatu_roop", "scout_gekiatu_roop2",
+         "scout_gekiatu_roop2-2", "scout_makasena", "scout_1", "scout_1_bg", "scout_black_fade",
+         "scout_titan", "scout_corvo", "scout_3", "scout_4", "scout_5"},
+        6, "ScoutDrawTests",
+        {"player_01_00", "player_hd_01_00", "player_uf_01_00", "player_uf_01_01", "player_12_00",
+         "player_hd_12_00", "player_uf_12_00", "player_uf_12_01"});
     auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "face");
     auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "face");
     // A sprite of the bundle over its own texture, which the test can tell apart.
@@ -264,6 +282,7 @@ class ScoutDraw : public hometest::HomeTest {
              Result()->IsStartSceneOK();
     });
   }
+  testsupport::LoopbackServer assets;
 };
 
 TEST_F(ScoutDraw, ADrawPlaysItsProductionToTheResult) {
@@ -321,13 +340,14 @@ TEST_F(ScoutDraw, ADrawPlaysItsProductionToTheResult) {
   EXPECT_FALSE(game->ScoutResultData) << "the result takes and clears both slots";
   EXPECT_FALSE(game->ScoutPlayData);
   const auto& drawn = Result()->getResultData()->_getList;
-  ASSERT_EQ(drawn.size(), 2u);
+  ASSERT_EQ(drawn.size(), 4u) << "two heroines, an item and gold";
   EXPECT_EQ(drawn[0]->ManId, 104);
   EXPECT_FALSE(drawn[0]->PrevCharaData) << "a new card had none before";
   ASSERT_TRUE(drawn[1]->PrevCharaData);
   EXPECT_EQ(drawn[1]->PrevCharaData->_rarity, 4) << "the card as it was before the draw";
-  ASSERT_EQ(Result()->getGetCharaData().size(), 2u);
+  ASSERT_EQ(Result()->getGetCharaData().size(), 4u);
   EXPECT_EQ(Result()->getGetCharaData()[1]->_rarity, 5);
+  EXPECT_FALSE(Result()->getGetCharaData()[2]) << "no card for an item";
   EXPECT_TRUE(Result()->IsOnceMoreOffered());
   EXPECT_TRUE(StepUntil([] { return !Save::HasInstance(); }))
       << "the production's state goes with its scene";
@@ -339,8 +359,8 @@ TEST_F(ScoutDraw, ADrawPlaysItsProductionToTheResult) {
   }
   engine::SceneObject* icons = engine::FindObject("ScoutResultManager/Canvas/icon_list");
   ASSERT_TRUE(icons);
-  EXPECT_TRUE(icons->Find("icon_02")->activeSelf());
-  EXPECT_FALSE(icons->Find("icon_03")->activeSelf()) << "one icon per drawn entry";
+  EXPECT_TRUE(icons->Find("icon_04")->activeSelf());
+  EXPECT_FALSE(icons->Find("icon_05")->activeSelf()) << "one icon per drawn entry";
   {
     // The draw-again button opens the scout menus' dialog over the result.
     ScoutResult::ScoutResultManager::SetOnceMoreHook(&ScoutOnceMore::OfferOnceMore);
@@ -482,7 +502,7 @@ TEST_F(ScoutDraw, TheBackKeyLeavesForTheResultOnce) {
   EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "scout_result_0505");
   ASSERT_TRUE(ReachResult());
   EXPECT_EQ(server.Calls(kDraw).size(), 1u);
-  EXPECT_EQ(Result()->getResultData()->_getList.size(), 2u);
+  EXPECT_EQ(Result()->getResultData()->_getList.size(), 4u);
   EXPECT_TRUE(StepUntil([] { return !Save::HasInstance(); }));
 }
 
@@ -498,7 +518,7 @@ TEST_F(ScoutDraw, ASkippedProductionGoesStraightToTheResult) {
   ASSERT_TRUE(ReachResult());
   h.Step(2);
   EXPECT_FALSE(Save::HasInstance()) << "no production entries were made";
-  EXPECT_EQ(Result()->getResultData()->_getList.size(), 2u);
+  EXPECT_EQ(Result()->getResultData()->_getList.size(), 4u);
   EXPECT_FALSE(Result()->IsOnceMoreOffered());
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"
 #include "scout/draw/ScoutDrawScenes.h"
+#include "scout/draw/first/ButtonScout.h"
 #include "scout/draw/first/ScoutFirstProduction.h"
 #include "scout/draw/result/ScoutResultManager.h"
 #include "scout/menu/ScoutMenuComponents.h"
@@ -217,6 +218,29 @@ TEST_F(ScoutFirst, AFailedDecisionStoresNothingAndKeepsTheBackKeyOff) {
   EXPECT_FALSE(game->ScoutResultData);
   EXPECT_FALSE(game->GetBackButtonCtrl()->IsEnableBackButton());
   EXPECT_FALSE(Shown(Scene()->FadeButton()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScoutFirst, AScoutChoiceButtonHandsItsChoiceBackOnAPress) {
+  engine::SceneObject* obj = engine::CreateObject("btn_scout");
+  auto* button = obj->AddComponent<Scout::ButtonScout>();
+  EXPECT_EQ(button->_tryNum, 10);
+  EXPECT_EQ(button->_needNum, 10);
+  std::vector<std::string> pressed;
+  button->SetScoutData(Dict{{"scout_id", 1101}}, 2, 10, 20002, 1, true, false,
+                       [&pressed](const Dict& data, int32_t try_num, int32_t scout_num,
+                                  int32_t item, int32_t need, bool free, bool first) {
+                         pressed.push_back(std::to_string(data["scout_id"].AsInt32()) + " " +
+                                           std::to_string(try_num) + " " +
+                                           std::to_string(scout_num) + " " + std::to_string(item) +
+                                           " " + std::to_string(need) + " " +
+                                           (free ? "free" : "paid") + (first ? " first" : ""));
+                       });
+  button->Action();
+  EXPECT_EQ(pressed, std::vector<std::string>{"1101 2 10 20002 1 free"});
 }
 
 }  // namespace

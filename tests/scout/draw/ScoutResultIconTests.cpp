@@ -83,11 +83,13 @@ class ScoutResultIconTest : public hometest::HomeTest {
 // takes them by their names.
 TEST_F(ScoutResultIconTest, AnAddedIconFindsItsLettersByName) {
   engine::SceneObject* holder = engine::CreateObject("rarity_icons");
-  for (const char* name : {"rarity_r", "rarity_e", "rarity_g", "rarity_f", "rarity_lr", "rarity_nr"})
+  for (const char* name :
+       {"rarity_r", "rarity_e", "rarity_g", "rarity_f", "rarity_lr", "rarity_nr"})
     engine::CreateObject(name, holder)->SetActive(false);
   auto* letters = holder->AddComponent<RarityIcon>();
   letters->FindLetters();
-  for (const auto& [rarity, name] : {std::pair{3, "rarity_e"}, {6, "rarity_lr"}, {7, "rarity_nr"}}) {
+  for (const auto& [rarity, name] :
+       {std::pair{3, "rarity_e"}, {6, "rarity_lr"}, {7, "rarity_nr"}}) {
     letters->SetRarity(rarity);
     EXPECT_EQ(letters->Shown(), holder->Find(name)) << rarity;
   }
@@ -128,9 +130,10 @@ TEST_F(ScoutResultIconTest, TheLetterFollowsTheRarity) {
 TEST_F(ScoutResultIconTest, LettersAboveTheTopRankShowTheirPictures) {
   RarityIcon* letters = icon->GetRarityIcon();
   ASSERT_TRUE(letters);
-  const std::pair<int32_t, const char*> cases[] = {
-      {8, "scout_rarity_nr_1"}, {10, "scout_rarity_nr_3"}, {13, "scout_rarity_nr_6"},
-      {14, "scout_rarity_snr"}};
+  const std::pair<int32_t, const char*> cases[] = {{8, "scout_rarity_nr_1"},
+                                                   {10, "scout_rarity_nr_3"},
+                                                   {13, "scout_rarity_nr_6"},
+                                                   {14, "scout_rarity_snr"}};
   for (const auto& [rarity, sprite] : cases) {
     letters->SetRarity(rarity);
     engine::SceneObject* shown = letters->Shown();
@@ -195,6 +198,25 @@ TEST_F(ScoutResultIconTest, ReachingTheTopRarityFillsTheBarAndStops) {
   EXPECT_EQ(RunGauge(), -1) << "stopped at the top, not finished";
   EXPECT_EQ(icon->NowRarity(), 7);
   EXPECT_FALSE(Shown("drop")) << "the end was not reached in that step";
+}
+
+TEST_F(ScoutResultIconTest, AMissingGrowthRowEndsTheGaugeWhereTheCardEnds) {
+  struct Case {
+    int32_t from_rarity, from_exp, to_rarity, to_exp;
+  } cases[] = {{3, 290, 5, 500},   // rises into rarity 4, which has no row
+               {4, 400, 5, 480}};  // starts without one
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from_rarity);
+    auto before = std::make_shared<StdChara::CharaDataEx>(Card(c.from_rarity, c.from_exp));
+    icon->setData(Card(c.to_rarity, c.to_exp), Drawn(before, true));
+    icon->onEndFadeInCallback();
+    EXPECT_GT(RunGauge(), 0) << "the gauge finishes instead of running on";
+    EXPECT_EQ(icon->NowRarity(), c.to_rarity);
+    EXPECT_EQ(icon->NowRarityExp(), c.to_exp);
+    EXPECT_EQ(icon->GetRarityIcon()->Shown(), icon->GetRarityIcon()->Letter(c.to_rarity));
+    EXPECT_TRUE(Shown("drop"));
+    EXPECT_FALSE(icon->updateAnimation());
+  }
 }
 
 TEST_F(ScoutResultIconTest, AnItemShowsItsCountAndNoGauge) {

@@ -88,6 +88,42 @@ TEST_F(CharaIconListTest, ItemEntriesShowTheItemOfTheirType) {
   }
 }
 
+TEST_F(CharaIconListTest, AnItemEntryShowsWithoutACardAndAHeroineWithoutOneHides) {
+  // The result scene's card list holds no card for an item.
+  list->setup({nullptr, nullptr, std::make_shared<StdChara::CharaDataEx>()},
+              {{.DataType = 2, .CharaId = 101},
+               {.DataType = 1, .CharaId = 3001},
+               {.DataType = 1, .CharaId = 3002}},
+              ObjectIcon::FRAME::TOUCH);
+  const auto& cells = list->getCharaIconAry();
+  EXPECT_TRUE(cells[0]->gameObject()->activeSelf());
+  ASSERT_NE(cells[0]->icon(), nullptr);
+  EXPECT_EQ(cells[0]->icon()->id(), 101);
+  EXPECT_FALSE(cells[1]->gameObject()->activeSelf()) << "a heroine entry without its card";
+  EXPECT_TRUE(cells[2]->gameObject()->activeSelf());
+  EXPECT_FALSE(cells[3]->gameObject()->activeSelf());
+}
+
+TEST_F(CharaIconListTest, TheFadeShowsTheShownCellsOneByOne) {
+  Fill(2, {.DataType = 1});
+  const auto& cells = list->getCharaIconAry();
+  list->PlayAnimation();
+  ASSERT_FALSE(cells[0]->gameObject()->activeSelf()) << "the cells wait for their turn";
+  ASSERT_FALSE(cells[1]->gameObject()->activeSelf());
+  engine::MessageArg arg;
+  arg.number = 0;
+  list->gameObject()->SendMessage("PlayIcon", arg);
+  EXPECT_TRUE(cells[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(
+      cells[0]->gameObject()->GetComponent<engine::Animator>()->IsInState(CharaIcon::kFadeIn));
+  EXPECT_FALSE(cells[1]->gameObject()->activeSelf());
+  arg.number = 5;  // a hidden cell stays hidden
+  list->gameObject()->SendMessage("PlayIcon", arg);
+  EXPECT_FALSE(cells[5]->gameObject()->activeSelf());
+  list->SetAnimationEnd();
+  EXPECT_TRUE(cells[1]->gameObject()->activeSelf()) << "a skip shows the cells still waiting";
+}
+
 TEST_F(CharaIconListTest, ASkipPutsTheListAndTheUsedCellsIntoTheirEndStates) {
   Fill(3, {.DataType = 1});
   list->PlayAnimation();

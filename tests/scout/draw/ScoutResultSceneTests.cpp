@@ -1,0 +1,248 @@
+// The scout result scene as a player meets it: the icons fading in one by one behind a touch
+// guard with the footer's buttons covered, a tap that shows them all, the pictures it loads,
+// an item's reward detail, a player's detail once her standing picture is there, and the back
+// key.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
+#include "core/MenuHooks.h"
+#include "core/game/GameMgr.h"
+#include "data/item/ItemData.h"
+#include "data/scout/ScoutResultData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "foundation/record/Json.h"
+#include "home/HomeScenes.h"
+#include "rewards/dialog/ConfirmRewardDetail.h"
+#include "scout/draw/ScoutDrawComponents.h"
+#include "scout/draw/ScoutDrawScenes.h"
+#include "scout/draw/result/ScoutResultDetail.h"
+#include "scout/draw/result/ScoutResultIcon.h"
+#include "scout/draw/result/ScoutResultManager.h"
+#include "scout/draw/result/ScoutResultNormalList.h"
+#include "tests/scout/draw/ScoutDrawSupport.h"
+#include "tests/startup/StartupFixture.h"
+#include "tests/support/Screenshot.h"
+#include "ui/back/BackButtonCtrl.h"
+#include "ui/control/ButtonAction.h"
+#include "ui/scene/FadeManager.h"
+#include "ui/window/YesNoWindow.h"
+
+namespace {
+
+using Entry = GameLib::ScoutResultData::ScoutCharaData;
+using ScoutResult::ScoutResultManager;
+
+std::shared_ptr<Entry> Drawn(int32_t type, int32_t id, int32_t num, int32_t man_id = 0) {
+  auto entry = std::make_shared<Entry>();
+  entry->DataType = type;
+  entry->CharaId = id;
+  entry->Num = num;
+  entry->ManId = man_id;
+  return entry;
+}
+
+class ScoutResultScene : public startuptest::StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    RegisterScoutDrawComponents();
+    // The scene footers of the home shell.
+    RegisterHomeScenes();
+    engine::RegisterScene(ScoutResultManager::kSceneName, [] {
+      CommonManager* mgr = Scout::CreateScoutResultScene();
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+    engine::RegisterScene("scout_ver5", [] { engine::CreateObject("ScoutScreenStandIn"); });
+    engine::RegisterScene("ownerroom_v5", [] { engine::CreateObject("HomeStandIn"); });
+    std::string error;
+    const auto account = Json::Parse(scoutdrawtest::SampleFile("account.json"), &error);
+    ASSERT_TRUE(account) << error;
+    ASSERT_TRUE(GameLib::GameMgr::GetInstance()->SetCharaData(
+        &account->AsDict().Find("chara_data")->AsDict()));
+    const auto items = Json::Parse(scoutdrawtest::SampleFile("masters/item_data_m.json"), &error);
+    ASSERT_TRUE(items && ItemManager::SetItemData(items->AsDict())) << error;
+    // The heroines' icons are held; every other picture comes from the fixture's asset server,
+    // and what it lacks is "no picture".
+    using Mgr = GameLib::GameAssetMgr;
+    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "icon");
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "icon");
+    for (const int32_t chara : {3001, 3002, 3003})
+      Mgr::GetInstance()->AddLoadedBundle(
+          Mgr::ASSET_TYPE_CHARA_ICON,
+          GameLib::AssetBundle(Mgr::GetPath_chara_icon(chara, 0, 0), {sprite}),
+          "ScoutResultSceneTests");
+    // The drawn items' pictures; her standing picture, unless a test holds it.
+    for (const int32_t item : {101, 4, 1}) {
+      scoutdrawtest::ServeAsset(assets, Mgr::GetPath_item(Resource::GetImageId_fromItemId(item)),
+                                scoutdrawtest::PictureBundle("item"));
+    }
+    scoutdrawtest::ServeAsset(assets, Mgr::GetPath_chara(3002, 0, 0),
+                              scoutdrawtest::PictureBundle("chara"));
+  }
+  static ScoutResultManager* Result() {
+    return dynamic_cast<ScoutResultManager*>(CommonManager::Instance());
+  }
+  // The sample account's card 102 (Beni), an item, gold and premium hearts.
+  bool Open(std::vector<std::shared_ptr<Entry>> drawn) {
+    auto result = std::make_shared<GameLib::ScoutResultData>();
+    result->_getList = std::move(drawn);
+    GameLib::GameMgr::GetInstance()->ScoutResultData = result;
+    FadeManager::GetInstance()->LoadLevel(ScoutResultManager::kSceneName, 0.2f, -0.2f, false);
+    return StepUntil(
+        [] { return Result() && Result()->IsPreparationEnd() && !FadeManager::isFade(); });
+  }
+  // Hidden slots too (a search from the root passes over inactive objects).
+  static engine::SceneObject* Slot(int n) {
+    engine::SceneObject* list = engine::FindObject("ScoutResultManager/Canvas/icon_list");
+    return list ? list->Find("icon_0" + std::to_string(n)) : nullptr;
+  }
+  static bool FooterCovered() {
+    auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+    engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr;
+    engine::SceneObject* cover = footer ? footer->Find("bar_black/btnCover") : nullptr;
+    return cover && cover->activeSelf();
+  }
+  static bool FooterShown() {
+    auto* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+    engine::SceneObject* footer = footers ? footers->GetNowFooter() : nullptr;
+    return footer && footer->activeSelf();
+  }
+  bool Asked(const std::string& path) const {
+    const auto requests = assets.Requests();
+    return std::any_of(requests.begin(), requests.end(), [&path](const auto& request) {
+      return request.path.ends_with(path) || request.path.ends_with(path + ".dat");
+    });
+  }
+  static std::vector<std::shared_ptr<Entry>> FourEntries() {
+    return {Drawn(1, 3002, 1, 102), Drawn(2, 101, 3), Drawn(3, 0, 1000), Drawn(5, 0, 50)};
+  }
+};
+
+TEST_F(ScoutResultScene, TheIconsFadeInOneByOneBehindTheGuardWhileTheFooterIsCovered) {
+  ASSERT_TRUE(Open(FourEntries()));
+  ScoutResult::ScoutResultNormalList* list = Result()->GetList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->IsTouchGuardShown());
+  EXPECT_TRUE(FooterCovered());
+  EXPECT_FALSE(Slot(5)->activeSelf()) << "four entries, four slots";
+  // One after the other: the first shows before the last.
+  ASSERT_TRUE(StepUntil([] { return Slot(1)->activeSelf(); }));
+  EXPECT_FALSE(Slot(4)->activeSelf());
+  ASSERT_TRUE(StepUntil([] { return Slot(4)->activeSelf(); }));
+  ASSERT_TRUE(StepUntil([list] { return list->IsRevealEnded(); }));
+  EXPECT_FALSE(list->IsTouchGuardShown());
+  EXPECT_FALSE(FooterCovered());
+  // The gauges start once the icons have faded in.
+  auto* icon = Slot(1)->GetComponent<ScoutResult::ScoutResultIcon>();
+  ASSERT_TRUE(StepUntil([icon] { return !icon->IsAnimationRunning(); }));
+  {
+    testsupport::Screenshot shot(h.engine());
+    h.Step();
+    EXPECT_FALSE(shot.Save("scout_result_list").empty());
+  }
+  // Gold and hearts show items 4 and 1; the item its own picture.
+  for (int32_t item : {101, 4, 1})
+    EXPECT_TRUE(Asked(GameLib::GameAssetMgr::GetPath_item(Resource::GetImageId_fromItemId(item))))
+        << item;
+}
+
+TEST_F(ScoutResultScene, ATapOnTheGuardShowsEveryIconAtOnce) {
+  ASSERT_TRUE(Open(FourEntries()));
+  ScoutResult::ScoutResultNormalList* list = Result()->GetList();
+  engine::FindObject("ScoutResultManager/Canvas/touch_guard")
+      ->GetComponent<ButtonAction>()
+      ->Action();
+  h.Step(2);
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_TRUE(Slot(n)->activeSelf()) << n;
+    EXPECT_FLOAT_EQ(Slot(n)->localScale().x, 1.0f) << n;
+  }
+  EXPECT_TRUE(list->IsRevealEnded());
+  EXPECT_FALSE(list->IsTouchGuardShown());
+  EXPECT_FALSE(FooterCovered());
+}
+
+TEST_F(ScoutResultScene, AnItemOpensItsRewardDetailAndABonusWindowClosesIt) {
+  ASSERT_TRUE(Open(FourEntries()));
+  engine::FindObject("ScoutResultManager/Canvas/touch_guard")
+      ->GetComponent<ButtonAction>()
+      ->Action();
+  h.Step(2);
+  ConfirmRewardDetail* window = Result()->ItemWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->IsActive());
+  Slot(2)->GetComponent<ButtonAction>()->Action();
+  EXPECT_TRUE(window->IsActive());
+  {
+    testsupport::Screenshot shot(h.engine());
+    h.StepSeconds(0.5);
+    EXPECT_FALSE(shot.Save("scout_result_reward_detail").empty());
+  }
+  Result()->ShowOmakeWindow();
+  EXPECT_FALSE(window->IsActive()) << "the bonus window closes the pop-up first";
+  Result()->HideOmakeWindow();
+  // The back key closes the pop-up before it reaches the scene.
+  Slot(3)->GetComponent<ButtonAction>()->Action();
+  ASSERT_TRUE(window->IsActive());
+  h.Step(2);
+  GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+  h.Step(2);
+  EXPECT_FALSE(window->IsActive());
+  EXPECT_EQ(engine::ActiveSceneName(), ScoutResultManager::kSceneName);
+}
+
+TEST_F(ScoutResultScene, APlayerWaitsForHerStandingPictureThenOpensTheDetailAside) {
+  // Her standing picture is on its way: the server holds it.
+  scoutdrawtest::ServeAsset(assets, GameLib::GameAssetMgr::GetPath_chara(3002, 0, 0),
+                            testsupport::LoopbackResponse(scoutdrawtest::PictureBundle("chara"))
+                                .HoldAfter(1));
+  ASSERT_TRUE(Open(FourEntries()));
+  engine::FindObject("ScoutResultManager/Canvas/touch_guard")
+      ->GetComponent<ButtonAction>()
+      ->Action();
+  h.Step(2);
+  ASSERT_FALSE(Result()->IsCharaResourceLoaded());
+  auto mgr = GameLib::GameMgr::GetInstance();
+  Slot(1)->GetComponent<ButtonAction>()->Action();
+  h.Step();
+  ScoutResult::ScoutResultNormalDetail* detail = Result()->GetDetail();
+  EXPECT_FALSE(detail->IsOpen());
+  EXPECT_TRUE(mgr->IsLoadingIndicator());
+  EXPECT_FALSE(mgr->GetBackButtonCtrl()->IsEnableBackButton());
+  assets.ReleaseHeld();
+  ASSERT_TRUE(StepUntil([detail] { return detail->IsOpen(); }));
+  EXPECT_TRUE(StepUntil([&mgr] { return !mgr->IsLoadingIndicator(); }));
+  EXPECT_TRUE(mgr->GetBackButtonCtrl()->IsEnableBackButton());
+  engine::SceneObject* canvas = Result()->GetList()->gameObject();
+  EXPECT_FLOAT_EQ(canvas->localPosition().x, -ScoutResultManager::kDetailListShift);
+  EXPECT_FALSE(FooterShown());
+  // The back key closes the detail: the list in place, the footer back.
+  h.Step(2);
+  mgr->GetBackButtonCtrl()->OnPressBackButton();
+  EXPECT_FALSE(detail->IsOpen());
+  EXPECT_FLOAT_EQ(canvas->localPosition().x, 0.0f);
+  EXPECT_TRUE(FooterShown());
+}
+
+TEST_F(ScoutResultScene, TheBackKeyInTheListGoesHome) {
+  ASSERT_TRUE(Open({Drawn(2, 101, 1)}));
+  engine::FindObject("ScoutResultManager/Canvas/touch_guard")
+      ->GetComponent<ButtonAction>()
+      ->Action();
+  h.Step(2);
+  Result()->BackButtonFuncSub();
+  EXPECT_FALSE(WindowBackToTitle::IsVisibleWindow());
+  EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "ownerroom_v5");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+// The stand-in server's daily login bonus, as a game server keeps it for its one account: the
+// day's bonus is due from the day's start (05:00 local time) until the account takes it
+// ("web/login/exe_login_bonus_ver5.php"), then again from the next day's start. Both logins
+// ("web/user/create_user.php", "web/user/get_user_data.php") say so in "is_login_bonus" and
+// "next_login_bonus_time", so the first start of a day meets the bonus. The state lives as long
+// as the process.
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "foundation/record/Value.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class LoginBonusDay {
+ public:
+  static constexpr const char* CLAIM_PATH = "/web/login/exe_login_bonus_ver5.php";
+  static constexpr const char* CLAIM_ANSWER = "answers/web/login/exe_login_bonus_ver5.php.answer";
+  static constexpr const char* CREATE_PATH = "/web/user/create_user.php";
+  static constexpr const char* CREATE_ANSWER = "answers/web/user/create_user.php.answer";
+  static constexpr int kDayStartHour = 5;
+
+  using Clock = std::function<std::time_t()>;
+  // Without a clock, the machine's.
+  explicit LoginBonusDay(Clock clock = {});
+
+  // The login's two bonus fields at the clock's time.
+  void PatchLogin(Dict& login) const;
+  // The bonus answer: `canned`'s "login_bonus_data" (unread count, calendars, next time,
+  // tab-separated) with its calendars while the day's bonus is due, none once it was taken, and
+  // the next day's start as the next time. Taking it marks the day.
+  Dict Claim(const Dict& canned);
+
+  // The latest day start at or before `t`, and its text "yyyy-MM-dd HH:mm:ss" (local time).
+  static std::time_t DayStart(std::time_t t);
+  static std::string TimeText(std::time_t t);
+
+ private:
+  bool IsDue(std::time_t day) const { return !_taken_day || *_taken_day != day; }
+
+  mutable std::mutex _mutex;
+  Clock _clock;
+  std::optional<std::time_t> _taken_day;
+};
+
+// Routes the bonus and the new device's login (its canned answer patched) to `day`; install
+// before InstallRoutes so these win over the canned answers. False (and `error`) when a canned
+// answer does not read.
+bool InstallLoginBonusRoutes(httplib::Server& server, const std::string& data_dir,
+                             const std::string& response_password,
+                             std::shared_ptr<LoginBonusDay> day, std::string* error);
+
+}  // namespace devserver
