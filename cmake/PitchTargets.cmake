@@ -100,10 +100,12 @@ function(pitch_test name dir)
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last})
       add_test(NAME ${program}_shard${shard} COMMAND ${program})
-      # A high cost starts the shards first: they are the run's longest entries.
+      # A high cost starts the shards first: they are the run's longest entries. Their limit
+      # is the long one of the whole program before: one end-to-end test alone can take
+      # minutes on a busy machine.
       set_tests_properties(${program}_shard${shard} PROPERTIES
         ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
-        TIMEOUT 600 COST 1000)
+        TIMEOUT 1500 COST 1000)
     endforeach()
   endforeach()
 endfunction()
