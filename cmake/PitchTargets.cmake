@@ -1,6 +1,10 @@
 # Common compile settings for every target of the project.
 add_library(pitch_options INTERFACE)
 target_compile_options(pitch_options INTERFACE -Wall -Wextra -ffp-contract=off)
+# Debug information names files from the source root, not from this clone's path: with
+# CCACHE_BASEDIR (scripts/test sets it) a second clone of the same commit reuses the first
+# one's objects.
+target_compile_options(pitch_options INTERFACE -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 at -O3 reports std::string concatenation as an overlapping memcpy (a false
   # positive inside libstdc++), which would fail Release builds with -Werror.
@@ -26,14 +30,25 @@ if(PITCH_FUZZ)
   target_compile_options(pitch_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
+# The sanitizer test build makes the subsystem libraries shared: its test programs each link
+# most of the client, and the sanitizers' data for every check site would otherwise be copied
+# into each of them (gigabytes on disk, and minutes of linking).
+option(PITCH_SHARED_LIBS "Build the subsystem libraries as shared libraries" OFF)
+if(PITCH_SHARED_LIBS)
+  set(PITCH_LIBRARY_KIND SHARED)
+else()
+  set(PITCH_LIBRARY_KIND STATIC)
+endif()
+
 # pitch_library(<target> <folder> [PUBLIC libs...] [PRIVATE libs...])
-# One static library per subsystem folder; sources are every .cpp below the folder,
-# so adding a file needs no edit here. A folder without sources yet is an interface target.
+# One library per subsystem folder (static unless PITCH_SHARED_LIBS); sources are every .cpp
+# below the folder, so adding a file needs no edit here. A folder without sources yet is an
+# interface target.
 function(pitch_library target dir)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(srcs)
-    add_library(${target} STATIC ${srcs})
+    add_library(${target} ${PITCH_LIBRARY_KIND} ${srcs})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC pitch_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   else()
@@ -43,13 +58,15 @@ function(pitch_library target dir)
   endif()
 endfunction()
 
-# pitch_test(<name> <folder> [DEVELOPER] libs...): one test program per subsystem, from every
-# .cpp in tests/<folder>, run by ctest. The sources form the object library <name>_objects:
-# settings for a test folder's compiles and links go on it. DEVELOPER adds, in a build
-# without PITCH_DEVELOPER, a second program <name>_developer from the same objects with the
-# developer gate open, so the developer-only paths are tested in every build.
+# pitch_test(<name> <folder> [DEVELOPER] [SHARDS <n>] libs...): one test program per
+# subsystem, from every .cpp in tests/<folder>, run by ctest. The sources form the object
+# library <name>_objects: settings for a test folder's compiles and links go on it. DEVELOPER
+# adds, in a build without PITCH_DEVELOPER, a second program <name>_developer from the same
+# objects with the developer gate open, so the developer-only paths are tested in every build.
+# SHARDS runs a long program as <n> ctest entries <name>_shard<i>, each a share of its tests
+# (the test library's own sharding), so ctest spreads them over the cores.
 function(pitch_test name dir)
-  cmake_parse_arguments(ARG "DEVELOPER" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "DEVELOPER" "SHARDS" "" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT srcs)
     return()
@@ -57,6 +74,11 @@ function(pitch_test name dir)
   add_library(${name}_objects OBJECT ${srcs})
   target_link_libraries(${name}_objects PUBLIC pitch_test_support ${ARG_UNPARSED_ARGUMENTS}
                                                GTest::gtest GTest::gmock GTest::gtest_main)
+  # The tests' own sources are a large share of the build's compile time, most of it spent
+  # optimizing their long test bodies: -Og compiles them in under 40% of -O2's time (with the
+  # sanitizers) and keeps the warnings that need optimization. The libraries they test keep
+  # the build's level.
+  target_compile_options(${name}_objects PRIVATE -Og)
   set(programs ${name})
   if(ARG_DEVELOPER AND NOT PITCH_DEVELOPER)
     list(APPEND programs ${name}_developer)
@@ -68,9 +90,22 @@ function(pitch_test name dir)
       target_sources(${program} PRIVATE $<TARGET_OBJECTS:pitch_developer_gate_open>)
     endif()
     target_link_libraries(${program} PRIVATE ${name}_objects)
-    add_test(NAME ${program} COMMAND ${program})
-    set_tests_properties(${program} PROPERTIES
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PITCH_RESOURCES=${CMAKE_SOURCE_DIR}/resources;PITCH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-      TIMEOUT 600)
+    set(environment SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+        PITCH_RESOURCES=${CMAKE_SOURCE_DIR}/resources PITCH_SOURCE_DIR=${CMAKE_SOURCE_DIR})
+    if(NOT ARG_SHARDS)
+      add_test(NAME ${program} COMMAND ${program})
+      set_tests_properties(${program} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+      continue()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${program}_shard${shard} COMMAND ${program})
+      # A high cost starts the shards first: they are the run's longest entries. Their limit
+      # is the long one of the whole program before: one end-to-end test alone can take
+      # minutes on a busy machine.
+      set_tests_properties(${program}_shard${shard} PROPERTIES
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+        TIMEOUT 1500 COST 1000)
+    endforeach()
   endforeach()
 endfunction()
