@@ -70,8 +70,9 @@ CautionManager::Decision CautionManager::Decide(const std::optional<std::string>
 }
 
 bool CautionManager::IsPushLinkId(const std::optional<std::string>& id) {
-  const std::optional<int32_t> number = id ? NumberText::ParseInt32(*id) : std::nullopt;
-  return number && *number >= 2000 && *number <= 2999;
+  // 0 for no id or no number: outside the range.
+  const int32_t number = (id ? NumberText::ParseInt32(*id) : std::nullopt).value_or(0);
+  return number >= 2000 && number <= 2999;
 }
 
 void CautionManager::SetPushConsentOpener(PushConsentOpener opener) {

@@ -150,7 +150,7 @@ std::optional<Dict> ReadCannedAnswer(const std::string& data_dir, const std::str
 std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std::string& data_dir,
                                              const std::string& request_password,
                                              const std::string& response_password,
-                                             std::string* error) {
+                                             std::string* error, LoginPatch patch_login) {
   const auto login = ReadCannedAnswer(data_dir, DeckStore::LOGIN_ANSWER, response_password, error);
   const Value* decks = login ? login->Find("deck_data") : nullptr;
   if (!decks || !decks->IsDict()) {
@@ -175,12 +175,13 @@ std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std:
     }
     seal(Dict{{"res_code", 0}, {"deck_data", store->Decks()}}, res);
   });
-  server.Post(DeckStore::LOGIN_PATH,
-              [store, login = *login, seal](const httplib::Request&, httplib::Response& res) {
-                Dict answer = login;
-                answer.Set("deck_data", store->Decks());
-                seal(answer, res);
-              });
+  server.Post(DeckStore::LOGIN_PATH, [store, login = *login, seal, patch_login](
+                                         const httplib::Request&, httplib::Response& res) {
+    Dict answer = login;
+    answer.Set("deck_data", store->Decks());
+    if (patch_login) patch_login(answer);
+    seal(answer, res);
+  });
   return store;
 }
 

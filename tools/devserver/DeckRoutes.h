@@ -7,6 +7,7 @@
 // a client reads back what it saved. Requests come in the client's envelope ("req_data" under
 // the request password), answers go out in its text form (under the response password).
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -64,12 +65,16 @@ std::optional<Dict> OpenEnvelope(const httplib::Request& req, const std::string&
 void SealTextAnswer(const Dict& answer, const std::string& response_password,
                     httplib::Response& res);
 
-// Seeds a store from the canned login of `data_dir` and routes the save and the login to it;
-// install before InstallRoutes so these win over the canned answers. None (and `error`) when
-// the canned login does not read or holds no "deck_data" object.
+// Puts what other stores keep (names, hearts, items) into the login answer.
+using LoginPatch = std::function<void(Dict& login)>;
+
+// Seeds a store from the canned login of `data_dir` and routes the save and the login to it
+// (the login patched by `patch_login` when given); install before InstallRoutes so these win
+// over the canned answers. None (and `error`) when the canned login does not read or holds no
+// "deck_data" object.
 std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std::string& data_dir,
                                              const std::string& request_password,
                                              const std::string& response_password,
-                                             std::string* error);
+                                             std::string* error, LoginPatch patch_login = {});
 
 }  // namespace devserver

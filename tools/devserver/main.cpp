@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/devserver/AccountRoutes.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/FateData.h"
@@ -28,8 +29,9 @@ void Usage() {
       "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>, from the\n"
       "  first DIR that has it; a .txt list is the lines of every DIR that has it\n"
       "  --keys FILE: the client's key resource; with it the league match requests are\n"
-      "  answered and the match's save record is kept, and the team-edit\n"
-      "  saves are kept and answered in the next login; the fate demo tool's\n"
+      "  answered and the match's save record is kept, the team-edit saves,\n"
+      "  name changes and shop purchases (hearts, gold, items) are kept and\n"
+      "  answered in the next login; the fate demo tool's\n"
       "  test request is answered from the chara master, and every other test path\n"
       "  below /web/test/ (the debug panels) with res_code 0.\n"
       "  --port 0 (the default) picks a free port; the chosen one is printed.\n"
@@ -100,8 +102,15 @@ int main(int argc, char** argv) {
         std::make_unique<devserver::LeagueMatch>(data_dir, *request_password, *response_password);
     // Before the canned answers: the match paths are answered here.
     league->Install(server);
-    if (!devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
-                                      &error) ||
+    const auto account = devserver::InstallAccountRoutes(server, data_dir, *request_password,
+                                                         *response_password, &error);
+    if (account) {
+      league->SetHeartSpender([account](int64_t hearts) { return account->SpendHearts(hearts); });
+    }
+    if (!account ||
+        !devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
+                                      &error,
+                                      [account](Dict& login) { account->PatchLogin(login); }) ||
         !devserver::InstallFateDataRoute(server, data_dir, *request_password, *response_password,
                                          &error)) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());

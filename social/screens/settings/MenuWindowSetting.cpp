@@ -50,7 +50,9 @@ void MenuWindowSetting::FindObj() {
   _btnNotification = FindButton(window, "button_notification");
   _btnVolume = FindButton(window, "button_volume");
   _btnLightWeight = FindButton(window, "button_lightweight");
-  if (_btnTeamName) _btnPosZ = _btnTeamName->gameObject()->position().z;
+  // Relative to the window, which the menu moves after Init.
+  if (_btnTeamName)
+    _btnPosZ = _btnTeamName->gameObject()->position().z - gameObject()->position().z;
 }
 
 void MenuWindowSetting::Init() {
@@ -103,14 +105,19 @@ void MenuWindowSetting::OpenDialog(std::unique_ptr<Dialog>& held) {
     held = Dialog::Create();
     engine::SceneObject* obj = held ? DialogObject(*held) : nullptr;
     if (!obj) return;
-    obj->SetParent(gameObject(), false);
-    Common::SetLayer2(obj, gameObject()->layer());
+    Adopt(obj);
   }
   held->Setup();
   held->SetActive(true);
 }
 
+void MenuWindowSetting::Adopt(engine::SceneObject* obj) const {
+  obj->SetParent(gameObject(), false);
+  Common::SetLayer2(obj, gameObject()->layer());
+}
+
 void MenuWindowSetting::PlaceInFront(engine::SceneObject* obj) const {
+  Adopt(obj);
   engine::Vec3 pos = obj->localPosition();
   pos.z = _btnPosZ - 1.0f;
   obj->SetLocalPosition(pos);

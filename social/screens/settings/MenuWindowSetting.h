@@ -45,7 +45,10 @@ class MenuWindowSetting : public MenuWindowBase {
 
  private:
   void FindObj();
-  // Places a window made here in front of the buttons.
+  // Makes `obj` a child of the window on its layer: drawn and hit through the menu's camera,
+  // not the screen's below it.
+  void Adopt(engine::SceneObject* obj) const;
+  // Adopts a window made here and places it in front of the buttons.
   void PlaceInFront(engine::SceneObject* obj) const;
   // A dialog of the window: made once, a child of the window on its layer, then shown.
   template <class Dialog>
