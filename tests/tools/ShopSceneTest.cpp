@@ -47,6 +47,11 @@ constexpr const char* kShopButton =
 
 class ShopScene : public sampletest::HomeClientTest {
  protected:
+  // The bought counts live for the process: each test starts without an earlier one's.
+  void SetUp() override {
+    ShopManager::BuyCountDic().clear();
+    sampletest::HomeClientTest::SetUp();
+  }
   ShopManager* OpenShop() {
     EXPECT_TRUE(h().TapOn(kShopButton));
     return WaitForShop();
@@ -121,9 +126,16 @@ TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
   ASSERT_NE(shop, nullptr);
   engine::SceneObject* root = shop->gameObject();
   const auto& packs = root->Find("page_pack/account_item_list")->children();
-  ASSERT_GE(packs.size(), 2u);
   // 600 hearts and 60 free ones: the paid total passes level 3's 500.
-  engine::SceneObject* pack = packs[1];
+  engine::SceneObject* pack = nullptr;
+  for (engine::SceneObject* row : packs) {
+    for (const auto* label : row->GetComponentsInChildren<engine::TextLabel>(true)) {
+      if (label->text() == "600") pack = row;
+    }
+  }
+  ASSERT_NE(pack, nullptr) << "the 600-heart pack's row";
+  // Every row has the same name: a path of its own lets the tap find this one.
+  pack->SetName("pack_600");
   ASSERT_TRUE(h().TapOn(pack->Find("_buy_button_obj")->Path()));
   h().Step(2);
   const std::string month = Shop::AmountStages::MonthKey(TimeManager::GetNowDateTime());
