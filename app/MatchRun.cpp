@@ -52,7 +52,7 @@ void MatchRun::Fail(std::string why) {
 
 void MatchRun::Tick() {
   if (_state == State::OVER || _state == State::FAILED) return;
-  if (GameLib::ErrorPanelCtrl::GetInstance()->PanelObject()) {
+  if (!_options.shown && GameLib::ErrorPanelCtrl::GetInstance()->PanelObject()) {
     Fail("an error panel stopped the match run");
     return;
   }
@@ -162,11 +162,15 @@ std::string MatchRun::GetResultLine() const {
   return "final score " + _final_score + (_is_user_win ? ": won" : ": lost");
 }
 
-void InstallMatchRun(const std::shared_ptr<MatchRun>& run) {
+void InstallMatchRun(const std::shared_ptr<MatchRun>& run,
+                     std::function<void(const MatchRun&)> on_end) {
   engine::Engine* engine = engine::Engine::Current();
-  engine->AddTicker(0, [run, engine] {
+  engine->AddTicker(0, [run, engine, on_end = std::move(on_end), ended = false]() mutable {
     run->Tick();
-    if (run->IsOver() || run->IsFailed()) engine->Quit();
+    if (ended || (!run->IsOver() && !run->IsFailed())) return;
+    ended = true;
+    if (on_end) on_end(*run);
+    if (!run->IsShown()) engine->Quit();
   });
 }
 

@@ -4,7 +4,8 @@
 // the semi-automatic mode with the league select's start request (deck 1, the sample league)
 // and lets the match scene play it to the end; every finished event goes to the match log,
 // and the run is over once the match leaves for its result. A first half that leads to the
-// half-time scene waits there until the line-up is sent, then the second half goes on.
+// half-time scene waits there until the line-up is sent, then the second half goes on. Shown
+// in a window, the game goes on after the run as after a player's match.
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,10 @@ struct MatchRunOptions {
   bool halftime = false;
   // At half time the run presses the go-to-game button itself once the scene is ready.
   bool press_go_to_game = false;
+  // Shown in a window: a player is there, so the game goes on after the match as a player's
+  // does (the result scene, then home) and an error panel is the player's to answer (a retry,
+  // or a failed half-time recovery that leaves the match at half time), not the run's end.
+  bool shown = false;
 };
 
 class MatchRun {
@@ -39,8 +44,9 @@ class MatchRun {
   void Tick();
   // Left for the result scene.
   bool IsOver() const { return _state == State::OVER; }
-  // The start failed, or an error panel stopped the run.
+  // The start failed, or (not shown) an error panel stopped the run.
   bool IsFailed() const { return _state == State::FAILED; }
+  bool IsShown() const { return _options.shown; }
   const std::string& GetLog() const { return _log_text; }
   // "user-opponent" as the match ended, with the shoot-out's goals after a level score
   // ("0-0, shoot-out 4-3").
@@ -74,7 +80,9 @@ class MatchRun {
   std::string _failure;
 };
 
-// Ticks `run` on the current engine every frame and quits the engine once it is over or failed.
-void InstallMatchRun(const std::shared_ptr<MatchRun>& run);
+// Ticks `run` on the current engine every frame; once it is over or failed, `on_end` hears it
+// (once) and, unless the match is shown, the engine quits.
+void InstallMatchRun(const std::shared_ptr<MatchRun>& run,
+                     std::function<void(const MatchRun&)> on_end = nullptr);
 
 }  // namespace app

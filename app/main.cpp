@@ -25,15 +25,20 @@ int StartFailed(const std::string& reason) {
   return 1;
 }
 
-// The final score on stdout (the log went out line by line); a run that did not reach the
-// result fails.
-int ReportMatch(const app::MatchRun& match) {
-  if (!match.IsOver()) {
-    return StartFailed("the match did not reach its result: " +
-                       (match.IsFailed() ? match.GetFailure() : std::string("out of frames")));
-  }
+// The final score on stdout as the match ends (the log went out line by line).
+void PrintResult(const app::MatchRun& match) {
+  if (!match.IsOver()) return;
   std::printf("match: %s\n", match.GetResultLine().c_str());
-  return 0;
+  std::fflush(stdout);
+}
+
+// A run that did not reach the result fails.
+int ReportMatch(const app::MatchRun& match) {
+  if (match.IsOver()) return 0;
+  const std::string why = match.IsFailed()  ? match.GetFailure()
+                          : match.IsShown() ? std::string("the window was closed")
+                                            : std::string("out of frames");
+  return StartFailed("the match did not reach its result: " + why);
 }
 
 // Without a window nothing is heard: the dummy sound driver, unless one was asked for. A match
@@ -93,14 +98,16 @@ int main(int argc, char** argv) {
           std::fflush(stdout);
         },
         app::MatchRun::Options{.halftime = config.halftime,
-                               .press_go_to_game = renderer->headless()});
-    app::InstallMatchRun(match);
+                               .press_go_to_game = renderer->headless(),
+                               .shown = !renderer->headless()});
+    app::InstallMatchRun(match, PrintResult);
   }
   engine::LoadSceneAsync(app::kBootScene);
+  // A window runs until it is closed, a shown match too: the game goes on after it.
   const int frames = config.frames > 0      ? config.frames
-                     : config.match         ? app::kMatchFrames
-                     : renderer->headless() ? app::kHeadlessFrames
-                                            : -1;
+                     : !renderer->headless() ? -1
+                     : config.match          ? app::kMatchFrames
+                                             : app::kHeadlessFrames;
   if (renderer->headless()) {
     // Nobody sees a headless frame: only the one a screenshot saves, the run's last, is filled.
     const bool saves = !config.screenshot.empty();

@@ -104,6 +104,15 @@ void FillRect(Renderer& r, const Rect& rect, Color color) {
   r.DrawTexture(*white->texture(), white->rect(), quad);
 }
 
+// A text field's fill: light behind dark text, dark behind light text (the default white
+// text among them), a little brighter while focused, so what is typed always reads.
+Color FieldFill(Color text, bool focused) {
+  const float luminance = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
+  if (luminance < 0.5f)
+    return focused ? Color{1.0f, 1.0f, 1.0f, 0.9f} : Color{0.85f, 0.85f, 0.85f, 0.85f};
+  return focused ? Color{0.16f, 0.2f, 0.3f, 0.95f} : Color{0.08f, 0.1f, 0.16f, 0.9f};
+}
+
 std::shared_ptr<Font> FontOf(Renderer& r, const GuiStyle& style) {
   return style.font.empty() ? r.fonts().Default() : r.fonts().Get(style.font);
 }
@@ -439,8 +448,7 @@ std::optional<std::string> Gui::EditField(const Rect& unplaced, std::string_view
   st.last_focused = focused;
   if (focused) Edit(edited, edit, in, maxLength);
   Renderer& r = *st.renderer;
-  FillRect(r, position,
-           focused ? Color{1.0f, 1.0f, 1.0f, 0.9f} : Color{0.85f, 0.85f, 0.85f, 0.85f});
+  FillRect(r, position, FieldFill(style.textColor, focused));
   const float border = 2.0f;
   FillRect(r, Rect{position.x, position.y + position.h - border, position.w, border},
            focused ? Color{0.2f, 0.5f, 0.9f, 1.0f} : Color{0.4f, 0.4f, 0.4f, 1.0f});

@@ -27,10 +27,11 @@
 
 namespace League {
 
-// The pop-up's types live in the League namespace, as the templates name them.
+// The pop-ups' types live in the League namespace, as the templates name them.
 void LinkLeagueComponents() {
   PITCH_LINK_COMPONENT(LeaguePopUpConfirm);
   PITCH_LINK_COMPONENT(LeaguePopUpWindow);
+  PITCH_LINK_COMPONENT(LeagueChallengeConfirmBase);
 }
 
 }  // namespace League

@@ -242,8 +242,9 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   void CloseDivisionChangeMsg();
 
   // --- shared scene objects ---
-  // The lineup deck window; null (logged) while this build has none.
-  SubWnd* GetTeamEditWnd() const;
+  // The lineup deck window with the scene's decks resolved, ready to move to; null (logged)
+  // while this build has none.
+  SubWnd* GetTeamEditWnd();
   // Runs after a successful action-point recovery.
   void SetMotivationCureAction(std::function<void()> action) {
     _motivation_cure_action = std::move(action);

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/SelectMenuHooks.h"
+#include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/lineup/TeamEditNode.h"
 #include "league/select/lineup/TeamEditTeam.h"
 #include "social/data/gauge/MotivationManager.h"
@@ -160,9 +161,14 @@ std::shared_ptr<EventRewardDataI> Main_League2Select::GetActiveEventRewardDataI(
                [&](const auto& r) { return r.GetEventId() == event_id; });
 }
 
-SubWnd* Main_League2Select::GetTeamEditWnd() const {
-  SubWnd* wnd = GetSubWndByName("SubWnd_TeamEdit");
-  if (!wnd) engine::LogWarning("League2Select: no lineup deck window in this build");
+SubWnd* Main_League2Select::GetTeamEditWnd() {
+  auto* wnd = GetSubWndClass<SubWnd_TeamEdit>();
+  if (!wnd) {
+    engine::LogWarning("League2Select: no lineup deck window in this build");
+    return nullptr;
+  }
+  // The window shows the decks it was given before the change: an exhibition's too.
+  wnd->InitWnd(_is_exhibition_mode);
   return wnd;
 }
 

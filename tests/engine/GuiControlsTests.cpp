@@ -1,5 +1,6 @@
 // The immediate-mode GUI's button and toggle: a click needs both the press and the release
-// inside the control, a drag out or in clicks nothing, and outside the pass nothing is drawn.
+// inside the control, a drag out or in clicks nothing, and outside the pass nothing is drawn;
+// a field's fill lets its text read.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -115,6 +116,28 @@ TEST_F(GuiControlsTest, APasswordFieldEditsItsTextButDrawsOnlyTheMask) {
     EXPECT_TRUE(testsupport::SameColor(masked[i], shot->Pixel(100 + 3 * static_cast<int>(i), 320)))
         << "column " << i;
   }
+}
+
+// Two empty fields, one with the default white text and one with black text.
+class Fields : public engine::GuiBehaviour {
+ public:
+  void OnGUI() override {
+    engine::Gui::TextField(kLight, "", 0, engine::GuiStyle{});
+    engine::GuiStyle dark;
+    dark.textColor = engine::Color::Black();
+    engine::Gui::TextField(kDark, "", 0, dark);
+  }
+  static constexpr engine::Rect kLight{100, 300, 200, 40};
+  static constexpr engine::Rect kDark{100, 400, 200, 40};
+};
+
+TEST_F(GuiControlsTest, AFieldsFillContrastsWithItsText) {
+  controls->gameObject()->SetActive(false);
+  engine::CreateObject("Fields")->AddComponent<Fields>();
+  h.Step();
+  const auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  EXPECT_LT(luminance(shot->Pixel(200, 640 - 310)), 0.3f) << "white text on a dark field";
+  EXPECT_GT(luminance(shot->Pixel(200, 640 - 410)), 0.6f) << "black text on a light field";
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ std::vector<std::uint8_t> SilentWave(int seconds) {
   const std::uint32_t rate = 8000;
   const std::uint32_t data = rate * static_cast<std::uint32_t>(seconds);
   std::vector<std::uint8_t> out;
-  auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+  auto text = [&](const char* s) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(s[i]));
+  };
   auto u32 = [&](std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
   };

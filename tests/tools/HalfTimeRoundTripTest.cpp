@@ -1,8 +1,8 @@
 // The whole client through half time against the stand-in server with the art set: the first
 // half leads to the half-time scene, which shows the line-up with the set's icons, the slots'
-// position marks from the installed sheets and the room; a substitution made there is sent
-// with the go-to-game button, the second half is continued from the record that holds it and
-// the match reaches its result.
+// position marks from the installed sheets and the room; the stamina recovery restores the
+// players for 30 hearts; a substitution made there is sent with the go-to-game button, the
+// second half is continued from the record that holds it and the match reaches its result.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonJson.h"
+#include "match/presentation/halftime/CharaHT.h"
 #include "match/presentation/halftime/CharaMemberMapObj.h"
 #include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "match/presentation/lineup/MemberChangeData.h"
@@ -24,6 +25,7 @@
 #include "tests/match/scene/game/PacedSteps.h"
 #include "tests/support/Screenshot.h"
 #include "tests/tools/SampleClient.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
 
 namespace {
@@ -81,6 +83,35 @@ TEST_F(HalfTimeRoundTrip, HalfTimeShowsTheSetsPicturesAndItsLineUpGoesOnIntoTheS
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step();
   EXPECT_FALSE(shot.Save("halftime_art").empty());
+
+  // The stamina recovery: the dialog's OK sends it, the server takes 30 hearts and gives the
+  // user's players a quarter of their stamina back, the map shows it.
+  const auto stamina = [map] {
+    int32_t sum = 0;
+    for (int32_t i = 0; i < 11; ++i) {
+      const auto& player = map->GetFindCharaObj_fromIndex(i)->GetCharaHT();
+      if (player) sum += player->GetStamina();
+    }
+    return sum;
+  };
+  const int32_t tired = stamina();
+  const int64_t hearts = server->account->Hearts();
+  scene->gameObject()->Find("Canvas/scale/StaminaRecButton/Button")->GetComponent<ButtonAction2>()
+      ->Action();
+  engine::SceneObject* dialog = scene->gameObject()->Find("StaminaRecDlg");
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] { return dialog->activeInHierarchy(); }));
+  dialog->Find("Dialog0/Dialog/button_cases/ButtonOk")->GetComponent<ButtonAction>()->Action();
+  engine::SceneObject* banner = scene->gameObject()->Find("Canvas_banner_Recovery");
+  ASSERT_TRUE(client.h.StepUntilRealtime(
+      [&] { return banner->activeInHierarchy() || sampletest::ClientStart::Panel(); }))
+      << server->Log();
+  EXPECT_EQ(server->Count(devserver::LeagueMatch::HALFTIME_RECOVERY_PATH), 1u);
+  EXPECT_EQ(server->account->Hearts(), hearts - 30);
+  EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum(), hearts - 30)
+      << "the answer's balance";
+  EXPECT_GT(stamina(), tired) << "the map shows the restored stamina";
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] { return !banner->activeInHierarchy(); }));
+  ASSERT_EQ(Scene::GetActive(), scene) << "the match stays at half time";
 
   // The first bench player comes on for field slot 5, and the line-up goes with the button.
   const std::string entrant = map->GetFindCharaObj_fromIndex(11)->GetGlobalManId();

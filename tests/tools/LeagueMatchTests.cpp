@@ -1,7 +1,7 @@
 // The stand-in server's league match answers: a start clears the match, the save record a save,
 // a goal or the first half leaves is what the continue answer carries, the result ends the
-// match, half time answers its start-up and keeps its line-up for the second half, and a
-// request that does not open is refused.
+// match, half time answers its start-up, keeps its line-up for the second half and restores
+// the user's players' stamina for hearts, and a request that does not open is refused.
 
 #include <gtest/gtest.h>
 
@@ -144,6 +144,58 @@ TEST_F(LeagueMatchTest, HalfTimeAnswersItsStartAndKeepsItsLineUpForTheSecondHalf
   EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_LINEUP_PATH, Dict{{"member_change_data", "AJ[!"}})),
             std::to_string(LeagueMatch::BAD_LINEUP_CODE));
   EXPECT_EQ(match->SavedRecord(), kept_record) << "a line-up that does not read changes nothing";
+}
+
+TEST_F(LeagueMatchTest, HalfTimeRecoveryTakesItsHeartsAndRestoresTheUsersPlayers) {
+  // Two of the user's players (one at 90 of 100, one at 50), a rental and an opponent, saved
+  // as the client saves them (a list in member order) and as a keyed object.
+  const char* players[] = {
+      R"({"owner_user_id":1001,"is_rental":0,"stamina":"90","stamina_max":"100"})",
+      R"({"owner_user_id":1001,"is_rental":0,"stamina":"50","stamina_max":"100"})",
+      R"({"owner_user_id":3005,"is_rental":1,"stamina":"10","stamina_max":"80"})",
+      R"({"owner_user_id":2001,"is_rental":0,"stamina":"10","stamina_max":"100"})"};
+  const std::string as_list = std::string(R"({"turn_cnt":14,"player_ary":[)") + players[0] + "," +
+                              players[1] + "," + players[2] + "," + players[3] + "]}";
+  const std::string as_object = std::string(R"({"turn_cnt":14,"player_ary":{"0":)") + players[0] +
+                                R"(,"1":)" + players[1] + R"(,"2":)" + players[2] + R"(,"3":)" +
+                                players[3] + "}}";
+  for (const std::string& first_half : {as_list, as_object}) {
+    Ask(LeagueMatch::START_PATH);
+    EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_RECOVERY_PATH)),
+              std::to_string(LeagueMatch::NO_MATCH_CODE))
+        << "the first half is not over";
+    Ask(LeagueMatch::FIRST_HALF_PATH, Dict{{"play_data_str", first_half}});
+
+    int64_t hearts = 40;
+    match->SetHeartSpender([&hearts](int64_t price) -> std::optional<Dict> {
+      if (hearts < price) return std::nullopt;
+      hearts -= price;
+      return Dict{{"res_update_item", 1}, {"virtual_currancy_data", Dict{{"free", hearts}}}};
+    });
+    const Dict answer = Ask(LeagueMatch::HALFTIME_RECOVERY_PATH);
+    EXPECT_EQ(Code(answer), "0") << first_half;
+    EXPECT_EQ(hearts, 10);
+    EXPECT_EQ(answer.Find("virtual_currancy_data")->AsDict().Find("free")->ToText(), "10")
+        << "the balance in the system keys";
+    EXPECT_EQ(GameData(answer, "league_man_id"), "0100010101");
+    const auto record = CommonJson::JsonData2DictionaryEx(GameData(answer, "play_data_str"));
+    ASSERT_TRUE(record);
+    // Lists read keyed "0", "1", ... too.
+    const Dict& saved = (*record)["player_ary"].AsDict();
+    const char* restored[] = {"100", "75", "30", "10"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(saved.Find(std::to_string(i))->AsDict().Find("stamina")->ToText(), restored[i])
+          << "player " << i;
+    }
+    EXPECT_EQ(match->SavedRecord(), GameData(answer, "play_data_str"))
+        << "the second half resumes with it";
+
+    const std::string kept = match->SavedRecord();
+    EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_RECOVERY_PATH)),
+              std::to_string(LeagueMatch::SHORT_HEARTS_CODE));
+    EXPECT_EQ(hearts, 10);
+    EXPECT_EQ(match->SavedRecord(), kept) << "a recovery not paid for restores nothing";
+  }
 }
 
 TEST_F(LeagueMatchTest, RequestsThatDoNotOpenAndAMissingStartAnswerAreRefused) {

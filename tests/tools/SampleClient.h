@@ -1,8 +1,8 @@
 #pragma once
 
 // The whole client against the stand-in server in-process: pitch_devserver's routes on the
-// sample world (with the league match answers and the team-edit deck store), and one start of
-// the client wired as main.cpp wires it.
+// sample world (with the league match answers, the team-edit deck store and the account's
+// names and purchases), and one start of the client wired as main.cpp wires it.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -42,6 +42,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/devserver/AccountRoutes.h"
 #include "tools/devserver/CharaRoutes.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
@@ -93,8 +94,17 @@ class SampleServer {
     league = std::make_unique<devserver::LeagueMatch>(world, request_password.value_or(""),
                                                       response_password.value_or(""));
     league->Install(_server);
+    account = devserver::InstallAccountRoutes(_server, world, request_password.value_or(""),
+                                              response_password.value_or(""), &error);
+    EXPECT_TRUE(account) << error;
+    if (account) {
+      league->SetHeartSpender([store = account](int64_t hearts) { return store->SpendHearts(hearts); });
+    }
     decks = devserver::InstallDeckRoutes(_server, world, request_password.value_or(""),
-                                         response_password.value_or(""), &error);
+                                         response_password.value_or(""), &error,
+                                         [store = account](Dict& login) {
+                                           if (store) store->PatchLogin(login);
+                                         });
     EXPECT_TRUE(decks) << error;
     charas = devserver::InstallCharaRoutes(_server, world, request_password.value_or(""),
                                            response_password.value_or(""), &error);
@@ -135,6 +145,8 @@ class SampleServer {
   // The team-edit decks the server keeps.
   std::shared_ptr<devserver::DeckStore> decks;
   std::shared_ptr<devserver::CharaStore> charas;
+  // The names, hearts, gold and items the server keeps.
+  std::shared_ptr<devserver::AccountStore> account;
 
  private:
   httplib::Server _server;

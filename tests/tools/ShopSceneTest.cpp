@@ -47,6 +47,11 @@ constexpr const char* kShopButton =
 
 class ShopScene : public sampletest::HomeClientTest {
  protected:
+  // The bought counts live for the process: each test starts without an earlier one's.
+  void SetUp() override {
+    ShopManager::BuyCountDic().clear();
+    sampletest::HomeClientTest::SetUp();
+  }
   ShopManager* OpenShop() {
     EXPECT_TRUE(h().TapOn(kShopButton));
     return WaitForShop();
@@ -121,8 +126,16 @@ TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
   ASSERT_NE(shop, nullptr);
   engine::SceneObject* root = shop->gameObject();
   const auto& packs = root->Find("page_pack/account_item_list")->children();
-  ASSERT_FALSE(packs.empty());
-  engine::SceneObject* pack = packs[0];
+  // 600 hearts and 60 free ones: the paid total passes level 3's 500.
+  engine::SceneObject* pack = nullptr;
+  for (engine::SceneObject* row : packs) {
+    for (const auto* label : row->GetComponentsInChildren<engine::TextLabel>(true)) {
+      if (label->text() == "600") pack = row;
+    }
+  }
+  ASSERT_NE(pack, nullptr) << "the 600-heart pack's row";
+  // Every row has the same name: a path of its own lets the tap find this one.
+  pack->SetName("pack_600");
   ASSERT_TRUE(h().TapOn(pack->Find("_buy_button_obj")->Path()));
   h().Step(2);
   const std::string month = Shop::AmountStages::MonthKey(TimeManager::GetNowDateTime());
@@ -142,9 +155,12 @@ TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
       << server->Log();
   EXPECT_EQ(server->Count("/web/shop/start_purchase.php"), 1u);
   EXPECT_EQ(server->Count("/web/shop/exe_shop.php"), 1u);
-  EXPECT_EQ(ShopManager::BuyCountDic()["101"], 1);
-  EXPECT_EQ((*shop->AmountTotal())[month], spent_before + 160);
-  EXPECT_EQ(shop->SaleItems()[0].BuyCount, 1);
+  EXPECT_EQ(ShopManager::BuyCountDic()["102"], 1);
+  EXPECT_EQ((*shop->AmountTotal())[month], spent_before + 800);
+  EXPECT_EQ(shop->SaleItems()[1].BuyCount, 1);
+  // The server's item block: 1,250 + 60 free and 300 + 600 paid hearts.
+  EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum(), 2210);
+  EXPECT_EQ(Text(root, "page_pack/account_point/_dytext_own_hearts"), "2,210");
   EXPECT_FALSE(PurchasePlugin::CheckSuspendedPuchase());
   // The level-up answer raised the record to level 3; the panel shows it.
   ASSERT_TRUE(h().StepUntilRealtime([&] { return root->Find("vip/3")->activeSelf(); }));

@@ -25,6 +25,7 @@
 #include "tools/artset/FigureArt.h"
 #include "tools/artset/GuideArt.h"
 #include "tools/artset/LeagueArt.h"
+#include "tools/artset/LeagueBannerArt.h"
 #include "tools/artset/MatchCutInArt.h"
 #include "tools/artset/MenuArt.h"
 #include "tools/artset/Portraits.h"
@@ -593,6 +594,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
                      WriteCmnPictures(writer, MenuTilePictures(error), error) &&
                      WriteCmnPictures(writer, TeamBattleCostumePictures(error), error) &&
+                     WriteCmnPictures(writer, LeagueBannerPictures(paths.world, error), error) &&
                      WriteBingoArt(writer, error) && WriteClubArt(writer, error) &&
                      WriteGuideArt(writer, error) && WriteStartup(writer, error) &&
                      WriteNoticeBanners(staging, error) &&

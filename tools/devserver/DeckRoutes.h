@@ -65,7 +65,8 @@ std::optional<Dict> OpenEnvelope(const httplib::Request& req, const std::string&
 void SealTextAnswer(const Dict& answer, const std::string& response_password,
                     httplib::Response& res);
 
-// Puts what other stores keep into the login answer.
+// Puts what other stores keep (names, hearts, items, the day's login bonus) into the login
+// answer.
 using LoginPatch = std::function<void(Dict& login)>;
 
 // Seeds a store from the canned login of `data_dir` and routes the save and the login to it

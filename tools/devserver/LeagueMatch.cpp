@@ -4,9 +4,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "foundation/record/Json.h"
@@ -19,6 +22,7 @@ namespace {
 
 constexpr std::string_view kTextHead = "TEXT";
 constexpr const char* kGameData = "league_game_data";
+constexpr const char* kOwnCards = "my_deck_chara_data_ex_meta_ary";
 constexpr int32_t kStateFirstHalf = 1;
 constexpr int32_t kStateSecondHalf = 3;
 constexpr size_t kMaxBodyBytes = 16u << 20;
@@ -36,6 +40,25 @@ std::optional<int32_t> PlayMode(const Dict& fields) {
   if (ec != std::errc() || end != text.data() + text.size() || mode < 0 || mode > 3)
     return std::nullopt;
   return mode;
+}
+
+std::optional<int32_t> WholeNumber(std::string_view text) {
+  int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// The owners of the user's cards in the start answer (each card's text begins with its
+// owner's user id).
+std::set<std::string> OwnerIds(const Dict& start) {
+  std::set<std::string> owners;
+  const Value* cards = start.Find(kOwnCards);
+  for (const auto& [key, card] : cards && cards->IsDict() ? cards->AsDict() : Dict()) {
+    const std::string text = card.IsDict() ? Text(card.AsDict(), "n") : std::string();
+    if (!text.empty()) owners.insert(text.substr(0, text.find(',')));
+  }
+  return owners;
 }
 
 Dict Code(int32_t res_code) {
@@ -145,12 +168,14 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
     return answer;
   }
   if (path == CONTINUE_PATH) return with_game_data(*_match);
-  if (path == HALFTIME_START_PATH || path == HALFTIME_LINEUP_PATH) {
+  if (path == HALFTIME_START_PATH || path == HALFTIME_LINEUP_PATH ||
+      path == HALFTIME_RECOVERY_PATH) {
     if (!_match->is_second_half) {
       Dict answer = Code(NO_MATCH_CODE);
       answer.Set("err_message", "The first half is not over.");
       return answer;
     }
+    if (path == HALFTIME_RECOVERY_PATH) return HalfTimeRecovery(start);
     return path == HALFTIME_START_PATH ? HalfTimeStart(start) : HalfTimeLineup(fields);
   }
   if (path == RESULT_PATH) {
@@ -179,8 +204,14 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
 // The user's cards in start order, the match with its formation and first-half record.
 Dict LeagueMatch::HalfTimeStart(const Dict& start) const {
   Dict answer = Code(0);
-  if (const Value* cards = start.Find("my_deck_chara_data_ex_meta_ary"))
-    answer.Set("chara_data_ary", *cards);
+  if (const Value* cards = start.Find(kOwnCards)) answer.Set("chara_data_ary", *cards);
+  answer.Set(kGameData, Value(HalfTimeGameData(start)));
+  answer.Set("is_enable_field_position_change", "1");
+  return answer;
+}
+
+// The match as half time reads it: its id, formation and the record the second half resumes.
+Dict LeagueMatch::HalfTimeGameData(const Dict& start) const {
   Dict data;
   if (const Value* id = start.Find("league_man_id")) data.Set("league_man_id", *id);
   const Value* formation = start.Find("my_formation_data");
@@ -188,8 +219,49 @@ Dict LeagueMatch::HalfTimeStart(const Dict& start) const {
       formation && formation->IsDict() ? formation->TryGetDict()->Find("formation_id") : nullptr;
   data.Set("select_formation_id", formation_id ? *formation_id : Value(1));
   data.Set("play_data_str", _match->play_data_str);
-  answer.Set(kGameData, Value(std::move(data)));
-  answer.Set("is_enable_field_position_change", "1");
+  return data;
+}
+
+// The hearts are taken and each of the user's players (own cards and rentals) gets a quarter
+// of her stamina back, to at most her maximum, in the record the second half resumes.
+Dict LeagueMatch::HalfTimeRecovery(const Dict& start) {
+  std::string why;
+  std::optional<Value> record = Json::Parse(_match->play_data_str, &why);
+  Value* found = record && record->IsDict() ? record->TryGetDict()->Find("player_ary") : nullptr;
+  // The client saves the team as a list in member order; a keyed object reads the same.
+  std::vector<Dict*> players;
+  if (List* list = found ? found->TryGetList() : nullptr) {
+    for (Value& player : *list) players.push_back(player.TryGetDict());
+  } else if (Dict* keyed = found ? found->TryGetDict() : nullptr) {
+    for (const auto& [key, player] : *keyed) players.push_back(keyed->Find(key)->TryGetDict());
+  }
+  if (!found || (!found->IsList() && !found->IsDict())) {
+    Dict answer = Code(NO_PLAYERS_CODE);
+    answer.Set("err_message", "The first half was saved without its players.");
+    return answer;
+  }
+  std::optional<Dict> keys = Dict{};
+  if (_spend_hearts) keys = _spend_hearts(RECOVERY_HEARTS);
+  if (!keys) {
+    Dict answer = Code(SHORT_HEARTS_CODE);
+    answer.Set("err_message", "Not enough Nova Hearts to restore stamina.");
+    return answer;
+  }
+  const std::set<std::string> owners = OwnerIds(start);
+  for (Dict* player : players) {
+    if (!player) continue;
+    const bool is_users = owners.contains(Text(*player, "owner_user_id")) ||
+                          Text(*player, "is_rental") == "1";
+    const auto stamina = WholeNumber(Text(*player, "stamina"));
+    const auto most = WholeNumber(Text(*player, "stamina_max"));
+    if (!is_users || !stamina || !most) continue;
+    const int32_t restored = std::min(*most, *stamina + *most * RECOVERY_PERCENT / 100);
+    player->Set("stamina", std::to_string(std::max(*stamina, restored)));
+  }
+  _match->play_data_str = Json::Write(*record, Json::BoolText::Literals);
+  Dict answer = std::move(*keys);
+  answer.Set("res_code", 0);
+  answer.Set(kGameData, Value(HalfTimeGameData(start)));
   return answer;
 }
 
@@ -221,6 +293,11 @@ std::optional<std::string> LeagueMatch::Answer(const std::string& path, const st
   if (!start) return std::nullopt;
   std::lock_guard lock(_mutex);
   return Seal(Reply(path, *fields, *start));
+}
+
+void LeagueMatch::SetHeartSpender(HeartSpender spender) {
+  std::lock_guard lock(_mutex);
+  _spend_hearts = std::move(spender);
 }
 
 std::string LeagueMatch::SavedRecord() const {
@@ -264,8 +341,9 @@ void LeagueMatch::Install(httplib::Server& server) {
   const auto get = [answer](const httplib::Request& req, httplib::Response& res) {
     answer(req, req.params, res);
   };
-  for (const char* path : {START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH,
-                           RESULT_PATH, CANCEL_PATH, HALFTIME_START_PATH, HALFTIME_LINEUP_PATH}) {
+  for (const char* path :
+       {START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH, RESULT_PATH, CANCEL_PATH,
+        HALFTIME_START_PATH, HALFTIME_LINEUP_PATH, HALFTIME_RECOVERY_PATH}) {
     server.Get(path, get);
     server.Post(path, post);
   }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/devserver/AccountRoutes.h"
 #include "tools/devserver/CharaRoutes.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/DevServer.h"
@@ -31,9 +32,10 @@ void Usage() {
       "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>, from the\n"
       "  first DIR that has it; a .txt list is the lines of every DIR that has it\n"
       "  --keys FILE: the client's key resource; with it the league match requests are\n"
-      "  answered and the match's save record is kept, and the team-edit\n"
-      "  saves are kept and answered in the next login, as is the day's login\n"
-      "  bonus (due from 05:00 until taken); the fate demo tool's\n"
+      "  answered and the match's save record is kept, the team-edit saves,\n"
+      "  name changes and shop purchases (hearts, gold, items) are kept and\n"
+      "  answered in the next login, as is the day's login bonus (due from\n"
+      "  05:00 until taken); the fate demo tool's\n"
       "  test request is answered from the chara master, and every other test path\n"
       "  below /web/test/ (the debug panels) with res_code 0.\n"
       "  --port 0 (the default) picks a free port; the chosen one is printed.\n"
@@ -105,10 +107,19 @@ int main(int argc, char** argv) {
     // Before the canned answers: the match paths are answered here.
     league->Install(server);
     auto bonus = std::make_shared<devserver::LoginBonusDay>();
-    if (!devserver::InstallHomeRoutes(server, data_dir, *response_password, &error) ||
+    const auto account = devserver::InstallAccountRoutes(server, data_dir, *request_password,
+                                                         *response_password, &error);
+    if (account) {
+      league->SetHeartSpender([account](int64_t hearts) { return account->SpendHearts(hearts); });
+    }
+    if (!account || !devserver::InstallHomeRoutes(server, data_dir, *response_password, &error) ||
         !devserver::InstallLoginBonusRoutes(server, data_dir, *response_password, bonus, &error) ||
         !devserver::InstallDeckRoutes(server, data_dir, *request_password, *response_password,
-                                      &error, [bonus](Dict& login) { bonus->PatchLogin(login); }) ||
+                                      &error,
+                                      [bonus, account](Dict& login) {
+                                        account->PatchLogin(login);
+                                        bonus->PatchLogin(login);
+                                      }) ||
         !devserver::InstallFateDataRoute(server, data_dir, *request_password, *response_password,
                                          &error) ||
         !devserver::InstallCharaRoutes(server, data_dir, *request_password, *response_password,

@@ -14,8 +14,10 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonText.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "league/select/windows/League2GameSkipConfirm.h"
@@ -25,6 +27,9 @@
 
 namespace League2Select {
 namespace {
+
+// How long the window waits for its banner picture.
+constexpr float kBannerWaitSeconds = 10.0f;
 
 void SetShown(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
@@ -114,16 +119,21 @@ engine::Routine SubWnd_DivisionConfirm::LoadingCoroutine() {
       // A failed address is kept: the loader's retry panel may still deliver the picture.
       _backImgUrl = url;
       auto is_end = std::make_shared<bool>(false);
+      engine::ObjRef<SubWnd_DivisionConfirm> self(this);
       DataLoaderMgr::GetInstance()->requestLoad(
           DataLoaderMgr::IMG, url, std::any{},
-          [this, is_end](bool ok, int32_t, const std::string&, const std::any& data,
+          [self, is_end](bool ok, int32_t, const std::string&, const std::any& data,
                          const std::any&) {
             const auto* tex = std::any_cast<std::shared_ptr<engine::Texture>>(&data);
-            if (ok && tex && *tex) _backImg = engine::Sprite::FromTexture(*tex);
+            if (self && ok && tex && *tex) self->_backImg = engine::Sprite::FromTexture(*tex);
             *is_end = true;
           },
           true);
-      while (!*is_end) co_await engine::NextFrame{};
+      // The window opens without the banner rather than wait for ever on a picture that does
+      // not come; a late one still lands in _backImg for the next opening.
+      const int32_t limit = CommonText::SecToFrame(kBannerWaitSeconds);
+      for (int32_t frame = 0; !*is_end && frame < limit; ++frame) co_await engine::NextFrame{};
+      if (!*is_end) engine::LogWarning("SubWnd_DivisionConfirm: no banner yet from " + url);
     }
   }
   _is_setup = true;

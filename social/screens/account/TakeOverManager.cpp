@@ -29,7 +29,14 @@ void TakeOverManager::Init() {
                                  if (self) self->Close();
                                }};
   _back_entry = BackButtonInterfaceClass::RegisterBackButtonFunc(close);
-  if (_obj) _obj->On();
+  if (_obj) {
+    // The frame's own close (the back key reaches it first) closes the whole window: no
+    // field or back-key entry of a window no one sees stays behind.
+    _obj->SetFunctionCloseButton([self] {
+      if (self) self->Close();
+    });
+    _obj->On();
+  }
   _set_take_over_flg = false;
   _pass_re_setting = false;
   TakeOver::StdTakeOver::exeTakeOverSetingSearch(
@@ -144,6 +151,7 @@ void TakeOverManager::SetSendEnabled(bool on) {
 }
 
 void TakeOverManager::ShowRePassSet() {
+  Show(_field, false);
   Show(_re_pass_set_button, true);
   Show(_re_pass_set_text, true);
   if (_re_pass_set) _re_pass_set->SetActive(true);
@@ -155,6 +163,7 @@ void TakeOverManager::ShowRePassSet() {
 }
 
 void TakeOverManager::ShowField() {
+  Show(_field, true);
   Show(_re_pass_set_button, false);
   Show(_re_pass_set_text, false);
   if (_re_pass_set) _re_pass_set->SetActive(false);
@@ -187,10 +196,12 @@ void TakeOverManager::OnGUI() {
 }
 
 void TakeOverManager::Close() {
+  if (_closed) return;
+  _closed = true;
   _input = false;
   if (_back_entry) BackButtonInterfaceClass::RemoveInterfaceClass(_back_entry);
   _back_entry.reset();
-  if (_obj) _obj->Off();
+  if (_obj && _obj->IsActive()) _obj->Off();
   engine::Destroy(gameObject());
 }
 
@@ -209,6 +220,7 @@ void TakeOverManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_re_pass4", _re_pass4);
   reader.Bind("_obj", _obj);
   reader.Bind("_close", _close);
+  reader.Bind("_field", _field);
 }
 
 PITCH_REGISTER_COMPONENT(TakeOverManager)

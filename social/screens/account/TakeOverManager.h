@@ -4,9 +4,11 @@
 
 // On the template "Prefabs/Other/Takeover" (paths: "_takeover_id_text", "_confirm_error",
 // "_confirm_error_text", "_confirm_error_close", "_send_button", "_re_pass_set_button",
-// "_re_pass_set_text", "_re_pass_set", "_re_pass1".."_re_pass4", "_obj", "_close"). The
+// "_re_pass_set_text", "_re_pass_set", "_re_pass1".."_re_pass4", "_obj", "_close", and
+// "_field", the password field's caption and box, shown exactly while the field is drawn). The
 // settings window instantiates it and calls Init. A send goes out at most once at a time and
-// never without an id; the window destroys itself on Close.
+// never without an id; the window destroys itself on Close, which its close button, its
+// back-key entry and the frame's own close (the back key's first stop) all reach.
 
 #include <memory>
 #include <string>
@@ -69,6 +71,7 @@ class TakeOverManager : public engine::GuiBehaviour {
   engine::ObjRef<TextUnit> _re_pass4;
   engine::ObjRef<ConfirmBase> _obj;
   engine::ObjRef<ButtonAction> _close;
+  engine::ObjRef<engine::SceneObject> _field;
   std::string _takeover_id;
   std::string _takeover_pass;
   int _takeover_id_length = 8;
@@ -79,6 +82,7 @@ class TakeOverManager : public engine::GuiBehaviour {
   bool _input = false;
   // A send is out: the next waits for its answer.
   bool _sending = false;
+  bool _closed = false;
   GuiScaler a_scaler{1138.0f, 640.0f, false};
   std::string _font;
 

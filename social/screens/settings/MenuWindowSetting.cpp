@@ -13,6 +13,7 @@
 #include "social/screens/settings/SettingsWindowHooks.h"
 #include "startup/caution/CautionManager.h"
 #include "startup/lightmode/LightSettingManager.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
 
@@ -35,9 +36,39 @@ engine::SceneObject* DialogObject(const VolumeSettingDialog& dialog) {
   return dialog.GetSceneObject();
 }
 
+// Both dialog templates put their close button here.
+constexpr const char* kDialogClosePath = "Canvas_dialog/window_dialog/btn_close";
+
+// The name dialogs hide; the volume one saves the settings first.
+void CloseDialog(NameChangeDialog& dialog) {
+  dialog.SetActive(false);
+}
+void CloseDialog(VolumeSettingDialog& dialog) {
+  dialog.Close();
+}
+
+// A dialog's close, one path for its button and the back key: whichever comes first takes the
+// back-key entry with it.
+template <class Dialog>
+BackButtonAction DialogClose(Dialog* dialog) {
+  return {dialog, "MenuWindowSetting::CloseDialog", [dialog] { CloseDialog(*dialog); }};
+}
+
+template <class Dialog>
+void ForgetDialogClose(const std::unique_ptr<Dialog>& dialog) {
+  if (dialog)
+    BackButtonInterfaceClass::RemoveInterfaceClass(
+        BackButtonInterfaceClass::GetRegistered(DialogClose(dialog.get())));
+}
+
 }  // namespace
 
-MenuWindowSetting::~MenuWindowSetting() = default;
+MenuWindowSetting::~MenuWindowSetting() {
+  // The dialogs go with the window: so do their back-key entries.
+  ForgetDialogClose(_ownerNameChangeDialog);
+  ForgetDialogClose(_teamNameChangeDialog);
+  ForgetDialogClose(_volumeSettingDialog);
+}
 
 void MenuWindowSetting::FindObj() {
   engine::SceneObject* window = Common::GetFindGameObj_formPath(gameObject(), "window");
@@ -50,7 +81,9 @@ void MenuWindowSetting::FindObj() {
   _btnNotification = FindButton(window, "button_notification");
   _btnVolume = FindButton(window, "button_volume");
   _btnLightWeight = FindButton(window, "button_lightweight");
-  if (_btnTeamName) _btnPosZ = _btnTeamName->gameObject()->position().z;
+  // Relative to the window, which the menu moves after Init.
+  if (_btnTeamName)
+    _btnPosZ = _btnTeamName->gameObject()->position().z - gameObject()->position().z;
 }
 
 void MenuWindowSetting::Init() {
@@ -103,14 +136,25 @@ void MenuWindowSetting::OpenDialog(std::unique_ptr<Dialog>& held) {
     held = Dialog::Create();
     engine::SceneObject* obj = held ? DialogObject(*held) : nullptr;
     if (!obj) return;
-    obj->SetParent(gameObject(), false);
-    Common::SetLayer2(obj, gameObject()->layer());
+    Adopt(obj);
   }
   held->Setup();
   held->SetActive(true);
+  const BackButtonAction close = DialogClose(held.get());
+  BackButtonInterfaceClass::RegisterBackButtonFunc(close);
+  if (auto* button = Common::GetFindGameObjComponent_formPath<ButtonAction2>(DialogObject(*held),
+                                                                            kDialogClosePath)) {
+    button->SetActionFunction([close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
+  }
+}
+
+void MenuWindowSetting::Adopt(engine::SceneObject* obj) const {
+  obj->SetParent(gameObject(), false);
+  Common::SetLayer2(obj, gameObject()->layer());
 }
 
 void MenuWindowSetting::PlaceInFront(engine::SceneObject* obj) const {
+  Adopt(obj);
   engine::Vec3 pos = obj->localPosition();
   pos.z = _btnPosZ - 1.0f;
   obj->SetLocalPosition(pos);

@@ -4,7 +4,9 @@
 
 // On "Prefabs/MenuVer5/MenuWindow/MenuWindowSetting" (buttons by name under "window"; "return"
 // anywhere below). The name and volume dialogs are made on first use, kept as children of the
-// window and shown again later; every other window is made anew on each tap. The league
+// window and shown again later, their close buttons and the back key closing them alike; every
+// other window is made anew on each tap on the window's layer (the transfer and light-mode
+// ones as its children, in front of its buttons). The league
 // options button opens its dialog through SettingsWindowHooks (hidden until one is installed);
 // the uniform and posting buttons are hidden: their windows live in folders above this one.
 
@@ -38,6 +40,7 @@ class MenuWindowSetting : public MenuWindowBase {
   engine::ObjRef<ButtonAction2> _btnVolume;
   engine::ObjRef<ButtonAction2> _btnLightWeight;
   engine::ObjRef<ButtonAction2> _btnReturn;
+  // The team-name button's z relative to the window.
   float _btnPosZ = 0.0f;
 
  protected:
@@ -45,7 +48,10 @@ class MenuWindowSetting : public MenuWindowBase {
 
  private:
   void FindObj();
-  // Places a window made here in front of the buttons.
+  // Makes `obj` a child of the window on its layer: drawn and hit through the menu's camera,
+  // not the screen's below it.
+  void Adopt(engine::SceneObject* obj) const;
+  // Adopts a window made here and places it in front of the buttons.
   void PlaceInFront(engine::SceneObject* obj) const;
   // A dialog of the window: made once, a child of the window on its layer, then shown.
   template <class Dialog>

@@ -1,16 +1,19 @@
 // The settings window: the name dialogs made once and shown again, the transfer window made
 // anew, the push consent's two answers, and the buttons whose windows live above this folder
-// (the league options one opening the installed dialog).
+// (the league options one opening the installed dialog); shown as the menu shows it, every
+// window a button opens closes by its own buttons, tapped, and by the back key.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/draw/Camera.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "foundation/common/CommonScene.h"
 #include "home/HomeComponents.h"
 #include "net/device/PushNotificationManager.h"
 #include "social/data/posting/PostingMenuDlg.h"
@@ -126,6 +129,78 @@ TEST_F(SettingsWindowTest, PushConsentOkRegistersAndRefuseOnlySwitchesOff) {
     EXPECT_EQ(push->UserNotificationSetting(), ok);
     h.Step(2);
     EXPECT_EQ(engine::FindObjectOfType<SettingPushInfo>(), nullptr) << "closed either way";
+  }
+}
+
+// The window on a layer of its own seen through a camera above the screen's, as the menu shows
+// it: a window drawn on the screen's layer would sit under the window's dimmer, out of reach.
+class SettingsWalkTest : public SettingsWindowTest {
+ protected:
+  static constexpr int kMenuLayer = 5;
+  void SetUp() override {
+    SettingsWindowTest::SetUp();
+    h.MakeCamera("Screen Camera", 0.0f)->SetCullingMask(1u << 0);
+    h.MakeCamera("Menu Camera", 1.0f)->SetCullingMask(1u << kMenuLayer);
+    Common::SetLayer2(window->gameObject(), kMenuLayer);
+    h.Step(2);
+  }
+  // The window made by the last tap: below the settings window, else at the top.
+  static engine::SceneObject* Made(engine::SceneObject* settings, const std::string& name) {
+    if (engine::SceneObject* below = settings->FindDeep(name)) return below;
+    return engine::FindObject(name);
+  }
+};
+
+TEST_F(SettingsWalkTest, EveryWindowClosesByItsButtonsAndByTheBackKey) {
+  struct Case {
+    const char* button;
+    const char* made;
+    // Taps from the opened window back to the settings window (paths below the made one).
+    std::vector<const char*> taps;
+  };
+  const Case cases[] = {
+      {"button_ownerName", "Dialog_change_ownername(Clone)", {"Canvas_dialog/window_dialog/btn_close"}},
+      {"button_teamName", "Dialog_change_teamname(Clone)", {"Canvas_dialog/window_dialog/btn_close"}},
+      {"button_volume", "Dialog_set_volume(Clone)", {"Canvas_dialog/window_dialog/btn_close"}},
+      {"button_takeover", "Takeover(Clone)", {"Confirm/window/btn_close"}},
+      {"button_lightweight", "DialogLightSetting(Clone)", {"confirm_setting/Body/btn_close"}},
+      // OK asks before going back to the title; cancel returns to the settings, X closes.
+      {"button_lightweight",
+       "DialogLightSetting(Clone)",
+       {"confirm_setting/Body/btnOk", "confirm_gotitle/Body/btnChancel",
+        "confirm_setting/Body/btn_close"}},
+      {"button_notification", "push_info(Clone)", {"window/btn_refuse"}},
+  };
+  engine::SceneObject* settings = window->gameObject();
+  const auto open = [&](const Case& c) -> engine::SceneObject* {
+    if (!h.TapOn(settings->Path() + "/window/" + c.button)) return nullptr;
+    h.Step(30);
+    engine::SceneObject* made = Made(settings, c.made);
+    return made && made->activeInHierarchy() ? made : nullptr;
+  };
+  const auto closed = [](const engine::ObjRef<engine::SceneObject>& made) {
+    return !made || !made->activeInHierarchy();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " then " + c.taps.back());
+    engine::SceneObject* made = open(c);
+    ASSERT_NE(made, nullptr) << "the tap opens it";
+    const engine::ObjRef<engine::SceneObject> held(made);
+    for (const char* tap : c.taps) {
+      ASSERT_FALSE(closed(held)) << "before " << tap;
+      ASSERT_TRUE(h.TapOn(made->Path() + "/" + tap));
+      h.Step(30);
+    }
+    EXPECT_TRUE(closed(held)) << "its own button closes it";
+    EXPECT_TRUE(settings->activeInHierarchy()) << "the settings stay";
+
+    made = open(c);
+    ASSERT_NE(made, nullptr) << "it opens again";
+    const engine::ObjRef<engine::SceneObject> again(made);
+    h.PressBack();
+    h.Step(30);
+    EXPECT_TRUE(closed(again)) << "the back key closes it";
+    EXPECT_TRUE(settings->activeInHierarchy()) << "the settings stay";
   }
 }
 

@@ -11,6 +11,7 @@
 #include "social/screens/account/StdTakeOver.h"
 #include "social/screens/account/TakeOverManager.h"
 #include "tests/social/data/SocialFixture.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/window/ConfirmBase.h"
 
@@ -165,19 +166,30 @@ TEST_F(TakeOverWindowTest, ExistingSettingShowsItsIdAndSendsNothingUntilReset) {
   EXPECT_TRUE(server.Calls("/web/takeover/exe_takeover_re.php").empty());
 }
 
-TEST_F(TakeOverWindowTest, BackKeyClosesTheFrameFirstThenTheWindow) {
+// The back key reaches the frame's entry first; closing the frame closes the whole window, so
+// no field is left drawn over the screen below and the next press goes to that screen.
+TEST_F(TakeOverWindowTest, TheBackKeyAndTheCloseButtonEachCloseTheWholeWindow) {
   Answer("web/takeover/exe_takeover_search.php", "");
-  TakeOverManager* w = Open();
-  ASSERT_NE(w, nullptr);
-  engine::ObjRef<engine::SceneObject> obj(w->gameObject());
-  h.Step(12);
-  h.PressBack();
-  h.Step(12);
-  ASSERT_TRUE(obj);
-  EXPECT_FALSE(w->_obj->gameObject()->activeSelf());
+  int below = 0;
+  auto entry = BackButtonInterfaceClass::RegisterBackButtonFunc({this, "below", [&below] { ++below; }});
+  for (const bool by_button : {false, true}) {
+    TakeOverManager* w = Open();
+    ASSERT_NE(w, nullptr);
+    engine::ObjRef<engine::SceneObject> obj(w->gameObject());
+    h.Step(12);
+    if (by_button) {
+      w->_close->Action();
+    } else {
+      h.PressBack();
+    }
+    h.Step(2);
+    EXPECT_FALSE(obj) << (by_button ? "the close button" : "one press of the back key");
+    EXPECT_EQ(below, 0) << "the screen below keeps its entry";
+  }
   h.PressBack();
   h.Step(2);
-  EXPECT_FALSE(obj) << "the second press runs Close";
+  EXPECT_EQ(below, 1);
+  BackButtonInterfaceClass::RemoveInterfaceClass(entry);
 }
 
 }  // namespace

@@ -60,6 +60,24 @@ TEST_F(LineupTest, TheRentalChoiceOpensTheDeckLastChosenOrElseTheFirst) {
   }
 }
 
+// The exhibition and friendly-match windows move to the lineup without the rental window: the
+// lineup still shows the user's decks.
+TEST_F(LineupTest, TheLineupReachedWithoutTheRentalWindowShowsTheUsersDecks) {
+  GiveDeck(1, {11}, {});
+  GiveDeck(2, {21}, {});
+  Mgr()->Loacl_data()._select_deck_id = 2;
+  Open({});
+  LeagueWnd().SetSelectDivision(AddDivision(AddLeague(1), 2, 1, true));
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  League2Select::SubWnd* wnd = manager->GetTeamEditWnd();
+  ASSERT_EQ(wnd, &TeamEditWnd());
+  manager->SetMoveWnd(wnd);
+  ASSERT_TRUE(Settled(&TeamEditWnd()));
+  EXPECT_EQ(Carousel().GetActiveDeckId(), 2);
+  ASSERT_FALSE(PanelCards().empty());
+  EXPECT_EQ(PanelCards().front(), 21);
+}
+
 TEST_F(LineupTest, NextAndPreviousWrapAround) {
   GiveDeck(1, {11}, {});
   GiveDeck(2, {21}, {});

@@ -164,6 +164,27 @@ TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange)
   EXPECT_EQ(manager->ActiveSubWnd(), &LeagueWnd());
 }
 
+TEST_F(LeagueWindowsTest, ABannerThatNeverComesDoesNotHoldTheDivisionWindow) {
+  Common::set_asset_domain(server.Url(""));
+  server.loopback().Serve("*", "/cmn/league/banner_first_game/banner_first_game_1_1.png",
+                          testsupport::LoopbackResponse("never").Stall());
+  Open({});
+  DataLoaderMgr::GetInstance()->setup(manager.get());
+  const auto league = AddLeague(1);
+  AddDivision(league, 1, 0, false);
+  manager->SetParamList({"0", "1", "1"});
+  LeagueWnd().StartWnd();
+  ASSERT_TRUE(Settled(&ConfirmWnd())) << "the window opens without its banner";
+  EXPECT_TRUE(Shown(ConfirmWnd(), "left/_if_gradeup_battle"));
+  EXPECT_EQ(ConfirmWnd()
+                .gameObject()
+                ->Find("left/_if_gradeup_battle/banner_img")
+                ->GetComponent<engine::SpriteRenderer>()
+                ->sprite(),
+            nullptr);
+  EXPECT_EQ(Panel(), nullptr);
+}
+
 TEST_F(LeagueWindowsTest, ShotsOfTheLeagueAndDivisionWindows) {
   Open({});
   const auto league = AddLeague(1);

@@ -1,0 +1,38 @@
+#pragma once
+
+// The stand-in server's routes over the account store (AccountStore.h): the name change
+// ("web/namechange/exe_name_change.php"), the shop's goods ("web/shop/get_shop.php"), a store
+// purchase's receipt ("web/shop/exe_shop.php") and the goods purchases with hearts and gold
+// ("web/shop/exe_buy_nheart.php", "exe_buy_gold.php"). Requests come in the client's envelope
+// under the request password, answers go out in its text form under the response password; a
+// request whose envelope does not open gets 400.
+
+#include <memory>
+#include <string>
+
+#include "tools/devserver/AccountStore.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+inline constexpr const char* kNameChangePath = "/web/namechange/exe_name_change.php";
+inline constexpr const char* kShopPath = "/web/shop/get_shop.php";
+inline constexpr const char* kStorePurchasePath = "/web/shop/exe_shop.php";
+inline constexpr const char* kHeartBuyPath = "/web/shop/exe_buy_nheart.php";
+inline constexpr const char* kGoldBuyPath = "/web/shop/exe_buy_gold.php";
+// The canned shop answer below the data folder; its goods seed the store.
+inline constexpr const char* kShopAnswer = "answers/web/shop/get_shop.php.answer";
+
+// Seeds a store from the canned login and shop answers of `data_dir` and routes the paths
+// above to it; install before InstallRoutes so these win over the canned answers. None (and
+// `error`) when a canned answer does not read.
+std::shared_ptr<AccountStore> InstallAccountRoutes(httplib::Server& server,
+                                                   const std::string& data_dir,
+                                                   const std::string& request_password,
+                                                   const std::string& response_password,
+                                                   std::string* error);
+
+}  // namespace devserver

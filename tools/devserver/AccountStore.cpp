@@ -1,0 +1,326 @@
+// The stand-in server's changing account values and the system keys that carry them.
+
+#include "tools/devserver/AccountStore.h"
+
+#include <limits>
+
+#include "foundation/record/NumberText.h"
+#include "net/cipher/Base64.h"
+
+namespace devserver {
+namespace {
+
+// Fields of the login's status records.
+constexpr size_t kOwnerNameField = 8;
+constexpr size_t kTeamNameField = 9;
+constexpr size_t kGoldField = 5;
+constexpr int64_t kMostBought = 99;
+// Object types of a goods row's contents.
+constexpr int32_t kItemType = 2;
+constexpr int32_t kGoldType = 3;
+constexpr int32_t kHeartsType = 5;
+constexpr int64_t kPaidHeartsId = 1;
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  while (true) {
+    const size_t at = text.find(separator);
+    pieces.emplace_back(text.substr(0, at));
+    if (at == std::string_view::npos) return pieces;
+    text.remove_prefix(at + 1);
+  }
+}
+
+std::string Join(const std::vector<std::string>& pieces, char separator) {
+  std::string text;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) text += separator;
+    text += pieces[i];
+  }
+  return text;
+}
+
+std::string TextOf(const Dict& record, std::string_view key) {
+  const Value* value = record.Find(key);
+  return value ? value->ToText() : std::string();
+}
+
+std::optional<int64_t> NumberOf(const Dict& record, std::string_view key) {
+  const Value* value = record.Find(key);
+  if (!value) return std::nullopt;
+  if (const auto whole = value->TryGetInteger()) return whole;
+  return NumberText::ParseInt64(value->ToText());
+}
+
+Dict Refused(int32_t code, std::string message) {
+  return Dict{{"res_code", code}, {"err_message", std::move(message)}};
+}
+
+// The characters of a UTF-8 name, or none when it is not UTF-8 or holds a control character
+// (the status record is tab-separated, so a name never carries one).
+std::optional<size_t> NameLength(std::string_view name) {
+  size_t characters = 0;
+  for (size_t i = 0; i < name.size(); ++characters) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    size_t extra = 0;
+    if (lead < 0x80) {
+      if (lead < 0x20 || lead == 0x7F) return std::nullopt;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+    } else {
+      return std::nullopt;
+    }
+    if (name.size() - i <= extra) return std::nullopt;
+    for (size_t k = 1; k <= extra; ++k) {
+      if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) return std::nullopt;
+    }
+    i += extra + 1;
+  }
+  return characters;
+}
+
+}  // namespace
+
+std::shared_ptr<AccountStore> AccountStore::Make(const Dict& login, const Dict& shop,
+                                                 std::string* error) {
+  const auto fail = [error](std::string why) {
+    if (error) *error = "the account: " + std::move(why);
+    return nullptr;
+  };
+  std::shared_ptr<AccountStore> store(new AccountStore());
+  store->_user_data = Split(TextOf(login, "user_data"), '\t');
+  store->_user_data2 = Split(TextOf(login, "user_data2"), '\t');
+  if (store->_user_data.size() <= kTeamNameField) return fail("\"user_data\" has too few fields");
+  if (store->_user_data2.size() <= kGoldField || !NumberText::ParseInt64(store->_user_data2[kGoldField]))
+    return fail("\"user_data2\" holds no gold");
+  const Value* currency = login.Find("virtual_currancy_data");
+  const Dict* hearts = currency ? currency->TryGetDict() : nullptr;
+  const auto free = hearts ? NumberOf(*hearts, "free") : std::nullopt;
+  const auto pay = hearts ? NumberOf(*hearts, "pay") : std::nullopt;
+  if (!free || !pay) return fail("\"virtual_currancy_data\" holds no free and paid hearts");
+  store->_free = *free;
+  store->_pay = *pay;
+  const Value* items = login.Find("user_item");
+  if (items && !items->IsDict()) return fail("\"user_item\" is not an object");
+  for (const auto& [key, entry] : items ? *items->TryGetDict() : Dict()) {
+    const std::vector<std::string> parts = Split(entry.ToText(), ':');
+    const auto count = parts.size() == 3 ? NumberText::ParseInt64(parts[1]) : std::nullopt;
+    if (!count) return fail("item entry " + key + " is not \"id:count:time\"");
+    store->_items.push_back({parts[0], *count, parts[2]});
+  }
+  store->_shop = shop;
+  const Value* vip = shop.Find("user_vip_data");
+  const auto pay_point = vip && vip->IsDict() ? NumberOf(vip->AsDict(), "pay_point") : std::nullopt;
+  store->_pay_point = pay_point.value_or(0);
+  return store;
+}
+
+Dict AccountStore::ChangeName(const Dict& fields) {
+  const auto type = NumberOf(fields, "type");
+  const auto bytes = Base64::Decode(TextOf(fields, "team_name"));
+  const std::string name = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  const auto length = NameLength(name);
+  if (!type || (*type != kTeamName && *type != kOwnerName) || !length || *length == 0 ||
+      *length > kMaxNameLength) {
+    return Dict{{"res_code", 0},
+                {"is_update", 0},
+                {"error_message", "Enter a name of 1 to 8 characters."}};
+  }
+  std::lock_guard lock(_mutex);
+  _user_data[*type == kOwnerName ? kOwnerNameField : kTeamNameField] = name;
+  return Dict{{"res_code", 0}, {"is_update", 1}};
+}
+
+Dict AccountStore::CreditPurchase(std::string_view product_id, std::string_view order_id) {
+  std::lock_guard lock(_mutex);
+  Dict* pack = nullptr;
+  if (Value* packs = _shop.Find("sale_data"); packs && packs->IsDict()) {
+    for (const auto& [key, row] : *packs->TryGetDict()) {
+      if (row.IsDict() && TextOf(row.AsDict(), "store_item_id") == product_id)
+        pack = packs->TryGetDict()->Find(key)->TryGetDict();
+    }
+  }
+  if (!pack) return Refused(kBadReceiptCode, "The purchase names no pack of the shop.");
+  if (order_id.empty() || _credited_orders.contains(order_id))
+    return Refused(kBadReceiptCode, "The purchase was credited before.");
+  const int64_t paid_before = _pay;
+  const std::string contents = TextOf(*pack, "sale_item_str");
+  const int64_t amount = NumberOf(*pack, "sale_num").value_or(0);
+  const std::string item_id = TextOf(*pack, "item_id");
+  if (!contents.empty()) {
+    if (!Give(contents, 1)) return Refused(kNoSaleCode, "The pack cannot be given.");
+  } else if (item_id == "1") {
+    _pay += amount;
+  } else {
+    ItemEntry(item_id).count += amount;
+  }
+  _credited_orders.emplace(order_id);
+  pack->Set("count", std::to_string(NumberOf(*pack, "count").value_or(0) + 1));
+  // The VIP record counts the paid hearts bought.
+  _pay_point += _pay - paid_before;
+  Dict answer = SystemKeys();
+  answer.Set("res_code", 0);
+  answer.Set("response_str", "1\t" + std::to_string(_pay_point));
+  return answer;
+}
+
+Dict AccountStore::BuyGoods(const Dict& fields, bool with_gold) {
+  const std::string sale_id = TextOf(fields, "sale_id");
+  const int64_t buy_num = NumberOf(fields, "buy_num").value_or(0);
+  if (buy_num < 1 || buy_num > kMostBought)
+    return Refused(kNoSaleCode, "The amount cannot be bought.");
+  std::lock_guard lock(_mutex);
+  const char* list = "sale_item_data";
+  Dict* sale = nullptr;
+  for (const char* gold_list : {"sale_gold_data", "sale_gold_chara_data"}) {
+    if (!with_gold || sale) break;
+    sale = FindSale(gold_list, sale_id);
+    list = gold_list;
+  }
+  if (!with_gold) sale = FindSale(list, sale_id);
+  if (!sale) return Refused(kNoSaleCode, "The goods are not on sale.");
+  const int64_t limit = NumberOf(*sale, "limit_count").value_or(-1);
+  const int64_t bought = NumberOf(*sale, "count").value_or(0);
+  if (limit >= 0 && bought + buy_num > limit) return Refused(kNoSaleCode, "The goods sold out.");
+  const int64_t price = NumberOf(*sale, "sale_price").value_or(0) * buy_num;
+  const bool paid_only = TextOf(*sale, "need_item_id") == "2";
+  int64_t gold = NumberText::ParseInt64(_user_data2[kGoldField]).value_or(0);
+  const int64_t can_pay = with_gold ? gold : paid_only ? _pay : _free + _pay;
+  if (price < 0 || can_pay < price) return Refused(kShortCode, "Not enough to buy the goods.");
+  // Taken before the contents are given, put back when they cannot be.
+  const int64_t free_before = _free, pay_before = _pay;
+  if (with_gold) {
+    _user_data2[kGoldField] = std::to_string(gold - price);
+  } else {
+    const int64_t from_free = paid_only ? 0 : std::min(_free, price);
+    _free -= from_free;
+    _pay -= price - from_free;
+  }
+  if (!Give(TextOf(*sale, "item_data"), buy_num)) {
+    _free = free_before;
+    _pay = pay_before;
+    _user_data2[kGoldField] = std::to_string(gold);
+    return Refused(kNoSaleCode, "The goods cannot be given.");
+  }
+  sale->Set("count", std::to_string(bought + buy_num));
+  Dict answer = SystemKeys();
+  answer.Set("res_code", 0);
+  if (!with_gold) answer.Set("is_out_period", 0);
+  const Value* rows = _shop.Find(list);
+  answer.Set(with_gold ? "sale_gold_data" : "sale_item_data", rows ? *rows : Value(Dict{}));
+  return answer;
+}
+
+std::optional<Dict> AccountStore::SpendHearts(int64_t hearts) {
+  std::lock_guard lock(_mutex);
+  if (hearts < 0 || _free + _pay < hearts) return std::nullopt;
+  const int64_t from_free = std::min(_free, hearts);
+  _free -= from_free;
+  _pay -= hearts - from_free;
+  return SystemKeys();
+}
+
+Dict AccountStore::ShopAnswer() const {
+  std::lock_guard lock(_mutex);
+  Dict answer = _shop;
+  if (Value* vip = answer.Find("user_vip_data"); vip && vip->IsDict())
+    vip->TryGetDict()->Set("pay_point", std::to_string(_pay_point));
+  return answer;
+}
+
+void AccountStore::PatchLogin(Dict& login) const {
+  const Dict keys = [this] {
+    std::lock_guard lock(_mutex);
+    Dict kept = SystemKeys();
+    kept.Set("user_data", Join(_user_data, '\t'));
+    return kept;
+  }();
+  for (const auto& [key, value] : keys) login.Set(key, value);
+}
+
+int64_t AccountStore::Hearts() const {
+  std::lock_guard lock(_mutex);
+  return _free + _pay;
+}
+
+int64_t AccountStore::Gold() const {
+  std::lock_guard lock(_mutex);
+  return NumberText::ParseInt64(_user_data2[kGoldField]).value_or(0);
+}
+
+int64_t AccountStore::ItemCount(std::string_view item_id) const {
+  std::lock_guard lock(_mutex);
+  for (const Item& item : _items) {
+    if (item.id == item_id) return item.count;
+  }
+  return 0;
+}
+
+Dict AccountStore::SystemKeys() const {
+  Dict items;
+  for (size_t i = 0; i < _items.size(); ++i) {
+    const Item& item = _items[i];
+    items.Set(std::to_string(i), item.id + ":" + std::to_string(item.count) + ":" + item.time);
+  }
+  return Dict{{"res_update_item", 1},
+              {"user_item", std::move(items)},
+              {"virtual_currancy_data",
+               Dict{{"free", std::to_string(_free)}, {"pay", std::to_string(_pay)}}},
+              {"user_data2", Join(_user_data2, '\t')}};
+}
+
+AccountStore::Item& AccountStore::ItemEntry(std::string_view item_id) {
+  for (Item& item : _items) {
+    if (item.id == item_id) return item;
+  }
+  return _items.emplace_back(Item{std::string(item_id), 0, ""});
+}
+
+bool AccountStore::Give(std::string_view contents, int64_t times) {
+  struct Gift {
+    int32_t type;
+    std::string id;
+    int64_t count;
+  };
+  std::vector<Gift> gifts;
+  for (const std::string& entry : Split(contents, '|')) {
+    if (entry.empty()) continue;
+    const std::vector<std::string> parts = Split(entry, ',');
+    const auto type = parts.size() >= 3 ? NumberText::ParseInt32(parts[0]) : std::nullopt;
+    const auto count = parts.size() >= 3 ? NumberText::ParseInt64(parts[2]) : std::nullopt;
+    if (!type || !count || *count < 0 ||
+        (*type != kItemType && *type != kGoldType && *type != kHeartsType))
+      return false;
+    gifts.push_back({*type, parts[1], *count * times});
+  }
+  for (const Gift& gift : gifts) {
+    if (gift.type == kItemType) {
+      ItemEntry(gift.id).count += gift.count;
+    } else if (gift.type == kGoldType) {
+      const int64_t gold = NumberText::ParseInt64(_user_data2[kGoldField]).value_or(0);
+      _user_data2[kGoldField] = std::to_string(gold + gift.count);
+    } else if (NumberText::ParseInt64(gift.id) == kPaidHeartsId) {
+      _pay += gift.count;
+    } else {
+      _free += gift.count;
+    }
+  }
+  return true;
+}
+
+Dict* AccountStore::FindSale(std::string_view list, std::string_view sale_id) {
+  Value* rows = _shop.Find(list);
+  Dict* records = rows ? rows->TryGetDict() : nullptr;
+  if (!records || sale_id.empty()) return nullptr;
+  for (const auto& [key, row] : *records) {
+    if (row.IsDict() && TextOf(row.AsDict(), "sale_id") == sale_id)
+      return records->Find(key)->TryGetDict();
+  }
+  return nullptr;
+}
+
+}  // namespace devserver
