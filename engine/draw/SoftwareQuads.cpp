@@ -69,10 +69,11 @@ struct Edge {
 
 constexpr int kChunk = 64;  // pixels sampled into a buffer before they are combined
 
-// d[i] = combine(d[i], tint(s[i])); Over goes through the span blender.
+// d[i] = combine(d[i], tint(s[i])); Over goes through the span blender. The test is made at
+// run time: in a shared library the address of an inline function is no constant.
 template <Combine kCombine>
 void CombineSpan(uint32_t* d, const uint32_t* s, int n, const pixel::TintFactors& tint) {
-  if constexpr (kCombine == pixel::Over) {
+  if (kCombine == pixel::Over) {
     pixel::OverSpan(d, s, n, tint);
   } else {
     const bool tinted = !tint.white();
