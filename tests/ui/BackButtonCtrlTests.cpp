@@ -5,7 +5,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "net/panel/ErrorPanelCtrl.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -88,33 +87,6 @@ TEST_F(BackButtonCtrlTest, SwitchesAndLoadingDisplaysDropThePress) {
   }
   BackButtonCtrl empty;
   empty.OnPressBackButton();  // nothing listed: nothing happens
-}
-
-// An error panel covers every target and switch: the press is its way out, even while a
-// loading panel is up or the scene switch holds the key.
-TEST_F(BackButtonCtrlTest, WhileAnErrorPanelIsUpThePressGoesToIt) {
-  BackButtonCtrl ctrl;
-  ctrl.AddTarget(scene);
-  ctrl.SetEnableBackButtonChgScene(false);
-  Mgr()->StartLoadingPanel();
-  // The way out resets the system: here only counted.
-  const ErrorPanelHooks saved = GameLib::ErrorPanelCtrl::Hooks();
-  ErrorPanelHooks hooks = saved;
-  int resets = 0;
-  hooks.reset_system = [&] { ++resets; };
-  GameLib::ErrorPanelCtrl::SetHooks(hooks);
-  engine::RegisterScene("_common", [] {});
-  bool cancelled = false;
-  auto panels = GameLib::ErrorPanelCtrl::GetInstance();
-  panels->StartErrorPanel([] {}, [&] { cancelled = true; });
-  ASSERT_TRUE(panels->IsErrorPanel());
-  ctrl.OnPressBackButton();
-  Mgr()->EndLoadingPanel();
-  EXPECT_TRUE(cancelled);
-  EXPECT_EQ(resets, 1);
-  EXPECT_FALSE(panels->IsErrorPanel());
-  EXPECT_TRUE(pressed.empty()) << "nothing under the panel heard it";
-  GameLib::ErrorPanelCtrl::SetHooks(saved);
 }
 
 TEST_F(BackButtonCtrlTest, DuringASceneTutorialThePressGoesToTheSceneOrTheTopmostTitleWindow) {

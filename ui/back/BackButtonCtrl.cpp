@@ -7,7 +7,6 @@
 #include "core/StartupSceneHooks.h"
 #include "core/game/GameMgr.h"
 #include "engine/scene/ObjRef.h"
-#include "net/panel/ErrorPanelCtrl.h"
 
 namespace {
 
@@ -78,13 +77,6 @@ int BackButtonCtrl::TargetCount() const {
 }
 
 void BackButtonCtrl::OnPressBackButton() {
-  // An error panel covers everything, whatever the switches and indicators say: the key is
-  // its way out.
-  if (GameLib::ErrorPanelCtrl::IsCreated() &&
-      GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel()) {
-    GameLib::ErrorPanelCtrl::GetInstance()->BackButtonFunc();
-    return;
-  }
   if (!_isEnableBackButton || !_isEnableBackButtonChgScene) return;
   if (GameLib::GameMgr::IsCreated()) {
     auto mgr = GameLib::GameMgr::GetInstance();
