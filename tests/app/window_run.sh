@@ -81,17 +81,18 @@ click_until() {
   done
   return 1
 }
-# The start-up road's forward buttons sit on three window points: the title, the welcome
+# The start-up road's forward buttons sit on four window points: the title, the welcome
 # screen's new game, the terms' OK, light mode's OK, the download's OK and NEXT and the caution's
-# NEXT on the first; the terms' tick box on the second; the notice's close on the third.
-forward_points=("569 520" "420 520" "569 440")
+# NEXT on the first; the terms' tick box on the second; the notice's close on the third; the
+# day's login bonus's Next on the fourth.
+forward_points=("569 520" "420 520" "569 440" "998 590")
 # Clicks those points in turn, one a second, until `check` holds: false after `limit` seconds.
 click_forward_until() {
   local limit=$1
   shift
   for ((i = 0; i < limit; i++)); do
     # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" ${forward_points[i % 3]} click 1 2>/dev/null
+    xdotool mousemove --window "$window" ${forward_points[i % ${#forward_points[@]}]} click 1 2>/dev/null
     "$@" && return 0
     sleep 1
   done
@@ -102,7 +103,7 @@ at_home() { shows home "rgb(22,53,94)" 0.45 && at_least "$(share home "rgb(41,10
 installing() { grep -q 'InstallMgr' "$work/client2.log"; }
 
 # The title, then clicks through the start-up road (welcome, terms, light mode, download and its
-# mini game, caution, notice) to the home screen with its team-edit button.
+# mini game, caution, notice, login bonus) to the home screen with its team-edit button.
 "$program" --server "$url" --data-dir "$work/data1" >"$work/client1.log" 2>&1 &
 client=$!
 pids+=($client)
