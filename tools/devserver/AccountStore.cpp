@@ -6,6 +6,7 @@
 
 #include "foundation/record/NumberText.h"
 #include "net/cipher/Base64.h"
+#include "tools/devserver/FieldText.h"
 
 namespace devserver {
 namespace {
@@ -20,25 +21,6 @@ constexpr int32_t kItemType = 2;
 constexpr int32_t kGoldType = 3;
 constexpr int32_t kHeartsType = 5;
 constexpr int64_t kPaidHeartsId = 1;
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  while (true) {
-    const size_t at = text.find(separator);
-    pieces.emplace_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
-
-std::string Join(const std::vector<std::string>& pieces, char separator) {
-  std::string text;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text += separator;
-    text += pieces[i];
-  }
-  return text;
-}
 
 std::string TextOf(const Dict& record, std::string_view key) {
   const Value* value = record.Find(key);

@@ -11,6 +11,7 @@
 
 #include "net/codec/KstFile.h"
 #include "tools/devserver/DeckRoutes.h"
+#include "tools/devserver/FieldText.h"
 
 namespace devserver {
 namespace {
@@ -23,25 +24,6 @@ constexpr size_t kCostume = 25;
 constexpr size_t kAppearances = 41;
 constexpr size_t kSkills = 42;
 constexpr size_t kRecordItems = 54;
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  while (true) {
-    const size_t at = text.find(separator);
-    pieces.emplace_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
-
-std::string Join(const std::vector<std::string>& pieces, char separator) {
-  std::string text;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (i) text += separator;
-    text += pieces[i];
-  }
-  return text;
-}
 
 std::optional<int32_t> Whole(std::string_view text) {
   int32_t value = 0;
