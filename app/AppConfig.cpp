@@ -77,7 +77,8 @@ std::string UsageText() {
           : "";
   return "usage: pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
          "                 [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N]\n"
-         "                 [--story ID] [--board C,B] [--older-scenario-select] [--help]\n"
+         "                 [--story ID] [--board C,B] [--older-scenario-select]\n"
+         "                 [--tap-points FILE] [--help]\n"
          "  --headless         draw offscreen (also chosen when there is no display)\n"
          "  --frames N         run N frames, then quit (headless default: " +
          std::to_string(kHeadlessFrames) +
@@ -98,6 +99,9 @@ std::string UsageText() {
          "  --older-scenario-select\n"
          "                     the story selection shows its older two tabs (unread heroine\n"
          "                     scenarios; team and event scenarios by category)\n"
+         "  --tap-points FILE  answer where objects are: object paths written to FILE, one a\n"
+         "                     line (\"*\" for every button), are answered in FILE.out as\n"
+         "                     \"path x y\" window pixels from the upper left, or \"path - why\"\n"
          "  --help             show this text\n" +
          developer + debug_scene;
 }
@@ -131,7 +135,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
     const bool is_demo_player = arg == "--demo-player" && LeagueGame2::IsDeveloperBuild();
     const bool takes_value = arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" ||
                              arg == "--server" || arg == "--launch-link" || arg == "--seed" ||
-                             arg == "--story" || arg == "--board" || is_demo_player;
+                             arg == "--story" || arg == "--board" || arg == "--tap-points" ||
+                             is_demo_player;
     if (!takes_value) {
       *message = "unknown option '" + std::string(arg) + "'";
       return ParseOutcome::Error;
@@ -171,6 +176,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
         *message = "--board needs a heroine id and a board number: C,B";
         return ParseOutcome::Error;
       }
+    } else if (arg == "--tap-points") {
+      config->tap_points = value;
     } else if (arg == "--launch-link") {
       config->launch_link = value;
     } else {

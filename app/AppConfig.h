@@ -34,6 +34,9 @@ struct AppConfig {
   bool debug_scene = false;
   // "scenario_select" runs the older two-tab selection instead of the newer one.
   bool older_scenario_select = false;
+  // A file through which a driver clicking in a real window asks where objects are
+  // (app/TapPointFile.h); empty: none.
+  std::string tap_points;
 
   // Nobody answers the start-up scenes: a run without a window, or a match run, which goes to
   // its match on its own.
@@ -49,7 +52,7 @@ enum class ParseOutcome { Run, Help, Error };
 
 // Reads `pitchside [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]
 // [--server URL] [--launch-link URL] [--match [--halftime]] [--seed N] [--story ID] [--board C,B]
-// [--help]`, and in developer builds `[--demo-player 1|2]`, and in builds with the debug scenes
+// [--tap-points FILE] [--help]`, and in developer builds `[--demo-player 1|2]`, and in builds with the debug scenes
 // `[--debug-scene]` (elsewhere unknown options). On Error, `message` says what was wrong.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
                               std::string* message);

@@ -7,6 +7,7 @@
 #include "app/MatchRun.h"
 #include "app/MatchScene.h"
 #include "app/StartupCheck.h"
+#include "app/TapPointFile.h"
 #include "app/SystemWiring.h"
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
                                .shown = !renderer->headless()});
     app::InstallMatchRun(match, PrintResult);
   }
+  if (!config.tap_points.empty()) app::InstallTapPointFile(engine, config.tap_points);
   engine::LoadSceneAsync(app::kBootScene);
   // A window runs until it is closed, a shown match too: the game goes on after it.
   const int frames = config.frames > 0      ? config.frames

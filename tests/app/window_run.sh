@@ -68,32 +68,87 @@ drawn() {
 }
 at_least() { awk "BEGIN { exit !($1 >= $2) }"; }
 shows() { shot "$1" && at_least "$(share "$1" "$2")" "$3"; }
-click_centre() { xdotool mousemove --window "$window" 569 320 click 1 2>/dev/null; }
-# Clicks the window's centre once a second until `check` holds (the title takes the first click
-# it sees once it is up; an earlier one is lost): false after `limit` seconds.
-click_until() {
-  local limit=$1
-  shift
-  for ((i = 0; i < limit; i++)); do
-    click_centre
-    "$@" && return 0
-    sleep 1
+# Where a tap on each object path lands, as the client answers through its --tap-points file:
+# "x y path" (window pixels) or "none path: why", a line each.
+points="$work/points"
+ask() {
+  rm -f "$points.out"
+  printf '%s\n' "$@" >"$points.tmp" && mv "$points.tmp" "$points"
+  for ((t = 0; t < 300; t++)); do
+    [ -f "$points.out" ] && { cat "$points.out"; return 0; }
+    kill -0 "$client" 2>/dev/null || return 1
+    sleep 0.1
   done
   return 1
 }
-# The start-up road's forward buttons sit on four window points: the title, the welcome
-# screen's new game, the terms' OK, light mode's OK, the download's OK and NEXT and the caution's
-# NEXT on the first; the terms' tick box on the second; the notice's close on the third; the
-# day's login bonus's Next on the fourth.
-forward_points=("569 520" "420 520" "569 440" "998 590")
-# Clicks those points in turn, one a second, until `check` holds: false after `limit` seconds.
-click_forward_until() {
-  local limit=$1
-  shift
-  for ((i = 0; i < limit; i++)); do
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" ${forward_points[i % ${#forward_points[@]}]} click 1 2>/dev/null
+# Some object of these paths is there to be tapped.
+present() { ask "$@" | grep -qv '^none '; }
+# Fails with the step's reason and the client's last answer.
+fail_step() { fail "$1 (the client answered: ${answer:-nothing})"; }
+# Clicks where a tap on the first of these paths that is there and not covered lands, as a
+# player would; the client's answer stays in $answer for the failure message.
+answer=""
+tap() {
+  local x y rest
+  answer=$(ask "$@")
+  while read -r x y rest; do
+    [[ $x =~ ^[0-9]+$ ]] || continue
+    xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null
+    return 0
+  done <<<"$answer"
+  return 1
+}
+# Taps `path` once it is there, every two seconds, until `check` holds: false after `limit`
+# seconds.
+tap_until() {
+  local limit=$1 path=$2
+  shift 2
+  for ((i = 0; i < limit; i += 2)); do
+    shot tapping >/dev/null
+    tap "$path"
+    sleep 2
     "$@" && return 0
+  done
+  return 1
+}
+error_panel="sys:GameMgr/ErrorPanel(Clone)/Backdrop"
+# The step's screen is drawn and shows no error panel.
+step_drawn() { drawn "$1" && ! present "$error_panel"; }
+
+title_start="CommonManager/title_v5.6(Clone)/Canvas_UI/notBG/btn_start"
+home="MenuVer5Canvas(Clone)/MenuVer5(Clone)"
+match_button="$home/MenuFooter/FooterMenu_bg/button_match"
+# The forward buttons of the start-up road and the home's first pop-ups, front-most first:
+# the server's notice, the terms, light mode, the download, the caution, the day's login bonus,
+# the notices and the big banner.
+forward=("ErrorPanelGeneral-purpose(Clone)/Window/CloseButton"
+  "CommonManager/confirm/btn_ok"
+  "DialogLightSetting_no_close(Clone)/confirm_changed/Body/btnOk"
+  "DialogLightSetting_no_close(Clone)/confirm_setting/Body/btnOk"
+  "CommonManager/Windows/ConfirmConstitution/Confirm/btn_ok"
+  "CommonManager/Windows/ConfirmConstitution/Confirm/approval_off"
+  "CommonManager/Windows/confirm_take_over_select/button_new"
+  "CommonManager/progress/completeDraw/btn_next"
+  "CommonManager/btn_next"
+  "LoginBonusVer5Manager/Canvas/special/button_next"
+  "LoginBonusVer5Manager/Canvas/basic/button_next"
+  "Canvas_information(Clone)/btn_close"
+  "$home/SubMenu/MenuWindowBanner(Clone)/_btnClose"
+  "$title_start")
+# At home with nothing over it: its MATCH button and none of the road's buttons.
+home_at_rest() { present "$match_button" && ! present "${forward[@]}"; }
+# Taps the front-most forward button there is, one a second, until the home stays at rest for
+# three looks in a row (its pop-ups open one after another): false after `limit` seconds.
+forward_until_home() {
+  local limit=$1 rest=0
+  for ((i = 0; i < limit; i++)); do
+    shot road >/dev/null
+    if home_at_rest; then
+      ((++rest >= 3)) && return 0
+    else
+      rest=0
+      tap "${forward[@]}"
+    fi
     sleep 1
   done
   return 1
@@ -104,19 +159,22 @@ installing() { grep -q 'InstallMgr' "$work/client2.log"; }
 
 # The title, then clicks through the start-up road (welcome, terms, light mode, download and its
 # mini game, caution, notice, login bonus) to the home screen with its team-edit button.
-"$program" --server "$url" --data-dir "$work/data1" >"$work/client1.log" 2>&1 &
+"$program" --server "$url" --data-dir "$work/data1" --tap-points "$points" >"$work/client1.log" 2>&1 &
 client=$!
 pids+=($client)
 wait_for 300 drawn title || fail "the title was not drawn"
-click_forward_until 600 at_home || fail "the home screen was not drawn"
+forward_until_home 600 || fail "the start-up road did not lead home"
+at_home || fail "the home screen was not drawn"
 kill "$client"
 wait "$client" 2>/dev/null
 
 # A shown match: the pitch's green over most of the frame and the score board's panels.
-"$program" --match --seed 7 --server "$url" --data-dir "$work/data2" >"$work/client2.log" 2>&1 &
-pids+=($!)
+"$program" --match --seed 7 --server "$url" --data-dir "$work/data2" --tap-points "$points" \
+  >"$work/client2.log" 2>&1 &
+client=$!
+pids+=($client)
 wait_for 300 drawn title2 || fail "the match run's title was not drawn"
-click_until 300 installing || fail "the match run's title took no click"
+tap_until 300 "$title_start" installing || fail "the match run's title took no click"
 wait_for 600 grep -q '^t3 ' "$work/client2.log" || fail "the match did not reach its third turn"
 shows match "rgb(31,107,46)" 0.3 || fail "the shown match did not draw its pitch"
 shows match "rgb(38,77,204)" 0.001 || fail "the shown match did not draw its score board"

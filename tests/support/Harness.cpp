@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/BoxCollider2D.h"
+#include "engine/input/TapPoint.h"
 #include "engine/draw/Camera.h"
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
@@ -105,26 +105,14 @@ void Harness::TapAtScreen(Vec2 screen) {
 }
 
 bool Harness::TapOn(std::string_view path) {
-  engine::SceneObject* obj = engine::FindObject(path);
-  if (!obj) {
-    ADD_FAILURE() << "TapOn: no active object at \"" << path << "\"";
+  std::string why;
+  const std::optional<Vec2> point = engine::TapPointAt(path, &why);
+  if (!point) {
+    ADD_FAILURE() << "TapOn: \"" << path << "\" " << why;
     return false;
   }
-  auto* collider = obj->GetComponent<engine::Collider2D>();
-  if (!collider) {
-    ADD_FAILURE() << "TapOn: \"" << path << "\" has no collider";
-    return false;
-  }
-  std::vector<engine::Camera*> cams = engine::Camera::AllCameras();
-  for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
-    if (!(*it)->SeesLayer(obj->layer())) continue;
-    Vec2 center = collider->bounds().center();
-    Vec3 screen = (*it)->WorldToScreen(Vec3(center, obj->position().z));
-    TapAtScreen(screen.xy());
-    return true;
-  }
-  ADD_FAILURE() << "TapOn: no camera shows \"" << path << "\"";
-  return false;
+  TapAtScreen(*point);
+  return true;
 }
 
 void Harness::Flick(Vec2 fromLayout, Vec2 toLayout, int frames) {

@@ -1,0 +1,97 @@
+#include "app/TapPointFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics2D.h"
+#include "engine/input/TapPoint.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace app {
+namespace {
+
+// Frames between looks for a request: often enough for a driver, cheap for the frame.
+constexpr int kPollFrames = 6;
+
+std::string PointLine(engine::Vec2 screen, int screen_height, std::string_view path) {
+  const long x = std::lround(screen.x);
+  const long y = std::lround(static_cast<float>(screen_height) - screen.y);
+  return std::to_string(x) + " " + std::to_string(y) + " " + std::string(path) + "\n";
+}
+
+std::string EveryTapTarget(int screen_height) {
+  std::vector<std::pair<std::string, engine::Vec2>> targets;
+  if (engine::World* world = engine::CurrentWorld()) {
+    for (engine::Collider2D* collider : world->colliders()) {
+      if (!collider || !collider->hittable()) continue;
+      std::string why;
+      if (auto point = engine::TapPointOf(*collider->gameObject(), &why))
+        targets.emplace_back(collider->gameObject()->Path(), *point);
+    }
+  }
+  std::sort(targets.begin(), targets.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string out;
+  for (const auto& [path, point] : targets) out += PointLine(point, screen_height, path);
+  return out;
+}
+
+}  // namespace
+
+std::string AnswerTapPoints(std::string_view request, int screen_height) {
+  std::string out;
+  while (!request.empty()) {
+    const size_t end = request.find('\n');
+    std::string_view line = request.substr(0, end);
+    request = end == std::string_view::npos ? std::string_view() : request.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (line == "*") {
+      out += EveryTapTarget(screen_height);
+      continue;
+    }
+    std::string why;
+    const engine::SceneObject* target = nullptr;
+    if (const std::optional<engine::Vec2> point = engine::TapPointAt(line, &why, &target)) {
+      // A tap there reaches the object only when nothing lies over it.
+      const engine::Collider2D* top = engine::Physics2D::HitTestScreen(*point);
+      const engine::SceneObject* hit = top ? top->gameObject() : nullptr;
+      if (hit && !hit->IsChildOf(target)) {
+        out += "covered " + std::string(line) + ": by " + hit->Path() + "\n";
+      } else {
+        out += PointLine(*point, screen_height, line);
+      }
+    } else {
+      out += "none " + std::string(line) + ": " + why + "\n";
+    }
+  }
+  return out;
+}
+
+void InstallTapPointFile(engine::Engine& engine, std::string file) {
+  engine.AddTicker(0, [&engine, file = std::move(file), frame = 0]() mutable {
+    if (++frame % kPollFrames != 0 || !engine::Files::Exists(file)) return;
+    std::string error;
+    const std::optional<std::string> request = engine::Files::ReadText(file, &error);
+    if (!request) {
+      engine::LogError("tap points: cannot read " + file + ": " + error);
+      return;
+    }
+    const std::string answer = AnswerTapPoints(*request, engine.screenHeight());
+    if (!engine::Files::WriteFileAtomic(file + ".out", answer, engine::FileMode::Normal,
+                                        &error)) {
+      engine::LogError("tap points: cannot answer in " + file + ".out: " + error);
+    }
+    if (!engine::Files::DeleteFile(file, &error))
+      engine::LogError("tap points: cannot delete " + file + ": " + error);
+  });
+}
+
+}  // namespace app

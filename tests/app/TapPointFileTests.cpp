@@ -1,0 +1,75 @@
+// The point file a window driver asks where to click.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/TapPointFile.h"
+#include "engine/draw/Camera.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/io/Files.h"
+#include "engine/scene/World.h"
+#include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class TapPointFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SceneObject* camera = engine::CreateObject("Main Camera");
+    camera->SetLocalPosition({0.0f, 0.0f, -10.0f});
+    camera->AddComponent<engine::Camera>()->SetOrthographicSize(3.2f);
+    engine::SceneObject* panel = engine::CreateObject("Panel");
+    engine::SceneObject* button = engine::CreateObject("Button", panel);
+    button->SetLocalPosition({1.0f, 1.0f, 0.0f});
+    button->AddComponent<engine::BoxCollider2D>();
+    engine::SceneObject* hidden = engine::CreateObject("Hidden", panel);
+    hidden->AddComponent<engine::BoxCollider2D>();
+    hidden->SetActive(false);
+    // Rows of a list share their name; only the second one's button shows.
+    for (int row = 0; row < 2; ++row) {
+      engine::SceneObject* go = engine::CreateObject("Go", engine::CreateObject("Row", panel));
+      go->SetLocalPosition({2.0f, 0.0f, 0.0f});
+      go->AddComponent<engine::BoxCollider2D>();
+      go->SetActive(row == 1);
+    }
+    h.Step();
+  }
+
+  testsupport::Harness h;
+};
+
+// One unit is 100 pixels on a 1138 x 640 screen; window rows count from the top.
+TEST_F(TapPointFileTest, EachPathIsAnsweredWithItsWindowPointOrWhyNot) {
+  EXPECT_EQ(app::AnswerTapPoints("Panel/Button\nPanel/Hidden\r\n\nPanel\nPanel/Row/Go\n*\n", 640),
+            "669 220 Panel/Button\n"
+            "none Panel/Hidden: is no active object\n"
+            "none Panel: has no collider\n"
+            "769 320 Panel/Row/Go\n"
+            "669 220 Panel/Button\n"
+            "769 320 Panel/Row/Go\n");
+}
+
+TEST_F(TapPointFileTest, AButtonUnderAnotherObjectIsAnsweredAsCovered) {
+  engine::SceneObject* cover = engine::CreateObject("Cover");
+  cover->SetLocalPosition({1.0f, 1.0f, -1.0f});
+  cover->AddComponent<engine::BoxCollider2D>();
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("Panel/Button\nCover\n", 640),
+            "covered Panel/Button: by Cover\n"
+            "669 220 Cover\n");
+}
+
+TEST_F(TapPointFileTest, ARequestFileIsAnsweredBesideItAndTakenAway) {
+  testsupport::TempFolder folder;
+  const std::string request = engine::Files::Join(folder.path(), "points");
+  app::InstallTapPointFile(h.engine(), request);
+  ASSERT_TRUE(engine::Files::WriteFile(request, std::string_view("Panel/Button\n")));
+  h.Step(12);
+  EXPECT_FALSE(engine::Files::Exists(request));
+  EXPECT_EQ(engine::Files::ReadText(request + ".out").value_or("(none)"),
+            "669 220 Panel/Button\n");
+}
+
+}  // namespace
