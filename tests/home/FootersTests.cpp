@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/draw/Camera.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "home/footers/MenuHiddenFooterManager.h"
@@ -72,6 +74,28 @@ TEST_F(FootersTest, EachKindIsMadeOnceAndExactlyOneIsShown) {
   EXPECT_EQ(parent->children().size(), 5u);
   footers.Release();
   EXPECT_EQ(footers.GetNowFooter(), nullptr);
+}
+
+// The footer lies on the screen's own pieces (the shop's navigator stands over its corner at
+// z -1): a tap on MENU opens the menu, whatever kind is shown.
+TEST_F(FootersTest, TheMenuButtonTakesTapsOverTheScreensOwnPieces) {
+  engine::SceneObject* camera = engine::CreateObject("Main Camera");
+  camera->SetLocalPosition({0.0f, 0.0f, -10.0f});
+  camera->AddComponent<engine::Camera>()->SetOrthographicSize(3.2f);
+  engine::SceneObject* navigator = engine::CreateObject("NaviChara");
+  navigator->SetLocalPosition({4.75f, -1.9f, -1.0f});
+  navigator->AddComponent<engine::BoxCollider2D>()->SetSize({2.0f, 3.0f});
+  for (Kind kind : {Kind::Common, Kind::Chara, Kind::Playersbook, Kind::Scout}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Init(kind);
+    h.Step();
+    const int before = menus_opened;
+    EXPECT_TRUE(h.TapOn("MenuVer5Canvas/" + footers.GetNowFooter()->name() +
+                        "/bar_black/footerButton_menu"));
+    h.Step(3);
+    EXPECT_EQ(menus_opened, before + 1);
+    footers.GetNowFooter()->SetActive(false);
+  }
 }
 
 TEST_F(FootersTest, TheCommonFooterSwitchesBetweenItsBackButtonsAndTheHomeButton) {
