@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/UserData.h"
+#include "display/DisplayKitHooks.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
@@ -95,7 +97,7 @@ class RankingScenes : public hometest::HomeTest {
     rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "RankingSceneTests");
     // No install and no login: the test's server answers the ranking requests only.
     for (const char* scene : {"ranking", "ranking_event", "ranking_winpoint", "ranking_team_btl"}) {
-      engine::RegisterScene(scene, [scene] {
+      engine::RegisterScene(scene, [this, scene] {
         const std::string name = scene;
         const char* layout = name == "ranking"            ? RankingSelectManager::LAYOUT_TEMPLATE
                              : name == "ranking_event"    ? RankingEventManager::LAYOUT_TEMPLATE
@@ -110,6 +112,7 @@ class RankingScenes : public hometest::HomeTest {
           if (!manager) continue;
           manager->_install_start = false;
           manager->_check_login = false;
+          if (on_manager) on_manager(*manager);
         }
       });
     }
@@ -120,6 +123,8 @@ class RankingScenes : public hometest::HomeTest {
     Common::SetAssetFolder("/");
     HomeTest::TearDown();
   }
+  // Runs on each scene manager as its scene is built.
+  std::function<void(CommonManager&)> on_manager;
   template <class T>
   T* Enter(const char* scene) {
     engine::LoadSceneAsync(scene);
@@ -371,6 +376,63 @@ TEST_F(RankingScenes, TeamBattleShowsBothPhasesAndTheDecidedHeader) {
       server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[1].Field("exhibition_id"),
       "8");
   EXPECT_EQ(list.Window().top, 4294967301LL);
+}
+
+// The control keys the scene's backgrounds load under.
+class BgKeyHooks : public DisplayKitHooks {
+ public:
+  void LoadBGAsset(engine::Component&, const std::string& ctrl_key, engine::Component&) override {
+    keys.push_back(ctrl_key);
+  }
+  void SetupBG(engine::Component&) override {}
+  std::vector<std::string> keys;
+};
+
+TEST_F(RankingScenes, TeamBattleLoadsItsBackgroundQuietChangesAndWaitsWhileHidden) {
+  server.Answer("/web/ranking_team_btl/get_ranking_team_btl.php",
+                SampleFile("answers/web/ranking_team_btl/get_ranking_team_btl.php.json"));
+  const auto previous = GameLib::DisplayHooks::Share();
+  auto hooks = std::make_shared<BgKeyHooks>();
+  GameLib::DisplayHooks::Install(hooks);
+  on_manager = [](CommonManager& manager) {
+    manager._bgAry.emplace_back(static_cast<engine::Component*>(&manager));
+  };
+  auto* manager = Enter<RankingTeamBtlManager>("ranking_team_btl");
+  GameLib::DisplayHooks::Install(previous);
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(hooks->keys, std::vector<std::string>{"load_bg_asset"});
+  RankingEvent& list = *manager->List();
+  auto game = GameLib::GameMgr::GetInstance();
+  const auto calls = [this] {
+    return server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php").size();
+  };
+
+  // A change to the other team battle loads with no busy indicator.
+  bool busy = false;
+  list.ChangePrevEvent();
+  ASSERT_TRUE(StepUntil([&] {
+    busy = busy || game->IsLoadingIndicator();
+    return calls() == 2 && !list.IsLoading();
+  }));
+  EXPECT_FALSE(busy);
+  EXPECT_EQ(list.EventIndex(), 0);
+
+  // Pulled to the bottom while the list is hidden: no window load until it shows again.
+  engine::SceneObject* shown = list._scroll_list->gameObject();
+  list._scroll_list->SetPosY_fromRate(1.0f, true, true);
+  shown->SetActive(false);
+  list.ScrollLoad();
+  EXPECT_TRUE(list.CanScroll());
+  h.Step(10);
+  EXPECT_EQ(calls(), 2u);
+  shown->SetActive(true);
+  ASSERT_TRUE(StepUntil([&] {
+    busy = busy || game->IsLoadingIndicator();
+    return calls() == 3 && !list.IsLoading() && list.CanScroll();
+  }));
+  EXPECT_TRUE(busy) << "a window load shows the busy indicator";
+  EXPECT_EQ(server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[2].Field("record_offset"),
+            "12");
 }
 
 }  // namespace
