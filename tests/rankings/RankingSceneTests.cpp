@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "home/HomeScenes.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "rankings/RankingsComponents.h"
 #include "rankings/lists/RankingEvent.h"
 #include "rankings/lists/RankingRows.h"
@@ -223,6 +225,38 @@ TEST_F(RankingScenes, HubGoesOnWithoutTheBannersTheServerLacks) {
              request.path == "/cmn/banner/ranking/event/event_0404.png";
   EXPECT_EQ(asked, 2u);
   EXPECT_TRUE(DataLoaderMgr::GetInstance()->isLoadingEnd());
+}
+
+// Any other failed banner waits on the data loader's retry panel; its retry opens the hub.
+TEST_F(RankingScenes, HubOpensOnceAFailedBannerIsRetried) {
+  server.Answer("/web/ranking_event/chk_ranking_event.php",
+                R"({"res_code":0,"event_banner_data":{"open":{},"teaser":{},)"
+                R"("result":{"banner_img":"event_0500.png"}},"this_month":5,"is_announce_vote":0,)"
+                R"("vote_ranking_data":{},"event_type":1,"is_open_team_btl":true})");
+  const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                               "/Texture/Common/noimage_640x200.png");
+  ASSERT_TRUE(picture);
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  testsupport::LoopbackResponse flaky;
+  flaky.handler = [asked, body = std::string(picture->begin(), picture->end())](const auto&) {
+    return ++*asked == 1 ? testsupport::LoopbackResponse("", 500)
+                         : testsupport::LoopbackResponse(body);
+  };
+  info.Serve("*", "/cmn/banner/ranking/event/event_0500.png", flaky);
+  engine::LoadSceneAsync("ranking");
+  auto panel = GameLib::ErrorPanelCtrl::GetInstance();
+  ASSERT_TRUE(StepUntil([&] { return panel->IsErrorPanel(); }));
+  auto* hub = dynamic_cast<RankingSelectManager*>(CommonManager::Instance());
+  ASSERT_NE(hub, nullptr);
+  h.Step(5);
+  EXPECT_FALSE(hub->IsPreparationEnd()) << "the hub waits on the panel";
+  const auto retry = panel->RetryList();
+  ASSERT_FALSE(retry.empty());
+  panel->EndErrorPanel();
+  GameLib::ErrorPanelCtrl::exeCallback(retry);
+  ASSERT_TRUE(StepUntil([&] { return hub->IsPreparationEnd(); }));
+  EXPECT_EQ(asked->load(), 2);
+  EXPECT_EQ(Panel(), nullptr);
 }
 
 TEST_F(RankingScenes, EventListLoadsWindowsAtBothEdgesAndJumps) {
