@@ -596,10 +596,17 @@ void InstallSceneKits() {
   });
 }
 
-// The story player: every new game manager resets its hand-over values, and the scenes below
-// it start scenarios through StoryStart.
+// Every new game manager resets the story's hand-over values and, in a developer build, shows
+// the status and frame-rate overlays over every scene (any other build makes none).
+void InstallGameMgrStartup() {
+  GameLib::GameMgr::SetStartupHook([] {
+    Adv::StdAdv::Init();
+    GameLib::GameMgr::GetInstance()->SetDebugDisp(true);
+  });
+}
+
+// The story player: the scenes below it start scenarios through StoryStart.
 void InstallStory() {
-  GameLib::GameMgr::SetStartupHook([] { Adv::StdAdv::Init(); });
   Adv::StoryStart::Install(&Adv::StdAdv::LoadLevel);
   // The league character effect borrows the story balloon as a display.
   League::LeagueCharaEffect::SetBalloonStyle(
@@ -813,6 +820,7 @@ void InstallSystemWiring(const AppConfig& config) {
   League2Result::RegisterLeagueResultScene();
   League2Result::ResultRewardListHooks::Install(std::make_shared<GameResultRewardListHooks>());
   League2Result::ResultTutorialHooks::Install(std::make_shared<GameResultTutorialHooks>());
+  InstallGameMgrStartup();
   InstallStory();
   InstallOpeningStory();
   InstallTestStore();

@@ -155,9 +155,7 @@ void RankingEvent::StartLoad(LoadKind kind, int64_t offset, int32_t is_own) {
   _is_success = false;
   if (kind != LoadKind::Window) _window.top = offset;
   if (kind == LoadKind::Change || kind == LoadKind::Initial) _is_own = is_own;
-  if (kind == LoadKind::Window || kind == LoadKind::Change ||
-      (kind == LoadKind::Initial && IndicatorOnInitial()))
-    Indicator(true);
+  if (ShowsIndicator(kind)) Indicator(true);
   const Dict fields = RequestFields(kind, offset, is_own);
   if (kind == LoadKind::Initial) _get_init_event_id = -1;
   auto loader = std::make_shared<HttpLoader>();
@@ -479,7 +477,7 @@ bool RankingEvent::isCompleteLoadSprite() const {
 }
 
 void RankingEvent::ScrollLoad() {
-  if (!_can_scroll || !isCompleteLoadSprite() || !_scroll_list) return;
+  if (!_can_scroll || !isCompleteLoadSprite() || !_scroll_list || !EdgeAllowed()) return;
   if (_scroll_obj.empty() || !_scroll_obj.front()) return;
   const float bar_rate = _bar ? _bar->GetRate() : _scroll_list->GetRate().y;
   ScrollControlListCamera* camera = _scroll_list->GetCamera();
@@ -516,7 +514,7 @@ void RankingEvent::ReadProperties(const engine::PropertyReader& reader) {
 // --- scene managers ------------------------------------------------------------------------
 
 void RankingEventManager::InitScene() {
-  LoadBGAsset(LoadKey());
+  LoadBGAsset(BgKey());
   engine::SceneObject* parent = gameObject()->parent();
   auto* list = parent ? parent->GetComponent<RankingEvent>() : nullptr;
   if (!list) list = gameObject()->GetComponent<RankingEvent>();
@@ -543,7 +541,9 @@ void RankingEventManager::StartScene() {
 void RankingEventManager::DestoryScene() {
   CommonManager::DestoryScene();
   for (const auto& se : _load_se) AudioManager::UnloadSe(se);
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(LoadKey(), false);
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->ReleaseAsset(LoadKey(), false);
+  if (std::string_view(BgKey()) != LoadKey()) assets->ReleaseAsset(BgKey(), false);
 }
 
 void RankingEventManager::BackButtonFuncSub() {

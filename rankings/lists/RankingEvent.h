@@ -107,7 +107,12 @@ class RankingEvent : public engine::Component {
   virtual const char* RowTemplate() const;
   virtual const char* ScoreKey() const { return "point"; }
   virtual bool MenuAtStart() const { return false; }
-  virtual bool IndicatorOnInitial() const { return false; }
+  // Loads under the busy indicator: window and change loads.
+  virtual bool ShowsIndicator(LoadKind kind) const {
+    return kind == LoadKind::Window || kind == LoadKind::Change;
+  }
+  // The edge test may pass (the team battle's waits while its list is hidden).
+  virtual bool EdgeAllowed() const { return true; }
   // The own record's map with "ranking_no" and the score, or none.
   virtual const Dict* OwnRecord() const;
   // "my_data" enables the own-rank button.
@@ -167,7 +172,8 @@ class RankingWinpoint : public RankingEvent {
   const char* RowTemplate() const override;
   const char* ScoreKey() const override { return "win_point"; }
   bool MenuAtStart() const override { return true; }
-  bool IndicatorOnInitial() const override { return true; }
+  // Every load, the first one included.
+  bool ShowsIndicator(LoadKind kind) const override { return kind != LoadKind::Jump; }
   const Dict* OwnRecord() const override;
   void ReadArrowIds(bool first) override;
   void ShowHeading() override;
@@ -200,6 +206,8 @@ class RankingEventManager : public CommonManager {
 
  protected:
   virtual const char* LoadKey() const { return LOAD_KEY; }
+  // The control key of the scene's background assets.
+  virtual const char* BgKey() const { return LoadKey(); }
   engine::ObjRef<RankingEvent> _ranking_event;
 };
 

@@ -13,6 +13,7 @@
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingTexts.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace Ranking {
 
@@ -144,6 +145,10 @@ void RankingTeamBtl::StartIcons(bool with_own) {
 
 int64_t RankingTeamBtl::OwnRankingNo() const {
   return ReadInt(_ranking_data, "my_ranking_no");
+}
+
+bool RankingTeamBtl::EdgeAllowed() const {
+  return _scroll_list && _scroll_list->gameObject()->activeInHierarchy();
 }
 
 void RankingTeamBtl::FillRow(engine::SceneObject* row, const Dict& record,

@@ -75,6 +75,10 @@ class RankingTeamBtl : public RankingEvent {
   // The icons, then the two costume pictures into their holders.
   void StartIcons(bool with_own) override;
   int64_t OwnRankingNo() const override;
+  // Only window loads show the busy indicator.
+  bool ShowsIndicator(LoadKind kind) const override { return kind == LoadKind::Window; }
+  // No edge load while the list's own object is hidden.
+  bool EdgeAllowed() const override;
   void FillRow(engine::SceneObject* row, const Dict& record,
                const std::string& rank) const override;
   void CreateMyData() override;
@@ -89,9 +93,11 @@ class RankingTeamBtlManager : public RankingEventManager {
   static constexpr const char* SCENE_NAME = "ranking_team_btl";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Ranking/RankingTeamBtl/RankingTeamBtl";
   static constexpr const char* LOAD_KEY = "RankingTeamBtl";
+  static constexpr const char* BG_KEY = "load_bg_asset";
 
  protected:
   const char* LoadKey() const override { return LOAD_KEY; }
+  const char* BgKey() const override { return BG_KEY; }
 };
 
 }  // namespace Ranking

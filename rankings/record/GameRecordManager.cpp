@@ -61,11 +61,11 @@ void GameRecordUserInfo::SetUserData(Data::StdRecord& record) {
   SetObjText(_user_name.get(), UserData::GetOwnerName());
   SetObjText(_user_level.get(), std::to_string(UserData::GetOwnerLv()));
   SetObjText(_user_next_level_exp.get(),
-             summary._next_exp == -1 ? "-" : Grouped(summary._next_exp));
+             summary._next_exp == -1 ? "-" : Comma(summary._next_exp));
   SetObjText(_act.get(), std::to_string(UserData::GetMotivationMax()));
-  SetObjText(_friend.get(), summary._now_friend == -1 ? "?" : Grouped(summary._now_friend));
-  SetObjText(_heart.get(), Grouped(game->GetVirtualCurrancySum()));
-  SetObjText(_money.get(), Grouped(UserData::GetGold()));
+  SetObjText(_friend.get(), summary._now_friend == -1 ? "?" : Comma(summary._now_friend));
+  SetObjText(_heart.get(), Comma(game->GetVirtualCurrancySum()));
+  SetObjText(_money.get(), Comma(UserData::GetGold()));
   SetObjText(_start_date.get(), summary._begin_time
                                     ? TimeManager::StringFormat(*summary._begin_time, "yyyy/M/d")
                                     : std::string("-"));
@@ -84,15 +84,15 @@ void GameRecordUserInfo::SetUserData(Data::StdRecord& record) {
   const auto& currency = game->GetVirtualCurrancy();
   const auto free = currency.find("free");
   const auto pay = currency.find("pay");
-  SetObjText(_text_free_NH.get(), Grouped(free == currency.end() ? 0 : free->second));
-  SetObjText(_text_buy_NH.get(), Grouped(pay == currency.end() ? 0 : pay->second));
-  SetObjText(_text_sum_NH.get(), Grouped(UserItemHolder::GetInstance()->GetItemNum("1")));
+  SetObjText(_text_free_NH.get(), Comma(free == currency.end() ? 0 : free->second));
+  SetObjText(_text_buy_NH.get(), Comma(pay == currency.end() ? 0 : pay->second));
+  SetObjText(_text_sum_NH.get(), Comma(UserItemHolder::GetInstance()->GetItemNum("1")));
   const std::string fan = UserData::GetFanPointStr();
   int64_t fan_value = 0;
   const bool numeric =
       !fan.empty() && fan != "?" &&
       std::from_chars(fan.data(), fan.data() + fan.size(), fan_value).ec == std::errc();
-  SetObjText(_fan_month.get(), numeric ? Grouped(fan_value) : fan);
+  SetObjText(_fan_month.get(), numeric ? Comma(fan_value) : fan);
 }
 
 void GameRecordUserInfo::ReadProperties(const engine::PropertyReader& reader) {
@@ -215,11 +215,10 @@ void GameRecordSkillInfo::SetSkillData(Data::StdRecord& record) {
 
 // --- page --------------------------------------------------------------------------------------
 
-void GameRecordInfoList::InitItemList(std::shared_ptr<HttpLoader> loader, Data::StdRecord& record,
-                                      std::function<void()> done) {
+void GameRecordInfoList::InitItemList(std::shared_ptr<HttpLoader> loader, Data::StdRecord& record) {
   if (_scroll_list)
     if (ScrollControlListBar* bar = _scroll_list->GetBar()) bar->SetBarActive(false);
-  record.LoadRecordData(this, std::move(loader), std::move(done));
+  record.LoadRecordData(this, std::move(loader), nullptr);
 }
 
 void GameRecordInfoList::Init(Data::StdRecord& record) {
@@ -256,20 +255,16 @@ void GameRecordManager::InitScene() {
         this, rental->_chara_id, rental->_pose, rental->_costume, ASSET_CTRL_KEY);
   if (!_game_record_info_list || !_std_record) {
     engine::LogError("GameRecordManager: the page or the record store is missing");
-    _record_read = true;
     return;
   }
-  // The page is filled from the store, so the scene waits for the store's own reading.
-  engine::ObjRef<GameRecordManager> self(this);
-  _game_record_info_list->InitItemList(_http_loader, *_std_record, [self] {
-    if (self) self->_record_read = true;
-  });
+  _game_record_info_list->InitItemList(_http_loader, *_std_record);
 }
 
 bool GameRecordManager::IsStartSceneOK() {
-  // A failed load runs no callback: the request layer's panel is up and the page opens empty.
-  const bool read = _record_read || (_http_loader->IsCmpAll() && _http_loader->IsError());
-  return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && _http_loader->IsCmpAll() && read &&
+  // The page is filled from the store, so the scene waits for the store's load to end; a load
+  // that failed or whose answer did not read opens the page with the defaults.
+  const bool read = !_game_record_info_list || !_std_record || _std_record->IsLoadEnded();
+  return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && read &&
          GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_CTRL_KEY);
 }
 

@@ -84,8 +84,7 @@ class GameRecordSkillInfo : public GameRecordListInfo {
 
 class GameRecordInfoList : public engine::Component {
  public:
-  void InitItemList(std::shared_ptr<HttpLoader> loader, Data::StdRecord& record,
-                    std::function<void()> done);
+  void InitItemList(std::shared_ptr<HttpLoader> loader, Data::StdRecord& record);
   void Init(Data::StdRecord& record);
   void ReadProperties(const engine::PropertyReader& reader) override;
 
@@ -120,7 +119,6 @@ class GameRecordManager : public CommonManager {
   std::shared_ptr<HttpLoader> _http_loader;
   engine::ObjRef<GameRecordInfoList> _game_record_info_list;
   engine::ObjRef<Data::StdRecord> _std_record;
-  bool _record_read = false;
   bool _filled = false;
 };
 

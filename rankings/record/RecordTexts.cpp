@@ -1,7 +1,6 @@
 #include "rankings/record/RecordTexts.h"
 
 #include <charconv>
-#include <limits>
 
 #include "foundation/common/Common.h"
 
@@ -9,12 +8,6 @@ namespace GameRecord {
 
 std::string Comma(int64_t value) {
   return Common::GetValueCommaStr(value);
-}
-
-std::string Grouped(int64_t value) {
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-    return std::to_string(value);
-  return Comma(value);
 }
 
 std::string Shortest(float value) {

@@ -88,6 +88,26 @@ TEST_F(SocialWiring, DeveloperSwitchesAndOverlaysOnlyInADeveloperBuild) {
   EXPECT_FALSE(Mgr()->IsDebugMode());
 }
 
+// A developer build shows the status and frame-rate overlays from the game manager's start
+// on, over every scene; any other build makes none.
+TEST_F(SocialWiring, ADeveloperBuildShowsTheOverlaysFromTheStart) {
+  const bool developer = Developer::IsDeveloperBuild();
+  engine::SceneObject* status = Mgr()->GetDebugStatusObj();
+  engine::SceneObject* memory = Mgr()->GetDebugMemoryObj();
+  ASSERT_EQ(status != nullptr, developer);
+  ASSERT_EQ(memory != nullptr, developer);
+  if (!developer) return;
+  EXPECT_TRUE(status->activeInHierarchy());
+  EXPECT_TRUE(memory->activeInHierarchy());
+  // Frames of 1/30 s: the first interval's end gives the rate.
+  h.StepSeconds(1.5);
+  auto* rate = memory->Find("text_memory")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(rate->text().rfind("30.00:FPS  ", 0), 0u) << rate->text();
+  EXPECT_TRUE(rate->text().ends_with(" MB")) << rate->text();
+  auto* stamp = status->Find("text_version")->GetComponent<engine::TextLabel>();
+  EXPECT_TRUE(stamp->text().ends_with("\nconnection: dbg0")) << stamp->text();
+}
+
 TEST_F(SocialWiring, VoteBlocksArriveAsTheirDataSet) {
   auto sets = GameLib::UserDataManager::GetInstance();
   ASSERT_TRUE(sets->ApplyUdres(Value(Dict{{"7", Value("0\t6")}})));

@@ -22,6 +22,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/draw/Texture.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
@@ -83,12 +84,13 @@ TEST(DebugCharaFields, TownPicturePathIsPaddedBelowTheAssetAddress) {
 class DebugCharaViewerTest : public DebugTest {
  protected:
   DebugCharaManager* Open() {
-    CommonManager* before = CommonManager::Instance();
+    // The scene shown before goes first: a new manager may take the old one's address.
+    const engine::ObjRef<CommonManager> before(CommonManager::Instance());
     engine::LoadSceneAsync(DebugCharaManager::kSceneName);
     DebugCharaManager* manager = nullptr;
-    EXPECT_TRUE(StepUntil([&manager, before] {
+    EXPECT_TRUE(StepUntil([&manager, &before] {
       manager = dynamic_cast<DebugCharaManager*>(CommonManager::Instance());
-      return manager && manager != before && manager->IsPreparationEnd();
+      return !before && manager && manager->IsPreparationEnd();
     }));
     return manager;
   }

@@ -46,8 +46,8 @@ std::string SampleRecord() {
 TEST(RecordTexts, NumberForms) {
   EXPECT_EQ(Comma(1234567), "1,234,567");
   EXPECT_EQ(Comma(5000000000LL), "5,000,000,000");
-  EXPECT_EQ(Grouped(2147483647), "2,147,483,647");
-  EXPECT_EQ(Grouped(5000000000LL), "5000000000");  // past 32 bits: plain digits
+  EXPECT_EQ(Comma(2147483647), "2,147,483,647");
+  EXPECT_EQ(Comma(-4294967296LL), "-4,294,967,296");
   EXPECT_EQ(Shortest(66.67f), "66.67");
   EXPECT_EQ(Shortest(67.0f), "67");
   EXPECT_EQ(Shortest(0.0f), "0");
@@ -122,6 +122,31 @@ TEST_F(GameRecordScene, MonthBesideAllTimeAndHeldThings) {
   EXPECT_EQ(Text(league._league[5][0]), "67%");
   EXPECT_EQ(Text(page->_record_item->_pos_num), "1");
   EXPECT_EQ(Text(page->_record_skill->_pos_num), "1/1");
+}
+
+// An answer that does not read opens the page as a failed load does, with no wait for ever;
+// gold and hearts past 32 bits keep their commas.
+TEST_F(GameRecordScene, AnUnreadableAnswerStillOpensThePage) {
+  server.Answer("/web/gamerecord/get_data.php",
+                R"({"res_code":0,"user_record_data":{"begin_time":null},"record_data":{}})");
+  ASSERT_TRUE(UserData::UpdSetUserData(Dict{{"gp", int64_t{5000000000LL}}}));
+  ASSERT_TRUE(GameLib::GameMgr::GetInstance()->SetVitrualCurrancyData(
+      Value(Dict{{"free", 2147483647}, {"pay", 2147483647}})));
+  GameRecordManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  GameRecordInfoList* page = scene->Page();
+  GameRecordUserInfo& user = *page->_record_user;
+  EXPECT_EQ(Text(user._user_next_level_exp), "-");
+  EXPECT_EQ(Text(user._friend), "?");
+  EXPECT_EQ(Text(user._start_date), "-");
+  EXPECT_EQ(Text(user._money), "5,000,000,000");
+  EXPECT_EQ(Text(user._heart), "4,294,967,294");
+  EXPECT_EQ(Text(user._text_free_NH), "2,147,483,647");
+  GameRecordLeagueInfo& league = *page->_record_league;
+  EXPECT_EQ(Text(league._league[0][1]), "0");
+  EXPECT_EQ(Text(league._league[5][1]), "0%");
+  EXPECT_EQ(Text(page->_record_item->_pos_num), "0");
+  EXPECT_EQ(Text(page->_record_skill->_pos_num), "0/0");
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/UserData.h"
+#include "display/DisplayKitHooks.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "home/HomeScenes.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "rankings/RankingsComponents.h"
 #include "rankings/lists/RankingEvent.h"
 #include "rankings/lists/RankingRows.h"
@@ -95,7 +99,7 @@ class RankingScenes : public hometest::HomeTest {
     rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "RankingSceneTests");
     // No install and no login: the test's server answers the ranking requests only.
     for (const char* scene : {"ranking", "ranking_event", "ranking_winpoint", "ranking_team_btl"}) {
-      engine::RegisterScene(scene, [scene] {
+      engine::RegisterScene(scene, [this, scene] {
         const std::string name = scene;
         const char* layout = name == "ranking"            ? RankingSelectManager::LAYOUT_TEMPLATE
                              : name == "ranking_event"    ? RankingEventManager::LAYOUT_TEMPLATE
@@ -110,6 +114,7 @@ class RankingScenes : public hometest::HomeTest {
           if (!manager) continue;
           manager->_install_start = false;
           manager->_check_login = false;
+          if (on_manager) on_manager(*manager);
         }
       });
     }
@@ -120,6 +125,8 @@ class RankingScenes : public hometest::HomeTest {
     Common::SetAssetFolder("/");
     HomeTest::TearDown();
   }
+  // Runs on each scene manager as its scene is built.
+  std::function<void(CommonManager&)> on_manager;
   template <class T>
   T* Enter(const char* scene) {
     engine::LoadSceneAsync(scene);
@@ -218,6 +225,38 @@ TEST_F(RankingScenes, HubGoesOnWithoutTheBannersTheServerLacks) {
              request.path == "/cmn/banner/ranking/event/event_0404.png";
   EXPECT_EQ(asked, 2u);
   EXPECT_TRUE(DataLoaderMgr::GetInstance()->isLoadingEnd());
+}
+
+// Any other failed banner waits on the data loader's retry panel; its retry opens the hub.
+TEST_F(RankingScenes, HubOpensOnceAFailedBannerIsRetried) {
+  server.Answer("/web/ranking_event/chk_ranking_event.php",
+                R"({"res_code":0,"event_banner_data":{"open":{},"teaser":{},)"
+                R"("result":{"banner_img":"event_0500.png"}},"this_month":5,"is_announce_vote":0,)"
+                R"("vote_ranking_data":{},"event_type":1,"is_open_team_btl":true})");
+  const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                               "/Texture/Common/noimage_640x200.png");
+  ASSERT_TRUE(picture);
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  testsupport::LoopbackResponse flaky;
+  flaky.handler = [asked, body = std::string(picture->begin(), picture->end())](const auto&) {
+    return ++*asked == 1 ? testsupport::LoopbackResponse("", 500)
+                         : testsupport::LoopbackResponse(body);
+  };
+  info.Serve("*", "/cmn/banner/ranking/event/event_0500.png", flaky);
+  engine::LoadSceneAsync("ranking");
+  auto panel = GameLib::ErrorPanelCtrl::GetInstance();
+  ASSERT_TRUE(StepUntil([&] { return panel->IsErrorPanel(); }));
+  auto* hub = dynamic_cast<RankingSelectManager*>(CommonManager::Instance());
+  ASSERT_NE(hub, nullptr);
+  h.Step(5);
+  EXPECT_FALSE(hub->IsPreparationEnd()) << "the hub waits on the panel";
+  const auto retry = panel->RetryList();
+  ASSERT_FALSE(retry.empty());
+  panel->EndErrorPanel();
+  GameLib::ErrorPanelCtrl::exeCallback(retry);
+  ASSERT_TRUE(StepUntil([&] { return hub->IsPreparationEnd(); }));
+  EXPECT_EQ(asked->load(), 2);
+  EXPECT_EQ(Panel(), nullptr);
 }
 
 TEST_F(RankingScenes, EventListLoadsWindowsAtBothEdgesAndJumps) {
@@ -371,6 +410,63 @@ TEST_F(RankingScenes, TeamBattleShowsBothPhasesAndTheDecidedHeader) {
       server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[1].Field("exhibition_id"),
       "8");
   EXPECT_EQ(list.Window().top, 4294967301LL);
+}
+
+// The control keys the scene's backgrounds load under.
+class BgKeyHooks : public DisplayKitHooks {
+ public:
+  void LoadBGAsset(engine::Component&, const std::string& ctrl_key, engine::Component&) override {
+    keys.push_back(ctrl_key);
+  }
+  void SetupBG(engine::Component&) override {}
+  std::vector<std::string> keys;
+};
+
+TEST_F(RankingScenes, TeamBattleLoadsItsBackgroundQuietChangesAndWaitsWhileHidden) {
+  server.Answer("/web/ranking_team_btl/get_ranking_team_btl.php",
+                SampleFile("answers/web/ranking_team_btl/get_ranking_team_btl.php.json"));
+  const auto previous = GameLib::DisplayHooks::Share();
+  auto hooks = std::make_shared<BgKeyHooks>();
+  GameLib::DisplayHooks::Install(hooks);
+  on_manager = [](CommonManager& manager) {
+    manager._bgAry.emplace_back(static_cast<engine::Component*>(&manager));
+  };
+  auto* manager = Enter<RankingTeamBtlManager>("ranking_team_btl");
+  GameLib::DisplayHooks::Install(previous);
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(hooks->keys, std::vector<std::string>{"load_bg_asset"});
+  RankingEvent& list = *manager->List();
+  auto game = GameLib::GameMgr::GetInstance();
+  const auto calls = [this] {
+    return server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php").size();
+  };
+
+  // A change to the other team battle loads with no busy indicator.
+  bool busy = false;
+  list.ChangePrevEvent();
+  ASSERT_TRUE(StepUntil([&] {
+    busy = busy || game->IsLoadingIndicator();
+    return calls() == 2 && !list.IsLoading();
+  }));
+  EXPECT_FALSE(busy);
+  EXPECT_EQ(list.EventIndex(), 0);
+
+  // Pulled to the bottom while the list is hidden: no window load until it shows again.
+  engine::SceneObject* shown = list._scroll_list->gameObject();
+  list._scroll_list->SetPosY_fromRate(1.0f, true, true);
+  shown->SetActive(false);
+  list.ScrollLoad();
+  EXPECT_TRUE(list.CanScroll());
+  h.Step(10);
+  EXPECT_EQ(calls(), 2u);
+  shown->SetActive(true);
+  ASSERT_TRUE(StepUntil([&] {
+    busy = busy || game->IsLoadingIndicator();
+    return calls() == 3 && !list.IsLoading() && list.CanScroll();
+  }));
+  EXPECT_TRUE(busy) << "a window load shows the busy indicator";
+  EXPECT_EQ(server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[2].Field("record_offset"),
+            "12");
 }
 
 }  // namespace

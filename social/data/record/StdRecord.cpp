@@ -57,8 +57,10 @@ void StdRecord::RecordData::ComputeAverages() {
 
 void StdRecord::LoadRecordData(engine::Component* runner, std::shared_ptr<HttpLoader> a_http_loader,
                                std::function<void()> a_success_method) {
+  _load_ended = false;
   if (!runner || !a_http_loader) {
     engine::LogError("StdRecord::LoadRecordData: no runner or no loader");
+    _load_ended = true;
     return;
   }
   GameLib::GameMgr::GetInstance()->RequestMenuResponse();
@@ -68,7 +70,15 @@ void StdRecord::LoadRecordData(engine::Component* runner, std::shared_ptr<HttpLo
 
 engine::Routine StdRecord::LoadRoutine(StdRecord* self, std::shared_ptr<HttpLoader> loader,
                                        std::function<void()> success) {
-  const engine::ObjRef<StdRecord> store(self);
+  // Every way out of the routine marks the load ended.
+  struct EndMark {
+    engine::ObjRef<StdRecord> store;
+    ~EndMark() {
+      if (store) store->_load_ended = true;
+    }
+  };
+  const EndMark end{engine::ObjRef<StdRecord>(self)};
+  const engine::ObjRef<StdRecord>& store = end.store;
   HttpLoader* queue = loader.get();
   co_await engine::WaitUntil{[queue] { return queue->IsCmpAll(); }};
   const auto mgr = GameLib::GameMgr::GetInstance();

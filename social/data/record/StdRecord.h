@@ -79,9 +79,13 @@ class StdRecord : public engine::Component {
   };
 
   // The menu's due data sets ride along; the request goes through `a_http_loader` and the
-  // answer is read in a routine on `runner`; `a_success_method` runs the frame after.
+  // answer is read in a routine on `runner`; `a_success_method` runs the frame after, only
+  // when the answer has read.
   void LoadRecordData(engine::Component* runner, std::shared_ptr<HttpLoader> a_http_loader,
                       std::function<void()> a_success_method);
+  // The last load has ended, whether its answer read, did not read or never came: a screen
+  // that waits on the record waits on this, not on the success callback.
+  bool IsLoadEnded() const { return _load_ended; }
 
   // Reads the answer in order: summary, rows, items, skills. False at the first missing key or
   // value of another form (what was read before stays).
@@ -105,6 +109,7 @@ class StdRecord : public engine::Component {
   std::map<int32_t, std::map<int32_t, std::map<int32_t, RecordData>>> _record_data;
   std::vector<RecordItemData> _user_record_item_data;
   std::vector<RecordSkillData> _user_record_skill_data;
+  bool _load_ended = false;
 };
 
 }  // namespace Data

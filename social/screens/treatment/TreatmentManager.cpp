@@ -106,10 +106,11 @@ engine::Routine TreatmentManager::GetTreatmentData() {
   const Dict* response = loader->GetResponceData(TreatmentRequests::GET_KEY);
   if (loader->IsError() || !response) co_return;
   ReadStatus status;
-  const auto answer = TreatmentDataAnswer::Read(*response, status);
+  auto answer = TreatmentDataAnswer::Read(*response, status);
   if (!answer) {
+    // The scene opens with no friends' or log rows rather than wait for ever.
     engine::LogError("TreatmentManager: the treatment data does not read: " + status.error());
-    co_return;
+    answer = TreatmentDataAnswer{};
   }
   _treatment_injury_self_list = std::make_shared<TreatmentInjurySelfList>();
   _treatment_injury_friend_list = std::make_shared<TreatmentInjuryFriendList>(

@@ -165,5 +165,31 @@ TEST_F(RecordTest, AFailedLoadReadsNothingAndCallsNothing) {
   EXPECT_EQ(record->GetUserRecordData()._next_exp, -1);
 }
 
+// Read or not, an answer ends the load; the callback runs only on one that reads.
+TEST_F(RecordTest, EveryLoadEnds) {
+  const struct {
+    std::string answer;
+    bool called;
+  } cases[] = {
+      {std::string(R"({"res_code":0,)") +
+           RecordAnswer(R"("0":)" + Row(3, 1, -1, "2", "1", "3", "2")).substr(1),
+       true},
+      {R"({"res_code":0,"user_record_data":{"begin_time":null},"record_data":{}})", false},
+  };
+  for (const auto& c : cases) {
+    server.Answer(kPath, c.answer);
+    engine::SceneObject* manager = engine::CreateObject("GameRecordManager");
+    auto* runner = manager->AddComponent<engine::Component>();
+    StdRecord* record = manager->AddComponent<StdRecord>();
+    bool called = false;
+    record->LoadRecordData(runner, std::make_shared<HttpLoader>(), [&] { called = true; });
+    EXPECT_FALSE(record->IsLoadEnded());
+    EXPECT_TRUE(StepUntil([&] { return record->IsLoadEnded(); })) << c.answer;
+    EXPECT_EQ(called, c.called) << c.answer;
+    engine::Destroy(manager);
+    h.Step();
+  }
+}
+
 }  // namespace
 }  // namespace socialtest

@@ -307,6 +307,17 @@ TEST_F(TreatmentScene, TheStartWaitsForTheCardIconsButNotForOneTheServerLacks) {
   EXPECT_EQ(Rows<TreatmentListItemSelf>("Panel_self").size(), 1u) << "her row stands iconless";
 }
 
+// An answer that does not read opens the scene with its own rows only.
+TEST_F(TreatmentScene, AnUnreadableAnswerOpensWithoutFriendsOrLog) {
+  server.Answer("/web/treatment/get_treatment_data.php",
+                R"({"res_code":0,"injury_friend_response":"1\t2001,511","use_act_ver_response":"x"})");
+  TreatmentManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->FriendList()->FindAll().empty());
+  EXPECT_TRUE(Rows<TreatmentListItemLog>("Panel_log").empty());
+  EXPECT_TRUE(scene->gameObject()->Find("Panel_friend/IfEmptyList")->activeSelf());
+}
+
 TEST_F(TreatmentScene, BackKeyAndFooterButtonGoHome) {
   TreatmentManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
