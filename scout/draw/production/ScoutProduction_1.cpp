@@ -86,7 +86,9 @@ bool ScoutProduction_1::IsStartSceneOK() {
 engine::Routine ScoutProduction_1::sceneInitCoroutine() {
   const auto play = GameLib::GameMgr::GetInstance()->ScoutPlayData;
   if (!play) {
-    engine::LogError("ScoutProduction_1: no scout play to draw");
+    engine::LogError("ScoutProduction_1: no scout play to draw; going back");
+    _no_play = true;
+    _isLoadEnd = true;
     co_return;
   }
   using Type = GameLib::UserDataManager::DataType;
@@ -216,6 +218,10 @@ bool ScoutProduction_1::onGetPHPResonse(const Dict& response) {
 }
 
 void ScoutProduction_1::StartScene() {
+  if (_no_play) {
+    FadeManager::GetInstance()->GoBack(FadeManager::FADE_SPEED_DEF);
+    return;
+  }
   if (_is_skip) {
     FadeManager::GetInstance()->LoadLevel(kResultScene, 0.2f, -0.2f, false);
     return;

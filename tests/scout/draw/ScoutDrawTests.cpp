@@ -636,4 +636,19 @@ TEST_F(ScoutDraw, AFailedDrawCountsNothing) {
   EXPECT_FALSE(Production()->IsLoadEnd());
 }
 
+TEST_F(ScoutDraw, ASceneReachedWithoutAPlayGoesBackToTheScoutScreen) {
+  FadeManager::GetInstance()->LoadLevel("scout_ver5", 0.2f, -0.2f, false);
+  ASSERT_TRUE(StepUntil(
+      [] { return engine::ActiveSceneName() == "scout_ver5" && !FadeManager::isFade(); }));
+  GameLib::GameMgr::GetInstance()->ScoutPlayData = nullptr;
+  FadeManager::GetInstance()->LoadLevel("scout_production", 0.2f, -0.2f, false);
+  bool visited = false;
+  ASSERT_TRUE(StepUntil([&visited] {
+    visited = visited || Production();
+    return visited && engine::ActiveSceneName() == "scout_ver5" && !FadeManager::isFade();
+  })) << engine::ActiveSceneName();
+  EXPECT_TRUE(server.Calls(kDraw).empty());
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->ScoutResultData);
+}
+
 }  // namespace
