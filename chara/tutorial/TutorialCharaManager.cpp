@@ -12,7 +12,6 @@
 #include "chara/growth/present/CharaPresent.h"
 #include "chara/growth/present/ConfirmCharaPresent.h"
 #include "chara/growth/present/ConfirmCharaResult.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/SceneInterruptController.h"
 #include "data/chara/CharaDataEx.h"
@@ -20,8 +19,8 @@
 #include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
-#include "display/sprite/BGFromAssetBundle.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
@@ -31,7 +30,9 @@
 #include "foundation/common/Common.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "home/footers/MenuHiddenFooters.h"
+#include "navi/navi/NaviChara.h"
 #include "net/codec/CastMethod.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpLoader.h"
 #include "startup/tutorial/OpeningTutorial.h"
 #include "startup/tutorial/SceneTutorialManager.h"
@@ -146,8 +147,9 @@ engine::Routine TutorialCharaManager::DataRoutine() {
                               : -1;
   const auto master = menu_id >= 0 ? menus->GetData(menu_id) : nullptr;
   if (!card || !status.ok() || !master) {
-    engine::LogError("TutorialCharaManager: the tutorial heroine does not read: " +
-                     (status.ok() ? std::string("no card or training menu") : status.error()));
+    GameLib::ErrorPanelCtrl::GetInstance()->StartUnreadableAnswerPanel(
+        "TutorialCharaManager: the tutorial heroine does not read: " +
+        (status.ok() ? std::string("no card or training menu") : status.error()));
     co_return;
   }
   _training_menu_container = std::make_shared<TrainingMenuContainer>(

@@ -50,6 +50,12 @@ struct Request {
   }
 };
 
+// A visit that cannot be shown goes back home rather than hold the user on a blank scene.
+void LeaveForHome(const std::string& why) {
+  engine::LogError("MyStaMem: " + why + "; going home");
+  Missions::LoadScene(FadeManager::kHomeScene);
+}
+
 std::string Item(const std::string& reply, size_t index) {
   size_t start = 0;
   for (size_t i = 0; i < index; ++i) {
@@ -197,8 +203,7 @@ engine::Routine Controller::InitCoroutine(engine::SceneObject* scene_object) {
   open.Execute();
   while (open.IsLoading()) co_await engine::NextFrame{};
   if (open.IsFailed()) {
-    engine::LogError("MyStaMem: the campaign state did not arrive; going home");
-    Missions::LoadScene(FadeManager::kHomeScene);
+    LeaveForHome("the campaign state did not arrive");
     co_return;
   }
   const auto assets = GameLib::GameAssetMgr::GetInstance();
@@ -226,7 +231,9 @@ engine::Routine Controller::InitCoroutine(engine::SceneObject* scene_object) {
   AudioManager::LoadSe(MyStaMemSceneManager::SE_NAME);
   for (const char* sheet : kSheets) DelaySprite::RequestLoadImg(sheet);
   while (DelaySprite::isNowLoading()) co_await engine::NextFrame{};
-  if (scene) viewer->Init(scene.get(), context);
+  if (!scene) co_return;
+  viewer->Init(scene.get(), context);
+  if (!viewer->GetTopPage().Object()) LeaveForHome("the layout has no top page");
 }
 
 void Controller::Setup() {
@@ -262,9 +269,11 @@ engine::Routine MyStaMemSceneManager::StartRoutine_() {
   while (!game->IsFinishInitMenu()) co_await engine::NextFrame{};
   std::shared_ptr<Controller> controller = _controller;
   co_await controller->InitCoroutine(gameObject());
-  if (!controller->GetViewer() || !controller->GetViewer()->GetTopPage().Object()) co_return;
-  controller->Setup();
-  controller->Open();
+  if (controller->GetViewer() && controller->GetViewer()->GetTopPage().Object()) {
+    controller->Setup();
+    controller->Open();
+  }
+  // Also without pages: a visit on its way home must come up for the switch to leave it.
   _isFinishInit = true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "net/panel/ErrorPanel.h"
+#include "net/request/ErrorId.h"
 #include "net/request/HttpRequest2.h"
 
 namespace GameLib {
@@ -110,6 +111,11 @@ void ErrorPanelCtrl::StartErrorPanel_gotoTop(int error_id, Action cancel) {
   panel->SetErrorCode(error_id);
   panel->Setup(false, nullptr, [] { CancelAnswer(true); });
   panel->StartErrorPanel();
+}
+
+void ErrorPanelCtrl::StartUnreadableAnswerPanel(std::string_view why) {
+  engine::LogError(std::string(why));
+  StartErrorPanel_gotoTop(HttpRequest2Codes::ERROR_ID::RESPONSE_ERROR, nullptr);
 }
 
 void ErrorPanelCtrl::StartCustomErrorPanel_gotoTop(int /*error_id*/, Action cancel,

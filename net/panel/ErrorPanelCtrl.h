@@ -54,6 +54,9 @@ class ErrorPanelCtrl : public Singleton<ErrorPanelCtrl> {
   // Cancel variant with "Error Code: <id>": cancel list, close, system reset.
   void StartErrorPanel_gotoTop(int error_id, Action cancel);
   void StartCustomErrorPanel_gotoTop(int error_id, Action cancel, std::string_view text);
+  // An answer that arrived but lacks what its screen reads: `why` is logged, then the panel of
+  // an unreadable answer opens ("Error Code: 1003"), so the screen never waits on it for ever.
+  void StartUnreadableAnswerPanel(std::string_view why);
   // A local save failed (the disk is full or not writable): the text says what and where; its
   // one button runs the retry list, then closes the panel. There is no way round it but a
   // save that works, so nothing the save holds is given up.

@@ -18,6 +18,7 @@
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/CastMethod.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpLoader.h"
 #include "rewards/present/StdPresent.h"
 #include "ui/control/ButtonAction.h"
@@ -147,7 +148,13 @@ engine::Routine CodeDialog::CodeInputDialog::SendCoroutine() {
   ReadStatus status;
   const CodeEntryAnswer answer =
       ParseCodeEntry(CastMethod::GetString(*response, "response_str", "", status), status);
-  if (!status) engine::LogError("code entry answer: " + status.error());
+  if (!status) {
+    // An answer that does not read is no success: nothing is shown or counted.
+    GameLib::ErrorPanelCtrl::GetInstance()->StartUnreadableAnswerPanel("code entry answer: " +
+                                                                       status.error());
+    _sending = false;
+    co_return;
+  }
   if (!campaign->_codeResponseData)
     campaign->_codeResponseData = CodeResponseData{campaign->_codeDataM->_eventId, 0, 0};
   campaign->_codeResponseData->_successCount = answer._successCount;

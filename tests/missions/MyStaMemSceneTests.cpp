@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/Resource.h"
 #include "navi/navi/NaviChara.h"
@@ -348,6 +351,42 @@ TEST_F(MyStaMemScene, FirstVisitOpensTheHelp) {
   h.Step(2);
   EXPECT_FALSE(help->IsOpen());
   EXPECT_EQ(engine::ActiveSceneName(), MyStaMemSceneManager::SCENE_NAME);
+}
+
+TEST_F(MyStaMemScene, AVisitThatCannotBeShownGoesHomeThroughTheSceneSwitch) {
+  const struct {
+    const char* what;
+    std::optional<std::string> answer;  // none: the sample's
+    bool top_page;
+  } cases[] = {
+      {"an answer without the campaign state", R"({"res_code":0})", true},
+      {"a layout without its top page", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.answer) server.Answer("/" + std::string(kGet), *c.answer);
+    const bool top_page = c.top_page;
+    engine::RegisterScene(MyStaMemSceneManager::SCENE_NAME, [top_page] {
+      engine::SceneObject* root = engine::Instantiate("Prefabs/MyStamem/MyStamem");
+      auto* manager = root ? root->GetComponent<MyStaMemSceneManager>() : nullptr;
+      ASSERT_TRUE(manager);
+      root->SetName("MyStaMemSceneManager");
+      manager->_install_start = false;
+      manager->_check_login = false;
+      engine::SceneObject* top = root->Find(MyStaMem::Viewer::Viewer::TOP_PAGE_PATH);
+      ASSERT_TRUE(top);
+      if (!top_page) top->SetName("elsewhere");
+    });
+    const std::string get = "/" + std::string(kGet);
+    const size_t asked = server.Calls(get).size();
+    FadeManager::GetInstance()->LoadLevel(MyStaMemSceneManager::SCENE_NAME, 0.2f, -0.2f, false);
+    bool visited = false;
+    ASSERT_TRUE(StepUntil([&visited] {
+      visited = visited || MyStaMemSceneManager::Active();
+      return visited && engine::ActiveSceneName() == "ownerroom_v5" && !FadeManager::isFade();
+    })) << engine::ActiveSceneName();
+    EXPECT_EQ(server.Calls(get).size(), asked + 1);
+  }
 }
 
 }  // namespace

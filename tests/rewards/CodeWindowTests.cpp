@@ -116,4 +116,25 @@ TEST_F(CodeWindow, EntryStates) {
   EXPECT_FALSE(input._inputField->gameObject()->activeSelf());
 }
 
+TEST_F(CodeWindow, AnEntryAnswerThatDoesNotReadIsNoSuccess) {
+  Open(20);
+  CodeDialog::CodeInputDialog& input = dialog.Input();
+  const auto& campaign = *manager.GetCodeDataContainerByEventId(3);
+  const bool had_state = campaign._codeResponseData.has_value();
+  const char* answers[] = {R"({"res_code":0})", R"({"res_code":0,"response_str":"x\nok\n\n1\n1"})"};
+  for (size_t i = 0; i < std::size(answers); ++i) {
+    SCOPED_TRACE(answers[i]);
+    server.Answer(kExe, answers[i]);
+    input._inputField->SetText("GOOD");
+    input._btnOk->Action();
+    ASSERT_TRUE(Sent(i + 1));
+    ASSERT_TRUE(StepUntil([this] { return Panel() != nullptr; }));
+    EXPECT_EQ(PanelText("Window/CaseCancel/ErrorCode"), "Error Code: 1003");
+    EXPECT_FALSE(input._resultInfoObj->activeSelf()) << "no reward banner";
+    EXPECT_EQ(campaign._codeResponseData.has_value(), had_state) << "nothing is counted";
+    EXPECT_TRUE(input._btnOk->gameObject()->activeSelf());
+    GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
+  }
+}
+
 }  // namespace

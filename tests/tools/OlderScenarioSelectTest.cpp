@@ -12,6 +12,7 @@
 
 #include "app/HomeScene.h"
 #include "core/scene/SceneManager.h"
+#include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -168,6 +169,28 @@ TEST_F(OlderScenarioSelect, TabsListUnreadHeroineScenariosAndCategoriesAndPlayCo
   // The hand-over is used once.
   EXPECT_EQ(SceneManager::GetInstance()->_scenario_tab, 0);
   EXPECT_EQ(SceneManager::GetInstance()->_scenario_category, -1);
+}
+
+TEST_F(OlderScenarioSelect, AnAnswerWithoutTheUsersStatesEndsOnTheUnreadableAnswerPanel) {
+  std::string error;
+  const auto password = sampledata::ReadKeyPassword(sampletest::KeysPath(), "s2", &error);
+  ASSERT_TRUE(password) << error;
+  httplib::Response sealed;
+  devserver::SealTextAnswer(Dict{{"res_code", 0}}, *password, sealed);
+  ASSERT_EQ(sealed.status, -1) << sealed.body;
+  ASSERT_TRUE(engine::Files::WriteFile(folder / "world/answers/web/scenario/get_data.php.answer",
+                                       "200\nContent-Type: text/plain\n\n" + sealed.body));
+
+  ASSERT_TRUE(h().TapOn(app::kScenarioButtonPath));
+  ASSERT_TRUE(h().StepUntilRealtime([] { return sampletest::ClientStart::Panel() != nullptr; }))
+      << engine::ActiveSceneName();
+  EXPECT_EQ(server->Count(kGetData), 1u);
+  const engine::SceneObject* code =
+      sampletest::ClientStart::Panel()->Find("Window/CaseCancel/ErrorCode");
+  EXPECT_EQ(Text(code), "Error Code: 1003");
+  ScenarioSelectManager* manager = ScenarioSelectManager::Active();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->IsStartSceneOK());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpLoader.h"
 
 namespace Chara::ExStatus {
@@ -26,12 +27,17 @@ GameLib::GameMgrSceneBehaviour* Runner() {
 
 using Chara::Training::Send;
 
-// The answer's "response_str"; none when the request failed.
+// The answer's "response_str"; none when the request failed (the request layer's panel is up)
+// or the answer lacks it (the unreadable answer's panel opens).
 std::optional<std::string> ResponseStr(const HttpLoader& loader, const std::string& key) {
   const Dict* answer = loader.GetResponceData(key);
   if (!answer) return std::nullopt;
   const Value* text = answer->Find("response_str");
-  if (!text) return std::nullopt;
+  if (!text) {
+    GameLib::ErrorPanelCtrl::GetInstance()->StartUnreadableAnswerPanel(
+        "ex-status: an answer without \"response_str\"");
+    return std::nullopt;
+  }
   return text->ToText();
 }
 
@@ -64,7 +70,8 @@ void WebOpen::Execute(const StdChara::CharaDataEx& card) {
       if (auto data = OpenResponseData::Parse(*text))
         manager->GetDataManager().SetOpenResponseData(std::move(*data));
       else
-        engine::LogError("ex-status open: unreadable answer \"" + *text + "\"");
+        GameLib::ErrorPanelCtrl::GetInstance()->StartUnreadableAnswerPanel(
+            "ex-status open: unreadable answer \"" + *text + "\"");
     }
     *loading = false;
   };

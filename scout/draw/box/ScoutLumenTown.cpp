@@ -71,14 +71,15 @@ void ScoutLumenTown::InitScene() {
 }
 
 bool ScoutLumenTown::IsStartSceneOK() {
-  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) &&
-         _isEndGetResponse && _ssp_unit_map;
+  return _no_play.IsMarked() ||
+         (GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) &&
+          _isEndGetResponse && _ssp_unit_map);
 }
 
 engine::Routine ScoutLumenTown::sceneInitCoroutine() {
   _playData = GameLib::GameMgr::GetInstance()->ScoutPlayData;
   if (!_playData) {
-    engine::LogError("ScoutLumenTown: no scout play to draw");
+    _no_play.Mark("ScoutLumenTown");
     co_return;
   }
   using Type = GameLib::UserDataManager::DataType;
@@ -130,6 +131,7 @@ void ScoutLumenTown::CountDiscount() {
 }
 
 void ScoutLumenTown::StartScene() {
+  if (_no_play.LeaveIfMarked()) return;
   if (_is_skip) {
     gotoNextScene();
     return;

@@ -12,6 +12,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
+#include "scout/draw/ScoutNoPlay.h"
 
 class ButtonAction;
 namespace GameLib {
@@ -71,6 +72,7 @@ class ScoutLumenTown : public CommonManager {
   engine::ObjRef<ButtonAction> _buttonScreen;
   bool _isEndGetResponse = false;
   bool _is_skip = false;
+  NoPlayExit _no_play;
   std::shared_ptr<GameLib::ScoutPlayData> _playData;
   std::unique_ptr<ScoutSspUnitMap> _ssp_unit_map;
   engine::ObjRef<engine::SceneObject> _templates;

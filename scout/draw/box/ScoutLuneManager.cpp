@@ -60,8 +60,9 @@ void ScoutLuneManager::InitScene() {
 }
 
 bool ScoutLuneManager::IsStartSceneOK() {
-  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) &&
-         _is_end_get_response && _ssp_unit_map;
+  return _no_play.IsMarked() ||
+         (GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) &&
+          _is_end_get_response && _ssp_unit_map);
 }
 
 engine::Routine ScoutLuneManager::sceneInitCoroutine() {
@@ -69,7 +70,7 @@ engine::Routine ScoutLuneManager::sceneInitCoroutine() {
   AudioManager::StopBgm(0.0f);
   const auto play = GameLib::GameMgr::GetInstance()->ScoutPlayData;
   if (!play) {
-    engine::LogError("ScoutLuneManager: no scout play to draw");
+    _no_play.Mark("ScoutLuneManager");
     co_return;
   }
   auto loader = ScoutBoxDraw::Start(*play, false);
@@ -105,6 +106,7 @@ void ScoutLuneManager::onGetPHPResonse(const Dict& response) {
 }
 
 void ScoutLuneManager::StartScene() {
+  if (_no_play.LeaveIfMarked()) return;
   AudioManager::StopBgm(0.0f);
   if (_button_skip) _button_skip->SetActionFunction([this] { GotoNextScene(); });
   // The screen takes taps so they reach nothing below; the fountain needs none.

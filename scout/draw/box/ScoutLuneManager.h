@@ -9,6 +9,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
+#include "scout/draw/ScoutNoPlay.h"
 
 class ButtonAction;
 namespace GameLib {
@@ -56,6 +57,7 @@ class ScoutLuneManager : public CommonManager {
   engine::Routine EndSceneCoroutine();
 
   bool _is_end_get_response = false;
+  NoPlayExit _no_play;
   std::shared_ptr<GameLib::ScoutResultData> _result_data;
   engine::ObjRef<ButtonAction> _button_skip;
   engine::ObjRef<ButtonAction> _button_screen;

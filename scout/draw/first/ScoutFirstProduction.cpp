@@ -135,7 +135,8 @@ void ScoutFirstProduction::InitScene() {
 }
 
 bool ScoutFirstProduction::IsStartSceneOK() {
-  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) && _isLoadEnd;
+  return _no_play.IsMarked() ||
+         (GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) && _isLoadEnd);
 }
 
 engine::Routine ScoutFirstProduction::sceneInitCoroutine() {
@@ -143,7 +144,7 @@ engine::Routine ScoutFirstProduction::sceneInitCoroutine() {
   _playData = game->ScoutPlayData;
   game->ScoutPlayData = nullptr;
   if (!_playData) {
-    engine::LogError("ScoutFirstProduction: no scout play to offer");
+    _no_play.Mark("ScoutFirstProduction");
     co_return;
   }
   Dict fields;
@@ -240,6 +241,7 @@ void ScoutFirstProduction::SetupUnits() {
 }
 
 void ScoutFirstProduction::StartScene() {
+  if (_no_play.LeaveIfMarked()) return;
   if (_buttonSkip) _buttonSkip->SetActionFunction([this] { gotoNextScene(); });
   Show(_no_push_obj.get(), false);
   SetupUnits();

@@ -18,6 +18,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
+#include "scout/draw/ScoutNoPlay.h"
 #include "scout/draw/first/ScoutFirstSsp.h"
 
 class ButtonAction;
@@ -129,6 +130,7 @@ class ScoutFirstProduction : public CommonManager {
   OfferLog _scout_chara_id_log{};
   int32_t _log_id = 0;
   bool _isLoadEnd = false;
+  NoPlayExit _no_play;
   int32_t _scout_id = -1;
   std::vector<int32_t> _scout_chara_ids;
   std::unique_ptr<ScoutPieceKit> _kit;

@@ -80,13 +80,14 @@ void ScoutProduction_1::InitScene() {
 }
 
 bool ScoutProduction_1::IsStartSceneOK() {
-  return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) && _isLoadEnd;
+  return _no_play.IsMarked() ||
+         (GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) && _isLoadEnd);
 }
 
 engine::Routine ScoutProduction_1::sceneInitCoroutine() {
   const auto play = GameLib::GameMgr::GetInstance()->ScoutPlayData;
   if (!play) {
-    engine::LogError("ScoutProduction_1: no scout play to draw");
+    _no_play.Mark("ScoutProduction_1");
     co_return;
   }
   using Type = GameLib::UserDataManager::DataType;
@@ -216,6 +217,7 @@ bool ScoutProduction_1::onGetPHPResonse(const Dict& response) {
 }
 
 void ScoutProduction_1::StartScene() {
+  if (_no_play.LeaveIfMarked()) return;
   if (_is_skip) {
     FadeManager::GetInstance()->LoadLevel(kResultScene, 0.2f, -0.2f, false);
     return;

@@ -12,6 +12,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
+#include "scout/draw/ScoutNoPlay.h"
 #include "scout/draw/production/ScoutPieces.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
 
@@ -80,6 +81,7 @@ class ScoutProduction_1 : public CommonManager {
   engine::ObjRef<engine::SceneObject> _touch_button;
   bool _isLoadEnd = false;
   bool _is_skip = false;
+  NoPlayExit _no_play;
   bool _can_go_to_next_scene = true;
   std::unique_ptr<ScoutPieceKit> _kit;
   std::unique_ptr<Scout_0> _scout_0;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/SceneManager.h"
 #include "engine/io/Log.h"
@@ -15,6 +14,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
+#include "navi/navi/NaviChara.h"
+#include "net/panel/ErrorPanelCtrl.h"
 #include "net/request/HttpLoader.h"
 #include "story/info/AdvInfoData.h"
 #include "story/select/older/ScenarioSelectTabs.h"
@@ -101,12 +102,14 @@ engine::Routine ScenarioSelectManager::GetDataCoroutine() {
   while (!_http_loader->IsCmpAll()) co_await engine::NextFrame{};
   mgr->InitStartMenu();
   mgr->InitFooterManager(kFooterTypeCommon);
+  // A failed request has shown the request layer's panel; the scene stays unready.
   const Dict* response = _http_loader->GetResponceData(REQUEST_KEY);
-  const Value* users = response ? response->Find("scenario_user") : nullptr;
+  if (!response) co_return;
+  const Value* users = response->Find("scenario_user");
   const Dict* states = users ? users->TryGetDict() : nullptr;
   if (!states) {
-    // The request layer has reported the failure; the scene stays unready.
-    engine::LogError(std::string("ScenarioSelect: ") + REQUEST_PATH + " has no \"scenario_user\"");
+    GameLib::ErrorPanelCtrl::GetInstance()->StartUnreadableAnswerPanel(
+        std::string("ScenarioSelect: ") + REQUEST_PATH + " has no \"scenario_user\"");
     co_return;
   }
   if (const ReadStatus status = mgr->SetScenarioUserInfoData(states); !status)

@@ -252,4 +252,38 @@ TEST_F(ExStatusRequests, AFailedActionClosesItsDialogOnly) {
   EXPECT_EQ(manager->GetDataManager()._openResponseData->PointData().ExPoint(), 3);
 }
 
+TEST_F(ExStatusRequests, AnAnswerWithoutItsTextEndsOnTheUnreadableAnswerPanel) {
+  const struct {
+    const char* what;
+    const char* answer;
+  } cases[] = {
+      {"no text", R"({"res_code":0})"},
+      {"a text that is no state", R"({"res_code":0,"response_str":"nonsense"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.Answer("/web/ex_status/get_ex_status.php", c.answer);
+    manager->Setup(101);
+    web._webOpen.Execute(*manager->GetCharaDataEx());
+    ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+    EXPECT_EQ(PanelText("Window/CaseCancel/ErrorCode"), "Error Code: 1003");
+    EXPECT_FALSE(web._webOpen.IsLoading());
+    EXPECT_TRUE(manager->NeedsOpenRequest()) << "the page does not open";
+    GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
+  }
+
+  // A status-up whose answer lacks its text closes its dialog and tells the user.
+  server.Answer("/web/ex_status/get_ex_status.php",
+                R"({"res_code":0,"response_str":"0\n2\n101\r1\r3\r0"})");
+  Open(101);
+  ASSERT_FALSE(manager->NeedsOpenRequest());
+  web._webStatusUp.AddCloseDialogAction([&] { order.push_back("close"); });
+  web._webStatusUp.AddAfterAction([&](ParamType, int32_t) { order.push_back("after"); });
+  server.Answer("/web/ex_status/exe_ex_status.php", R"({"res_code":0})");
+  web._webStatusUp.Execute(*manager->GetCharaDataEx(), ParamType::Shoot, 1);
+  ASSERT_TRUE(StepUntil([&] { return Panel() != nullptr; }));
+  EXPECT_EQ(PanelText("Window/CaseCancel/ErrorCode"), "Error Code: 1003");
+  EXPECT_EQ(order, (std::vector<std::string>{"close"}));
+}
+
 }  // namespace

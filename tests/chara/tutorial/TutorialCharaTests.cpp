@@ -264,4 +264,28 @@ TEST_F(TutorialChara, FiveStepsOnPreparedDataSendNothingButTheHeroineRequest) {
   EXPECT_TRUE(GameLib::GameMgr::GetInstance()->GetSceneInterruptController()->IsInterrupt());
 }
 
+TEST_F(TutorialChara, AnAnswerWithoutAReadableHeroineEndsOnTheUnreadableAnswerPanel) {
+  const std::string card = std::string(R"("chara_data":{"_":")") + kCard + R"("})";
+  const struct {
+    const char* what;
+    std::string answer;
+  } cases[] = {
+      {"no card", R"({"res_code":0,"training_menu":{"menu":"1"}})"},
+      {"a menu the master lacks", "{\"res_code\":0," + card + R"(,"training_menu":{"menu":"9"}})"},
+      {"no training menu", "{\"res_code\":0," + card + "}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.Answer(kRequest, c.answer);
+    engine::LoadSceneAsync(TutorialCharaManager::SCENE_NAME);
+    ASSERT_TRUE(StepUntil([this] { return Panel() != nullptr; }));
+    EXPECT_EQ(PanelText("Window/CaseCancel/ErrorCode"), "Error Code: 1003");
+    auto* scene = dynamic_cast<TutorialCharaManager*>(CommonManager::Instance());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->IsStartSceneOK());
+    EXPECT_FALSE(scene->Card());
+    GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
+  }
+}
+
 }  // namespace

@@ -28,6 +28,9 @@
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
 #include "scout/draw/ScoutDrawScenes.h"
+#include "scout/draw/box/ScoutLumenTown.h"
+#include "scout/draw/box/ScoutLuneManager.h"
+#include "scout/draw/first/ScoutFirstProduction.h"
 #include "scout/draw/production/ScoutPieceKit.h"
 #include "scout/draw/production/ScoutPieces.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
@@ -634,6 +637,45 @@ TEST_F(ScoutDraw, AFailedDrawCountsNothing) {
   EXPECT_FALSE(GameLib::GameMgr::GetInstance()->ScoutResultData);
   ASSERT_TRUE(Production());
   EXPECT_FALSE(Production()->IsLoadEnd());
+}
+
+TEST_F(ScoutDraw, ADrawSceneReachedWithoutAPlayGoesBackToTheScoutScreen) {
+  using Create = CommonManager* (*)();
+  const struct {
+    const char* scene;
+    Create create;
+  } cases[] = {
+      {Scout::ScoutProduction_1::kSceneName,
+       []() -> CommonManager* { return Scout::CreateScoutProductionScene(); }},
+      {Scout::ScoutFirstProduction::kSceneName,
+       []() -> CommonManager* { return Scout::CreateScoutFirstScene(); }},
+      {Scout::ScoutLuneManager::kSceneName,
+       []() -> CommonManager* { return Scout::CreateScoutLuneScene(); }},
+      {Scout::ScoutLumenTown::kSceneName,
+       []() -> CommonManager* { return Scout::CreateScoutLumenTownScene(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const Create create = c.create;
+    engine::RegisterScene(c.scene, [create] {
+      CommonManager* mgr = create();
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+    FadeManager::GetInstance()->LoadLevel("scout_ver5", 0.2f, -0.2f, false);
+    ASSERT_TRUE(StepUntil(
+        [] { return engine::ActiveSceneName() == "scout_ver5" && !FadeManager::isFade(); }));
+    GameLib::GameMgr::GetInstance()->ScoutPlayData = nullptr;
+    FadeManager::GetInstance()->LoadLevel(c.scene, 0.2f, -0.2f, false);
+    bool visited = false;
+    const std::string scene = c.scene;
+    ASSERT_TRUE(StepUntil([&visited, &scene] {
+      visited = visited || engine::ActiveSceneName() == scene;
+      return visited && engine::ActiveSceneName() == "scout_ver5" && !FadeManager::isFade();
+    })) << engine::ActiveSceneName();
+  }
+  EXPECT_TRUE(server.Calls().empty()) << "nothing is asked of the server";
+  EXPECT_FALSE(GameLib::GameMgr::GetInstance()->ScoutResultData);
 }
 
 }  // namespace
