@@ -7,7 +7,6 @@
 
 #include "engine/Engine.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/input/Physics2D.h"
 #include "engine/input/TapPoint.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -53,21 +52,21 @@ std::string AnswerTapPoints(std::string_view request, int screen_height) {
     request = end == std::string_view::npos ? std::string_view() : request.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
+    // A driver's tag, echoed so it can tell this answer from a late one to an earlier request.
+    if (line.front() == '#') {
+      out += std::string(line) + "\n";
+      continue;
+    }
     if (line == "*") {
       out += EveryTapTarget(screen_height);
       continue;
     }
     std::string why;
-    const engine::SceneObject* target = nullptr;
-    if (const std::optional<engine::Vec2> point = engine::TapPointAt(line, &why, &target)) {
-      // A tap there reaches the object only when nothing lies over it.
-      const engine::Collider2D* top = engine::Physics2D::HitTestScreen(*point);
-      const engine::SceneObject* hit = top ? top->gameObject() : nullptr;
-      if (hit && !hit->IsChildOf(target)) {
-        out += "covered " + std::string(line) + ": by " + hit->Path() + "\n";
-      } else {
-        out += PointLine(*point, screen_height, line);
-      }
+    if (const std::optional<engine::Vec2> point =
+            engine::TapPointAt(line, &why, nullptr, /*uncovered=*/true)) {
+      out += PointLine(*point, screen_height, line);
+    } else if (why.starts_with("covered ")) {
+      out += "covered " + std::string(line) + ": " + why.substr(8) + "\n";
     } else {
       out += "none " + std::string(line) + ": " + why + "\n";
     }

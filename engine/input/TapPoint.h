@@ -14,13 +14,17 @@ namespace engine {
 class SceneObject;
 
 // The screen point (origin lower left) of the object's collider centre; nullopt with the
-// reason in *why when the object has no collider or no camera shows it.
-std::optional<Vec2> TapPointOf(const SceneObject& object, std::string* why);
+// reason in *why when the object has no collider or no camera shows it. With `uncovered`, the
+// first point of its collider (the centre, then a grid over it) where a tap would reach the
+// object or a child rather than something lying over it; none ("covered by <path>") when no
+// such point is found.
+std::optional<Vec2> TapPointOf(const SceneObject& object, std::string* why,
+                               bool uncovered = false);
 
 // The same for the active object at a root path ("Root/child"): where siblings share a name
 // (a list's rows), the first object at the path that takes taps; *object (when asked) is the
 // object found.
 std::optional<Vec2> TapPointAt(std::string_view path, std::string* why,
-                               const SceneObject** object = nullptr);
+                               const SceneObject** object = nullptr, bool uncovered = false);
 
 }  // namespace engine

@@ -42,7 +42,8 @@ class TapPointFileTest : public ::testing::Test {
 
 // One unit is 100 pixels on a 1138 x 640 screen; window rows count from the top.
 TEST_F(TapPointFileTest, EachPathIsAnsweredWithItsWindowPointOrWhyNot) {
-  EXPECT_EQ(app::AnswerTapPoints("Panel/Button\nPanel/Hidden\r\n\nPanel\nPanel/Row/Go\n*\n", 640),
+  EXPECT_EQ(app::AnswerTapPoints("#7\nPanel/Button\nPanel/Hidden\r\n\nPanel\nPanel/Row/Go\n*\n", 640),
+            "#7\n"
             "669 220 Panel/Button\n"
             "none Panel/Hidden: is no active object\n"
             "none Panel: has no collider\n"
@@ -51,10 +52,17 @@ TEST_F(TapPointFileTest, EachPathIsAnsweredWithItsWindowPointOrWhyNot) {
             "769 320 Panel/Row/Go\n");
 }
 
-TEST_F(TapPointFileTest, AButtonUnderAnotherObjectIsAnsweredAsCovered) {
+// A button partly under another object is answered at a point a tap reaches; one wholly
+// under it is covered.
+TEST_F(TapPointFileTest, AButtonUnderAnotherObjectIsAnsweredWhereATapReachesIt) {
+  engine::SceneObject* half = engine::CreateObject("Half");
+  half->SetLocalPosition({0.775f, 1.0f, -1.0f});
+  half->AddComponent<engine::BoxCollider2D>()->SetSize({0.55f, 1.0f});
+  h.Step();
+  EXPECT_EQ(app::AnswerTapPoints("Panel/Button\n", 640), "689 260 Panel/Button\n");
   engine::SceneObject* cover = engine::CreateObject("Cover");
-  cover->SetLocalPosition({1.0f, 1.0f, -1.0f});
-  cover->AddComponent<engine::BoxCollider2D>();
+  cover->SetLocalPosition({1.0f, 1.0f, -2.0f});
+  cover->AddComponent<engine::BoxCollider2D>()->SetSize({1.2f, 1.2f});
   h.Step();
   EXPECT_EQ(app::AnswerTapPoints("Panel/Button\nCover\n", 640),
             "covered Panel/Button: by Cover\n"

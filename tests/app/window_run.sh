@@ -20,6 +20,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "window_run: $*"
+  # WINDOW_RUN_SHOTS names a folder to keep the run's screenshots and tap log in.
+  if [ -n "${WINDOW_RUN_SHOTS:-}" ]; then
+    mkdir -p "$WINDOW_RUN_SHOTS" && cp "$work"/*.png "$work"/*.log "$WINDOW_RUN_SHOTS"/ 2>/dev/null
+  fi
   for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }; done
   exit 1
 }
@@ -71,11 +75,17 @@ shows() { shot "$1" && at_least "$(share "$1" "$2")" "$3"; }
 # Where a tap on each object path lands, as the client answers through its --tap-points file:
 # "x y path" (window pixels) or "none path: why", a line each.
 points="$work/points"
+asked=0
 ask() {
+  local tag="#$((++asked))"
   rm -f "$points.out"
-  printf '%s\n' "$@" >"$points.tmp" && mv "$points.tmp" "$points"
+  printf '%s\n' "$tag" "$@" >"$points.tmp" && mv "$points.tmp" "$points"
   for ((t = 0; t < 300; t++)); do
-    [ -f "$points.out" ] && { cat "$points.out"; return 0; }
+    # A late answer to an earlier request carries that request's tag.
+    if [ -f "$points.out" ] && [ "$(head -n1 "$points.out")" = "$tag" ]; then
+      tail -n +2 "$points.out"
+      return 0
+    fi
     kill -0 "$client" 2>/dev/null || return 1
     sleep 0.1
   done
@@ -94,6 +104,7 @@ tap() {
   while read -r x y rest; do
     [[ $x =~ ^[0-9]+$ ]] || continue
     xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null
+    echo "$rest" >>"$work/taps.log"
     return 0
   done <<<"$answer"
   return 1
@@ -137,22 +148,51 @@ forward=("ErrorPanelGeneral-purpose(Clone)/Window/CloseButton"
   "$title_start")
 # At home with nothing over it: its MATCH button and none of the road's buttons.
 home_at_rest() { present "$match_button" && ! present "${forward[@]}"; }
-# Taps the front-most forward button there is, one a second, until the home stays at rest for
-# three looks in a row (its pop-ups open one after another): false after `limit` seconds.
-forward_until_home() {
-  local limit=$1 rest=0
+# Taps the first of the paths after `--` that is there and not covered, one a second, until
+# `check` holds on three looks in a row (pop-ups open one after another): false after `limit`
+# seconds, or at once when an error panel shows. Each screen a tap leaves is saved as
+# "<name>-<n>" before the tap and must be drawn.
+forward_until() {
+  local limit=$1 name=$2 rest=0 n=0 checks=()
+  shift 2
+  while [ "$1" != -- ]; do checks+=("$1"); shift; done
+  shift
   for ((i = 0; i < limit; i++)); do
-    shot road >/dev/null
-    if home_at_rest; then
+    shot "$name-now" >/dev/null
+    if present "$error_panel"; then
+      answer=$(ask '*')
+      fail_step "$name: an error panel showed"
+    fi
+    if "${checks[@]}"; then
       ((++rest >= 3)) && return 0
     else
       rest=0
-      tap "${forward[@]}"
+      if present "$@"; then
+        # The screen holding the button, once its fade has ended.
+        ((++n))
+        wait_for 10 drawn "$name-$n" || fail_step "$name: step $n was not drawn"
+        tap "$@"
+      fi
     fi
+    sleep 1
+  done
+  answer=$(ask '*')
+  return 1
+}
+# Waits, once a second, until `check` holds: false after `limit` seconds, or at once when an
+# error panel shows.
+wait_without_panel() {
+  local limit=$1 name=$2
+  shift 2
+  for ((i = 0; i < limit; i++)); do
+    shot "$name" >/dev/null
+    present "$error_panel" && fail_step "$name: an error panel showed"
+    "$@" && return 0
     sleep 1
   done
   return 1
 }
+
 # The home screen: its background over most of the frame and the team-edit button.
 at_home() { shows home "rgb(22,53,94)" 0.45 && at_least "$(share home "rgb(41,107,191)")" 0.005; }
 installing() { grep -q 'InstallMgr' "$work/client2.log"; }
@@ -163,7 +203,7 @@ installing() { grep -q 'InstallMgr' "$work/client2.log"; }
 client=$!
 pids+=($client)
 wait_for 300 drawn title || fail "the title was not drawn"
-forward_until_home 600 || fail "the start-up road did not lead home"
+forward_until 600 road home_at_rest -- "${forward[@]}" || fail_step "the start-up road did not lead home"
 at_home || fail "the home screen was not drawn"
 kill "$client"
 wait "$client" 2>/dev/null
@@ -181,4 +221,54 @@ shows match "rgb(38,77,204)" 0.001 || fail "the shown match did not draw its sco
 if [ "$(grep -c 'no sound device' "$work/client2.log")" -gt 1 ]; then
   fail "the missing sound device was reported more than once"
 fi
-echo "window_run: title, home and the shown match were drawn"
+# The stand-in keeps one match at a time: this one goes before the league road's starts.
+kill "$client"
+wait "$client" 2>/dev/null
+
+# The league road a player takes, on the installed client: home > MATCH > League > the division's
+# challenge > its start > a rental > the deck > semi-auto > start > kick-off; the match sped up;
+# half time, where the line-up dialog leads to the half-time scene and back; the second half;
+# the result's steps; and home again.
+select="League2SelectManager(Clone)"
+division="$select/League2Select/Scroll Camera/Scroll/League2SymbolOne(Clone)/Division/List/List"
+challenge="$division/League2DivisionOne(Clone)/_case_challenge/btn_challenge"
+to_league=("$home/SubMenu/MenuWindowMatch(Clone)/buttons/buttonLU" "$match_button")
+to_match=("$select/GameStarting/CaptainComment/Dialog/Button"
+  "$select/GameStarting/Auto_or_Manual/btn_semiauto"
+  "$select/GameStarting/gameStartSubmit/btn_gamestart"
+  "$select/League2TeamEdit/right/btn_submit"
+  "$select/RentalSelect/RentalList/Rental/List/List/League2RentalOne(Clone)/btn_rental_submit"
+  "$select/League2DivisionConfirm/right/game_start/_case_can_play/btn_game_start"
+  "$challenge")
+game="LeagueGame2"
+halftime_dialog="$game/UIItem/HalfTimeSkipDlg/Window/Dialog/Dialog0/Dialog/btn_ok"
+halftime_scene_go="LeagueHalfTime2/Canvas/scale/GotoGameButton"
+result="League2ResultManager(Clone)"
+result_steps=("$result/CharaConfirmSet/mvp/Mask"
+  "$result/Canvas_exp_gage/TouchScreen"
+  "$result/CharaConfirmSet/Scene/TouchScreen"
+  "$result/GameEndSet 1/Scene/btn_next"
+  "$result/CharaConfirmSet/Scene/btn_next"
+  "$result/RewardConfirmSet/Scene/btn_next"
+  "$result/FriendRequestSet 2/Scene/btn_go_league"
+  "MenuVer5Canvas(Clone)/HiddenFooterCommon(Clone)/bar_black/footerButton_ownerroom")
+at_league_select() { present "$challenge"; }
+in_match() { present "$game/UIItem/GameSpeed/off" "$game/UIItem/GameSpeed/on"; }
+at_halftime() { present "$halftime_dialog" "$halftime_scene_go"; }
+at_result() { present "$result/GameEndSet 1/Scene/btn_next"; }
+
+"$program" --server "$url" --data-dir "$work/data1" --tap-points "$points" >"$work/client3.log" 2>&1 &
+client=$!
+pids+=($client)
+wait_for 300 drawn title3 || fail "the league road's title was not drawn"
+forward_until 600 road3 home_at_rest -- "${forward[@]}" || fail_step "the installed start did not lead home"
+forward_until 120 league at_league_select -- "${to_league[@]}" "${forward[@]}" || fail_step "MATCH > League did not open the league select"
+forward_until 300 options in_match -- "${to_match[@]}" || fail_step "the match options did not lead to a match"
+tap "$game/UIItem/GameSpeed/off" || fail_step "the match has no speed button"
+wait_without_panel 900 first_half at_halftime || fail_step "the first half did not reach half time"
+forward_until 300 halftime at_result -- "$halftime_dialog" "$halftime_scene_go" ||
+  fail_step "half time and the second half did not reach the result"
+grep -qxF "$halftime_scene_go" "$work/taps.log" || fail "the half-time scene was not shown"
+forward_until 300 result home_at_rest -- "${result_steps[@]}" "${forward[@]}" || fail_step "the result did not lead home"
+drawn home_again || fail "the home screen after the match was not drawn"
+echo "window_run: title, home, the shown match and the league road from home to a match's result and home were drawn"
