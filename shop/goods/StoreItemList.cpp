@@ -5,11 +5,14 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
-#include "foundation/record/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "foundation/record/NumberText.h"
 #include "shop/ShopUi.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
+#include "ui/list/ScrollControlListCamera.h"
 
 namespace Shop {
 
@@ -141,21 +144,32 @@ void StoreItemList::getBannerDataList(BannerList banners) {
   _banner_data = std::move(banners);
 }
 
+ScrollControlList* StoreItemList::List() const {
+  return gameObject()->GetComponent<ScrollControlList>();
+}
+
 void StoreItemList::SetData(const std::vector<StoreItemInfo>& records) {
   _rows.clear();
+  ScrollControlList* list = List();
+  if (!list) {
+    engine::LogError("StoreItemList: no ScrollControlList on " + gameObject()->name());
+    return;
+  }
+  list->ClearObjectList();
+  list->SetNum(0);
+  ScrollControlListCamera* camera = list->GetCamera();
+  if (camera) camera->SetTarget(list);
   const char* path = RowTemplate(_view_type);
-  int32_t index = 0;
   for (const PlannedRow& planned : PlanRows(records, _view_type, _context.adwall_view)) {
     engine::SceneObject* made = engine::Instantiate(path, gameObject());
     auto* unit = made ? made->GetComponent<ShopSaleUnit>() : nullptr;
     if (!unit) {
       engine::LogError(std::string("StoreItemList: no row from ") + path);
-      return;
+      break;
     }
-    const int32_t column = index % std::max(1, _columns);
-    const int32_t line = index / std::max(1, _columns);
-    made->SetLocalPosition(
-        {_column_step * static_cast<float>(column), -_row_step * static_cast<float>(line), 0.0f});
+    list->SetObjectParam(made, list->GetNum());
+    // Parts shown later (sold out, short of money) draw through the list's camera too.
+    made->SetLayerRecursively(gameObject()->layer());
     unit->SetViewType(_view_type);
     ui::Show(made, "overImage", false);
     if (planned.banner >= 0 && static_cast<size_t>(planned.banner) < _banner_data.size()) {
@@ -167,8 +181,15 @@ void StoreItemList::SetData(const std::vector<StoreItemInfo>& records) {
     unit->SetShowItemDetailAction([self](const StoreItemInfo& shown) {
       if (self) self->ShowItemDetailAction(shown);
     });
+    list->AddNum(made);
     _rows.emplace_back(unit);
-    ++index;
+  }
+  if (ScrollControlListBar* bar = list->GetBar()) bar->SetScale();
+  // An empty drag settles the list at a valid place for its new length.
+  if (camera) {
+    camera->DragStart();
+    camera->Drag();
+    camera->DragRelease();
   }
 }
 
@@ -182,9 +203,6 @@ void StoreItemList::SetDataToUpdate(const std::vector<StoreItemInfo>& records) {
 
 void StoreItemList::ReadProperties(const engine::PropertyReader& reader) {
   _view_type = reader.GetInt("_view_type", 0);
-  _row_step = reader.GetFloat("rowStep", 1.0f);
-  _columns = reader.GetInt("columns", 1);
-  _column_step = reader.GetFloat("columnStep", 3.0f);
 }
 
 PITCH_REGISTER_COMPONENT(StoreItemList)
