@@ -1,6 +1,5 @@
 #include "shop/goods/StoreItemList.h"
 
-#include "data/chara/CharaKeys.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -8,8 +7,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "foundation/record/NumberText.h"
 #include "shop/ShopUi.h"
+#include "shop/goods/SaleItemLook.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListBar.h"
 #include "ui/list/ScrollControlListCamera.h"
@@ -25,16 +24,7 @@ constexpr const char* kBannerPicture =
 void ShowIcon(engine::SceneObject* root, const StoreItemInfo& record, int32_t view_type) {
   engine::SceneObject* holder = ui::Child(root, "_icon_obj");
   ObjectIcon* icon = holder ? holder->GetComponentInChildren<ObjectIcon>(true) : nullptr;
-  if (!icon) return;
-  const int32_t id = NumberText::ParseInt32(record.SaleItemIconId.value_or("")).value_or(-1);
-  if (view_type == 1) {
-    const StdChara::CharaPoseCostume look = StdChara::SplitPackedId(id);
-    icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96, look._charaId,
-                  look._pose, look._costume, ObjectIcon::FRAME::NOT_TOUCH);
-  } else {
-    icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_96, id, 0, 0,
-                  ObjectIcon::FRAME::NOT_TOUCH);
-  }
+  if (icon) SetSaleIcon(*icon, record, view_type == 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
 #include "display/icon/ObjectIcon.h"
+#include "display/text/TextUnit.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -73,7 +74,10 @@ class ShopScene : public sampletest::HomeClientTest {
   }
   static std::string Text(const engine::SceneObject* root, const std::string& path) {
     const engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-    const auto* label = obj ? obj->GetComponentInChildren<engine::TextLabel>(true) : nullptr;
+    // A text unit's own label, not one of its outline copies.
+    const auto* unit = obj ? obj->GetComponentInChildren<TextUnit>(true) : nullptr;
+    const engine::TextLabel* label = unit ? unit->textMesh() : nullptr;
+    if (!label && obj) label = obj->GetComponentInChildren<engine::TextLabel>(true);
     EXPECT_NE(label, nullptr) << path;
     return label ? label->text() : std::string();
   }
@@ -82,6 +86,35 @@ class ShopScene : public sampletest::HomeClientTest {
     EXPECT_FALSE(shot->Save(name).empty()) << name;
   }
 };
+
+// The picture of the icon under the path, or none; a row's icon by default.
+const engine::Sprite* IconSprite(const engine::SceneObject* root,
+                                 const std::string& path = "_icon_obj") {
+  const engine::SceneObject* holder = root->Find(path);
+  const auto* icon = holder ? holder->GetComponentInChildren<ObjectIcon>(true) : nullptr;
+  const engine::SpriteRenderer* renderer = icon ? icon->GetIconRenderer() : nullptr;
+  return renderer ? renderer->sprite().get() : nullptr;
+}
+
+// The camera that draws the object's layer and has its place in view; none when hidden.
+const engine::Camera* SeenBy(const engine::SceneObject* obj) {
+  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+    if (!camera->SeesLayer(obj->layer())) continue;
+    const engine::Vec3 at = camera->WorldToViewport(obj->position());
+    if (at.x >= 0.0f && at.x <= 1.0f && at.y >= 0.0f && at.y <= 1.0f) return camera;
+  }
+  return nullptr;
+}
+bool InView(const engine::SceneObject* obj) {
+  return SeenBy(obj) != nullptr;
+}
+
+// Taps the object where its camera shows it (rows share their names, so no path reaches it).
+void TapSeen(testsupport::Harness& h, const engine::SceneObject* obj) {
+  const engine::Camera* camera = SeenBy(obj);
+  ASSERT_NE(camera, nullptr) << obj->name() << " is in no camera's view";
+  h.TapAtScreen(camera->WorldToScreen(obj->position()).xy());
+}
 
 TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   ShopManager* shop = OpenShop();
@@ -111,6 +144,7 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   EXPECT_EQ(Text(dialog, "Dialog/text_title"), "Purchase goods with Nova Hearts.");
   EXPECT_EQ(shop->BuyDialog().Preview().use_text, "Total Cost: 30");
   EXPECT_EQ(shop->BuyDialog().Preview().after, "1,520");
+  EXPECT_NE(IconSprite(dialog, "Set/Icon"), nullptr) << "the goods' icon";
   Shot("shop_buy_dialog");
   ASSERT_TRUE(h().TapOn(dialog->Find("Set/OkBtn")->Path()));
   ASSERT_TRUE(h().StepUntilRealtime([&] { return root->Find("result_gold_dialog")->activeSelf(); }))
@@ -119,27 +153,8 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   EXPECT_FALSE(dialog->activeSelf());
   EXPECT_EQ(Text(root, "result_gold_dialog/Dialog/text_title"),
             "Purchase with Nova Hearts complete.");
+  EXPECT_NE(IconSprite(root, "result_gold_dialog/Dialog/Set/Icon"), nullptr);
   EXPECT_EQ(Text(root, "page_heart/chara_gold_point/_dytext_own_hearts"), "1,520");
-}
-
-// The camera that draws the object's layer and has its place in view; none when hidden.
-const engine::Camera* SeenBy(const engine::SceneObject* obj) {
-  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
-    if (!camera->SeesLayer(obj->layer())) continue;
-    const engine::Vec3 at = camera->WorldToViewport(obj->position());
-    if (at.x >= 0.0f && at.x <= 1.0f && at.y >= 0.0f && at.y <= 1.0f) return camera;
-  }
-  return nullptr;
-}
-bool InView(const engine::SceneObject* obj) {
-  return SeenBy(obj) != nullptr;
-}
-
-// Taps the object where its camera shows it (rows share their names, so no path reaches it).
-void TapSeen(testsupport::Harness& h, const engine::SceneObject* obj) {
-  const engine::Camera* camera = SeenBy(obj);
-  ASSERT_NE(camera, nullptr) << obj->name() << " is in no camera's view";
-  h.TapAtScreen(camera->WorldToScreen(obj->position()).xy());
 }
 
 TEST_F(ShopScene, ADragReachesTheLastOfManyGoodsWhichThenBuys) {
@@ -166,6 +181,25 @@ TEST_F(ShopScene, ADragReachesTheLastOfManyGoodsWhichThenBuys) {
   engine::SceneObject* dialog = root->Find("confirm_gold_dialog");
   ASSERT_TRUE(dialog->activeSelf());
   EXPECT_EQ(shop->BuyDialog().Preview().use_text, "Total Cost: 500G");
+  EXPECT_NE(IconSprite(dialog, "Set/Icon"), nullptr) << "the goods' icon";
+  Shot("shop_gold_buy_dialog");
+
+  ASSERT_TRUE(h().TapOn(dialog->Find("Set/OkBtn")->Path()));
+  engine::SceneObject* result = root->Find("result_gold_dialog");
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return result->activeSelf(); })) << client->FirstError();
+  EXPECT_EQ(server->Count("/web/shop/exe_buy_gold.php"), 1u);
+  EXPECT_EQ(Text(result, "Dialog/text_title"), "Gold Shop Purchase");
+  EXPECT_NE(IconSprite(result, "Dialog/Set/Icon"), nullptr) << "the bought goods' icon";
+  EXPECT_TRUE(audio->PlayedEffect("se_0107"));
+  h().Step(30);
+  EXPECT_EQ(Text(result, "Dialog/Set/_case_statusNotUp_item/_dytext_item_explain"),
+            "Teaches a player Playmaker.");
+  Shot("shop_gold_result");
+  // The pop-up is a window: the back key closes it and the shop stays.
+  h().PressBack();
+  h().Step(2);
+  EXPECT_FALSE(result->activeSelf());
+  EXPECT_EQ(engine::ActiveSceneName(), ShopManager::SCENE_NAME);
 }
 
 TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
@@ -306,14 +340,6 @@ TEST_F(ShopScene, TheDetailButtonOfAGoodsSetListsItsContents) {
   h().Step(2);
   EXPECT_FALSE(shop->ItemDetailDialog()->IsOpen());
   EXPECT_EQ(engine::ActiveSceneName(), ShopManager::SCENE_NAME) << "the back key took the dialog";
-}
-
-// The row's icon picture, or none.
-const engine::Sprite* IconSprite(const engine::SceneObject* row) {
-  const engine::SceneObject* holder = row->Find("_icon_obj");
-  const auto* icon = holder ? holder->GetComponentInChildren<ObjectIcon>(true) : nullptr;
-  const engine::SpriteRenderer* renderer = icon ? icon->GetIconRenderer() : nullptr;
-  return renderer ? renderer->sprite().get() : nullptr;
 }
 
 TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
