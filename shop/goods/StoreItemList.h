@@ -41,6 +41,11 @@ class ShopSaleUnit : public engine::Component {
   const RowView& View() const { return _view; }
 
  private:
+  // Banner or plain form with the sale period; the bonus hearts hide the plain form.
+  void ShowPeriod(engine::SceneObject* root, const StoreItemInfo& record);
+  // Gold, paid-hearts-only or any-hearts mark by the price, and the heart goods' period.
+  void ShowPriceCase(engine::SceneObject* root, const StoreItemInfo& record);
+
   int32_t _view_type = 0;
   StoreItemInfo _storeItem;
   RowView _view;

@@ -13,6 +13,7 @@
 #include "core/MenuHooks.h"
 #include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
+#include "display/ColorManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Camera.h"
@@ -136,6 +137,22 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   Shot("shop_heart_goods");
   engine::SceneObject* list = root->Find("page_heart/list_anchor/nheart_item_list");
   ASSERT_EQ(list->children().size(), 10u);
+  // By the price: the paid-hearts-only mark on goods 303, the any-hearts mark on the rest; the
+  // period of goods 305 in its red.
+  const auto& goods = list->children();
+  EXPECT_TRUE(goods[2]->Find("Price/_case_nheart")->activeSelf());
+  EXPECT_FALSE(goods[2]->Find("Price/_case_free_nheart")->activeSelf());
+  EXPECT_TRUE(goods[0]->Find("Price/_case_free_nheart")->activeSelf());
+  EXPECT_FALSE(goods[0]->Find("Price/Back")->activeSelf());
+  EXPECT_FALSE(goods[0]->Find("_dytext_limit_time")->activeSelf());
+  ASSERT_TRUE(goods[4]->Find("_dytext_limit_time")->activeSelf());
+  EXPECT_EQ(Text(goods[4], "_dytext_limit_time"), "Until: 1/15 12:00");
+  EXPECT_EQ(goods[4]->Find("_dytext_limit_time")->GetComponent<TextUnit>()->GetColor(),
+            ColorManager::GetNormalColor("red"));
+  EXPECT_TRUE(root->Find("page_gold/list_anchor/gold_item_list")
+                  ->children()[0]
+                  ->Find("Price/Back")
+                  ->activeSelf());
   engine::SceneObject* first = list->children()[0];
   ASSERT_TRUE(h().TapOn(first->Find("_buy_button_obj")->Path()));
   h().Step(2);
