@@ -112,6 +112,8 @@ class ShopManager : public CommonManager {
   void fnc_VipResultDialogView();
   void VipCloseResultDialog();
   void fnc_VipUpdate();
+  // The level-up and reset animations' sound, once per showing.
+  void PlayAnimeSoundOnce();
   void fnc_GoodsResetDialogView();
   void ShowGoldResetConfirmDialog();
   void CloseGoldResetConfirmDialog();

@@ -264,6 +264,20 @@ TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
   ASSERT_TRUE(h().StepUntilRealtime([&] { return root->Find("vip/3")->activeSelf(); }));
   EXPECT_EQ(Shop::VipState::Record()->lv, 3);
   EXPECT_FALSE(shop->IsMaskUp());
+  // The level-up animation's sound, then the result window with the level's rewards, items by
+  // their icons.
+  engine::SceneObject* result = root->Find("vip_dialog_result");
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return result->activeSelf(); }));
+  EXPECT_TRUE(audio->PlayedEffect("se_0107"));
+  h().Step(2);
+  int item_rows = 0;
+  for (const engine::SceneObject* row : result->Find("Dialog/reward_list")->children()) {
+    if (!row->Find("Icon")->activeSelf()) continue;
+    ++item_rows;
+    EXPECT_NE(IconSprite(row, "Icon"), nullptr);
+  }
+  EXPECT_GE(item_rows, 1);
+  Shot("shop_vip_result");
 }
 
 // The payment answers as the pop-up shows them; each closes back to a shop that takes taps.
