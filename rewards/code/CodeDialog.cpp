@@ -1,6 +1,7 @@
 #include "rewards/code/CodeDialog.h"
 
 #include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaKeys.h"
@@ -11,8 +12,10 @@
 #include "data/object/ObjectManager.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/DelaySprite.h"
+#include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -59,6 +62,27 @@ int32_t RewardItemId(const ObjectManager::ObjectData& reward) {
       return 1;
     default:
       return 0;
+  }
+}
+
+// The reward's picture under "icon_set": a heroine's icon between her frames, else the item's
+// icon under the item frame (gold shows item 4, premium hearts item 1).
+void ShowRewardIcon(engine::SceneObject* row, const ObjectManager::ObjectData& reward) {
+  engine::SceneObject* set = row->Find("icon_set");
+  if (!set) return;
+  const bool heroine = reward._type == 1;
+  Show(set->Find("icon_back_chara"), heroine);
+  Show(set->Find("icon_over_chara"), heroine);
+  Show(set->Find("icon_over"), !heroine);
+  auto* icon = Part<engine::SpriteRenderer>(set, "icon");
+  if (!icon) return;
+  if (heroine) {
+    const StdChara::CharaPoseCostume look =
+        StdChara::SplitPackedId(static_cast<int32_t>(reward._id));
+    icon->SetSprite(SpriteManager::SetSprite_CharaIcon(look._charaId, look._pose, look._costume));
+  } else {
+    icon->SetSprite(SpriteManager::SetSprite(
+        Resource::GetPath(Resource::Item, Resource::KindIcon, RewardItemId(reward)), 0));
   }
 }
 
@@ -116,6 +140,7 @@ void CodeDialog::CodeInputDialog::Setup(std::shared_ptr<CodeDataContainer> campa
     engine::SceneObject* line = engine::Instantiate(kRewardRow, _rewardParent.get());
     if (!line) break;
     line->SetLocalPosition({0.0f, -kRowStep * static_cast<float>(i), -0.01f});
+    ShowRewardIcon(line, rewards[i]);
     if (auto* text = Part<TextUnit>(line, "Text")) text->SetText(RewardName(rewards[i]));
     _rewardRows.emplace_back(line);
   }
@@ -310,7 +335,7 @@ void CodeDialog::StartRewardLoads(engine::Component* runner) {
         assets->StartLoadAsset_CharaIcon(runner, look._charaId, look._pose, look._costume,
                                          LOAD_KEY);
       } else if (const int32_t item = RewardItemId(reward); item > 0) {
-        assets->StartLoadAsset_Item(runner, item, LOAD_KEY);
+        assets->StartLoadAsset_Item(runner, Resource::GetImageId_fromItemId(item), LOAD_KEY);
       }
     }
   }
