@@ -124,6 +124,7 @@
 #include "story/player/StdAdv.h"
 #include "team/TeamComponents.h"
 #include "team/edit/TeamEditHooks.h"
+#include "team/edit/scene/TeamSelectManager.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
 #include "ui/control/UISound.h"
@@ -762,11 +763,15 @@ void InstallRewards() {
   Present::PresentManager::SceneTutorialCheck() = [] {
     return SceneTutorialManager::GetInstance()->IsSceneHaveTutorial();
   };
-  // The shop offers the day-change notice of the login bonus unless its tutorial shows.
-  Shop::ShopManager::LoginBonusNoticeHook() = [] {
+  // The shop, the team edit and the expeditions offer the day-change notice of the login
+  // bonus on their start unless their tutorial shows.
+  const auto day_change_notice = [] {
     if (!SceneTutorialManager::GetInstance()->IsSceneHaveTutorial())
       ConfirmLoiginBonus::ShowLoginBonusNotification();
   };
+  Shop::ShopManager::LoginBonusNoticeHook() = day_change_notice;
+  Team::TeamSelectManager::StartNoticeHook() = day_change_notice;
+  Club::ClubHooks::Get().start_notice = day_change_notice;
   // At half time the shop's footer carries its line and the button back to the match.
   Shop::ShopManager::HalfTimeFooterHook() = [](const std::string& message) {
     GameLib::FooterManagerInterface* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();

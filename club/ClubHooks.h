@@ -35,6 +35,9 @@ class TourUniformCache {
 struct ClubHooks {
   // A new, empty uniform cache for one scene.
   std::function<std::unique_ptr<TourUniformCache>()> make_uniform_cache;
+  // The day-change notice of the login bonus a scene offers on its start (unless its
+  // tutorial shows).
+  std::function<void()> start_notice;
 
   static ClubHooks& Get() {
     static ClubHooks hooks;

@@ -1,8 +1,8 @@
 // The shop folder's template component types.
 #include "shop/ShopComponents.h"
 
-#include "navi/CharaNaviComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "navi/CharaNaviComponents.h"
 
 namespace Shop {
 
@@ -11,6 +11,7 @@ void LinkShopComponents() {
   PITCH_LINK_COMPONENT(StoreItemList);
   PITCH_LINK_COMPONENT(ConfirmAmount);
   PITCH_LINK_COMPONENT(ConfirmShopError);
+  PITCH_LINK_COMPONENT(ConfirmExchange);
   PITCH_LINK_COMPONENT(ShopManager);
 }
 

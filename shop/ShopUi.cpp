@@ -1,5 +1,6 @@
 #include "shop/ShopUi.h"
 
+#include "display/text/TextUnit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/TextUnitBase.h"
@@ -49,6 +50,19 @@ bool SetMarkedText(const engine::SceneObject* root, std::string_view where,
   if (!label && obj) label = obj->GetComponentInChildren<engine::TextLabel>(true);
   if (label) label->SetRichText(true);
   return SetText(obj, text);
+}
+
+bool SetTextColor(engine::SceneObject* obj, engine::Color color) {
+  if (!obj) return false;
+  // A text unit keeps its colour for its outline copies; write through it when there is one.
+  if (auto* unit = obj->GetComponentInChildren<TextUnit>(true)) {
+    unit->SetColor(color);
+    return true;
+  }
+  auto* label = obj->GetComponentInChildren<engine::TextLabel>(true);
+  if (!label) return false;
+  label->SetColor(color);
+  return true;
 }
 
 bool OnTap(engine::SceneObject* obj, std::function<void()> action) {

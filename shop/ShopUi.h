@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -22,6 +24,8 @@ bool SetText(const engine::SceneObject* root, std::string_view where, const std:
 // label lays its tags out.
 bool SetMarkedText(const engine::SceneObject* root, std::string_view where,
                    const std::string& text);
+// The colour of the label on (or below) the object; false when there is none.
+bool SetTextColor(engine::SceneObject* obj, engine::Color color);
 // The button's action (replacing earlier ones); false when the object has no button.
 bool OnTap(engine::SceneObject* obj, std::function<void()> action);
 bool OnTap(const engine::SceneObject* root, std::string_view where, std::function<void()> action);

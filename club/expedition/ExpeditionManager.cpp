@@ -4,6 +4,7 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
+#include "club/ClubHooks.h"
 #include "club/ClubParts.h"
 #include "club/manage/ManageImgLvControl.h"
 #include "club/manage/ManageUserData.h"
@@ -165,6 +166,7 @@ void ExpeditionManager::StartScene_Step2() {
   SetupBG();
   ListSortParamInit();
   ShowState();
+  if (const auto& notice = Club::ClubHooks::Get().start_notice) notice();
 }
 
 void ExpeditionManager::fnc_setDBdata() {

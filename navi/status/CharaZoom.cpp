@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/line/SerifDataManager.h"
-#include "navi/navi/NaviChara.h"
-#include "navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaKeys.h"
@@ -17,6 +14,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
+#include "navi/status/LookLoadWait.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/touch/Pinch.h"
@@ -293,10 +294,7 @@ engine::Routine CharaZoom::ChangeAppearanceCoroutine() {
   entry._costume = costume;
   NaviChara::LoadSerifData(runner, {entry});
   if (GameLib::GameMgr* mgr = Mgr()) mgr->StartIndicatorPanel(0.5f);
-  while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
-  const std::string asset_key = _assetKey;
-  while (!GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(asset_key))
-    co_await engine::NextFrame{};
+  co_await WaitForLookLoads(_assetKey, kLoadWaitFrames);
   if (alive.lock() && (navi = _naviChara.get()))
     navi->SetChara(chara, pose, costume, static_cast<int32_t>(StdChara::FACE::BASIC), false, false);
   co_await engine::NextFrame{};

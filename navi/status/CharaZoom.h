@@ -35,6 +35,8 @@ class CharaZoom {
  public:
   static constexpr const char* kTemplate = "Prefabs/Chara/CharaZoom";
   static constexpr int32_t kStayFrames = 120;
+  // The costume change waits this long at most for each of its loads.
+  static constexpr int32_t kLoadWaitFrames = 600;
   static constexpr int32_t kFadeFrames = 30;
   static constexpr float kBgScale = 1138.0f / 640.0f;
   using Line = std::shared_ptr<GameLib::SerifData>;

@@ -4,11 +4,6 @@
 
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
-#include "navi/league/LeagueCharaSd.h"
-#include "navi/status/CharaZoom.h"
-#include "navi/status/PlayersbookManager.h"
-#include "navi/status/ProfilePages.h"
-#include "navi/status/SdCharaFigure.h"
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "core/stores/CharaProfData.h"
@@ -25,6 +20,12 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "navi/league/LeagueCharaSd.h"
+#include "navi/status/CharaZoom.h"
+#include "navi/status/LookLoadWait.h"
+#include "navi/status/PlayersbookManager.h"
+#include "navi/status/ProfilePages.h"
+#include "navi/status/SdCharaFigure.h"
 #include "net/cipher/TextUtil.h"
 #include "team/widget/PresetName.h"
 #include "ui/control/ButtonAction.h"
@@ -246,9 +247,13 @@ void PlayersbookDetail::Hide() {
   if (BackButtonCtrl* back = mgr ? mgr->GetBackButtonCtrl() : nullptr) back->RemoveTarget(*this);
 }
 
-void PlayersbookDetail::BackButtonFunc() { Hide(); }
+void PlayersbookDetail::BackButtonFunc() {
+  Hide();
+}
 
-bool PlayersbookDetail::IsShown() const { return gameObject()->activeSelf(); }
+bool PlayersbookDetail::IsShown() const {
+  return gameObject()->activeSelf();
+}
 
 void PlayersbookDetail::OnDestroy() {
   _hideUICoroutine.Stop();
@@ -380,9 +385,9 @@ void PlayersbookDetail::SetupProfile(int32_t chara_id) {
   card._chara_id = chara_id;
   // The profile page's texts after the name: nickname .. hobby, then the voice actor.
   const auto texts = ProfilePage::ProfileTexts(card);
-  TextUnit* const labels[] = {_text_nickname.get(), _text_height.get(),    _text_weight.get(),
-                              _text_size.get(),     _text_birthday.get(),  _text_blood.get(),
-                              _text_birthplace.get(), _text_hobby.get(),   _text_cv.get()};
+  TextUnit* const labels[] = {_text_nickname.get(),   _text_height.get(),   _text_weight.get(),
+                              _text_size.get(),       _text_birthday.get(), _text_blood.get(),
+                              _text_birthplace.get(), _text_hobby.get(),    _text_cv.get()};
   for (std::size_t i = 0; i < std::size(labels); ++i) {
     if (labels[i]) labels[i]->SetText(texts[i + 1]);
   }
@@ -541,16 +546,13 @@ engine::Routine PlayersbookDetail::ChangeAppearance() {
     assets->StartLoadAsset_CharaUniform3_Optional(
         runner, CharaStatusWindow::FigureUniformId(*master), ASSET_KEY);
   mgr->StartIndicatorPanel(0.5f);
-  for (int32_t frame = 0; !assets->IsEndLoadAsset(ASSET_KEY) && frame < kLoadWaitFrames; ++frame)
-    co_await engine::NextFrame{};
-  for (int32_t frame = 0; NaviChara::IsLoadingSerifData() && frame < kLoadWaitFrames; ++frame)
-    co_await engine::NextFrame{};
+  co_await WaitForLookLoads(ASSET_KEY, kLoadWaitFrames);
   if ((mgr = Mgr())) mgr->EndIndicatorPanel();
   if (!self) co_return;
   for (NaviChara* navi : {_navi_status.get(), _navi_zoom.get()}) {
     if (navi)
-      navi->SetChara(chara_id, look.pose, look.costume,
-                     static_cast<int32_t>(StdChara::FACE::BASIC), false, false);
+      navi->SetChara(chara_id, look.pose, look.costume, static_cast<int32_t>(StdChara::FACE::BASIC),
+                     false, false);
   }
   if (_screen == SCREEN::ZOOM) SetupZoomPortrait();
 }

@@ -1,5 +1,7 @@
 #include "rewards/code/CodeDialog.h"
 
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaKeys.h"
@@ -9,8 +11,11 @@
 #include "data/object/ObjectData.h"
 #include "data/object/ObjectManager.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/DelaySprite.h"
+#include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/anim/Animator.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -28,6 +33,8 @@ namespace {
 
 constexpr float kRowStep = 0.6f;
 constexpr const char* kSe = "se_0107";
+constexpr const char* kSheets[] = {"common/c32_ui_v5.png", "common/hotaru.png"};
+constexpr int32_t kLoadWaitFrames = 600;
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 const engine::Color kRed{0.9f, 0.2f, 0.2f, 1.0f};
 
@@ -43,6 +50,41 @@ void Show(engine::SceneObject* obj, bool shown) {
 
 engine::Component* Runner() {
   return GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+}
+
+// The item picture of a reward that is no heroine: gold shows item 4, premium hearts item 1.
+int32_t RewardItemId(const ObjectManager::ObjectData& reward) {
+  switch (reward._type) {
+    case 2:
+      return static_cast<int32_t>(reward._id);
+    case 3:
+      return 4;
+    case 5:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// The reward's picture under "icon_set": a heroine's icon between her frames, else the item's
+// icon under the item frame (gold shows item 4, premium hearts item 1).
+void ShowRewardIcon(engine::SceneObject* row, const ObjectManager::ObjectData& reward) {
+  engine::SceneObject* set = row->Find("icon_set");
+  if (!set) return;
+  const bool heroine = reward._type == 1;
+  Show(set->Find("icon_back_chara"), heroine);
+  Show(set->Find("icon_over_chara"), heroine);
+  Show(set->Find("icon_over"), !heroine);
+  auto* icon = Part<engine::SpriteRenderer>(set, "icon");
+  if (!icon) return;
+  if (heroine) {
+    const StdChara::CharaPoseCostume look =
+        StdChara::SplitPackedId(static_cast<int32_t>(reward._id));
+    icon->SetSprite(SpriteManager::SetSprite_CharaIcon(look._charaId, look._pose, look._costume));
+  } else {
+    icon->SetSprite(SpriteManager::SetSprite(
+        Resource::GetPath(Resource::Item, Resource::KindIcon, RewardItemId(reward)), 0));
+  }
 }
 
 // "Name(costume)\n【★n rarity】" for a heroine, "name×count" for the rest.
@@ -99,6 +141,7 @@ void CodeDialog::CodeInputDialog::Setup(std::shared_ptr<CodeDataContainer> campa
     engine::SceneObject* line = engine::Instantiate(kRewardRow, _rewardParent.get());
     if (!line) break;
     line->SetLocalPosition({0.0f, -kRowStep * static_cast<float>(i), -0.01f});
+    ShowRewardIcon(line, rewards[i]);
     if (auto* text = Part<TextUnit>(line, "Text")) text->SetText(RewardName(rewards[i]));
     _rewardRows.emplace_back(line);
   }
@@ -263,6 +306,11 @@ engine::Routine CodeDialog::OpenCoroutine(int32_t group_id) {
   mgr->StartIndicatorPanel(0.5f);
   if (!_obj) {
     co_await LoadCoroutine();
+    if (!_codeDataManager.IsEndLoadResponseDataFromDB()) {
+      engine::LogError("CodeDialog: the campaign state did not load; the window stays shut");
+      mgr->EndIndicatorPanel();
+      co_return;
+    }
     _obj = engine::Instantiate(kTemplate, nullptr);
     if (!_obj) {
       engine::LogError(std::string("CodeDialog: no ") + kTemplate);
@@ -282,15 +330,46 @@ engine::Routine CodeDialog::OpenCoroutine(int32_t group_id) {
   mgr->EndIndicatorPanel();
 }
 
+void CodeDialog::StartRewardLoads(engine::Component* runner) {
+  auto* assets = GameLib::GameAssetMgr::GetInstance().get();
+  for (const auto& campaign : _codeDataManager.GetCodeDataContainerList()) {
+    ReadStatus status;
+    const auto rewards = ObjectManager::DecodeObject(campaign->_codeDataM->_reward, status);
+    for (const ObjectManager::ObjectData& reward : rewards) {
+      if (reward._type == 1) {
+        const StdChara::CharaPoseCostume look =
+            StdChara::SplitPackedId(static_cast<int32_t>(reward._id));
+        assets->StartLoadAsset_CharaIcon(runner, look._charaId, look._pose, look._costume,
+                                         LOAD_KEY);
+      } else if (const int32_t item = RewardItemId(reward); item > 0) {
+        assets->StartLoadAsset_Item(runner, Resource::GetImageId_fromItemId(item), LOAD_KEY);
+      }
+    }
+  }
+}
+
 engine::Routine CodeDialog::LoadCoroutine() {
-  if (_codeDataManager.IsEndLoadResponseDataFromDB()) co_return;
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest("Code", Common::GetWebServerURL(GET_URL));
-  loader->StartRequest();
+  engine::Component* runner = Runner();
+  std::shared_ptr<HttpLoader> loader;
+  if (!_codeDataManager.IsEndLoadResponseDataFromDB()) {
+    loader = std::make_shared<HttpLoader>();
+    loader->Startup();
+    loader->AddRequest("Code", Common::GetWebServerURL(GET_URL));
+    loader->StartRequest();
+  }
+  for (const char* sheet : kSheets) DelaySprite::RequestLoadImg(sheet);
+  StartRewardLoads(runner);
   AudioManager::LoadSe(kSe);
+  // A picture that never arrives leaves its icon empty rather than the window unopened.
+  auto* assets = GameLib::GameAssetMgr::GetInstance().get();
+  int32_t budget = kLoadWaitFrames;
+  while (!assets->IsEndLoadAsset(LOAD_KEY) && budget-- > 0) co_await engine::NextFrame{};
+  while (DelaySprite::isNowLoading() && budget-- > 0) co_await engine::NextFrame{};
+  if (budget < 0) engine::LogWarning("CodeDialog: reward pictures still loading; going on");
+  if (!loader) co_return;
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   const Dict* response = loader->GetResponceData("Code");
+  // The request's panel has told the user; the state stays unloaded, so the window stays shut.
   if (!response) co_return;
   ReadStatus status;
   const auto states =

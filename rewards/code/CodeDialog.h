@@ -26,8 +26,9 @@ class ButtonAction;
 class InputTextField;
 class TextUnit;
 namespace engine {
+class Component;
 class SceneObject;
-}
+}  // namespace engine
 
 class CodeDialog {
  public:
@@ -36,6 +37,7 @@ class CodeDialog {
   static constexpr const char* kRewardRow = "Prefabs/codeInput_forPC/CodeInputRewardListRow";
   static constexpr const char* GET_URL = "web/code/get_code_data.php";
   static constexpr const char* EXE_URL = "web/code/exe_code.php";
+  static constexpr const char* LOAD_KEY = "CodeDialogLoadCoroutine";
   static constexpr const char* PLACE_HOLDER_TEXT = "Please input your serial code or password.";
   static constexpr const char* REWARD_TEXT = "You've received a special reward!\n(#NAME#)";
 
@@ -97,6 +99,8 @@ class CodeDialog {
  private:
   void FindObj();
   void CloseToClose();
+  // The reward pictures of every campaign, under LOAD_KEY (never released: the rows reuse them).
+  void StartRewardLoads(engine::Component* runner);
 
   engine::ObjRef<engine::SceneObject> _obj;
   engine::ObjRef<ButtonAction> _btnClose;

@@ -1,15 +1,27 @@
 #include "rewards/present/ConfirmPresentResult.h"
 
+#include <cstdlib>
+
+#include "assets/load/Resource.h"
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaGrowth.h"
+#include "data/chara/CharaKeys.h"
+#include "data/chara/CharaMasterData.h"
+#include "data/charamaster/CharaAppearanceDataM.h"
 #include "data/object/ObjectData.h"
 #include "display/anim/AnimationCallback.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
+#include "foundation/common/CommonText.h"
 #include "rewards/present/StdPresent.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
@@ -34,6 +46,17 @@ void PresentReceived::FindParts() {
   _text_name = name ? name->GetComponent<TextUnit>() : nullptr;
   _obj_chara_rarityup = row->Find("rarityup");
   _obj_other_omake = row->Find("omake");
+  _obj_chara = row->Find("chara");
+  _obj_chara_rarity = row->Find("chara/rarity");
+  _obj_chara_rarityup_ok = row->Find("chara/rarityup_ok");
+  _obj_chara_rarityup_ng = row->Find("chara/rarityup_ng");
+  const auto text = [row](const char* path) -> TextUnit* {
+    engine::SceneObject* obj = row->Find(path);
+    return obj ? obj->GetComponent<TextUnit>() : nullptr;
+  };
+  _text_chara_next_rarityup = text("chara/rarityup_ok/next");
+  _text_chara_plus_ok = text("chara/rarityup_ok/plus");
+  _text_chara_plus_ng = text("chara/rarityup_ng/plus");
   _found = true;
 }
 
@@ -51,8 +74,27 @@ void PresentReceived::Init(const GameLib::ObjectData& object, bool flag, bool re
   Show(_obj_chara_rarityup, chara && received && flag);
   Show(_obj_other_omake, !chara && flag);
   std::string name;
+  Show(_obj_chara, chara);
   if (chara) {
+    // A received heroine's id is packed; one shown ahead carries her look in the object.
+    const StdChara::CharaPoseCostume look =
+        received
+            ? StdChara::SplitPackedId(object._id)
+            : StdChara::CharaPoseCostume{object._id, object._chara_pose, object._chara_costume};
     name = object._object_name.value_or("");
+    if (look._pose != 0 || look._costume != 0) {
+      if (const auto costume =
+              GameLib::GameMgr::GetCharaAppearanceDataM(look._charaId, look._pose, look._costume))
+        name += "[" + costume->_name + "]";
+    }
+    if (received) {
+      ShowProgress(look._charaId);
+    } else {
+      const auto master = GameLib::GameMgr::GetCharaMasterData(look._charaId);
+      SetRarity(object._extra != -1 ? object._extra : master ? master->_rarity : -1);
+      Show(_obj_chara_rarityup_ok, false);
+      Show(_obj_chara_rarityup_ng, false);
+    }
   } else {
     name = StdPresent::GetPresentObjectName(object._type, object._id, object._num, object._extra);
   }
@@ -60,6 +102,42 @@ void PresentReceived::Init(const GameLib::ObjectData& object, bool flag, bool re
     _text_name->UseMarkup();  // names carry coloured tags
     _text_name->SetText(name);
   }
+}
+
+void PresentReceived::SetRarity(int32_t rarity) {
+  auto* renderer =
+      _obj_chara_rarity ? _obj_chara_rarity->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (renderer) renderer->SetSprite(SpriteManager::SetSprite(Resource::GetRarity(rarity)));
+}
+
+void PresentReceived::ShowProgress(int32_t chara_id) {
+  const auto card = GameLib::GameMgr::IsCreated()
+                        ? GameLib::GameMgr::GetInstance()->GetCharaData_fromCharaId(chara_id)
+                        : nullptr;
+  const auto set = [](const engine::ObjRef<TextUnit>& label, const std::string& text) {
+    if (label) label->SetText(text);
+  };
+  if (!card) {
+    Show(_obj_chara_rarityup_ok, false);
+    Show(_obj_chara_rarityup_ng, false);
+    for (const auto* label :
+         {&_text_chara_next_rarityup, &_text_chara_plus_ok, &_text_chara_plus_ng})
+      set(*label, "");
+    return;
+  }
+  SetRarity(card->_rarity);
+  const int32_t next = StdChara::GetNextRarityExp(card->_rank_exp);
+  const int64_t gained = std::llabs(static_cast<int64_t>(card->_rank_exp) -
+                                    static_cast<int64_t>(card->_prev_rank_exp));
+  const std::string plus = "(<color=#FFDD00>+" + std::to_string(gained) + "</color> FPt)";
+  const bool top = next == -1;
+  Show(_obj_chara_rarityup_ok, !top);
+  Show(_obj_chara_rarityup_ng, top);
+  for (const auto* label : {&_text_chara_plus_ok, &_text_chara_plus_ng})
+    if (*label) (*label)->UseMarkup();
+  set(_text_chara_next_rarityup, top ? std::string() : CommonText::GetValueCommaStr(next));
+  set(_text_chara_plus_ok, top ? std::string() : plus);
+  set(_text_chara_plus_ng, top ? plus : std::string());
 }
 
 void ConfirmPresentResult::Init() {

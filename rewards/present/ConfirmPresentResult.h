@@ -6,8 +6,10 @@
 // "Prefabs/Confirm/DialogPresentResult": ConfirmPresentResult with the window's properties,
 // its rows' list ("scrollList"), "effect" (the cut-in, with an AnimationCallback) and
 // "rowParent" (where the row template waits). Row "Prefabs/Present/SetReceived" with a
-// PresentReceived added, which finds the icon "icon", the label "name" and the optional marks
-// "rarityup" (heroine rarity up) and "omake" (bonus) below its object.
+// PresentReceived added, which finds the icon "icon", the label "name", the optional marks
+// "rarityup" (heroine rarity up) and "omake" (bonus), and the heroine part "chara" (rarity
+// sprite "rarity", "rarityup_ok" with the points to the next rarity "next" and the gained
+// points "plus", "rarityup_ng" with "plus" alone at the top rarity) below its object.
 
 #include <cstdint>
 #include <memory>
@@ -35,9 +37,22 @@ class PresentReceived : public engine::Component {
   engine::ObjRef<TextUnit> _text_name;
   engine::ObjRef<engine::SceneObject> _obj_chara_rarityup;
   engine::ObjRef<engine::SceneObject> _obj_other_omake;
+  engine::ObjRef<engine::SceneObject> _obj_chara;
+  engine::ObjRef<engine::SceneObject> _obj_chara_rarity;
+  engine::ObjRef<engine::SceneObject> _obj_chara_rarityup_ok;
+  engine::ObjRef<engine::SceneObject> _obj_chara_rarityup_ng;
+  engine::ObjRef<TextUnit> _text_chara_next_rarityup;
+  engine::ObjRef<TextUnit> _text_chara_plus_ok;
+  engine::ObjRef<TextUnit> _text_chara_plus_ng;
+
+  // The rarity sprite of the heroine part.
+  void SetRarity(int32_t rarity);
 
  private:
   void FindParts();
+  // A received heroine's progress: her card's points to the next rarity and the points the
+  // gift gave; neither part without a card.
+  void ShowProgress(int32_t chara_id);
   bool _found = false;
 };
 

@@ -1,8 +1,8 @@
 #include "shop/buy/ShopBuyDialog.h"
 
-#include "data/item/ItemData.h"
 #include "engine/scene/SceneObject.h"
 #include "shop/ShopUi.h"
+#include "shop/buy/SoldThingView.h"
 
 namespace Shop {
 
@@ -10,15 +10,6 @@ namespace {
 
 int64_t Read(const std::function<int64_t()>& source) {
   return source ? source() : 0;
-}
-
-std::string ItemName(const StoreItemInfo& sale) {
-  const auto item = ItemManager::GetItemData(
-      static_cast<int32_t>(sale.SaleItemIconId ? std::atoll(sale.SaleItemIconId->c_str()) : -1));
-  if (!item) return sale.SaleName.value_or("");
-  return ItemManager::GetCategoryHeadName(
-             static_cast<ItemManager::CATEGORY>(item->_item_category)) +
-         item->_item_name;
 }
 
 }  // namespace
@@ -89,19 +80,7 @@ void ShopBuyDialog::Setup() {
   engine::SceneObject* heart = ui::Child(pay, "dialog_heart");
   ui::Show(heart, !gold);
   if (heart) ui::Show(heart->Find("text_compensation "), !gold && _storeItemInfo.IsNeedPayNHeart);
-  const bool heroine = _storeItemInfo.SaleType == 1;
-  engine::SceneObject* item_view = ui::Child(root, "Set");
-  engine::SceneObject* chara_view = ui::Child(root, "Set_player");
-  ui::Show(item_view, !heroine);
-  ui::Show(chara_view, heroine);
-  if (heroine) {
-    ui::SetText(chara_view, "_dytext_item_name", _storeItemInfo.SaleName.value_or(""));
-    ui::SetText(chara_view, "_dytext_cloth_name", _storeItemInfo.SaleText.value_or(""));
-  } else {
-    ui::SetMarkedText(item_view, "_dytext_item_name", ItemName(_storeItemInfo));
-    ui::SetText(item_view, "_case_statusNotUp_item/_dytext_item_explain",
-                _storeItemInfo.SaleText.value_or(""));
-  }
+  ShowSoldThing(root, _storeItemInfo, _storeItemInfo.SaleText.value_or(""));
   Update(1);
 }
 

@@ -66,8 +66,8 @@ void SaleItemDetailRecord::Setup(const ObjectManager::ObjectData& object) {
   std::string name;
   std::string detail;
   if (const std::optional<int32_t> item_id = ShownItem(object)) {
-    icon = SpriteManager::SetSprite(
-        Resource::GetPath(Resource::Item, Resource::KindIcon, *item_id), 0);
+    icon = SpriteManager::SetSprite(Resource::GetPath(Resource::Item, Resource::KindIcon, *item_id),
+                                    0);
     if (const auto item = ItemManager::GetItemData(*item_id)) {
       name = item->_item_name;
       detail = item->_item_text;
@@ -99,7 +99,8 @@ bool SaleItemDetailDialog::Init(const std::string& load_key) {
   _sceneObject = window;
   _textTitle = Part<TextUnit>(window, "window/_dyText_itemsetName");
   _btnClose = Part<ButtonAction2>(window, "window/btn_close");
-  engine::SceneObject* scroll_view = window->Find("window/recordWindow/recordList/mask/Scroll View");
+  engine::SceneObject* scroll_view =
+      window->Find("window/recordWindow/recordList/mask/Scroll View");
   _scrollControlList = Part<CanvasScrollControlFixedRecordNum>(
       window, "window/recordWindow/recordList/mask/Scroll View");
   if (CanvasScrollControlFixedRecordNum* list = _scrollControlList.get()) {
@@ -174,7 +175,8 @@ void SaleItemDetailDialog::SetupScroll() {
   list->Clear();
   list->CreateBaseObject(
       _recordBase.get(), [] { return std::make_unique<SaleItemDetailRecord>(); }, kRecordNum,
-      std::move(rows), [](CanvasScrollControlFixedRecordNum::Record& record, const std::any& row) {
+      std::move(rows),
+      [](CanvasScrollControlFixedRecordNum::Record& record, const std::any& row) {
         auto* shown = static_cast<SaleItemDetailRecord*>(record.GetRecordClass());
         shown->InitObject(record.GetSceneObject());
         shown->Setup(std::any_cast<const ObjectManager::ObjectData&>(row));

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "foundation/common/CommonText.h"
+#include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 
 namespace Shop {
@@ -88,6 +89,13 @@ RowView SaleRowView(const StoreItemInfo& sale, int32_t view_type, const RowConte
     }
   } else if (end && end->Year() != 9999) {
     view.notice = UntilText(*end);
+  }
+  view.period_color = sale.LimitTextColor.value_or("");
+  if (sale.ExtraHeart && NumberText::ParseInt64(*sale.ExtraHeart).value_or(0) >= 1)
+    view.extra_heart = *sale.ExtraHeart;
+  if (!sale.IsUseGold && end) {
+    view.limit_time = UntilText(*end);
+    view.limit_time_colored = !view.period_color.empty();
   }
   if (view_type == 2) {
     view.not_nheart = false;

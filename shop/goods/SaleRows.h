@@ -48,9 +48,15 @@ struct RowView {
   std::string explain;
   bool limit_shown = false;
   std::string limit_count;
-  std::optional<std::string> notice;  // period text shown on the banner or the plain notice
-  std::optional<std::string> weekly;  // the weekly reset text of a banner pack
-  bool buy_button = true;             // per view type; 0 and 1 keep the template's
+  std::optional<std::string> notice;       // period text shown on the banner or the plain notice
+  std::optional<std::string> weekly;       // the weekly reset text of a banner pack
+  std::string period_color;                // the colour name the period texts take
+  std::optional<std::string> extra_heart;  // the bonus hearts of a plain pack (1 or more)
+  // The heart goods' own period "Until: ..." (none without an end), coloured when
+  // `limit_time_colored`.
+  std::optional<std::string> limit_time;
+  bool limit_time_colored = false;
+  bool buy_button = true;  // per view type; 0 and 1 keep the template's
   bool not_buy = false;
   bool not_nheart = false;
   bool sold_out = false;

@@ -1,15 +1,18 @@
 #include "shop/goods/StoreItemList.h"
 
-#include "data/chara/CharaKeys.h"
+#include "display/ColorManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
-#include "foundation/record/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "shop/ShopUi.h"
+#include "shop/goods/SaleItemLook.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
+#include "ui/list/ScrollControlListCamera.h"
 
 namespace Shop {
 
@@ -17,21 +20,25 @@ namespace {
 
 constexpr const char* kBannerPicture =
     "banner_sample(\xE9\x87\x8D\xE3\x81\xAD\xE3\x82\x8B\xE7\x94\xBB\xE5\x83\x8F)";
+constexpr const char* kNotice =
+    "_dytext_notice(\xE3\x83\x90\xE3\x83\x8A\xE3\x83\xBC\xE3\x81\xAE"
+    "\xE4\xB8\x8A\xE3\x81\xAB\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9"
+    "\xE3\x83\x88\xE3\x82\xA8\xE3\x83\xAA\xE3\x82\xA2)";
 
 // The goods' icon: the heroine of a player row, else the item (both loaded by the shop).
 void ShowIcon(engine::SceneObject* root, const StoreItemInfo& record, int32_t view_type) {
   engine::SceneObject* holder = ui::Child(root, "_icon_obj");
   ObjectIcon* icon = holder ? holder->GetComponentInChildren<ObjectIcon>(true) : nullptr;
-  if (!icon) return;
-  const int32_t id = NumberText::ParseInt32(record.SaleItemIconId.value_or("")).value_or(-1);
-  if (view_type == 1) {
-    const StdChara::CharaPoseCostume look = StdChara::SplitPackedId(id);
-    icon->SetIcon(ObjectIcon::TYPE::CHARA_ICON, ObjectIcon::SIZE::SIZE_96, look._charaId,
-                  look._pose, look._costume, ObjectIcon::FRAME::NOT_TOUCH);
-  } else {
-    icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_96, id, 0, 0,
-                  ObjectIcon::FRAME::NOT_TOUCH);
-  }
+  if (icon) SetSaleIcon(*icon, record, view_type == 1);
+}
+
+// Shows the period text in the colour its record names.
+void ShowPeriodText(engine::SceneObject* text, const std::optional<std::string>& shown,
+                    const std::string& color) {
+  ui::Show(text, shown.has_value());
+  if (!shown) return;
+  ui::SetText(text, *shown);
+  ui::SetTextColor(text, ColorManager::GetNormalColor(color));
 }
 
 }  // namespace
@@ -52,34 +59,7 @@ void ShopSaleUnit::Init(const StoreItemInfo& record, const RowContext& ctx, Acti
     limit->SetActive(_view.limit_shown);
     ui::SetText(limit, "_dytext_limit_count", _view.limit_count);
   }
-  engine::SceneObject* banner = ui::Child(root, "_bana_img_obj");
-  engine::SceneObject* plain = ui::Child(root, "_no_bana_img_obj");
-  const bool banner_shown = record.BanaViewFlg > 0 && _bana_data && _bana_data->img;
-  ui::Show(banner, banner_shown);
-  ui::Show(ui::Child(root, "_icon_obj"), !banner_shown);
-  if (banner_shown) {
-    auto* picture = ui::Child(banner, kBannerPicture);
-    auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (renderer) renderer->SetSprite(engine::Sprite::FromTexture(_bana_data->img));
-  }
-  if (banner) {
-    ui::Show(banner, "_dytext_weekly", _view.weekly.has_value());
-    ui::SetText(banner, "_dytext_weekly", _view.weekly.value_or(""));
-  }
-  engine::SceneObject* notice_parent = banner_shown ? banner : plain;
-  if (notice_parent) {
-    engine::SceneObject* notice =
-        ui::Child(notice_parent,
-                  "_dytext_notice(\xE3\x83\x90\xE3\x83\x8A\xE3\x83\xBC\xE3\x81\xAE"
-                  "\xE4\xB8\x8A\xE3\x81\xAB\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9"
-                  "\xE3\x83\x88\xE3\x82\xA8\xE3\x83\xAA\xE3\x82\xA2)");
-    ui::Show(notice, _view.notice.has_value());
-    ui::SetText(notice, _view.notice.value_or(""));
-  }
-  if (plain && !banner_shown) {
-    plain->SetActive(_view.notice.has_value());
-    ui::Show(plain, "_dytext_extra_num", false);
-  }
+  ShowPeriod(root, record);
   if (_view_type == 2 || _view_type == 3) {
     ui::Show(root, "_buy_button_obj", _view.buy_button);
     ui::Show(root, "_not_buy_obj", _view.not_buy);
@@ -97,17 +77,51 @@ void ShopSaleUnit::Init(const StoreItemInfo& record, const RowContext& ctx, Acti
     ui::Show(root, "_buy_button_obj", _view.buy_button && !_view.sold_out);
   }
   ui::Show(root, "icon_effective", _view.effective);
-  if (engine::SceneObject* price = ui::Child(root, "Price")) {
-    if (price->FindDeep("_case_nheart") && price->FindDeep("Back")) {
-      ui::Show(price, "_case_nheart", !record.IsUseGold && record.IsNeedPayNHeart);
-      ui::Show(price, "_case_free_nheart", !record.IsUseGold && !record.IsNeedPayNHeart);
-      ui::Show(price, "Back", record.IsUseGold);
-    }
-  }
+  ShowPriceCase(root, record);
   engine::ObjRef<ShopSaleUnit> self(this);
   ui::OnTap(root, "_buy_button_obj", [self, buy] {
     if (self && buy) buy(self->_storeItem);
   });
+}
+
+void ShopSaleUnit::ShowPeriod(engine::SceneObject* root, const StoreItemInfo& record) {
+  engine::SceneObject* banner = ui::Child(root, "_bana_img_obj");
+  engine::SceneObject* plain = ui::Child(root, "_no_bana_img_obj");
+  // A banner pack whose picture did not come shows the plain form.
+  const bool banner_shown = record.BanaViewFlg > 0 && _bana_data && _bana_data->img;
+  ui::Show(banner, banner_shown);
+  ui::Show(ui::Child(root, "_icon_obj"), !banner_shown);
+  if (banner_shown) {
+    auto* picture = ui::Child(banner, kBannerPicture);
+    auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (renderer) renderer->SetSprite(engine::Sprite::FromTexture(_bana_data->img));
+    ShowPeriodText(ui::Child(banner, "_dytext_weekly"), _view.weekly, _view.period_color);
+    ShowPeriodText(ui::Child(banner, kNotice), _view.notice, _view.period_color);
+    return;
+  }
+  if (!plain) return;
+  ShowPeriodText(ui::Child(plain, kNotice), _view.notice, _view.period_color);
+  if (_view.notice) plain->SetActive(true);
+  if (_view.extra_heart) {
+    ui::SetText(plain, "_dytext_extra_num", *_view.extra_heart);
+    plain->SetActive(false);
+  }
+  ui::Show(plain, "_dytext_extra_num", false);
+}
+
+void ShopSaleUnit::ShowPriceCase(engine::SceneObject* root, const StoreItemInfo& record) {
+  engine::SceneObject* price = ui::Child(root, "Price");
+  if (!price || !price->FindDeep("_case_nheart") || !price->FindDeep("Back")) return;
+  ui::Show(price, "_case_nheart", !record.IsUseGold && record.IsNeedPayNHeart);
+  ui::Show(price, "_case_free_nheart", !record.IsUseGold && !record.IsNeedPayNHeart);
+  ui::Show(price, "Back", record.IsUseGold);
+  if (record.IsUseGold) return;
+  engine::SceneObject* limit = ui::Child(root, "_dytext_limit_time");
+  ui::Show(limit, _view.limit_time.has_value());
+  if (!_view.limit_time) return;
+  ui::SetText(limit, *_view.limit_time);
+  if (_view.limit_time_colored)
+    ui::SetTextColor(limit, ColorManager::GetNormalColor(_view.period_color));
 }
 
 void ShopSaleUnit::SetShowItemDetailAction(Action action) {
@@ -141,21 +155,32 @@ void StoreItemList::getBannerDataList(BannerList banners) {
   _banner_data = std::move(banners);
 }
 
+ScrollControlList* StoreItemList::List() const {
+  return gameObject()->GetComponent<ScrollControlList>();
+}
+
 void StoreItemList::SetData(const std::vector<StoreItemInfo>& records) {
   _rows.clear();
+  ScrollControlList* list = List();
+  if (!list) {
+    engine::LogError("StoreItemList: no ScrollControlList on " + gameObject()->name());
+    return;
+  }
+  list->ClearObjectList();
+  list->SetNum(0);
+  ScrollControlListCamera* camera = list->GetCamera();
+  if (camera) camera->SetTarget(list);
   const char* path = RowTemplate(_view_type);
-  int32_t index = 0;
   for (const PlannedRow& planned : PlanRows(records, _view_type, _context.adwall_view)) {
     engine::SceneObject* made = engine::Instantiate(path, gameObject());
     auto* unit = made ? made->GetComponent<ShopSaleUnit>() : nullptr;
     if (!unit) {
       engine::LogError(std::string("StoreItemList: no row from ") + path);
-      return;
+      break;
     }
-    const int32_t column = index % std::max(1, _columns);
-    const int32_t line = index / std::max(1, _columns);
-    made->SetLocalPosition(
-        {_column_step * static_cast<float>(column), -_row_step * static_cast<float>(line), 0.0f});
+    list->SetObjectParam(made, list->GetNum());
+    // Parts shown later (sold out, short of money) draw through the list's camera too.
+    made->SetLayerRecursively(gameObject()->layer());
     unit->SetViewType(_view_type);
     ui::Show(made, "overImage", false);
     if (planned.banner >= 0 && static_cast<size_t>(planned.banner) < _banner_data.size()) {
@@ -167,8 +192,15 @@ void StoreItemList::SetData(const std::vector<StoreItemInfo>& records) {
     unit->SetShowItemDetailAction([self](const StoreItemInfo& shown) {
       if (self) self->ShowItemDetailAction(shown);
     });
+    list->AddNum(made);
     _rows.emplace_back(unit);
-    ++index;
+  }
+  if (ScrollControlListBar* bar = list->GetBar()) bar->SetScale();
+  // An empty drag settles the list at a valid place for its new length.
+  if (camera) {
+    camera->DragStart();
+    camera->Drag();
+    camera->DragRelease();
   }
 }
 
@@ -182,9 +214,6 @@ void StoreItemList::SetDataToUpdate(const std::vector<StoreItemInfo>& records) {
 
 void StoreItemList::ReadProperties(const engine::PropertyReader& reader) {
   _view_type = reader.GetInt("_view_type", 0);
-  _row_step = reader.GetFloat("rowStep", 1.0f);
-  _columns = reader.GetInt("columns", 1);
-  _column_step = reader.GetFloat("columnStep", 3.0f);
 }
 
 PITCH_REGISTER_COMPONENT(StoreItemList)

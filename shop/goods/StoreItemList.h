@@ -1,4 +1,6 @@
-// A goods list of one shop tab and its rows.
+// A goods list of one shop tab and its rows. The list sits on the object of its
+// ScrollControlList (the scrolled content), whose camera shows the tab's list area; a rebuild
+// makes one row per planned record at the list's next entry place.
 #pragma once
 
 #include <any>
@@ -13,6 +15,8 @@
 #include "engine/scene/ObjRef.h"
 #include "shop/goods/SaleRows.h"
 #include "shop/goods/StoreItemInfo.h"
+
+class ScrollControlList;
 
 namespace Shop {
 
@@ -37,6 +41,11 @@ class ShopSaleUnit : public engine::Component {
   const RowView& View() const { return _view; }
 
  private:
+  // Banner or plain form with the sale period; the bonus hearts hide the plain form.
+  void ShowPeriod(engine::SceneObject* root, const StoreItemInfo& record);
+  // Gold, paid-hearts-only or any-hearts mark by the price, and the heart goods' period.
+  void ShowPriceCase(engine::SceneObject* root, const StoreItemInfo& record);
+
   int32_t _view_type = 0;
   StoreItemInfo _storeItem;
   RowView _view;
@@ -63,7 +72,8 @@ class StoreItemList : public engine::Component {
   void ShowItemDetailAction(const StoreItemInfo& record) const;
   void getBannerDataList(BannerList banners);
   void SetContext(Context context) { _context = std::move(context); }
-  // Forgets the rows (the shop destroys their objects) and makes one per planned record.
+  // Forgets the rows (the shop destroys their objects), makes one per planned record and
+  // settles the scroll for the new length.
   void SetData(const std::vector<StoreItemInfo>& records);
   // Fresh records in the order of the rows shown now.
   void SetDataToUpdate(const std::vector<StoreItemInfo>& records);
@@ -74,10 +84,9 @@ class StoreItemList : public engine::Component {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
+  ScrollControlList* List() const;
+
   int32_t _view_type = 0;
-  float _row_step = 1.0f;
-  int32_t _columns = 1;
-  float _column_step = 3.0f;
   BannerList _banner_data;
   ShopSaleUnit::Action _showItemDetailAction;
   Context _context;

@@ -2,7 +2,6 @@
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
@@ -21,6 +20,7 @@
 #include "foundation/common/CommonText.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
+#include "navi/navi/NaviChara.h"
 #include "net/codec/CastMethod.h"
 #include "net/codec/KstFile.h"
 #include "net/request/DataRequestPool.h"
@@ -29,6 +29,7 @@
 #include "net/store/PurchasePlugin.h"
 #include "shop/ShopUi.h"
 #include "shop/buy/ConfirmAmount.h"
+#include "shop/goods/SaleItemLook.h"
 #include "shop/vip/VipRules.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -258,12 +259,8 @@ StoreItemList::Context ShopManager::ListContext() {
     const auto counts = BuyCountDic().find(sale.IdText());
     row.run_buy_count = counts == BuyCountDic().end() ? 0 : counts->second;
     row.now = TimeManager::GetNowDateTime();
-    const auto item = ItemManager::GetItemData(
-        static_cast<int32_t>(sale.SaleItemIconId ? std::atoll(sale.SaleItemIconId->c_str()) : -1));
-    if (item) {
-      row.item_name = ItemManager::GetCategoryHeadName(
-                          static_cast<ItemManager::CATEGORY>(item->_item_category)) +
-                      item->_item_name;
+    if (const auto item = SaleIconItem(sale)) {
+      row.item_name = SaleItemName(sale);
       row.item_text = item->_item_text;
     }
     const auto passes =

@@ -51,6 +51,7 @@ class ShopManager : public CommonManager {
   static constexpr const char* EXPEDITION_DATA = "db/expedition_data_m.dat";
   static constexpr const char* HALF_TIME_SCENE = "league_game_halftime2";
   static constexpr const char* LOAD_KEY = "ShopManager";
+  static constexpr const char* RESULT_SE = "se_0107";
   static constexpr const char* BANNER_FOLDER = "cmn/";
   static constexpr const char* HALF_TIME_FOOTER_TEXT = "Here you can buy Nova Hearts and items.";
   static constexpr int32_t NAVI_PLACE = 102;
@@ -111,6 +112,8 @@ class ShopManager : public CommonManager {
   void fnc_VipResultDialogView();
   void VipCloseResultDialog();
   void fnc_VipUpdate();
+  // The level-up and reset animations' sound, once per showing.
+  void PlayAnimeSoundOnce();
   void fnc_GoodsResetDialogView();
   void ShowGoldResetConfirmDialog();
   void CloseGoldResetConfirmDialog();
@@ -156,6 +159,8 @@ class ShopManager : public CommonManager {
   void ShowCurrency();
   void ShowPurchaseError(int code);
   void fnc_ResultDialogView();
+  // Opens the result pop-up through its window (grow animation, back-key entry).
+  void ShowResultDialog();
   void SetBackKey(bool enable);
   void Indicator(bool on);
   void ExeStorePurchase(const StoreItemInfo& sale);

@@ -6,6 +6,7 @@
 #include "data/debug/DebugStatus.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
+#include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
@@ -19,7 +20,10 @@
 #include "net/store/PurchasePlugin.h"
 #include "shop/ShopUi.h"
 #include "shop/buy/ConfirmAmount.h"
+#include "shop/buy/ConfirmExchange.h"
 #include "shop/buy/ShopBuyData.h"
+#include "shop/buy/SoldThingView.h"
+#include "shop/goods/SaleItemLook.h"
 #include "shop/scene/ShopManager.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
@@ -184,6 +188,7 @@ engine::Routine ShopManager::fnc_exeGoldBuyItem() {
   ui::SetText(_chara_gold_point.get(), "_dytext_gold", gold);
   ui::SetText(_gold_point.get(), "_dytext_gold", gold);
   fnc_ResultDialogView();
+  ShowResultDialog();
   ui::SetText(_result_gold_dialog.get(), "Dialog/text_title", "Gold Shop Purchase");
   EndBuyRoutine();
 }
@@ -231,6 +236,7 @@ engine::Routine ShopManager::fnc_exeNHeartBuyItem() {
   ShowCurrency();
   AnalyticsHelper::Send_user_item_purchase(sale.IdText());
   fnc_ResultDialogView();
+  ShowResultDialog();
   ui::SetText(_result_gold_dialog.get(), "Dialog/text_title",
               "Purchase with Nova Hearts complete.");
   EndBuyRoutine();
@@ -240,33 +246,26 @@ void ShopManager::fnc_ResultDialogView() {
   engine::SceneObject* root = _result_gold_dialog.get();
   if (!root || !_buyStoreItem) return;
   const StoreItemInfo& sale = *_buyStoreItem;
-  const bool heroine = sale.SaleType == 1;
-  engine::SceneObject* item_view = ui::Child(root, "Set");
-  engine::SceneObject* chara_view = ui::Child(root, "Set_player");
-  ui::Show(item_view, !heroine);
-  ui::Show(chara_view, heroine);
-  if (heroine) {
-    ui::SetText(chara_view, "_dytext_item_name", sale.SaleName.value_or(""));
-    ui::SetText(chara_view, "_dytext_cloth_name", sale.SaleText.value_or(""));
-  } else {
-    const int32_t item_id =
-        static_cast<int32_t>(sale.SaleItemIconId ? std::atoll(sale.SaleItemIconId->c_str()) : -1);
-    const auto item = ItemManager::GetItemData(item_id);
-    const int32_t held =
-        std::max(0, UserItemHolder::GetInstance()->GetItemNum(std::to_string(item_id)));
-    ui::SetMarkedText(item_view, "_dytext_item_name",
-                      item ? ItemManager::GetCategoryHeadName(
-                                 static_cast<ItemManager::CATEGORY>(item->_item_category)) +
-                                 item->_item_name
-                           : sale.SaleName.value_or(""));
-    ui::SetText(item_view, "_case_statusNotUp_item/_dytext_item_explain",
-                item ? item->_item_text : std::string());
-    ui::SetText(item_view, "_dytext_item_name_count", "(" + std::to_string(held) + ")");
+  AudioManager::PlaySe(RESULT_SE);
+  const auto item = SaleIconItem(sale);
+  ShowSoldThing(root, sale, item ? item->_item_text : std::string());
+  if (sale.SaleType != 1) {
+    const int32_t held = std::max(
+        0, UserItemHolder::GetInstance()->GetItemNum(std::to_string(SaleIconItemId(sale))));
+    ui::SetText(ui::Child(root, "Set"), "_dytext_item_name_count",
+                "(" + std::to_string(held) + ")");
   }
-  engine::ObjRef<engine::SceneObject> dialog(root);
-  ui::OnTap(root, "ButtonClose", [dialog] { ui::Show(dialog.get(), false); });
   ui::CloseSound(ui::Child(root, "ButtonClose"));
-  root->SetActive(true);
+}
+
+void ShopManager::ShowResultDialog() {
+  auto* result =
+      _result_gold_dialog ? _result_gold_dialog->GetComponent<ConfirmExchange>() : nullptr;
+  if (!result) {
+    engine::LogError("ShopManager: the result pop-up has no ConfirmExchange");
+    return;
+  }
+  result->On();
 }
 
 void ShopManager::PaymentCallback(int result, int code) {

@@ -2,6 +2,8 @@
 // goods reset.
 #include "core/game/GameMgr.h"
 #include "data/item/UserItemHolder.h"
+#include "display/icon/ObjectIcon.h"
+#include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -19,6 +21,18 @@ namespace {
 
 constexpr const char* kRewardRow = "Prefabs/Shop/VIP_reward_one";
 constexpr float kRewardRowStep = 0.55f;
+
+// The reward's item icon, loaded with the shop's reward pictures.
+void ShowRewardIcon(const engine::SceneObject* row, int32_t item_id) {
+  engine::SceneObject* holder = ui::Child(row, "Icon");
+  auto* icon = holder ? holder->GetComponent<ObjectIcon>() : nullptr;
+  if (!icon) {
+    engine::LogWarning("ShopManager: a VIP reward row without its icon");
+    return;
+  }
+  icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_96, item_id, 0, 0,
+                ObjectIcon::FRAME::NOT_TOUCH);
+}
 
 }  // namespace
 
@@ -147,10 +161,17 @@ void ShopManager::fnc_createRewardList(engine::SceneObject* list, int32_t kind) 
     row->SetActive(true);
     row->SetLocalPosition({0.0f, -kRewardRowStep * static_cast<float>(index++), 0.0f});
     ui::Show(row, "Icon", data.icon == VipRewardRow::Icon::Item);
+    if (data.icon == VipRewardRow::Icon::Item) ShowRewardIcon(row, data.item_id);
     ui::Show(row, "icon_expedition", data.icon == VipRewardRow::Icon::Expedition);
     ui::Show(row, "icon_reset", data.icon == VipRewardRow::Icon::Reset);
     ui::SetMarkedText(row, "_dytext_recieve_item", data.text);
   }
+}
+
+void ShopManager::PlayAnimeSoundOnce() {
+  if (!_anime_first_flg) return;
+  _anime_first_flg = false;
+  AudioManager::PlaySe(RESULT_SE);
 }
 
 void ShopManager::fnc_VipUpdate() {
@@ -169,7 +190,7 @@ void ShopManager::fnc_VipUpdate() {
   if (_vip_lvup_anime_view_flg) {
     SetBackKey(false);
     ui::Show(_vip_anime_vip_lvup_obj.get(), true);
-    _anime_first_flg = false;
+    PlayAnimeSoundOnce();
     if (++_anime_frames >= ANIME_FRAMES) {
       _vip_lvup_anime_view_flg = false;
       ui::Show(_vip_anime_vip_lvup_obj.get(), false);
@@ -181,7 +202,7 @@ void ShopManager::fnc_VipUpdate() {
   if (_vip_goods_reset_anime_view_flg) {
     SetBackKey(false);
     ui::Show(_vip_anime_goods_reset_obj.get(), true);
-    _anime_first_flg = false;
+    PlayAnimeSoundOnce();
     if (++_anime_frames >= ANIME_FRAMES) {
       _vip_goods_reset_anime_view_flg = false;
       if (_vip_dialog_goods_reset_obj && _vip_dialog_goods_reset_obj->activeSelf()) {

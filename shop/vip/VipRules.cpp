@@ -37,7 +37,8 @@ std::string NextLevelSentence(const VipTable& table, const UserVipInfo& record) 
   if (record.lv >= static_cast<int32_t>(table.size()) || !next) {
     return "VIP level at max. Items received.";
   }
-  return "(Purchase " + std::to_string(next->need_use_charge - record.pay_point) +
+  // Points past the next level's need (before the level-up has run) ask for none.
+  return "(Purchase " + std::to_string(std::max(0, next->need_use_charge - record.pay_point)) +
          " more Nova Hearts to reach VIP level " + std::to_string(next->lv) + "!)";
 }
 

@@ -196,8 +196,13 @@ TEST_F(ExpeditionScene, AnEndedTourShowsItsResultThenTheMembers) {
 
 TEST_F(ExpeditionScene, WhoMayGo) {
   Hold("2\t-1\t101,-1,-1,-1\t0");
+  // The start offers the day-change notice once.
+  int notices = 0;
+  Club::ClubHooks::Get().start_notice = [&notices] { ++notices; };
   ExpeditionManager* scene = Enter();
+  Club::ClubHooks::Get().start_notice = {};
   ASSERT_TRUE(scene);
+  EXPECT_EQ(notices, 1);
   struct Case {
     int row;
     bool mask;

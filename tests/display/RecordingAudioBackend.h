@@ -20,7 +20,8 @@ class RecordingAudioBackend : public engine::AudioBackend {
     std::string kind;
     int32_t id;
     float volume;
-    bool flag;  // loop for effects; first start for music
+    bool flag;         // loop for effects; first start for music
+    std::string path;  // the loaded file
   };
 
   std::vector<std::string> calls;
@@ -42,7 +43,7 @@ class RecordingAudioBackend : public engine::AudioBackend {
     calls.push_back("playBGM " + std::to_string(id) + (loop ? " loop" : "") +
                     (first_start ? " start" : " restart"));
     if (!_music.loaded.contains(id)) return;
-    plays.push_back({"bgm", id, volume, first_start});
+    plays.push_back({"bgm", id, volume, first_start, _music.loaded[id]});
     music_volume = volume;
     _music_playing = id;
   }
@@ -78,6 +79,12 @@ class RecordingAudioBackend : public engine::AudioBackend {
   void ReleaseVoice(int32_t id) override { Release("releaseVoice", _voices, id); }
   void FinishVoice(int32_t id) { _voices.playing.erase(id); }
 
+  // Whether an effect whose file names `name` has been played.
+  bool PlayedEffect(const std::string& name) const {
+    for (const Play& play : plays)
+      if (play.kind == "se" && play.path.find(name) != std::string::npos) return true;
+    return false;
+  }
   size_t PlayingEffects() const { return _effects.playing.size(); }
   size_t PlayingVoices() const { return _voices.playing.size(); }
 
@@ -95,7 +102,7 @@ class RecordingAudioBackend : public engine::AudioBackend {
   }
   void Start(const char* name, Kind& kind, int32_t id, float volume, bool loop) {
     if (!kind.loaded.contains(id)) return;
-    plays.push_back({name, id, volume, loop});
+    plays.push_back({name, id, volume, loop, kind.loaded[id]});
     kind.playing.insert(id);
   }
   void Release(const char* call, Kind& kind, int32_t id) {

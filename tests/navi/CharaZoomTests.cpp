@@ -1,15 +1,17 @@
-// The zoom view: the buttons' fade and their inert state, the costume cycle, the back key and
-// the background it gives back.
+// The zoom view: the buttons' fade and their inert state, the costume cycle and its bounded
+// wait, the back key and the background it gives back.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "navi/status/CharaZoom.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/status/CharaZoom.h"
 #include "tests/navi/NaviTestSupport.h"
 #include "ui/control/ButtonAction.h"
 
@@ -87,6 +89,19 @@ TEST_F(CharaZoomView, AHiddenTalkButtonTakesNoPartInTheFadeAndTheBackKeyCloses) 
   EXPECT_FLOAT_EQ(background->localScale().x, 1.0f);
   h.PressBack();
   EXPECT_EQ(closed, 1) << "the entry left with the close";
+}
+
+TEST_F(CharaZoomView, ACostumeChangeWhoseLoadsNeverEndGivesTheIndicatorBack) {
+  auto* navi = engine::Instantiate("Prefabs/Navi/NaviChara")->GetComponent<NaviChara>();
+  zoom.Setup(CardWith({"0000", "0001"}), navi);
+  zoom.Open();
+  Button("btn_cloth_change")->Action();
+  h.Step();
+  ASSERT_TRUE(Mgr()->IsLoadingIndicator());
+  // The line load that never ends.
+  NaviChara::_is_loading = true;
+  h.Step(2 * CharaZoom::kLoadWaitFrames + 5);
+  EXPECT_FALSE(Mgr()->IsLoadingIndicator());
 }
 
 TEST_F(CharaZoomView, TheTalkButtonMovesItsIndexAlsoWithoutLines) {

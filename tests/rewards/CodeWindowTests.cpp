@@ -1,17 +1,20 @@
 // The code window: a group of one campaign opens its input page, a group of two the list (and
-// the close button steps back to it); the first opening fetches the counts once; an empty
-// input sends nothing, a refused code shows the server's message in the placeholder, a
-// success completes a campaign of one entry.
+// the close button steps back to it); the first opening fetches the counts once, and a failed
+// fetch keeps the window shut; an empty input sends nothing, a refused code shows the server's
+// message in the placeholder, a success completes a campaign of one entry.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "net/panel/ErrorPanelButton.h"
 #include "rewards/RewardsComponents.h"
 #include "rewards/code/CodeDialog.h"
 #include "tests/missions/MissionsFixture.h"
@@ -44,11 +47,18 @@ class CodeWindow : public missionstest::MissionsTest {
     RegisterRewardsComponents();
     manager.SetCodeDataMList({Campaign(1, 10, 0), Campaign(2, 10, 3), Campaign(3, 20, 1)});
     server.Answer(kGet, R"({"res_code":0,"response_str":"2\n1\n0"})");
+    // The app maps items to their pictures through the item master; here each is its own.
+    Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });
+    HoldPictures({101, 4}, {});
     // The home's camera draws the window in the game.
     engine::SceneObject* cam = engine::CreateObject("Main Camera");
     cam->SetLocalPosition({0.0f, 0.0f, -10.0f});
     cam->SetTag("MainCamera");
     cam->AddComponent<engine::Camera>()->SetOrthographicSize(3.2f);
+  }
+  void TearDown() override {
+    Resource::SetItemImageLookup(nullptr);
+    MissionsTest::TearDown();
   }
   void Open(int32_t group) {
     auto* runner = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
@@ -69,7 +79,15 @@ TEST_F(CodeWindow, GroupsOpenTheListOrTheInput) {
   EXPECT_FALSE(dialog.List()._obj->activeSelf());
   EXPECT_EQ(server.Calls(kGet).size(), 1u);
   EXPECT_EQ(manager.GetCodeDataContainerByEventId(2)->_codeResponseData->_successCount, 1);
-  EXPECT_EQ(dialog.Input()._rewardRows.size(), 2u);
+  ASSERT_EQ(dialog.Input()._rewardRows.size(), 2u);
+  // Item and gold rewards: their item icons under the item frame, no heroine frames.
+  for (const auto& row : dialog.Input()._rewardRows) {
+    engine::SceneObject* set = row->Find("icon_set");
+    EXPECT_TRUE(set->Find("icon_over")->activeSelf());
+    EXPECT_FALSE(set->Find("icon_back_chara")->activeSelf());
+    EXPECT_FALSE(set->Find("icon_over_chara")->activeSelf());
+    EXPECT_NE(set->Find("icon")->GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
+  }
   dialog.Close();
 
   Open(10);
@@ -84,6 +102,23 @@ TEST_F(CodeWindow, GroupsOpenTheListOrTheInput) {
   EXPECT_TRUE(dialog.List()._obj->activeSelf()) << "back to the list";
   close->Action();
   EXPECT_FALSE(dialog.IsOpen());
+}
+
+TEST_F(CodeWindow, AFailedStateRequestKeepsTheWindowShut) {
+  server.Answer(kGet, R"({"res_code":1,"error_id":1234,"error_msg":"down"})");
+  auto* runner = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
+  runner->StartRoutine(dialog.OpenCoroutine(20));
+  const char* cancel = "Window/CaseCancel/CancelButton";
+  ASSERT_TRUE(StepUntil([&] {
+    engine::SceneObject* button = Panel() ? Panel()->Find(cancel) : nullptr;
+    return button && button->activeInHierarchy();
+  }));
+  Panel()->Find(cancel)->GetComponent<ErrorPanelButton>()->Action_();
+  ASSERT_TRUE(StepUntil([&] { return !GameLib::GameMgr::GetInstance()->IsLoadingIndicator(); }));
+  h.Step(3);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(dialog.Object(), nullptr);
+  EXPECT_FALSE(manager.IsEndLoadResponseDataFromDB());
 }
 
 TEST_F(CodeWindow, EntryStates) {

@@ -5,13 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
 #include "data/object/ObjectData.h"
+#include "display/text/TextUnit.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
+#include "rewards/RewardsComponents.h"
 #include "rewards/code/CodeDataManager.h"
+#include "rewards/present/ConfirmPresentResult.h"
 #include "rewards/present/PresentData.h"
 #include "rewards/present/StdPresent.h"
 #include "tests/ui/UITestSupport.h"
+#include "ui/control/ButtonAction.h"
 
 namespace {
 
@@ -201,6 +210,66 @@ TEST(CodeCampaigns, ReadsAnswers) {
   ReadStatus bad;
   ParseCodeEntry("x\nnot", bad);
   EXPECT_FALSE(bad);
+}
+
+}  // namespace
+
+namespace {
+
+// A received-gifts row made from its template, as the window's pooled rows are.
+class ReceivedRow : public uitest::UITest {
+ protected:
+  void SetUp() override {
+    RegisterRewardsComponents();
+    Mgr();
+    engine::SceneObject* obj = engine::Instantiate("Prefabs/Present/SetReceived");
+    ASSERT_TRUE(obj);
+    row = obj->AddComponent<Present::PresentReceived>();
+  }
+  bool Shown(const char* path) const { return row->gameObject()->Find(path)->activeSelf(); }
+  std::string Text(const char* path) const {
+    return row->gameObject()->Find(path)->GetComponent<TextUnit>()->textMesh()->text();
+  }
+  static GameLib::ObjectData Heroine(int32_t id) {
+    GameLib::ObjectData object;
+    object._type = 1;
+    object._id = id;
+    object._object_name = "Aoi";
+    return object;
+  }
+  Present::PresentReceived* row = nullptr;
+};
+
+TEST_F(ReceivedRow, AHeroineShowsHerProgressOnlyWithACard) {
+  // Without her card: the heroine part, neither progress part.
+  row->Init(Heroine(30010000), true, true);
+  EXPECT_TRUE(Shown("chara"));
+  EXPECT_TRUE(Shown("rarityup"));
+  EXPECT_FALSE(Shown("chara/rarityup_ok"));
+  EXPECT_FALSE(Shown("chara/rarityup_ng"));
+
+  // With her card past every growth row: the gained points alone.
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_chara_id = 3001;
+  card->_man_id = 77;
+  card->_rank_exp = 1250;
+  card->_prev_rank_exp = 1000;
+  GameLib::GameMgr::CharaDataMap cards;
+  cards[card->_man_id] = card;
+  Mgr()->SetCharaDataArray(cards);
+  row->Init(Heroine(30010000), false, true);
+  EXPECT_FALSE(Shown("rarityup"));
+  EXPECT_FALSE(Shown("chara/rarityup_ok"));
+  ASSERT_TRUE(Shown("chara/rarityup_ng"));
+  EXPECT_EQ(Text("chara/rarityup_ng/plus"), "(<color=#FFDD00>+250</color> FPt)");
+
+  // An item: the heroine part goes.
+  GameLib::ObjectData item;
+  item._type = 2;
+  item._id = 101;
+  item._num = 3;
+  row->Init(item, false, true);
+  EXPECT_FALSE(Shown("chara"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "shop/ShopComponents.h"
 #include "shop/goods/SaleItemDetailDialog.h"
-#include "tests/missions/MissionsFixture.h"
+#include "tests/shop/ShopItemsFixture.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction2.h"
 
@@ -33,14 +33,10 @@ Shop::StoreItemInfo Goods(const std::string& id, std::vector<Object> objects) {
   return goods;
 }
 
-class GoodsContentDialog : public missionstest::MissionsTest {
+class GoodsContentDialog : public shoptest::ShopItemsTest {
  protected:
   void SetUp() override {
-    MissionsTest::SetUp();
-    RegisterShopComponents();
-    LoadSampleItemsAndCharas();
-    // The app maps items to their pictures through the item master; here each is its own.
-    Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });
+    ShopItemsTest::SetUp();
     HoldPictures({4, 101, 201}, {});
     dialog = std::make_unique<SaleItemDetailDialog::SaleItemDetailDialog>();
     ASSERT_TRUE(dialog->Init("ShopManager"));
@@ -54,8 +50,7 @@ class GoodsContentDialog : public missionstest::MissionsTest {
   }
   void TearDown() override {
     dialog.reset();
-    Resource::SetItemImageLookup(nullptr);
-    MissionsTest::TearDown();
+    ShopItemsTest::TearDown();
   }
   std::vector<SaleItemDetailRecord*> Records() const {
     std::vector<SaleItemDetailRecord*> records;

@@ -266,6 +266,35 @@ TEST(GoodsRows, PeriodTexts) {
   EXPECT_FALSE(Shop::SaleRowView(pack, 0, ctx).notice.has_value());
 }
 
+TEST(GoodsRows, HeartGoodsPeriodAndBonusHearts) {
+  Shop::RowContext ctx;
+  struct Case {
+    bool use_gold;
+    std::optional<std::string> end, color, extra;
+    std::optional<std::string> limit_time;
+    bool colored;
+    std::optional<std::string> extra_heart;
+  };
+  const Case cases[] = {
+      {false, "2024-05-03 09:05:00", "red", std::nullopt, "Until: 5/3 9:05", true, std::nullopt},
+      {false, "2024-05-03 09:05:00", "", "0", "Until: 5/3 9:05", false, std::nullopt},
+      {false, std::nullopt, std::nullopt, "3", std::nullopt, false, "3"},
+      {true, "2024-05-03 09:05:00", "red", std::nullopt, std::nullopt, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    StoreItemInfo goods;
+    goods.Id = "301";
+    goods.IsUseGold = c.use_gold;
+    goods.LimitEnd = c.end;
+    goods.LimitTextColor = c.color;
+    goods.ExtraHeart = c.extra;
+    const auto view = Shop::SaleRowView(goods, c.use_gold ? 2 : 3, ctx);
+    EXPECT_EQ(view.limit_time, c.limit_time) << c.end.value_or("none");
+    EXPECT_EQ(view.limit_time_colored, c.colored) << c.color.value_or("none");
+    EXPECT_EQ(view.extra_heart, c.extra_heart) << c.extra.value_or("none");
+  }
+}
+
 }  // namespace
 
 namespace {

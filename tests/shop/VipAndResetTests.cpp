@@ -51,7 +51,8 @@ TEST(VipLevels, ReachedLevelAndPointsStillNeeded) {
     const char* sentence;
   };
   for (const Need& c : {Need{2, 3, 430, 70, "(Purchase 70 more Nova Hearts to reach VIP level 3!)"},
-                        Need{2, 3, 500, 0, nullptr}, Need{2, 3, 900, 0, nullptr},
+                        Need{2, 3, 500, 0, nullptr},
+                        Need{2, 3, 900, 0, "(Purchase 0 more Nova Hearts to reach VIP level 3!)"},
                         Need{4, 4, 9000, 0, "VIP level at max. Items received."}}) {
     const UserVipInfo record = Record(c.lv, c.next, c.points);
     EXPECT_EQ(Shop::PointsStillNeeded(table, record), c.left) << c.points;

@@ -98,7 +98,8 @@ class SampleServer {
                                               response_password.value_or(""), &error);
     EXPECT_TRUE(account) << error;
     if (account) {
-      league->SetHeartSpender([store = account](int64_t hearts) { return store->SpendHearts(hearts); });
+      league->SetHeartSpender(
+          [store = account](int64_t hearts) { return store->SpendHearts(hearts); });
     }
     decks = devserver::InstallDeckRoutes(_server, world, request_password.value_or(""),
                                          response_password.value_or(""), &error,
@@ -208,8 +209,8 @@ class ClientStart {
       if (engine::ActiveSceneName() == app::kHomeSceneV5) {
         const auto* home =
             dynamic_cast<const OwnerRoomVer5::OwnerRoomVer5Manager*>(CommonManager::Instance());
-        pass_done_at_home = pass_done_at_home ||
-                            (home && home->HasNotificationQueue() && home->IsNotificationPassDone());
+        pass_done_at_home = pass_done_at_home || (home && home->HasNotificationQueue() &&
+                                                  home->IsNotificationPassDone());
         return false;
       }
       if (!ready()) return Panel() != nullptr;
@@ -237,7 +238,7 @@ class ClientStart {
 class ArtWorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
+    engine::AudioDevice::Install(audio);
     std::string error;
     ASSERT_TRUE(BuildSampleWorld(folder / "world", &error)) << error;
     ASSERT_TRUE(BuildArtSet(folder / "art", &error)) << error;
@@ -247,6 +248,8 @@ class ArtWorldTest : public ::testing::Test {
   }
   void TearDown() override { engine::AudioDevice::Install(nullptr); }
 
+  std::shared_ptr<testsupport::RecordingAudioBackend> audio =
+      std::make_shared<testsupport::RecordingAudioBackend>();
   testsupport::TempFolder folder;
   std::unique_ptr<SampleServer> server;
   std::string data_dir;

@@ -10,12 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "navi/navi/NaviChara.h"
 #include "core/MenuHooks.h"
 #include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
+#include "display/ColorManager.h"
 #include "display/icon/ObjectIcon.h"
-#include "ui/text/Message.h"
+#include "display/text/TextUnit.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/time/TimeManager.h"
+#include "navi/navi/NaviChara.h"
 #include "net/device/DevicePlugin.h"
 #include "net/store/PurchasePlugin.h"
 #include "rewards/dialog/ConfirmLoiginBonus.h"
@@ -37,6 +39,7 @@
 #include "tests/tools/SampleClient.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/text/Message.h"
 
 namespace {
 
@@ -72,7 +75,10 @@ class ShopScene : public sampletest::HomeClientTest {
   }
   static std::string Text(const engine::SceneObject* root, const std::string& path) {
     const engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-    const auto* label = obj ? obj->GetComponentInChildren<engine::TextLabel>(true) : nullptr;
+    // A text unit's own label, not one of its outline copies.
+    const auto* unit = obj ? obj->GetComponentInChildren<TextUnit>(true) : nullptr;
+    const engine::TextLabel* label = unit ? unit->textMesh() : nullptr;
+    if (!label && obj) label = obj->GetComponentInChildren<engine::TextLabel>(true);
     EXPECT_NE(label, nullptr) << path;
     return label ? label->text() : std::string();
   }
@@ -82,6 +88,35 @@ class ShopScene : public sampletest::HomeClientTest {
   }
 };
 
+// The picture of the icon under the path, or none; a row's icon by default.
+const engine::Sprite* IconSprite(const engine::SceneObject* root,
+                                 const std::string& path = "_icon_obj") {
+  const engine::SceneObject* holder = root->Find(path);
+  const auto* icon = holder ? holder->GetComponentInChildren<ObjectIcon>(true) : nullptr;
+  const engine::SpriteRenderer* renderer = icon ? icon->GetIconRenderer() : nullptr;
+  return renderer ? renderer->sprite().get() : nullptr;
+}
+
+// The camera that draws the object's layer and has its place in view; none when hidden.
+const engine::Camera* SeenBy(const engine::SceneObject* obj) {
+  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+    if (!camera->SeesLayer(obj->layer())) continue;
+    const engine::Vec3 at = camera->WorldToViewport(obj->position());
+    if (at.x >= 0.0f && at.x <= 1.0f && at.y >= 0.0f && at.y <= 1.0f) return camera;
+  }
+  return nullptr;
+}
+bool InView(const engine::SceneObject* obj) {
+  return SeenBy(obj) != nullptr;
+}
+
+// Taps the object where its camera shows it (rows share their names, so no path reaches it).
+void TapSeen(testsupport::Harness& h, const engine::SceneObject* obj) {
+  const engine::Camera* camera = SeenBy(obj);
+  ASSERT_NE(camera, nullptr) << obj->name() << " is in no camera's view";
+  h.TapAtScreen(camera->WorldToScreen(obj->position()).xy());
+}
+
 TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   ShopManager* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
@@ -90,7 +125,7 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   // Four packs, each known to the test store; sorted goods; the VIP panel at level 2.
   ASSERT_EQ(shop->SaleItems().size(), 4u);
   EXPECT_EQ(*shop->SaleItems()[0].PriceStr, "EUR 1.99(EUR)");
-  EXPECT_EQ(root->Find("page_pack/account_item_list")->children().size(), 4u);
+  EXPECT_EQ(root->Find("page_pack/list_anchor/account_item_list")->children().size(), 4u);
   EXPECT_EQ(Text(root, "page_pack/account_point/_dytext_own_hearts"), "1,550");
   EXPECT_TRUE(root->Find("vip/2")->activeSelf());
   EXPECT_FALSE(root->Find("vip/3")->activeSelf());
@@ -100,8 +135,24 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   shop->ChangeTab(1);
   h().Step(2);
   Shot("shop_heart_goods");
-  engine::SceneObject* list = root->Find("page_heart/nheart_item_list");
-  ASSERT_EQ(list->children().size(), 3u);
+  engine::SceneObject* list = root->Find("page_heart/list_anchor/nheart_item_list");
+  ASSERT_EQ(list->children().size(), 10u);
+  // By the price: the paid-hearts-only mark on goods 303, the any-hearts mark on the rest; the
+  // period of goods 305 in its red.
+  const auto& goods = list->children();
+  EXPECT_TRUE(goods[2]->Find("Price/_case_nheart")->activeSelf());
+  EXPECT_FALSE(goods[2]->Find("Price/_case_free_nheart")->activeSelf());
+  EXPECT_TRUE(goods[0]->Find("Price/_case_free_nheart")->activeSelf());
+  EXPECT_FALSE(goods[0]->Find("Price/Back")->activeSelf());
+  EXPECT_FALSE(goods[0]->Find("_dytext_limit_time")->activeSelf());
+  ASSERT_TRUE(goods[4]->Find("_dytext_limit_time")->activeSelf());
+  EXPECT_EQ(Text(goods[4], "_dytext_limit_time"), "Until: 1/15 12:00");
+  EXPECT_EQ(goods[4]->Find("_dytext_limit_time")->GetComponent<TextUnit>()->GetColor(),
+            ColorManager::GetNormalColor("red"));
+  EXPECT_TRUE(root->Find("page_gold/list_anchor/gold_item_list")
+                  ->children()[0]
+                  ->Find("Price/Back")
+                  ->activeSelf());
   engine::SceneObject* first = list->children()[0];
   ASSERT_TRUE(h().TapOn(first->Find("_buy_button_obj")->Path()));
   h().Step(2);
@@ -110,6 +161,7 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   EXPECT_EQ(Text(dialog, "Dialog/text_title"), "Purchase goods with Nova Hearts.");
   EXPECT_EQ(shop->BuyDialog().Preview().use_text, "Total Cost: 30");
   EXPECT_EQ(shop->BuyDialog().Preview().after, "1,520");
+  EXPECT_NE(IconSprite(dialog, "Set/Icon"), nullptr) << "the goods' icon";
   Shot("shop_buy_dialog");
   ASSERT_TRUE(h().TapOn(dialog->Find("Set/OkBtn")->Path()));
   ASSERT_TRUE(h().StepUntilRealtime([&] { return root->Find("result_gold_dialog")->activeSelf(); }))
@@ -118,14 +170,60 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   EXPECT_FALSE(dialog->activeSelf());
   EXPECT_EQ(Text(root, "result_gold_dialog/Dialog/text_title"),
             "Purchase with Nova Hearts complete.");
+  EXPECT_NE(IconSprite(root, "result_gold_dialog/Dialog/Set/Icon"), nullptr);
   EXPECT_EQ(Text(root, "page_heart/chara_gold_point/_dytext_own_hearts"), "1,520");
+}
+
+TEST_F(ShopScene, ADragReachesTheLastOfManyGoodsWhichThenBuys) {
+  ShopManager* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  engine::SceneObject* root = shop->gameObject();
+  shop->ChangeTab(2);
+  h().Step(2);
+  const auto& rows = root->Find("page_gold/list_anchor/gold_item_list")->children();
+  ASSERT_EQ(rows.size(), 9u);
+  const engine::SceneObject* last_buy = rows.back()->Find("_buy_button_obj");
+  ASSERT_TRUE(last_buy->activeSelf()) << "affordable with " << UserData::GetGold() << " gold";
+  EXPECT_TRUE(InView(rows.front()->Find("_buy_button_obj")));
+  EXPECT_FALSE(InView(last_buy)) << "below the list's view at first";
+
+  // The finger pushes the list up from low in its area; it glides and settles at its end.
+  h().Flick({330, 100}, {330, 460}, 8);
+  h().Step(120);
+  ASSERT_TRUE(InView(last_buy));
+  EXPECT_FALSE(InView(rows.front()->Find("_buy_button_obj")));
+  Shot("shop_gold_list_end");
+  TapSeen(h(), last_buy);
+  h().Step(2);
+  engine::SceneObject* dialog = root->Find("confirm_gold_dialog");
+  ASSERT_TRUE(dialog->activeSelf());
+  EXPECT_EQ(shop->BuyDialog().Preview().use_text, "Total Cost: 500G");
+  EXPECT_NE(IconSprite(dialog, "Set/Icon"), nullptr) << "the goods' icon";
+  Shot("shop_gold_buy_dialog");
+
+  ASSERT_TRUE(h().TapOn(dialog->Find("Set/OkBtn")->Path()));
+  engine::SceneObject* result = root->Find("result_gold_dialog");
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return result->activeSelf(); })) << client->FirstError();
+  EXPECT_EQ(server->Count("/web/shop/exe_buy_gold.php"), 1u);
+  EXPECT_EQ(Text(result, "Dialog/text_title"), "Gold Shop Purchase");
+  EXPECT_NE(IconSprite(result, "Dialog/Set/Icon"), nullptr) << "the bought goods' icon";
+  EXPECT_TRUE(audio->PlayedEffect("se_0107"));
+  h().Step(30);
+  EXPECT_EQ(Text(result, "Dialog/Set/_case_statusNotUp_item/_dytext_item_explain"),
+            "Teaches a player Playmaker.");
+  Shot("shop_gold_result");
+  // The pop-up is a window: the back key closes it and the shop stays.
+  h().PressBack();
+  h().Step(2);
+  EXPECT_FALSE(result->activeSelf());
+  EXPECT_EQ(engine::ActiveSceneName(), ShopManager::SCENE_NAME);
 }
 
 TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
   ShopManager* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   engine::SceneObject* root = shop->gameObject();
-  const auto& packs = root->Find("page_pack/account_item_list")->children();
+  const auto& packs = root->Find("page_pack/list_anchor/account_item_list")->children();
   // 600 hearts and 60 free ones: the paid total passes level 3's 500.
   engine::SceneObject* pack = nullptr;
   for (engine::SceneObject* row : packs) {
@@ -166,6 +264,20 @@ TEST_F(ShopScene, BuysAHeartPackThroughTheTestStoreAndRaisesTheVipLevel) {
   ASSERT_TRUE(h().StepUntilRealtime([&] { return root->Find("vip/3")->activeSelf(); }));
   EXPECT_EQ(Shop::VipState::Record()->lv, 3);
   EXPECT_FALSE(shop->IsMaskUp());
+  // The level-up animation's sound, then the result window with the level's rewards, items by
+  // their icons.
+  engine::SceneObject* result = root->Find("vip_dialog_result");
+  ASSERT_TRUE(h().StepUntilRealtime([&] { return result->activeSelf(); }));
+  EXPECT_TRUE(audio->PlayedEffect("se_0107"));
+  h().Step(2);
+  int item_rows = 0;
+  for (const engine::SceneObject* row : result->Find("Dialog/reward_list")->children()) {
+    if (!row->Find("Icon")->activeSelf()) continue;
+    ++item_rows;
+    EXPECT_NE(IconSprite(row, "Icon"), nullptr);
+  }
+  EXPECT_GE(item_rows, 1);
+  Shot("shop_vip_result");
 }
 
 // The payment answers as the pop-up shows them; each closes back to a shop that takes taps.
@@ -175,7 +287,7 @@ TEST_F(ShopScene, PaymentOutcomesAndTheCautionAfterAnInterruptedPurchase) {
   ShopManager* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   engine::SceneObject* root = shop->gameObject();
-  const auto& packs = root->Find("page_pack/account_item_list")->children();
+  const auto& packs = root->Find("page_pack/list_anchor/account_item_list")->children();
   ASSERT_GE(packs.size(), 2u);
   const std::string buy = packs[1]->Find("_buy_button_obj")->Path();
   Shop::ConfirmAmount* confirm = shop->Confirm();
@@ -236,7 +348,7 @@ TEST_F(ShopScene, TheDetailButtonOfAGoodsSetListsItsContents) {
   ASSERT_NE(shop, nullptr);
   shop->ChangeTab(1);
   h().Step(2);
-  engine::SceneObject* list = shop->gameObject()->Find("page_heart/nheart_item_list");
+  engine::SceneObject* list = shop->gameObject()->Find("page_heart/list_anchor/nheart_item_list");
   // The goods of the sample answer with two cakes, notes and gold.
   engine::SceneObject* set = nullptr;
   for (engine::SceneObject* row : list->children()) {
@@ -261,19 +373,11 @@ TEST_F(ShopScene, TheDetailButtonOfAGoodsSetListsItsContents) {
   EXPECT_EQ(engine::ActiveSceneName(), ShopManager::SCENE_NAME) << "the back key took the dialog";
 }
 
-// The row's icon picture, or none.
-const engine::Sprite* IconSprite(const engine::SceneObject* row) {
-  const engine::SceneObject* holder = row->Find("_icon_obj");
-  const auto* icon = holder ? holder->GetComponentInChildren<ObjectIcon>(true) : nullptr;
-  const engine::SpriteRenderer* renderer = icon ? icon->GetIconRenderer() : nullptr;
-  return renderer ? renderer->sprite().get() : nullptr;
-}
-
 TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
   ShopManager* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   engine::SceneObject* root = shop->gameObject();
-  const auto& packs = root->Find("page_pack/account_item_list")->children();
+  const auto& packs = root->Find("page_pack/list_anchor/account_item_list")->children();
   ASSERT_EQ(packs.size(), 4u);
   // Pack 103 is the banner pack: its picture from "cmn/shop_list_banner/pack_1500.png" covers
   // the row in place of the icon, with its period on it.
@@ -282,8 +386,8 @@ TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
   ASSERT_TRUE(banner_row->Find("_bana_img_obj")->activeSelf());
   EXPECT_FALSE(banner_row->Find("_icon_obj")->activeSelf());
   const auto picture = banner_row->FindDeep("banner_sample(重ねる画像)")
-                            ->GetComponent<engine::SpriteRenderer>()
-                            ->sprite();
+                           ->GetComponent<engine::SpriteRenderer>()
+                           ->sprite();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->texture()->width(), 520);
   EXPECT_EQ(picture->texture()->height(), 60);
@@ -298,7 +402,8 @@ TEST_F(ShopScene, ShowsTheBannerPictureTheRowIconsAndTheNavigatorsShopLine) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->texture()->width(), 96);
   }
-  for (const char* list : {"page_heart/nheart_item_list", "page_gold/gold_item_list"}) {
+  for (const char* list :
+       {"page_heart/list_anchor/nheart_item_list", "page_gold/list_anchor/gold_item_list"}) {
     SCOPED_TRACE(list);
     const auto& rows = root->Find(list)->children();
     ASSERT_FALSE(rows.empty());

@@ -352,6 +352,10 @@ void LeagueHalfTime2::ApplyLeagueGameData(const Dict& league_game_data) {
   map->ReloadMemberChangeData();
 }
 
+void LeagueHalfTime2::OpenShop() {
+  FadeManager::GetInstance()->LoadLevel(SHOP_SCENE_NAME, FADE_SPEED, -FADE_SPEED, false);
+}
+
 void LeagueHalfTime2::PlaySe(const std::string& name) {
   AudioManager::PlaySe(name);
 }

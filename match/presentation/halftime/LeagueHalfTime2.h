@@ -30,6 +30,7 @@ class LeagueHalfTime2 : public CommonManager,
   // The scene's layout: the objects below, the slot template, the panels and dialogs.
   static constexpr const char* LAYOUT_TEMPLATE = "League/LeagueHalfTime2";
   static constexpr const char* MATCH_SCENE_NAME = "league_game2";
+  static constexpr const char* SHOP_SCENE_NAME = "shop";
   static constexpr int32_t CHARA_FIELD_NUM = 11;
   static constexpr int32_t CHARA_BENCH_NUM = 4;
   static constexpr const char* ASSET_CTRL_KEY = "LeagueHalfTime2";
@@ -82,6 +83,7 @@ class LeagueHalfTime2 : public CommonManager,
   void SendRecoveryRequest(std::function<void(Answer)> done) override;
   void ApplyLeagueGameData(const Dict& league_game_data) override;
   void PlaySe(const std::string& name) override;
+  void OpenShop() override;
 
  private:
   engine::Routine StartupRoutine();

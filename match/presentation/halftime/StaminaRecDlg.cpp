@@ -39,14 +39,19 @@ void Bind(engine::SceneObject* root, const char* path, std::function<void()> act
 
 }  // namespace
 
-void StaminaRecDlg::Setup(Action ok, Action cancel) {
+void StaminaRecDlg::Setup(Action ok, Action cancel, Action shop) {
   _ok_action = std::move(ok);
   _cancel_action = std::move(cancel);
+  _shop_action = std::move(shop);
   engine::SceneObject* self = gameObject();
   _rec_button_obj = self->Find("Dialog0/Dialog/button_cases/ButtonOk");
   _shop_button_obj = self->Find("Dialog0/Dialog/button_cases/NoHeartsButtons");
   Bind<ButtonAction>(self, "Dialog0/Dialog/button_cases/ButtonOk", [this] {
     if (_ok_action) _ok_action();
+  });
+  Bind<ButtonAction>(self, "Dialog0/Dialog/button_cases/NoHeartsButtons/ButtonShop", [this] {
+    EndDlg();
+    if (_shop_action) _shop_action();
   });
   Bind<ButtonAction>(self, "Dialog0/Dialog/ButtonClose", [this] {
     EndDlg();
@@ -83,6 +88,7 @@ engine::Routine StaminaRecoveryRoutine(engine::SceneObject* scene, StaminaRecove
     bool ended = false;
     bool confirmed = false;
     bool banner_waiting = false;
+    bool shop = false;
   };
   auto flags = std::make_shared<Flags>();
   auto back = BackButtonInterfaceClass::RegisterBackButtonFunc(
@@ -96,10 +102,19 @@ engine::Routine StaminaRecoveryRoutine(engine::SceneObject* scene, StaminaRecove
       [flags, back] {
         flags->ended = true;
         if (back) BackButtonInterfaceClass::RemoveInterfaceClass(back);
+      },
+      [flags, back] {
+        flags->shop = true;
+        flags->ended = true;
+        if (back) BackButtonInterfaceClass::RemoveInterfaceClass(back);
       });
   dialog->StartDlg();
   co_await engine::WaitUntil{[&flags] { return flags->ended; }};
   dialog->EndDlg();
+  if (flags->shop) {
+    host.OpenShop();
+    co_return;
+  }
   if (!flags->confirmed) co_return;
 
   auto game = GameLib::GameMgr::GetInstance();

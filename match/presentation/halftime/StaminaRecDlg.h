@@ -24,14 +24,16 @@ class StaminaRecDlg : public engine::Component {
   // The price in hearts.
   static constexpr int32_t NEED_HEART = 30;
 
-  // Fills and wires the dialog from the user's total hearts; leaves it hidden.
-  void Setup(Action ok, Action cancel);
+  // Fills and wires the dialog from the user's total hearts; leaves it hidden. The shop
+  // button of the no-hearts group runs `shop`.
+  void Setup(Action ok, Action cancel, Action shop = {});
   void StartDlg();
   void EndDlg();
 
  private:
   Action _ok_action;
   Action _cancel_action;
+  Action _shop_action;
   engine::ObjRef<engine::SceneObject> _rec_button_obj;
   engine::ObjRef<engine::SceneObject> _shop_button_obj;
 };
@@ -48,6 +50,8 @@ class StaminaRecoveryHost {
   virtual void UpdateUI() = 0;
   // The scene loads its own sound effects and plays them.
   virtual void PlaySe(const std::string& name) = 0;
+  // Leaves for the shop, whose back key returns here (the no-hearts group's shop button).
+  virtual void OpenShop() = 0;
 
  protected:
   ~StaminaRecoveryHost() = default;

@@ -167,6 +167,12 @@ void TeamSelectManager::StartScene() {
   SetShown(_panels.remove_member_dialog, false);
   SetEditMode(Mode::AUTO_DECK);
   OpenParamMode();
+  if (StartNoticeHook()) StartNoticeHook()();
+}
+
+std::function<void()>& TeamSelectManager::StartNoticeHook() {
+  static std::function<void()> hook;
+  return hook;
 }
 
 void TeamSelectManager::InitSelectDeckData() {

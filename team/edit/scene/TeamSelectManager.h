@@ -44,6 +44,9 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   static constexpr const char* DECK_DATA_KEY = "php1";
   static constexpr const char* DECK_DATA_PATH = "web/deck/get_deck_data.php";
   static constexpr const char* HOME_SCENE = "ownerroom";
+  // The day-change notice of the login bonus the scene offers on its start (unless its
+  // tutorial shows); the app installs it, since both live above this library.
+  static std::function<void()>& StartNoticeHook();
   static constexpr float FADE_SPEED = 0.2f;
   // The scene's layout: camera, board, deck switcher, bench, deck-copy rows, undo and redo.
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Team/TeamSelectManager";

@@ -38,6 +38,8 @@ struct FakeScene : StaminaRecoveryHost {
   void ApplyLeagueGameData(const Dict&) override { ++applied; }
   void UpdateUI() override { ++updates; }
   void PlaySe(const std::string& name) override { sounds.push_back(name); }
+  void OpenShop() override { ++shops; }
+  int shops = 0;
   std::vector<std::string> sounds;
 };
 
@@ -51,7 +53,7 @@ engine::SceneObject* SceneLayout() {
   engine::SceneObject* dialog = Make("Dialog", Make("Dialog0", Make("StaminaRecDlg", scene)));
   engine::SceneObject* cases = Make("button_cases", dialog);
   Make("ButtonOk", cases)->AddComponent<ButtonAction>();
-  Make("NoHeartsButtons", cases);
+  Make("ButtonShop", Make("NoHeartsButtons", cases))->AddComponent<ButtonAction>();
   Make("ButtonClose", dialog)->AddComponent<ButtonAction>();
   Make("text_heart", dialog)->AddComponent<TextUnit>();
   engine::SceneObject* confirm = Make("heart_confirm", dialog);
@@ -115,6 +117,20 @@ TEST_F(StaminaRecoveryTest, PriceAndBalance) {
     EXPECT_FALSE(Obj("StaminaRecDlg")->activeSelf());
   }
   EXPECT_EQ(Text("text_heart"), "Spend Nova Hearts to restore 25%\nstamina to all players.");
+}
+
+TEST_F(StaminaRecoveryTest, ShortOfHeartsTheShopButtonLeavesForTheShop) {
+  hearts->hearts = 10;
+  Start();
+  h.Step();
+  ASSERT_TRUE(Obj("StaminaRecDlg/Dialog0/Dialog/button_cases/NoHeartsButtons")->activeSelf());
+  Press("button_cases/NoHeartsButtons/ButtonShop");
+  h.Step(2);
+  EXPECT_FALSE(Obj("StaminaRecDlg")->activeSelf());
+  EXPECT_EQ(host.shops, 1);
+  EXPECT_EQ(host.requests, 0);
+  h.PressBack();
+  EXPECT_EQ(host.shops, 1) << "the dialog's back-key entry left with it";
 }
 
 TEST_F(StaminaRecoveryTest, ConfirmedRecoveryUpdatesTheMapPlaysTheSoundAndShowsTheBanner) {
