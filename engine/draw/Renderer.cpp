@@ -211,7 +211,6 @@ void Renderer::ShowFrame() {
   if (_frame_ops.Changed()) {
     Replay();
     SDL_RenderPresent(_device);
-    ++_shown_frames;
   }
   _frame_ops.Shown();
   _device_copies->FreeRetired();

@@ -74,8 +74,6 @@ class Renderer {
   Color ReadPixel(int x, int y);
   // Screen clears and camera background fills of the last drawn frame.
   int fillsLastFrame() const { return _fills_last_frame; }
-  // Frames that went to the window (those that drew what it already showed did not).
-  int shownFrames() const { return _shown_frames; }
 
   SortingLayers& sortingLayers() { return _sorting_layers; }
   Fonts& fonts() { return _fonts; }
@@ -144,7 +142,6 @@ class Renderer {
   SoftwareQuads _quads;            // draws into _target
   std::shared_ptr<DeviceTextures> _device_copies = std::make_shared<DeviceTextures>();
   WindowFrame _frame_ops;
-  int _shown_frames = 0;
   bool _video_started = false;
   int _width = 0;
   int _height = 0;
