@@ -265,6 +265,19 @@ void Renderer::Fill(const SDL_Rect* rect, std::uint8_t r, std::uint8_t g, std::u
   Emit(op);
 }
 
+void Renderer::EmitPicture(SDL_Texture* texture, std::uint64_t serial, const DeviceRect& src,
+                           int texture_width, int texture_height, const DeviceQuad& quad) {
+  WindowOp op;
+  op.kind = WindowOp::Kind::Picture;
+  op.texture = texture;
+  op.serial = serial;
+  op.rect = src;
+  op.texture_w = texture_width;
+  op.texture_h = texture_height;
+  op.quad = quad;
+  Emit(op);
+}
+
 void Renderer::Clip(const SDL_Rect* rect) {
   WindowOp op;
   op.kind = rect ? WindowOp::Kind::Clip : WindowOp::Kind::Unclip;
@@ -394,17 +407,9 @@ void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQua
     BlitSoftware(texture.pixelView(), src, quad);
     return;
   }
-  if (SDL_Texture* t = texture.DeviceTexture(_device, _device_copies)) {
-    WindowOp op;
-    op.kind = WindowOp::Kind::Picture;
-    op.texture = t;
-    op.serial = texture.deviceSerial();
-    op.rect = DeviceRect{src.x, src.y, src.w, src.h};
-    op.texture_w = texture.width();
-    op.texture_h = texture.height();
-    op.quad = quad;
-    Emit(op);
-  }
+  if (SDL_Texture* t = texture.DeviceTexture(_device, _device_copies))
+    EmitPicture(t, texture.deviceSerial(), DeviceRect{src.x, src.y, src.w, src.h}, texture.width(),
+                texture.height(), quad);
 }
 
 void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad) {
@@ -440,8 +445,8 @@ void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const 
   _quads.Draw(pixels, q);
 }
 
-void Renderer::Blit(SDL_Texture* t, const DeviceRect& window, int texture_width,
-                    int texture_height, const DeviceQuad& quad) {
+void Renderer::Blit(SDL_Texture* t, const DeviceRect& window, int texture_width, int texture_height,
+                    const DeviceQuad& quad) {
   const SDL_Rect src{window.x, window.y, window.w, window.h};
   const ScopedTextureBlend blend(t, quad.blend, _blend_mode_logged);
   if (quad.angle == 0) {
@@ -544,15 +549,8 @@ void Renderer::DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQ
   sized.dst.w = static_cast<float>(p->width);
   sized.dst.h = static_cast<float>(p->height);
   if (p->texture) {
-    WindowOp op;
-    op.kind = WindowOp::Kind::Picture;
-    op.texture = p->texture;
-    op.serial = p->serial;
-    op.rect = DeviceRect{0, 0, p->width, p->height};
-    op.texture_w = p->width;
-    op.texture_h = p->height;
-    op.quad = sized;
-    Emit(op);
+    EmitPicture(p->texture, p->serial, DeviceRect{0, 0, p->width, p->height}, p->width, p->height,
+                sized);
     return;
   }
   // Only the visible part is kept: draw it where it lies in the whole picture.

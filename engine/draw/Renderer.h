@@ -39,7 +39,6 @@ struct RendererOptions {
   std::string title = "pitchside";
 };
 
-
 // The one SDL drawing back end: a window with SDL's renderer, or headless an offscreen surface
 // that SDL clears and fills and SoftwareQuads draws the pictures into. Each frame it clears the
 // screen to black (the letterbox bars), then draws every camera by depth inside its viewport,
@@ -128,6 +127,9 @@ class Renderer {
   void Execute(const WindowOp& op);
   void Fill(const SDL_Rect* rect, std::uint8_t r, std::uint8_t g, std::uint8_t b);
   void Clip(const SDL_Rect* rect);
+  // `src` in the picture's own px (top row first); `serial` tells this copy from others.
+  void EmitPicture(SDL_Texture* texture, std::uint64_t serial, const DeviceRect& src,
+                   int texture_width, int texture_height, const DeviceQuad& quad);
   // The window's gathered frame drawn; shown unless it draws what the window shows.
   void Replay();
   void ShowFrame();
@@ -158,7 +160,7 @@ class Renderer {
   std::vector<Drawable*> _last_members;
   std::vector<Drawable*> _members;  // this frame's, before comparing
   std::vector<std::pair<const std::type_info*, bool>> _drawable_types;
-  bool _has_masks = false;  // a ClipMask exists this frame
+  bool _has_masks = false;          // a ClipMask exists this frame
   bool _blend_mode_logged = false;  // a blend mode the window cannot draw was logged
   std::function<bool()> _pixels_wanted;
   bool _filling = true;  // this frame fills pixels
