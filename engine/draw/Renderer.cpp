@@ -267,15 +267,13 @@ void Renderer::Fill(const SDL_Rect* rect, std::uint8_t r, std::uint8_t g, std::u
 
 void Renderer::EmitPicture(SDL_Texture* texture, std::uint64_t serial, const DeviceRect& src,
                            int texture_width, int texture_height, const DeviceQuad& quad) {
-  WindowOp op;
-  op.kind = WindowOp::Kind::Picture;
-  op.texture = texture;
-  op.serial = serial;
-  op.rect = src;
-  op.texture_w = texture_width;
-  op.texture_h = texture_height;
-  op.quad = quad;
-  Emit(op);
+  Emit(WindowOp{.kind = WindowOp::Kind::Picture,
+                .rect = src,
+                .texture = texture,
+                .serial = serial,
+                .texture_w = texture_width,
+                .texture_h = texture_height,
+                .quad = quad});
 }
 
 void Renderer::Clip(const SDL_Rect* rect) {
