@@ -62,37 +62,51 @@ void UnattendedStart::Update() {
     if (_scene == kHomeSceneV5)
       engine->input().KeyUp(engine::Key::Escape);
     else
-      engine->input().PointerUp(_at);
+      engine->input().PointerUp(_candidate_at);
     _pressed = false;
-    _wait = kInterval;
+    _settled = 0;
     return;
   }
-  if (FadeManager::isFade() || --_wait > 0) return;
-  _wait = kInterval;
-  if (_scene == kHomeSceneV5) {
-    CloseHomeWindow();
+  std::string what;
+  engine::Vec2 at;
+  if (FadeManager::isFade() || !NextTap(&what, &at)) {
+    _settled = 0;
     return;
+  }
+  const bool same =
+      _settled > 0 && what == _candidate && at.x == _candidate_at.x && at.y == _candidate_at.y;
+  _settled = same ? _settled + 1 : 1;
+  _candidate = std::move(what);
+  _candidate_at = at;
+  if (_settled < kSettleFrames) return;
+  if (_scene == kHomeSceneV5)
+    engine->input().KeyDown(engine::Key::Escape);
+  else
+    engine->input().PointerDown(_candidate_at);
+  _pressed = true;
+}
+
+bool UnattendedStart::NextTap(std::string* what, engine::Vec2* at) const {
+  if (_scene == kHomeSceneV5) {
+    // The home's own entry (the close-application window) is always listed: only a window
+    // above it is closed, and only while the first visit's pass still runs.
+    if (IsHomeNotificationPassDone() || !GameLib::GameMgr::IsCreated()) return false;
+    const BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
+    if (!back || back->TargetCount() <= 1) return false;
+    *what = "back:" + std::to_string(back->TargetCount());
+    *at = engine::Vec2{};
+    return true;
   }
   for (const std::string& path : TargetsFor(_scene)) {
     engine::SceneObject* obj = engine::FindObject(path);
     if (!obj || !obj->activeInHierarchy()) continue;
     const auto* collider = obj->GetComponent<engine::Collider2D>();
     if (!collider || !collider->hittable()) continue;
-    if (!ScreenPoint(*obj, *collider, &_at)) continue;
-    engine->input().PointerDown(_at);
-    _pressed = true;
-    return;
+    if (!ScreenPoint(*obj, *collider, at)) continue;
+    *what = path;
+    return true;
   }
-}
-
-void UnattendedStart::CloseHomeWindow() {
-  // The home's own entry (the close-application window) is always listed: only a window
-  // above it is closed, and only while the first visit's pass still runs.
-  if (IsHomeNotificationPassDone() || !GameLib::GameMgr::IsCreated()) return;
-  const BackButtonCtrl* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
-  if (!back || back->TargetCount() <= 1) return;
-  engine::Engine::Current()->input().KeyDown(engine::Key::Escape);
-  _pressed = true;
+  return false;
 }
 
 void RegisterUnattendedStart() {

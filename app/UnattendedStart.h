@@ -5,8 +5,9 @@
 // tapping the forward buttons through the real input: start, a new game, the terms ticked and
 // accepted, the light-mode settings as they are, the download confirmed and, once it is done,
 // the next button, the management message closed and the caution's next button. It acts only
-// in "title", "downloading" and "caution", one tap at a time with a pause between, never
-// during a scene switch. On the home it closes the first visit's notices and windows with the
+// in "title", "downloading" and "caution", one tap at a time, never during a scene switch,
+// on a button that has stood still and hittable for a few frames (a screen that is still
+// moving in is not tapped). On the home it closes the first visit's notices and windows with the
 // back key, one at a time, until the home's notification pass is done (a launch link waits
 // for that pass).
 
@@ -20,8 +21,9 @@ namespace app {
 
 class UnattendedStart : public engine::Component {
  public:
-  // Frames between two taps: the screens settle first.
-  static constexpr int kInterval = 10;
+  // Frames the same button must stand still and hittable before it is tapped (the same for a
+  // home window before the back key): the screens settle first.
+  static constexpr int kSettleFrames = 3;
   // The buttons of the scene that the player takes, most urgent first (absolute paths).
   static const std::vector<std::string>& TargetsFor(const std::string& scene);
 
@@ -29,13 +31,15 @@ class UnattendedStart : public engine::Component {
   void Update() override;
 
  private:
-  // One back-key press while a window of the home's first visit is open.
-  void CloseHomeWindow();
+  // What this frame's tap would be: the button's path and where it shows, or the back key on
+  // the home while a window of its first visit is open. False when there is nothing to do.
+  bool NextTap(std::string* what, engine::Vec2* at) const;
 
   std::string _scene;
-  int _wait = kInterval;
+  std::string _candidate;  // the tap seen in the last frames
+  engine::Vec2 _candidate_at;
+  int _settled = 0;  // frames in a row it was seen as it is
   bool _pressed = false;
-  engine::Vec2 _at;
 };
 
 // Adds the unattended start to every start-up scene and the home as they load on the current

@@ -4,18 +4,22 @@
 // decipher and parse each (simdjson, a reused parser). Neither side frees in the timing: the
 // loaded masters are cleared untimed, as a client keeps them; simdjson's document stays in its
 // parser. Both run on a worker thread below normal priority, as the client's load does. Also
-// the memory the loaded masters take over their deciphered text: the process's resident
-// growth over the first load and the heap bytes the store holds after it.
+// the memory the loaded masters take over their deciphered text, from a first load in a fresh
+// process as the client makes it (the program started again on the same files, `--first-load`):
+// the process's anonymous resident growth over the load and the heap bytes the store holds
+// after it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <simdjson.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,14 +97,19 @@ std::string ItemRows(int rows) {
                      });
 }
 
+// Where the generated masters are read from, in this process and in a fresh one.
+void UseMastersIn(const std::string& dir) {
+  engine::Files::SetDataDir(dir);
+  Common::SetSecretKeyProvider(
+      [](std::string_view entry) { return "bench-" + std::string(entry); });
+}
+
 class SampleMasters {
  public:
   explicit SampleMasters(int scale) {
     char pattern[] = "/tmp/pitch-bench-masters-XXXXXX";
     _dir = mkdtemp(pattern) ? pattern : "";
-    engine::Files::SetDataDir(_dir);
-    Common::SetSecretKeyProvider(
-        [](std::string_view entry) { return "bench-" + std::string(entry); });
+    UseMastersIn(_dir);
     const std::string empty = "{ }\n\n\n";
     for (const char* name :
          {"chara_data_m", "chara_grow_rarity_data_m", "chara_grow_data_m",
@@ -130,6 +139,7 @@ class SampleMasters {
     if (!_dir.empty()) fs::remove_all(_dir, ec);
     engine::Files::SetDataDir("");
   }
+  const std::string& dir() const { return _dir; }
   std::size_t bytes() const { return _bytes; }
   std::size_t text_bytes() const { return _text_bytes; }
   const std::vector<std::string>& paths() const { return _paths; }
@@ -152,12 +162,15 @@ class SampleMasters {
   std::vector<std::string> _paths;
 };
 
-std::size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0;
-  std::size_t resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+// A resident count of /proc/self/status ("RssAnon:", "RssFile:"), in bytes.
+std::size_t ResidentBytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field))
+      return std::strtoull(line.c_str() + field.size(), nullptr, 10) * 1024;
+  }
+  return 0;
 }
 
 // Runs `work` on a worker thread (below normal priority) and waits for it.
@@ -168,11 +181,66 @@ void BelowNormal(Work&& work) {
   thread.Join();
 }
 
-bool Load(benchmark::State& state) {
+bool Load(std::string* report) {
   GameLib::MasterLoadState load;
   BelowNormal([&] { GameLib::LoadMasterData2(load, TimeManager::GetNowDateTime()); });
-  if (!load.loaded) state.SkipWithError(("master load failed: " + load.report).c_str());
+  if (!load.loaded) *report = "master load failed: " + load.report;
   return load.loaded;
+}
+
+bool Load(benchmark::State& state) {
+  std::string report;
+  const bool loaded = Load(&report);
+  if (!loaded) state.SkipWithError(report.c_str());
+  return loaded;
+}
+
+// What a first load leaves, in bytes: the growth of the process's anonymous resident memory
+// (what its heap and stacks hold in memory), of its resident program and library pages that
+// running the load read in (shared, and dropped again when memory is short), and of the heap
+// bytes held.
+struct FirstLoad {
+  std::size_t resident = 0;
+  std::size_t program = 0;
+  std::size_t held = 0;
+};
+
+std::size_t Growth(std::size_t before, std::size_t after) {
+  return after > before ? after - before : 0;
+}
+
+constexpr const char* kFirstLoadArg = "--first-load";
+
+// The fresh process's side: one load of the masters in `dir`, its figures on stdout.
+int MeasureFirstLoad(const std::string& dir) {
+  UseMastersIn(dir);
+  const std::size_t resident_before = ResidentBytes("RssAnon:");
+  const std::size_t program_before = ResidentBytes("RssFile:");
+  const std::size_t held_before = bench::HeapBytesInUse();
+  std::string report;
+  if (!Load(&report)) {
+    std::fprintf(stderr, "%s\n", report.c_str());
+    return 1;
+  }
+  const std::size_t resident = ResidentBytes("RssAnon:");
+  const std::size_t program = ResidentBytes("RssFile:");
+  const std::size_t held = bench::HeapBytesInUse();
+  std::printf("%zu %zu %zu\n", Growth(resident_before, resident), Growth(program_before, program),
+              Growth(held_before, held));
+  return 0;
+}
+
+// Starts this program again for one first load of the masters in `dir`.
+std::optional<FirstLoad> FirstLoadInFreshProcess(const std::string& dir) {
+  const std::string command =
+      "'" + fs::read_symlink("/proc/self/exe").string() + "' " + kFirstLoadArg + " '" + dir + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  FirstLoad figures;
+  const int read =
+      std::fscanf(pipe, "%zu %zu %zu", &figures.resident, &figures.program, &figures.held);
+  if (pclose(pipe) != 0 || read != 3) return std::nullopt;
+  return figures;
 }
 
 // Read, decipher and parse, file by file.
@@ -198,22 +266,16 @@ void ReadDecipherParse(benchmark::State& state, const std::vector<std::string>& 
 
 void BM_LoadMasterData(benchmark::State& state) {
   SampleMasters masters(static_cast<int>(state.range(0)));
-  // The first load, for the memory it leaves, from a heap that gave its free pages back.
-  malloc_trim(0);
-  const std::size_t resident_before = ResidentBytes();
-  const std::size_t held_before = bench::HeapBytesInUse();
-  if (!Load(state)) return;
   const double text = static_cast<double>(masters.text_bytes());
-  const std::size_t resident_after = ResidentBytes();
-  const std::size_t held_after = bench::HeapBytesInUse();
-  state.counters["resident_bytes_per_text_byte"] =
-      resident_after > resident_before
-          ? static_cast<double>(resident_after - resident_before) / text
-          : 0.0;
-  state.counters["held_bytes_per_text_byte"] =
-      held_after > held_before ? static_cast<double>(held_after - held_before) / text : 0.0;
+  const std::optional<FirstLoad> first = FirstLoadInFreshProcess(masters.dir());
+  if (!first) {
+    state.SkipWithError("the first load in a fresh process failed");
+    return;
+  }
+  state.counters["resident_bytes_per_text_byte"] = static_cast<double>(first->resident) / text;
+  state.counters["program_pages_bytes_per_text_byte"] = static_cast<double>(first->program) / text;
+  state.counters["held_bytes_per_text_byte"] = static_cast<double>(first->held) / text;
   state.counters["wanted_bytes_per_text_byte"] = 3;
-  GameLib::MasterTables::Instance().Clear();
   simdjson::dom::parser parser;
   bench::SideBySide(
       state, masters.bytes(), {.ratio = 1.0 / 3}, [&] { Load(state); },
@@ -229,3 +291,12 @@ BENCHMARK(BM_LoadMasterData)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kFirstLoadArg) == 0) return MeasureFirstLoad(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -72,11 +72,38 @@ void BM_SortFilter5000Cards(benchmark::State& state) {
 }
 BENCHMARK(BM_SortFilter5000Cards)->Unit(benchmark::kMillisecond);
 
-// 5,000 and 50,000 cards one after the other in each round. The reported time is the large
-// list's; "growth" is its time over the small one's, "nlogn_growth" what n log n gives for ten
-// times the cards, and "ratio" the one over the other, wanted at most 1.5.
-void BM_SortFilterGrowth(benchmark::State& state) {
+// The caches each list is timed in: after the other list ran (as a player's lists follow
+// each other), right after a run of itself (all of the small list's cards in the caches), or
+// after every cache was flushed.
+enum class CacheState { kAfterTheOther = 0, kWarm = 1, kCold = 2 };
+
+// Pushes everything out of the caches: writes and reads a buffer larger than any of them.
+void FlushCaches() {
+  static std::vector<unsigned char> sweep(std::size_t{64} << 20);
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < sweep.size(); i += 64) {
+    sweep[i] = static_cast<unsigned char>(sweep[i] + 1);
+    sum += sweep[i];
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
+// Brings a list into the state asked for, then times one sort and filter of it.
+double TimedRun(SortFilter::SortFilterController& controller, CacheState cache) {
   using Clock = std::chrono::steady_clock;
+  if (cache == CacheState::kWarm) benchmark::DoNotOptimize(controller.ExeSortFilter().data());
+  if (cache == CacheState::kCold) FlushCaches();
+  const auto start = Clock::now();
+  benchmark::DoNotOptimize(controller.ExeSortFilter().data());
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// 5,000 and 50,000 cards one after the other in each round, in each cache state (`cache`).
+// The reported time is the large list's; "growth" is its time over the small one's,
+// "nlogn_growth" what n log n gives for ten times the cards, and "ratio" the one over the
+// other, wanted at most 1.5.
+void BM_SortFilterGrowth(benchmark::State& state) {
+  const auto cache = static_cast<CacheState>(state.range(0));
   constexpr int kLarge = 10 * kCards;
   const SortFilter::ObjectList small_cards = MakeCards(kCards);
   const SortFilter::ObjectList large_cards = MakeCards(kLarge);
@@ -87,13 +114,8 @@ void BM_SortFilterGrowth(benchmark::State& state) {
   double small_seconds = 0;
   double large_seconds = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(small.ExeSortFilter().data());
-    const auto middle = Clock::now();
-    benchmark::DoNotOptimize(large.ExeSortFilter().data());
-    const auto end = Clock::now();
-    small_seconds += std::chrono::duration<double>(middle - start).count();
-    const double seconds = std::chrono::duration<double>(end - middle).count();
+    small_seconds += TimedRun(small, cache);
+    const double seconds = TimedRun(large, cache);
     large_seconds += seconds;
     state.SetIterationTime(seconds);
   }
@@ -107,7 +129,13 @@ void BM_SortFilterGrowth(benchmark::State& state) {
   state.counters["wanted"] = 1.5;
   state.SetLabel(ratio <= 1.5 ? "within the line" : "ABOVE THE WANTED LINE");
 }
-BENCHMARK(BM_SortFilterGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortFilterGrowth)
+    ->ArgName("cache")
+    ->Arg(static_cast<int>(CacheState::kAfterTheOther))
+    ->Arg(static_cast<int>(CacheState::kWarm))
+    ->Arg(static_cast<int>(CacheState::kCold))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Building the targets (bits per card) as SetObjList does on every list change.
 void BM_BuildTargets5000Cards(benchmark::State& state) {

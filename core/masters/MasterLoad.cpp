@@ -178,6 +178,9 @@ void Fail(MasterLoadState& state, std::string_view file, const std::string& why)
 }  // namespace
 
 void LoadMasterData2(MasterLoadState& state, DateTime load_time) {
+  // The files' texts and parse buffers are large and short-lived: mapped apart, they leave
+  // no resident holes among the records kept.
+  engine::MapLargeBlocksApart();
   // As on the read-ahead helpers: the records' longer texts built on this thread lie together.
   RecordBlock texts;
   const CompactText::CarvedFrom carve(texts);

@@ -149,7 +149,7 @@ Renderer::~Renderer() {
   Detach();
   for (auto& [key, picture] : _text_pictures) FreePicture(picture);
   _text_pictures.clear();
-  _device_alive.reset();
+  _device_copies.reset();  // frees the copies given up before the device goes
   if (_device) SDL_DestroyRenderer(_device);
   if (_target) SDL_FreeSurface(_target);
   if (_window) SDL_DestroyWindow(_window);
@@ -189,31 +189,110 @@ void Renderer::UpdateSize() {
 
 void Renderer::PumpEvents() {
   if (!_engine) return;
-  if (PumpWindowEvents(*_engine, _height)) UpdateSize();
+  if (PumpWindowEvents(*_engine, _height)) {
+    UpdateSize();
+    _frame_ops.MarkStale();
+  }
 }
 
 void Renderer::DrawFrame() {
   _filling = !_target || !_pixels_wanted || _pixels_wanted();
+  _frame_ops.Begin();
   DrawScene();
   // The GUI covers the whole screen, whatever camera or mask clipped the scene last.
   SetDrawClip(Rect{0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
   if (_engine) RunGuiPass(*this, *_engine);
-  if (_window) SDL_RenderPresent(_device);
+  if (_window) ShowFrame();
   if (++_frame % kSweepEvery == 0) SweepTextPictures();
+}
+
+void Renderer::ShowFrame() {
+  // An idle screen draws the same steps frame after frame: the window keeps showing them.
+  if (_frame_ops.Changed()) {
+    Replay();
+    SDL_RenderPresent(_device);
+  }
+  _frame_ops.Shown();
+  _device_copies->FreeRetired();
+}
+
+void Renderer::Replay() {
+  for (const WindowOp& op : _frame_ops.ops()) Execute(op);
+  SDL_RenderSetClipRect(_device, nullptr);
+}
+
+void Renderer::Emit(const WindowOp& op) {
+  if (_window)
+    _frame_ops.Add(op);
+  else
+    Execute(op);
+}
+
+void Renderer::Execute(const WindowOp& op) {
+  switch (op.kind) {
+    case WindowOp::Kind::Unclip:
+      SDL_RenderSetClipRect(_device, nullptr);
+      break;
+    case WindowOp::Kind::Clip: {
+      const SDL_Rect r{op.rect.x, op.rect.y, op.rect.w, op.rect.h};
+      SDL_RenderSetClipRect(_device, &r);
+      break;
+    }
+    case WindowOp::Kind::Fill: {
+      SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(_device, op.r, op.g, op.b, 255);
+      const SDL_Rect r{op.rect.x, op.rect.y, op.rect.w, op.rect.h};
+      if (op.whole)
+        SDL_RenderClear(_device);
+      else
+        SDL_RenderFillRect(_device, &r);
+      break;
+    }
+    case WindowOp::Kind::Picture:
+      Blit(op.texture, op.rect, op.texture_w, op.texture_h, op.quad);
+      break;
+  }
+}
+
+void Renderer::Fill(const SDL_Rect* rect, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  WindowOp op;
+  op.kind = WindowOp::Kind::Fill;
+  op.whole = rect == nullptr;
+  if (rect) op.rect = DeviceRect{rect->x, rect->y, rect->w, rect->h};
+  op.r = r;
+  op.g = g;
+  op.b = b;
+  Emit(op);
+}
+
+void Renderer::EmitPicture(SDL_Texture* texture, std::uint64_t serial, const DeviceRect& src,
+                           int texture_width, int texture_height, const DeviceQuad& quad) {
+  Emit(WindowOp{.kind = WindowOp::Kind::Picture,
+                .rect = src,
+                .texture = texture,
+                .serial = serial,
+                .texture_w = texture_width,
+                .texture_h = texture_height,
+                .quad = quad});
+}
+
+void Renderer::Clip(const SDL_Rect* rect) {
+  WindowOp op;
+  op.kind = rect ? WindowOp::Kind::Clip : WindowOp::Kind::Unclip;
+  if (rect) op.rect = DeviceRect{rect->x, rect->y, rect->w, rect->h};
+  Emit(op);
 }
 
 void Renderer::DrawScene() {
   const std::vector<Camera*> cameras = _engine ? Camera::AllCameras() : std::vector<Camera*>{};
   const std::vector<CameraFill> fills = SeenFills(cameras, _width, _height);
   _fills_last_frame = 0;
-  SDL_RenderSetClipRect(_device, nullptr);
-  SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
+  Clip(nullptr);
   // Black bars, unless a camera fills the whole screen anyway.
   if (_filling && std::none_of(fills.begin(), fills.end(), [this](const CameraFill& f) {
         return f.clears && Covers(f.clip, SDL_Rect{0, 0, _width, _height});
       })) {
-    SDL_SetRenderDrawColor(_device, 0, 0, 0, 255);
-    SDL_RenderClear(_device);
+    Fill(nullptr, 0, 0, 0);
     ++_fills_last_frame;
   }
   if (!_engine) return;
@@ -224,12 +303,10 @@ void Renderer::DrawScene() {
     const Rect view = camera->pixelRect();
     const SDL_Rect clip = fills[i].clip;
     if (clip.w <= 0 || clip.h <= 0) continue;
-    SDL_RenderSetClipRect(_device, &clip);
+    Clip(&clip);
     if (fills[i].seen && _filling) {
       const Color bg = camera->backgroundColor();
-      SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(_device, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-      SDL_RenderFillRect(_device, &clip);
+      Fill(&clip, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b));
       ++_fills_last_frame;
     }
     if (_target) {
@@ -260,8 +337,8 @@ void Renderer::DrawScene() {
       s.drawable->Draw(context);
     }
   }
-  SDL_RenderSetClipRect(_device, nullptr);
-  SDL_RenderFlush(_device);
+  Clip(nullptr);
+  if (_target) SDL_RenderFlush(_device);
 }
 
 bool Renderer::IsDrawable(const Component& c) {
@@ -277,7 +354,7 @@ bool Renderer::IsDrawable(const Component& c) {
 void Renderer::SetDrawClip(const Rect& clip) {
   const SDL_Rect r{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
                    static_cast<int>(clip.h)};
-  SDL_RenderSetClipRect(_device, &r);
+  Clip(&r);
   if (_target) _quads.SetClip(r.x, r.y, r.w, r.h);
 }
 
@@ -328,8 +405,9 @@ void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQua
     BlitSoftware(texture.pixelView(), src, quad);
     return;
   }
-  if (SDL_Texture* t = texture.DeviceTexture(_device, _device_alive))
-    Blit(t, src, texture.width(), texture.height(), quad);
+  if (SDL_Texture* t = texture.DeviceTexture(_device, _device_copies))
+    EmitPicture(t, texture.deviceSerial(), DeviceRect{src.x, src.y, src.w, src.h}, texture.width(),
+                texture.height(), quad);
 }
 
 void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad) {
@@ -365,8 +443,9 @@ void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const 
   _quads.Draw(pixels, q);
 }
 
-void Renderer::Blit(SDL_Texture* t, const SDL_Rect& src, int texture_width, int texture_height,
+void Renderer::Blit(SDL_Texture* t, const DeviceRect& window, int texture_width, int texture_height,
                     const DeviceQuad& quad) {
+  const SDL_Rect src{window.x, window.y, window.w, window.h};
   const ScopedTextureBlend blend(t, quad.blend, _blend_mode_logged);
   if (quad.angle == 0) {
     const SDL_FRect dst{quad.dst.x, quad.dst.y, quad.dst.w, quad.dst.h};
@@ -443,6 +522,7 @@ Renderer::TextPicture* Renderer::Picture(Font& font, const TextRun& run, int px)
         KeepPixels(s, picture);
       } else {
         picture.texture = SDL_CreateTextureFromSurface(_device, s);
+        picture.serial = DeviceTextures::NextSerial();
         if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
       }
       SDL_FreeSurface(s);
@@ -467,7 +547,8 @@ void Renderer::DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQ
   sized.dst.w = static_cast<float>(p->width);
   sized.dst.h = static_cast<float>(p->height);
   if (p->texture) {
-    Blit(p->texture, SDL_Rect{0, 0, p->width, p->height}, p->width, p->height, sized);
+    EmitPicture(p->texture, p->serial, DeviceRect{0, 0, p->width, p->height}, p->width, p->height,
+                sized);
     return;
   }
   // Only the visible part is kept: draw it where it lies in the whole picture.
@@ -521,7 +602,8 @@ void Renderer::KeepPixels(SDL_Surface* s, TextPicture& picture) {
 }
 
 void Renderer::FreePicture(TextPicture& picture) {
-  if (picture.texture) SDL_DestroyTexture(picture.texture);
+  // A frame gathered but not yet drawn may still name it.
+  if (picture.texture && _device_copies) _device_copies->Retire(picture.texture);
   picture.texture = nullptr;
 }
 
@@ -543,7 +625,10 @@ void Renderer::SweepTextPictures() {
 
 SDL_Surface* Renderer::Capture() {
   if (_target) return _target;
+  _frame_ops.Begin();
   DrawScene();
+  Replay();
+  _frame_ops.MarkStale();  // the window's buffer now holds the capture, not the shown frame
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s &&
       SDL_RenderReadPixels(_device, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {

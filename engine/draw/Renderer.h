@@ -14,6 +14,7 @@
 #include "engine/draw/SoftwareQuads.h"
 #include "engine/draw/SortingLayers.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "engine/draw/WindowFrame.h"
 #include "engine/math/Math.h"
 #include "engine/text/Font.h"
 
@@ -38,23 +39,11 @@ struct RendererOptions {
   std::string title = "pitchside";
 };
 
-// Where and how one picture goes on the device: `dst` in device px (origin top-left, y
-// down), rotated `angle` degrees clockwise about `pivot` (relative to dst's corner).
-struct DeviceQuad {
-  Rect dst;
-  Vec2 pivot;
-  float angle = 0;
-  bool flip_x = false;
-  bool flip_y = false;
-  Color color = Color::White();
-  float add_white = 0;  // 0..1 toward white after the tint (a material's "_AddWhiteVal")
-  BlendMode blend = BlendMode::Blend;
-};
-
 // The one SDL drawing back end: a window with SDL's renderer, or headless an offscreen surface
 // that SDL clears and fills and SoftwareQuads draws the pictures into. Each frame it clears the
 // screen to black (the letterbox bars), then draws every camera by depth inside its viewport,
-// each drawing the drawables its culling mask sees in sorting order (see Drawable).
+// each drawing the drawables its culling mask sees in sorting order (see Drawable). A window's
+// frame is gathered first and drawn only when it differs from what the window shows.
 class Renderer {
  public:
   // Null (logged) when neither a window nor an offscreen surface can be made.
@@ -104,6 +93,7 @@ class Renderer {
   struct TextPicture {
     std::weak_ptr<Font> font;        // a new font at the same address must not reuse the entry
     SDL_Texture* texture = nullptr;  // with a window
+    std::uint64_t serial = 0;        // which copy `texture` is
     // Headless: the picture's visible part (part_* in its px), as the alpha bytes of white
     // text (coverage), else as 0xAARRGGBB words.
     std::vector<std::uint8_t> pixels;
@@ -132,8 +122,19 @@ class Renderer {
   bool IsDrawable(const Component& component);
   void CollectDrawables();
   SDL_Surface* Capture();
+  // A device step: done at once headless, gathered into the window's frame otherwise.
+  void Emit(const WindowOp& op);
+  void Execute(const WindowOp& op);
+  void Fill(const SDL_Rect* rect, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  void Clip(const SDL_Rect* rect);
+  // `src` in the picture's own px (top row first); `serial` tells this copy from others.
+  void EmitPicture(SDL_Texture* texture, std::uint64_t serial, const DeviceRect& src,
+                   int texture_width, int texture_height, const DeviceQuad& quad);
+  // The window's gathered frame drawn; shown unless it draws what the window shows.
+  void Replay();
+  void ShowFrame();
   // `src` in the picture's own px (top row first).
-  void Blit(SDL_Texture* texture, const SDL_Rect& src, int texture_width, int texture_height,
+  void Blit(SDL_Texture* texture, const DeviceRect& src, int texture_width, int texture_height,
             const DeviceQuad& quad);
   void BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad);
 
@@ -141,7 +142,8 @@ class Renderer {
   SDL_Renderer* _device = nullptr;
   SDL_Surface* _target = nullptr;  // headless drawing surface
   SoftwareQuads _quads;            // draws into _target
-  std::shared_ptr<int> _device_alive = std::make_shared<int>(0);
+  std::shared_ptr<DeviceTextures> _device_copies = std::make_shared<DeviceTextures>();
+  WindowFrame _frame_ops;
   bool _video_started = false;
   int _width = 0;
   int _height = 0;
@@ -158,7 +160,7 @@ class Renderer {
   std::vector<Drawable*> _last_members;
   std::vector<Drawable*> _members;  // this frame's, before comparing
   std::vector<std::pair<const std::type_info*, bool>> _drawable_types;
-  bool _has_masks = false;  // a ClipMask exists this frame
+  bool _has_masks = false;          // a ClipMask exists this frame
   bool _blend_mode_logged = false;  // a blend mode the window cannot draw was logged
   std::function<bool()> _pixels_wanted;
   bool _filling = true;  // this frame fills pixels

@@ -32,7 +32,7 @@ Texture::Texture(SDL_Surface* surface, std::string name)
     : _surface(surface), _width(surface->w), _height(surface->h), _name(std::move(name)) {}
 
 Texture::~Texture() {
-  if (_device_texture && !_device_alive.expired()) SDL_DestroyTexture(_device_texture);
+  if (auto copies = _device_copies.lock()) copies->Retire(_device_texture);
   SDL_FreeSurface(_surface);
 }
 
@@ -134,13 +134,14 @@ void Texture::SetPixel(int x, int y, Color c) {
 }
 
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* device,
-                                    const std::shared_ptr<int>& device_alive) {
-  const bool same_device = _device == device && _device_alive.lock() == device_alive;
+                                    const std::shared_ptr<DeviceTextures>& copies) {
+  const bool same_device = _device == device && _device_copies.lock() == copies;
   if (_device_texture && same_device && !_dirty) return _device_texture;
-  if (_device_texture && !_device_alive.expired()) SDL_DestroyTexture(_device_texture);
+  if (auto old = _device_copies.lock()) old->Retire(_device_texture);
   _device_texture = SDL_CreateTextureFromSurface(device, _surface);
   _device = device;
-  _device_alive = device_alive;
+  _device_copies = copies;
+  _device_serial = DeviceTextures::NextSerial();
   _dirty = false;
   if (!_device_texture) {
     LogError("Texture '" + _name + "': cannot upload: " + SDL_GetError());

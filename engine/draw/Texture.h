@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/draw/SoftwareQuads.h"
+#include "engine/draw/WindowFrame.h"
 #include "engine/math/Math.h"
 
 struct SDL_Surface;
@@ -47,8 +48,10 @@ class Texture {
   PixelView pixelView() const;
 
   // For the renderer: the device copy for `device`, re-made after pixel changes or when the
-  // device it was made for is gone (`device_alive` expired).
-  SDL_Texture* DeviceTexture(SDL_Renderer* device, const std::shared_ptr<int>& device_alive);
+  // device it was made for is gone (`copies` expired); a copy given up goes to `copies`.
+  SDL_Texture* DeviceTexture(SDL_Renderer* device, const std::shared_ptr<DeviceTextures>& copies);
+  // Which device copy DeviceTexture last gave (a new serial for every copy made).
+  std::uint64_t deviceSerial() const { return _device_serial; }
 
  private:
   Texture(SDL_Surface* surface, std::string name);
@@ -62,7 +65,8 @@ class Texture {
   bool _dirty = true;
   SDL_Texture* _device_texture = nullptr;
   SDL_Renderer* _device = nullptr;
-  std::weak_ptr<int> _device_alive;
+  std::weak_ptr<DeviceTextures> _device_copies;
+  std::uint64_t _device_serial = 0;
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ Key ToKey(SDL_Keycode k) {
 
 bool PumpWindowEvents(Engine& engine, int screen_height) {
   Input& input = engine.input();
-  bool resized = false;
+  bool redraw = false;
   auto screen = [&](int x, int y) {
     return Vec2{static_cast<float>(x), static_cast<float>(screen_height - y)};
   };
@@ -96,14 +96,18 @@ bool PumpWindowEvents(Engine& engine, int screen_height) {
         input.TextInput(e.text.text);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
+        // A new size, or a window shown or uncovered: its picture must be drawn again.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          redraw = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
         break;
       default:
         break;
     }
   }
-  return resized;
+  return redraw;
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ class Engine;
 
 // Drains SDL's event queue into the engine: mouse as the primary touch (screen px, y up),
 // keys, focus loss (everything released), window close (Quit). True when the window changed
-// size. `screen_height` converts SDL's y-down coordinates.
+// size or was shown or uncovered (its picture must be drawn again). `screen_height` converts
+// SDL's y-down coordinates.
 bool PumpWindowEvents(Engine& engine, int screen_height);
 
 }  // namespace engine

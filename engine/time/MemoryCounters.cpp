@@ -14,6 +14,11 @@ void ReturnFreeHeapPages() {
   malloc_trim(0);
 }
 
+void MapLargeBlocksApart() {
+  constexpr int kLargeBlockBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 std::uint64_t SystemMemoryMB() {
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long page_size = sysconf(_SC_PAGESIZE);

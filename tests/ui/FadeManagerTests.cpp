@@ -42,9 +42,8 @@ TEST_F(FadeManagerTest, ASwitchWalksTheLeavingSceneThenStartsTheNewOneUnderTheCo
     h.Step();
     ++frames;
   }
-  // 0.2 s of fade-out at 30 frames a second, then the leaving steps.
-  EXPECT_GE(frames, 6);
-  EXPECT_LE(frames, 9);
+  // 0.2 s of fade-out at 30 frames a second, then the leaving steps in its last frame.
+  EXPECT_EQ(frames, 6);
   ASSERT_TRUE(h.StepUntil([] { return !FadeManager::isFade(); }));
   EXPECT_EQ(log, (std::vector<std::string>{"A.StartPreEndScene", "A.StartEndScene",
                                            "A.DestoryScene", "B.InitScene", "B.PreparationLast"}));
@@ -107,6 +106,50 @@ TEST_F(FadeManagerTest, FadeInTimes) {
   h.Step(2);
   EXPECT_FALSE(FadeManager::isFade());
   EXPECT_FLOAT_EQ(Fade().fadeAlpha(), 0.0f);
+}
+
+TEST_F(FadeManagerTest, FadesLastExactlyTheirTimeInFrames) {
+  struct Case {
+    float out, in;
+    std::vector<float> covering, uncovering;  // the cover's alpha frame by frame
+  };
+  const Case cases[] = {
+      {0.2f,
+       0.2f,
+       {1 / 6.f, 2 / 6.f, 3 / 6.f, 4 / 6.f, 5 / 6.f, 1},
+       {5 / 6.f, 4 / 6.f, 3 / 6.f, 2 / 6.f, 1 / 6.f, 0}},
+      {0.1f,
+       0.3f,
+       {1 / 3.f, 2 / 3.f, 1},
+       {8 / 9.f, 7 / 9.f, 6 / 9.f, 5 / 9.f, 4 / 9.f, 3 / 9.f, 2 / 9.f, 1 / 9.f, 0}},
+      {0.0f, 0.0f, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.out << " s out, " << c.in << " s in");
+    SwitchTo("A");
+    log.clear();
+    Fade().LoadLevel("B", c.out, c.in, false);
+    std::vector<float> covering;
+    while (log.empty() && covering.size() < 60) {
+      h.Step();
+      covering.push_back(Fade().fadeAlpha());
+    }
+    // The leaving steps start in the frame the cover is whole (at once for no fade).
+    ASSERT_EQ(covering.size(), c.covering.size());
+    for (size_t i = 0; i < covering.size(); ++i)
+      EXPECT_NEAR(covering[i], c.covering[i], 1e-4f) << i;
+    // From the first frame the new scene shows through until the cover is gone.
+    std::vector<float> uncovering;
+    ASSERT_TRUE(h.StepUntil([&] {
+      if (!FadeManager::isFade()) return true;
+      if (Fade().fadeAlpha() < 1 || !uncovering.empty()) uncovering.push_back(Fade().fadeAlpha());
+      return false;
+    }));
+    if (!uncovering.empty()) uncovering.push_back(Fade().fadeAlpha());
+    ASSERT_EQ(uncovering.size(), c.uncovering.size());
+    for (size_t i = 0; i < uncovering.size(); ++i)
+      EXPECT_NEAR(uncovering[i], c.uncovering[i], 1e-4f) << i;
+  }
 }
 
 TEST_F(FadeManagerTest, ARequestDuringASwitchIsFoldedIntoIt) {

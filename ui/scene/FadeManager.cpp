@@ -84,6 +84,12 @@ float Lerp01(float from, float to, float clock, float interval) {
   return from + (to - from) * t;
 }
 
+// A fade is over in the frame nearest its time: 0.2 s is six frames at 30 a second, the
+// sixth drawing the end alpha, whatever rounding the frame times carry.
+bool FadeOver(float clock, float interval) {
+  return interval <= 0 || interval - clock < 0.5f * engine::Time::deltaTime();
+}
+
 BackButtonCtrl* BackKey() {
   return GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
 }
@@ -269,10 +275,10 @@ engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) 
   // 0, or what a switch that ended into this one left of its cover.
   const float from = _fadeAlpha;
   float clock = 0;
-  while (clock <= a_interval) {
-    _fadeAlpha = Lerp01(from, 1, clock, a_interval);
-    clock += engine::Time::deltaTime();
+  while (!FadeOver(clock, a_interval)) {
     co_await engine::NextFrame{};
+    clock += engine::Time::deltaTime();
+    _fadeAlpha = Lerp01(from, 1, clock, a_interval);
   }
   _fadeAlpha = 1;
 
@@ -347,10 +353,10 @@ engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) 
   _phase = Phase::FadingIn;
   clock = 0;
   if (_interval_out >= 0) {
-    while (clock <= _interval_out && !_queued) {
-      _fadeAlpha = Lerp01(1, 0, clock, _interval_out);
-      clock += engine::Time::deltaTime();
+    while (!FadeOver(clock, _interval_out) && !_queued) {
       co_await engine::NextFrame{};
+      clock += engine::Time::deltaTime();
+      if (!_queued) _fadeAlpha = Lerp01(1, 0, clock, _interval_out);
     }
   }
   _scene_back = _scene_now;

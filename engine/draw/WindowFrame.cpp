@@ -1,0 +1,63 @@
+// Comparing a window frame's steps with the shown frame's, and freeing given-up texture copies.
+#include "engine/draw/WindowFrame.h"
+
+#include <SDL.h>
+
+#include <atomic>
+
+namespace engine {
+
+bool operator==(const DeviceQuad& a, const DeviceQuad& b) {
+  return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
+         a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y && a.angle == b.angle &&
+         a.flip_x == b.flip_x && a.flip_y == b.flip_y && a.color.r == b.color.r &&
+         a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+         a.add_white == b.add_white && a.blend == b.blend;
+}
+
+bool operator==(const WindowOp& a, const WindowOp& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case WindowOp::Kind::Unclip:
+      return true;
+    case WindowOp::Kind::Clip:
+      return a.rect == b.rect;
+    case WindowOp::Kind::Fill:
+      return a.whole == b.whole && (a.whole || a.rect == b.rect) && a.r == b.r && a.g == b.g &&
+             a.b == b.b;
+    case WindowOp::Kind::Picture:
+      return a.serial == b.serial && a.texture == b.texture && a.rect == b.rect && a.quad == b.quad;
+  }
+  return false;
+}
+
+void WindowFrame::Shown() {
+  _shown.swap(_ops);
+  _stale = false;
+}
+
+DeviceTextures::~DeviceTextures() {
+  FreeRetired();
+}
+
+std::uint64_t DeviceTextures::NextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void DeviceTextures::Retire(SDL_Texture* texture) {
+  if (!texture) return;
+  std::lock_guard lock(_mutex);
+  _retired.push_back(texture);
+}
+
+void DeviceTextures::FreeRetired() {
+  std::vector<SDL_Texture*> retired;
+  {
+    std::lock_guard lock(_mutex);
+    retired.swap(_retired);
+  }
+  for (SDL_Texture* texture : retired) SDL_DestroyTexture(texture);
+}
+
+}  // namespace engine
