@@ -16,7 +16,6 @@
 #include "display/text/TextUnit.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "league/select/LeagueSelectHooks.h"
@@ -128,12 +127,7 @@ TEST_F(LeagueWindowsTest, TooLittleAPOffersTheRecoveryAfterWhichTheStartIsOffere
 
 TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange) {
   // The first game's banner comes from the asset server.
-  Common::set_asset_domain(server.Url(""));
-  const auto png =
-      engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) + "/Texture/Title/title_trophy.png");
-  ASSERT_TRUE(png);
-  server.loopback().Serve("*", "/cmn/league/banner_first_game/banner_first_game_1_1.png",
-                          testsupport::LoopbackResponse(std::string(png->begin(), png->end())));
+  ServePicture("/cmn/league/banner_first_game/banner_first_game_1_1.png");
   Open({});
   DataLoaderMgr::GetInstance()->setup(manager.get());
   const auto league = AddLeague(1);
