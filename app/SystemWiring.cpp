@@ -48,6 +48,7 @@
 #include "data/league/division/League2DataM.h"
 #include "data/league/exhibition/Event2LeagueCharaSpDataM.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/reward/RewardNode.h"
 #include "data/league/settings/LeagueSettingDataLocal.h"
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlData.h"
@@ -419,7 +420,7 @@ void InstallCardLookups() {
   StdChara::SetLoadLevelHooks(std::move(load_level));
 }
 
-// The icon loads of object lists go to the asset manager.
+// The icon loads of object lists go to the asset manager; reward icons come from the display kit.
 void InstallObjectListLoads() {
   ObjectManager::SetAssetLoadHooks(
       {[](engine::Component* owner, int32_t chara_id, int32_t pose, int32_t costume,
@@ -435,6 +436,8 @@ void InstallObjectListLoads() {
   // Item pictures go by the item master's picture id.
   Resource::SetItemImageLookup(
       [](int32_t item_id) { return ItemManager::GetImageId_fromItemId(item_id); });
+  RewardNode::SetIconSprites(
+      {&SpriteManager::SetSprite_CharaIcon, &SpriteManager::SetSprite_ItemIcon});
 }
 
 // The display kit's rarity emblems read the rarity-growth rows of the master load.

@@ -73,8 +73,7 @@ void ObjectIcon::SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32
   if (picture.kind == ObjectIconKinds::IconPicture::Kind::Chara)
     sprite = SpriteManager::SetSprite_CharaIcon(picture.id, param0, param1);
   else if (picture.kind == ObjectIconKinds::IconPicture::Kind::Item)
-    sprite = SpriteManager::SetSprite(
-        Resource::GetPath(Resource::Item, Resource::KindIcon, picture.id), 0);
+    sprite = SpriteManager::SetSprite_ItemIcon(picture.id);
   if (auto* renderer = icon->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(sprite);
   if (const auto rate = ObjectIconKinds::SizeRate(size)) icon->SetLocalScale({*rate, *rate, 1.0f});
   SetFrame(frame, param0, param1);

@@ -143,6 +143,10 @@ SpriteManager::SpritePtr SpriteManager::SetSprite_CharaIcon(int32_t chara_id, in
   return SetSprite(CharaIconPath(chara_id, pose, costume), std::string_view(name));
 }
 
+SpriteManager::SpritePtr SpriteManager::SetSprite_ItemIcon(int32_t item_id) {
+  return SetSprite(Resource::GetPath(Resource::Item, Resource::KindIcon, item_id), 0);
+}
+
 SpriteManager::SpritePtr SpriteManager::GetLoadedCharaIcon(int32_t chara_id, int32_t pose,
                                                            int32_t costume) {
   if (!GameLib::GameAssetMgr::GetInstance()->IsLoadAsset(CharaIconPath(chara_id, pose, costume)))

@@ -33,8 +33,10 @@ class SpriteManager {
   // The heroine icon of (id, pose, costume): sheet from the heroine icon path, sprite
   // "icon_" + pose and costume as two digits each.
   static SpritePtr SetSprite_CharaIcon(int32_t chara_id, int32_t pose, int32_t costume);
-  // The same icon, or none without a log while its bundle is not loaded (screens that show a
-  // placeholder until then).
+  // The item icon of an item id: the first sprite of the item's icon sheet.
+  static SpritePtr SetSprite_ItemIcon(int32_t item_id);
+  // The same heroine icon, or none without a log while its bundle is not loaded (screens that show
+  // a placeholder until then).
   static SpritePtr GetLoadedCharaIcon(int32_t chara_id, int32_t pose, int32_t costume);
 
   // Every sprite renderer of the target and its active descendants takes the layer / the

@@ -26,7 +26,8 @@ void LoadIconPicture(engine::Component* requester, ObjectIconKinds::TYPE type, i
     assets->StartLoadAsset_CharaIcon(requester, picture.id, pose, costume, key);
     if (with_portrait) assets->StartLoadAsset_Chara(requester, picture.id, pose, costume, key);
   } else if (picture.kind == Kind::Item) {
-    assets->StartLoadAsset_Item(requester, picture.id, key);
+    // The bundles are named by the item's picture id.
+    assets->StartLoadAsset_Item(requester, ItemManager::GetImageId_fromItemId(picture.id), key);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "league/select/Main_League2Select.h"
 
+#include <functional>
 #include <utility>
 
 #include "assets/cache/DataCache.h"
@@ -15,6 +16,7 @@
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/division/League2Linking.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
+#include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/chara/StdChara.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/DelaySprite.h"
@@ -208,8 +210,9 @@ const std::vector<const char*>& Main_League2Select::ExhibitionDelayImages() {
 }
 
 engine::Routine Main_League2Select::LoadSymbolPictures() {
+  using Keep = std::function<void(std::shared_ptr<engine::Texture>)>;
   auto pending = std::make_shared<int>(0);
-  const auto request = [&](const std::string& image, auto row) {
+  const auto request = [&](const std::string& image, Keep keep) {
     const auto path = GetSymbolPicturePath(image);
     if (!path) {
       if (!image.empty())
@@ -219,20 +222,28 @@ engine::Routine Main_League2Select::LoadSymbolPictures() {
     ++*pending;
     DataLoaderMgr::GetInstance()->requestLoad(
         DataLoaderMgr::IMG, Common::GetDataServerURL(*path, "cmn/"), std::any{},
-        [row, pending](bool ok, int32_t, const std::string&, const std::any& data,
-                       const std::any&) {
+        [keep = std::move(keep), pending](bool ok, int32_t, const std::string&,
+                                          const std::any& data, const std::any&) {
           const auto* tex = std::any_cast<std::shared_ptr<engine::Texture>>(&data);
           // A failed load leaves the row without a picture.
-          if (ok && tex && *tex) row->SetSymbolTexture(*tex);
+          if (ok && tex && *tex) keep(*tex);
           --*pending;
         },
         true);
   };
   for (const auto& league : _data._league_data_m_list) {
-    if (league) request(league->_image, league);
+    if (!league) continue;
+    request(league->_image, [league](auto tex) { league->SetSymbolTexture(std::move(tex)); });
   }
   for (const auto& exhibition : _data._exhibition_data_m_list) {
-    if (exhibition) request(exhibition->_image, exhibition);
+    if (!exhibition) continue;
+    request(exhibition->_image,
+            [exhibition](auto tex) { exhibition->SetSymbolTexture(std::move(tex)); });
+    // A team battle's side select shows its side-choice picture.
+    const auto battle = exhibition->IsTeamBtl() ? exhibition->GetTeamBtlDataM() : nullptr;
+    if (!battle) continue;
+    request(battle->GetTeamSelectImageStr(),
+            [battle](auto tex) { battle->SetTeamSelectImage(std::move(tex)); });
   }
   while (*pending > 0) co_await engine::NextFrame{};
 }

@@ -274,6 +274,13 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   // The event bonus of a lineup panel's first eleven players, 0 (both kept) outside an event match.
   int32_t GetCalcEventTotalPoint(const TeamEditTeam& active_team);
   void SetEventTotalPoint(int32_t point) { _event_total_point = point; }
+  // One player's condition block (the icon "Condition", "condition_bar/text_time" reading
+  // "Recovery In: " or "Recovered", the time to full in "_dytext_allcure_time"), or while she
+  // is injured her injury block (the time left in its "_dytext_allcure_time"); the other
+  // block is hidden. Texts are found by name anywhere below their block.
+  static void tmp_update_condition_injury(engine::SceneObject* condition_obj,
+                                          engine::SceneObject* injury_obj,
+                                          StdChara::CharaDataEx& chara_data);
   int32_t GetEventTotalPoint() const { return _event_total_point; }
   // Row templates under "Items", looked up on each call.
   engine::SceneObject* GetSrcLeagueDivisionOne() const;

@@ -3,21 +3,28 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
+#include "data/Def.h"
 #include "data/UserData.h"
+#include "data/chara/CharaConst.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/event/CharaEventBonus.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/records/League2DeckData.h"
 #include "data/league/reward/EventRewardData.h"
-#include "data/event/CharaEventBonus.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
+#include "display/text/TextUnit.h"
 #include "display/widget/NumberDisp.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/SelectMenuHooks.h"
 #include "league/select/lineup/SubWnd_TeamEdit.h"
@@ -25,6 +32,7 @@
 #include "league/select/lineup/TeamEditTeam.h"
 #include "social/data/gauge/MotivationManager.h"
 #include "team/card/CharaDetailWindow.h"
+#include "team/widget/PresetName.h"
 
 namespace League2Select {
 namespace {
@@ -38,6 +46,11 @@ typename List::value_type First(const List& list, Pred pred) {
 
 void SetShown(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
+}
+
+void SetTextDeep(engine::SceneObject* block, std::string_view name, const std::string& value) {
+  engine::SceneObject* obj = block ? block->FindDeep(name) : nullptr;
+  if (auto* text = obj ? obj->GetComponent<TextUnit>() : nullptr) text->SetText(value);
 }
 
 }  // namespace
@@ -282,6 +295,36 @@ int32_t Main_League2Select::GetCalcEventTotalPoint(const TeamEditTeam& active_te
     }
   }
   return _event_total_point;
+}
+
+void Main_League2Select::tmp_update_condition_injury(engine::SceneObject* condition_obj,
+                                                     engine::SceneObject* injury_obj,
+                                                     StdChara::CharaDataEx& chara_data) {
+  if (chara_data.IsInjury()) {
+    SetShown(condition_obj, false);
+    SetShown(injury_obj, true);
+    SetTextDeep(injury_obj, "_dytext_allcure_time",
+                Common::GetTimeLeft(0, 1, chara_data.GetInjuryTime(), 0, "", 0));
+    return;
+  }
+  const int32_t max = StdChara::ConstInt(GameLib::Def::MAX_CHARA_CONDITION_TIME);
+  const int32_t interval = StdChara::ConstInt(GameLib::Def::REC_CHARA_CONDITION_INTERVAL);
+  const int32_t condition = chara_data.GetCondition();
+  const bool full = condition >= max;
+  if (engine::SceneObject* label =
+          condition_obj ? condition_obj->Find("condition_bar/text_time") : nullptr) {
+    if (auto* text = label->GetComponent<TextUnit>())
+      text->SetText(full ? "Recovered" : "Recovery In: ");
+  }
+  SetTextDeep(condition_obj, "_dytext_allcure_time",
+              full ? std::string()
+                   : Common::GetTimeLeft(condition, max, chara_data.GetConditionTime(), interval,
+                                         "0:00", 0));
+  engine::SceneObject* icon = condition_obj ? condition_obj->Find("Condition") : nullptr;
+  if (auto* preset = icon ? icon->GetComponent<PresetCondition>() : nullptr)
+    preset->SetCondition(chara_data);
+  SetShown(condition_obj, true);
+  SetShown(injury_obj, false);
 }
 
 engine::SceneObject* Main_League2Select::GetSrcLeagueDivisionOne() const {

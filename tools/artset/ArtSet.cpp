@@ -595,7 +595,7 @@ bool BuildArtSet(const ArtPaths& paths, std::string* error) {
                      WriteLeagueArt(writer, error) && WriteCutIns(writer, paths.world, error) &&
                      WriteRuntimeSheets(writer, error) && WriteScoutArt(writer, error) &&
                      WriteCmnPictures(writer, MenuTilePictures(error), error) &&
-                     WriteCmnPictures(writer, TeamBattleCostumePictures(error), error) &&
+                     WriteCmnPictures(writer, TeamBattlePictures(error), error) &&
                      WriteCmnPictures(writer, LeagueBannerPictures(paths.world, error), error) &&
                      WriteBingoArt(writer, error) && WriteClubArt(writer, error) &&
                      WriteGuideArt(writer, error) && WriteStartup(writer, error) &&

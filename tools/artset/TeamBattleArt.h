@@ -1,5 +1,6 @@
-// The team battle ranking's costume pictures, below "cmn/": the costume ("costume/0001.png",
-// 256 px) and its icon ("costume/icon_0001.png", 96 px).
+// The team battle's pictures, below "cmn/": the ranking's costume ("costume/0001.png", 256 px)
+// and its icon ("costume/icon_0001.png", 96 px), and the side select's side-choice picture of
+// the sample world's battle ("team_btl/6001_team_select.png", 800 x 360).
 #pragma once
 
 #include <optional>
@@ -12,7 +13,7 @@
 namespace artset {
 
 // None (with `error`) when the font cannot be opened.
-std::optional<std::vector<std::pair<std::string, Picture>>> TeamBattleCostumePictures(
+std::optional<std::vector<std::pair<std::string, Picture>>> TeamBattlePictures(
     std::string* error);
 
 }  // namespace artset

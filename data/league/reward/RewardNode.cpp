@@ -1,5 +1,7 @@
 #include "data/league/reward/RewardNode.h"
 
+#include <utility>
+
 #include "data/chara/CharaKeys.h"
 #include "data/league/common/LeagueText.h"
 #include "engine/io/Log.h"
@@ -7,6 +9,11 @@
 #include "net/codec/CastMethod.h"
 
 namespace {
+
+RewardNode::IconSprites& Sprites() {
+  static RewardNode::IconSprites sprites;
+  return sprites;
+}
 
 bool ReadDecimal(std::string_view text, int32_t& out) {
   const std::optional<int32_t> value = NumberText::ParseInt32(text);
@@ -107,4 +114,18 @@ std::string RewardNode::GetPerLvStr() const {
   if (_per_val >= 1100) return "[Low%]";
   if (_per_val >= 600) return "[Rare]";
   return "[S.Rare]";
+}
+
+void RewardNode::SetIconSprites(IconSprites sprites) {
+  Sprites() = std::move(sprites);
+}
+
+std::shared_ptr<engine::Sprite> RewardNode::LoadSprite() const {
+  const std::array<int32_t, 3> ids = CreateIconIdAry();
+  const IconSprites& sprites = Sprites();
+  if (IsType_Chara() ? !sprites.chara_icon : !sprites.item_icon) {
+    engine::LogError("RewardNode: no icon sprites installed");
+    return nullptr;
+  }
+  return IsType_Chara() ? sprites.chara_icon(ids[0], ids[1], ids[2]) : sprites.item_icon(ids[0]);
 }

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,10 @@
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
+
+namespace engine {
+class Sprite;
+}
 
 class RewardNode {
  public:
@@ -62,6 +68,18 @@ class RewardNode {
   std::array<int32_t, 3> CreateIconIdAry() const;
   // "[Always]", "[High%]", "[Mid%]", "[Low%]", "[Rare]" or "[S.Rare]".
   std::string GetPerLvStr() const;
+
+  // Where icon sprites come from (the display kit above; installed at start-up): a heroine's
+  // icon by heroine, pose and costume, an item's icon by item id.
+  struct IconSprites {
+    std::function<std::shared_ptr<engine::Sprite>(int32_t chara_id, int32_t pose, int32_t costume)>
+        chara_icon;
+    std::function<std::shared_ptr<engine::Sprite>(int32_t item_id)> item_icon;
+  };
+  static void SetIconSprites(IconSprites sprites);
+  // The icon sprite: a character's icon, else the item icon of the first icon id. None while
+  // that picture is not loaded, or (logged) before the sources are installed.
+  std::shared_ptr<engine::Sprite> LoadSprite() const;
 
   int32_t _type = 0;
   int32_t _id = 0;

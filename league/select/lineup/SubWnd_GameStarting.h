@@ -42,6 +42,8 @@ class SubWnd_GameStarting : public SubWnd {
   static constexpr int32_t GK_INDEX = 10;
   static constexpr const char* CHEER_COST_CONST = "USE_TOKEN_BOOST_TYPE_TEAM";
   static constexpr int32_t CAPTAIN_LINE_PLACE = 18;
+  // The captain's balloon points at her from the centre.
+  static constexpr int32_t BALLOON_FRAME = 2;
   enum class LEAGUE_PLAY_MODE : int32_t {
     MANUAL = 0,
     SEMIAUTO = 1,

@@ -8,6 +8,7 @@
 #include "core/game/GameMgr.h"
 #include "data/Def.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/StdChara.h"
 #include "data/league/records/League2DeckData.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "display/DisplayServices.h"
@@ -18,8 +19,10 @@
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/lineup/SubWnd_GameStarting.h"
+#include "story/player/AdvMessage.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/text/Message.h"
 
 namespace League2Select {
 namespace {
@@ -134,6 +137,11 @@ engine::Routine SubWnd_GameStarting::StartCaptainComment() {
   NaviChara* navi = comment ? Common::GetFindGameObjComponent_formPath<NaviChara>(
                                   comment, "Dialog/Captain/NaviChara")
                             : nullptr;
+  engine::ObjRef<Adv::AdvMessage> balloon(
+      comment ? Common::GetFindGameObjComponent_formPath<Adv::AdvMessage>(comment,
+                                                                          "Dialog/Captain/Message")
+              : nullptr);
+  if (Message* message = navi ? navi->GetMessage() : nullptr) message->SetMessage("", true, false);
   if (card && navi) {
     NaviChara::CharaLoadData load;
     load._charaId = card->_chara_id;
@@ -141,10 +149,13 @@ engine::Routine SubWnd_GameStarting::StartCaptainComment() {
     load._placeId = CAPTAIN_LINE_PLACE;
     NaviChara::LoadSerifData(_root, {load});
     while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
-    navi->SetChara(*card, 1, false);
+    navi->SetChara(*card, static_cast<int32_t>(StdChara::FACE::BASIC), false);
     const auto line = NaviChara::LotSerifData(
         SerifDataManager::GetInstance()->GetSerifData(card->_chara_id, CAPTAIN_LINE_PLACE));
-    if (line) navi->SetComment(*line, false, true);
+    if (line) {
+      navi->SetComment(*line, false, true);
+      if (balloon) balloon->SetBalloon(Adv::StdAdv::BALLOON_TYPE::NORMAL, line->_face, BALLOON_FRAME);
+    }
   }
   if (mgr) mgr->EndIndicatorPanel();
   if (!comment) {

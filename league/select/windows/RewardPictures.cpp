@@ -1,6 +1,7 @@
 #include "league/select/windows/RewardPictures.h"
 
 #include "assets/load/GameAssetMgr.h"
+#include "data/item/ItemData.h"
 #include "data/league/reward/RewardNode.h"
 
 namespace League2Select {
@@ -17,7 +18,8 @@ void StartLoadRewardPictures(engine::Component* runner, const RewardNode& node,
     case RewardNode::TYPE_ITEM:
     case RewardNode::TYPE_G:
     case RewardNode::TYPE_VC:
-      assets->StartLoadAsset_Item(runner, ids[0], ctrl_key);
+      // The bundles are named by the item's picture id.
+      assets->StartLoadAsset_Item(runner, ItemManager::GetImageId_fromItemId(ids[0]), ctrl_key);
       break;
     default:
       break;

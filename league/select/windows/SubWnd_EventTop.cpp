@@ -10,6 +10,7 @@
 #include "core/scene/SceneManager.h"
 #include "data/LocalData.h"
 #include "data/event/EventDataMgr.h"
+#include "data/item/ItemData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
@@ -125,7 +126,8 @@ engine::Routine SubWnd_EventTop::tmp_loading() {
       assets->StartLoadAsset_CharaIcon(_root, ids[0], ids[1], ids[2], ASSET_CTRL_KEY);
     } else if (node->_type == RewardNode::TYPE_ITEM || node->_type == RewardNode::TYPE_G ||
                node->_type == RewardNode::TYPE_VC) {
-      assets->StartLoadAsset_Item(_root, ids[0], ASSET_CTRL_KEY);
+      assets->StartLoadAsset_Item(_root, ItemManager::GetImageId_fromItemId(ids[0]),
+                                  ASSET_CTRL_KEY);
     }
   }
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};

@@ -19,6 +19,13 @@ inline Dict ItemRow(int32_t id, int32_t category, std::string name, int32_t effe
               {"g_ball", 100},       {"sort_no", sort_no}};
 }
 
+// A row whose picture id differs from its id.
+inline Dict PictureRow(int32_t id, int32_t image_id) {
+  Dict row = ItemRow(id, 1, "Item");
+  row.Set("image_id", Value(image_id));
+  return row;
+}
+
 // The rows as the master load gives them, keyed "0", "1", ... in order.
 inline Dict ItemTable(std::initializer_list<Dict> rows) {
   Dict table;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/UserData.h"
 #include "data/league/reward/EventRewardData.h"
 #include "data/league/reward/RewardNode.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "net/cipher/TextUtil.h"
@@ -99,6 +102,39 @@ TEST_F(Rewards, IconsAndDropLabels) {
     node._per_val = per;
     EXPECT_EQ(node.GetPerLvStr(), label) << per;
   }
+}
+
+TEST_F(Rewards, TheIconSpriteIsTheHeroinesIconElseTheItemIconOfTheFirstIconId) {
+  std::vector<std::string> asked;
+  const auto sprite = engine::Sprite::FromTexture(
+      engine::Texture::Create(4, 4, engine::Color::White(), "reward icon"));
+  RewardNode::SetIconSprites({[&](int32_t chara, int32_t pose, int32_t costume) {
+                                asked.push_back("chara " + std::to_string(chara) + " " +
+                                                std::to_string(pose) + " " +
+                                                std::to_string(costume));
+                                return sprite;
+                              },
+                              [&](int32_t item) {
+                                asked.push_back("item " + std::to_string(item));
+                                return sprite;
+                              }});
+  for (const auto& [text, expected] :
+       std::vector<std::pair<const char*, const char*>>{{"1,3001,1", "chara 3001 0 0"},
+                                                        {"1,30010203,1", "chara 3001 2 3"},
+                                                        {"2,101,3", "item 101"},
+                                                        {"3,0,500", "item 4"},
+                                                        {"5,9,20", "item 0"},
+                                                        {"4,12,1", "item 12"}}) {
+    asked.clear();
+    const auto nodes = RewardNode::CreateRewardNodeList_fromStr(text);
+    ASSERT_EQ(nodes.size(), 1u) << text;
+    EXPECT_EQ(nodes[0].LoadSprite(), sprite) << text;
+    EXPECT_EQ(asked, std::vector<std::string>{expected}) << text;
+  }
+  RewardNode::SetIconSprites({});
+  const auto nodes = RewardNode::CreateRewardNodeList_fromStr("2,101,3");
+  EXPECT_EQ(nodes[0].LoadSprite(), nullptr) << "no sources installed";
+  EXPECT_EQ(Logged().size(), 1u);
 }
 
 class EventRewards : public LeagueTest {};

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
+#include "data/master/MasterTables.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
+#include "tests/data/item/ItemRows.h"
 #include "tests/league/result/ResultFixture.h"
 
 namespace resulttest {
@@ -49,15 +52,21 @@ std::string AnswerWithEveryKind() {
 
 TEST_F(ResultTest, TheStartLoadsThePicturesOfCaptainsPlayersRewardsAndEventObjects) {
   server.Answer(kResultPath, AnswerWithEveryKind());
+  // Item bundles go by the item's picture id.
+  ASSERT_TRUE(itemtest::LoadItems({itemtest::PictureRow(4, 1004), itemtest::PictureRow(7, 1007),
+                                   itemtest::PictureRow(8, 1008), itemtest::PictureRow(9, 1009)})
+                  .ok());
   const std::vector<Picture> shown = {
-      Icon(3001),          Icon(3002),       Icon(3003),  // captains and players
-      Standing(3001),                                     // the MVP
-      Item(6),                                            // the skip ticket
-      Item(7),             Item(4),          Item(8),     // item, gold and item rewards
-      Icon(3004, 1, 2),    Standing(3004, 1, 2),          // the heroine reward
-      Icon(3005),          Standing(3005),                // the rental chain's heroine
-      Icon(3006),          Item(9)};                      // the event league's
-  const std::vector<Picture> not_shown = {Standing(3002), Standing(3006), Item(13)};
+      Icon(3001),       Icon(3002),
+      Icon(3003),      // captains and players
+      Standing(3001),  // the MVP
+      Item(6),         // the skip ticket
+      Item(1007),       Item(1004),
+      Item(1008),                              // item, gold and item rewards
+      Icon(3004, 1, 2), Standing(3004, 1, 2),  // the heroine reward
+      Icon(3005),       Standing(3005),        // the rental chain's heroine
+      Icon(3006),       Item(1009)};           // the event league's
+  const std::vector<Picture> not_shown = {Standing(3002), Standing(3006), Item(13), Item(7)};
   constexpr const char* kTestKey = "ResultPreloadTest";
   GameAssetMgr* assets = GameAssetMgr::GetInstance().get();
   const auto texture = engine::Texture::Create(2, 2, engine::Color::White(), "sheet");
@@ -76,6 +85,7 @@ TEST_F(ResultTest, TheStartLoadsThePicturesOfCaptainsPlayersRewardsAndEventObjec
   for (const Picture& picture : shown) EXPECT_TRUE(assets->IsLoadAsset(picture.path)) << picture.path;
   for (const Picture& picture : not_shown)
     EXPECT_FALSE(assets->IsLoadAsset(picture.path)) << picture.path;
+  GameLib::MasterTables::Instance().Clear();
 }
 
 }  // namespace

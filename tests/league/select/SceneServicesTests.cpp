@@ -2,15 +2,23 @@
 // first-match lookups, the team-battle record replacement and the shared objects.
 
 #include <memory>
+#include <string>
 
+#include "data/Def.h"
+#include "data/UserData.h"
+#include "data/chara/CharaConst.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaGrowth.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
-#include "data/UserData.h"
 #include "display/DisplayServices.h"
 #include "display/text/TextUnit.h"
+#include "engine/scene/World.h"
+#include "foundation/time/TimeManager.h"
 #include "social/data/gauge/MotivationManager.h"
+#include "team/widget/PresetName.h"
 #include "tests/league/select/SelectFixture.h"
 
 namespace selecttest {
@@ -99,6 +107,59 @@ TEST_F(SceneServicesTest, SharedObjects) {
   EXPECT_FALSE(scene.gameObject()->Find("heart")->activeSelf());
   EXPECT_NE(scene.GetSrcLeagueDivisionOne(), nullptr);
   EXPECT_FALSE(scene.ItemsObj()->activeSelf()) << "the templates stay hidden";
+}
+
+TEST_F(SceneServicesTest, TheConditionOrInjuryBlockShowsThePlayersTimeLeft) {
+  Open({});
+  const DateTime saved_now = TimeManager::GetNowDateTime();
+  TimeManager::SetBaseTime("2020-01-01 12:00:00");
+  const DateTime now = TimeManager::GetNowDateTime();
+  const auto text = [](const char* name, engine::SceneObject* parent) {
+    return engine::CreateObject(name, parent)->AddComponent<TextUnit>();
+  };
+  engine::SceneObject* condition = engine::CreateObject("condition");
+  TextUnit* label = text("text_time", engine::CreateObject("condition_bar", condition));
+  TextUnit* condition_time = text("_dytext_allcure_time", condition);
+  engine::SceneObject* icon = engine::CreateObject("Condition", condition);
+  for (int level = 6; level >= 1; --level)
+    engine::CreateObject("icon_condition" + std::to_string(level), icon);
+  icon->AddComponent<PresetCondition>();
+  engine::SceneObject* injury = engine::CreateObject("injury");
+  TextUnit* injury_time = text("_dytext_allcure_time", engine::CreateObject("bar", injury));
+
+  const int32_t max = StdChara::ConstInt(GameLib::Def::MAX_CHARA_CONDITION_TIME);
+  struct Case {
+    const char* what;
+    int32_t condition;
+    int injured_for;  // seconds; 0: not injured
+    bool shows_condition;
+    const char* label;
+    const char* time;
+  };
+  for (const Case& c : {
+           Case{"full", max, 0, true, "Recovered", ""},
+           // The next point in 30 s, the last one a minute later.
+           Case{"two short", max - 2, 0, true, "Recovery In: ", "1:30"},
+           Case{"injured", max - 2, 125, false, "Recovery In: ", "2:05"},
+       }) {
+    StdChara::CharaDataEx card;
+    card._chara_id = 3011;
+    card._user_id = UserData::GetUserId();
+    card._condition = c.condition;
+    card._condition_time = now.Add(TimeSpan::FromSeconds(30));
+    card._injury = c.injured_for > 0 ? 1 : 0;
+    card._injury_time = now.Add(TimeSpan::FromSeconds(c.injured_for));
+    Main_League2Select::tmp_update_condition_injury(condition, injury, card);
+    EXPECT_EQ(condition->activeSelf(), c.shows_condition) << c.what;
+    EXPECT_EQ(injury->activeSelf(), !c.shows_condition) << c.what;
+    EXPECT_EQ(label->_text, c.label) << c.what;
+    EXPECT_EQ((c.shows_condition ? condition_time : injury_time)->_text, c.time) << c.what;
+    if (c.shows_condition) {
+      const auto level = static_cast<int>(StdChara::GetCondition(c.condition));
+      EXPECT_TRUE(icon->Find("icon_condition" + std::to_string(6 - level))->activeSelf()) << c.what;
+    }
+  }
+  TimeManager::SetBaseTime(saved_now);
 }
 
 TEST_F(SceneServicesTest, TheActionPointGaugeOffersARecoveryThatEndsInTheWindowsAction) {

@@ -1,15 +1,21 @@
 #include "league/select/windows/dragon/DragonLeague2PrevResultEffect.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
+#include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/item/ItemData.h"
+#include "data/object/ObjectData.h"
 #include "display/anim/AnimationCallback.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
+#include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
@@ -54,6 +60,41 @@ void DragonLeague2PrevResultEffect::Init() {
   for (const auto& obj : _dragon_league_stage_obj_list) SetShown(obj.get(), false);
   for (const auto& obj : _dragon_league_updown_obj_list) SetShown(obj.get(), false);
   SetShown(_result_effect_obj.get(), false);
+}
+
+void DragonLeague2PrevResultEffect::SetRewardNumerImage(engine::SceneObject* a_number_obj,
+                                                        const GameLib::ObjectData& a_object_data) {
+  if (!a_number_obj) return;
+  const int64_t count = std::max<int64_t>(a_object_data._num, 0);
+  // Ones first; the last place holds everything from ten thousand up.
+  const struct {
+    const char* name;
+    int64_t digit;
+  } places[] = {{"num 4", count % 10},
+                {"num 3", count / 10 % 10},
+                {"num 2", count / 100 % 10},
+                {"num 1", count / 1000 % 10},
+                {"num", count / 10000}};
+  const int shown = count < 10 ? 1 : count < 100 ? 2 : count < 1000 ? 3 : count < 10000 ? 4 : 5;
+  for (int i = 0; i < 5; ++i) {
+    engine::SceneObject* place = a_number_obj->Find(places[i].name);
+    SetShown(place, i < shown);
+    auto* renderer = place && i < shown ? place->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (renderer) {
+      renderer->SetSprite(SpriteManager::SetSprite(Resource::GetLeagueResultNumber(
+          Resource::Start_Number, static_cast<int32_t>(places[i].digit))));
+    }
+  }
+  SetShown(a_number_obj->Find("camma"), shown >= 4);
+  // The places left out, 0.24 each, and the gap a number without a separator keeps.
+  static constexpr float kPlaceWidth = 0.24f;
+  static constexpr float kGap = 0.07f;
+  const float shift = shown >= 4 ? kPlaceWidth * (5 - shown) : kPlaceWidth * (5 - shown) + kGap;
+  if (engine::SceneObject* by = a_number_obj->Find("by"); by && shift > 0.0f) {
+    engine::Vec3 position = by->localPosition();
+    position.x += shift;
+    by->SetLocalPosition(position);
+  }
 }
 
 void DragonLeague2PrevResultEffect::SetDragonLeaguePrevResultEffectData(

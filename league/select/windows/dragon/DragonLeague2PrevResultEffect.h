@@ -15,6 +15,9 @@
 #include "ui/back/BackButtonInterfaceClass.h"
 
 class AnimationCallback;
+namespace GameLib {
+class ObjectData;
+}
 class ButtonAction;
 class TextUnit;
 
@@ -36,6 +39,11 @@ class DragonLeague2PrevResultEffect : public engine::Component {
   void StartDragonLeaguePrevResultEffect();
   void HideEffect();
   void Init();
+  // Lays a count (the object data's, below 0 read as 0) out in the match-start digit sprites:
+  // "num 4" (ones) to "num 1" (thousands) and "num" (the count / 10000) of the number object,
+  // its separator "camma" from 1000 on, and "by" moved right past the shortened number.
+  static void SetRewardNumerImage(engine::SceneObject* a_number_obj,
+                                  const GameLib::ObjectData& a_object_data);
 
   int32_t PlaySeNo() const { return _play_se_no; }
   // "se_" and the number in four digits.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 #include "data/UserDataManager.h"
+#include "data/chara/StdChara.h"
+#include "data/line/SerifData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
 #include "engine/anim/Animator.h"
@@ -21,6 +23,9 @@
 #include "engine/scene/World.h"
 #include "league/select/lineup/LineupMatching.h"
 #include "match/scene/game/League2SelectHolder.h"
+#include "navi/line/SerifDataManager.h"
+#include "navi/navi/NaviChara.h"
+#include "story/player/AdvMessage.h"
 #include "tests/league/select/lineup/LineupFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -44,6 +49,16 @@ class MatchOptionsTest : public LineupTest {
       if (figure->IsCaptain()) ids.push_back(figure->GetDeckNode()->GetCharaManId());
     }
     return ids;
+  }
+  // The semi-automatic mode and the start button, up to the captain's line shown.
+  engine::SceneObject* StartToTheCaptainsLine() {
+    ToLineup();
+    ToOptions();
+    Tap(Options(), "Auto_or_Manual/btn_semiauto");
+    Tap(Options(), "gameStartSubmit/btn_gamestart");
+    engine::SceneObject* comment = Options()->Find("CaptainComment");
+    if (comment) StepUntil([comment] { return comment->activeSelf(); });
+    return comment;
   }
   Figure* FigureOf(int32_t man_id) {
     for (Figure* figure : OptionsWnd().GetCharaObjList()) {
@@ -237,12 +252,8 @@ TEST_F(MatchOptionsTest, TheStartGoesThroughTheCaptainsLineToTheMatch) {
   server.Answer(kStartLeaguePath, R"({"res_code":0,"league_man_id":"0000010201"})");
   GiveDeck(1, {11, 12}, {});
   cards[12]->_captain = 1;
-  ToLineup();
-  ToOptions();
-  Tap(Options(), "Auto_or_Manual/btn_semiauto");
-  Tap(Options(), "gameStartSubmit/btn_gamestart");
-  engine::SceneObject* comment = Options()->Find("CaptainComment");
-  ASSERT_TRUE(StepUntil([comment] { return comment->activeSelf(); }));
+  engine::SceneObject* comment = StartToTheCaptainsLine();
+  ASSERT_TRUE(comment && comment->activeSelf());
   EXPECT_TRUE(server.Calls(kStartLeaguePath).empty()) << "the line's button starts";
   Tap(comment, "Dialog/Button");
   ASSERT_TRUE(StepUntil([this] { return server.Calls(kStartLeaguePath).size() == 1u; }));
@@ -259,6 +270,41 @@ TEST_F(MatchOptionsTest, TheStartGoesThroughTheCaptainsLineToTheMatch) {
       << "the deck with the rental player";
   ASSERT_TRUE(StepUntil([] { return engine::ActiveSceneName() == "league_game2"; }));
   EXPECT_TRUE(League2Select::League2SelectHolder::IsSubmitRespons());
+}
+
+TEST_F(MatchOptionsTest, TheCaptainSpeaksInTheNormalBalloonAtTheCentre) {
+  testsupport::Screenshot shot(h.engine());
+  GiveDeck(1, {11, 12}, {});
+  cards[12]->_captain = 1;
+  // Her line has a glad face, whose own balloon would be the fluffy one.
+  GameLib::SerifMasterRow row;
+  row._serif_id = 1;
+  row._chara_id = 3012;
+  row._face = static_cast<int32_t>(StdChara::FACE::JOY);
+  row._rate = 1;
+  row._place = std::to_string(SubWnd_GameStarting::CAPTAIN_LINE_PLACE);
+  row._name = "Captain";
+  row._serif = "Leave it to me!";
+  ReadStatus status;
+  SerifDataManager::GetInstance()->_charaSerifDataManager._serifDataListDic[3012].Add(row, status);
+  ASSERT_TRUE(status) << status.error();
+  engine::SceneObject* comment = StartToTheCaptainsLine();
+  ASSERT_TRUE(comment && comment->activeSelf());
+  h.Step(60);
+  EXPECT_FALSE(shot.Save("league_captain_comment").empty());
+  auto* balloon = comment->Find("Dialog/Captain/Message")->GetComponent<Adv::AdvMessage>();
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_EQ(balloon->GetBalloon(), Adv::StdAdv::BALLOON_TYPE::NORMAL);
+  EXPECT_EQ(balloon->GetFuchi(), SubWnd_GameStarting::BALLOON_FRAME);
+  engine::SceneObject* pictures = balloon->gameObject()->Find("balloons");
+  ASSERT_NE(pictures, nullptr);
+  for (int i = 0; i < pictures->childCount(); ++i) {
+    engine::SceneObject* picture = pictures->GetChild(i);
+    EXPECT_EQ(picture->activeSelf(), picture->name() == "balloon_normal_center") << picture->name();
+  }
+  auto* navi = comment->Find("Dialog/Captain/NaviChara")->GetComponent<NaviChara>();
+  EXPECT_EQ(navi->GetChara(), 3012);
+  EXPECT_EQ(navi->GetMessage()->GetPreparedMessage(), "Leave it to me!");
 }
 
 TEST_F(MatchOptionsTest, ADeckWithNoCaptainKeepsTheStartOffAndTheBackKeyOn) {

@@ -12,12 +12,14 @@
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
+#include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "league/select/LeagueSelectHooks.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
 #include "tests/league/select/SelectFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace selecttest {
 
@@ -82,6 +84,15 @@ class LeagueWindowsTest : public SelectTest {
     manager->Data()._league_division_data_m_list.push_back(division);
     manager->Data()._division_data_i_list.push_back(record);
     return division;
+  }
+  // The asset server answers `path` with a shipped picture.
+  void ServePicture(const std::string& path) {
+    Common::set_asset_domain(server.Url(""));
+    const auto png = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
+                                             "/Texture/Title/title_trophy.png");
+    ASSERT_TRUE(png);
+    server.loopback().Serve("*", path,
+                            testsupport::LoopbackResponse(std::string(png->begin(), png->end())));
   }
   bool Settled(League2Select::SubWnd* wnd) {
     return StepUntil([&] { return !manager->IsMovingWnd() && manager->ActiveSubWnd() == wnd; });

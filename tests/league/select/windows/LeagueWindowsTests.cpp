@@ -7,16 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "assets/bundle/AssetBundle.h"
 #include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "data/LocalData.h"
 #include "data/UserData.h"
+#include "data/item/ItemData.h"
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
+#include "data/league/reward/RewardNode.h"
+#include "data/master/MasterTables.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "engine/io/Files.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "league/select/LeagueSelectHooks.h"
@@ -24,9 +30,11 @@
 #include "league/select/windows/League2DivisionOne.h"
 #include "league/select/windows/League2SymbolOne.h"
 #include "league/select/windows/League2WinPointLine.h"
+#include "league/select/windows/RewardPictures.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
 #include "social/data/gauge/MotivationManager.h"
+#include "tests/data/item/ItemRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
@@ -126,14 +134,41 @@ TEST_F(LeagueWindowsTest, TooLittleAPOffersTheRecoveryAfterWhichTheStartIsOffere
   EXPECT_EQ(server.Calls("/web/common/exe_cure.php").size(), 1u);
 }
 
+TEST_F(LeagueWindowsTest, RewardPicturesAreAskedForByTheItemsPictureId) {
+  Open({});
+  ASSERT_TRUE(itemtest::LoadItems({itemtest::PictureRow(7, 1007)}).ok());
+  // Premium hearts are drawn under item 0, which has no row: the placeholder picture.
+  const int32_t asked[] = {1007, ItemManager::IMAGE_ID_NONE};
+  const int32_t not_asked[] = {7, 0};
+  constexpr const char* kHeld = "RewardPicturesTest";
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  const auto texture = engine::Texture::Create(2, 2, engine::Color::White(), "item");
+  for (const auto& list : {std::vector<int32_t>(std::begin(asked), std::end(asked)),
+                           std::vector<int32_t>(std::begin(not_asked), std::end(not_asked))}) {
+    for (int32_t image : list) {
+      assets->AddLoadedBundle(
+          GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
+          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(image),
+                               {engine::Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f})}),
+          kHeld);
+    }
+  }
+  for (const char* text : {"2,7,1", "5,0,10"}) {
+    for (const RewardNode& node : RewardNode::CreateRewardNodeList_fromStr(text))
+      League2Select::StartLoadRewardPictures(manager.get(), node, "RewardPicturesShown");
+  }
+  assets->ReleaseAsset(kHeld);
+  for (int32_t image : asked)
+    EXPECT_TRUE(assets->IsLoadAsset(GameLib::GameAssetMgr::GetPath_item(image))) << image;
+  for (int32_t image : not_asked)
+    EXPECT_FALSE(assets->IsLoadAsset(GameLib::GameAssetMgr::GetPath_item(image))) << image;
+  assets->ReleaseAsset("RewardPicturesShown");
+  GameLib::MasterTables::Instance().Clear();
+}
+
 TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange) {
   // The first game's banner comes from the asset server.
-  Common::set_asset_domain(server.Url(""));
-  const auto png =
-      engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) + "/Texture/Title/title_trophy.png");
-  ASSERT_TRUE(png);
-  server.loopback().Serve("*", "/cmn/league/banner_first_game/banner_first_game_1_1.png",
-                          testsupport::LoopbackResponse(std::string(png->begin(), png->end())));
+  ServePicture("/cmn/league/banner_first_game/banner_first_game_1_1.png");
   Open({});
   DataLoaderMgr::GetInstance()->setup(manager.get());
   const auto league = AddLeague(1);

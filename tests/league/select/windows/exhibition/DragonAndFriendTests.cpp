@@ -2,6 +2,7 @@
 // previous-result effect once a visit, and the friendly-match windows: the friend list with
 // the pending registrations as "update_id", registration by typed id, and the history tabs.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,11 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/dragon/DragonLeague2Data.h"
-#include "data/league/reward/RewardNode.h"
 #include "data/league/records/League2UserInfoData.h"
+#include "data/league/reward/RewardNode.h"
+#include "data/object/ObjectData.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -22,11 +26,11 @@
 #include "league/select/windows/friend/SubWnd_FriendMatchRegist.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchResult.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
-#include "ui/list/ScrollControlList.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/input/InputTextField.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace selecttest {
 namespace {
@@ -188,6 +192,39 @@ TEST_F(DragonTest, ACharaRewardIsNamedByTheHeroineItsIdPacksWithPoseAndCostume) 
   }
   GameLib::GameMgr::GetInstance()->SetCharaDataArray({});
   GameLib::CharaMasterData::SetCharaMasterData(Dict{});
+}
+
+TEST_F(DragonTest, ARewardCountIsLaidOutInDigitSprites) {
+  engine::SceneObject* number = engine::CreateObject("number");
+  for (const char* name : {"num", "num 1", "num 2", "num 3", "num 4", "camma"})
+    engine::CreateObject(name, number)->AddComponent<engine::SpriteRenderer>();
+  engine::SceneObject* by = engine::CreateObject("by", number);
+  struct Case {
+    int64_t count;
+    std::vector<const char*> digits;  // "num 4" first
+    bool comma;
+    float by_x;
+  };
+  for (const Case& c :
+       {Case{7, {"7"}, false, 1.03f}, Case{42, {"2", "4"}, false, 0.79f},
+        Case{305, {"5", "0", "3"}, false, 0.55f}, Case{5000, {"0", "0", "0", "5"}, true, 0.24f},
+        Case{12345, {"5", "4", "3", "2", "1"}, true, 0.0f}, Case{-3, {"0"}, false, 1.03f}}) {
+    by->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    GameLib::ObjectData reward;
+    reward._num = c.count;
+    DragonLeague2PrevResultEffect::SetRewardNumerImage(number, reward);
+    const char* places[] = {"num 4", "num 3", "num 2", "num 1", "num"};
+    for (size_t i = 0; i < 5; ++i) {
+      engine::SceneObject* place = number->Find(places[i]);
+      ASSERT_EQ(place->activeSelf(), i < c.digits.size()) << c.count << " " << places[i];
+      if (i >= c.digits.size()) continue;
+      const auto& sprite = place->GetComponent<engine::SpriteRenderer>()->sprite();
+      ASSERT_NE(sprite, nullptr) << c.count << " " << places[i];
+      EXPECT_EQ(sprite->name(), std::string("start_num_") + c.digits[i]) << c.count;
+    }
+    EXPECT_EQ(number->Find("camma")->activeSelf(), c.comma) << c.count;
+    EXPECT_NEAR(by->localPosition().x, c.by_x, 1e-4f) << c.count;
+  }
 }
 
 TEST_F(DragonTest, ShotOfTheDragonLeagueTop) {

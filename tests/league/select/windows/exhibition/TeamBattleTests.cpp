@@ -5,6 +5,10 @@
 #include <string>
 
 #include "assets/bundle/AssetBundle.h"
+#include "assets/load/DataLoaderMgr.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "navi/navi/NaviChara.h"
 #include "data/UserDataManager.h"
 #include "data/chara/CharaMasterData.h"
@@ -12,6 +16,7 @@
 #include "data/league/masters/LeagueMasterTables.h"
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlData.h"
+#include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "foundation/time/TimeManager.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
@@ -144,6 +149,32 @@ TEST_F(TeamBattleTest, PanelFollowsThePhaseAndTheSideIsChosenAfterAConfirmation)
   EXPECT_EQ(symbol->GetUseAct(), 3) << "rank D";
   symbol->SetEnableDobuleTry(true);
   EXPECT_EQ(symbol->GetUseAct(), 6);
+}
+
+TEST_F(TeamBattleTest, TheStartUpLoadsTheSidePictureTheSideSelectShows) {
+  GameLib::GameMgr::GetInstance()->CreateSysObj("TeamBattleTest");
+  DataLoaderMgr::GetInstance()->setup(GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour());
+  ServePicture("/cmn/team_btl/6001_team_select.png");
+  server.Answer(kExhibitionDataPath,
+                R"({"res_code":0,"active_exhibition_data_m_id_ary":{"0":6001}})");
+  TimeManager::SetBaseTime("2016-01-01 12:00:00");
+  OpenExhibitions();
+  const auto battle = GameLib::LeagueMasterTables::FindTeamBtlDataM(6001);
+  ASSERT_NE(battle, nullptr);
+  const auto& picture = battle->GetTeamSelectImage();
+  ASSERT_NE(picture, nullptr) << "loaded before the scene starts";
+  ASSERT_EQ(manager->Data()._exhibition_data_m_list.size(), 1u);
+
+  GiveRecord(0);
+  SelectWnd().SetSelectExhibition(manager->Data()._exhibition_data_m_list[0]);
+  auto& sides = Wnd<SubWnd_TeamBtlTeamSelect>();
+  ASSERT_TRUE(Settled(&sides));
+  auto* image = sides.gameObject()
+                    ->Find("animation_base/image_team_select/image")
+                    ->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(image, nullptr);
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->texture(), picture);
 }
 
 TEST(SpecialHeroineRows, TheBonusLineNamesItsKindAndHidesTheValueOfAHeroineNotOwned) {
