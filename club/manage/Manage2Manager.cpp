@@ -134,6 +134,9 @@ void Manage2Manager::ShowModeObject() {
       const Mode back = _mode == Mode::Facility ? Mode::Select : Mode::Facility;
       footer->EnableBtnBack();
       footer->SetReturnActionFunction([this, back] { ChangeMode(back); });
+    } else if (auto* common = dynamic_cast<MenuHiddenFooter*>(footer)) {
+      // The select screen is the scene's first: its way out is the owner room.
+      common->EnableOwnerroomBack();
     }
   }
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "club/manage/Manage2Facility.h"
 #include "club/manage/Manage2Manager.h"
 #include "club/manage/Manage2Select.h"
@@ -82,7 +85,9 @@ TEST_F(Manage2Scene, FetchesTheRecordAndShowsTheFacilities) {
       Text(select, "Stadium/Symbol/underconstruction/left_time/_dytext_underconstruction_time"),
       "0:00");
   EXPECT_EQ(Text(select, "Clubhouse/Count/_dytext_count"), "+60");
-  const std::string line = Text(select, "Navi/fukidashi/_dytext_serif");
+  // Its breaks stand where blanks were.
+  std::string line = Text(select, "Navi/fukidashi/_dytext_serif");
+  std::replace(line.begin(), line.end(), '\n', ' ');
   EXPECT_TRUE(line == Manage2::Manage2Select::NaviLine(0) ||
               line == Manage2::Manage2Select::NaviLine(1) ||
               line == Manage2::Manage2Select::NaviLine(2))
@@ -229,6 +234,14 @@ TEST_F(Manage2Scene, LeavingSendsTheStaffOnlyWhenItChanged) {
   const auto calls = server.Calls(std::string("/") + kGet);
   ASSERT_EQ(calls.size(), before + 1);
   EXPECT_EQ(calls.back().Field("member"), "101,-1|103|102");
+}
+
+TEST_F(Manage2Scene, TheNavigatorsLineIsWrappedToTheBubble) {
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  const std::string line = Text(SelectScreen(*scene), "Navi/fukidashi/_dytext_serif");
+  // Every line is well over 20 characters: each breaks at least once.
+  EXPECT_NE(line.find('\n'), std::string::npos) << line;
 }
 
 }  // namespace
