@@ -218,10 +218,15 @@ engine::Routine Manage2Manager::EndSceneCoroutine() {
   _isOKEndScene = true;
 }
 
+std::string Manage2Manager::GenerateAndReleaseForCharaImage() {
+  return _assetLoadKeyCtrl.GenerateAndRelease(ASSET_KEY);
+}
+
 void Manage2Manager::DestoryScene() {
   const auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->ReleaseAsset(ASSET_KEY);
   assets->ReleaseAsset(ASSET_KEY_BG);
+  _assetLoadKeyCtrl.ReleaseAll();
   for (const auto& se : _load_se) AudioManager::UnloadSe(se);
   CommonManager::DestoryScene();
 }
