@@ -575,6 +575,9 @@ void InstallSceneKits() {
   Club::ClubHooks::Get().make_uniform_cache = [] {
     return std::unique_ptr<Club::TourUniformCache>(std::make_unique<TourUniformCacheOfMatch>());
   };
+  Club::ClubHooks::Get().scene_has_tutorial = [] {
+    return SceneTutorialManager::GetInstance()->IsSceneHaveTutorial();
+  };
   InstallStartupScenes();
   InstallHomeHooks();
   // The tutorial scenario's received list shows the reward subsystem's received rows.

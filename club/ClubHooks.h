@@ -35,6 +35,8 @@ class TourUniformCache {
 struct ClubHooks {
   // A new, empty uniform cache for one scene.
   std::function<std::unique_ptr<TourUniformCache>()> make_uniform_cache;
+  // The scene now starting has a tutorial overlay of its own.
+  std::function<bool()> scene_has_tutorial;
 
   static ClubHooks& Get() {
     static ClubHooks hooks;
