@@ -839,8 +839,16 @@ void InstallSystemWiring(const AppConfig& config) {
     const auto info = AdvInfoData::GetInstance()->GetScenarioInfo(adv_id);
     return info ? std::optional<std::string>(info->_title) : std::nullopt;
   };
+  LumenBoard::BoardHooks::Get().scenario_head_title =
+      [](std::string_view adv_id) -> std::optional<std::string> {
+    const auto info = AdvInfoData::GetInstance()->GetScenarioInfo(adv_id);
+    return info ? std::optional<std::string>(info->_head_title) : std::nullopt;
+  };
   LumenBoard::BoardHooks::Get().read_scenario_info = [](const std::string& adv_id) {
     AdvInfoData::GetInstance()->ReadScenarioInfoRequest(adv_id);
+  };
+  LumenBoard::BoardHooks::Get().is_reading_scenario_info = [] {
+    return AdvInfoData::GetInstance()->IsReadingScenarioInfo();
   };
   LumenBoard::BoardHooks::Get().release_scenario_info = [](const std::vector<std::string>& ids) {
     AdvInfoData::GetInstance()->ReleaseScenarioInfo(ids);

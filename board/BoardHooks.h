@@ -18,8 +18,12 @@ struct BoardHooks {
   std::function<void(std::function<void()> on_back)> show_footer_back;
   // A scenario's title once its information is read; none before.
   std::function<std::optional<std::string>(std::string_view adv_id)> scenario_title;
+  // The heading title of a scenario once its information is read; none before.
+  std::function<std::optional<std::string>(std::string_view adv_id)> scenario_head_title;
   // Starts reading a scenario's information (its title among it).
   std::function<void(const std::string& adv_id)> read_scenario_info;
+  // Some scenario information is still being read.
+  std::function<bool()> is_reading_scenario_info;
   // Drops the information read for these scenarios.
   std::function<void(const std::vector<std::string>& adv_ids)> release_scenario_info;
 

@@ -83,6 +83,16 @@ void ShowCardIcon(engine::SceneObject* icon, const std::shared_ptr<StdChara::Cha
 bool MakeCardRowPool(ScrollControlList& list, const char* row_template, engine::SceneObject* parent,
                      int32_t count, const std::function<void(engine::SceneObject&)>& prepare,
                      CardRowFill fill) {
+  return MakeRowPool(
+      list, row_template, parent, count, prepare,
+      [fill = std::move(fill)](engine::SceneObject& row, const std::shared_ptr<void>& entry) {
+        if (fill) fill(row, std::static_pointer_cast<StdChara::CharaDataEx>(entry));
+      });
+}
+
+bool MakeRowPool(ScrollControlList& list, const char* row_template, engine::SceneObject* parent,
+                 int32_t count, const std::function<void(engine::SceneObject&)>& prepare,
+                 RowFill fill) {
   engine::SceneObject* row = engine::Instantiate(row_template, parent);
   if (!row) {
     engine::LogError(std::string("Club: no row template ") + row_template);
@@ -95,7 +105,7 @@ bool MakeCardRowPool(ScrollControlList& list, const char* row_template, engine::
     if (!pooled || !data) return;
     pooled->gameObject()->SetActive(true);
     CommonScene::SetLayer(pooled->gameObject(), "List");
-    if (fill) fill(*pooled->gameObject(), std::static_pointer_cast<StdChara::CharaDataEx>(data));
+    if (fill) fill(*pooled->gameObject(), data);
   };
   list.SetNum(0);
   list.SetUseBaseObject(true);

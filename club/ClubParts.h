@@ -32,12 +32,17 @@ void ShowCardIcon(engine::SceneObject* icon, const std::shared_ptr<StdChara::Cha
                   ObjectIconKinds::SIZE size, ObjectIconKinds::FRAME frame);
 std::string CardName(const StdChara::CharaDataEx& card);
 
-using CardRowFill =
-    std::function<void(engine::SceneObject& row, std::shared_ptr<StdChara::CharaDataEx> card)>;
+using RowFill = std::function<void(engine::SceneObject& row, const std::shared_ptr<void>& entry)>;
 // Makes `list` recycle `count` copies of the row template (one row before the focus row); the
 // original is made under `parent`, readied by `prepare` and kept hidden there. A copy that takes
-// an entry shows in the list's layer and `fill` gives it the entry's card. False (logged)
-// without the template.
+// an entry shows in the list's layer and `fill` gives it the entry. False (logged) without the
+// template.
+bool MakeRowPool(ScrollControlList& list, const char* row_template, engine::SceneObject* parent,
+                 int32_t count, const std::function<void(engine::SceneObject&)>& prepare,
+                 RowFill fill);
+using CardRowFill =
+    std::function<void(engine::SceneObject& row, std::shared_ptr<StdChara::CharaDataEx> card)>;
+// A row pool whose entries are cards.
 bool MakeCardRowPool(ScrollControlList& list, const char* row_template, engine::SceneObject* parent,
                      int32_t count, const std::function<void(engine::SceneObject&)>& prepare,
                      CardRowFill fill);

@@ -326,15 +326,4 @@ CharaGraph::NodePosInfo CharaGraph::GetNodePos(int32_t direction, int32_t distan
 
 PITCH_REGISTER_COMPONENT(CharaGraph)
 
-std::pair<int32_t, int32_t> CharaGraph::CountRewardNodes(
-    const std::function<bool(const ObjectManager::ObjectData&)>& match) const {
-  std::pair<int32_t, int32_t> counts{0, 0};
-  for (const auto& node : _nodeList) {
-    if (!node || std::none_of(node->Items().begin(), node->Items().end(), match)) continue;
-    ++counts.second;
-    if (node->IsReleased()) ++counts.first;
-  }
-  return counts;
-}
-
 }  // namespace LumenBoard

@@ -127,10 +127,6 @@ class CharaGraph : public engine::Component {
   int32_t GetNodeNum() const { return _nodeNumExpectOpened; }
   int32_t GetReleasedNodeNum() const { return _releasedNodeNum; }
   std::size_t NodeCount() const { return _nodeList.size(); }
-  // Nodes with a reward that `match` takes: how many of them are released, and how many there
-  // are.
-  std::pair<int32_t, int32_t> CountRewardNodes(
-      const std::function<bool(const ObjectManager::ObjectData&)>& match) const;
   NodeInfo* GetGraphNode(std::size_t index) const;
   NodeInfo* GetGraphNodeFromNodeID(int32_t node_id) const;
   NodeInfo* LastSelect() const { return _lastSelectNodeInfo; }

@@ -4,6 +4,7 @@
 #include <any>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 
 #include "assets/load/DataLoaderMgr.h"
 #include "assets/load/GameAssetMgr.h"
@@ -44,6 +45,7 @@
 #include "foundation/time/TimeManager.h"
 #include "rewards/present/PresentBoxOverConfirm.h"
 #include "net/codec/CastMethod.h"
+#include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -85,7 +87,34 @@ void LoadText(const std::string& path, std::shared_ptr<std::optional<std::string
       });
 }
 
+// A scenario id of a header's list: a positive number ("-1" ends the list).
+bool IsScenarioId(const std::string& id) {
+  int64_t adv = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), adv);
+  return error == std::errc() && end == id.data() + id.size() && adv > 0;
+}
+
+bool IsScenarioInfoHeld(const std::string& id) {
+  const auto& title = BoardHooks::Get().scenario_title;
+  return !title || title(id).has_value();
+}
+
+bool IsReadingScenarioInfo() {
+  const auto& reading = BoardHooks::Get().is_reading_scenario_info;
+  return reading && reading();
+}
+
 }  // namespace
+
+void LumenBoardManager::ReadScenarioInfos(const std::vector<std::string>& adv_ids) {
+  const auto& read = BoardHooks::Get().read_scenario_info;
+  if (!read) return;
+  for (const std::string& adv_id : adv_ids) {
+    read(adv_id);
+    if (std::find(_loadAdvIds.begin(), _loadAdvIds.end(), adv_id) == _loadAdvIds.end())
+      _loadAdvIds.push_back(adv_id);
+  }
+}
 
 LumenBoardManager* LumenBoardManager::Active() {
   return dynamic_cast<LumenBoardManager*>(CommonManager::Instance());
@@ -109,7 +138,6 @@ void LumenBoardManager::SetBackKey(bool enable) {
 void LumenBoardManager::InitScene() {
   for (const std::string& se : _load_se) AudioManager::LoadSe(se);
   if (_nodeReleaseAnmObj) _nodeReleaseAnmObj->gameObject()->SetActive(false);
-  if (_errorText) _errorText->gameObject()->SetActive(false);
   if (_lumenPtAnmObj) _lumenPtAnmObj->gameObject()->SetActive(false);
   if (_itemUseAnmGameObj) _itemUseAnmGameObj->gameObject()->SetActive(false);
   if (_leagueCharaEffect) _leagueCharaEffect->Init();
@@ -219,6 +247,14 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
                                      packed.Find("pose")->AsInt32(),
                                      packed.Find("costume")->AsInt32(), CHARA_LOAD_KEY1);
   }
+  // The board's scenarios are read ahead for their titles (the rewards' names).
+  std::vector<std::string> scenario_ids;
+  std::copy_if(_masterData->_scenarioIdList.begin(), _masterData->_scenarioIdList.end(),
+               std::back_inserter(scenario_ids), IsScenarioId);
+  const bool reading_scenarios =
+      std::any_of(scenario_ids.begin(), scenario_ids.end(),
+                  [](const std::string& id) { return !IsScenarioInfoHeld(id); });
+  if (reading_scenarios) ReadScenarioInfos(scenario_ids);
   co_await engine::NextFrame{};
   auto graph_text = std::make_shared<std::optional<std::string>>();
   LoadText(GraphPath(chara_id, board_number), graph_text);
@@ -232,6 +268,8 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
   if (!data->Has(DataType::LUMENBOARD_POINT)) {
     GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(DataType::LUMENBOARD_POINT));
   }
+  // A pending menu mark forces the board request, which carries it.
+  GameLib::GameMgr::GetInstance()->RequestMenuResponse();
   auto cached = LMBCharaDataHolder::GetInstance()->GetData(chara_id, board_number);
   if (cached && !GameLib::DataRequestPool::IsExistRequest()) {
     _charaBoardNodeFlagDic = cached->_charaBoardNodeFlagDic;
@@ -301,13 +339,8 @@ engine::Routine LumenBoardManager::StartLoadDataCoroutine(int32_t chara_id, int3
   _conditionTexts.InitConditionData(chara_id,
                                     Common::GetLocalInstallFilePath(BoardConditionTexts::PACK_PATH),
                                     Common::RESPONSE_ENCRYPT_STR());
-  if (const auto& read = BoardHooks::Get().read_scenario_info) {
-    for (const std::string& adv_id : _conditionTexts.ScenarioIds(_charaGraph->GetConditionList())) {
-      read(adv_id);
-      if (std::find(_loadAdvIds.begin(), _loadAdvIds.end(), adv_id) == _loadAdvIds.end())
-        _loadAdvIds.push_back(adv_id);
-    }
-  }
+  ReadScenarioInfos(_conditionTexts.ScenarioIds(_charaGraph->GetConditionList()));
+  while (reading_scenarios && IsReadingScenarioInfo()) co_await engine::NextFrame{};
   if (!_masterData->_charaIconIds.empty()) {
     const Dict packed = StdChara::CharaFormat(_masterData->_charaIconIds.front());
     _charaGraph->SetCharaIcon(assets->Load2_chara_icon(packed.Find("chara_id")->AsInt32(),
@@ -365,24 +398,23 @@ std::string LumenBoardManager::GetConditionUnlockExplain(int32_t condition_id) c
 void LumenBoardManager::FailLoad(const std::string& why) {
   engine::LogError("LumenBoardManager: " + why);
   Indicator(false);
-  SetBackKey(true);
-  ShowErrorLine(ERROR_LOAD);
   _isLoadEnd = true;
-  StartRoutine(LeaveToList());
+  StartRoutine(ShowErrorPopCoroutine(ERROR_LOAD));
 }
 
-void LumenBoardManager::ShowErrorLine(const std::string& text) {
-  if (!_errorText) return;
-  _errorText->SetText(text);
-  _errorText->gameObject()->SetActive(true);
-}
-
-engine::Routine LumenBoardManager::LeaveToList() {
-  for (int frame = 0; frame < LEAVE_FRAMES; ++frame) co_await engine::NextFrame{};
+engine::Routine LumenBoardManager::ShowErrorPopCoroutine(std::string message) {
+  SetBackKey(false);
+  HideConvWindow();
+  HideUseItemWindow();
+  HideCnvItemWindow();
+  // The panel takes the back key itself while it shows.
+  co_await ErrorPanelGeneralPurpose::StartMsgWnd_Coroutine(std::move(message));
+  co_await engine::NextFrame{};
   // The heroine's lines load on this scene: leaving mid-load would leave the load marked as
   // running for the scenes after.
   while (NaviChara::IsLoadingSerifData()) co_await engine::NextFrame{};
   FadeManager::GetInstance()->LoadLevel(LIST_SCENE_NAME, 0.2f, -0.2f, false);
+  SetBackKey(true);
 }
 
 // --- start
@@ -422,6 +454,7 @@ void LumenBoardManager::StartScene() {
     }
   }
   SceneManager::GetInstance()->SetLumenBoardFocusNode(-1);
+  PresentBoxOverConfirm::Create(UserInfo::GetInstance()->PresentGeneralNum, {});
 }
 
 void LumenBoardManager::ChangeBoard(int32_t board_number) {
@@ -441,6 +474,9 @@ engine::Routine LumenBoardManager::ChangeBoardCoroutine(int32_t board_number) {
   SetHighLightNode();
   if (_boardChange) _boardChange->SetSelect(board_number);
   ShowBoardInfo();
+  HideConvWindow();
+  HideUseItemWindow();
+  HideNodeInfoWindow();
   SetBackKey(true);
 }
 
@@ -448,11 +484,9 @@ void LumenBoardManager::ShowBoardInfo() {
   if (_titleText && _masterData) _titleText->SetText(_masterData->_title);
   if (_itemInfo && _masterData && _charaGraph) {
     _itemInfo->SetBoardInfo(*_masterData);
-    const int32_t special = _masterData->_specialItemId;
-    const auto [got, placed] = _charaGraph->CountRewardNodes(
-        [special](const ObjectManager::ObjectData& reward) { return reward._id == special; });
-    _itemInfo->SetBoardStateInfo(_masterData->_nodeNum, _charaGraph->GetReleasedNodeNum(), got,
-                                 placed);
+    _itemInfo->SetBoardStateInfo(_masterData->_nodeNum, _charaGraph->GetReleasedNodeNum(),
+                                 _boardServerData ? _boardServerData->_userBoardData._itemNum : 0,
+                                 _masterData->_specialItemNum);
   }
   const bool event = _masterData && _masterData->IsEventBoard();
   if (_playerInfo) _playerInfo->gameObject()->SetActive(!event);
@@ -576,11 +610,8 @@ engine::Routine LumenBoardManager::ExeConvFavor(Dict fields) {
   ReadStatus status;
   if (CastMethod::GetInt(*response, "is_expired", 0, status) != 0) {
     engine::LogError(std::string("LumenBoardManager: ") + ERROR_EXPIRED);
-    HideConvWindow();
-    ShowErrorLine(ERROR_EXPIRED);
-    StartRoutine(LeaveToList());
     _isEndEffect = true;
-    SetBackKey(true);
+    co_await ShowErrorPopCoroutine(ERROR_EXPIRED);
     co_return;
   }
   TakeSharedRecords();
@@ -753,9 +784,7 @@ engine::Routine LumenBoardManager::StartExeReleaseNodeCoroutine(int32_t chara_id
   ReadStatus status;
   if (CastMethod::GetInt(kept, "is_expired", 0, status) != 0) {
     engine::LogError(std::string("LumenBoardManager: ") + ERROR_EXPIRED);
-    ShowErrorLine(ERROR_EXPIRED);
-    StartRoutine(LeaveToList());
-    SetBackKey(true);
+    co_await ShowErrorPopCoroutine(ERROR_EXPIRED);
     co_return;
   }
   onGetPHPResponse(chara_id, board_number, kept);
@@ -858,7 +887,6 @@ void LumenBoardManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_leagueCharaEffect", _leagueCharaEffect);
   reader.Bind("_sNovaAnmObj2", _sNovaAnmObj2);
   reader.Bind("_titleText", _titleText);
-  reader.Bind("_errorText", _errorText);
   reader.Bind("_bg", _bg);
   reader.Bind("_naviChara", _naviChara);
 }

@@ -13,7 +13,7 @@
 // "_playerInfoEvent" (the point panels of a heroine and of an event board), "_itemInfo" (the
 // special-item panel), "_titleText", "_nodeReleaseAnmObj" (the release effect, a
 // NodeReleaseEffect), "_boardChange" (the board change window), "_confirmLUXPt" (the point
-// conversion), "_lumenPtAnmObj" (its points effect), "_errorText", "_bg" (the background),
+// conversion), "_lumenPtAnmObj" (its points effect), "_bg" (the background),
 // "_naviChara" (the heroine's navigator, shown on her own boards only).
 
 #include <cstdint>
@@ -84,8 +84,6 @@ class LumenBoardManager : public CommonManager {
   static constexpr int32_t SCENARIO_REWARD_TYPE = 6;
   // The back-key entry the node window's close button shares.
   static constexpr const char* HIDE_NODE_WINDOW_ACTION = "HideNodeInfoWindow";
-  // How long a load error shows before the scene leaves (two seconds at 30 frames a second).
-  static constexpr int32_t LEAVE_FRAMES = 60;
   static constexpr int32_t FOOTER_TYPE_COMMON = 0;
 
   using LumenBoardUserData = LumenBoard::LumenBoardUserData;
@@ -206,9 +204,11 @@ class LumenBoardManager : public CommonManager {
   // Ends the board after a request failed for good or a text did not arrive: the error shows,
   // then the scene leaves for the board list.
   void FailLoad(const std::string& why);
-  void ShowErrorLine(const std::string& text);
-  engine::Routine LeaveToList();
+  // The message in a panel the player closes, then the board list.
+  engine::Routine ShowErrorPopCoroutine(std::string message);
   engine::Routine ChangeBoardCoroutine(int32_t board_number);
+  // Asks for the information of these scenarios; it is released at the scene's end.
+  void ReadScenarioInfos(const std::vector<std::string>& adv_ids);
   void SetHighLightNode();
   // Her standing picture in the navigator on a heroine board; none on an event board.
   void ShowNavigator();
@@ -240,7 +240,6 @@ class LumenBoardManager : public CommonManager {
   engine::ObjRef<League::LeagueCharaEffect> _leagueCharaEffect;
   engine::ObjRef<engine::SceneObject> _sNovaAnmObj2;
   engine::ObjRef<engine::TextLabel> _titleText;
-  engine::ObjRef<engine::TextLabel> _errorText;
   engine::ObjRef<engine::SpriteRenderer> _bg;
   engine::ObjRef<CharaGraph> _charaGraph;
   engine::ObjRef<NaviChara> _naviChara;

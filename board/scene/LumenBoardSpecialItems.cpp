@@ -119,11 +119,21 @@ engine::Routine LumenBoardManager::ExeSpecialItemCoroutine(bool convert, int32_t
   if (convert) ShowBoardInfo();
   auto loader = PostBoardRequest(convert ? EXE_CNV_ITEM_URL : EXE_USE_ITEM_URL, std::move(fields));
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
-  // The request layer shows a failure; the new card, items and gold come through the shared
-  // records either way.
   _charaDataBeforeUseItem = before;
   _charaDataAfterUseItem = HeroineCard(_charaId);
   _isEndLoadUseItem = true;
+  if (!loader->GetResponceData(REQUEST_KEY)) {
+    // The request layer has shown the failure: nothing was used or received.
+    engine::LogError(std::string("LumenBoardManager: the special item ") +
+                     (convert ? "convert" : "use") + " request failed");
+    HideCnvItemWindow();
+    HideUseItemWindow();
+    ShowBoardInfo();
+    _isEndEffect = true;
+    SetBackKey(true);
+    co_return;
+  }
+  // The new card, items and gold come through the shared records.
   if (convert) {
     HideCnvItemWindow();
     ShowItemEffect(ItemName(item2_id), "Received!");

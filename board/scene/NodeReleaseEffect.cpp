@@ -44,7 +44,7 @@ std::string NodeReleaseEffect::GetItemObjectName(const ObjectManager::ObjectData
     case 5:
       return Counted(1, item._num);
     case 6: {
-      const auto& title = BoardHooks::Get().scenario_title;
+      const auto& title = BoardHooks::Get().scenario_head_title;
       const auto found = title ? title(std::to_string(item._id)) : std::nullopt;
       return found ? *found : std::string();
     }

@@ -149,8 +149,7 @@ void ExpeditionManager::InitScene() {
     _expeditionUserData = record;
     fnc_setDBdata();
   }
-  for (const char* se : {"se_0110", "se_0111", "se_0067", "se_0080", "se_0008", "se_0009"})
-    AudioManager::LoadSe(se);
+  for (const std::string& se : _load_se) AudioManager::LoadSe(se);
 }
 
 bool ExpeditionManager::IsStartSceneOK() {
@@ -700,7 +699,10 @@ void ExpeditionManager::DestoryScene() {
   // The timer service outlives the scene: its callback must not.
   TimeCounter::StopTimer(TIMER_NAME);
   const auto assets = GameLib::GameAssetMgr::GetInstance();
-  for (const char* key : {ASSET_CTRL_KEY_SHARE, ASSET_CTRL_KEY_NOW}) assets->ReleaseAsset(key);
+  for (const char* key :
+       {ASSET_CTRL_KEY_SHARE, ASSET_CTRL_KEY_BEFORE, ASSET_CTRL_KEY_NOW, ASSET_CTRL_KEY_RESULT})
+    assets->ReleaseAsset(key);
+  for (const std::string& se : _load_se) AudioManager::UnloadSe(se);
   if (_chara_uniform_mgr) _chara_uniform_mgr->ReleaseAll();
   _detailKeys.ReleaseAll();
   CommonManager::DestoryScene();

@@ -6,6 +6,7 @@
 //
 // Layout: "Prefabs/Expedition/ExpeditionScene", whose root carries this component.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -241,6 +242,9 @@ class ExpeditionManager : public CommonManager {
   SortFilter::SortFilterController _sortFilterController;
   engine::ObjRef<Team::CharaDetailWindow> _charaDetailWindow;
   GameLib::AssetLoadKeyController _detailKeys{DETAIL_KEYS_MAX};
+  // Loaded as the scene starts, unloaded at its end.
+  std::array<std::string, 6> _load_se{"se_0110", "se_0111", "se_0067",
+                                      "se_0080", "se_0008", "se_0009"};
   bool _isSceneEnd = false;
   // The cards as they were before the fetch, for the result's gauges.
   std::map<int32_t, StdChara::CharaDataEx> _prevAllChara;

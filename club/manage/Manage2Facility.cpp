@@ -1,6 +1,7 @@
 #include "club/manage/Manage2Facility.h"
 
 #include "club/ClubParts.h"
+#include "club/manage/LogListUnit.h"
 #include "club/manage/ManageImgLvControl.h"
 #include "club/manage/StdManage.h"
 #include "core/game/GameMgr.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListBar.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/window/ConfirmBase.h"
 
@@ -22,7 +25,6 @@ using Manage::StdManage;
 
 namespace {
 
-constexpr float kLogRowStep = 0.62f;
 const char* const kMarks[] = {"campany", "studium", "clubhouse"};
 const char* const kTypeMarks[] = {"company", "stadium", "clubhouse"};
 
@@ -77,7 +79,22 @@ void Manage2Facility::Init(Manage2Manager* manager) {
   _mainObject = screen;
   _leftArea = Club::Find(screen, "Scroll/ScrollList/Tab2/Window/Interface/left_area");
   _rightArea = Club::Find(screen, "Scroll/ScrollList/Tab2/Window/Interface/right_area");
-  _list = Club::Find(screen, "Scroll/ScrollList/Tab2/Window/List/List");
+  engine::SceneObject* list = Club::Find(screen, "Scroll/ScrollList/Tab2/Window/List/List");
+  _list =
+      engine::ObjRef<ScrollControlList>(list ? list->GetComponent<ScrollControlList>() : nullptr);
+  if (!_list) {
+    engine::LogError("Manage2Facility: the log list has no scroll list");
+  } else {
+    Club::MakeRowPool(
+        *_list, LOG_ROW_TEMPLATE, list->parent(), LOG_ROWS,
+        [](engine::SceneObject& row) {
+          if (!row.GetComponent<LogListUnit>()) row.AddComponent<LogListUnit>();
+        },
+        [](engine::SceneObject& row, const std::shared_ptr<void>& entry) {
+          if (auto* unit = row.GetComponent<LogListUnit>())
+            unit->SetLog(*std::static_pointer_cast<ManageCharaActLogData>(entry));
+        });
+  }
   SetAction(_leftArea.get(), "facility/underconstruction/btn_completing",
             [this] { OpenTimeSavingWindow(); });
   SetAction(_leftArea.get(), "btn_addstuff",
@@ -192,30 +209,21 @@ ManageCharaActLogData Manage2Facility::fncCharaActLogDataCreate(
 
 void Manage2Facility::UpdateList() {
   if (!_list) return;
-  _list->DestroyChildren();
   _rows.clear();
-  const auto log = Manage2Manager::ClubLog();
-  if (!log) return;
-  const auto& entries = log->GetLogDataList(_manager->GetSelectedFacility());
-  _rows.reserve(entries.size());
-  for (const auto& entry : entries) {
-    _rows.push_back(fncCharaActLogDataCreate(_manager->Tables(), entry));
-    if (_rows.size() > 1) _rows.back()._listAboveData = &_rows[_rows.size() - 2];
+  if (const auto log = Manage2Manager::ClubLog()) {
+    for (const auto& entry : log->GetLogDataList(_manager->GetSelectedFacility())) {
+      auto row = std::make_shared<ManageCharaActLogData>(
+          fncCharaActLogDataCreate(_manager->Tables(), entry));
+      if (!_rows.empty()) row->_listAboveData = _rows.back().get();
+      _rows.push_back(std::move(row));
+    }
   }
-  // The newest rows fill the visible list.
-  const size_t first = _rows.size() > LOG_ROWS ? _rows.size() - LOG_ROWS : 0;
-  for (size_t i = first; i < _rows.size(); ++i) {
-    engine::SceneObject* row = engine::Instantiate(LOG_ROW_TEMPLATE, _list.get());
-    if (!row) return;
-    row->SetLocalPosition({0.0f, -kLogRowStep * static_cast<float>(i - first), 0.0f});
-    const ManageCharaActLogData& data = _rows[i];
-    Club::Show(row, "_dytext_day", data.ShowsDay());
-    Club::SetText(row, "_dytext_day", data._act_day);
-    Club::SetText(row, "_dytext_time", data._act_time);
-    Club::SetText(row, "_dytext_msg1", data._act_message_01);
-    Club::SetText(row, "_dytext_msg2", data._act_message_02);
-    Club::SetText(row, "_dytext_msg3", data._act_message_03);
-  }
+  // Each visit starts at the top of the facility's log.
+  _list->SetNum(0);
+  _list->SetBaseObjectList({_rows.begin(), _rows.end()});
+  _list->UpdatePos();
+  _list->UpdateBaseObject(true, true);
+  if (ScrollControlListBar* bar = _list->GetBar()) bar->SetScale();
 }
 
 void Manage2Facility::UpdateSceneEveryFrame() {

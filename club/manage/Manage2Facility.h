@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ namespace engine {
 class SceneObject;
 }
 class ConfirmBase;
+class ScrollControlList;
 
 namespace Manage2 {
 
@@ -55,6 +57,7 @@ class Manage2Facility : public Manage2ModeBase {
   static constexpr const char* LOG_ROW_TEMPLATE = "Prefabs/Manage2/LogListUnit";
   static constexpr const char* LVUP_TEMPLATE = "Prefabs/Manage2/upgradeConfirm";
   static constexpr const char* TIME_SAVING_TEMPLATE = "Prefabs/Manage2/timeSavingConfirm";
+  // The log list's pooled rows.
   static constexpr int32_t LOG_ROWS = 8;
 
   void Init(Manage2Manager* manager) override;
@@ -84,8 +87,9 @@ class Manage2Facility : public Manage2ModeBase {
 
   Manage2Manager* _manager = nullptr;
   bool _isInitEnd = false;
-  engine::ObjRef<engine::SceneObject> _mainObject, _leftArea, _rightArea, _list;
-  std::vector<ManageCharaActLogData> _rows;
+  engine::ObjRef<engine::SceneObject> _mainObject, _leftArea, _rightArea;
+  engine::ObjRef<ScrollControlList> _list;
+  std::vector<std::shared_ptr<ManageCharaActLogData>> _rows;
   FacilityPopup _lvupWindow, _timeSavingWindow;
 };
 

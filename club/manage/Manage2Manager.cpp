@@ -134,6 +134,9 @@ void Manage2Manager::ShowModeObject() {
       const Mode back = _mode == Mode::Facility ? Mode::Select : Mode::Facility;
       footer->EnableBtnBack();
       footer->SetReturnActionFunction([this, back] { ChangeMode(back); });
+    } else if (auto* common = dynamic_cast<MenuHiddenFooter*>(footer)) {
+      // The select screen is the scene's first: its way out is the owner room.
+      common->EnableOwnerroomBack();
     }
   }
 }
@@ -215,10 +218,15 @@ engine::Routine Manage2Manager::EndSceneCoroutine() {
   _isOKEndScene = true;
 }
 
+std::string Manage2Manager::GenerateAndReleaseForCharaImage() {
+  return _assetLoadKeyCtrl.GenerateAndRelease(ASSET_KEY);
+}
+
 void Manage2Manager::DestoryScene() {
   const auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->ReleaseAsset(ASSET_KEY);
   assets->ReleaseAsset(ASSET_KEY_BG);
+  _assetLoadKeyCtrl.ReleaseAll();
   for (const auto& se : _load_se) AudioManager::UnloadSe(se);
   CommonManager::DestoryScene();
 }

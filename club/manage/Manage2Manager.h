@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/load/GameAssetMgr.h"
 #include "club/manage/ManageTables.h"
 #include "core/scene/CommonManager.h"
 #include "engine/time/Routine.h"
@@ -101,6 +102,11 @@ class Manage2Manager : public CommonManager {
   // Whether the last level-up or time-saving request succeeded.
   bool IsLastRequestOk() const { return _lastRequestOk; }
   Manage2ModeBase* GetModeObject(Mode mode) const;
+  // A new control key for the portraits of the player detail window; the oldest keys' pictures
+  // go once more than PORTRAIT_KEYS_MAX are out, and every key's at the scene's end.
+  std::string GenerateAndReleaseForCharaImage();
+  static constexpr int32_t PORTRAIT_KEYS_MAX = 10;
+  const GameLib::AssetLoadKeyController& PortraitKeys() const { return _assetLoadKeyCtrl; }
 
   // --- requests ---
   void StartExpandFacility(std::function<void()> endCallback);
@@ -116,6 +122,7 @@ class Manage2Manager : public CommonManager {
   engine::Routine EndSceneCoroutine();
 
   std::array<std::string, 3> _load_se{"se_0008", "se_0009", "se_0107"};
+  GameLib::AssetLoadKeyController _assetLoadKeyCtrl{PORTRAIT_KEYS_MAX};
   Mode _mode = Mode::Select;
   int32_t _selectedFacility = -1;
   bool _isEndInit = false;

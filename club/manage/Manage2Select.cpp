@@ -76,7 +76,7 @@ void Manage2Select::SetupScene() {
   SetupFaciilty(_clubhouseObject.get(), StdManage::CLUBHOUSE);
   engine::SceneObject* serif = Club::Find(_mainObject.get(), "Navi/fukidashi/_dytext_serif");
   if (auto* text = serif ? serif->GetComponent<TextUnit>() : nullptr)
-    text->SetText3(NaviLine(engine::Random::Shared().Range(0, 3)));
+    text->SetText3(NaviLine(engine::Random::Shared().Range(0, 3)), NAVI_LINE_WIDTH);
 }
 
 void Manage2Select::SetupFaciilty(engine::SceneObject* button, int32_t type) {

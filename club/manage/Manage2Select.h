@@ -18,6 +18,8 @@ namespace Manage2 {
 class Manage2Select : public Manage2ModeBase {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/Manage2/Select";
+  // The navigator line wraps at the first blank after every 20 characters.
+  static constexpr int32_t NAVI_LINE_WIDTH = 20;
   // The navigator's lines, one drawn at random on each set-up.
   static const char* NaviLine(int32_t draw);
 

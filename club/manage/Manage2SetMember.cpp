@@ -29,7 +29,6 @@ bool Manage2SetMember::_IsOnlyCanLocation = false;
 
 namespace {
 
-constexpr const char* kDetailAssetKey = "Manage2SetMember_Chara";
 const char* const kTabs[] = {"Tab_Company", "Tab_Studium", "Tab_ClubHouse"};
 const char* const kTypeMarks[] = {"company", "stadium", "clubhouse"};
 constexpr auto kManagePlace =
@@ -260,6 +259,8 @@ void Manage2SetMember::SetForceListUpdate() {
 // --- the user's moves -----------------------------------------------------------------------
 
 void Manage2SetMember::OnSelect(int32_t index) {
+  // A locked slot takes no one, whoever calls.
+  if (IsLockedSlot(index)) return;
   _selectIconIndex = index;
   UpdateStaffCursor();
   UpdateRight();
@@ -287,7 +288,7 @@ LocationStatus Manage2SetMember::GetLocationStateOwn(const StdChara::CharaDataEx
 }
 
 void Manage2SetMember::OnSelectCharaFunc(std::shared_ptr<StdChara::CharaDataEx> charaData) {
-  if (_selectIconIndex < 0 || !charaData) return;
+  if (_selectIconIndex < 0 || !charaData || IsLockedSlot(_selectIconIndex)) return;
   // A blocked row's icon is marked invalid; a stray call must not move her either.
   if (GetLocationStateOwn(*charaData) != LocationStatus::NONE) return;
   const auto record = Manage2Manager::ClubRecord();
@@ -296,6 +297,11 @@ void Manage2SetMember::OnSelectCharaFunc(std::shared_ptr<StdChara::CharaDataEx> 
   record->SetChara(charaData->_man_id, _manager->GetSelectedFacility(), _selectIconIndex);
   if (_IsOnlyCanLocation) SetForceListUpdate();
   UpdateScene();
+}
+
+bool Manage2SetMember::IsLockedSlot(int32_t index) const {
+  return index < 0 || index >= static_cast<int32_t>(_staffUnitList.size()) ||
+         _staffUnitList[index].IsLocked();
 }
 
 void Manage2SetMember::RemoveMember() {
@@ -344,7 +350,7 @@ void Manage2SetMember::OnDetailBtnFunc(std::shared_ptr<StdChara::CharaDataEx> ch
     return;
   }
   window->gameObject()->SetActive(true);
-  Team::CharaDetailWindow::asset_key(kDetailAssetKey);
+  Team::CharaDetailWindow::asset_key(_manager->GenerateAndReleaseForCharaImage());
   window->OpenDetailWindow(runner, std::move(charaData),
                            Team::CharaDetailWindow::DETAIL_TYPE::STATUS, -1, nullptr, false);
 }

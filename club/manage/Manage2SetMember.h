@@ -86,6 +86,8 @@ class Manage2SetMember : public Manage2ModeBase,
   void UpdateOnlyCanLocation();
   void RefreshRows();
   int32_t SelectedManId() const;
+  // A slot out of range or not yet open at the facility's level.
+  bool IsLockedSlot(int32_t index) const;
 
   Manage2Manager* _manager = nullptr;
   bool _isInitEnd = false;

@@ -128,7 +128,7 @@ void ListUnit::SetChara(IListUnitFunc* interfaceObj,
   }
   if (_charaData) {
     SetCardTexts(*_charaData);
-    Club::ShowCardIcon(Club::Find(gameObject(), "Icon"), _charaData, ObjectIconKinds::SIZE::SIZE_48,
+    Club::ShowCardIcon(Club::Find(gameObject(), "Icon"), _charaData, ObjectIconKinds::SIZE::SIZE_76,
                        ObjectIconKinds::FRAME::TOUCH);
   }
   gameObject()->SetActive(true);

@@ -18,6 +18,7 @@
 #include "missions/challenge/ChallengeDialogs.h"
 #include "missions/challenge/ChallengeRules.h"
 #include "missions/challenge/ChallengeSceneManager.h"
+#include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction.h"
 
@@ -258,6 +259,7 @@ void ChallengeRow::SuccessRecieve(bool failed) {
   } else {
     Missions::SetBackKey(true);
   }
+  AnalyticsHelper::Send_user_challange_complete(_row_data._challenge_id);
   if (manager) manager->AfterRecieve(_row_data._challenge_type, _row_data._challenge_id);
 }
 

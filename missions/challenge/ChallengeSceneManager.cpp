@@ -24,6 +24,7 @@
 #include "missions/challenge/ChallengeList.h"
 #include "missions/challenge/ChallengeRules.h"
 #include "net/request/DataRequestPool.h"
+#include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
@@ -405,6 +406,7 @@ void ChallengeSceneManager::SuccessRecieveAll(const Dict& answer) {
   for (const auto& [key, value] : answer["update_ids"].AsDict()) {
     const std::string id = std::to_string(IntOf(value));
     UpdateUserStage(id);
+    AnalyticsHelper::Send_user_challange_complete(key);
     SetNewFlg(static_cast<int32_t>(IntOf(value)), true);
     SetDrawNewFlg(static_cast<int32_t>(IntOf(value)), true);
   }

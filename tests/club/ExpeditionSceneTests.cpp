@@ -11,6 +11,7 @@
 #include "club/expedition/ExpeditionCharaList.h"
 #include "club/expedition/ExpeditionManager.h"
 #include "core/game/GameMgr.h"
+#include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/expedition/ExditionUserData.h"
@@ -20,8 +21,10 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
+#include "engine/scene/World.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
+#include "rewards/dialog/ConfirmLoiginBonus.h"
 #include "team/card/CharaDetailWindow.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
@@ -411,11 +414,11 @@ class ExpeditionAnime : public ExpeditionScene {
     };
     auto assets = GameLib::GameAssetMgr::GetInstance();
     // Faces for two of the heroines; 3104 has only her second face, which stands in as head.
-    for (const auto& [chara, faces] :
-         std::vector<std::pair<int, std::vector<std::string>>>{{3101, {"sd_face_00", "sd_face_01"}},
-                                                               {3102, {"sd_face_00", "sd_face_01"}},
-                                                               {3104, {"sd_face_01"}},
-                                                               {3900, {"sd_face_00", "sd_face_01"}}}) {
+    for (const auto& [chara, faces] : std::vector<std::pair<int, std::vector<std::string>>>{
+             {3101, {"sd_face_00", "sd_face_01"}},
+             {3102, {"sd_face_00", "sd_face_01"}},
+             {3104, {"sd_face_01"}},
+             {3900, {"sd_face_00", "sd_face_01"}}}) {
       std::vector<std::shared_ptr<engine::Sprite>> sprites;
       for (const std::string& face : faces) sprites.push_back(Picture(face, std::to_string(chara)));
       assets->AddLoadedBundle(
@@ -577,6 +580,22 @@ TEST_F(ExpeditionScene, ThePlayerListScrollsThroughItsPool) {
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("expedition_list_scrolled").empty());
+}
+
+TEST_F(ExpeditionScene, TellsOfTheNewLoginBonusDayOnceItIsDue) {
+  // The start's notice as the client wires it (no scene tutorial here).
+  Club::ClubHooks::Get().start_notice = [] { ConfirmLoiginBonus::ShowLoginBonusNotification(); };
+  for (const bool due : {false, true}) {
+    SCOPED_TRACE(due ? "due" : "not due");
+    UserData::SetNextLoginBonusDate(TimeManager::GetNowDateTime().AddSeconds(due ? -1 : 3600));
+    ASSERT_TRUE(Enter());
+    h.Step(2);
+    ConfirmLoiginBonus* notice = engine::FindObjectOfType<ConfirmLoiginBonus>();
+    EXPECT_EQ(notice && notice->IsActive(), due);
+    if (notice) engine::Destroy(notice->gameObject());
+    ASSERT_TRUE(LeaveAndWait());
+  }
+  Club::ClubHooks::Get().start_notice = {};
 }
 
 }  // namespace

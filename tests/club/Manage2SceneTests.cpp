@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "club/manage/Manage2Facility.h"
 #include "club/manage/Manage2Manager.h"
 #include "club/manage/Manage2Select.h"
@@ -11,6 +15,7 @@
 #include "data/item/UserItemHolder.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/support/Screenshot.h"
+#include "ui/list/ScrollControlList.h"
 
 namespace {
 
@@ -82,7 +87,9 @@ TEST_F(Manage2Scene, FetchesTheRecordAndShowsTheFacilities) {
       Text(select, "Stadium/Symbol/underconstruction/left_time/_dytext_underconstruction_time"),
       "0:00");
   EXPECT_EQ(Text(select, "Clubhouse/Count/_dytext_count"), "+60");
-  const std::string line = Text(select, "Navi/fukidashi/_dytext_serif");
+  // Its breaks stand where blanks were.
+  std::string line = Text(select, "Navi/fukidashi/_dytext_serif");
+  std::replace(line.begin(), line.end(), '\n', ' ');
   EXPECT_TRUE(line == Manage2::Manage2Select::NaviLine(0) ||
               line == Manage2::Manage2Select::NaviLine(1) ||
               line == Manage2::Manage2Select::NaviLine(2))
@@ -121,7 +128,14 @@ TEST_F(Manage2Scene, FacilityViewShowsBonusStaffCostAndLog) {
             "Invest in the Office to level it up and increase Gold gained from matches.");
   engine::SceneObject* list =
       view->GetMainObject()->Find("Scroll/ScrollList/Tab2/Window/List/List");
-  ASSERT_EQ(list->childCount(), 3);
+  // The pooled rows that show an entry, top first.
+  std::vector<engine::SceneObject*> shown;
+  for (engine::SceneObject* row : list->children())
+    if (row->activeSelf()) shown.push_back(row);
+  std::sort(shown.begin(), shown.end(), [](engine::SceneObject* a, engine::SceneObject* b) {
+    return a->localPosition().y > b->localPosition().y;
+  });
+  ASSERT_EQ(shown.size(), 3u);
   struct Row {
     bool day;
     const char* action;
@@ -132,7 +146,7 @@ TEST_F(Manage2Scene, FacilityViewShowsBonusStaffCostAndLog) {
                       {false, "Closed a sponsor deal", "exp +20"},
                       {true, "Ran the accounts", "exp +15"}};
   for (int i = 0; i < 3; ++i) {
-    engine::SceneObject* row = list->GetChild(i);
+    engine::SceneObject* row = shown[i];
     EXPECT_EQ(Shown(row, "_dytext_day"), rows[i].day) << i;
     EXPECT_EQ(Text(row, "_dytext_msg2"), rows[i].action) << i;
     EXPECT_EQ(Text(row, "_dytext_msg3"), rows[i].exp) << i;
@@ -229,6 +243,47 @@ TEST_F(Manage2Scene, LeavingSendsTheStaffOnlyWhenItChanged) {
   const auto calls = server.Calls(std::string("/") + kGet);
   ASSERT_EQ(calls.size(), before + 1);
   EXPECT_EQ(calls.back().Field("member"), "101,-1|103|102");
+}
+
+TEST_F(Manage2Scene, TheNavigatorsLineIsWrappedToTheBubble) {
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  const std::string line = Text(SelectScreen(*scene), "Navi/fukidashi/_dytext_serif");
+  // Every line is well over 20 characters: each breaks at least once.
+  EXPECT_NE(line.find('\n'), std::string::npos) << line;
+}
+
+TEST_F(Manage2Scene, ALogLongerThanItsRowsScrollsToEveryEntry) {
+  std::string company;
+  for (int i = 0; i < 12; ++i)
+    company += (i ? "|" : "") + std::string("3001,1,") + std::to_string(i) + "," +
+               std::to_string(294510000 + i * 3600);
+  server.Answer(std::string("/") + kGet,
+                R"({"res_code":0,"udres":{"14":"2\t0:101,-1|1:-1|2:102\t3,0|2,2000000000|1,0",)"
+                R"("16":"1\t2000000000\t)" +
+                    company + R"(##"}})");
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  Manage2::Manage2Facility* view = OpenFacility(*scene, "Company");
+  ASSERT_TRUE(view);
+  engine::SceneObject* list =
+      view->GetMainObject()->Find("Scroll/ScrollList/Tab2/Window/List/List");
+  auto* scroll = list->GetComponent<ScrollControlList>();
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->GetNum(), 12);
+  const auto shows = [&](const std::string& exp) {
+    for (engine::SceneObject* row : list->children())
+      if (row->activeSelf() && Text(row, "_dytext_msg3") == exp) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows("exp +0")) << "the list starts at the first entry";
+  EXPECT_FALSE(shows("exp +11"));
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_FALSE(shot.Save("club_facility_log").empty());
+  scroll->SetPosY_fromRate(1.0f, false, true);
+  h.Step(2);
+  EXPECT_TRUE(shows("exp +11")) << "the last entry scrolls into view";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "club/manage/Manage2Facility.h"
 #include "club/manage/Manage2Manager.h"
@@ -13,6 +15,8 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/Deck2.h"
+#include "display/icon/ObjectIcon.h"
+#include "team/card/CharaDetailWindow.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/list/ScrollControlList.h"
@@ -309,6 +313,38 @@ TEST_F(Manage2SetMemberScene, AFacilityNotBuiltHasNoTab) {
   engine::SceneObject* tabs = mode->GetMainObject()->Find("Left/Tab");
   EXPECT_FALSE(Shown(tabs, "Tab_Studium"));
   EXPECT_TRUE(Shown(tabs, "Tab_ClubHouse"));
+}
+
+TEST_F(Manage2SetMemberScene, ALockedSlotTakesNoOneWhoeverCalls) {
+  Manage2SetMember* mode = Enter();
+  ASSERT_TRUE(mode);
+  ASSERT_TRUE(Press(Slot(*mode, 1), ""));
+  ASSERT_TRUE(mode->GetStaffUnit(2).IsLocked());
+  // A call that bypasses the locked slot's invalid button keeps the selection where it was.
+  mode->OnSelect(2);
+  EXPECT_EQ(mode->GetSelectIconIndex(), 1);
+  mode->OnSelectCharaFunc(GameLib::GameMgr::GetInstance()->GetCharaData(103));
+  EXPECT_EQ(Staff(0), (std::vector<int32_t>{101, 103})) << "placed in the open slot chosen";
+}
+
+TEST_F(Manage2SetMemberScene, RowsShowLargeIconsAndEachDetailTakesANewPortraitKey) {
+  Manage2SetMember* mode = Enter();
+  ASSERT_TRUE(mode);
+  for (int32_t man_id : {101, 103}) {
+    auto* icon = Row(*mode, man_id)->Find("Icon")->GetComponent<ObjectIcon>();
+    ASSERT_TRUE(icon) << man_id;
+    EXPECT_EQ(icon->size(), ObjectIconKinds::SIZE::SIZE_76) << man_id;
+  }
+  std::vector<std::string> keys;
+  for (int32_t man_id : {103, 106}) {
+    ASSERT_TRUE(Press(Row(*mode, man_id), "btn_detail")) << man_id;
+    h.Step(2);
+    keys.push_back(Team::CharaDetailWindow::asset_key());
+  }
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].rfind(std::string(Manage2Manager::ASSET_KEY) + "_ALKC_", 0), 0u) << keys[0];
+  EXPECT_NE(keys[0], keys[1]) << "each opening its own key";
+  EXPECT_EQ(_scene->PortraitKeys().Keys(), keys) << "the manager's keys, released at its end";
 }
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "navi/navi/NaviChara.h"
-#include "engine/draw/Camera.h"
 #include "core/scene/CommonManager.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
 #include "foundation/time/TimeManager.h"
@@ -18,6 +17,8 @@
 #include "missions/challenge/ChallengeList.h"
 #include "missions/challenge/ChallengeSceneManager.h"
 #include "missions/challenge/ChallengeWidgets.h"
+#include "navi/navi/NaviChara.h"
+#include "net/device/DevicePlugin.h"
 #include "rewards/present/ConfirmPresentResult.h"
 #include "tests/missions/MissionsFixture.h"
 #include "tests/support/Screenshot.h"
@@ -71,6 +72,14 @@ class ChallengeScene : public missionstest::MissionsTest {
     return nullptr;
   }
   static engine::SceneObject* Root() { return engine::FindObject("ChallengeSceneManager"); }
+  // The challenge-complete analytics events sent so far, by their argument.
+  static std::vector<std::string> CompleteEvents() {
+    std::vector<std::string> sent;
+    for (const auto& call : kst7203Activity::GetInstance().Calls())
+      if (call.name == "Analytics_send_user_challange_complete" && !call.args.empty())
+        sent.push_back(call.args.front());
+    return sent;
+  }
   void Collect(const char* answer, const char* stage_after, bool rewarded);
 };
 
@@ -170,6 +179,7 @@ void ChallengeScene::Collect(const char* answer, const char* stage_after, bool r
   ChallengeSceneManager* scene = Enter();
   ASSERT_TRUE(scene);
   const size_t sent = server.Calls("/" + std::string(kOne)).size();
+  kst7203Activity::GetInstance().ClearCalls();
   ASSERT_TRUE(Press(Row(*scene, 0, "101")->gameObject(), "btn_recieve"));
   h.Step(1);
   if (!rewarded) {
@@ -184,6 +194,8 @@ void ChallengeScene::Collect(const char* answer, const char* stage_after, bool r
   EXPECT_EQ(server.Calls("/" + std::string(kOne)).size(), sent + 1) << "one request";
   EXPECT_EQ(server.Calls("/" + std::string(kOne)).back().Field("challenge_id"), "101");
   EXPECT_EQ(scene->GetChallengeRecieveReward()->IsPlaying(), rewarded);
+  EXPECT_EQ(CompleteEvents(),
+            rewarded ? std::vector<std::string>{"101"} : std::vector<std::string>{});
   EXPECT_EQ(scene->UserData()["101"]["now_stage"].ToText(), stage_after);
   // The row was built again either way.
   ChallengeRow* row = Row(*scene, 0, "101");
@@ -204,6 +216,7 @@ TEST_F(ChallengeScene, SingleCollectionAdvancesTheStage) {
 TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
   ChallengeSceneManager* scene = Enter();
   ASSERT_TRUE(scene);
+  kst7203Activity::GetInstance().ClearCalls();
   ASSERT_TRUE(Press(Root(), "btn_recieve_all"));
   scene->RecieveAll();  // a second tap before the answer
   ASSERT_TRUE(StepUntil([&] { return !server.Calls("/" + std::string(kAll)).empty(); }));
@@ -213,6 +226,8 @@ TEST_F(ChallengeScene, ReceiveAllSendsOnceAndShowsTheRewards) {
   EXPECT_EQ(scene->UserData()["101"]["now_stage"].ToText(), "2");
   EXPECT_EQ(scene->UserData()["301"]["now_stage"].ToText(), "2");
   EXPECT_TRUE(scene->GetNewFlgData(301)->_draw_new_flg);
+  // One completion event for each entry of "update_ids", named by its key.
+  EXPECT_EQ(CompleteEvents(), (std::vector<std::string>{"0", "1"}));
   engine::SceneObject* list = Root()->Find("dialog_all/list_anchor/list");
   ASSERT_TRUE(list);
   ASSERT_EQ(list->children().size(), 2u);
