@@ -11,6 +11,7 @@
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/touch/ChildRef.h"
+#include "ui/window/DialogLayer.h"
 #include "ui/window/PauseCount.h"
 
 namespace {
@@ -47,6 +48,7 @@ void ConfirmBase::SetScrollList(ScrollControlList* a_list) {
 }
 
 void ConfirmBase::Update() {
+  DialogLayer::Keep(gameObject());
   if (engine::SceneObject* body = _obj_confirm.get()) {
     const engine::Vec3 s = body->localScale();
     body->SetLocalScale({_trans.x, _trans.y, s.z});
@@ -76,6 +78,7 @@ void ConfirmBase::On() {
                                                                   w->OffForBackButton();
                                                               }});
   gameObject()->SetActive(true);
+  DialogLayer::Raise(gameObject());
   if (_scale_flg) Scale(0.3f, 0.25f);
 }
 
