@@ -28,6 +28,7 @@
 #include "team/widget/SkillRarityEmblem.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/missions/MissionsFixture.h"
+#include "tests/support/DrawDepth.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -214,13 +215,6 @@ TEST_F(MedalExchangeScene, ThePopUpsAreDrawnOverTheGoodsList) {
       *scene->Shown().back()->_medalExchangeItemDataM;
   const float list_depth =
       scene->gameObject()->FindDeep("List Camera")->GetComponent<engine::Camera>()->depth();
-  // The depth of the last camera that draws the object: the one it shows through.
-  auto drawn_at = [](const engine::SceneObject* obj) {
-    float depth = -1000;
-    for (const engine::Camera* camera : engine::Camera::AllCameras())
-      if (camera->SeesLayer(obj->layer())) depth = camera->depth();
-    return depth;
-  };
   for (const char* popup : {"MedalExchangeDialog", "MedalExchangeDetail"}) {
     SCOPED_TRACE(popup);
     if (std::string_view(popup) == "MedalExchangeDialog")
@@ -231,7 +225,7 @@ TEST_F(MedalExchangeScene, ThePopUpsAreDrawnOverTheGoodsList) {
     const engine::SceneObject* mask =
         scene->gameObject()->Find(std::string("Dialog/") + popup + "/mask");
     ASSERT_TRUE(mask && mask->activeInHierarchy());
-    EXPECT_GT(drawn_at(mask), list_depth);
+    EXPECT_GT(testsupport::DrawnAtDepth(*mask), list_depth);
     GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
     ASSERT_TRUE(StepUntil([&] { return !Shown(scene->gameObject(), "Dialog"); }));
   }
