@@ -24,9 +24,9 @@ class SceneObject;
 // A window with a camera of its own that draws the window's layer is left as it is.
 class DialogLayer {
  public:
-  // Above the screens' own cameras (lists, tutorial, filler), below the shared loading,
-  // error and filler-in-front panels.
-  static constexpr float kDepth = 80.0f;
+  // Above the screens' own cameras (their lists), below a running tutorial's plane (whose
+  // hole, finger and lines point into pop-ups too) and the shared loading and error panels.
+  static constexpr float kDepth = 40.0f;
 
   static void Raise(engine::SceneObject* window);
   // Pieces made under a raised window later (icons filled in while it shows) join it.
