@@ -146,6 +146,13 @@ TEST_F(DialogLayerTest, TheScreensOwnDialogCameraServesAndAWindowWithItsCameraIs
   DialogLayer::Raise(panel);
   EXPECT_EQ(panel->layer(), Layer("Loading"));
   EXPECT_EQ(panel_camera->depth(), 95);
+
+  // A window that a shared panel's camera above the dialogs draws stays above them.
+  OverlayCamera("Loading Camera", {0, 0, -10}, 95, "Loading");
+  engine::SceneObject* error = engine::CreateObject("Error");
+  error->SetLayer(Layer("Loading"));
+  DialogLayer::Raise(error);
+  EXPECT_EQ(error->layer(), Layer("Loading"));
 }
 
 }  // namespace

@@ -90,12 +90,10 @@ void DialogLayer::Raise(engine::SceneObject* window) {
 
   const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
   auto outside = [window](const engine::Camera* c) { return !c->gameObject()->IsChildOf(window); };
+  // The camera the window shows through: the last one (by depth) that draws it.
   engine::Camera* base = nullptr;
   for (engine::Camera* c : cameras)
-    if (outside(c) && c->SeesLayer(from) && Shows(*c, window->position())) {
-      base = c;
-      break;
-    }
+    if (outside(c) && c->SeesLayer(from) && Shows(*c, window->position())) base = c;
   if (!base) {
     engine::LogWarning("DialogLayer: no camera draws the window '" + window->name() + "'");
     return;
@@ -105,6 +103,9 @@ void DialogLayer::Raise(engine::SceneObject* window) {
     if (outside(c) && c->SeesLayer(dialog) && !c->SeesLayer(from) && SameView(*c, *base) &&
         (!above || c->depth() >= above->depth()))
       above = c;
+  // A window some panel's camera already draws above the dialogs (the shared loading and error
+  // panels) stays there.
+  if (base->depth() >= (above ? above->depth() : kDepth)) return;
   if (!above) above = MakeDialogCamera(base, dialog_bit);
   base->SetCullingMask(base->cullingMask() & ~dialog_bit);
 

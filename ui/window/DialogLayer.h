@@ -21,7 +21,8 @@ class SceneObject;
 // is drawn twice, and the window's own list cameras go above the dialog camera. Touches reach
 // the window first the same way, the dimmer keeping them off the screen below.
 //
-// A window with a camera of its own that draws the window's layer is left as it is.
+// A window with a camera of its own that draws the window's layer, or one drawn by a camera at
+// or above the dialog camera (a shared panel's), is left as it is.
 class DialogLayer {
  public:
   // Above the screens' own cameras (their lists), below a running tutorial's plane (whose
