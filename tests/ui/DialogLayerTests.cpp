@@ -137,6 +137,14 @@ TEST_F(DialogLayerTest, TheScreensOwnDialogCameraServesAndAWindowWithItsCameraIs
   EXPECT_EQ(window->gameObject()->layer(), Layer("Dialog"));
   EXPECT_TRUE(testsupport::SameColor(Middle(), kBlue));
 
+  // Any raised window, not only the pop-up base, keeps the pieces made on it later.
+  engine::SceneObject* plain = engine::CreateObject("Plain");
+  DialogLayer::Raise(plain);
+  engine::SceneObject* late = engine::CreateObject("late", plain);
+  late->SetLayer(Layer("Confirm"));
+  h.Step();
+  EXPECT_EQ(late->layer(), Layer("Dialog"));
+
   // A panel that brings a camera drawing its own layer keeps its layer and its camera.
   engine::SceneObject* panel = engine::CreateObject("Panel");
   panel->SetLayer(Layer("Loading"));

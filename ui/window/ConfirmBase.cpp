@@ -48,7 +48,6 @@ void ConfirmBase::SetScrollList(ScrollControlList* a_list) {
 }
 
 void ConfirmBase::Update() {
-  DialogLayer::Keep(gameObject());
   if (engine::SceneObject* body = _obj_confirm.get()) {
     const engine::Vec3 s = body->localScale();
     body->SetLocalScale({_trans.x, _trans.y, s.z});

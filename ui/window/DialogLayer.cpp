@@ -113,11 +113,16 @@ void DialogLayer::Raise(engine::SceneObject* window) {
     if (own->depth() <= above->depth())
       own->SetDepth(above->depth() + 1.0f + std::max(own->depth(), 0.0f));
   MoveLayers(window, MovedLayers(window, from), dialog);
+  window->GetOrAddComponent<DialogLayerKeep>();
 }
 
 void DialogLayer::Keep(engine::SceneObject* window) {
   if (!window || window->layer() != DialogLayerNumber()) return;
   MoveLayers(window, MovedLayers(window, -1), DialogLayerNumber());
+}
+
+void DialogLayerKeep::LateUpdate() {
+  DialogLayer::Keep(gameObject());
 }
 
 void DialogCamera::Follow(engine::Camera* base) {

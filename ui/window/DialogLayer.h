@@ -30,8 +30,15 @@ class DialogLayer {
   static constexpr float kDepth = 40.0f;
 
   static void Raise(engine::SceneObject* window);
-  // Pieces made under a raised window later (icons filled in while it shows) join it.
+  // Pieces made under a raised window later (icons filled in while it shows) join it; a raised
+  // window does this by itself each frame it shows (DialogLayerKeep).
   static void Keep(engine::SceneObject* window);
+};
+
+// Put on a window by Raise: keeps the pieces made under it on the dialog layer while it shows.
+class DialogLayerKeep : public engine::Component {
+ public:
+  void LateUpdate() override;
 };
 
 // The dialog camera Raise makes: it keeps the place, size and viewport of the camera it was
