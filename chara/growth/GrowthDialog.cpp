@@ -2,16 +2,15 @@
 
 #include "chara/growth/GrowthViewParts.h"
 #include "core/game/GameMgr.h"
-#include "foundation/common/CommonScene.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/DialogLayer.h"
 
 namespace Chara::Growth {
 
@@ -22,10 +21,8 @@ void GrowthDialog::Open() {
   else
     _suspended = true;
   OnOpen();
-  // The page's lists draw through cameras above the scene's main one; the dialog goes to the
-  // scene's dialog camera above them all (a list of its own keeps "ConfirmList").
-  CommonScene::SetLayer2(gameObject(), engine::Layers::NameToLayer("Dialog"), "ConfirmList");
   gameObject()->SetActive(true);
+  DialogLayer::Raise(gameObject());
 }
 
 void GrowthDialog::RegisterBackKey() {

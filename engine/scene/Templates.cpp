@@ -251,8 +251,10 @@ class Builder {
     return true;
   }
 
-  // "layout": {"start": [x, y], "spacing": [x, y], "columns": n} places the children in order
-  // in a grid (columns 0: one row), each offset by its own position.
+  // "layout": {"start": [x, y], "spacing": [x, y], "columns": n, "scale": s} places the
+  // children in order in a grid (columns 0: one row), each offset by its own position. The
+  // spacing is multiplied by "scale" (1): a sheet of text cells gives its spacing per font
+  // pixel and its font size as the scale, so the cells stay one character apart at any size.
   void Arrange(const JsonReader& named, const std::vector<SceneObject*>& children) {
     Found f;
     if (!named.Lookup("layout", f)) return;
@@ -262,7 +264,7 @@ class Builder {
     }
     JsonReader layout(object(f.value), named.file(), named.objectName(), _ctx, f.scope);
     const Vec2 start = layout.GetVec2("start", {});
-    const Vec2 spacing = layout.GetVec2("spacing", {});
+    const Vec2 spacing = layout.GetVec2("spacing", {}) * layout.GetFloat("scale", 1.0f);
     const int columns = layout.GetInt("columns", 0);
     layout.CheckUnread({});
     if (columns < 0) {

@@ -1,6 +1,5 @@
 #include "shop/exchange/MedalExchangeParts.h"
 
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
 #include "data/chara/CharaMasterData.h"
@@ -16,11 +15,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "navi/navi/NaviChara.h"
 #include "shop/exchange/MedalExchangeViews.h"
 #include "team/widget/PositionPanel.h"
 #include "team/widget/SkillRarityEmblem.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/DialogLayer.h"
 
 namespace MedalExchange {
 
@@ -250,6 +251,7 @@ void MedalExchangeDetail::Open(const MedalExchangeItemDataM& goods) {
     if (skill) emblem->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
   }
   gameObject()->SetActive(true);
+  DialogLayer::Raise(gameObject());
   engine::ObjRef<MedalExchangeDetail> self(this);
   _backButtonInterfaceClass = BackButtonInterfaceClass::Create({this, "Close", [self] {
                                                                   if (self) self->Close();

@@ -6,6 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "ui/window/DialogLayer.h"
 
 namespace SortFilter {
 
@@ -27,7 +28,10 @@ bool SortFilterViewer::Init(SortFilterDataManager& dataManager, DecideAction dec
 
 void SortFilterViewer::Open(SortFilterDataManager& dataManager) {
   _sortFilterDialog.Open(dataManager);
-  if (engine::SceneObject* canvas = _canvas.get()) canvas->SetActive(true);
+  if (engine::SceneObject* canvas = _canvas.get()) {
+    canvas->SetActive(true);
+    DialogLayer::Raise(canvas);
+  }
 }
 
 void SortFilterViewer::Close() {

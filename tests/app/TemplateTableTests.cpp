@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,7 +12,6 @@
 
 #include "app/DebugTools.h"
 #include "app/HomeScene.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "display/sprite/BarSpriteRenderer.h"
@@ -20,6 +21,7 @@
 #include "display/widget/RarityEmblem.h"
 #include "engine/anim/Animator.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/SortingLayers.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/UIImage.h"
 #include "engine/input/BoxCollider2D.h"
@@ -51,6 +53,7 @@
 #include "match/presentation/view/MatchScreen.h"
 #include "match/presentation/view/talk/MatchSpTalkStage.h"
 #include "match/scene/game/LeagueGame2Scene.h"
+#include "navi/navi/NaviChara.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "rewards/RewardsComponents.h"
 #include "social/data/gauge/MotivationManager.h"
@@ -71,6 +74,7 @@
 #include "team/screen/rows/RemoveOtherConfirmWindow.h"
 #include "team/screen/rows/TeamCharaListDetail.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/list/ScrollControlList.h"
@@ -145,6 +149,82 @@ TEST_F(TemplateTable, EveryRarityEmblemIsAPicture) {
     engine::DestroyImmediate(obj);
   }
   EXPECT_GT(emblems, 3);
+}
+
+// The widest digit picture of a place, in world units; 0 for a place of pictures.
+float WidestDigit(const engine::SceneObject& place) {
+  float widest = 0;
+  for (const engine::SceneObject* digit : place.children())
+    if (const auto* label = digit->GetComponent<engine::TextLabel>())
+      widest = std::max(widest, label->measuredSize().x * std::fabs(digit->lossyScale().x));
+  return widest;
+}
+
+void ForEachObject(engine::SceneObject* obj, const std::function<void(engine::SceneObject&)>& f) {
+  f(*obj);
+  for (engine::SceneObject* child : obj->children()) ForEachObject(child, f);
+}
+
+// A number drawn by digit places reads as one word: each place sits one digit beside the next,
+// neither gapped ("2 0 0 0") nor overlapping, whatever font size the sheet's user gives.
+TEST_F(TemplateTable, EveryDigitSheetSetsItsPlacesOneDigitApart) {
+  testsupport::Screenshot fonts(h.engine());
+  int sheets = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    // Places "1" and "10" of digit labels "0" to "9", whether the template or the code that
+    // shows them adds the number component.
+    ForEachObject(obj, [&](engine::SceneObject& number) {
+      const engine::SceneObject* ones = number.Find("1");
+      const engine::SceneObject* tens = number.Find("10");
+      const float digit = ones && ones->Find("0") ? WidestDigit(*ones) : 0;
+      if (!tens || digit <= 0) return;
+      ++sheets;
+      const float step = std::fabs(ones->position().x - tens->position().x);
+      EXPECT_GE(step, digit * 0.95f) << path << ": " << number.Path();
+      EXPECT_LE(step, digit * 1.2f) << path << ": " << number.Path();
+    });
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GT(sheets, 3);
+}
+
+// Whether a label is drawn after (over) a picture: sorting layer, then order, then the nearer
+// z. A text unit on the label gives it its sorting once it wakes.
+bool DrawnOver(const engine::TextLabel& label, const engine::Drawable& picture) {
+  std::string layer = label.sortingLayerName();
+  int order = label.sortingOrder();
+  if (const auto* unit = label.gameObject()->GetComponent<TextUnit>()) {
+    layer = unit->GetSortingLayerName();
+    order = unit->GetSortingOrder();
+  }
+  engine::SortingLayers layers;
+  const int la = layers.Order(layer);
+  const int lb = layers.Order(picture.sortingLayerName());
+  if (la != lb) return la > lb;
+  if (order != picture.sortingOrder()) return order > picture.sortingOrder();
+  return label.sortingZ() < picture.sortingZ();
+}
+
+bool Inside(engine::Vec3 p, const engine::Bounds& b) {
+  return p.x >= b.min().x && p.x <= b.max().x && p.y >= b.min().y && p.y <= b.max().y;
+}
+
+// A text set on a plate (its parent's picture) shows on it, whatever order the plate's user
+// gives the plate: a badge shows its count or its mark, never an empty square.
+TEST_F(TemplateTable, EveryTextOnAPlateIsDrawnOverIt) {
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (engine::TextLabel* label : obj->GetComponentsInChildren<engine::TextLabel>(true)) {
+      const engine::SceneObject* parent = label->gameObject()->parent();
+      const auto* plate = parent ? parent->GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (!plate || !Inside(label->gameObject()->position(), plate->bounds())) continue;
+      EXPECT_TRUE(DrawnOver(*label, *plate)) << path << ": " << label->gameObject()->Path();
+    }
+    engine::DestroyImmediate(obj);
+  }
 }
 
 // An object the scene looks up and what it must carry.

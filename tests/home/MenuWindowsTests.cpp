@@ -20,6 +20,7 @@
 #include "home/menu/windows/MenuWindowTeam.h"
 #include "home/menu/windows/MenuWindowTitle.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/DrawDepth.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
@@ -75,6 +76,7 @@ TEST_F(MenuWindowTest, AWindowOpensAboveItsParentClosesOnceAndGoesTheFrameAfter)
   EXPECT_EQ(MenuWindowBase::CreateOpenWindow(menu, parent, "Prefabs/MenuVer5/MenuWindow/None"),
             nullptr);
   parent->SetLocalPosition({0, 0, -1});
+  h.MakeCamera();
   const int targets = BackKey().TargetCount();
   MenuWindowBase* window =
       MenuWindowBase::CreateOpenWindow(menu, parent, MenuWindowTeam::resourcesPath);
@@ -82,6 +84,9 @@ TEST_F(MenuWindowTest, AWindowOpensAboveItsParentClosesOnceAndGoesTheFrameAfter)
   engine::ObjRef<engine::SceneObject> obj = window->gameObject();
   EXPECT_EQ(obj->parent(), parent);
   EXPECT_EQ(obj->localPosition().z, -2.0f);
+  // Drawn above everything of the screen below it, the menu it opened from included.
+  EXPECT_GT(testsupport::DrawnAtDepth(*obj->Find("black")),
+            testsupport::DrawnAtDepth(*menu->gameObject()));
   EXPECT_EQ(BackKey().TargetCount(), targets + 1);
 
   std::vector<std::string> runs;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game/GameMgr.h"
@@ -16,6 +17,7 @@
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/record/Json.h"
@@ -26,6 +28,7 @@
 #include "team/widget/SkillRarityEmblem.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/missions/MissionsFixture.h"
+#include "tests/support/DrawDepth.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -146,7 +149,8 @@ TEST_F(MedalExchangeScene, HeroineRowsShowAptitudesAndTheRarityTheyGive) {
                         {"Gold×1000", false, {}}};
   for (const Case& c : cases) {
     const engine::SceneObject* row = nullptr;
-    for (auto* goods : scene->gameObject()->GetComponentsInChildren<MedalExchange::MedalExchangeRow>())
+    for (auto* goods :
+         scene->gameObject()->GetComponentsInChildren<MedalExchange::MedalExchangeRow>())
       if (Text(goods->gameObject(), "_case_not_empty/chara_name_set/texts/_dytext_name") == c.name)
         row = goods->gameObject();
     ASSERT_TRUE(row) << c.name;
@@ -187,16 +191,41 @@ TEST_F(MedalExchangeScene, TheHeroineDetailShowsHerCostumeSkillWithItsEmblem) {
   const GameLib::ObjectData& object = *beni->_medalExchangeItemDataM->_item_obj_data;
   const std::string detail = "Dialog/MedalExchangeDetail/";
   for (const bool with_skill : {false, true}) {
-    ASSERT_TRUE(CharaMasters::SetAppearanceData(
-                    charatest::Table({charatest::CostumeRow(object._id, object._chara_pose,
-                                                            object._chara_costume, 0,
-                                                            with_skill ? 601 : -1)}))
-                    .ok());
+    ASSERT_TRUE(
+        CharaMasters::SetAppearanceData(
+            charatest::Table({charatest::CostumeRow(
+                object._id, object._chara_pose, object._chara_costume, 0, with_skill ? 601 : -1)}))
+            .ok());
     scene->OpenDetail(*beni->_medalExchangeItemDataM);
     h.Step();
     EXPECT_EQ(Text(scene->gameObject(), detail + "SkillOne/_dytext_skill_name"),
               with_skill ? "Blast" : "");
     EXPECT_EQ(Shown(scene->gameObject(), detail + "SkillOne/skill_rarity_emblem"), with_skill);
+    GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+    ASSERT_TRUE(StepUntil([&] { return !Shown(scene->gameObject(), "Dialog"); }));
+  }
+}
+
+// Both pop-ups and their dimmers are drawn over the goods list, which its own camera draws
+// over the scene's main one.
+TEST_F(MedalExchangeScene, ThePopUpsAreDrawnOverTheGoodsList) {
+  MedalExchangeManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  const MedalExchange::MedalExchangeItemDataM& goods =
+      *scene->Shown().back()->_medalExchangeItemDataM;
+  const float list_depth =
+      scene->gameObject()->FindDeep("List Camera")->GetComponent<engine::Camera>()->depth();
+  for (const char* popup : {"MedalExchangeDialog", "MedalExchangeDetail"}) {
+    SCOPED_TRACE(popup);
+    if (std::string_view(popup) == "MedalExchangeDialog")
+      scene->OpenDialogExchange(goods);
+    else
+      scene->OpenDetail(goods);
+    h.Step();
+    const engine::SceneObject* mask =
+        scene->gameObject()->Find(std::string("Dialog/") + popup + "/mask");
+    ASSERT_TRUE(mask && mask->activeInHierarchy());
+    EXPECT_GT(testsupport::DrawnAtDepth(*mask), list_depth);
     GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
     ASSERT_TRUE(StepUntil([&] { return !Shown(scene->gameObject(), "Dialog"); }));
   }

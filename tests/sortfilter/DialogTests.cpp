@@ -7,13 +7,16 @@
 #include "core/game/GameMgr.h"
 #include "display/DisplayComponents.h"
 #include "display/sprite/DelaySprite.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "sortfilter/SortFilterController.h"
 #include "tests/sortfilter/SortFilterTestCards.h"
+#include "tests/support/DrawDepth.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
@@ -134,6 +137,22 @@ TEST_F(DialogTest, OpenShowsTheChosenDescendingSortAndDecideHandsItBack) {
   EXPECT_EQ(controller.CalcFilterToStr(), "103");
   EXPECT_EQ(decided, 2u);
   EXPECT_FALSE(dialog().IsOpen());
+}
+
+// The lists the dialog sorts draw through their own camera over the screen's main one; the
+// dialog and its dimmer are drawn over them.
+TEST_F(DialogTest, TheDialogIsDrawnOverTheListsItSorts) {
+  engine::SceneObject* list_camera = engine::CreateObject("list_camera");
+  list_camera->SetLocalPosition({100, 0, -10});
+  auto* camera = list_camera->AddComponent<engine::Camera>();
+  camera->SetDepth(1);
+  camera->SetCullingMask(engine::Layers::GetMask({"List"}));
+  controller.Open();
+  harness.Step();
+  engine::SceneObject* terms = controller.Viewer().Canvas()->Find("terms");
+  ASSERT_NE(terms, nullptr);
+  for (const char* part : {"Mask", "window", "window/Text_title"})
+    EXPECT_GT(testsupport::DrawnAtDepth(*terms->Find(part)), camera->depth()) << part;
 }
 
 TEST_F(DialogTest, ChoosingAKeyResetsToAscendingAndOneTapGivesItsDescendingType) {

@@ -124,7 +124,7 @@ TEST_F(ShopScene, ListsTheGoodsAndBuysHeartGoodsThroughTheDialog) {
   engine::SceneObject* root = shop->gameObject();
   // Four packs, each known to the test store; sorted goods; the VIP panel at level 2.
   ASSERT_EQ(shop->SaleItems().size(), 4u);
-  EXPECT_EQ(*shop->SaleItems()[0].PriceStr, "EUR 1.99(EUR)");
+  EXPECT_EQ(*shop->SaleItems()[0].PriceStr, "€1.99(EUR)");
   EXPECT_EQ(root->Find("page_pack/list_anchor/account_item_list")->children().size(), 4u);
   EXPECT_EQ(Text(root, "page_pack/account_point/_dytext_own_hearts"), "1,550");
   EXPECT_TRUE(root->Find("vip/2")->activeSelf());

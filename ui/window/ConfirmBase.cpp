@@ -11,6 +11,7 @@
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/touch/ChildRef.h"
+#include "ui/window/DialogLayer.h"
 #include "ui/window/PauseCount.h"
 
 namespace {
@@ -76,6 +77,7 @@ void ConfirmBase::On() {
                                                                   w->OffForBackButton();
                                                               }});
   gameObject()->SetActive(true);
+  DialogLayer::Raise(gameObject());
   if (_scale_flg) Scale(0.3f, 0.25f);
 }
 

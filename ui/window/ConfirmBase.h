@@ -4,7 +4,8 @@
 
 // A pop-up window is an object that is inactive while closed. On() activates it, pauses the
 // scroll lists underneath (counted, see PauseCount.h), puts one entry on the back key and
-// grows the body from 0.25 to 1 in 0.3 s; Off(), the close button and the back key close it.
+// grows the body from 0.25 to 1 in 0.3 s; it is drawn above the whole screen below it
+// (DialogLayer.h); Off(), the close button and the back key close it.
 // Derived windows call the base Awake and Update from their own, may fill their content in
 // On() before calling the base, and clean up in OffSub().
 //

@@ -13,6 +13,7 @@
 #include "foundation/common/CommonText.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/DialogLayer.h"
 
 namespace SkillMixer {
 
@@ -26,7 +27,8 @@ constexpr size_t kParamCount = 4;  // shoot, dribble, pass, technic
 }  // namespace
 
 std::shared_ptr<engine::Sprite> MixerItemIcon(int32_t item_id) {
-  return GameLib::GameAssetMgr::GetInstance()->Load2_item(ItemManager::GetImageId_fromItemId(item_id));
+  return GameLib::GameAssetMgr::GetInstance()->Load2_item(
+      ItemManager::GetImageId_fromItemId(item_id));
 }
 
 // --- SkillCompositionUnit ---
@@ -99,6 +101,7 @@ void SkillMixerDialogUseNHMix::On() {
                                                                 if (self) self->OffForBackButton();
                                                               }});
   gameObject()->SetActive(true);
+  DialogLayer::Raise(gameObject());
 }
 
 void SkillMixerDialogUseNHMix::Off() {

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "home/menu/MenuVer5.h"
 #include "ui/back/BackButtonCtrl.h"
+#include "ui/window/DialogLayer.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ MenuWindowBase* MenuWindowBase::CreateOpenWindow(MenuVer5* menu, engine::SceneOb
   obj->SetParent(parent, false);
   const float z = parent ? parent->localPosition().z : 0.0f;
   obj->SetLocalPosition({0.0f, 0.0f, z - 1.0f});
+  DialogLayer::Raise(obj);
   auto routine = OpenAndWatch(engine::ObjRef<MenuWindowBase>(window));
   if (auto* system = GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour())
     system->StartRoutine(std::move(routine));

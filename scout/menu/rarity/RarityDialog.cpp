@@ -9,6 +9,7 @@
 #include "scout/menu/ScoutPart.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/fit/BoxCollider2DFitStretch.h"
+#include "ui/window/DialogLayer.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void RarityDialog::Open() {
   if (!_aboutRarityConfirm) Init();
   if (BackButtonCtrl* back = BackKeys()) back->AddTarget(*this);
   gameObject()->SetActive(true);
+  DialogLayer::Raise(gameObject());
   _aboutRarityConfirm->SetActive(true);
   _rarityUpConfirm->SetActive(false);
 }

@@ -19,6 +19,7 @@
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/window/DialogLayer.h"
 
 namespace Treatment {
 
@@ -52,6 +53,7 @@ BackButtonCtrl* BackKey() {
 void TreatmentDialog::Show() {
   if (BackButtonCtrl* back = BackKey()) back->AddTarget(*this);
   gameObject()->SetActive(true);
+  DialogLayer::Raise(gameObject());
 }
 
 void TreatmentDialog::Hide() {

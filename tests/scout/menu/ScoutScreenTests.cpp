@@ -10,6 +10,7 @@
 #include "home/HomeHooks.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
+#include "tests/support/DrawDepth.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/window/YesNoWindow.h"
 
@@ -87,6 +88,9 @@ TEST_F(ScoutScreen, TheRarityButtonOpensTheRarityDialog) {
   EXPECT_TRUE(dialog->IsOpen());
   EXPECT_TRUE(engine::FindObject("GachaVer5Manager/Canvas_rarity_dialog/about_rarity_confirm")
                   ->activeInHierarchy());
+  // Drawn over everything of the screen, its scout list included.
+  EXPECT_GT(testsupport::DrawnAtDepth(*dialog->gameObject()),
+            testsupport::DrawnAtDepth(*Obj("btn_about_rarity")));
 }
 
 // The help-page dialog as the home's hook reaches it.

@@ -15,6 +15,7 @@
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "display/DisplayComponents.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
@@ -37,6 +38,7 @@
 #include "social/screens/treatment/TreatmentManager.h"
 #include "social/screens/treatment/TreatmentRows.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/DrawDepth.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -186,6 +188,12 @@ TEST_F(TreatmentScene, ListsCountDownAndTheOwnDialogOffersHealOrShopByHearts) {
   TreatmentDialogSelf* dialog = scene->_dialog_self_obj.get();
   own[0]->_button->Action();
   ASSERT_TRUE(dialog->IsShown());
+  // It and the heroine's icon on it are drawn over the list, which its own camera draws over
+  // the scene's main one.
+  const float list_depth = testsupport::DrawnAtDepth(*own[0]->gameObject());
+  EXPECT_GT(testsupport::DrawnAtDepth(*dialog->gameObject()), list_depth);
+  for (const auto* icon : dialog->gameObject()->GetComponentsInChildren<ObjectIcon>())
+    EXPECT_GT(testsupport::DrawnAtDepth(*icon->gameObject()), list_depth);
   for (const auto& [held, heal] : {std::pair{2, true}, std::pair{1, false}}) {
     dialog->SetButtonState(held);
     EXPECT_EQ(dialog->_treatment_button_obj->activeSelf(), heal) << held;

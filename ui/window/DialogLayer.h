@@ -1,0 +1,53 @@
+// An open pop-up drawn above everything of the screen below it, lists and their cameras
+// included.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjRef.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+// A screen draws its lists through cameras above its main one, so a window drawn by the main
+// camera would lie under them. Raise moves the window onto the render layer "Dialog" (pieces
+// on the layer "ConfirmList", or on a layer a camera of the window itself draws, stay) and has
+// that layer drawn by the screen's dialog camera: one the screen has (it draws "Dialog" but
+// not the window's own layer), else one made beside the camera that drew the window, at
+// kDepth, following it. The camera that drew the window no longer draws "Dialog", so nothing
+// is drawn twice, and the window's own list cameras go above the dialog camera. Touches reach
+// the window first the same way, the dimmer keeping them off the screen below.
+//
+// A window with a camera of its own that draws the window's layer, or one drawn by a camera at
+// or above the dialog camera (a shared panel's), is left as it is.
+class DialogLayer {
+ public:
+  // Above the screens' own cameras (their lists), below a running tutorial's plane (whose
+  // hole, finger and lines point into pop-ups too) and the shared loading and error panels.
+  static constexpr float kDepth = 40.0f;
+
+  static void Raise(engine::SceneObject* window);
+  // Pieces made under a raised window later (icons filled in while it shows) join it; a raised
+  // window does this by itself each frame it shows (DialogLayerKeep).
+  static void Keep(engine::SceneObject* window);
+};
+
+// Put on a window by Raise: keeps the pieces made under it on the dialog layer while it shows.
+class DialogLayerKeep : public engine::Component {
+ public:
+  void LateUpdate() override;
+};
+
+// The dialog camera Raise makes: it keeps the place, size and viewport of the camera it was
+// made beside, as the screen fitting changes that one.
+class DialogCamera : public engine::Component {
+ public:
+  void Follow(engine::Camera* base);
+  void LateUpdate() override;
+
+ private:
+  engine::ObjRef<engine::Camera> _base;
+};
