@@ -10,6 +10,7 @@
 #include "board/list/LumenBoardListManager.h"
 #include "board/scene/BoardEntry.h"
 #include "core/scene/CommonManager.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "tests/support/Screenshot.h"
@@ -22,12 +23,14 @@ using LumenBoardList::LumenBoardListManager;
 
 class BoardList : public sampletest::HomeClientTest {
  protected:
-  LumenBoardListManager* OpenList(const LumenBoardListManager* leaving = nullptr) {
+  LumenBoardListManager* OpenList(LumenBoardListManager* leaving = nullptr) {
+    // The list shown before must go first: the new one may take its address.
+    engine::ObjRef<LumenBoardListManager> before(leaving);
     LumenBoard::OpenBoardList();
     LumenBoardListManager* list = nullptr;
     EXPECT_TRUE(h().StepUntilRealtime([&] {
       auto* active = dynamic_cast<LumenBoardListManager*>(CommonManager::Instance());
-      if (active && active != leaving && active->IsStartSceneAllOK() && !FadeManager::isFade())
+      if (!before && active && active->IsStartSceneAllOK() && !FadeManager::isFade())
         list = active;
       return list != nullptr || sampletest::ClientStart::Panel() != nullptr;
     })) << client->FirstError();
