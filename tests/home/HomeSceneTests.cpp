@@ -7,14 +7,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "assets/bundle/AssetBundle.h"
 #include "assets/cache/DataCache.h"
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/PathFormat.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
 #include "data/UserDataSet.h"
 #include "data/UserInfo.h"
+#include "data/chara/CharaDataEx.h"
 #include "data/story/StoryStart.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -23,8 +30,11 @@
 #include "home/menu/banners/MenuBanner.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
 #include "navi/CharaNaviComponents.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "net/request/DataRequestPool.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/PictureServer.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
@@ -109,7 +119,60 @@ class HomeSceneTest : public hometest::HomeTest {
 
   engine::ObjRef<OwnerRoomVer5Manager> home;
   std::vector<std::string> stories;
+  // The asset server: it has none of the home's pictures unless a test serves them.
+  testsupport::PictureServer pictures;
 };
+
+// A standing picture of the navigator, as the asset server holds it: her body and her faces.
+std::string StandingPicture(const std::string& look) {
+  const auto png = engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) +
+                                           "/Texture/Common/noimage_640x200.png");
+  EXPECT_TRUE(png);
+  std::vector<std::pair<std::string, std::string>> entries{
+      {"base00_" + look + "_00.png", png.value_or("")}};
+  for (int face = 1; face <= 3; ++face)
+    entries.emplace_back(GameLib::PathFormat("face00_%s_01_%02d.png", look.c_str(), face),
+                         png.value_or(""));
+  const auto bytes = GameLib::AssetBundle::Pack(entries);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A fresh install holds no picture of the navigator: the home downloads her standing picture
+// and shows her; one the server lacks leaves her away, without a panel.
+TEST_F(HomeSceneTest, TheNavigatorsStandingPictureIsDownloadedAndShownOnAFreshInstall) {
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_man_id = 101;
+  card->_chara_id = 3001;
+  card->_favorite = 3;
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray({{101, card}});
+  const std::string path =
+      "/" + Common::PLATFORM_NAME + "/" + GameLib::GameAssetMgr::GetPath_chara(3001, 0, 0) + ".dat";
+  const auto asked = [&] {
+    size_t count = 0;
+    for (const auto& request : pictures.server.Requests()) count += request.path == path;
+    return count;
+  };
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "the server holds her" : "the server lacks her");
+    if (held)
+      pictures.server.Serve("GET", path, testsupport::LoopbackResponse(StandingPicture("0000")));
+    const size_t before = asked();
+    ASSERT_TRUE(Visit());
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(Panel(), nullptr);
+    engine::SceneObject* navi = home->gameObject()->Find(OwnerRoomVer5Manager::kNaviPath);
+    ASSERT_NE(navi, nullptr);
+    CharaBase* chara = navi->GetComponent<NaviChara>()->GetCharaBase();
+    ASSERT_NE(chara, nullptr);
+    auto* body =
+        chara->GetBase() ? chara->GetBase()->GetComponent<engine::SpriteRenderer>() : nullptr;
+    EXPECT_EQ(body && body->sprite() != nullptr, held);
+    if (held) {
+      EXPECT_EQ(chara->GetChara(), 3001);
+      EXPECT_TRUE(navi->activeInHierarchy());
+    }
+  }
+}
 
 TEST_F(HomeSceneTest, TheFirstResponseIsCachedUntilTheHourTurns) {
   struct Case {

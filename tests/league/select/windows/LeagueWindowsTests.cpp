@@ -128,7 +128,7 @@ TEST_F(LeagueWindowsTest, TooLittleAPOffersTheRecoveryAfterWhichTheStartIsOffere
 
 TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange) {
   // The first game's banner comes from the asset server.
-  Common::set_asset_domain(server.Url(""));
+  Common::set_asset_domain(server.Url("/"));
   const auto png =
       engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) + "/Texture/Title/title_trophy.png");
   ASSERT_TRUE(png);
@@ -165,7 +165,7 @@ TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange)
 }
 
 TEST_F(LeagueWindowsTest, ABannerThatNeverComesDoesNotHoldTheDivisionWindow) {
-  Common::set_asset_domain(server.Url(""));
+  Common::set_asset_domain(server.Url("/"));
   server.loopback().Serve("*", "/cmn/league/banner_first_game/banner_first_game_1_1.png",
                           testsupport::LoopbackResponse("never").Stall());
   Open({});
