@@ -343,6 +343,16 @@ TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
+// No item has the id 0: a row without an item picture asks the server for none.
+TEST_F(AssetLoadTest, ItemPicturesOfNoItemAreNotAskedFor) {
+  for (int32_t id : {0, -1}) mgr->StartLoadAsset_Item(requester, id, "K");
+  h.Step(3);
+  EXPECT_TRUE(mgr->IsEndLoadAsset("K"));
+  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(mgr->GetAssetBank().GetNode(GameAssetMgr::ASSET_TYPE_ITEM, GameAssetMgr::GetPath_item(0)),
+            nullptr);
+}
+
 // A packed voice set of one sound (the layout the file cache splits).
 std::string VoicePack(const std::string& name, const std::string& sound) {
   std::string out;

@@ -20,6 +20,7 @@
 #include "data/UserInfo.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/story/StoryStart.h"
+#include "display/DisplayKitHooks.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
@@ -77,6 +78,7 @@ class HomeSceneTest : public hometest::HomeTest {
         });
   }
   void TearDown() override {
+    GameLib::DisplayHooks::Install(nullptr);
     Adv::StoryStart::Install(nullptr);
     UserInfo::GetInstance()->ReleaseAdv.clear();
     DataCache::GetInstance()->removeCache();
@@ -172,6 +174,49 @@ TEST_F(HomeSceneTest, TheNavigatorsStandingPictureIsDownloadedAndShownOnAFreshIn
       EXPECT_TRUE(navi->activeInHierarchy());
     }
   }
+}
+
+// The room button steps through the first answer's backgrounds, each downloaded when the
+// install lacks it; one the server lacks leaves the room as it was, without a panel.
+TEST_F(HomeSceneTest, TheRoomButtonDownloadsAndShowsTheNextBackground) {
+  // The program's background loads, as the start-up installs them.
+  InstallDisplayKitHooks();
+  server.Answer(kFirst, R"({"res_code":0,"bg_no_list":{"0":2,"1":3,"2":4},"is_goto_my_stamem":0})");
+  const auto png = engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) +
+                                           "/Texture/Common/noimage_640x200.png");
+  ASSERT_TRUE(png);
+  const auto path = [](int32_t id) {
+    return "/" + Common::PLATFORM_NAME + "/" + GameLib::GameAssetMgr::GetPath_bg(id) + ".dat";
+  };
+  for (int32_t id : {2, 3}) {
+    const auto bytes = GameLib::AssetBundle::Pack({{GameLib::PathFormat("bg_%04d.png", id), *png}});
+    pictures.server.Serve("GET", path(id),
+                          testsupport::LoopbackResponse(std::string(bytes.begin(), bytes.end())));
+  }
+  const auto asked = [&](int32_t id) {
+    size_t count = 0;
+    for (const auto& request : pictures.server.Requests()) count += request.path == path(id);
+    return count;
+  };
+  ASSERT_TRUE(Visit());
+  auto* bg = home->gameObject()->Find("background")->GetComponent<engine::SpriteRenderer>();
+  const auto shown = [&] { return bg->sprite() ? bg->sprite()->name() : std::string("<none>"); };
+  EXPECT_EQ(shown(), "bg_0002");
+  home->ChangeBG();
+  ASSERT_TRUE(StepUntil([&] { return shown() == "bg_0003"; })) << shown();
+  // Background 4: the server has none.
+  home->ChangeBG();
+  ASSERT_TRUE(StepUntil([&] { return asked(4) == 1; }));
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  ASSERT_TRUE(
+      StepUntil([&] { return assets->IsEndLoadAsset(OwnerRoomVer5Manager::ASSET_LOAD_KEY); }));
+  h.Step(3);
+  EXPECT_EQ(shown(), "bg_0003");
+  EXPECT_EQ(Panel(), nullptr);
+  home->ChangeBG();
+  ASSERT_TRUE(StepUntil([&] { return shown() == "bg_0002"; })) << shown();
+  EXPECT_EQ(asked(2), 1u) << "the second showing reads the install";
+  EXPECT_EQ(asked(3), 1u);
 }
 
 TEST_F(HomeSceneTest, TheFirstResponseIsCachedUntilTheHourTurns) {
