@@ -2,20 +2,23 @@
 
 // The install's heroine-cache downloads: each class asks the asset manager to put one heroine
 // picture or voice pack on disk under a control key and reports the listed name once it is
-// there. The asset manager owns their errors and calls back exactly once.
+// there, or once the server turned out to have none. The asset manager owns their other
+// errors and calls back exactly once.
 
 #include <cstdint>
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
 
-namespace engine {
-class Component;
-}
-
 namespace GameLib {
 
 struct HeroineCacheName;
+
+// What one heroine-cache download reports: the listed name once written, or once missing.
+struct DownloadCacheCallbacks {
+  GameAssetMgr::DownloadCallback written;
+  GameAssetMgr::DownloadCallback missing;
+};
 
 // The names every heroine-cache download keeps.
 class DownloadCacheBase {
@@ -24,57 +27,54 @@ class DownloadCacheBase {
   std::string _fileListName;  // the path as listed
 
  protected:
-  // Stores the names; the returned write-end callback hands _fileListName to `callback`.
+  // Stores the names; the returned write-end callback hands _fileListName to `callbacks.written`.
   GameAssetMgr::Callback Begin(std::string fileName, std::string fileListName,
-                               GameAssetMgr::DownloadCallback callback);
+                               const DownloadCacheCallbacks& callbacks);
+  // The not-found callback handing _fileListName to `callbacks.missing`.
+  GameAssetMgr::Callback Missing(const DownloadCacheCallbacks& callbacks) const;
 };
 
 class DownloadCacheTatie : public DownloadCacheBase {
  public:
   void Download(std::string fileName, std::string fileListName, int32_t chara_id, int32_t pose,
                 int32_t costume, const std::string& ctrl_key,
-                GameAssetMgr::DownloadCallback callback);
+                const DownloadCacheCallbacks& callbacks);
 };
 
 class DownloadCacheCutin : public DownloadCacheBase {
  public:
   void Download(std::string fileName, std::string fileListName, int32_t chara_id, int32_t pose,
                 int32_t costume, const std::string& ctrl_key,
-                GameAssetMgr::DownloadCallback callback);
+                const DownloadCacheCallbacks& callbacks);
 };
 
 class DownloadCacheVoice1 : public DownloadCacheBase {
  public:
-  void Download(std::string fileName, std::string fileListName, engine::Component* sys,
-                int32_t chara_id, const std::string& ctrl_key,
-                GameAssetMgr::DownloadCallback callback);
+  void Download(std::string fileName, std::string fileListName, int32_t chara_id,
+                const std::string& ctrl_key, const DownloadCacheCallbacks& callbacks);
 };
 
 class DownloadCacheVoice3 : public DownloadCacheBase {
  public:
-  void Download(std::string fileName, std::string fileListName, engine::Component* sys,
-                int32_t chara_id, int32_t costume, const std::string& ctrl_key,
-                GameAssetMgr::DownloadCallback callback);
+  void Download(std::string fileName, std::string fileListName, int32_t chara_id, int32_t costume,
+                const std::string& ctrl_key, const DownloadCacheCallbacks& callbacks);
 };
 
 class DownloadCacheVoice4 : public DownloadCacheBase {
  public:
-  void Download(std::string fileName, std::string fileListName, engine::Component* sys,
-                int32_t chara_id, int32_t costume, const std::string& ctrl_key,
-                GameAssetMgr::DownloadCallback callback);
+  void Download(std::string fileName, std::string fileListName, int32_t chara_id, int32_t costume,
+                const std::string& ctrl_key, const DownloadCacheCallbacks& callbacks);
 };
 
 class DownloadCacheVoice5 : public DownloadCacheBase {
  public:
-  void Download(std::string fileName, std::string fileListName, engine::Component* sys,
-                int32_t chara_id, const std::string& ctrl_key,
-                GameAssetMgr::DownloadCallback callback);
+  void Download(std::string fileName, std::string fileListName, int32_t chara_id,
+                const std::string& ctrl_key, const DownloadCacheCallbacks& callbacks);
 };
 
-// Starts the download of the name's kind; `sys` is the system object the voice loads name as
-// their requester.
+// Starts the download of the name's kind.
 void StartDownloadCache(const HeroineCacheName& name, std::string fileName,
-                        std::string fileListName, engine::Component* sys,
-                        const std::string& ctrl_key, GameAssetMgr::DownloadCallback callback);
+                        std::string fileListName, const std::string& ctrl_key,
+                        const DownloadCacheCallbacks& callbacks);
 
 }  // namespace GameLib

@@ -14,8 +14,6 @@
 #include "assets/install/HeroineCacheName.h"
 #include "assets/install/InstallMgr.h"
 #include "assets/load/GameAssetMgr.h"
-#include "core/game/GameMgr.h"
-#include "core/game/GameMgrSceneBehaviour.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
@@ -113,12 +111,15 @@ void InstallMgr::RequestDownloadCache(const std::string& target, const std::stri
     return;
   }
   // The asset manager calls back on the main thread, at once when the file is already there;
-  // a reset may have destroyed this manager by then.
+  // a reset may have destroyed this manager by then. A file the server lacks is a failed one.
   const engine::ObjRef<InstallMgr> self(this);
-  StartDownloadCache(*name, target, listed, GameMgr::GetInstance()->GetSystemScenebehaviour(),
-                     std::string(CACHE_LOAD_KEY), [self](const std::string& fileListName) {
-                       if (self) self->OnDownloadWritten(fileListName, true);
-                     });
+  StartDownloadCache(*name, target, listed, std::string(CACHE_LOAD_KEY),
+                     {[self](const std::string& fileListName) {
+                        if (self) self->OnDownloadWritten(fileListName, true);
+                      },
+                      [self](const std::string& fileListName) {
+                        if (self) self->OnDownloadFailed(fileListName);
+                      }});
 }
 
 void InstallMgr::RequestDownloadFile(const std::string& target, const std::string& listed) {

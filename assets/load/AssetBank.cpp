@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assets/bundle/AssetBundle.h"
-#include "assets/load/GameAssetMgr.h"
 #include "assets/load/LoadingQueue.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
@@ -49,8 +48,6 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
   enum class Attempt { Ok, Empty, Failed, Abandoned };
 
   bool Gone() const { return !_scene_behaviour || _node->status == AssetBank::NODE_STATUS::CMP; }
-  // A heroine icon the server lacks leaves its frame empty rather than holding the screen.
-  bool IsDispensable() const { return _node->_assetType == GameAssetMgr::ASSET_TYPE_CHARA_ICON; }
 
   static engine::Routine Run(AssetBankLoadingQueueElement* self) {
     engine::Routine download = self->Download();
@@ -75,14 +72,8 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
         if (loaded) {
           bundle = std::make_shared<AssetBundle>(std::move(*loaded));
           result = Attempt::Ok;
-        } else if (const auto& callbacks = _node->_callbackObjects;
-                   !callbacks.empty() && callbacks.front()->IsOptional()) {
-          engine::LogWarning("AssetBank: optional " + _node->name +
-                             ": the local file did not load; none held");
-          _assetBank->Complete(_node, nullptr, nullptr);
-          _assetBank->DeleteNode(_node);
-          co_return;
         } else {
+          const auto& callbacks = _node->_callbackObjects;
           std::string server_url;
           const bool go_on = callbacks.empty() || callbacks.front()->LocalLoadError(server_url);
           if (go_on && !server_url.empty()) {
@@ -110,11 +101,9 @@ class AssetBankLoadingQueueElement : public LoadingQueue::QueueElement {
         const engine::HttpResponse& response = transfer.response();
         if (timed_out || response.timed_out) {
           reason = "time-out";
-        } else if (response.status == 404 && IsDispensable()) {
-          // Retrying would get the same answer; the screen shows the picture's place empty.
-          engine::LogWarning("AssetBank: the server has no " + _node->name + "; none held");
-          _assetBank->Complete(_node, nullptr, nullptr);
-          _assetBank->DeleteNode(_node);
+        } else if (response.status == 404) {
+          // A retry would get the same answer: the screen goes on without it.
+          _assetBank->EndNotFound(_node);
           co_return;
         } else if (!response.ok()) {
           reason = response.error;
@@ -219,6 +208,15 @@ void AssetBank::Complete(const NodePtr& node, std::shared_ptr<AssetBundle> bundl
   auto callbacks = std::move(node->_callbackObjects);
   node->_callbackObjects.clear();
   for (const auto& callback : callbacks) callback->Success(data);
+}
+
+void AssetBank::EndNotFound(const NodePtr& node) {
+  engine::LogWarning("AssetBank: the server has no " + node->name + "; none held");
+  auto callbacks = std::move(node->_callbackObjects);
+  Complete(node, nullptr, nullptr);
+  // Nothing is kept: the next request of the bundle asks the server again.
+  DeleteNode(node);
+  for (const auto& callback : callbacks) callback->NotFound();
 }
 
 void AssetBank::RaiseRetryPanel(const std::string& reason) {

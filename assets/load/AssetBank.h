@@ -3,8 +3,8 @@
 // Every asset bundle the client has loaded: one entry per type and name, loaded once from a
 // local file or the asset server, held by one reference per control key (category) and
 // unloaded when the last key lets it go. Each load runs as a loading-queue element with a
-// per-attempt time-out, one shared retry panel, and a fall-back from a damaged local file to
-// the server.
+// per-attempt time-out, one shared retry panel for network failures, a bundle the server lacks
+// (404) ended as none, and a fall-back from a missing or damaged local file to the server.
 
 #include <cstdint>
 #include <map>
@@ -40,9 +40,8 @@ class AssetBank : public std::enable_shared_from_this<AssetBank> {
       serverUrl.clear();
       return true;
     }
-    // An optional load never goes to the server: a local file that does not load is logged and
-    // the entry ends empty and leaves the bank, so a later request starts afresh.
-    virtual bool IsOptional() const { return false; }
+    // The server has no such bundle (404): the entry ended empty and left the bank.
+    virtual void NotFound() {}
   };
   using CallbackPtr = std::shared_ptr<ConnectEndCallbackObject>;
 
@@ -103,6 +102,9 @@ class AssetBank : public std::enable_shared_from_this<AssetBank> {
                 const std::string& asset_name, const std::string& category_name,
                 CallbackPtr callbackObj, int32_t prio);
   void Queue(engine::Component* requester, const NodePtr& node, int32_t prio);
+  // The server has no such bundle: the entry ends empty and leaves the bank, every request of
+  // it told, no panel.
+  void EndNotFound(const NodePtr& node);
   // A load failed: raise the panel once for all waiting loads.
   void RaiseRetryPanel(const std::string& reason);
   // The entry has its bundle (or ended empty): unload at once when no key holds it any more,

@@ -31,7 +31,8 @@ engine::Routine WaitSaveCountinue(std::shared_ptr<std::atomic<bool>> saved,
 
 // Ends a bank load: the loading-end callback while the requester lives, the downloaded bytes
 // written through the file cache, then the write-end callback. A local load writes nothing
-// and still ends with the write-end callback.
+// and still ends with the write-end callback; a bundle the server lacks ends with the
+// not-found callback.
 class AssetCallbackObject : public AssetBank::ConnectEndCallbackObject {
  public:
   AssetCallbackObject(GameAssetMgr::AssetLoadInfo info, engine::Component* requester)
@@ -46,13 +47,13 @@ class AssetCallbackObject : public AssetBank::ConnectEndCallbackObject {
     GameAssetMgr::SaveFileThen(_info, *data, _requester.get(), _info._onWriteEndCallback);
   }
 
-  bool IsOptional() const override { return _info._isOptional; }
+  void NotFound() override {
+    if (_info._onNotFoundCallback) _info._onNotFoundCallback();
+  }
 
+  // A damaged local file, or one gone since the load began, is fetched from the server: a
+  // retry of the local file could never succeed.
   bool LocalLoadError(std::string& serverUrl) override {
-    if (!engine::Files::Exists(_info._saveLocalPath)) {
-      serverUrl.clear();
-      return false;
-    }
     serverUrl = GameAssetMgr::GetDownloadURL(_info);
     return true;
   }
@@ -89,30 +90,7 @@ std::string GameAssetMgr::GetDownloadURL(const AssetLoadInfo& info) {
                                       "v=" + std::to_string(info._cacheVer));
 }
 
-void GameAssetMgr::SetOptionalLoadKey(const std::string& ctrl_key, bool optional) {
-  if (optional)
-    _optionalKeys.insert(ctrl_key);
-  else
-    _optionalKeys.erase(ctrl_key);
-}
-
-bool GameAssetMgr::IsOptionalLoadKey(std::string_view ctrl_key) const {
-  return _optionalKeys.find(ctrl_key) != _optionalKeys.end();
-}
-
 void GameAssetMgr::StartLoadAsset(engine::Component* requester, AssetLoadInfo info) {
-  info._isOptional = info._isOptional || IsOptionalLoadKey(info._ctrl_key);
-  if (info._isOptional && !engine::Files::Exists(info._saveLocalPath)) {
-    const auto node = _asset_bank->GetNode(info._assetType, info._assetName);
-    if (info._isUseAssetBank && node && node->status == AssetBank::NODE_STATUS::CMP) {
-      _asset_bank->StartReq_Local(info._assetType, requester, info._saveLocalPath, info._assetName,
-                                  info._ctrl_key, nullptr, info._prio);
-    } else {
-      engine::LogWarning("GameAssetMgr: optional " + info._assetName +
-                         " has no local file; skipped");
-    }
-    return;
-  }
   if (!info._isUseAssetBank) {
     StartDiskLoad(requester, std::move(info));
     return;

@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +57,10 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
     std::string _ctrl_key;
     int32_t _prio = 0;
     bool _isUseAssetBank = true;
-    // Local files only: set per load, or from the key (SetOptionalLoadKey).
-    bool _isOptional = false;
     Callback _onWriteEndCallback;
     Callback _onLoadingEndCallback;
+    // The server has no such file (404): nothing was written, and a later load asks again.
+    Callback _onNotFoundCallback;
   };
 
   GameAssetMgr();
@@ -129,7 +128,8 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
                             int32_t costume, const std::string& ctrl_key);
   void StartLoadAsset_Chara_Sub(engine::Component* requester, int32_t chara_id, int32_t pose,
                                 int32_t costume, const std::string& ctrl_key,
-                                Callback write_end = {}, Callback loading_end = {});
+                                Callback write_end = {}, Callback loading_end = {},
+                                Callback not_found = {});
   void StartLoadAsset_Chara_ToMemory(engine::Component* requester, int32_t chara_id, int32_t pose,
                                      int32_t costume, const std::string& ctrl_key);
   void StartLoadAsset_CharaCutin(engine::Component* requester, int32_t chara_id, int32_t pose,
@@ -139,23 +139,21 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
                                           const std::string& ctrl_key);
   void StartLoadAsset_CharaCutin_Sub(engine::Component* requester, int32_t chara_id, int32_t pose,
                                      int32_t costume, const std::string& ctrl_key,
-                                     Callback write_end = {}, Callback loading_end = {});
+                                     Callback write_end = {}, Callback loading_end = {},
+                                     Callback not_found = {});
   void StartLoadAsset_CharaLeague(engine::Component* requester, int32_t chara_id,
                                   const std::string& ctrl_key);
   void StartLoadAsset_CharaLeague_ToMemory(engine::Component* requester, int32_t chara_id,
                                            const std::string& ctrl_key);
   void StartLoadAsset_CharaLeague_Sub(engine::Component* requester, int32_t chara_id,
                                       const std::string& ctrl_key, Callback write_end = {},
-                                      Callback loading_end = {});
+                                      Callback loading_end = {}, Callback not_found = {});
   void StartLoadAsset_CharaUniform3(engine::Component* requester, std::string_view uniform_id,
                                     const std::string& ctrl_key);
-  // The same load from local files only, as under an optional key, whatever the key.
-  void StartLoadAsset_CharaUniform3_Optional(engine::Component* requester,
-                                             std::string_view uniform_id,
-                                             const std::string& ctrl_key);
   void StartLoadAsset_Bg(engine::Component* requester, int32_t bg_id, const std::string& ctrl_key);
   void StartLoadAsset_LeagueBg(engine::Component* requester, int32_t league_bg_id,
                                const std::string& ctrl_key);
+  // Nothing for an image id of 0 or below (no item has one).
   void StartLoadAsset_Item(engine::Component* requester, int32_t image_id,
                            const std::string& ctrl_key);
   // scenario_item_id is not used: the one bundle holds every story item.
@@ -179,7 +177,7 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   // --- downloads to disk (GameAssetMgrDiskLoads.cpp) -----------------------------------------
   // Voice packs go to disk only; a pack already on disk calls back at once. The _ToDisk twins
   // run on the game manager's system object and ignore a negative chara_id; `extension` is
-  // added to the server file when given.
+  // added to the server file when given; `not_found` hears of a pack the server lacks.
   void StartLoadAsset_CharaVoice(engine::Component* requester, int32_t chara_id, int32_t type,
                                  const std::string& ctrl_key, Callback callback);
   void StartLoadAsset_CharaVoice3(engine::Component* requester, int32_t chara_id, int32_t costume,
@@ -190,23 +188,27 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
                                   const std::string& ctrl_key, Callback callback);
   // `type` has no effect: voice set 1 is the one loaded.
   void StartLoadAsset_CharaVoice_ToDisk(int32_t chara_id, int32_t type, const std::string& ctrl_key,
-                                        Callback callback, std::string_view extension = "");
+                                        Callback callback, std::string_view extension = "",
+                                        Callback not_found = {});
   void StartLoadAsset_CharaVoice3_ToDisk(int32_t chara_id, int32_t costume,
                                          const std::string& ctrl_key, Callback callback,
-                                         std::string_view extension = "");
+                                         std::string_view extension = "", Callback not_found = {});
   void StartLoadAsset_CharaVoice4_ToDisk(int32_t chara_id, int32_t costume, int32_t user_id,
                                          const std::string& ctrl_key, Callback callback,
-                                         std::string_view extension = "");
+                                         std::string_view extension = "", Callback not_found = {});
   void StartLoadAsset_CharaVoice5_ToDisk(int32_t chara_id, int32_t user_id,
                                          const std::string& ctrl_key, Callback callback,
-                                         std::string_view extension = "");
-  // Heroine bundles fetched to their local file, then dropped from the key again.
+                                         std::string_view extension = "", Callback not_found = {});
+  // Heroine bundles fetched to their local file, then dropped from the key again; `not_found`
+  // hears of one the server lacks.
   void StartLoadAsset_Chara_ToDisk(int32_t chara_id, int32_t pose, int32_t costume,
-                                   const std::string& ctrl_key, Callback a_callback);
+                                   const std::string& ctrl_key, Callback a_callback,
+                                   Callback not_found = {});
   void StartLoadAsset_CharaCutin_ToDisk(int32_t chara_id, int32_t pose, int32_t costume,
-                                        const std::string& ctrl_key, Callback a_callback);
+                                        const std::string& ctrl_key, Callback a_callback,
+                                        Callback not_found = {});
   void StartLoadAsset_CharaLeague_ToDisk(int32_t chara_id, const std::string& ctrl_key,
-                                         Callback a_callback);
+                                         Callback a_callback, Callback not_found = {});
 
   // The common end of all loads. A local path that would leave its folder is refused (logged).
   void StartLoadAsset(engine::Component* requester, AssetLoadInfo info);
@@ -216,12 +218,6 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
                            engine::Component* fallback, Callback after);
   // The download URL of a request: asset server path with "?t=" and "&v=".
   static std::string GetDownloadURL(const AssetLoadInfo& info);
-
-  // Loads under an optional key read local files only: a missing or broken one is logged and
-  // the load counts as ended with nothing held (no server request, no retry panel). A bundle
-  // the bank already holds complete is joined as usual.
-  void SetOptionalLoadKey(const std::string& ctrl_key, bool optional);
-  bool IsOptionalLoadKey(std::string_view ctrl_key) const;
 
   // --- waiting, releasing ----------------------------------------------------------------------
   bool IsEndLoadAsset(const std::string& ctrl_key) const;
@@ -300,14 +296,14 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   // The heroine kinds: nothing for a negative chara_id; the local file by CharaLocalPath.
   void StartCharaLoad(engine::Component* requester, int32_t asset_type, int32_t chara_id,
                       std::string bank_name, const std::string& ctrl_key, int32_t prio,
-                      Callback write_end, Callback loading_end);
+                      Callback write_end, Callback loading_end, Callback not_found = {});
   // The disk-only end of StartLoadAsset: at once when the file is there, else a queued
   // download through the data loader.
   void StartDiskLoad(engine::Component* requester, AssetLoadInfo info);
   // A voice pack's request: server file, local file under the heroine's folder.
   static AssetLoadInfo VoiceInfo(int32_t chara_id, std::string server_file,
                                  std::string_view local_name, const std::string& ctrl_key,
-                                 Callback callback);
+                                 Callback callback, Callback not_found);
   // The write-end callback of a _ToDisk bundle: a_callback, then the bundle leaves the key.
   Callback DropAfterWrite(const std::string& ctrl_key, std::string bank_name, Callback a_callback);
 
@@ -315,7 +311,6 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   // Filled by the const reader Load2_ssp; emptied of released bundles' templates on release.
   mutable SspTemplateShelf _ssp_templates;
   std::map<std::string, int32_t, std::less<>> _cacheCtrlKeyDict;
-  std::set<std::string, std::less<>> _optionalKeys;
 };
 
 // Hands out control keys for windows that open again and again, releasing the oldest once

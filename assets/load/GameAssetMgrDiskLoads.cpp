@@ -59,6 +59,7 @@ class VoiceLoadingQueueElement : public LoadingQueue::QueueElement,
                          "; its lines play silent");
       _gameAssetMgr->DecCacheCtrlCnt(_info._ctrl_key);
       _isLoadingEnd = true;
+      if (_info._onNotFoundCallback) _info._onNotFoundCallback();
       return;
     }
     if (!ok) return;
@@ -111,8 +112,8 @@ void GameAssetMgr::StartDiskLoad(engine::Component* requester, AssetLoadInfo inf
 
 GameAssetMgr::AssetLoadInfo GameAssetMgr::VoiceInfo(int32_t chara_id, std::string server_file,
                                                     std::string_view local_name,
-                                                    const std::string& ctrl_key,
-                                                    Callback callback) {
+                                                    const std::string& ctrl_key, Callback callback,
+                                                    Callback not_found) {
   AssetLoadInfo info;
   info._cacheVer = CommonConfig::CHARA_CACHE_NO;
   info._fileType = FileCache::CHARA_VOICE;
@@ -125,6 +126,7 @@ GameAssetMgr::AssetLoadInfo GameAssetMgr::VoiceInfo(int32_t chara_id, std::strin
   info._serverPath = std::move(server_file);
   info._ctrl_key = ctrl_key;
   info._onWriteEndCallback = std::move(callback);
+  info._onNotFoundCallback = std::move(not_found);
   return info;
 }
 
@@ -151,39 +153,45 @@ void GameAssetMgr::StartLoadAsset_CharaVoice5(engine::Component* /*requester*/, 
 
 void GameAssetMgr::StartLoadAsset_CharaVoice_ToDisk(int32_t chara_id, int32_t /*type*/,
                                                     const std::string& ctrl_key, Callback callback,
-                                                    std::string_view extension) {
+                                                    std::string_view extension,
+                                                    Callback not_found) {
   if (chara_id < 0) return;
   StartLoadAsset(SystemRequester(),
                  VoiceInfo(chara_id, GetPath_chara_voice(chara_id, 1) + std::string(extension),
-                           "chara_voice1", ctrl_key, std::move(callback)));
+                           "chara_voice1", ctrl_key, std::move(callback), std::move(not_found)));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaVoice3_ToDisk(int32_t chara_id, int32_t costume,
                                                      const std::string& ctrl_key, Callback callback,
-                                                     std::string_view extension) {
+                                                     std::string_view extension,
+                                                     Callback not_found) {
   if (chara_id < 0) return;
   const std::string server = GetPath_chara_voice3(chara_id, costume);
-  StartLoadAsset(SystemRequester(), VoiceInfo(chara_id, server + std::string(extension),
-                                              FileNameOf(server), ctrl_key, std::move(callback)));
+  StartLoadAsset(SystemRequester(),
+                 VoiceInfo(chara_id, server + std::string(extension), FileNameOf(server), ctrl_key,
+                           std::move(callback), std::move(not_found)));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaVoice4_ToDisk(int32_t chara_id, int32_t costume,
                                                      int32_t user_id, const std::string& ctrl_key,
-                                                     Callback callback,
-                                                     std::string_view extension) {
+                                                     Callback callback, std::string_view extension,
+                                                     Callback not_found) {
   if (chara_id < 0) return;
   const std::string server = GetPath_chara_voice4(chara_id, costume, user_id);
-  StartLoadAsset(SystemRequester(), VoiceInfo(chara_id, server + std::string(extension),
-                                              FileNameOf(server), ctrl_key, std::move(callback)));
+  StartLoadAsset(SystemRequester(),
+                 VoiceInfo(chara_id, server + std::string(extension), FileNameOf(server), ctrl_key,
+                           std::move(callback), std::move(not_found)));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaVoice5_ToDisk(int32_t chara_id, int32_t user_id,
                                                      const std::string& ctrl_key, Callback callback,
-                                                     std::string_view extension) {
+                                                     std::string_view extension,
+                                                     Callback not_found) {
   if (chara_id < 0) return;
   const std::string server = GetPath_chara_voice5(chara_id, user_id);
-  StartLoadAsset(SystemRequester(), VoiceInfo(chara_id, server + std::string(extension),
-                                              FileNameOf(server), ctrl_key, std::move(callback)));
+  StartLoadAsset(SystemRequester(),
+                 VoiceInfo(chara_id, server + std::string(extension), FileNameOf(server), ctrl_key,
+                           std::move(callback), std::move(not_found)));
 }
 
 GameAssetMgr::Callback GameAssetMgr::DropAfterWrite(const std::string& ctrl_key,
@@ -196,26 +204,29 @@ GameAssetMgr::Callback GameAssetMgr::DropAfterWrite(const std::string& ctrl_key,
 }
 
 void GameAssetMgr::StartLoadAsset_Chara_ToDisk(int32_t chara_id, int32_t pose, int32_t costume,
-                                               const std::string& ctrl_key, Callback a_callback) {
+                                               const std::string& ctrl_key, Callback a_callback,
+                                               Callback not_found) {
   StartLoadAsset_Chara_Sub(
       SystemRequester(), chara_id, pose, costume, ctrl_key,
-      DropAfterWrite(ctrl_key, GetPath_chara(chara_id, pose, costume), std::move(a_callback)));
+      DropAfterWrite(ctrl_key, GetPath_chara(chara_id, pose, costume), std::move(a_callback)), {},
+      std::move(not_found));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaCutin_ToDisk(int32_t chara_id, int32_t pose, int32_t costume,
                                                     const std::string& ctrl_key,
-                                                    Callback a_callback) {
+                                                    Callback a_callback, Callback not_found) {
   StartLoadAsset_CharaCutin_Sub(
       SystemRequester(), chara_id, pose, costume, ctrl_key,
-      DropAfterWrite(ctrl_key, GetPath_chara_cutin(chara_id, pose, costume),
-                     std::move(a_callback)));
+      DropAfterWrite(ctrl_key, GetPath_chara_cutin(chara_id, pose, costume), std::move(a_callback)),
+      {}, std::move(not_found));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaLeague_ToDisk(int32_t chara_id, const std::string& ctrl_key,
-                                                     Callback a_callback) {
+                                                     Callback a_callback, Callback not_found) {
   StartLoadAsset_CharaLeague_Sub(
       SystemRequester(), chara_id, ctrl_key,
-      DropAfterWrite(ctrl_key, GetPath_chara_league(chara_id), std::move(a_callback)));
+      DropAfterWrite(ctrl_key, GetPath_chara_league(chara_id), std::move(a_callback)), {},
+      std::move(not_found));
 }
 
 }  // namespace GameLib

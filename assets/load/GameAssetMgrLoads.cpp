@@ -44,7 +44,7 @@ bool IsBareId(std::string_view id, std::string_view op) {
 void GameAssetMgr::StartCharaLoad(engine::Component* requester, int32_t asset_type,
                                   int32_t chara_id, std::string bank_name,
                                   const std::string& ctrl_key, int32_t prio, Callback write_end,
-                                  Callback loading_end) {
+                                  Callback loading_end, Callback not_found) {
   if (chara_id < 0) return;
   auto info = MakeInfo(asset_type, FileCache::CHARA, CommonConfig::CHARA_CACHE_NO,
                        std::move(bank_name), ctrl_key);
@@ -52,6 +52,7 @@ void GameAssetMgr::StartCharaLoad(engine::Component* requester, int32_t asset_ty
   info._saveLocalPath = CharaLocalPath(chara_id, info._serverPath, info._isInstall);
   info._onWriteEndCallback = std::move(write_end);
   info._onLoadingEndCallback = std::move(loading_end);
+  info._onNotFoundCallback = std::move(not_found);
   StartLoadAsset(requester, std::move(info));
 }
 
@@ -83,9 +84,9 @@ void GameAssetMgr::StartLoadAsset_Chara_ToMemory(engine::Component* requester, i
 void GameAssetMgr::StartLoadAsset_Chara_Sub(engine::Component* requester, int32_t chara_id,
                                             int32_t pose, int32_t costume,
                                             const std::string& ctrl_key, Callback write_end,
-                                            Callback loading_end) {
+                                            Callback loading_end, Callback not_found) {
   StartCharaLoad(requester, ASSET_TYPE_CHARA, chara_id, GetPath_chara(chara_id, pose, costume),
-                 ctrl_key, 0, std::move(write_end), std::move(loading_end));
+                 ctrl_key, 0, std::move(write_end), std::move(loading_end), std::move(not_found));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaCutin(engine::Component* requester, int32_t chara_id,
@@ -104,10 +105,10 @@ void GameAssetMgr::StartLoadAsset_CharaCutin_ToMemory(engine::Component* request
 void GameAssetMgr::StartLoadAsset_CharaCutin_Sub(engine::Component* requester, int32_t chara_id,
                                                  int32_t pose, int32_t costume,
                                                  const std::string& ctrl_key, Callback write_end,
-                                                 Callback loading_end) {
+                                                 Callback loading_end, Callback not_found) {
   StartCharaLoad(requester, ASSET_TYPE_CHARA_CUTIN, chara_id,
                  GetPath_chara_cutin(chara_id, pose, costume), ctrl_key, 0, std::move(write_end),
-                 std::move(loading_end));
+                 std::move(loading_end), std::move(not_found));
 }
 
 void GameAssetMgr::StartLoadAsset_CharaLeague(engine::Component* requester, int32_t chara_id,
@@ -123,9 +124,9 @@ void GameAssetMgr::StartLoadAsset_CharaLeague_ToMemory(engine::Component* reques
 
 void GameAssetMgr::StartLoadAsset_CharaLeague_Sub(engine::Component* requester, int32_t chara_id,
                                                   const std::string& ctrl_key, Callback write_end,
-                                                  Callback loading_end) {
+                                                  Callback loading_end, Callback not_found) {
   StartCharaLoad(requester, ASSET_TYPE_CHARA_LEAGUE, chara_id, GetPath_chara_league(chara_id),
-                 ctrl_key, 0, std::move(write_end), std::move(loading_end));
+                 ctrl_key, 0, std::move(write_end), std::move(loading_end), std::move(not_found));
 }
 
 namespace {
@@ -148,28 +149,15 @@ void StartCached(GameAssetMgr& mgr, engine::Component* requester,
   if (!info._saveLocalPath.empty()) mgr.StartLoadAsset(requester, std::move(info));
 }
 
-void StartUniform3(GameAssetMgr& mgr, engine::Component* requester, std::string_view uniform_id,
-                   const std::string& ctrl_key, bool optional) {
-  if (!IsBareId(uniform_id, "StartLoadAsset_CharaUniform3")) return;
-  auto info =
-      MakeInfo(GameAssetMgr::ASSET_TYPE_UNIFORM, FileCache::UNIFORM, CommonConfig::UNIFORM_CACHE_NO,
-               GameAssetMgr::GetPath_chara_uniform3(uniform_id), ctrl_key);
-  info._isOptional = optional;
-  StartCached(mgr, requester, std::move(info));
-}
-
 }  // namespace
 
 void GameAssetMgr::StartLoadAsset_CharaUniform3(engine::Component* requester,
                                                 std::string_view uniform_id,
                                                 const std::string& ctrl_key) {
-  StartUniform3(*this, requester, uniform_id, ctrl_key, false);
-}
-
-void GameAssetMgr::StartLoadAsset_CharaUniform3_Optional(engine::Component* requester,
-                                                         std::string_view uniform_id,
-                                                         const std::string& ctrl_key) {
-  StartUniform3(*this, requester, uniform_id, ctrl_key, true);
+  if (!IsBareId(uniform_id, "StartLoadAsset_CharaUniform3")) return;
+  StartCached(*this, requester,
+              MakeInfo(ASSET_TYPE_UNIFORM, FileCache::UNIFORM, CommonConfig::UNIFORM_CACHE_NO,
+                       GetPath_chara_uniform3(uniform_id), ctrl_key));
 }
 
 void GameAssetMgr::StartLoadAsset_Bg(engine::Component* requester, int32_t bg_id,
@@ -188,6 +176,8 @@ void GameAssetMgr::StartLoadAsset_LeagueBg(engine::Component* requester, int32_t
 
 void GameAssetMgr::StartLoadAsset_Item(engine::Component* requester, int32_t image_id,
                                        const std::string& ctrl_key) {
+  // Item ids start at 1: a row without an item asks for no picture.
+  if (image_id <= 0) return;
   StartCached(*this, requester,
               MakeInfo(ASSET_TYPE_ITEM, FileCache::ITEM, CommonConfig::ITEM_CACHE_NO,
                        GetPath_item(image_id), ctrl_key));

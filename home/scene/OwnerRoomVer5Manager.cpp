@@ -67,13 +67,6 @@ NaviChara::CharaLoadData HeroineLines(const StdChara::CharaDataEx& card) {
   return heroine;
 }
 
-// The home's pictures are optional: a server without them leaves the home plainer instead of
-// holding it on a retry panel.
-void SetOptionalLoads(bool optional) {
-  Assets().SetOptionalLoadKey(OwnerRoomVer5Manager::ASSET_LOAD_KEY, optional);
-  Assets().SetOptionalLoadKey(NaviChara::bundle_loead_key, optional);
-}
-
 }  // namespace
 
 std::string OwnerRoomVer5Manager::FirstResponseCacheKey() {
@@ -97,7 +90,6 @@ void OwnerRoomVer5Manager::InitScene() {
   if (engine::SceneObject* navi = gameObject()->Find(kNaviPath))
     _naviChara = navi->GetComponent<NaviChara>();
   if (!_naviChara) engine::LogError(std::string("home: no navigator at \"") + kNaviPath + "\"");
-  SetOptionalLoads(true);
   StartRoutine(StartupRoutine(), "OwnerRoomStartup");
 }
 
@@ -279,7 +271,6 @@ void OwnerRoomVer5Manager::StartEndScene() {
 void OwnerRoomVer5Manager::DestoryScene() {
   NaviChara::ReleaseAssetSerifData();
   Assets().ReleaseAsset(ASSET_LOAD_KEY);
-  SetOptionalLoads(false);
   CommonManager::DestoryScene();
   StopAllRoutines();
 }

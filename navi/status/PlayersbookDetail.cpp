@@ -297,10 +297,10 @@ engine::Routine PlayersbookDetail::LoadCoroutine(int32_t chara_id, std::string a
     bg->LoadAsset(bg_key, runner);
   }
   assets->StartLoadAsset_Chara(runner, chara_id, look.pose, look.costume, ASSET_KEY);
-  // The figure runs without its uniform rather than under a retry panel for one.
+  // A uniform the asset server lacks leaves the figure without it.
   if (master)
-    assets->StartLoadAsset_CharaUniform3_Optional(
-        runner, CharaStatusWindow::FigureUniformId(*master), ASSET_KEY);
+    assets->StartLoadAsset_CharaUniform3(runner, CharaStatusWindow::FigureUniformId(*master),
+                                         ASSET_KEY);
 
   if (!mgr->GetCharaProfData(chara_id)) mgr->ReadCharaProfDataRequest(chara_id);
   const auto bounded = [](const char* what, int32_t frame, int32_t limit = kLoadWaitFrames) {
@@ -543,8 +543,8 @@ engine::Routine PlayersbookDetail::ChangeAppearance() {
   auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->StartLoadAsset_Chara(runner, chara_id, look.pose, look.costume, ASSET_KEY);
   if (const auto master = GameLib::GameMgr::GetCharaDataM(chara_id))
-    assets->StartLoadAsset_CharaUniform3_Optional(
-        runner, CharaStatusWindow::FigureUniformId(*master), ASSET_KEY);
+    assets->StartLoadAsset_CharaUniform3(runner, CharaStatusWindow::FigureUniformId(*master),
+                                         ASSET_KEY);
   mgr->StartIndicatorPanel(0.5f);
   co_await WaitForLookLoads(ASSET_KEY, kLoadWaitFrames);
   if ((mgr = Mgr())) mgr->EndIndicatorPanel();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/load/AssetBank.h"
 #include "assets/load/DataLoaderMgr.h"
@@ -181,52 +182,146 @@ TEST_F(AssetLoadTest, FailuresShareOnePanelAndOneRetryRestartsThemAll) {
   EXPECT_EQ(calls.load(), 4);
 }
 
-TEST_F(AssetLoadTest, AHeroineIconTheServerLacksEndsEmptyWhileOtherFailuresWaitForRetry) {
-  struct Case {
-    bool icon;  // else the heroine's full bundle
-    int status;
+// Every kind of bundle load: a bundle the server lacks (404) ends its key with nothing held,
+// nothing written and no panel, logged once, and is asked for again by a later load; a failure
+// of the server or a time-out waits on the retry panel.
+TEST_F(AssetLoadTest, ABundleTheServerLacksEndsAsNoneWhileOtherFailuresWaitForRetry) {
+  struct Kind {
+    const char* what;
+    std::string bank_name;
+    std::string server_path;  // without the platform folder
+    std::function<void(Requester* asker, const std::string& key)> start;
+  };
+  const std::vector<Kind> kinds = {
+      {"heroine icon", GameAssetMgr::GetPath_chara_icon(131, 1, 1), "",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_CharaIcon(asker, 131, 1, 1, key);
+       }},
+      {"heroine picture", GameAssetMgr::GetPath_chara(131, 1, 1), "",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_Chara(asker, 131, 1, 1, key);
+       }},
+      {"heroine cut-in", GameAssetMgr::GetPath_chara_cutin(131, 0, 0), "",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_CharaCutin(asker, 131, 0, 0, key);
+       }},
+      {"heroine match picture", GameAssetMgr::GetPath_chara_league(131, false), "",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_CharaLeague(asker, 131, key);
+       }},
+      {"uniform", GameAssetMgr::GetPath_chara_uniform3("01_000_00001", false), "",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_CharaUniform3(asker, "01_000_00001", key);
+       }},
+      {"background", GameAssetMgr::GetPath_bg(7), "",
+       [&](Requester* asker, const std::string& key) { mgr->StartLoadAsset_Bg(asker, 7, key); }},
+      {"match background", GameAssetMgr::GetPath_LeagueBg(7), "",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_LeagueBg(asker, 7, key);
+       }},
+      {"item picture", GameAssetMgr::GetPath_item(17), "",
+       [&](Requester* asker, const std::string& key) { mgr->StartLoadAsset_Item(asker, 17, key); }},
+      {"event banner", GameAssetMgr::GetPath_EventBanner(7), "",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_EventBanner(asker, 7, key);
+       }},
+      {"sprite animations", "ssp5/ssp_walk", "ssp5/ssp_walk",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_Ssp(asker, "ssp_walk", key);
+       }},
+      {"scout animations", "ssp5/scout2_ssp_09", "ssp5/scout2_ssp_09",
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_ScoutSSP(asker, "09", key);
+       }},
+      {"skill animations", GameAssetMgr::GetPath_LeagueSkillSsp("shoot", 7),
+       GameAssetMgr::GetPath_LeagueSkillSsp("shoot", 7),
+       [&](Requester* asker, const std::string& key) {
+         mgr->StartLoadAsset_LeagueSkillSSP(asker, "shoot", 7, key);
+       }},
+  };
+  struct Failure {
+    int status;  // 0: no answer before the time-out
     bool panel;  // the key waits on the retry panel; else it has ended with nothing held
   };
-  const Case cases[] = {{true, 404, false}, {true, 500, true}, {false, 404, true}};
-  int32_t chara = 130;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "icon " << c.icon << ", status " << c.status);
-    ++chara;
-    const std::string name = c.icon ? GameAssetMgr::GetPath_chara_icon(chara, 1, 1)
-                                    : GameAssetMgr::GetPath_chara(chara, 1, 1);
-    const int32_t type =
-        c.icon ? GameAssetMgr::ASSET_TYPE_CHARA_ICON : GameAssetMgr::ASSET_TYPE_CHARA;
-    // Shared with the server's handler, which a late retry of this case may still reach after
-    // the loop has moved on.
-    auto calls = std::make_shared<std::atomic<int>>(0);
-    testsupport::LoopbackResponse answer;
-    answer.handler = [calls, status = c.status](const testsupport::LoopbackRequest&) {
-      ++*calls;
-      return testsupport::LoopbackResponse("", status);
-    };
-    server.Serve("GET", ServerPath(name), answer);
-    const std::string key = "K" + std::to_string(chara);
-    if (c.icon)
-      mgr->StartLoadAsset_CharaIcon(requester, chara, 1, 1, key);
-    else
-      mgr->StartLoadAsset_Chara(requester, chara, 1, 1, key);
-    auto& bank = mgr->GetAssetBank();
-    ASSERT_TRUE(h.StepUntilRealtime([&] { return calls->load() >= 1; }));
-    h.Step(3);
-    EXPECT_EQ(bank.IsErrorDisp(), c.panel);
-    EXPECT_EQ(mgr->IsEndLoadAsset(key), !c.panel);
-    EXPECT_EQ(bank.GetNode(type, name) == nullptr, !c.panel) << "an empty end leaves the bank";
-    if (c.panel) {
-      mgr->ReleaseAsset(key, true);
-      bank._onClickRetryBtn();
+  // The not-there case last: its second request writes the bundle to the kind's local file.
+  const Failure failures[] = {{500, true}, {0, true}, {404, false}};
+  const int32_t saved_timeout = CommonConfig::DataDownloadTimeOut();
+  std::atomic<int> not_there_lines{0};
+  const int hook = engine::AddLogHook([&](engine::LogLevel, std::string_view line) {
+    if (line.find("the server has no") != std::string_view::npos) ++not_there_lines;
+  });
+  auto& bank = mgr->GetAssetBank();
+  auto panel = GameLib::ErrorPanelCtrl::GetInstance();
+  int case_no = 0;
+  for (const Kind& kind : kinds) {
+    const int32_t type = GameAssetMgr::GetAssetType(kind.bank_name);
+    const std::string path =
+        "/" + CommonConfig::PLATFORM_NAME + "/" +
+        (kind.server_path.empty() ? kind.bank_name + ".dat" : kind.server_path);
+    for (const Failure& failure : failures) {
+      SCOPED_TRACE(testing::Message() << kind.what << ", status " << failure.status);
+      // Shared with the server's handler, which a late answer may still reach after the loop
+      // has moved on.
+      auto calls = std::make_shared<std::atomic<int>>(0);
+      testsupport::LoopbackResponse answer;
+      answer.handler = [calls, status = failure.status](const testsupport::LoopbackRequest&) {
+        ++*calls;
+        return status ? testsupport::LoopbackResponse("", status)
+                      : testsupport::LoopbackResponse().Stall();
+      };
+      // One second of the manual clock: the stalled case times out within 30 frames.
+      CommonConfig::SetDataDownloadTimeOut(failure.status ? saved_timeout : 1);
+      server.Serve("GET", path, answer);
+      const std::string key = "K" + std::to_string(++case_no);
+      const int lines = not_there_lines.load();
+      // A load left on the panel ends with its requester, so it asks no later case's server.
+      auto* asker = engine::CreateObject("asker")->AddComponent<Requester>();
+      kind.start(asker, key);
+      ASSERT_TRUE(h.StepUntilRealtime(
+          [&] { return calls->load() >= 1 && (bank.IsErrorDisp() || mgr->IsEndLoadAsset(key)); }));
       h.Step(3);
-    } else {
-      // Asked again, the server is asked again.
-      mgr->StartLoadAsset_CharaIcon(requester, chara, 1, 1, key);
-      ASSERT_TRUE(h.StepUntilRealtime([&] { return calls->load() >= 2; }));
+      EXPECT_EQ(bank.IsErrorDisp(), failure.panel);
+      EXPECT_EQ(panel->IsErrorPanel(), failure.panel);
+      EXPECT_EQ(mgr->IsEndLoadAsset(key), !failure.panel);
+      EXPECT_EQ(bank.GetNode(type, kind.bank_name) == nullptr, !failure.panel)
+          << "an empty end leaves the bank";
+      EXPECT_FALSE(mgr->IsLoadAsset(kind.bank_name));
+      if (failure.panel) {
+        engine::DestroyImmediate(asker->gameObject());
+        mgr->ReleaseAsset(key, true);
+        panel->EndErrorPanel();
+        bank._onClickRetryBtn();
+        h.Step(3);
+        continue;
+      }
+      EXPECT_EQ(not_there_lines.load(), lines + 1) << "logged once";
+      h.Step(30);
+      EXPECT_EQ(calls->load(), 1) << "not asked again by itself";
+      // Asked again, the server is asked again, and a bundle that is there now loads.
+      server.Serve("GET", path, testsupport::LoopbackResponse(PictureBytes()));
+      kind.start(asker, key);
       ASSERT_TRUE(StepUntilEnd(key));
+      EXPECT_TRUE(mgr->IsLoadAsset(kind.bank_name));
+      mgr->ReleaseAsset(key);
     }
   }
+  engine::RemoveLogHook(hook);
+  CommonConfig::SetDataDownloadTimeOut(saved_timeout);
+}
+
+// A heroine picture of the install's cache download that the server lacks is reported as
+// missing, so the install counts it failed rather than waiting for it.
+TEST_F(AssetLoadTest, AHeroineBundleToDiskTheServerLacksIsReportedMissing) {
+  const std::string name = GameAssetMgr::GetPath_chara_cutin(132, 1, 2);
+  server.Serve("GET", ServerPath(name), testsupport::LoopbackResponse("", 404));
+  bool written = false;
+  bool missing = false;
+  mgr->StartLoadAsset_CharaCutin_ToDisk(
+      132, 1, 2, "CACHE_LOAD_KEY", [&] { written = true; }, [&] { missing = true; });
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return missing; }));
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(mgr->IsEndLoadAsset("CACHE_LOAD_KEY"));
+  EXPECT_FALSE(GameLib::ErrorPanelCtrl::GetInstance()->IsErrorPanel());
 }
 
 TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
@@ -246,6 +341,16 @@ TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
   h.Step(3);
   EXPECT_TRUE(mgr->IsEndLoadAsset("K"));
   EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// No item has the id 0: a row without an item picture asks the server for none.
+TEST_F(AssetLoadTest, ItemPicturesOfNoItemAreNotAskedFor) {
+  for (int32_t id : {0, -1}) mgr->StartLoadAsset_Item(requester, id, "K");
+  h.Step(3);
+  EXPECT_TRUE(mgr->IsEndLoadAsset("K"));
+  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(mgr->GetAssetBank().GetNode(GameAssetMgr::ASSET_TYPE_ITEM, GameAssetMgr::GetPath_item(0)),
+            nullptr);
 }
 
 // A packed voice set of one sound (the layout the file cache splits).
@@ -384,106 +489,30 @@ TEST_F(AssetLoadTest, KeyControllerReleasesTheOldestPastItsCapacity) {
   EXPECT_FALSE(mgr->IsLoadAsset("bg/bg_0001"));
 }
 
-// Optional loads read local files only; the server below would answer every one of them.
-class OptionalAssetLoadTest : public AssetLoadTest {
- protected:
-  OptionalAssetLoadTest()
-      : hook(engine::AddLogHook([this](engine::LogLevel, std::string_view line) {
-          if (line.find("optional") != std::string_view::npos) ++optional_lines;
-        })) {
-    mgr->SetOptionalLoadKey("Opt", true);
-  }
-  ~OptionalAssetLoadTest() override { engine::RemoveLogHook(hook); }
-
-  int hook;
-  std::atomic<int> optional_lines{0};
-};
-
-TEST_F(OptionalAssetLoadTest, AMissingLocalFileEndsLoggedWithoutAskingTheServer) {
-  struct Case {
-    const char* what;
-    std::string bank_name;
-    std::function<void()> start;
-  };
-  const Case cases[] = {
-      {"installed icon", GameAssetMgr::GetPath_chara_icon(12, 1, 2),
-       [&] { mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "Opt"); }},
-      {"cached heroine", GameAssetMgr::GetPath_chara_league(150, false),
-       [&] { mgr->StartLoadAsset_CharaLeague(requester, 150, "Opt"); }},
-      {"cached league bg", GameAssetMgr::GetPath_LeagueBg(3),
-       [&] { mgr->StartLoadAsset_LeagueBg(requester, 3, "Opt"); }},
-      {"league sprite animations", "ssp5/league_ssp",
-       [&] { mgr->StartLoadAsset_LeagueSSPAll(requester, "Opt"); }},
-      {"voice pack to disk", GameAssetMgr::GetPath_chara_voice(12, 1),
-       [&] { mgr->StartLoadAsset_CharaVoice(requester, 12, 2, "Opt", [] { ADD_FAILURE(); }); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    server.Serve("GET", ServerPath(c.bank_name), testsupport::LoopbackResponse(PictureBytes()));
-    const int lines = optional_lines.load();
-    c.start();
-    EXPECT_TRUE(mgr->IsEndLoadAsset("Opt"));
-    EXPECT_GT(optional_lines.load(), lines);
-    h.Step(5);
-    EXPECT_TRUE(mgr->IsEndLoadAsset("Opt"));
-    EXPECT_FALSE(mgr->IsLoadAsset(c.bank_name));
-  }
-  EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
-  EXPECT_EQ(server.RequestCount(), 0u);
-}
-
-TEST_F(OptionalAssetLoadTest, APresentFileLoadsAndABrokenOneEndsEmptyForALaterNormalLoad) {
-  const std::string icon = GameAssetMgr::GetPath_chara_icon(12, 1, 2);
-  PutLocal(CommonConfig::GetLocalInstallFilePath("chara/0012/chara_0012_icon_0102.dat"));
+// A local file that does not load, damaged or gone since the load began, is fetched from the
+// server: a retry of the file could never succeed.
+TEST_F(AssetLoadTest, ALocalFileThatDoesNotLoadIsFetchedFromTheServer) {
   const std::string broken = GameAssetMgr::GetPath_chara(13, 1, 1);
   const std::string broken_path =
       CommonConfig::GetLocalInstallFilePath("chara/0013/chara_0013_0101.dat");
   ASSERT_TRUE(engine::Files::MakeDirs(broken_path.substr(0, broken_path.find_last_of('/'))));
   ASSERT_TRUE(engine::Files::WriteFile(broken_path, std::string("not a bundle")));
   server.Serve("GET", ServerPath(broken), testsupport::LoopbackResponse(PictureBytes()));
+  const std::string gone = GameAssetMgr::GetPath_chara(14, 1, 1);
+  const std::string gone_path =
+      CommonConfig::GetLocalInstallFilePath("chara/0014/chara_0014_0101.dat");
+  PutLocal(gone_path);
+  server.Serve("GET", ServerPath(gone), testsupport::LoopbackResponse(PictureBytes()));
 
-  mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "Opt");
-  mgr->StartLoadAsset_Chara(requester, 13, 1, 1, "Opt");
-  ASSERT_TRUE(StepUntilEnd("Opt"));
-  EXPECT_TRUE(mgr->IsLoadAsset(icon));
-  EXPECT_FALSE(mgr->IsLoadAsset(broken));
-  EXPECT_EQ(mgr->GetAssetBank().GetNode(GameAssetMgr::ASSET_TYPE_CHARA, broken), nullptr);
-  EXPECT_GT(optional_lines.load(), 0);
-  EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
-  EXPECT_EQ(server.RequestCount(), 0u);
-
-  // A complete bundle is joined by an optional key whatever its file; a normal key still falls
-  // back to the server for the broken file.
-  ASSERT_TRUE(engine::Files::DeleteFile(
-      CommonConfig::GetLocalInstallFilePath("chara/0012/chara_0012_icon_0102.dat")));
-  mgr->SetOptionalLoadKey("Opt2", true);
-  mgr->StartLoadAsset_CharaIcon(requester, 12, 1, 2, "Opt2");
-  mgr->StartLoadAsset_Chara(requester, 13, 1, 1, "Normal");
-  ASSERT_TRUE(StepUntilEnd("Normal"));
+  mgr->StartLoadAsset_Chara(requester, 13, 1, 1, "K");
+  mgr->StartLoadAsset_Chara(requester, 14, 1, 1, "K");
+  // Removed after the load chose its local file, before the load reads it.
+  ASSERT_TRUE(engine::Files::DeleteFile(gone_path));
+  ASSERT_TRUE(StepUntilEnd("K"));
   EXPECT_TRUE(mgr->IsLoadAsset(broken));
-  EXPECT_EQ(server.RequestCount(), 1u);
-  mgr->ReleaseAsset("Opt");
-  EXPECT_TRUE(mgr->IsLoadAsset(icon));
-}
-
-// The flag of one load reads local files only under any key; the same uniform loaded without
-// it still comes from the server.
-TEST_F(OptionalAssetLoadTest, AUniformLoadFlaggedOptionalAsksNoServerUnderANormalKey) {
-  const std::string uniform = GameAssetMgr::GetPath_chara_uniform3("00_000_00001");
-  server.Serve("GET", ServerPath(uniform), testsupport::LoopbackResponse(PictureBytes()));
-  mgr->StartLoadAsset_CharaUniform3_Optional(requester, "00_000_00001", "Uniform");
-  EXPECT_TRUE(mgr->IsEndLoadAsset("Uniform"));
-  EXPECT_GT(optional_lines.load(), 0);
-  h.Step(5);
-  EXPECT_FALSE(mgr->IsLoadAsset(uniform));
-  EXPECT_FALSE(mgr->IsOptionalLoadKey("Uniform")) << "the key itself is left as it was";
+  EXPECT_TRUE(mgr->IsLoadAsset(gone));
   EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
-  EXPECT_EQ(server.RequestCount(), 0u);
-
-  mgr->StartLoadAsset_CharaUniform3(requester, "00_000_00001", "Uniform");
-  ASSERT_TRUE(StepUntilEnd("Uniform"));
-  EXPECT_TRUE(mgr->IsLoadAsset(uniform));
-  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST(AssetBankTimeOut, NoLimitWhenTheInstallGivesNone) {

@@ -9,13 +9,14 @@
 #include "board/BoardHooks.h"
 #include "board/windows/EffectSNova.h"
 #include "board/windows/SNovaPromotion.h"
-#include "navi/league/LeagueCharaEffect.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "navi/league/LeagueCharaEffect.h"
+#include "navi/navi/NaviChara.h"
 #include "tests/navi/NaviTestSupport.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/text/Message.h"
@@ -48,7 +49,6 @@ class SNovaPopup : public navitest::NaviTest {
  protected:
   void SetUp() override {
     navitest::HoldPortrait(12, 0, 0);
-    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(LumenBoard::SNOVA_LOAD_KEY, true);
     SerifDataManager::GetInstance()->_charaSerifDataManager._serifDataListDic[12].Add(
         navitest::Line(1, 12, static_cast<int32_t>(NaviChara::PLACE_ID::BOARD_S_NOVA_UP),
                        "I made it to the top!"));
@@ -71,6 +71,8 @@ class SNovaPopup : public navitest::NaviTest {
   }
   void TearDown() override { LumenBoard::BoardHooks::Get() = {}; }
 
+  // The picture server has none of the pop-up's pictures.
+  testsupport::PictureServer pictures;
   LeagueCharaEffect* popup = nullptr;
   engine::SceneObject* decoration = nullptr;
   std::vector<bool> covers;

@@ -130,9 +130,6 @@ TEST_F(ExpeditionResult, TheSkipEndsEveryGaugeAtItsFinalValues) {
 TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
   WriteMaster("expedition_data_m");
   Serve("web/expedition/get_expedition.php");
-  for (const char* key :
-       {ExpeditionManager::ASSET_CTRL_KEY_RESULT, ExpeditionManager::ASSET_CTRL_KEY_SHARE})
-    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, true);
   RegisterWithoutStartChecks(ExpeditionManager::SCENE_NAME, ExpeditionManager::LAYOUT_TEMPLATE,
                              "ExpeditionManager");
   GameLib::GameMgr::CharaDataMap cards;

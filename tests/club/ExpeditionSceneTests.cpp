@@ -60,16 +60,8 @@ class ExpeditionScene : public clubtest::ClubTest {
     ClubTest::SetUp();
     WriteMaster("expedition_data_m");
     for (const char* path : {kGet, kStart, kChange, kStop}) Serve(path);
-    // The picture server has no heroines: the under-way loads end without them.
-    for (const char* key :
-         {ExpeditionManager::ASSET_CTRL_KEY_NOW, ExpeditionManager::ASSET_CTRL_KEY_RESULT,
-          ExpeditionManager::ASSET_CTRL_KEY_SHARE})
-      GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, true);
-    // Nor portraits for the player pop-up, whose keys are numbered.
-    for (int n = 0; n < ExpeditionManager::DETAIL_KEYS_MAX; ++n)
-      GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(
-          std::string(ExpeditionManager::ASSET_CTRL_KEY_BEFORE) + "_ALKC_" + std::to_string(n),
-          true);
+    // The picture server has no heroines: the under-way loads and the player pop-up's
+    // portraits end without them.
     RegisterWithoutStartChecks(ExpeditionManager::SCENE_NAME, ExpeditionManager::LAYOUT_TEMPLATE,
                                "ExpeditionManager");
     GameLib::GameMgr::CharaDataMap cards;

@@ -7,14 +7,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "assets/bundle/AssetBundle.h"
 #include "assets/cache/DataCache.h"
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/PathFormat.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
 #include "data/UserDataSet.h"
 #include "data/UserInfo.h"
+#include "data/chara/CharaDataEx.h"
 #include "data/story/StoryStart.h"
+#include "display/DisplayKitHooks.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -23,8 +31,11 @@
 #include "home/menu/banners/MenuBanner.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
 #include "navi/CharaNaviComponents.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "net/request/DataRequestPool.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/PictureServer.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
@@ -67,6 +78,7 @@ class HomeSceneTest : public hometest::HomeTest {
         });
   }
   void TearDown() override {
+    GameLib::DisplayHooks::Install(nullptr);
     Adv::StoryStart::Install(nullptr);
     UserInfo::GetInstance()->ReleaseAdv.clear();
     DataCache::GetInstance()->removeCache();
@@ -109,7 +121,103 @@ class HomeSceneTest : public hometest::HomeTest {
 
   engine::ObjRef<OwnerRoomVer5Manager> home;
   std::vector<std::string> stories;
+  // The asset server: it has none of the home's pictures unless a test serves them.
+  testsupport::PictureServer pictures;
 };
+
+// A standing picture of the navigator, as the asset server holds it: her body and her faces.
+std::string StandingPicture(const std::string& look) {
+  const auto png = engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) +
+                                           "/Texture/Common/noimage_640x200.png");
+  EXPECT_TRUE(png);
+  std::vector<std::pair<std::string, std::string>> entries{
+      {"base00_" + look + "_00.png", png.value_or("")}};
+  for (int face = 1; face <= 3; ++face)
+    entries.emplace_back(GameLib::PathFormat("face00_%s_01_%02d.png", look.c_str(), face),
+                         png.value_or(""));
+  const auto bytes = GameLib::AssetBundle::Pack(entries);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A fresh install holds no picture of the navigator: the home downloads her standing picture
+// and shows her; one the server lacks leaves her away, without a panel.
+TEST_F(HomeSceneTest, TheNavigatorsStandingPictureIsDownloadedAndShownOnAFreshInstall) {
+  auto card = std::make_shared<StdChara::CharaDataEx>();
+  card->_man_id = 101;
+  card->_chara_id = 3001;
+  card->_favorite = 3;
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray({{101, card}});
+  const std::string path =
+      "/" + Common::PLATFORM_NAME + "/" + GameLib::GameAssetMgr::GetPath_chara(3001, 0, 0) + ".dat";
+  const auto asked = [&] {
+    size_t count = 0;
+    for (const auto& request : pictures.server.Requests()) count += request.path == path;
+    return count;
+  };
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "the server holds her" : "the server lacks her");
+    if (held)
+      pictures.server.Serve("GET", path, testsupport::LoopbackResponse(StandingPicture("0000")));
+    const size_t before = asked();
+    ASSERT_TRUE(Visit());
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(Panel(), nullptr);
+    engine::SceneObject* navi = home->gameObject()->Find(OwnerRoomVer5Manager::kNaviPath);
+    ASSERT_NE(navi, nullptr);
+    CharaBase* chara = navi->GetComponent<NaviChara>()->GetCharaBase();
+    ASSERT_NE(chara, nullptr);
+    auto* body =
+        chara->GetBase() ? chara->GetBase()->GetComponent<engine::SpriteRenderer>() : nullptr;
+    EXPECT_EQ(body && body->sprite() != nullptr, held);
+    if (held) {
+      EXPECT_EQ(chara->GetChara(), 3001);
+      EXPECT_TRUE(navi->activeInHierarchy());
+    }
+  }
+}
+
+// The room button steps through the first answer's backgrounds, each downloaded when the
+// install lacks it; one the server lacks leaves the room as it was, without a panel.
+TEST_F(HomeSceneTest, TheRoomButtonDownloadsAndShowsTheNextBackground) {
+  // The program's background loads, as the start-up installs them.
+  InstallDisplayKitHooks();
+  server.Answer(kFirst, R"({"res_code":0,"bg_no_list":{"0":2,"1":3,"2":4},"is_goto_my_stamem":0})");
+  const auto png = engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) +
+                                           "/Texture/Common/noimage_640x200.png");
+  ASSERT_TRUE(png);
+  const auto path = [](int32_t id) {
+    return "/" + Common::PLATFORM_NAME + "/" + GameLib::GameAssetMgr::GetPath_bg(id) + ".dat";
+  };
+  for (int32_t id : {2, 3}) {
+    const auto bytes = GameLib::AssetBundle::Pack({{GameLib::PathFormat("bg_%04d.png", id), *png}});
+    pictures.server.Serve("GET", path(id),
+                          testsupport::LoopbackResponse(std::string(bytes.begin(), bytes.end())));
+  }
+  const auto asked = [&](int32_t id) {
+    size_t count = 0;
+    for (const auto& request : pictures.server.Requests()) count += request.path == path(id);
+    return count;
+  };
+  ASSERT_TRUE(Visit());
+  auto* bg = home->gameObject()->Find("background")->GetComponent<engine::SpriteRenderer>();
+  const auto shown = [&] { return bg->sprite() ? bg->sprite()->name() : std::string("<none>"); };
+  EXPECT_EQ(shown(), "bg_0002");
+  home->ChangeBG();
+  ASSERT_TRUE(StepUntil([&] { return shown() == "bg_0003"; })) << shown();
+  // Background 4: the server has none.
+  home->ChangeBG();
+  ASSERT_TRUE(StepUntil([&] { return asked(4) == 1; }));
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  ASSERT_TRUE(
+      StepUntil([&] { return assets->IsEndLoadAsset(OwnerRoomVer5Manager::ASSET_LOAD_KEY); }));
+  h.Step(3);
+  EXPECT_EQ(shown(), "bg_0003");
+  EXPECT_EQ(Panel(), nullptr);
+  home->ChangeBG();
+  ASSERT_TRUE(StepUntil([&] { return shown() == "bg_0002"; })) << shown();
+  EXPECT_EQ(asked(2), 1u) << "the second showing reads the install";
+  EXPECT_EQ(asked(3), 1u);
+}
 
 TEST_F(HomeSceneTest, TheFirstResponseIsCachedUntilTheHourTurns) {
   struct Case {

@@ -23,6 +23,7 @@
 #include "tests/data/chara/CharaMasterRows.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "tests/navi/NaviTestSupport.h"
+#include "tests/support/PictureServer.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -130,6 +131,8 @@ class PlayersbookDetailView : public navitest::NaviTest {
     ASSERT_TRUE(root);
     book = root->GetComponent<PlayersbookManager>();
     ASSERT_TRUE(book);
+    // The view alone: the book's own scene start would ask a game server the test has not.
+    book->SetEnabled(false);
     detail = book->GetDetail();
     ASSERT_TRUE(detail);
     // As the book's answer lists them, before the view's set-up adds background 1.
@@ -139,7 +142,7 @@ class PlayersbookDetailView : public navitest::NaviTest {
   }
   void Open(int32_t chara_id) {
     detail->Open(chara_id, false);
-    ASSERT_TRUE(h.StepUntil([&] { return detail->IsShown() && !detail->IsLoading(); }, 3000));
+    ASSERT_TRUE(h.StepUntilRealtime([&] { return detail->IsShown() && !detail->IsLoading(); }));
   }
   ButtonAction* Button(const std::string& path) {
     engine::SceneObject* obj = detail->gameObject()->Find("Dialog/" + path);
@@ -166,6 +169,8 @@ class PlayersbookDetailView : public navitest::NaviTest {
     PlayersbookDetail::FooterChange() = nullptr;
   }
 
+  // The asset server has none of the view's pictures: they are gone without.
+  testsupport::PictureServer pictures;
   PlayersbookManager* book = nullptr;
   PlayersbookDetail* detail = nullptr;
 };
@@ -226,11 +231,11 @@ TEST_F(PlayersbookDetailView, BackgroundsCycleInTheOrderReceivedThenBackgroundOn
   const int32_t forward[] = {1, 2, 0};
   for (int32_t expected : forward) {
     Press("Status/interface/btn_bg_next");
-    ASSERT_TRUE(h.StepUntil([&] { return !detail->IsLoading(); }, 3000));
+    ASSERT_TRUE(h.StepUntilRealtime([&] { return !detail->IsLoading(); }));
     EXPECT_EQ(detail->GetBgIndex(), expected);
   }
   Press("Status/interface/btn_bg_back");
-  ASSERT_TRUE(h.StepUntil([&] { return !detail->IsLoading(); }, 3000));
+  ASSERT_TRUE(h.StepUntilRealtime([&] { return !detail->IsLoading(); }));
   EXPECT_EQ(detail->GetBgIndex(), 2) << "below the first: the last";
   detail->AddBg(1);
   EXPECT_EQ(detail->GetBgList().size(), 3u) << "a listed background is not added twice";
@@ -281,7 +286,7 @@ TEST_F(PlayersbookDetailView, CostumesCycleAndAReopenedHeroineKeepsHerLook) {
   const char* looks[] = {"0102", "0201", "0000", "0102"};
   for (const char* look : looks) {
     Press("Zoom/btn_cloth_change");
-    ASSERT_TRUE(h.StepUntil([&] { return !Mgr()->IsLoadingIndicator(); }, 3000));
+    ASSERT_TRUE(h.StepUntilRealtime([&] { return !Mgr()->IsLoadingIndicator(); }));
     EXPECT_EQ(detail->GetAppearanceId(), look);
   }
   PressBack();

@@ -175,6 +175,9 @@ LoopbackServer::LoopbackServer(const std::string& cert_file, const std::string& 
 }
 
 void LoopbackServer::Start() {
+  // One answer per connection: an idle kept-alive connection holds a server thread for
+  // seconds, and a screen's many loads at once would then queue behind the pool's last one.
+  _impl->server.set_keep_alive_max_count(1);
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
     _impl->Handle(req, req.body, res);
   };

@@ -195,12 +195,11 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   EXPECT_EQ(Lines(files.at("files/android/chara_cache.txt")), heroines);
   // Looks the answers show beside the cards (a rental in pose 1), an opponent's cut-in dress,
   // the kits of the heroine master's body (no skin or bust given: 00 00), each picture of the
-  // item master (and item 0, under which rewards draw premium hearts) and the match's voice sets
-  // of each heroine are drawn too.
+  // item master and the match's voice sets of each heroine are drawn too.
   for (const char* look :
        {"chara/3002/chara_3002_icon_0100.dat", "chara/3015/chara_3015_cutin_0099.dat",
         "uniform3/uniform3_00_000_00000.dat", "uniform3/uniform3_06_000_10000.dat",
-        "item/item_00000002.dat", "item/item_00000000.dat", "chara_voice1/chara_voice1_3004",
+        "item/item_00000002.dat", "chara_voice1/chara_voice1_3004",
         "chara_voice3/chara_voice3_3001_02"})
     EXPECT_TRUE(files.contains(std::string("files/android/") + look)) << look;
   // The match and the scout production play their animations from local files only: the

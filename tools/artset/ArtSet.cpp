@@ -313,8 +313,6 @@ bool WriteBackgroundsAndItems(Writer& w, const fs::path& world, std::string* err
     return false;
   w.Cache("league_bg_file_list.txt", pitch + ".dat");
   const std::pair<int, ItemKind> items[] = {{kPremiumImage, ItemKind::Premium},
-                                            // Rewards draw premium hearts under item 0.
-                                            {0, ItemKind::Premium},
                                             {kGoldImage, ItemKind::Gold},
                                             {kRentalImage, ItemKind::Rental},
                                             {kPlaceholderImage, ItemKind::Placeholder},

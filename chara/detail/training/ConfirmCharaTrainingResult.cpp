@@ -89,7 +89,6 @@ void ConfirmCharaTrainingResult::Init(engine::Component* runner, const std::stri
   auto assets = GameLib::GameAssetMgr::GetInstance();
   engine::Component* loader = runner ? runner : this;
   _production_key = ctrl_key + PRODUCTION_KEY_SUFFIX;
-  assets->SetOptionalLoadKey(_production_key, true);
   assets->StartLoadAsset_Bg(loader, _bg_id, _production_key);
   assets->StartLoadAsset_Ssp(loader, SSP_ID, _production_key);
   assets->StartLoadAsset_CharaVoice(loader, DIRECTOR_CHARA_ID, -1, _production_key, {});
@@ -102,9 +101,7 @@ void ConfirmCharaTrainingResult::Init(engine::Component* runner, const std::stri
 
 void ConfirmCharaTrainingResult::OnDestroy() {
   if (!_production_key.empty() && GameLib::GameAssetMgr::IsCreated()) {
-    auto assets = GameLib::GameAssetMgr::GetInstance();
-    assets->ReleaseAsset(_production_key);
-    assets->SetOptionalLoadKey(_production_key, false);
+    GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(_production_key);
   }
   ConfirmBase::OnDestroy();
 }

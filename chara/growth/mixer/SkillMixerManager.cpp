@@ -9,7 +9,6 @@
 #include "chara/growth/mixer/SkillMixerDialogComposition.h"
 #include "chara/growth/mixer/SkillMixerDialogResult.h"
 #include "chara/growth/mixer/SkillMixerSSP.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "data/UserDataManager.h"
@@ -29,6 +28,7 @@
 #include "foundation/common/Common.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "home/footers/MenuHiddenFooters.h"
+#include "navi/navi/NaviChara.h"
 #include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
 #include "sortfilter/place/PlaceSettingController.h"
@@ -161,9 +161,7 @@ void SkillMixerManager::InitData() {
 
 void SkillMixerManager::DestoryScene() {
   for (const char* se : kSounds) AudioManager::UnloadSe(se);
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  assets->ReleaseAsset(ASSET_KEY);
-  assets->SetOptionalLoadKey(ASSET_KEY, false);
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_KEY);
   CommonManager::DestoryScene();
 }
 
@@ -193,9 +191,8 @@ engine::Routine SkillMixerManager::GetResponseDataCoroutine() {
   _selection.BuildHeld();
   co_await SetupSortFilter();
   auto assets = GameLib::GameAssetMgr::GetInstance();
-  // The scene reads the install only: without the production's bundle the mix goes straight to
-  // the result, and a missing picture leaves its place empty, with no download or retry panel.
-  assets->SetOptionalLoadKey(ASSET_KEY, true);
+  // Without the production's bundle (the asset server lacks it) the mix goes straight to the
+  // result.
   assets->StartLoadAsset_Ssp(this, SkillMixerSSP::BUNDLE, ASSET_KEY);
   LoadBGAsset(ASSET_KEY);
   for (const auto& data : _selection.Held()) LoadItemPicture(data->_skill_data->_item_id);

@@ -289,8 +289,10 @@ engine::Routine LeagueUniformSettingDialog::MainCoroutine() {
     assets->StartLoadAsset_Item(this, node._uniform_data_m->GetImgItemId(), ASSET_CTRL_KEY);
   }
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
+  // A row without a picture item (id 0: there is no such item) shows none.
   for (UNIFORM_NODE& node : _uniform_node_list) {
-    node._sprite = assets->Load2_item(node._uniform_data_m->GetImgItemId());
+    if (const int32_t item = node._uniform_data_m->GetImgItemId(); item > 0)
+      node._sprite = assets->Load2_item(item);
   }
   SetupButtons();
   SetShown(_top_obj->Find("Mask"), true);

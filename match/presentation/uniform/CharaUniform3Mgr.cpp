@@ -25,13 +25,9 @@ std::shared_ptr<engine::Texture> TextureOf(const std::shared_ptr<engine::Sprite>
 
 class GameUniformAssets final : public UniformAssets {
  public:
-  void StartLoad(engine::Component* runner, const std::string& uniform_id, const std::string& key,
-                 bool optional) override {
-    auto mgr = GameLib::GameAssetMgr::GetInstance();
-    if (optional)
-      mgr->StartLoadAsset_CharaUniform3_Optional(runner, uniform_id, key);
-    else
-      mgr->StartLoadAsset_CharaUniform3(runner, uniform_id, key);
+  void StartLoad(engine::Component* runner, const std::string& uniform_id,
+                 const std::string& key) override {
+    GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_CharaUniform3(runner, uniform_id, key);
   }
   bool IsEndLoad(const std::string& key) const override {
     return GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(key);
@@ -95,8 +91,7 @@ void CharaUniform3Mgr::FinishLoad() {
 engine::Routine CharaUniform3Mgr::StartLoadReqCharaUniformCoroutineFunc(engine::Component* runner) {
   _is_load_cmp = false;
   for (const auto& record : _load_req_chara_uniform_list) {
-    _assets.StartLoad(runner, record->GetUniformId(), CreateAssetKey(record->GetUniformId()),
-                      _is_optional_load);
+    _assets.StartLoad(runner, record->GetUniformId(), CreateAssetKey(record->GetUniformId()));
   }
   while (!tmp_IsEndLoadAsset()) co_await engine::NextFrame{};
   FinishLoad();

@@ -20,9 +20,9 @@ namespace LeagueGame2 {
 class UniformAssets {
  public:
   virtual ~UniformAssets() = default;
-  // `optional`: from local files only; a missing or broken bundle ends empty, asking no server.
+  // A bundle the server lacks ends the key with none.
   virtual void StartLoad(engine::Component* runner, const std::string& uniform_id,
-                         const std::string& key, bool optional) = 0;
+                         const std::string& key) = 0;
   virtual bool IsEndLoad(const std::string& key) const = 0;
   // A picture of the bundle ("uniform_00" ...); null when the bundle has none.
   virtual std::shared_ptr<engine::Sprite> Load(const std::string& uniform_id,
@@ -42,8 +42,6 @@ class CharaUniform3Mgr {
   explicit CharaUniform3Mgr(UniformAssets& assets) : _assets(assets) {}
   // Both lists new and empty; held uniforms are dropped without release.
   void Startup();
-  // Later loads read local files only (off by default).
-  void SetOptionalLoad(bool optional) { _is_optional_load = optional; }
   void AddLoadRequestCharaUniform(const std::string& uniform_id);
   void StartLoadReqCharaUniformCoroutine(engine::Component& runner);
   engine::Routine StartLoadReqCharaUniformCoroutineFunc(engine::Component* runner);
@@ -64,7 +62,6 @@ class CharaUniform3Mgr {
   std::vector<std::unique_ptr<CharaUniform3>> _chara_uniform_list;
   std::vector<std::unique_ptr<CharaUniform3>> _load_req_chara_uniform_list;
   bool _is_load_cmp = false;
-  bool _is_optional_load = false;
 };
 
 }  // namespace LeagueGame2

@@ -15,10 +15,7 @@ namespace LeagueGame2 {
 
 MatchUniformCache::MatchUniformCache(CharaUniform3Mgr& mgr, engine::SceneObject* parent)
     : _mgr(mgr),
-      _runner(engine::CreateObject("UniformCache", parent)->AddComponent<engine::Component>()) {
-  // As the match's other start-up loads: a uniform missing locally is not asked of the server.
-  _mgr.SetOptionalLoad(true);
-}
+      _runner(engine::CreateObject("UniformCache", parent)->AddComponent<engine::Component>()) {}
 
 void MatchUniformCache::AddLoadRequestCharaUniform(const std::string& uniform_id) {
   _requested.push_back(uniform_id);

@@ -1,9 +1,9 @@
 #pragma once
 
 // The screen's uniform cache as the match asks for it: requests and loads go to the demo side's
-// uniform manager, run on an object of its own, from local files only (a uniform missing there
-// is not asked of the asset server). A uniform whose bundle gave no pictures is logged once the
-// load has ended; it counts as loaded, so nothing waits on it.
+// uniform manager, run on an object of its own. A uniform whose bundle gave no pictures (the
+// asset server lacks it) is logged once the load has ended; it counts as loaded, so nothing
+// waits on it.
 
 #include <string>
 #include <vector>

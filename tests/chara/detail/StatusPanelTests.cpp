@@ -17,9 +17,6 @@
 #include "chara/detail/status/CharaStatusInfo.h"
 #include "chara/detail/status/CharaStatusInfoSkillUnit.h"
 #include "chara/detail/status/StatusBeforeAfter.h"
-#include "navi/league/LeagueCharaSd.h"
-#include "navi/status/SdCharaFigure.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
@@ -30,11 +27,15 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/CommonConfig.h"
+#include "navi/league/LeagueCharaSd.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/status/SdCharaFigure.h"
 #include "net/request/HttpLoader.h"
 #include "team/TeamCardHooks.h"
 #include "tests/assets/SspPackFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
@@ -472,8 +473,8 @@ TEST_F(StatusPage, WithoutLinesTheTalkButtonsStayInertThroughTheFade) {
 }
 
 TEST_F(StatusPage, TheCostumeButtonShowsTheNextCostumeWithoutEquippingIt) {
-  // The standing pictures are read from the install only: without them each load ends at once.
-  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(CharaStatus::COSTUME_ASSET_KEY, true);
+  // The picture server has no standing pictures: each load ends without one.
+  testsupport::PictureServer pictures;
   CharaStatus* page = Make(3001, 3);
   ASSERT_NE(page, nullptr);
   page->ChangeScreen(CharaStatus::SCREEN::ZOOM);
@@ -484,13 +485,13 @@ TEST_F(StatusPage, TheCostumeButtonShowsTheNextCostumeWithoutEquippingIt) {
   auto* change = page->gameObject()->Find("zoom/appearance")->GetComponent<ButtonAction>();
   for (const char* next : {"0101", "0102", "0000"}) {
     change->Action();
-    ASSERT_TRUE(h.StepUntil([&] { return !page->IsChangingAppearance(); })) << next;
+    // The server's answer comes from another thread.
+    ASSERT_TRUE(h.StepUntilRealtime([&] { return !page->IsChangingAppearance(); })) << next;
     EXPECT_EQ(StdChara::CharaFormat(navi->GetPose(), navi->GetCostume()), next);
   }
   EXPECT_EQ(GameLib::GameMgr::GetInstance()->GetCharaData(101)->_now_appearance_user_data,
             GameLib::GameMgr::GetInstance()->GetCharaData(101)->_appearance_data["0000"])
       << "the card still wears its costume";
-  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(CharaStatus::COSTUME_ASSET_KEY, false);
 }
 
 TEST_F(StatusPage, AChosenHeroineShowsOnBothNavigators) {

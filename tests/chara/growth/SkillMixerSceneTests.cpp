@@ -33,6 +33,7 @@
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/display/RecordingAudioBackend.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
@@ -131,6 +132,14 @@ class SkillMixerScene : public hometest::HomeTest {
       ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/" + row + "/stepper/plus")) << row;
     h.Step();
   }
+  // The mix button opens the composition dialog once the candidate's picture has had its answer.
+  bool OpenComposition() {
+    auto* scene = dynamic_cast<SkillMixerManager*>(CommonManager::Instance());
+    if (!scene || !h.TapOn(std::string(kRoot) + "draw/btn_mix")) return false;
+    return StepUntil([scene] { return scene->Composition()->IsActive(); });
+  }
+  // The asset server has no production bundle or navigator: the scene goes on without them.
+  testsupport::PictureServer pictures;
 };
 
 TEST_F(SkillMixerScene, FiveUnitsMixIntoTheNextLevel) {
@@ -159,9 +168,7 @@ TEST_F(SkillMixerScene, FiveUnitsMixIntoTheNextLevel) {
   EXPECT_TRUE(Invalid("draw/list/row0/stepper/plus")) << "both of its two are chosen";
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/list/row1/stepper/plus"));
 
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
-  h.Step();
-  ASSERT_TRUE(scene->Composition()->IsActive());
+  ASSERT_TRUE(OpenComposition());
   EXPECT_EQ(Text("DialogComposition/Dialog/compotion_result/name"), "Rocket Shot");
   EXPECT_TRUE(Shown("DialogComposition/Dialog/compotion_result/result_icon"));
   EXPECT_FALSE(Shown("DialogComposition/Dialog/compotion_result/result_icon_question"));
@@ -200,8 +207,7 @@ TEST_F(SkillMixerScene, AFailedMixShowsNoResultAndKeepsTheChoice) {
   SkillMixerManager* scene = Enter();
   ASSERT_NE(scene, nullptr);
   ChooseFive();
-  ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
-  h.Step();
+  ASSERT_TRUE(OpenComposition());
   server.Answer(kExe, R"({"res_code":4})");
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
   // While the request layer's panel stands the scene shows no result and keeps the choice
@@ -432,8 +438,7 @@ class SkillMixerProduction : public SkillMixerScene {
   // Chooses five and mixes; the production's first stage stands.
   void StartMix() {
     ChooseFive();
-    ASSERT_TRUE(h.TapOn(std::string(kRoot) + "draw/btn_mix"));
-    h.Step();
+    ASSERT_TRUE(OpenComposition());
     ASSERT_TRUE(h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
     ASSERT_TRUE(StepUntil([] { return Shown("screen_btn"); }));
   }

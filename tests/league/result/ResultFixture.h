@@ -22,11 +22,12 @@
 #include "league/result/Main_League2Result.h"
 #include "league/result/records/StdLeagueResult.h"
 #include "league/result/windows/ResultStepWindows.h"
+#include "league/result/windows/SubWnd_GameSkipSSP.h"
 #include "league/result/windows/WorkIcon.h"
 #include "league/select/LeagueSelectScene.h"
-#include "league/result/windows/SubWnd_GameSkipSSP.h"
 #include "tests/assets/SspPackFixture.h"
 #include "tests/net/RoadFixture.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/TempFolder.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -102,10 +103,8 @@ class ResultTest : public roadtest::RoadTest {
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kResultPath, kLeagueAnswer);
     server.Answer(kEndPath, R"({"res_code": 0, "is_go_review": 1})");
-    // Pictures the install lacks are passed over, as the optional key's loads read local
-    // files only; a test that follows the preloads holds the bundles itself.
-    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Result::ASSET_CTRL_KEY,
-                                                             true);
+    // The picture server has none of the scene's pictures (see `pictures`); a test that
+    // follows the preloads holds the bundles itself.
     // The skip production's pack, as the install holds it.
     using League2Result::SubWnd_GameSkipSSP;
     ASSERT_TRUE(testsupport::AddSspPack(
@@ -114,8 +113,6 @@ class ResultTest : public roadtest::RoadTest {
   }
   void TearDown() override {
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(kPackKey, true);
-    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Result::ASSET_CTRL_KEY,
-                                                             false);
     Adv::StoryStart::Install(nullptr);
     League::StdLeagueResult::Reset();
     FadeManager::InstanceRelease();
@@ -200,6 +197,7 @@ class ResultTest : public roadtest::RoadTest {
 
   static constexpr const char* kPackKey = "ResultFixturePack";
   testsupport::TempFolder data;
+  testsupport::PictureServer pictures;
   engine::ObjRef<Main_League2Result> manager;
   std::vector<std::string> stories;
 };

@@ -304,7 +304,6 @@ TEST_F(ResultStepDetail, OnceTheStepHasRunARowOpensItsPlayersCard) {
   GameLib::GameMgr::GetInstance()->SetCharaDataArray({{102, card}});
   // The pop-up's portrait loads under the scene's first numbered key.
   const std::string key = std::string(Main_League2Result::ASSET_CTRL_KEY) + "_ALKC_0";
-  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, true);
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd2>());
   engine::SceneObject* detail = manager->gameObject()->Find("PlayerDetailWindow");
@@ -316,7 +315,6 @@ TEST_F(ResultStepDetail, OnceTheStepHasRunARowOpensItsPlayersCard) {
   ASSERT_TRUE(h.TapOn(std::string(kRoot) + "CharaConfirmSet/" + IconPath(2) + "/bg"));
   EXPECT_TRUE(detail->activeSelf());
   EXPECT_EQ(Team::CharaDetailWindow::asset_key(), key);
-  GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, false);
 }
 
 TEST_F(ResultStepDetail, TheOwnerPanelWaitsForATapOrTheBackKeyWithTheBackKeyOffWhileItMoves) {

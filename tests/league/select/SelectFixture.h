@@ -19,6 +19,7 @@
 #include "league/select/SubWnd.h"
 #include "league/select/SubWndRegistry.h"
 #include "tests/net/RoadFixture.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/TempFolder.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -95,17 +96,11 @@ class SelectTest : public roadtest::RoadTest {
     League2Select::RegisterSubWndClass<LeagueProbe>("SubWnd_LeagueSelect");
     League2Select::RegisterSubWndClass<DivisionProbe>("SubWnd_DivisionConfirm");
     League2Select::RegisterSubWndClass<ExhibitionProbe>("SubWnd_ExhibitionSelect");
-    // The scene's backgrounds, figure animations and the director's picture are not in the
-    // test install: their loads end empty instead of asking the asset server.
-    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Select::ASSET_CTRL_KEY,
-                                                             true);
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kLeagueDataPath, R"({"res_code":0,"active_league_data_id_ary":{"0":"1"}})");
     server.Answer(kExhibitionDataPath, R"({"res_code":0})");
   }
   void TearDown() override {
-    GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(Main_League2Select::ASSET_CTRL_KEY,
-                                                             false);
     FadeManager::InstanceRelease();
     GameLib::GameMgr::FreeInstance();
     BackButtonInterfaceClass::ResetInterfaceClass();
@@ -141,6 +136,8 @@ class SelectTest : public roadtest::RoadTest {
   }
 
   testsupport::TempFolder data;
+  // The scene's backgrounds, figure animations and the director's picture are not on it.
+  testsupport::PictureServer pictures;
   engine::ObjRef<Main_League2Select> manager;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a skill's cut-in resources ask of the shown match: its sprite animations load under the
-// skill's own key in the asset manager's optional mode (local files only: a bundle that is not
-// installed is logged and the load ends holding nothing) and come to the skill from the
+// skill's own key (a bundle the asset server lacks is logged and the load ends holding
+// nothing) and come to the skill from the
 // screen's skill load feed; its sounds are held through the scene's skill sound map, keyed by
 // the effect resource id; a set-up skill joins the cut-in sources. `Clear` lets go of every key
 // still held; later loads start nothing.
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/skill/SkillDemoScene.h"
-#include "match/presentation/view/load/OptionalLoadKeys.h"
+#include "match/presentation/view/load/ScreenLoadKeys.h"
 
 namespace LeagueGame2 {
 
@@ -48,7 +48,7 @@ class MatchSkillDemoScene final : public SkillDemoScene {
   LeagueSeRecords& _se_records;
   LeagueSspSources& _sources;
   MatchSspFeed& _feed;
-  OptionalLoadKeys _loads;
+  ScreenLoadKeys _loads;
   bool _is_cleared = false;
 };
 

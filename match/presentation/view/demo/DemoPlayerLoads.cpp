@@ -1,4 +1,4 @@
-// The demo player's optional-mode loads over the asset manager.
+// The demo player's skill cut-in loads over the asset manager.
 
 #include "match/presentation/view/demo/DemoPlayerLoads.h"
 

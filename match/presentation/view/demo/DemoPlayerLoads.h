@@ -1,13 +1,12 @@
 #pragma once
 
 // The developer demo player's skill cut-in loads on the shown match: a skill cut-in's sprite
-// animations under its demo id, in the asset manager's optional mode (local files only), so a
-// bundle that is not installed is logged and the load ends with nothing held: that demo still
-// plays, without its animations.
+// animations under its demo id; a bundle the asset server lacks is logged and the load ends
+// with nothing held: that demo still plays, without its animations.
 
 #include <string>
 
-#include "match/presentation/view/load/OptionalLoadKeys.h"
+#include "match/presentation/view/load/ScreenLoadKeys.h"
 
 namespace LeagueGame2 {
 
@@ -27,7 +26,7 @@ class DemoPlayerLoads {
   void Release(const std::string& key);
 
  private:
-  OptionalLoadKeys _loads;
+  ScreenLoadKeys _loads;
 };
 
 }  // namespace LeagueGame2

@@ -5,7 +5,7 @@
 // the engine's, the records are the screen's demo data and the sound steps the match's reading
 // of the same command files; the demos play on the screen's demo player through the match's
 // cut-in stage (without the battle and skill displays, as in a shoot-out); the shoot-out's
-// animations are the screen's shoot-out group and a skill cut-in's load in the optional mode
+// animations are the screen's shoot-out group and a skill cut-in's load
 // (`DemoPlayerLoads`). The match takes the stage before its start-up, while the screen
 // attaches after it: until `Bind` the stage loads nothing and waits.
 

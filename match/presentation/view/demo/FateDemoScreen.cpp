@@ -160,9 +160,8 @@ void FateDemoScreen::StartLoadAsset_LeagueSkillSSP(const std::string& skill_type
     engine::LogError("FateDemoScreen: the screen has gone; no skill animations loaded");
     return;
   }
-  auto mgr = GameLib::GameAssetMgr::GetInstance();
-  mgr->SetOptionalLoadKey(FATE_ASSET_CTRL_KEY, true);
-  mgr->StartLoadAsset_LeagueSkillSSP(runner, skill_type_name, effect_id, FATE_ASSET_CTRL_KEY);
+  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_LeagueSkillSSP(
+      runner, skill_type_name, effect_id, FATE_ASSET_CTRL_KEY);
 }
 
 const DemoDataMgr& FateDemoScreen::GetDemoData() const {

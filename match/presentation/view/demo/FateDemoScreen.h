@@ -3,7 +3,7 @@
 // The fate demo test tool's stage on the shown match (developer builds only): the test request
 // as a game-server request (`HttpRequest2`: token required, no panels, so a failure ends the
 // tool with its reason), the two players made outside the match and bound to it, their loads under
-// "demo_fate" from local files only (a missing file is logged and counts as loaded), their
+// "demo_fate" (a bundle the asset server lacks is logged and counts as loaded), their
 // cut-in resources through the match's event presenter, and the cut-ins on the match's demo
 // player. A cut-in whose animations are not loaded shows as the match's placeholder banner.
 

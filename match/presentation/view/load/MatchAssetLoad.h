@@ -1,15 +1,15 @@
 #pragma once
 
 // The shown match's start-up loader: every item of the start's load list through the asset
-// manager under the match's key, in its optional mode, so a bundle missing from the install
-// folder and the data cache is logged and skipped instead of asked of the asset server.
+// manager under the match's key; a bundle the asset server lacks is logged and the match goes
+// on without it.
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "match/presentation/view/load/OptionalLoadKeys.h"
+#include "match/presentation/view/load/ScreenLoadKeys.h"
 #include "match/scene/game/LeagueAssetLoad.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ class MatchAssetLoad final : public LeagueAssetLoad {
   void StartItem(engine::Component* runner, const LeagueAssetLoadItem& item,
                  const std::string& ctrl_key);
 
-  OptionalLoadKeys _loads;
+  ScreenLoadKeys _loads;
   std::function<void()> _on_load_end;
   mutable bool _is_end_told = false;
 };

@@ -109,6 +109,22 @@ class UniformSettingDialogTest : public SelectTest {
   engine::SceneObject* top = nullptr;
 };
 
+// A uniform without a picture item (id 0, which names no item) asks for no picture.
+TEST_F(UniformSettingDialogTest, AUniformWithoutAPictureItemAsksForNone) {
+  Dict red = Row(0, "Red", 0, "", "").AsDict();
+  red.Set("img_item_id", Value(0));
+  ASSERT_TRUE(GameLib::LeagueMasterTables::SetUniformDataM(
+      Dict{{"0", Value(red)}, {"1", Row(3, "Blue", 0, "", "")}}));
+  HoldBlock(kFresh, 3);
+  Open();
+  EXPECT_EQ(Text(top, "window_dialog/window_uniform/uniform_selected/Text"), "Blue");
+  for (const auto& request : pictures.server.Requests())
+    EXPECT_EQ(request.path.find("item_00000000"), std::string::npos) << request.path;
+  EXPECT_EQ(Panel(), nullptr);
+  h.PressBack();
+  ASSERT_TRUE(StepUntil([&] { return !dialog; })) << "closed by the back key";
+}
+
 TEST_F(UniformSettingDialogTest, OffersUnlockedAndOpenUniformsWithTheirMarks) {
   HoldBlock(kFresh, 3);
   testsupport::Screenshot shot{h.engine()};

@@ -92,7 +92,8 @@ class EventTopTest : public LeagueWindowsTest {
                               Dict{{"league_id", 1}, {"division_id", 2}, {"name", "Stage 2"}},
                               Dict{{"league_id", 1}, {"division_id", 3}, {"name", "Stage 3"}}}))
             .ok());
-    Common::set_asset_domain(server.Url(""));
+    // The banner, and every bundle (none is served), come from this server.
+    Common::set_asset_domain(server.Url("/"));
     const auto png = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
                                              "/Texture/Title/title_trophy.png");
     ASSERT_TRUE(png);

@@ -29,22 +29,12 @@ using RESULT = League2DivisionPlayDataI::RESULT;
 
 class LeagueWindowsTest : public SelectTest {
  protected:
-  static constexpr const char* kLocalOnlyKeys[] = {SubWnd_DivisionConfirm::ASSET_CTRL_KEY,
-                                                   GameLib::CharaAssetLoads::kCharaLeagueKey};
   void SetUp() override {
     SelectTest::SetUp();
     League2Select::RegisterLeagueSelectComponents();
     League2Select::RegisterLeagueSelectWindows();
-    // The picture server has none of the division window's pictures or the runner's faces:
-    // those loads end without them unless a test holds them.
-    for (const char* key : kLocalOnlyKeys) {
-      GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, true);
-    }
   }
   void TearDown() override {
-    for (const char* key : kLocalOnlyKeys) {
-      GameLib::GameAssetMgr::GetInstance()->SetOptionalLoadKey(key, false);
-    }
     League2Select::LeagueSelectHooks::Install(nullptr);
     Common::set_asset_domain(std::nullopt);
     SelectTest::TearDown();

@@ -200,7 +200,7 @@ TEST_F(LeagueWindowsTest, AddressNamingADivisionOpensItWithoutTheDivisionChange)
 }
 
 TEST_F(LeagueWindowsTest, ABannerThatNeverComesDoesNotHoldTheDivisionWindow) {
-  Common::set_asset_domain(server.Url(""));
+  Common::set_asset_domain(server.Url("/"));
   server.loopback().Serve("*", "/cmn/league/banner_first_game/banner_first_game_1_1.png",
                           testsupport::LoopbackResponse("never").Stall());
   Open({});

@@ -16,11 +16,9 @@ namespace LeagueGame2 {
 
 class FakeUniformAssets : public UniformAssets {
  public:
-  void StartLoad(engine::Component*, const std::string& id, const std::string& key,
-                 bool optional) override {
+  void StartLoad(engine::Component*, const std::string& id, const std::string& key) override {
     started.push_back(id);
     keys.insert(key);
-    if (optional) optional_keys.insert(key);
   }
   bool IsEndLoad(const std::string& key) const override { return ready.count(key) > 0; }
   std::shared_ptr<engine::Sprite> Load(const std::string& id,
@@ -32,8 +30,6 @@ class FakeUniformAssets : public UniformAssets {
 
   std::vector<std::string> started;
   std::set<std::string> keys;
-  // The keys whose loads were asked from local files only.
-  std::set<std::string> optional_keys;
   std::set<std::string> ready;
   std::set<std::string> with_head;
   std::vector<std::string> released;

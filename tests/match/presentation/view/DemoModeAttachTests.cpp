@@ -7,6 +7,10 @@
 
 #include <string>
 
+#include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "match/presentation/demo/DemoDataMgr.h"
@@ -18,14 +22,23 @@
 #include "tests/match/presentation/demo/DemoFixture.h"
 #include "tests/match/scene/game/MatchSceneFixture.h"
 #include "tests/match/scene/game/StartResponse.h"
+#include "tests/support/PictureServer.h"
 
 namespace LeagueGame2 {
 namespace {
 
 class DemoModeAttachTest : public testing::MatchSceneTest {
  protected:
+  // The players' voice downloads run on the system object, as in the program.
+  void SetUp() override {
+    MatchSceneTest::SetUp();
+    GameLib::GameMgr::GetInstance()->CreateSysObj("DemoModeAttachTest");
+    DataLoaderMgr::GetInstance()->setup(GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour());
+  }
   void TearDown() override {
     engine::RemoveSceneLoadedListener(listener);
+    DataLoaderMgr::FreeInstance();
+    GameLib::GameAssetMgr::FreeInstance();
     MatchSceneTest::TearDown();
   }
   // The scene loaded with the mode registered, held answer and all, until the screen is on.
@@ -43,6 +56,8 @@ class DemoModeAttachTest : public testing::MatchSceneTest {
   }
 
   int listener = 0;
+  // The asset server has none of the match's bundles: they are gone without.
+  testsupport::PictureServer pictures;
 };
 
 TEST_F(DemoModeAttachTest, TheDemoPlayerPlaysOnTheScreenInsteadOfTheMatch) {

@@ -12,12 +12,15 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/text/TextLabel.h"
+#include "foundation/common/CommonConfig.h"
 #include "match/presentation/demo/DemoDataMgr.h"
+#include "match/presentation/demo/SkillDemoId.h"
 #include "match/presentation/view/demo/DemoPlayerCutIn.h"
 #include "match/presentation/view/demo/DemoPlayerScreen.h"
 #include "match/scene/demo/DemoPlayerMode.h"
 #include "tests/match/presentation/demo/DemoFixture.h"
 #include "tests/match/presentation/view/ShownMatch.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/Screenshot.h"
 
 namespace LeagueGame2 {
@@ -194,14 +197,23 @@ TEST_F(DemoPlayerScreenTest, ASkillCutInLoadsItsAnimationsUnderItsIdUntilTheNext
   list.Set("0", demotest::Entry({{"demo_type", "2"}, {"demo_name", "skill"}, {"demo_id", skill}}));
   // Not a skill type and effect id: nothing to load, the demo plays anyway.
   list.Set("1", demotest::Entry({{"demo_type", "2"}, {"demo_name", "odd"}, {"demo_id", "sp_x"}}));
+  // Not installed: asked of the asset server, which answers late.
+  testsupport::PictureServer pictures;
+  const auto parsed = ParseSkillDemoId(skill);
+  ASSERT_TRUE(parsed);
+  const std::string bundle =
+      GameLib::GameAssetMgr::GetPath_LeagueSkillSsp(parsed->skill_type_name, parsed->effect_id);
+  pictures.server.Serve("GET", "/" + CommonConfig::PLATFORM_NAME + "/" + bundle,
+                        testsupport::LoopbackResponse("", 404).Delay(2000));
   StartDemoPlayer(list);
-  auto assets = GameLib::GameAssetMgr::GetInstance();
+  auto& bank = GameLib::GameAssetMgr::GetInstance()->GetAssetBank();
   EXPECT_EQ(Info(), "setup. No.0 " + skill);
-  EXPECT_TRUE(assets->IsOptionalLoadKey(skill)) << "loaded from local files only";
+  EXPECT_EQ(bank.RefCount(GameLib::GameAssetMgr::ASSET_TYPE_SSP, bundle), 1)
+      << "held under its id";
   harness.PressKey(engine::Key::Right);
   EXPECT_EQ(NextInfo(), "setup. No.1 sp_x");
-  EXPECT_FALSE(assets->IsOptionalLoadKey(skill)) << "released once the next demo is set up";
-  EXPECT_FALSE(assets->IsOptionalLoadKey("sp_x"));
+  EXPECT_EQ(bank.GetNode(GameLib::GameAssetMgr::ASSET_TYPE_SSP, bundle), nullptr)
+      << "released once the next demo is set up";
 }
 
 TEST_F(DemoPlayerScreenTest, ScreenshotOfThePanelOverTheMatch) {

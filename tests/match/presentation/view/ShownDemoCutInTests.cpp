@@ -88,6 +88,8 @@ TEST_F(ShownDemoCutInTest, AllThreeDemoListsAreRead) {
 }
 
 TEST_F(ShownDemoCutInTest, ACutInPlaysTheDrawnRecordsAnimationsOrTheBannerWithoutThem) {
+  // In the bank before the match asks for it, as an installed bundle would be.
+  InstallLeagueBundle({"goal_01", "goal_01_text"});
   StartWithLists({R"({"0":{"demo_type":"0","demo_name":"goal_01","demo_id":"goal_01_00",)"
                   R"("main_id":"goal_02","text_id":"goal_01_text"},)"
                   R"("1":{"demo_type":"0","demo_name":"goal_01","demo_id":"goal_01_01",)"
@@ -95,7 +97,6 @@ TEST_F(ShownDemoCutInTest, ACutInPlaysTheDrawnRecordsAnimationsOrTheBannerWithou
                   R"({"0":{"demo_type":"0","demo_name":"shot","demo_id":"shot_00",)"
                   R"("main_id":"not_installed"}})",
                   "{}"});
-  InstallLeagueBundle({"goal_01", "goal_01_text"});
   ASSERT_TRUE(FramesUntil([&] { return g.game.IsAssetLoadEnd(); }, 300));
 
   // A banner cut-in first, as the event before the goal would leave it.

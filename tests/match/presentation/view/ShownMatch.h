@@ -9,9 +9,15 @@
 #include <memory>
 #include <utility>
 
+#include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/LoadingQueue.h"
+#include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "foundation/common/CommonConfig.h"
 #include "match/presentation/MatchComponents.h"
 #include "match/presentation/view/LeagueMatchView.h"
 #include "match/scene/game/LeagueGame2Scene.h"
@@ -19,6 +25,7 @@
 #include "tests/match/presentation/uniform/FakeUniformAssets.h"
 #include "tests/match/scene/game/StartResponse.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PictureServer.h"
 
 namespace LeagueGame2 {
 
@@ -59,10 +66,33 @@ inline engine::SceneObject* InstantiateSceneLayout() {
 
 class ShownMatchTest : public charatest::CharaMasterFixture {
  protected:
+  // The downloads (the players' voices among them) run on this test's system object, as in the
+  // program, not on one a test before made; the game clock runs far ahead of real time here,
+  // so no download times out on it.
+  ShownMatchTest() : _time_out(CommonConfig::DataDownloadTimeOut()) {
+    // A queue or bank left by a test before runs on objects and a server that have gone.
+    GameLib::LoadingQueue::FreeInstance();
+    GameLib::GameAssetMgr::FreeInstance();
+    auto mgr = GameLib::GameMgr::GetInstance();
+    mgr->CreateSysObj("ShownMatchTest");
+    DataLoaderMgr::GetInstance()->setup(mgr->GetSystemScenebehaviour());
+    CommonConfig::SetDataDownloadTimeOut(-1);
+  }
+  ~ShownMatchTest() override {
+    CommonConfig::SetDataDownloadTimeOut(_time_out);
+    DataLoaderMgr::FreeInstance();
+    GameLib::GameAssetMgr::FreeInstance();
+    GameLib::LoadingQueue::FreeInstance();
+    GameLib::GameMgr::FreeInstance();
+  }
   // Builds the match from the response and attaches the screen before its first step.
   void Start(Dict response) {
     ASSERT_TRUE(g.Start(response));
     Attach();
+  }
+  // The screen's start-up loads have had their answers; until then the match takes no step.
+  bool StartLoadsEnd() {
+    return FramesUntil([&] { return g.game.IsAssetLoadEnd(); }, 300);
   }
   // The screen on the game as it stands, under the scene's own layout (its camera and UI
   // root); its uniforms from the stand-in unless given.
@@ -79,8 +109,16 @@ class ShownMatchTest : public charatest::CharaMasterFixture {
     view->UpdateFrame(FRAME_SECONDS);
     harness.Step();
   }
+  // Frames stepped while an asset load waits on the server's thread do not count.
   bool FramesUntil(const std::function<bool()>& done, int max_frames) {
     for (int i = 0; i < max_frames; ++i) {
+      if (done()) return true;
+      const bool answered = testsupport::WaitUntil([&] {
+        if (done() || !testsupport::AssetLoadsRunning()) return true;
+        Frame();
+        return false;
+      });
+      if (!answered) return false;
       if (done()) return true;
       Frame();
     }
@@ -95,12 +133,17 @@ class ShownMatchTest : public charatest::CharaMasterFixture {
     return obj != nullptr && obj->activeInHierarchy();
   }
 
+  // The asset server has none of the match's bundles: they are gone without.
+  testsupport::PictureServer pictures;
   testsupport::Harness harness;
   testing::RecordedGame g{7};
   // The scene's layout and the screen's "MatchView" under it.
   engine::SceneObject* root = nullptr;
   engine::SceneObject* screen = nullptr;
   std::unique_ptr<LeagueMatchView> view;
+
+ private:
+  int32_t _time_out;
 };
 
 }  // namespace LeagueGame2

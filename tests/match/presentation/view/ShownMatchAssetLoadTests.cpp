@@ -1,6 +1,6 @@
-// The shown match's start-up loads and its uniforms: read from local files only, so a match
-// starts and plays while the asset server serves nothing, and what it did load goes with the
-// screen.
+// The shown match's start-up loads and its uniforms: what is not installed is downloaded, what
+// the asset server lacks is gone without (no panel), so a match starts and plays while the
+// server serves nothing, and what it did load goes with the screen.
 
 #include <gtest/gtest.h>
 
@@ -59,23 +59,24 @@ TEST_F(ShownMatchAssetLoadTest, StartsAndPlaysWithNothingServedAndDropsItsLoadsO
 
   Attach();
   auto mgr = GameAssetMgr::GetInstance();
-  EXPECT_TRUE(mgr->IsOptionalLoadKey(LeagueGame2::ASSET_KEY));
   ASSERT_TRUE(FramesUntil([&] { return Turns() >= 3; }, 3000))
       << "shown " << view->GetPresenter().GetShownDemoName();
   EXPECT_TRUE(g.game.IsAssetLoadEnd());
   EXPECT_TRUE(mgr->IsLoadAsset(bg));
   EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
-  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_GT(server.RequestCount(), 0u) << "what is not installed is asked for";
+  for (const auto& request : server.Requests())
+    EXPECT_EQ(request.path.find(bg.substr(bg.find_last_of('/') + 1)), std::string::npos)
+        << "the installed background is read locally";
 
   view->Detach();
   EXPECT_FALSE(mgr->IsLoadAsset(bg));
-  EXPECT_FALSE(mgr->IsOptionalLoadKey(LeagueGame2::ASSET_KEY));
   EXPECT_TRUE(g.game.IsAssetLoadEnd()) << "no loader once the screen has gone";
 }
 
-// The uniforms load as the rest of the start: one in the data cache gets its pictures, the
-// others are logged, and none is asked of the server, which would serve every one of them.
-TEST_F(ShownMatchAssetLoadTest, UniformsMissingLocallyAskNoServerAndRaiseNoPanel) {
+// The uniforms load as the rest of the start: one in the data cache is read there, the others
+// are downloaded, and one the server lacks is logged and counts as loaded, with no panel.
+TEST_F(ShownMatchAssetLoadTest, UniformsNotInstalledAreDownloadedAndOneTheServerLacksEndsEmpty) {
   ASSERT_TRUE(g.Start(testing::StartResponse(SEED)));
   const std::vector<std::string> uniforms = GetUniformLoadList(
       g.game.GetPitch(), g.game.GetUniformColorTypes(), &GameLib::GameMgr::GetCharaDataM);
@@ -85,13 +86,15 @@ TEST_F(ShownMatchAssetLoadTest, UniformsMissingLocallyAskNoServerAndRaiseNoPanel
   const auto packed =
       GameLib::AssetBundle::Pack({{"uniform_00.png", png}, {"uniform_01.png", png}});
   const std::string bundle(packed.begin(), packed.end());
+  const std::string& local = uniforms.front();
+  const std::string& missing = uniforms.back();
   for (const std::string& id : uniforms) {
+    if (id == missing) continue;
     server.Serve(
         "GET",
         "/" + CommonConfig::PLATFORM_NAME + "/" + GameAssetMgr::GetPath_chara_uniform3(id) + ".dat",
         testsupport::LoopbackResponse(bundle));
   }
-  const std::string& local = uniforms.front();
   const std::string server_file = GameAssetMgr::GetPath_chara_uniform3(local) + ".dat";
   const std::string local_file = GameLib::FileCache::GetFileFullPath(
       GameLib::FileCache::UNIFORM, server_file.substr(server_file.find_last_of('/') + 1));
@@ -111,19 +114,26 @@ TEST_F(ShownMatchAssetLoadTest, UniformsMissingLocallyAskNoServerAndRaiseNoPanel
   ASSERT_TRUE(played);
   auto mgr = GameAssetMgr::GetInstance();
   EXPECT_FALSE(mgr->GetAssetBank().IsErrorDisp());
-  EXPECT_EQ(server.RequestCount(), 0u);
   EXPECT_TRUE(g.game.IsUniformLoadEnd());
+  const auto asked = [&](const std::string& id) {
+    const std::string path = "/" + CommonConfig::PLATFORM_NAME + "/" +
+                             GameAssetMgr::GetPath_chara_uniform3(id) + ".dat";
+    const auto requests = server.Requests();
+    return std::count_if(requests.begin(), requests.end(),
+                         [&](const auto& request) { return request.path == path; });
+  };
   const CharaUniform3Mgr& cache = view->GetDemoLeague().GetUniformMgr();
   for (const std::string& id : uniforms) {
     const CharaUniform3* uniform = cache.GetCharaUniform(id);
     ASSERT_NE(uniform, nullptr) << id << " counts as loaded";
     const bool has_pictures = uniform->GetTexList().at(0) && uniform->GetTexList().at(1);
-    EXPECT_EQ(has_pictures, id == local) << id;
+    EXPECT_EQ(has_pictures, id != missing) << id;
+    EXPECT_EQ(asked(id), id == local ? 0 : 1) << id;
     const std::string no_pictures = "\"" + id + "\" has no pictures";
     const auto logged = std::count_if(warnings.begin(), warnings.end(), [&](const auto& line) {
       return line.find(no_pictures) != std::string::npos;
     });
-    EXPECT_EQ(logged, id == local ? 0 : 1) << id;
+    EXPECT_EQ(logged, id == missing ? 1 : 0) << id;
   }
 }
 

@@ -76,6 +76,7 @@ class ShownMatchAssetsTest : public ShownMatchTest {
     ASSERT_NE(g.game.GetPKProc(), nullptr);
     Attach();
     view->GetPresenter().GetPKAssetLoad().SetSource(std::make_unique<FakePKAssetSource>(pk));
+    ASSERT_TRUE(StartLoadsEnd());
   }
   // The kicks the result request reports; empty before it goes out.
   static std::string PostedKicks(const testing::RecordedGame& game) {

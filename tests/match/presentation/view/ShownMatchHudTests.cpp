@@ -170,6 +170,7 @@ TEST_F(ShownMatchTest, TheShootOutShowsItsDialogUntilItIsOver) {
   ASSERT_NE(g.game.GetPKProc(), nullptr);
   Attach();
   EXPECT_EQ(view->GetPKDialog(), nullptr);
+  ASSERT_TRUE(StartLoadsEnd());
   // The scene updates the screen between the match's steps: the dialog is on the board before
   // the kicks are drawn.
   view->UpdateFrame(FRAME_SECONDS);
@@ -178,8 +179,9 @@ TEST_F(ShownMatchTest, TheShootOutShowsItsDialogUntilItIsOver) {
   EXPECT_EQ(TextOf(dialog->GetRoot()->Find("score_bord/team_name_0")), "Harbour FC");
   EXPECT_EQ(TextOf(dialog->GetRoot()->Find("score_bord/team_name_1")), "Valley Rovers");
   EXPECT_TRUE(dialog->GetSkipButton()->_invalid_flg);
-  Frame();
-  EXPECT_FALSE(dialog->GetSkipButton()->_invalid_flg) << "the kicks are drawn";
+  // The frame after its pictures have come (or the server had none) draws the kicks.
+  EXPECT_TRUE(FramesUntil([&] { return !dialog->GetSkipButton()->_invalid_flg; }, 3))
+      << "the kicks are drawn";
   EXPECT_FALSE(Shown("UIItem/GameSpeed")) << "no speed switch in the shoot-out";
   ASSERT_TRUE(FramesUntil([&] { return !dialog->GetBoard().GetLogMarks().empty(); }, 3000));
   testsupport::Screenshot shot{harness.engine()};

@@ -37,6 +37,7 @@ TEST_F(ShownMatchTest, SemiAutomaticTurnsPlayFrameByFrameThroughTheScreen) {
     EXPECT_EQ(card->GetLeagueManId(), c->GetLgManId());
   }
   EXPECT_EQ(view->GetLeagueEventId(), -1) << "no event league";
+  ASSERT_TRUE(StartLoadsEnd());
   Frame();
   // The kick-off cut-in holds the match: a half no longer runs in one step.
   EXPECT_EQ(Turns(), 0);

@@ -63,10 +63,10 @@ class ShownSkillCutInTest : public ShownMatchTest {
     const SE_DATA* data = g.game.GetParts().GetSeRecords().GetSeData(name);
     return data ? data->_ref_cnt : 0;
   }
+  // A bundle not installed is asked of the server, whose answer comes on its own thread.
   bool LoadsUntilLoaded(const SkillDataActive& skill) {
-    for (int i = 0; i < 300 && !Presenter().IsLoadedStartDemoResource(skill, kEventKey); ++i)
-      harness.Step();
-    return Presenter().IsLoadedStartDemoResource(skill, kEventKey);
+    return harness.StepUntilRealtime(
+        [&] { return Presenter().IsLoadedStartDemoResource(skill, kEventKey); });
   }
 };
 
@@ -96,7 +96,7 @@ TEST_F(ShownSkillCutInTest, ASkillsAnimationsAndSoundsComeThroughTheScreen) {
     EXPECT_EQ(view->GetSkillDemoScene().GetHeldKeys(),
               std::vector<std::string>{skill.tmp_GetAssetKey(kEventKey)});
     EXPECT_EQ(SeCount(se), 1) << "held through the skill's effect resource id";
-    ASSERT_TRUE(LoadsUntilLoaded(skill)) << "a bundle not installed ends too";
+    ASSERT_TRUE(LoadsUntilLoaded(skill)) << "a bundle the server lacks ends too";
 
     Presenter().SetupDemoResource(skill);
     std::vector<std::string> kept;

@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/load/DataLoaderMgr.h"
 #include "core/game/GameMgr.h"
+#include "core/game/GameMgrSceneBehaviour.h"
 #include "engine/io/Files.h"
 #include "engine/scene/ObjRef.h"
 #include "match/scene/game/League2SelectHolder.h"
 #include "match/scene/game/LeagueGame2Scene.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/net/RoadFixture.h"
+#include "tests/support/PictureServer.h"
 #include "tests/support/TempFolder.h"
 #include "ui/scene/FadeManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
@@ -36,6 +39,10 @@ class MatchSceneTest : public roadtest::RoadTest {
     masters.SetUp();
     engine::Files::SetDataDir(data.path());
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    // The data loader (the players' voices) runs on this test's system behaviour, not on one a
+    // test before made.
+    GameLib::GameMgr::GetInstance()->CreateSysObj("MatchSceneTest");
+    DataLoaderMgr::GetInstance()->setup(GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour());
     for (const char* path : answered_paths)
       server.Answer("/" + std::string(path), R"({"res_code":0})");
     engine::RegisterScene(LeagueGame2::GetSceneName(), [this] {
@@ -49,6 +56,7 @@ class MatchSceneTest : public roadtest::RoadTest {
   void TearDown() override {
     League2Select::League2SelectHolder::ClearSubmitRespons();
     FadeManager::InstanceRelease();
+    DataLoaderMgr::FreeInstance();
     GameLib::GameMgr::FreeInstance();
     SceneSwitchHooks::Installed() = {};
     masters.TearDown();
@@ -59,6 +67,8 @@ class MatchSceneTest : public roadtest::RoadTest {
   CardMasters masters;
   testsupport::TempFolder data;
   engine::ObjRef<LeagueGame2Scene> scene;
+  // The asset server has none of the match's pictures: the scene goes on without them.
+  testsupport::PictureServer pictures;
 };
 
 }  // namespace LeagueGame2::testing

@@ -1,9 +1,7 @@
 #pragma once
 
-// The keys of the shown match's own asset loads, all in the asset manager's optional mode
-// (local files only: a bundle that is not installed is logged and its load ends holding
-// nothing). The loads run on an object of their own under the screen, so they end with it;
-// releasing a key lets go of its assets and clears its optional mode.
+// The keys of the shown match's own asset loads. The loads run on an object of their own under
+// the screen, so they end with it; releasing a key lets go of its assets.
 
 #include <string>
 #include <vector>
@@ -17,12 +15,12 @@ class SceneObject;
 
 namespace LeagueGame2 {
 
-class OptionalLoadKeys {
+class ScreenLoadKeys {
  public:
-  OptionalLoadKeys(const std::string& runner_name, engine::SceneObject* parent);
+  ScreenLoadKeys(const std::string& runner_name, engine::SceneObject* parent);
 
-  // The runner for a load under the key, the key made optional and held (once, in start
-  // order); null once the screen has gone, holding nothing.
+  // The runner for a load under the key, the key held (once, in start order); null once the
+  // screen has gone, holding nothing.
   engine::Component* Hold(const std::string& key);
   bool IsEnd(const std::string& key) const;
   // Every held key has ended (true with none).
