@@ -1,6 +1,8 @@
 // The team-edit screen as a part of the team-edit scene.
 #include "team/screen/TeamScreenPart.h"
 
+#include "core/game/GameMgr.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "team/edit/scene/TeamSelectManager.h"
@@ -26,6 +28,15 @@ class TeamScreenPart::Host : public TeamScreenHost {
   bool IsPositionChgMode() const override { return _manager.IsPositionChgMode(); }
   void SetPositionChgMode(bool flag) override { _manager.SetPositionChgMode(flag); }
   void PlaySe(const char* se_name) override { _manager.PlaySe(se_name); }
+  bool IsTeamBtlBonusPhase() const override {
+    return GameLib::GameMgr::GetTeamBtlBonusRecord(_manager.GetTeamBtlData()) != nullptr;
+  }
+  int32_t GetTeamBtlBonus(const StdChara::CharaDataEx& card) const override {
+    const TeamBtlDataI* record = GameLib::GameMgr::GetTeamBtlBonusRecord(_manager.GetTeamBtlData());
+    return record ? GameLib::GameMgr::GetTeamBtlBonusVal(record->GetExhibitionId(),
+                                                         record->GetSelectTeamId(), card)
+                  : 0;
+  }
   // The manager owns the modes; its mode calls come back through OnModeShown.
   bool ShowMode(Mode mode) override {
     switch (mode) {

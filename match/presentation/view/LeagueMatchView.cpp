@@ -204,6 +204,20 @@ int32_t LeagueMatchView::GetLeagueEventId() const {
   return _game.GetStartData().GetLeagueEventId();
 }
 
+int32_t LeagueMatchView::GetLeagueId() const {
+  return _game.GetStartData().GetLeagueId();
+}
+
+const TeamBtlDataI* LeagueMatchView::GetTeamBtlDataI() const {
+  const auto& record = _game.GetStartData()._team_btl_data_i;
+  return record ? &*record : nullptr;
+}
+
+const TeamBtlDataW* LeagueMatchView::GetTeamBtlDataW() const {
+  const auto& record = _game.GetStartData()._team_btl_data_w;
+  return record ? &*record : nullptr;
+}
+
 const StdChara::CharaDataEx* LeagueMatchView::GetCharaDataEx(const Chara& chara) const {
   const LeagueStartData& start = _game.GetStartData();
   for (const auto* deck : {&start._my_deck, &start._tgt_deck}) {

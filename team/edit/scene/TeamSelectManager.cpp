@@ -9,6 +9,7 @@
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/TeamEditData.h"
+#include "data/league/teambattle/TeamBtlData.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
@@ -52,9 +53,10 @@ bool NeedsDeckDataRequest() {
     GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(DataType::MANAGE));
     needed = true;
   }
-  // The team-battle block has no data model in this client yet: it always counts as missing.
-  const bool team_battle_valid = false;
-  if (!team_battle_valid || !data->Has(DataType::TEAM_EDIT)) needed = true;
+  const auto team_battle = data->Get<TeamBtlData>(DataType::TEAM_BATTLE);
+  const auto team_edit = data->Get<GameLib::TeamEditData>(DataType::TEAM_EDIT);
+  if (!team_battle || !team_battle->IsValid() || !team_edit || !team_edit->IsValid())
+    needed = true;
   if (!needed) needed = GameLib::GameMgr::GetInstance()->RequestMenuResponse();
   return needed;
 }
@@ -98,6 +100,7 @@ void TeamSelectManager::InitScene() {
   if (NeedsDeckDataRequest()) {
     StartRoutine(GetDeckMasterData(), "GetDeckMasterData");
   } else {
+    _teamBtlData = GameLib::UserDataManager::GetInstance()->Get<TeamBtlData>(DataType::TEAM_BATTLE);
     _isLoadEnd = true;
     GetData();
   }
@@ -124,11 +127,27 @@ bool TeamSelectManager::onGetPHPResponse(const Dict& response) {
     engine::LogError("team_edit: the deck-data answer has no \"team_edit_res\"");
     return false;
   }
+  if (const Value* team_battle = response.Find("team_btl_data")) ReadTeamBtlData(*team_battle);
   GameLib::UserDataManager::GetInstance()->SetServerResponseData(
       static_cast<int32_t>(DataType::TEAM_EDIT), *team_edit);
   _isLoadEnd = true;
   GetData();
   return true;
+}
+
+void TeamSelectManager::ReadTeamBtlData(const Value& value) {
+  const Dict* dict = value.TryGetDict();
+  auto block = std::make_shared<TeamBtlData>();
+  ReadStatus status;
+  if (dict) block->SetResponseData(*dict, status);
+  // A block that does not read shows no bonus; the stored one stays as it was.
+  if (!dict || !status) {
+    engine::LogError("team_edit: \"team_btl_data\" does not read" +
+                     (status ? std::string() : ": " + status.error()));
+    return;
+  }
+  _teamBtlData = block;
+  GameLib::UserDataManager::GetInstance()->SetData(DataType::TEAM_BATTLE, std::move(block));
 }
 
 void TeamSelectManager::GetData() {

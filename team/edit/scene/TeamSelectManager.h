@@ -22,6 +22,7 @@
 #include "team/edit/scene/TeamSelectScreen.h"
 
 class ButtonAction;
+class TeamBtlData;
 namespace engine {
 class SceneObject;
 }
@@ -106,6 +107,9 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   // The start-up data is in (working copies made); false while the request runs or after it
   // failed.
   bool IsLoadEnd() const { return _isLoadEnd; }
+  // The user's team-battle block of the start-up (the deck-data answer's, else the stored
+  // one); null without one.
+  const TeamBtlData* GetTeamBtlData() const { return _teamBtlData.get(); }
   // The save at the end of the scene reported success (none: nothing was sent).
   std::optional<bool> GetSaveResult() const { return _save_result; }
 
@@ -128,6 +132,8 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   // The deck-data answer: the team-edit block, then the working copies. False (logged) for
   // an answer without "team_edit_res".
   bool onGetPHPResponse(const Dict& response);
+  // The answer's "team_btl_data" becomes the team-battle block (here and in the user data).
+  void ReadTeamBtlData(const Value& value);
   void GetData();
   void LoadAssets();
   void InitSelectDeckData();
@@ -141,6 +147,7 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   TeamDeckEditor _editor;
   CardCopies _cardCopies;
   AutoEditMaster::Rows _autoEditDataList;
+  std::shared_ptr<const TeamBtlData> _teamBtlData;
   std::vector<std::unique_ptr<TeamSelectScreen>> _screens;
   Panels _panels;
   engine::ObjRef<TeamEditChange> _deckMemberList;
