@@ -5,6 +5,7 @@
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "team/edit/TeamEditHooks.h"
 #include "team/edit/scene/TeamSelectManager.h"
 #include "team/screen/TeamScreen.h"
 #include "team/screen/TeamScreenHost.h"
@@ -28,6 +29,12 @@ class TeamScreenPart::Host : public TeamScreenHost {
   bool IsPositionChgMode() const override { return _manager.IsPositionChgMode(); }
   void SetPositionChgMode(bool flag) override { _manager.SetPositionChgMode(flag); }
   void PlaySe(const char* se_name) override { _manager.PlaySe(se_name); }
+  void SetFooterMessage(const std::string& text) override {
+    TeamEditHooks::Get().SetFooterMessage(text);
+  }
+  void SetFooterBack(std::function<void()> action) override {
+    TeamEditHooks::Get().SetFooterBack(std::move(action));
+  }
   bool IsTeamBtlBonusPhase() const override {
     return GameLib::GameMgr::GetTeamBtlBonusRecord(_manager.GetTeamBtlData()) != nullptr;
   }

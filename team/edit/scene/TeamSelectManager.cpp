@@ -19,6 +19,7 @@
 #include "foundation/common/Common.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
+#include "team/edit/TeamEditHooks.h"
 #include "team/edit/board/TeamEditChange.h"
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/save/DeckSave.h"
@@ -155,8 +156,9 @@ void TeamSelectManager::GetData() {
   _editor.GetData(mgr->GetDeckDataAry());
   _cardCopies.Install();
   for (const auto& screen : _screens) screen->OnDataIn(*this);
-  // The menu window (GameMgr::InitStartMenu) is the home shell's, whose template is not
-  // shipped yet: setting it up here would only log its absence.
+  // The menu afresh for this scene, and the common footer the screen writes its line into.
+  mgr->InitStartMenu();
+  mgr->InitFooterManager(FOOTER_TYPE_COMMON);
 }
 
 void TeamSelectManager::LoadAssets() {
@@ -185,6 +187,7 @@ void TeamSelectManager::StartScene() {
   SetShown(_panels.deck_copy, false);
   SetShown(_panels.remove_member_dialog, false);
   SetEditMode(Mode::AUTO_DECK);
+  TeamEditHooks::Get().ShowLoginBonusNotification();
   OpenParamMode();
 }
 

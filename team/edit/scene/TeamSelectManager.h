@@ -46,6 +46,7 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   static constexpr const char* DECK_DATA_PATH = "web/deck/get_deck_data.php";
   static constexpr const char* HOME_SCENE = "ownerroom";
   static constexpr float FADE_SPEED = 0.2f;
+  static constexpr int FOOTER_TYPE_COMMON = 0;
   // The scene's layout: camera, board, deck switcher, bench, deck-copy rows, undo and redo.
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Team/TeamSelectManager";
 
