@@ -51,7 +51,10 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   game.GetPitch().SetCmdPanel(&_cmd_ui_mgr);
   game.GetPitch().SetEventPresenter(&_presenter);
   game.SetUniformCache(&_uniform_cache);
-  _asset_load.SetOnLoadEnd([this] { _ssp_feed.OnStartLoadEnd(); });
+  _asset_load.SetOnLoadEnd([this] {
+    _ssp_feed.OnStartLoadEnd();
+    _demo_league.StartupCharaPictures();
+  });
   _presenter.GetPKAssetLoad().SetOnLoadEnd([this] { _ssp_feed.OnPKLoadEnd(); });
   game.SetAssetLoad(&_asset_load);
   _presenter.SetSkillDemoScene(&_skill_scene);
