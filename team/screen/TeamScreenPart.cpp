@@ -1,8 +1,6 @@
 // The team-edit screen as a part of the team-edit scene.
 #include "team/screen/TeamScreenPart.h"
 
-#include "core/game/GameMgr.h"
-#include "data/league/teambattle/TeamBtlRecords.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "team/edit/TeamEditHooks.h"
@@ -35,14 +33,9 @@ class TeamScreenPart::Host : public TeamScreenHost {
   void SetFooterBack(std::function<void()> action) override {
     TeamEditHooks::Get().SetFooterBack(std::move(action));
   }
-  bool IsTeamBtlBonusPhase() const override {
-    return GameLib::GameMgr::GetTeamBtlBonusRecord(_manager.GetTeamBtlData()) != nullptr;
-  }
+  bool IsTeamBtlBonusPhase() const override { return _manager.IsTeamBtlBonusPhase(); }
   int32_t GetTeamBtlBonus(const StdChara::CharaDataEx& card) const override {
-    const TeamBtlDataI* record = GameLib::GameMgr::GetTeamBtlBonusRecord(_manager.GetTeamBtlData());
-    return record ? GameLib::GameMgr::GetTeamBtlBonusVal(record->GetExhibitionId(),
-                                                         record->GetSelectTeamId(), card)
-                  : 0;
+    return _manager.GetTeamBtlBonus(card);
   }
   // The manager owns the modes; its mode calls come back through OnModeShown.
   bool ShowMode(Mode mode) override {

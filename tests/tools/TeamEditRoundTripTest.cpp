@@ -195,6 +195,11 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->activeSelf());
     EXPECT_EQ(mark->GetComponent<NumericObj>()->val(), "25");
+    engine::SceneObject* unit_mark = board->GetStarter(1)->gameObject()->Find("icon/teambtl_pointUp");
+    ASSERT_NE(unit_mark, nullptr);
+    EXPECT_TRUE(unit_mark->activeSelf()) << "her place on the board carries it too";
+    EXPECT_EQ(unit_mark->GetComponent<NumericObj>()->val(), "25");
+    EXPECT_FALSE(board->GetStarter(2)->gameObject()->Find("icon/teambtl_pointUp")->activeSelf());
     engine::SceneObject* total = engine::FindObject(std::string(kScreen) + "teamBtlPointUp");
     ASSERT_NE(total, nullptr);
     EXPECT_TRUE(total->activeSelf());

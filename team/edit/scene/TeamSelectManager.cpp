@@ -10,6 +10,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/TeamEditData.h"
 #include "data/league/teambattle/TeamBtlData.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
@@ -149,6 +150,23 @@ void TeamSelectManager::ReadTeamBtlData(const Value& value) {
   }
   _teamBtlData = block;
   GameLib::UserDataManager::GetInstance()->SetData(DataType::TEAM_BATTLE, std::move(block));
+}
+
+bool TeamSelectManager::IsTeamBtlBonusPhase() const {
+  return GameLib::GameMgr::GetTeamBtlBonusRecord(_teamBtlData.get()) != nullptr;
+}
+
+int32_t TeamSelectManager::GetTeamBtlBonus(const StdChara::CharaDataEx& card) const {
+  const TeamBtlDataI* record = GameLib::GameMgr::GetTeamBtlBonusRecord(_teamBtlData.get());
+  return record ? GameLib::GameMgr::GetTeamBtlBonusVal(record->GetExhibitionId(),
+                                                       record->GetSelectTeamId(), card)
+                : 0;
+}
+
+void TeamSelectManager::SetIcon_TeamBtlBonus(ObjectIcon& icon,
+                                             const StdChara::CharaDataEx& card) const {
+  icon.SetTeamBtlPointUpActive(false);
+  icon.SetTeamBtlPointUp(GetTeamBtlBonus(card));
 }
 
 void TeamSelectManager::GetData() {

@@ -22,6 +22,7 @@
 #include "team/edit/scene/TeamSelectScreen.h"
 
 class ButtonAction;
+class ObjectIcon;
 class TeamBtlData;
 namespace engine {
 class SceneObject;
@@ -111,6 +112,13 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   // The user's team-battle block of the start-up (the deck-data answer's, else the stored
   // one); null without one.
   const TeamBtlData* GetTeamBtlData() const { return _teamBtlData.get(); }
+  // The block's first team battle is in its entry or battle phase, with its world record.
+  bool IsTeamBtlBonusPhase() const;
+  // The card's bonus in that battle on the user's side; 0 outside a bonus phase or without a
+  // special row.
+  int32_t GetTeamBtlBonus(const StdChara::CharaDataEx& card) const;
+  // A card icon's team-battle mark: hidden, then shown with the card's bonus in a bonus phase.
+  void SetIcon_TeamBtlBonus(ObjectIcon& icon, const StdChara::CharaDataEx& card) const;
   // The save at the end of the scene reported success (none: nothing was sent).
   std::optional<bool> GetSaveResult() const { return _save_result; }
 
