@@ -13,6 +13,7 @@
 #include "data/item/UserItemHolder.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "rewards/RewardsComponents.h"
 #include "shop/currency/VirtualCurrencyManager.h"
 #include "ui/scene/SceneSwitchHooks.h"
@@ -30,12 +31,27 @@ int64_t CurrencyEntry(const char* key) {
 
 }  // namespace
 
+namespace {
+
+// The navigator's portrait drawn over the detail pop-up's backing.
+constexpr const char* kPortraitTemplate = "Prefabs/Team/CharaDetailPortrait";
+
+}  // namespace
+
 int32_t GameTeamCardHooks::GetCharaManageType(int32_t man_id) {
   return Manage::ManageUserData::HeldCharaManageType(man_id).value_or(-1);
 }
 
 void GameTeamCardHooks::SetPortrait(engine::SceneObject* portrait, StdChara::CharaDataEx& card) {
-  NaviChara* navi = portrait ? portrait->GetComponent<NaviChara>() : nullptr;
+  NaviChara* navi = portrait ? portrait->GetComponentInChildren<NaviChara>(true) : nullptr;
+  // The team folder's layouts cannot name the navigator (it is built above them): their
+  // portrait place gets the navigator's portrait on first use.
+  if (portrait && !navi) {
+    if (engine::SceneObject* made = engine::Instantiate(kPortraitTemplate, portrait)) {
+      made->SetLayerRecursively(portrait->layer());
+      navi = made->GetComponentInChildren<NaviChara>(true);
+    }
+  }
   if (!navi) {
     engine::LogError("card portrait: the portrait object has no navigator");
     return;

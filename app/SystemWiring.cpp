@@ -474,12 +474,43 @@ class GameDisplayServices : public DisplayServices {
   }
 };
 
-// The team edit frees a card it takes into a deck from her club job.
-class ClubTeamEditHooks : public Team::TeamEditHooks {
+// The footer the footer manager shows now, or null.
+MenuHiddenFooterBase* NowMenuFooter() {
+  GameLib::FooterManagerInterface* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  engine::SceneObject* now = footers ? footers->GetNowFooter() : nullptr;
+  return now ? now->GetComponent<MenuHiddenFooterBase>() : nullptr;
+}
+
+// The login bonus's day-change notice, unless the scene shows its tutorial.
+void OfferLoginBonusNotice() {
+  if (!SceneTutorialManager::GetInstance()->IsSceneHaveTutorial())
+    ConfirmLoiginBonus::ShowLoginBonusNotification();
+}
+
+// The team edit frees a card it takes into a deck from her club job, writes its line into the
+// common footer, leads the footer's back button back to its auto edit while a line-up is edited,
+// and offers the login bonus's notice.
+class GameTeamEditHooks : public Team::TeamEditHooks {
  public:
   bool RemoveManageChara(int32_t man_id) override {
     return Manage::ManageUserData::RemoveHeldChara(man_id);
   }
+  void SetFooterMessage(const std::string& text) override {
+    if (MenuHiddenFooterBase* footer = NowMenuFooter()) footer->SetMessageText(text);
+  }
+  void SetFooterBack(std::function<void()> action) override {
+    MenuHiddenFooterBase* footer = NowMenuFooter();
+    if (!footer) return;
+    if (action) {
+      footer->SetReturnActionFunction(std::move(action));
+      footer->EnableBtnBack();
+    } else if (auto* common = dynamic_cast<MenuHiddenFooter*>(footer)) {
+      common->EnableOwnerroomBack();
+    } else {
+      footer->InvalidBtnBack();
+    }
+  }
+  void ShowLoginBonusNotification() override { OfferLoginBonusNotice(); }
 };
 
 // The tour's animations dress their members from the match's uniform cache.
@@ -575,7 +606,7 @@ void InstallSceneKits() {
   // The card panels' half-time calls (the half-time scene answers them while it is on) and
   // their portraits (the navigator's).
   Team::TeamCardHooks::Install(std::make_shared<GameTeamCardHooks>());
-  Team::TeamEditHooks::Install(std::make_shared<ClubTeamEditHooks>());
+  Team::TeamEditHooks::Install(std::make_shared<GameTeamEditHooks>());
   Club::ClubHooks::Get().make_uniform_cache = [] {
     return std::unique_ptr<Club::TourUniformCache>(std::make_unique<TourUniformCacheOfMatch>());
   };
@@ -766,20 +797,13 @@ void InstallRewards() {
   Present::PresentManager::SceneTutorialCheck() = [] {
     return SceneTutorialManager::GetInstance()->IsSceneHaveTutorial();
   };
-  // The shop, the team edit and the expeditions offer the day-change notice of the login
-  // bonus on their start unless their tutorial shows.
-  const auto day_change_notice = [] {
-    if (!SceneTutorialManager::GetInstance()->IsSceneHaveTutorial())
-      ConfirmLoiginBonus::ShowLoginBonusNotification();
-  };
-  Shop::ShopManager::LoginBonusNoticeHook() = day_change_notice;
-  Team::TeamSelectManager::StartNoticeHook() = day_change_notice;
-  Club::ClubHooks::Get().start_notice = day_change_notice;
+  // The shop and the expeditions offer the day-change notice of the login bonus on their start
+  // unless their tutorial shows (the team edit through its hooks).
+  Shop::ShopManager::LoginBonusNoticeHook() = [] { OfferLoginBonusNotice(); };
+  Club::ClubHooks::Get().start_notice = [] { OfferLoginBonusNotice(); };
   // At half time the shop's footer carries its line and the button back to the match.
   Shop::ShopManager::HalfTimeFooterHook() = [](const std::string& message) {
-    GameLib::FooterManagerInterface* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
-    engine::SceneObject* now = footers ? footers->GetNowFooter() : nullptr;
-    auto* footer = now ? now->GetComponent<MenuHiddenFooterBase>() : nullptr;
+    MenuHiddenFooterBase* footer = NowMenuFooter();
     if (!footer) return;
     footer->SetMessageText(message);
     footer->EnableBtnSceneBack();

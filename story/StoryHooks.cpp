@@ -1,9 +1,7 @@
 #include "story/StoryHooks.h"
 
 #include "data/object/ObjectData.h"
-#include "data/object/ObjectManager.h"
 #include "display/icon/ObjectIcon.h"
-#include "display/icon/ObjectIconKinds.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -21,15 +19,7 @@ void StoryHooks::FillRewardRow(engine::SceneObject* row, const GameLib::ObjectDa
   if (!row) return;
   if (engine::SceneObject* icon = row->Find("icon")) {
     if (auto* unit = icon->GetComponent<ObjectIcon>()) {
-      if (object._type == ObjectManager::OBJECT_TYPE_CHARA) {
-        // A heroine's record keeps her look apart from her id.
-        unit->SetIcon(ObjectIconKinds::ConvertObjectType(object._type), ObjectIcon::SIZE::SIZE_76,
-                      object._id, object._chara_pose, object._chara_costume,
-                      ObjectIcon::FRAME::NOT_TOUCH);
-      } else {
-        unit->SetIconObject(object._type, object._id, ObjectIcon::SIZE::SIZE_76,
-                            ObjectIcon::FRAME::NOT_TOUCH);
-      }
+      unit->SetIcon(object, ObjectIcon::SIZE::SIZE_76, ObjectIcon::FRAME::NOT_TOUCH);
     }
   }
   if (engine::SceneObject* name = row->Find("text_name")) {

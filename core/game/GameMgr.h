@@ -47,6 +47,8 @@ class CharaUtil;
 class CommonManager;
 class ProperPositionType;
 class SkillData;
+class TeamBtlData;
+class TeamBtlDataI;
 
 namespace StdChara {
 class CharaDataEx;
@@ -291,6 +293,14 @@ class GameMgr : public std::enable_shared_from_this<GameMgr> {
                                                                      int32_t chara_costume);
   static std::shared_ptr<TeamBtlCharaSpDataM> GetTeamBtlCharaSpDataM(
       int32_t exhibition_id, int32_t team_id, const StdChara::CharaDataEx& chara_data);
+  // The card's bonus in the team battle on side `team_id`: its special row's value for the
+  // card's rarity at rate 1; 0 without a row.
+  static int32_t GetTeamBtlBonusVal(int32_t exhibition_id, int32_t team_id,
+                                    const StdChara::CharaDataEx& chara_data);
+  // The user's first team battle of the block while its bonus points show: its user record
+  // when the block also holds the battle's world record and the battle's master row is in its
+  // entry or battle phase by the clock now. Null otherwise (also for a null block).
+  static const TeamBtlDataI* GetTeamBtlBonusRecord(const TeamBtlData* block);
 
   // --- reward objects (core/masters/GameMgrObjectQueries.cpp): always new records, so callers
   // may change them ---

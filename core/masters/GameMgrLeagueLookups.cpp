@@ -15,6 +15,7 @@
 #include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/exhibition/UniformDataM.h"
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
+#include "data/league/teambattle/TeamBtlData.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "engine/io/Log.h"
 
@@ -188,6 +189,19 @@ std::shared_ptr<TeamBtlCharaSpDataM> GameMgr::GetTeamBtlCharaSpDataM(
     int32_t exhibition_id, int32_t team_id, const StdChara::CharaDataEx& chara_data) {
   return GetTeamBtlCharaSpDataM(exhibition_id, team_id, chara_data._chara_id, chara_data._pose,
                                 chara_data._costume);
+}
+
+int32_t GameMgr::GetTeamBtlBonusVal(int32_t exhibition_id, int32_t team_id,
+                                    const StdChara::CharaDataEx& chara_data) {
+  const auto row = GetTeamBtlCharaSpDataM(exhibition_id, team_id, chara_data);
+  return row ? row->GetBonusVal(chara_data._rarity, 1.0f) : 0;
+}
+
+const TeamBtlDataI* GameMgr::GetTeamBtlBonusRecord(const TeamBtlData* block) {
+  const TeamBtlDataI* record = block ? block->GetTeamBtlDataIWithIndex(0) : nullptr;
+  if (!record || !block->GetTeamBtlDataW(record->GetExhibitionId())) return nullptr;
+  const auto battle = GetTeamBtlDataM(record->GetExhibitionId());
+  return battle && battle->IsViewBounsPtPhase(true) ? record : nullptr;
 }
 
 }  // namespace GameLib

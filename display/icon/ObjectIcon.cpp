@@ -11,6 +11,7 @@
 #include "data/chara/CharaGrowth.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/item/ItemData.h"
+#include "data/object/ObjectData.h"
 #include "data/object/ObjectManager.h"
 #include "data/skill/SkillData.h"
 #include "display/ColorManager.h"
@@ -111,6 +112,22 @@ void ObjectIcon::SetIconObject(int32_t objType, int64_t id, SIZE size, FRAME fra
           0, 0, frame);
 }
 
+void ObjectIcon::SetIcon(const ItemManager::ItemData& item, SIZE size, FRAME frame) {
+  SetIcon(TYPE::ITEM, size, item._item_id, 0, 0, frame);
+}
+
+void ObjectIcon::SetIcon(const ObjectManager::ObjectData& entry, SIZE size, FRAME frame) {
+  SetIconObject(entry._type, entry._id, size, frame);
+}
+
+void ObjectIcon::SetIcon(const GameLib::ObjectData& reward, SIZE size, FRAME frame) {
+  const int64_t id = reward._type == ObjectManager::OBJECT_TYPE_CHARA
+                         ? ObjectIconKinds::AppearanceId(reward._id, reward._chara_pose,
+                                                         reward._chara_costume)
+                         : reward._id;
+  SetIconObject(reward._type, id, size, frame);
+}
+
 engine::SpriteRenderer* ObjectIcon::GetIconRenderer() const {
   engine::SceneObject* icon = gameObject()->Find("icon");
   return icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -165,6 +182,12 @@ void ObjectIcon::HideCondition() {
 
 void ObjectIcon::SetInjury(bool shown) {
   ShowPart("injury", shown);
+}
+void ObjectIcon::SetInjury(StdChara::CharaDataEx& card) {
+  SetInjury(card.GetInjury() != 0);
+}
+void ObjectIcon::SetRarity(const StdChara::CharaDataEx& card) {
+  SetRarity(card._rarity);
 }
 void ObjectIcon::SetBackActive(bool shown) {
   ShowPart("back", shown);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "data/object/ObjectManager.h"
 #include "display/icon/ObjectIconKinds.h"
 #include "display/icon/ObjectIconParam.h"
 #include "engine/math/Math.h"
@@ -29,6 +30,12 @@
 
 class ObjectIconCursor;
 class SkillData;
+namespace GameLib {
+class ObjectData;
+}
+namespace ItemManager {
+class ItemData;
+}
 
 namespace engine {
 class SpriteRenderer;
@@ -60,6 +67,12 @@ class ObjectIcon : public engine::Component {
   // A reward object (ObjectManager::OBJ_TYPE and id; a heroine's id is her appearance id, a
   // training menu's id its menu id).
   void SetIconObject(int32_t objType, int64_t id, SIZE size, FRAME frame);
+  // An item row: its item.
+  void SetIcon(const ItemManager::ItemData& item, SIZE size, FRAME frame);
+  // An object-list entry: its kind and id as a reward object.
+  void SetIcon(const ObjectManager::ObjectData& entry, SIZE size, FRAME frame);
+  // A reward record: a heroine's look comes from its pose and costume.
+  void SetIcon(const GameLib::ObjectData& reward, SIZE size, FRAME frame);
   // The picture's renderer; none when the icon has no picture part.
   engine::SpriteRenderer* GetIconRenderer() const;
 
@@ -67,6 +80,7 @@ class ObjectIcon : public engine::Component {
   // -1 hides the mark; 1..14 show that rarity's sprite.
   void SetRarity(int32_t rarity);
   void HideRarity() { SetRarity(-1); }
+  void SetRarity(const StdChara::CharaDataEx& card);
   // Shows the mark of the band (0..5), hides the others; -1 hides all.
   void SetCondition(int32_t band);
   // A PLAYER card: the injury mark when injured, else the condition marks follow the card.
@@ -74,6 +88,8 @@ class ObjectIcon : public engine::Component {
   // Hides every condition mark; they no longer follow the card.
   void HideCondition();
   void SetInjury(bool shown);
+  // Shown while the card is injured.
+  void SetInjury(StdChara::CharaDataEx& card);
   void SetBackActive(bool shown);
   // Hides every back plate variant; which one a captain would show is not settled, so the
   // flags are not read.
@@ -144,10 +160,12 @@ class ObjectIcon : public engine::Component {
   // and the parameter plate b + 30, their pictures and texts b + 31. An unknown layer or
   // sorting layer changes nothing; an inactive icon applies them when it is enabled.
   void SetLayer(std::string layer, std::string sortingLayer, int32_t baseOrder);
-  // The render layer alone, the sorting layer and order kept.
-  void SetInitLayer(std::string layer) {
-    SetLayer(std::move(layer), _init_sortiong_layer, _init_base_sorting_order);
+  // Each stores one of the three without applying it (InitLayer or SetLayer applies them).
+  void SetInitLayer(std::string layer) { _init_layer = std::move(layer); }
+  void SetInitSortingLayer(std::string sortingLayer) {
+    _init_sortiong_layer = std::move(sortingLayer);
   }
+  void SetInitBaseSortingOrder(int32_t baseOrder) { _init_base_sorting_order = baseOrder; }
   void InitLayer();
   void OnEnable() override;
 

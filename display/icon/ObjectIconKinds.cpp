@@ -76,4 +76,8 @@ Appearance SplitAppearanceId(int64_t value) {
           static_cast<int32_t>(value % 100)};
 }
 
+int64_t AppearanceId(int32_t chara_id, int32_t pose, int32_t costume) {
+  return int64_t{chara_id} * 10000 + int64_t{pose} * 100 + costume;
+}
+
 }  // namespace ObjectIconKinds

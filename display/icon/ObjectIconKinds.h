@@ -76,5 +76,7 @@ struct Appearance {
   int32_t costume = 0;
 };
 Appearance SplitAppearanceId(int64_t value);
+// The 8-digit appearance id "{0:D4}{1:D2}{2:D2}" of a heroine, pose and costume, as a number.
+int64_t AppearanceId(int32_t chara_id, int32_t pose, int32_t costume);
 
 }  // namespace ObjectIconKinds

@@ -1,5 +1,6 @@
 #include "home/footers/MenuHiddenFooters.h"
 
+#include "display/text/Marquee2.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
@@ -62,8 +63,11 @@ void MenuHiddenFooterBase::Init(std::function<void()> open_menu) {
 }
 
 void MenuHiddenFooterBase::SetMessageText(const std::string& text) {
-  // The scenes' own messages, some with coloured words.
-  if (_marquee) _marquee->SetMarkedText(text);
+  // The scenes' own messages, some with coloured words; a line with its ticker scrolls.
+  engine::TextLabel* label = _marquee.get();
+  if (!label) return;
+  label->SetMarkedText(text);
+  if (auto* ticker = label->gameObject()->GetComponent<Marquee2>()) ticker->SetText(text);
 }
 
 void MenuHiddenFooterBase::SetReturnActionFunction(std::function<void()> action) {

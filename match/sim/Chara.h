@@ -17,6 +17,10 @@ class SkillData;
 class SkillDataActive;
 class SkillDataParamUp;
 class SkillDataSubPassive;
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }
@@ -95,11 +99,27 @@ class Chara {
   std::string GetGlobalManId() const;
   // The card's costume for the cut-in; a card without one shows 99 on the opponent side.
   int32_t GetCostumeCutin() const;
+  // The card's pose and costume; 0 without a card.
+  int32_t GetPose() const;
+  int32_t GetCostume() const;
   // Asset control key of a player's cut-in: "LeagueGame2_chara_{id}_{seed}".
   static std::string GetWorkAssetCtrlKey(int32_t lg_man_id, int32_t seed);
   std::string GetWorkAssetCtrlKey(int32_t seed) const {
     return GetWorkAssetCtrlKey(_lg_man_id, seed);
   }
+  // --- the pictures the cut-ins put into their animations; the screen sets them ---
+  void SetCutInSprite(std::shared_ptr<engine::Sprite> sprite) { _cutin_sprite = std::move(sprite); }
+  const std::shared_ptr<engine::Sprite>& GetCutInSprite() const { return _cutin_sprite; }
+  void SetFaceSprite(std::shared_ptr<engine::Sprite> sprite) { _face_sprite = std::move(sprite); }
+  void SetHeadSprite(std::shared_ptr<engine::Sprite> sprite) { _head_sprite = std::move(sprite); }
+  const std::shared_ptr<engine::Sprite>& GetHeadSprite() const { return _head_sprite; }
+  void SetIconSprite(std::shared_ptr<engine::Sprite> sprite) { _icon_sprite = std::move(sprite); }
+  const std::shared_ptr<engine::Sprite>& GetIconSprite() const { return _icon_sprite; }
+  // The cut-in and face pictures' textures; null without the picture.
+  std::shared_ptr<engine::Texture> GetCutInTex() const;
+  std::shared_ptr<engine::Texture> GetFaceTex() const;
+  // The on-head picture's texture; a plain black one without the picture.
+  std::shared_ptr<engine::Texture> GetOnHeadTex() const;
   float GetAiIndividualVal() const { return _ai_individual_val; }
   const std::vector<const SkillDataActive*>& GetActiveTypeSkillList() const {
     return _active_type_skill_list;
@@ -398,6 +418,10 @@ class Chara {
   int32_t _condition = 0;
   int32_t _chara_id = 0;
   std::shared_ptr<StdChara::CharaDataEx> _chara_data_ex;
+  std::shared_ptr<engine::Sprite> _cutin_sprite;
+  std::shared_ptr<engine::Sprite> _face_sprite;
+  std::shared_ptr<engine::Sprite> _head_sprite;
+  std::shared_ptr<engine::Sprite> _icon_sprite;
 
   int32_t _ball_get_cnt = 0;
   int32_t _total_ball_get_cnt = 0;

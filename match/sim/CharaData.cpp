@@ -109,8 +109,16 @@ std::string Chara::GetGlobalManId() const {
   return _chara_data_ex != nullptr ? _chara_data_ex->GetGlobalManId() : std::string();
 }
 
+int32_t Chara::GetPose() const {
+  return _chara_data_ex != nullptr ? _chara_data_ex->_pose : 0;
+}
+
+int32_t Chara::GetCostume() const {
+  return _chara_data_ex != nullptr ? _chara_data_ex->_costume : 0;
+}
+
 int32_t Chara::GetCostumeCutin() const {
-  const int32_t costume = _chara_data_ex != nullptr ? _chara_data_ex->_costume : 0;
+  const int32_t costume = GetCostume();
   if (costume != 0) return costume;
   return _is_enemy ? 99 : 0;
 }

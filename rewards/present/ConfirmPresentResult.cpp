@@ -65,10 +65,12 @@ void PresentReceived::Init(const GameLib::ObjectData& object, bool flag, bool re
   const bool chara = object._type == 1;
   if (ObjectIcon* icon = _icon.get()) {
     icon->SetLayer("ConfirmList", "front", 111);
-    const int64_t id = chara && !received
-                           ? object._id * 10000 + object._chara_pose * 100 + object._chara_costume
-                           : object._id;
-    icon->SetIconObject(object._type, id, ObjectIcon::SIZE::SIZE_96, ObjectIcon::FRAME::NOT_TOUCH);
+    // A received heroine is shown by her id as the record gives it.
+    if (chara && received)
+      icon->SetIconObject(object._type, object._id, ObjectIcon::SIZE::SIZE_96,
+                          ObjectIcon::FRAME::NOT_TOUCH);
+    else
+      icon->SetIcon(object, ObjectIcon::SIZE::SIZE_96, ObjectIcon::FRAME::NOT_TOUCH);
     if (chara) icon->SetRarity(object._extra);
   }
   Show(_obj_chara_rarityup, chara && received && flag);

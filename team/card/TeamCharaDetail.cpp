@@ -59,8 +59,7 @@ void TeamCharaDetail::SetCharaDetail(std::shared_ptr<StdChara::CharaDataEx> a_ch
   SetSpecialPoint(card, at_half_time);
 }
 
-// The card at 76 without touch frame, rarity and condition, no back plate. The team-battle
-// bonus mark stays off: the client has no team-battle records yet.
+// The card at 76 without touch frame, rarity, condition and team-battle mark, no back plate.
 void TeamCharaDetail::SetIcon(const std::shared_ptr<StdChara::CharaDataEx>& card) {
   ObjectIcon* icon = _icon.get();
   if (!icon) return;
@@ -69,6 +68,10 @@ void TeamCharaDetail::SetIcon(const std::shared_ptr<StdChara::CharaDataEx>& card
   icon->SetBackActive(false);
   icon->SetRarity(card->_rarity);
   icon->SetCondition(*card);
+  if (!_isHalfTile && _team_edit && _team_edit->set_team_btl_bonus)
+    _team_edit->set_team_btl_bonus(*icon, *card);
+  else
+    icon->SetTeamBtlPointUpActive(false);
 }
 
 void TeamCharaDetail::SetSpecialPoint(const StdChara::CharaDataEx& card, bool at_half_time) {

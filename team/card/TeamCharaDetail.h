@@ -34,11 +34,13 @@ class TeamCharaDetail : public engine::Component {
   void ReadProperties(const engine::PropertyReader& reader) override;
   // Position name images: FW, MF, DF, GK and NONE (-1, a bench place).
   enum class POSITION_NAME : int32_t { NONE = -1, FW = 0, MF = 1, DF = 2, GK = 3 };
-  // What the team-edit scene gives the panel: it opens its detail window and tells whether a
-  // bench place is selected. Without it (and outside half time) the panel fills only itself.
+  // What the team-edit scene gives the panel: it opens its detail window, tells whether a
+  // bench place is selected and sets the icon's team-battle bonus mark. Without it (and
+  // outside half time) the panel fills only itself and the icon shows no team-battle mark.
   struct TeamEditContext {
     std::function<void(std::shared_ptr<StdChara::CharaDataEx>)> show_chara_detail_window;
     std::function<bool()> is_bench_selected;
+    std::function<void(ObjectIcon&, const StdChara::CharaDataEx&)> set_team_btl_bonus;
   };
 
   // Formation slot 0..2 FW, 3..5 MF, 6..8 DF, 9 GK; anything else NONE.

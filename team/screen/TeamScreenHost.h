@@ -1,7 +1,8 @@
 // What the team-edit screen's lists, rows, panels and buttons need from the scene that runs
 // them: the deck editor, the deck-copy panel, the footer, sounds, and the user's formation,
 // event, team-battle and expedition state. The scene manager implements it (the defaults read
-// the game's data; team battles show nothing until their data exists); tests hand in their own.
+// the game's data; the team-battle answers are the scene's, whose start-up brings the block, so
+// a host without a scene shows no team-battle bonus); tests hand in their own.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "team/edit/TeamEditHooks.h"
 #include "team/edit/scene/TeamSelectManager.h"
 #include "team/screen/TeamScreen.h"
 #include "team/screen/TeamScreenHost.h"
@@ -26,6 +27,16 @@ class TeamScreenPart::Host : public TeamScreenHost {
   bool IsPositionChgMode() const override { return _manager.IsPositionChgMode(); }
   void SetPositionChgMode(bool flag) override { _manager.SetPositionChgMode(flag); }
   void PlaySe(const char* se_name) override { _manager.PlaySe(se_name); }
+  void SetFooterMessage(const std::string& text) override {
+    TeamEditHooks::Get().SetFooterMessage(text);
+  }
+  void SetFooterBack(std::function<void()> action) override {
+    TeamEditHooks::Get().SetFooterBack(std::move(action));
+  }
+  bool IsTeamBtlBonusPhase() const override { return _manager.IsTeamBtlBonusPhase(); }
+  int32_t GetTeamBtlBonus(const StdChara::CharaDataEx& card) const override {
+    return _manager.GetTeamBtlBonus(card);
+  }
   // The manager owns the modes; its mode calls come back through OnModeShown.
   bool ShowMode(Mode mode) override {
     switch (mode) {

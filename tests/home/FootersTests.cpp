@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "display/text/Marquee2.h"
+#include "display/text/Marquee2TextEffect.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "tests/home/HomeFixture.h"
 #include "ui/control/ButtonAction2.h"
@@ -130,6 +133,26 @@ TEST_F(FootersTest, TheCommonFooterSwitchesBetweenItsBackButtonsAndTheHomeButton
       ->Action();
   EXPECT_FALSE(footer->gameObject()->activeSelf());
   EXPECT_EQ(menus_opened, 1);
+}
+
+// The message line scrolls in from the right of its band, coloured words and all, and a
+// new line starts over.
+TEST_F(FootersTest, TheMessageLineScrollsThroughItsTicker) {
+  MenuHiddenFooter* footer = footers.GetCreateFooter_Common();
+  ASSERT_NE(footer, nullptr);
+  engine::SceneObject* line = footer->gameObject()->Find("bar_black/Text");
+  auto* effect = line->GetComponent<Marquee2TextEffect>();
+  ASSERT_NE(effect, nullptr);
+  ASSERT_NE(line->GetComponent<Marquee2>(), nullptr);
+  footer->SetMessageText("Go <color=#FF0000>now</color>");
+  EXPECT_TRUE(line->GetComponent<engine::TextLabel>()->richText());
+  h.Step(3);
+  EXPECT_EQ(effect->GetText(), "Go <color=#FF0000>now</color>");
+  EXPECT_LT(effect->moveX(), 0.0f);
+  EXPECT_EQ(effect->vertices().size(), 6 * Marquee2TextEffect::kVerticesPerCharacter)
+      << "the tags are not drawn";
+  footer->SetMessageText("Again");
+  EXPECT_EQ(effect->moveX(), 0.0f);
 }
 
 TEST_F(FootersTest, CoversAndMessageLinesActOnlyWhereTheKindHasThem) {

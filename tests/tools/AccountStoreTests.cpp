@@ -107,6 +107,13 @@ TEST_F(AccountStoreTest, ANameChangeStaysInTheNextLogin) {
   EXPECT_EQ(Field(again, "user_data"), Field(login, "user_data")) << "nothing refused was kept";
 }
 
+TEST_F(AccountStoreTest, AnOpeningStepGoesIntoEveryLogin) {
+  store->SetOpeningStep(1);
+  Dict login = Login();
+  store->PatchLogin(login);
+  EXPECT_EQ(Field(login, "user_data"), "0\t1001\tuuid\tsv\tiv\t1\tKEY\t5\tSample Owner\tSample Club");
+}
+
 TEST_F(AccountStoreTest, GoodsBoughtWithHeartsOrGoldTakeThePriceAndGiveTheContents) {
   // Free hearts go first.
   Dict answer = store->BuyGoods(Dict{{"sale_id", "302"}, {"buy_num", 2}}, false);

@@ -98,4 +98,14 @@ TEST(LoginBonusDay, TheFirstLoginOfADayMeetsTheBonusUntilItIsTaken) {
   EXPECT_EQ(Text(day.Claim(kCanned), "login_bonus_data"), "5\t1\r9\n7\r11\n\t2024-05-04 05:00:00");
 }
 
+TEST(LoginBonusDay, NoBonusIsDueWhileTheOpeningLasts) {
+  const std::time_t now = Local(2024, 5, 2, 9, 0);
+  LoginBonusDay day([now] { return now; });
+  day.Hold();
+  Dict login{{"is_login_bonus", "True"}};
+  day.PatchLogin(login);
+  EXPECT_EQ(Text(login, "is_login_bonus"), "False");
+  EXPECT_EQ(Text(day.Claim(kCanned), "login_bonus_data"), "0\t\t2024-05-03 05:00:00");
+}
+
 }  // namespace

@@ -102,6 +102,18 @@ TEST_F(LeagueMatchTest, TheSaveRecordCarriesTheMatchFromStartToResult) {
   EXPECT_EQ(Code(Ask(LeagueMatch::CONTINUE_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE));
 }
 
+// The opening's tutorial match starts as a league match does, played by hand whatever the
+// request asks, and goes on through the same save record.
+TEST_F(LeagueMatchTest, TheTutorialStartBeginsAHandPlayedMatch) {
+  const Dict start = Ask(LeagueMatch::TUTORIAL_START_PATH, Dict{{"play_mode", "3"}});
+  EXPECT_EQ(Code(start), "0");
+  EXPECT_EQ(GameData(start, "state"), "1");
+  EXPECT_EQ(GameData(start, "play_mode"), std::to_string(LeagueMatch::TUTORIAL_PLAY_MODE));
+  EXPECT_TRUE(start.Contains("my_deck_chara_data_ex_meta_ary")) << "the sample decks";
+  EXPECT_EQ(Code(Ask(LeagueMatch::SAVE_PATH, Dict{{"play_data_str", R"({"turn_cnt":2})"}})), "0");
+  EXPECT_EQ(GameData(Ask(LeagueMatch::CONTINUE_PATH), "play_data_str"), R"({"turn_cnt":2})");
+}
+
 TEST_F(LeagueMatchTest, HalfTimeAnswersItsStartAndKeepsItsLineUpForTheSecondHalf) {
   Ask(LeagueMatch::START_PATH);
   EXPECT_EQ(Code(Ask(LeagueMatch::HALFTIME_START_PATH)), std::to_string(LeagueMatch::NO_MATCH_CODE))

@@ -13,13 +13,16 @@
 
 #include "app/HomeScene.h"
 #include "app/TeamSelectScene.h"
+#include "core/MenuHooks.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/Deck2.h"
+#include "display/widget/NumericObj.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "engine/sound/AudioBackend.h"
 #include "team/edit/board/BenchMember.h"
 #include "team/edit/board/TeamCharaUnit.h"
@@ -99,6 +102,12 @@ Team::TeamCharaListDetail* FirstListedRow() {
   return nullptr;
 }
 
+// The footer the footer manager shows now.
+engine::SceneObject* Footer() {
+  GameLib::FooterManagerInterface* footers = GameLib::GameMgr::GetInstance()->GetFooterManager();
+  return footers ? footers->GetNowFooter() : nullptr;
+}
+
 class TeamEditRoundTrip : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -144,6 +153,11 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
     Team::TeamSelectManager* manager = OpenTeamEdit(client);
     ASSERT_NE(manager, nullptr) << client.FirstError() << "\n" << server->Log();
     EXPECT_EQ(server->Count(kDeckData), 1u) << "the per-user blocks are missing: asked once";
+    // The menu and the common footer with the screen's line.
+    ASSERT_NE(GameLib::GameMgr::GetInstance()->GetMenu(), nullptr);
+    ASSERT_NE(Footer(), nullptr);
+    EXPECT_EQ(Footer()->Find("bar_black/Text")->GetComponent<engine::TextLabel>()->text(),
+              "Build your team and conquer the Leagues!");
 
     Team::TeamSelectEdit* board = manager->GetBoard();
     ASSERT_NE(board, nullptr);
@@ -174,6 +188,23 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
         engine::FindObject(std::string(kScreen) + "selected_chara/_case_not_empty");
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->activeInHierarchy());
+    // Card 102 is a special heroine of the user's side in the sample's team battle: her icon
+    // and the deck's total show her bonus.
+    EXPECT_EQ(manager->Editor().GetSelectedCharaManId(), 102);
+    engine::SceneObject* mark = detail->Find("icon_chara/teambtl_pointUp");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_EQ(mark->GetComponent<NumericObj>()->val(), "25");
+    engine::SceneObject* unit_mark = board->GetStarter(1)->gameObject()->Find("icon/teambtl_pointUp");
+    ASSERT_NE(unit_mark, nullptr);
+    EXPECT_TRUE(unit_mark->activeSelf()) << "her place on the board carries it too";
+    EXPECT_EQ(unit_mark->GetComponent<NumericObj>()->val(), "25");
+    EXPECT_FALSE(board->GetStarter(2)->gameObject()->Find("icon/teambtl_pointUp")->activeSelf());
+    engine::SceneObject* total = engine::FindObject(std::string(kScreen) + "teamBtlPointUp");
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(total->activeSelf());
+    EXPECT_EQ(total->Find("btn_eventPointUp/event_pointUp")->GetComponent<NumericObj>()->val(),
+              "25");
 
     // The screen's mode buttons go through the scene: deck copy shows the scene's panel.
     ASSERT_TRUE(client.h.TapOn(std::string(kScreen) + "main/btn_copy_deck"));
@@ -205,7 +236,20 @@ TEST_F(TeamEditRoundTrip, TappedChangesAreSavedOnLeavingAndReadBackByTheNextLogi
       EXPECT_FALSE(shot.Save("team_edit_wired").empty());
     }
 
+    // The footer's back button leads back to the auto-edit list; the home button returns.
+    engine::SceneObject* footer = Footer();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->Find("bar_black/footerButton_back")->activeSelf());
+    EXPECT_FALSE(footer->Find("bar_black/footerButton_ownerroom")->activeSelf());
+    ASSERT_TRUE(client.h.TapOn(footer->Path() + "/bar_black/footerButton_back"));
+    EXPECT_EQ(manager->GetEditMode(), Team::Mode::AUTO_DECK);
+    EXPECT_EQ(engine::ActiveSceneName(), app::kTeamEditScene);
+    EXPECT_FALSE(footer->Find("bar_black/footerButton_back")->activeSelf());
+    EXPECT_TRUE(footer->Find("bar_black/footerButton_ownerroom")->activeSelf());
+
     // The back key in line-up editing only returns to the auto-edit list, slot 0 selected.
+    ASSERT_TRUE(client.h.TapOn(std::string(kScreen) + "main/btn_team_edit"));
+    EXPECT_EQ(manager->GetEditMode(), Team::Mode::TEAMEDIT);
     client.h.PressBack();
     EXPECT_EQ(manager->GetEditMode(), Team::Mode::AUTO_DECK);
     EXPECT_EQ(manager->Editor().GetSelectMemberNum(), 0);

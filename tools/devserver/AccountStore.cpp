@@ -12,6 +12,7 @@ namespace devserver {
 namespace {
 
 // Fields of the login's status records.
+constexpr size_t kOpeningStepField = 5;
 constexpr size_t kOwnerNameField = 8;
 constexpr size_t kTeamNameField = 9;
 constexpr size_t kGoldField = 5;
@@ -222,6 +223,11 @@ void AccountStore::PatchLogin(Dict& login) const {
     return kept;
   }();
   for (const auto& [key, value] : keys) login.Set(key, value);
+}
+
+void AccountStore::SetOpeningStep(int32_t step) {
+  std::lock_guard lock(_mutex);
+  _user_data[kOpeningStepField] = std::to_string(step);
 }
 
 int64_t AccountStore::Hearts() const {

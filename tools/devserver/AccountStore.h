@@ -59,6 +59,8 @@ class AccountStore {
   Dict ShopAnswer() const;
   // The kept values put into a login answer.
   void PatchLogin(Dict& login) const;
+  // The account's opening step from now on (0 to 9: the opening still to play, 10 done).
+  void SetOpeningStep(int32_t step);
 
   int64_t Hearts() const;
   int64_t Gold() const;

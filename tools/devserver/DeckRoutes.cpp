@@ -177,13 +177,21 @@ std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std:
     }
     seal(Dict{{"res_code", 0}, {"deck_data", store->Decks()}}, res);
   });
-  server.Post(DeckStore::LOGIN_PATH, [store, login = *login, seal, patch_login](
-                                         const httplib::Request&, httplib::Response& res) {
-    Dict answer = login;
-    answer.Set("deck_data", store->Decks());
-    if (patch_login) patch_login(answer);
-    seal(answer, res);
-  });
+  const auto answer_as_login = [store, seal, patch_login](Dict canned) {
+    return [store, seal, patch_login, canned = std::move(canned)](const httplib::Request&,
+                                                                  httplib::Response& res) {
+      Dict answer = canned;
+      answer.Set("deck_data", store->Decks());
+      if (patch_login) patch_login(answer);
+      seal(answer, res);
+    };
+  };
+  server.Post(DeckStore::LOGIN_PATH, answer_as_login(*login));
+  std::string no_create_user;
+  if (const auto create_user = ReadCannedAnswer(data_dir, DeckStore::CREATE_USER_ANSWER,
+                                                response_password, &no_create_user)) {
+    server.Post(DeckStore::CREATE_USER_PATH, answer_as_login(*create_user));
+  }
   return store;
 }
 

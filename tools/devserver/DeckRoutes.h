@@ -30,6 +30,9 @@ class DeckStore {
   static constexpr const char* LOGIN_PATH = "/web/user/get_user_data.php";
   // The canned login below the data folder; its "deck_data" are the first decks.
   static constexpr const char* LOGIN_ANSWER = "answers/web/user/get_user_data.php.answer";
+  // A new device's account, answered as the login is when the data folder has its answer.
+  static constexpr const char* CREATE_USER_PATH = "/web/user/create_user.php";
+  static constexpr const char* CREATE_USER_ANSWER = "answers/web/user/create_user.php.answer";
   static constexpr int kMaxDeckId = 8;
   static constexpr size_t kStarters = 11;
   static constexpr size_t kBench = 7;
@@ -69,9 +72,9 @@ void SealTextAnswer(const Dict& answer, const std::string& response_password,
 // answer.
 using LoginPatch = std::function<void(Dict& login)>;
 
-// Seeds a store from the canned login of `data_dir` and routes the save and the login to it
-// (the login patched by `patch_login` when given); install before InstallRoutes so these win
-// over the canned answers. None (and `error`) when the canned login does not read or holds no
+// Seeds a store from the canned login of `data_dir` and routes the save, the login and, when
+// its canned answer is there, the new account to it (both patched by `patch_login` when
+// given); install before InstallRoutes so these win over the canned answers. None (and `error`) when the canned login does not read or holds no
 // "deck_data" object.
 std::shared_ptr<DeckStore> InstallDeckRoutes(httplib::Server& server, const std::string& data_dir,
                                              const std::string& request_password,

@@ -157,9 +157,10 @@ Dict LeagueMatch::Reply(const std::string& path, const Dict& fields, const Dict&
     answer.Set("res_code", 0);
     return answer;
   };
-  if (path == START_PATH) {
-    _match = Match{
-        .is_second_half = false, .play_mode = PlayMode(fields).value_or(1), .play_data_str = {}};
+  if (path == START_PATH || path == TUTORIAL_START_PATH) {
+    const int32_t play_mode =
+        path == TUTORIAL_START_PATH ? TUTORIAL_PLAY_MODE : PlayMode(fields).value_or(1);
+    _match = Match{.is_second_half = false, .play_mode = play_mode, .play_data_str = {}};
     return with_game_data(*_match);
   }
   if (!_match) {
@@ -342,7 +343,7 @@ void LeagueMatch::Install(httplib::Server& server) {
     answer(req, req.params, res);
   };
   for (const char* path :
-       {START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH, RESULT_PATH, CANCEL_PATH,
+       {START_PATH, TUTORIAL_START_PATH, CONTINUE_PATH, SAVE_PATH, GOAL_PATH, FIRST_HALF_PATH, RESULT_PATH, CANCEL_PATH,
         HALFTIME_START_PATH, HALFTIME_LINEUP_PATH, HALFTIME_RECOVERY_PATH}) {
     server.Get(path, get);
     server.Post(path, post);

@@ -20,6 +20,11 @@ class LeagueMatch {
  public:
   static constexpr const char* START_PATH = "/web/league2/exe_start_league.php";
   static constexpr const char* CONTINUE_PATH = "/web/league2/exe_start_league_continue.php";
+  // The opening's tutorial match: a start played by hand.
+  static constexpr const char* TUTORIAL_START_PATH =
+      "/web/league2/exe_start_league_tutorial.php";
+  // The play mode of a tutorial match (manual).
+  static constexpr int32_t TUTORIAL_PLAY_MODE = 0;
   static constexpr const char* SAVE_PATH = "/web/league2/exe_save_league.php";
   static constexpr const char* GOAL_PATH = "/web/league2/exe_goal_score.php";
   static constexpr const char* FIRST_HALF_PATH = "/web/league2/exe_end_first_half.php";

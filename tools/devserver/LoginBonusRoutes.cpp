@@ -68,6 +68,11 @@ void LoginBonusDay::PatchLogin(Dict& login) const {
   login.Set("next_login_bonus_time", Value(TimeText(due ? day : DayStart(day + kDay + 60))));
 }
 
+void LoginBonusDay::Hold() {
+  std::lock_guard lock(_mutex);
+  _held = true;
+}
+
 Dict LoginBonusDay::Claim(const Dict& canned) {
   std::lock_guard lock(_mutex);
   const std::time_t day = DayStart(_clock());
@@ -93,22 +98,13 @@ bool InstallLoginBonusRoutes(httplib::Server& server, const std::string& data_di
                              std::shared_ptr<LoginBonusDay> day, std::string* error) {
   const auto claim =
       ReadCannedAnswer(data_dir, LoginBonusDay::CLAIM_ANSWER, response_password, error);
-  const auto create =
-      claim ? ReadCannedAnswer(data_dir, LoginBonusDay::CREATE_ANSWER, response_password, error)
-            : std::nullopt;
-  if (!create) return false;
+  if (!claim) return false;
   const auto take = [day, claim = *claim, response_password](const httplib::Request&,
                                                              httplib::Response& res) {
     SealTextAnswer(day->Claim(claim), response_password, res);
   };
   server.Post(LoginBonusDay::CLAIM_PATH, take);
   server.Get(LoginBonusDay::CLAIM_PATH, take);
-  server.Post(LoginBonusDay::CREATE_PATH, [day, create = *create, response_password](
-                                              const httplib::Request&, httplib::Response& res) {
-    Dict answer = create;
-    day->PatchLogin(answer);
-    SealTextAnswer(answer, response_password, res);
-  });
   return true;
 }
 

@@ -2,7 +2,8 @@
 
 // The stand-in server's daily login bonus, as a game server keeps it for its one account: the
 // day's bonus is due from the day's start (05:00 local time) until the account takes it
-// ("web/login/exe_login_bonus_ver5.php"), then again from the next day's start. Both logins
+// ("web/login/exe_login_bonus_ver5.php"), then again from the next day's start; none while the
+// account plays its opening. Both logins
 // ("web/user/create_user.php", "web/user/get_user_data.php") say so in "is_login_bonus" and
 // "next_login_bonus_time", so the first start of a day meets the bonus. The state lives as long
 // as the process.
@@ -26,8 +27,6 @@ class LoginBonusDay {
  public:
   static constexpr const char* CLAIM_PATH = "/web/login/exe_login_bonus_ver5.php";
   static constexpr const char* CLAIM_ANSWER = "answers/web/login/exe_login_bonus_ver5.php.answer";
-  static constexpr const char* CREATE_PATH = "/web/user/create_user.php";
-  static constexpr const char* CREATE_ANSWER = "answers/web/user/create_user.php.answer";
   static constexpr int kDayStartHour = 5;
 
   using Clock = std::function<std::time_t()>;
@@ -40,22 +39,25 @@ class LoginBonusDay {
   // tab-separated) with its calendars while the day's bonus is due, none once it was taken, and
   // the next day's start as the next time. Taking it marks the day.
   Dict Claim(const Dict& canned);
+  // From now on no bonus is due (the account plays its opening).
+  void Hold();
 
   // The latest day start at or before `t`, and its text "yyyy-MM-dd HH:mm:ss" (local time).
   static std::time_t DayStart(std::time_t t);
   static std::string TimeText(std::time_t t);
 
  private:
-  bool IsDue(std::time_t day) const { return !_taken_day || *_taken_day != day; }
+  bool IsDue(std::time_t day) const { return !_held && (!_taken_day || *_taken_day != day); }
 
   mutable std::mutex _mutex;
   Clock _clock;
   std::optional<std::time_t> _taken_day;
+  bool _held = false;
 };
 
-// Routes the bonus and the new device's login (its canned answer patched) to `day`; install
-// before InstallRoutes so these win over the canned answers. False (and `error`) when a canned
-// answer does not read.
+// Routes the bonus to `day` (the logins, a new device's too, take its fields through the deck
+// routes' login patch); install before InstallRoutes so it wins over the canned answer. False
+// (and `error`) when the canned answer does not read.
 bool InstallLoginBonusRoutes(httplib::Server& server, const std::string& data_dir,
                              const std::string& response_password,
                              std::shared_ptr<LoginBonusDay> day, std::string* error);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,9 +27,13 @@
 
 namespace {
 
+// The opening step from which the opening is over.
+constexpr int32_t kOpeningEnd = 10;
+
 void Usage() {
   std::printf(
       "usage: pitch_devserver --data DIR [--data DIR ...] [--port P] [--host ADDR] [--keys FILE]\n"
+      "       [--opening-step N]\n"
       "  serves DIR/answers/<path>.answer (canned answers) and DIR/files/<path>, from the\n"
       "  first DIR that has it; a .txt list is the lines of every DIR that has it\n"
       "  --keys FILE: the client's key resource; with it the league match requests are\n"
@@ -38,6 +43,8 @@ void Usage() {
       "  05:00 until taken); the fate demo tool's\n"
       "  test request is answered from the chara master, and every other test path\n"
       "  below /web/test/ (the debug panels) with res_code 0.\n"
+      "  --opening-step N (with --keys): the account's logins and a new account\n"
+      "  answer opening step N (1: the opening goes on with its tutorial match).\n"
       "  --port 0 (the default) picks a free port; the chosen one is printed.\n"
       "  With PITCH_POSTING_CONSUMER_KEY and PITCH_POSTING_CONSUMER_SECRET set, the\n"
       "  posting service's stand-in answers below /posting/.\n");
@@ -50,6 +57,7 @@ int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   std::string keys;
   int port = 0;
+  std::optional<int32_t> opening_step;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool has_value = i + 1 < argc;
@@ -61,6 +69,8 @@ int main(int argc, char** argv) {
       keys = argv[++i];
     } else if (arg == "--host" && has_value) {
       host = argv[++i];
+    } else if (arg == "--opening-step" && has_value) {
+      opening_step = std::atoi(argv[++i]);
     } else if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;
@@ -111,6 +121,11 @@ int main(int argc, char** argv) {
                                                          *response_password, &error);
     if (account) {
       league->SetHeartSpender([account](int64_t hearts) { return account->SpendHearts(hearts); });
+    }
+    if (account && opening_step) {
+      account->SetOpeningStep(*opening_step);
+      // No login bonus is due while the opening lasts.
+      if (*opening_step < kOpeningEnd) bonus->Hold();
     }
     if (!account || !devserver::InstallHomeRoutes(server, data_dir, *response_password, &error) ||
         !devserver::InstallLoginBonusRoutes(server, data_dir, *response_password, bonus, &error) ||

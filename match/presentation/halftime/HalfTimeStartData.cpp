@@ -3,6 +3,7 @@
 
 #include "data/chara/CharaDataEx.h"
 #include "match/sim/RecordRead.h"
+#include "match/sim/TeamBtlRecordRead.h"
 #include "net/codec/ReadStatus.h"
 
 namespace LeagueHalfTime2 {
@@ -10,13 +11,7 @@ namespace LeagueHalfTime2 {
 namespace {
 
 constexpr std::size_t kMaxCards = 15;
-
-std::optional<Dict> RecordOf(const Dict& response, std::string_view key) {
-  const Value* v = response.Find(key);
-  const Dict* d = v ? v->TryGetDict() : nullptr;
-  if (!d) return std::nullopt;
-  return *d;
-}
+constexpr const char* kWho = "half time";
 
 }  // namespace
 
@@ -68,8 +63,10 @@ HalfTimeStartRead ReadHalfTimeStartData(const Dict& response) {
     }
     data.game_data = ReadHalfTimeGameData(*record);
   }
-  data.team_btl_data_w = RecordOf(response, "team_btl_data_w");
-  data.team_btl_data_i = RecordOf(response, "team_btl_data_i");
+  data.team_btl_data_w =
+      LeagueGame2::ReadTeamBtlRecord<TeamBtlDataW>(response, "team_btl_data_w", kWho);
+  data.team_btl_data_i =
+      LeagueGame2::ReadTeamBtlRecord<TeamBtlDataI>(response, "team_btl_data_i", kWho);
   data.is_enable_field_position_change =
       ReadWholeOrZero(response, "is_enable_field_position_change") != 0;
   return read;

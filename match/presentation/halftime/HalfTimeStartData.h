@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/league/common/LeagueManId.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
 #include "foundation/record/Value.h"
 
 namespace StdChara {
@@ -29,14 +30,15 @@ struct HalfTimeStartData {
   // A card's position in this list is its start index.
   std::vector<std::shared_ptr<StdChara::CharaDataEx>> cards;
   std::optional<HalfTimeGameData> game_data;
-  std::optional<Dict> team_btl_data_i;
-  std::optional<Dict> team_btl_data_w;
+  std::optional<TeamBtlDataI> team_btl_data_i;
+  std::optional<TeamBtlDataW> team_btl_data_w;
   bool is_enable_field_position_change = false;
 };
 
 // Reads the start-up answer. Null card values are skipped; a card record that does not read,
 // more than 15 cards or a "league_game_data" that is not a record is an error text (nothing
-// of the answer is used then). Numbers that do not read count as 0.
+// of the answer is used then). Numbers that do not read count as 0; a team-battle record that
+// does not read is logged and counts as none.
 struct HalfTimeStartRead {
   HalfTimeStartData data;
   std::string error;

@@ -307,8 +307,7 @@ std::shared_ptr<engine::Sprite> LeagueHalfTime2::GetUISprite(std::string_view sh
 }
 
 bool LeagueHalfTime2::IsTeamBtl() const {
-  // Team battles are exhibitions played with a team-battle record.
-  return GetLeagueManIdStruct().IsExhibition() && _team_btl_data_i.has_value();
+  return GetLeagueManIdStruct().IsTeamBtl();
 }
 
 int32_t LeagueHalfTime2::GetCalcEventBonusPoint(const CharaHT& chara) const {
@@ -321,9 +320,11 @@ int32_t LeagueHalfTime2::GetCalcEventBonusPoint(const CharaHT& chara) const {
                                                       id.leauge_type, id.leauge_id, id.division_id);
 }
 
-int32_t LeagueHalfTime2::GetCalcTeamBtlBonusPoint(const CharaHT& /*chara*/) const {
-  // The team-battle rows come with the team-battle records, which nothing reads yet.
-  return 0;
+int32_t LeagueHalfTime2::GetCalcTeamBtlBonusPoint(const CharaHT& chara) const {
+  const auto& card = chara.GetCharaDataEx();
+  if (!card || !_team_btl_data_i || !_team_btl_data_w) return 0;
+  return GameLib::GameMgr::GetTeamBtlBonusVal(_team_btl_data_i->GetExhibitionId(),
+                                             _team_btl_data_i->GetSelectTeamId(), *card);
 }
 
 std::string LeagueHalfTime2::GenerateLoadingKeyAndRelease() {

@@ -58,8 +58,8 @@ class LeagueHalfTime2 : public CommonManager,
   // The match is an event match by the league (or exhibition) master row of its id.
   bool IsEventEnable() const;
   LeagueManIdStruct GetLeagueManIdStruct() const;
-  const std::optional<Dict>& GetTeamBtlDataI() const { return _team_btl_data_i; }
-  const std::optional<Dict>& GetTeamBtlDataW() const { return _team_btl_data_w; }
+  const std::optional<TeamBtlDataI>& GetTeamBtlDataI() const { return _team_btl_data_i; }
+  const std::optional<TeamBtlDataW>& GetTeamBtlDataW() const { return _team_btl_data_w; }
   void SetScore(int32_t player_score, int32_t enemy_score);
   void SetSelectMode_Change(bool change);
   CharaMemberMapObj* GetCharaMemberMap() const { return _chara_member_map_obj.get(); }
@@ -106,8 +106,8 @@ class LeagueHalfTime2 : public CommonManager,
   engine::ObjRef<engine::SceneObject> _items_obj;
   engine::ObjRef<engine::SceneObject> _undo_button_obj;
   engine::ObjRef<engine::SceneObject> _stamina_rec_button;
-  std::optional<Dict> _team_btl_data_i;
-  std::optional<Dict> _team_btl_data_w;
+  std::optional<TeamBtlDataI> _team_btl_data_i;
+  std::optional<TeamBtlDataW> _team_btl_data_w;
   bool _is_enable_field_position_change = false;
   GameLib::AssetLoadKeyController _assetLoadKeyCtrl{20};
   std::vector<std::string> _load_se{"se_0007"};

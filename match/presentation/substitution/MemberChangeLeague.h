@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+class TeamBtlDataI;
+class TeamBtlDataW;
 namespace StdChara {
 class CharaDataEx;
 }
@@ -30,6 +32,11 @@ class MemberChangeLeague {
   virtual const StdChara::CharaDataEx* GetCharaDataEx(const Chara& /*chara*/) const {
     return nullptr;
   }
+  // The league (or exhibition) id of the match; 0 when unknown.
+  virtual int32_t GetLeagueId() const { return 0; }
+  // The user's and the world's team-battle records of the match; null outside a team battle.
+  virtual const TeamBtlDataI* GetTeamBtlDataI() const { return nullptr; }
+  virtual const TeamBtlDataW* GetTeamBtlDataW() const { return nullptr; }
 };
 
 }  // namespace LeagueGame2

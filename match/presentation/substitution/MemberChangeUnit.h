@@ -14,6 +14,8 @@
 #include "engine/scene/ObjRef.h"
 #include "match/presentation/substitution/MemberChange.h"
 
+class TeamBtlDataI;
+class TeamBtlDataW;
 class TextUnit;
 
 namespace engine {
@@ -46,9 +48,18 @@ struct MemberChangeDrag {
   std::function<void(int32_t, int32_t)> reserve;
 };
 
+// What a tile's badges read of the match: the dialog's event (-1: none), the match's league
+// id and its team-battle records (null outside a team battle).
+struct MemberChangeBadges {
+  int32_t event_id = -1;
+  int32_t league_id = 0;
+  const TeamBtlDataI* team_btl_i = nullptr;
+  const TeamBtlDataW* team_btl_w = nullptr;
+};
+
 // Its parts come from the template "League/MemberChangeUnit" (the fields below, bound by path)
 // and, by path under it, "Unit" with "Staminagauge_pinch", "event_pointUp" (its "text" and
-// sign) and "bouns_pointUp".
+// sign) and "bouns_pointUp" (a number display).
 class MemberChangeUnit : public engine::Component, public engine::PointerHandler {
  public:
   static constexpr const char* TEMPLATE = "League/MemberChangeUnit";
@@ -61,9 +72,11 @@ class MemberChangeUnit : public engine::Component, public engine::PointerHandler
   void SetData(const MemberChange::Tile& tile, bool rental);
   void SetState(MemberChange::UNIT_STATE state);
   // The card's icon (the flat placeholder stays, logged once per card, while its icon bundle is
-  // not loaded), the event-point badge for the event (-1: none; shown for a bonus above 0)
-  // and the team-battle badge, hidden: the client keeps no team-battle records.
-  void SetCard(const StdChara::CharaDataEx* card, int32_t event_id);
+  // not loaded), the event-point badge (shown for a bonus above 0) and the team-battle badge.
+  void SetCard(const StdChara::CharaDataEx* card, const MemberChangeBadges& badges);
+  // The team-battle badge: shown with the card's bonus on the user's side when the league id
+  // is a team battle's, the match has both its records and the card has a special row.
+  void SetBounsParam(const StdChara::CharaDataEx* card, const MemberChangeBadges& badges);
   void SetLock(bool lock) { _lock_flg = lock; }
   int32_t index() const { return _index; }
   bool bench_flg() const { return _bench_flg; }

@@ -1,5 +1,10 @@
 // A substitution tile's card: its icon and its bonus badges.
+#include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/league/common/LeagueManId.h"
+#include "data/league/teambattle/TeamBtlCharaSpDataM.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
+#include "display/widget/NumericObj.h"
 #include "data/event/CharaEventBonus.h"
 #include "data/event/EventSpecialValues.h"
 #include "display/sprite/SpriteManager.h"
@@ -29,7 +34,9 @@ void ShowPart(engine::SceneObject* root, const char* path, bool shown) {
 
 }  // namespace
 
-void MemberChangeUnit::SetCard(const StdChara::CharaDataEx* card, int32_t event_id) {
+void MemberChangeUnit::SetCard(const StdChara::CharaDataEx* card,
+                               const MemberChangeBadges& badges) {
+  const int32_t event_id = badges.event_id;
   engine::SceneObject* self = gameObject();
   if (engine::SpriteRenderer* renderer = _sprite_chara.get()) {
     SpriteManager::SpritePtr sprite =
@@ -49,7 +56,24 @@ void MemberChangeUnit::SetCard(const StdChara::CharaDataEx* card, int32_t event_
     if (auto* label = text->GetComponent<TextUnit>()) label->SetText(std::to_string(bonus));
   }
   ShowPart(self, kEventBadgeSign, bonus > 0);
-  ShowPart(self, kTeamBtlBadge, false);
+  SetBounsParam(card, badges);
+}
+
+void MemberChangeUnit::SetBounsParam(const StdChara::CharaDataEx* card,
+                                     const MemberChangeBadges& badges) {
+  engine::SceneObject* badge = gameObject()->Find(kTeamBtlBadge);
+  if (!badge) return;
+  badge->SetActive(false);
+  if (!card || !League2Util::IsTeamBtlId(badges.league_id) || !badges.team_btl_i ||
+      !badges.team_btl_w)
+    return;
+  const auto row = GameLib::GameMgr::GetTeamBtlCharaSpDataM(
+      badges.league_id, badges.team_btl_i->GetSelectTeamId(), *card);
+  if (!row) return;
+  NumericObj* number = badge->GetOrAddComponent<NumericObj>();
+  number->Startup();
+  number->SetNum(row->GetBonusVal(card->_rarity, 1.0f));
+  badge->SetActive(true);
 }
 
 }  // namespace LeagueGame2

@@ -102,7 +102,12 @@ void MemberChangeWindow::ExeReset() {
 }
 
 void MemberChangeWindow::Refresh() {
-  const int32_t event_id = _rules.GetEventId();
+  MemberChangeBadges badges{.event_id = _rules.GetEventId()};
+  if (_league) {
+    badges.league_id = _league->GetLeagueId();
+    badges.team_btl_i = _league->GetTeamBtlDataI();
+    badges.team_btl_w = _league->GetTeamBtlDataW();
+  }
   auto card_of = [this](const Chara* chara) -> const StdChara::CharaDataEx* {
     return chara && _league ? _league->GetCharaDataEx(*chara) : nullptr;
   };
@@ -121,7 +126,7 @@ void MemberChangeWindow::Refresh() {
     }
     const StdChara::CharaDataEx* card = card_of(tile->_chara);
     unit->SetData(*tile, card && card->IsRental());
-    unit->SetCard(card, event_id);
+    unit->SetCard(card, badges);
   }
   const std::vector<MemberChange::BenchSlot>& slots = _rules.GetBench();
   for (std::size_t b = 0; b < _bench.size() && b < slots.size(); ++b) {
@@ -129,9 +134,9 @@ void MemberChangeWindow::Refresh() {
     if (!slot) continue;
     slot->SetData(slots[b]);
     if (MemberChangeUnit* bench = slot->GetBenchUnit())
-      bench->SetCard(card_of(slots[b]._bench._chara), event_id);
+      bench->SetCard(card_of(slots[b]._bench._chara), badges);
     if (MemberChangeUnit* field = slot->GetFieldUnit())
-      field->SetCard(card_of(slots[b]._field._chara), event_id);
+      field->SetCard(card_of(slots[b]._field._chara), badges);
   }
   SetTextLeft();
   SetSpecialParam();

@@ -51,7 +51,10 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   game.GetPitch().SetCmdPanel(&_cmd_ui_mgr);
   game.GetPitch().SetEventPresenter(&_presenter);
   game.SetUniformCache(&_uniform_cache);
-  _asset_load.SetOnLoadEnd([this] { _ssp_feed.OnStartLoadEnd(); });
+  _asset_load.SetOnLoadEnd([this] {
+    _ssp_feed.OnStartLoadEnd();
+    _demo_league.StartupCharaPictures();
+  });
   _presenter.GetPKAssetLoad().SetOnLoadEnd([this] { _ssp_feed.OnPKLoadEnd(); });
   game.SetAssetLoad(&_asset_load);
   _presenter.SetSkillDemoScene(&_skill_scene);
@@ -202,6 +205,20 @@ const FormationData* LeagueMatchView::GetPlayerFormationData(int32_t member_inde
 
 int32_t LeagueMatchView::GetLeagueEventId() const {
   return _game.GetStartData().GetLeagueEventId();
+}
+
+int32_t LeagueMatchView::GetLeagueId() const {
+  return _game.GetStartData().GetLeagueId();
+}
+
+const TeamBtlDataI* LeagueMatchView::GetTeamBtlDataI() const {
+  const auto& record = _game.GetStartData()._team_btl_data_i;
+  return record ? &*record : nullptr;
+}
+
+const TeamBtlDataW* LeagueMatchView::GetTeamBtlDataW() const {
+  const auto& record = _game.GetStartData()._team_btl_data_w;
+  return record ? &*record : nullptr;
 }
 
 const StdChara::CharaDataEx* LeagueMatchView::GetCharaDataEx(const Chara& chara) const {

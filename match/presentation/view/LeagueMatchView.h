@@ -111,6 +111,9 @@ class LeagueMatchView final : public CmdUILeague, public MemberChangeLeague {
   int32_t GetLeagueEventId() const override;
   // The card of the start response with the player's in-match id; null for none.
   const StdChara::CharaDataEx* GetCharaDataEx(const Chara& chara) const override;
+  int32_t GetLeagueId() const override;
+  const TeamBtlDataI* GetTeamBtlDataI() const override;
+  const TeamBtlDataW* GetTeamBtlDataW() const override;
 
  private:
   // The dialog comes with the shoot-out and goes with it.

@@ -2,7 +2,10 @@
 
 #include "match/presentation/view/MatchDemoLeague.h"
 
+#include "assets/load/GameAssetMgr.h"
+#include "core/game/GameMgr.h"
 #include "data/UserData.h"
+#include "data/charamaster/CharaDataM.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "match/scene/LeaguePitch.h"
@@ -105,6 +108,37 @@ void MatchDemoLeague::AddActionPoint(int32_t points, bool /*with_combo*/) {
 
 float MatchDemoLeague::GetGameSpeedRate() const {
   return _game.GetParts().GetGameSpeed().GetGameSpeedRate();
+}
+
+void MatchDemoLeague::StartupCharaPictures() {
+  const auto assets = GameLib::GameAssetMgr::GetInstance();
+  for (Chara* chara : _game.GetPitch().GetAllCharaList()) {
+    if (chara == nullptr) continue;
+    const int32_t id = chara->GetCharaId();
+    chara->SetIconSprite(assets->Load2_chara_icon(id, chara->GetPose(), chara->GetCostume()));
+    chara->SetFaceSprite(assets->Load2_chara_league_face(id, "sd_face_00"));
+    const CharaUniform3* uniform = GetCharaUniform(*chara);
+    chara->SetHeadSprite(uniform && uniform->IsHeadSprite()
+                             ? uniform->GetHeadSprite()
+                             : assets->Load2_chara_league_face(id, "sd_face_01"));
+  }
+}
+
+const CharaUniform3* MatchDemoLeague::GetCharaUniform(const Chara& chara) const {
+  const auto heroine = GameLib::GameMgr::GetCharaDataM(chara.GetCharaId());
+  if (heroine == nullptr) return nullptr;
+  const UniformColorTypes colors = _game.GetUniformColorTypes();
+  return _uniform_mgr.GetCharaUniform(
+      heroine->GetUniformId3(chara.IsEnemy() ? colors.enemy : colors.player, chara.IsKeeper()));
+}
+
+DemoCharaTextures MatchDemoLeague::GetDemoCharaTextures(const Chara& chara) const {
+  DemoCharaTextures textures;
+  if (const CharaUniform3* uniform = GetCharaUniform(chara)) textures.uniforms = uniform->GetTexList();
+  textures.cutin = chara.GetCutInTex();
+  textures.face = chara.GetFaceTex();
+  textures.on_head = chara.GetOnHeadTex();
+  return textures;
 }
 
 Chara* MatchDemoLeague::GetFirstPlayer() const {

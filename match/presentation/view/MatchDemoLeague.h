@@ -33,6 +33,9 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   ~MatchDemoLeague() override;
 
   LeagueDemoPlayer& GetDemoPlayer() { return _demo_player; }
+  // Once the match's assets are in: every player's icon, match face ("sd_face_00") and on-head
+  // picture (his uniform's head, else "sd_face_01").
+  void StartupCharaPictures();
   CharaUniform3Mgr& GetUniformMgr() { return _uniform_mgr; }
   // What the screen's asset loads hand the cut-ins and the skills' shared
   // effect resources.
@@ -87,8 +90,10 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   void SetSkillUISkill(Chara* chara, const SkillDataActive* skill, int32_t sp_point) override {
     _cut_in_hud.SetSkillUISkill(chara, skill, sp_point);
   }
-  // Nor the players' cut-in pictures: the animations keep their own.
-  DemoCharaTextures GetDemoCharaTextures(const Chara& /*chara*/) const override { return {}; }
+  // The player's uniform textures (of his loaded uniform), cut-in picture, match face and
+  // on-head picture.
+  DemoCharaTextures GetDemoCharaTextures(const Chara& chara) const override;
+  // The animations keep their own shared textures.
   std::vector<NamedTexture> GetCoreTextures() const override { return {}; }
   Chara* GetFirstPlayer() const override;
   Chara* GetTargetTeamKeeper(const Chara& chara) const override;
@@ -97,6 +102,9 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   const CharaUniform3Mgr* GetCharaUniform3Mgr() const override { return &_uniform_mgr; }
 
  private:
+  // The player's loaded uniform of his side's colour; null when it is not loaded.
+  const CharaUniform3* GetCharaUniform(const Chara& chara) const;
+
   LeagueGame2& _game;
   MatchCutInHud& _cut_in_hud;
   std::unique_ptr<UniformAssets> _uniform_assets;

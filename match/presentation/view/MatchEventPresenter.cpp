@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "assets/load/GameAssetMgr.h"
 #include "data/skill/SkillDataActive.h"
 #include "data/skill/SkillDemoScene.h"
 #include "engine/io/Log.h"
@@ -40,6 +41,7 @@ MatchEventPresenter::MatchEventPresenter(LeagueGame2& game, MatchDemoLeague& dem
       _cut_in_hud(cut_in_hud),
       _hud(hud),
       _parent(parent),
+      _chara_cutin_loads("CharaCutInLoads", parent),
       _goal_score(parent),
       _pk_asset(CreateGamePKAssetSource(), parent) {
   engine::TextLabel* label = banner ? banner->GetComponent<engine::TextLabel>() : nullptr;
@@ -49,6 +51,34 @@ MatchEventPresenter::MatchEventPresenter(LeagueGame2& game, MatchDemoLeague& dem
 }
 
 MatchEventPresenter::~MatchEventPresenter() = default;
+
+void MatchEventPresenter::LoadStartDemoResource(Chara& chara, int32_t key) {
+  const std::string ctrl_key = chara.GetWorkAssetCtrlKey(key);
+  // Null once the screen has gone: nothing is loaded then and the key counts as ended.
+  engine::Component* runner = _chara_cutin_loads.Hold(ctrl_key);
+  if (runner == nullptr) return;
+  GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_CharaCutin_ToMemory(
+      runner, chara.GetCharaId(), chara.GetPose(), chara.GetCostumeCutin(), ctrl_key);
+}
+
+bool MatchEventPresenter::IsLoadedStartDemoResource(const Chara& chara, int32_t key) const {
+  return _chara_cutin_loads.IsEnd(chara.GetWorkAssetCtrlKey(key));
+}
+
+void MatchEventPresenter::SetupDemoResource(Chara& chara) {
+  auto sprite = GameLib::GameAssetMgr::GetInstance()->Load2_chara_cutin(
+      chara.GetCharaId(), chara.GetPose(), chara.GetCostumeCutin(), 0);
+  if (!sprite) {
+    engine::LogWarning("MatchEventPresenter: no cut-in picture of chara " +
+                       std::to_string(chara.GetCharaId()) + "; the cut-in shows none");
+  }
+  chara.SetCutInSprite(std::move(sprite));
+}
+
+void MatchEventPresenter::UnloadStartDemoResource(Chara& chara, int32_t key) {
+  _chara_cutin_loads.Release(chara.GetWorkAssetCtrlKey(key));
+  chara.SetCutInSprite(nullptr);
+}
 
 // The events hand their skills as read-only records; the records themselves are the players'
 // own (never const objects), and loading keeps the skill's animation objects on it.

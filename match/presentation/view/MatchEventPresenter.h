@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
+#include "match/presentation/view/load/OptionalLoadKeys.h"
 #include "match/presentation/setpiece/GoalScorePanel.h"
 #include "match/presentation/setpiece/PKAssetLoad.h"
 #include "match/sim/event/EventPresenter.h"
@@ -62,12 +63,12 @@ class MatchEventPresenter final : public EventPresenter {
   void EndDribbleJointDemo();
   bool IsDribbleJointUp() const { return _joint != nullptr; }
 
-  void LoadStartDemoResource(Chara& /*chara*/, int32_t /*key*/) override {}
-  bool IsLoadedStartDemoResource(const Chara& /*chara*/, int32_t /*key*/) const override {
-    return true;
-  }
-  void SetupDemoResource(Chara& /*chara*/) override {}
-  void UnloadStartDemoResource(Chara& /*chara*/, int32_t /*key*/) override {}
+  // A player's cut-in picture: loaded into memory under his work key for the event's seed,
+  // taken into the player once loaded, let go with the key.
+  void LoadStartDemoResource(Chara& chara, int32_t key) override;
+  bool IsLoadedStartDemoResource(const Chara& chara, int32_t key) const override;
+  void SetupDemoResource(Chara& chara) override;
+  void UnloadStartDemoResource(Chara& chara, int32_t key) override;
   // A skill's cut-in resources go through the screen's skill scene; without one they are
   // ready at once.
   void SetSkillDemoScene(SkillDemoScene* scene) { _skill_scene = scene; }
@@ -112,6 +113,7 @@ class MatchEventPresenter final : public EventPresenter {
   MatchCutInHud& _cut_in_hud;
   MatchHud& _hud;
   engine::SceneObject* _parent;
+  OptionalLoadKeys _chara_cutin_loads;
   std::map<std::string, engine::ObjRef<engine::SceneObject>> _ssp_anims;
   std::shared_ptr<BannerSlot> _banner;
   std::shared_ptr<MatchDemoCutIn> _now;

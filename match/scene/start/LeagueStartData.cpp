@@ -5,10 +5,13 @@
 #include "engine/io/Log.h"
 #include "engine/text/Utf8.h"
 #include "match/sim/RecordRead.h"
+#include "match/sim/TeamBtlRecordRead.h"
 #include "net/codec/ReadStatus.h"
 
 namespace LeagueGame2 {
 namespace {
+
+constexpr const char* kWho = "start response";
 
 // A text a screen shows: past kMaxShownTextBytes the rest is refused (logged), so that no
 // answer can make the match lay out megabytes each frame.
@@ -158,6 +161,8 @@ LeagueStartRead ReadLeagueStartData(const Dict& response, bool is_tutorial_mode)
   read.Whole("league_game_mode", s._league_game_mode);
   read.Text("bgm_name", s._bgm_name);
   read.ShownText("team_name", s._my_team_name);
+  s._team_btl_data_i = ReadTeamBtlRecord<TeamBtlDataI>(response, "team_btl_data_i", kWho);
+  s._team_btl_data_w = ReadTeamBtlRecord<TeamBtlDataW>(response, "team_btl_data_w", kWho);
   if (s._league_game_data) {
     s._is_second_half = s._league_game_data->IsSecondHalf();
     s._is_atk_right = !s._is_second_half;

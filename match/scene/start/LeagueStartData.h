@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "data/chara/CharaDataEx.h"
+#include "data/league/common/LeagueManId.h"
 #include "data/league/records/League2GameData.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
 #include "foundation/record/Value.h"
 
 namespace LeagueGame2 {
@@ -56,10 +58,17 @@ struct LeagueStartData {
   // The user's team name ("team_name"); empty when absent.
   std::string _my_team_name;
   bool _enable_normal_ai_ver2 = true;
+  // The user's and the world's records of the team battle played; none outside one.
+  std::optional<TeamBtlDataI> _team_btl_data_i;
+  std::optional<TeamBtlDataW> _team_btl_data_w;
   bool _is_second_half = false;
   bool _is_atk_right = false;
 
   int32_t GetLeagueEventId() const { return _league_data ? _league_data->GetEventId() : -1; }
+  // The league (or exhibition) id of the match id; 0 when it does not read.
+  int32_t GetLeagueId() const {
+    return League2Util::GetLeagueId_fromLeagueManId(_league_man_id).value_or(0);
+  }
   const std::string& GetMyTeamName() const { return _my_team_name; }
   // The opponent's name from the started-match record; empty without one.
   std::string GetTargetTeamName() const {

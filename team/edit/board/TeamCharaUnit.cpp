@@ -89,6 +89,8 @@ void TeamCharaUnit::ShowCard(const StdChara::CharaDataEx& card) {
     icon->SetRarity(card._rarity);
     icon->SetCondition(static_cast<int32_t>(StdChara::GetCondition(_charaData->GetCondition())));
     icon->SetBackActive(false);
+    if (const TeamSelectManager* manager = TeamSelectManager::Active())
+      manager->SetIcon_TeamBtlBonus(*icon, card);
   }
   if (engine::TextLabel* caption = _caption.get()) {
     const auto master = GameLib::CharaMasterData::GetCharaMasterData(card._chara_id);

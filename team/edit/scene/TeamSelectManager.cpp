@@ -9,6 +9,8 @@
 #include "data/UserDataManager.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/TeamEditData.h"
+#include "data/league/teambattle/TeamBtlData.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "engine/io/Log.h"
@@ -18,6 +20,7 @@
 #include "foundation/common/Common.h"
 #include "net/request/DataRequestPool.h"
 #include "net/request/HttpLoader.h"
+#include "team/edit/TeamEditHooks.h"
 #include "team/edit/board/TeamEditChange.h"
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/save/DeckSave.h"
@@ -52,9 +55,10 @@ bool NeedsDeckDataRequest() {
     GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(DataType::MANAGE));
     needed = true;
   }
-  // The team-battle block has no data model in this client yet: it always counts as missing.
-  const bool team_battle_valid = false;
-  if (!team_battle_valid || !data->Has(DataType::TEAM_EDIT)) needed = true;
+  const auto team_battle = data->Get<TeamBtlData>(DataType::TEAM_BATTLE);
+  const auto team_edit = data->Get<GameLib::TeamEditData>(DataType::TEAM_EDIT);
+  if (!team_battle || !team_battle->IsValid() || !team_edit || !team_edit->IsValid())
+    needed = true;
   if (!needed) needed = GameLib::GameMgr::GetInstance()->RequestMenuResponse();
   return needed;
 }
@@ -98,6 +102,7 @@ void TeamSelectManager::InitScene() {
   if (NeedsDeckDataRequest()) {
     StartRoutine(GetDeckMasterData(), "GetDeckMasterData");
   } else {
+    _teamBtlData = GameLib::UserDataManager::GetInstance()->Get<TeamBtlData>(DataType::TEAM_BATTLE);
     _isLoadEnd = true;
     GetData();
   }
@@ -124,6 +129,7 @@ bool TeamSelectManager::onGetPHPResponse(const Dict& response) {
     engine::LogError("team_edit: the deck-data answer has no \"team_edit_res\"");
     return false;
   }
+  if (const Value* team_battle = response.Find("team_btl_data")) ReadTeamBtlData(*team_battle);
   GameLib::UserDataManager::GetInstance()->SetServerResponseData(
       static_cast<int32_t>(DataType::TEAM_EDIT), *team_edit);
   _isLoadEnd = true;
@@ -131,13 +137,46 @@ bool TeamSelectManager::onGetPHPResponse(const Dict& response) {
   return true;
 }
 
+void TeamSelectManager::ReadTeamBtlData(const Value& value) {
+  const Dict* dict = value.TryGetDict();
+  auto block = std::make_shared<TeamBtlData>();
+  ReadStatus status;
+  if (dict) block->SetResponseData(*dict, status);
+  // A block that does not read shows no bonus; the stored one stays as it was.
+  if (!dict || !status) {
+    engine::LogError("team_edit: \"team_btl_data\" does not read" +
+                     (status ? std::string() : ": " + status.error()));
+    return;
+  }
+  _teamBtlData = block;
+  GameLib::UserDataManager::GetInstance()->SetData(DataType::TEAM_BATTLE, std::move(block));
+}
+
+bool TeamSelectManager::IsTeamBtlBonusPhase() const {
+  return GameLib::GameMgr::GetTeamBtlBonusRecord(_teamBtlData.get()) != nullptr;
+}
+
+int32_t TeamSelectManager::GetTeamBtlBonus(const StdChara::CharaDataEx& card) const {
+  const TeamBtlDataI* record = GameLib::GameMgr::GetTeamBtlBonusRecord(_teamBtlData.get());
+  return record ? GameLib::GameMgr::GetTeamBtlBonusVal(record->GetExhibitionId(),
+                                                       record->GetSelectTeamId(), card)
+                : 0;
+}
+
+void TeamSelectManager::SetIcon_TeamBtlBonus(ObjectIcon& icon,
+                                             const StdChara::CharaDataEx& card) const {
+  icon.SetTeamBtlPointUpActive(false);
+  icon.SetTeamBtlPointUp(GetTeamBtlBonus(card));
+}
+
 void TeamSelectManager::GetData() {
   const auto mgr = GameLib::GameMgr::GetInstance();
   _editor.GetData(mgr->GetDeckDataAry());
   _cardCopies.Install();
   for (const auto& screen : _screens) screen->OnDataIn(*this);
-  // The menu window (GameMgr::InitStartMenu) is the home shell's, whose template is not
-  // shipped yet: setting it up here would only log its absence.
+  // The menu afresh for this scene, and the common footer the screen writes its line into.
+  mgr->InitStartMenu();
+  mgr->InitFooterManager(FOOTER_TYPE_COMMON);
 }
 
 void TeamSelectManager::LoadAssets() {
@@ -166,13 +205,8 @@ void TeamSelectManager::StartScene() {
   SetShown(_panels.deck_copy, false);
   SetShown(_panels.remove_member_dialog, false);
   SetEditMode(Mode::AUTO_DECK);
+  TeamEditHooks::Get().ShowLoginBonusNotification();
   OpenParamMode();
-  if (StartNoticeHook()) StartNoticeHook()();
-}
-
-std::function<void()>& TeamSelectManager::StartNoticeHook() {
-  static std::function<void()> hook;
-  return hook;
 }
 
 void TeamSelectManager::InitSelectDeckData() {

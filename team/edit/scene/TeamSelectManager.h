@@ -22,6 +22,8 @@
 #include "team/edit/scene/TeamSelectScreen.h"
 
 class ButtonAction;
+class ObjectIcon;
+class TeamBtlData;
 namespace engine {
 class SceneObject;
 }
@@ -44,10 +46,8 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   static constexpr const char* DECK_DATA_KEY = "php1";
   static constexpr const char* DECK_DATA_PATH = "web/deck/get_deck_data.php";
   static constexpr const char* HOME_SCENE = "ownerroom";
-  // The day-change notice of the login bonus the scene offers on its start (unless its
-  // tutorial shows); the app installs it, since both live above this library.
-  static std::function<void()>& StartNoticeHook();
   static constexpr float FADE_SPEED = 0.2f;
+  static constexpr int FOOTER_TYPE_COMMON = 0;
   // The scene's layout: camera, board, deck switcher, bench, deck-copy rows, undo and redo.
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Team/TeamSelectManager";
 
@@ -109,6 +109,16 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   // The start-up data is in (working copies made); false while the request runs or after it
   // failed.
   bool IsLoadEnd() const { return _isLoadEnd; }
+  // The user's team-battle block of the start-up (the deck-data answer's, else the stored
+  // one); null without one.
+  const TeamBtlData* GetTeamBtlData() const { return _teamBtlData.get(); }
+  // The block's first team battle is in its entry or battle phase, with its world record.
+  bool IsTeamBtlBonusPhase() const;
+  // The card's bonus in that battle on the user's side; 0 outside a bonus phase or without a
+  // special row.
+  int32_t GetTeamBtlBonus(const StdChara::CharaDataEx& card) const;
+  // A card icon's team-battle mark: hidden, then shown with the card's bonus in a bonus phase.
+  void SetIcon_TeamBtlBonus(ObjectIcon& icon, const StdChara::CharaDataEx& card) const;
   // The save at the end of the scene reported success (none: nothing was sent).
   std::optional<bool> GetSaveResult() const { return _save_result; }
 
@@ -131,6 +141,8 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   // The deck-data answer: the team-edit block, then the working copies. False (logged) for
   // an answer without "team_edit_res".
   bool onGetPHPResponse(const Dict& response);
+  // The answer's "team_btl_data" becomes the team-battle block (here and in the user data).
+  void ReadTeamBtlData(const Value& value);
   void GetData();
   void LoadAssets();
   void InitSelectDeckData();
@@ -144,6 +156,7 @@ class TeamSelectManager : public CommonManager, public TeamEditView {
   TeamDeckEditor _editor;
   CardCopies _cardCopies;
   AutoEditMaster::Rows _autoEditDataList;
+  std::shared_ptr<const TeamBtlData> _teamBtlData;
   std::vector<std::unique_ptr<TeamSelectScreen>> _screens;
   Panels _panels;
   engine::ObjRef<TeamEditChange> _deckMemberList;

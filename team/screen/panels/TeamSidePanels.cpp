@@ -45,6 +45,16 @@ void TeamSidePanels::ShowRightSelectedCharaDetail() {
   auto* detail = panel->GetComponent<TeamCharaDetail>();
   if (!detail || !card) return;
   const int32_t position = editor.GetSelectIsBench() ? -1 : editor.GetUpdateAffiliationIndex();
+  detail->SetTeamEditContext(
+      {.show_chara_detail_window =
+           [this](std::shared_ptr<StdChara::CharaDataEx> shown) {
+             ShowCharaDetailWindow(std::move(shown));
+           },
+       .is_bench_selected = [this] { return _screen.Editor().GetSelectIsBench(); },
+       .set_team_btl_bonus =
+           [this](ObjectIcon& icon, const StdChara::CharaDataEx& shown) {
+             TeamScreen::SetIcon_TeamBtlBonus(icon, &_screen, shown);
+           }});
   detail->SetCharaDetail(card, position, 0, false);
 }
 

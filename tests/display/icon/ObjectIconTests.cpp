@@ -7,6 +7,8 @@
 
 #include "data/chara/CharaDataEx.h"
 #include "data/master/MasterTables.h"
+#include "data/item/ItemData.h"
+#include "data/object/ObjectData.h"
 #include "data/object/ObjectManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/icon/ObjectIconCursor.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
+#include "foundation/time/TimeManager.h"
 #include "tests/data/item/ItemRows.h"
 #include "tests/support/Harness.h"
 
@@ -158,6 +161,53 @@ TEST_F(ObjectIconTest, HeroineFramesShowTheFacePlateOfTheirLook) {
   EXPECT_FALSE(Shown("frame_chara/5/face96_back"));
   EXPECT_TRUE(Shown("frame_chara/5/face96_back2"));
   EXPECT_EQ(ShownFrames(), 1);
+}
+
+// The record forms: an item row, an object-list entry (a heroine by her appearance id) and a
+// reward record (a heroine's look from its pose and costume) end in the right icon.
+TEST_F(ObjectIconTest, RecordFormsShowTheirItemOrHeroineInHerLook) {
+  ItemManager::ItemData item;
+  item._item_id = 12;
+  icon->SetIcon(item, SIZE::SIZE_96, FRAME::NOT_TOUCH);
+  EXPECT_EQ(icon->type(), TYPE::ITEM);
+  EXPECT_EQ(icon->id(), 12);
+
+  icon->SetIcon(ObjectManager::ObjectData(ObjectManager::OBJECT_TYPE_CHARA, 30020001, 1),
+                SIZE::SIZE_96, FRAME::NOT_TOUCH);
+  EXPECT_EQ(icon->type(), TYPE::CHARA_ICON);
+  EXPECT_EQ(icon->id(), 3002);
+  EXPECT_TRUE(Shown("frame_chara/5/face96_back2")) << "costume 1";
+  icon->SetIcon(ObjectManager::ObjectData(ObjectManager::OBJECT_TYPE_ITEM, 7, 3), SIZE::SIZE_96,
+                FRAME::NOT_TOUCH);
+  EXPECT_EQ(icon->type(), TYPE::ITEM);
+  EXPECT_EQ(icon->id(), 7);
+
+  GameLib::ObjectData reward;
+  reward._type = ObjectManager::OBJECT_TYPE_CHARA;
+  reward._id = 3001;
+  for (const int32_t costume : {0, 2}) {
+    reward._chara_costume = costume;
+    icon->SetIcon(reward, SIZE::SIZE_96, FRAME::NOT_TOUCH);
+    EXPECT_EQ(icon->type(), TYPE::CHARA_ICON);
+    EXPECT_EQ(icon->id(), 3001) << "the heroine, not her appearance id";
+    EXPECT_EQ(Shown("frame_chara/5/face96_back2"), costume != 0) << costume;
+  }
+}
+
+TEST_F(ObjectIconTest, RarityAndInjuryOfACard) {
+  StdChara::CharaDataEx card;
+  card._chara_id = 3001;
+  card._rarity = 4;
+  card._injury = 1;
+  card._injury_time = TimeManager::GetNowDateTime().AddSeconds(3600);
+  icon->SetIcon(TYPE::CHARA_ICON, SIZE::SIZE_96, 3001, 0, 0, FRAME::TOUCH);
+  icon->SetRarity(card);
+  EXPECT_TRUE(Shown("rarity"));
+  icon->SetInjury(card);
+  EXPECT_TRUE(Shown("injury"));
+  card._injury = 0;
+  icon->SetInjury(card);
+  EXPECT_FALSE(Shown("injury"));
 }
 
 TEST_F(ObjectIconTest, PositionMarksAndNumbers) {
@@ -376,6 +426,19 @@ TEST_F(ObjectIconTest, LayersWaitForAnInactiveIconAndRefuseUnknownSortingLayers)
   EXPECT_EQ(OrderOf(root, "frame_chara/7/face120_back"), 19);
   EXPECT_EQ(root->Find("icon")->GetComponent<engine::SpriteRenderer>()->sortingLayerName(),
             "front");
+}
+
+TEST_F(ObjectIconTest, InitLayerValuesAreStoredUntilTheLayersAreApplied) {
+  icon->SetIcon(TYPE::ITEM, SIZE::SIZE_120, 12, 0, 0, FRAME::TOUCH);
+  const int before = OrderOf(root, "icon");
+  icon->SetInitLayer("Default");
+  icon->SetInitSortingLayer("middle");
+  icon->SetInitBaseSortingOrder(50);
+  EXPECT_EQ(OrderOf(root, "icon"), before) << "nothing applied yet";
+  icon->InitLayer();
+  EXPECT_EQ(OrderOf(root, "icon"), 60);
+  EXPECT_EQ(root->Find("icon")->GetComponent<engine::SpriteRenderer>()->sortingLayerName(),
+            "middle");
 }
 
 }  // namespace

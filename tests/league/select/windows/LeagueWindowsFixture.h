@@ -77,7 +77,7 @@ class LeagueWindowsTest : public SelectTest {
   }
   // The asset server answers `path` with a shipped picture.
   void ServePicture(const std::string& path) {
-    Common::set_asset_domain(server.Url(""));
+    Common::set_asset_domain(server.Url("/"));
     const auto png = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
                                              "/Texture/Title/title_trophy.png");
     ASSERT_TRUE(png);

@@ -20,6 +20,7 @@
 #include "match/presentation/MatchComponents.h"
 #include "match/presentation/halftime/LeagueHalfTime2.h"
 #include "net/codec/ReadStatus.h"
+#include "tests/data/league/TeamBattleRows.h"
 #include "tests/match/presentation/halftime/HalfTimeMapFixture.h"
 #include "tests/match/scene/game/StartResponse.h"
 #include "tests/net/RoadFixture.h"
@@ -227,6 +228,40 @@ TEST_F(HalfTimeSceneTest, DetailModeShowsTheSelectedPlayersMatchStaminaAndOpensH
   EXPECT_EQ(Text("PlayerDetailWindow/Confirm/name/text_name"),
             Text("selected_player/_case_not_empty/name/text_name"));
   Team::TeamCardHooks::Install(nullptr);
+}
+
+// A team-battle match: every player is heroine 3001 of rarity 7, whose special row on side 1
+// gives 30 (the value of rarity 5, the nearest lower one); on side 2 she has none.
+TEST_F(HalfTimeSceneTest, InATeamBattleTheSlotsShowTheUsersSideBonus) {
+  teambtltest::TeamBattleRows battle;
+  battle.Install();
+  ASSERT_EQ(cards[0]->_chara_id, 3001);
+  ASSERT_EQ(cards[0]->_rarity, 7);
+  for (const int32_t side : {1, 2}) {
+    SCOPED_TRACE(side);
+    Dict game = GameData();
+    game.Set("league_man_id", "0160010101");
+    server.Answer(kStartPath, Json(Dict{{"res_code", 0},
+                                        {"chara_data_ary", Value(answer_cards)},
+                                        {"league_game_data", Value(game)},
+                                        {"team_btl_data_i", teambtltest::TeamBattleRows::RecordI(side)},
+                                        {"team_btl_data_w", teambtltest::TeamBattleRows::RecordW()},
+                                        {"is_enable_field_position_change", "0"}}));
+    ASSERT_TRUE(LoadReady());
+    EXPECT_TRUE(scene->IsTeamBtl());
+    const int32_t bonus = side == 1 ? 30 : 0;
+    EXPECT_EQ(scene->GetCalcTeamBtlBonusPoint(*Slot(0)->GetCharaHT()), bonus);
+    EXPECT_EQ(scene->GetCharaMemberMap()->GetTeamBtlBonusPointTotal(), 11 * bonus);
+    engine::SceneObject* point = Slot(0)->gameObject()->Find("PointUp");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->activeSelf(), side == 1);
+    if (side == 1) {
+      EXPECT_TRUE(point->Find("type_teamBattle")->activeSelf());
+      EXPECT_FALSE(point->Find("type_event")->activeSelf());
+      EXPECT_FALSE(point->Find("num/%")->activeSelf()) << "team-battle points are no per cent";
+    }
+  }
+  battle.Remove();
 }
 
 TEST_F(HalfTimeSceneTest, AStaminaRecoveryShowsTheNewValuesAndKeepsTheEntrant) {

@@ -8,10 +8,12 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/chara/CharaDataEx.h"
+#include "data/league/teambattle/TeamBtlRecords.h"
 #include "foundation/record/Value.h"
 #include "match/presentation/substitution/MemberChange.h"
 #include "match/presentation/substitution/MemberChangeEventPoints.h"
@@ -91,12 +93,18 @@ class EventPointsTest : public eventtest::EventFixture, public MemberChangeLeagu
   }
   const std::vector<Chara*>& GetPlayerAry() const override { return pitch; }
   int32_t GetLeagueEventId() const override { return event; }
+  int32_t GetLeagueId() const override { return league_id; }
+  const TeamBtlDataI* GetTeamBtlDataI() const override { return team_btl_i ? &*team_btl_i : nullptr; }
+  const TeamBtlDataW* GetTeamBtlDataW() const override { return team_btl_w ? &*team_btl_w : nullptr; }
   const StdChara::CharaDataEx* GetCharaDataEx(const Chara& chara) const override {
     auto it = cards.find(&chara);
     return it == cards.end() ? nullptr : it->second.get();
   }
 
   int32_t event = kEvent;
+  int32_t league_id = 1;
+  std::optional<TeamBtlDataI> team_btl_i;
+  std::optional<TeamBtlDataW> team_btl_w;
   Dict rows;
   std::array<FormationData, 11> slots;
   std::vector<std::unique_ptr<Chara>> owned;

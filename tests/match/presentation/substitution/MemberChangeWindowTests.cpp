@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/text/TextUnit.h"
+#include "display/widget/NumericObj.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -16,6 +17,7 @@
 #include "match/presentation/substitution/MemberChangeBenchUnit.h"
 #include "match/presentation/substitution/MemberChangeWindow.h"
 #include "match/scene/tutorial/TutorialHooks.h"
+#include "tests/data/league/TeamBattleRows.h"
 #include "tests/match/presentation/substitution/EventPointsFixture.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
@@ -155,6 +157,48 @@ TEST_F(MemberChangeWindowTest, TilesShowTheirBadgesAndKeepTheFlatIcon) {
     EXPECT_FALSE(tile->Find("Unit/bouns_pointUp")->activeSelf()) << "no team battle";
     EXPECT_TRUE(tile->Find("Unit/icon")->activeSelf()) << "the flat icon stays";
   }
+}
+
+// Players 0..2 are heroines 3001..3003: 3001 has a special row on side 1 in any outfit, 3002
+// only in another outfit, 3003 only on side 2.
+TEST_F(MemberChangeWindowTest, InATeamBattleTheBonusBadgeShowsTheSpecialHeroinesBonus) {
+  teambtltest::TeamBattleRows battle;
+  battle.Install();
+  struct Case {
+    const char* what;
+    int32_t league_id;
+    bool world;
+    const char* keeper_bonus;  // null: no badge
+  };
+  const Case cases[] = {
+      {"team battle", teambtltest::kBattle, true, "30"},
+      {"no world record", teambtltest::kBattle, false, nullptr},
+      {"a league match", 1, true, nullptr},
+  };
+  Make(-1);
+  OpenWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league_id = c.league_id;
+    ReadStatus status;
+    team_btl_i.emplace().SetData_fromMetaObj(teambtltest::TeamBattleRows::RecordI(1), status);
+    team_btl_w.reset();
+    if (c.world) {
+      team_btl_w.emplace().SetData_fromMetaObj(teambtltest::TeamBattleRows::RecordW(), status);
+    }
+    ASSERT_TRUE(status.ok()) << status.error();
+    window->ExeReset();  // the tiles are set up again
+    engine::SceneObject* keeper = window->GetUnit(0)->gameObject()->Find("Unit/bouns_pointUp");
+    EXPECT_EQ(keeper->activeSelf(), c.keeper_bonus != nullptr);
+    if (c.keeper_bonus) {
+      EXPECT_EQ(keeper->GetComponent<NumericObj>()->val(), c.keeper_bonus);
+    }
+    for (int32_t member : {1, 2}) {
+      EXPECT_FALSE(window->GetUnit(member)->gameObject()->Find("Unit/bouns_pointUp")->activeSelf())
+          << "member " << member;
+    }
+  }
+  battle.Remove();
 }
 
 TEST_F(MemberChangeWindowTest, OutsideAnEventLeagueTheEventPointWindowStaysHidden) {
