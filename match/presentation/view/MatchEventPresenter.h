@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
-#include "match/presentation/view/load/OptionalLoadKeys.h"
+#include "match/presentation/view/load/ScreenLoadKeys.h"
 #include "match/presentation/setpiece/GoalScorePanel.h"
 #include "match/presentation/setpiece/PKAssetLoad.h"
 #include "match/sim/event/EventPresenter.h"
@@ -113,7 +113,7 @@ class MatchEventPresenter final : public EventPresenter {
   MatchCutInHud& _cut_in_hud;
   MatchHud& _hud;
   engine::SceneObject* _parent;
-  OptionalLoadKeys _chara_cutin_loads;
+  ScreenLoadKeys _chara_cutin_loads;
   std::map<std::string, engine::ObjRef<engine::SceneObject>> _ssp_anims;
   std::shared_ptr<BannerSlot> _banner;
   std::shared_ptr<MatchDemoCutIn> _now;

@@ -77,12 +77,11 @@ class LeagueWindowsTest : public SelectTest {
   }
   // The asset server answers `path` with a shipped picture.
   void ServePicture(const std::string& path) {
-    Common::set_asset_domain(server.Url("/"));
     const auto png = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
                                              "/Texture/Title/title_trophy.png");
     ASSERT_TRUE(png);
-    server.loopback().Serve("*", path,
-                            testsupport::LoopbackResponse(std::string(png->begin(), png->end())));
+    pictures.server.Serve("*", path,
+                          testsupport::LoopbackResponse(std::string(png->begin(), png->end())));
   }
   bool Settled(League2Select::SubWnd* wnd) {
     return StepUntil([&] { return !manager->IsMovingWnd() && manager->ActiveSubWnd() == wnd; });
