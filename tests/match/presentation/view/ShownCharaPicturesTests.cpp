@@ -12,6 +12,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "tests/match/presentation/view/ShownMatch.h"
+#include "tests/support/PictureServer.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -32,6 +33,9 @@ class ShownCharaPicturesTest : public ShownMatchTest {
 
 TEST_F(ShownCharaPicturesTest, APlayersCutInFaceAndHeadGoIntoTheDemoTextures) {
   Start(testing::StartResponse(SEED));
+  // The start's own downloads (which the asset server answers "not there") end first, so
+  // they cannot end the bundles put in below.
+  ASSERT_TRUE(FramesUntil([] { return !testsupport::AssetLoadsRunning(); }, 600));
   Chara* player = g.game.GetPitch().GetPlayerAry().at(1);
   // Before her bundles are in: no face, and the plain black texture on her head.
   view->GetDemoLeague().StartupCharaPictures();

@@ -117,7 +117,8 @@ TEST_F(ShownCutInTest, TheNextEventEndsTheDribbleJointCutIn) {
   ASSERT_TRUE(FramesUntil([&] { return !Presenter().IsDribbleJointUp(); }, 20000));
   // Ended as the turn's run took its first event, before that event's end.
   EXPECT_LE(g.log->GetEventCount(), events + 1);
-  EXPECT_NE(Presenter().GetShownDemoName(), "dribble_joint");
+  // The next cut-in takes the screen once its pictures' loads have ended.
+  EXPECT_TRUE(FramesUntil([&] { return Presenter().GetShownDemoName() != "dribble_joint"; }, 2000));
 }
 
 }  // namespace
