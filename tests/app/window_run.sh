@@ -216,7 +216,8 @@ pids+=($client)
 wait_for 300 drawn title2 || fail "the match run's title was not drawn"
 tap_until 300 "$title_start" installing || fail "the match run's title took no click"
 wait_for 600 grep -q '^t3 ' "$work/client2.log" || fail "the match did not reach its third turn"
-shows match "rgb(31,107,46)" 0.3 || fail "the shown match did not draw its pitch"
+# A cut-in may cover the pitch for a while.
+wait_for 120 shows match "rgb(31,107,46)" 0.3 || fail "the shown match did not draw its pitch"
 shows match "rgb(38,77,204)" 0.001 || fail "the shown match did not draw its score board"
 if [ "$(grep -c 'no sound device' "$work/client2.log")" -gt 1 ]; then
   fail "the missing sound device was reported more than once"
