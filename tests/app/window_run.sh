@@ -265,7 +265,9 @@ wait_for 300 drawn title3 || fail "the league road's title was not drawn"
 forward_until 600 road3 home_at_rest -- "${forward[@]}" || fail_step "the installed start did not lead home"
 forward_until 120 league at_league_select -- "${to_league[@]}" "${forward[@]}" || fail_step "MATCH > League did not open the league select"
 forward_until 300 options in_match -- "${to_match[@]}" || fail_step "the match options did not lead to a match"
-tap "$game/UIItem/GameSpeed/off" || fail_step "the match has no speed button"
+# The speed button, once no busy mark covers it.
+tap_until 120 "$game/UIItem/GameSpeed/off" present "$game/UIItem/GameSpeed/on" ||
+  fail_step "the match's speed button did not take a tap"
 wait_without_panel 900 first_half at_halftime || fail_step "the first half did not reach half time"
 forward_until 300 halftime at_result -- "$halftime_dialog" "$halftime_scene_go" ||
   fail_step "half time and the second half did not reach the result"
