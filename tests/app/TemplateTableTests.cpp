@@ -25,6 +25,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/UIImage.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -188,6 +189,40 @@ TEST_F(TemplateTable, EveryDigitSheetSetsItsPlacesOneDigitApart) {
     engine::DestroyImmediate(obj);
   }
   EXPECT_GT(sheets, 3);
+}
+
+// A dimmer laid over the whole screen under a window keeps taps off what it dims: without a
+// collider, a tap through it reaches the dimmed screen's buttons while the window is up.
+TEST_F(TemplateTable, EveryDimmerTakesTheTapsOfTheScreenItDims) {
+  h.MakeCamera();
+  int dimmers = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    ForEachObject(obj, [&](engine::SceneObject& dimmer) {
+      if (dimmer.name() != "mask" && dimmer.name() != "shade") return;
+      const auto* picture = dimmer.GetComponent<engine::SpriteRenderer>();
+      if (!picture || picture->color().a >= 1.0f || picture->color().a <= 0.0f) return;
+      const engine::Vec3 size = picture->bounds().size();
+      if (size.x < 10.0f || size.y < 5.5f) return;
+      ++dimmers;
+      EXPECT_NE(dimmer.GetComponent<engine::BoxCollider2D>(), nullptr)
+          << path << ": " << dimmer.Path();
+      // ...and none of the window's own buttons, which lie over it.
+      for (engine::SceneObject* o = &dimmer; o; o = o->parent()) o->SetActive(true);
+      for (engine::SceneObject* piece : dimmer.parent()->children()) {
+        if (piece == &dimmer) continue;
+        for (auto* button : piece->GetComponentsInChildren<engine::BoxCollider2D>(false)) {
+          std::string why;
+          if (engine::TapPointOf(*button->gameObject(), &why, true)) continue;
+          EXPECT_EQ(why.find(dimmer.Path()), std::string::npos)
+              << path << ": " << button->gameObject()->Path() << " " << why;
+        }
+      }
+    });
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GT(dimmers, 10);
 }
 
 // Whether a label is drawn after (over) a picture: sorting layer, then order, then the nearer

@@ -13,6 +13,7 @@
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/TapPoint.h"
 #include "data/league/settings/LeagueSettingDataLocal.h"
 #include "engine/scene/World.h"
 #include "league/select/settings/LeagueUniformSettingDialog.h"
@@ -197,6 +198,28 @@ TEST_F(MatchOptionsTest, TheCaptainIsTheLowestFlaggedOwnStarterElseARandomOne) {
   Tap(other->gameObject(), "");
   EXPECT_EQ(Captains(), (std::vector<int32_t>{other->GetDeckNode()->GetCharaManId()}));
   EXPECT_TRUE(Shown(other->gameObject(), "captain_mark"));
+}
+
+TEST_F(MatchOptionsTest, WhileTheModePanelIsUpItsMaskTakesTheTapsMeantForTheWindow) {
+  GiveDeck(1, {11, 12}, {});
+  ToLineup();
+  ToOptions();
+  ASSERT_TRUE(OptionsWnd().IsDispAutoManualObj());
+  engine::SceneObject* start = Options()->Find("gameStartSubmit/btn_gamestart");
+  ASSERT_NE(start, nullptr);
+  std::string why;
+  EXPECT_FALSE(engine::TapPointOf(*start, &why, true)) << "the start is reachable under the panel";
+  const std::optional<engine::Vec2> centre = engine::TapPointOf(*start, &why);
+  ASSERT_TRUE(centre) << why;
+  h.TapAtScreen(*centre);
+  h.Step(3);
+  EXPECT_FALSE(Shown(Options(), "CaptainComment")) << "a tap through the panel started";
+  EXPECT_TRUE(OptionsWnd().IsDispAutoManualObj());
+
+  // Chosen, the panel goes and the start takes taps.
+  Tap(Options(), "Auto_or_Manual/btn_semiauto");
+  h.Step();
+  EXPECT_TRUE(engine::TapPointOf(*start, &why, true)) << why;
 }
 
 TEST_F(MatchOptionsTest, TheCheerNeedsTheHeartsItCosts) {
