@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -12,6 +14,7 @@
 #include "tests/home/HomeFixture.h"
 #include "ui/UIComponents.h"
 #include "ui/window/ConfirmBase.h"
+#include "ui/window/DialogLayer.h"
 
 namespace {
 
@@ -101,6 +104,25 @@ TEST_F(HelpButtonTest, BuildsItsDialogOnceAndRunsTheCloseCallbackOncePerOpening)
   h.Step(12);
   EXPECT_EQ(closed, 2) << "the window's close path runs the callback again";
   EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// Opened from a pop-up that is raised above the screen (the other window), the help dialog is
+// drawn and tapped above it: its close button is not lost under the pop-up's dimmer.
+TEST_F(HelpButtonTest, OpenedOverARaisedWindowItsCloseButtonTakesTheTap) {
+  engine::SceneObject* window = engine::CreateObject("OtherWindow");
+  engine::SceneObject* dimmer = engine::CreateObject("black", window);
+  dimmer->AddComponent<engine::BoxCollider2D>()->SetSize({40.0f, 40.0f});
+  DialogLayer::Raise(window);
+  h.Step();
+  std::string why;
+  ASSERT_TRUE(engine::TapPointOf(*dimmer, &why, true)) << why;
+
+  button->ActionScene();
+  button->SetLayer("Confirm");
+  h.Step(3);
+  engine::SceneObject* close = button->_obj_confirm->Find("Dialog0/BtnClose");
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(engine::TapPointOf(*close, &why, true)) << why;
 }
 
 }  // namespace
