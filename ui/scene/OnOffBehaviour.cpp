@@ -25,6 +25,7 @@ void OnOffBehaviour::setOn(bool isOn) {
 void OnOffBehaviour::setImage(bool isOn) {
   ShowRenderer(_on.get(), isOn);
   ShowRenderer(_off.get(), !isOn);
+  _shownOn = isOn;
   _isFirstSet = true;
 }
 
@@ -44,6 +45,8 @@ void OnOffBehaviour::Awake() {
     if (!*slot)
       engine::LogError("OnOffBehaviour: no image \"" + *path + "\" under " + gameObject()->Path());
   }
+  // Set while its window was hidden, before it knew its images.
+  if (_isFirstSet) setImage(_shownOn);
 }
 
 void OnOffBehaviour::ReadProperties(const engine::PropertyReader& reader) {

@@ -30,6 +30,7 @@ class OnOffBehaviour : public engine::Component {
   engine::ObjRef<engine::SceneObject> _off;
   bool _isOn = false;
   bool _isFirstSet = false;
+  bool _shownOn = false;  // the image last shown, shown again once the images are found
   std::string _on_path;
   std::string _off_path;
 };

@@ -104,6 +104,23 @@ TEST_F(LineupTest, NextAndPreviousWrapAround) {
   EXPECT_FALSE(carousel->Find("edit_num_point_8/OnOffIcon4")->activeSelf()) << "three decks";
 }
 
+// The deck dots are set while the window is still hidden: on its first showing only the shown
+// deck's dot is lit, the others show their off picture.
+TEST_F(LineupTest, OnItsFirstShowingOnlyTheShownDecksDotIsLit) {
+  GiveDeck(1, {11}, {});
+  GiveDeck(2, {21}, {});
+  GiveDeck(3, {31}, {});
+  Mgr()->Loacl_data()._select_deck_id = 2;
+  ToLineup();
+  engine::SceneObject* carousel = Carousel().gameObject();
+  for (int n = 1; n <= 3; ++n) {
+    engine::SceneObject* dot = carousel->Find("edit_num_point_8/OnOffIcon" + std::to_string(n));
+    ASSERT_TRUE(dot && dot->activeInHierarchy()) << n;
+    EXPECT_EQ(dot->Find("on")->GetComponent<engine::Drawable>()->enabled(), n == 2) << n;
+    EXPECT_EQ(dot->Find("off")->GetComponent<engine::Drawable>()->enabled(), n != 2) << n;
+  }
+}
+
 TEST_F(LineupTest, BenchPlayersTakeTheFirstThreeSeatsAndShareTheLast) {
   GiveDeck(1, {11, 12}, {41, 42, 43, 44, 45, 46, 47});
   ToLineup();
