@@ -57,7 +57,11 @@ PITCH_REGISTER_COMPONENT(ObjectIcon)
 void ObjectIcon::SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32_t param1,
                          FRAME frame) {
   engine::SceneObject* icon = gameObject()->Find("icon");
-  if (!icon) return;
+  if (!icon) {
+    // A bare square in the layout: the picture would never show.
+    engine::LogError("ObjectIcon: no \"icon\" part under " + gameObject()->Path());
+    return;
+  }
   _type = type, _size = size, _frame = frame, _id = id, _param0 = param0, _param1 = param1;
   SetInjury(false);
   SetRarity(-1);

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <limits>
 #include <mutex>
@@ -402,6 +403,27 @@ void HttpTransfer::Cancel() {
 
 // --- HttpClient ---
 
+namespace {
+
+std::atomic<int>& InFlight() {
+  static std::atomic<int> count{0};
+  return count;
+}
+
+// Counts one blocking transfer while it runs.
+struct InFlightTransfer {
+  InFlightTransfer() { ++InFlight(); }
+  ~InFlightTransfer() { --InFlight(); }
+  InFlightTransfer(const InFlightTransfer&) = delete;
+  InFlightTransfer& operator=(const InFlightTransfer&) = delete;
+};
+
+}  // namespace
+
+int HttpClient::TransfersInFlight() {
+  return InFlight().load();
+}
+
 HttpClient::HttpClient() {
   GlobalInit();
   _multi = curl_multi_init();
@@ -414,6 +436,7 @@ HttpClient::~HttpClient() {
   // An Engine that has gone first took its tickers with it.
   if (_engine && Engine::Current() == _engine) _engine->RemoveTicker(_ticker);
   auto* multi = static_cast<CURLM*>(_multi);
+  InFlight() -= static_cast<int>(_running.size());
   for (auto& [easy, state] : _running) {
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
@@ -441,6 +464,7 @@ HttpTransfer HttpClient::Send(const HttpRequest& request) {
     return HttpTransfer(state);
   }
   _running.emplace(easy, state);
+  ++InFlight();
   return HttpTransfer(state);
 }
 
@@ -453,6 +477,7 @@ void HttpClient::Poll() {
       curl_multi_remove_handle(multi, it->first);
       curl_easy_cleanup(it->first);
       it = _running.erase(it);
+      --InFlight();
     } else {
       ++it;
     }
@@ -469,6 +494,7 @@ void HttpClient::Poll() {
     if (it != _running.end()) {
       Finish(easy, *it->second, code);
       _running.erase(it);
+      --InFlight();
     }
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
@@ -503,7 +529,11 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     state.response.error = "cannot start the transfer";
     return std::move(state.response);
   }
-  CURLcode code = curl_easy_perform(easy);
+  CURLcode code;
+  {
+    InFlightTransfer counted;
+    code = curl_easy_perform(easy);
+  }
   Finish(easy, state, code);
   curl_easy_cleanup(easy);
   return std::move(state.response);

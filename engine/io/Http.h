@@ -159,6 +159,8 @@ class HttpClient {
   // Moves every transfer on without blocking; finished ones become done.
   void Poll();
   int runningCount() const { return static_cast<int>(_running.size()); }
+  // Transfers under way now, of every client and worker thread.
+  static int TransfersInFlight();
 
   // Takes the body piece by piece as it arrives, with the response so far (status and headers
   // are known by then), for a caller that must hold exactly what has arrived at any moment.

@@ -339,9 +339,11 @@ TEST_F(HttpTest, BlockingPerformRunsOnAWorkerThreadAndCanBeAborted) {
       }
       return false;
     }));
+    EXPECT_EQ(HttpClient::TransfersInFlight(), 1) << "the held one";
     abort = true;
     hanging.Join();
   }
+  EXPECT_EQ(HttpClient::TransfersInFlight(), 0);
   EXPECT_EQ(posted.error, "");
   EXPECT_EQ(posted.text(), "thanks");
   EXPECT_EQ(hung.error, "cancelled");
@@ -356,6 +358,7 @@ TEST_F(HttpTest, AbandonedTransferRunsOnAndCancelStopsIt) {
   server.Serve("GET", "/later", LoopbackResponse("done").Delay(100));
   client.Send(HttpRequest::Get(server.Url("/later")));  // handle dropped at once
   EXPECT_EQ(client.runningCount(), 1);
+  EXPECT_EQ(HttpClient::TransfersInFlight(), 1);
   EXPECT_TRUE(WaitUntil([&] {
     client.Poll();
     return client.runningCount() == 0;
@@ -370,6 +373,7 @@ TEST_F(HttpTest, AbandonedTransferRunsOnAndCancelStopsIt) {
   EXPECT_EQ(transfer.response().error, "cancelled");
   client.Poll();
   EXPECT_EQ(client.runningCount(), 0);
+  EXPECT_EQ(HttpClient::TransfersInFlight(), 0) << "done and cancelled ones are no longer counted";
 }
 
 TEST_F(HttpTest, TlsRefusesAServerWhoseCertificateIsNotTrusted) {

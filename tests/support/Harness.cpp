@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/input/TapPoint.h"
 #include "engine/draw/Camera.h"
 #include "engine/Engine.h"
+#include "engine/io/Http.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -47,11 +51,25 @@ void Harness::StepSeconds(double seconds) {
 }
 
 bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealtimeLimitSeconds);
+  for (int frames = maxFrames;; --frames) {
     if (done()) return true;
+    if (frames <= 0) {
+      // A transfer still under way (a loopback server's answer, a download) takes real time,
+      // which a busy machine stretches past any number of frames: wait for it, then give the
+      // frames again for what its answer starts.
+      if (engine::HttpClient::TransfersInFlight() == 0) return false;
+      while (engine::HttpClient::TransfersInFlight() > 0) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        _engine->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      frames = maxFrames;
+    }
     _engine->Step();
   }
-  return done();
 }
 
 bool Harness::StepUntilRealtime(const std::function<bool()>& done, double seconds) {

@@ -34,7 +34,9 @@ class Harness {
   void Step(int frames = 1);
   // Frames until at least that much game time has passed.
   void StepSeconds(double seconds);
-  // Steps until done() is true (checked before each frame); false after maxFrames.
+  // Steps until done() is true (checked before each frame); false after maxFrames, or, when an
+  // HTTP transfer is still under way then, after it ends and maxFrames more (within the real
+  // time limit).
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
   // The same with a short real pause after each frame, for work on other threads (loopback
   // servers, workers); false after `seconds` of real time.

@@ -49,11 +49,11 @@ constexpr const char* kMenu = "MenuVer5Canvas(Clone)/MenuVer5(Clone)/";
 constexpr const char* kFooter = "MenuVer5Canvas(Clone)/MenuVer5(Clone)/MenuFooter/FooterMenu_bg/";
 constexpr const char* kSubMenu = "MenuVer5Canvas(Clone)/MenuVer5(Clone)/SubMenu/";
 
-// What the log says of an asset asked for and not had.
+// What the log says of an asset asked for and not had, or of an icon with no place for it.
 bool IsMissingAssetLine(std::string_view line) {
   static constexpr std::string_view kMarks[] = {
       "not loaded",       "has no local file", "is not loaded",         "404",
-      "is not installed", "the server has no", "the server has nothing"};
+      "is not installed", "the server has no", "the server has nothing", "no \"icon\" part"};
   return std::any_of(std::begin(kMarks), std::end(kMarks),
                      [line](std::string_view mark) { return line.find(mark) != line.npos; });
 }
