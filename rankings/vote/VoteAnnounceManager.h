@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/RequestSceneManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-#include "rankings/vote/VoteSceneManager.h"
 
 class ButtonAction;
 class ScrollControlList;
@@ -56,7 +56,7 @@ struct AnnounceTexts {
   static AnnounceTexts Read(const Dict& answer);
 };
 
-class VoteAnnounceManager : public VoteSceneManager {
+class VoteAnnounceManager : public RequestSceneManager {
  public:
   static constexpr const char* SCENE_NAME = "ranking_vote";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/vote/VoteAnnounce";
@@ -65,6 +65,7 @@ class VoteAnnounceManager : public VoteSceneManager {
   static constexpr const char* REQUEST_PATH = "web/ranking_vote/get_top_chara_ranking.php";
 
   void InitScene() override;
+  void StartScene() override {}
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/RequestSceneManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "rankings/vote/VoteSceneManager.h"
 #include "social/data/vote/VoteLists.h"
 #include "social/data/vote/VoteMasterData.h"
 
@@ -36,7 +36,7 @@ class DialogVote;
 class VotePage;
 class VoteUnit;
 
-class VoteManager : public VoteSceneManager {
+class VoteManager : public RequestSceneManager {
  public:
   static constexpr const char* SCENE_NAME = "vote";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/vote/VoteManager";
@@ -45,6 +45,7 @@ class VoteManager : public VoteSceneManager {
   static constexpr const char* RESULT_SE = "se_0107";
 
   void InitScene() override;
+  void StartScene() override {}
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;
