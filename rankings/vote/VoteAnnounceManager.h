@@ -65,7 +65,6 @@ class VoteAnnounceManager : public RequestSceneManager {
   static constexpr const char* REQUEST_PATH = "web/ranking_vote/get_top_chara_ranking.php";
 
   void InitScene() override;
-  void StartScene() override {}
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;

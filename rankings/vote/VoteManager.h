@@ -45,7 +45,6 @@ class VoteManager : public RequestSceneManager {
   static constexpr const char* RESULT_SE = "se_0107";
 
   void InitScene() override;
-  void StartScene() override {}
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;

@@ -104,14 +104,14 @@ void SubWnd_TeamEdit::SetDetailDlg(
     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
   engine::SceneObject* dialog = gameObject()->Find(kDetailPath);
-  engine::SceneObject* content = dialog ? dialog->Find("Confirm/StatusAndOwnerInfo") : nullptr;
-  if (!content || !chara_sp_data_m || !chara_data_m) return;
-  DeleteCharaSpInfoImg();
-  const bool general = chara_sp_data_m->IsGeneralPoseCostumeId();
-  _coroutine_load_char_sp_info = StartRoutine(SetDetailWindowCharaImg(
-      dialog, chara_sp_data_m->GetCharaId(), general ? 0 : chara_sp_data_m->GetPoseId(),
-      general ? 0 : chara_sp_data_m->GetCostumeId()));
-  FillSpCharaDetail(content, *chara_sp_data_m, *chara_data_m, chara_data_ex, true);
+  engine::SceneObject* content = FillSpCharaDetailDialog(
+      dialog, chara_sp_data_m, chara_data_m, chara_data_ex, true,
+      [this, dialog](int32_t chara_id, int32_t pose, int32_t costume) {
+        DeleteCharaSpInfoImg();
+        _coroutine_load_char_sp_info =
+            StartRoutine(SetDetailWindowCharaImg(dialog, chara_id, pose, costume));
+      });
+  if (!content) return;
   OnTap(dialog->FindDeep("Close"), [dialog] { dialog->SetActive(false); });
   content->SetActive(true);
   dialog->SetActive(true);

@@ -163,6 +163,20 @@ void ShowSpCharaPortrait(engine::SceneObject* dialog, int32_t chara_id, int32_t 
   portrait->SetActive(true);
 }
 
+engine::SceneObject* FillSpCharaDetailDialog(
+    engine::SceneObject* dialog, const std::shared_ptr<CharaSpDataM_IF>& row,
+    const std::shared_ptr<const GameLib::CharaMasterData>& master,
+    const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail,
+    const SpCharaPictureLoad& load_picture) {
+  engine::SceneObject* content = dialog ? dialog->Find("Confirm/StatusAndOwnerInfo") : nullptr;
+  if (!content || !row || !master) return nullptr;
+  const bool general = row->IsGeneralPoseCostumeId();
+  load_picture(row->GetCharaId(), general ? 0 : row->GetPoseId(),
+               general ? 0 : row->GetCostumeId());
+  FillSpCharaDetail(content, *row, *master, card, param_detail);
+  return content;
+}
+
 engine::Routine LoadSpCharaPortrait(engine::Component* requester, engine::SceneObject* dialog,
                                     int32_t chara_id, int32_t pose, int32_t costume,
                                     std::string ctrl_key) {

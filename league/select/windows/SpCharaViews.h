@@ -62,6 +62,17 @@ void FillSpCharaDetail(engine::SceneObject* content, const CharaSpDataM_IF& row,
                        const GameLib::CharaMasterData& master,
                        const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail);
 
+// The detail of `row` in `dialog`: the load before stopped and this one's picture started by
+// `load_picture(chara, pose, outfit)` (pose and outfit 0 for a row of any outfit), then
+// "Confirm/StatusAndOwnerInfo" filled (FillSpCharaDetail). The content, not yet shown; null
+// (nothing done) without it, the row or the master data.
+using SpCharaPictureLoad = std::function<void(int32_t chara_id, int32_t pose, int32_t costume)>;
+engine::SceneObject* FillSpCharaDetailDialog(
+    engine::SceneObject* dialog, const std::shared_ptr<CharaSpDataM_IF>& row,
+    const std::shared_ptr<const GameLib::CharaMasterData>& master,
+    const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail,
+    const SpCharaPictureLoad& load_picture);
+
 // Draws the loaded standing picture on the detail dialog's portrait "Confirm/NaviChara" in the
 // basic face and shows it; logged when the dialog has no portrait.
 void ShowSpCharaPortrait(engine::SceneObject* dialog, int32_t chara_id, int32_t pose,

@@ -83,14 +83,14 @@ void Exhibition2SymbolOne::SetDetailDlg(
     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
   engine::SceneObject* dialog = _root->gameObject()->Find(kDetailPath);
-  engine::SceneObject* content = dialog ? dialog->Find("Confirm/StatusAndOwnerInfo") : nullptr;
-  if (!content || !chara_data_m) return;
-  DeleteCharaSpInfoImg();
-  const bool general = chara_sp_data_m->IsGeneralPoseCostumeId();
-  _sp_chara_portrait = _root->StartRoutine(SetDetailWindowCharaImg(
-      dialog, chara_sp_data_m->GetCharaId(), general ? 0 : chara_sp_data_m->GetPoseId(),
-      general ? 0 : chara_sp_data_m->GetCostumeId()));
-  FillSpCharaDetail(content, *chara_sp_data_m, *chara_data_m, chara_data_ex, false);
+  engine::SceneObject* content = FillSpCharaDetailDialog(
+      dialog, chara_sp_data_m, chara_data_m, chara_data_ex, false,
+      [this, dialog](int32_t chara_id, int32_t pose, int32_t costume) {
+        DeleteCharaSpInfoImg();
+        _sp_chara_portrait =
+            _root->StartRoutine(SetDetailWindowCharaImg(dialog, chara_id, pose, costume));
+      });
+  if (!content) return;
   const BackButtonAction close = SpCharaDetailClose();
   OnTap(dialog->FindDeep("Close"),
         [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
