@@ -255,23 +255,35 @@ class ArtWorldTest : public ::testing::Test {
   std::string data_dir;
 };
 
-// The same, with one client booted to the home scene and a screenshot taker on its engine.
-class HomeClientTest : public ArtWorldTest {
+// The same, with one client booted to the home scene.
+class BootedClientTest : public ArtWorldTest {
  protected:
   void SetUp() override {
     ArtWorldTest::SetUp();
     client = std::make_unique<ClientStart>(data_dir, server->BaseUrl());
     ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
-    shot = std::make_unique<testsupport::Screenshot>(h().engine());
   }
   void TearDown() override {
-    shot.reset();
     client.reset();
     ArtWorldTest::TearDown();
   }
   testsupport::Harness& h() { return client->h; }
 
   std::unique_ptr<ClientStart> client;
+};
+
+// The booted client with a screenshot taker on its engine.
+class HomeClientTest : public BootedClientTest {
+ protected:
+  void SetUp() override {
+    BootedClientTest::SetUp();
+    shot = std::make_unique<testsupport::Screenshot>(h().engine());
+  }
+  void TearDown() override {
+    shot.reset();
+    BootedClientTest::TearDown();
+  }
+
   std::unique_ptr<testsupport::Screenshot> shot;
 };
 
