@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "assets/load/GameAssetMgr.h"
 #include "assets/load/CharaAssetLoads.h"
-#include "navi/status/PlayersbookDetail.h"
-#include "navi/status/PlayersbookUnits.h"
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
 #include "data/chara/CharaMasterData.h"
@@ -19,6 +17,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
+#include "navi/status/PlayersbookDetail.h"
+#include "navi/status/PlayersbookUnits.h"
 #include "net/request/HttpLoader.h"
 #include "sortfilter/SortFilterController.h"
 #include "sortfilter/place/PlaceSettingController.h"
@@ -77,16 +77,9 @@ std::string PlayersbookManager::CountText(std::size_t owned, std::size_t listed)
   return "(Total " + std::to_string(owned) + "/" + std::to_string(listed) + ")";
 }
 
-PlayersbookManager::PlayersbookManager() : _http_loader(std::make_shared<HttpLoader>()) {}
-PlayersbookManager::~PlayersbookManager() = default;
-
 // The routines run on the scene's manager, so none outlives the screen it fills.
 void PlayersbookManager::InitScene() {
   StartRoutine(GetDataCoroutine(), "GetDataCoroutine");
-}
-
-bool PlayersbookManager::IsStartSceneOK() {
-  return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && _loaded;
 }
 
 void PlayersbookManager::InitScene_Step2() {

@@ -17,12 +17,11 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "core/scene/CommonManager.h"
+#include "core/scene/RequestSceneManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
 class ButtonAction;
-class HttpLoader;
 class PlayersbookDetail;
 class PlayersbookPage;
 class PlayersbookUnit;
@@ -32,7 +31,7 @@ namespace GameLib {
 class CharaMasterData;
 }
 
-class PlayersbookManager : public CommonManager {
+class PlayersbookManager : public RequestSceneManager {
  public:
   static constexpr const char* SCENE_NAME = "players_book";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Players_book/PlayersbookManager";
@@ -56,11 +55,7 @@ class PlayersbookManager : public CommonManager {
   // "(Total owned/listed)".
   static std::string CountText(std::size_t owned, std::size_t listed);
 
-  PlayersbookManager();
-  ~PlayersbookManager() override;
-
   void InitScene() override;
-  bool IsStartSceneOK() override;
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;
@@ -106,8 +101,6 @@ class PlayersbookManager : public CommonManager {
   int32_t _page_index = 0;
   int32_t _page_max = 1;
   int32_t _page_offset = 0;
-  std::shared_ptr<HttpLoader> _http_loader;
-  bool _loaded = false;
 };
 
 void RegisterPlayersbookScene();

@@ -39,18 +39,6 @@ std::string AJStrParser::CreateString() const {
   return out;
 }
 
-void AJStrParser::Clear() {
-  _val_list.clear();
-  _val_index = 0;
-}
-
-const Value* AJStrParser::At(int index, const char* target) {
-  if (index >= 0 && index < Count()) return &_val_list[static_cast<std::size_t>(index)];
-  _status.Fail("value " + std::to_string(index) + " (" + target + ") past the last of " +
-               std::to_string(Count()));
-  return nullptr;
-}
-
 void AJStrParser::WrongKind(int index, const Value& value, const char* target) {
   _status.Fail("value " + std::to_string(index) + ": " + Value::TypeName(value.type()) + " \"" +
                value.ToText() + "\" is not " + target);

@@ -8,15 +8,16 @@
 #include <string_view>
 #include <type_traits>
 
-#include "foundation/time/DateTime.h"
 #include "foundation/record/Value.h"
-#include "net/codec/ReadStatus.h"
+#include "foundation/time/DateTime.h"
+#include "net/codec/RecordCursor.h"
 
 // Cursor over an "AJ" record: "AJ" followed by a JSON array of the values. Records the client
 // writes hold texts only; the server's may hold any JSON kind. Typed reads of a value that is
 // missing or of the wrong kind give T{} and fail status().
-class AJStrParser {
+class AJStrParser : public RecordCursor<AJStrParser, List> {
  public:
+  static constexpr const char* ITEM_NOUN = "value";
   static constexpr std::string_view MAGIC_NUMBER = "AJ";
 
   // A text beginning with "AJ" replaces the list (an array's elements, or an object's member
@@ -31,34 +32,21 @@ class AJStrParser {
 
   // "AJ" + the list as compact JSON.
   std::string CreateString() const;
-  void Clear();
   bool IsEmpty() const { return _val_list.empty(); }
-  int Count() const { return static_cast<int>(_val_list.size()); }
 
-  // Targets: int32_t (a text parsed, or an int32), float (the value's text parsed),
+  // GetVal targets: int32_t (a text parsed, or an int32), float (the value's text parsed),
   // std::string (a text, or null as the empty text), DateTime (an int32 of compact seconds)
   // and enumerations (an int32).
-  template <typename T>
-  T GetVal(int index);
-  template <typename T>
-  T GetValInc() {
-    return GetVal<T>(_val_index++);
-  }
-
-  const ReadStatus& status() const { return _status; }
 
  private:
-  const Value* At(int index, const char* target);
+  friend class RecordCursor<AJStrParser, List>;
   void WrongKind(int index, const Value& value, const char* target);
   std::int32_t ReadInt32(int index);
   std::optional<std::int32_t> ExactInt32(int index, const char* target);
   float ReadFloat(int index);
   DateTime ReadDate(int index);
   std::string ReadText(int index);
-
-  List _val_list;
-  int _val_index = 0;
-  ReadStatus _status;
+  std::int32_t ReadEnum(int index) { return ExactInt32(index, "an enumeration").value_or(0); }
 };
 
 template <typename T>
@@ -75,23 +63,5 @@ void AJStrParser::Add(const T& value) {
     static_assert(std::is_convertible_v<const T&, std::string_view>,
                   "AJStrParser adds numbers, enumerations and texts");
     _val_list.emplace_back(std::string(std::string_view(value)));
-  }
-}
-
-template <typename T>
-T AJStrParser::GetVal(int index) {
-  if constexpr (std::is_same_v<T, std::int32_t>) {
-    return ReadInt32(index);
-  } else if constexpr (std::is_same_v<T, float>) {
-    return ReadFloat(index);
-  } else if constexpr (std::is_same_v<T, DateTime>) {
-    return ReadDate(index);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    return ReadText(index);
-  } else {
-    static_assert(std::is_enum_v<T>,
-                  "AJStrParser reads int32, float, text, DateTime and "
-                  "enumerations");
-    return static_cast<T>(ExactInt32(index, "an enumeration").value_or(0));
   }
 }

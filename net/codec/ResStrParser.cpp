@@ -17,20 +17,8 @@ void ResStrParser::ImportString(std::string_view text) {
   _val_index = 0;
 }
 
-void ResStrParser::Clear() {
-  _val_list.clear();
-  _val_index = 0;
-}
-
-const std::string* ResStrParser::Field(int index, const char* target) {
-  if (index >= 0 && index < Count()) return &_val_list[static_cast<std::size_t>(index)];
-  _status.Fail("field " + std::to_string(index) + " (" + target + ") past the last of " +
-               std::to_string(Count()));
-  return nullptr;
-}
-
 std::int32_t ResStrParser::ReadInt32(int index) {
-  const std::string* field = Field(index, "int32");
+  const std::string* field = At(index, "int32");
   if (!field) return 0;
   if (auto value = NumberText::ParseInt32(*field)) return *value;
   _status.Fail("field " + std::to_string(index) + " \"" + *field + "\" is not a 32-bit integer");
@@ -38,7 +26,7 @@ std::int32_t ResStrParser::ReadInt32(int index) {
 }
 
 std::int64_t ResStrParser::ReadInt64(int index) {
-  const std::string* field = Field(index, "int64");
+  const std::string* field = At(index, "int64");
   if (!field) return 0;
   if (auto value = NumberText::ParseInt64(*field)) return *value;
   _status.Fail("field " + std::to_string(index) + " \"" + *field + "\" is not a 64-bit integer");
@@ -46,7 +34,7 @@ std::int64_t ResStrParser::ReadInt64(int index) {
 }
 
 float ResStrParser::ReadFloat(int index) {
-  const std::string* field = Field(index, "float");
+  const std::string* field = At(index, "float");
   float value = 0;
   if (!field || CastMethod::ParseFloat(*field, value)) return value;
   _status.Fail("field " + std::to_string(index) + " \"" + *field + "\" is not a number");
@@ -54,7 +42,7 @@ float ResStrParser::ReadFloat(int index) {
 }
 
 DateTime ResStrParser::ReadDate(int index) {
-  const std::string* field = Field(index, "compact time");
+  const std::string* field = At(index, "compact time");
   if (!field) return DateTime::MinValue();
   if (auto seconds = NumberText::ParseInt32(*field)) {
     return TimeManager::ConvToDatetimeFromSquadSec(*seconds);
@@ -64,6 +52,6 @@ DateTime ResStrParser::ReadDate(int index) {
 }
 
 std::string ResStrParser::ReadText(int index) {
-  const std::string* field = Field(index, "text");
+  const std::string* field = At(index, "text");
   return field ? *field : std::string();
 }

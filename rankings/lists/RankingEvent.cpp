@@ -100,31 +100,33 @@ void RankingEvent::InitStart(const std::string& load_key) {
 Dict RankingEvent::RequestFields(LoadKind kind, int64_t offset, int32_t is_own) const {
   Dict fields;
   const int32_t shown = ShownId();
+  const std::string id_field = std::string(IdName()) + "_id";
   switch (kind) {
     case LoadKind::Initial:
       fields.Set("record_num", _window.load_record_num);
       fields.Set("is_own", 0);
-      if (_get_init_event_id >= 0) fields.Set("event_id", _get_init_event_id);
+      if (NamesInitialId() && _get_init_event_id >= 0) fields.Set(id_field, _get_init_event_id);
       fields.Set("is_init", 1);
       break;
     case LoadKind::Window:
       fields.Set("record_num", _window.RequestCount());
       fields.Set("record_offset", _window.top);
-      fields.Set("event_id", shown);
+      fields.Set(id_field, shown);
       fields.Set("is_own", 0);
       break;
     case LoadKind::Jump:
       fields.Set("record_offset", offset);
-      fields.Set("event_id", shown);
+      fields.Set(id_field, shown);
       fields.Set("is_own", 0);
       break;
     case LoadKind::Change:
       fields.Set("record_num", _window.load_record_num);
       fields.Set("record_offset", 0);
-      fields.Set("event_id", shown);
+      fields.Set(id_field, shown);
       fields.Set("is_own", is_own);
       break;
   }
+  if (kind != LoadKind::Initial && MarksLaterLoads()) fields.Set("is_init", 0);
   return fields;
 }
 
@@ -216,10 +218,11 @@ void RankingEvent::StartIcons(bool with_own) {
 
 void RankingEvent::ReadArrowIds(bool first) {
   if (!first) return;
+  const std::string name = IdName();
   _event_ids.clear();
-  for (const Value* id : ReadArray(_ranking_data, "event_ids"))
+  for (const Value* id : ReadArray(_ranking_data, name + "_ids"))
     _event_ids.push_back(static_cast<int32_t>(ReadInt(id).value_or(-1)));
-  _now_event_ids_no = static_cast<int32_t>(ReadInt(_ranking_data, "now_event_ids_no"));
+  _now_event_ids_no = static_cast<int32_t>(ReadInt(_ranking_data, "now_" + name + "_ids_no"));
 }
 
 void RankingWinpoint::ReadArrowIds(bool /*first*/) {
@@ -336,22 +339,30 @@ void RankingEvent::CreateMyData() {
     data._owner_name = UserData::GetOwnerName();
     data._owner_level = std::to_string(UserData::GetOwnerLv());
   }
+  engine::SceneObject* own_row = ShowOwnRow(data._point != "-");
+  auto* row = own_row ? own_row->GetComponent<RankingEventRow>() : nullptr;
+  if (row) row->SetData(data);
+}
+
+engine::SceneObject* RankingEvent::ShowOwnRow(bool shown) {
   const bool has_my = HasMyData();
   Show(_no_jump_own.get(), !has_my);
   Show(_btn_jump_own, has_my);
-  const bool shown = data._point != "-";
   Show(_no_my_data_text.get(), !shown);
   Show(_my_record.get(), shown);
-  if (!shown || !_my_record) return;
-  if (auto* row = _my_record->GetComponent<RankingEventRow>()) row->SetData(data);
+  return shown ? _my_record.get() : nullptr;
+}
+
+RankingEvent::Period RankingEvent::ReadPeriod() const {
+  const Dict* date = ReadDict(_ranking_data, "date");
+  if (!date) return {};
+  return {ReadTime(ReadText(date->Find("start_time")).value_or("")),
+          ReadTime(ReadText(date->Find("end_time")).value_or(""))};
 }
 
 void RankingEvent::ShowHeading() {
   const Value* name = _ranking_data.Find("event_name");
-  const Dict* date = ReadDict(_ranking_data, "date");
-  const auto start =
-      date ? ReadTime(ReadText(date->Find("start_time")).value_or("")) : std::nullopt;
-  const auto end = date ? ReadTime(ReadText(date->Find("end_time")).value_or("")) : std::nullopt;
+  const auto [start, end] = ReadPeriod();
   if (_ranking_name) {
     const auto text = ReadText(name);
     _ranking_name->SetText(text && end ? EventHeading(*text, *end) : std::string());
@@ -360,10 +371,7 @@ void RankingEvent::ShowHeading() {
 }
 
 void RankingWinpoint::ShowHeading() {
-  const Dict* date = ReadDict(_ranking_data, "date");
-  const auto start =
-      date ? ReadTime(ReadText(date->Find("start_time")).value_or("")) : std::nullopt;
-  const auto end = date ? ReadTime(ReadText(date->Find("end_time")).value_or("")) : std::nullopt;
+  const auto [start, end] = ReadPeriod();
   const std::string update = ReadText(_ranking_data.Find("update_time")).value_or("");
   SetFooterMessage(start && end ? WinpointPeriodLine(*start, *end, update) : std::string());
   if (!start) return;

@@ -23,6 +23,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/DateTime.h"
 #include "rankings/lists/RankingWindow.h"
 
 class ButtonAction;
@@ -118,8 +119,20 @@ class RankingEvent : public engine::Component {
   // "my_data" enables the own-rank button.
   bool HasMyData() const;
   virtual void ReadArrowIds(bool first);
+  // The name of the id the arrows walk, in the fields "<name>_id" and the answer's "<name>_ids"
+  // and "now_<name>_ids_no".
+  virtual const char* IdName() const { return "event"; }
+  // The first load names the id asked for from outside (`_get_init_event_id`).
+  virtual bool NamesInitialId() const { return true; }
+  // Loads after the first say "is_init" 0.
+  virtual bool MarksLaterLoads() const { return false; }
   virtual int32_t ShownId() const;
   virtual void ShowHeading();
+  struct Period {
+    std::optional<DateTime> start, end;
+  };
+  // The answer's "date": "start_time" and "end_time", each none when missing or unreadable.
+  Period ReadPeriod() const;
   virtual std::string DetailUrl() const;
   virtual std::string JumpLabel(int64_t rank) const;
   virtual void OnJumpPressed(int64_t rank);
@@ -130,6 +143,9 @@ class RankingEvent : public engine::Component {
   // Fills one list row from its record.
   virtual void FillRow(engine::SceneObject* row, const Dict& record, const std::string& rank) const;
   virtual void CreateMyData();
+  // The own-rank button by "my_data", and the own row shown or its "no data" text: the row's
+  // object when shown.
+  engine::SceneObject* ShowOwnRow(bool shown);
 
   void StartLoad(LoadKind kind, int64_t offset, int32_t is_own);
   engine::Routine LoadRoutine(LoadKind kind, std::shared_ptr<HttpLoader> loader);

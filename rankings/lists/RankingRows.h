@@ -66,5 +66,8 @@ class RankingWinpointRow : public RankingEventRow {
 void SetObjText(engine::SceneObject* obj, const std::string& text);
 // A button greyed and not pressable, or usable again.
 void SetButtonInvalid(ButtonAction* button, bool invalid);
+inline void SetButtonEnabled(ButtonAction* button, bool enabled) {
+  SetButtonInvalid(button, !enabled);
+}
 
 }  // namespace Ranking

@@ -85,47 +85,6 @@ void RankingTeamBtlRow::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_team_name", _team_name);
 }
 
-Dict RankingTeamBtl::RequestFields(LoadKind kind, int64_t offset, int32_t is_own) const {
-  Dict fields;
-  const int32_t shown = ShownId();
-  switch (kind) {
-    case LoadKind::Initial:
-      fields.Set("record_num", _window.load_record_num);
-      fields.Set("is_own", 0);
-      fields.Set("is_init", 1);
-      break;
-    case LoadKind::Window:
-      fields.Set("record_num", _window.RequestCount());
-      fields.Set("record_offset", _window.top);
-      fields.Set("exhibition_id", shown);
-      fields.Set("is_own", 0);
-      fields.Set("is_init", 0);
-      break;
-    case LoadKind::Jump:
-      fields.Set("record_offset", offset);
-      fields.Set("exhibition_id", shown);
-      fields.Set("is_own", 0);
-      fields.Set("is_init", 0);
-      break;
-    case LoadKind::Change:
-      fields.Set("record_num", _window.load_record_num);
-      fields.Set("record_offset", 0);
-      fields.Set("exhibition_id", shown);
-      fields.Set("is_own", is_own);
-      fields.Set("is_init", 0);
-      break;
-  }
-  return fields;
-}
-
-void RankingTeamBtl::ReadArrowIds(bool first) {
-  if (!first) return;
-  _event_ids.clear();
-  for (const Value* id : ReadArray(_ranking_data, "exhibition_ids"))
-    _event_ids.push_back(static_cast<int32_t>(ReadInt(id).value_or(-1)));
-  _now_event_ids_no = static_cast<int32_t>(ReadInt(_ranking_data, "now_exhibition_ids_no"));
-}
-
 void RankingTeamBtl::StartIcons(bool with_own) {
   RankingEvent::StartIcons(with_own);
   engine::ObjRef<RankingTeamBtl> self(this);
@@ -161,14 +120,9 @@ void RankingTeamBtl::CreateMyData() {
   const Dict* my = ReadDict(_ranking_data, "my_data");
   const std::string rank = ReadText(_ranking_data.Find("my_ranking_no")).value_or("");
   const TeamBtlRowData data = CreateRecodeDataOne(my, rank);
-  const bool has_my = HasMyData();
-  if (_no_jump_own) _no_jump_own->SetActive(!has_my);
-  if (_btn_jump_own) _btn_jump_own->gameObject()->SetActive(has_my);
-  const bool shown = data._point && !data._point->empty();
-  if (_no_my_data_text) _no_my_data_text->SetActive(!shown);
-  if (_my_record) _my_record->SetActive(shown);
-  if (!shown || !_my_record) return;
-  if (auto* row = _my_record->GetComponent<RankingTeamBtlRow>()) row->SetData(data);
+  engine::SceneObject* own_row = ShowOwnRow(data._point && !data._point->empty());
+  auto* row = own_row ? own_row->GetComponent<RankingTeamBtlRow>() : nullptr;
+  if (row) row->SetData(data);
 }
 
 void RankingTeamBtl::SetTeamData() {
@@ -215,10 +169,7 @@ void RankingTeamBtl::SetTeamData() {
 
 void RankingTeamBtl::ShowHeading() {
   SetTeamData();
-  const Dict* date = ReadDict(_ranking_data, "date");
-  const auto start =
-      date ? ReadTime(ReadText(date->Find("start_time")).value_or("")) : std::nullopt;
-  const auto end = date ? ReadTime(ReadText(date->Find("end_time")).value_or("")) : std::nullopt;
+  const auto [start, end] = ReadPeriod();
   if (_team_data_obj && start && end) {
     Common::SetFindTextVal2(_team_data_obj.get(), "_dytext_event_day", TeamBtlDay(*start));
     Common::SetFindTextVal2(_team_data_obj.get(), "_dytext_event_time", TeamBtlTime(*start, *end));

@@ -57,8 +57,6 @@ class RankingTeamBtl : public RankingEvent {
       "SceneTab/Scroll/ScrollList/Tab1/Window/Interface/_case_event_ranking/list_month_title/"
       "event_name";
 
-  Dict RequestFields(LoadKind kind, int64_t offset, int32_t is_own) const override;
-
   // Each picture under "img" once it arrived; nothing shows them (the data cache keeps them).
   PictureHolder _costume_data, _costume_icon_data;
 
@@ -66,7 +64,10 @@ class RankingTeamBtl : public RankingEvent {
   const char* RequestKey() const override { return REQUEST_KEY; }
   const char* RequestPath() const override { return REQUEST_PATH; }
   const char* RowTemplate() const override { return RankingTeamBtlRow::TEMPLATE; }
-  void ReadArrowIds(bool first) override;
+  // The arrows walk the team battles: "exhibition_id", "exhibition_ids".
+  const char* IdName() const override { return "exhibition"; }
+  bool NamesInitialId() const override { return false; }
+  bool MarksLaterLoads() const override { return true; }
   void ShowHeading() override;
   std::string DetailUrl() const override;
   std::string JumpLabel(int64_t rank) const override;

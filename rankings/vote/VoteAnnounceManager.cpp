@@ -103,9 +103,6 @@ AnnounceTexts AnnounceTexts::Read(const Dict& answer) {
 
 // --- scene -------------------------------------------------------------------------------------
 
-VoteAnnounceManager::VoteAnnounceManager() : _http_loader(std::make_shared<HttpLoader>()) {}
-VoteAnnounceManager::~VoteAnnounceManager() = default;
-
 void VoteAnnounceManager::InitScene() {
   StartRoutine(FirstLoad(), "FirstLoad");
 }
@@ -241,10 +238,6 @@ engine::Routine VoteAnnounceManager::RankingLoad(int32_t index) {
   _select_ranking_idx = index;
   UpdateButtons();
   _loaded = true;
-}
-
-bool VoteAnnounceManager::IsStartSceneOK() {
-  return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && _loaded;
 }
 
 void VoteAnnounceManager::InitScene_Step2() {

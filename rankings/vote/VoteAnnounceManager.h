@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/CommonManager.h"
+#include "core/scene/RequestSceneManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
 
 class ButtonAction;
-class HttpLoader;
 class ScrollControlList;
 
 namespace help {
@@ -57,7 +56,7 @@ struct AnnounceTexts {
   static AnnounceTexts Read(const Dict& answer);
 };
 
-class VoteAnnounceManager : public CommonManager {
+class VoteAnnounceManager : public RequestSceneManager {
  public:
   static constexpr const char* SCENE_NAME = "ranking_vote";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/vote/VoteAnnounce";
@@ -65,12 +64,7 @@ class VoteAnnounceManager : public CommonManager {
   static constexpr const char* REQUEST_KEY = "get_top_chara_ranking";
   static constexpr const char* REQUEST_PATH = "web/ranking_vote/get_top_chara_ranking.php";
 
-  VoteAnnounceManager();
-  ~VoteAnnounceManager() override;
-
   void InitScene() override;
-  bool IsStartSceneOK() override;
-  void StartScene() override {}
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;
@@ -107,10 +101,8 @@ class VoteAnnounceManager : public CommonManager {
   void ClearRows();
   void UpdateButtons();
 
-  bool _loaded = false;
   int32_t _select_ranking_idx = 0;
   std::vector<int32_t> _ranking_ids;
-  std::shared_ptr<HttpLoader> _http_loader;
   std::vector<engine::ObjRef<engine::SceneObject>> _rows;
 };
 

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
+#include "navi/navi/NaviChara.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/vote/VoteManager.h"
 #include "rankings/vote/VotePaging.h"
@@ -19,12 +19,6 @@
 namespace RankingVote {
 
 using Ranking::SetObjText;
-
-namespace {
-void EnableButton(ButtonAction* button, bool enabled) {
-  Ranking::SetButtonInvalid(button, !enabled);
-}
-}  // namespace
 
 namespace {
 
@@ -38,6 +32,29 @@ std::string Comma(int64_t value) {
   return Common::GetValueCommaStr(value);
 }
 
+// The dialog's action button runs `push` while the dialog stands; the stepper reports to it.
+template <class Dialog>
+void WireDialog(Dialog* dialog, ButtonAction* button, PlusMinusBehaviour2* plus_minus,
+                void (Dialog::*push)()) {
+  engine::ObjRef<Dialog> self(dialog);
+  if (button)
+    button->SetActionFunction([self, push] {
+      if (self) (self.get()->*push)();
+    });
+  if (plus_minus) {
+    plus_minus->RemoveAllCallbackInterface();
+    plus_minus->AddCallbackInterface(dialog);
+  }
+}
+
+// The stepper back at 0 with its new top.
+void ResetStepper(PlusMinusBehaviour2* plus_minus, int32_t max) {
+  if (!plus_minus) return;
+  plus_minus->SetMaxVal(max);
+  plus_minus->SetVal(0);
+  plus_minus->CalcMaxFrame();
+}
+
 std::string OwnText(engine::SceneObject* obj) {
   auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
   return label ? label->text() : std::string();
@@ -49,15 +66,7 @@ std::string OwnText(engine::SceneObject* obj) {
 
 void DialogVote::Init() {
   Off();
-  engine::ObjRef<DialogVote> self(this);
-  if (_btn_vote)
-    _btn_vote->SetActionFunction([self] {
-      if (self) self->PushVoteBtn();
-    });
-  if (_plus_minus) {
-    _plus_minus->RemoveAllCallbackInterface();
-    _plus_minus->AddCallbackInterface(this);
-  }
+  WireDialog(this, _btn_vote.get(), _plus_minus.get(), &DialogVote::PushVoteBtn);
 }
 
 void DialogVote::SetTicketData(int32_t ticket_id, int32_t vote_num, int32_t ticket_num,
@@ -83,11 +92,7 @@ void DialogVote::Open(int32_t chara_id) {
   _ticket_data.try_emplace(USE_TICKET_ID);
   UpdateDrawObj();
   UpdateBtnState();
-  if (_plus_minus) {
-    _plus_minus->SetMaxVal(Ticket()->StepperMax());
-    _plus_minus->SetVal(0);
-    _plus_minus->CalcMaxFrame();
-  }
+  ResetStepper(_plus_minus.get(), Ticket()->StepperMax());
   On();
 }
 
@@ -102,7 +107,7 @@ void DialogVote::UpdateDrawObj() {
 
 void DialogVote::UpdateBtnState() {
   const DialogTicketData* ticket = Ticket();
-  EnableButton(_btn_vote.get(), ticket && ticket->use_ticket_num >= 1);
+  Ranking::SetButtonEnabled(_btn_vote.get(), ticket && ticket->use_ticket_num >= 1);
 }
 
 void DialogVote::OnChgValue(int /*before*/, int after, bool /*is_end*/) {
@@ -138,15 +143,7 @@ void DialogVote::ReadProperties(const engine::PropertyReader& reader) {
 
 void DialogChangeVote::Init() {
   Off();
-  engine::ObjRef<DialogChangeVote> self(this);
-  if (_btn_change)
-    _btn_change->SetActionFunction([self] {
-      if (self) self->PushChangeBtn();
-    });
-  if (_plus_minus) {
-    _plus_minus->RemoveAllCallbackInterface();
-    _plus_minus->AddCallbackInterface(this);
-  }
+  WireDialog(this, _btn_change.get(), _plus_minus.get(), &DialogChangeVote::PushChangeBtn);
   _rate_template = OwnText(_rate_text.get());
 }
 
@@ -156,13 +153,9 @@ void DialogChangeVote::Open(int32_t fan_point, int32_t ticket_num) {
       manager ? manager->GetMasterData().GetTicketData(USE_TICKET_ID) : nullptr;
   _counts = ExchangeCounts{fan_point, ticket_num, price ? price->use_fan : 0, 0};
   SetObjText(_rate_text.get(), FillTemplate(_rate_template, {Comma(_counts.use_fan), "1"}));
-  if (_plus_minus) {
-    _plus_minus->SetMaxVal(_counts.StepperMax());
-    _plus_minus->SetVal(0);
-    _plus_minus->CalcMaxFrame();
-  }
+  ResetStepper(_plus_minus.get(), _counts.StepperMax());
   UpdateDrawObj();
-  EnableButton(_btn_change.get(), false);
+  Ranking::SetButtonEnabled(_btn_change.get(), false);
   On();
 }
 
@@ -177,7 +170,7 @@ void DialogChangeVote::UpdateDrawObj() {
 
 void DialogChangeVote::OnChgValue(int /*before*/, int after, bool /*is_end*/) {
   _counts.change_num = _plus_minus ? _plus_minus->Val() : after;
-  EnableButton(_btn_change.get(), _counts.change_num >= 1);
+  Ranking::SetButtonEnabled(_btn_change.get(), _counts.change_num >= 1);
   UpdateDrawObj();
 }
 
@@ -231,33 +224,23 @@ ButtonAction* DialogNarrow::ButtonOf(int32_t key) const {
   return _button_select_rarity[key].get();
 }
 
-// The renderers of a button and its children, kept from their first use.
-void DialogNarrow::Release(int32_t key) {
+// The renderers of a button and its children are kept from their first choice or release.
+void DialogNarrow::Tint(int32_t key, bool chosen, bool keep_renderers) {
   ButtonAction* button = ButtonOf(key);
   if (!button) return;
-  button->_invalid_flg = false;
-  button->ChangeStateNone();
+  button->_invalid_flg = chosen;
+  if (chosen) {
+    button->ChangeStateInvalid();
+  } else {
+    button->ChangeStateNone();
+  }
   auto& renderers = _button_sprites_ary[key];
-  if (renderers.empty())
+  if (keep_renderers && renderers.empty())
     for (auto* renderer :
          button->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
       renderers.emplace_back(renderer);
   for (auto& renderer : renderers)
-    if (renderer) renderer->SetColor(button->_color);
-}
-
-void DialogNarrow::Choose(int32_t key) {
-  ButtonAction* button = ButtonOf(key);
-  if (!button) return;
-  button->_invalid_flg = true;
-  button->ChangeStateInvalid();
-  auto& renderers = _button_sprites_ary[key];
-  if (renderers.empty())
-    for (auto* renderer :
-         button->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
-      renderers.emplace_back(renderer);
-  for (auto& renderer : renderers)
-    if (renderer) renderer->SetColor(button->_invalid);
+    if (renderer) renderer->SetColor(chosen ? button->_invalid : button->_color);
 }
 
 void DialogNarrow::ChooseRarity(int32_t index) {
@@ -283,20 +266,9 @@ void DialogNarrow::ChooseAll() {
 }
 
 void DialogNarrow::Reset() {
-  for (int32_t i = 0; i < static_cast<int32_t>(_button_select_rarity.size()); ++i) {
-    ButtonAction* button = ButtonOf(i);
-    if (!button) continue;
-    button->_invalid_flg = false;
-    button->ChangeStateNone();
-    for (auto& renderer : _button_sprites_ary[i])
-      if (renderer) renderer->SetColor(button->_color);
-  }
-  if (ButtonAction* all = _button_no_narrow.get()) {
-    all->_invalid_flg = false;
-    all->ChangeStateNone();
-    for (auto& renderer : _button_sprites_ary[NoNarrowKey()])
-      if (renderer) renderer->SetColor(all->_color);
-  }
+  for (int32_t i = 0; i < static_cast<int32_t>(_button_select_rarity.size()); ++i)
+    Tint(i, false, false);
+  Tint(NoNarrowKey(), false, false);
 }
 
 void DialogNarrow::ReadProperties(const engine::PropertyReader& reader) {

@@ -101,8 +101,10 @@ class DialogNarrow : public ConfirmBase {
 
  private:
   ButtonAction* ButtonOf(int32_t key) const;
-  void Release(int32_t key);
-  void Choose(int32_t key);
+  // Released or chosen (greyed); the renderers are gathered once when `keep_renderers`.
+  void Tint(int32_t key, bool chosen, bool keep_renderers);
+  void Release(int32_t key) { Tint(key, false, true); }
+  void Choose(int32_t key) { Tint(key, true, true); }
   int32_t NoNarrowKey() const { return static_cast<int32_t>(_button_select_rarity.size()) + 1; }
 
   int32_t _selected = 0;

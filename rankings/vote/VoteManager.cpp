@@ -16,8 +16,8 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
-#include "net/device/AnalyticsHelper.h"
 #include "net/codec/ReadStatus.h"
+#include "net/device/AnalyticsHelper.h"
 #include "net/request/HttpLoader.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingTexts.h"
@@ -36,12 +36,6 @@
 namespace RankingVote {
 
 using Ranking::SetObjText;
-
-namespace {
-void EnableButton(ButtonAction* button, bool enabled) {
-  Ranking::SetButtonInvalid(button, !enabled);
-}
-}  // namespace
 
 namespace {
 
@@ -81,18 +75,11 @@ std::vector<std::pair<int32_t, int32_t>> SortedByReading(const std::vector<int32
 
 }  // namespace
 
-VoteManager::VoteManager() : _http_loader(std::make_shared<HttpLoader>()) {}
-VoteManager::~VoteManager() = default;
-
 // --- start-up ----------------------------------------------------------------------------------
 
 void VoteManager::InitScene() {
   // The routines run on the scene's manager, so none outlives the screen it fills.
   StartRoutine(GetDataCoroutine(), "GetDataCoroutine");
-}
-
-bool VoteManager::IsStartSceneOK() {
-  return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && _loaded;
 }
 
 void VoteManager::InitScene_Step2() {
@@ -231,7 +218,7 @@ void VoteManager::ParamInit() {
       if (self) self->ShowTopRankView();
     });
     _button_draw_top_rank->gameObject()->SetActive(true);
-    EnableButton(_button_draw_top_rank.get(), !_top_chara_data.empty());
+    Ranking::SetButtonEnabled(_button_draw_top_rank.get(), !_top_chara_data.empty());
   }
   if (_button_draw_vote_chara) {
     _button_draw_vote_chara->SetActionFunction([self] {
@@ -294,8 +281,8 @@ void VoteManager::SetPage(int32_t page) {
       button->SetPage(state.page);
     }
   }
-  EnableButton(_button_offset_up.get(), group.up_enabled);
-  EnableButton(_button_offset_down.get(), group.down_enabled);
+  Ranking::SetButtonEnabled(_button_offset_up.get(), group.up_enabled);
+  Ranking::SetButtonEnabled(_button_offset_down.get(), group.down_enabled);
   StartRoutine(LoadCharaIconCoroutine(_page_index), "LoadCharaIconCoroutine");
 }
 

@@ -14,14 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/CommonManager.h"
+#include "core/scene/RequestSceneManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "social/data/vote/VoteLists.h"
 #include "social/data/vote/VoteMasterData.h"
 
 class ButtonAction;
-class HttpLoader;
 class ScrollControlList;
 
 namespace engine {
@@ -37,7 +36,7 @@ class DialogVote;
 class VotePage;
 class VoteUnit;
 
-class VoteManager : public CommonManager {
+class VoteManager : public RequestSceneManager {
  public:
   static constexpr const char* SCENE_NAME = "vote";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/vote/VoteManager";
@@ -45,12 +44,7 @@ class VoteManager : public CommonManager {
   static constexpr const char* VOTE_ASSET_KEY = "RankingVoteManager_vote";
   static constexpr const char* RESULT_SE = "se_0107";
 
-  VoteManager();
-  ~VoteManager() override;
-
   void InitScene() override;
-  bool IsStartSceneOK() override;
-  void StartScene() override {}
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;
@@ -141,10 +135,8 @@ class VoteManager : public CommonManager {
   int32_t _chara_list_cnt = 0;
   int32_t _rarity_narrow = 0;
   bool _is_draw_top_rank_chara = false;
-  bool _loaded = false;
   bool _is_no_vote_obj = false;
   std::string _no_vote_template;
-  std::shared_ptr<HttpLoader> _http_loader;
 };
 
 void RegisterVoteScene();

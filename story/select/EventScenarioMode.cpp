@@ -18,17 +18,14 @@ AdvCategoryData* FindCategory(AdvMasterDataHolder& masters, int32_t mainCategory
 }
 
 void EventScenarioModeClass::Init(ScenarioSelect2Manager* manager) {
-  if (_manager || !manager) return;
-  _isInitEnd = false;
-  _manager = manager;
+  if (!TakeManager(manager)) return;
   if (!parts::RunPersistent(InitCoutinue(weak_from_this()))) _isInitEnd = true;
 }
 
 engine::Routine EventScenarioModeClass::InitCoutinue(std::weak_ptr<EventScenarioModeClass> weak) {
   EventScenarioMode first = EventScenarioMode::List;
   if (const auto self = weak.lock(); self && self->_manager) {
-    self->_masters = AdvMasterDataHolder::GetInstance();
-    self->_masters->Init();
+    self->LoadMasters();
     const auto& params = self->_manager->GetSceneParam();
     if (params && !params->empty()) {
       const auto screen = NumberText::ParseInt32((*params)[0]);
@@ -79,17 +76,10 @@ engine::Routine EventScenarioModeClass::ModeChangeCoroutine(
 }
 
 engine::Routine EventScenarioModeClass::ShowList(std::weak_ptr<EventScenarioModeClass> weak) {
-  std::shared_ptr<EventListObjectClass> list;
-  if (const auto self = weak.lock(); self && self->_manager) {
-    if (!self->_eventListObjCls) self->_eventListObjCls = std::make_shared<EventListObjectClass>();
-    list = self->_eventListObjCls;
-    list->Init(self->_manager.get(), self.get());
-  }
-  if (!list) co_return;
-  co_await EventListObjectClass::PrepareAndShow(list);
+  engine::Routine list = ShowCategoryList(weak);
+  co_await list;
   const auto self = weak.lock();
   if (!self || !self->_manager) co_return;
-  self->_manager->ShowTitle();
   if (self->_eventDetailObjCls) {
     self->_eventDetailObjCls->ReleaseAssets();
     self->_eventDetailObjCls->SetVisible(false);
@@ -147,14 +137,6 @@ void EventScenarioModeClass::ClickCallback(AdvCategoryData* categoryData) {
 void EventScenarioModeClass::UpdateAfterUnlockScenario(int32_t mainCategory) {
   if (_eventListObjCls) _eventListObjCls->UpdateAfterUnlockScenario(mainCategory);
   if (_eventDetailObjCls) _eventDetailObjCls->UpdateAfterUnlockScenario(mainCategory);
-}
-
-engine::SceneObject* EventScenarioModeClass::GetMainObject() const {
-  return _manager ? _manager->GetMainObject() : nullptr;
-}
-
-AdvUserData* EventScenarioModeClass::GetAdvUserData(const std::string& advId) {
-  return _manager ? _manager->GetAdvUserData(advId) : nullptr;
 }
 
 std::string EventScenarioModeClass::GetSceneNameDetailMode(int32_t page, int32_t mainCategory,

@@ -10,27 +10,22 @@
 #include <string>
 
 #include "engine/time/Routine.h"
-#include "story/select/EventList.h"
-#include "story/select/ScenarioSelect2Manager.h"
+#include "story/select/CategoryListMode.h"
 
 namespace Scenario2 {
 
 class EventDetailObjectClass;
 
-class EventScenarioModeClass : public ModeClass,
-                               public EventListObjectClass::EventListObjectClassInterface,
+class EventScenarioModeClass : public CategoryListMode,
                                public std::enable_shared_from_this<EventScenarioModeClass> {
  public:
   enum class EventScenarioMode : int32_t { None = 0, List = 1, Detail = 2 };
 
   void Init(ScenarioSelect2Manager* manager) override;
-  bool IsInitEnd() const override { return _isInitEnd; }
   void OnMainModeChange() override { ModeChange(EventScenarioMode::List); }
-  bool IsEndPrepareMainModeChange() const override { return _isEndModeChange; }
   void SetVisible(bool isShow) override;
 
   void ModeChange(EventScenarioMode mode);
-  bool IsEndModeChange() const { return _isEndModeChange; }
   void BackButtonCallback();
 
   bool IsShowMarkObj() override { return true; }
@@ -38,16 +33,11 @@ class EventScenarioModeClass : public ModeClass,
   void ClickCallback(AdvCategoryData* categoryData) override;
   void UpdateAfterUnlockScenario(int32_t mainCategory);
 
-  ScenarioSelect2Manager* GetSceneManager() const { return _manager.get(); }
-  engine::SceneObject* GetMainObject() const;
-  AdvUserData* GetAdvUserData(const std::string& advId);
   void SetSelectedData(AdvCategoryData* data) { _selectData = data; }
-  AdvCategoryData* GetSelectedData() const { return _selectData; }
   static std::string GetSceneNameDetailMode(int32_t page, int32_t mainCategory,
                                             const std::string& advId);
 
   EventScenarioMode Mode() const { return _mode; }
-  EventListObjectClass* List() const { return _eventListObjCls.get(); }
   EventDetailObjectClass* Detail() const { return _eventDetailObjCls.get(); }
 
  private:
@@ -58,14 +48,8 @@ class EventScenarioModeClass : public ModeClass,
   static engine::Routine ShowDetail(std::weak_ptr<EventScenarioModeClass> weak);
   void StartModeChange(EventScenarioMode mode);
 
-  engine::ObjRef<ScenarioSelect2Manager> _manager;
-  std::shared_ptr<AdvMasterDataHolder> _masters;
-  bool _isInitEnd = false;
-  bool _isEndModeChange = true;
   EventScenarioMode _mode = EventScenarioMode::List;
-  std::shared_ptr<EventListObjectClass> _eventListObjCls;
   std::shared_ptr<EventDetailObjectClass> _eventDetailObjCls;
-  AdvCategoryData* _selectData = nullptr;
 };
 
 // The category of the holder's list with that main category, or null.

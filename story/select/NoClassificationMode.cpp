@@ -139,9 +139,7 @@ void NoClassificationAdvListObjectClass::OnClickPlay(const std::string& advId) {
 // --- the mode ----------------------------------------------------------------------------------
 
 void NoClassificationModeClass::Init(ScenarioSelect2Manager* manager) {
-  if (_manager || !manager) return;
-  _isInitEnd = false;
-  _manager = manager;
+  if (!TakeManager(manager)) return;
   if (!parts::RunPersistent(InitRoutine(weak_from_this()))) _isInitEnd = true;
 }
 
@@ -149,8 +147,7 @@ engine::Routine NoClassificationModeClass::InitRoutine(
     std::weak_ptr<NoClassificationModeClass> weak) {
   ScenarioMode first = ScenarioMode::List;
   if (const auto self = weak.lock(); self && self->_manager) {
-    self->_masters = AdvMasterDataHolder::GetInstance();
-    self->_masters->Init();
+    self->LoadMasters();
     const auto& params = self->_manager->GetSceneParam();
     if (params && params->size() > 2 &&
         NumberText::ParseInt32((*params)[0]) == static_cast<int32_t>(ScenarioMode::AdvList)) {
@@ -212,17 +209,10 @@ engine::Routine NoClassificationModeClass::ModeChangeRoutine(
     self->_isEndModeChange = true;
     co_return;
   }
-  std::shared_ptr<EventListObjectClass> list;
-  if (const auto self = weak.lock(); self && self->_manager) {
-    if (!self->_eventListObjCls) self->_eventListObjCls = std::make_shared<EventListObjectClass>();
-    list = self->_eventListObjCls;
-    list->Init(self->_manager.get(), self.get());
-  }
-  if (!list) co_return;
-  co_await EventListObjectClass::PrepareAndShow(list);
+  engine::Routine list = ShowCategoryList(weak);
+  co_await list;
   const auto self = weak.lock();
   if (!self || !self->_manager) co_return;
-  self->_manager->ShowTitle();
   if (self->_noClasssificationAdvListObjectClass)
     self->_noClasssificationAdvListObjectClass->SetVisible(false);
   self->_isEndModeChange = true;
@@ -245,14 +235,6 @@ void NoClassificationModeClass::ClickCallback(AdvCategoryData* category) {
   if (!_isEndModeChange || !category) return;
   _selectData = category;
   ModeChange(ScenarioMode::AdvList);
-}
-
-engine::SceneObject* NoClassificationModeClass::GetMainObject() const {
-  return _manager ? _manager->GetMainObject() : nullptr;
-}
-
-AdvUserData* NoClassificationModeClass::GetAdvUserData(const std::string& advId) {
-  return _manager ? _manager->GetAdvUserData(advId) : nullptr;
 }
 
 std::string NoClassificationModeClass::GetSceneNameAdvListMode(int32_t mainCategory,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/time/Routine.h"
+#include "story/select/CategoryListMode.h"
 #include "story/select/EventList.h"
 #include "story/select/ScenarioListElem.h"
 #include "story/select/ScenarioSelect2Manager.h"
@@ -66,34 +67,25 @@ class NoClassificationAdvListObjectClass
   std::vector<ScenarioListElem::ElementData> _advDataList;
 };
 
-class NoClassificationModeClass : public ModeClass,
-                                  public EventListObjectClass::EventListObjectClassInterface,
+class NoClassificationModeClass : public CategoryListMode,
                                   public std::enable_shared_from_this<NoClassificationModeClass> {
  public:
   enum class ScenarioMode : int32_t { None = 0, List = 1, AdvList = 2 };
 
   void Init(ScenarioSelect2Manager* manager) override;
-  bool IsInitEnd() const override { return _isInitEnd; }
   void OnMainModeChange() override { ModeChange(ScenarioMode::List); }
-  bool IsEndPrepareMainModeChange() const override { return _isEndModeChange; }
   void SetVisible(bool isShow) override;
 
   void ModeChange(ScenarioMode mode);
-  bool IsEndModeChange() const { return _isEndModeChange; }
   void BackButtonCallback();
 
   bool IsShowMarkObj() override { return false; }
   bool IsChooseCategory(const AdvCategoryData& category) override;
   void ClickCallback(AdvCategoryData* category) override;
 
-  ScenarioSelect2Manager* GetSceneManager() const { return _manager.get(); }
-  engine::SceneObject* GetMainObject() const;
-  AdvUserData* GetAdvUserData(const std::string& advId);
-  AdvCategoryData* GetSelectedData() const { return _selectData; }
   static std::string GetSceneNameAdvListMode(int32_t mainCategory, const std::string& advId);
 
   ScenarioMode Mode() const { return _mode; }
-  EventListObjectClass* List() const { return _eventListObjCls.get(); }
   NoClassificationAdvListObjectClass* AdvList() const {
     return _noClasssificationAdvListObjectClass.get();
   }
@@ -103,14 +95,8 @@ class NoClassificationModeClass : public ModeClass,
   static engine::Routine ModeChangeRoutine(std::weak_ptr<NoClassificationModeClass> weak,
                                            ScenarioMode mode);
 
-  engine::ObjRef<ScenarioSelect2Manager> _manager;
-  std::shared_ptr<AdvMasterDataHolder> _masters;
-  bool _isInitEnd = false;
-  bool _isEndModeChange = true;
   ScenarioMode _mode = ScenarioMode::List;
-  std::shared_ptr<EventListObjectClass> _eventListObjCls;
   std::shared_ptr<NoClassificationAdvListObjectClass> _noClasssificationAdvListObjectClass;
-  AdvCategoryData* _selectData = nullptr;
 };
 
 }  // namespace Scenario2

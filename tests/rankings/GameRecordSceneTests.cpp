@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
@@ -24,7 +22,7 @@
 #include "rankings/record/RecordTexts.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
-#include "tests/home/HomeFixture.h"
+#include "tests/rankings/RankingsFixture.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -32,12 +30,9 @@ namespace {
 using namespace GameRecord;
 
 std::string SampleRecord() {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) +
-                   "/tools/sampledata/world/answers/web/gamerecord/get_data.php.json");
-  std::stringstream text;
-  text << in.rdbuf();
   // The sample's rows are user 1001's; the test's user has no id (-1).
-  std::string body = text.str();
+  std::string body =
+      rankingtest::RankingsTest::SampleFile("answers/web/gamerecord/get_data.php.json");
   for (size_t at = body.find("1001"); at != std::string::npos; at = body.find("1001", at))
     body.replace(at, 4, "-1");
   return body;
@@ -53,18 +48,11 @@ TEST(RecordTexts, NumberForms) {
   EXPECT_EQ(Shortest(0.0f), "0");
 }
 
-class GameRecordScene : public hometest::HomeTest {
+class GameRecordScene : public rankingtest::RankingsTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    RegisterSocialDataComponents();
-    RegisterSocialScreensComponents();
-    RegisterRankingsComponents();
-    RegisterHomeScenes();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    UserData::SetOpeningStep(100);
-    Common::set_asset_domain(info.Url("/"));
-    Common::SetAssetFolder("");
+    RankingsTest::SetUp();
+    AssetsFromInfoServer();
     // The held item's picture, as loaded.
     auto texture = engine::Texture::Create(4, 4, {0.9f, 0.5f, 0.6f, 1}, "item");
     GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
@@ -73,29 +61,13 @@ class GameRecordScene : public hometest::HomeTest {
             GameLib::GameAssetMgr::GetPath_item(Resource::GetImageId_fromItemId(1)),
             {engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f, "item")}),
         "GameRecordSceneTests");
-    engine::RegisterScene(GameRecordManager::SCENE_NAME, [] {
-      engine::SceneObject* root = engine::Instantiate(GameRecordManager::LAYOUT_TEMPLATE);
-      ASSERT_NE(root, nullptr);
-      auto* mgr = root->GetComponent<GameRecordManager>();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
-  }
-  void TearDown() override {
-    Common::set_asset_domain(std::nullopt);
-    Common::SetAssetFolder("/");
-    HomeTest::TearDown();
+    RegisterSceneOf<GameRecordManager>(GameRecordManager::SCENE_NAME,
+                                       GameRecordManager::LAYOUT_TEMPLATE);
   }
   GameRecordManager* Enter() {
-    engine::LoadSceneAsync(GameRecordManager::SCENE_NAME);
-    GameRecordManager* scene = nullptr;
-    const bool started = StepUntil([&scene] {
-      scene = dynamic_cast<GameRecordManager*>(CommonManager::Instance());
-      return scene && scene->IsFilled();
-    });
-    EXPECT_TRUE(started);
-    h.Step(2);
-    return started ? scene : nullptr;
+    return EnterScene<GameRecordManager>(
+        GameRecordManager::SCENE_NAME, [](GameRecordManager& scene) { return scene.IsFilled(); },
+        2);
   }
   static std::string Text(const Label& obj) {
     auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -30,8 +28,8 @@
 #include "rankings/lists/RankingTeamBtl.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
-#include "tests/home/HomeFixture.h"
 #include "tests/rankings/HeldAssets.h"
+#include "tests/rankings/RankingsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
@@ -39,13 +37,6 @@
 namespace {
 
 using namespace Ranking;
-
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 constexpr int64_t kTotal = 5000000123LL;
 
@@ -73,18 +64,11 @@ std::string EventWindow(int64_t offset, int64_t count, int32_t me) {
          R"("event_name":"Spring Cup","jump_data":{"0":100,"1":9000000000}})";
 }
 
-class RankingScenes : public hometest::HomeTest {
+class RankingScenes : public rankingtest::RankingsTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    RegisterSocialDataComponents();
-    RegisterSocialScreensComponents();
-    RegisterRankingsComponents();
-    RegisterHomeScenes();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    UserData::SetOpeningStep(100);
-    Common::set_asset_domain(info.Url("/"));
-    Common::SetAssetFolder("");
+    RankingsTest::SetUp();
+    AssetsFromInfoServer();
     // Every banner the hub asks for, the team battle's costume pictures, and the heroine icons
     // held as loaded.
     const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
@@ -121,23 +105,14 @@ class RankingScenes : public hometest::HomeTest {
   }
   void TearDown() override {
     RankingEvent::_get_init_event_id = -1;
-    Common::set_asset_domain(std::nullopt);
-    Common::SetAssetFolder("/");
-    HomeTest::TearDown();
+    RankingsTest::TearDown();
   }
   // Runs on each scene manager as its scene is built.
   std::function<void(CommonManager&)> on_manager;
   template <class T>
   T* Enter(const char* scene) {
-    engine::LoadSceneAsync(scene);
-    T* found = nullptr;
-    const bool started = StepUntil([&found] {
-      found = dynamic_cast<T*>(CommonManager::Instance());
-      return found && found->IsPreparationEnd();
-    });
-    EXPECT_TRUE(started) << scene;
-    h.Step(2);
-    return started ? found : nullptr;
+    return EnterScene<T>(
+        scene, [](T& found) { return found.IsPreparationEnd(); }, 2);
   }
   static std::string Text(engine::SceneObject* obj) {
     if (!obj) return "<none>";
@@ -465,8 +440,9 @@ TEST_F(RankingScenes, TeamBattleLoadsItsBackgroundQuietChangesAndWaitsWhileHidde
     return calls() == 3 && !list.IsLoading() && list.CanScroll();
   }));
   EXPECT_TRUE(busy) << "a window load shows the busy indicator";
-  EXPECT_EQ(server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[2].Field("record_offset"),
-            "12");
+  EXPECT_EQ(
+      server.Calls("/web/ranking_team_btl/get_ranking_team_btl.php")[2].Field("record_offset"),
+      "12");
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "rankings/vote/VoteAnnounceManager.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
-#include "tests/home/HomeFixture.h"
 #include "tests/rankings/HeldAssets.h"
+#include "tests/rankings/RankingsFixture.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -44,28 +44,17 @@ TEST(AnnounceTexts, TitlePeriodAndFooter) {
             "(Voting Period: 3/5 to 3/20)");
 }
 
-class VoteAnnounceScene : public hometest::HomeTest {
+class VoteAnnounceScene : public rankingtest::RankingsTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    RegisterSocialDataComponents();
-    RegisterSocialScreensComponents();
-    RegisterRankingsComponents();
-    RegisterHomeScenes();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    RankingsTest::SetUp();
     server.Handle("/web/ranking_vote/get_top_chara_ranking.php", [this](const auto& call) {
       const std::string id = call.Field("ranking_id").value_or("0");
       return server.TextAnswer(Answer(id == "0" ? "3" : id));
     });
-    UserData::SetOpeningStep(100);
     rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "AnnounceTests");
-    engine::RegisterScene(VoteAnnounceManager::SCENE_NAME, [] {
-      engine::SceneObject* root = engine::Instantiate(VoteAnnounceManager::LAYOUT_TEMPLATE);
-      ASSERT_NE(root, nullptr);
-      auto* mgr = root->GetComponent<VoteAnnounceManager>();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    RegisterSceneOf<VoteAnnounceManager>(VoteAnnounceManager::SCENE_NAME,
+                                         VoteAnnounceManager::LAYOUT_TEMPLATE);
   }
   std::vector<std::string> Asked() const {
     std::vector<std::string> asked;
@@ -73,10 +62,6 @@ class VoteAnnounceScene : public hometest::HomeTest {
       asked.push_back(call.Field("ranking_id").value_or("-") + "/" +
                       call.Field("is_new").value_or("-"));
     return asked;
-  }
-  static std::string Text(engine::SceneObject* obj) {
-    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
-    return label ? label->text() : "<none>";
   }
 };
 

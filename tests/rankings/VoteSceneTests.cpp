@@ -6,8 +6,6 @@
 
 #include "navi/navi/NaviChara.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
@@ -28,8 +26,8 @@
 #include "social/data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/data/chara/CharaMasterRows.h"
-#include "tests/home/HomeFixture.h"
 #include "tests/rankings/HeldAssets.h"
+#include "tests/rankings/RankingsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -37,13 +35,6 @@
 namespace {
 
 using namespace RankingVote;
-
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 Dict Heroine(int32_t id, const char* name, const char* ruby, int32_t rarity) {
   Dict row = charatest::HeroineRow(id, 1, 1, -1);
@@ -54,15 +45,10 @@ Dict Heroine(int32_t id, const char* name, const char* ruby, int32_t rarity) {
   return row;
 }
 
-class VoteScene : public hometest::HomeTest {
+class VoteScene : public rankingtest::RankingsTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    RegisterSocialDataComponents();
-    RegisterSocialScreensComponents();
-    RegisterRankingsComponents();
-    RegisterHomeScenes();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    RankingsTest::SetUp();
     for (const char* name : {"get_ranking_vote", "exe_ranking_vote", "exe_buy_vote_ticket"}) {
       const std::string path = std::string("web/ranking_vote/") + name + ".php";
       server.Answer("/" + path, SampleFile("answers/" + path + ".json"));
@@ -72,39 +58,19 @@ class VoteScene : public hometest::HomeTest {
                     charatest::Table({Heroine(3001, "Aoi", "ka", 2), Heroine(3002, "Beni", "a", 2),
                                       Heroine(3003, "Chika", "sa", 3)}))
                     .ok());
-    UserData::SetOpeningStep(100);
     rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON, "VoteSceneTests");
     rankingtest::HoldCharaAssets(GameLib::GameAssetMgr::ASSET_TYPE_CHARA, "VoteSceneTests");
-    Common::set_asset_domain(info.Url("/"));
-    Common::SetAssetFolder("");
-    engine::RegisterScene(VoteManager::SCENE_NAME, [] {
-      engine::SceneObject* root = engine::Instantiate(VoteManager::LAYOUT_TEMPLATE);
-      ASSERT_NE(root, nullptr);
-      auto* mgr = root->GetComponent<VoteManager>();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    AssetsFromInfoServer();
+    RegisterSceneOf<VoteManager>(VoteManager::SCENE_NAME, VoteManager::LAYOUT_TEMPLATE);
   }
   void TearDown() override {
     GameLib::MasterTables::Instance().Clear();
-    Common::set_asset_domain(std::nullopt);
-    Common::SetAssetFolder("/");
-    HomeTest::TearDown();
+    RankingsTest::TearDown();
   }
   VoteManager* Enter() {
-    engine::LoadSceneAsync(VoteManager::SCENE_NAME);
-    VoteManager* scene = nullptr;
-    const bool started = StepUntil([&scene] {
-      scene = dynamic_cast<VoteManager*>(CommonManager::Instance());
-      return scene && scene->IsPreparationEnd() && scene->IsLoaded();
-    });
-    EXPECT_TRUE(started);
-    h.Step(3);
-    return started ? scene : nullptr;
-  }
-  static std::string Text(engine::SceneObject* obj) {
-    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
-    return label ? label->text() : "<none>";
+    return EnterScene<VoteManager>(
+        VoteManager::SCENE_NAME,
+        [](VoteManager& scene) { return scene.IsPreparationEnd() && scene.IsLoaded(); }, 3);
   }
   // The heroines the shown units carry, in unit order.
   static std::vector<int32_t> Shown(const VoteManager& scene) {

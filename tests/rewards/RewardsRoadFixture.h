@@ -6,43 +6,27 @@
 #include <gtest/gtest.h>
 
 #include "core/game/GameMgr.h"
-#include "display/DisplayComponents.h"
 #include "engine/io/Browser.h"
-#include "engine/io/Files.h"
 #include "foundation/time/TimeManager.h"
 #include "rewards/RewardsComponents.h"
-#include "tests/net/RoadFixture.h"
-#include "tests/support/TempFolder.h"
-#include "ui/GameMgrUIKit.h"
-#include "ui/UIComponents.h"
-#include "ui/back/BackButtonInterfaceClass.h"
+#include "tests/support/ScreenRoadFixture.h"
 
 namespace rewardstest {
 
-class RewardsRoadTest : public roadtest::RoadTest {
+class RewardsRoadTest : public testsupport::ScreenRoadTest {
  protected:
   void SetUp() override {
-    RoadTest::SetUp();
-    engine::Files::SetDataDir(data.path());
-    RegisterUIHooks();
-    RegisterUIComponents();
-    RegisterDisplayComponents();
+    ScreenRoadTest::SetUp();
     RegisterRewardsComponents();
     TimeManager::SetBaseTime("2025-03-01 10:00:00");
     GameLib::GameMgr::GetInstance()->CreateSysObj("RewardsTest");
     engine::ClearOpenedAddresses();
   }
   void TearDown() override {
-    GameLib::GameMgr::FreeInstance();
-    BackButtonInterfaceClass::ResetInterfaceClass();
-    GameLib::GameMgr::SetUIMaker({});
-    RoadTest::TearDown();
-    engine::Files::SetDataDir("");
+    ScreenRoadTest::TearDown();
     engine::ClearOpenedAddresses();
   }
   BackButtonCtrl& BackKey() { return *GameLib::GameMgr::GetInstance()->GetBackButtonCtrl(); }
-
-  testsupport::TempFolder data;
 };
 
 }  // namespace rewardstest

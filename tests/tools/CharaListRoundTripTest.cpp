@@ -35,14 +35,10 @@ constexpr const char* kRoot = "ConditionManager/";
 constexpr int32_t kRentedCard = 101;  // the sample rental answer's card
 
 std::string Text(const std::string& path) {
-  engine::SceneObject* obj = engine::FindObject(kRoot + path);
-  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
-  return label ? label->text() : std::string("<none>");
+  return sampletest::TextAt(kRoot + path);
 }
-
 bool Shown(const std::string& path) {
-  engine::SceneObject* obj = engine::FindObject(kRoot + path);
-  return obj && obj->activeInHierarchy();
+  return sampletest::ShownAt(kRoot + path);
 }
 
 TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeaving) {

@@ -45,18 +45,8 @@ std::string ReadTables(LeagueGame2::LeagueGame2& game) {
          " cmd_files=" + std::to_string(cmd_files);
 }
 
-class MatchRunTest : public ::testing::Test {
+class MatchRunTest : public sampletest::ArtWorldTest {
  protected:
-  void SetUp() override {
-    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    // The art set beside it, as ./scripts/run serves it: the caution scene preloads the icons.
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
-  }
-  void TearDown() override { engine::AudioDevice::Install(nullptr); }
-
   // One client start on its own data folder, from the boot scene to the match's result.
   void Play(const std::string& name, Played* played) {
     const std::string data_dir = folder / name;
@@ -82,9 +72,6 @@ class MatchRunTest : public ::testing::Test {
     played->score = run->GetFinalScore();
     played->result_line = run->GetResultLine();
   }
-
-  testsupport::TempFolder folder;
-  std::unique_ptr<sampletest::SampleServer> server;
 };
 
 TEST_F(MatchRunTest, AWholeMatchPlaysHeadlessAndTheSameSeedPlaysTheSameMatch) {

@@ -32,7 +32,9 @@
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/sound/AudioBackend.h"
+#include "engine/text/TextLabel.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
 #include "net/codec/CodecProviders.h"
 #include "net/panel/ErrorPanelCtrl.h"
@@ -59,6 +61,19 @@ inline std::string PathOf(const engine::SceneObject* obj) {
   for (const engine::SceneObject* up = obj->parent(); up; up = up->parent())
     path = up->name() + "/" + path;
   return path;
+}
+
+// The text of the label at the root path, or "<none>".
+inline std::string TextAt(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(path);
+  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+  return label ? label->text() : std::string("<none>");
+}
+
+// Whether the object at the root path is shown.
+inline bool ShownAt(const std::string& path) {
+  engine::SceneObject* obj = engine::FindObject(path);
+  return obj && obj->activeInHierarchy();
 }
 
 inline std::string KeysPath() {
@@ -255,23 +270,35 @@ class ArtWorldTest : public ::testing::Test {
   std::string data_dir;
 };
 
-// The same, with one client booted to the home scene and a screenshot taker on its engine.
-class HomeClientTest : public ArtWorldTest {
+// The same, with one client booted to the home scene.
+class BootedClientTest : public ArtWorldTest {
  protected:
   void SetUp() override {
     ArtWorldTest::SetUp();
     client = std::make_unique<ClientStart>(data_dir, server->BaseUrl());
     ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
-    shot = std::make_unique<testsupport::Screenshot>(h().engine());
   }
   void TearDown() override {
-    shot.reset();
     client.reset();
     ArtWorldTest::TearDown();
   }
   testsupport::Harness& h() { return client->h; }
 
   std::unique_ptr<ClientStart> client;
+};
+
+// The booted client with a screenshot taker on its engine.
+class HomeClientTest : public BootedClientTest {
+ protected:
+  void SetUp() override {
+    BootedClientTest::SetUp();
+    shot = std::make_unique<testsupport::Screenshot>(h().engine());
+  }
+  void TearDown() override {
+    shot.reset();
+    BootedClientTest::TearDown();
+  }
+
   std::unique_ptr<testsupport::Screenshot> shot;
 };
 

@@ -49,27 +49,14 @@ constexpr const char* kRoot = "ScenarioSelect2Manager/Canvas_scenario/scaling";
 constexpr const char* kGetData = "/web/scenario/get_data2.php";
 constexpr const char* kRelease = "/web/scenario/exe_release.php";
 
-class ScenarioSelect : public ::testing::Test {
+class ScenarioSelect : public sampletest::BootedClientTest {
  protected:
   void SetUp() override {
-    engine::AudioDevice::Install(audio);
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
-    ASSERT_TRUE(engine::Files::MakeDirs(folder / "data"));
-    client = std::make_unique<sampletest::ClientStart>(folder / "data", server->BaseUrl());
-    ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
+    BootedClientTest::SetUp();
+    if (HasFatalFailure()) return;
     EventDetailObjectClass::_returnScrollPos.reset();
     Scenario2::NoClassificationAdvListObjectClass::_scrollPos.reset();
   }
-  void TearDown() override {
-    client.reset();
-    engine::AudioDevice::Install(nullptr);
-  }
-
-  testsupport::Harness& h() { return client->h; }
-
   // Waits until the selection scene has set up and its screen stands still.
   ScenarioSelect2Manager* WaitForSelect() {
     ScenarioSelect2Manager* found = nullptr;
@@ -150,11 +137,6 @@ class ScenarioSelect : public ::testing::Test {
     EXPECT_FALSE(path.empty()) << name;
   }
 
-  std::shared_ptr<testsupport::RecordingAudioBackend> audio =
-      std::make_shared<testsupport::RecordingAudioBackend>();
-  testsupport::TempFolder folder;
-  std::unique_ptr<sampletest::SampleServer> server;
-  std::unique_ptr<sampletest::ClientStart> client;
   std::unique_ptr<testsupport::Screenshot> shot;
 };
 

@@ -61,16 +61,8 @@ float Coverage(testsupport::Screenshot& shot, const engine::SceneObject* obj, Fi
   return static_cast<float>(fitting) / (kGrid * kGrid);
 }
 
-class ShownMatchRunTest : public ::testing::Test {
+class ShownMatchRunTest : public sampletest::ArtWorldTest {
  protected:
-  void SetUp() override {
-    engine::AudioDevice::Install(std::make_shared<testsupport::RecordingAudioBackend>());
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<sampletest::SampleServer>(folder / "world", folder / "art");
-  }
-  void TearDown() override { engine::AudioDevice::Install(nullptr); }
   // Steps the client from its boot until `done` holds for the shown match's screen and game.
   bool RunShownMatch(
       sampletest::ClientStart& client,
@@ -94,8 +86,6 @@ class ShownMatchRunTest : public ::testing::Test {
     return reached && !run->IsFailed();
   }
 
-  testsupport::TempFolder folder;
-  std::unique_ptr<sampletest::SampleServer> server;
   LeagueGame2::LeagueMatchView* view = nullptr;
   LeagueGame2::LeagueGame2* game = nullptr;
 };

@@ -9,13 +9,13 @@
 
 #include "chara/growth/mixer/SkillMixerManager.h"
 #include "data/UserInfo.h"
-#include "ui/control/ButtonAction.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "tests/support/Screenshot.h"
 #include "tests/tools/SampleClient.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {
@@ -27,14 +27,10 @@ using SkillMixer::SkillMixerManager;
 constexpr const char* kRoot = "SkillMixerManager/";
 
 std::string Text(const std::string& path) {
-  engine::SceneObject* obj = engine::FindObject(kRoot + path);
-  auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
-  return label ? label->text() : std::string("<none>");
+  return sampletest::TextAt(kRoot + path);
 }
-
 bool Shown(const std::string& path) {
-  engine::SceneObject* obj = engine::FindObject(kRoot + path);
-  return obj && obj->activeInHierarchy();
+  return sampletest::ShownAt(kRoot + path);
 }
 
 TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {

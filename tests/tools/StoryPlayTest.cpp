@@ -43,25 +43,12 @@ constexpr const char* kGoodBranch = "30010002";
 constexpr const char* kBadBranch = "30010003";
 constexpr const char* kOpening = "90010001";
 
-class StoryPlay : public ::testing::Test {
+class StoryPlay : public sampletest::BootedClientTest {
  protected:
-  void SetUp() override {
-    engine::AudioDevice::Install(audio);
-    std::string error;
-    ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
-    server = std::make_unique<SampleServer>(folder / "world", folder / "art");
-    ASSERT_TRUE(engine::Files::MakeDirs(folder / "data"));
-    client = std::make_unique<ClientStart>(folder / "data", server->BaseUrl());
-    ASSERT_TRUE(client->BootToHome()) << client->FirstError() << "\n" << server->Log();
-  }
   void TearDown() override {
-    client.reset();
+    BootedClientTest::TearDown();
     Adv::StoryHooks::Install(nullptr);
-    engine::AudioDevice::Install(nullptr);
   }
-
-  testsupport::Harness& h() { return client->h; }
 
   // Starts a scenario from where the client is and waits until its first row plays.
   AdvManager* Play(const std::string& adv_id) {
@@ -90,12 +77,6 @@ class StoryPlay : public ::testing::Test {
     ASSERT_NE(button, nullptr);
     h().TapOn(button->Path());
   }
-
-  std::shared_ptr<testsupport::RecordingAudioBackend> audio =
-      std::make_shared<testsupport::RecordingAudioBackend>();
-  testsupport::TempFolder folder;
-  std::unique_ptr<SampleServer> server;
-  std::unique_ptr<ClientStart> client;
 };
 
 TEST_F(StoryPlay, TapsCompleteCommandsAndTypingRowsWithoutLinesFollowAndAChoicePlaysItsBranch) {

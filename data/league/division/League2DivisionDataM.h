@@ -10,6 +10,7 @@
 
 #include "data/event/EventDataMgr.h"
 #include "data/event/EventMasterDataHolder.h"
+#include "data/league/common/LeagueMatchTerms.h"
 #include "foundation/record/CompactText.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
@@ -18,7 +19,7 @@ class League2DataM;
 class League2DivisionDataI;
 class League2RewardDataM;
 
-class League2DivisionDataM {
+class League2DivisionDataM : public LeagueMatchTerms {
  public:
   static constexpr const char* kTableName = "League2DivisionDataM";
   // Unlock kinds of the division list.
@@ -69,25 +70,15 @@ class League2DivisionDataM {
     return _league_reward_data_m;
   }
 
+  // The cost, points and reward bases are LeagueMatchTerms'.
   int32_t _league_id = 0;
   int32_t _division_id = 0;
   CompactText _name;
-  int32_t _use_act = 0;
-  int32_t _use_condition = 0;
-  int32_t _point_win = 0;
-  int32_t _point_draw = 0;
-  int32_t _point_lose = 0;
   int32_t _promote_point = 0;
   int32_t _promote_flg = 0;
   int32_t _demote_point = 0;
   int32_t _demote_flg = 0;
   int32_t _max_games = 0;
-  int32_t _adjustment_rate = 0;
-  int32_t _reward_g_base = 0;
-  int32_t _reward_fan_base = 0;
-  int32_t _reward_owner_exp_base = 0;
-  int32_t _reward_chara_exp_base = 0;
-  int32_t _reward_favor_base = 0;
   CompactText _adv_id_promote;
   CompactText _adv_id_demote;
   CompactText _adv_id_normal;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/league/common/LeagueMatchTerms.h"
 #include "data/league/reward/RewardNode.h"
 #include "foundation/record/CompactList.h"
 #include "foundation/record/CompactText.h"
@@ -22,7 +23,7 @@ class Texture;
 class Exhibition2RewardDataM;
 class TeamBtlDataM;
 
-class Exhibition2DataM {
+class Exhibition2DataM : public LeagueMatchTerms {
  public:
   static constexpr const char* kTableName = "Exhibition2DataM";
 
@@ -47,6 +48,7 @@ class Exhibition2DataM {
     return _exhibition_reward_data_m;
   }
 
+  // The cost, points and reward bases are LeagueMatchTerms'.
   int32_t _exhibition_id = 0;
   CompactText _name;
   CompactText _comment;
@@ -54,17 +56,6 @@ class Exhibition2DataM {
   CompactText _banner_teaser;
   CompactText _banner_open;
   CompactText _banner_result;
-  int32_t _use_act = 0;
-  int32_t _use_condition = 0;
-  int32_t _point_win = 0;
-  int32_t _point_draw = 0;
-  int32_t _point_lose = 0;
-  int32_t _adjustment_rate = 0;
-  int32_t _reward_g_base = 0;
-  int32_t _reward_fan_base = 0;
-  int32_t _reward_owner_exp_base = 0;
-  int32_t _reward_chara_exp_base = 0;
-  int32_t _reward_favor_base = 0;
   int32_t _event_flg = 0;
   int32_t _event_id = 0;
   int32_t _platform_flg = 0;

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/league/common/CharaSpDataM_IF.h"
@@ -88,11 +87,10 @@ void SubWnd_TeamEdit::tmp_SetupSpCharaListNode(
     engine::SceneObject* node_obj, const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
-  if (!chara_data_m) return;
-  FillSpCharaRow(node_obj, *chara_sp_data_m, *chara_data_m, chara_data_ex);
-  OnTap(node_obj->FindDeep("btn_detail"), [this, chara_sp_data_m, chara_data_m, chara_data_ex] {
-    SetDetailDlg(chara_sp_data_m, chara_data_m, chara_data_ex);
-  });
+  SetupSpCharaRow(node_obj, *chara_sp_data_m, chara_data_m, chara_data_ex,
+                  [this, chara_sp_data_m, chara_data_m, chara_data_ex] {
+                    SetDetailDlg(chara_sp_data_m, chara_data_m, chara_data_ex);
+                  });
 }
 
 void SubWnd_TeamEdit::tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
@@ -106,14 +104,14 @@ void SubWnd_TeamEdit::SetDetailDlg(
     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
   engine::SceneObject* dialog = gameObject()->Find(kDetailPath);
-  engine::SceneObject* content = dialog ? dialog->Find("Confirm/StatusAndOwnerInfo") : nullptr;
-  if (!content || !chara_sp_data_m || !chara_data_m) return;
-  DeleteCharaSpInfoImg();
-  const bool general = chara_sp_data_m->IsGeneralPoseCostumeId();
-  _coroutine_load_char_sp_info = StartRoutine(SetDetailWindowCharaImg(
-      dialog, chara_sp_data_m->GetCharaId(), general ? 0 : chara_sp_data_m->GetPoseId(),
-      general ? 0 : chara_sp_data_m->GetCostumeId()));
-  FillSpCharaDetail(content, *chara_sp_data_m, *chara_data_m, chara_data_ex, true);
+  engine::SceneObject* content = FillSpCharaDetailDialog(
+      dialog, chara_sp_data_m, chara_data_m, chara_data_ex, true,
+      [this, dialog](int32_t chara_id, int32_t pose, int32_t costume) {
+        DeleteCharaSpInfoImg();
+        _coroutine_load_char_sp_info =
+            StartRoutine(SetDetailWindowCharaImg(dialog, chara_id, pose, costume));
+      });
+  if (!content) return;
   OnTap(dialog->FindDeep("Close"), [dialog] { dialog->SetActive(false); });
   content->SetActive(true);
   dialog->SetActive(true);
@@ -122,19 +120,14 @@ void SubWnd_TeamEdit::SetDetailDlg(
 engine::Routine SubWnd_TeamEdit::SetDetailWindowCharaImg(engine::SceneObject* detail_window,
                                                          int32_t chara_id, int32_t pose,
                                                          int32_t costume) {
-  engine::SceneObject* portrait = detail_window->Find("Confirm/NaviChara");
-  Show(portrait, false);
-  GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
-  assets->StartLoadAsset_Chara(_root, chara_id, pose, costume, ASSET_CTRL_KEY2);
-  while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY2)) co_await engine::NextFrame{};
-  ShowSpCharaPortrait(detail_window, chara_id, pose, costume);
+  engine::Routine load =
+      LoadSpCharaPortrait(_root, detail_window, chara_id, pose, costume, ASSET_CTRL_KEY2);
+  co_await load;
   _coroutine_load_char_sp_info = {};
 }
 
 void SubWnd_TeamEdit::DeleteCharaSpInfoImg() {
-  _coroutine_load_char_sp_info.Stop();
-  _coroutine_load_char_sp_info = {};
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY2);
+  StopSpCharaPortrait(_coroutine_load_char_sp_info, ASSET_CTRL_KEY2);
 }
 
 }  // namespace League2Select

@@ -3,6 +3,8 @@
 #include "assets/load/GameAssetMgr.h"
 #include "data/item/ItemData.h"
 #include "data/league/reward/RewardNode.h"
+#include "display/icon/ObjectIcon.h"
+#include "engine/scene/SceneObject.h"
 
 namespace League2Select {
 
@@ -24,6 +26,16 @@ void StartLoadRewardPictures(engine::Component* runner, const RewardNode& node,
     default:
       break;
   }
+}
+
+ObjectIcon* SetRewardIcon(engine::SceneObject* icon_obj, const RewardNode& node,
+                          ObjectIconKinds::SIZE size, ObjectIconKinds::FRAME frame) {
+  if (!icon_obj) return nullptr;
+  auto* icon = icon_obj->GetOrAddComponent<ObjectIcon>();
+  const auto ids = node.CreateIconIdAry();
+  icon->SetIcon(static_cast<ObjectIconKinds::TYPE>(node.GetObjIconType()), size, ids[0], ids[1],
+                ids[2], frame);
+  return icon;
 }
 
 }  // namespace League2Select

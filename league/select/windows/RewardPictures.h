@@ -5,14 +5,23 @@
 
 #include <string>
 
+#include "display/icon/ObjectIconKinds.h"
+
+class ObjectIcon;
 class RewardNode;
 namespace engine {
 class Component;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace League2Select {
 
 void StartLoadRewardPictures(engine::Component* runner, const RewardNode& node,
                              const std::string& ctrl_key);
+
+// The node's icon (its kind and ids) on `icon_obj`, given its ObjectIcon when it lacks one;
+// null without the object.
+ObjectIcon* SetRewardIcon(engine::SceneObject* icon_obj, const RewardNode& node,
+                          ObjectIconKinds::SIZE size, ObjectIconKinds::FRAME frame);
 
 }  // namespace League2Select

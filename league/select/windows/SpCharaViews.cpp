@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
-#include "navi/navi/NaviChara.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/chara/StdChara.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
@@ -18,8 +18,10 @@
 #include "engine/scene/World.h"
 #include "league/select/windows/OwnerListRows.h"
 #include "league/select/windows/teambattle/SpCharaRowTexts.h"
+#include "navi/navi/NaviChara.h"
 #include "team/widget/PresetName.h"
 #include "team/widget/PresetParam.h"
+#include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListBar.h"
 
@@ -93,6 +95,17 @@ void FillSpCharaRow(engine::SceneObject* node_obj, const CharaSpDataM_IF& row,
   FillSpCharaBonus(node_obj, row, row.GetBonusVal(rarity, 1.0f), is_get);
 }
 
+void SetupSpCharaRow(engine::SceneObject* node_obj, const CharaSpDataM_IF& row,
+                     const std::shared_ptr<const GameLib::CharaMasterData>& master,
+                     const std::shared_ptr<StdChara::CharaDataEx>& card,
+                     std::function<void()> open_detail) {
+  if (!master) return;
+  FillSpCharaRow(node_obj, row, *master, card);
+  if (engine::SceneObject* button = node_obj->FindDeep("btn_detail")) {
+    button->GetOrAddComponent<ButtonAction>()->SetActionFunction(std::move(open_detail));
+  }
+}
+
 void FillSpCharaBonus(engine::SceneObject* node_obj, const CharaSpDataM_IF& row, int32_t bonus_val,
                       bool is_get) {
   const SpCharaBonusTexts texts = GetSpCharaBonusTexts(row, bonus_val, is_get);
@@ -148,6 +161,38 @@ void ShowSpCharaPortrait(engine::SceneObject* dialog, int32_t chara_id, int32_t 
   }
   navi->SetChara(chara_id, pose, costume, static_cast<int32_t>(StdChara::FACE::BASIC), false, true);
   portrait->SetActive(true);
+}
+
+engine::SceneObject* FillSpCharaDetailDialog(
+    engine::SceneObject* dialog, const std::shared_ptr<CharaSpDataM_IF>& row,
+    const std::shared_ptr<const GameLib::CharaMasterData>& master,
+    const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail,
+    const SpCharaPictureLoad& load_picture) {
+  engine::SceneObject* content = dialog ? dialog->Find("Confirm/StatusAndOwnerInfo") : nullptr;
+  if (!content || !row || !master) return nullptr;
+  const bool general = row->IsGeneralPoseCostumeId();
+  load_picture(row->GetCharaId(), general ? 0 : row->GetPoseId(),
+               general ? 0 : row->GetCostumeId());
+  FillSpCharaDetail(content, *row, *master, card, param_detail);
+  return content;
+}
+
+engine::Routine LoadSpCharaPortrait(engine::Component* requester, engine::SceneObject* dialog,
+                                    int32_t chara_id, int32_t pose, int32_t costume,
+                                    std::string ctrl_key) {
+  if (engine::SceneObject* portrait = dialog ? dialog->Find("Confirm/NaviChara") : nullptr) {
+    portrait->SetActive(false);
+  }
+  GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
+  assets->StartLoadAsset_Chara(requester, chara_id, pose, costume, ctrl_key);
+  while (!assets->IsEndLoadAsset(ctrl_key)) co_await engine::NextFrame{};
+  ShowSpCharaPortrait(dialog, chara_id, pose, costume);
+}
+
+void StopSpCharaPortrait(engine::RoutineHandle& load, const std::string& ctrl_key) {
+  load.Stop();
+  load = {};
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ctrl_key);
 }
 
 }  // namespace League2Select

@@ -8,14 +8,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/time/Routine.h"
 
 class CharaSpDataM_IF;
 class ScrollControlList;
 
 namespace engine {
+class Component;
 class SceneObject;
-}
+}  // namespace engine
 namespace GameLib {
 class CharaMasterData;
 }
@@ -44,6 +48,11 @@ ScrollControlList* BuildSpCharaList(engine::SceneObject* dialog, engine::SceneOb
 void FillSpCharaRow(engine::SceneObject* node_obj, const CharaSpDataM_IF& row,
                     const GameLib::CharaMasterData& master,
                     const std::shared_ptr<StdChara::CharaDataEx>& card);
+// FillSpCharaRow with the row's "btn_detail" running `open_detail`; nothing without master data.
+void SetupSpCharaRow(engine::SceneObject* node_obj, const CharaSpDataM_IF& row,
+                     const std::shared_ptr<const GameLib::CharaMasterData>& master,
+                     const std::shared_ptr<StdChara::CharaDataEx>& card,
+                     std::function<void()> open_detail);
 // The bonus column under "chara_name_set/texts/bonus".
 void FillSpCharaBonus(engine::SceneObject* node_obj, const CharaSpDataM_IF& row, int32_t bonus_val,
                       bool is_get);
@@ -53,9 +62,28 @@ void FillSpCharaDetail(engine::SceneObject* content, const CharaSpDataM_IF& row,
                        const GameLib::CharaMasterData& master,
                        const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail);
 
+// The detail of `row` in `dialog`: the load before stopped and this one's picture started by
+// `load_picture(chara, pose, outfit)` (pose and outfit 0 for a row of any outfit), then
+// "Confirm/StatusAndOwnerInfo" filled (FillSpCharaDetail). The content, not yet shown; null
+// (nothing done) without it, the row or the master data.
+using SpCharaPictureLoad = std::function<void(int32_t chara_id, int32_t pose, int32_t costume)>;
+engine::SceneObject* FillSpCharaDetailDialog(
+    engine::SceneObject* dialog, const std::shared_ptr<CharaSpDataM_IF>& row,
+    const std::shared_ptr<const GameLib::CharaMasterData>& master,
+    const std::shared_ptr<StdChara::CharaDataEx>& card, bool param_detail,
+    const SpCharaPictureLoad& load_picture);
+
 // Draws the loaded standing picture on the detail dialog's portrait "Confirm/NaviChara" in the
 // basic face and shows it; logged when the dialog has no portrait.
 void ShowSpCharaPortrait(engine::SceneObject* dialog, int32_t chara_id, int32_t pose,
                          int32_t costume);
+
+// Hides the portrait, loads the standing picture under `ctrl_key` for `requester`, then shows
+// it (ShowSpCharaPortrait).
+engine::Routine LoadSpCharaPortrait(engine::Component* requester, engine::SceneObject* dialog,
+                                    int32_t chara_id, int32_t pose, int32_t costume,
+                                    std::string ctrl_key);
+// Stops the picture's load and releases what loaded under `ctrl_key`.
+void StopSpCharaPortrait(engine::RoutineHandle& load, const std::string& ctrl_key);
 
 }  // namespace League2Select

@@ -15,6 +15,7 @@
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/League2WinPointLine.h"
+#include "league/select/windows/RewardPictures.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
@@ -158,18 +159,13 @@ void SubWnd_DivisionConfirm::tmp_SetupRewardIcon(engine::SceneObject* icon_obj,
     ratio->SetActive(true);
     Common::SetFindTextVal2(ratio, "_dytext_ratio", node.GetPerLvStr());
   }
-  if (icon) {
-    auto* object_icon = icon->GetOrAddComponent<ObjectIcon>();
-    const auto ids = node.CreateIconIdAry();
-    if (node.GetObjIconType() == RewardNode::ICON_TYPE_CHARA_ICON) {
-      object_icon->SetIcon(ObjectIconKinds::TYPE::CHARA_ICON, ObjectIconKinds::SIZE::SIZE_96,
-                           ids[0], ids[1], ids[2], ObjectIconKinds::FRAME::TOUCH);
+  if (node.GetObjIconType() == RewardNode::ICON_TYPE_CHARA_ICON) {
+    if (ObjectIcon* object_icon = SetRewardIcon(icon, node, ObjectIconKinds::SIZE::SIZE_96,
+                                                ObjectIconKinds::FRAME::TOUCH)) {
       object_icon->SetRarity(node._extra);
-    } else {
-      object_icon->SetIcon(static_cast<ObjectIconKinds::TYPE>(node.GetObjIconType()),
-                           ObjectIconKinds::SIZE::SIZE_76, ids[0], ids[1], ids[2],
-                           ObjectIconKinds::FRAME::TOUCH);
     }
+  } else {
+    SetRewardIcon(icon, node, ObjectIconKinds::SIZE::SIZE_76, ObjectIconKinds::FRAME::TOUCH);
   }
   if (auto* button = icon_obj->GetComponent<ButtonAction>()) {
     button->SetActionFunction([this, slot] { SetRewardWindow(slot); });
@@ -204,13 +200,8 @@ void SubWnd_DivisionConfirm::SetRewardWindow(const WorkRewardData& slot) {
       name = item->_item_name;
       explain = item->_item_text;
     }
-    if (engine::SceneObject* icon =
-            large_icon ? large_icon->Find("animation_base/Icon") : nullptr) {
-      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
-          static_cast<ObjectIconKinds::TYPE>(node.GetObjIconType()),
-          ObjectIconKinds::SIZE::SIZE_120, ids[0], ids[1], ids[2],
-          ObjectIconKinds::FRAME::NOT_TOUCH);
-    }
+    SetRewardIcon(large_icon ? large_icon->Find("animation_base/Icon") : nullptr, node,
+                  ObjectIconKinds::SIZE::SIZE_120, ObjectIconKinds::FRAME::NOT_TOUCH);
     SetShown(rarity, false);
     SetShown(wnd->Find("NaviChara"), false);
     SetShown(large_icon, true);

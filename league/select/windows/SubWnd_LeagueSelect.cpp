@@ -8,36 +8,18 @@
 #include "data/league/division/League2DivisionDataM.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/DivisionPick.h"
 #include "league/select/windows/League2DivisionOne.h"
 #include "league/select/windows/League2SymbolOne.h"
+#include "league/select/windows/SymbolCarousel.h"
 #include "ui/control/ButtonAction.h"
-#include "ui/list/ScrollControl.h"
-#include "ui/scene/FadeManager.h"
 
 namespace League2Select {
-namespace {
-
-ButtonAction* ButtonAt(engine::SceneObject* base, std::string_view path) {
-  engine::SceneObject* obj = base ? base->Find(path) : nullptr;
-  return obj ? obj->GetComponent<ButtonAction>() : nullptr;
-}
-
-}  // namespace
 
 void SubWnd_LeagueSelect::Startup(Main_League2Select& root) {
   _root = &root;
-  engine::SceneObject* scroll_obj = gameObject()->Find("Scroll Camera");
-  if (!scroll_obj) {
-    engine::LogWarning("SubWnd_LeagueSelect: no \"Scroll Camera\" in the layout");
-    return;
-  }
-  _league_symbol_scroll = scroll_obj->GetOrAddComponent<ScrollControl>();
-  _league_symbol_scroll->RegButton({ButtonAt(scroll_obj, "Interface/Csr/Csr_L/arrow"),
-                                    ButtonAt(scroll_obj, "Interface/Csr/Csr_R/arrow")});
+  _league_symbol_scroll = BindSymbolCarousel(gameObject(), "Scroll Camera", "SubWnd_LeagueSelect");
 }
 
 void SubWnd_LeagueSelect::StartupWnd() {
@@ -54,23 +36,13 @@ void SubWnd_LeagueSelect::StartupMenu() {
 }
 
 void SubWnd_LeagueSelect::BuildPages() {
-  for (League2SymbolOne* page : _league_symbol_node_list) {
-    if (page) engine::Destroy(page->gameObject());
-  }
-  _league_symbol_node_list.clear();
-  if (_league_symbol_scroll) _league_symbol_scroll->ResetList();
-  engine::SceneObject* src = _root->GetSrcLeagueSymbolOne();
-  if (!src || !_league_symbol_scroll) return;
-  for (const auto& league : _root->Data()._league_data_m_list) {
-    // Event leagues are the event top window's.
-    if (!league || league->IsEvent()) continue;
-    engine::SceneObject* copy = engine::Instantiate(src, _league_symbol_scroll->gameObject());
-    copy->SetActive(true);
-    auto* page = copy->AddComponent<League2SymbolOne>();
-    page->Startup(*_root, *this, league);
-    _league_symbol_node_list.push_back(page);
-    _league_symbol_scroll->AddWithPosition(copy, true, true, false);
-  }
+  ClearSymbolPages(_league_symbol_node_list, _league_symbol_scroll);
+  AddSymbolPages(
+      _league_symbol_scroll, _root->GetSrcLeagueSymbolOne(), _root->Data()._league_data_m_list,
+      false, _league_symbol_node_list,
+      // Event leagues are the event top window's.
+      [](const auto& league) { return league && !league->IsEvent(); },
+      [this](League2SymbolOne& page, const auto& league) { page.Startup(*_root, *this, league); });
 }
 
 void SubWnd_LeagueSelect::StartWnd() {
@@ -78,14 +50,7 @@ void SubWnd_LeagueSelect::StartWnd() {
   BuildPages();
   _root->SetActiveMenu_Act(true);
   _root->SetActiveMenu_Token(true);
-  if (ButtonAction* button = ButtonAt(gameObject(), "go_exivision")) {
-    button->SetActionFunction([] {
-      if (auto* fade = FadeManager::GetInstance()) {
-        fade->LoadLevel(EXHIBITION_ADDRESS, FadeManager::FADE_SPEED_DEF,
-                        -FadeManager::FADE_SPEED_DEF, false);
-      }
-    });
-  }
+  WireSceneButton(gameObject(), "go_exivision", EXHIBITION_ADDRESS);
   if (_league_symbol_node_list.empty()) return;
   const int index = ChoosePage();
   if (index < 0) return;  // the division confirm window took over

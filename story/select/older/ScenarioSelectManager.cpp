@@ -125,10 +125,6 @@ engine::Routine ScenarioSelectManager::GetDataCoroutine() {
   _loaded = true;
 }
 
-bool ScenarioSelectManager::IsStartSceneOK() {
-  return GameLib::GameMgr::GetInstance()->IsFinishInitMenu() && _loaded;
-}
-
 void ScenarioSelectManager::InitScene_Step2() {
   LoadBGAsset(LOAD_KEY);
   NaviChara::CharaLoadData navi;

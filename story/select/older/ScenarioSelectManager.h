@@ -12,12 +12,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/scene/CommonManager.h"
+#include "core/scene/RequestSceneManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "story/select/older/ScenarioSelectLists.h"
 
-class HttpLoader;
 class NaviChara;
 class ScrollControl;
 class TabControl;
@@ -27,7 +26,7 @@ namespace Scenario {
 class ScenarioSelectTab1;
 class ScenarioSelectTab2;
 
-class ScenarioSelectManager : public CommonManager {
+class ScenarioSelectManager : public RequestSceneManager {
  public:
   using List = ScenarioSelectLists::List;
   using CategoryNames = ScenarioSelectLists::CategoryNames;
@@ -45,7 +44,6 @@ class ScenarioSelectManager : public CommonManager {
 
   // --- scene steps ---
   void InitScene() override;
-  bool IsStartSceneOK() override;
   void InitScene_Step2() override;
   bool IsStartSceneOK_Step2() override;
   void StartScene_Step2() override;
@@ -76,8 +74,6 @@ class ScenarioSelectManager : public CommonManager {
   engine::ObjRef<ScenarioSelectTab1> _tab1;
   engine::ObjRef<ScenarioSelectTab2> _tab2;
   engine::ObjRef<NaviChara> _navi_chara;
-  std::shared_ptr<HttpLoader> _http_loader;
-  bool _loaded = false;
   std::optional<ScenarioSelectLists> _lists;
 };
 

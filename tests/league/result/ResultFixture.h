@@ -28,6 +28,7 @@
 #include "tests/assets/SspPackFixture.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/PictureServer.h"
+#include "tests/support/ScreenRoadFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -79,16 +80,12 @@ inline std::string IconPath(int n) {
   return "Scene/animation_root/animation_item" + std::to_string(n) + "/chara_confirm_icon(Clone)";
 }
 
-class ResultTest : public roadtest::RoadTest {
+class ResultTest : public testsupport::ScreenRoadTest {
  protected:
   void SetUp() override {
     // A game manager left by another test has lost its system objects with its engine.
     GameLib::GameMgr::FreeInstance();
-    RoadTest::SetUp();
-    engine::Files::SetDataDir(data.path());
-    RegisterUIHooks();
-    RegisterUIComponents();
-    RegisterDisplayComponents();
+    ScreenRoadTest::SetUp();
     League2Select::RegisterLeagueSelectComponents();
     League::StdLeagueResult::Reset();
     Main_League2Result::IsJumpAdv() = false;
@@ -116,13 +113,9 @@ class ResultTest : public roadtest::RoadTest {
     Adv::StoryStart::Install(nullptr);
     League::StdLeagueResult::Reset();
     FadeManager::InstanceRelease();
-    GameLib::GameMgr::FreeInstance();
-    BackButtonInterfaceClass::ResetInterfaceClass();
-    GameLib::GameMgr::SetUIMaker({});
-    SceneSwitchHooks::Installed() = {};
-    RoadTest::TearDown();
-    engine::Files::SetDataDir("");
+    ScreenRoadTest::TearDown();
   }
+  void ResetHooks() override { SceneSwitchHooks::Installed() = {}; }
 
   // Builds the scene from its layout with the given address parameters; true once it shows a
   // window or has handed over to a story.
@@ -196,7 +189,6 @@ class ResultTest : public roadtest::RoadTest {
   std::string Next() const { return FadeManager::GetInstance()->getSceneNext(); }
 
   static constexpr const char* kPackKey = "ResultFixturePack";
-  testsupport::TempFolder data;
   testsupport::PictureServer pictures;
   engine::ObjRef<Main_League2Result> manager;
   std::vector<std::string> stories;

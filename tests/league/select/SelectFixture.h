@@ -20,6 +20,7 @@
 #include "league/select/SubWndRegistry.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/PictureServer.h"
+#include "tests/support/ScreenRoadFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/GameMgrUIKit.h"
 #include "ui/UIComponents.h"
@@ -84,14 +85,10 @@ class LeagueProbe : public ProbeWnd {
 class DivisionProbe : public ProbeWnd {};
 class ExhibitionProbe : public ProbeWnd {};
 
-class SelectTest : public roadtest::RoadTest {
+class SelectTest : public testsupport::ScreenRoadTest {
  protected:
   void SetUp() override {
-    RoadTest::SetUp();
-    engine::Files::SetDataDir(data.path());
-    RegisterUIHooks();
-    RegisterUIComponents();
-    RegisterDisplayComponents();
+    ScreenRoadTest::SetUp();
     Log().clear();
     League2Select::RegisterSubWndClass<LeagueProbe>("SubWnd_LeagueSelect");
     League2Select::RegisterSubWndClass<DivisionProbe>("SubWnd_DivisionConfirm");
@@ -102,13 +99,9 @@ class SelectTest : public roadtest::RoadTest {
   }
   void TearDown() override {
     FadeManager::InstanceRelease();
-    GameLib::GameMgr::FreeInstance();
-    BackButtonInterfaceClass::ResetInterfaceClass();
-    GameLib::GameMgr::SetUIMaker({});
-    SceneSwitchHooks::Installed() = {};
-    RoadTest::TearDown();
-    engine::Files::SetDataDir("");
+    ScreenRoadTest::TearDown();
   }
+  void ResetHooks() override { SceneSwitchHooks::Installed() = {}; }
 
   std::shared_ptr<GameLib::GameMgr> Mgr() { return GameLib::GameMgr::GetInstance(); }
   BackButtonCtrl& BackKey() { return *Mgr()->GetBackButtonCtrl(); }
@@ -135,7 +128,6 @@ class SelectTest : public roadtest::RoadTest {
     EXPECT_TRUE(h.LoadScene(Main_League2Select::SCENE_NAME));
   }
 
-  testsupport::TempFolder data;
   // The scene's backgrounds, figure animations and the director's picture are not on it.
   testsupport::PictureServer pictures;
   engine::ObjRef<Main_League2Select> manager;

@@ -9,45 +9,26 @@
 
 #include "core/game/GameMgr.h"
 #include "data/DataComponents.h"
-#include "display/DisplayComponents.h"
-#include "engine/io/Files.h"
 #include "foundation/time/TimeManager.h"
 #include "social/data/SocialDataComponents.h"
-#include "tests/net/RoadFixture.h"
-#include "tests/support/TempFolder.h"
-#include "ui/GameMgrUIKit.h"
-#include "ui/UIComponents.h"
-#include "ui/back/BackButtonInterfaceClass.h"
+#include "tests/support/ScreenRoadFixture.h"
 
 namespace socialtest {
 
-class SocialTest : public roadtest::RoadTest {
+class SocialTest : public testsupport::ScreenRoadTest {
  protected:
   void SetUp() override {
-    RoadTest::SetUp();
-    engine::Files::SetDataDir(data.path());
-    RegisterUIHooks();
-    RegisterUIComponents();
-    RegisterDisplayComponents();
+    ScreenRoadTest::SetUp();
     RegisterDataComponents();
     RegisterSocialDataComponents();
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     TimeManager::SetBaseTime("2024-05-01 10:00:00");
-  }
-  void TearDown() override {
-    GameLib::GameMgr::FreeInstance();
-    BackButtonInterfaceClass::ResetInterfaceClass();
-    GameLib::GameMgr::SetUIMaker({});
-    RoadTest::TearDown();
-    engine::Files::SetDataDir("");
   }
   std::shared_ptr<GameLib::GameMgr> Mgr() { return GameLib::GameMgr::GetInstance(); }
   // An answer in the envelope with "res_code" 0 and these members ("{...}" without braces).
   void Answer(const std::string& path, const std::string& members) {
     server.Answer("/" + path, "{\"res_code\":0" + (members.empty() ? "" : "," + members) + "}");
   }
-
-  testsupport::TempFolder data;
 };
 
 }  // namespace socialtest

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/load/Resource.h"
-#include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
@@ -15,6 +14,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Utf8.h"
 #include "foundation/common/Common.h"
+#include "league/select/windows/RewardPictures.h"
+#include "navi/navi/NaviChara.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Select {
@@ -94,10 +95,7 @@ void RewardInfoItem::ApplySlot(engine::SceneObject* slot_obj, const WorkRewardDa
   }
   if (engine::SceneObject* icon = slot_obj->Find("Icon")) {
     icon->SetActive(true);
-    const auto ids = node.CreateIconIdAry();
-    icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
-        static_cast<ObjectIconKinds::TYPE>(node.GetObjIconType()), ObjectIconKinds::SIZE::SIZE_76,
-        ids[0], ids[1], ids[2], ObjectIconKinds::FRAME::TOUCH);
+    SetRewardIcon(icon, node, ObjectIconKinds::SIZE::SIZE_76, ObjectIconKinds::FRAME::TOUCH);
   }
   if (auto* button = slot_obj->GetComponent<ButtonAction>()) {
     button->SetActionFunction([this, entry] { SetRewardWindow(entry); });
@@ -146,13 +144,8 @@ void RewardInfoItem::SetRewardWindow(const WorkRewardData& reward_data) {
     if (!item) return;
     name = item->_item_name;
     explain = item->_item_text;
-    if (engine::SceneObject* icon =
-            large_icon ? large_icon->Find("animation_base/Icon") : nullptr) {
-      icon->GetOrAddComponent<ObjectIcon>()->SetIcon(
-          static_cast<ObjectIconKinds::TYPE>(node.GetObjIconType()),
-          ObjectIconKinds::SIZE::SIZE_120, ids[0], ids[1], ids[2],
-          ObjectIconKinds::FRAME::NOT_TOUCH);
-    }
+    SetRewardIcon(large_icon ? large_icon->Find("animation_base/Icon") : nullptr, node,
+                  ObjectIconKinds::SIZE::SIZE_120, ObjectIconKinds::FRAME::NOT_TOUCH);
     SetShown(rarity, false);
     SetShown(navi_obj, false);
     SetShown(large_icon, true);

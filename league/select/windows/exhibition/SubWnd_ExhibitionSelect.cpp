@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/RewardPictures.h"
+#include "league/select/windows/SymbolCarousel.h"
 #include "league/select/windows/dragon/DragonLeague2PrevResultEffect.h"
 #include "league/select/windows/dragon/SubWnd_DragonLeagueTop.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
@@ -20,30 +21,13 @@
 #include "league/select/windows/exhibition/SubWnd_ExhibitionTop.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
 #include "league/select/windows/teambattle/SubWnd_TeamBtlTeamSelect.h"
-#include "ui/control/ButtonAction.h"
-#include "ui/list/ScrollControl.h"
-#include "ui/scene/FadeManager.h"
 
 namespace League2Select {
-namespace {
-
-ButtonAction* ButtonAt(engine::SceneObject* base, std::string_view path) {
-  engine::SceneObject* obj = base ? base->Find(path) : nullptr;
-  return obj ? obj->GetComponent<ButtonAction>() : nullptr;
-}
-
-}  // namespace
 
 void SubWnd_ExhibitionSelect::Startup(Main_League2Select& root) {
   _root = &root;
-  engine::SceneObject* scroll_obj = gameObject()->Find("SymbolList/Symbol Camera");
-  if (!scroll_obj) {
-    engine::LogWarning("SubWnd_ExhibitionSelect: no \"SymbolList/Symbol Camera\" in the layout");
-    return;
-  }
-  _exhibition_symbol_scroll = scroll_obj->GetOrAddComponent<ScrollControl>();
-  _exhibition_symbol_scroll->RegButton({ButtonAt(scroll_obj, "Interface/Csr/Csr_L/arrow"),
-                                        ButtonAt(scroll_obj, "Interface/Csr/Csr_R/arrow")});
+  _exhibition_symbol_scroll =
+      BindSymbolCarousel(gameObject(), "SymbolList/Symbol Camera", "SubWnd_ExhibitionSelect");
 }
 
 void SubWnd_ExhibitionSelect::LoadResourceRewardNode(engine::Component* runner,
@@ -78,27 +62,19 @@ void SubWnd_ExhibitionSelect::StartupMenu() {
 }
 
 void SubWnd_ExhibitionSelect::DestroySymbols() {
-  for (Exhibition2SymbolOne* symbol : _exhibition_symbol_node_list) {
-    if (symbol) engine::Destroy(symbol->gameObject());
-  }
-  _exhibition_symbol_node_list.clear();
-  if (_exhibition_symbol_scroll) _exhibition_symbol_scroll->ResetList();
+  ClearSymbolPages(_exhibition_symbol_node_list, _exhibition_symbol_scroll);
 }
 
 void SubWnd_ExhibitionSelect::BuildSymbols() {
   DestroySymbols();
   _root->SetMotivationCureAction([this] { UpdateParam(); });
-  engine::SceneObject* src = _root->GetSrcExhibitionSymbolOne();
-  if (!src || !_exhibition_symbol_scroll) return;
-  for (const auto& exhibition : _root->Data()._exhibition_data_m_list) {
-    if (!exhibition) continue;
-    engine::SceneObject* copy = engine::Instantiate(src, _exhibition_symbol_scroll->gameObject());
-    copy->SetActive(true);
-    auto* symbol = copy->AddComponent<Exhibition2SymbolOne>();
-    symbol->Startup(*_root, *this, exhibition);
-    _exhibition_symbol_node_list.push_back(symbol);
-    _exhibition_symbol_scroll->AddWithPosition(copy, true, true, true);
-  }
+  AddSymbolPages(
+      _exhibition_symbol_scroll, _root->GetSrcExhibitionSymbolOne(),
+      _root->Data()._exhibition_data_m_list, true, _exhibition_symbol_node_list,
+      [](const auto& exhibition) { return exhibition != nullptr; },
+      [this](Exhibition2SymbolOne& symbol, const auto& exhibition) {
+        symbol.Startup(*_root, *this, exhibition);
+      });
 }
 
 void SubWnd_ExhibitionSelect::FocusPage() {
@@ -121,14 +97,7 @@ void SubWnd_ExhibitionSelect::StartWnd() {
   gameObject()->SetActive(true);
   BuildSymbols();
   FocusPage();
-  if (ButtonAction* button = ButtonAt(gameObject(), "btn_normal_league")) {
-    button->SetActionFunction([] {
-      if (auto* fade = FadeManager::GetInstance()) {
-        fade->LoadLevel(LEAGUE_ADDRESS, FadeManager::FADE_SPEED_DEF, -FadeManager::FADE_SPEED_DEF,
-                        false);
-      }
-    });
-  }
+  WireSceneButton(gameObject(), "btn_normal_league", LEAGUE_ADDRESS);
   if (IsShowDragonLeagueResult() && !_isShowDragonLeagueEff) {
     ShowDragonLeagueResult();
     _isShowDragonLeagueEff = true;

@@ -18,6 +18,16 @@
 
 namespace League2Select {
 
+ButtonAction* WireButton(engine::SceneObject* base, std::string_view path,
+                         std::function<void()> action) {
+  engine::SceneObject* obj = base ? base->Find(path) : nullptr;
+  auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr;
+  if (!button) return nullptr;
+  button->SetDecisionState(ButtonAction::State::NONE);
+  button->SetActionFunction(std::move(action));
+  return button;
+}
+
 void SetOwnerIcon(engine::SceneObject* row, const League2UserInfoData& user) {
   engine::SceneObject* icon = row ? row->Find("Chara_icon/Icon") : nullptr;
   auto* renderer = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the friendly-match lists share: the "update_id" field that carries the pending
-// registration list, the opponent row (level, name, last login, captain icon, price) and the
-// captain icon of an owner.
+// registration list, the opponent row (level, name, last login, captain icon, price), the
+// captain icon of an owner and the windows' buttons.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,7 @@
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
 
+class ButtonAction;
 class League2UserInfoData;
 
 namespace engine {
@@ -26,6 +27,11 @@ namespace League2Select {
 class Main_League2Select;
 
 inline constexpr const char* FRIENDMATCH_REQUEST_KEY = "get_data";
+
+// The button at `path` below `base` runs `action` with no decision effect; null (nothing
+// wired) without the object or its button.
+ButtonAction* WireButton(engine::SceneObject* base, std::string_view path,
+                         std::function<void()> action);
 
 // Fills the row; the decision button (hidden when the action points are below the price)
 // runs `on_decide`.

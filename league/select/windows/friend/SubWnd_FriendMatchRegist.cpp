@@ -5,34 +5,19 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
-#include "data/league/exhibition/Exhibition2DataM.h"
 #include "data/league/records/League2UserInfoData.h"
-#include "display/sprite/SpriteManager.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "league/select/Main_League2Select.h"
-#include "league/select/windows/DirectorNavi.h"
 #include "league/select/windows/OwnerListRows.h"
 #include "league/select/windows/friend/SubWnd_FriendMatchFriend.h"
-#include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
 #include "ui/back/BackButtonCtrl.h"
-#include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
 
 namespace League2Select {
 namespace {
-
-ButtonAction* Wire(engine::SceneObject* base, std::string_view path, std::function<void()> action) {
-  engine::SceneObject* obj = base ? base->Find(path) : nullptr;
-  auto* button = obj ? obj->GetComponent<ButtonAction>() : nullptr;
-  if (!button) return nullptr;
-  button->SetDecisionState(ButtonAction::State::NONE);
-  button->SetActionFunction(std::move(action));
-  return button;
-}
 
 // Full-width at signs mark line breaks in the server's messages.
 std::string WithLineBreaks(std::string text) {
@@ -45,41 +30,19 @@ std::string WithLineBreaks(std::string text) {
 
 }  // namespace
 
-// --- the row ---
-
-void FriendMatchRegistOne::Init(Main_League2Select& root, SubWnd_FriendMatchRegist& parent_wnd) {
-  _root = &root;
-  _parent_wnd = &parent_wnd;
-}
-
-void FriendMatchRegistOne::SetData(std::shared_ptr<League2UserInfoData> user_info_data) {
-  _user_info_data = std::move(user_info_data);
-  if (!_user_info_data) return;
-  const auto& exhibition = _parent_wnd->GetExhibitionData();
-  FillOwnerRow(gameObject(), *_user_info_data, exhibition ? exhibition->_use_act : 0, [this] {
-    _root->SetSelectExhibitionUserData(_user_info_data);
-    _parent_wnd->MoveNextWnd(1, {});
-  });
-  Wire(gameObject(), "btn_list_releace/btn_exivision_notSubmit", [this] {
-    _parent_wnd->OpenConfirm(SubWnd_FriendMatchRegist::CONFIRM_TYPE::REMOVE, _user_info_data);
-  });
-}
-
-// --- the window ---
-
 void SubWnd_FriendMatchRegist::Startup(Main_League2Select& root) {
   _root = &root;
   engine::SceneObject* wnd = gameObject();
-  Wire(wnd, "left/btn_to_friend", [this] { MoveNextWnd(0, {}); });
-  Wire(wnd, "right/input_ID/btn_input", [this] { OnInputButton(); });
+  WireButton(wnd, "left/btn_to_friend", [this] { MoveNextWnd(0, {}); });
+  WireButton(wnd, "right/input_ID/btn_input", [this] { OnInputButton(); });
   _obj_confirm_max = root.gameObject()->Find("Dialog_disable_Add_IDpartner");
   _obj_confirm = root.gameObject()->Find("Dialog_Add_IDpartner");
   if (!_obj_confirm_max || !_obj_confirm) {
     engine::LogError("SubWnd_FriendMatchRegist: the registration dialogs are not in the layout");
   }
   if (_obj_confirm_max) {
-    Wire(_obj_confirm_max, "Dialog/ButtonClose",
-         [this] { BackButtonInterfaceClass::InvokeBackButtonFunc(ErrorCloseAction()); });
+    WireButton(_obj_confirm_max, "Dialog/ButtonClose",
+               [this] { BackButtonInterfaceClass::InvokeBackButtonFunc(ErrorCloseAction()); });
     _obj_confirm_max->SetActive(false);
   }
   if (engine::SceneObject* field = wnd->Find("right/input_ID/input_ID_area")) {
@@ -87,76 +50,27 @@ void SubWnd_FriendMatchRegist::Startup(Main_League2Select& root) {
     _input->SetText("");
   }
   if (_obj_confirm) {
-    Wire(_obj_confirm, "Dialog/able_Add/btn_no", [this] {
+    WireButton(_obj_confirm, "Dialog/able_Add/btn_no", [this] {
       BackButtonInterfaceClass::InvokeBackButtonFunc(ConfirmCloseAction());
       gameObject()->SetActive(true);
     });
     _obj_confirm->SetActive(false);
   }
-  engine::SceneObject* src = root.GetSrcExhibitionFriendMatchRegistOne();
-  if (src) src->GetOrAddComponent<FriendMatchRegistOne>();
-  _list = MakeOwnerRowPool(
-      wnd, src, ROW_POOL,
-      [this](ScrollControlListObject* pooled, const ScrollControlListObject::Data&) {
-        if (auto* row = pooled->gameObject()->GetComponent<FriendMatchRegistOne>()) {
-          row->Init(*_root, *this);
-        }
-      },
-      [](ScrollControlListObject* pooled, const ScrollControlListObject::Data& data) {
-        if (auto* row = pooled->gameObject()->GetComponent<FriendMatchRegistOne>()) {
-          row->SetData(std::static_pointer_cast<League2UserInfoData>(data));
-        }
-      });
+  MakeRows<FriendMatchRegistOne>(root.GetSrcExhibitionFriendMatchRegistOne(), ROW_POOL);
+}
+
+void SubWnd_FriendMatchRegist::OnRowFilled(FriendMatchOwnerOne& row) {
+  WireButton(row.gameObject(), "btn_list_releace/btn_exivision_notSubmit",
+             [this, &row] { OpenConfirm(CONFIRM_TYPE::REMOVE, row.UserInfoData()); });
 }
 
 std::vector<FriendMatchRegistOne*> SubWnd_FriendMatchRegist::Rows() const {
   return ShownOwnerRows<FriendMatchRegistOne>(_list);
 }
 
-void SubWnd_FriendMatchRegist::StartupWnd() {
-  _root->StartRoutine(LoadingCoroutine());
-}
-
-engine::Routine SubWnd_FriendMatchRegist::LoadingCoroutine() {
-  if (!_target_list) {
-    _target_list.emplace();
-    auto response = std::make_shared<std::optional<Dict>>();
-    engine::Routine request = SendFriendMatchRequest(*_root, REGIST_DATA_PATH, Dict{}, response);
-    co_await request;
-    if (*response) {
-      const Value* block = (*response)->Find("friendmatch_user_data");
-      for (auto& owner : ReadOwners(block ? block->TryGetDict() : nullptr)) {
-        _root->SetUserDataCache(owner);
-        if (_list) _list->AddNumObject(owner, -1.0f, -1.0f);
-        _target_list->push_back(std::move(owner));
-      }
-    }
-    // The client's limit, whatever the answer's "regist_max" says.
-    _regist_max = REGIST_MAX;
-  }
-  LoadOwnerIcons(*_target_list, ASSET_CTRL_KEY);
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
-  _is_setup = true;
-}
-
-void SubWnd_FriendMatchRegist::StartWnd() {
-  ShowDirectorMessage(gameObject()->Find("left/sora/NaviChara"),
-                      _exhibition_data_m ? _exhibition_data_m->_comment : std::string(),
-                      "Enter IDs of users to\nplay them! Up to " + std::to_string(_regist_max) +
-                          "\nusers can be added!");
-  if (_list) RefreshOwnerRows(*_list);
-  _root->set_friendmatch_select_mode(this);
-  ShowWnd();
-}
-
-void SubWnd_FriendMatchRegist::StartupMenu() {
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, SubWnd_FriendMatchTop::FOOTER_MESSAGE);
-}
-
-void SubWnd_FriendMatchRegist::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+std::string SubWnd_FriendMatchRegist::DefaultComment() const {
+  return "Enter IDs of users to\nplay them! Up to " + std::to_string(_regist_max) +
+         "\nusers can be added!";
 }
 
 void SubWnd_FriendMatchRegist::MoveNextWnd(int param_val, const std::vector<std::any>&) {
@@ -171,10 +85,6 @@ void SubWnd_FriendMatchRegist::MoveNextWnd(int param_val, const std::vector<std:
     }
   }
   if (next) _root->SetMoveWnd(next);
-}
-
-void SubWnd_FriendMatchRegist::MovePrevWndSub(int, const std::vector<std::any>&) {
-  MoveBackToExhibitionSelect(*_root);
 }
 
 void SubWnd_FriendMatchRegist::OnInputButton() {
@@ -283,7 +193,7 @@ void SubWnd_FriendMatchRegist::OpenConfirm(CONFIRM_TYPE a_type,
                                            std::shared_ptr<League2UserInfoData> a_user_info_data) {
   if (!_obj_confirm || !a_user_info_data) return;
   const bool is_add = a_type == CONFIRM_TYPE::ADD;
-  Wire(_obj_confirm, "Dialog/able_Add/btn_yes", [this, owner = a_user_info_data, is_add] {
+  WireButton(_obj_confirm, "Dialog/able_Add/btn_yes", [this, owner = a_user_info_data, is_add] {
     if (!GameLib::GameMgr::IsCreated()) return;
     GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()->StartRoutine(
         CoroutineChange(engine::ObjRef<SubWnd_FriendMatchRegist>(this), owner, is_add));
@@ -297,12 +207,7 @@ void SubWnd_FriendMatchRegist::OpenConfirm(CONFIRM_TYPE a_type,
   Common::SetFindTextVal2(_obj_confirm, base + "flag_owner_level/_dytext_owner_lv",
                           owner.GetOwnerLvStr());
   Common::SetFindTextVal2(_obj_confirm, base + "_dytext_message", owner.GetOwnerName());
-  if (engine::SceneObject* icon = _obj_confirm->Find(base + "Chara_icon/Icon")) {
-    if (auto* renderer = icon->GetComponent<engine::SpriteRenderer>()) {
-      renderer->SetSprite(SpriteManager::SetSprite_CharaIcon(
-          owner.GetCaptainCharaId(), owner.GetCaptainCharaPose(), owner.GetCaptainCharaCostume()));
-    }
-  }
+  SetOwnerIcon(_obj_confirm->Find("Dialog/able_Add"), owner);
   BackButtonInterfaceClass::RegisterBackButtonFunc(ConfirmCloseAction());
   _obj_confirm->SetActive(true);
   gameObject()->SetActive(false);

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
@@ -55,11 +54,10 @@ void Exhibition2SymbolOne::tmp_SetupSpCharaListNode(
     engine::SceneObject* node_obj, const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
-  if (!chara_data_m) return;
-  FillSpCharaRow(node_obj, *chara_sp_data_m, *chara_data_m, chara_data_ex);
-  OnTap(node_obj->FindDeep("btn_detail"), [this, chara_sp_data_m, chara_data_m, chara_data_ex] {
-    SetDetailDlg(chara_sp_data_m, chara_data_m, chara_data_ex);
-  });
+  SetupSpCharaRow(node_obj, *chara_sp_data_m, chara_data_m, chara_data_ex,
+                  [this, chara_sp_data_m, chara_data_m, chara_data_ex] {
+                    SetDetailDlg(chara_sp_data_m, chara_data_m, chara_data_ex);
+                  });
 }
 
 void Exhibition2SymbolOne::tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
@@ -85,14 +83,14 @@ void Exhibition2SymbolOne::SetDetailDlg(
     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
   engine::SceneObject* dialog = _root->gameObject()->Find(kDetailPath);
-  engine::SceneObject* content = dialog ? dialog->Find("Confirm/StatusAndOwnerInfo") : nullptr;
-  if (!content || !chara_data_m) return;
-  DeleteCharaSpInfoImg();
-  const bool general = chara_sp_data_m->IsGeneralPoseCostumeId();
-  _sp_chara_portrait = _root->StartRoutine(SetDetailWindowCharaImg(
-      dialog, chara_sp_data_m->GetCharaId(), general ? 0 : chara_sp_data_m->GetPoseId(),
-      general ? 0 : chara_sp_data_m->GetCostumeId()));
-  FillSpCharaDetail(content, *chara_sp_data_m, *chara_data_m, chara_data_ex, false);
+  engine::SceneObject* content = FillSpCharaDetailDialog(
+      dialog, chara_sp_data_m, chara_data_m, chara_data_ex, false,
+      [this, dialog](int32_t chara_id, int32_t pose, int32_t costume) {
+        DeleteCharaSpInfoImg();
+        _sp_chara_portrait =
+            _root->StartRoutine(SetDetailWindowCharaImg(dialog, chara_id, pose, costume));
+      });
+  if (!content) return;
   const BackButtonAction close = SpCharaDetailClose();
   OnTap(dialog->FindDeep("Close"),
         [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
@@ -104,19 +102,14 @@ void Exhibition2SymbolOne::SetDetailDlg(
 engine::Routine Exhibition2SymbolOne::SetDetailWindowCharaImg(engine::SceneObject* dialog,
                                                               int32_t chara_id, int32_t pose,
                                                               int32_t costume) {
-  engine::SceneObject* portrait = dialog->Find("Confirm/NaviChara");
-  if (portrait) portrait->SetActive(false);
-  GameLib::GameAssetMgr* assets = GameLib::GameAssetMgr::GetInstance().get();
-  assets->StartLoadAsset_Chara(_root, chara_id, pose, costume, ASSET_CTRL_KEY2);
-  while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY2)) co_await engine::NextFrame{};
-  ShowSpCharaPortrait(dialog, chara_id, pose, costume);
+  engine::Routine load =
+      LoadSpCharaPortrait(_root, dialog, chara_id, pose, costume, ASSET_CTRL_KEY2);
+  co_await load;
   _sp_chara_portrait = {};
 }
 
 void Exhibition2SymbolOne::DeleteCharaSpInfoImg() {
-  _sp_chara_portrait.Stop();
-  _sp_chara_portrait = {};
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY2);
+  StopSpCharaPortrait(_sp_chara_portrait, ASSET_CTRL_KEY2);
 }
 
 void Exhibition2SymbolOne::CloseDetailWindow() {

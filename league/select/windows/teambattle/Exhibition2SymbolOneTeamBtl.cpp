@@ -11,16 +11,14 @@
 #include "data/league/teambattle/TeamBtlDataM.h"
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
 #include "league/select/windows/exhibition/Exhibition2SymbolOne.h"
 #include "league/select/windows/exhibition/ExhibitionHooks.h"
+#include "league/select/windows/teambattle/TeamBtlRecordRequest.h"
 #include "league/select/windows/teambattle/TeamBtlSymbolRules.h"
-#include "net/codec/ReadStatus.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
-#include "net/request/HttpLoader.h"
 #include "social/data/posting/PostingMgr.h"
 #include "ui/control/ButtonAction.h"
 
@@ -267,26 +265,16 @@ engine::Routine Exhibition2SymbolOne::TweetCoroutine() {
     co_await failed;
     co_return;
   }
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
   Dict fields;
   fields.Set("exhibition_id", Value(exhibition_id));
-  loader->AddRequest(kTweetRewardKey, Common::GetWebServerURL(kTweetRewardPath), &fields);
-  loader->StartRequest();
-  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
-  const Dict* response = loader->GetResponceData(kTweetRewardKey);
+  auto answer = std::make_shared<TeamBtlRecordAnswer>();
+  engine::Routine request =
+      RequestTeamBtlRecord(kTweetRewardKey, kTweetRewardPath, std::move(fields),
+                           "Exhibition2SymbolOne: the posting reward's record", answer);
+  co_await request;
   // A failed request has shown its error panel; the button keeps its state.
-  if (!response) co_return;
-  if (const Value* block = response->Find("team_btl_data_i")) {
-    auto record = std::make_shared<TeamBtlDataI>();
-    ReadStatus status;
-    record->SetData_fromMetaObj(block->AsDict(), status);
-    if (status) {
-      _root->SetTeamBtlDataI(record);
-    } else {
-      engine::LogError("Exhibition2SymbolOne: the posting reward's record: " + status.error());
-    }
-  }
+  if (!answer->answered) co_return;
+  if (answer->record) _root->SetTeamBtlDataI(answer->record);
   tmp_updateTwitterBtn();
   engine::Routine received = ErrorPanelGeneralPurpose::StartMsgWnd_Coroutine("Vote received.");
   co_await received;

@@ -16,9 +16,9 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/windows/SymbolCarousel.h"
 #include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
-#include "net/codec/ReadStatus.h"
-#include "net/request/HttpLoader.h"
+#include "league/select/windows/teambattle/TeamBtlRecordRequest.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 
@@ -44,11 +44,6 @@ void StoreInUserBlock(const TeamBtlDataI& record) {
     store->SetData(UserDataManager::DataType::TEAM_BATTLE, block);
   }
   block->SetTeamBtlDataI(record);
-}
-
-ButtonAction* ButtonAt(engine::SceneObject* base, std::string_view path) {
-  engine::SceneObject* obj = base ? base->Find(path) : nullptr;
-  return obj ? obj->GetComponent<ButtonAction>() : nullptr;
 }
 
 }  // namespace
@@ -180,27 +175,19 @@ engine::Routine SubWnd_TeamBtlTeamSelect::tmp_ExeSelectTeamCoroutine(
   }
   if (_answer != kYes) co_return;
   SetBackKeyEnabled(false);
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
   Dict fields;
   fields.Set("exhibition_id", Value(team_btl_m->GetExhibitionId()));
   fields.Set("select_team_id", Value(select_team_id));
-  loader->AddRequest(SELECT_TEAM_KEY, Common::GetWebServerURL(SELECT_TEAM_PATH), &fields);
-  loader->StartRequest();
-  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
-  const Dict* response = loader->GetResponceData(SELECT_TEAM_KEY);
+  auto answer = std::make_shared<TeamBtlRecordAnswer>();
+  engine::Routine request =
+      RequestTeamBtlRecord(SELECT_TEAM_KEY, SELECT_TEAM_PATH, std::move(fields),
+                           "SubWnd_TeamBtlTeamSelect: the side's record", answer);
+  co_await request;
   // The request layer's panel leads on; the key stays off until then.
-  if (!response) co_return;
-  if (const Value* block = response->Find("team_btl_data_i")) {
-    auto record = std::make_shared<TeamBtlDataI>();
-    ReadStatus status;
-    record->SetData_fromMetaObj(block->AsDict(), status);
-    if (status) {
-      _root->SetTeamBtlDataI(record);
-      StoreInUserBlock(*record);
-    } else {
-      engine::LogError("SubWnd_TeamBtlTeamSelect: the side's record: " + status.error());
-    }
+  if (!answer->answered) co_return;
+  if (answer->record) {
+    _root->SetTeamBtlDataI(answer->record);
+    StoreInUserBlock(*answer->record);
   }
   SetBackKeyEnabled(true);
   MoveNextWnd(0, {});

@@ -1,0 +1,88 @@
+#pragma once
+
+// The ranking and vote scenes' fixture: the home fixture with the social and ranking parts, the
+// hub scenes, the token answered, the opening done; scenes built without the install and login
+// checks and entered once their manager is ready.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/scene/CommonManager.h"
+#include "data/UserData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
+#include "foundation/common/Common.h"
+#include "home/HomeScenes.h"
+#include "rankings/RankingsComponents.h"
+#include "social/data/SocialDataComponents.h"
+#include "social/screens/SocialScreensComponents.h"
+#include "tests/home/HomeFixture.h"
+
+namespace rankingtest {
+
+class RankingsTest : public hometest::HomeTest {
+ public:
+  // A file of the sample world below "tools/sampledata/world/".
+  static std::string SampleFile(const std::string& path) {
+    std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    RegisterSocialDataComponents();
+    RegisterSocialScreensComponents();
+    RegisterRankingsComponents();
+    RegisterHomeScenes();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    UserData::SetOpeningStep(100);
+  }
+
+  // Pictures come from the information server; the home fixture puts the asset server back.
+  void AssetsFromInfoServer() {
+    Common::set_asset_domain(info.Url("/"));
+    Common::SetAssetFolder("");
+  }
+
+  // The scene `scene` built from `layout`, whose root carries the manager `T`.
+  template <class T>
+  static void RegisterSceneOf(const char* scene, const char* layout) {
+    engine::RegisterScene(scene, [layout] {
+      engine::SceneObject* root = engine::Instantiate(layout);
+      ASSERT_NE(root, nullptr);
+      auto* mgr = root->GetComponent<T>();
+      mgr->_install_start = false;
+      mgr->_check_login = false;
+    });
+  }
+
+  // Loads `scene` and steps until its manager `T` passes `ready`, then `settle` frames more;
+  // null when it never does.
+  template <class T, class Ready>
+  T* EnterScene(const char* scene, Ready ready, int settle) {
+    engine::LoadSceneAsync(scene);
+    T* found = nullptr;
+    const bool started = StepUntil([&found, &ready] {
+      found = dynamic_cast<T*>(CommonManager::Instance());
+      return found && ready(*found);
+    });
+    EXPECT_TRUE(started) << scene;
+    h.Step(settle);
+    return started ? found : nullptr;
+  }
+
+  static std::string Text(engine::SceneObject* obj) {
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  }
+};
+
+}  // namespace rankingtest
