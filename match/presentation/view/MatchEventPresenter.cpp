@@ -105,7 +105,10 @@ void MatchEventPresenter::HideCharaComment() {
 
 void MatchEventPresenter::UpdateFrame(float seconds) {
   if (_now) _now->Update(seconds, _game.GetParts().GetGameSpeed().GetGameSpeedRate());
-  if (_is_hud_shown && _now->IsEnd()) HideCutInHud();
+  if (_now && _now->IsEnd()) {
+    if (_is_hud_shown) HideCutInHud();
+    _demo_league.EndCutInHud();
+  }
   std::erase_if(_se_plays, [](const std::unique_ptr<LeagueSePlay>& play) { return play->Step(); });
   _pk_asset.Step();
 }

@@ -64,6 +64,10 @@ void MatchCutInHud::SetBattleUIActive(bool active) {
   if (_battle_ui) _battle_ui->SetActive(active);
 }
 
+void MatchCutInHud::ResetBattleUI() {
+  if (_battle_ui) _battle_ui->Reset();
+}
+
 void MatchCutInHud::SetBattleUIInfo(const std::string& title) {
   if (_battle_ui) _battle_ui->SetInfo(title);
 }

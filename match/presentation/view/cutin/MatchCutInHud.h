@@ -33,6 +33,8 @@ class MatchCutInHud {
 
   // What the cut-in demos set. Side 0 is the 1P gauge, any other the 2P one.
   void SetBattleUIActive(bool active);
+  // Both gauges' pending damage gone and hidden, as a battle cut-in starts.
+  void ResetBattleUI();
   void SetBattleUIInfo(const std::string& title);
   void SetBattleUISide(int32_t side, const Chara* chara);
   void SetBattleUIDamage(int32_t side, int32_t damage);
