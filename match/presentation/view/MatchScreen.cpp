@@ -37,6 +37,8 @@ MatchScreen::MatchScreen(engine::SceneObject* scene_root)
     return;
   }
   _game_speed = InstantiateNamed(GAME_SPEED_TEMPLATE, ui_item, "GameSpeed");
+  for (const char* gauge : {CHARA_INFO_1P, CHARA_INFO_2P})
+    InstantiateNamed((std::string("League/") + gauge).c_str(), ui_item, gauge);
 }
 
 engine::SceneObject* MatchScreen::GetMainUI() const {

@@ -3,7 +3,7 @@
 // The match screen's layout: the template "League/MatchView" under the scene's root (the pitch,
 // the main UI "MainUI", the battle display, the skill cut-in panel, the lists, the speech scene,
 // the banners and the developer buttons) and the speed switch "League/GameSpeed" under the
-// scene's UI root "UIItem", where the scene's layout has the cut-in gauges. The screen's parts find their objects in it by path. A template
+// scene's UI root "UIItem", with the two cut-in gauges ("League/CharaInfo_1p", "_2p"). The screen's parts find their objects in it by path. A template
 // that does not load is logged, and the parts it would have held show nothing.
 
 #include <string_view>
@@ -38,7 +38,7 @@ class MatchScreen {
   static constexpr const char* DEMO_VIEW = "DemoView";
   static constexpr const char* CUT_IN_BANNER = "CutInBanner";
   static constexpr const char* DEMO_PLAYER_BANNER = "DemoPlayerBanner";
-  // The cut-in gauges, under the scene's "UIItem".
+  // The cut-in gauges, under the scene's "UIItem"; their templates are "League/" and the name.
   static constexpr const char* CHARA_INFO_1P = "CharaInfo_1p";
   static constexpr const char* CHARA_INFO_2P = "CharaInfo_2p";
 
