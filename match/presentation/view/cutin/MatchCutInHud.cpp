@@ -93,6 +93,10 @@ void MatchCutInHud::SetBattleUISuccessPer(int32_t per) {
   if (_battle_ui) _battle_ui->SetSuccessPer(per);
 }
 
+void MatchCutInHud::ClearBattleUISuccessPer() {
+  if (_battle_ui) _battle_ui->ClearSuccessPer();
+}
+
 void MatchCutInHud::SetSkillUIActive(bool active) {
   if (_skill_ui) _skill_ui->SetActive(active);
 }

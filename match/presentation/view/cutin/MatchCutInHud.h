@@ -40,6 +40,7 @@ class MatchCutInHud {
   void SetBattleUIDamage(int32_t side, int32_t damage);
   void SetBattleUIApplyDamage(int32_t side);
   void SetBattleUISuccessPer(int32_t per);
+  void ClearBattleUISuccessPer();
   void SetSkillUIActive(bool active);
   void SetSkillUISkill(Chara* chara, const SkillDataActive* skill, int32_t sp_point);
   void ApplyUseSkillVal();

@@ -130,6 +130,21 @@ TEST_F(ShownCutInHudTest, APlayerTakesTheGaugeOfTheGoalHeAttacks) {
   EXPECT_FALSE(gauges.IsShown(0));
 }
 
+// Whatever the cut-in's type, a duel's battle display and the main UI do not show together:
+// they share the top of the screen.
+TEST_F(ShownCutInHudTest, ADuelsBattleDisplayTakesTheMainUIsPlaceUntilItEnds) {
+  Demo().SetUIMode_formDemoType(static_cast<int32_t>(DEMO_TYPE::NORMAL));
+  ASSERT_TRUE(MainUI()->activeSelf());
+  view->GetPresenter().PlayEventDemo(EventDemo::Named("sliding", false, -1).SetSuccessPer(625));
+  EXPECT_TRUE(BattleUIObj()->activeSelf());
+  EXPECT_FALSE(MainUI()->activeSelf());
+  for (int i = 0; i < 300 && !view->GetPresenter().IsDemoEnd(); ++i) ScreenFrame();
+  ASSERT_TRUE(view->GetPresenter().IsDemoEnd());
+  ScreenFrame();
+  EXPECT_FALSE(BattleUIObj()->activeSelf());
+  EXPECT_TRUE(MainUI()->activeSelf());
+}
+
 TEST_F(ShownCutInHudTest, AnEndedCutInGivesTheMainUIBackAndHidesItsGauges) {
   Demo().SetUIMode_formDemoType(static_cast<int32_t>(DEMO_TYPE::BATTLE));
   Demo().SetCharaGaugeDemo(0, UserPlayer(), -1, -1);
