@@ -20,8 +20,9 @@ inline bool AssetLoadsRunning() {
   if (DataLoaderMgr::IsCreated() && !DataLoaderMgr::GetInstance()->isLoadingEnd()) return true;
   if (!GameLib::LoadingQueue::IsCreated()) return false;
   const auto queue = GameLib::LoadingQueue::GetInstance();
-  // A queue without a running scheduler never starts what waits in it.
-  return queue->IsCoroutineStart() && (queue->GetLoadingCount() > 0 || queue->GetRequestNum() > 0);
+  // A started load runs on its own routine once the scheduler has handed out the last one; a
+  // queue without a running scheduler never starts what waits in it.
+  return queue->GetLoadingCount() > 0 || (queue->IsCoroutineStart() && queue->GetRequestNum() > 0);
 }
 
 class PictureServer {

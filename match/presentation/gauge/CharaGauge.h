@@ -54,6 +54,7 @@ class BattleCharaGauge : public engine::Component {
   // No damage pending, the counter hidden.
   void Reset();
   void SetDamage(int32_t damage) { _damage_val = damage; }
+  int32_t GetDamage() const { return _damage_val; }
   // Shows the pending damage (above 0): the counter, the bar's drop and the damage motion.
   void SetApplyDamage();
   CharaGauge* GetGauge() const { return _gauge.get(); }

@@ -50,6 +50,13 @@ void BattleUI::SetInfo(const std::string& text) {
 void BattleUI::SetSuccessPer(int32_t value) {
   if (!_success_ratio) return;
   CommonScene::Add_OR_GetComponent<NumericObj>(_success_ratio)->SetNum(value);
+  CommonScene::SetActive_fromObjPath(_success_ratio, "percent", true);
+}
+
+void BattleUI::ClearSuccessPer() {
+  if (!_success_ratio) return;
+  CommonScene::Add_OR_GetComponent<NumericObj>(_success_ratio)->SetNum("");
+  CommonScene::SetActive_fromObjPath(_success_ratio, "percent", false);
 }
 
 void BattleUI::SetDamage(int32_t index, int32_t value) {

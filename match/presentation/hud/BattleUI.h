@@ -31,6 +31,8 @@ class BattleUI : public engine::Component {
   // The label "text_skillName" anywhere under "successRatio".
   void SetInfo(const std::string& text);
   void SetSuccessPer(int32_t value);
+  // No rate: its digits and "percent" hidden, the title left.
+  void ClearSuccessPer();
   // Index 0 is the 1P gauge, any other the 2P one; nothing shows until it is applied.
   void SetDamage(int32_t index, int32_t value);
   void SetApplyDamage(int32_t index);

@@ -25,7 +25,9 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
       _list_panels(game.GetPitch(), _screen.Find(MatchScreen::SKILL_LIST),
                    _screen.Find(MatchScreen::TEAM_LIST), _cut_in_hud.UserSPPoint()),
       _demo_league(game, _cut_in_hud, std::move(uniform_assets),
-                   _screen.Find(MatchScreen::DEMO_VIEW)),
+                   _screen.Find(MatchScreen::DEMO_VIEW), _screen.GetMainUI(),
+                   _screen.FindUIItem(MatchScreen::CHARA_INFO_1P),
+                   _screen.FindUIItem(MatchScreen::CHARA_INFO_2P)),
       _presenter(game, _demo_league, _cut_in_hud, _hud, parent,
                  _screen.Find(MatchScreen::CUT_IN_BANNER)),
       _game_speed_obj(game.GetParts().GetGameSpeed(), _screen.GetGameSpeed()),
@@ -54,8 +56,12 @@ LeagueMatchView::LeagueMatchView(LeagueGame2& game, engine::SceneObject* parent,
   _asset_load.SetOnLoadEnd([this] {
     _ssp_feed.OnStartLoadEnd();
     _demo_league.StartupCharaPictures();
+    _demo_league.StartupCoreTextures();
   });
-  _presenter.GetPKAssetLoad().SetOnLoadEnd([this] { _ssp_feed.OnPKLoadEnd(); });
+  _presenter.GetPKAssetLoad().SetOnLoadEnd([this] {
+    _ssp_feed.OnPKLoadEnd();
+    _demo_league.SetPKCoreTextures(true);
+  });
   game.SetAssetLoad(&_asset_load);
   _presenter.SetSkillDemoScene(&_skill_scene);
   game.GetSpTalk().SetStage(&_sp_talk_stage);
@@ -107,6 +113,7 @@ void LeagueMatchView::StepPKDialog() {
     engine::Destroy(_pk_dialog->GetRoot());
     _presenter.GetPKAssetLoad().Release();
     _ssp_feed.OnPKRelease();
+    _demo_league.SetPKCoreTextures(false);
     _pk_dialog.reset();
   }
 }

@@ -16,9 +16,12 @@ namespace LeagueGame2 {
 
 MatchDemoLeague::MatchDemoLeague(LeagueGame2& game, MatchCutInHud& cut_in_hud,
                                  std::unique_ptr<UniformAssets> uniform_assets,
-                                 engine::SceneObject* demo_view)
+                                 engine::SceneObject* demo_view, engine::SceneObject* main_ui,
+                                 engine::SceneObject* gauge_1p, engine::SceneObject* gauge_2p)
     : _game(game),
       _cut_in_hud(cut_in_hud),
+      _main_ui(main_ui),
+      _chara_gauges(gauge_1p, gauge_2p),
       _uniform_assets(std::move(uniform_assets)),
       _demo_view(demo_view),
       _uniform_mgr(*_uniform_assets),

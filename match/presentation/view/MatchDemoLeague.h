@@ -4,7 +4,9 @@
 // command files the match read), the demo player and the uniform cache, and what the demos
 // ask of the scene, answered from the running match (its draws, commentary, sounds, action
 // points and comment lines). The battle display, the skill cut-in panel and the SP gauge are
-// the screen's `MatchCutInHud`.
+// the screen's `MatchCutInHud`; which of them and of the main UI a cut-in shows is decided here
+// as it starts (`SetUIMode_formDemoType`), with the two cut-in gauges (`DemoCharaGauges`), and
+// undone as it ends (`EndCutInHud`).
 
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "match/presentation/demo/DemoPlayerLeague.h"
 #include "match/presentation/demo/LeagueDemoPlayer.h"
 #include "match/presentation/uniform/CharaUniform3Mgr.h"
+#include "match/presentation/view/cutin/DemoCharaGauges.h"
 #include "match/presentation/view/cutin/MatchCutInHud.h"
 #include "match/scene/cutin/LeagueSspSources.h"
 #include "match/scene/cutin/SkillEffectResources.h"
@@ -28,14 +31,27 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   // Reads the demo lists of the match's install folder and the match's command files; a file
   // that does not read is logged and adds nothing. The cut-ins' animations go under
   // `demo_view` (the scene's root when it is null).
+  // `main_ui` is the screen's main UI, `gauge_1p` and `gauge_2p` the cut-in gauges' objects.
   MatchDemoLeague(LeagueGame2& game, MatchCutInHud& cut_in_hud,
-                  std::unique_ptr<UniformAssets> uniform_assets, engine::SceneObject* demo_view);
+                  std::unique_ptr<UniformAssets> uniform_assets, engine::SceneObject* demo_view,
+                  engine::SceneObject* main_ui, engine::SceneObject* gauge_1p,
+                  engine::SceneObject* gauge_2p);
   ~MatchDemoLeague() override;
 
   LeagueDemoPlayer& GetDemoPlayer() { return _demo_player; }
   // Once the match's assets are in: every player's icon, match face ("sd_face_00") and on-head
   // picture (his uniform's head, else "sd_face_01").
   void StartupCharaPictures();
+  // Once the match's assets are in: the match's shared demo textures and its pitch
+  // backgrounds; once the shoot-out's are in (or let go): its demo textures.
+  void StartupCoreTextures();
+  void SetPKCoreTextures(bool is_loaded);
+  // Shown or hidden; shown again, the user's team strategy is drawn afresh.
+  void SetActive_MainUI(bool active);
+  // A cut-in that played to its end: its gauges hidden and, outside the shoot-out, the main UI
+  // it hid shown again. Nothing when no cut-in changed them.
+  void EndCutInHud();
+  const DemoCharaGauges& GetCharaGauges() const { return _chara_gauges; }
   CharaUniform3Mgr& GetUniformMgr() { return _uniform_mgr; }
   // What the screen's asset loads hand the cut-ins and the skills' shared
   // effect resources.
@@ -76,7 +92,7 @@ class MatchDemoLeague final : public DemoPlayerLeague {
   }
   engine::SceneObject* GetDemoView() const override;
   float GetGameSpeedRate() const override;
-  void SetUIMode_formDemoType(int32_t /*demo_type*/) override {}
+  void SetUIMode_formDemoType(int32_t demo_type) override;
   void SetBattleUIInfo(const std::string& title) override { _cut_in_hud.SetBattleUIInfo(title); }
   void SetBattleUIDamage(int32_t side, int32_t damage) override {
     _cut_in_hud.SetBattleUIDamage(side, damage);
@@ -85,16 +101,17 @@ class MatchDemoLeague final : public DemoPlayerLeague {
     _cut_in_hud.SetBattleUISide(side, chara);
   }
   void SetBattleUISuccessPer(int32_t per) override { _cut_in_hud.SetBattleUISuccessPer(per); }
-  void SetCharaGaugeDemo(int32_t /*side*/, Chara* /*chara*/, int32_t /*mark*/,
-                         int32_t /*sub_mark*/) override {}
+  // Side 0 is `SetCharaGaugeDemo_1p`, any other `SetCharaGaugeDemo_2p`.
+  void SetCharaGaugeDemo(int32_t side, Chara* chara, int32_t mark, int32_t sub_mark) override;
   void SetSkillUISkill(Chara* chara, const SkillDataActive* skill, int32_t sp_point) override {
     _cut_in_hud.SetSkillUISkill(chara, skill, sp_point);
   }
   // The player's uniform textures (of his loaded uniform), cut-in picture, match face and
   // on-head picture.
   DemoCharaTextures GetDemoCharaTextures(const Chara& chara) const override;
-  // The animations keep their own shared textures.
-  std::vector<NamedTexture> GetCoreTextures() const override { return {}; }
+  // Each under its own name (its file name); a pitch background the match lacks is left out,
+  // so the animation keeps the picture it carries.
+  std::vector<NamedTexture> GetCoreTextures() const override;
   Chara* GetFirstPlayer() const override;
   Chara* GetTargetTeamKeeper(const Chara& chara) const override;
   bool IsV5120LeagueDefUniform() const override;
@@ -107,6 +124,14 @@ class MatchDemoLeague final : public DemoPlayerLeague {
 
   LeagueGame2& _game;
   MatchCutInHud& _cut_in_hud;
+  engine::ObjRef<engine::SceneObject> _main_ui;
+  DemoCharaGauges _chara_gauges;
+  // A cut-in has hidden the main UI or shown a gauge since the last end.
+  bool _is_main_ui_hidden = false;
+  bool _is_gauge_shown = false;
+  std::vector<NamedTexture> _core_textures;
+  std::vector<NamedTexture> _pk_core_textures;
+  std::vector<NamedTexture> _league_bg_textures;
   std::unique_ptr<UniformAssets> _uniform_assets;
   engine::ObjRef<engine::SceneObject> _demo_view;
   CharaUniform3Mgr _uniform_mgr;

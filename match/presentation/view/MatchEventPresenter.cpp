@@ -105,7 +105,10 @@ void MatchEventPresenter::HideCharaComment() {
 
 void MatchEventPresenter::UpdateFrame(float seconds) {
   if (_now) _now->Update(seconds, _game.GetParts().GetGameSpeed().GetGameSpeedRate());
-  if (_is_hud_shown && _now->IsEnd()) HideCutInHud();
+  if (_now && _now->IsEnd()) {
+    if (_is_hud_shown) HideCutInHud();
+    _demo_league.EndCutInHud();
+  }
   std::erase_if(_se_plays, [](const std::unique_ptr<LeagueSePlay>& play) { return play->Step(); });
   _pk_asset.Step();
 }
@@ -178,11 +181,17 @@ void MatchEventPresenter::ShowCutInHud(const EventDemo& demo) {
   const bool is_duel = demo.success_per.has_value() || (demo.gauge_1p.chara && demo.gauge_2p.chara);
   _cut_in_hud.SetBattleUIActive(is_duel);
   if (is_duel) {
+    // The battle display takes the top of the screen, where the main UI's score board is.
+    _demo_league.SetActive_MainUI(false);
     _cut_in_hud.SetBattleUISide(0, demo.chara_1p.empty() ? demo.gauge_1p.chara : demo.chara_1p[0]);
     _cut_in_hud.SetBattleUISide(1, demo.chara_2p.empty() ? demo.gauge_2p.chara : demo.chara_2p[0]);
     _cut_in_hud.SetBattleUIInfo(demo.title);
-    // The record's rate is per mille; the display shows whole per cent.
-    if (demo.success_per) _cut_in_hud.SetBattleUISuccessPer(*demo.success_per / 10);
+    // The record's rate is per mille; the display shows whole per cent. A duel without one
+    // shows none rather than the last duel's.
+    if (demo.success_per)
+      _cut_in_hud.SetBattleUISuccessPer(*demo.success_per / 10);
+    else
+      _cut_in_hud.ClearBattleUISuccessPer();
   }
   _cut_in_hud.SetSkillUIActive(demo.skill != nullptr);
   if (demo.skill) {

@@ -30,12 +30,15 @@ engine::SceneObject* InstantiateNamed(const char* path, engine::SceneObject* par
 MatchScreen::MatchScreen(engine::SceneObject* scene_root)
     : _root(InstantiateNamed(TEMPLATE, scene_root, ROOT_NAME)) {
   engine::SceneObject* ui_item = scene_root ? scene_root->Find(UI_ITEM) : nullptr;
+  _ui_item = ui_item;
   if (ui_item == nullptr) {
     engine::LogError("MatchScreen: the scene has no \"" + std::string(UI_ITEM) +
                      "\"; the speed switch is not shown");
     return;
   }
   _game_speed = InstantiateNamed(GAME_SPEED_TEMPLATE, ui_item, "GameSpeed");
+  for (const char* gauge : {CHARA_INFO_1P, CHARA_INFO_2P})
+    InstantiateNamed((std::string("League/") + gauge).c_str(), ui_item, gauge);
 }
 
 engine::SceneObject* MatchScreen::GetMainUI() const {
@@ -49,6 +52,16 @@ engine::SceneObject* MatchScreen::Find(std::string_view path) const {
   engine::SceneObject* found = CommonScene::GetFindGameObj_formPath(root, path);
   if (found == nullptr) {
     engine::LogError("MatchScreen: no \"" + std::string(path) + "\" in \"" + TEMPLATE + "\"");
+  }
+  return found;
+}
+
+engine::SceneObject* MatchScreen::FindUIItem(std::string_view path) const {
+  engine::SceneObject* ui_item = _ui_item.get();
+  engine::SceneObject* found =
+      ui_item ? CommonScene::GetFindGameObj_formPath(ui_item, path) : nullptr;
+  if (found == nullptr) {
+    engine::LogError("MatchScreen: no \"" + std::string(path) + "\" under \"" + UI_ITEM + "\"");
   }
   return found;
 }

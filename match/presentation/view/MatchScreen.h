@@ -3,7 +3,7 @@
 // The match screen's layout: the template "League/MatchView" under the scene's root (the pitch,
 // the main UI "MainUI", the battle display, the skill cut-in panel, the lists, the speech scene,
 // the banners and the developer buttons) and the speed switch "League/GameSpeed" under the
-// scene's UI root "UIItem". The screen's parts find their objects in it by path. A template
+// scene's UI root "UIItem", with the two cut-in gauges ("League/CharaInfo_1p", "_2p"). The screen's parts find their objects in it by path. A template
 // that does not load is logged, and the parts it would have held show nothing.
 
 #include <string_view>
@@ -38,6 +38,9 @@ class MatchScreen {
   static constexpr const char* DEMO_VIEW = "DemoView";
   static constexpr const char* CUT_IN_BANNER = "CutInBanner";
   static constexpr const char* DEMO_PLAYER_BANNER = "DemoPlayerBanner";
+  // The cut-in gauges, under the scene's "UIItem"; their templates are "League/" and the name.
+  static constexpr const char* CHARA_INFO_1P = "CharaInfo_1p";
+  static constexpr const char* CHARA_INFO_2P = "CharaInfo_2p";
 
   // Instantiates both templates under the scene's root.
   explicit MatchScreen(engine::SceneObject* scene_root);
@@ -48,9 +51,12 @@ class MatchScreen {
   engine::SceneObject* GetGameSpeed() const { return _game_speed.get(); }
   // The object at the path under "MatchView"; null (and logged) when there is none.
   engine::SceneObject* Find(std::string_view path) const;
+  // The object at the path under the scene's "UIItem"; null (and logged) when there is none.
+  engine::SceneObject* FindUIItem(std::string_view path) const;
 
  private:
   engine::ObjRef<engine::SceneObject> _root;
+  engine::ObjRef<engine::SceneObject> _ui_item;
   engine::ObjRef<engine::SceneObject> _game_speed;
 };
 

@@ -64,6 +64,10 @@ void MatchCutInHud::SetBattleUIActive(bool active) {
   if (_battle_ui) _battle_ui->SetActive(active);
 }
 
+void MatchCutInHud::ResetBattleUI() {
+  if (_battle_ui) _battle_ui->Reset();
+}
+
 void MatchCutInHud::SetBattleUIInfo(const std::string& title) {
   if (_battle_ui) _battle_ui->SetInfo(title);
 }
@@ -87,6 +91,10 @@ void MatchCutInHud::SetBattleUIApplyDamage(int32_t side) {
 
 void MatchCutInHud::SetBattleUISuccessPer(int32_t per) {
   if (_battle_ui) _battle_ui->SetSuccessPer(per);
+}
+
+void MatchCutInHud::ClearBattleUISuccessPer() {
+  if (_battle_ui) _battle_ui->ClearSuccessPer();
 }
 
 void MatchCutInHud::SetSkillUIActive(bool active) {

@@ -33,11 +33,14 @@ class MatchCutInHud {
 
   // What the cut-in demos set. Side 0 is the 1P gauge, any other the 2P one.
   void SetBattleUIActive(bool active);
+  // Both gauges' pending damage gone and hidden, as a battle cut-in starts.
+  void ResetBattleUI();
   void SetBattleUIInfo(const std::string& title);
   void SetBattleUISide(int32_t side, const Chara* chara);
   void SetBattleUIDamage(int32_t side, int32_t damage);
   void SetBattleUIApplyDamage(int32_t side);
   void SetBattleUISuccessPer(int32_t per);
+  void ClearBattleUISuccessPer();
   void SetSkillUIActive(bool active);
   void SetSkillUISkill(Chara* chara, const SkillDataActive* skill, int32_t sp_point);
   void ApplyUseSkillVal();

@@ -17,12 +17,17 @@ DemoPlayerLoads::~DemoPlayerLoads() {
 }
 
 void DemoPlayerLoads::StartSkill(const std::string& demo_id) {
+  if (demo_id != _demo_id) _absent.Forget();
+  _demo_id = demo_id;
+  _bundle.clear();
   // The same reading of the id as the fate demo tool's; a refused id is logged by the parser.
   const std::optional<SkillDemoId> skill = ParseSkillDemoId(demo_id);
   if (!skill) {
     engine::LogWarning("DemoPlayerLoads: the animations of \"" + demo_id + "\" are not loaded");
     return;
   }
+  _bundle = GameLib::GameAssetMgr::GetPath_LeagueSkillSsp(skill->skill_type_name, skill->effect_id);
+  if (_absent.IsAbsent(_bundle)) return;
   engine::Component* runner = _loads.Hold(demo_id);
   if (runner == nullptr) {
     engine::LogError("DemoPlayerLoads: the screen has gone; \"" + demo_id + "\" not loaded");
@@ -37,6 +42,7 @@ bool DemoPlayerLoads::IsEnd(const std::string& key) const {
 }
 
 void DemoPlayerLoads::Release(const std::string& key) {
+  if (key == _demo_id && !_bundle.empty() && IsEnd(key)) _absent.Settle(_bundle);
   _loads.Release(key);
 }
 

@@ -63,6 +63,9 @@ Chara* FateDemoScreen::CharaOrLog(int32_t slot, const char* what) const {
 }
 
 void FateDemoScreen::SendFateData(const Dict& form) {
+  // A new run asks the asset server again for what it lacked.
+  _skill_bundles.clear();
+  _absent.Forget();
   auto result = std::make_shared<RequestResult>();
   _request = result;
   _http_req = std::make_shared<HttpRequest2>();
@@ -160,6 +163,11 @@ void FateDemoScreen::StartLoadAsset_LeagueSkillSSP(const std::string& skill_type
     engine::LogError("FateDemoScreen: the screen has gone; no skill animations loaded");
     return;
   }
+  const std::string bundle = GameLib::GameAssetMgr::GetPath_LeagueSkillSsp(skill_type_name, effect_id);
+  // Every cut-in asks for every skill bundle again; one answered as not there is not.
+  if (_skill_bundles.contains(bundle)) _absent.Settle(bundle);
+  if (_absent.IsAbsent(bundle)) return;
+  _skill_bundles.insert(bundle);
   GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_LeagueSkillSSP(
       runner, skill_type_name, effect_id, FATE_ASSET_CTRL_KEY);
 }

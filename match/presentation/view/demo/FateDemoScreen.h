@@ -5,17 +5,20 @@
 // tool with its reason), the two players made outside the match and bound to it, their loads under
 // "demo_fate" (a bundle the asset server lacks is logged and counts as loaded), their
 // cut-in resources through the match's event presenter, and the cut-ins on the match's demo
-// player. A cut-in whose animations are not loaded shows as the match's placeholder banner.
+// player. A cut-in whose animations are not loaded shows as the match's placeholder banner; a
+// skill bundle the asset server lacked is not asked for again until the tool's next run.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/ObjRef.h"
 #include "match/presentation/demo/FateDemoRoutine.h"
+#include "match/presentation/view/load/AbsentBundles.h"
 #include "match/presentation/view/load/MatchAssetLoad.h"
 
 class HttpRequest2;
@@ -106,6 +109,9 @@ class FateDemoScreen final : public FateDemoStage {
   bool _is_rev = false;
   bool _is_banner = false;
   std::string _debug_text;
+  // The skill bundles this run has asked for, and those the asset server lacked.
+  std::set<std::string> _skill_bundles;
+  AbsentBundles _absent;
 };
 
 }  // namespace LeagueGame2

@@ -2,6 +2,8 @@
 
 #include "match/presentation/view/load/MatchAssetLoad.h"
 
+#include <algorithm>
+
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -21,7 +23,14 @@ void MatchAssetLoad::StartLoad(const std::vector<LeagueAssetLoadItem>& items,
     return;
   }
   _is_end_told = false;
-  for (const LeagueAssetLoadItem& item : items) StartItem(runner, item, ctrl_key);
+  // A heroine on several cards is loaded once: a voice set is fetched for each ask until one
+  // of them has written it, so asking again would download it again.
+  std::vector<LeagueAssetLoadItem> started;
+  for (const LeagueAssetLoadItem& item : items) {
+    if (std::find(started.begin(), started.end(), item) != started.end()) continue;
+    started.push_back(item);
+    StartItem(runner, item, ctrl_key);
+  }
 }
 
 // The match holds everything under its own key: the cut-ins it plays stay in memory, and the

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
@@ -76,6 +78,16 @@ TEST_F(BattleUITest, TitleAndSuccessRate) {
   EXPECT_EQ(obj->Find("successRatio/text_skillName")->GetComponent<TextUnit>()->_text,
             "Dribble Battle");
   EXPECT_EQ(obj->Find("successRatio")->GetComponent<NumericObj>()->val(), "73");
+  // A duel without a rate shows no digits and no "%", only its title.
+  ui->ClearSuccessPer();
+  for (const char* place : {"1", "10", "100"}) {
+    for (engine::SceneObject* digit : obj->Find(std::string("successRatio/") + place)->children())
+      EXPECT_FALSE(digit->activeSelf()) << place << "/" << digit->name();
+  }
+  EXPECT_FALSE(obj->Find("successRatio/percent")->activeSelf());
+  EXPECT_TRUE(obj->Find("successRatio/text_skillName")->activeSelf());
+  ui->SetSuccessPer(73);
+  EXPECT_TRUE(obj->Find("successRatio/percent")->activeSelf());
   ui->SetDamage(0, 25);
   home.SetStamina(65);
   ui->SetApplyDamage(0);

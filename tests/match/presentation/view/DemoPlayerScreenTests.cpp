@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,14 +58,16 @@ class DemoPlayerScreenTest : public ShownMatchTest {
   }
   // The match in the demo player mode with the screen bound, the records, and the first demo
   // playing.
-  void StartDemoPlayer(const Dict& records = Records()) {
+  // `started` tells when the demo player has got far enough; by default its first demo plays.
+  void StartDemoPlayer(const Dict& records = Records(), std::function<bool()> started = {}) {
     demo_root = engine::CreateObject("DemoPlayer");
     screen = std::make_unique<DemoPlayerScreen>(g.game, demo_root);
     g.game.SetDemoPlayerMode(DEMO_PLAYER_MODE::DEMO_PLAYER, screen.get(), nullptr);
     Start(testing::StartResponse(SEED));
     screen->Bind(view.get());
     ASSERT_EQ(view->GetDemoLeague().GetDemoDataMgr()->AddMetaData_from_InfoData(records), 0);
-    ASSERT_TRUE(DemoFramesUntil([&] { return screen->GetShownDemo() != nullptr; }, 300));
+    if (!started) started = [&] { return screen->GetShownDemo() != nullptr; };
+    ASSERT_TRUE(DemoFramesUntil(started, 300));
   }
   void DemoFrame() {
     Frame();
@@ -201,30 +205,50 @@ TEST_F(DemoPlayerScreenTest, AnEndedDemoReplaysOrMovesOnWithAutoNext) {
 }
 
 TEST_F(DemoPlayerScreenTest, ASkillCutInLoadsItsAnimationsUnderItsIdUntilTheNextDemo) {
-  GTEST_SKIP() << "known fault: with the voice packs downloaded, the demo player asks again for a "
-                  "pack the server lacks on every frame and its skill cut-in never shows";
   const std::string skill = "sp_shoot_0012_01";
   Dict list;
   list.Set("0", demotest::Entry({{"demo_type", "2"}, {"demo_name", "skill"}, {"demo_id", skill}}));
   // Not a skill type and effect id: nothing to load, the demo plays anyway.
   list.Set("1", demotest::Entry({{"demo_type", "2"}, {"demo_name", "odd"}, {"demo_id", "sp_x"}}));
-  // Not installed: asked of the asset server, which answers late.
+  // Not installed: asked of the asset server, which answers late that it has none.
   testsupport::PictureServer pictures;
   const auto parsed = ParseSkillDemoId(skill);
   ASSERT_TRUE(parsed);
   const std::string bundle =
       GameLib::GameAssetMgr::GetPath_LeagueSkillSsp(parsed->skill_type_name, parsed->effect_id);
-  pictures.server.Serve("GET", "/" + CommonConfig::PLATFORM_NAME + "/" + bundle,
-                        testsupport::LoopbackResponse("", 404).Delay(2000));
-  StartDemoPlayer(list);
+  const std::string path = "/" + CommonConfig::PLATFORM_NAME + "/" + bundle;
+  auto asks = std::make_shared<std::atomic<int>>(0);
+  testsupport::LoopbackResponse late;
+  late.handler = [asks](const testsupport::LoopbackRequest&) {
+    ++*asks;
+    return testsupport::LoopbackResponse("", 404).Delay(300);
+  };
+  pictures.server.Serve("GET", path, late);
   auto& bank = GameLib::GameAssetMgr::GetInstance()->GetAssetBank();
+  auto held = [&] { return bank.RefCount(GameLib::GameAssetMgr::ASSET_TYPE_SSP, bundle); };
+
+  StartDemoPlayer(list, [&] { return held() == 1; });
   EXPECT_EQ(Info(), "setup. No.0 " + skill);
-  EXPECT_EQ(bank.RefCount(GameLib::GameAssetMgr::ASSET_TYPE_SSP, bundle), 1)
-      << "held under its id";
+  EXPECT_EQ(screen->GetShownDemo(), nullptr) << "the demo waits for the answer";
+  ASSERT_TRUE(DemoFramesUntil([&] { return screen->GetShownDemo() != nullptr; }, 300));
+  EXPECT_TRUE(screen->GetShownDemo()->IsStandIn()) << "played without its animations";
+  EXPECT_EQ(held(), 0) << "nothing held for a bundle that is not there";
+  EXPECT_EQ(asks->load(), 1);
+
+  // Played again after it ends, the demo does not wait on the same answer again.
+  for (int replay = 0; replay < 3; ++replay) {
+    EXPECT_EQ(NextInfo(), "setup. No.0 " + skill);
+    EXPECT_TRUE(screen->GetShownDemo()->IsStandIn());
+  }
+  EXPECT_EQ(asks->load(), 1) << "asked once for the demo";
+
   harness.PressKey(engine::Key::Right);
   EXPECT_EQ(NextInfo(), "setup. No.1 sp_x");
-  EXPECT_EQ(bank.GetNode(GameLib::GameAssetMgr::ASSET_TYPE_SSP, bundle), nullptr)
-      << "released once the next demo is set up";
+  EXPECT_EQ(bank.GetNode(GameLib::GameAssetMgr::ASSET_TYPE_SSP, bundle), nullptr);
+  // Back on it, the server is asked again.
+  harness.PressKey(engine::Key::Left);
+  EXPECT_TRUE(DemoFramesUntil([&] { return asks->load() == 2; }, 300));
+  EXPECT_EQ(Info(), "setup. No.0 " + skill);
 }
 
 TEST_F(DemoPlayerScreenTest, ScreenshotOfThePanelOverTheMatch) {

@@ -1,8 +1,8 @@
 // The fate demo test tool on a shown match in its fate demo mode, against a loopback game
 // server answering the tool's request and an asset server that serves nothing: both players
-// made, their loads ended from local files only, the skill cut-ins played and moved by the
-// arrows, and the overlay (digits-only id fields, "enemy" toggles, "Load") restarting the tool
-// with a corrected id. A default build makes no tool and sends nothing.
+// made, their loads ended without what the server lacks (each skill bundle asked for once a
+// run), the skill cut-ins played and moved by the arrows, and the overlay (digits-only id
+// fields, "enemy" toggles, "Load") restarting the tool with a corrected id. A default build makes no tool and sends nothing.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,13 @@ class ShownFateDemoToolTest : public ShownMatchTest {
     harness.engine().input().KeyUp(key);
     Frame();
   }
+  // The asset server has none of the skill bundles; how often it was asked for one.
+  size_t SkillBundleAsks() const {
+    size_t count = 0;
+    for (const auto& request : assets.Requests())
+      count += request.path.find("league_skill_ssp") != std::string::npos ? 1 : 0;
+    return count;
+  }
   std::string SentIds() {
     const auto calls = server.Calls(kFatePath);
     return calls.empty() ? std::string() : calls.back().Field("chara_id_ary").value_or("");
@@ -142,8 +149,6 @@ class ShownFateDemoToolTest : public ShownMatchTest {
 };
 
 TEST_F(ShownFateDemoToolTest, LoadsBothPlayersPlaysTheSkillCutInsAndRestartsFromTheOverlay) {
-  GTEST_SKIP() << "known fault: with the voice packs downloaded, the demo player asks again for a "
-                  "pack the server lacks on every frame and its skill cut-ins never end";
   if (!IsDeveloperBuild()) GTEST_SKIP() << "developer builds only";
   StartFateMode();
   ASSERT_NE(view->GetFateDemoTool(), nullptr);
@@ -157,7 +162,7 @@ TEST_F(ShownFateDemoToolTest, LoadsBothPlayersPlaysTheSkillCutInsAndRestartsFrom
   EXPECT_EQ(screen.GetChara(1)->GetCharaId(), 3002);
   EXPECT_FALSE(screen.GetChara(1)->IsEnemy());
   EXPECT_EQ(screen.GetChara(0)->GetStamina(), 300) << "refilled, then 100 for the cut-in";
-  EXPECT_EQ(assets.RequestCount(), 0u) << "every load from local files only";
+  EXPECT_EQ(SkillBundleAsks(), 3u) << "each skill bundle asked for once";
   // The first player on both sides.
   EXPECT_NE(view->GetPresenter().GetBannerText().find("Alpha vs Alpha"), std::string::npos)
       << view->GetPresenter().GetBannerText();
@@ -202,7 +207,7 @@ TEST_F(ShownFateDemoToolTest, LoadsBothPlayersPlaysTheSkillCutInsAndRestartsFrom
   EXPECT_EQ(screen.GetChara(1)->GetName(), "Gamma");
   EXPECT_TRUE(screen.GetChara(1)->IsEnemy());
   EXPECT_EQ(server.Calls(kFatePath).size(), 3u);
-  EXPECT_EQ(assets.RequestCount(), 0u);
+  EXPECT_EQ(SkillBundleAsks(), 6u) << "a new run asks again, once";
   Frame();
   ASSERT_FALSE(shot->Save("fate_tool_playing").empty());
 

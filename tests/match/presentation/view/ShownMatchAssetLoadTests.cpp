@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -72,6 +73,23 @@ TEST_F(ShownMatchAssetLoadTest, StartsAndPlaysWithNothingServedAndDropsItsLoadsO
   view->Detach();
   EXPECT_FALSE(mgr->IsLoadAsset(bg));
   EXPECT_TRUE(g.game.IsAssetLoadEnd()) << "no loader once the screen has gone";
+}
+
+// A heroine on several cards of either side (the test decks field one heroine throughout) has
+// her voice sets asked for once, not once per card.
+TEST_F(ShownMatchAssetLoadTest, AHeroineOnSeveralCardsHasHerVoicesAskedForOnce) {
+  ASSERT_TRUE(g.Start(testing::StartResponse(SEED)));
+  Attach();
+  ASSERT_TRUE(StartLoadsEnd());
+  std::map<std::string, int> asks;
+  for (const auto& request : server.Requests()) ++asks[request.path];
+  int voice_paths = 0;
+  for (const auto& [path, count] : asks) {
+    if (path.find("chara_voice") == std::string::npos) continue;
+    ++voice_paths;
+    EXPECT_EQ(count, 1) << path;
+  }
+  EXPECT_GT(voice_paths, 0);
 }
 
 // The uniforms load as the rest of the start: one in the data cache is read there, the others

@@ -1,6 +1,7 @@
 // What a shown match loads: the shoot-out's "pk_asset" group, which its first kick waits for
-// under the loading panel and which goes once the shoot-out is over, and the match's uniforms
-// in the screen's cache while the screen is attached.
+// under the loading panel and which goes once the shoot-out is over (its cut-ins shown without
+// the main, battle and skill displays), and the match's uniforms in the screen's cache while
+// the screen is attached.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "core/game/GameMgr.h"
+#include "engine/scene/SceneObject.h"
 #include "match/presentation/setpiece/PKAssetLoad.h"
+#include "match/presentation/view/MatchDemoLeague.h"
 #include "match/scene/LeaguePKProc.h"
 #include "match/scene/LeaguePitch.h"
+#include "match/scene/cutin/LeagueHudRules.h"
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "match/scene/start/LeagueUniforms.h"
 #include "match/sim/pk/PKManager.h"
@@ -127,6 +131,28 @@ TEST_F(ShownMatchAssetsTest, AMissingGroupDoesNotHoldTheShootOut) {
   ASSERT_NE(g.game.GetPKProc(), nullptr);
   EXPECT_EQ(ShownKicks(), headless_kicks);
   EXPECT_EQ(LoadingTasks(), 0u);
+}
+
+// The shoot-out shows its cut-ins alone, whatever their type, and keeps the main UI hidden
+// between them.
+TEST_F(ShownMatchAssetsTest, TheShootOutsCutInsHideTheMainBattleAndSkillDisplays) {
+  StartAtShootOut();
+  ASSERT_NE(g.game.GetPKProc(), nullptr);
+  MatchDemoLeague& demo = view->GetDemoLeague();
+  engine::SceneObject* main_ui = view->GetScreen().GetMainUI();
+  engine::SceneObject* battle_ui = view->GetScreen().Find(MatchScreen::BATTLE_UI);
+  engine::SceneObject* skill_ui = view->GetScreen().Find(MatchScreen::SKILL_UI);
+  for (const DEMO_TYPE type :
+       {DEMO_TYPE::NORMAL, DEMO_TYPE::BATTLE, DEMO_TYPE::SKILL, DEMO_TYPE::PK}) {
+    SCOPED_TRACE(static_cast<int32_t>(type));
+    for (engine::SceneObject* obj : {main_ui, battle_ui, skill_ui}) obj->SetActive(true);
+    demo.SetUIMode_formDemoType(static_cast<int32_t>(type));
+    EXPECT_FALSE(main_ui->activeSelf());
+    EXPECT_FALSE(battle_ui->activeSelf());
+    EXPECT_FALSE(skill_ui->activeSelf());
+    demo.EndCutInHud();
+    EXPECT_FALSE(main_ui->activeSelf()) << "not given back in the shoot-out";
+  }
 }
 
 TEST_F(ShownMatchAssetsTest, DetachingDuringTheLoadTakesThePanelDownAndDropsTheGroup) {
