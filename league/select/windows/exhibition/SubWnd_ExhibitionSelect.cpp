@@ -23,6 +23,7 @@
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/window/DialogLayer.h"
 
 namespace League2Select {
 namespace {
@@ -254,6 +255,8 @@ void SubWnd_ExhibitionSelect::ShowDragonLeagueResult() {
   effect->SetDragonLeaguePrevResultEffectData(*dragon, *dragon->GetResult(),
                                               [this] { EffectEndCallback(); });
   effect->StartDragonLeaguePrevResultEffect();
+  // The result covers the whole scene, its gauges included, until its OK is tapped.
+  DialogLayer::Raise(obj);
   gameObject()->SetActive(false);
 }
 
