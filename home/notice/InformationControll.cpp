@@ -9,6 +9,7 @@
 #include "home/notice/InformationDialog.h"
 #include "home/notice/InformationLoader.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
+#include "ui/window/DialogLayer.h"
 
 InformationControll::InformationControll()
     : _informationDataManager(std::make_shared<InformationDataManager>()),
@@ -41,6 +42,8 @@ void InformationControll::Open() {
   }
   _informationDialog = std::make_unique<InformationDialog>();
   _informationDialog->Init(window, this);
+  // Over the whole home screen, and over a tutorial running on it.
+  DialogLayer::Raise(window);
 }
 
 void InformationControll::Close() {

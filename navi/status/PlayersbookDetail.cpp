@@ -38,6 +38,8 @@ using CharaStatusWindow::CharaStatusPage::ProfilePage;
 constexpr float kZoomBgScale = 1138.0f / 640.0f;
 constexpr const char* kInterfaceToggle = "PlayersbookDetail.Interface";
 constexpr const char* kReturnToStatus = "PlayersbookDetail.ReturnToStatus";
+// Characters a line of the comment holds before it breaks at the next space.
+constexpr int32_t kCommentLine = 34;
 
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
@@ -393,8 +395,11 @@ void PlayersbookDetail::SetupProfile(int32_t chara_id) {
   }
   if (TextUnit* comment = _text_chara_text.get()) {
     comment->UseMarkup();  // the profile's colour markers
-    comment->SetText(TextUtil::GetGameText(
-        CharaStatusWindow::CharaStatusPage::CharaProfileOrEmpty(chara_id)._comment, 0, false));
+    // Wrapped at spaces to stay on the profile's plate.
+    comment->SetText3(
+        TextUtil::GetGameText(
+            CharaStatusWindow::CharaStatusPage::CharaProfileOrEmpty(chara_id)._comment, 0, false),
+        kCommentLine);
   }
 }
 

@@ -9,7 +9,9 @@
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
 #include "display/icon/ObjectIcon.h"
+#include "display/icon/ObjectIconKinds.h"
 #include "display/sprite/DelaySprite.h"
+#include "display/sprite/SpriteManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -53,6 +55,19 @@ void MedalIcon(engine::SpriteRenderer* renderer, int32_t medal_item_id) {
   const auto item = ItemManager::GetItemData(medal_item_id);
   if (renderer && item)
     renderer->SetSprite(DelaySprite::GetSprite(kIconSheet, std::to_string(item->_image_id)));
+}
+
+// The goods' own picture, as its list row's icon shows it: a heroine's icon in the goods' pose
+// and costume, else the item's icon (gold's fixed one).
+std::shared_ptr<engine::Sprite> GoodsIcon(const GameLib::ObjectData& object) {
+  if (object._type == kGoodsChara)
+    return SpriteManager::SetSprite_CharaIcon(object._id, object._chara_pose,
+                                              object._chara_costume);
+  const ObjectIconKinds::IconPicture picture =
+      ObjectIconKinds::PictureOf(ObjectIconKinds::ConvertObjectType(object._type), object._id);
+  return picture.kind == ObjectIconKinds::IconPicture::Kind::Item
+             ? SpriteManager::SetSprite_ItemIcon(picture.id)
+             : nullptr;
 }
 
 }  // namespace
@@ -178,6 +193,7 @@ void MedalExchangeDialog::SetData(const MedalExchangeDataM& period,
   const MedalExchangeDialogView view = MedalExchangeDialogView::Of(period, goods, held);
   if (engine::SpriteRenderer* icon = _icon_obj.get()) {
     icon->gameObject()->SetActive(true);
+    icon->SetSprite(goods._item_obj_data ? GoodsIcon(*goods._item_obj_data) : nullptr);
     icon->gameObject()->SetLocalScale({0.8f, 0.8f, 1.0f});
   }
   Show(_chara_obj.get(), view._chara_block);

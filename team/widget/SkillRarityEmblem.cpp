@@ -123,7 +123,12 @@ void SkillRarityEmblem::SetupSprite(const SkillData& skillData, ICON_TYPE iconTy
     icon->gameObject()->SetActive(true);
     return;
   }
-  icon->SetSprite(SpriteManager::SetSprite(*sprite));
+  SpriteManager::SpritePtr picture = SpriteManager::SetSprite(*sprite);
+  // A sheet without the item's own picture shows the one it keeps for items that have none.
+  const std::string stand_in = std::to_string(ItemManager::IMAGE_ID_NONE);
+  if (!picture && sprite->second != stand_in)
+    picture = SpriteManager::SetSprite(sprite->first, std::string_view(stand_in));
+  icon->SetSprite(picture);
   icon->gameObject()->SetActive(true);
 }
 

@@ -262,6 +262,41 @@ TEST_F(TemplateTable, EveryTextOnAPlateIsDrawnOverIt) {
   }
 }
 
+// The screens below the shared common footer keep their own buttons clear of the footer's: a
+// button under MENU or HOME could not be tapped and would show only where they leave it.
+TEST_F(TemplateTable, ScreensUnderTheCommonFooterKeepTheirButtonsClearOfIt) {
+  engine::SceneObject* footer =
+      engine::Instantiate("Prefabs/MenuVer5/MenuFooter/HiddenFooterCommon");
+  ASSERT_TRUE(footer);
+  std::vector<const engine::BoxCollider2D*> footer_buttons;
+  for (const engine::BoxCollider2D* box :
+       footer->GetComponentsInChildren<engine::BoxCollider2D>(true))
+    if (box->gameObject()->GetComponent<ButtonAction2>()) footer_buttons.push_back(box);
+  ASSERT_GE(footer_buttons.size(), 2u);
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  };
+  for (const char* path :
+       {"League/Exhibition/ExhibitionSelect", "Prefabs/MedalExchange/MedalExchange",
+        "Prefabs/skill_mixer/SkillMixer"}) {
+    engine::SceneObject* screen = engine::Instantiate(path);
+    ASSERT_TRUE(screen) << path;
+    for (const engine::BoxCollider2D* box :
+         screen->GetComponentsInChildren<engine::BoxCollider2D>(true)) {
+      const engine::SceneObject* obj = box->gameObject();
+      // A touch area over the whole screen (a skip tap) is meant to lie under everything.
+      if (!obj->GetComponent<ButtonAction>() && !obj->GetComponent<ButtonAction2>()) continue;
+      if (box->bounds().w >= 10.0f) continue;
+      for (const engine::BoxCollider2D* under : footer_buttons)
+        EXPECT_FALSE(overlap(box->bounds(), under->bounds()))
+            << path << ": " << box->gameObject()->Path() << " lies under "
+            << under->gameObject()->name();
+    }
+    engine::DestroyImmediate(screen);
+  }
+  engine::DestroyImmediate(footer);
+}
+
 // An object the scene looks up and what it must carry.
 struct Lookup {
   std::string path;

@@ -18,7 +18,9 @@
 #include "home/notice/InformationLocalData.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/DrawDepth.h"
 #include "ui/control/ButtonAction2.h"
+#include "ui/window/DialogLayer.h"
 
 namespace {
 
@@ -80,6 +82,14 @@ class NoticeDialog : public hometest::HomeTest {
     return n;
   }
 };
+
+// The list is a pop-up like the others: drawn through the dialog layer, above the home screen
+// and a tutorial running on it.
+TEST_F(NoticeDialog, TheListIsDrawnAsAPopUp) {
+  ServeInfo(Answer(2, 0));
+  auto list = OpenList();
+  EXPECT_EQ(testsupport::DrawnAtDepth(*Window()->Find("info_list/mask")), DialogLayer::kDepth);
+}
 
 TEST_F(NoticeDialog, ARowOpensItsPageThenReadsAsReadAndTheBackKeyClosesPaneThenDialog) {
   ServeInfo(Answer(5, 0));
@@ -233,9 +243,9 @@ TEST_F(NoticeDialog, BannerPicturesCutOffByLeavingAreAskedForAgainAtTheNextOpeni
   const auto picture = engine::Files::ReadFile(std::string(PITCH_RESOURCES_DIR) +
                                                "/Texture/Common/noimage_640x200.png");
   ASSERT_TRUE(picture);
-  info.Serve("GET", "/web/html/information/banner/b1.png",
-             testsupport::LoopbackResponse(std::string(picture->begin(), picture->end()))
-                 .HoldAfter(0));
+  info.Serve(
+      "GET", "/web/html/information/banner/b1.png",
+      testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())).HoldAfter(0));
   auto list = std::make_unique<InformationControll>();
   list->Open();
   ASSERT_TRUE(StepUntil([&] { return InfoRequests("") >= 1 && PictureRequests() == 1; }));

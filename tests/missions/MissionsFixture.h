@@ -9,6 +9,7 @@
 #include <string>
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
@@ -49,9 +50,8 @@ class MissionsTest : public hometest::HomeTest {
     // missions' requests only.
     for (const char* scene : {"challenge", "my_stamem", "bingo"}) RegisterWithoutStartChecks(scene);
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    for (const char* scene :
-         {"ownerroom", "ownerroom_v5", "present", "shop", "league", "league2_select", "manage2",
-          "team_edit"})
+    for (const char* scene : {"ownerroom", "ownerroom_v5", "present", "shop", "league",
+                              "league2_select", "manage2", "team_edit"})
       engine::RegisterScene(scene, [] { engine::CreateObject("StandIn"); });
     ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
     // No picture server: the loads end without pictures.
@@ -101,12 +101,17 @@ class MissionsTest : public hometest::HomeTest {
           GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
           GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(item), {sprite}),
           "MissionsTests");
-    for (const auto& [id, pose, costume] : charas)
+    // A heroine icon is also found by its name, "icon_" with pose and costume.
+    for (const auto& [id, pose, costume] : charas) {
+      char name[32];
+      std::snprintf(name, sizeof name, "icon_%02d%02d", pose, costume);
+      auto named = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name);
       assets->AddLoadedBundle(
           GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
           GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(id, pose, costume),
-                               {sprite}),
+                               {sprite, named}),
           "MissionsTests");
+    }
     for (const auto& [id, pose, costume] : cutins)
       assets->AddLoadedBundle(
           GameLib::GameAssetMgr::ASSET_TYPE_CHARA_CUTIN,

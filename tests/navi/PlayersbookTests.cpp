@@ -5,25 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "navi/status/PlayersbookDetail.h"
-#include "navi/status/PlayersbookManager.h"
-#include "navi/status/PlayersbookUnits.h"
-#include "engine/scene/SceneObject.h"
 #include "core/stores/CharaProfData.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/SortingLayers.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
+#include "navi/status/PlayersbookDetail.h"
+#include "navi/status/PlayersbookManager.h"
+#include "navi/status/PlayersbookUnits.h"
 #include "tests/data/chara/CharaMasterRows.h"
-#include "ui/back/BackButtonCtrl.h"
 #include "tests/navi/NaviTestSupport.h"
 #include "tests/support/PictureServer.h"
+#include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -85,6 +93,62 @@ class PlayersbookScreen : public navitest::NaviTest {
   engine::SceneObject* pages = nullptr;
 };
 
+// The relative luminance of a colour laid over white (the lightest background picture).
+float OverWhite(engine::Color c) {
+  const auto lin = [a = c.a](float v) {
+    v = a * v + (1.0f - a);
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// The name and profile texts lie on a plate of their own that keeps them readable over any of
+// the backgrounds cycled behind them, a white one included.
+TEST_F(PlayersbookScreen, TheProfileTextsStayReadableOverALightBackground) {
+  engine::SceneObject* root = book->gameObject();
+  engine::SceneObject* panels = root->Find("detail/Dialog/Status/interface");
+  ASSERT_TRUE(panels);
+  // The lightest background: a white picture over the whole screen.
+  auto* bg = root->Find("detail/bg")->GetComponent<engine::SpriteRenderer>();
+  bg->SetSprite(
+      engine::Sprite::Create(engine::Texture::Create(64, 36, engine::Color::White(), "bg"),
+                             {0, 0, 64, 36}, {0.5f, 0.5f}, 5.0f));
+  ASSERT_GT(bg->bounds().max().x, 5.0f);
+  const std::vector<engine::SpriteRenderer*> pictures =
+      root->Find("detail")->GetComponentsInChildren<engine::SpriteRenderer>(true);
+  engine::SortingLayers layers;
+  int texts = 0;
+  for (const engine::TextLabel* label : panels->GetComponentsInChildren<engine::TextLabel>(true)) {
+    const engine::SceneObject* obj = label->gameObject();
+    if (obj->parent() && obj->parent()->GetComponent<ButtonAction>()) continue;  // captions
+    // A text unit gives its label its colour and sorting once it wakes.
+    const TextUnit* unit = obj->GetComponent<TextUnit>();
+    const engine::Color colour = unit ? unit->GetColor() : label->color();
+    const std::pair text_key =
+        unit ? std::pair{layers.Order(unit->GetSortingLayerName()), unit->GetSortingOrder()}
+             : std::pair{layers.Order(label->sortingLayerName()), label->sortingOrder()};
+    const engine::Vec3 at = obj->position();
+    // The picture drawn right beneath the text where it stands.
+    const engine::SpriteRenderer* beneath = nullptr;
+    const auto key = [&](const engine::Drawable& d) {
+      return std::pair{layers.Order(d.sortingLayerName()), d.sortingOrder()};
+    };
+    for (const engine::SpriteRenderer* picture : pictures) {
+      const engine::Bounds b = picture->bounds();
+      if (at.x < b.min().x || at.x > b.max().x || at.y < b.min().y || at.y > b.max().y) continue;
+      if (!(key(*picture) < text_key)) continue;
+      if (!beneath || key(*beneath) < key(*picture)) beneath = picture;
+    }
+    SCOPED_TRACE(obj->Path());
+    ASSERT_NE(beneath, nullptr);
+    const float lighter = std::max(OverWhite(colour), OverWhite(beneath->color()));
+    const float darker = std::min(OverWhite(colour), OverWhite(beneath->color()));
+    EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 3.0f) << "on " << beneath->gameObject()->Path();
+    ++texts;
+  }
+  EXPECT_GE(texts, 20);
+}
+
 TEST_F(PlayersbookScreen, AnEmptyBookHasOnePageAndBothGroupButtonsOff) {
   book->SetPageOffset(0);
   book->SetPage(0);
@@ -124,9 +188,11 @@ class PlayersbookDetailView : public navitest::NaviTest {
     cards[1] = OwnedCard(1, 3001, {"0000", "0102", "0201"});
     cards[2] = OwnedCard(2, 3002, {"0000"});
     Mgr()->SetCharaDataArray(cards);
-    Mgr()->SetCharaProfData(GameLib::CharaProfData(
-        Dict{{"chara_id", "3001"}, {"nickname", "Ace"}, {"hight", "160cm"},
-             {"voice_actor", "A. Voice"}, {"comment", "Hello there"}}));
+    Mgr()->SetCharaProfData(GameLib::CharaProfData(Dict{{"chara_id", "3001"},
+                                                        {"nickname", "Ace"},
+                                                        {"hight", "160cm"},
+                                                        {"voice_actor", "A. Voice"},
+                                                        {"comment", "Hello there"}}));
     engine::SceneObject* root = engine::Instantiate(PlayersbookManager::LAYOUT_TEMPLATE);
     ASSERT_TRUE(root);
     book = root->GetComponent<PlayersbookManager>();
@@ -175,12 +241,31 @@ class PlayersbookDetailView : public navitest::NaviTest {
   PlayersbookDetail* detail = nullptr;
 };
 
+// A long comment breaks at spaces into lines that stay on the profile's plate.
+TEST_F(PlayersbookDetailView, ALongCommentWrapsOnItsPlate) {
+  Mgr()->SetCharaProfData(GameLib::CharaProfData(
+      Dict{{"chara_id", "3001"},
+           {"comment",
+            "Always first on the pitch and last to leave it. She keeps a notebook of "
+            "every pass she misses, and reads it on the bus home."}}));
+  Open(3001);
+  Press("Status/interface/btn_change");
+  engine::SceneObject* panels = detail->gameObject()->Find("Dialog/Status/interface");
+  const auto* comment = panels->Find("info1/comment")->GetComponent<engine::TextLabel>();
+  const engine::Bounds plate =
+      panels->Find("profile_plate")->GetComponent<engine::SpriteRenderer>()->bounds();
+  ASSERT_TRUE(comment && comment->gameObject()->activeInHierarchy());
+  EXPECT_GE(comment->Measure().lines.size(), 3u);
+  EXPECT_LE(comment->measuredSize().x, plate.max().x - plate.min().x);
+}
+
 TEST(PlayersbookDetailRules, IndexesWrapAtBothEnds) {
   struct Case {
     int32_t index, step;
     std::size_t count;
     int32_t next;
-  } cases[] = {{0, 1, 3, 1}, {2, 1, 3, 0}, {0, -1, 3, 2}, {1, -1, 3, 0}, {0, 1, 1, 0}, {0, -1, 0, 0}};
+  } cases[] = {{0, 1, 3, 1},  {2, 1, 3, 0}, {0, -1, 3, 2},
+               {1, -1, 3, 0}, {0, 1, 1, 0}, {0, -1, 0, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(PlayersbookDetail::WrapIndex(c.index, c.step, c.count), c.next)
         << c.index << " by " << c.step << " of " << c.count;

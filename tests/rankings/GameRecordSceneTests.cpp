@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
 #include "core/game/GameMgr.h"
 #include "core/scene/CommonManager.h"
 #include "data/UserData.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -94,6 +101,50 @@ TEST_F(GameRecordScene, MonthBesideAllTimeAndHeldThings) {
   EXPECT_EQ(Text(league._league[5][0]), "67%");
   EXPECT_EQ(Text(page->_record_item->_pos_num), "1");
   EXPECT_EQ(Text(page->_record_skill->_pos_num), "1/1");
+}
+
+// Filled, the page's texts do not run into one another, and its two lists keep their rows
+// apart and on the screen.
+TEST_F(GameRecordScene, TextsAndListRowsKeepApart) {
+  server.Answer("/web/gamerecord/get_data.php", SampleRecord());
+  GameRecordManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  struct Box {
+    std::string path;
+    float left, right, bottom, top;
+  };
+  std::vector<Box> boxes;
+  for (const char* part : {"profile", "figures"})
+    for (const engine::TextLabel* label :
+         scene->gameObject()->Find(part)->GetComponentsInChildren<engine::TextLabel>()) {
+      if (label->text().empty()) continue;
+      const engine::Vec3 at = label->gameObject()->position();
+      const engine::Vec2 size = label->measuredSize();
+      boxes.push_back({label->gameObject()->Path(), at.x - size.x / 2, at.x + size.x / 2,
+                       at.y - size.y / 2, at.y + size.y / 2});
+    }
+  ASSERT_GT(boxes.size(), 40u);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+          << a.path << " runs into " << b.path;
+    }
+  // Each list's row frame, in screen pixels through its list camera.
+  const auto row_span = [&](const char* list, const char* frame) {
+    const engine::SceneObject* obj = scene->gameObject()->Find(list);
+    const auto* camera = obj->Find("list_camera")->GetComponent<engine::Camera>();
+    const auto* box =
+        obj->Find(std::string("row/") + frame)->GetComponent<engine::SpriteRenderer>();
+    const float centre = (camera->rect().x + camera->rect().w / 2) * 1138.0f;
+    const float half = box->drawSize().x * 100.0f / 2;
+    return std::pair{centre - half, centre + half};
+  };
+  const auto items = row_span("items/list", "frame");
+  const auto skills = row_span("skills/list", "skillone_back");
+  EXPECT_LT(items.second, skills.first);
+  EXPECT_LE(skills.second, 1138.0f);
 }
 
 // An answer that does not read opens the page as a failed load does, with no wait for ever;

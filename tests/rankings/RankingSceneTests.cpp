@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <functional>
+#include <sstream>
+#include <string_view>
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -13,6 +15,9 @@
 #include "data/UserData.h"
 #include "display/DisplayKitHooks.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -232,6 +237,31 @@ TEST_F(RankingScenes, HubOpensOnceAFailedBannerIsRetried) {
   ASSERT_TRUE(StepUntil([&] { return hub->IsPreparationEnd(); }));
   EXPECT_EQ(asked->load(), 2);
   EXPECT_EQ(Panel(), nullptr);
+}
+
+// The event's banner, whatever the size of its picture, sits in the header beside the page's
+// title, not over it, and above the event's name.
+TEST_F(RankingScenes, TheEventBannerLeavesTheTitleClear) {
+  engine::SceneObject* page = engine::Instantiate("Prefabs/Ranking/RankingEvent/RankingEvent");
+  ASSERT_TRUE(page);
+  auto* logo = page->Find("head/logo")->GetComponent<engine::SpriteRenderer>();
+  logo->SetSprite(
+      engine::Sprite::Create(engine::Texture::Create(700, 190, engine::Color::White(), "banner"),
+                             {0, 0, 700, 190}, {0.5f, 0.5f}, 100.0f));
+  const engine::Bounds banner = logo->bounds();
+  for (const char* path : {"head/title", "head/name"}) {
+    SCOPED_TRACE(path);
+    const auto* label = page->Find(path)->GetComponent<engine::TextLabel>();
+    if (std::string_view(path) == "head/name")
+      const_cast<engine::TextLabel*>(label)->SetText("Spring Cup(Until: 5/31 14:05UTC)");
+    const engine::Vec3 at = label->gameObject()->position();
+    const engine::Vec2 size = label->measuredSize();
+    ASSERT_GT(size.x, 0.0f);
+    const bool apart = at.x + size.x / 2 <= banner.min().x || banner.max().x <= at.x - size.x / 2 ||
+                       at.y + size.y / 2 <= banner.min().y || banner.max().y <= at.y - size.y / 2;
+    EXPECT_TRUE(apart);
+  }
+  engine::DestroyImmediate(page);
 }
 
 TEST_F(RankingScenes, EventListLoadsWindowsAtBothEdgesAndJumps) {

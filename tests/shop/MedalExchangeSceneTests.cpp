@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "data/charamaster/CharaMasters.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
+#include "data/object/ObjectData.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/record/Json.h"
@@ -204,6 +208,34 @@ TEST_F(MedalExchangeScene, TheHeroineDetailShowsHerCostumeSkillWithItsEmblem) {
     GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
     ASSERT_TRUE(StepUntil([&] { return !Shown(scene->gameObject(), "Dialog"); }));
   }
+}
+
+// The exchange dialog shows the picture of the goods it asks about, as its list row does: the
+// heroines' icons in the goods' costumes (the fixture holds those).
+TEST_F(MedalExchangeScene, TheExchangeDialogShowsTheGoodsIcon) {
+  MedalExchangeManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  ASSERT_EQ(Goods(*scene), (std::vector<int32_t>{3, 2, 4, 1}));
+  int pictured = 0;
+  for (const auto& entry : scene->Shown()) {
+    const auto& goods = *entry->_medalExchangeItemDataM;
+    if (goods.ObjectType() != MedalExchange::kGoodsChara) continue;
+    SCOPED_TRACE(goods._exchange_item_id);
+    scene->OpenDialogExchange(goods);
+    h.Step();
+    const engine::SceneObject* icon =
+        scene->gameObject()->Find("Dialog/MedalExchangeDialog/content_chara/icon/Icon");
+    ASSERT_TRUE(icon && icon->activeInHierarchy());
+    const auto& sprite = icon->GetComponent<engine::SpriteRenderer>()->sprite();
+    const GameLib::ObjectData& heroine = *goods._item_obj_data;
+    char name[32];
+    std::snprintf(name, sizeof name, "icon_%02d%02d", heroine._chara_pose, heroine._chara_costume);
+    EXPECT_EQ(sprite ? sprite->name() : "", name);
+    ++pictured;
+    GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+    ASSERT_TRUE(StepUntil([&] { return !Shown(scene->gameObject(), "Dialog"); }));
+  }
+  EXPECT_EQ(pictured, 2);
 }
 
 // Both pop-ups and their dimmers are drawn over the goods list, which its own camera draws

@@ -10,10 +10,13 @@
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "startup/StartupScenes.h"
+#include "startup/title/StdTitle.h"
 #include "startup/title/TitleManager2.h"
 #include "tests/startup/StartupFixture.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -81,6 +84,36 @@ TEST_F(TitleScene, ANewDeviceGoesThroughTheChoiceTheTermsAndLightModeToTheDownlo
       << "a full list check next";
   ASSERT_TRUE(Tap(light + "confirm_changed/Body/btnOk"));
   EXPECT_EQ(FadeManager::GetInstance()->getSceneNext(), "downloading");
+}
+
+// The take-over input's panel holds its two typing boxes (drawn at their design places), its
+// labels and its line; the line shows its text.
+TEST_F(TitleScene, TheTakeOverPanelHoldsItsFieldsAndTexts) {
+  ASSERT_TRUE(Tap(std::string(kUi) + "btn_start"));
+  ASSERT_TRUE(Tap(std::string(kWindows) + "confirm_take_over_select/button_takeover"));
+  engine::SceneObject* input = engine::FindObject(std::string(kWindows) + "takeover_input");
+  ASSERT_TRUE(input && input->activeInHierarchy());
+  const engine::Bounds panel =
+      input->Find("panel")->GetComponent<engine::SpriteRenderer>()->bounds();
+  // Design pixels (y down from the top) to world units, as the fitted cameras draw them.
+  const auto inside = [&](float left, float top, float right, float bottom) {
+    return panel.min().x <= (left - 569) / 100 && (right - 569) / 100 <= panel.max().x &&
+           panel.min().y <= (320 - bottom) / 100 && (320 - top) / 100 <= panel.max().y;
+  };
+  for (const float y : {StdTitle::INPUT_BOX_Y, StdTitle::INPUT_BOX_2_Y})
+    EXPECT_TRUE(inside(StdTitle::INPUT_BOX_X, y, StdTitle::INPUT_BOX_X + StdTitle::INPUT_BOX_WIDTH,
+                       y + StdTitle::INPUT_BOX_HEIGHT))
+        << y;
+  for (const char* path : {"id_label", "pass_label", "serihu"}) {
+    SCOPED_TRACE(path);
+    const engine::SceneObject* obj = input->Find(path);
+    const auto* label = obj->GetComponent<engine::TextLabel>();
+    EXPECT_FALSE(label->text().empty());
+    const engine::Vec3 at = obj->position();
+    const engine::Vec2 size = label->measuredSize();
+    EXPECT_TRUE(inside(569 + (at.x - size.x / 2) * 100, 320 - (at.y + size.y / 2) * 100,
+                       569 + (at.x + size.x / 2) * 100, 320 - (at.y - size.y / 2) * 100));
+  }
 }
 
 TEST_F(TitleScene, TheTakeOverChecksWithoutATokenAndForgetsThePassword) {

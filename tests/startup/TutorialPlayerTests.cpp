@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "startup/tutorial/OutSideCollider.h"
 #include "startup/tutorial/SceneTutorialManager.h"
 #include "startup/tutorial/TutorialArrow.h"
@@ -134,6 +136,36 @@ TEST_F(TutorialPlayer, HolesPointersAndBalloonsGoWhereTheirRulesSay) {
     EXPECT_EQ(balloon->Find("navi/sd_0001")->activeSelf(), id == 1) << id;
     EXPECT_FALSE(balloon->Find("navi/sd_0000")->activeSelf()) << id;
   }
+}
+
+// A balloon's lines, broken at its wrap width, stay inside its plate, and its figure stands
+// beside the plate, not on it.
+TEST_F(TutorialPlayer, BalloonTextsStayInsideTheirPlates) {
+  const char* messages[] = {
+      "Line up your team from TEAM in the menu below.",
+      "Welcome to your club room! From here you reach every part of the club.",
+      "Tap SCOUT to meet new heroines: your first draw is on the house today, so go ahead."};
+  for (const bool is_right : {false, true})
+    for (const bool is_long : {false, true}) {
+      const std::string path = TutorialNavi::BalloonTemplate(is_right, is_long);
+      engine::SceneObject* balloon = engine::Instantiate(path);
+      ASSERT_TRUE(balloon) << path;
+      const engine::Bounds plate =
+          balloon->Find("back")->GetComponent<engine::SpriteRenderer>()->bounds();
+      const float figure_x = balloon->Find("navi")->position().x;
+      EXPECT_TRUE(figure_x < plate.min().x || figure_x > plate.max().x) << path;
+      for (const char* message : messages) {
+        SCOPED_TRACE(path + ": " + message);
+        balloon->GetComponent<TutorialNaviOneSide>()->Setup(
+            message, is_long ? TutorialNaviOneSide::kLongWrap : TutorialNaviOneSide::kShortWrap, 0);
+        const auto* text = balloon->Find("msg")->GetComponent<engine::TextLabel>();
+        const engine::Vec2 size = text->measuredSize();
+        ASSERT_GT(size.x, 0.0f);
+        EXPECT_LE(size.x, plate.max().x - plate.min().x - 0.2f);
+        EXPECT_LE(size.y, plate.max().y - plate.min().y - 0.2f);
+      }
+      engine::DestroyImmediate(balloon);
+    }
 }
 
 }  // namespace

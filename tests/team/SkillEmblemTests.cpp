@@ -5,6 +5,8 @@
 #include "data/skill/SkillData.h"
 #include "display/DisplayComponents.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "team/TeamComponents.h"
 #include "team/widget/AboutRarityConfirm.h"
@@ -70,6 +72,23 @@ TEST(SkillRarityEmblem, IconByKindAndSize) {
   // An active kind outside the table has no icon.
   EXPECT_FALSE(
       SkillRarityEmblem::IconOf(*Skill(charatest::ActiveSkillRow(1, 42, 1)), ICON_TYPE::SMALL));
+}
+
+// An item whose picture the shipped passive sheet lacks shows the sheet's picture for items
+// without one, not an empty emblem.
+TEST(SkillRarityEmblem, APictureTheSheetLacksShowsItsStandIn) {
+  testsupport::Harness h;
+  Dict passive = charatest::PassiveSkillRow(3, 1, 1);
+  passive.Set("skill_item_id", Value(4021));
+  Dict item = itemtest::ItemRow(4021, 14, "Shoot up");
+  item.Set("image_id", Value(4001));
+  ASSERT_TRUE(itemtest::LoadItems({item}));
+  auto* emblem = engine::CreateObject("emblem")->AddComponent<SkillRarityEmblem>();
+  emblem->SetType(Skill(passive), false, ICON_TYPE::SMALL);
+  ASSERT_NE(emblem->skillIcon(), nullptr);
+  const auto& picture = emblem->skillIcon()->sprite();
+  EXPECT_EQ(picture ? picture->name() : "", "99999999");
+  GameLib::MasterTables::Instance().Clear();
 }
 
 // A balloon layout: four variants, each with an emblem, blocks and labels.

@@ -5,7 +5,9 @@
 
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Templates.h"
 #include "tests/ui/TouchTestSupport.h"
 #include "ui/window/ConfirmBase.h"
 #include "ui/window/DialogLayer.h"
@@ -107,6 +109,33 @@ TEST_F(DialogLayerTest, AnOpenWindowIsDrawnAndTouchedAboveTheScreensList) {
   h.Step();
   EXPECT_EQ(DialogCameras(), 1);
   EXPECT_TRUE(testsupport::SameColor(Middle(), kBlue));
+}
+
+// A scene's tutorial overlay (its plane camera from the shipped template, a green veil over the
+// screen) lies over the screen; a window the scene opens while it runs shows above it.
+// The tutorial's page player lives above this kit; its template's camera is what counts here.
+class TutorialStandIn : public engine::Component {
+ public:
+  void ReadProperties(const engine::PropertyReader& reader) override {
+    reader.GetString("planeCamera", "");
+  }
+};
+
+TEST_F(DialogLayerTest, AWindowOpenedDuringATutorialShowsAboveItsOverlay) {
+  if (!engine::ComponentRegistry::Find("TutorialMain"))
+    engine::ComponentRegistry::Register<TutorialStandIn>("TutorialMain");
+  engine::SceneObject* tutorial = engine::Instantiate("Prefabs/Tutorial/TutorialMain");
+  ASSERT_TRUE(tutorial);
+  engine::Camera* plane = tutorial->Find("PlaneCamera")->GetComponent<engine::Camera>();
+  ASSERT_TRUE(plane && plane->SeesLayer(Layer("TutorialSprite")));
+  engine::SceneObject* veil = Square("veil", {0, 0, 0}, 20, kGreen, tutorial);
+  veil->SetLayer(Layer("TutorialSprite"));
+  h.Step();
+  EXPECT_TRUE(testsupport::SameColor(Middle(), kGreen));
+  window->On();
+  h.Step();
+  EXPECT_TRUE(testsupport::SameColor(Middle(), kBlue));
+  EXPECT_GT(DialogLayer::kDepth, plane->depth());
 }
 
 TEST_F(DialogLayerTest, TheWindowsOwnListStaysAboveItAndLaterPiecesJoinIt) {

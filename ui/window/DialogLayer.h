@@ -25,9 +25,10 @@ class SceneObject;
 // or above the dialog camera (a shared panel's), is left as it is.
 class DialogLayer {
  public:
-  // Above the screens' own cameras (their lists), below a running tutorial's plane (whose
-  // hole, finger and lines point into pop-ups too) and the shared loading and error panels.
-  static constexpr float kDepth = 40.0f;
+  // Above the screens' own cameras (their lists) and a running tutorial's plane (a window a
+  // scene opens during its tutorial shows above the overlay), below the shared loading and
+  // error panels.
+  static constexpr float kDepth = 60.0f;
 
   static void Raise(engine::SceneObject* window);
   // Pieces made under a raised window later (icons filled in while it shows) join it; a raised

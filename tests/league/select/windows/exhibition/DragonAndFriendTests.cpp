@@ -28,6 +28,7 @@
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/exhibition/ExhibitionFixture.h"
+#include "tests/support/DrawDepth.h"
 #include "tests/support/Screenshot.h"
 #include "ui/input/InputTextField.h"
 #include "ui/list/ScrollControlList.h"
@@ -164,6 +165,11 @@ TEST_F(DragonTest, PreviousResultShowsOncePerVisitAndTheBackKeyEndsIt) {
   EXPECT_TRUE(Shown(effect, "effect/updown/up"));
   EXPECT_EQ(TextOf(effect, "effect/texts/rank"), "12,345");
   EXPECT_FALSE(SelectWnd().gameObject()->activeSelf()) << "hidden while the effect shows";
+  // Over the whole scene, its action-point gauge included.
+  const engine::SceneObject* gauge = manager->gameObject()->Find("Yaruki/gauge/btn_cure");
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_GT(testsupport::DrawnAtDepth(*effect->Find("effect/mask")),
+            testsupport::DrawnAtDepth(*gauge));
   h.PressBack();
   EXPECT_FALSE(Shown(effect, "effect"));
   EXPECT_TRUE(SelectWnd().gameObject()->activeSelf());
@@ -307,8 +313,8 @@ TEST_F(FriendTest, MoreFriendsThanPooledRowsAreShownByRecycledRowsWhileScrolling
   std::string block;
   for (int32_t i = 0; i < 14; ++i) {
     const std::string name = "Friend" + std::to_string(i);
-    block += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":" +
-             Owner(2100 + i, name.c_str());
+    block += (i ? "," : "") + std::string("\"k") + std::to_string(i) +
+             "\":" + Owner(2100 + i, name.c_str());
   }
   server.Answer(kFriendPath, "{\"res_code\":0,\"friendmatch_user_data\":{" + block + "}}");
   ToTop();
