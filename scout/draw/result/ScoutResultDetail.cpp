@@ -300,6 +300,9 @@ void ScoutResultNormalDetail::ReadProperties(const engine::PropertyReader& reade
   reader.BindList("_clothAndSkillDispAry", _clothAndSkillDispAry);
   reader.Bind("_new_cloth_skill_obj", _new_cloth_skill_obj);
   reader.Bind("_obj_paper", _obj_paper);
+  NaviChara::TransformSetup& place = _naviCharaTransformSetup;
+  place._charaLocalPosition = reader.GetVec3("charaLocalPosition", place._charaLocalPosition);
+  place._charaLoaclScale = reader.GetVec2("charaLocalScale", place._charaLoaclScale);
 }
 
 PITCH_REGISTER_COMPONENT(NewClothDisp)
