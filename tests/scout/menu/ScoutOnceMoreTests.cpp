@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "display/text/TextUnit.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/UIImage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "scout/menu/ScoutMenuComponents.h"
@@ -220,6 +223,23 @@ TEST_F(ScoutOnceMoreDialog, ABoxEmptiedByTheDrawShowsSoldOut) {
   EXPECT_FALSE(Shown("lune"));
   EXPECT_EQ(Text("baloon/_dytext"),
             "Do you want to Pull\n<color=#ff0055>Spring Box</color> again?");
+}
+
+TEST_F(ScoutOnceMoreDialog, TheButtonPicturesDrawOverTheWindow) {
+  Offer(Box<GachaVer5Data_GoldBox>(4001, 4, 100, 5), 3);
+  auto* window = Obj("window")->GetComponent<engine::SpriteRenderer>();
+  size_t seen = 0;
+  for (auto* image : Obj("")->GetComponentsInChildren<engine::UIImage>(false)) {
+    engine::SceneObject* obj = image->gameObject();
+    const engine::Canvas* canvas = nullptr;
+    for (engine::SceneObject* at = obj; at && !canvas; at = at->parent())
+      canvas = at->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr) << obj->Path();
+    EXPECT_EQ(canvas->sortingLayerName(), window->sortingLayerName()) << obj->Path();
+    EXPECT_GT(canvas->sortingOrder(), window->sortingOrder()) << obj->Path();
+    ++seen;
+  }
+  EXPECT_GT(seen, 0u) << "the draw buttons' plates";
 }
 
 TEST_F(ScoutOnceMoreDialog, TheFountainWishesAndLinksToItsScene) {
