@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/UIImage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/data/ScoutCampaignDataM.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
@@ -240,6 +242,19 @@ TEST_F(ScoutOnceMoreDialog, TheButtonPicturesDrawOverTheWindow) {
     ++seen;
   }
   EXPECT_GT(seen, 0u) << "the draw buttons' plates";
+}
+
+TEST_F(ScoutOnceMoreDialog, EachHostIsAPictureOfTheSheetTheDialogLoads) {
+  Offer(Box<GachaVer5Data_GoldBox>(4001, 4, 100, 5), 3);
+  for (const auto& [host, sheet] :
+       {std::pair{"kasumi", "common/kasumi.png"}, std::pair{"lune", "common/hotaru.png"}}) {
+    SCOPED_TRACE(host);
+    EXPECT_TRUE(Obj(host)->GetComponentsInChildren<engine::TextLabel>(true).empty());
+    const auto pictures = Obj(host)->GetComponentsInChildren<DelaySprite>(true);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->_imgFileName, sheet);
+    EXPECT_NE(pictures[0]->gameObject()->GetComponent<engine::SpriteRenderer>(), nullptr);
+  }
 }
 
 TEST_F(ScoutOnceMoreDialog, TheFountainWishesAndLinksToItsScene) {
