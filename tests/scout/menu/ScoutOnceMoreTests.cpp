@@ -10,7 +10,6 @@
 
 #include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
-#include "engine/draw/Canvas.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/UIImage.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +20,7 @@
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
 #include "scout/menu/oncemore/ScoutOnceMore.h"
 #include "scout/menu/oncemore/ScoutOnceMoreData.h"
+#include "tests/scout/menu/ScoutTestSupport.h"
 #include "tests/scout/menu/ScoutUnitTestSupport.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -229,19 +229,10 @@ TEST_F(ScoutOnceMoreDialog, ABoxEmptiedByTheDrawShowsSoldOut) {
 
 TEST_F(ScoutOnceMoreDialog, TheButtonPicturesDrawOverTheWindow) {
   Offer(Box<GachaVer5Data_GoldBox>(4001, 4, 100, 5), 3);
-  auto* window = Obj("window")->GetComponent<engine::SpriteRenderer>();
-  size_t seen = 0;
-  for (auto* image : Obj("")->GetComponentsInChildren<engine::UIImage>(false)) {
-    engine::SceneObject* obj = image->gameObject();
-    const engine::Canvas* canvas = nullptr;
-    for (engine::SceneObject* at = obj; at && !canvas; at = at->parent())
-      canvas = at->GetComponent<engine::Canvas>();
-    ASSERT_NE(canvas, nullptr) << obj->Path();
-    EXPECT_EQ(canvas->sortingLayerName(), window->sortingLayerName()) << obj->Path();
-    EXPECT_GT(canvas->sortingOrder(), window->sortingOrder()) << obj->Path();
-    ++seen;
-  }
-  EXPECT_GT(seen, 0u) << "the draw buttons' plates";
+  ASSERT_FALSE(Obj("")->GetComponentsInChildren<engine::UIImage>(false).empty());
+  EXPECT_EQ(
+      scouttest::PicturesNotOver(Obj(""), *Obj("window")->GetComponent<engine::SpriteRenderer>()),
+      std::vector<std::string>{});
 }
 
 TEST_F(ScoutOnceMoreDialog, EachHostIsAPictureOfTheSheetTheDialogLoads) {
