@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextLabel.h"
 #include "home/menu/MenuVer5.h"
 #include "home/notice/InformationControll.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
@@ -35,12 +36,18 @@ void Show(const engine::ObjRef<T>& ref, bool active) {
     ref->gameObject()->SetActive(active);
 }
 
+// The button's caption is drawn apart from its picture: it fades with it.
 void SetAlpha(engine::SceneObject* obj, float alpha) {
   if (!obj) return;
   for (auto* sprite : obj->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     engine::Color color = sprite->color();
     color.a = alpha;
     sprite->SetColor(color);
+  }
+  for (auto* label : obj->GetComponentsInChildren<engine::TextLabel>(true)) {
+    engine::Color color = label->color();
+    color.a = alpha;
+    label->SetColor(color);
   }
 }
 

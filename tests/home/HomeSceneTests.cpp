@@ -26,7 +26,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "home/menu/MenuFooter.h"
+#include "home/menu/MenuOther.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/banners/MenuBanner.h"
 #include "home/scene/OwnerRoomVer5Manager.h"
@@ -334,6 +336,34 @@ TEST_F(HomeSceneTest,
   ASSERT_FALSE(carousel->activeInHierarchy());
   GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
   EXPECT_TRUE(carousel->activeInHierarchy());
+}
+
+TEST_F(HomeSceneTest, TheUntouchedShowButtonFadesWithItsCaptionAndShowingRestoresBoth) {
+  ASSERT_TRUE(Visit());
+  MenuVer5* menu = MenuVer5::Find();
+  ASSERT_NE(menu, nullptr);
+  engine::SceneObject* show =
+      menu->gameObject()->Find("Other/FooterMenu_bg/button_window/button_windowon");
+  ASSERT_NE(show, nullptr);
+  // Every alpha drawn on the button: its picture and its caption.
+  const auto alphas = [show] {
+    std::vector<float> drawn;
+    for (auto* sprite : show->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      drawn.push_back(sprite->color().a);
+    for (auto* label : show->GetComponentsInChildren<engine::TextLabel>(true))
+      drawn.push_back(label->color().a);
+    return drawn;
+  };
+  ASSERT_FALSE(show->GetComponentsInChildren<engine::TextLabel>(true).empty());
+  menu->gameObject()
+      ->Find("Other/FooterMenu_bg/button_window/button_windowoff")
+      ->GetComponent<ButtonAction2>()
+      ->Action();
+  h.Step(MenuOther::kStayFrames + MenuOther::kFadeFrames + 2);
+  for (float alpha : alphas()) EXPECT_FLOAT_EQ(alpha, 0.0f);
+  // Shown again (as the back key does): whole again.
+  menu->gameObject()->Find("Other")->GetComponent<MenuOther>()->BtnWindowOnAction();
+  for (float alpha : alphas()) EXPECT_FLOAT_EQ(alpha, 1.0f);
 }
 
 TEST_F(HomeSceneTest, LeavingTheHomeReleasesTheBannerTables) {

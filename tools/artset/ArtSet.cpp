@@ -531,16 +531,19 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
 // The screens' runtime sheets, installed where the client looks for them
 // ("DelaySprite/dsp_<name>.dat": the picture and its frame list).
 bool WriteRuntimeSheets(Writer& w, std::string* error) {
+  const auto write = [&w, error](const std::string& name, const SheetPicture& drawn) {
+    const std::string bundle = "DelaySprite/dsp_" + name + ".dat";
+    return w.Bundle(bundle,
+                    {{name + ".png", drawn.picture.EncodePng()}, {name + ".json", drawn.frames}},
+                    error) &&
+           w.Install(bundle, error);
+  };
   for (const RuntimeSheet& sheet : RuntimeSheets()) {
     const std::optional<SheetPicture> drawn = DrawSheet(sheet.rows, error);
-    const std::string bundle = "DelaySprite/dsp_" + sheet.name + ".dat";
-    if (!drawn ||
-        !w.Bundle(bundle,
-                  {{sheet.name + ".png", drawn->picture.EncodePng()},
-                   {sheet.name + ".json", drawn->frames}},
-                  error) ||
-        !w.Install(bundle, error))
-      return false;
+    if (!drawn || !write(sheet.name, *drawn)) return false;
+  }
+  for (const auto& [name, drawn] : ScoutHostSheets()) {
+    if (!write(name, drawn)) return false;
   }
   return true;
 }

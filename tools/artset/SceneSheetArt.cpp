@@ -25,8 +25,6 @@ std::vector<RuntimeSheet> SceneSheets() {
                                        "icon_stamina",
                                        "SD_sweat",
                                        "sd_sayori",
-                                       "kasumi",
-                                       "hotaru",
                                        "scout_lumentown_Delay",
                                        "help_ownersChoice",
                                        "c32_ownersChoice",

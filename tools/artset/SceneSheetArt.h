@@ -3,7 +3,7 @@
 // "league_arche/league_arche_select.png", "2year/reward_up.png", the exhibition's
 // "league/league2_FriendlyMatch_Delay.png" ...), half time's "league/c16_halftime_v5.png" and
 // "league/c32_halftime_v5.png", "common/icon_chara_76.png", "common/icon_stamina.png", the
-// shop's, the scout's once-more dialog's, the owner's choice's, the uniform settings' and the
+// shop's, the owner's choice's, the uniform settings' and the
 // event top's. One cell each, named after the sheet, so their loads end loaded.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "tools/artset/ScoutArt.h"
 
+#include <string>
+
 namespace artset {
 
 namespace {
@@ -127,6 +129,33 @@ Picture ScoutResultBackground() {
   for (int i = 0; i < 12; ++i)
     p.Disc(24.0f + 48.0f * static_cast<float>(i), 282, 5, Rgba{255, 220, 140, 220});
   return p;
+}
+
+namespace {
+
+// A standing host: hair, face, a coat of her colour.
+SheetPicture HostSheet(const std::string& name, Rgba hair, Rgba coat) {
+  constexpr int kW = 220, kH = 320;
+  SheetPicture sheet{Picture(kW, kH), {}};
+  Picture& p = sheet.picture;
+  p.Disc(110, 92, 62, hair);
+  p.Disc(110, 104, 48, Rgba{250, 218, 196, 255});
+  p.Disc(92, 100, 5, Rgba{40, 30, 40, 255});
+  p.Disc(128, 100, 5, Rgba{40, 30, 40, 255});
+  p.FillRect(100, 124, 20, 4, Rgba{200, 90, 100, 255});
+  p.Disc(110, 250, 86, coat);
+  p.FillRect(24, 250, 172, 70, coat);
+  sheet.frames = "{\n \"pixelsPerUnit\": 100,\n \"frames\": [\n  {\"name\": \"" + name +
+                 "\", \"x\": 0, \"y\": 0, \"w\": " + std::to_string(kW) +
+                 ", \"h\": " + std::to_string(kH) + "}\n ]\n}\n";
+  return sheet;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, SheetPicture>> ScoutHostSheets() {
+  return {{"kasumi", HostSheet("kasumi", Rgba{70, 40, 90, 255}, Rgba{228, 96, 150, 255})},
+          {"hotaru", HostSheet("hotaru", Rgba{230, 200, 120, 255}, Rgba{70, 150, 220, 255})}};
 }
 
 }  // namespace artset

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/artset/Picture.h"
+#include "tools/artset/SheetPicture.h"
 
 namespace artset {
 
@@ -23,5 +24,10 @@ std::optional<std::vector<std::pair<std::string, Picture>>> FountainPictures(std
 // under spotlights.
 inline constexpr int kScoutResultBg = 201;
 Picture ScoutResultBackground();
+
+// The hosts of the scout-again dialog, each the one picture of its runtime sheet
+// ("DelaySprite/dsp_<name>.dat", the picture named as the sheet): "kasumi" the scout host,
+// "hotaru" the fountain's.
+std::vector<std::pair<std::string, SheetPicture>> ScoutHostSheets();
 
 }  // namespace artset

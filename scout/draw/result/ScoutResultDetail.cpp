@@ -1,7 +1,5 @@
 #include "scout/draw/result/ScoutResultDetail.h"
 
-#include "navi/status/CharaStatusWindow.h"
-#include "navi/status/CharaZoom.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/StdChara.h"
@@ -12,6 +10,9 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/common/Common.h"
+#include "navi/status/CharaStatusWindow.h"
+#include "navi/status/CharaZoom.h"
 #include "team/widget/SkillRarityEmblem.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr const char* kBaseCloth = "0000";
 constexpr int32_t kStatusOrderOffset = 7912;
+// The zoom's buttons (120 up) over the view's mask and paper (7950, 7951) and the portrait it
+// takes in (7952 up).
+constexpr int32_t kZoomOrderOffset = 7880;
 
 void Show(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
@@ -262,6 +266,7 @@ void ScoutResultNormalDetail::OpenZoom() {
     auto zoom = std::make_unique<CharaZoom>();
     if (!zoom->Init(nullptr, _obj_paper.get(), _assetKey, [this] { OnCloseZoom(); })) return;
     zoom->GetSceneObject()->SetParent(gameObject(), false);
+    Common::SetOffsetOrder_All(zoom->GetSceneObject(), kZoomOrderOffset);
     zoom->SetActiveVoiceBtn(false);
     _charaZoom = std::move(zoom);
   }
@@ -273,8 +278,7 @@ void ScoutResultNormalDetail::OpenZoom() {
   Show(_new_cloth_skill_obj.get(), false);
   Show(gameObject()->Find("header_back"), false);
   if (_statusWindow) _statusWindow->Close();
-  navi->SetChara(*_charaData, static_cast<int32_t>(StdChara::FACE::BASIC), false);
-  NaviChara::StopNaviVoice();
+  // She keeps the drawn look: only its standing picture was loaded.
   _charaZoom->Setup(_charaData, navi);
   _charaZoom->Open();
 }
@@ -296,6 +300,9 @@ void ScoutResultNormalDetail::ReadProperties(const engine::PropertyReader& reade
   reader.BindList("_clothAndSkillDispAry", _clothAndSkillDispAry);
   reader.Bind("_new_cloth_skill_obj", _new_cloth_skill_obj);
   reader.Bind("_obj_paper", _obj_paper);
+  NaviChara::TransformSetup& place = _naviCharaTransformSetup;
+  place._charaLocalPosition = reader.GetVec3("charaLocalPosition", place._charaLocalPosition);
+  place._charaLoaclScale = reader.GetVec2("charaLocalScale", place._charaLoaclScale);
 }
 
 PITCH_REGISTER_COMPONENT(NewClothDisp)

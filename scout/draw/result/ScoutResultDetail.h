@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "navi/navi/NaviChara.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/scout/ScoutResultData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
+#include "navi/navi/NaviChara.h"
 
 class BackButtonInterfaceClass;
 class CharaZoom;
@@ -110,6 +110,8 @@ class ScoutResultNormalDetail : public engine::Component {
   void OpenZoom();
 
   bool IsNewCloth() const { return _isNewCloth; }
+  // The parts by path, and the portrait's place in the paper: "charaLocalPosition",
+  // "charaLocalScale".
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
@@ -189,6 +191,15 @@ TEST_F(ScoutResultIconTest, AGainAcrossTheRowRaisesTheLetterOnce) {
   EXPECT_FALSE(Shown("drop")) << "no drop, no drop mark";
   EXPECT_EQ(icon->NowRarity(), 3);
   EXPECT_EQ(icon->NowRarityExp(), 110);
+  // The burst goes once played: the letter and the face stay clear.
+  engine::SceneObject* burst = icon->gameObject()->Find("rarity_up");
+  const auto drawn = [burst] {
+    return !burst->GetComponentsInChildren<engine::TextLabel>(false).empty() &&
+           burst->activeInHierarchy();
+  };
+  EXPECT_TRUE(drawn());
+  h.Step(120);
+  EXPECT_FALSE(drawn());
 }
 
 TEST_F(ScoutResultIconTest, ReachingTheTopRarityFillsTheBarAndStops) {
@@ -232,6 +243,39 @@ TEST_F(ScoutResultIconTest, AnItemShowsItsCountAndNoGauge) {
   EXPECT_FALSE(Shown("rarity_icon"));
   EXPECT_FALSE(Shown("name_back"));
   EXPECT_FALSE(Shown("gauge/bar"));
+  // Nothing of the gauge is drawn, its backdrop neither.
+  for (auto* sprite :
+       icon->gameObject()->Find("gauge")->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    EXPECT_FALSE(sprite->gameObject()->activeInHierarchy()) << sprite->gameObject()->Path();
+}
+
+// What the count draws, read from its labels: the digits from the left, "x" for the sign
+// where it stands among them; any other label drawn shows as "?".
+std::string DrawnCount(engine::SceneObject* number) {
+  std::vector<std::pair<float, std::string>> drawn;
+  for (auto* label : number->GetComponentsInChildren<engine::TextLabel>(false)) {
+    const std::string& text = label->text();
+    const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+    drawn.emplace_back(label->gameObject()->position().x, digit ? text
+                                                          : label->gameObject()->name() == "by"
+                                                              ? "x"
+                                                              : "?");
+  }
+  std::sort(drawn.begin(), drawn.end());
+  std::string shown;
+  for (const auto& [x, text] : drawn) shown += text;
+  return shown;
+}
+
+TEST_F(ScoutResultIconTest, AnItemCountShowsEveryDigitAfterItsSign) {
+  for (const int32_t num : {3, 500, 1000, 25000, 1234567}) {
+    SCOPED_TRACE(num);
+    Entry gold;
+    gold.DataType = 3;
+    gold.Num = num;
+    icon->setData_Item(gold);
+    EXPECT_EQ(DrawnCount(icon->gameObject()->Find("number")), "x" + std::to_string(num));
+  }
 }
 
 TEST_F(ScoutResultIconTest, TheRoleMarkIsThePlayersForPlayingCardsOnly) {

@@ -16,11 +16,13 @@
 #include "core/game/GameMgr.h"
 #include "data/item/ItemData.h"
 #include "data/scout/ScoutResultData.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/record/Json.h"
 #include "home/HomeScenes.h"
+#include "navi/navi/NaviChara.h"
 #include "rewards/dialog/ConfirmRewardDetail.h"
 #include "scout/draw/ScoutDrawComponents.h"
 #include "scout/draw/ScoutDrawScenes.h"
@@ -203,9 +205,9 @@ TEST_F(ScoutResultScene, AnItemOpensItsRewardDetailAndABonusWindowClosesIt) {
 
 TEST_F(ScoutResultScene, APlayerWaitsForHerStandingPictureThenOpensTheDetailAside) {
   // Her standing picture is on its way: the server holds it.
-  scoutdrawtest::ServeAsset(assets, GameLib::GameAssetMgr::GetPath_chara(3002, 0, 0),
-                            testsupport::LoopbackResponse(scoutdrawtest::PictureBundle("chara"))
-                                .HoldAfter(1));
+  scoutdrawtest::ServeAsset(
+      assets, GameLib::GameAssetMgr::GetPath_chara(3002, 0, 0),
+      testsupport::LoopbackResponse(scoutdrawtest::PictureBundle("chara")).HoldAfter(1));
   ASSERT_TRUE(Open(FourEntries()));
   engine::FindObject("ScoutResultManager/Canvas/touch_guard")
       ->GetComponent<ButtonAction>()
@@ -232,6 +234,57 @@ TEST_F(ScoutResultScene, APlayerWaitsForHerStandingPictureThenOpensTheDetailAsid
   EXPECT_FALSE(detail->IsOpen());
   EXPECT_FLOAT_EQ(canvas->localPosition().x, 0.0f);
   EXPECT_TRUE(FooterShown());
+}
+
+// Every renderer drawn under the object, on the layer of `layer`.
+std::vector<engine::SpriteRenderer*> DrawnOn(engine::SceneObject* obj, const std::string& layer) {
+  std::vector<engine::SpriteRenderer*> drawn;
+  for (auto* sprite : obj->GetComponentsInChildren<engine::SpriteRenderer>(false))
+    if (sprite->sortingLayerName() == layer) drawn.push_back(sprite);
+  return drawn;
+}
+
+TEST_F(ScoutResultScene, TheDetailDrawsHerPortraitOverItsPaperAndTheZoomOverBoth) {
+  // Her card wears another look than the one drawn; only the drawn one's picture is loaded.
+  GameLib::GameMgr::GetInstance()->GetCharaData(102)->_costume = 2;
+  ASSERT_TRUE(Open(FourEntries()));
+  engine::FindObject("ScoutResultManager/Canvas/touch_guard")
+      ->GetComponent<ButtonAction>()
+      ->Action();
+  ASSERT_TRUE(StepUntil([] { return Result()->IsCharaResourceLoaded(); }));
+  Slot(1)->GetComponent<ButtonAction>()->Action();
+  ScoutResult::ScoutResultNormalDetail* detail = Result()->GetDetail();
+  ASSERT_TRUE(StepUntil([detail] { return detail->IsOpen(); }));
+  engine::SceneObject* view = detail->gameObject();
+  auto* paper = view->Find("paper")->GetComponent<engine::SpriteRenderer>();
+  auto* mask = view->Find("mask")->GetComponent<engine::SpriteRenderer>();
+  const std::string& layer = paper->sortingLayerName();
+  engine::SceneObject* navi = view->Find("naviCharaParent/NaviChara");
+  ASSERT_NE(navi, nullptr);
+  const auto portrait = DrawnOn(navi, layer);
+  ASSERT_FALSE(portrait.empty());
+  for (auto* sprite : portrait) EXPECT_GT(sprite->sortingOrder(), paper->sortingOrder());
+  view->Find("btn_rotation")->GetComponent<ButtonAction>()->Action();
+  h.Step(2);
+  engine::SceneObject* zoom = view->Find("CharaZoom(Clone)");
+  ASSERT_TRUE(zoom && zoom->activeSelf());
+  EXPECT_EQ(navi->GetComponent<NaviChara>()->GetCostume(), 0) << "the drawn look";
+  for (auto* sprite : DrawnOn(zoom, layer)) {
+    EXPECT_GT(sprite->sortingOrder(), paper->sortingOrder()) << sprite->gameObject()->Path();
+    EXPECT_GT(sprite->sortingOrder(), mask->sortingOrder()) << sprite->gameObject()->Path();
+  }
+  for (const char* button : {"btn_rotation", "btn_cloth_change"}) {
+    auto* sprite = zoom->Find(button)->GetComponent<engine::SpriteRenderer>();
+    for (auto* part : portrait) EXPECT_GT(sprite->sortingOrder(), part->sortingOrder()) << button;
+  }
+  // The back key closes the zoom, then the detail.
+  auto* back = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl();
+  back->OnPressBackButton();
+  h.Step(2);
+  EXPECT_FALSE(zoom->activeSelf());
+  back->OnPressBackButton();
+  h.Step(2);
+  EXPECT_FALSE(detail->IsOpen());
 }
 
 TEST_F(ScoutResultScene, TheBackKeyInTheListGoesHome) {

@@ -146,6 +146,15 @@ TEST_F(ScoutSampleWorld, ListsOneScoutOfEachKind) {
   EXPECT_EQ(types, (std::vector<Type>{Type::Kickoff, Type::Event, Type::Normal, Type::Aokawa,
                                       Type::LumenTown, Type::GoldBox, Type::Ticket, Type::Friend}));
   EXPECT_EQ(m.GetBackSetId(), 101);
+  // Each screen's background is one of the rooms the art set draws (the stand-in's own bundle
+  // 1 is a sheet of gauge parts, not a background).
+  const auto room = [](int32_t id) { return id == 2 || id == 3; };
+  EXPECT_TRUE(room(m.GetDefaultBGId())) << m.GetDefaultBGId();
+  for (const auto& set : m.GetGachaVer5DataList()) {
+    if (const auto view = m.GetScoutViewDataMBySetId(set->GetSetId())) {
+      EXPECT_TRUE(room(view->BgId())) << set->GetSetId();
+    }
+  }
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "assets/bundle/AssetBundle.h"
 #include "assets/load/DataLoaderMgr.h"
+#include "assets/load/GameAssetMgr.h"
 #include "data/FlagManager.h"
 #include "data/item/ItemData.h"
+#include "display/DisplayKitHooks.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "scout/menu/confirm/ConfirmGacha.h"
@@ -137,6 +141,27 @@ TEST_F(ScoutFountainScene, ListsTheFountainsAndStepsPastAClosedOne) {
   Press(Scene().Thumbnail(8001)->gameObject());
   ASSERT_TRUE(StepUntil([] { return !Scene().IsSliding() && PanelShown(8001); }));
   EXPECT_EQ(Scene().now_set_id(), 8001) << "a thumbnail slides to its set";
+}
+
+TEST_F(ScoutFountainScene, ShowsTheNightRoomBehindItsPanels) {
+  // The art set's room 3, as the asset server hands it; the loads download what the install
+  // lacks.
+  InstallDisplayKitHooks();
+  struct Uninstall {
+    ~Uninstall() { GameLib::DisplayHooks::Install(nullptr); }
+  } uninstall;
+  const auto png = engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) +
+                                           "/Texture/Common/noimage_640x200.png");
+  ASSERT_TRUE(png);
+  const auto packed = GameLib::AssetBundle::Pack({{"bg_0003.png", *png}});
+  for (const char* suffix : {"", ".dat"}) {
+    assets.Serve("*",
+                 "/" + Common::PLATFORM_NAME + "/" + GameLib::GameAssetMgr::GetPath_bg(3) + suffix,
+                 testsupport::LoopbackResponse(std::string(packed.begin(), packed.end())));
+  }
+  Enter();
+  auto* bg = engine::FindObject("GachaManager/bg")->GetComponent<engine::SpriteRenderer>();
+  EXPECT_NE(bg->sprite(), nullptr);
 }
 
 TEST_F(ScoutFountainScene, TheArrowsAndAFlickSlide) {

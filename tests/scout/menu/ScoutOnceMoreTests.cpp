@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "display/sprite/DelaySprite.h"
 #include "display/text/TextUnit.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/UIImage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "scout/menu/ScoutMenuComponents.h"
 #include "scout/menu/data/ScoutCampaignDataM.h"
 #include "scout/menu/dialog/GachaVer5PlayDialog.h"
 #include "scout/menu/oncemore/ScoutOnceMore.h"
 #include "scout/menu/oncemore/ScoutOnceMoreData.h"
+#include "tests/scout/menu/ScoutTestSupport.h"
 #include "tests/scout/menu/ScoutUnitTestSupport.h"
 #include "tests/ui/UITestSupport.h"
 #include "ui/back/BackButtonInterfaceClass.h"
@@ -220,6 +225,27 @@ TEST_F(ScoutOnceMoreDialog, ABoxEmptiedByTheDrawShowsSoldOut) {
   EXPECT_FALSE(Shown("lune"));
   EXPECT_EQ(Text("baloon/_dytext"),
             "Do you want to Pull\n<color=#ff0055>Spring Box</color> again?");
+}
+
+TEST_F(ScoutOnceMoreDialog, TheButtonPicturesDrawOverTheWindow) {
+  Offer(Box<GachaVer5Data_GoldBox>(4001, 4, 100, 5), 3);
+  ASSERT_FALSE(Obj("")->GetComponentsInChildren<engine::UIImage>(false).empty());
+  EXPECT_EQ(
+      scouttest::PicturesNotOver(Obj(""), *Obj("window")->GetComponent<engine::SpriteRenderer>()),
+      std::vector<std::string>{});
+}
+
+TEST_F(ScoutOnceMoreDialog, EachHostIsAPictureOfTheSheetTheDialogLoads) {
+  Offer(Box<GachaVer5Data_GoldBox>(4001, 4, 100, 5), 3);
+  for (const auto& [host, sheet] :
+       {std::pair{"kasumi", "common/kasumi.png"}, std::pair{"lune", "common/hotaru.png"}}) {
+    SCOPED_TRACE(host);
+    EXPECT_TRUE(Obj(host)->GetComponentsInChildren<engine::TextLabel>(true).empty());
+    const auto pictures = Obj(host)->GetComponentsInChildren<DelaySprite>(true);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->_imgFileName, sheet);
+    EXPECT_NE(pictures[0]->gameObject()->GetComponent<engine::SpriteRenderer>(), nullptr);
+  }
 }
 
 TEST_F(ScoutOnceMoreDialog, TheFountainWishesAndLinksToItsScene) {

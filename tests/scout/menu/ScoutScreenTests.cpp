@@ -10,6 +10,7 @@
 #include "home/HomeHooks.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
+#include "tests/scout/menu/ScoutTestSupport.h"
 #include "tests/support/DrawDepth.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/window/YesNoWindow.h"
@@ -39,6 +40,15 @@ TEST_F(ScoutScreen, OpensTheLinkedSetThenTheBackScout) {
   EXPECT_TRUE(Shown("ticket_num_1")) << "set 101 shows the ticket and the four-star ticket";
   EXPECT_TRUE(Shown("ticket_num_2"));
   EXPECT_FALSE(Shown("other_Required_number"));
+}
+
+TEST_F(ScoutScreen, TheListsBannersDrawOverItsFrame) {
+  Enter();
+  engine::SceneObject* scroll = Obj("Scroll");
+  ASSERT_GT(Screen().Banners().GetGachaVer5BannerManager().GetCount(), 3);
+  EXPECT_EQ(scouttest::PicturesNotOver(
+                scroll, *scroll->Find("frame")->GetComponent<engine::SpriteRenderer>()),
+            std::vector<std::string>{});
 }
 
 TEST_F(ScoutScreen, ABannerTapDuringASetUpStopsIt) {

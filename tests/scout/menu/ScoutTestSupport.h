@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/draw/Canvas.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/UIImage.h"
 #include "engine/io/Files.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/cipher/TextUtil.h"
@@ -35,5 +40,21 @@ class InstallFolderTest : public ::testing::Test {
 
   testsupport::TempFolder data;
 };
+
+// The screen-space pictures under `root` that do not draw over `below`: each draws with its
+// nearest canvas's layer and order, none without a canvas (path, a line each).
+inline std::vector<std::string> PicturesNotOver(engine::SceneObject* root,
+                                                const engine::SpriteRenderer& below) {
+  std::vector<std::string> under;
+  for (auto* image : root->GetComponentsInChildren<engine::UIImage>(false)) {
+    const engine::Canvas* canvas = nullptr;
+    for (engine::SceneObject* at = image->gameObject(); at && !canvas; at = at->parent())
+      canvas = at->GetComponent<engine::Canvas>();
+    if (!canvas || canvas->sortingLayerName() != below.sortingLayerName() ||
+        canvas->sortingOrder() <= below.sortingOrder())
+      under.push_back(image->gameObject()->Path());
+  }
+  return under;
+}
 
 }  // namespace scouttest
