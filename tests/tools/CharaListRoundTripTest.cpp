@@ -61,6 +61,10 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step(3);
   EXPECT_NE(shot.Save("chara_list"), "");
+  // The list's locker room draws over the plain backdrop below it (the lower right is empty).
+  const engine::Color backdrop{0x22 / 255.0f, 0x30 / 255.0f, 0x5A / 255.0f, 1.0f};
+  const engine::Color list_floor = shot.Pixel(1000, 120);
+  EXPECT_FALSE(testsupport::SameColor(list_floor, backdrop)) << "the background 2000 is drawn";
 
   // The pop-up of the card the sample rental answer rents out.
   std::string row_path;
@@ -96,6 +100,8 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   EXPECT_FALSE(Shown("CharaDetail/buttons/obj_rental"));
   client.h.Step(3);
   EXPECT_NE(shot.Save("chara_hub"), "");
+  EXPECT_FALSE(testsupport::SameColor(shot.Pixel(1000, 120), backdrop)) << "the hub's 2001";
+  EXPECT_FALSE(testsupport::SameColor(shot.Pixel(1000, 120), list_floor)) << "not the list's";
 
   // Rental: the pending mark goes first, then the rental; the card the answer brings is rented.
   ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "CharaDetail/buttons/btn_rental"));
