@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/HomeScene.h"
 #include "chara/detail/hub/CharaDetail.h"
@@ -66,6 +67,22 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   const engine::Color list_floor = shot.Pixel(1000, 120);
   EXPECT_FALSE(testsupport::SameColor(list_floor, backdrop)) << "the background 2000 is drawn";
 
+  // Each icon's parameter line follows the sort (club order: the decks that hold the card).
+  const auto param_lines = [&] {
+    std::vector<std::string> lines;
+    for (const auto& row : manager->Rows()) {
+      engine::SceneObject* param = row ? row->gameObject()->FindDeep("param") : nullptr;
+      engine::SceneObject* text = param ? param->Find("text") : nullptr;
+      auto* label = text && text->activeInHierarchy() ? text->GetComponent<engine::TextLabel>()
+                                                      : nullptr;
+      lines.push_back(label ? label->text() : std::string("<hidden>"));
+    }
+    return lines;
+  };
+  const std::vector<std::string> lines_before = param_lines();
+  ASSERT_EQ(lines_before.size(), 3u);
+  EXPECT_NE(lines_before[0], "<hidden>") << "the sample cards sit in decks";
+
   // The pop-up of the card the sample rental answer rents out.
   std::string row_path;
   for (const auto& row : manager->Rows())
@@ -118,6 +135,7 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   client.h.PressBack();
   ASSERT_TRUE(client.h.StepUntil([&] { return Shown("scene/list_group"); }));
   EXPECT_FALSE(Shown("CharaDetail"));
+  EXPECT_EQ(param_lines(), lines_before) << "the refreshed rows keep their parameter lines";
 
   // Leaving: nothing is pending any more, so no second update goes out.
   FadeManager::GetInstance()->LoadLevel(FadeManager::kHomeScene, 0.2f, -0.2f, false);
