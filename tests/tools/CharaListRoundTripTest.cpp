@@ -93,6 +93,11 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   ASSERT_TRUE(client.h.StepUntil([&] { return manager->Detail()->IsActive(); }));
   client.h.Step(15);
   const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(kRentedCard);
+  EXPECT_EQ(Text("ConditionCharaDetail/Window/PresetParam/total0"),
+            std::to_string(card->_shoot()));
+  EXPECT_EQ(Text("ConditionCharaDetail/Window/PresetParam/total4"),
+            std::to_string(card->_stamina()))
+      << "the stamina row shows the card's stamina";
   const int32_t mark = card->_favorite;
   ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "ConditionCharaDetail/Window/favorite"));
   EXPECT_NE(card->_favorite, mark) << "the mark is written into the card at once";
