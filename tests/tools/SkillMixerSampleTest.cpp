@@ -52,6 +52,10 @@ TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step(3);
   EXPECT_NE(shot.Save("skill_mixer_sample"), "");
+  // The workshop (background 2002) over the plain backdrop, below the list.
+  const engine::Color backdrop{0x22 / 255.0f, 0x30 / 255.0f, 0x5A / 255.0f, 1.0f};
+  EXPECT_FALSE(testsupport::SameColor(shot.Pixel(300, 120), backdrop))
+      << "the mixer's background";
 
   for (const char* row : {"row0", "row0", "row0", "row1", "row1"})
     ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "draw/list/" + row + "/stepper/plus")) << row;
