@@ -34,6 +34,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/record/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -372,6 +373,39 @@ TEST(ArtSet, TheShippedDigitSheetsAreTheOnesItDraws) {
     EXPECT_EQ(engine::Files::ReadText(folder / file),
               engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) + "/" + file))
         << file << ": run pitch_artset --sheets resources";
+}
+
+// Every passive skill of the sample masters has its icon cell, named by its item's image id, in
+// the shipped passive sheet the skill emblems read.
+TEST(ArtSet, EverySamplePassiveSkillHasItsIconInTheShippedSheet) {
+  const std::string masters = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/masters/";
+  const auto read = [](const std::string& path) {
+    const auto text = engine::Files::ReadText(path);
+    auto value = text ? Json::Parse(*text) : std::nullopt;
+    return value && value->IsDict() ? *value->TryGetDict() : Dict();
+  };
+  const Dict skills = read(masters + "skill_passive_data_m.json");
+  const Dict items = read(masters + "item_data_m.json");
+  const Dict sheet = read(std::string(PITCH_RESOURCES_DIR) + "/Texture/Icon/pskill_icon.json");
+  std::vector<std::string> cells;
+  if (const Value* frames = sheet.Find("frames"))
+    if (const List* list = frames->TryGetList())
+      for (const Value& frame : *list)
+        if (const Dict* cell = frame.TryGetDict())
+          if (const Value* name = cell->Find("name")) cells.push_back(name->ToText());
+  ASSERT_FALSE(skills.empty());
+  for (const auto& skill : skills) {
+    const Dict* row = skill.second.TryGetDict();
+    const Value* item_id = row ? row->Find("skill_item_id") : nullptr;
+    ASSERT_NE(item_id, nullptr);
+    std::string image_id;
+    for (const auto& item : items)
+      if (const Dict* item_row = item.second.TryGetDict())
+        if (const Value* id = item_row->Find("item_id"); id && id->ToText() == item_id->ToText())
+          if (const Value* image = item_row->Find("image_id")) image_id = image->ToText();
+    EXPECT_NE(std::find(cells.begin(), cells.end(), image_id), cells.end())
+        << "skill " << row->Find("skill_id")->ToText() << ", image " << image_id;
+  }
 }
 
 TEST(ArtSet, TheScoutProductionsHeroineSlotsAreMaterialsWithPictures) {
