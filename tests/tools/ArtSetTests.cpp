@@ -19,6 +19,7 @@
 #include "assets/cache/FileCacheWriters.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaDetail.h"
+#include "chara/growth/mixer/SkillMixerSSP.h"
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
@@ -46,6 +47,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/artset/CharaArt.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/ExpeditionArt.h"
 #include "tools/artset/MatchCutInArt.h"
@@ -95,7 +97,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "uniform3/uniform3_00_000_00001.dat", "uniform3/uniform3_06_000_10001.dat",
         "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
         "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
-        "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_player_run1",
+        "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_skillmixer",
+        "ssp5/ssp_player_run1",
         "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2", "ssp5/ssp_player_kakunin1",
         "ssp5/ssp_kst7203_ensei_anim01", "ssp5/ssp_ensei", "chara/3900/chara_3900_league.dat"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
@@ -406,6 +409,35 @@ TEST(ArtSet, EverySamplePassiveSkillHasItsIconInTheShippedSheet) {
     EXPECT_NE(std::find(cells.begin(), cells.end(), image_id), cells.end())
         << "skill " << row->Find("skill_id")->ToText() << ", image " << image_id;
   }
+}
+
+// The mixer's production: the three animations the scene plays from the bundle, each reading
+// the sheet the scene swaps in, the last one with the five input icon slots the scene fills.
+TEST(ArtSet, TheMixerProductionHoldsItsThreeStagesAndTheInputIconSlots) {
+  std::map<std::string, std::string> entries;
+  for (auto& [name, bytes] : artset::MixerProduction()) entries.emplace(name, bytes);
+  EXPECT_TRUE(entries.contains("Assets/Resources/ssp/skillmixer/Texture/skillmixer_texture.png"));
+  for (const char* name : SkillMixer::SkillMixerSSP::ANIMATIONS) {
+    const auto data =
+        entries.find(std::string(SkillMixer::SkillMixerSSP::TEMPLATE_FOLDER) + name + ".prefab");
+    ASSERT_NE(data, entries.end()) << name;
+    auto parsed = engine::SpriteAnimData::Parse(data->second, name);
+    ASSERT_TRUE(parsed) << name;
+    ASSERT_EQ(parsed->animations.size(), 1u) << name;
+    EXPECT_EQ(parsed->textures.front(),
+              "Assets/Resources/ssp/skillmixer/Texture/skillmixer_texture");
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_NE(
+          std::find(parsed->textures.begin(), parsed->textures.end(), "icon_" + std::to_string(k)),
+          parsed->textures.end())
+          << name << " icon_" << k;
+  }
+  // The third stage runs past its last sound mark (195).
+  auto third = engine::SpriteAnimData::Parse(
+      entries[std::string(SkillMixer::SkillMixerSSP::TEMPLATE_FOLDER) + "skillmixer_3.prefab"],
+      "3");
+  ASSERT_TRUE(third);
+  EXPECT_GT(third->animations.front().frames, 195);
 }
 
 TEST(ArtSet, TheScoutProductionsHeroineSlotsAreMaterialsWithPictures) {
