@@ -19,6 +19,7 @@
 #include "assets/cache/FileCacheWriters.h"
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaDetail.h"
+#include "chara/growth/mixer/SkillMixerSSP.h"
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
@@ -34,6 +35,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/record/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -45,6 +47,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/tools/SampleClient.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/artset/CharaArt.h"
 #include "tools/artset/Drawings.h"
 #include "tools/artset/ExpeditionArt.h"
 #include "tools/artset/MatchCutInArt.h"
@@ -94,7 +97,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "uniform3/uniform3_00_000_00001.dat", "uniform3/uniform3_06_000_10001.dat",
         "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
         "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
-        "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_player_run1",
+        "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_skillmixer",
+        "ssp5/ssp_player_run1",
         "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2", "ssp5/ssp_player_kakunin1",
         "ssp5/ssp_kst7203_ensei_anim01", "ssp5/ssp_ensei", "chara/3900/chara_3900_league.dat"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
@@ -372,6 +376,68 @@ TEST(ArtSet, TheShippedDigitSheetsAreTheOnesItDraws) {
     EXPECT_EQ(engine::Files::ReadText(folder / file),
               engine::Files::ReadText(std::string(PITCH_RESOURCES_DIR) + "/" + file))
         << file << ": run pitch_artset --sheets resources";
+}
+
+// Every passive skill of the sample masters has its icon cell, named by its item's image id, in
+// the shipped passive sheet the skill emblems read.
+TEST(ArtSet, EverySamplePassiveSkillHasItsIconInTheShippedSheet) {
+  const std::string masters = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/masters/";
+  const auto read = [](const std::string& path) {
+    const auto text = engine::Files::ReadText(path);
+    auto value = text ? Json::Parse(*text) : std::nullopt;
+    return value && value->IsDict() ? *value->TryGetDict() : Dict();
+  };
+  const Dict skills = read(masters + "skill_passive_data_m.json");
+  const Dict items = read(masters + "item_data_m.json");
+  const Dict sheet = read(std::string(PITCH_RESOURCES_DIR) + "/Texture/Icon/pskill_icon.json");
+  std::vector<std::string> cells;
+  if (const Value* frames = sheet.Find("frames"))
+    if (const List* list = frames->TryGetList())
+      for (const Value& frame : *list)
+        if (const Dict* cell = frame.TryGetDict())
+          if (const Value* name = cell->Find("name")) cells.push_back(name->ToText());
+  ASSERT_FALSE(skills.empty());
+  for (const auto& skill : skills) {
+    const Dict* row = skill.second.TryGetDict();
+    const Value* item_id = row ? row->Find("skill_item_id") : nullptr;
+    ASSERT_NE(item_id, nullptr);
+    std::string image_id;
+    for (const auto& item : items)
+      if (const Dict* item_row = item.second.TryGetDict())
+        if (const Value* id = item_row->Find("item_id"); id && id->ToText() == item_id->ToText())
+          if (const Value* image = item_row->Find("image_id")) image_id = image->ToText();
+    EXPECT_NE(std::find(cells.begin(), cells.end(), image_id), cells.end())
+        << "skill " << row->Find("skill_id")->ToText() << ", image " << image_id;
+  }
+}
+
+// The mixer's production: the three animations the scene plays from the bundle, each reading
+// the sheet the scene swaps in, the last one with the five input icon slots the scene fills.
+TEST(ArtSet, TheMixerProductionHoldsItsThreeStagesAndTheInputIconSlots) {
+  std::map<std::string, std::string> entries;
+  for (auto& [name, bytes] : artset::MixerProduction()) entries.emplace(name, bytes);
+  EXPECT_TRUE(entries.contains("Assets/Resources/ssp/skillmixer/Texture/skillmixer_texture.png"));
+  for (const char* name : SkillMixer::SkillMixerSSP::ANIMATIONS) {
+    const auto data =
+        entries.find(std::string(SkillMixer::SkillMixerSSP::TEMPLATE_FOLDER) + name + ".prefab");
+    ASSERT_NE(data, entries.end()) << name;
+    auto parsed = engine::SpriteAnimData::Parse(data->second, name);
+    ASSERT_TRUE(parsed) << name;
+    ASSERT_EQ(parsed->animations.size(), 1u) << name;
+    EXPECT_EQ(parsed->textures.front(),
+              "Assets/Resources/ssp/skillmixer/Texture/skillmixer_texture");
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_NE(
+          std::find(parsed->textures.begin(), parsed->textures.end(), "icon_" + std::to_string(k)),
+          parsed->textures.end())
+          << name << " icon_" << k;
+  }
+  // The third stage runs past its last sound mark (195).
+  auto third = engine::SpriteAnimData::Parse(
+      entries[std::string(SkillMixer::SkillMixerSSP::TEMPLATE_FOLDER) + "skillmixer_3.prefab"],
+      "3");
+  ASSERT_TRUE(third);
+  EXPECT_GT(third->animations.front().frames, 195);
 }
 
 TEST(ArtSet, TheScoutProductionsHeroineSlotsAreMaterialsWithPictures) {

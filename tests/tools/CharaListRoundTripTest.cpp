@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/HomeScene.h"
 #include "chara/detail/hub/CharaDetail.h"
@@ -57,6 +58,26 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step(3);
   EXPECT_NE(shot.Save("chara_list"), "");
+  // The list's locker room draws over the plain backdrop below it (the lower right is empty).
+  const engine::Color backdrop{0x22 / 255.0f, 0x30 / 255.0f, 0x5A / 255.0f, 1.0f};
+  const engine::Color list_floor = shot.Pixel(1000, 120);
+  EXPECT_FALSE(testsupport::SameColor(list_floor, backdrop)) << "the background 2000 is drawn";
+
+  // Each icon's parameter line follows the sort (club order: the decks that hold the card).
+  const auto param_lines = [&] {
+    std::vector<std::string> lines;
+    for (const auto& row : manager->Rows()) {
+      engine::SceneObject* param = row ? row->gameObject()->FindDeep("param") : nullptr;
+      engine::SceneObject* text = param ? param->Find("text") : nullptr;
+      auto* label = text && text->activeInHierarchy() ? text->GetComponent<engine::TextLabel>()
+                                                      : nullptr;
+      lines.push_back(label ? label->text() : std::string("<hidden>"));
+    }
+    return lines;
+  };
+  const std::vector<std::string> lines_before = param_lines();
+  ASSERT_EQ(lines_before.size(), 3u);
+  EXPECT_NE(lines_before[0], "<hidden>") << "the sample cards sit in decks";
 
   // The pop-up of the card the sample rental answer rents out.
   std::string row_path;
@@ -68,6 +89,11 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   ASSERT_TRUE(client.h.StepUntil([&] { return manager->Detail()->IsActive(); }));
   client.h.Step(15);
   const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(kRentedCard);
+  EXPECT_EQ(Text("ConditionCharaDetail/Window/PresetParam/total0"),
+            std::to_string(card->_shoot()));
+  EXPECT_EQ(Text("ConditionCharaDetail/Window/PresetParam/total4"),
+            std::to_string(card->_stamina()))
+      << "the stamina row shows the card's stamina";
   const int32_t mark = card->_favorite;
   ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "ConditionCharaDetail/Window/favorite"));
   EXPECT_NE(card->_favorite, mark) << "the mark is written into the card at once";
@@ -92,6 +118,8 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   EXPECT_FALSE(Shown("CharaDetail/buttons/obj_rental"));
   client.h.Step(3);
   EXPECT_NE(shot.Save("chara_hub"), "");
+  EXPECT_FALSE(testsupport::SameColor(shot.Pixel(1000, 120), backdrop)) << "the hub's 2001";
+  EXPECT_FALSE(testsupport::SameColor(shot.Pixel(1000, 120), list_floor)) << "not the list's";
 
   // Rental: the pending mark goes first, then the rental; the card the answer brings is rented.
   ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "CharaDetail/buttons/btn_rental"));
@@ -108,6 +136,7 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   client.h.PressBack();
   ASSERT_TRUE(client.h.StepUntil([&] { return Shown("scene/list_group"); }));
   EXPECT_FALSE(Shown("CharaDetail"));
+  EXPECT_EQ(param_lines(), lines_before) << "the refreshed rows keep their parameter lines";
 
   // Leaving: nothing is pending any more, so no second update goes out.
   FadeManager::GetInstance()->LoadLevel(FadeManager::kHomeScene, 0.2f, -0.2f, false);

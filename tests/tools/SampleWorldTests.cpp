@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assets/install/InstallMgr.h"
 #include "navi/line/CharaSerifDataManager.h"
 #include "core/game/GameMgr.h"
+#include "data/chara/CharaDataEx.h"
+#include "data/chara/CharaKeys.h"
 #include "engine/io/Files.h"
 #include "foundation/record/Json.h"
 #include "net/cipher/SecretKeysReader.h"
@@ -101,6 +105,44 @@ TEST_F(SampleWorld, AnswersOpenUnderTheResponsePasswordAndLoginsShareTheAccount)
   EXPECT_NE(returning.Find("minigameHeart"), nullptr);
   // The domain lookup's plain answer came over from the base folder unchanged.
   EXPECT_TRUE(engine::Files::Exists(tmp / "out/answers/web/common/exe_domain.php.answer"));
+}
+
+// Every card record the sample answers hand out ("_" for the user's own, "n" for a match's or
+// another user's) wears a costume among the costumes it lists; a card that does not loses its
+// costume's bonuses and is reported on every read.
+TEST_F(SampleWorld, EveryCardOfTheSampleAnswersWearsACostumeItOwns) {
+  const fs::path world = fs::path(PITCH_SOURCE_DIR) / "tools/sampledata/world";
+  std::vector<fs::path> sources{world / "account.json"};
+  for (const auto& entry : fs::recursive_directory_iterator(world / "answers"))
+    if (entry.path().extension() == ".json") sources.push_back(entry.path());
+  size_t cards = 0;
+  for (const fs::path& source : sources) {
+    const auto text = engine::Files::ReadText(source.string());
+    ASSERT_TRUE(text) << source;
+    const auto json = Json::Parse(*text);
+    ASSERT_TRUE(json) << source;
+    std::function<void(const Value&)> walk = [&](const Value& value) {
+      if (const List* list = value.TryGetList()) {
+        for (const Value& item : *list) walk(item);
+        return;
+      }
+      const Dict* dict = value.TryGetDict();
+      if (!dict) return;
+      if (dict->Contains("_") || dict->Contains("n")) {
+        ReadStatus status;
+        const StdChara::CharaDataEx card(*dict, status);
+        if (status.ok()) {
+          ++cards;
+          EXPECT_NE(card._now_appearance_user_data, nullptr)
+              << source.lexically_relative(world) << ": card " << card._man_id << " wears "
+              << StdChara::CharaFormat(card._pose, card._costume);
+        }
+      }
+      for (const auto& entry : *dict) walk(entry.second);
+    };
+    walk(*json);
+  }
+  EXPECT_GT(cards, 20u) << "the walk found the account's, the scouts' and the matches' cards";
 }
 
 TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {

@@ -53,6 +53,14 @@ TEST_F(ArtWorldTest, TheScenarioTabListsAoisStagesAndBoardAndPlaysAScene) {
   EXPECT_EQ(first->AdvId(), "30010001");
   EXPECT_TRUE(first->IsPlayable());
   EXPECT_TRUE(first->gameObject()->Find("new")->activeSelf());
+  // The status page's name and level stay with its buttons, off the tab's window.
+  engine::SceneObject* hub = engine::FindObject("ConditionManager/CharaDetail");
+  ASSERT_NE(hub, nullptr);
+  for (const char* label : {"buttons/info/text_name", "buttons/info/text_level"}) {
+    engine::SceneObject* obj = hub->Find(label);
+    ASSERT_NE(obj, nullptr) << label;
+    EXPECT_FALSE(obj->activeInHierarchy()) << label;
+  }
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step(3);
   EXPECT_NE(shot.Save("chara_scenario"), "");

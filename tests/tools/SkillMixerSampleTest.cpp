@@ -1,13 +1,15 @@
 // The skill mixer through the whole client against the stand-in server: the sample owner's login
 // opens the mixer in the menu, the scene lists the held level-1 skills, and five units mix into
-// the level-2 skill the sample answer names.
+// the level-2 skill the sample answer names after the art set's production.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chara/growth/mixer/SkillMixerManager.h"
+#include "chara/growth/mixer/SkillMixerSSP.h"
 #include "data/UserInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -48,6 +50,10 @@ TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {
   testsupport::Screenshot shot{client.h.engine()};
   client.h.Step(3);
   EXPECT_NE(shot.Save("skill_mixer_sample"), "");
+  // The workshop (background 2002) over the plain backdrop, below the list.
+  const engine::Color backdrop{0x22 / 255.0f, 0x30 / 255.0f, 0x5A / 255.0f, 1.0f};
+  EXPECT_FALSE(testsupport::SameColor(shot.Pixel(300, 120), backdrop))
+      << "the mixer's background";
 
   for (const char* row : {"row0", "row0", "row0", "row1", "row1"})
     ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "draw/list/" + row + "/stepper/plus")) << row;
@@ -58,6 +64,26 @@ TEST_F(ArtWorldTest, TheSampleOwnersSkillsMixIntoTheNextLevel) {
   EXPECT_EQ(Text("DialogComposition/Dialog/compotion_result/name"), "Drive Shot")
       << "shoot leads, dribble follows";
   ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "DialogComposition/Dialog/btn_mix"));
+  // The art set's production plays its three stages; a tap ends each (the second waits for
+  // one).
+  std::vector<int> stages_seen;
+  for (int tap = 0; tap < 3 && !Shown("DialogResult"); ++tap) {
+    ASSERT_TRUE(client.h.StepUntilRealtime(
+        [] { return Shown("screen_btn") || Shown("DialogResult"); }))
+        << client.FirstError();
+    if (Shown("DialogResult")) break;
+    for (int stage = 1; stage <= 3; ++stage) {
+      const SSPUnit& unit = SkillMixer::SkillMixerSSP::GetInstance()->Unit(stage);
+      if (unit._obj && unit._obj->activeInHierarchy()) stages_seen.push_back(stage);
+    }
+    if (tap == 2) {
+      client.h.Step(40);
+      EXPECT_NE(shot.Save("skill_mixer_production"), "");
+    }
+    ASSERT_TRUE(client.h.TapOn(std::string(kRoot) + "screen_btn"));
+    client.h.Step(2);
+  }
+  EXPECT_EQ(stages_seen, (std::vector<int>{1, 2, 3})) << "each stage came from the bundle";
   ASSERT_TRUE(client.h.StepUntilRealtime([] { return Shown("DialogResult"); }))
       << client.FirstError();
   EXPECT_EQ(server->Count("/web/skill_mixer/exe_skill_mixer.php"), 1u);

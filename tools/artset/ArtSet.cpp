@@ -512,6 +512,9 @@ bool WriteCutIns(Writer& w, const fs::path& world, std::string* error) {
     }
     if (!w.Bundle(set.bundle, entries, error) || !w.Install(set.bundle, error)) return false;
   }
+  // The skill mixer's production; its last animation takes the mix's input icons.
+  const std::string mixer = "ssp5/ssp_skillmixer";
+  if (!w.Bundle(mixer, MixerProduction(), error) || !w.Install(mixer, error)) return false;
   // The scout production's pieces, whose heroine slots take the draw's faces.
   const std::string scout = "ssp5/scout2_ssp__scout";
   if (!w.Bundle(scout, ScoutProductionBundle(), error) || !w.Install(scout, error)) return false;

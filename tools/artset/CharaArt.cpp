@@ -130,7 +130,150 @@ Picture SkillBook(float hue, const std::string& level) {
   return p;
 }
 
+constexpr const char* kMixerFolder = "Assets/Resources/ssp/skillmixer/";
+constexpr const char* kMixerSheet = "Assets/Resources/ssp/skillmixer/Texture/skillmixer_texture";
+constexpr int kMixerW = 512, kMixerH = 256, kIcon = 96;
+
+// The sheet: the caption banner along the bottom, the flask's glow, a star, a ring and the
+// "TAP!" hint above it.
+Picture MixerSheet() {
+  Picture p(kMixerW, kMixerH);
+  std::string ignored;
+  p.VerticalGradient(0, 128, kMixerW, 128, FromHsv(190.0f, 0.7f, 0.95f),
+                     FromHsv(200.0f, 0.9f, 0.45f));
+  p.Frame(0, 128, kMixerW, 128, 6, kWhite);
+  p.Text("SKILL MIX!", 64, kMixerW / 2.0f, 192.0f, kWhite, &ignored);
+  for (int r = 62; r > 0; r -= 4)
+    p.Disc(64, 64, static_cast<float>(r),
+           FromHsv(180.0f, 0.5f, 1.0f, static_cast<std::uint8_t>(255 - r * 3)));
+  p.Disc(64, 64, 20, kWhite);
+  for (int i = 0; i < 4; ++i) {
+    const float a = 1.5707963f * static_cast<float>(i);
+    for (int d = 0; d < 56; d += 2)
+      p.Disc(192.0f + static_cast<float>(d) * std::cos(a),
+             64.0f + static_cast<float>(d) * std::sin(a), 6.0f - static_cast<float>(d) / 10.0f,
+             Rgba{255, 250, 200, 230});
+  }
+  p.Disc(320, 64, 60, Rgba{255, 255, 255, 230});
+  p.Disc(320, 64, 52, Rgba{0, 0, 0, 0});
+  p.Text("TAP!", 48, 448.0f, 64.0f, Rgba{255, 230, 90, 255}, &ignored);
+  return p;
+}
+
+struct MixerKey {
+  int part;
+  int frame;
+  std::string values;
+};
+
+std::string MixerAnimation(const std::string& name, int frames, const std::vector<MixerKey>& keys) {
+  // Texture 0 is the sheet; 1 to 5 the input icons, which the scene swaps in.
+  std::string cells =
+      "{\"name\": \"banner\", \"texture\": 0, \"x\": 0, \"y\": 0, \"w\": 512, \"h\": 128},\n"
+      "{\"name\": \"glow\", \"texture\": 0, \"x\": 0, \"y\": 128, \"w\": 128, \"h\": 128},\n"
+      "{\"name\": \"star\", \"texture\": 0, \"x\": 128, \"y\": 128, \"w\": 128, \"h\": 128},\n"
+      "{\"name\": \"ring\", \"texture\": 0, \"x\": 256, \"y\": 128, \"w\": 128, \"h\": 128},\n"
+      "{\"name\": \"tap\", \"texture\": 0, \"x\": 384, \"y\": 128, \"w\": 128, \"h\": 128}";
+  std::string textures = "\"" + std::string(kMixerSheet) + "\"";
+  std::string parts = "{\"name\": \"root\", \"parent\": -1}";
+  for (const char* part : {"glow", "star", "ring", "banner", "tap"})
+    parts += ", {\"name\": \"" + std::string(part) + "\", \"parent\": 0, \"blend\": \"MIX\"}";
+  for (int k = 1; k <= 5; ++k) {
+    const std::string slot = "icon_" + std::to_string(k);
+    textures += ", \"" + slot + "\"";
+    cells += ",\n{\"name\": \"" + slot + "\", \"texture\": " + std::to_string(k) +
+             ", \"x\": 0, \"y\": 0, \"w\": " + std::to_string(kIcon) +
+             ", \"h\": " + std::to_string(kIcon) + "}";
+    parts += ", {\"name\": \"" + slot + "\", \"parent\": 0, \"blend\": \"MIX\"}";
+  }
+  std::string key_text;
+  for (const MixerKey& key : keys) {
+    if (!key_text.empty()) key_text += ",\n";
+    key_text += Key(key.part, key.frame, key.values);
+  }
+  return "{\n\"fps\": 30,\n\"textures\": [" + textures + "],\n\"cells\": [\n" + cells +
+         "\n],\n\"parts\": [" + parts + "],\n\"animations\": [{\"name\": \"" + name +
+         "\", \"frames\": " + std::to_string(frames) + ", \"keys\": [\n" + key_text + "\n]}]\n}\n";
+}
+
+// Parts: 1 glow, 2 star, 3 ring, 4 banner, 5 tap, 6 to 10 the icons.
+std::vector<MixerKey> MixerHidden(std::initializer_list<int> parts) {
+  std::vector<MixerKey> keys;
+  for (int part : parts) keys.push_back({part, 0, "\"hide\": true"});
+  return keys;
+}
+
+std::vector<MixerKey> MixerOpening() {
+  auto keys = MixerHidden({5, 6, 7, 8, 9, 10});
+  keys.push_back(
+      {1, 0, "\"x\": 0, \"y\": 40, \"scaleX\": 0.2, \"scaleY\": 0.2, \"alpha\": 0, \"cell\": 1"});
+  keys.push_back({1, 20, "\"scaleX\": 1.6, \"scaleY\": 1.6, \"alpha\": 1"});
+  keys.push_back({1, 44, "\"scaleX\": 1.4, \"scaleY\": 1.4"});
+  keys.push_back({2, 0, "\"x\": 0, \"y\": 40, \"rotation\": 0, \"alpha\": 0, \"cell\": 2"});
+  keys.push_back({2, 20, "\"alpha\": 1"});
+  keys.push_back({2, 44, "\"rotation\": 180"});
+  keys.push_back({3, 0, "\"hide\": true, \"cell\": 3"});
+  keys.push_back({4, 0, "\"x\": -900, \"y\": -150, \"cell\": 0"});
+  keys.push_back({4, 12, "\"x\": 0"});
+  keys.push_back({4, 44, "\"x\": 20"});
+  return keys;
+}
+
+std::vector<MixerKey> MixerWait() {
+  auto keys = MixerHidden({4, 6, 7, 8, 9, 10});
+  keys.push_back({1, 0, "\"x\": 0, \"y\": 40, \"scaleX\": 1.4, \"scaleY\": 1.4, \"cell\": 1"});
+  keys.push_back({1, 15, "\"scaleX\": 1.6, \"scaleY\": 1.6"});
+  keys.push_back({1, 29, "\"scaleX\": 1.4, \"scaleY\": 1.4"});
+  keys.push_back({2, 0, "\"x\": 0, \"y\": 40, \"rotation\": 0, \"cell\": 2"});
+  keys.push_back({2, 29, "\"rotation\": 90"});
+  keys.push_back({3, 0, "\"x\": 0, \"y\": 40, \"scaleX\": 1.8, \"scaleY\": 1.8, \"cell\": 3"});
+  keys.push_back({5, 0, "\"x\": 0, \"y\": -140, \"alpha\": 1, \"cell\": 4"});
+  keys.push_back({5, 15, "\"alpha\": 0.3"});
+  keys.push_back({5, 29, "\"alpha\": 1"});
+  return keys;
+}
+
+// The icons come in on the marks 105, 130, 155, 170 and 185, from a ring around the flask; the
+// burst at 195.
+std::vector<MixerKey> MixerInputs() {
+  auto keys = MixerHidden({4, 5});
+  keys.push_back(
+      {1, 0, "\"x\": 0, \"y\": 40, \"scaleX\": 1.4, \"scaleY\": 1.4, \"alpha\": 1, \"cell\": 1"});
+  keys.push_back({1, 195, "\"scaleX\": 1.6, \"scaleY\": 1.6, \"alpha\": 1"});
+  keys.push_back({1, 205, "\"scaleX\": 4.0, \"scaleY\": 4.0, \"alpha\": 1"});
+  keys.push_back({1, 219, "\"scaleX\": 5.0, \"scaleY\": 5.0, \"alpha\": 0"});
+  keys.push_back({2, 0, "\"x\": 0, \"y\": 40, \"rotation\": 0, \"cell\": 2"});
+  keys.push_back({2, 219, "\"rotation\": 720"});
+  keys.push_back(
+      {3, 0, "\"x\": 0, \"y\": 40, \"scaleX\": 1.8, \"scaleY\": 1.8, \"alpha\": 1, \"cell\": 3"});
+  keys.push_back({3, 195, "\"scaleX\": 1.8, \"scaleY\": 1.8, \"alpha\": 1"});
+  keys.push_back({3, 219, "\"scaleX\": 3.0, \"scaleY\": 3.0, \"alpha\": 0"});
+  const int marks[] = {105, 130, 155, 170, 185};
+  for (int k = 0; k < 5; ++k) {
+    const float a = 1.2566371f * static_cast<float>(k) - 1.5707963f;
+    const int x = static_cast<int>(330.0f * std::cos(a)),
+              y = 40 + static_cast<int>(220.0f * std::sin(a));
+    const int part = 6 + k, start = 30 + 15 * k, in = marks[k];
+    keys.push_back({part, 0, "\"hide\": true, \"cell\": " + std::to_string(5 + k)});
+    keys.push_back({part, start,
+                    "\"hide\": false, \"x\": " + std::to_string(x) +
+                        ", \"y\": " + std::to_string(y) + ", \"alpha\": 1, \"rotation\": 0"});
+    keys.push_back(
+        {part, in - 10, "\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y)});
+    keys.push_back({part, in, "\"x\": 0, \"y\": 40, \"alpha\": 0, \"rotation\": 360"});
+  }
+  return keys;
+}
+
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> MixerProduction() {
+  const std::string prefab = std::string(kMixerFolder) + "prefab/";
+  return {{std::string(kMixerSheet) + ".png", MixerSheet().EncodePng()},
+          {prefab + "skillmixer_1.prefab", MixerAnimation("skillmixer_1", 45, MixerOpening())},
+          {prefab + "skillmixer_2.prefab", MixerAnimation("skillmixer_2", 30, MixerWait())},
+          {prefab + "skillmixer_3.prefab", MixerAnimation("skillmixer_3", 220, MixerInputs())}};
+}
 
 std::vector<std::pair<int, Picture>> CharaScreenBackgrounds() {
   return {{2000, ListBackground()}, {2001, HubBackground()}, {2002, MixerBackground()}};

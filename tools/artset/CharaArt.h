@@ -26,6 +26,13 @@ std::vector<std::pair<int, Picture>> SkillItemPictures();
 // match plays the pass and the shot.
 std::vector<CutIn> TrainingProduction();
 
+// The skill mixer's production, the entries of the bundle "ssp5/ssp_skillmixer": its sheet
+// "Assets/Resources/ssp/skillmixer/Texture/skillmixer_texture.png" and the animations
+// "skillmixer_1" (the flask lights up, played once), "skillmixer_2" (it pulses until a tap) and
+// "skillmixer_3" (the five input icons, texture slots "icon_1" to "icon_5", fly into it one by
+// one from frame 105 to 185 and it bursts at 195) as ".prefab" entries under ".../prefab/".
+std::vector<std::pair<std::string, std::string>> MixerProduction();
+
 // "rarity_a" .. "rarity_snr" (the rarity letters on their gem colours), the marks card icons
 // show, on the sheet "Texture/Icon/icondata".
 std::vector<SheetRow> RarityMarkRows();

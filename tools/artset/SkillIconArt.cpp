@@ -147,9 +147,23 @@ std::optional<std::vector<ShippedSheet>> ShippedSkillIconSheets(std::string* err
     if (!plate) return std::nullopt;
     return std::vector<std::vector<Cell>>{{{name, std::move(*plate)}}};
   };
-  const auto passive = one("99999999", {70, 150, 120, 255}, "P");
+  auto passive = one("99999999", {70, 150, 120, 255}, "P");
   const auto param_up = one("99999999", {220, 140, 40, 255}, "UP");
   if (!passive || !param_up) return std::nullopt;
+  // The sample world's passive skills by their items' image ids, in the colour of the
+  // parameter they raise most (the mixer's, the skill tab's and the costume's emblems).
+  const struct {
+    const char* image_id;
+    Rgba color;
+    const char* caption;
+  } passives[] = {{"60001", {215, 60, 60, 255}, "SH"},  {"60002", {60, 170, 80, 255}, "DR"},
+                  {"60003", {60, 130, 220, 255}, "PA"}, {"60021", {200, 40, 70, 255}, "SH2"},
+                  {"60022", {190, 70, 150, 255}, "SH2"}, {"60023", {40, 150, 170, 255}, "PA2"}};
+  for (const auto& skill : passives) {
+    auto plate = Plate(64, skill.color, skill.caption, error);
+    if (!plate) return std::nullopt;
+    passive->front().push_back({skill.image_id, std::move(*plate)});
+  }
 
   // Ex-status parameters by type: shoot, dribble, pass, defence, stamina.
   const std::pair<const char*, Rgba> params[] = {{"SH", {225, 70, 60, 255}},

@@ -112,8 +112,8 @@ void CharaDetail::Init(engine::SceneObject* root, BGFromAssetBundle* background,
   _btnRental = Part<ButtonAction>(root, "buttons/btn_rental");
   _objRental = root ? root->Find("buttons/obj_rental") : nullptr;
   _btnFavorite = Part<CharaFavoriteButton>(root, "buttons/favorite_rank");
-  _textName = Part<engine::TextLabel>(root, "info/text_name");
-  _textLevel = Part<engine::TextLabel>(root, "info/text_level");
+  _textName = Part<engine::TextLabel>(root, "buttons/info/text_name");
+  _textLevel = Part<engine::TextLabel>(root, "buttons/info/text_level");
   if (engine::SceneObject* help =
           root ? engine::Instantiate(ConfirmCharaHelp::TEMPLATE, root) : nullptr)
     _confirm_help = help->GetComponent<ConfirmCharaHelp>();

@@ -8,8 +8,8 @@
 // Layout under the root given to Init: "Scroll/ScrollList" (the tabs' parent, with the status
 // window's parent "CharaStatusParent"), "bg" (turned with the zoom view), "Scroll/Scroll Camera",
 // "naviCharaParent/naviChara", "buttons" with "btn_rotation", "btn_rental", "obj_rental",
-// "btn_talk" and "favorite_rank" (CharaFavoriteButton), and the card panel "info" ("text_name",
-// "text_level"). The list scene's background component takes the hub's background (2001,
+// "btn_talk", "favorite_rank" (CharaFavoriteButton) and the card panel "info" ("text_name",
+// "text_level"; with the buttons, shown on the status page only). The list scene's background component takes the hub's background (2001,
 // loaded under "CharaListManagerBG") while the hub is open.
 
 #include <cstdint>

@@ -215,6 +215,10 @@ void ConditionManager::BindRow(ConditionCharaUnit& row, int32_t man_id) {
   row.Init(Card(man_id), camera, [self](int32_t id, ConditionCharaUnit* tapped) {
     if (self) self->OpenDetail(id, tapped);
   });
+  ShowParamLine(row);
+}
+
+void ConditionManager::ShowParamLine(ConditionCharaUnit& row) {
   row.SetParam(ObjectIconParam::GetParam_fromSort(_sortFilterController.GetMainSortType()));
 }
 
@@ -306,7 +310,9 @@ void ConditionManager::ChangeHouse(int32_t man_id, int32_t house_id) {
 }
 
 void ConditionManager::UpdateSelectContent() {
-  if (_selectConditionCharaUnit) _selectConditionCharaUnit->UpdateData(false);
+  if (!_selectConditionCharaUnit) return;
+  _selectConditionCharaUnit->UpdateData(false);
+  ShowParamLine(*_selectConditionCharaUnit);
 }
 
 void ConditionManager::OpenDetail(int32_t man_id, ConditionCharaUnit* row) {
@@ -386,8 +392,12 @@ void ConditionManager::Open() {
     _bg->_fileId = _bgId;
     _bg->Setup();
   }
-  for (const auto& row : _rows)
-    if (row && row->gameObject()->activeSelf()) row->UpdateData(false);
+  // A refreshed icon starts without its parameter line; the row refresh puts it back.
+  for (const auto& row : _rows) {
+    if (!row || !row->gameObject()->activeSelf()) continue;
+    row->UpdateData(false);
+    ShowParamLine(*row);
+  }
   if (_detail && _detail->IsActive()) _detail->Off();
   if (_objCharaList) _objCharaList->SetActive(true);
 }

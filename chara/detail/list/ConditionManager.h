@@ -91,6 +91,8 @@ class ConditionManager : public CommonManager {
   // The pooled rows, made once; each shows the card whose id the list binds to it.
   void InitScrollList();
   void BindRow(ConditionCharaUnit& row, int32_t man_id);
+  // The icon's parameter line for the current main sort.
+  void ShowParamLine(ConditionCharaUnit& row);
   // The recovery effect plays through once before the recovery is sent.
   void ConditionUpdate();
   void StopListSlide();
