@@ -18,6 +18,7 @@
 #include "display/icon/ObjectIcon.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/input/TapPoint.h"
 #include "team/card/CharaDetailWindow.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/support/Screenshot.h"
@@ -277,6 +278,15 @@ TEST_F(Manage2SetMemberScene, TheListScrollsThroughMoreCardsThanItsRows) {
   const int32_t last = mode->GetShownList().back()->_man_id;
   const auto top = shown();
   EXPECT_EQ(std::count(top.begin(), top.end(), last), 0) << "the last card is out of view";
+  // A player's flicks up over the rows' names bring up the later cards; the rows' buttons
+  // still take taps over the list's touch area.
+  std::string why;
+  EXPECT_TRUE(engine::TapPointOf(*Row(*mode, top.front())->Find("btn_detail"), &why, true)) << why;
+  for (int i = 0; i < 8 && !Row(*mode, last); ++i) {
+    h.Flick({754, 120}, {754, 420}, 6);
+    h.Step(30);
+  }
+  EXPECT_TRUE(Row(*mode, last)) << "flicks over the list do not reach its end";
   list->SetPosY_fromRate(1.0f, false, true);
   h.Step(2);
   const auto bottom = shown();
@@ -382,6 +392,11 @@ TEST_F(Manage2SetMemberScene, TheScreenStandsAboveTheFooterAndEachRowHoldsItsIco
   const float plate = row->Find("Normal")->GetComponent<engine::SpriteRenderer>()->bounds().size().y;
   EXPECT_GE(plate, icon) << "the icon overflows its row";
   EXPECT_GE(interval, plate) << "the rows overlap";
+  engine::SceneObject* first = Row(*mode, mode->GetShownList().front()->_man_id);
+  ASSERT_TRUE(first);
+  EXPECT_LE(first->Find("Normal")->GetComponent<engine::SpriteRenderer>()->bounds().max().y,
+            camera->gameObject()->position().y + camera->orthographicSize() + 1e-3f)
+      << "the first row's top is cut off";
 }
 
 }  // namespace
