@@ -92,6 +92,14 @@ class ExpeditionScene : public clubtest::ClubTest {
     return GameLib::UserDataManager::GetInstance()->Get<Record>(DataType::EXPEDITION);
   }
   // The record held and the one the server sends (the menu's due sets make the scene fetch).
+  // Into the member selection with 25 cards, more than the list's pooled rows.
+  ExpeditionManager* EnterWithManyCards() {
+    Hold("2\t-1\t-1,-1,-1,-1\t0");
+    auto cards = GameLib::GameMgr::GetInstance()->GetCharaDataArray();
+    for (int32_t man_id = 106; man_id <= 125; ++man_id) cards.emplace(man_id, Card(man_id, 10, 50));
+    GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+    return Enter();
+  }
   void Hold(const std::string& text) {
     ReadStatus status;
     auto record = std::make_shared<Record>(text, status);
@@ -553,11 +561,7 @@ TEST_F(ExpeditionAnime, TheStartWaitsForItsProductionAndTheResultForTheEnd) {
 
 // More cards than pooled rows: the list scrolls through them on its eight rows.
 TEST_F(ExpeditionScene, ThePlayerListScrollsThroughItsPool) {
-  Hold("2\t-1\t-1,-1,-1,-1\t0");
-  auto cards = GameLib::GameMgr::GetInstance()->GetCharaDataArray();
-  for (int32_t man_id = 106; man_id <= 125; ++man_id) cards.emplace(man_id, Card(man_id, 10, 50));
-  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
-  ExpeditionManager* scene = Enter();
+  ExpeditionManager* scene = EnterWithManyCards();
   ASSERT_TRUE(scene);
   auto* list = ListContent(*scene)->GetComponent<ScrollControlList>();
   ASSERT_TRUE(list);
@@ -581,11 +585,7 @@ TEST_F(ExpeditionScene, ThePlayerListScrollsThroughItsPool) {
 // tall as the card icon it shows, the marks a row can show together (staff of a facility, in
 // a deck, chosen) stand apart, and a player's flick scrolls the list.
 TEST_F(ExpeditionScene, TheListsRowsHoldTheirIconAndMarksAboveTheFooterAndScrollUnderAFlick) {
-  Hold("2\t-1\t-1,-1,-1,-1\t0");
-  auto cards = GameLib::GameMgr::GetInstance()->GetCharaDataArray();
-  for (int32_t man_id = 106; man_id <= 125; ++man_id) cards.emplace(man_id, Card(man_id, 10, 50));
-  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
-  ExpeditionManager* scene = Enter();
+  ExpeditionManager* scene = EnterWithManyCards();
   ASSERT_TRUE(scene);
   engine::SceneObject* content = ListContent(*scene);
   auto* camera = scene->Screen(0)->Find("list/List/list_camera")->GetComponent<engine::Camera>();
