@@ -175,8 +175,9 @@ TEST_F(ChallengeScene, EndTimesFollowTheGameClock) {
   EXPECT_FALSE(Shown(Row(*scene, 1, "201")->gameObject(), "time")) << "total rows have no end";
 }
 
-// A challenge whose last reward was taken offers only its detail, and a row's end time, as a
-// countdown or as the week's end date, stands clear of the reward icon and the row's button.
+// A challenge whose last reward was taken offers only its detail, a row's end time, as a
+// countdown or as the week's end date, stands clear of the reward icon and the row's button,
+// and the new mark clear of the gauge.
 TEST_F(ChallengeScene, ACompletedRowOffersOnlyItsDetailAndEndTimesStandClear) {
   ChallengeSceneManager* scene = Enter();
   ASSERT_TRUE(scene);
@@ -194,6 +195,14 @@ TEST_F(ChallengeScene, ACompletedRowOffersOnlyItsDetailAndEndTimesStandClear) {
     EXPECT_GE(time.min().x, box(row, "icon/plate").max().x) << text << " runs under the icon";
     EXPECT_LE(time.max().x, box(row, "btn_detail").min().x) << text << " runs under the button";
   }
+  // The new mark stands apart from the gauge.
+  engine::SceneObject* fresh = Row(*scene, 0, "101")->gameObject();
+  ASSERT_TRUE(Shown(fresh, "new"));
+  const engine::Bounds mark = fresh->Find("new")->GetComponent<engine::TextLabel>()->bounds();
+  const engine::Bounds gauge = box(fresh, "progress/back");
+  EXPECT_TRUE(mark.max().x <= gauge.min().x || mark.max().y <= gauge.min().y ||
+              mark.min().y >= gauge.max().y)
+      << "the new mark overlaps the gauge";
 }
 
 // One collection of challenge 101's first stage with the server's answer.
