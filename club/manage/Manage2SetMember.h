@@ -36,9 +36,8 @@ class Manage2SetMember : public Manage2ModeBase,
   static constexpr const char* STAFF_TEMPLATE = "Prefabs/Manage2/StaffListUnit";
   static constexpr const char* ROW_TEMPLATE = "Prefabs/Manage2/ListUnit";
   static constexpr int32_t STAFF_SLOTS = 9;
-  // The list shows this many rows at fixed steps.
-  // Pooled rows of the player list: its eight visible rows and the ones half in view.
-  static constexpr int32_t LIST_ROWS = 10;
+  // Pooled rows of the player list: the five in view and those scrolling in.
+  static constexpr int32_t LIST_ROWS = 8;
   using CardList = std::vector<std::shared_ptr<StdChara::CharaDataEx>>;
 
   // The free-players-only toggle; it outlives the scene for the rest of the run.

@@ -18,6 +18,8 @@
 #include "data/master/MasterTables.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Camera.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics2D.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -25,10 +27,12 @@
 #include "foundation/common/Common.h"
 #include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
+#include "net/panel/ErrorPanelComponents.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/ConfirmBase.h"
 
 namespace {
 
@@ -177,6 +181,42 @@ TEST_F(SpecialItemDialogs, TheConvertCountsBothItemsAndNamesThemInTheTitle) {
   EXPECT_EQ(Text(root, "Dialog/unlock_special/text_title"), "Convert Star of Mei into Nova shard?");
   EXPECT_EQ(Text(root, "Dialog/held_after"), "3");
   EXPECT_EQ(dialog->Item1Id(), 5013);
+}
+
+// A failed request's panel opens over the dialog that sent it, which the scene places in front
+// of its panels: the panel's way out must take the player's tap, not the dialog's mask below it.
+TEST_F(SpecialItemDialogs, ARequestsErrorPanelOverAnOpenDialogTakesTheTap) {
+  RegisterErrorPanelComponents();
+  engine::SceneObject* camera = engine::CreateObject("Main Camera");
+  camera->SetLocalPosition({0.0f, 0.0f, -10.0f});
+  camera->AddComponent<engine::Camera>()->SetOrthographicSize(3.2f);
+  for (const char* templ :
+       {"Prefabs/LumenBoard/ConfirmSpecialItemCnv", "Prefabs/LumenBoard/ConfirmSpecialItemUse"}) {
+    engine::SceneObject* root = engine::Instantiate(templ);
+    ASSERT_TRUE(root) << templ;
+    root->SetLocalPosition({0.0f, 0.0f, -5.0f});
+    auto* dialog = root->GetComponent<ConfirmBase>();
+    ASSERT_TRUE(dialog) << templ;
+    h.Step(1);
+    root->SetActive(false);  // as the scene's set-up leaves it
+    dialog->On();
+    h.Step(3);
+    for (const char* panel_templ :
+         {"Prefabs/Common/ErrorPanel", "Prefabs/Common/ErrorPanelGeneral-purpose"}) {
+      engine::SceneObject* panel = engine::Instantiate(panel_templ);
+      ASSERT_TRUE(panel) << panel_templ;
+      h.Step(2);
+      const engine::Collider2D* top =
+          engine::Physics2D::HitTestScreen(h.LayoutToScreen({569, 320}));
+      ASSERT_TRUE(top) << templ << " under " << panel_templ;
+      EXPECT_TRUE(top->gameObject()->IsChildOf(panel))
+          << templ << " under " << panel_templ << ": the tap reached " << top->gameObject()->Path();
+      engine::Destroy(panel);
+      h.Step(1);
+    }
+    engine::Destroy(root);
+    h.Step(1);
+  }
 }
 
 }  // namespace

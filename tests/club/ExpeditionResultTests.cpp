@@ -10,6 +10,9 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/charamaster/CharaMasters.h"
 #include "display/sound/AudioManager.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Templates.h"
 #include "foundation/record/Json.h"
 #include "tests/club/ClubFixture.h"
@@ -181,6 +184,17 @@ TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
   EXPECT_TRUE(scene->Gauges()[1]->IsAnimationEnd());
   EXPECT_EQ(Text(first, "phase4_exp/_dytext_lv"), "Lv.12");
   EXPECT_FALSE(AudioManager::IsPlaySe("se_0080"));
+  // A reward's slot holds its large icon: an item picture as the art set draws it (96 pixels
+  // at 100 a unit) at the icon's size stays inside the slot's plate.
+  engine::SceneObject* slot = result->Find("Item/animation_root/animation_item1/item");
+  ASSERT_TRUE(slot && slot->activeInHierarchy());
+  auto* picture = slot->Find("Icon/icon")->GetComponent<engine::SpriteRenderer>();
+  auto texture = engine::Texture::Create(96, 96, engine::Color::White(), "item96");
+  picture->SetSprite(engine::Sprite::Create(texture, {0, 0, 96, 96}, {0.5f, 0.5f}, 100.0f, "item96"));
+  const engine::Bounds icon = picture->bounds();
+  const engine::Bounds plate = slot->Find("plate")->GetComponent<engine::SpriteRenderer>()->bounds();
+  EXPECT_LE(icon.max().y, plate.max().y + 1e-3f) << "the icon runs over the slot's top";
+  EXPECT_GE(icon.min().y, plate.min().y - 1e-3f) << "the icon runs over the slot's foot";
 }
 
 }  // namespace

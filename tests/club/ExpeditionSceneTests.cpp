@@ -18,10 +18,13 @@
 #include "data/master/MasterTables.h"
 #include "display/widget/NumericObj.h"
 #include "engine/anim/SpriteAnimation.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
 #include "rewards/dialog/ConfirmLoiginBonus.h"
@@ -89,6 +92,14 @@ class ExpeditionScene : public clubtest::ClubTest {
     return GameLib::UserDataManager::GetInstance()->Get<Record>(DataType::EXPEDITION);
   }
   // The record held and the one the server sends (the menu's due sets make the scene fetch).
+  // Into the member selection with 25 cards, more than the list's pooled rows.
+  ExpeditionManager* EnterWithManyCards() {
+    Hold("2\t-1\t-1,-1,-1,-1\t0");
+    auto cards = GameLib::GameMgr::GetInstance()->GetCharaDataArray();
+    for (int32_t man_id = 106; man_id <= 125; ++man_id) cards.emplace(man_id, Card(man_id, 10, 50));
+    GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+    return Enter();
+  }
   void Hold(const std::string& text) {
     ReadStatus status;
     auto record = std::make_shared<Record>(text, status);
@@ -550,11 +561,7 @@ TEST_F(ExpeditionAnime, TheStartWaitsForItsProductionAndTheResultForTheEnd) {
 
 // More cards than pooled rows: the list scrolls through them on its eight rows.
 TEST_F(ExpeditionScene, ThePlayerListScrollsThroughItsPool) {
-  Hold("2\t-1\t-1,-1,-1,-1\t0");
-  auto cards = GameLib::GameMgr::GetInstance()->GetCharaDataArray();
-  for (int32_t man_id = 106; man_id <= 125; ++man_id) cards.emplace(man_id, Card(man_id, 10, 50));
-  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
-  ExpeditionManager* scene = Enter();
+  ExpeditionManager* scene = EnterWithManyCards();
   ASSERT_TRUE(scene);
   auto* list = ListContent(*scene)->GetComponent<ScrollControlList>();
   ASSERT_TRUE(list);
@@ -572,6 +579,55 @@ TEST_F(ExpeditionScene, ThePlayerListScrollsThroughItsPool) {
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("expedition_list_scrolled").empty());
+}
+
+// The player list stands above the common footer's band (70 of 640 pixels), each row is as
+// tall as the card icon it shows, the marks a row can show together (staff of a facility, in
+// a deck, chosen) stand apart, and a player's flick scrolls the list.
+TEST_F(ExpeditionScene, TheListsRowsHoldTheirIconAndMarksAboveTheFooterAndScrollUnderAFlick) {
+  ExpeditionManager* scene = EnterWithManyCards();
+  ASSERT_TRUE(scene);
+  engine::SceneObject* content = ListContent(*scene);
+  auto* camera = scene->Screen(0)->Find("list/List/list_camera")->GetComponent<engine::Camera>();
+  ASSERT_TRUE(camera);
+  EXPECT_GE(camera->rect().y, 70.0f / 640.0f - 1e-3f) << "the list's foot is under the footer";
+  const float interval = content->GetComponent<ScrollControlList>()->GetInterval().y;
+  engine::SceneObject* row = Row(*scene, scene->DispCharaList().front()->_man_id);
+  ASSERT_TRUE(row);
+  // The icon's picture as the art set draws a heroine's icon: 120 pixels at 100 a unit.
+  auto* picture = row->Find("Icon/icon")->GetComponent<engine::SpriteRenderer>();
+  auto texture = engine::Texture::Create(120, 120, engine::Color::White(), "icon120");
+  picture->SetSprite(
+      engine::Sprite::Create(texture, {0, 0, 120, 120}, {0.5f, 0.5f}, 100.0f, "icon120"));
+  const float plate = row->Find("plate")->GetComponent<engine::SpriteRenderer>()->bounds().size().y;
+  EXPECT_GE(plate, picture->bounds().size().y) << "the icon overflows its row";
+  EXPECT_GE(interval, plate) << "the rows overlap";
+  EXPECT_LE(row->Find("plate")->GetComponent<engine::SpriteRenderer>()->bounds().max().y,
+            camera->gameObject()->position().y + camera->orthographicSize() + 1e-3f)
+      << "the first row's top is cut off";
+  for (const char* mark : {"caseStaff", "caseStaff/company", "caseTeamMember", "caseExpedition"})
+    row->Find(mark)->SetActive(true);
+  h.Step(1);
+  std::vector<std::pair<std::string, engine::Bounds>> marks;
+  for (const char* mark : {"caseStaff/label", "caseStaff/company", "caseTeamMember", "caseExpedition"})
+    marks.emplace_back(mark, row->Find(mark)->GetComponent<engine::TextLabel>()->bounds());
+  for (size_t i = 0; i < marks.size(); ++i)
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      const engine::Bounds& a = marks[i].second;
+      const engine::Bounds& b = marks[j].second;
+      const bool apart = a.max().x <= b.min().x || b.max().x <= a.min().x ||
+                         a.max().y <= b.min().y || b.max().y <= a.min().y;
+      EXPECT_TRUE(apart) << marks[i].first << " overlaps " << marks[j].first;
+    }
+  // The list's touch area lies behind the rows: their buttons still take taps.
+  std::string why;
+  EXPECT_TRUE(engine::TapPointOf(*row->Find("btn_change"), &why, /*uncovered=*/true)) << why;
+  const int32_t last = scene->DispCharaList().back()->_man_id;
+  for (int i = 0; i < 8 && !Row(*scene, last); ++i) {
+    h.Flick({760, 120}, {760, 420}, 6);
+    h.Step(30);
+  }
+  EXPECT_TRUE(Row(*scene, last)) << "flicks over the list do not reach its end";
 }
 
 TEST_F(ExpeditionScene, TellsOfTheNewLoginBonusDayOnceItIsDue) {

@@ -13,6 +13,10 @@
 #include "club/manage/Manage2Select.h"
 #include "data/UserData.h"
 #include "data/item/UserItemHolder.h"
+#include "display/text/TextUnit.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/text/TextLabel.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/support/Screenshot.h"
 #include "ui/list/ScrollControlList.h"
@@ -97,6 +101,39 @@ TEST_F(Manage2Scene, FetchesTheRecordAndShowsTheFacilities) {
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("club_select").empty());
+}
+
+// Each of the navigator's lines, wrapped as the screen wraps it, stays inside its balloon, and
+// the balloon sits between the facility buttons and the common footer's band (0.7 high at the
+// foot of the 6.4 high screen).
+TEST_F(Manage2Scene, TheNavigatorsLinesFitTheirBalloonBetweenTheButtonsAndTheFooter) {
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  engine::SceneObject* select = SelectScreen(*scene);
+  ASSERT_TRUE(select);
+  constexpr float kFooterTop = -3.2f + 0.7f;
+  engine::SceneObject* serif = select->Find("Navi/fukidashi/_dytext_serif");
+  engine::SceneObject* plate = select->Find("Navi/fukidashi/plate");
+  ASSERT_TRUE(serif && plate);
+  auto* balloon = plate->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(balloon);
+  const engine::Bounds box = balloon->bounds();
+  EXPECT_GE(box.min().y, kFooterTop) << "the balloon runs under the footer";
+  for (const char* button : {"Company", "Stadium", "Clubhouse"}) {
+    auto* card = select->Find(button)->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(card) << button;
+    EXPECT_LE(box.max().y, card->bounds().min().y) << "the balloon runs into " << button;
+  }
+  for (int32_t draw = 0; draw < 3; ++draw) {
+    serif->GetComponent<TextUnit>()->SetText3(Manage2::Manage2Select::NaviLine(draw),
+                                              Manage2::Manage2Select::NAVI_LINE_WIDTH);
+    h.Step(1);
+    const engine::Bounds text = serif->GetComponent<engine::TextLabel>()->bounds();
+    EXPECT_GE(text.min().y, box.min().y) << draw;
+    EXPECT_LE(text.max().y, box.max().y) << draw;
+    EXPECT_GE(text.min().x, box.min().x) << draw;
+    EXPECT_LE(text.max().x, box.max().x) << draw;
+  }
 }
 
 TEST_F(Manage2Scene, AValidRecordAndLogSendNothingAtTheStart) {
@@ -281,9 +318,42 @@ TEST_F(Manage2Scene, ALogLongerThanItsRowsScrollsToEveryEntry) {
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("club_facility_log").empty());
+  // A player's flicks up over the list (the right half, layout y upwards) bring up the later
+  // entries.
+  for (int i = 0; i < 6 && !shows("exp +11"); ++i) {
+    h.Flick({850, 150}, {850, 450}, 6);
+    h.Step(30);
+  }
+  EXPECT_TRUE(shows("exp +11")) << "flicks over the log do not scroll it";
   scroll->SetPosY_fromRate(1.0f, false, true);
   h.Step(2);
   EXPECT_TRUE(shows("exp +11")) << "the last entry scrolls into view";
+}
+
+// A row's card icon (where its heroine has a card) stays inside the log's view, within its own
+// row, and clear of the row's day and time.
+TEST_F(Manage2Scene, ALogRowsIconSitsClearOfItsTextsAndItsNeighbours) {
+  Manage2Manager* scene = Enter();
+  ASSERT_TRUE(scene);
+  Manage2::Manage2Facility* view = OpenFacility(*scene, "Company");
+  ASSERT_TRUE(view);
+  engine::SceneObject* window = view->GetMainObject()->Find("Scroll/ScrollList/Tab2/Window/List");
+  engine::SceneObject* list = window->Find("List");
+  auto* camera = window->Find("list_camera")->GetComponent<engine::Camera>();
+  ASSERT_TRUE(camera);
+  const float view_left = camera->gameObject()->position().x - camera->viewHalfSize().x;
+  const float interval = list->GetComponent<ScrollControlList>()->GetInterval().y;
+  engine::SceneObject* row = nullptr;
+  for (engine::SceneObject* r : list->children())
+    if (r->activeSelf() && Shown(r, "_dytext_day")) row = r;
+  ASSERT_TRUE(row) << "no row shows its day";
+  const engine::Bounds icon = row->Find("Icon/plate")->GetComponent<engine::SpriteRenderer>()->bounds();
+  EXPECT_GE(icon.min().x, view_left) << "the icon is cut off at the view's edge";
+  EXPECT_LE(icon.size().y, interval) << "the icon runs into the next row";
+  for (const char* text : {"_dytext_day", "_dytext_time"}) {
+    const engine::Bounds b = row->Find(text)->GetComponent<engine::TextLabel>()->bounds();
+    EXPECT_GE(b.min().x, icon.max().x) << text << " lies under the icon";
+  }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/Deck2.h"
 #include "display/icon/ObjectIcon.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/input/TapPoint.h"
 #include "team/card/CharaDetailWindow.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/support/Screenshot.h"
@@ -275,6 +278,15 @@ TEST_F(Manage2SetMemberScene, TheListScrollsThroughMoreCardsThanItsRows) {
   const int32_t last = mode->GetShownList().back()->_man_id;
   const auto top = shown();
   EXPECT_EQ(std::count(top.begin(), top.end(), last), 0) << "the last card is out of view";
+  // A player's flicks up over the rows' names bring up the later cards; the rows' buttons
+  // still take taps over the list's touch area.
+  std::string why;
+  EXPECT_TRUE(engine::TapPointOf(*Row(*mode, top.front())->Find("btn_detail"), &why, true)) << why;
+  for (int i = 0; i < 8 && !Row(*mode, last); ++i) {
+    h.Flick({754, 120}, {754, 420}, 6);
+    h.Step(30);
+  }
+  EXPECT_TRUE(Row(*mode, last)) << "flicks over the list do not reach its end";
   list->SetPosY_fromRate(1.0f, false, true);
   h.Step(2);
   const auto bottom = shown();
@@ -345,6 +357,46 @@ TEST_F(Manage2SetMemberScene, RowsShowLargeIconsAndEachDetailTakesANewPortraitKe
   EXPECT_EQ(keys[0].rfind(std::string(Manage2Manager::ASSET_KEY) + "_ALKC_", 0), 0u) << keys[0];
   EXPECT_NE(keys[0], keys[1]) << "each opening its own key";
   EXPECT_EQ(_scene->PortraitKeys().Keys(), keys) << "the manager's keys, released at its end";
+}
+
+
+// The screen stands above the common footer's band (0.7 high at the foot of the 6.4 high
+// screen, 70 of 640 pixels), the list's view included, and each list row is as tall as the
+// card icon it shows.
+TEST_F(Manage2SetMemberScene, TheScreenStandsAboveTheFooterAndEachRowHoldsItsIcon) {
+  Manage2SetMember* mode = Enter();
+  ASSERT_TRUE(mode);
+  engine::SceneObject* screen = mode->GetMainObject();
+  constexpr float kFooterTop = -3.2f + 0.7f;
+  for (const char* path : {"Left/plate", "Right/plate", "Left/btn_do_empty",
+                           "Right/List/SelectedPlayer/Normal", "Right/List/NoSelectImg"}) {
+    engine::SceneObject* obj = screen->Find(path);
+    ASSERT_TRUE(obj) << path;
+    for (auto* sprite : obj->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      EXPECT_GE(sprite->bounds().min().y, kFooterTop - 1e-3f)
+          << sprite->gameObject()->Path() << " runs under the footer";
+  }
+  auto* camera = screen->Find("Right/List/List/list_camera")->GetComponent<engine::Camera>();
+  ASSERT_TRUE(camera);
+  EXPECT_GE(camera->rect().y, 70.0f / 640.0f - 1e-3f) << "the list's foot is under the footer";
+  engine::SceneObject* row = Row(*mode, 101);
+  ASSERT_TRUE(row);
+  const float interval =
+      screen->Find("Right/List/List/ListList")->GetComponent<ScrollControlList>()->GetInterval().y;
+  // The icon's picture as the art set draws a heroine's icon: 120 pixels at 100 a unit.
+  auto* picture = row->Find("Icon/icon")->GetComponent<engine::SpriteRenderer>();
+  auto texture = engine::Texture::Create(120, 120, engine::Color::White(), "icon120");
+  picture->SetSprite(
+      engine::Sprite::Create(texture, {0, 0, 120, 120}, {0.5f, 0.5f}, 100.0f, "icon120"));
+  const float icon = picture->bounds().size().y;
+  const float plate = row->Find("Normal")->GetComponent<engine::SpriteRenderer>()->bounds().size().y;
+  EXPECT_GE(plate, icon) << "the icon overflows its row";
+  EXPECT_GE(interval, plate) << "the rows overlap";
+  engine::SceneObject* first = Row(*mode, mode->GetShownList().front()->_man_id);
+  ASSERT_TRUE(first);
+  EXPECT_LE(first->Find("Normal")->GetComponent<engine::SpriteRenderer>()->bounds().max().y,
+            camera->gameObject()->position().y + camera->orthographicSize() + 1e-3f)
+      << "the first row's top is cut off";
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "assets/load/GameAssetMgr.h"
 #include "core/scene/CommonManager.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/challenge/ChallengeDialogs.h"
 #include "missions/challenge/ChallengeList.h"
@@ -171,6 +173,36 @@ TEST_F(ChallengeScene, EndTimesFollowTheGameClock) {
   EXPECT_EQ(Text(Row(*scene, 2, "302")->gameObject(), "time/end_time"), "Until: 2024/05/06");
   EXPECT_FALSE(Row(*scene, 2, "302")->IsCountDown());
   EXPECT_FALSE(Shown(Row(*scene, 1, "201")->gameObject(), "time")) << "total rows have no end";
+}
+
+// A challenge whose last reward was taken offers only its detail, a row's end time, as a
+// countdown or as the week's end date, stands clear of the reward icon and the row's button,
+// and the new mark clear of the gauge.
+TEST_F(ChallengeScene, ACompletedRowOffersOnlyItsDetailAndEndTimesStandClear) {
+  ChallengeSceneManager* scene = Enter();
+  ASSERT_TRUE(scene);
+  engine::SceneObject* done = Row(*scene, 1, "202")->gameObject();
+  // The total tab's page is not the one shown: the buttons' own switches tell.
+  EXPECT_FALSE(done->Find("btn_recieve")->activeSelf()) << "nothing left to receive";
+  EXPECT_TRUE(done->Find("btn_detail")->activeSelf());
+  const auto box = [](engine::SceneObject* row, const char* path) {
+    return row->Find(path)->GetComponent<engine::SpriteRenderer>()->bounds();
+  };
+  for (engine::SceneObject* row :
+       {Row(*scene, 0, "102")->gameObject(), Row(*scene, 2, "302")->gameObject()}) {
+    const engine::Bounds time = row->Find("time/end_time")->GetComponent<engine::TextLabel>()->bounds();
+    const std::string text = Text(row, "time/end_time");
+    EXPECT_GE(time.min().x, box(row, "icon/plate").max().x) << text << " runs under the icon";
+    EXPECT_LE(time.max().x, box(row, "btn_detail").min().x) << text << " runs under the button";
+  }
+  // The new mark stands apart from the gauge.
+  engine::SceneObject* fresh = Row(*scene, 0, "101")->gameObject();
+  ASSERT_TRUE(Shown(fresh, "new"));
+  const engine::Bounds mark = fresh->Find("new")->GetComponent<engine::TextLabel>()->bounds();
+  const engine::Bounds gauge = box(fresh, "progress/back");
+  EXPECT_TRUE(mark.max().x <= gauge.min().x || mark.max().y <= gauge.min().y ||
+              mark.min().y >= gauge.max().y)
+      << "the new mark overlaps the gauge";
 }
 
 // One collection of challenge 101's first stage with the server's answer.

@@ -10,6 +10,7 @@
 
 #include "engine/io/Files.h"
 #include "tools/artset/ArtSet.h"
+#include "tools/artset/BoardIconArt.h"
 #include "tools/artset/CheckArt.h"
 #include "tools/artset/MiniGameArt.h"
 #include "tools/artset/OwnersChoiceArt.h"
@@ -196,8 +197,11 @@ const std::vector<RuntimeSheet>& RuntimeSheets() {
 bool WriteSheets(const std::string& resources, std::string* error) {
   for (const Sheet& sheet : Sheets())
     if (!WriteSheet(resources, sheet, error)) return false;
-  const auto icons = ShippedSkillIconSheets(error);
+  auto icons = ShippedSkillIconSheets(error);
   if (!icons) return false;
+  auto board = ShippedBoardIconSheet(error);
+  if (!board) return false;
+  icons->push_back(std::move(*board));
   for (const ShippedSheet& sheet : *icons)
     if (!WriteSheetPicture(resources, sheet.path, sheet.sheet, error)) return false;
   auto shipped = ShippedStartupPictures();
@@ -232,8 +236,10 @@ std::vector<std::string> SheetFiles() {
   }
   files.push_back(std::string(kFrame) + ".png");
   std::string error;
-  for (const ShippedSheet& sheet :
-       ShippedSkillIconSheets(&error).value_or(std::vector<ShippedSheet>{})) {
+  std::vector<ShippedSheet> icons =
+      ShippedSkillIconSheets(&error).value_or(std::vector<ShippedSheet>{});
+  if (auto board = ShippedBoardIconSheet(&error)) icons.push_back(std::move(*board));
+  for (const ShippedSheet& sheet : icons) {
     files.push_back(sheet.path + ".png");
     files.push_back(sheet.path + ".json");
   }

@@ -10,11 +10,6 @@ namespace {
 
 constexpr Rgba kWhite{255, 255, 255, 255};
 
-struct Cell {
-  std::string name;
-  Picture picture;
-};
-
 Rgba Darker(Rgba c, float t) { return Mix(c, Rgba{0, 0, 0, c.a}, t); }
 Rgba Lighter(Rgba c, float t) { return Mix(c, Rgba{255, 255, 255, c.a}, t); }
 
@@ -40,52 +35,6 @@ Picture Gem(Rgba body, int dots) {
   for (int i = 0; i < dots; ++i)
     p.FillRect(32 - dots * 3 + i * 6 + 1, 52, 4, 4, kWhite);
   return p;
-}
-
-// A round plate with a short caption: the skill icons.
-std::optional<Picture> Plate(int size, Rgba color, const std::string& caption,
-                             std::string* error) {
-  Picture p(size, size);
-  const float c = size / 2.0f;
-  p.Disc(c, c, c - 1, Darker(color, 0.5f));
-  p.Disc(c, c, c - 4, color);
-  p.Disc(c, c - size * 0.12f, c * 0.55f, Lighter(color, 0.25f));
-  if (!p.Text(caption, std::max(12, size * 2 / 5), c, c, kWhite, error)) return std::nullopt;
-  return p;
-}
-
-// Cells of one size per row, their frame list counted from the bottom edge.
-SheetPicture Pack(const std::vector<std::vector<Cell>>& rows) {
-  int width = 0, height = 0;
-  for (const auto& row : rows) {
-    int w = 0, h = 0;
-    for (const Cell& cell : row) {
-      w += cell.picture.width();
-      h = std::max(h, cell.picture.height());
-    }
-    width = std::max(width, w);
-    height += h;
-  }
-  SheetPicture sheet{Picture(width, height), {}};
-  std::string frames;
-  int top = 0;
-  for (const auto& row : rows) {
-    int x = 0, row_h = 0;
-    for (const Cell& cell : row) {
-      const Picture& pic = cell.picture;
-      sheet.picture.Draw(pic, x, top);
-      frames += std::string(frames.empty() ? "" : ",\n") + "  {\"name\": \"" + cell.name +
-                "\", \"x\": " + std::to_string(x) +
-                ", \"y\": " + std::to_string(height - top - pic.height()) +
-                ", \"w\": " + std::to_string(pic.width()) +
-                ", \"h\": " + std::to_string(pic.height()) + "}";
-      x += pic.width();
-      row_h = std::max(row_h, pic.height());
-    }
-    top += row_h;
-  }
-  sheet.frames = "{\n \"pixelsPerUnit\": 100,\n \"frames\": [\n" + frames + "\n ]\n}\n";
-  return sheet;
 }
 
 struct SkillKind {
@@ -115,19 +64,64 @@ std::string Padded(int number, int width) {
 
 }  // namespace
 
+std::optional<Picture> Plate(int size, Rgba color, const std::string& caption,
+                             std::string* error) {
+  Picture p(size, size);
+  const float c = size / 2.0f;
+  p.Disc(c, c, c - 1, Darker(color, 0.5f));
+  p.Disc(c, c, c - 4, color);
+  p.Disc(c, c - size * 0.12f, c * 0.55f, Lighter(color, 0.25f));
+  if (!caption.empty() && !p.Text(caption, std::max(12, size * 2 / 5), c, c, kWhite, error))
+    return std::nullopt;
+  return p;
+}
+
+SheetPicture Pack(const std::vector<std::vector<PlateCell>>& rows) {
+  int width = 0, height = 0;
+  for (const auto& row : rows) {
+    int w = 0, h = 0;
+    for (const PlateCell& cell : row) {
+      w += cell.picture.width();
+      h = std::max(h, cell.picture.height());
+    }
+    width = std::max(width, w);
+    height += h;
+  }
+  SheetPicture sheet{Picture(width, height), {}};
+  std::string frames;
+  int top = 0;
+  for (const auto& row : rows) {
+    int x = 0, row_h = 0;
+    for (const PlateCell& cell : row) {
+      const Picture& pic = cell.picture;
+      sheet.picture.Draw(pic, x, top);
+      frames += std::string(frames.empty() ? "" : ",\n") + "  {\"name\": \"" + cell.name +
+                "\", \"x\": " + std::to_string(x) +
+                ", \"y\": " + std::to_string(height - top - pic.height()) +
+                ", \"w\": " + std::to_string(pic.width()) +
+                ", \"h\": " + std::to_string(pic.height()) + "}";
+      x += pic.width();
+      row_h = std::max(row_h, pic.height());
+    }
+    top += row_h;
+  }
+  sheet.frames = "{\n \"pixelsPerUnit\": 100,\n \"frames\": [\n" + frames + "\n ]\n}\n";
+  return sheet;
+}
+
 std::optional<std::vector<ShippedSheet>> ShippedSkillIconSheets(std::string* error) {
-  std::vector<std::vector<Cell>> materials;
+  std::vector<std::vector<PlateCell>> materials;
   const std::pair<const char*, Rgba> gems[] = {
       {"rarity_a", {150, 150, 155, 255}},  {"rarity_r", {80, 165, 80, 255}},
       {"rarity_e", {70, 120, 215, 255}},   {"rarity_g", {160, 80, 200, 255}},
       {"rarity_f", {225, 130, 40, 255}},   {"rarity_lr", {215, 60, 60, 255}}};
-  std::vector<Cell> gem_row;
+  std::vector<PlateCell> gem_row;
   for (const auto& [name, color] : gems) gem_row.push_back({name, Gem(color, 0)});
   for (int rank = 0; rank <= 6; ++rank)
     gem_row.push_back({"rarity_nr_" + std::to_string(rank), Gem({40, 175, 185, 255}, rank)});
   gem_row.push_back({"rarity_snr", Gem({225, 185, 50, 255}, 0)});
   materials.push_back(std::move(gem_row));
-  std::vector<Cell> icons, pictures;
+  std::vector<PlateCell> icons, pictures;
   for (const SkillKind& kind : SkillKinds()) {
     auto icon = Plate(64, kind.color, kind.caption, error);
     auto picture = Plate(96, kind.color, kind.caption, error);
@@ -142,10 +136,10 @@ std::optional<std::vector<ShippedSheet>> ShippedSkillIconSheets(std::string* err
   materials.push_back(std::move(pictures));
 
   const auto one = [error](const std::string& name, Rgba color,
-                           const char* caption) -> std::optional<std::vector<std::vector<Cell>>> {
+                           const char* caption) -> std::optional<std::vector<std::vector<PlateCell>>> {
     auto plate = Plate(64, color, caption, error);
     if (!plate) return std::nullopt;
-    return std::vector<std::vector<Cell>>{{{name, std::move(*plate)}}};
+    return std::vector<std::vector<PlateCell>>{{{name, std::move(*plate)}}};
   };
   auto passive = one("99999999", {70, 150, 120, 255}, "P");
   const auto param_up = one("99999999", {220, 140, 40, 255}, "UP");
@@ -171,7 +165,7 @@ std::optional<std::vector<ShippedSheet>> ShippedSkillIconSheets(std::string* err
                                                  {"PA", {60, 150, 230, 255}},
                                                  {"DF", {90, 170, 90, 255}},
                                                  {"ST", {200, 90, 170, 255}}};
-  std::vector<Cell> param_row;
+  std::vector<PlateCell> param_row;
   for (size_t i = 0; i < std::size(params); ++i) {
     auto plate = Plate(64, params[i].second, params[i].first, error);
     if (!plate) return std::nullopt;

@@ -16,6 +16,17 @@ struct ShippedSheet {
   SheetPicture sheet;
 };
 
+struct PlateCell {
+  std::string name;
+  Picture picture;
+};
+
+// A round plate of `size` px with a short caption, none when empty (the skill icons, the
+// board's node icons); none, with `error`, when the font cannot be opened.
+std::optional<Picture> Plate(int size, Rgba color, const std::string& caption, std::string* error);
+// Cells of one size per row, their frame list counted from the bottom edge.
+SheetPicture Pack(const std::vector<std::vector<PlateCell>>& rows);
+
 // "Texture/Icon/rarity_materials" (rarity gems "rarity_a" ... "rarity_snr"; per active skill
 // type and the sub-passive skill "icon_<number:07>" at 64 px and "<number:08>" at 96 px; the
 // emblem's notice mark "mark_notice"),
