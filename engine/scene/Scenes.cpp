@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 

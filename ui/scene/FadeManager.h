@@ -8,9 +8,10 @@
 // with a black sprite that fades in, runs the scene interrupts, walks the leaving scene
 // manager through its end steps, loads the new scene, waits until it has started and removes
 // the cover. The load is requested as the switch begins, held until the leaving scene has
-// ended: the wait for it runs under the fade, and the new scene is built only then. A request made while a switch runs is folded into it: before the load the target
-// is replaced; during the load the new scene is left again at once for the latest target,
-// the cover staying up; during the fade-in it runs right after the switch ends.
+// ended: the wait for it runs under the fade, and the new scene is built only then. A request
+// made while a switch runs is folded into it: before the load the target is replaced (and its
+// load requested instead); during the load the new scene is left again at once for the latest
+// target, the cover staying up; during the fade-in it runs right after the switch ends.
 //
 // One instance, on the object "sys:FadeManager" kept across scene loads; the global reset
 // destroys it.
