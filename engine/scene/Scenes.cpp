@@ -2,10 +2,12 @@
 // listeners.
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -40,11 +42,21 @@ void SceneManager::RemoveLoadedListener(int id) {
   std::erase_if(_listeners, [id](const auto& l) { return l.first == id; });
 }
 
+bool SceneManager::IsLoadPending(const std::string& name) const {
+  return std::any_of(_pending.begin(), _pending.end(), [&name](const Pending& p) {
+    return !p.op->isDone() && p.op->sceneName == name;
+  });
+}
+
 void SceneManager::ProcessLoads() {
-  // One load per frame, on the frame after its request.
-  if (_pending.empty() || _pending.front().request_frame >= Time::frameCount()) return;
-  Pending next = std::move(_pending.front());
-  _pending.pop_front();
+  std::erase_if(_pending, [](const Pending& p) { return p.op->isDone(); });  // cancelled
+  // One load per frame, on a frame after its request.
+  const auto due = std::find_if(_pending.begin(), _pending.end(), [](const Pending& p) {
+    return p.op->allowSceneActivation && p.request_frame < Time::frameCount();
+  });
+  if (due == _pending.end()) return;
+  Pending next = std::move(*due);
+  _pending.erase(due);
   World& world = Engine::Current()->world();
   std::vector<ObjRef<SceneObject>> old;
   for (SceneObject* root : world.roots())
@@ -89,6 +101,11 @@ std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name) {
 std::string ActiveSceneName() {
   Engine* e = Engine::Current();
   return e ? e->scenes().activeSceneName() : std::string();
+}
+
+bool IsSceneLoadPending(const std::string& name) {
+  Engine* e = Engine::Current();
+  return e && e->scenes().IsLoadPending(name);
 }
 
 int AddSceneLoadedListener(std::function<void(const std::string&)> listener) {

@@ -15,11 +15,20 @@ namespace engine {
 using SceneBuilder = std::function<void()>;
 
 // Progress of a scene load; done on the frame after the request, at the end of that frame.
+// A load requested with allowSceneActivation false waits at 0.9 until it is set: the request
+// goes out early (under a scene switch's fade), and the scene is built at the end of the frame
+// that allows it, once a frame has passed since the request.
 struct SceneLoadOperation {
   std::string sceneName;
+  bool allowSceneActivation = true;
   bool isDone() const { return _done; }
-  bool failed() const { return _failed; }  // the scene is not registered
+  // The scene is not registered, or the load was cancelled before it was built.
+  bool failed() const { return _failed; }
   float progress() const { return _done ? 1.0f : 0.9f; }
+  // Drops a load not built yet (done and failed).
+  void Cancel() {
+    if (!_done) _done = _failed = true;
+  }
 
   bool _done = false;
   bool _failed = false;
@@ -36,7 +45,11 @@ class SceneManager {
   int AddLoadedListener(std::function<void(const std::string&)> listener);
   void RemoveLoadedListener(int id);
 
-  // Engine side: performs the loads requested before this frame.
+  // A load of the scene is requested and not built yet.
+  bool IsLoadPending(const std::string& name) const;
+
+  // Engine side: performs the first load requested before this frame that may be built; held
+  // ones wait without holding up the others.
   void ProcessLoads();
 
  private:
@@ -55,6 +68,7 @@ class SceneManager {
 void RegisterScene(std::string name, SceneBuilder builder);
 std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
 std::string ActiveSceneName();
+bool IsSceneLoadPending(const std::string& name);
 int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
 void RemoveSceneLoadedListener(int id);
 

@@ -176,25 +176,27 @@ void World::DestroyNow(SceneObject* obj) {
   const uint64_t tree = _tree_changes;
   const ObjRef<SceneObject> self(obj);
   {
-    Borrowed comps(_spare_components);
+    // The components by their places in _components, which read null once a callback has
+    // destroyed them: no handle (and no write to a token) per component.
+    const DestroyPass pass(*this);
+    Borrowed slots(_spare_slots);
     for (size_t i = 0; i < subtree->size(); ++i) {
       FetchAhead(*subtree, i, true);
       SceneObject* o = (*subtree)[i];
       o->_dying = true;
-      for (auto& c : o->_components) comps->emplace_back(c.get());
+      for (auto& c : o->_components) slots->push_back(c->_slot);
     }
-    ForEachLive(*comps, [](Component* c) {
+    ForEachListed(*slots, [](Component* c) {
       if (!c->_enable_called) return;
       c->_enable_called = false;
       Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     });
-    ForEachLive(*comps, [](Component* c) {
+    ForEachListed(*slots, [](Component* c) {
       if (!c->_awoken) return;
       StopRoutinesOf(c);
       c->_awoken = false;
       Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     });
-    DropAll(*comps);
   }
   if (!self) return;
   Detach(obj);
@@ -204,6 +206,16 @@ void World::DestroyNow(SceneObject* obj) {
     CollectSubtree(obj, *subtree);
   }
   FreeCollected(*subtree);
+}
+
+template <class F>
+void World::ForEachListed(const std::vector<uint32_t>& slots, F f) {
+  const size_t n = slots.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kFetchAhead < n)
+      if (Component* ahead = _components[slots[i + kFetchAhead]]) __builtin_prefetch(ahead);
+    if (Component* c = _components[slots[i]]) f(c);
+  }
 }
 
 void World::FreeSubtree(SceneObject* obj, std::vector<SceneObject*>& scratch) {
@@ -319,7 +331,9 @@ void World::FlushDestroys() {
   }
   if (!_destroy_objects.empty() || !_destroy_components.empty())
     LogError("World: destroys kept queueing more destroys; the rest waits for the next frame");
-  if (_components_dirty) {
+  // Not while a destroy's callbacks run (from a frame stepped inside one): it finds its
+  // components by their places.
+  if (_components_dirty && _destroy_passes == 0) {
     std::erase(_components, nullptr);
     for (size_t i = 0; i < _components.size(); ++i)
       _components[i]->_slot = static_cast<uint32_t>(i);

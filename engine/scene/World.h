@@ -70,6 +70,20 @@ class World {
   template <class F>
   void RunFramePass(uint8_t pass, const char* what, F call);
   void DestroyNow(SceneObject* obj);
+  // Calls f on each component still at its listed place in _components, fetching ahead.
+  template <class F>
+  void ForEachListed(const std::vector<uint32_t>& slots, F f);
+  // While one lives, _components keeps its places (destroyed ones read null).
+  class DestroyPass {
+   public:
+    explicit DestroyPass(World& world) : _world(world) { ++_world._destroy_passes; }
+    ~DestroyPass() { --_world._destroy_passes; }
+    DestroyPass(const DestroyPass&) = delete;
+    DestroyPass& operator=(const DestroyPass&) = delete;
+
+   private:
+    World& _world;
+  };
   void DestroyComponentNow(Component* c);
   // Takes an object about to be freed out of its sibling list (its transforms are not marked:
   // nothing reads them again).
@@ -105,6 +119,8 @@ class World {
   std::vector<ObjRef<Component>> _spare_components;
   std::vector<ObjRef<SceneObject>> _spare_objects;
   std::vector<SceneObject*> _spare_subtree;
+  std::vector<uint32_t> _spare_slots;
+  int _destroy_passes = 0;
   std::vector<Collider2D*> _colliders;
   uint64_t _next_id = 0;
   // Counts the changes to who is whose child: a destroy whose callbacks changed none frees the

@@ -28,9 +28,13 @@ class Recorder : public engine::Component {
     if (on_update) on_update();
   }
   void LateUpdate() override { Add("LateUpdate"); }
-  void OnDisable() override { Add("OnDisable"); }
+  void OnDisable() override {
+    Add("OnDisable");
+    if (on_disable) on_disable();
+  }
   void OnDestroy() override { Add("OnDestroy"); }
   std::function<void()> on_update;
+  std::function<void()> on_disable;
 
  private:
   void Add(const char* what) { _log->push_back(_tag + "." + what); }
@@ -128,6 +132,48 @@ TEST(Lifecycle, DestroyingOthersDuringUpdateIsSafe) {
   EXPECT_EQ(log, (Log{"k.Update", "i.OnDisable", "i.OnDestroy", "d.Update", "k.LateUpdate",
                       "d.LateUpdate", "d.OnDisable", "d.OnDestroy"}));
   EXPECT_EQ(engine::RootObjects().size(), 1u);
+}
+
+// A destroy's callbacks destroying components of the same subtree at once: each destroyed one
+// is told once, none after it is gone, and the frame after sees a consistent world.
+TEST(Lifecycle, ComponentsDestroyedByADestroysOwnCallbacksAreToldOnce) {
+  struct Case {
+    const char* what;
+    bool first_destroys_second;
+    Log expected;
+  };
+  const Case cases[] = {
+      {"a later one", true, {"x.OnDisable", "y.OnDisable", "y.OnDestroy", "x.OnDestroy"}},
+      {"an earlier one", false, {"x.OnDisable", "y.OnDisable", "x.OnDestroy", "y.OnDestroy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::Harness h;
+    Log log;
+    SceneObject* parent = CreateObject("parent");
+    auto* x = CreateObject("x", parent)->AddComponent<Recorder>(&log, "x");
+    auto* y = CreateObject("y", parent)->AddComponent<Recorder>(&log, "y");
+    auto* kept = CreateObject("kept")->AddComponent<Recorder>(&log, "kept");
+    engine::ObjRef<engine::Component> x_ref(x), y_ref(y);
+    if (c.first_destroys_second)
+      x->on_disable = [y] { engine::DestroyImmediate(y); };
+    else
+      y->on_disable = [x] { engine::DestroyImmediate(x); };
+    h.Step();
+    log.clear();
+    engine::Destroy(parent);
+    h.Step();
+    Log destroy_calls;
+    for (const std::string& entry : log)
+      if (entry.find(".OnD") != std::string::npos) destroy_calls.push_back(entry);
+    EXPECT_EQ(destroy_calls, c.expected);
+    EXPECT_FALSE(x_ref);
+    EXPECT_FALSE(y_ref);
+    EXPECT_EQ(engine::CurrentWorld()->components(), (std::vector<engine::Component*>{kept}));
+    log.clear();
+    h.Step();
+    EXPECT_EQ(log, (Log{"kept.Update", "kept.LateUpdate"}));
+  }
 }
 
 TEST(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {

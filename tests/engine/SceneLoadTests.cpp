@@ -69,6 +69,42 @@ TEST(SceneLoad, ReplacesTheSceneButKeepsObjectsMarkedToStay) {
   EXPECT_FALSE(kept_child->dontDestroyOnLoad());
 }
 
+// A load requested held waits, however long, without holding up the loads after it; it is
+// built at the end of the frame that lets it, and a cancelled one never is.
+TEST(SceneLoad, AHeldLoadIsBuiltOnlyOnceItMayBe) {
+  testsupport::Harness h;
+  std::vector<std::string> built;
+  for (const char* name : {"home", "shop", "menu"})
+    engine::RegisterScene(name, [&built, name] { built.push_back(name); });
+  h.MakeScene("title", [] {});
+  auto home = engine::LoadSceneAsync("home");
+  home->allowSceneActivation = false;
+  auto shop = engine::LoadSceneAsync("shop");
+  shop->allowSceneActivation = false;
+  h.Step(3);
+  EXPECT_TRUE(built.empty());
+  EXPECT_FALSE(home->isDone());
+  EXPECT_FLOAT_EQ(home->progress(), 0.9f);
+  EXPECT_TRUE(engine::IsSceneLoadPending("home"));
+  EXPECT_EQ(engine::ActiveSceneName(), "title");
+
+  auto menu = engine::LoadSceneAsync("menu");
+  h.Step(2);
+  EXPECT_TRUE(menu->isDone());
+  EXPECT_EQ(built, (std::vector<std::string>{"menu"}));
+
+  shop->Cancel();
+  home->allowSceneActivation = true;
+  h.Step();
+  EXPECT_TRUE(home->isDone());
+  EXPECT_FALSE(home->failed());
+  EXPECT_EQ(engine::ActiveSceneName(), "home");
+  h.Step(2);
+  EXPECT_TRUE(shop->failed());
+  EXPECT_FALSE(engine::IsSceneLoadPending("shop"));
+  EXPECT_EQ(built, (std::vector<std::string>{"menu", "home"}));
+}
+
 TEST(SceneLoad, UnknownSceneFailsAtOnce) {
   testsupport::Harness h;
   auto op = engine::LoadSceneAsync("nowhere");

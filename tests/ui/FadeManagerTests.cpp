@@ -59,6 +59,31 @@ TEST_F(FadeManagerTest, ASwitchWalksTheLeavingSceneThenStartsTheNewOneUnderTheCo
   EXPECT_FALSE(Mgr()->IsLoadingPanel());
 }
 
+TEST_F(FadeManagerTest, TheNextScenesLoadGoesOutUnderTheFadeAndBuildsOnceTheLeavingSceneEnds) {
+  SwitchTo("A");
+  log.clear();
+  managers["A"]->hold_end = 3;
+  Fade().LoadLevel("B%2", 0.2f, -0.2f, false);
+  h.Step();
+  EXPECT_TRUE(engine::IsSceneLoadPending("B"));
+  EXPECT_LT(Fade().fadeAlpha(), 1.0f);
+  // Nothing of B is built while the cover thickens or A walks its end steps.
+  int frames = 1;
+  while (Count("A.DestoryScene") == 0 && frames < 60) {
+    EXPECT_EQ(engine::ActiveSceneName(), "A");
+    EXPECT_FALSE(managers["B"]);
+    h.Step();
+    ++frames;
+  }
+  // The load waited under the fade: B is built in the frame A went.
+  EXPECT_EQ(engine::ActiveSceneName(), "B");
+  EXPECT_FALSE(engine::IsSceneLoadPending("B"));
+  ASSERT_TRUE(h.StepUntil([] { return !FadeManager::isFade(); }));
+  EXPECT_EQ(log, (std::vector<std::string>{"A.StartPreEndScene", "A.StartEndScene",
+                                           "A.DestoryScene", "B.InitScene", "B.PreparationLast"}));
+  EXPECT_EQ(managers["B"]->GetParamInt(0, -1), 2);
+}
+
 TEST_F(FadeManagerTest, LeavingWaitsForTheScenesEndStepsAndHandsOverParameters) {
   SwitchTo("A");
   managers["A"]->hold_pre_end = 5;
@@ -160,6 +185,8 @@ TEST_F(FadeManagerTest, ARequestDuringASwitchIsFoldedIntoIt) {
   Fade().LoadLevel("B", 0.2f, -0.2f, false);
   h.Step(2);
   Fade().LoadLevel("C", 0.2f, -0.2f, false);
+  EXPECT_FALSE(engine::IsSceneLoadPending("B"));
+  EXPECT_TRUE(engine::IsSceneLoadPending("C"));
   ASSERT_TRUE(h.StepUntil([] { return !FadeManager::isFade(); }));
   EXPECT_EQ(Count("A.DestoryScene"), 1);
   EXPECT_EQ(Count("B.InitScene"), 0);

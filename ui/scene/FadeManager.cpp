@@ -142,6 +142,10 @@ void FadeManager::LateUpdate() {
   }
 }
 
+void FadeManager::OnDestroy() {
+  if (_held_load) _held_load->Cancel();
+}
+
 bool FadeManager::isFade() {
   FadeManager* fm = instance.get();
   return fm && fm->_isFading;
@@ -233,10 +237,12 @@ void FadeManager::LoadLevel(const std::string& scene, float a_interval, float a_
       break;
     case Phase::BeforeLoad:
       _interval_out = fade_in;
+      HoldLoad(_scene_next);
       break;
     case Phase::Loading:
       _interval_out = fade_in;
       _reload_pending = true;
+      HoldLoad(_scene_next);
       break;
     case Phase::FadingIn:
       _queued = true;
@@ -251,7 +257,25 @@ void FadeManager::SetLoadLevel(const std::string& scene_name) {
   ResetLoadAction();
   Common::Log("SetLoadLevel(" + scene_name + ")");
   _loaded_target = scene_name;
-  _ao = engine::LoadSceneAsync(_param_list.front());
+  const std::string& scene = _param_list.front();
+  if (_held_load && !_held_load->isDone() && _held_load->sceneName == scene) {
+    _ao = std::move(_held_load);
+    _ao->allowSceneActivation = true;  // built at the end of this frame
+    return;
+  }
+  if (_held_load) _held_load->Cancel();
+  _held_load.reset();
+  _ao = engine::LoadSceneAsync(scene);
+}
+
+void FadeManager::HoldLoad(const std::string& target) {
+  if (_held_load) _held_load->Cancel();
+  _held_load.reset();
+  const std::string scene = GetParseSceneParam(target).front();
+  engine::Engine* engine = engine::Engine::Current();
+  if (!engine || !engine->scenes().IsRegistered(scene)) return;
+  _held_load = engine::LoadSceneAsync(scene);
+  _held_load->allowSceneActivation = false;
 }
 
 void FadeManager::ReleaseMenu() {
@@ -272,6 +296,7 @@ engine::Routine FadeManager::TransScene(float a_interval, float a_interval_out) 
   if (BackButtonCtrl* key = BackKey()) key->SetEnableBackButtonChgScene(false);
   ShowCover(true);
   _isFading = true;
+  HoldLoad(_scene_next);
   // 0, or what a switch that ended into this one left of its cover.
   const float from = _fadeAlpha;
   float clock = 0;

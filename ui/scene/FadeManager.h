@@ -7,9 +7,11 @@
 // a match is in progress, records the scene being left on a back stack, covers the screen
 // with a black sprite that fades in, runs the scene interrupts, walks the leaving scene
 // manager through its end steps, loads the new scene, waits until it has started and removes
-// the cover. A request made while a switch runs is folded into it: before the load the target
-// is replaced; during the load the new scene is left again at once for the latest target,
-// the cover staying up; during the fade-in it runs right after the switch ends.
+// the cover. The load is requested as the switch begins, held until the leaving scene has
+// ended: the wait for it runs under the fade, and the new scene is built only then. A request
+// made while a switch runs is folded into it: before the load the target is replaced (and its
+// load requested instead); during the load the new scene is left again at once for the latest
+// target, the cover staying up; during the fade-in it runs right after the switch ends.
 //
 // One instance, on the object "sys:FadeManager" kept across scene loads; the global reset
 // destroys it.
@@ -111,6 +113,7 @@ class FadeManager : public engine::Component, public Freeable {
   const std::string& sceneBack() const { return _scene_back; }
 
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   enum class Phase { Idle, BeforeLoad, Loading, FadingIn };
@@ -120,6 +123,9 @@ class FadeManager : public engine::Component, public Freeable {
   static std::string HomeTarget(const std::string& scene);
   static std::string LeagueTarget(std::string scene);
   engine::Routine TransScene(float a_interval, float a_interval_out);
+  // Requests the load of the target's scene, held until SetLoadLevel lets it build; one held
+  // before for another target is cancelled. An unknown scene is left to SetLoadLevel.
+  void HoldLoad(const std::string& target);
   void ShowCover(bool show);
 
   static inline engine::ObjRef<FadeManager> instance;
@@ -137,6 +143,7 @@ class FadeManager : public engine::Component, public Freeable {
   LoadState _load_state = LoadState::NONE;
   std::vector<std::string> _param_list;
   std::shared_ptr<engine::SceneLoadOperation> _ao;
+  std::shared_ptr<engine::SceneLoadOperation> _held_load;
   engine::ObjRef<engine::SpriteRenderer> _blackback_sprite_render;
 
   // The running switch: where it is, the fade-in time of its latest request, the target it
