@@ -6,6 +6,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "display/text/TextUnit.h"
 #include "team/card/CharaDetailWindow.h"
+#include "tests/support/PictureServer.h"
 #include "tests/team/screen/ScreenFixture.h"
 
 namespace screentest {
@@ -27,6 +28,7 @@ class DetailWindowLayoutTest : public ScreenTest {
     auto* label = obj ? obj->GetComponent<TextUnit>() : nullptr;
     return label ? label->_text : "<none>";
   }
+  testsupport::PictureServer pictures;
   CharaDetailWindow* window = nullptr;
 };
 
@@ -53,8 +55,8 @@ TEST_F(DetailWindowLayoutTest, EveryPartIsLaidOutAndTheButtonsWork) {
             nullptr);
 
   auto card = host.cards->cards[0];
-  // The texts are filled at once; the window shows when its portrait load has ended (this
-  // test serves no bundle, so the load ends without one).
+  // The texts are filled at once; the window shows when its portrait load has ended (the
+  // picture server has no bundle, so the load ends without one and without a retry panel).
   screen->ShowCharaDetailWindow(card);
   EXPECT_EQ(Text("Confirm/name/text_name"), "Card 101");
   EXPECT_NE(Text(std::string(kStatus) + "/param/param0"), "");
