@@ -13,22 +13,68 @@ endif()
 if(PITCH_WERROR)
   target_compile_options(pitch_options INTERFACE -Werror)
 endif()
-# The fuzz build (clang, PITCH_FUZZ): sanitizers on, and every library gets libFuzzer's
-# coverage hooks, so the fuzz targets in tests/fuzz/ see the branches of the decoders they link.
+# The fuzz build (clang, PITCH_FUZZ): sanitizers on, and the libraries the fuzz targets link
+# get libFuzzer's coverage hooks, so the fuzz targets in tests/fuzz/ see the branches of the
+# decoders they link.
 option(PITCH_FUZZ "Build the libFuzzer targets of tests/fuzz (clang only)" OFF)
 if(PITCH_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "PITCH_FUZZ needs clang (CC=clang CXX=clang++), found ${CMAKE_CXX_COMPILER_ID}")
 endif()
+# A target whose PITCH_PLAIN property is set compiles without the checks and unoptimized (see
+# pitch_fuzz_plain); it still links with the sanitizer runtimes of the checked code it holds.
+set(pitch_checked "$<NOT:$<BOOL:$<TARGET_PROPERTY:PITCH_PLAIN>>>")
 if(PITCH_SANITIZE OR PITCH_FUZZ)
-  target_compile_options(pitch_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                 -fno-sanitize-recover=undefined)
+  target_compile_options(pitch_options INTERFACE
+    "$<${pitch_checked}:-fsanitize=address,undefined;-fno-omit-frame-pointer;-fno-sanitize-recover=undefined>"
+    "$<$<NOT:${pitch_checked}>:-O0>")
   target_link_options(pitch_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(PITCH_FUZZ)
   # clang 14 cannot assemble the function-type checks of -fsanitize=undefined next to the
   # coverage counters in coroutine code ("Cannot represent a difference across sections").
-  target_compile_options(pitch_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  target_compile_options(pitch_options INTERFACE
+    "$<${pitch_checked}:-fsanitize=fuzzer-no-link;-fno-sanitize=function>")
 endif()
+
+# pitch_fuzz_plain(<fuzz targets...>): in the fuzz build only what the fuzz targets link (the
+# libraries they name and what those link, on down) is compiled with the sanitizers and the
+# coverage hooks. The client's other libraries and the program compile plain at -O0: they
+# are built to show clang's warnings, which are the same at any level, and the gcc test build
+# runs their code under the sanitizers. A sanitizer build costs several times a plain one.
+function(pitch_fuzz_plain)
+  set(reached)
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue t)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" t "${t}")
+    if(NOT TARGET ${t} OR t IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached ${t})
+    get_target_property(imported ${t} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(type ${t} TYPE)
+    set(properties INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND properties LINK_LIBRARIES)
+    endif()
+    foreach(property IN LISTS properties)
+      get_target_property(libs ${t} ${property})
+      if(libs)
+        list(APPEND queue ${libs})
+      endif()
+    endforeach()
+  endwhile()
+  get_property(top DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(app DIRECTORY ${CMAKE_SOURCE_DIR}/app PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS top app)
+    if(NOT t IN_LIST reached)
+      set_target_properties(${t} PROPERTIES PITCH_PLAIN ON)
+    endif()
+  endforeach()
+endfunction()
 
 # The sanitizer test build makes the subsystem libraries shared: its test programs each link
 # most of the client, and the sanitizers' data for every check site would otherwise be copied

@@ -11,9 +11,12 @@ for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "window_run: $tool is not installed; skipped"; exit 77; }
 done
 work=$(mktemp -d)
-pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  # Only the jobs still running: the number of one already ended may name another process by
+  # now (numbers come round quickly while a build runs beside the tests).
+  local running
+  running=$(jobs -pr)
+  [ -z "$running" ] || kill $running 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -40,12 +43,10 @@ wait_for() {
 }
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
 wait_for 30 test -s "$work/display" || { echo "window_run: no X server started; skipped"; exit 77; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
 "$devserver" --data "$world" --keys "$keys" >"$work/server.log" 2>&1 &
-pids+=($!)
 server_url() { sed -n 's|^pitch_devserver: listening on \(http://[^ ]*\) .*|\1|p' "$work/server.log"; }
 has_server() { [ -n "$(server_url)" ]; }
 wait_for 30 has_server || fail "the stand-in server did not start"
@@ -201,7 +202,6 @@ installing() { grep -q 'InstallMgr' "$work/client2.log"; }
 # mini game, caution, notice, login bonus) to the home screen with its team-edit button.
 "$program" --server "$url" --data-dir "$work/data1" --tap-points "$points" >"$work/client1.log" 2>&1 &
 client=$!
-pids+=($client)
 wait_for 300 drawn title || fail "the title was not drawn"
 forward_until 600 road home_at_rest -- "${forward[@]}" || fail_step "the start-up road did not lead home"
 at_home || fail "the home screen was not drawn"
@@ -212,7 +212,6 @@ wait "$client" 2>/dev/null
 "$program" --match --seed 7 --server "$url" --data-dir "$work/data2" --tap-points "$points" \
   >"$work/client2.log" 2>&1 &
 client=$!
-pids+=($client)
 wait_for 300 drawn title2 || fail "the match run's title was not drawn"
 tap_until 300 "$title_start" installing || fail "the match run's title took no click"
 wait_for 600 grep -q '^t3 ' "$work/client2.log" || fail "the match did not reach its third turn"
@@ -260,7 +259,6 @@ at_result() { present "$result/GameEndSet 1/Scene/btn_next"; }
 
 "$program" --server "$url" --data-dir "$work/data1" --tap-points "$points" >"$work/client3.log" 2>&1 &
 client=$!
-pids+=($client)
 wait_for 300 drawn title3 || fail "the league road's title was not drawn"
 forward_until 600 road3 home_at_rest -- "${forward[@]}" || fail_step "the installed start did not lead home"
 forward_until 120 league at_league_select -- "${to_league[@]}" "${forward[@]}" || fail_step "MATCH > League did not open the league select"
