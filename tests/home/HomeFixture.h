@@ -1,8 +1,8 @@
 #pragma once
 
-// The home tests' fixture: the server road (tests/net), a temp data folder, the UI and display
-// kits' parts for the game manager, the home templates, and the information server as a
-// loopback server answering in the protected text form.
+// The home tests' fixture: the screen road (tests/support: the server road, a temp data folder,
+// the UI and display kits' parts for the game manager), the home templates, and the
+// information server as a loopback server answering in the protected text form.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "core/game/GameMgr.h"
 #include "core/game/GameMgrSceneBehaviour.h"
 #include "core/scene/CommonManager.h"
-#include "display/DisplayComponents.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
@@ -27,16 +26,12 @@
 #include "home/HomeComponents.h"
 #include "net/cipher/TextUtil.h"
 #include "social/data/SocialDataComponents.h"
-#include "tests/net/RoadFixture.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/TempFolder.h"
-#include "ui/GameMgrUIKit.h"
-#include "ui/UIComponents.h"
-#include "ui/back/BackButtonInterfaceClass.h"
+#include "tests/support/ScreenRoadFixture.h"
 
 namespace hometest {
 
-class HomeTest : public roadtest::RoadTest {
+class HomeTest : public testsupport::ScreenRoadTest {
  protected:
   // A scene built from its layout, its root named as the scene's code finds it, without the
   // install and login checks.
@@ -52,11 +47,7 @@ class HomeTest : public roadtest::RoadTest {
     });
   }
   void SetUp() override {
-    RoadTest::SetUp();
-    engine::Files::SetDataDir(data.path());
-    RegisterUIHooks();
-    RegisterUIComponents();
-    RegisterDisplayComponents();
+    ScreenRoadTest::SetUp();
     RegisterHomeComponents();
     RegisterSocialDataComponents();
     TimeManager::SetBaseTime("2024-05-01 10:00:00");
@@ -72,11 +63,7 @@ class HomeTest : public roadtest::RoadTest {
   void TearDown() override {
     Common::set_asset_domain(asset_domain);
     Common::SetAssetFolder(asset_folder);
-    GameLib::GameMgr::FreeInstance();
-    BackButtonInterfaceClass::ResetInterfaceClass();
-    GameLib::GameMgr::SetUIMaker({});
-    RoadTest::TearDown();
-    engine::Files::SetDataDir("");
+    ScreenRoadTest::TearDown();
     engine::ClearOpenedAddresses();
   }
   // The body the information server sends: the JSON protected under the response password.
@@ -101,7 +88,6 @@ class HomeTest : public roadtest::RoadTest {
                  testsupport::LoopbackResponse(std::string(picture->begin(), picture->end())));
   }
 
-  testsupport::TempFolder data;
   testsupport::LoopbackServer info;
   std::optional<std::string> asset_domain;
   std::string asset_folder;
