@@ -198,7 +198,7 @@ TEST_F(StatusWindowTest, EveryRarityShowsItsOwnEmblemPicture) {
 }
 
 // The hubs make the window under a hidden parent: the page is filled before it ever shows.
-TEST_F(StatusWindowTest, AMainPageFilledUnderAHiddenParentShowsEmblemLevelAndAptitudes) {
+TEST_F(StatusWindowTest, AMainPageFilledUnderAHiddenParentShowsEmblemLevelConditionAndAptitudes) {
   engine::SceneObject* parent = engine::CreateObject("hidden-hub");
   parent->SetActive(false);
   CharaStatusWindowController hidden;
@@ -227,6 +227,10 @@ TEST_F(StatusWindowTest, AMainPageFilledUnderAHiddenParentShowsEmblemLevelAndApt
   EXPECT_EQ(text("chara_name_set/texts/_dytext_lv"), "30");
   EXPECT_TRUE(shown("chara_name_set/texts/text_levelmax")) << "the last level";
   EXPECT_FALSE(shown("chara_name_set/texts/text_next"));
+  int icons = 0;
+  for (int digit = 1; digit <= 6; ++digit)
+    icons += shown(("Condition/icon_condition" + std::to_string(digit)).c_str());
+  EXPECT_EQ(icons, 1) << "the condition's one icon";
   for (const auto& [path, on] : std::vector<std::pair<const char*, bool>>{
            {"PositionPanel/proper1/level3", true},
            {"PositionPanel/proper1/level1", false},
