@@ -111,6 +111,7 @@ void RarityEmblem::SetRarity_fromExp(int32_t rank_exp) {
 }
 
 void RarityEmblem::SetGauge(int32_t now, int32_t max) {
+  ResolveBars();
   const int32_t index = RarityToIndex(_rarity);
   if (index < 0 || static_cast<size_t>(index) >= _bar_gauge.size()) return;
   SpriteUtil::BarSpriteRenderer* bar = _bar_gauge[static_cast<size_t>(index)].get();
@@ -131,21 +132,22 @@ engine::SceneObject* RarityEmblem::emblemPlus(int32_t rarity) const {
 }
 
 void RarityEmblem::Awake() {
+  ResolveBars();
+}
+
+void RarityEmblem::ResolveBars() {
   engine::SceneObject* self = gameObject();
-  for (size_t i = 0; i < _emblem_paths.size() && i < _obj_rarity.size(); ++i) {
-    _obj_rarity[i] = FindChildOrLog(*self, _emblem_paths[i], "RarityEmblem");
-  }
   for (const std::string& path : _bar_paths) {
     engine::SceneObject* obj = path.empty() ? nullptr : FindChildOrLog(*self, path, "RarityEmblem");
     _bar_gauge.emplace_back(obj ? obj->GetComponent<SpriteUtil::BarSpriteRenderer>() : nullptr);
   }
-  _emblem_paths.clear();
   _bar_paths.clear();
 }
 
 void RarityEmblem::ReadProperties(const engine::PropertyReader& reader) {
-  _emblem_paths = reader.GetStringList("emblems");
-  if (_emblem_paths.size() > _obj_rarity.size()) reader.Error("at most 7 emblems");
+  // Bound when the instance is built: a window made under a hidden parent sets its rarity
+  // before any Awake.
+  reader.BindList("emblems", _obj_rarity);
   _bar_paths = reader.GetStringList("bars");
 }
 

@@ -59,9 +59,10 @@ class RarityEmblem : public engine::Component {
 
  private:
   static int32_t MaxCharaRarity();
+  // The bar paths become bars once, at Awake or at the first gauge set before it.
+  void ResolveBars();
 
   std::map<int32_t, engine::ObjRef<engine::SceneObject>> _obj_rarity_plus;
   int32_t _rarity = 0;
-  std::vector<std::string> _emblem_paths;
   std::vector<std::string> _bar_paths;
 };

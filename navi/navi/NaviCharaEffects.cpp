@@ -1,7 +1,6 @@
 // The navigator's celebration effects and her placement on pages that borrow her.
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
-#include "display/motion/TransUnit2D.h"
 #include "display/sound/AudioManager.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
@@ -105,8 +104,7 @@ void NaviChara::TransformSetup::Execution(NaviChara& navi) const {
   obj->SetLocalScale(_localScale);
   if (CharaBase* chara = navi._chara.get()) {
     chara->gameObject()->SetLocalPosition(_charaLocalPosition);
-    // The portrait's holder places it each frame: it starts from the new place.
-    if (TransUnit2D* trans = chara->GetTrans()) trans->SetPos(chara->gameObject());
+    chara->HoldPlace();
     chara->SetRate(_charaLoaclScale);
   }
   Common::SetLayer2(obj, _layer);

@@ -234,6 +234,13 @@ void CharaBase::SetRate(engine::Vec2 rate) {
   gameObject()->SetLocalScale(engine::Vec3{rate.x, rate.y, 1.0f});
 }
 
+void CharaBase::HoldPlace() {
+  TransUnit2D* trans = _trans.get();
+  if (!trans) return;
+  trans->SetPos(gameObject());
+  trans->SetRotate(gameObject());
+}
+
 void CharaBase::Jump(float power, float time, int32_t count) {
   if (TransUnit2D* trans = _trans.get())
     trans->MoveOffsetTo(gameObject(), engine::Vec2{0.0f, power}, time, kEaseOutSine, kPingPong,

@@ -57,6 +57,9 @@ class CharaBase : public engine::Component {
   engine::Vec2 GetPivotOffset() const;
   engine::Vec2 GetRate() const { return _rate; }
   void SetRate(engine::Vec2 rate);
+  // The holder takes the object's present world position and angle: it places the portrait
+  // every frame, so a caller that moved it (or its parents) makes the new place stick.
+  void HoldPlace();
 
   // Hops to (0, power) and back `count` times (-1: without end), ease-out sine.
   void Jump(float power, float time, int32_t count);

@@ -176,8 +176,8 @@ void CharaZoom::TurnPortrait(NaviChara& navi) {
   CharaBase* portrait = navi.GetCharaBase();
   if (portrait) {
     portrait->gameObject()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    portrait->gameObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
     portrait->gameObject()->SetLocalEulerZ(0.0f);
+    portrait->SetRate({1.0f, 1.0f});
   }
   obj->SetLocalEulerZ(90.0f);
   if (!portrait) return;
@@ -185,6 +185,8 @@ void CharaZoom::TurnPortrait(NaviChara& navi) {
   obj->SetLocalScale({rate, rate, 1.0f});
   const engine::Vec2 offset = portrait->GetPivotOffset();
   obj->SetLocalPosition({offset.x, offset.y, 0.0f});
+  // Her holder would put her back, unturned, where the caller's page had her.
+  portrait->HoldPlace();
 }
 
 void CharaZoom::Open() {

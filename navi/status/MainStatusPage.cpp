@@ -59,6 +59,8 @@ void MainStatusPage::InitSub() {
   _objAffiliationTeam = ChildRef::Object(root, "belong/icon_team");
   _btnCondition = ChildRef::Get<ButtonAction>(root, "Condition");
   _presetCondition = ChildRef::Get<PresetCondition>(root, "Condition");
+  // Its icons are otherwise found at Awake, which a page made under a hidden screen has not had.
+  if (PresetCondition* condition = _presetCondition.get()) condition->SetupFindConditionObj();
   _btnInjuly = ChildRef::Get<ButtonAction>(root, "Injury");
   _presetParam = ChildRef::Get<PresetParam>(root, "PresetParam");
   _positionPanel = ChildRef::Get<PositionPanel>(root, "PositionPanel");

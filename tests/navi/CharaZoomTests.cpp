@@ -1,16 +1,19 @@
-// The zoom view: the buttons' fade and their inert state, the costume cycle and its bounded
-// wait, the back key and the background it gives back.
+// The zoom view: the borrowed portrait turned and centred, the buttons' fade and their inert
+// state, the costume cycle and its bounded wait, the back key and the background it gives back.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
+#include "engine/draw/Drawable.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "navi/status/CharaZoom.h"
 #include "tests/navi/NaviTestSupport.h"
 #include "ui/control/ButtonAction.h"
@@ -89,6 +92,38 @@ TEST_F(CharaZoomView, AHiddenTalkButtonTakesNoPartInTheFadeAndTheBackKeyCloses) 
   EXPECT_FLOAT_EQ(background->localScale().x, 1.0f);
   h.PressBack();
   EXPECT_EQ(closed, 1) << "the entry left with the close";
+}
+
+TEST_F(CharaZoomView, TheBorrowedPortraitLiesTurnedAndCentredAndGoesBackUnturned) {
+  // A tall body with its pivot near the feet, so an unmoved picture sits off the centre.
+  navitest::HoldPortrait(3005, 0, 0, navitest::kPortraitKey, 200, {0.5f, 0.1f});
+  auto* navi = engine::Instantiate("Prefabs/Navi/NaviChara")->GetComponent<NaviChara>();
+  navi->SetChara(3005, 0, 0, 1, false, false);
+  NaviChara::TransformSetup page;
+  page._localPosition = {-3.0f, 1.0f, 0.0f};
+  page._layer = navi->gameObject()->layer();
+  page.Execution(*navi);
+  h.Step();
+  CharaBase* portrait = navi->GetCharaBase();
+  ASSERT_NE(portrait, nullptr);
+
+  zoom.Setup(CardWith({"0000"}), navi);
+  zoom.Open();
+  h.Step(3);
+  const engine::SceneObject* pinch = zoom.GetSceneObject()->Find("Pinch");
+  const auto* body = portrait->GetBase()->GetComponent<engine::Drawable>();
+  const engine::Vec3 centre = body->bounds().center;
+  EXPECT_NEAR(portrait->gameObject()->eulerZ(), 90.0f, 1e-3f);
+  EXPECT_NEAR(centre.x, pinch->position().x, 1e-3f);
+  EXPECT_NEAR(centre.y, pinch->position().y, 1e-3f);
+  EXPECT_GT(body->bounds().size().x, body->bounds().size().y) << "lies along the long side";
+  EXPECT_FLOAT_EQ(portrait->gameObject()->localScale().x, 1.0f);
+
+  zoom.Close();
+  page.Execution(*navi);
+  h.Step();
+  EXPECT_NEAR(std::fmod(portrait->gameObject()->eulerZ() + 180.0f, 360.0f), 180.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(portrait->gameObject()->localScale().x, 0.8f);
 }
 
 TEST_F(CharaZoomView, ACostumeChangeWhoseLoadsNeverEndGivesTheIndicatorBack) {

@@ -32,13 +32,14 @@ namespace navitest {
 constexpr const char* kPortraitKey = "portraits";
 
 // Every body and face sprite of one look's sheet, each its own sprite so tests can tell them
-// apart by name.
+// apart by name. The body is `height` pixels tall, its pivot at `pivot` (a share of its size).
 inline void HoldPortrait(int32_t chara, int32_t pose, int32_t costume,
-                         const std::string& key = kPortraitKey) {
-  auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "sheet");
+                         const std::string& key = kPortraitKey, int height = 4,
+                         engine::Vec2 pivot = {0.5f, 0.5f}) {
+  auto texture = engine::Texture::Create(4, height, engine::Color::White(), "sheet");
   const std::string look = GameLib::PathFormat("%02d%02d", pose, costume);
   std::vector<std::shared_ptr<engine::Sprite>> sprites{engine::Sprite::Create(
-      texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "base00_" + look + "_00")};
+      texture, {0.0f, 0.0f, 4.0f, static_cast<float>(height)}, pivot, 100.0f, "base00_" + look + "_00")};
   for (int n = 1; n <= 84; ++n) {
     sprites.push_back(
         engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f,

@@ -1,5 +1,5 @@
-// The status window: its page ring and lazy pages, the main page's rarity, injury and
-// assignment, the skill rows, the game record's figures, and the profile pages' waits.
+// The status window: its page ring and lazy pages, the main page's rarity, level, aptitudes,
+// injury and assignment, the skill rows, the game record's figures, and the profile pages' waits.
 
 #include <gtest/gtest.h>
 
@@ -195,6 +195,48 @@ TEST_F(StatusWindowTest, EveryRarityShowsItsOwnEmblemPicture) {
     }
     EXPECT_EQ(shown, std::vector<std::string>{c.frame}) << "rarity " << c.rarity;
   }
+}
+
+// The hubs make the window under a hidden parent: the page is filled before it ever shows.
+TEST_F(StatusWindowTest, AMainPageFilledUnderAHiddenParentShowsEmblemLevelConditionAndAptitudes) {
+  engine::SceneObject* parent = engine::CreateObject("hidden-hub");
+  parent->SetActive(false);
+  CharaStatusWindowController hidden;
+  ASSERT_TRUE(hidden.Init(parent, "StatusTest"));
+  auto card = Card();
+  card->_lv = 30;
+  card->_max_lv = 30;
+  for (int position = 1; position <= 10; ++position)
+    card->_proper["position" + std::to_string(position)] = position == 1 ? 3 : position / 10;
+  hidden.SetupToTopPage(card);
+  ASSERT_TRUE(h.StepUntil([&] { return hidden.IsEndLoad(); }));
+  parent->SetActive(true);
+  h.Step();
+  engine::SceneObject* page = hidden.Window().GetPage(PageType::Main)->GetSceneObject();
+  const auto shown = [&](const char* path) {
+    engine::SceneObject* obj = page->Find(path);
+    return obj && obj->activeInHierarchy();
+  };
+  const auto text = [&](const char* path) {
+    engine::SceneObject* obj = page->Find(path);
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  };
+  EXPECT_TRUE(shown("rarity_emblem/r3"));
+  EXPECT_EQ(text("chara_name_set/texts/text_Lv"), "Lv");
+  EXPECT_EQ(text("chara_name_set/texts/_dytext_lv"), "30");
+  EXPECT_TRUE(shown("chara_name_set/texts/text_levelmax")) << "the last level";
+  EXPECT_FALSE(shown("chara_name_set/texts/text_next"));
+  int icons = 0;
+  for (int digit = 1; digit <= 6; ++digit)
+    icons += shown(("Condition/icon_condition" + std::to_string(digit)).c_str());
+  EXPECT_EQ(icons, 1) << "the condition's one icon";
+  for (const auto& [path, on] : std::vector<std::pair<const char*, bool>>{
+           {"PositionPanel/proper1/level3", true},
+           {"PositionPanel/proper1/level1", false},
+           {"PositionPanel/proper10/level1", true},
+           {"PositionPanel/proper5/level1", false}})
+    EXPECT_EQ(shown(path), on) << path;
 }
 
 // Icon "icon_condition6" stands for the lowest step (RED), "icon_condition1" for GOLD.
