@@ -194,6 +194,22 @@ TEST_F(AbilityPage, EquipsALentSkillAndRebuilds) {
   EXPECT_EQ(Text("Window/Scroll View/List/row0/condition"), "Req. Games 5/10, Goals 4/3");
   EXPECT_TRUE(Shown("Window/Scroll View/List/row0/lock"));
   EXPECT_FALSE(Shown("Window/Scroll View/List/row0/btn_equip"));
+  {
+    // From the left: the icon, the condition, the trust needed, the lock, the button; none
+    // runs into the next.
+    engine::SceneObject* row = page->Find("Window/Scroll View/List/row0");
+    const auto text = [row](const char* path) {
+      return row->Find(path)->GetComponent<engine::TextLabel>()->bounds();
+    };
+    const auto plate = [row](const char* path) {
+      return row->Find(path)->GetComponent<engine::SpriteRenderer>()->bounds();
+    };
+    EXPECT_GE(text("condition").min().x, plate("_icon").max().x) << "the condition runs under the icon";
+    EXPECT_GE(text("name").min().x, plate("_icon").max().x) << "the name runs under the icon";
+    EXPECT_LE(text("condition").max().x, text("need").min().x) << "the condition runs into the trust";
+    EXPECT_LE(text("need").max().x, text("lock").min().x) << "the trust runs into the lock";
+    EXPECT_LE(text("lock").max().x, plate("btn_cant_equip").min().x) << "the lock runs under the button";
+  }
   testsupport::Screenshot shot(h.engine());
   h.Step();
   EXPECT_NE(shot.Save("ability_page"), "");

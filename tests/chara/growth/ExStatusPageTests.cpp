@@ -233,6 +233,21 @@ TEST_F(ExStatusPage, AResetGivesThePointsBackAndShowsItsResult) {
   EXPECT_EQ(Text("ResetResultDialog/window/hearts"), "1,250");
 }
 
+// The hub's footer bar covers the bottom of the screen: the reset button and its greyed
+// stand-in stand above it, where a player sees and taps them.
+TEST_F(ExStatusPage, TheResetOfferStandsAboveTheFooterBar) {
+  engine::SceneObject* footer = engine::Instantiate("Prefabs/MenuVer5/MenuFooter/HiddenFooterCommon");
+  ASSERT_NE(footer, nullptr);
+  const float bar_top =
+      footer->Find("bar_black/bg")->GetComponent<engine::SpriteRenderer>()->bounds().max().y;
+  const float button =
+      page->gameObject()->Find("Window/btn_reset")->GetComponent<engine::SpriteRenderer>()->bounds().min().y;
+  const float greyed =
+      page->gameObject()->Find("Window/cant_reset")->GetComponent<engine::TextLabel>()->bounds().min().y;
+  EXPECT_GE(button, bar_top) << "the reset button runs under the footer bar";
+  EXPECT_GE(greyed, bar_top) << "the greyed reset runs under the footer bar";
+}
+
 TEST_F(ExStatusPage, GainedPointsDropABannerOncePerOpenRequest) {
   controller.Setup(101);
   GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()->StartRoutine(

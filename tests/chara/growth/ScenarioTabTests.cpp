@@ -19,6 +19,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
 #include "data/story/StoryStart.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -283,6 +284,12 @@ TEST_F(ScenarioTab, BuildsCostumeAndBoardRowsFromTheAnswer) {
     EXPECT_EQ(obj->Find("lock")->activeSelf(), c.locked) << c.id;
     EXPECT_EQ(line->IsPlayable(), !c.locked) << c.id;
     EXPECT_EQ(Text(obj->Find("text_need")), c.need) << c.id;
+    // The lock stands beside the play button, not over its caption.
+    const engine::Bounds lock = obj->Find("lock")->GetComponent<engine::TextLabel>()->bounds();
+    const engine::Bounds play = obj->Find("btn_play")->GetComponent<engine::SpriteRenderer>()->bounds();
+    EXPECT_TRUE(lock.max().x <= play.min().x || lock.min().x >= play.max().x ||
+                lock.max().y <= play.min().y || lock.min().y >= play.max().y)
+        << c.id << ": the lock overlaps the play button";
   }
   EXPECT_TRUE(Line(rows[0], "30010003")->gameObject()->Find("tail")->activeSelf());
   EXPECT_FALSE(Line(rows[0], "30010001")->gameObject()->Find("tail")->activeSelf());
