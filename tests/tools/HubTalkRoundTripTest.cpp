@@ -69,9 +69,9 @@ TEST_F(ArtWorldTest, TheHubHoldsEveryCostumeLoadsItsEffectsAndTalksInTheHeroines
     EXPECT_EQ(engine::Files::ReadText(file).value_or("").substr(0, 4), "OggS") << file;
   }
 
-  // Her lines of the hub's places (a present, an MVP, the captain's), each with a voice of her
-  // set.
-  ASSERT_EQ(hub.GetSerifCount(), 3u);
+  // Her lines of the hub's places (a present, an MVP, the captain's, two training results),
+  // each with a voice of her set.
+  ASSERT_EQ(hub.GetSerifCount(), 5u);
   EXPECT_NE(server->Log().find("chara_voice1/chara_voice1_3001"), std::string::npos)
       << server->Log();
   const size_t base = audio->calls.size();

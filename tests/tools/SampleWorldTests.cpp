@@ -196,7 +196,7 @@ TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {
   EXPECT_EQ(store._loadDataOneDic.size(), 3u);
   const auto* aoi = store.GetSerifDataListByCharaId(3001);
   ASSERT_NE(aoi, nullptr);
-  EXPECT_EQ(aoi->_serifDataList.size(), 6u);
+  EXPECT_EQ(aoi->_serifDataList.size(), 8u);
   EXPECT_EQ(aoi->_serifDataList[0]->_serif_id, 30010001);
   EXPECT_EQ(aoi->_serifDataList[0]->_place, 101);
   // The scene tutorials' list installs as it is written.
