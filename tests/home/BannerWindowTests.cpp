@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/text/TextLabel.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/banners/MenuBannerFunction.h"
@@ -108,6 +109,32 @@ TEST_F(BannerWindowTest, PagesWrapBothWaysAndAPressDuringASlideChangesNothing) {
   Press(root, "_btnClose");
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(menu->GetWindowParent()->activeSelf());
+}
+
+// The page text sits on the banner plate, under the banner's texts, on either view.
+TEST_F(BannerWindowTest, ThePageTextLiesOnTheBannerPlate) {
+  MenuWindowBanner* window = Open();
+  ASSERT_NE(window, nullptr);
+  engine::SceneObject* root = window->gameObject();
+  h.Step();
+  const engine::Bounds page =
+      root->FindDeep("_textPageNum")->GetComponent<engine::TextLabel>()->bounds();
+  ASSERT_GT(page.size().x, 0.0f);
+  for (const char* view : {"_banner", "_bannerBack"}) {
+    SCOPED_TRACE(view);
+    engine::SceneObject* plate = root->FindDeep(view);
+    // The page text does not slide: measure it against the plate where the front one stands.
+    const engine::Vec3 at = plate->localPosition();
+    plate->SetLocalPosition({0.98f, at.y, at.z});
+    const engine::Bounds box = plate->GetComponent<engine::SpriteRenderer>()->bounds();
+    const engine::Bounds detail =
+        plate->Find("_textDetail")->GetComponent<engine::TextLabel>()->bounds();
+    EXPECT_GE(page.min().x, box.min().x);
+    EXPECT_LE(page.max().x, box.max().x);
+    EXPECT_GE(page.min().y, box.min().y) << "the page text falls below the plate";
+    EXPECT_LE(page.max().y, detail.center.y - 0.1f) << "the page text runs into the detail";
+    plate->SetLocalPosition(at);
+  }
 }
 
 TEST_F(BannerWindowTest, TheNotTodayBoxWritesTheRecordOnEachPress) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/text/Marquee2.h"
 #include "display/text/Marquee2TextEffect.h"
@@ -14,6 +15,7 @@
 #include "engine/text/TextLabel.h"
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction2.h"
 
 namespace {
@@ -153,6 +155,68 @@ TEST_F(FootersTest, TheMessageLineScrollsThroughItsTicker) {
       << "the tags are not drawn";
   footer->SetMessageText("Again");
   EXPECT_EQ(effect->moveX(), 0.0f);
+}
+
+// The message line runs only in its own area: while a long line crosses the footer, every
+// button keeps the pixels it had with no line, on each kind that has a line.
+TEST_F(FootersTest, TheMessageLineNeverRunsOverTheFootersButtons) {
+  engine::SceneObject* camera = engine::CreateObject("Main Camera");
+  camera->SetLocalPosition({0.0f, 0.0f, -10.0f});
+  camera->AddComponent<engine::Camera>()->SetOrthographicSize(3.2f);
+  testsupport::Screenshot shot(h.engine());
+  // Screen px (y up) of a world point: 100 px a unit, origin at the centre.
+  const auto px = [](float world, int centre) { return static_cast<int>(centre + world * 100); };
+  for (Kind kind : {Kind::Common, Kind::Chara, Kind::BackAndText}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Init(kind);
+    MenuHiddenFooterBase* footer = footers.GetNowHiddenFooter();
+    ASSERT_NE(footer, nullptr);
+    footer->EnableBtnBack();
+    footer->SetMessageText("");
+    h.Step(2);
+    struct Sample {
+      int x, y;
+      engine::Color before;
+    };
+    std::vector<Sample> samples;
+    int buttons = 0;
+    for (engine::BoxCollider2D* box :
+         footer->gameObject()->GetComponentsInChildren<engine::BoxCollider2D>()) {
+      if (!box->hittable()) continue;
+      ++buttons;
+      const engine::Rect r = box->bounds();
+      for (int x = px(r.x, 569) + 1; x < px(r.x + r.w, 569) - 1; x += 4) {
+        for (int y = px(r.y, 320) + 1; y < px(r.y + r.h, 320) - 1; y += 4) {
+          samples.push_back(Sample{x, y, shot.Pixel(x, y)});
+        }
+      }
+    }
+    ASSERT_GE(buttons, 1);
+    // A row through the middle of the line, to see that it is drawn at all.
+    const engine::Vec3 line = footer->gameObject()->Find("bar_black/Text")->position();
+    std::vector<Sample> middle;
+    for (int x = px(line.x - 1.0f, 569); x < px(line.x + 1.0f, 569); x += 2) {
+      middle.push_back(Sample{x, px(line.y + 0.07f, 320), shot.Pixel(x, px(line.y + 0.07f, 320))});
+    }
+    bool drawn = false;
+    footer->SetMessageText(std::string(160, 'W'));
+    // Long enough for the line to come in at the right and reach the left end.
+    for (int frame = 0; frame < 420; ++frame) {
+      h.Step();
+      for (const Sample& s : samples) {
+        if (!testsupport::SameColor(shot.Pixel(s.x, s.y), s.before, 0.05f)) {
+          shot.Save("footer_line_over_button");
+          FAIL() << "frame " << frame << ": the line is drawn at (" << s.x << ", " << s.y << ")";
+        }
+      }
+      for (const Sample& s : middle) {
+        drawn = drawn || !testsupport::SameColor(shot.Pixel(s.x, s.y), s.before, 0.05f);
+      }
+    }
+    EXPECT_TRUE(drawn) << "the line shows inside its area";
+    footer->SetMessageText("");
+    footer->gameObject()->SetActive(false);
+  }
 }
 
 TEST_F(FootersTest, CoversAndMessageLinesActOnlyWhereTheKindHasThem) {
