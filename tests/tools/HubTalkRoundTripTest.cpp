@@ -75,7 +75,9 @@ TEST_F(ArtWorldTest, TheHubHoldsEveryCostumeLoadsItsEffectsAndTalksInTheHeroines
   EXPECT_NE(server->Log().find("chara_voice1/chara_voice1_3001"), std::string::npos)
       << server->Log();
   const size_t base = audio->calls.size();
-  for (int press = 0; press < 3; ++press) {
+  // One press a line, so the last wraps round to the first.
+  const int presses = static_cast<int>(hub.GetSerifCount());
+  for (int press = 0; press < presses; ++press) {
     const size_t voices = audio->plays.size();
     ASSERT_TRUE(client.h.TapOn("ConditionManager/CharaDetail/buttons/btn_talk")) << press;
     ASSERT_TRUE(client.h.StepUntil([&] { return audio->plays.size() > voices; })) << press;
@@ -84,7 +86,8 @@ TEST_F(ArtWorldTest, TheHubHoldsEveryCostumeLoadsItsEffectsAndTalksInTheHeroines
   std::vector<std::string> spoken;
   for (size_t i = base; i < audio->calls.size(); ++i)
     if (audio->calls[i].rfind("addVoice ", 0) == 0) spoken.push_back(audio->calls[i].substr(9));
-  // The second line first (the first press steps on), then the first; each file is her pack's.
+  // The second line first (the first press steps on), at last the first; each file is her
+  // pack's.
   const std::string second = GameAssetMgr::GetCharaVoiceFilePath(kAoi, 5, 0, -1);
   const std::string first = GameAssetMgr::GetCharaVoiceFilePath(kAoi, 4, 0, -1);
   ASSERT_FALSE(spoken.empty());
