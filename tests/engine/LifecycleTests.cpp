@@ -148,8 +148,8 @@ TEST(Lifecycle, ComponentsDestroyedByADestroysOwnCallbacksAreToldOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    Log log;  // outlives the harness, whose teardown still logs
     testsupport::Harness h;
-    Log log;
     SceneObject* parent = CreateObject("parent");
     auto* x = CreateObject("x", parent)->AddComponent<Recorder>(&log, "x");
     auto* y = CreateObject("y", parent)->AddComponent<Recorder>(&log, "y");

@@ -61,6 +61,7 @@ TEST_F(DetailWindowLayoutTest, EveryPartIsLaidOutAndTheButtonsWork) {
   EXPECT_EQ(Text("Confirm/name/text_name"), "Card 101");
   EXPECT_NE(Text(std::string(kStatus) + "/param/param0"), "");
   ASSERT_TRUE(h.StepUntil([&] { return window->gameObject()->activeSelf(); }, 600));
+  h.Step(2);  // its buttons start before the taps
   EXPECT_TRUE(window->_charaStatusSet->activeSelf());
   TapObject(window->gameObject()->Find(std::string(kStatus) + "/btn_skill"));
   EXPECT_EQ(window->now_detail_type(), CharaDetailWindow::DETAIL_TYPE::SKILL);
