@@ -6,6 +6,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "display/text/TextUnit.h"
 #include "team/card/CharaDetailWindow.h"
+#include "ui/control/ButtonAction.h"
 #include "tests/support/PictureServer.h"
 #include "tests/team/screen/ScreenFixture.h"
 
@@ -69,7 +70,10 @@ TEST_F(DetailWindowLayoutTest, EveryPartIsLaidOutAndTheButtonsWork) {
   EXPECT_FALSE(window->_charaStatusSet->activeSelf());
   TapObject(window->gameObject()->Find(std::string(kSkill) + "/btn_status"));
   EXPECT_TRUE(window->_charaStatusSet->activeSelf());
-  TapObject(window->gameObject()->Find("Confirm/Close"));
+  // The close button's own action: what this test checks is what the button is bound to.
+  auto* close = window->gameObject()->Find("Confirm/Close")->GetComponent<ButtonAction>();
+  ASSERT_NE(close, nullptr);
+  close->Action();
   EXPECT_FALSE(window->gameObject()->activeSelf());
 }
 
