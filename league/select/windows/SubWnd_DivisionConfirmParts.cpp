@@ -19,6 +19,7 @@
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/DialogLayer.h"
 
 namespace League2Select {
 namespace {
@@ -217,6 +218,8 @@ void SubWnd_DivisionConfirm::SetRewardWindow(const WorkRewardData& slot) {
     }
   }
   wnd->SetActive(true);
+  // Over the reward icons and the rest of the window, as a pop-up.
+  DialogLayer::Raise(wnd);
 }
 
 void SubWnd_DivisionConfirm::CloseRewardWindow() {

@@ -23,6 +23,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "league/select/LeagueSelectHooks.h"
@@ -132,6 +133,26 @@ TEST_F(LeagueWindowsTest, TooLittleAPOffersTheRecoveryAfterWhichTheStartIsOffere
   ASSERT_TRUE(StepUntil([&] { return Shown(ConfirmWnd(), "right/game_start/_case_can_play"); }));
   EXPECT_FALSE(Shown(ConfirmWnd(), "right/game_start/_case_lack_actionP"));
   EXPECT_EQ(server.Calls("/web/common/exe_cure.php").size(), 1u);
+}
+
+// The reward window opens as a pop-up: on the dialog layer, over the reward icons it was
+// opened from, and closes by its button.
+TEST_F(LeagueWindowsTest, TheRewardWindowIsDrawnAboveTheConfirmWindow) {
+  Open({});
+  AddDivision(AddLeague(1), 1, 2, false);
+  LeagueWnd().StartWnd();
+  h.Step();
+  LeagueWnd().LeagueSymbolNodeList()[0]->DivisionList()[0]->OnOkAction();
+  ASSERT_TRUE(Settled(&ConfirmWnd()));
+  const auto gold = RewardNode::CreateRewardNodeList_fromStr("3,0,200");
+  ASSERT_EQ(gold.size(), 1u);
+  ConfirmWnd().SetRewardWindow(
+      League2Select::WorkRewardData(League2Select::WorkRewardData::TYPE::WIN, gold[0]));
+  engine::SceneObject* window = ConfirmWnd().gameObject()->Find("LeagueRewardWindow");
+  ASSERT_TRUE(window && window->activeSelf());
+  EXPECT_EQ(window->layer(), engine::Layers::NameToLayer("Dialog"));
+  ConfirmWnd().CloseRewardWindow();
+  EXPECT_FALSE(window->activeSelf());
 }
 
 TEST_F(LeagueWindowsTest, RewardPicturesAreAskedForByTheItemsPictureId) {
