@@ -35,9 +35,10 @@ engine::Component* SystemRunner() {
   return mgr ? mgr->GetSystemScenebehaviour() : nullptr;
 }
 
-bool PointerHeld() {
+// A quick tap presses and lifts between two frames: it is never seen held.
+bool TouchedThisFrame() {
   engine::Engine* e = engine::Engine::Current();
-  return e && e->input().GetMouseButton(0);
+  return e && (e->input().GetMouseButton(0) || e->input().GetMouseButtonDown(0));
 }
 
 template <class T>
@@ -267,7 +268,7 @@ engine::Routine CharaZoom::HideUICoroutine() {
       SetBtnInvalid(true);
     }
     ++timer;
-    if (PointerHeld()) {
+    if (TouchedThisFrame()) {
       timer = 0;
       UpdateBtnAlpha(1.0f);
       SetBtnInvalid(false);

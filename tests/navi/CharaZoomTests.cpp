@@ -10,6 +10,7 @@
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/draw/Drawable.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "navi/navi/NaviChara.h"
@@ -92,6 +93,30 @@ TEST_F(CharaZoomView, AHiddenTalkButtonTakesNoPartInTheFadeAndTheBackKeyCloses) 
   EXPECT_FLOAT_EQ(background->localScale().x, 1.0f);
   h.PressBack();
   EXPECT_EQ(closed, 1) << "the entry left with the close";
+}
+
+TEST_F(CharaZoomView, AQuickTapWithinOneFrameBringsTheFadedButtonsBack) {
+  zoom.Setup(CardWith({"0000", "0001"}), nullptr);
+  zoom.Open();
+  h.Step(CharaZoom::kStayFrames + CharaZoom::kFadeFrames);
+  ASSERT_TRUE(Button("btn_rotation")->_invalid_flg);
+  // Pressed and lifted before the next frame, as a fast click arrives.
+  const engine::Vec2 point = h.LayoutToScreen({0.0f, 0.0f});
+  h.engine().input().PointerDown(point);
+  h.engine().input().PointerUp(point);
+  h.Step();
+  for (const char* name : {"btn_rotation", "btn_cloth_change", "btn_talk"}) {
+    EXPECT_FALSE(Button(name)->_invalid_flg) << name;
+    EXPECT_TRUE(Button(name)->GetActive()) << name;
+    EXPECT_FLOAT_EQ(Button(name)->gameObject()->GetComponent<engine::SpriteRenderer>()->color().a,
+                    1.0f)
+        << name;
+  }
+  // The stay starts again from the tap: the buttons fade on the 121st frame after it.
+  h.Step(CharaZoom::kStayFrames);
+  EXPECT_FALSE(Button("btn_rotation")->_invalid_flg);
+  h.Step();
+  EXPECT_TRUE(Button("btn_rotation")->_invalid_flg);
 }
 
 TEST_F(CharaZoomView, TheBorrowedPortraitLiesTurnedAndCentredAndGoesBackUnturned) {
