@@ -82,7 +82,8 @@ std::vector<CharaZoom::Line> CharaZoom::VoicedLines(StdChara::CharaDataEx& card)
 CharaZoom::~CharaZoom() {
   *_alive = false;
   _hideUICoroutine.Stop();
-  if (_backButtonInterfaceClass)
+  // With the manager gone its back-key targets went too; asking for it would start a new one.
+  if (_backButtonInterfaceClass && GameLib::GameMgr::IsCreated())
     BackButtonInterfaceClass::RemoveInterfaceClass(_backButtonInterfaceClass);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "engine/draw/Drawable.h"
@@ -162,6 +163,18 @@ TEST_F(CharaZoomView, ACostumeChangeWhoseLoadsNeverEndGivesTheIndicatorBack) {
   NaviChara::_is_loading = true;
   h.Step(2 * CharaZoom::kLoadWaitFrames + 5);
   EXPECT_FALSE(Mgr()->IsLoadingIndicator());
+}
+
+TEST_F(CharaZoomView, AViewStillOpenWhenTheGameManagerHasGoneStartsNoNewOne) {
+  auto open = std::make_unique<CharaZoom>();
+  ASSERT_TRUE(open->Init(camera, nullptr, "ZoomTest", {}));
+  open->Setup(CardWith({"0000"}), nullptr);
+  open->Open();
+  h.Step();
+  // The screen's objects go after the manager at the end of a run.
+  GameLib::GameMgr::FreeInstance();
+  open.reset();
+  EXPECT_FALSE(GameLib::GameMgr::IsCreated());
 }
 
 TEST_F(CharaZoomView, TheTalkButtonMovesItsIndexAlsoWithoutLines) {
