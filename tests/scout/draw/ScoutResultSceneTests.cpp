@@ -1,7 +1,7 @@
 // The scout result scene as a player meets it: the icons fading in one by one behind a touch
 // guard with the footer's buttons covered, a tap that shows them all, the pictures it loads,
-// an item's reward detail, a player's detail once her standing picture is there, and the back
-// key.
+// an item's reward detail, a player's detail once her standing picture is there, the zoom's
+// sheet turned about the screen's centre, and the back key.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "core/game/GameMgr.h"
 #include "data/item/ItemData.h"
 #include "data/scout/ScoutResultData.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -124,6 +125,18 @@ class ScoutResultScene : public startuptest::StartupTest {
     return std::any_of(requests.begin(), requests.end(), [&path](const auto& request) {
       return request.path.ends_with(path) || request.path.ends_with(path + ".dat");
     });
+  }
+  // The four entries shown at once, then the first player's detail once it has opened; none
+  // (the test failed) when it does not open.
+  ScoutResult::ScoutResultNormalDetail* OpenDetail() {
+    if (!Open(FourEntries())) return nullptr;
+    engine::FindObject("ScoutResultManager/Canvas/touch_guard")
+        ->GetComponent<ButtonAction>()
+        ->Action();
+    if (!StepUntil([] { return Result()->IsCharaResourceLoaded(); })) return nullptr;
+    Slot(1)->GetComponent<ButtonAction>()->Action();
+    ScoutResult::ScoutResultNormalDetail* detail = Result()->GetDetail();
+    return StepUntil([detail] { return detail->IsOpen(); }) ? detail : nullptr;
   }
   static std::vector<std::shared_ptr<Entry>> FourEntries() {
     return {Drawn(1, 3002, 1, 102), Drawn(2, 101, 3), Drawn(3, 0, 1000), Drawn(5, 0, 50)};
@@ -247,14 +260,8 @@ std::vector<engine::SpriteRenderer*> DrawnOn(engine::SceneObject* obj, const std
 TEST_F(ScoutResultScene, TheDetailDrawsHerPortraitOverItsPaperAndTheZoomOverBoth) {
   // Her card wears another look than the one drawn; only the drawn one's picture is loaded.
   GameLib::GameMgr::GetInstance()->GetCharaData(102)->_costume = 2;
-  ASSERT_TRUE(Open(FourEntries()));
-  engine::FindObject("ScoutResultManager/Canvas/touch_guard")
-      ->GetComponent<ButtonAction>()
-      ->Action();
-  ASSERT_TRUE(StepUntil([] { return Result()->IsCharaResourceLoaded(); }));
-  Slot(1)->GetComponent<ButtonAction>()->Action();
-  ScoutResult::ScoutResultNormalDetail* detail = Result()->GetDetail();
-  ASSERT_TRUE(StepUntil([detail] { return detail->IsOpen(); }));
+  ScoutResult::ScoutResultNormalDetail* detail = OpenDetail();
+  ASSERT_NE(detail, nullptr);
   engine::SceneObject* view = detail->gameObject();
   auto* paper = view->Find("paper")->GetComponent<engine::SpriteRenderer>();
   auto* mask = view->Find("mask")->GetComponent<engine::SpriteRenderer>();
@@ -285,6 +292,32 @@ TEST_F(ScoutResultScene, TheDetailDrawsHerPortraitOverItsPaperAndTheZoomOverBoth
   back->OnPressBackButton();
   h.Step(2);
   EXPECT_FALSE(detail->IsOpen());
+}
+
+TEST_F(ScoutResultScene, TheZoomTurnsThePaperAboutTheScreensCentreAndCoversTheScreen) {
+  ScoutResult::ScoutResultNormalDetail* detail = OpenDetail();
+  ASSERT_NE(detail, nullptr);
+  engine::SceneObject* view = detail->gameObject();
+  view->Find("btn_rotation")->GetComponent<ButtonAction>()->Action();
+  h.Step(2);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 centre = camera->gameObject()->position();
+  const engine::Vec2 half = camera->viewHalfSize();
+  engine::SceneObject* paper = view->Find("paper");
+  EXPECT_NEAR(paper->position().x, centre.x, 1e-3f) << "turns about the screen's centre";
+  EXPECT_NEAR(paper->position().y, centre.y, 1e-3f) << "turns about the screen's centre";
+  const engine::Bounds sheet = paper->GetComponent<engine::SpriteRenderer>()->bounds();
+  EXPECT_LE(sheet.min().x, centre.x - half.x + 1e-3f);
+  EXPECT_GE(sheet.max().x, centre.x + half.x - 1e-3f);
+  EXPECT_LE(sheet.min().y, centre.y - half.y + 1e-3f);
+  EXPECT_GE(sheet.max().y, centre.y + half.y - 1e-3f);
+  // Closed, the sheet lies unturned where it was.
+  GameLib::GameMgr::GetInstance()->GetBackButtonCtrl()->OnPressBackButton();
+  h.Step(2);
+  EXPECT_FLOAT_EQ(paper->localEulerZ(), 0.0f);
+  EXPECT_FLOAT_EQ(paper->localScale().x, 1.0f);
+  EXPECT_NEAR(paper->position().x, centre.x, 1e-3f);
 }
 
 TEST_F(ScoutResultScene, TheBackKeyInTheListGoesHome) {
