@@ -14,6 +14,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "navi/line/SerifDataManager.h"
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
@@ -250,6 +251,12 @@ void CharaZoom::UpdateBtnAlpha(float alpha) {
     engine::Color color = button->_color;
     color.a = alpha;
     button->SetColor(color);
+    // Its caption is drawn apart from its picture.
+    for (auto* caption : button->gameObject()->GetComponentsInChildren<engine::TextLabel>(true)) {
+      engine::Color text = caption->color();
+      text.a = alpha;
+      caption->SetColor(text);
+    }
   }
 }
 

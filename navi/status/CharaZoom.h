@@ -4,7 +4,8 @@
 // the screen: pinch and drag, the card's costumes in turn, her voiced lines one after another.
 // It borrows the caller's navigator and background and gives back nothing when it closes;
 // the caller's close action puts them back. After `kStayFrames` frames without a touch the
-// buttons fade over `kFadeFrames` frames and go inert; a touch brings them back.
+// buttons and their captions fade over `kFadeFrames` frames and go inert; a touch, even a tap
+// pressed and lifted within one frame, brings them back.
 //
 // Template "Prefabs/Chara/CharaZoom": "btn_rotation" (close), "btn_cloth_change" (next
 // costume), "btn_talk" (next line) and "Pinch" (the zoomed and dragged area).

@@ -14,6 +14,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "navi/navi/NaviChara.h"
 #include "navi/portrait/CharaBase.h"
 #include "navi/status/CharaZoom.h"
@@ -59,6 +60,10 @@ class CharaZoomView : public navitest::NaviTest {
     return zoom.GetSceneObject()->Find(name)->GetComponent<ButtonAction>();
   }
 
+  engine::TextLabel* Caption(const char* name) {
+    return zoom.GetSceneObject()->Find(name)->GetComponentInChildren<engine::TextLabel>();
+  }
+
   engine::Camera* camera = nullptr;
   engine::SceneObject* background = nullptr;
   CharaZoom zoom;
@@ -96,11 +101,13 @@ TEST_F(CharaZoomView, AHiddenTalkButtonTakesNoPartInTheFadeAndTheBackKeyCloses) 
   EXPECT_EQ(closed, 1) << "the entry left with the close";
 }
 
-TEST_F(CharaZoomView, AQuickTapWithinOneFrameBringsTheFadedButtonsBack) {
+TEST_F(CharaZoomView, TheCaptionsFadeWithTheButtonsAndAQuickTapWithinOneFrameBringsThemBack) {
   zoom.Setup(CardWith({"0000", "0001"}), nullptr);
   zoom.Open();
   h.Step(CharaZoom::kStayFrames + CharaZoom::kFadeFrames);
   ASSERT_TRUE(Button("btn_rotation")->_invalid_flg);
+  for (const char* name : {"btn_rotation", "btn_cloth_change", "btn_talk"})
+    EXPECT_LT(Caption(name)->color().a, 0.1f) << "the caption fades with " << name;
   // Pressed and lifted before the next frame, as a fast click arrives.
   const engine::Vec2 point = h.LayoutToScreen({0.0f, 0.0f});
   h.engine().input().PointerDown(point);
@@ -112,6 +119,7 @@ TEST_F(CharaZoomView, AQuickTapWithinOneFrameBringsTheFadedButtonsBack) {
     EXPECT_FLOAT_EQ(Button(name)->gameObject()->GetComponent<engine::SpriteRenderer>()->color().a,
                     1.0f)
         << name;
+    EXPECT_FLOAT_EQ(Caption(name)->color().a, 1.0f) << name;
   }
   // The stay starts again from the tap: the buttons fade on the 121st frame after it.
   h.Step(CharaZoom::kStayFrames);
