@@ -36,12 +36,6 @@ engine::Component* SystemRunner() {
   return mgr ? mgr->GetSystemScenebehaviour() : nullptr;
 }
 
-// A quick tap presses and lifts between two frames: it is never seen held.
-bool TouchedThisFrame() {
-  engine::Engine* e = engine::Engine::Current();
-  return e && (e->input().GetMouseButton(0) || e->input().GetMouseButtonDown(0));
-}
-
 template <class T>
 T* Part(engine::SceneObject* root, const char* path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
@@ -55,6 +49,11 @@ int32_t IntOf(const Dict& dict, const char* key) {
 }
 
 }  // namespace
+
+bool CharaZoom::TouchedThisFrame() {
+  engine::Engine* e = engine::Engine::Current();
+  return e && (e->input().GetMouseButton(0) || e->input().GetMouseButtonDown(0));
+}
 
 float CharaZoom::ButtonAlpha(int32_t timer) {
   if (timer < kStayFrames) return 1.0f;
@@ -246,18 +245,20 @@ std::vector<ButtonAction*> CharaZoom::FadingButtons() const {
   return buttons;
 }
 
-void CharaZoom::UpdateBtnAlpha(float alpha) {
-  for (ButtonAction* button : FadingButtons()) {
-    engine::Color color = button->_color;
-    color.a = alpha;
-    button->SetColor(color);
-    // Its caption is drawn apart from its picture.
-    for (auto* caption : button->gameObject()->GetComponentsInChildren<engine::TextLabel>(true)) {
-      engine::Color text = caption->color();
-      text.a = alpha;
-      caption->SetColor(text);
-    }
+void CharaZoom::SetButtonAlpha(ButtonAction& button, float alpha) {
+  engine::Color color = button._color;
+  color.a = alpha;
+  button.SetColor(color);
+  // Its caption is drawn apart from its picture.
+  for (auto* caption : button.gameObject()->GetComponentsInChildren<engine::TextLabel>(true)) {
+    engine::Color text = caption->color();
+    text.a = alpha;
+    caption->SetColor(text);
   }
+}
+
+void CharaZoom::UpdateBtnAlpha(float alpha) {
+  for (ButtonAction* button : FadingButtons()) SetButtonAlpha(*button, alpha);
 }
 
 void CharaZoom::SetBtnInvalid(bool invalid) {

@@ -44,6 +44,11 @@ class CharaZoom {
 
   // The buttons' alpha at the hiding routine's timer: 1 until the stay is over, then down to 0.
   static float ButtonAlpha(int32_t timer);
+  // Whether a touch brings faded buttons back this frame: held, or pressed this frame (a quick
+  // tap presses and lifts between two frames and is never seen held).
+  static bool TouchedThisFrame();
+  // A fading button's alpha, its captions' with it.
+  static void SetButtonAlpha(ButtonAction& button, float alpha);
   // The costume after `now` among the card's keys in their order; the first after the last or
   // for a key the card lacks. Empty for a card without costumes.
   static std::string NextCostumeKey(const StdChara::CharaDataEx& card, const std::string& now);

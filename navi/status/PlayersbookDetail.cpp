@@ -59,11 +59,6 @@ Look LookOf(const std::string& appearance_id) {
   return {read("pose"), read("costume")};
 }
 
-bool PointerHeld() {
-  engine::Engine* e = engine::Engine::Current();
-  return e && e->input().GetMouseButton(0);
-}
-
 engine::SceneObject* NowFooter() {
   GameLib::GameMgr* mgr = Mgr();
   GameLib::FooterManagerInterface* footers = mgr ? mgr->GetFooterManager() : nullptr;
@@ -501,9 +496,7 @@ std::vector<ButtonAction*> PlayersbookDetail::ZoomButtons() const {
 
 void PlayersbookDetail::SetZoomButtons(float alpha, bool on) {
   for (ButtonAction* button : ZoomButtons()) {
-    engine::Color color = button->_color;
-    color.a = alpha;
-    button->SetColor(color);
+    CharaZoom::SetButtonAlpha(*button, alpha);
     button->SetActive(on);
     // A single costume stays disabled whatever the fading does.
     if (button != _button_change_appearance.get() || _canChangeAppearance)
@@ -516,7 +509,7 @@ engine::Routine PlayersbookDetail::HideUICoroutine() {
   while (_screen == SCREEN::ZOOM) {
     if (timer >= kStayFrames) SetZoomButtons(CharaZoom::ButtonAlpha(timer), false);
     ++timer;
-    if (PointerHeld()) {
+    if (CharaZoom::TouchedThisFrame()) {
       timer = 0;
       SetZoomButtons(1.0f, true);
     }

@@ -295,8 +295,7 @@ engine::Routine CharaStatus::ChangeAppearanceRoutine() {
 engine::Routine CharaStatus::FadeRoutine() {
   for (;;) {
     co_await engine::NextFrame{};
-    engine::Engine* engine = engine::Engine::Current();
-    FadeStep(engine && engine->input().GetMouseButton(0));
+    FadeStep(CharaZoom::TouchedThisFrame());
   }
 }
 
@@ -306,10 +305,8 @@ void CharaStatus::FadeStep(bool touching) {
     SetZoomButtons(1.0f, true);
     return;
   }
-  if (_fade_frame >= kFadeStayFrames)
-    SetZoomButtons(std::max(0.0f, 1.0f - static_cast<float>(_fade_frame - kFadeStayFrames) /
-                                             static_cast<float>(kFadeFrames)),
-                   false);
+  if (_fade_frame >= CharaZoom::kStayFrames)
+    SetZoomButtons(CharaZoom::ButtonAlpha(_fade_frame), false);
   ++_fade_frame;
 }
 
@@ -317,7 +314,7 @@ void CharaStatus::SetZoomButtons(float alpha, bool valid) {
   _zoom_alpha = alpha;
   for (const auto* button : {&_button_zoom_appearance, &_button_zoom_rotate, &_button_zoom_talk}) {
     if (!*button) continue;
-    (*button)->SetColor({1.0f, 1.0f, 1.0f, alpha});
+    CharaZoom::SetButtonAlpha(**button, alpha);
     (*button)->SetActive(valid);
     // Without lines the talk button stays inert.
     (*button)->_invalid_flg = !valid || (button == &_button_zoom_talk && !_canTalk);

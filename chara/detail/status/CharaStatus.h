@@ -57,8 +57,6 @@ class CharaStatus : public engine::Component {
   static constexpr const char* FAVORITE_URL = "web/chara/exe_chara_favorite.php";
   static constexpr const char* RENTAL_URL = "web/chara/exe_chara_rental.php";
   static constexpr const char* COSTUME_ASSET_KEY = "CharaStatusKey";
-  static constexpr int32_t kFadeStayFrames = 120;
-  static constexpr int32_t kFadeFrames = 30;
 
   void Init(int32_t man_id);
   void UpdateData();
