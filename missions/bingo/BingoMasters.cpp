@@ -2,6 +2,7 @@
 
 #include "engine/io/Log.h"
 #include "foundation/time/TimeManager.h"
+#include "missions/MissionMasterRows.h"
 #include "missions/challenge/ChallengeMasters.h"
 #include "net/codec/CastMethod.h"
 #include "net/device/CrashReport.h"
@@ -29,20 +30,14 @@ std::optional<DateTime> ReadDate(const std::string& text) {
 template <class Row>
 std::vector<std::shared_ptr<Row>> ReadBingoTable(const Dict& table, const char* note) {
   std::vector<std::shared_ptr<Row>> rows;
-  for (const auto& [key, value] : table) {
-    const Dict* cells = value.TryGetDict();
-    ReadStatus status;
-    auto row = std::make_shared<Row>();
-    if (cells) row->SetData_fromMetaObj(*cells, status);
-    if (!cells || !status) {
-      const std::string why = cells ? status.error() : std::string("not a row");
-      engine::LogError(std::string("Bingo: ") + note + " row " + key + ": " + why);
-      CrashReport::AddTyousaMsg(note);
-      CrashReport::ReportLocalLogicalError("ReadBingoTable", why);
-      break;
-    }
-    rows.push_back(std::move(row));
-  }
+  Missions::ReadMasterRows(
+      table, &Row::SetData_fromMetaObj,
+      [&rows](std::shared_ptr<Row> row) { rows.push_back(std::move(row)); },
+      [note](const std::string& key, const std::string& why) {
+        engine::LogError(std::string("Bingo: ") + note + " row " + key + ": " + why);
+        CrashReport::AddTyousaMsg(note);
+        CrashReport::ReportLocalLogicalError("ReadBingoTable", why);
+      });
   return rows;
 }
 
