@@ -15,8 +15,7 @@ namespace {
 
 constexpr const char* kImageFolder = "gacha/";
 
-template <class Row>
-void FillCommon(GachaData& data, const Row& row) {
+void FillCommon(GachaData& data, const ScoutSetRow& row) {
   data._set_id = row._set_id;
   data._prefab_type = row._prefab_type;
   data._start_time = TimeManager::String2DateTime2(row._start_time);
