@@ -319,9 +319,13 @@ void BingoManager::SetupArrows() {
   });
 }
 
-int32_t BingoManager::PreviousCard() const { return StepCard(-1); }
+int32_t BingoManager::PreviousCard() const {
+  return StepCard(-1);
+}
 
-int32_t BingoManager::NextCard() const { return StepCard(1); }
+int32_t BingoManager::NextCard() const {
+  return StepCard(1);
+}
 
 int32_t BingoManager::StepCard(int32_t step) const {
   const auto card =
