@@ -1,7 +1,8 @@
 #pragma once
 
 // Reading a mission master table: its rows in table order, each read by its row class. The
-// first entry that does not read ends the table, so a damaged master never skips ahead.
+// first entry that does not read ends the table, so a damaged master never skips ahead. And the
+// goal texts that the challenge and bingo goal types share.
 
 #include <memory>
 #include <string>
@@ -29,5 +30,21 @@ void ReadMasterRows(const Dict& table, void (Row::*set)(const Dict&, ReadStatus&
     keep(std::move(row));
   }
 }
+
+// A goal type's texts and its two jumps (scene name and path each), as the challenge and bingo
+// goal-type masters carry them.
+class GoalTypeTexts {
+ public:
+  std::string _message;
+  std::string _detail_message;
+  std::string _scene_name;
+  std::string _scene_path;
+  std::string _scene_name2;
+  std::string _scene_path2;
+
+ protected:
+  // Each from the key of its name, "" when missing; a value of another form fails `status`.
+  void ReadGoalTypeTexts(const Dict& row, ReadStatus& status);
+};
 
 }  // namespace Missions

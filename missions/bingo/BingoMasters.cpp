@@ -49,6 +49,12 @@ template std::vector<std::shared_ptr<BingoUnitTypeDataM>> ReadBingoTable(const D
 
 // --- rows -----------------------------------------------------------------------------------
 
+void BingoCardRow::ReadCardRow(const Dict& row, ReadStatus& status) {
+  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
+  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
+  _reward_data = CastMethod::GetString(row, "reward_data", "", status);
+}
+
 void BingoPeriodDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _period_id = CastMethod::GetInt(row, "period_id", 0, status);
   _reset_period_type = CastMethod::GetInt(row, "reset_period_type", 0, status);
@@ -62,36 +68,25 @@ void BingoPeriodDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) 
 }
 
 void BingoDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
-  _reward_data = CastMethod::GetString(row, "reward_data", "", status);
+  ReadCardRow(row, status);
 }
 
 void BingoLineDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
+  ReadCardRow(row, status);
   _line_id = CastMethod::GetInt(row, "line_id", 0, status);
-  _reward_data = CastMethod::GetString(row, "reward_data", "", status);
 }
 
 void BingoUnitDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
+  ReadCardRow(row, status);
   _unit_id = CastMethod::GetInt(row, "unit_id", 0, status);
   _unit_type_id = CastMethod::GetInt(row, "unit_type_id", 0, status);
   _inheritance_id = CastMethod::GetInt(row, "inheritance_id", 0, status);
   _clear_value = CastMethod::GetInt(row, "clear_value", 0, status);
-  _reward_data = CastMethod::GetString(row, "reward_data", "", status);
 }
 
 void BingoUnitTypeDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _unit_type_id = CastMethod::GetInt(row, "unit_type_id", 0, status);
-  _message = CastMethod::GetString(row, "message", "", status);
-  _detail_message = CastMethod::GetString(row, "detail_message", "", status);
-  _scene_name = CastMethod::GetString(row, "scene_name", "", status);
-  _scene_path = CastMethod::GetString(row, "scene_path", "", status);
-  _scene_name2 = CastMethod::GetString(row, "scene_name2", "", status);
-  _scene_path2 = CastMethod::GetString(row, "scene_path2", "", status);
+  ReadGoalTypeTexts(row, status);
 }
 
 // --- loaders --------------------------------------------------------------------------------
@@ -136,10 +131,10 @@ void BingoMasters::Link() const {
       if (type->_unit_type_id == unit->_unit_type_id) unit->_bingo_unit_type_data_m = type;
   for (const auto& card : cards) {
     for (const auto& line : lines)
-      if (line->_period_id == card->_period_id && line->_bingo_id == card->_bingo_id)
+      if (line->IsOfCard(*card))
         card->_bingo_line_data_m_dic.Add(line->_line_id, line);
     for (const auto& unit : units)
-      if (unit->_period_id == card->_period_id && unit->_bingo_id == card->_bingo_id)
+      if (unit->IsOfCard(*card))
         card->_bingo_unit_data_m_dic.Add(unit->_unit_id, unit);
   }
 }

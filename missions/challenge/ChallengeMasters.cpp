@@ -93,13 +93,8 @@ std::vector<StageRow> ChallengeCondiitonDataM::LoadGetChallengeCondiitonDataMLis
 
 void ChallengeTypeDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _challenge_id = CastMethod::GetInt(row, "challenge_id", 0, status);
-  _message = CastMethod::GetString(row, "message", "", status);
+  ReadGoalTypeTexts(row, status);
   _unit = CastMethod::GetString(row, "unit", "", status);
-  _detail_message = CastMethod::GetString(row, "detail_message", "", status);
-  _scene_name = CastMethod::GetString(row, "scene_name", "", status);
-  _scene_path = CastMethod::GetString(row, "scene_path", "", status);
-  _scene_name2 = CastMethod::GetString(row, "scene_name2", "", status);
-  _scene_path2 = CastMethod::GetString(row, "scene_path2", "", status);
 }
 
 std::vector<std::shared_ptr<ChallengeTypeDataM>> ChallengeTypeDataM::ReadTable(const Dict& table) {
