@@ -41,15 +41,7 @@ CharaAppearanceDataM::CharaAppearanceDataM(const Dict& row, ReadStatus& status) 
   _chara_id = integer("chara_id");
   _pose = integer("pose");
   _costume = integer("costume");
-  _shoot = integer("shoot");
-  _dribble = integer("dribble");
-  _pass = integer("pass");
-  _technic = integer("technic");
-  _stamina = integer("stamina");
-  _recovery = integer("recovery");
-  _company = integer("company");
-  _stadium = integer("stadium");
-  _clubhouse = integer("clubhouse");
+  ReadParamFields(integer);
   _skill_id = integer("skill_id");
   _name = Read::Text(row, "name", std::nullopt, status);
   _about = Read::Text(row, "about", std::nullopt, status);
@@ -59,29 +51,4 @@ CharaAppearanceDataM::CharaAppearanceDataM(const Dict& row, ReadStatus& status) 
 
 std::string CharaAppearanceDataM::Appearance() const {
   return StdChara::CharaFormat(_pose, _costume);
-}
-
-int32_t CharaAppearanceDataM::operator[](int32_t index) const {
-  switch (index) {
-    case 0:
-      return _shoot;
-    case 1:
-      return _dribble;
-    case 2:
-      return _pass;
-    case 3:
-      return _technic;
-    case 4:
-      return _stamina;
-    case 5:
-      return _recovery;
-    case 6:
-      return _company;
-    case 7:
-      return _stadium;
-    case 8:
-      return _clubhouse;
-    default:
-      return 0;
-  }
 }

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/chara/ParamFields.h"
 #include "foundation/time/DateTime.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
-class CharaAppearanceDataM {
+class CharaAppearanceDataM : public StdChara::ParamFields {
  public:
   // One trust stage: the trust at which it is reached and the story it opens.
   struct AppearanceStageData {
@@ -29,22 +30,13 @@ class CharaAppearanceDataM {
   int32_t MaxStage() const { return static_cast<int32_t>(_stage_data.size()); }
   std::string Appearance() const;
   // The bonus of parameter 0 (shoot) to 8 (clubhouse); 0 for any other index.
-  int32_t operator[](int32_t index) const;
+  int32_t operator[](int32_t index) const { return FieldParam(index); }
 
   int32_t _chara_id = 0;
   int32_t _pose = 0;
   int32_t _costume = 0;
   std::string _name;
   std::string _about;
-  int32_t _shoot = 0;
-  int32_t _dribble = 0;
-  int32_t _pass = 0;
-  int32_t _technic = 0;
-  int32_t _stamina = 0;
-  int32_t _recovery = 0;
-  int32_t _company = 0;
-  int32_t _stadium = 0;
-  int32_t _clubhouse = 0;
   int32_t _skill_id = -1;
   std::vector<AppearanceStageData> _stage_data;
   DateTime _releaseDate = DateTime::MinValue();

@@ -22,15 +22,7 @@ void CharaDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _rarity = number("rarity");
   _rank = number("rank");
   _type = number("type");
-  _shoot = number("shoot");
-  _dribble = number("dribble");
-  _pass = number("pass");
-  _technic = number("technic");
-  _stamina = number("stamina");
-  _recovery = number("recovery");
-  _company = number("company");
-  _stadium = number("stadium");
-  _clubhouse = number("clubhouse");
+  ReadParamFields(number);
   _max_shoot = number("max_shoot");
   _max_dribble = number("max_dribble");
   _max_pass = number("max_pass");

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "data/chara/ParamFields.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
-class CharaDataM {
+class CharaDataM : public StdChara::ParamFields {
  public:
   CharaDataM() = default;
   // Every field from the key of its name: numbers parsed from the value's text (0 when the
@@ -26,15 +27,6 @@ class CharaDataM {
   int32_t _rarity = 0;
   int32_t _rank = 0;
   int32_t _type = 0;
-  int32_t _shoot = 0;
-  int32_t _dribble = 0;
-  int32_t _pass = 0;
-  int32_t _technic = 0;
-  int32_t _stamina = 0;
-  int32_t _recovery = 0;
-  int32_t _company = 0;
-  int32_t _stadium = 0;
-  int32_t _clubhouse = 0;
   int32_t _max_shoot = 0;
   int32_t _max_dribble = 0;
   int32_t _max_pass = 0;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "data/chara/ParamFields.h"
+
 namespace StdChara {
 
 inline const std::string SCENARIO_CHARA = "90010004";
@@ -46,7 +48,7 @@ bool IsStoryRead(const std::string& story_id);
 bool LoadLevel(int32_t man_id, int32_t menu, float interval, float interval_out);
 
 // A snapshot of a card's values: 16 decimal numbers joined by "|".
-class BackParam {
+class BackParam : public ParamFields {
  public:
   BackParam() = default;
   // Exactly 16 non-empty pieces fill the fields in order; any other text leaves all 0, as does
@@ -59,15 +61,6 @@ class BackParam {
   int32_t _rank = 0;
   int32_t _rank_exp = 0;
   int32_t _type = 0;
-  int32_t _shoot = 0;
-  int32_t _dribble = 0;
-  int32_t _pass = 0;
-  int32_t _technic = 0;
-  int32_t _stamina = 0;
-  int32_t _recovery = 0;
-  int32_t _company = 0;
-  int32_t _stadium = 0;
-  int32_t _clubhouse = 0;
   int32_t _fan = 0;
 };
 

@@ -40,14 +40,7 @@ SerifData::SerifVoiceData::SerifVoiceData(std::string_view voice, ReadStatus& st
 }
 
 SerifData::SerifData(const SerifMasterRow& row, ReadStatus& status)
-    : _serif_id(row._serif_id),
-      _chara_id(row._chara_id),
-      _face(row._face),
-      _dere_flg(row._dere_flg),
-      _priority(row._priority),
-      _order_no(row._order_no),
-      _rate(row._rate),
-      _wait_time(row._wait_time),
+    : SerifBasics(row),
       _place(Decimal(row._place, "place", status)),
       _name(row._name),
       _serif(row._serif),

@@ -14,9 +14,9 @@
 
 namespace GameLib {
 
-// The fields of a line-master row, heroine or navigator; the navigator's rows add their
-// period. The line masters (read by the navigator) fill it.
-struct SerifMasterRow {
+// What a line-master row and the line made of it hold alike: ids, face, choice weights and
+// the wait.
+struct SerifBasics {
   int32_t _serif_id = 0;
   int32_t _chara_id = 0;
   int32_t _face = 0;
@@ -25,6 +25,11 @@ struct SerifMasterRow {
   int32_t _order_no = 0;
   int32_t _rate = 0;
   int32_t _wait_time = 0;
+};
+
+// The fields of a line-master row, heroine or navigator; the navigator's rows add their
+// period. The line masters (read by the navigator) fill it.
+struct SerifMasterRow : SerifBasics {
   std::string _conditions;
   std::string _place;
   std::string _name;
@@ -38,7 +43,7 @@ struct SerifMasterRow {
 };
 
 // One spoken line with its face, mouth animation, optional voice and period.
-class SerifData {
+class SerifData : public SerifBasics {
  public:
   struct SerifVoiceData {
     SerifVoiceData() = default;
@@ -65,14 +70,6 @@ class SerifData {
   // Now on the game clock lies within the period, both ends included.
   bool IsEffective() const;
 
-  int32_t _serif_id = 0;
-  int32_t _chara_id = 0;
-  int32_t _face = 0;
-  int32_t _dere_flg = 0;
-  int32_t _priority = 0;
-  int32_t _order_no = 0;
-  int32_t _rate = 0;
-  int32_t _wait_time = 0;
   int32_t _place = 0;
   std::optional<std::string> _name;
   std::optional<std::string> _serif;

@@ -320,23 +320,21 @@ void BingoManager::SetupArrows() {
 }
 
 int32_t BingoManager::PreviousCard() const {
-  const auto card =
-      _open_response_data ? _open_response_data->Card(_now_bingo_data_index) : nullptr;
-  const BingoPeriodData* period = card ? card->_parent_period_data : nullptr;
-  if (!period || period->_bingo_data_list.empty()) return _now_bingo_data_index;
-  const auto count = static_cast<int32_t>(period->_bingo_data_list.size());
-  const int32_t at = _now_bingo_data_index - period->_bingo_data_index;
-  return period->_bingo_data_index + (at + count - 1) % count;
+  return StepCard(-1);
 }
 
 int32_t BingoManager::NextCard() const {
+  return StepCard(1);
+}
+
+int32_t BingoManager::StepCard(int32_t step) const {
   const auto card =
       _open_response_data ? _open_response_data->Card(_now_bingo_data_index) : nullptr;
   const BingoPeriodData* period = card ? card->_parent_period_data : nullptr;
   if (!period || period->_bingo_data_list.empty()) return _now_bingo_data_index;
   const auto count = static_cast<int32_t>(period->_bingo_data_list.size());
   const int32_t at = _now_bingo_data_index - period->_bingo_data_index;
-  return period->_bingo_data_index + (at + 1) % count;
+  return period->_bingo_data_index + ((at + step) % count + count) % count;
 }
 
 void BingoManager::UpdateArrowActive() {

@@ -76,6 +76,8 @@ class BingoManager : public CommonManager {
   // The previous and the next card of the shown card's period, wrapping round.
   int32_t PreviousCard() const;
   int32_t NextCard() const;
+  // The card `step` places on within the current card's period, wrapping round it.
+  int32_t StepCard(int32_t step) const;
 
   // "Until: M/d" and "H:m" of an end "yyyy-MM-dd HH:mm:ss"; none for a text that is no time.
   static std::optional<std::pair<std::string, std::string>> EndTexts(const std::string& end_date);

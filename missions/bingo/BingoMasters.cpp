@@ -2,6 +2,7 @@
 
 #include "engine/io/Log.h"
 #include "foundation/time/TimeManager.h"
+#include "missions/MissionMasterRows.h"
 #include "missions/challenge/ChallengeMasters.h"
 #include "net/codec/CastMethod.h"
 #include "net/device/CrashReport.h"
@@ -29,20 +30,14 @@ std::optional<DateTime> ReadDate(const std::string& text) {
 template <class Row>
 std::vector<std::shared_ptr<Row>> ReadBingoTable(const Dict& table, const char* note) {
   std::vector<std::shared_ptr<Row>> rows;
-  for (const auto& [key, value] : table) {
-    const Dict* cells = value.TryGetDict();
-    ReadStatus status;
-    auto row = std::make_shared<Row>();
-    if (cells) row->SetData_fromMetaObj(*cells, status);
-    if (!cells || !status) {
-      const std::string why = cells ? status.error() : std::string("not a row");
-      engine::LogError(std::string("Bingo: ") + note + " row " + key + ": " + why);
-      CrashReport::AddTyousaMsg(note);
-      CrashReport::ReportLocalLogicalError("ReadBingoTable", why);
-      break;
-    }
-    rows.push_back(std::move(row));
-  }
+  Missions::ReadMasterRows(
+      table, &Row::SetData_fromMetaObj,
+      [&rows](std::shared_ptr<Row> row) { rows.push_back(std::move(row)); },
+      [note](const std::string& key, const std::string& why) {
+        engine::LogError(std::string("Bingo: ") + note + " row " + key + ": " + why);
+        CrashReport::AddTyousaMsg(note);
+        CrashReport::ReportLocalLogicalError("ReadBingoTable", why);
+      });
   return rows;
 }
 
@@ -53,6 +48,12 @@ template std::vector<std::shared_ptr<BingoUnitDataM>> ReadBingoTable(const Dict&
 template std::vector<std::shared_ptr<BingoUnitTypeDataM>> ReadBingoTable(const Dict&, const char*);
 
 // --- rows -----------------------------------------------------------------------------------
+
+void BingoCardRow::ReadCardRow(const Dict& row, ReadStatus& status) {
+  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
+  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
+  _reward_data = CastMethod::GetString(row, "reward_data", "", status);
+}
 
 void BingoPeriodDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _period_id = CastMethod::GetInt(row, "period_id", 0, status);
@@ -67,36 +68,25 @@ void BingoPeriodDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) 
 }
 
 void BingoDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
-  _reward_data = CastMethod::GetString(row, "reward_data", "", status);
+  ReadCardRow(row, status);
 }
 
 void BingoLineDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
+  ReadCardRow(row, status);
   _line_id = CastMethod::GetInt(row, "line_id", 0, status);
-  _reward_data = CastMethod::GetString(row, "reward_data", "", status);
 }
 
 void BingoUnitDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
-  _period_id = CastMethod::GetInt(row, "period_id", 0, status);
-  _bingo_id = CastMethod::GetInt(row, "bingo_id", 0, status);
+  ReadCardRow(row, status);
   _unit_id = CastMethod::GetInt(row, "unit_id", 0, status);
   _unit_type_id = CastMethod::GetInt(row, "unit_type_id", 0, status);
   _inheritance_id = CastMethod::GetInt(row, "inheritance_id", 0, status);
   _clear_value = CastMethod::GetInt(row, "clear_value", 0, status);
-  _reward_data = CastMethod::GetString(row, "reward_data", "", status);
 }
 
 void BingoUnitTypeDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _unit_type_id = CastMethod::GetInt(row, "unit_type_id", 0, status);
-  _message = CastMethod::GetString(row, "message", "", status);
-  _detail_message = CastMethod::GetString(row, "detail_message", "", status);
-  _scene_name = CastMethod::GetString(row, "scene_name", "", status);
-  _scene_path = CastMethod::GetString(row, "scene_path", "", status);
-  _scene_name2 = CastMethod::GetString(row, "scene_name2", "", status);
-  _scene_path2 = CastMethod::GetString(row, "scene_path2", "", status);
+  ReadGoalTypeTexts(row, status);
 }
 
 // --- loaders --------------------------------------------------------------------------------
@@ -141,10 +131,10 @@ void BingoMasters::Link() const {
       if (type->_unit_type_id == unit->_unit_type_id) unit->_bingo_unit_type_data_m = type;
   for (const auto& card : cards) {
     for (const auto& line : lines)
-      if (line->_period_id == card->_period_id && line->_bingo_id == card->_bingo_id)
+      if (line->IsOfCard(*card))
         card->_bingo_line_data_m_dic.Add(line->_line_id, line);
     for (const auto& unit : units)
-      if (unit->_period_id == card->_period_id && unit->_bingo_id == card->_bingo_id)
+      if (unit->IsOfCard(*card))
         card->_bingo_unit_data_m_dic.Add(unit->_unit_id, unit);
   }
 }

@@ -13,6 +13,7 @@
 
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
+#include "missions/MissionMasterRows.h"
 #include "net/codec/ReadStatus.h"
 
 namespace Bingo {
@@ -40,58 +41,60 @@ class RowsById {
   std::vector<std::pair<int32_t, std::shared_ptr<Row>>> _rows;
 };
 
-class BingoUnitTypeDataM {
+// What the card's rows (the card, its lines and its cells) share: the card they belong to and
+// their reward text.
+class BingoCardRow {
+ public:
+  bool IsOfCard(const BingoCardRow& card) const {
+    return _period_id == card._period_id && _bingo_id == card._bingo_id;
+  }
+
+  int32_t _period_id = 0;
+  int32_t _bingo_id = 0;
+  std::string _reward_data;
+
+ protected:
+  // "period_id", "bingo_id" (0 when missing) and "reward_data" ("" when missing).
+  void ReadCardRow(const Dict& row, ReadStatus& status);
+};
+
+class BingoUnitTypeDataM : public Missions::GoalTypeTexts {
  public:
   static constexpr const char* FILE_NAME = "db/bingo_unit_type_data_m.dat";
   static std::vector<std::shared_ptr<BingoUnitTypeDataM>> LoadGetBingoUnitTypeDataMList_fromFile();
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
   int32_t _unit_type_id = 0;
-  std::string _message;
-  std::string _detail_message;
-  std::string _scene_name;
-  std::string _scene_path;
-  std::string _scene_name2;
-  std::string _scene_path2;
 };
 
-class BingoUnitDataM {
+class BingoUnitDataM : public BingoCardRow {
  public:
   static constexpr const char* FILE_NAME = "db/bingo_unit_data_m.dat";
   static std::vector<std::shared_ptr<BingoUnitDataM>> LoadGetBingoUnitDataMList_fromFile();
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
-  int32_t _period_id = 0;
-  int32_t _bingo_id = 0;
   int32_t _unit_id = 0;
   int32_t _unit_type_id = 0;
   int32_t _inheritance_id = 0;
   int32_t _clear_value = 0;
-  std::string _reward_data;
   std::shared_ptr<BingoUnitTypeDataM> _bingo_unit_type_data_m;
 };
 
-class BingoLineDataM {
+class BingoLineDataM : public BingoCardRow {
  public:
   static constexpr const char* FILE_NAME = "db/bingo_line_data_m.dat";
   static std::vector<std::shared_ptr<BingoLineDataM>> LoadGetBingoLineDataMList_fromFile();
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
-  int32_t _period_id = 0;
-  int32_t _bingo_id = 0;
   int32_t _line_id = 0;
-  std::string _reward_data;
 };
 
-class BingoDataM {
+class BingoDataM : public BingoCardRow {
  public:
   static constexpr const char* FILE_NAME = "db/bingo_data_m.dat";
   static std::vector<std::shared_ptr<BingoDataM>> LoadGetBingoDataMList_fromFile();
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
-  int32_t _period_id = 0;
-  int32_t _bingo_id = 0;
-  std::string _reward_data;
   RowsById<BingoLineDataM> _bingo_line_data_m_dic;
   RowsById<BingoUnitDataM> _bingo_unit_data_m_dic;
 };

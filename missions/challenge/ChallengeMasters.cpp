@@ -6,6 +6,7 @@
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
+#include "missions/MissionMasterRows.h"
 #include "missions/MissionRewards.h"
 #include "net/codec/CastMethod.h"
 #include "net/codec/KstFile.h"
@@ -68,20 +69,17 @@ bool ChallengeCondiitonDataM::IsInPeriod(DateTime time) const {
 std::vector<StageRow> ChallengeCondiitonDataM::ReadTable(const Dict& table, DateTime now,
                                                          const std::vector<int32_t>& excluded) {
   std::vector<StageRow> rows;
-  for (const auto& [key, value] : table) {
-    const Dict* cells = value.TryGetDict();
-    ReadStatus status;
-    auto row = std::make_shared<ChallengeCondiitonDataM>();
-    if (cells) row->SetData_fromMetaObj(*cells, status);
-    if (!cells || !status) {
-      engine::LogError("ChallengeCondiitonDataM: row " + key + ": " +
-                       (cells ? status.error() : std::string("not a row")));
-      break;
-    }
-    if (!row->IsInPeriod(now)) continue;
-    if (std::find(excluded.begin(), excluded.end(), row->_challenge_id) != excluded.end()) continue;
-    rows.push_back(std::move(row));
-  }
+  Missions::ReadMasterRows(
+      table, &ChallengeCondiitonDataM::SetData_fromMetaObj,
+      [&](StageRow row) {
+        if (!row->IsInPeriod(now)) return;
+        if (std::find(excluded.begin(), excluded.end(), row->_challenge_id) != excluded.end())
+          return;
+        rows.push_back(std::move(row));
+      },
+      [](const std::string& key, const std::string& why) {
+        engine::LogError("ChallengeCondiitonDataM: row " + key + ": " + why);
+      });
   return rows;
 }
 
@@ -95,29 +93,18 @@ std::vector<StageRow> ChallengeCondiitonDataM::LoadGetChallengeCondiitonDataMLis
 
 void ChallengeTypeDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _challenge_id = CastMethod::GetInt(row, "challenge_id", 0, status);
-  _message = CastMethod::GetString(row, "message", "", status);
+  ReadGoalTypeTexts(row, status);
   _unit = CastMethod::GetString(row, "unit", "", status);
-  _detail_message = CastMethod::GetString(row, "detail_message", "", status);
-  _scene_name = CastMethod::GetString(row, "scene_name", "", status);
-  _scene_path = CastMethod::GetString(row, "scene_path", "", status);
-  _scene_name2 = CastMethod::GetString(row, "scene_name2", "", status);
-  _scene_path2 = CastMethod::GetString(row, "scene_path2", "", status);
 }
 
 std::vector<std::shared_ptr<ChallengeTypeDataM>> ChallengeTypeDataM::ReadTable(const Dict& table) {
   std::vector<std::shared_ptr<ChallengeTypeDataM>> rows;
-  for (const auto& [key, value] : table) {
-    const Dict* cells = value.TryGetDict();
-    ReadStatus status;
-    auto row = std::make_shared<ChallengeTypeDataM>();
-    if (cells) row->SetData_fromMetaObj(*cells, status);
-    if (!cells || !status) {
-      engine::LogError("ChallengeTypeDataM: row " + key + ": " +
-                       (cells ? status.error() : std::string("not a row")));
-      break;
-    }
-    rows.push_back(std::move(row));
-  }
+  Missions::ReadMasterRows(
+      table, &ChallengeTypeDataM::SetData_fromMetaObj,
+      [&rows](std::shared_ptr<ChallengeTypeDataM> row) { rows.push_back(std::move(row)); },
+      [](const std::string& key, const std::string& why) {
+        engine::LogError("ChallengeTypeDataM: row " + key + ": " + why);
+      });
   return rows;
 }
 

@@ -14,6 +14,7 @@
 #include "data/object/ObjectData.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
+#include "missions/MissionMasterRows.h"
 #include "net/codec/ReadStatus.h"
 
 namespace Challenge {
@@ -46,7 +47,7 @@ class ChallengeCondiitonDataM {
 
 using StageRow = std::shared_ptr<ChallengeCondiitonDataM>;
 
-class ChallengeTypeDataM {
+class ChallengeTypeDataM : public Missions::GoalTypeTexts {
  public:
   static constexpr const char* FILE_NAME = "db/challenge_type_data_m.dat";
 
@@ -56,13 +57,7 @@ class ChallengeTypeDataM {
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
   int32_t _challenge_id = 0;
-  std::string _message;
   std::string _unit;
-  std::string _detail_message;
-  std::string _scene_name;
-  std::string _scene_path;
-  std::string _scene_name2;
-  std::string _scene_path2;
 };
 
 // The stages of one challenge by stage number; the first row of a number wins.

@@ -9,6 +9,7 @@
 #include "data/object/ObjectManager.h"
 #include "engine/io/Log.h"
 #include "foundation/time/TimeManager.h"
+#include "missions/MissionMasterRows.h"
 #include "missions/challenge/ChallengeMasters.h"
 #include "net/codec/CastMethod.h"
 
@@ -44,20 +45,14 @@ std::vector<int32_t> IntList(const std::string& text, const char* column, ReadSt
   return values;
 }
 
+// A row that does not read ends the table (logged under `what`).
 template <class Row, class Add>
 void ReadRows(const Dict& table, const char* what, Add add) {
-  for (const auto& [key, value] : table) {
-    const Dict* cells = value.TryGetDict();
-    ReadStatus status;
-    Row row;
-    if (cells) row.SetData(*cells, status);
-    if (!cells || !status) {
-      engine::LogError(std::string(what) + ": row " + key + ": " +
-                       (cells ? status.error() : std::string("not a row")));
-      return;
-    }
-    add(std::move(row));
-  }
+  Missions::ReadMasterRows(
+      table, &Row::SetData, [&add](std::shared_ptr<Row> row) { add(std::move(*row)); },
+      [what](const std::string& key, const std::string& why) {
+        engine::LogError(std::string(what) + ": row " + key + ": " + why);
+      });
 }
 
 }  // namespace

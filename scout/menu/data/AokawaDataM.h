@@ -7,12 +7,12 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
-#include "scout/menu/data/ScoutMasterFile.h"
+#include "scout/menu/data/ScoutSetRow.h"
 
 namespace Gacha {
 
 // One heroine-hosted scout set ("db/aokawa_data_m.dat"); its set id is also its scout id.
-class AokawaDataM {
+class AokawaDataM : public ScoutSetRow {
  public:
   static constexpr const char* kFile = "db/aokawa_data_m.dat";
 
@@ -21,26 +21,11 @@ class AokawaDataM {
   // A missing integer reads 0, a missing text ""; a limit of 0 is stored as -1 (no limit).
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
 
-  bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
-  bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }
-
-  int32_t _set_id = 0;
   int32_t _contents_id = 0;
   int32_t _limit_count = -1;
-  std::string _start_time;
-  std::string _end_time;
-  std::string _img_left_path;
-  std::string _img_right_path;
-  std::string _img_thumb_path;
-  std::string _img_thumb_select_path;
-  int32_t _prefab_type = 0;
   std::string _help_url;
   std::string _detail_img_list;
-  std::string _disp_text;
-  int32_t _disp_font_size = 0;
-  int32_t _need_item_id = 0;
   int32_t _price = 0;
-  int32_t _num = 0;
   std::string _remain_url;
   bool _is_always_open = false;
 };

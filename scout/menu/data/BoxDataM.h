@@ -8,7 +8,7 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
-#include "scout/menu/data/ScoutMasterFile.h"
+#include "scout/menu/data/ScoutSetRow.h"
 
 namespace Gacha {
 
@@ -16,7 +16,7 @@ class GachaData;
 class BoxResponseData;
 
 // One box scout ("db/box_data_m.dat"): draws come out of a finite box.
-class BoxDataM {
+class BoxDataM : public ScoutSetRow {
  public:
   static constexpr const char* kFile = "db/box_data_m.dat";
   enum PrefabType : int32_t { LumenTown = 1001, Lune = 1002, GoldBox = 1003 };
@@ -27,26 +27,12 @@ class BoxDataM {
   // The older scene's panel record of this box with its state.
   std::shared_ptr<GachaData> ConvertToGachaData(const BoxResponseData& state) const;
 
-  bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
-  bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }
   bool IsLumenTown() const { return _prefab_type == LumenTown; }
   bool IsLune() const { return _prefab_type == Lune; }
   bool IsGoldBox() const { return _prefab_type == GoldBox; }
 
-  int32_t _set_id = 0;
   int32_t _lineup_id = 0;
-  std::string _start_time;
-  std::string _end_time;
-  std::string _img_left_path;
-  std::string _img_right_path;
-  std::string _img_thumb_path;
-  std::string _img_thumb_select_path;
-  std::string _disp_text;
-  int32_t _disp_font_size = 0;
-  int32_t _need_item_id = 0;
   int32_t _need_num = 0;
-  int32_t _num = 0;
-  int32_t _prefab_type = 0;
   std::string _help_url;
   std::string _box_remain_url;
   int32_t _enable_reset_num = 0;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
@@ -68,6 +69,25 @@ class GachaDiscountDataIManager {
 
  private:
   std::map<int32_t, std::shared_ptr<GachaDiscountDataI>> _records;
+};
+
+// The discount master row and the user's use of it, for the scout kinds that offer one.
+class GachaDiscountHolder {
+ public:
+  void SetGachaDiscountDataM(std::shared_ptr<const GachaDiscountDataM> m) {
+    _gachaDiscountDataM = std::move(m);
+  }
+  std::shared_ptr<const GachaDiscountDataM> GetGachaDiscountDataM() const {
+    return _gachaDiscountDataM;
+  }
+  void SetGachaDiscountDataI(std::shared_ptr<GachaDiscountDataI> i) {
+    _gachaDiscountDataI = std::move(i);
+  }
+  std::shared_ptr<GachaDiscountDataI> GetGachaDiscountDataI() const { return _gachaDiscountDataI; }
+
+ private:
+  std::shared_ptr<const GachaDiscountDataM> _gachaDiscountDataM;
+  std::shared_ptr<GachaDiscountDataI> _gachaDiscountDataI;
 };
 
 // A discounted draw stays possible while the user has not used it up.

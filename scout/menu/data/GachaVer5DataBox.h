@@ -42,25 +42,10 @@ class GachaVer5Data_BoxBase : public GachaVer5Data {
 };
 
 // Town and gold boxes: a banner picture and an optional discount.
-class GachaVer5Data_DiscountBox : public GachaVer5Data_BoxBase {
+class GachaVer5Data_DiscountBox : public GachaVer5Data_BoxBase, public GachaDiscountHolder {
  public:
   std::string GetMainTextureUrl() const override;
   std::string GetThumbTextureUrl() const override;
-
-  void SetGachaDiscountDataM(std::shared_ptr<const GachaDiscountDataM> m) {
-    _gachaDiscountDataM = std::move(m);
-  }
-  std::shared_ptr<const GachaDiscountDataM> GetGachaDiscountDataM() const {
-    return _gachaDiscountDataM;
-  }
-  void SetGachaDiscountDataI(std::shared_ptr<GachaDiscountDataI> i) {
-    _gachaDiscountDataI = std::move(i);
-  }
-  std::shared_ptr<GachaDiscountDataI> GetGachaDiscountDataI() const { return _gachaDiscountDataI; }
-
- private:
-  std::shared_ptr<const GachaDiscountDataM> _gachaDiscountDataM;
-  std::shared_ptr<GachaDiscountDataI> _gachaDiscountDataI;
 };
 
 class GachaVer5Data_GoldBox : public GachaVer5Data_DiscountBox {

@@ -16,7 +16,7 @@ struct GachaVer5Cost {
   int32_t num = 0;
 };
 
-class GachaVer5Data_Normal : public GachaVer5Data_Uncounted {
+class GachaVer5Data_Normal : public GachaVer5Data_Uncounted, public GachaDiscountHolder {
  public:
   using Row = std::shared_ptr<const Gacha::ScoutDataM>;
 
@@ -39,16 +39,6 @@ class GachaVer5Data_Normal : public GachaVer5Data_Uncounted {
     _responseData = std::move(data);
   }
   std::shared_ptr<Gacha::NormalScoutResponseData> GetResponseData() const { return _responseData; }
-  void SetGachaDiscountDataM(std::shared_ptr<const GachaDiscountDataM> m) {
-    _gachaDiscountDataM = std::move(m);
-  }
-  std::shared_ptr<const GachaDiscountDataM> GetGachaDiscountDataM() const {
-    return _gachaDiscountDataM;
-  }
-  void SetGachaDiscountDataI(std::shared_ptr<GachaDiscountDataI> i) {
-    _gachaDiscountDataI = std::move(i);
-  }
-  std::shared_ptr<GachaDiscountDataI> GetGachaDiscountDataI() const { return _gachaDiscountDataI; }
   // A state record whose count is still 0; no record is no first try.
   bool IsFirstTry() const;
   int32_t GetNeedItemId_Single() const { return Cost(_scoutDataM_Single).item_id; }
@@ -62,8 +52,6 @@ class GachaVer5Data_Normal : public GachaVer5Data_Uncounted {
   Row _scoutDataM_Single;
   Row _scoutDataM_Multi;
   std::shared_ptr<Gacha::NormalScoutResponseData> _responseData;
-  std::shared_ptr<const GachaDiscountDataM> _gachaDiscountDataM;
-  std::shared_ptr<GachaDiscountDataI> _gachaDiscountDataI;
 };
 
 class GachaVer5Data_Kickoff : public GachaVer5Data_Uncounted {

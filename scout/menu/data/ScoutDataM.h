@@ -8,7 +8,7 @@
 #include "foundation/record/Value.h"
 #include "foundation/time/DateTime.h"
 #include "net/codec/ReadStatus.h"
-#include "scout/menu/data/ScoutMasterFile.h"
+#include "scout/menu/data/ScoutSetRow.h"
 
 namespace Gacha {
 
@@ -17,7 +17,7 @@ class NormalScoutResponseData;
 
 // One scout action of a scout set ("db/scout_data_m.dat"); a set has normally a single action
 // (`_num` 1) and a multi action.
-class ScoutDataM {
+class ScoutDataM : public ScoutSetRow {
  public:
   static constexpr const char* kFile = "db/scout_data_m.dat";
   static constexpr int32_t kFriendItemId = 13;
@@ -30,8 +30,6 @@ class ScoutDataM {
   // flag decides); a row of one player fills the single draw, of more the multi draw.
   std::shared_ptr<GachaData> ConvertToGachaData(const NormalScoutResponseData* state) const;
 
-  bool IsInPeriod(DateTime now) const { return IsInTextPeriod(_start_time, _end_time, now); }
-  bool IsNotEnd(DateTime now) const { return IsBeforeTextEnd(_end_time, now); }
   bool IsFriend() const { return _need_item_id == kFriendItemId; }
   bool IsEvent() const { return 1000 <= _set_id && _set_id <= 3999; }
   bool IsTicket() const { return 7000 <= _set_id && _set_id <= 7999; }
@@ -40,31 +38,19 @@ class ScoutDataM {
   int32_t _man_id = 0;
   int32_t _scout_id = 0;
   int32_t _contents_id = 0;
-  int32_t _need_item_id = 0;
   std::string _name;
   std::string _text;
   int32_t _daily = 0;
   int32_t _type = 0;
   int32_t _need_num = 0;
-  int32_t _num = 0;
   int32_t _img_id = 0;
-  std::string _start_time;
-  std::string _end_time;
   int32_t _need_item2_id = -1;
   int32_t _need_num2 = 0;
   // -1: no limit (the file's 0).
   int32_t _limit_count = -1;
   int32_t _sort = 0;
-  int32_t _set_id = 0;
-  std::string _img_left_path;
-  std::string _img_right_path;
-  std::string _img_thumb_path;
-  std::string _img_thumb_select_path;
-  int32_t _prefab_type = 0;
   int32_t _new_flg = 0;
   std::string _detail_img_list;
-  std::string _disp_text;
-  int32_t _disp_font_size = 0;
   int32_t _scout_group_id = 0;
   int32_t _confirm9 = 0;
   int32_t _first_need_item_id = 0;

@@ -15,8 +15,7 @@ namespace {
 
 constexpr const char* kImageFolder = "gacha/";
 
-template <class Row>
-void FillCommon(GachaData& data, const Row& row) {
+void FillCommon(GachaData& data, const ScoutSetRow& row) {
   data._set_id = row._set_id;
   data._prefab_type = row._prefab_type;
   data._start_time = TimeManager::String2DateTime2(row._start_time);
@@ -30,6 +29,22 @@ void FillCommon(GachaData& data, const Row& row) {
   data._img_thumb_select_path = kImageFolder + row._img_thumb_select_path;
   data._need_item_id = row._need_item_id;
 }
+
+// One draw's fields of the panel record: the single draw's or the multi draw's.
+struct DrawFields {
+  int32_t GachaData::*scout_id;
+  int32_t GachaData::*price;
+  int32_t GachaData::*num;
+  int32_t GachaData::*count;
+  int32_t GachaData::*limit_count;
+  int32_t GachaData::*price2;
+};
+constexpr DrawFields kSingleDraw{&GachaData::_single_scout_id,    &GachaData::_single_price,
+                                 &GachaData::_single_num,         &GachaData::_single_count,
+                                 &GachaData::_single_limit_count, &GachaData::_single_price2};
+constexpr DrawFields kMultiDraw{&GachaData::_multi_scout_id,    &GachaData::_multi_price,
+                                &GachaData::_multi_num,         &GachaData::_multi_count,
+                                &GachaData::_multi_limit_count, &GachaData::_multi_price2};
 
 }  // namespace
 
@@ -49,20 +64,15 @@ std::shared_ptr<GachaData> ScoutDataM::ConvertToGachaData(
   data->_single_count = data->_multi_count = 0;
   data->_single_limit_count = data->_multi_limit_count = -1;
   const int32_t count = state ? state->_count : 0;
-  if (row._num == 1) {
-    data->_single_scout_id = row._scout_id;
-    data->_single_price = row._need_num;
-    data->_single_num = row._num;
-    data->_single_count = count;
-    data->_single_limit_count = row._limit_count;
-    data->_single_price2 = row._need_num2;
-  } else if (row._num > 1) {
-    data->_multi_scout_id = row._scout_id;
-    data->_multi_price = row._need_num;
-    data->_multi_num = row._num;
-    data->_multi_count = count;
-    data->_multi_limit_count = row._limit_count;
-    data->_multi_price2 = row._need_num2;
+  if (row._num >= 1) {
+    const DrawFields& draw = row._num == 1 ? kSingleDraw : kMultiDraw;
+    GachaData& d = *data;
+    d.*draw.scout_id = row._scout_id;
+    d.*draw.price = row._need_num;
+    d.*draw.num = row._num;
+    d.*draw.count = count;
+    d.*draw.limit_count = row._limit_count;
+    d.*draw.price2 = row._need_num2;
   }
   data->_is_open = state ? state->_is_open : row._is_always_open;
   return data;
@@ -159,19 +169,14 @@ void GachaData::SetBoxGachaLimit(int32_t allowed, int32_t done, int32_t price) {
 }
 
 void GachaData::AddSingleOrMultiData(const GachaData& other) {
-  if (other._single_scout_id != -1) {
-    _single_scout_id = other._single_scout_id;
-    _single_price = other._single_price;
-    _single_num = other._single_num;
-    _single_count = other._single_count;
-    _single_limit_count = other._single_limit_count;
-  } else if (other._multi_scout_id != -1) {
-    _multi_scout_id = other._multi_scout_id;
-    _multi_price = other._multi_price;
-    _multi_num = other._multi_num;
-    _multi_count = other._multi_count;
-    _multi_limit_count = other._multi_limit_count;
-  }
+  const DrawFields* draw = other._single_scout_id != -1  ? &kSingleDraw
+                           : other._multi_scout_id != -1 ? &kMultiDraw
+                                                         : nullptr;
+  if (!draw) return;
+  // The five draw fields; the second price is not taken over.
+  for (int32_t GachaData::*field :
+       {draw->scout_id, draw->price, draw->num, draw->count, draw->limit_count})
+    this->*field = other.*field;
 }
 
 }  // namespace Gacha

@@ -75,6 +75,18 @@ int32_t IntOf(const Dict& dict, std::string_view key, int32_t fallback) {
   return NumberText::ParseInt32(value->ToText()).value_or(fallback);
 }
 
+// Sends the box reset request of a set (the box and the fountain resets share it); the answer
+// comes under "reset".
+std::shared_ptr<HttpLoader> StartResetRequest(int32_t set_id) {
+  auto loader = std::make_shared<HttpLoader>();
+  loader->Startup();
+  Dict fields;
+  fields.Set("set_id", Value(std::to_string(set_id)));
+  loader->AddRequest("reset", Common::GetWebServerURL(GachaManager::kResetRequest), &fields);
+  loader->StartRequest();
+  return loader;
+}
+
 // The scene's step routines run on the system behaviour, which outlives a scene switch.
 engine::RoutineHandle RunOnSystem(engine::Routine routine) {
   GameLib::GameMgrSceneBehaviour* runner =
@@ -640,12 +652,7 @@ engine::Routine GachaManager::ResetLuneCoroutine(engine::ObjRef<GachaUnit> unit,
                                                  std::shared_ptr<GachaData> data,
                                                  ConfirmLuneReset::ACTION_TYPE /*action*/) {
   // Both actions send the same request; the answer's set tells a step-up from a reset.
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  Dict fields;
-  fields.Set("set_id", Value(std::to_string(data->_set_id)));
-  loader->AddRequest("reset", Common::GetWebServerURL(kResetRequest), &fields);
-  loader->StartRequest();
+  const auto loader = StartResetRequest(data->_set_id);
   co_await engine::WaitUntil{[&loader] { return loader->IsCmpAll(); }};
   const Dict* reply = loader->GetResponceData("reset");
   const int32_t set_id = reply ? IntOf(*reply, "set_id", -1) : -1;
@@ -704,12 +711,7 @@ void GachaManager::ResetBox(GachaUnit* unit, std::shared_ptr<GachaData> data) {
 engine::Routine GachaManager::ResetBoxCoroutine(engine::ObjRef<GachaUnit> unit,
                                                 std::shared_ptr<GachaData> data) {
   GachaBusyPanel busy(false);
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  Dict fields;
-  fields.Set("set_id", Value(std::to_string(data->_set_id)));
-  loader->AddRequest("reset", Common::GetWebServerURL(kResetRequest), &fields);
-  loader->StartRequest();
+  const auto loader = StartResetRequest(data->_set_id);
   co_await engine::WaitUntil{[&loader] { return loader->IsCmpAll(); }};
   busy.End();
   const Dict* reply = loader->GetResponceData("reset");
