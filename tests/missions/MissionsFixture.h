@@ -1,15 +1,12 @@
 #pragma once
 
-// The mission scene tests' fixture: the home fixture's server road and game manager, the
-// sample world's mission masters in the install folder and its answers on the game server,
-// and a stand-in for every scene the missions leave to.
-
-#include <fstream>
-#include <sstream>
-#include <string>
+// The mission scene tests' fixture: the sample scene fixture (tests/support) with the
+// missions' parts and scenes, the reward masters and pictures on request, and a stand-in for
+// every scene the missions leave to.
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
@@ -27,41 +24,25 @@
 #include "foundation/record/Json.h"
 #include "missions/MissionsComponents.h"
 #include "net/panel/ErrorPanelCtrl.h"
-#include "tests/home/HomeFixture.h"
+#include "tests/support/SampleSceneFixture.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
 namespace missionstest {
 
-inline std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
-class MissionsTest : public hometest::HomeTest {
+class MissionsTest : public testsupport::SampleSceneTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
+    SampleSceneTest::SetUp();
     RegisterMissionsComponents();
     // The scenes without the install and login checks: the test's server answers the
     // missions' requests only.
     for (const char* scene : {"challenge", "my_stamem", "bingo"}) RegisterWithoutStartChecks(scene);
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    for (const char* scene : {"ownerroom", "ownerroom_v5", "present", "shop", "league",
-                              "league2_select", "manage2", "team_edit"})
-      engine::RegisterScene(scene, [] { engine::CreateObject("StandIn"); });
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    // No picture server: the loads end without pictures.
-    Common::set_asset_domain(assets.Url("/"));
-    Common::SetAssetFolder("");
-  }
-  void TearDown() override {
-    Common::set_asset_domain(std::nullopt);
-    Common::SetAssetFolder("/");
-    HomeTest::TearDown();
+    RegisterStandIns({"ownerroom", "ownerroom_v5", "present", "shop", "league", "league2_select",
+                      "manage2", "team_edit"});
   }
   static void RegisterWithoutStartChecks(const std::string& scene) {
     struct Layout {
@@ -129,54 +110,6 @@ class MissionsTest : public hometest::HomeTest {
           GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(id, pose, costume), {sprite}),
           "MissionsTests");
   }
-  static void WriteMaster(const std::string& table) {
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath("db/" + table + ".dat"),
-        SampleFile("masters/" + table + ".json"), Common::RESPONSE_ENCRYPT_STR()))
-        << table;
-  }
-  void Serve(const std::string& path) {
-    server.Answer("/" + path, SampleFile("answers/" + path + ".json"));
-  }
-  // The text a label shows (a TextUnit's, else the plain label's); "<none>" without either.
-  // The scenes answer within seconds; a fault fails the wait soon.
-  bool StepUntil(const std::function<bool()>& done, double seconds = 20.0) {
-    return RoadTest::StepUntil(done, seconds);
-  }
-  // Leaves the scene as a player does, through the scene switch.
-  static void Leave(const std::string& scene) {
-    FadeManager::GetInstance()->LoadLevel(scene, FadeManager::FADE_SPEED_DEF,
-                                          -FadeManager::FADE_SPEED_DEF, false);
-  }
-  static std::string Text(const engine::SceneObject* obj) {
-    if (!obj) return "<none>";
-    if (auto* unit = obj->GetComponent<TextUnit>()) return unit->_text;
-    if (auto* label = obj->GetComponent<engine::TextLabel>()) return label->text();
-    return "<none>";
-  }
-  static std::string Text(const engine::SceneObject* root, const std::string& path) {
-    return Text(root ? root->Find(path) : nullptr);
-  }
-  static bool Shown(const engine::SceneObject* root, const std::string& path) {
-    const engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-    return obj && obj->activeInHierarchy();
-  }
-  // Presses the button at path below root (a sprite or a canvas button), as a tap does.
-  static bool Press(const engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-    if (!obj || !obj->activeInHierarchy()) return false;
-    if (auto* button = obj->GetComponent<ButtonAction>()) {
-      if (button->_invalid_flg) return true;
-      button->Action();
-      return true;
-    }
-    if (auto* button = obj->GetComponent<ButtonAction2>()) {
-      if (button->_invalid_flg) return true;
-      button->Action();
-      return true;
-    }
-    return false;
-  }
   // Answers the shown error panel with its cancel button.
   bool CancelPanel() {
     if (!StepUntil([this] { return Panel() != nullptr; })) return false;
@@ -184,8 +117,6 @@ class MissionsTest : public hometest::HomeTest {
     GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
     return true;
   }
-
-  testsupport::LoopbackServer assets;
 };
 
 }  // namespace missionstest

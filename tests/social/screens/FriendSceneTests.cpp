@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -28,6 +26,7 @@
 #include "social/screens/friend/FriendInviteHooks.h"
 #include "social/screens/friend/FriendManager.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/SampleWorldFile.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
@@ -37,12 +36,7 @@ namespace {
 using namespace Friend;
 using Kind = StdFriend::DialogType;
 
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
 constexpr const char* kActions[] = {"exe_friend_applicate", "exe_friend_refuse",
                                     "exe_friend_permit",    "exe_friend_release",

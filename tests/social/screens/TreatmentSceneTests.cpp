@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
@@ -38,6 +36,7 @@
 #include "social/screens/treatment/TreatmentManager.h"
 #include "social/screens/treatment/TreatmentRows.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/SampleWorldFile.h"
 #include "tests/support/DrawDepth.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -49,12 +48,7 @@ namespace {
 
 using namespace Treatment;
 
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
 class TreatmentScene : public hometest::HomeTest {
  protected:
