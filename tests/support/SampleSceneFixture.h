@@ -61,6 +61,24 @@ class SampleSceneTest : public hometest::HomeTest {
   bool StepUntil(const std::function<bool()>& done, double seconds = 20.0) {
     return RoadTest::StepUntil(done, seconds);
   }
+  // The manager of type T of the scene that is up; null for another.
+  template <class T>
+  static T* Manager() {
+    return dynamic_cast<T*>(CommonManager::Instance());
+  }
+  // Steps until the scene's manager T has prepared, then `settle` frames more; null, with a
+  // failure naming `what` (and `why` of it, when given), when it never does.
+  template <class T>
+  T* AwaitPrepared(const std::string& what, int settle = 2,
+                   const std::function<std::string()>& why = {}) {
+    const bool ready = StepUntil([] {
+      T* manager = Manager<T>();
+      return manager && manager->IsPreparationEnd();
+    });
+    EXPECT_TRUE(ready) << what << " did not come up" << (why ? why() : std::string());
+    h.Step(settle);
+    return ready ? Manager<T>() : nullptr;
+  }
   // Leaves the scene as a player does, through the scene switch.
   static void Leave(const std::string& scene) {
     FadeManager::GetInstance()->LoadLevel(scene, FadeManager::FADE_SPEED_DEF,
