@@ -17,6 +17,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/scene/Templates.h"
 #include "net/request/HttpRequest2.h"
+#include "tests/support/HeldPictures.h"
 #include "tests/support/SampleSceneFixture.h"
 
 namespace clubtest {
@@ -44,13 +45,11 @@ class ClubTest : public testsupport::SampleSceneTest {
     RegisterStandIns({"ownerroom", "ownerroom_v5", "shop"});
     // The facility bundles held as loaded under a key of the test, so no load reaches the
     // empty picture server and the scene's release keeps them.
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "picture");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "picture");
+    const auto sprite = testsupport::PlainSprite("picture");
     for (int32_t type = 0; type < 3; ++type)
-      GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_ETC,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_manage_type(type), {sprite}),
-          "ClubTests");
+      testsupport::HoldBundle(GameLib::GameAssetMgr::ASSET_TYPE_ETC,
+                              GameLib::GameAssetMgr::GetPath_manage_type(type), {sprite},
+                              "ClubTests");
   }
   void TearDown() override {
     UserItemHolder::SetCurrencySource({});

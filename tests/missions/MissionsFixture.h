@@ -24,6 +24,7 @@
 #include "foundation/record/Json.h"
 #include "missions/MissionsComponents.h"
 #include "net/panel/ErrorPanelCtrl.h"
+#include "tests/support/HeldPictures.h"
 #include "tests/support/SampleSceneFixture.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
@@ -74,41 +75,31 @@ class MissionsTest : public testsupport::SampleSceneTest {
   static void HoldPictures(const std::vector<int32_t>& items,
                            const std::vector<std::array<int32_t, 3>>& charas,
                            const std::vector<std::array<int32_t, 3>>& cutins = {}) {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "picture");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "picture");
-    auto assets = GameLib::GameAssetMgr::GetInstance();
+    using GameLib::GameAssetMgr;
+    const auto sprite = testsupport::PlainSprite("picture");
     for (int32_t item : items)
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(item), {sprite}),
-          "MissionsTests");
+      testsupport::HoldBundle(GameAssetMgr::ASSET_TYPE_ITEM, GameAssetMgr::GetPath_item(item),
+                              {sprite}, "MissionsTests");
     // A heroine icon is also found by its name, "icon_" with pose and costume.
     for (const auto& [id, pose, costume] : charas) {
       char name[32];
       std::snprintf(name, sizeof name, "icon_%02d%02d", pose, costume);
-      auto named = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name);
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(id, pose, costume),
-                               {sprite, named}),
-          "MissionsTests");
+      testsupport::HoldBundle(GameAssetMgr::ASSET_TYPE_CHARA_ICON,
+                              GameAssetMgr::GetPath_chara_icon(id, pose, costume),
+                              {sprite, testsupport::PlainSprite(name, "picture")}, "MissionsTests");
     }
     for (const auto& [id, pose, costume] : cutins)
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_CUTIN,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_cutin(id, pose, costume),
-                               {sprite}),
-          "MissionsTests");
+      testsupport::HoldBundle(GameAssetMgr::ASSET_TYPE_CHARA_CUTIN,
+                              GameAssetMgr::GetPath_chara_cutin(id, pose, costume), {sprite},
+                              "MissionsTests");
   }
   // Standing pictures of heroines (pose, costume) as loaded.
   static void HoldStanding(const std::vector<std::array<int32_t, 3>>& charas) {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "standing");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "standing");
+    const auto sprite = testsupport::PlainSprite("standing");
     for (const auto& [id, pose, costume] : charas)
-      GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(id, pose, costume), {sprite}),
-          "MissionsTests");
+      testsupport::HoldBundle(GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
+                              GameLib::GameAssetMgr::GetPath_chara(id, pose, costume), {sprite},
+                              "MissionsTests");
   }
   // Answers the shown error panel with its cancel button.
   bool CancelPanel() {

@@ -23,6 +23,7 @@
 #include "scout/menu/rarity/RarityDialog.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
 #include "scout/menu/unit/GachaVer5Unit.h"
+#include "tests/support/HeldPictures.h"
 #include "tests/support/SampleSceneFixture.h"
 #include "tests/scout/menu/ScoutUnitTestSupport.h"
 #include "ui/control/ButtonAction2.h"
@@ -68,14 +69,11 @@ class ScoutScreen : public testsupport::SampleSceneTest {
   // The backgrounds the sample world's scouts name, held as loaded (under a key of the test,
   // so that a scene's release keeps them).
   static void HoldBackgrounds() {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "bg");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "bg");
-    for (int32_t bg_id : {1, 2, 3}) {
-      GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_BG,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_bg(bg_id), {sprite}),
-          "ScoutScreenTests");
-    }
+    const auto sprite = testsupport::PlainSprite("bg");
+    for (int32_t bg_id : {1, 2, 3})
+      testsupport::HoldBundle(GameLib::GameAssetMgr::ASSET_TYPE_BG,
+                              GameLib::GameAssetMgr::GetPath_bg(bg_id), {sprite},
+                              "ScoutScreenTests");
   }
   void Enter(int32_t init_id = -1) {
     HoldBackgrounds();

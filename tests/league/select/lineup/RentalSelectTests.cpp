@@ -22,6 +22,7 @@
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
+#include "tests/support/HeldPictures.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
@@ -69,19 +70,9 @@ class RentalSelectTest : public LeagueWindowsTest {
   }
   // The offered heroines' icons and standing pictures, held as loaded under a key of the test.
   static void HoldPictures() {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "chara");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "chara");
-    auto assets = GameLib::GameAssetMgr::GetInstance();
-    for (int32_t chara_id : {3001, 3002, 3003}) {
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara_id, 0, 0), {sprite}),
-          "RentalSelectTests");
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(chara_id, 0, 0), {sprite}),
-          "RentalSelectTests");
-    }
+    const auto sprite = testsupport::PlainSprite("chara");
+    testsupport::HoldCharaIcons({3001, 3002, 3003}, sprite, "RentalSelectTests");
+    testsupport::HoldCharaStanding({3001, 3002, 3003}, sprite, "RentalSelectTests");
   }
   void TearDown() override {
     LeagueMasterTables::SetLeagueDataM(Dict{});
