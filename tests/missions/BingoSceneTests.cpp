@@ -34,9 +34,7 @@ class BingoScene : public missionstest::MissionsTest {
  protected:
   void SetUp() override {
     MissionsTest::SetUp();
-    for (const char* table : {"bingo_period_data_m", "bingo_data_m", "bingo_line_data_m",
-                              "bingo_unit_data_m", "bingo_unit_type_data_m"})
-      WriteMaster(table);
+    WriteBingoMasters();
     Serve(kGet);
     // As the app wires it: the sample's items are their own pictures.
     Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });

@@ -63,6 +63,12 @@ class MissionsTest : public testsupport::SampleSceneTest {
     RegisterWithoutStartChecks(scene, layout->path, layout->root);
   }
   using HomeTest::RegisterWithoutStartChecks;
+  // The sample world's bingo masters in the install folder.
+  static void WriteBingoMasters() {
+    for (const char* table : {"bingo_period_data_m", "bingo_data_m", "bingo_line_data_m",
+                              "bingo_unit_data_m", "bingo_unit_type_data_m"})
+      WriteMaster(table);
+  }
   // The sample world's item and heroine masters, which reward names and icons read.
   static void LoadSampleItemsAndCharas() {
     const auto items = Json::Parse(SampleFile("masters/item_data_m.json"));

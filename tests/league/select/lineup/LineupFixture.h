@@ -171,13 +171,17 @@ class LineupTest : public LeagueWindowsTest {
 
   // Division 2 of league 1, confirmed, its rental chosen: the lineup stands.
   void ToLineup() {
+    ASSERT_NO_FATAL_FAILURE(ToRental());
+    ChooseRental();
+  }
+  // Division 2 of league 1, confirmed: the rental window stands.
+  void ToRental() {
     Open({});
     const auto division = AddDivision(AddLeague(1), 2, 1, true);
     LeagueWnd().SetSelectDivision(division);
     ASSERT_TRUE(Settled(&ConfirmWnd()));
     ConfirmWnd().SetSelectOK();
     ASSERT_TRUE(Settled(&RentalWnd()));
-    ChooseRental();
   }
   void ChooseRental() {
     engine::SceneObject* row =
