@@ -57,10 +57,6 @@ class SampleSceneTest : public hometest::HomeTest {
   void Serve(const std::string& path) {
     server.Answer("/" + path, SampleFile("answers/" + path + ".json"));
   }
-  // The scenes answer within seconds; a fault fails the wait soon.
-  bool StepUntil(const std::function<bool()>& done, double seconds = 20.0) {
-    return RoadTest::StepUntil(done, seconds);
-  }
   // The manager of type T of the scene that is up; null for another.
   template <class T>
   static T* Manager() {

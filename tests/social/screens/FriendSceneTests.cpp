@@ -56,7 +56,7 @@ class FriendScene : public socialscreentest::SocialSceneTest {
     SocialSceneTest::TearDown();
   }
   void AnswerSample(const std::string& name) {
-    ServeSample("web/friend/" + name + ".php");
+    Serve("web/friend/" + name + ".php");
   }
   // The sample answer of a request with the first value of each key replaced.
   void AnswerWith(const std::string& name,

@@ -55,7 +55,7 @@ class TreatmentScene : public socialscreentest::SocialSceneTest {
   void SetUp() override {
     SocialSceneTest::SetUp();
     for (const char* name : {"get_treatment_data", "exe_treatment", "exe_friend_applicate"})
-      ServeSample(std::string("web/treatment/") + name + ".php");
+      Serve(std::string("web/treatment/") + name + ".php");
     // The sample friends' injuries end at noon on the first day of 2030.
     TimeManager::SetBaseTime("2030-01-01 10:00:00");
     // No install and no login: the test's server answers the scene's requests only.
