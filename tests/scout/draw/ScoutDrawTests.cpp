@@ -167,17 +167,10 @@ class ScoutDraw : public hometest::HomeTest {
     RegisterScoutMenuComponents();
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kDraw, SampleFile("answers/web/scout/exe_scout.php.json"));
-    // No install and no login: the test's server answers the draw only.
-    engine::RegisterScene(Scout::ScoutProduction_1::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutProductionScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
-    engine::RegisterScene(ScoutResult::ScoutResultManager::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutResultScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(Scout::ScoutProduction_1::kSceneName,
+                                   Scout::CreateScoutProductionScene);
+    testsupport::RegisterMadeScene(ScoutResult::ScoutResultManager::kSceneName,
+                                   Scout::CreateScoutResultScene);
     engine::RegisterScene("scout_ver5", [] { engine::CreateObject("ScoutScreenStandIn"); });
     Scout::ScoutProduction_1::SetRandomSeedForTests(42);
     ScoutResultData::SetCardLookup([](int32_t man_id) {

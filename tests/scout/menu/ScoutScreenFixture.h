@@ -47,12 +47,7 @@ class ScoutScreen : public testsupport::SampleSceneTest {
   void SetUp() override {
     SampleSceneTest::SetUp();
     RegisterScoutMenuComponents();
-    engine::RegisterScene(GachaVer5Manager::kSceneName, [] {
-      GachaVer5Manager* mgr = CreateGachaVer5Scene();
-      // No install and no login: the test's server answers the scout list only.
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(GachaVer5Manager::kSceneName, CreateGachaVer5Scene);
     DrawStandIn::received = nullptr;
     engine::RegisterScene("scout_production",
                           [] { engine::CreateObject("DrawStandIn")->AddComponent<DrawStandIn>(); });

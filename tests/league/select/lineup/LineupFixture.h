@@ -61,12 +61,7 @@ class LineupTest : public LeagueWindowsTest {
 
   void SetUp() override {
     LeagueWindowsTest::SetUp();
-    ASSERT_TRUE(LeagueMasterTables::SetLeagueDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"name", "Sample League"}}}))
-                    .ok());
-    ASSERT_TRUE(LeagueMasterTables::SetLeagueDivisionDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"division_id", 2}, {"name", "D2"}}}))
-                    .ok());
+    ASSERT_NO_FATAL_FAILURE(LoadSampleLeague({2}));
     server.Answer(kRentalAnswerPath,
                   std::string(R"({"res_code":0,"friend_user_id_ary":{"0":"2001"},)") +
                       R"("rental_user_data_ary":{"0":{"owner_user_id":2001,"owner_type":0,)" +
@@ -82,11 +77,6 @@ class LineupTest : public LeagueWindowsTest {
           testsupport::AddSspPack(std::string("ssp5/") + bundle.ssp_id, {bundle.name}, "LineupTests"));
   }
 
-  void TearDown() override {
-    LeagueMasterTables::SetLeagueDataM(Dict{});
-    LeagueMasterTables::SetLeagueDivisionDataM(Dict{});
-    LeagueWindowsTest::TearDown();
-  }
   static std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     return testsupport::PlainSprite(name);
   }

@@ -12,7 +12,6 @@
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/Deck2.h"
-#include "data/league/masters/LeagueMasterTables.h"
 #include "data/league/records/League2DeckData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
@@ -29,7 +28,6 @@
 namespace selecttest {
 namespace {
 
-using GameLib::LeagueMasterTables;
 using League2Select::SubWnd_RentalSelect;
 
 constexpr const char* kRentalPath = "/web/league2/get_rental_data.php";
@@ -58,13 +56,7 @@ class RentalSelectTest : public LeagueWindowsTest {
  protected:
   void SetUp() override {
     LeagueWindowsTest::SetUp();
-    ASSERT_TRUE(LeagueMasterTables::SetLeagueDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"name", "Sample League"}}}))
-                    .ok());
-    ASSERT_TRUE(LeagueMasterTables::SetLeagueDivisionDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"division_id", 1}, {"name", "D1"}},
-                                      Dict{{"league_id", 1}, {"division_id", 2}, {"name", "D2"}}}))
-                    .ok());
+    ASSERT_NO_FATAL_FAILURE(LoadSampleLeague({1, 2}));
     server.Answer(kRentalPath, Offer());
     HoldPictures();
   }
@@ -73,11 +65,6 @@ class RentalSelectTest : public LeagueWindowsTest {
     const auto sprite = testsupport::PlainSprite("chara");
     testsupport::HoldCharaIcons({3001, 3002, 3003}, sprite, "RentalSelectTests");
     testsupport::HoldCharaStanding({3001, 3002, 3003}, sprite, "RentalSelectTests");
-  }
-  void TearDown() override {
-    LeagueMasterTables::SetLeagueDataM(Dict{});
-    LeagueMasterTables::SetLeagueDivisionDataM(Dict{});
-    LeagueWindowsTest::TearDown();
   }
 
   // Two decks of one own starter each, every other slot free.
