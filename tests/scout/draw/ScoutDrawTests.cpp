@@ -41,6 +41,7 @@
 #include "scout/menu/data/GachaVer5DataAokawa.h"
 #include "scout/menu/data/GachaVer5DataNormal.h"
 #include "scout/menu/oncemore/ScoutOnceMore.h"
+#include "tests/data/scout/SamplePlay.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/scout/draw/ScoutDrawSupport.h"
 #include "tests/support/LoopbackServer.h"
@@ -253,14 +254,8 @@ class ScoutDraw : public hometest::HomeTest {
   }
   static std::shared_ptr<GameLib::ScoutPlayData> Play(
       std::shared_ptr<GameLib::ScoutGachaData> set) {
-    auto play = std::make_shared<GameLib::ScoutPlayData>();
-    play->_scout_id = 1012;
-    play->_set_id = 101;
-    play->_num = 10;
-    play->_tryNum = 1;
-    play->_useItemId = 2;
+    auto play = scouttest::SampleTenPlay(std::move(set));
     play->_isDiscount = true;
-    play->_gachaData = std::move(set);
     return play;
   }
   static Scout::ScoutProduction_1* Production() {
