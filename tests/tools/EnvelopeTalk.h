@@ -20,7 +20,7 @@ struct Passwords {
   std::string response;
 };
 
-// The key resource's passwords; a missing one ends the test program, as nothing can be sent.
+// The key resource's passwords; a missing one throws, failing the test that asked.
 inline Passwords ReadPasswords() {
   std::string error;
   return {sampledata::ReadKeyPassword(KeysPath(), "s1", &error).value(),
