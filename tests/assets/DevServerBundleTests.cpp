@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "assets/load/GameAssetMgr.h"
 #include "engine/scene/Component.h"
@@ -15,6 +13,7 @@
 #include "foundation/common/CommonConfig.h"
 #include "foundation/singleton/Singleton.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ServerThread.h"
 #include "tests/support/TempFolder.h"
 #include "tools/devserver/DevServer.h"
 
@@ -26,28 +25,21 @@ class DevServerBundleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     devserver::InstallRoutes(server, std::string(PITCH_SOURCE_DIR) + "/tools/devserver/data");
-    server.set_logger([](const httplib::Request&, const httplib::Response&) {});
-    const int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    listener = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(run.Start(server));
     engine::Files::SetDataDir(data.path());
-    CommonConfig::set_asset_domain("http://127.0.0.1:" + std::to_string(port));
+    CommonConfig::set_asset_domain(run.Url());
   }
   void TearDown() override {
     SingletonDestroyer::RemoveAllInheritancedClass();
     CommonConfig::ResetDomain();
     engine::Files::SetDataDir("");
-    if (listener.joinable()) {
-      server.stop();
-      listener.join();
-    }
+    run.Stop();
   }
 
   testsupport::Harness h;
   testsupport::TempFolder data;
   httplib::Server server;
-  std::thread listener;
+  testsupport::ServerThread run;
 };
 
 TEST_F(DevServerBundleTest, SampleBundlesDownloadLoadAndStayOnDisk) {

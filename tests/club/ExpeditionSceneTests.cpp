@@ -80,13 +80,7 @@ class ExpeditionScene : public clubtest::ClubTest {
   }
   ExpeditionManager* Enter() {
     Leave(ExpeditionManager::SCENE_NAME);
-    const bool ready = StepUntil([] {
-      auto* scene = ExpeditionManager::Active();
-      return scene && scene->IsPreparationEnd();
-    });
-    EXPECT_TRUE(ready) << "the expedition scene did not come up";
-    h.Step(2);
-    return ready ? ExpeditionManager::Active() : nullptr;
+    return AwaitPrepared<ExpeditionManager>("the expedition scene");
   }
   static std::shared_ptr<Record> Held() {
     return GameLib::UserDataManager::GetInstance()->Get<Record>(DataType::EXPEDITION);

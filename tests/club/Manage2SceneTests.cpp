@@ -41,13 +41,7 @@ class Manage2Scene : public clubtest::ClubTest {
   Manage2Manager* Enter() {
     // Through the scene switch, as a player arrives, so that leaving runs the scene's end.
     Leave(Manage2Manager::SCENE_NAME);
-    const bool ready = StepUntil([] {
-      auto* scene = Manage2Manager::Active();
-      return scene && scene->IsPreparationEnd();
-    });
-    EXPECT_TRUE(ready) << "the club scene did not come up";
-    h.Step(2);
-    return ready ? Manage2Manager::Active() : nullptr;
+    return AwaitPrepared<Manage2Manager>("the club scene");
   }
   static engine::SceneObject* SelectScreen(const Manage2Manager& scene) {
     auto* mode =

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "debug/panel/DebugPostingPanels.h"
 #include "engine/scene/SceneObject.h"
@@ -15,7 +14,7 @@
 #include "social/data/posting/PostingMgr.h"
 #include "social/data/posting/PostingOAuthClient.h"
 #include "tests/debug/DebugFixture.h"
-#include "tests/support/Wait.h"
+#include "tests/support/ServerThread.h"
 #include "tools/devserver/PostingService.h"
 #include "ui/input/InputTextField.h"
 
@@ -40,19 +39,14 @@ class DebugPostingPanelsTest : public DebugTest {
     options.pin = kPin;
     service = std::make_unique<devserver::PostingService>(options);
     service->Install(http);
-    port = http.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    listener = std::thread([this] { http.listen_after_bind(); });
-    ASSERT_TRUE(testsupport::WaitUntil([this] { return http.is_running(); }));
-    PostingMgr::GetInstance()->SetConfig(
-        {"http://127.0.0.1:" + std::to_string(port) + "/posting/", "debug-key", "debug-secret"});
+    ASSERT_TRUE(run.Start(http));
+    PostingMgr::GetInstance()->SetConfig({run.Url("/posting/"), "debug-key", "debug-secret"});
     PostingMgr::GetInstance()->ClearData();
     Posting::PostingOAuthClient::SetBrowserOpener([this](const std::string&) { opened = true; });
     server.Answer(std::string("/") + PostingMgr::LINK_PATH, R"({"res_code":0})");
   }
   void TearDown() override {
-    http.stop();
-    if (listener.joinable()) listener.join();
+    run.Stop();
     Posting::PostingOAuthClient::SetBrowserOpener({});
     PostingMgr::FreeInstance();
     DebugTest::TearDown();
@@ -68,9 +62,8 @@ class DebugPostingPanelsTest : public DebugTest {
   }
 
   httplib::Server http;
-  int port = 0;
-  std::thread listener;
   std::unique_ptr<devserver::PostingService> service;
+  testsupport::ServerThread run;
   bool opened = false;
 };
 

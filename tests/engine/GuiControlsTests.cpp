@@ -40,14 +40,7 @@ class GuiControlsTest : public ::testing::Test {
   }
   // GUI px (y down) to screen px (y up).
   static engine::Vec2 Screen(float x, float y) { return {x, 640.0f - y}; }
-  void Press(engine::Vec2 down, engine::Vec2 up) {
-    h.engine().input().PointerDown(down);
-    h.Step();
-    h.engine().input().PointerMove(up);
-    h.Step();
-    h.engine().input().PointerUp(up);
-    h.Step();
-  }
+  void Press(engine::Vec2 down, engine::Vec2 up) { h.FlickOnScreen(down, up, 1); }
 
   testsupport::Harness h;
   std::unique_ptr<testsupport::Screenshot> shot;

@@ -51,19 +51,9 @@ class GuiScrollViewTest : public ::testing::Test {
   }
   // GUI px (y down) to screen px (y up).
   static Vec2 Screen(float x, float y) { return {x, 640.0f - y}; }
-  void Tap(float x, float y) {
-    h.engine().input().PointerDown(Screen(x, y));
-    h.Step();
-    h.engine().input().PointerUp(Screen(x, y));
-    h.Step();
-  }
+  void Tap(float x, float y) { h.TapAtScreen(Screen(x, y)); }
   void Drag(Vec2 from, Vec2 to) {
-    h.engine().input().PointerDown(Screen(from.x, from.y));
-    h.Step();
-    h.engine().input().PointerMove(Screen(to.x, to.y));
-    h.Step();
-    h.engine().input().PointerUp(Screen(to.x, to.y));
-    h.Step();
+    h.FlickOnScreen(Screen(from.x, from.y), Screen(to.x, to.y), 1);
   }
 
   testsupport::Harness h;

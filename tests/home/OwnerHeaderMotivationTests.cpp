@@ -15,6 +15,7 @@
 #include "foundation/time/TimeManager.h"
 #include "home/menu/MenuOwnerInfo.h"
 #include "social/data/gauge/MotivationManager.h"
+#include "tests/data/ActionPoints.h"
 #include "tests/home/HomeFixture.h"
 
 namespace {
@@ -32,12 +33,7 @@ class OwnerHeaderMotivationTest : public hometest::HomeTest {
   }
   // Points now and at most, and the next point due in `seconds` (none: full).
   static void SetPoints(int now, int max, std::optional<int> seconds) {
-    Dict status{{"act", now}, {"act_max", max}};
-    status.Set("act_time", seconds ? Value(TimeManager::DateTime2String(
-                                         TimeManager::GetNowDateTime().AddSeconds(*seconds),
-                                         TimeManager::kStandardFormat))
-                                   : Value());
-    ASSERT_TRUE(UserData::UpdSetUserData(status));
+    datatest::SetActionPoints(now, max, seconds);
   }
   void InitHeader() {
     auto* info = header->GetComponent<MenuOwnerInfo>();

@@ -176,9 +176,7 @@ class BingoAnswer : public missionstest::MissionsTest {
  protected:
   void SetUp() override {
     MissionsTest::SetUp();
-    for (const char* table : {"bingo_period_data_m", "bingo_data_m", "bingo_line_data_m",
-                              "bingo_unit_data_m", "bingo_unit_type_data_m"})
-      WriteMaster(table);
+    WriteBingoMasters();
   }
   // Period 1's first card with these cell states (cells 1101 to 1109) and records.
   static OpenResponseData FirstCard(const std::string& card_record,

@@ -34,9 +34,7 @@ class BingoScene : public missionstest::MissionsTest {
  protected:
   void SetUp() override {
     MissionsTest::SetUp();
-    for (const char* table : {"bingo_period_data_m", "bingo_data_m", "bingo_line_data_m",
-                              "bingo_unit_data_m", "bingo_unit_type_data_m"})
-      WriteMaster(table);
+    WriteBingoMasters();
     Serve(kGet);
     // As the app wires it: the sample's items are their own pictures.
     Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });
@@ -54,17 +52,14 @@ class BingoScene : public missionstest::MissionsTest {
   }
   BingoManager* Enter() {
     engine::LoadSceneAsync(BingoManager::SCENE_NAME);
-    const bool ready = StepUntil([] {
-      auto* scene = BingoManager::Active();
-      return scene && scene->IsPreparationEnd();
+    return AwaitPrepared<BingoManager>("the scene", 0, [] {
+      return ": menu " + std::to_string(GameLib::GameMgr::GetInstance()->IsFinishInitMenu()) +
+             " assets " +
+             std::to_string(GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset("Bingo")) +
+             " loader " + std::to_string(DataLoaderMgr::GetInstance()->isLoadingEnd()) +
+             " sounds " + std::to_string(AudioManager::GetInstance()->IsLoadingEnd()) +
+             " scene " + std::to_string(BingoManager::Active() != nullptr);
     });
-    EXPECT_TRUE(ready) << "the scene did not come up: menu "
-                       << GameLib::GameMgr::GetInstance()->IsFinishInitMenu() << " assets "
-                       << GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset("Bingo")
-                       << " loader " << DataLoaderMgr::GetInstance()->isLoadingEnd() << " sounds "
-                       << AudioManager::GetInstance()->IsLoadingEnd() << " scene "
-                       << (BingoManager::Active() != nullptr);
-    return ready ? BingoManager::Active() : nullptr;
   }
   static engine::SceneObject* Root() { return engine::FindObject("BingoManager"); }
   // Steps until the receive dialog is open, then reads its kind and row count.

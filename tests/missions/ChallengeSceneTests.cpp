@@ -50,18 +50,12 @@ class ChallengeScene : public missionstest::MissionsTest {
   }
   ChallengeSceneManager* Enter() {
     engine::LoadSceneAsync(ChallengeSceneManager::SCENE_NAME);
-    const bool ready = StepUntil(
-        [] {
-          auto* scene = ChallengeSceneManager::Active();
-          return scene && scene->IsPreparationEnd();
-        },
-        20.0);
-    EXPECT_TRUE(ready) << "the scene did not come up: menu "
-                       << GameLib::GameMgr::GetInstance()->IsFinishInitMenu() << " pictures "
-                       << GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(
-                              ChallengeSceneManager::ASSET_KEY);
-    h.Step(2);
-    return ready ? ChallengeSceneManager::Active() : nullptr;
+    return AwaitPrepared<ChallengeSceneManager>("the scene", 2, [] {
+      return ": menu " + std::to_string(GameLib::GameMgr::GetInstance()->IsFinishInitMenu()) +
+             " pictures " +
+             std::to_string(GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(
+                 ChallengeSceneManager::ASSET_KEY));
+    });
   }
   static std::vector<std::string> Ids(const ChallengeSceneManager& scene, int32_t tab) {
     std::vector<std::string> ids;

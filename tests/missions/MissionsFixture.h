@@ -1,15 +1,12 @@
 #pragma once
 
-// The mission scene tests' fixture: the home fixture's server road and game manager, the
-// sample world's mission masters in the install folder and its answers on the game server,
-// and a stand-in for every scene the missions leave to.
-
-#include <fstream>
-#include <sstream>
-#include <string>
+// The mission scene tests' fixture: the sample scene fixture (tests/support) with the
+// missions' parts and scenes, the reward masters and pictures on request, and a stand-in for
+// every scene the missions leave to.
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
@@ -27,41 +24,26 @@
 #include "foundation/record/Json.h"
 #include "missions/MissionsComponents.h"
 #include "net/panel/ErrorPanelCtrl.h"
-#include "tests/home/HomeFixture.h"
+#include "tests/support/HeldPictures.h"
+#include "tests/support/SampleSceneFixture.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
 namespace missionstest {
 
-inline std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
-class MissionsTest : public hometest::HomeTest {
+class MissionsTest : public testsupport::SampleSceneTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
+    SampleSceneTest::SetUp();
     RegisterMissionsComponents();
     // The scenes without the install and login checks: the test's server answers the
     // missions' requests only.
     for (const char* scene : {"challenge", "my_stamem", "bingo"}) RegisterWithoutStartChecks(scene);
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    for (const char* scene : {"ownerroom", "ownerroom_v5", "present", "shop", "league",
-                              "league2_select", "manage2", "team_edit"})
-      engine::RegisterScene(scene, [] { engine::CreateObject("StandIn"); });
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    // No picture server: the loads end without pictures.
-    Common::set_asset_domain(assets.Url("/"));
-    Common::SetAssetFolder("");
-  }
-  void TearDown() override {
-    Common::set_asset_domain(std::nullopt);
-    Common::SetAssetFolder("/");
-    HomeTest::TearDown();
+    RegisterStandIns({"ownerroom", "ownerroom_v5", "present", "shop", "league", "league2_select",
+                      "manage2", "team_edit"});
   }
   static void RegisterWithoutStartChecks(const std::string& scene) {
     struct Layout {
@@ -81,6 +63,12 @@ class MissionsTest : public hometest::HomeTest {
     RegisterWithoutStartChecks(scene, layout->path, layout->root);
   }
   using HomeTest::RegisterWithoutStartChecks;
+  // The sample world's bingo masters in the install folder.
+  static void WriteBingoMasters() {
+    for (const char* table : {"bingo_period_data_m", "bingo_data_m", "bingo_line_data_m",
+                              "bingo_unit_data_m", "bingo_unit_type_data_m"})
+      WriteMaster(table);
+  }
   // The sample world's item and heroine masters, which reward names and icons read.
   static void LoadSampleItemsAndCharas() {
     const auto items = Json::Parse(SampleFile("masters/item_data_m.json"));
@@ -93,89 +81,31 @@ class MissionsTest : public hometest::HomeTest {
   static void HoldPictures(const std::vector<int32_t>& items,
                            const std::vector<std::array<int32_t, 3>>& charas,
                            const std::vector<std::array<int32_t, 3>>& cutins = {}) {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "picture");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "picture");
-    auto assets = GameLib::GameAssetMgr::GetInstance();
+    using GameLib::GameAssetMgr;
+    const auto sprite = testsupport::PlainSprite("picture");
     for (int32_t item : items)
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(item), {sprite}),
-          "MissionsTests");
+      testsupport::HoldBundle(GameAssetMgr::ASSET_TYPE_ITEM, GameAssetMgr::GetPath_item(item),
+                              {sprite}, "MissionsTests");
     // A heroine icon is also found by its name, "icon_" with pose and costume.
     for (const auto& [id, pose, costume] : charas) {
       char name[32];
       std::snprintf(name, sizeof name, "icon_%02d%02d", pose, costume);
-      auto named = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name);
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(id, pose, costume),
-                               {sprite, named}),
-          "MissionsTests");
+      testsupport::HoldBundle(GameAssetMgr::ASSET_TYPE_CHARA_ICON,
+                              GameAssetMgr::GetPath_chara_icon(id, pose, costume),
+                              {sprite, testsupport::PlainSprite(name, "picture")}, "MissionsTests");
     }
     for (const auto& [id, pose, costume] : cutins)
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_CUTIN,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_cutin(id, pose, costume),
-                               {sprite}),
-          "MissionsTests");
+      testsupport::HoldBundle(GameAssetMgr::ASSET_TYPE_CHARA_CUTIN,
+                              GameAssetMgr::GetPath_chara_cutin(id, pose, costume), {sprite},
+                              "MissionsTests");
   }
   // Standing pictures of heroines (pose, costume) as loaded.
   static void HoldStanding(const std::vector<std::array<int32_t, 3>>& charas) {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "standing");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "standing");
+    const auto sprite = testsupport::PlainSprite("standing");
     for (const auto& [id, pose, costume] : charas)
-      GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(id, pose, costume), {sprite}),
-          "MissionsTests");
-  }
-  static void WriteMaster(const std::string& table) {
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath("db/" + table + ".dat"),
-        SampleFile("masters/" + table + ".json"), Common::RESPONSE_ENCRYPT_STR()))
-        << table;
-  }
-  void Serve(const std::string& path) {
-    server.Answer("/" + path, SampleFile("answers/" + path + ".json"));
-  }
-  // The text a label shows (a TextUnit's, else the plain label's); "<none>" without either.
-  // The scenes answer within seconds; a fault fails the wait soon.
-  bool StepUntil(const std::function<bool()>& done, double seconds = 20.0) {
-    return RoadTest::StepUntil(done, seconds);
-  }
-  // Leaves the scene as a player does, through the scene switch.
-  static void Leave(const std::string& scene) {
-    FadeManager::GetInstance()->LoadLevel(scene, FadeManager::FADE_SPEED_DEF,
-                                          -FadeManager::FADE_SPEED_DEF, false);
-  }
-  static std::string Text(const engine::SceneObject* obj) {
-    if (!obj) return "<none>";
-    if (auto* unit = obj->GetComponent<TextUnit>()) return unit->_text;
-    if (auto* label = obj->GetComponent<engine::TextLabel>()) return label->text();
-    return "<none>";
-  }
-  static std::string Text(const engine::SceneObject* root, const std::string& path) {
-    return Text(root ? root->Find(path) : nullptr);
-  }
-  static bool Shown(const engine::SceneObject* root, const std::string& path) {
-    const engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-    return obj && obj->activeInHierarchy();
-  }
-  // Presses the button at path below root (a sprite or a canvas button), as a tap does.
-  static bool Press(const engine::SceneObject* root, const std::string& path) {
-    engine::SceneObject* obj = root ? root->Find(path) : nullptr;
-    if (!obj || !obj->activeInHierarchy()) return false;
-    if (auto* button = obj->GetComponent<ButtonAction>()) {
-      if (button->_invalid_flg) return true;
-      button->Action();
-      return true;
-    }
-    if (auto* button = obj->GetComponent<ButtonAction2>()) {
-      if (button->_invalid_flg) return true;
-      button->Action();
-      return true;
-    }
-    return false;
+      testsupport::HoldBundle(GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
+                              GameLib::GameAssetMgr::GetPath_chara(id, pose, costume), {sprite},
+                              "MissionsTests");
   }
   // Answers the shown error panel with its cancel button.
   bool CancelPanel() {
@@ -184,8 +114,6 @@ class MissionsTest : public hometest::HomeTest {
     GameLib::ErrorPanelCtrl::GetInstance()->EndErrorPanel();
     return true;
   }
-
-  testsupport::LoopbackServer assets;
 };
 
 }  // namespace missionstest

@@ -55,15 +55,7 @@ class MyStaMemScene : public missionstest::MissionsTest {
   }
   MyStaMemSceneManager* Enter() {
     engine::LoadSceneAsync(MyStaMemSceneManager::SCENE_NAME);
-    const bool ready = StepUntil(
-        [] {
-          auto* scene = MyStaMemSceneManager::Active();
-          return scene && scene->IsPreparationEnd();
-        },
-        20.0);
-    EXPECT_TRUE(ready) << "the scene did not come up";
-    h.Step(2);
-    return ready ? MyStaMemSceneManager::Active() : nullptr;
+    return AwaitPrepared<MyStaMemSceneManager>("the scene");
   }
   static MyStaMem::Viewer::Viewer& View(MyStaMemSceneManager& scene) {
     return *scene.GetController().GetViewer();

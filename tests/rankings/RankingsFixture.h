@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/scene/CommonManager.h"
@@ -22,18 +20,14 @@
 #include "social/data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/SampleWorldFile.h"
 
 namespace rankingtest {
 
 class RankingsTest : public hometest::HomeTest {
  public:
   // A file of the sample world below "tools/sampledata/world/".
-  static std::string SampleFile(const std::string& path) {
-    std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string SampleFile(const std::string& path) { return testsupport::SampleFile(path); }
 
  protected:
   void SetUp() override {

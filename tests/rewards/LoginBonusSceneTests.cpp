@@ -47,15 +47,10 @@ class LoginBonusScene : public missionstest::MissionsTest {
     EXPECT_TRUE(CharaMasters::SetAppearanceData(Dict{}).ok());
     MissionsTest::TearDown();
   }
-  LoginBonusVer5Manager* Scene() {
-    return dynamic_cast<LoginBonusVer5Manager*>(CommonManager::Instance());
-  }
+  static LoginBonusVer5Manager* Scene() { return Manager<LoginBonusVer5Manager>(); }
   LoginBonusVer5Manager* Enter() {
     Leave(LoginBonusVer5Manager::SCENE_NAME);
-    const bool ready = StepUntil([this] { return Scene() && Scene()->IsPreparationEnd(); });
-    EXPECT_TRUE(ready) << "the login bonus did not come up";
-    h.Step(2);
-    return ready ? Scene() : nullptr;
+    return AwaitPrepared<LoginBonusVer5Manager>("the login bonus");
   }
   bool StampDone(const LoginBonusVer5FlowBase& flow) {
     return StepUntil([&flow] { return !flow.IsCoverShown(); });

@@ -46,13 +46,7 @@ class PresentScene : public missionstest::MissionsTest {
   }
   PresentManager* Enter() {
     engine::LoadSceneAsync(PresentManager::SCENE_NAME);
-    const bool ready = StepUntil([] {
-      auto* scene = dynamic_cast<PresentManager*>(CommonManager::Instance());
-      return scene && scene->IsPreparationEnd();
-    });
-    EXPECT_TRUE(ready) << "the present box did not come up";
-    h.Step(2);
-    return ready ? dynamic_cast<PresentManager*>(CommonManager::Instance()) : nullptr;
+    return AwaitPrepared<PresentManager>("the present box");
   }
   static std::vector<int64_t> Ids(const Present::PresentList& list) { return list.GetPresentID(); }
 };

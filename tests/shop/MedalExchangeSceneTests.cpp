@@ -61,13 +61,7 @@ class MedalExchangeScene : public missionstest::MissionsTest {
   }
   MedalExchangeManager* Enter() {
     engine::LoadSceneAsync(MedalExchangeManager::SCENE_NAME);
-    const bool ready = StepUntil([] {
-      auto* scene = dynamic_cast<MedalExchangeManager*>(CommonManager::Instance());
-      return scene && scene->IsPreparationEnd();
-    });
-    EXPECT_TRUE(ready) << "the medal exchange did not come up";
-    h.Step(2);
-    return ready ? dynamic_cast<MedalExchangeManager*>(CommonManager::Instance()) : nullptr;
+    return AwaitPrepared<MedalExchangeManager>("the medal exchange");
   }
   static std::vector<int32_t> Goods(const MedalExchangeManager& scene) {
     std::vector<int32_t> ids;

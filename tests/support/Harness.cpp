@@ -134,16 +134,20 @@ bool Harness::TapOn(std::string_view path) {
 }
 
 void Harness::Flick(Vec2 fromLayout, Vec2 toLayout, int frames) {
+  FlickOnScreen(LayoutToScreen(fromLayout), LayoutToScreen(toLayout), frames);
+}
+
+void Harness::FlickOnScreen(Vec2 from, Vec2 to, int frames) {
   if (frames < 1) frames = 1;
   engine::Input& in = _engine->input();
-  in.PointerDown(LayoutToScreen(fromLayout));
+  in.PointerDown(from);
   Step();
   for (int i = 1; i <= frames; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(frames);
-    in.PointerMove(LayoutToScreen(fromLayout + (toLayout - fromLayout) * t));
+    in.PointerMove(i == frames ? to : from + (to - from) * t);
     Step();
   }
-  in.PointerUp(LayoutToScreen(toLayout));
+  in.PointerUp(to);
   Step();
 }
 

@@ -58,6 +58,7 @@ class Harness {
   bool TapOn(std::string_view path);
   // Press at `from`, move over `frames` frames to `to`, release.
   void Flick(engine::Vec2 fromLayout, engine::Vec2 toLayout, int frames = 5);
+  void FlickOnScreen(engine::Vec2 from, engine::Vec2 to, int frames = 5);
   // Press and release a key over two frames; PressBack is the back key (Escape).
   void PressKey(engine::Key key);
   void PressBack() { PressKey(engine::Key::Escape); }

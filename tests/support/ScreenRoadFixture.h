@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/game/GameMgr.h"
+#include "core/scene/CommonManager.h"
 #include "display/DisplayComponents.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Scenes.h"
 #include "tests/net/RoadFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/GameMgrUIKit.h"
@@ -16,6 +20,17 @@
 #include "ui/back/BackButtonInterfaceClass.h"
 
 namespace testsupport {
+
+// The scene `scene` made by `make` (its maker, giving its manager), without the install and
+// login checks: the test's server answers the scene's own requests only.
+template <class Make>
+void RegisterMadeScene(const std::string& scene, Make make) {
+  engine::RegisterScene(scene, [make] {
+    CommonManager* manager = make();
+    manager->_install_start = false;
+    manager->_check_login = false;
+  });
+}
 
 class ScreenRoadTest : public roadtest::RoadTest {
  protected:

@@ -34,6 +34,7 @@
 #include "net/panel/ErrorPanelCtrl.h"
 #include "scout/menu/data/GachaVer5DataNormal.h"
 #include "story/player/StdAdv.h"
+#include "tests/data/scout/SamplePlay.h"
 #include "tests/match/scene/game/PacedSteps.h"
 #include "tests/tools/SampleClient.h"
 #include "ui/scene/FadeManager.h"
@@ -223,14 +224,8 @@ class AssetWalk : public sampletest::ArtWorldTest {
   void WalkScout() {
     if (!Visit("scout_ver5")) return;
     At("scout draw");
-    auto play = std::make_shared<GameLib::ScoutPlayData>();
-    play->_scout_id = 1012;
-    play->_set_id = 101;
-    play->_num = 10;
-    play->_tryNum = 1;
-    play->_useItemId = 2;
-    play->_gachaData = std::make_shared<GachaVer5Data_Normal>();
-    GameLib::GameMgr::GetInstance()->ScoutPlayData = play;
+    GameLib::GameMgr::GetInstance()->ScoutPlayData =
+        scouttest::SampleTenPlay(std::make_shared<GachaVer5Data_Normal>());
     if (!Visit("scout_production")) return;
     h().Step(120);
     Settle();

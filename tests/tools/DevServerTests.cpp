@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/support/ServerThread.h"
 #include "tests/support/TempFolder.h"
 #include "tools/devserver/DevServer.h"
 
@@ -41,25 +40,14 @@ class DevServer : public ::testing::Test {
     fs::create_directory_symlink(tmp / "outside", data + "/files/leakdir");
 
     devserver::InstallRoutes(server, data);
-    server.set_logger([](const httplib::Request&, const httplib::Response&) {});
-    const int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    listener = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    client = std::make_unique<httplib::Client>("127.0.0.1", port);
+    ASSERT_TRUE(run.Start(server));
+    client = std::make_unique<httplib::Client>("127.0.0.1", run.port());
     // The paths below are sent exactly as written, escapes included.
     client->set_url_encode(false);
   }
-  void TearDown() override {
-    if (listener.joinable()) {
-      server.stop();
-      listener.join();
-    }
-  }
-
   testsupport::TempFolder tmp;
   httplib::Server server;
-  std::thread listener;
+  testsupport::ServerThread run;
   std::unique_ptr<httplib::Client> client;
 };
 
@@ -150,12 +138,9 @@ TEST(DevServerLayers, TheFirstFolderWinsAndListsJoinTheirLinesInFolderOrder) {
   Write(art + "/answers/only/in/art.answer", "200\n\nart answer");
   httplib::Server server;
   devserver::InstallRoutes(server, std::vector<std::string>{world, art});
-  server.set_logger([](const httplib::Request&, const httplib::Response&) {});
-  const int port = server.bind_to_any_port("127.0.0.1");
-  ASSERT_GT(port, 0);
-  std::thread listener([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  httplib::Client client("127.0.0.1", port);
+  testsupport::ServerThread run;
+  ASSERT_TRUE(run.Start(server));
+  httplib::Client client("127.0.0.1", run.port());
   struct Case {
     const char* path;
     int status;
@@ -177,6 +162,5 @@ TEST(DevServerLayers, TheFirstFolderWinsAndListsJoinTheirLinesInFolderOrder) {
       EXPECT_EQ(res->body, c.body) << c.path;
     }
   }
-  server.stop();
-  listener.join();
+  run.Stop();
 }

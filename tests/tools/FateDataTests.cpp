@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
-#include "foundation/record/Json.h"
 #include "match/presentation/demo/FateDemoTool.h"
-#include "net/cipher/TextUtil.h"
+#include "tests/support/ServerThread.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/EnvelopeTalk.h"
 #include "tests/tools/SampleClient.h"
 #include "tools/devserver/FateData.h"
 
@@ -23,14 +21,13 @@ class FateDataTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(sampletest::BuildSampleWorld(world, &error)) << error;
-    request_password = sampledata::ReadKeyPassword(sampletest::KeysPath(), "s1", &error).value();
-    response_password = sampledata::ReadKeyPassword(sampletest::KeysPath(), "s2", &error).value();
   }
 
   testsupport::TempFolder folder;
   std::string world = folder / "world";
-  std::string request_password;
-  std::string response_password;
+  const sampletest::Passwords passwords = sampletest::ReadPasswords();
+  const std::string& request_password = passwords.request;
+  const std::string& response_password = passwords.response;
 };
 
 TEST_F(FateDataTest, AnswersTheSampleHeroinesAndLeavesOutIdsItCannotAnswer) {
@@ -85,31 +82,22 @@ TEST_F(FateDataTest, TheRouteOpensTheEnvelopeAndRefusesOneThatDoesNotOpen) {
   ASSERT_TRUE(
       devserver::InstallFateDataRoute(server, world, request_password, response_password, &error))
       << error;
-  server.set_logger([](const httplib::Request&, const httplib::Response&) {});
-  const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread listener([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  httplib::Client client("127.0.0.1", port);
+  testsupport::ServerThread run;
+  ASSERT_TRUE(run.Start(server));
+  httplib::Client client("127.0.0.1", run.port());
   const std::string envelope =
-      TextUtil::EncryptText(Json::Write(Value(Dict{{"chara_id_ary", "3002,3001"}})),
-                            request_password)
-          .value();
+      sampletest::Envelope(Dict{{"chara_id_ary", "3002,3001"}}, request_password);
   const auto good = client.Post(devserver::FateData::PATH, httplib::Params{{"req_data", envelope}});
   const auto bad = client.Post(devserver::FateData::PATH, httplib::Params{{"req_data", "x"}});
   const auto none = client.Post(devserver::FateData::PATH, httplib::Params{});
-  server.stop();
-  listener.join();
+  run.Stop();
 
   ASSERT_TRUE(good);
   ASSERT_EQ(good->status, 200) << good->body;
-  ASSERT_TRUE(good->body.starts_with("TEXT"));
-  int failure = 0;
-  const auto value =
-      Json::Parse(TextUtil::DecryptText(good->body.substr(4), response_password, failure));
-  ASSERT_EQ(failure, 0);
-  ASSERT_TRUE(value && value->IsDict());
+  Dict answer;
+  ASSERT_TRUE(sampletest::OpenTextAnswer(good->body, response_password, &answer));
   std::string why;
-  const auto charas = LeagueGame2::ReadFateCharaData(*value->TryGetDict(), "3002", "3001", &why);
+  const auto charas = LeagueGame2::ReadFateCharaData(answer, "3002", "3001", &why);
   ASSERT_TRUE(charas) << why;
   EXPECT_EQ((*charas)[0].name, "Beni");
   for (const httplib::Result* refused : {&bad, &none}) {

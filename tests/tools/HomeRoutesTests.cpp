@@ -9,6 +9,7 @@
 
 #include "foundation/record/Json.h"
 #include "net/cipher/TextUtil.h"
+#include "tests/tools/EnvelopeTalk.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/HomeRoutes.h"
 #include "tools/devserver/LoginBonusRoutes.h"
@@ -52,14 +53,9 @@ TEST(HomeFirstResponse, TheBannerPagesLieAtTheServersOwnAddress) {
 TEST(HomeFirstResponse, ASealedAnswerKeepsItsBooleansReadable) {
   httplib::Response res;
   devserver::SealTextAnswer(Dict{{"res_code", 0}, {"row", Dict{{"is_tap", true}}}}, "pw", res);
-  ASSERT_TRUE(res.body.starts_with("TEXT")) << res.body;
-  int failure = 0;
-  const std::string json = TextUtil::DecryptText(res.body.substr(4), "pw", failure);
-  ASSERT_EQ(failure, 0);
-  std::string error;
-  const auto value = Json::Parse(json, &error);
-  ASSERT_TRUE(value && value->IsDict()) << error << ": " << json;
-  const Value* row = value->TryGetDict()->Find("row");
+  Dict answer;
+  ASSERT_TRUE(sampletest::OpenTextAnswer(res.body, "pw", &answer));
+  const Value* row = answer.Find("row");
   ASSERT_TRUE(row && row->IsDict());
   EXPECT_EQ(row->TryGetDict()->Find("is_tap")->TryGetBool(), std::optional<bool>(true));
 }

@@ -13,6 +13,7 @@
 #include "net/cipher/TextUtil.h"
 #include "net/codec/ReadStatus.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/EnvelopeTalk.h"
 #include "tests/tools/SampleClient.h"
 
 namespace {
@@ -24,24 +25,17 @@ class LeagueMatchTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(sampletest::BuildSampleWorld(folder / "world", &error)) << error;
-    request_password = sampledata::ReadKeyPassword(sampletest::KeysPath(), "s1", &error).value();
-    response_password = sampledata::ReadKeyPassword(sampletest::KeysPath(), "s2", &error).value();
     match = std::make_unique<LeagueMatch>(folder / "world", request_password, response_password);
   }
 
   // The answer to `fields` on `path`, opened; an empty record when it was refused.
   Dict Ask(const std::string& path, const Dict& fields = {}) {
-    const std::string envelope =
-        TextUtil::EncryptText(Json::Write(Value(fields)), request_password).value();
     std::string error;
-    const auto body = match->Answer(path, envelope, &error);
+    const auto body = match->Answer(path, sampletest::Envelope(fields, request_password), &error);
     if (!body) return {};
-    int cipher_error = 0;
-    const std::string json =
-        TextUtil::DecryptText(body->substr(4), response_password, cipher_error);
-    EXPECT_EQ(cipher_error, 0);
-    auto value = Json::Parse(json);
-    return value && value->IsDict() ? *value->TryGetDict() : Dict{};
+    Dict answer;
+    EXPECT_TRUE(sampletest::OpenTextAnswer(*body, response_password, &answer)) << path;
+    return answer;
   }
   static std::string GameData(const Dict& answer, const char* key) {
     const Value* data = answer.Find("league_game_data");
@@ -54,8 +48,9 @@ class LeagueMatchTest : public ::testing::Test {
   }
 
   testsupport::TempFolder folder;
-  std::string request_password;
-  std::string response_password;
+  const sampletest::Passwords passwords = sampletest::ReadPasswords();
+  const std::string& request_password = passwords.request;
+  const std::string& response_password = passwords.response;
   std::unique_ptr<LeagueMatch> match;
 };
 

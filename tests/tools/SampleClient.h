@@ -42,6 +42,7 @@
 #include "tests/display/RecordingAudioBackend.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ServerThread.h"
 #include "tests/support/TempFolder.h"
 #include "tools/artset/ArtSet.h"
 #include "tools/devserver/AccountRoutes.h"
@@ -128,21 +129,14 @@ class SampleServer {
     std::vector<std::string> folders{world};
     if (!art.empty()) folders.push_back(art);
     devserver::InstallRoutes(_server, folders);
-    _server.set_logger([](const httplib::Request&, const httplib::Response&) {});
     _server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
       std::lock_guard lock(_mutex);
       _paths.push_back(req.path);
       return httplib::Server::HandlerResponse::Unhandled;
     });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _listener = std::thread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(_run.Start(_server));
   }
-  ~SampleServer() {
-    _server.stop();
-    _listener.join();
-  }
-  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+  std::string BaseUrl() const { return _run.Url("/"); }
   // Every request path so far, one a line (for failure messages).
   std::string Log() const {
     std::lock_guard lock(_mutex);
@@ -166,10 +160,10 @@ class SampleServer {
 
  private:
   httplib::Server _server;
-  int _port = 0;
-  std::thread _listener;
   mutable std::mutex _mutex;
   std::vector<std::string> _paths;
+  // Last, so the server stops before the log its routing writes goes.
+  testsupport::ServerThread _run;
 };
 
 // One start of the client on a data folder, wired as main.cpp wires it (the match scene with

@@ -75,6 +75,21 @@ inline std::string AnswerWithEtc(const std::string& etc) {
   return answer;
 }
 
+// The league answer with another rental record ("rental_point_data" as `points`) and the
+// rental reward chain: reward 1 (item 7) then reward 2 (100 gold) and back, 50 points each.
+inline std::string AnswerWithRentalChain(const std::string& points) {
+  std::string answer = kLeagueAnswer;
+  const std::string from =
+      R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 65})";
+  answer.replace(answer.find(from), from.size(),
+                 std::string(R"("rental_point_data": )") + points + R"(,
+                   "rental_reward_data_ary": {"0": {"reward_id": 1, "reward_next_id": 2,
+                     "max_rental_point": 50, "reward_list": "2,7,1"},
+                     "1": {"reward_id": 2, "reward_next_id": 1, "max_rental_point": 50,
+                     "reward_list": "3,0,100"}})");
+  return answer;
+}
+
 // The growth step's player icon in slot `n` (from 1), below "CharaConfirmSet".
 inline std::string IconPath(int n) {
   return "Scene/animation_root/animation_item" + std::to_string(n) + "/chara_confirm_icon(Clone)";

@@ -271,17 +271,9 @@ TEST_F(ResultTest, AnOwnerLevelUpAndNewFriendSlotsShowTheirPopUpsOneAfterTheOthe
 }
 
 TEST_F(ResultTest, RentalPointsFillThroughTheChainsThresholdsAndCountTheRewardsPassed) {
-  std::string answer = kLeagueAnswer;
-  const std::string from =
-      R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 65})";
-  answer.replace(answer.find(from), from.size(),
-                 R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 130,
-                     "reward_last_id": 1, "multi_get_flg": 1},
-                   "rental_reward_data_ary": {"0": {"reward_id": 1, "reward_next_id": 2,
-                     "max_rental_point": 50, "reward_list": "2,7,1"},
-                     "1": {"reward_id": 2, "reward_next_id": 1, "max_rental_point": 50,
-                     "reward_list": "3,0,100"}})");
-  server.Answer(kResultPath, answer);
+  server.Answer(kResultPath,
+                AnswerWithRentalChain(R"({"before_rental_point": 40, "after_rental_point": 130,
+                                          "reward_last_id": 1, "multi_get_flg": 1})"));
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd4>());
   auto* rental = manager->GetSubWnd<SubWnd4>();

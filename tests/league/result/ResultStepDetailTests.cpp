@@ -71,6 +71,17 @@ class ResultStepDetail : public ResultTest {
     GameLib::MasterTables::Instance().Clear();
     ResultTest::TearDown();
   }
+  // The item master of the rewards: Gold (4) and Chocolate (7).
+  static void LoadRewardItems() {
+    const auto row = [](int32_t id, const char* name) {
+      return Value(Dict{{"item_id", Value(id)}, {"item_category", Value(1)},
+                        {"item_name", Value(name)}, {"item_text", Value("")},
+                        {"max_num", Value("99999")}, {"effect", Value(0)}, {"g_ball", Value(0)},
+                        {"sort_no", Value(id)}, {"image_id", Value(id)}});
+    };
+    ASSERT_TRUE(
+        ItemManager::SetItemData(Dict{{"4", row(4, "Gold")}, {"7", row(7, "Chocolate")}}));
+  }
   engine::SceneObject* Growth() { return manager->gameObject()->Find("CharaConfirmSet"); }
   engine::SceneObject* Owner() { return manager->gameObject()->Find("Canvas_exp_gage"); }
   engine::SceneObject* Rental() { return manager->gameObject()->Find("FriendRequestSet 2"); }
@@ -348,13 +359,7 @@ TEST_F(ResultStepDetail, TheOwnerPanelWaitsForATapOrTheBackKeyWithTheBackKeyOffW
 
 TEST_F(ResultStepDetail, RewardRowsAreNamedFromTheMastersAndAnUnknownItemHasNoText) {
   // Item 8 has no master row.
-  const auto row = [](int32_t id, const char* name) {
-    return Value(Dict{{"item_id", Value(id)}, {"item_category", Value(1)},
-                      {"item_name", Value(name)}, {"item_text", Value("")},
-                      {"max_num", Value("99999")}, {"effect", Value(0)}, {"g_ball", Value(0)},
-                      {"sort_no", Value(id)}, {"image_id", Value(id)}});
-  };
-  ASSERT_TRUE(ItemManager::SetItemData(Dict{{"4", row(4, "Gold")}, {"7", row(7, "Chocolate")}}));
+  ASSERT_NO_FATAL_FAILURE(LoadRewardItems());
   ASSERT_TRUE(Open());
   manager->SetActiveSubWnd(manager->GetSubWnd<SubWnd3>());
   ASSERT_TRUE(h.StepUntil([&] { return manager->GetSubWnd<SubWnd3>()->IsStartupEnd(); }));
@@ -366,13 +371,7 @@ TEST_F(ResultStepDetail, RewardRowsAreNamedFromTheMastersAndAnUnknownItemHasNoTe
 }
 
 TEST_F(ResultStepDetail, EachRewardTheRentalFillPassesIsShownInTurn) {
-  const auto row = [](int32_t id, const char* name) {
-    return Value(Dict{{"item_id", Value(id)}, {"item_category", Value(1)},
-                      {"item_name", Value(name)}, {"item_text", Value("")},
-                      {"max_num", Value("99999")}, {"effect", Value(0)}, {"g_ball", Value(0)},
-                      {"sort_no", Value(id)}, {"image_id", Value(id)}});
-  };
-  ASSERT_TRUE(ItemManager::SetItemData(Dict{{"4", row(4, "Gold")}, {"7", row(7, "Chocolate")}}));
+  ASSERT_NO_FATAL_FAILURE(LoadRewardItems());
   struct Case {
     const char* points;
     std::vector<std::string> shown;
@@ -388,16 +387,7 @@ TEST_F(ResultStepDetail, EachRewardTheRentalFillPassesIsShownInTurn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.points);
-    std::string answer = kLeagueAnswer;
-    const std::string from =
-        R"("rental_point_data": {"before_rental_point": 40, "after_rental_point": 65})";
-    answer.replace(answer.find(from), from.size(),
-                   std::string(R"("rental_point_data": )") + c.points + R"(,
-                     "rental_reward_data_ary": {"0": {"reward_id": 1, "reward_next_id": 2,
-                       "max_rental_point": 50, "reward_list": "2,7,1"},
-                       "1": {"reward_id": 2, "reward_next_id": 1, "max_rental_point": 50,
-                       "reward_list": "3,0,100"}})");
-    server.Answer(kResultPath, answer);
+    server.Answer(kResultPath, AnswerWithRentalChain(c.points));
     ASSERT_TRUE(Open());
     auto* rental = manager->GetSubWnd<SubWnd4>();
     manager->SetActiveSubWnd(rental);

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "data/chara/CharaDataEx.h"
-#include "data/deck/FormationMasterData.h"
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillDataSubPassive.h"
 #include "foundation/record/Value.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
+#include "tests/match/sim/FormationRows.h"
 #include "tests/match/sim/PitchFixture.h"
 
 namespace LeagueGame2 {
@@ -21,12 +21,7 @@ class SubPassiveTest : public testing::PitchTest {
  protected:
   void SetUp() override {
     PitchTest::SetUp();
-    Dict row;
-    row.Set("formation_id", "5");
-    row.Set("pos3", "position7");
-    Dict rows;
-    rows.Set("5", Value(std::move(row)));
-    ASSERT_TRUE(GameLib::FormationMasterData::SetData(rows).ok());
+    ASSERT_NO_FATAL_FAILURE(testing::LoadFormation("5", 3, "position7"));
     card->_proper["position7"] = 2;
 
     Dict record;

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "data/chara/CharaDataEx.h"
-#include "data/deck/FormationMasterData.h"
 #include "data/master/MasterTables.h"
 #include "foundation/record/Value.h"
 #include "match/sim/Ball.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
+#include "tests/match/sim/FormationRows.h"
 #include "tests/match/sim/MatchFakes.h"
 
 namespace LeagueGame2 {
@@ -152,12 +152,7 @@ namespace {
 class ProperLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dict row;
-    row.Set("formation_id", "5");
-    row.Set("pos3", "position7");
-    Dict rows;
-    rows.Set("5", Value(std::move(row)));
-    ASSERT_TRUE(GameLib::FormationMasterData::SetData(rows).ok());
+    ASSERT_NO_FATAL_FAILURE(testing::LoadFormation("5", 3, "position7"));
     card->_proper["position7"] = 2;
   }
   void TearDown() override { GameLib::MasterTables::Instance().Clear(); }

@@ -41,11 +41,7 @@ class ScoutAokawa : public hometest::HomeTest {
     RegisterScoutDrawComponents();
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kDraw, Answer(1));
-    engine::RegisterScene(ScoutAokawaManager::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutAokawaScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(ScoutAokawaManager::kSceneName, Scout::CreateScoutAokawaScene);
     engine::RegisterScene("scout_ver5", [] { engine::CreateObject("ScoutScreenStandIn"); });
     scoutdrawtest::HoldCharaPictures({3001, 3002, 3003}, "ScoutAokawaTests");
     GameLib::ScoutResultData::SetCardLookup([](int32_t man_id) {

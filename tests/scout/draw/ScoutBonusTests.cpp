@@ -59,11 +59,7 @@ class ScoutBonus : public hometest::HomeTest {
   void SetUp() override {
     HomeTest::SetUp();
     RegisterScoutDrawComponents();
-    engine::RegisterScene(ScoutResultManager::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutResultScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(ScoutResultManager::kSceneName, Scout::CreateScoutResultScene);
     scoutdrawtest::HoldCharaPictures({3001, 3002, 3003}, "ScoutBonusTests");
     // The bonus item's picture, which the scene loads before it starts.
     using Mgr = GameLib::GameAssetMgr;

@@ -4,8 +4,6 @@
 // so scenes driven by play ends run to their end on their own.
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,15 +13,11 @@
 #include "engine/draw/Texture.h"
 #include "foundation/common/Common.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/SampleWorldFile.h"
 
 namespace scoutdrawtest {
 
-inline std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
 // `textures`: the animation's texture slots, each giving its materials.
 inline std::string Animation(const std::string& name, int frames,

@@ -41,6 +41,7 @@
 #include "scout/menu/data/GachaVer5DataAokawa.h"
 #include "scout/menu/data/GachaVer5DataNormal.h"
 #include "scout/menu/oncemore/ScoutOnceMore.h"
+#include "tests/data/scout/SamplePlay.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/scout/draw/ScoutDrawSupport.h"
 #include "tests/support/LoopbackServer.h"
@@ -167,17 +168,10 @@ class ScoutDraw : public hometest::HomeTest {
     RegisterScoutMenuComponents();
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kDraw, SampleFile("answers/web/scout/exe_scout.php.json"));
-    // No install and no login: the test's server answers the draw only.
-    engine::RegisterScene(Scout::ScoutProduction_1::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutProductionScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
-    engine::RegisterScene(ScoutResult::ScoutResultManager::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutResultScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(Scout::ScoutProduction_1::kSceneName,
+                                   Scout::CreateScoutProductionScene);
+    testsupport::RegisterMadeScene(ScoutResult::ScoutResultManager::kSceneName,
+                                   Scout::CreateScoutResultScene);
     engine::RegisterScene("scout_ver5", [] { engine::CreateObject("ScoutScreenStandIn"); });
     Scout::ScoutProduction_1::SetRandomSeedForTests(42);
     ScoutResultData::SetCardLookup([](int32_t man_id) {
@@ -260,14 +254,8 @@ class ScoutDraw : public hometest::HomeTest {
   }
   static std::shared_ptr<GameLib::ScoutPlayData> Play(
       std::shared_ptr<GameLib::ScoutGachaData> set) {
-    auto play = std::make_shared<GameLib::ScoutPlayData>();
-    play->_scout_id = 1012;
-    play->_set_id = 101;
-    play->_num = 10;
-    play->_tryNum = 1;
-    play->_useItemId = 2;
+    auto play = scouttest::SampleTenPlay(std::move(set));
     play->_isDiscount = true;
-    play->_gachaData = std::move(set);
     return play;
   }
   static Scout::ScoutProduction_1* Production() {

@@ -77,16 +77,9 @@ class ScoutFirst : public hometest::HomeTest {
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
     server.Answer(kList, scoutdrawtest::SampleFile("answers/web/scout/get_first_scout.php.json"));
     server.Answer(kTake, scoutdrawtest::SampleFile("answers/web/scout/exe_first_scout.php.json"));
-    engine::RegisterScene(ScoutFirstProduction::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutFirstScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
-    engine::RegisterScene(ScoutResult::ScoutResultManager::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutResultScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(ScoutFirstProduction::kSceneName, Scout::CreateScoutFirstScene);
+    testsupport::RegisterMadeScene(ScoutResult::ScoutResultManager::kSceneName,
+                                   Scout::CreateScoutResultScene);
     ScoutFirstProduction::SetRandomSeedForTests(7);
     scoutdrawtest::HoldAnimations(GameLib::GameAssetMgr::GetPath_ssp(ScoutFirstProduction::SSP_URL),
                                   {"sorascout1", "sorascout2", "sorascout3_2", "sorascout3_3",

@@ -60,11 +60,7 @@ class ScoutResultScene : public startuptest::StartupTest {
     RegisterScoutDrawComponents();
     // The scene footers of the home shell.
     RegisterHomeScenes();
-    engine::RegisterScene(ScoutResultManager::kSceneName, [] {
-      CommonManager* mgr = Scout::CreateScoutResultScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(ScoutResultManager::kSceneName, Scout::CreateScoutResultScene);
     engine::RegisterScene("scout_ver5", [] { engine::CreateObject("ScoutScreenStandIn"); });
     engine::RegisterScene("ownerroom_v5", [] { engine::CreateObject("HomeStandIn"); });
     std::string error;

@@ -49,11 +49,7 @@ class ScoutFountainScene : public hometest::HomeTest {
     HomeTest::SetUp();
     RegisterScoutMenuComponents();
     server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    engine::RegisterScene(GachaManager::kSceneName, [] {
-      GachaManager* mgr = Gacha::CreateGachaScene();
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(GachaManager::kSceneName, Gacha::CreateGachaScene);
     LuneStandIn::entered = 0;
     LuneStandIn::received = nullptr;
     engine::RegisterScene("scout_lune",

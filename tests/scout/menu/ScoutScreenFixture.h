@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "assets/load/GameAssetMgr.h"
@@ -25,7 +23,8 @@
 #include "scout/menu/rarity/RarityDialog.h"
 #include "scout/menu/screen/GachaVer5Manager.h"
 #include "scout/menu/unit/GachaVer5Unit.h"
-#include "tests/home/HomeFixture.h"
+#include "tests/support/HeldPictures.h"
+#include "tests/support/SampleSceneFixture.h"
 #include "tests/scout/menu/ScoutUnitTestSupport.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
@@ -35,12 +34,7 @@ namespace scouttest {
 inline constexpr const char* kList = "/web/scout/get_gacha_ver5.php";
 inline constexpr const char* kCanvas = "GachaVer5Manager/Canvas/";
 
-inline std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
 // The draw scenes come later; this one keeps what the screen handed on.
 struct DrawStandIn : engine::Component {
@@ -48,52 +42,33 @@ struct DrawStandIn : engine::Component {
   void Awake() override { received = GameLib::GameMgr::GetInstance()->ScoutPlayData; }
 };
 
-class ScoutScreen : public hometest::HomeTest {
+class ScoutScreen : public testsupport::SampleSceneTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
+    SampleSceneTest::SetUp();
     RegisterScoutMenuComponents();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    engine::RegisterScene(GachaVer5Manager::kSceneName, [] {
-      GachaVer5Manager* mgr = CreateGachaVer5Scene();
-      // No install and no login: the test's server answers the scout list only.
-      mgr->_install_start = false;
-      mgr->_check_login = false;
-    });
+    testsupport::RegisterMadeScene(GachaVer5Manager::kSceneName, CreateGachaVer5Scene);
     DrawStandIn::received = nullptr;
     engine::RegisterScene("scout_production",
                           [] { engine::CreateObject("DrawStandIn")->AddComponent<DrawStandIn>(); });
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
     for (const char* table : {"scout_data_m", "box_data_m", "aokawa_data_m", "scout_view_data_m",
-                              "gacha_discount_data_m", "scout_campaign_data_m"}) {
-      ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-          Common::GetLocalInstallFilePath(std::string("db/") + table + ".dat"),
-          SampleFile(std::string("masters/") + table + ".json"), Common::RESPONSE_ENCRYPT_STR()))
-          << table;
-    }
-    server.Answer(kList, SampleFile("answers/web/scout/get_gacha_ver5.php.json"));
+                              "gacha_discount_data_m", "scout_campaign_data_m"})
+      WriteMaster(table);
+    Serve("web/scout/get_gacha_ver5.php");
     TimeManager::SetBaseTime("2025-05-01 10:00:00");
-    // The pictures' server: nothing is there, so the banners and the panel go without.
-    Common::set_asset_domain(assets.Url("/"));
-    Common::SetAssetFolder("");
   }
   void TearDown() override {
     DrawStandIn::received = nullptr;
-    Common::set_asset_domain(std::nullopt);
-    Common::SetAssetFolder("/");
-    HomeTest::TearDown();
+    SampleSceneTest::TearDown();
   }
   // The backgrounds the sample world's scouts name, held as loaded (under a key of the test,
   // so that a scene's release keeps them).
   static void HoldBackgrounds() {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "bg");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "bg");
-    for (int32_t bg_id : {1, 2, 3}) {
-      GameLib::GameAssetMgr::GetInstance()->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_BG,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_bg(bg_id), {sprite}),
-          "ScoutScreenTests");
-    }
+    const auto sprite = testsupport::PlainSprite("bg");
+    for (int32_t bg_id : {1, 2, 3})
+      testsupport::HoldBundle(GameLib::GameAssetMgr::ASSET_TYPE_BG,
+                              GameLib::GameAssetMgr::GetPath_bg(bg_id), {sprite},
+                              "ScoutScreenTests");
   }
   void Enter(int32_t init_id = -1) {
     HoldBackgrounds();
@@ -123,7 +98,6 @@ class ScoutScreen : public hometest::HomeTest {
     return obj ? obj->GetComponent<TextUnit>()->_text : "<none>";
   }
 
-  testsupport::LoopbackServer assets;
   static int32_t Selected() {
     for (const auto& [set_id, banner] :
          Screen().Banners().GetGachaVer5BannerManager().GetGachaVer5BannerDic()) {

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "social/data/gauge/MotivationManager.h"
+#include "tests/data/ActionPoints.h"
 #include "tests/social/data/SocialFixture.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/window/ConfirmBase.h"
@@ -33,12 +34,7 @@ class GaugeTest : public SocialTest {
   }
   // Points now and at most, and the next point due in `seconds` (none: full).
   static void SetPoints(int now, int max, std::optional<int> seconds) {
-    Dict status{{"act", now}, {"act_max", max}};
-    status.Set("act_time", seconds ? Value(TimeManager::DateTime2String(
-                                         TimeManager::GetNowDateTime().AddSeconds(*seconds),
-                                         TimeManager::kStandardFormat))
-                                   : Value());
-    ASSERT_TRUE(UserData::UpdSetUserData(status));
+    datatest::SetActionPoints(now, max, seconds);
   }
   // A label's text as drawn (labels show a new text from their next frame).
   std::string Text(const std::string& path) {

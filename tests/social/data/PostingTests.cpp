@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "data/LocalData.h"
 #include "engine/scene/SceneObject.h"
@@ -21,7 +20,7 @@
 #include "social/data/posting/PostingMgr.h"
 #include "social/data/posting/PostingOAuthClient.h"
 #include "tests/social/data/SocialFixture.h"
-#include "tests/support/Wait.h"
+#include "tests/support/ServerThread.h"
 #include "tools/devserver/PostingService.h"
 #include "ui/input/InputTextField.h"
 
@@ -70,13 +69,8 @@ class PostingTest : public SocialTest {
     options.consumer_secret = kSecret;
     service = std::make_unique<devserver::PostingService>(options);
     service->Install(http);
-    port = http.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    listener = std::thread([this] { http.listen_after_bind(); });
-    // A stop before the accept loop runs would be lost.
-    ASSERT_TRUE(testsupport::WaitUntil([this] { return http.is_running(); }));
-    PostingMgr::GetInstance()->SetConfig(
-        {"http://127.0.0.1:" + std::to_string(port) + "/posting/", kKey, kSecret});
+    ASSERT_TRUE(run.Start(http));
+    PostingMgr::GetInstance()->SetConfig({run.Url("/posting/"), kKey, kSecret});
     Posting::PostingOAuthClient::SetBrowserOpener([this](const std::string& url) { opened = url; });
     GameLib::LocalData::SetPostingLink(
         {[] { return PostingMgr::GetInstance()->CreateDictionary(); },
@@ -84,8 +78,7 @@ class PostingTest : public SocialTest {
     Answer("web/user/exe_set_twitter_data.php", "");
   }
   void TearDown() override {
-    http.stop();
-    if (listener.joinable()) listener.join();
+    run.Stop();
     Posting::PostingOAuthClient::SetBrowserOpener({});
     GameLib::LocalData::SetPostingLink({});
     SocialTest::TearDown();
@@ -98,7 +91,7 @@ class PostingTest : public SocialTest {
   }
   // The PIN the service's page shows for the opened authorisation.
   std::string PinFromPage() {
-    httplib::Client client("127.0.0.1", port);
+    httplib::Client client("127.0.0.1", run.port());
     const auto page = client.Get(opened.substr(opened.find("/posting/")));
     if (!page || page->status != 200) return "";
     const std::size_t at = page->body.find("<code>");
@@ -120,9 +113,8 @@ class PostingTest : public SocialTest {
   }
 
   httplib::Server http;
-  int port = 0;
-  std::thread listener;
   std::unique_ptr<devserver::PostingService> service;
+  testsupport::ServerThread run;
   std::string opened;
 };
 

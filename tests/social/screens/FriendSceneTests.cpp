@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -27,7 +25,8 @@
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/friend/FriendInviteHooks.h"
 #include "social/screens/friend/FriendManager.h"
-#include "tests/home/HomeFixture.h"
+#include "tests/social/screens/SocialSceneFixture.h"
+#include "tests/support/SampleWorldFile.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/TabControl.h"
@@ -37,42 +36,27 @@ namespace {
 using namespace Friend;
 using Kind = StdFriend::DialogType;
 
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
 constexpr const char* kActions[] = {"exe_friend_applicate", "exe_friend_refuse",
                                     "exe_friend_permit",    "exe_friend_release",
                                     "exe_friend_withdraw",  "exe_friend_search"};
 
-class FriendScene : public hometest::HomeTest {
+class FriendScene : public socialscreentest::SocialSceneTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    RegisterSocialDataComponents();
-    RegisterSocialScreensComponents();
-    RegisterHomeScenes();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    SocialSceneTest::SetUp();
     AnswerSample("get_friend_data");
     for (const char* name : kActions) AnswerSample(name);
-    UserData::SetOpeningStep(100);
-    engine::RegisterScene("ownerroom_v5", [] { engine::CreateObject("HomeStandIn"); });
-    // The icons' server has none of them: they fail at once and the scene goes on without.
-    Common::set_asset_domain(info.Url("/"));
-    Common::SetAssetFolder("");
     RegisterWithoutStartChecks(FriendManager::SCENE_NAME, FriendManager::LAYOUT_TEMPLATE,
                                "FriendManager");
   }
   void TearDown() override {
     StdFriend::ClearFriendData();
-    HomeTest::TearDown();
+    SocialSceneTest::TearDown();
   }
   void AnswerSample(const std::string& name) {
-    const std::string path = "web/friend/" + name + ".php";
-    server.Answer("/" + path, SampleFile("answers/" + path + ".json"));
+    Serve("web/friend/" + name + ".php");
   }
   // The sample answer of a request with the first value of each key replaced.
   void AnswerWith(const std::string& name,

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "core/scene/CommonManager.h"
 #include "display/text/TextUnit.h"
@@ -19,6 +17,7 @@
 #include "social/screens/help/HelpManager.h"
 #include "social/screens/help/StdHelp.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/SampleWorldFile.h"
 #include "tests/support/Screenshot.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
@@ -26,12 +25,7 @@
 
 namespace {
 
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
 class HelpScenes : public hometest::HomeTest {
  protected:

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
@@ -37,7 +35,8 @@
 #include "social/screens/treatment/TreatmentDialogs.h"
 #include "social/screens/treatment/TreatmentManager.h"
 #include "social/screens/treatment/TreatmentRows.h"
-#include "tests/home/HomeFixture.h"
+#include "tests/social/screens/SocialSceneFixture.h"
+#include "tests/support/SampleWorldFile.h"
 #include "tests/support/DrawDepth.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
@@ -49,41 +48,19 @@ namespace {
 
 using namespace Treatment;
 
-std::string SampleFile(const std::string& path) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/" + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::SampleFile;
 
-class TreatmentScene : public hometest::HomeTest {
+class TreatmentScene : public socialscreentest::SocialSceneTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    RegisterSocialDataComponents();
-    RegisterSocialScreensComponents();
-    RegisterHomeScenes();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    for (const char* name : {"get_treatment_data", "exe_treatment", "exe_friend_applicate"}) {
-      const std::string path = std::string("web/treatment/") + name + ".php";
-      server.Answer("/" + path, SampleFile("answers/" + path + ".json"));
-    }
+    SocialSceneTest::SetUp();
+    for (const char* name : {"get_treatment_data", "exe_treatment", "exe_friend_applicate"})
+      Serve(std::string("web/treatment/") + name + ".php");
     // The sample friends' injuries end at noon on the first day of 2030.
     TimeManager::SetBaseTime("2030-01-01 10:00:00");
-    UserData::SetOpeningStep(100);  // past the opening
-    // The home scene the switch turns "ownerroom" into.
-    engine::RegisterScene("ownerroom_v5", [] { engine::CreateObject("HomeStandIn"); });
-    // The icons' server has none of them: they fail at once and the scene goes on without.
-    Common::set_asset_domain(info.Url("/"));
-    Common::SetAssetFolder("");
     // No install and no login: the test's server answers the scene's requests only.
     RegisterWithoutStartChecks(TreatmentManager::SCENE_NAME, TreatmentManager::LAYOUT_TEMPLATE,
                                "TreatmentManager");
-  }
-  void TearDown() override {
-    Common::set_asset_domain(std::nullopt);
-    Common::SetAssetFolder("/");
-    HomeTest::TearDown();
   }
   static std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id, int32_t chara_id,
                                                      std::optional<std::string> end) {

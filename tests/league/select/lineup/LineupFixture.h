@@ -29,6 +29,7 @@
 #include "tests/assets/SspPackFixture.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
+#include "tests/support/HeldPictures.h"
 #include "ui/control/ButtonAction.h"
 
 namespace selecttest {
@@ -60,12 +61,7 @@ class LineupTest : public LeagueWindowsTest {
 
   void SetUp() override {
     LeagueWindowsTest::SetUp();
-    ASSERT_TRUE(LeagueMasterTables::SetLeagueDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"name", "Sample League"}}}))
-                    .ok());
-    ASSERT_TRUE(LeagueMasterTables::SetLeagueDivisionDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"division_id", 2}, {"name", "D2"}}}))
-                    .ok());
+    ASSERT_NO_FATAL_FAILURE(LoadSampleLeague({2}));
     server.Answer(kRentalAnswerPath,
                   std::string(R"({"res_code":0,"friend_user_id_ary":{"0":"2001"},)") +
                       R"("rental_user_data_ary":{"0":{"owner_user_id":2001,"owner_type":0,)" +
@@ -81,14 +77,8 @@ class LineupTest : public LeagueWindowsTest {
           testsupport::AddSspPack(std::string("ssp5/") + bundle.ssp_id, {bundle.name}, "LineupTests"));
   }
 
-  void TearDown() override {
-    LeagueMasterTables::SetLeagueDataM(Dict{});
-    LeagueMasterTables::SetLeagueDivisionDataM(Dict{});
-    LeagueWindowsTest::TearDown();
-  }
   static std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), name);
-    return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name);
+    return testsupport::PlainSprite(name);
   }
   // A uniform's two body pictures held as loaded; their textures are named "<id>/uniform_0N".
   static void HoldUniform(const std::string& uniform_id) {
@@ -101,33 +91,24 @@ class LineupTest : public LeagueWindowsTest {
   }
   static std::shared_ptr<engine::Sprite> Picture(const std::string& texture_name,
                                                  const std::string& name) {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), texture_name);
-    return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, name);
+    return testsupport::PlainSprite(name, texture_name);
   }
   // The heroines' icons, standing pictures and league faces held as loaded, so that the
   // windows' loads end at once (faces left out for `faceless`).
   static void HoldIcons(const std::vector<int32_t>& chara_ids, bool faceless = false) {
-    auto sprite = Picture("chara");
-    auto assets = GameLib::GameAssetMgr::GetInstance();
     for (int32_t chara_id : chara_ids) {
       const std::string face = std::to_string(chara_id) + "/sd_face_0";
-      assets->AddLoadedBundle(
+      testsupport::HoldBundle(
           GameLib::GameAssetMgr::ASSET_TYPE_CHARA_LEAGUE,
-          GameLib::AssetBundle(
-              GameLib::GameAssetMgr::GetPath_chara_league(chara_id),
-              faceless ? std::vector<std::shared_ptr<engine::Sprite>>{Picture("chara")}
-                       : std::vector<std::shared_ptr<engine::Sprite>>{
-                             Picture(face + "0", "sd_face_00"), Picture(face + "1", "sd_face_01")}),
-          "LineupTests");
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara_id, 0, 0), {sprite}),
-          "LineupTests");
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(chara_id, 0, 0), {sprite}),
+          GameLib::GameAssetMgr::GetPath_chara_league(chara_id),
+          faceless ? std::vector<std::shared_ptr<engine::Sprite>>{Picture("chara")}
+                   : std::vector<std::shared_ptr<engine::Sprite>>{
+                         Picture(face + "0", "sd_face_00"), Picture(face + "1", "sd_face_01")},
           "LineupTests");
     }
+    const auto sprite = Picture("chara");
+    testsupport::HoldCharaIcons(chara_ids, sprite, "LineupTests");
+    testsupport::HoldCharaStanding(chara_ids, sprite, "LineupTests");
   }
 
   // Opponent 9100 with cards 1 and 2 (a null entry between them); its deck names card 3 too,
@@ -180,13 +161,17 @@ class LineupTest : public LeagueWindowsTest {
 
   // Division 2 of league 1, confirmed, its rental chosen: the lineup stands.
   void ToLineup() {
+    ASSERT_NO_FATAL_FAILURE(ToRental());
+    ChooseRental();
+  }
+  // Division 2 of league 1, confirmed: the rental window stands.
+  void ToRental() {
     Open({});
     const auto division = AddDivision(AddLeague(1), 2, 1, true);
     LeagueWnd().SetSelectDivision(division);
     ASSERT_TRUE(Settled(&ConfirmWnd()));
     ConfirmWnd().SetSelectOK();
     ASSERT_TRUE(Settled(&RentalWnd()));
-    ChooseRental();
   }
   void ChooseRental() {
     engine::SceneObject* row =

@@ -33,12 +33,7 @@ TEST_F(LineupTest, TheRentalChoiceOpensTheDeckLastChosenOrElseTheFirst) {
     int32_t stored;
     int32_t shown;
   };
-  Open({});
-  const auto division = AddDivision(AddLeague(1), 2, 1, true);
-  LeagueWnd().SetSelectDivision(division);
-  ASSERT_TRUE(Settled(&ConfirmWnd()));
-  ConfirmWnd().SetSelectOK();
-  ASSERT_TRUE(Settled(&RentalWnd()));
+  ASSERT_NO_FATAL_FAILURE(ToRental());
   for (const Case& c : {Case{2, 2}, Case{9, 1}}) {
     Mgr()->Loacl_data()._select_deck_id = c.stored;
     ChooseRental();

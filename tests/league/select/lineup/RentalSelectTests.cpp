@@ -12,7 +12,6 @@
 #include "data/UserData.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/deck/Deck2.h"
-#include "data/league/masters/LeagueMasterTables.h"
 #include "data/league/records/League2DeckData.h"
 #include "display/text/TextUnit.h"
 #include "engine/draw/Sprite.h"
@@ -22,13 +21,13 @@
 #include "league/select/lineup/SubWnd_RentalSelect.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
+#include "tests/support/HeldPictures.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace selecttest {
 namespace {
 
-using GameLib::LeagueMasterTables;
 using League2Select::SubWnd_RentalSelect;
 
 constexpr const char* kRentalPath = "/web/league2/get_rental_data.php";
@@ -57,36 +56,15 @@ class RentalSelectTest : public LeagueWindowsTest {
  protected:
   void SetUp() override {
     LeagueWindowsTest::SetUp();
-    ASSERT_TRUE(LeagueMasterTables::SetLeagueDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"name", "Sample League"}}}))
-                    .ok());
-    ASSERT_TRUE(LeagueMasterTables::SetLeagueDivisionDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"division_id", 1}, {"name", "D1"}},
-                                      Dict{{"league_id", 1}, {"division_id", 2}, {"name", "D2"}}}))
-                    .ok());
+    ASSERT_NO_FATAL_FAILURE(LoadSampleLeague({1, 2}));
     server.Answer(kRentalPath, Offer());
     HoldPictures();
   }
   // The offered heroines' icons and standing pictures, held as loaded under a key of the test.
   static void HoldPictures() {
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "chara");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "chara");
-    auto assets = GameLib::GameAssetMgr::GetInstance();
-    for (int32_t chara_id : {3001, 3002, 3003}) {
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara_id, 0, 0), {sprite}),
-          "RentalSelectTests");
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara(chara_id, 0, 0), {sprite}),
-          "RentalSelectTests");
-    }
-  }
-  void TearDown() override {
-    LeagueMasterTables::SetLeagueDataM(Dict{});
-    LeagueMasterTables::SetLeagueDivisionDataM(Dict{});
-    LeagueWindowsTest::TearDown();
+    const auto sprite = testsupport::PlainSprite("chara");
+    testsupport::HoldCharaIcons({3001, 3002, 3003}, sprite, "RentalSelectTests");
+    testsupport::HoldCharaStanding({3001, 3002, 3003}, sprite, "RentalSelectTests");
   }
 
   // Two decks of one own starter each, every other slot free.

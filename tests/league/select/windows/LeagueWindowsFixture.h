@@ -3,6 +3,7 @@
 // The select scene with its real windows: leagues and divisions with the user's records, put
 // straight into the scene's lists.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,14 @@
 #include "data/league/division/League2DataM.h"
 #include "data/league/division/League2DivisionDataI.h"
 #include "data/league/division/League2DivisionDataM.h"
+#include "data/league/masters/LeagueMasterTables.h"
 #include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "league/select/LeagueSelectHooks.h"
 #include "league/select/LeagueSelectScene.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
+#include "tests/data/chara/CharaMasterRows.h"
 #include "tests/league/select/SelectFixture.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -35,9 +38,25 @@ class LeagueWindowsTest : public SelectTest {
     League2Select::RegisterLeagueSelectWindows();
   }
   void TearDown() override {
+    GameLib::LeagueMasterTables::SetLeagueDataM(Dict{});
+    GameLib::LeagueMasterTables::SetLeagueDivisionDataM(Dict{});
     League2Select::LeagueSelectHooks::Install(nullptr);
     Common::set_asset_domain(std::nullopt);
     SelectTest::TearDown();
+  }
+  // League 1, "Sample League", with the divisions ("D<n>") in the league masters, which the
+  // fixture's end clears.
+  static void LoadSampleLeague(std::initializer_list<int32_t> divisions) {
+    ASSERT_TRUE(GameLib::LeagueMasterTables::SetLeagueDataM(
+                    charatest::Table({Dict{{"league_id", 1}, {"name", "Sample League"}}}))
+                    .ok());
+    Dict rows;
+    for (int32_t division : divisions)
+      rows.Set(std::to_string(rows.size()),
+               Value(Dict{{"league_id", 1},
+                          {"division_id", division},
+                          {"name", "D" + std::to_string(division)}}));
+    ASSERT_TRUE(GameLib::LeagueMasterTables::SetLeagueDivisionDataM(rows).ok());
   }
 
   std::shared_ptr<League2DataM> AddLeague(int32_t id, int32_t event_flg = 0) {

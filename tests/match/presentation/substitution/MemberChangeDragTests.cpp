@@ -16,10 +16,10 @@
 #include "match/presentation/MatchComponents.h"
 #include "match/presentation/substitution/MemberChange.h"
 #include "match/presentation/substitution/MemberChangeBenchUnit.h"
-#include "match/presentation/substitution/MemberChangeLeague.h"
 #include "match/presentation/substitution/MemberChangeUnit.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
+#include "tests/match/presentation/substitution/UserSideLeague.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Screenshot.h"
 
@@ -29,35 +29,22 @@ namespace {
 using STATE = MemberChange::STATE;
 
 // Eleven players on the pitch in a row of two lines, four on the bench at the right.
-class MemberChangeDragTest : public ::testing::Test, public MemberChangeLeague {
+class MemberChangeDragTest : public ::testing::Test, public UserSideLeague {
  protected:
   void SetUp() override {
     LeagueGame2::RegisterMatchComponents();
     camera = h.MakeCamera();
     for (int32_t i = 0; i < 15; ++i) {
-      auto card = std::make_shared<StdChara::CharaDataEx>();
-      card->_user_id = 5;
-      card->_man_id = i;
-      owned.push_back(std::make_unique<Chara>(false));
-      owned.back()->SetData(card);
-      owned.back()->set_member_index(i);
-      owned.back()->SetStaminaMax(100);
-      owned.back()->SetStamina(50 + i);
-      players.push_back(owned.back().get());
+      Chara* player = AddPlayer();
+      player->SetStaminaMax(100);
+      player->SetStamina(50 + i);
     }
-    std::vector<const FormationData*> slot_ptrs;
     for (int32_t i = 0; i < 11; ++i) {
-      const char* line = i == 0 ? "GK" : i <= 4 ? "DF" : i <= 8 ? "MF" : "FW";
-      const Dict slot{{"postion", line},
-                      {"x", 0},
-                      {"y", 0},
-                      {"list_x", -4.5f + 1.0f * static_cast<float>(i % 6)},
-                      {"list_y", i < 6 ? 1.2f : -0.4f}};
+      const Dict slot = TileSlot(i, -4.5f + 1.0f * static_cast<float>(i % 6), i < 6 ? 1.2f : -0.4f);
       ASSERT_EQ(slots[static_cast<std::size_t>(i)].Set(&slot), "");
-      slot_ptrs.push_back(&slots[static_cast<std::size_t>(i)]);
       pitch.push_back(players[static_cast<std::size_t>(i)]);
     }
-    dialog.Init(this, slot_ptrs);
+    dialog.Init(this, SlotPtrs());
     dialog.Open(players);
     drag.camera = camera;
     drag.change_num = [this] { return dialog.change_num(); };
@@ -91,13 +78,6 @@ class MemberChangeDragTest : public ::testing::Test, public MemberChangeLeague {
     for (int32_t b = 0; b < 4; ++b) bench[b]->SetData(dialog.GetBench()[b]);
   }
 
-  Chara* GetFindMemberChangeChainLastChara(Chara* chara) const override { return chara; }
-  const FormationData* GetPlayerFormationData(int32_t member_index) const override {
-    return member_index >= 0 && member_index < 11 ? &slots[static_cast<std::size_t>(member_index)]
-                                                  : nullptr;
-  }
-  const std::vector<Chara*>& GetPlayerAry() const override { return pitch; }
-
   // The layout point over a world point.
   engine::Vec2 Layout(engine::Vec3 world) const {
     const engine::Vec3 screen = camera->WorldToScreen(world);
@@ -113,10 +93,6 @@ class MemberChangeDragTest : public ::testing::Test, public MemberChangeLeague {
 
   testsupport::Harness h;
   engine::Camera* camera = nullptr;
-  std::array<FormationData, 11> slots;
-  std::vector<std::unique_ptr<Chara>> owned;
-  std::vector<Chara*> players;
-  std::vector<Chara*> pitch;
   MemberChange dialog;
   MemberChangeDrag drag;
   engine::SceneObject* root = nullptr;

@@ -12,10 +12,10 @@
 #include "foundation/record/Value.h"
 #include "match/presentation/lineup/MemberChangeData.h"
 #include "match/presentation/substitution/MemberChange.h"
-#include "match/presentation/substitution/MemberChangeLeague.h"
 #include "match/sim/Chara.h"
 #include "match/sim/FormationData.h"
 #include "net/codec/ReadStatus.h"
+#include "tests/match/presentation/substitution/UserSideLeague.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -25,34 +25,18 @@ using UNIT = MemberChange::UNIT_STATE;
 
 // The user's side: member indexes 0..10 on the pitch, keeper first ("5-0".."5-10"), `bench` more
 // after.
-class MemberChangeTest : public ::testing::Test, public MemberChangeLeague {
+class MemberChangeTest : public ::testing::Test, public UserSideLeague {
  protected:
   void SetUp() override { MakeSide(4); }
   void MakeSide(int32_t bench) {
     owned.clear();
     players.clear();
     pitch.clear();
-    for (int32_t i = 0; i < 11 + bench; ++i) {
-      auto card = std::make_shared<StdChara::CharaDataEx>();
-      card->_user_id = 5;
-      card->_man_id = i;
-      owned.push_back(std::make_unique<Chara>(false));
-      owned.back()->SetData(card);
-      owned.back()->set_member_index(i);
-      players.push_back(owned.back().get());
-    }
+    for (int32_t i = 0; i < 11 + bench; ++i) AddPlayer();
     for (int32_t i = 0; i < 11; ++i) pitch.push_back(players[static_cast<std::size_t>(i)]);
-    std::vector<const FormationData*> slot_ptrs;
-    for (auto& s : slots) slot_ptrs.push_back(&s);
     dialog = MemberChange{};
-    dialog.Init(this, slot_ptrs);
+    dialog.Init(this, SlotPtrs());
   }
-  Chara* GetFindMemberChangeChainLastChara(Chara* chara) const override { return chara; }
-  const FormationData* GetPlayerFormationData(int32_t member_index) const override {
-    return member_index >= 0 && member_index < 11 ? &slots[static_cast<std::size_t>(member_index)]
-                                                  : nullptr;
-  }
-  const std::vector<Chara*>& GetPlayerAry() const override { return pitch; }
 
   // Bench slot `bench` came on for member `field` as change `order`.
   void CarriedOut(int32_t bench, int32_t field, int32_t order) {
@@ -62,10 +46,6 @@ class MemberChangeTest : public ::testing::Test, public MemberChangeLeague {
     pitch[static_cast<std::size_t>(field)] = on;
   }
 
-  std::array<FormationData, 11> slots;
-  std::vector<std::unique_ptr<Chara>> owned;
-  std::vector<Chara*> players;
-  std::vector<Chara*> pitch;
   MemberChange dialog;
 };
 

@@ -8,7 +8,7 @@
 
 #include "core/game/GameMgr.h"
 #include "match/presentation/view/LeagueMatchViewAttach.h"
-#include "tests/match/scene/game/SceneDialogsFixture.h"
+#include "tests/match/presentation/view/ShownViewFixture.h"
 #include "ui/back/BackButtonCtrl.h"
 
 namespace LeagueGame2 {
@@ -16,18 +16,7 @@ namespace {
 
 using testing::kCancel;
 
-class ShownMatchDialogsTest : public testing::SceneDialogsTest {
- protected:
-  void SetUp() override {
-    SceneDialogsTest::SetUp();
-    listener = RegisterLeagueMatchView();
-  }
-  void TearDown() override {
-    engine::RemoveSceneLoadedListener(listener);
-    SceneDialogsTest::TearDown();
-  }
-  int listener = 0;
-};
+class ShownMatchDialogsTest : public ShownViewTest {};
 
 TEST_F(ShownMatchDialogsTest, TheBackKeyAndTheCancelDialogsButtonsCloseItAndYesAbandonsTheMatch) {
   LeagueGame2* game = Load();

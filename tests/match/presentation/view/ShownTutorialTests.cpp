@@ -12,22 +12,14 @@
 #include "match/presentation/view/LeagueMatchView.h"
 #include "match/presentation/view/LeagueMatchViewAttach.h"
 #include "tests/match/scene/OpeningRunning.h"
-#include "tests/match/scene/game/SceneDialogsFixture.h"
+#include "tests/match/presentation/view/ShownViewFixture.h"
 #include "tests/match/sim/SkillFixtures.h"
 
 namespace LeagueGame2 {
 namespace {
 
-class ShownTutorialTest : public testing::SceneDialogsTest {
+class ShownTutorialTest : public ShownViewTest {
  protected:
-  void SetUp() override {
-    SceneDialogsTest::SetUp();
-    listener = RegisterLeagueMatchView();
-  }
-  void TearDown() override {
-    engine::RemoveSceneLoadedListener(listener);
-    SceneDialogsTest::TearDown();
-  }
   // The overlay shown now, "" when none.
   std::string ShownOverlay() {
     auto* attach = scene ? scene->gameObject()->GetComponent<LeagueMatchViewAttach>() : nullptr;
@@ -40,7 +32,6 @@ class ShownTutorialTest : public testing::SceneDialogsTest {
     }
     return "";
   }
-  int listener = 0;
 };
 
 TEST_F(ShownTutorialTest, TheOverlaysComeInTurnEachClosedByATouchUpToTheResult) {

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "league/select/windows/exhibition/SubWnd_ExhibitionSelect.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
+#include "tests/support/HeldPictures.h"
 #include "ui/control/ButtonAction.h"
 
 namespace selecttest {
@@ -29,15 +30,8 @@ class ExhibitionTest : public LeagueWindowsTest {
   void SetUp() override {
     LeagueWindowsTest::SetUp();
     SetAp(30, 50);
-    auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "chara");
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "chara");
-    auto assets = GameLib::GameAssetMgr::GetInstance();
-    for (int32_t chara_id : {3001, 3002, 3003}) {
-      assets->AddLoadedBundle(
-          GameLib::GameAssetMgr::ASSET_TYPE_CHARA_ICON,
-          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_chara_icon(chara_id, 0, 0), {sprite}),
-          "ExhibitionTests");
-    }
+    testsupport::HoldCharaIcons({3001, 3002, 3003}, testsupport::PlainSprite("chara"),
+                                "ExhibitionTests");
   }
   void TearDown() override {
     SetAp(99, 99);

@@ -53,18 +53,11 @@ class ExhibitionSelectTest : public ExhibitionTest {
  protected:
   void SetUp() override {
     ExhibitionTest::SetUp();
-    ASSERT_TRUE(GameLib::LeagueMasterTables::SetLeagueDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"name", "Sample League"}}}))
-                    .ok());
-    ASSERT_TRUE(GameLib::LeagueMasterTables::SetLeagueDivisionDataM(
-                    charatest::Table({Dict{{"league_id", 1}, {"division_id", 2}, {"name", "D2"}}}))
-                    .ok());
+    ASSERT_NO_FATAL_FAILURE(LoadSampleLeague({2}));
     server.Answer(kMatchingPath, kOpponents);
   }
   void TearDown() override {
     League2Select::League2SelectHolder::ClearSubmitRespons();
-    GameLib::LeagueMasterTables::SetLeagueDataM(Dict{});
-    GameLib::LeagueMasterTables::SetLeagueDivisionDataM(Dict{});
     ItemManager::SetItemData(Dict{});
     ExhibitionTest::TearDown();
   }
