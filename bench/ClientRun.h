@@ -60,7 +60,8 @@ class ClientRun {
       return;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::SetLogStderrLevel(engine::LogLevel::Error);  // the road's own lines would bury the figures
+    engine::SetLogStderrLevel(
+        engine::LogLevel::Error);  // the road's own lines would bury the figures
     engine::Files::SetDataDir(_config.data_dir);
     if (!engine::Files::PrepareDataDir(&message)) {
       state.SkipWithError(message.c_str());
@@ -115,19 +116,24 @@ class ClientRun {
   engine::Renderer& renderer() { return *_renderer; }
   const std::shared_ptr<app::MatchRun>& match() const { return _match; }
 
-  // One frame; its wall time in seconds. While a transfer is out the next frame stands for
-  // the real time this one took with its rest, as the program's run paces (time-outs count
-  // frame time).
-  double Step() {
-    const double wall = Seconds(CLOCK_MONOTONIC);
+  // One frame's wall time and the main thread's CPU time in it, in seconds (on a busy machine
+  // the CPU time is the frame's cost, the wall time adds the waits for a core).
+  struct FrameTime {
+    double wall = 0, cpu = 0;
+  };
+  // One frame. While a transfer is out the next frame stands for the real time this one took
+  // with its rest, as the program's run paces (time-outs count frame time).
+  FrameTime Step() {
+    const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
     _engine->Step();
-    const double took = Seconds(CLOCK_MONOTONIC) - wall;
+    const FrameTime took{Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu};
     if (HttpSimple::GetNowDownloadCnt() > 0) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       engine::Time::Advance(Seconds(CLOCK_MONOTONIC) - wall);
     }
     return took;
   }
+  // The wall time of the last frame's draw step.
   double lastDrawSeconds() const { return _last_draw; }
   // The main thread's CPU seconds in the draw step so far.
   double drawCpuSeconds() const { return _draw_cpu; }

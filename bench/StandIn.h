@@ -29,8 +29,8 @@ class StandIn {
     std::string program = PITCH_DEVSERVER, world = PITCH_SAMPLE_WORLD,
                 keys = PITCH_RESOURCES_DIR "/Texts/keys";
     std::string port = "--port", zero = "0", data = "--data", keys_arg = "--keys";
-    char* argv[] = {program.data(), port.data(), zero.data(), data.data(), world.data(),
-                    keys_arg.data(), keys.data(), nullptr};
+    char* argv[] = {program.data(), port.data(),     zero.data(), data.data(),
+                    world.data(),   keys_arg.data(), keys.data(), nullptr};
     const bool started = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);

@@ -2,11 +2,12 @@
 // server from a first start: the title, the download, the caution, the home with its first
 // visit's notices, the scout and the character list. Each screen is held still for kHold
 // frames after it is entered (the unattended start waits), then the road goes on.
-// Per screen: `<scene>_enter_ms`, the longest of the first kEnterFrames frames (the scene's
-// build, its starts and first pictures); `<scene>_median_ms` and `<scene>_worst_ms` over the
-// held frames after those (steady frames; frames that waited on a transfer are left out),
-// and `<scene>_draw_ms`, the median of their draw steps. Wanted: worst under 8, enter under
-// 16.7.
+// Per screen, in the main thread's CPU time (the frame's cost on a busy machine):
+// `<scene>_enter_ms`, the longest of the first kEnterFrames frames (the scene's build, its
+// starts and first pictures); `<scene>_median_ms` and `<scene>_worst_ms` over the held frames
+// after those (steady frames; frames that waited on a transfer are left out); beside them
+// `<scene>_worst_wall_ms`, the same frames' worst on the wall clock, and `<scene>_draw_ms`, the
+// median of their draw steps. Wanted: worst under 8, enter under 16.7.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +31,7 @@ constexpr int kFrameLimit = 30000;
 constexpr const char* kScout = "scout_ver5";
 
 struct SceneFrames {
-  double enter = 0;
+  double enter = 0, worst_wall = 0;
   std::vector<double> steady, draws;
 };
 
@@ -50,8 +51,8 @@ void HoldUnattendedStart(bool hold) {
 void BM_ScreenRoad(benchmark::State& state) {
   bench::StandIn server;
   if (server.url().empty()) return state.SkipWithError("the stand-in server did not start");
-  bench::ClientRun run(state, {"--server", server.url(), "--launch-link",
-                               std::string("scene://") + kScout});
+  bench::ClientRun run(
+      state, {"--server", server.url(), "--launch-link", std::string("scene://") + kScout});
   if (!run.ready()) return;
   std::map<std::string, SceneFrames> scenes;
   for (auto _ : state) {
@@ -61,7 +62,7 @@ void BM_ScreenRoad(benchmark::State& state) {
     for (int frame = 0; frame < kFrameLimit && !run.engine().quitRequested(); ++frame) {
       HoldUnattendedStart(in_scene < kHold);
       const bool paced = HttpSimple::GetNowDownloadCnt() > 0;
-      const double took = run.Step() * 1e3;
+      const bench::ClientRun::FrameTime took = run.Step();
       const std::string now = engine::ActiveSceneName();
       if (now != scene) {
         scene = now;
@@ -69,16 +70,17 @@ void BM_ScreenRoad(benchmark::State& state) {
       }
       SceneFrames& frames = scenes[scene];
       if (in_scene < kEnterFrames) {
-        frames.enter = std::max(frames.enter, took);
+        frames.enter = std::max(frames.enter, took.cpu * 1e3);
       } else if (in_scene < kHold && !paced && HttpSimple::GetNowDownloadCnt() == 0) {
-        frames.steady.push_back(took);
+        frames.steady.push_back(took.cpu * 1e3);
+        frames.worst_wall = std::max(frames.worst_wall, took.wall * 1e3);
         frames.draws.push_back(run.lastDrawSeconds() * 1e3);
       }
       ++in_scene;
       if (scene == kScout && in_scene == kHold && !list_asked) {
         list_asked = true;
-        FadeManager::GetInstance()->LoadLevel_FromAppLocalURL(
-            std::string("scene://") + ConditionManager::SCENE_NAME);
+        FadeManager::GetInstance()->LoadLevel_FromAppLocalURL(std::string("scene://") +
+                                                              ConditionManager::SCENE_NAME);
       }
       if (scene == ConditionManager::SCENE_NAME && in_scene >= kHold) break;
     }
@@ -92,6 +94,7 @@ void BM_ScreenRoad(benchmark::State& state) {
     state.counters[name + "_median_ms"] = Median(frames.steady);
     state.counters[name + "_worst_ms"] =
         *std::max_element(frames.steady.begin(), frames.steady.end());
+    state.counters[name + "_worst_wall_ms"] = frames.worst_wall;
     state.counters[name + "_draw_ms"] = Median(frames.draws);
   }
 }

@@ -69,12 +69,14 @@ struct Edge {
 
 constexpr int kChunk = 64;  // pixels sampled into a buffer before they are combined
 
-// d[i] = combine(d[i], tint(s[i])); Over goes through the span blender. The test is made at
-// run time: in a shared library the address of an inline function is no constant.
+// d[i] = combine(d[i], tint(s[i])); Over and Added go through the span blender. The test is
+// made at run time: in a shared library the address of an inline function is no constant.
 template <Combine kCombine>
 void CombineSpan(uint32_t* d, const uint32_t* s, int n, const pixel::TintFactors& tint) {
   if (kCombine == pixel::Over) {
     pixel::OverSpan(d, s, n, tint);
+  } else if (kCombine == pixel::Added) {
+    pixel::AddSpan(d, s, n, tint);
   } else {
     const bool tinted = !tint.white();
     for (int i = 0; i < n; ++i) {
