@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kHold = 150;
-constexpr int kEnterFrames = 3;
+constexpr int kEnterFrames = 5;
 constexpr int kFrameLimit = 30000;
 constexpr const char* kScout = "scout_ver5";
 
