@@ -166,6 +166,51 @@ PITCH_AVX2 int Over8(std::uint32_t* d, const std::uint32_t* s, int n, const Tint
   return i;
 }
 
+// Four pixels in lanes mixed by the weights w, as MixLanes.
+PITCH_AVX2 __m256i MixLanesX8(__m256i a, __m256i b, __m256i w) {
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, keep), _mm256_mullo_epi16(b, w)),
+                           8);
+}
+
+// Eight pixels as Mix4; w_lo holds the weights of pixels 0, 1, 4 and 5, w_hi of 2, 3, 6 and 7
+// (the pixels' places in the unpacked halves).
+PITCH_AVX2 void Mix8(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+                     __m256i w_lo, __m256i w_hi) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+  const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+  const __m256i lo =
+      MixLanesX8(_mm256_unpacklo_epi8(va, zero), _mm256_unpacklo_epi8(vb, zero), w_lo);
+  const __m256i hi =
+      MixLanesX8(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), w_hi);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(lo, hi));
+}
+
+// The steps of eight of MixSpan; gives the first pixel left.
+PITCH_AVX2 int Mix8Span(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+                        const std::uint8_t* w, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i words =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(w + i)),
+                          _mm_setzero_si128());
+    const __m128i first = _mm_unpacklo_epi16(words, words), last = _mm_unpackhi_epi16(words, words);
+    Mix8(out + i, a + i, b + i,
+         _mm256_set_m128i(_mm_unpacklo_epi32(last, last), _mm_unpacklo_epi32(first, first)),
+         _mm256_set_m128i(_mm_unpackhi_epi32(last, last), _mm_unpackhi_epi32(first, first)));
+  }
+  return i;
+}
+
+PITCH_AVX2 int Mix8Span(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
+                        std::uint32_t w, int n) {
+  const __m256i weights = _mm256_set1_epi16(static_cast<short>(w));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) Mix8(out + i, a + i, b + i, weights, weights);
+  return i;
+}
+
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
@@ -181,7 +226,7 @@ std::uint32_t Tinted(std::uint32_t s, const TintFactors& tint) {
 
 void MixSpan(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
              const std::uint8_t* w, int n) {
-  int i = 0;
+  int i = HasAvx2() ? Mix8Span(out, a, b, w, n) : 0;
   for (; i + 4 <= n; i += 4) {
     std::uint32_t four;
     std::memcpy(&four, w + i, 4);
@@ -195,7 +240,7 @@ void MixSpan(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
 void MixSpan(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w,
              int n) {
   const __m128i weights = _mm_set1_epi16(static_cast<short>(w));
-  int i = 0;
+  int i = HasAvx2() ? Mix8Span(out, a, b, w, n) : 0;
   for (; i + 4 <= n; i += 4) Mix4(out + i, a + i, b + i, weights, weights);
   for (; i < n; ++i) Mix1(out + i, a[i], b[i], w);
 }

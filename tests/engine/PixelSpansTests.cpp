@@ -96,10 +96,10 @@ TEST(PixelSpans, AddSpanMatchesTheChannelMaths) {
   }
 }
 
-// Per-pixel and shared weights, over lengths around the four-pixel steps.
+// Per-pixel and shared weights, over lengths around the four- and eight-pixel steps.
 TEST(PixelSpans, MixSpanWeighsEachChannelRoundingDown) {
   std::mt19937 random(7);
-  constexpr int kN = 11;
+  constexpr int kN = 27;
   std::uint32_t a[kN], b[kN];
   std::uint8_t w[kN];
   for (int i = 0; i < kN; ++i) {
@@ -115,7 +115,7 @@ TEST(PixelSpans, MixSpanWeighsEachChannelRoundingDown) {
       out |= (Channel(a[i], c) * (256 - weight) + Channel(b[i], c) * weight) >> 8 << (8 * c);
     return out;
   };
-  for (int n : {1, 4, 7, kN}) {
+  for (int n : {1, 4, 7, 8, 11, 16, 19, kN}) {
     std::uint32_t out[kN];
     engine::pixel::MixSpan(out, a, b, w, n);
     for (int i = 0; i < n; ++i) ASSERT_EQ(out[i], expected(i, w[i])) << "n " << n << " i " << i;
