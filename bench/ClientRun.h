@@ -17,6 +17,7 @@
 #include "app/AppConfig.h"
 #include "app/BootScene.h"
 #include "app/HalfTimeScene.h"
+#include "app/HeadlessPace.h"
 #include "app/MatchRun.h"
 #include "app/MatchScene.h"
 #include "app/StartupCheck.h"
@@ -28,7 +29,6 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
-#include "net/request/HttpSimple.h"
 
 namespace bench {
 
@@ -127,7 +127,7 @@ class ClientRun {
     const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
     _engine->Step();
     const FrameTime took{Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu};
-    if (HttpSimple::GetNowDownloadCnt() > 0) {
+    if (app::TransferUnderWay()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       engine::Time::Advance(Seconds(CLOCK_MONOTONIC) - wall);
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HeadlessPace.h"
 #include "app/UnattendedStart.h"
 #include "bench/ClientRun.h"
 #include "bench/StandIn.h"
@@ -61,7 +62,7 @@ void BM_ScreenRoad(benchmark::State& state) {
     bool list_asked = false;
     for (int frame = 0; frame < kFrameLimit && !run.engine().quitRequested(); ++frame) {
       HoldUnattendedStart(in_scene < kHold);
-      const bool paced = HttpSimple::GetNowDownloadCnt() > 0;
+      const bool paced = app::TransferUnderWay();
       const bench::ClientRun::FrameTime took = run.Step();
       const std::string now = engine::ActiveSceneName();
       if (now != scene) {
@@ -71,7 +72,7 @@ void BM_ScreenRoad(benchmark::State& state) {
       SceneFrames& frames = scenes[scene];
       if (in_scene < kEnterFrames) {
         frames.enter = std::max(frames.enter, took.cpu * 1e3);
-      } else if (in_scene < kHold && !paced && HttpSimple::GetNowDownloadCnt() == 0) {
+      } else if (in_scene < kHold && !paced && !app::TransferUnderWay()) {
         frames.steady.push_back(took.cpu * 1e3);
         frames.worst_wall = std::max(frames.worst_wall, took.wall * 1e3);
         frames.draws.push_back(run.lastDrawSeconds() * 1e3);
