@@ -4,6 +4,7 @@
 #include "app/AppConfig.h"
 #include "app/BootScene.h"
 #include "app/HalfTimeScene.h"
+#include "app/HeadlessPace.h"
 #include "app/MatchRun.h"
 #include "app/MatchScene.h"
 #include "app/StartupCheck.h"
@@ -16,7 +17,6 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
-#include "net/request/HttpSimple.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void PrepareHeadless(engine::Engine& engine, const app::AppConfig& config) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (!config.match) return;
   engine::Time::SetManualClock(true);
-  engine.SetPaceWhile([] { return HttpSimple::GetNowDownloadCnt() > 0; });
+  engine.SetPaceWhile(app::TransferUnderWay);
 }
 
 }  // namespace

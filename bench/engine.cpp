@@ -79,14 +79,24 @@ class Runner : public engine::Component {
   void Start() override { StartRoutine(Forever(), "forever"); }
 };
 
+// Evicts the caches: what was made before is read from memory again.
+void SweepCaches() {
+  static std::vector<char> sweep(64 << 20);
+  for (size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<char>(sweep[i] + 1);
+  benchmark::ClobberMemory();
+}
+
 // Destroying N touchable objects (a box collider each) whose components run routines, up to
 // the end of the frame that frees them: one by one as root objects (range 1 = 0), or as the
 // children of one parent destroyed whole (range 1 = 1, as a scene root goes). An object with
 // its components and routine takes about 1 KB, so 20,000 of them outgrow a core's caches: what
-// rises there is the wait for memory, not the work per object.
+// rises there is the wait for memory, not the work per object. With range 2 = 1 the caches are
+// swept before the destroy, so every size starts from memory and the per-item costs compare
+// the work alone.
 void BM_DestroyWithRoutines(benchmark::State& state) {
   const auto n = static_cast<int>(state.range(0));
   const bool under_parent = state.range(1) != 0;
+  const bool cold = state.range(2) != 0;
   engine::Engine engine;
   engine::Time::SetManualClock(true);
   std::vector<engine::SceneObject*> objects;
@@ -101,6 +111,7 @@ void BM_DestroyWithRoutines(benchmark::State& state) {
       objects.push_back(o);
     }
     engine.Step();
+    if (cold) SweepCaches();
     state.ResumeTiming();
     if (parent)
       engine::Destroy(parent);
@@ -132,6 +143,11 @@ void BM_IdleFrame(benchmark::State& state) {
 BENCHMARK(BM_TweeningObjects)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenAdds)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DestroyWithRoutines)
-    ->ArgsProduct({{200, 2000, 20000}, {0, 1}})
+    ->ArgsProduct({{200, 2000, 20000}, {0, 1}, {0}})
+    ->Unit(benchmark::kMicrosecond);
+// A sweep takes milliseconds: a fixed number of rounds.
+BENCHMARK(BM_DestroyWithRoutines)
+    ->ArgsProduct({{200, 2000, 20000}, {0, 1}, {1}})
+    ->Iterations(40)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -20,6 +20,9 @@ std::uint32_t Tinted(std::uint32_t s, const TintFactors& tint);
 // clear texels leave the screen untouched and opaque ones are copied.
 void OverSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint);
 
+// d[i] = Added(d[i], tint(s[i])) for i < n, bit for bit as the single-pixel function.
+void AddSpan(std::uint32_t* d, const std::uint32_t* s, int n, const TintFactors& tint);
+
 // out[i] = a[i] and b[i] mixed by w[i] / 256 of b, each channel rounded down (a stretched
 // picture's filter is this along its rows, then between two rows).
 void MixSpan(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -23,6 +22,7 @@
 #include "engine/input/WindowEvents.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLayout.h"
@@ -284,12 +284,14 @@ void Renderer::Clip(const SDL_Rect* rect) {
 }
 
 void Renderer::DrawScene() {
+  _fills_last_frame = 0;
+  // A frame nobody sees draws nothing: the drawables are not even walked.
+  if (!_filling) return;
   const std::vector<Camera*> cameras = _engine ? Camera::AllCameras() : std::vector<Camera*>{};
   const std::vector<CameraFill> fills = SeenFills(cameras, _width, _height);
-  _fills_last_frame = 0;
   Clip(nullptr);
   // Black bars, unless a camera fills the whole screen anyway.
-  if (_filling && std::none_of(fills.begin(), fills.end(), [this](const CameraFill& f) {
+  if (std::none_of(fills.begin(), fills.end(), [this](const CameraFill& f) {
         return f.clears && Covers(f.clip, SDL_Rect{0, 0, _width, _height});
       })) {
     Fill(nullptr, 0, 0, 0);
@@ -304,7 +306,7 @@ void Renderer::DrawScene() {
     const SDL_Rect clip = fills[i].clip;
     if (clip.w <= 0 || clip.h <= 0) continue;
     Clip(&clip);
-    if (fills[i].seen && _filling) {
+    if (fills[i].seen) {
       const Color bg = camera->backgroundColor();
       Fill(&clip, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b));
       ++_fills_last_frame;
@@ -341,16 +343,6 @@ void Renderer::DrawScene() {
   if (_target) SDL_RenderFlush(_device);
 }
 
-bool Renderer::IsDrawable(const Component& c) {
-  // dynamic_cast walks the class tree each time; the answer per type is kept instead.
-  const std::type_info* type = &typeid(c);
-  for (const auto& [known, drawable] : _drawable_types)
-    if (known == type) return drawable;
-  const bool drawable = dynamic_cast<const Drawable*>(&c) != nullptr;
-  _drawable_types.emplace_back(type, drawable);
-  return drawable;
-}
-
 void Renderer::SetDrawClip(const Rect& clip) {
   const SDL_Rect r{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
                    static_cast<int>(clip.h)};
@@ -362,8 +354,9 @@ void Renderer::CollectDrawables() {
   _members.clear();
   _has_masks = false;
   for (Component* c : _engine->world().components()) {
-    if (c && typeid(*c) == typeid(ClipMask)) _has_masks = true;
-    if (c && IsDrawable(*c)) {
+    if (!c) continue;
+    if (IsKindOf<ClipMask>(*c)) _has_masks = true;
+    if (IsKindOf<Drawable>(*c)) {
       auto* d = static_cast<Drawable*>(c);
       if (d->isActiveAndEnabled()) _members.push_back(d);
     }
@@ -541,6 +534,7 @@ Vec2 Renderer::TextRunSize(Font& font, const TextRun& run, int px) {
 }
 
 void Renderer::DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQuad& quad) {
+  if (!_filling) return;  // no picture is made for a frame nobody sees
   const TextPicture* p = Picture(font, run, px);
   if ((!p->texture && p->pixels.empty()) || quad.color.a <= 0) return;
   DeviceQuad sized = quad;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -63,9 +62,10 @@ class Renderer {
 
   // Draws the attached engine's world; a window shows it.
   void DrawFrame();
-  // Headless: a frame for which `wanted` says no runs its whole pass (drawables, the GUI) but
-  // fills no pixel, so a run that saves only some frames does not pay for the others; the
-  // surface keeps the last frame filled. Null (the default): every frame is filled.
+  // Headless: a frame for which `wanted` says no runs only the GUI pass (its controls answer
+  // input) and draws no drawable, filling no pixel, so a run that saves only some frames does
+  // not pay for the others; the surface keeps the last frame filled. Null (the default):
+  // every frame is filled.
   void SetPixelsWanted(std::function<bool()> wanted) { _pixels_wanted = std::move(wanted); }
   // The last drawn frame as a PNG (a window is redrawn first). False (logged) on failure.
   bool SavePNG(const std::string& path);
@@ -119,7 +119,6 @@ class Renderer {
   void KeepPixels(SDL_Surface* surface, TextPicture& picture);
   void FreePicture(TextPicture& picture);
   void SweepTextPictures();
-  bool IsDrawable(const Component& component);
   void CollectDrawables();
   SDL_Surface* Capture();
   // A device step: done at once headless, gathered into the window's frame otherwise.
@@ -159,7 +158,6 @@ class Renderer {
   std::vector<SortedDrawable> _drawables;
   std::vector<Drawable*> _last_members;
   std::vector<Drawable*> _members;  // this frame's, before comparing
-  std::vector<std::pair<const std::type_info*, bool>> _drawable_types;
   bool _has_masks = false;          // a ClipMask exists this frame
   bool _blend_mode_logged = false;  // a blend mode the window cannot draw was logged
   std::function<bool()> _pixels_wanted;

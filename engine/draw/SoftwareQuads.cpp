@@ -69,12 +69,14 @@ struct Edge {
 
 constexpr int kChunk = 64;  // pixels sampled into a buffer before they are combined
 
-// d[i] = combine(d[i], tint(s[i])); Over goes through the span blender. The test is made at
-// run time: in a shared library the address of an inline function is no constant.
+// d[i] = combine(d[i], tint(s[i])); Over and Added go through the span blender. The test is
+// made at run time: in a shared library the address of an inline function is no constant.
 template <Combine kCombine>
 void CombineSpan(uint32_t* d, const uint32_t* s, int n, const pixel::TintFactors& tint) {
   if (kCombine == pixel::Over) {
     pixel::OverSpan(d, s, n, tint);
+  } else if (kCombine == pixel::Added) {
+    pixel::AddSpan(d, s, n, tint);
   } else {
     const bool tinted = !tint.white();
     for (int i = 0; i < n; ++i) {
@@ -168,13 +170,15 @@ class FilteredRows {
     _fu = fu;
     _words.resize(static_cast<size_t>(n) * 7);
     _weights.resize(static_cast<size_t>(n));
-    uint32_t* left = Part(0);
-    uint32_t* right = Part(1);
+    uint32_t* __restrict left = Part(0);
+    uint32_t* __restrict right = Part(1);
+    std::uint8_t* __restrict weights = _weights.data();
+    const int max_x = _max_x;
     for (int k = 0; k < n; ++k) {
       const int64_t f = fu + k * du;
-      left[k] = static_cast<uint32_t>(TexelIndex(f, _max_x));
-      right[k] = static_cast<uint32_t>(TexelIndex(f + kOne, _max_x));
-      _weights[k] = static_cast<std::uint8_t>(f >> (kFixed - 8));
+      left[k] = static_cast<uint32_t>(TexelIndex(f, max_x));
+      right[k] = static_cast<uint32_t>(TexelIndex(f + kOne, max_x));
+      weights[k] = static_cast<std::uint8_t>(f >> (kFixed - 8));
     }
     _rows[0] = _rows[1] = -1;
   }
@@ -186,11 +190,13 @@ class FilteredRows {
     const int slot = _rows[0] == keep ? 1 : 0;
     _rows[slot] = row;
     const Texel* texels = _row_of(row);
-    const uint32_t* left = Part(0);
-    const uint32_t* right = Part(1);
-    uint32_t* a = Part(5);
-    uint32_t* b = Part(6);
-    for (int k = 0; k < _n; ++k) {
+    // Kept in locals that no store can change: the loop then loads only the texels.
+    const int n = _n;
+    const uint32_t* __restrict left = Part(0);
+    const uint32_t* __restrict right = Part(1);
+    uint32_t* __restrict a = Part(5);
+    uint32_t* __restrict b = Part(6);
+    for (int k = 0; k < n; ++k) {
       a[k] = Colour(texels[left[k]]);
       b[k] = Colour(texels[right[k]]);
     }

@@ -11,6 +11,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/draw/Drawable.h"
 #include "engine/draw/SoftwareQuads.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -154,11 +155,21 @@ class GuiPasses : public engine::GuiBehaviour {
   int passes = 0;
 };
 
-// Frames whose pixels are not wanted still run their pass, but the screen keeps the last frame
+// Counts the frames that draw it.
+class DrawCounter : public engine::Drawable {
+ public:
+  engine::Bounds bounds() const override { return engine::Bounds{}; }
+  void Draw(const engine::DrawContext&) override { ++draws; }
+  int draws = 0;
+};
+
+// Frames whose pixels are not wanted still run their GUI pass (not their drawables), and the
+// screen keeps the last frame
 // that was filled, until a wanted one fills it again.
 TEST_F(DrawTest, UnwantedFramesKeepTheLastFilledScreen) {
   auto* box = Box("box", kRed, 0, 0, 2, 2);
   auto* gui = engine::CreateObject("gui")->AddComponent<GuiPasses>();
+  auto* counter = engine::CreateObject("counter")->AddComponent<DrawCounter>();
   bool wanted = true;
   screen.renderer().SetPixelsWanted([&wanted] { return wanted; });
   engine.Step();
@@ -170,11 +181,13 @@ TEST_F(DrawTest, UnwantedFramesKeepTheLastFilledScreen) {
   engine.Step();
   EXPECT_COLOR(At(0, 0), kRed) << "two frames not filled";
   EXPECT_EQ(gui->passes, 3);
+  EXPECT_EQ(counter->draws, 1) << "drawables are drawn only in filled frames";
   wanted = true;
   box->gameObject()->SetActive(true);
   engine.Step();
   EXPECT_COLOR(At(0, 0), kBlue) << "filled again";
   EXPECT_COLOR(At(3, 0), kBlack) << "cleared around it";
+  EXPECT_EQ(counter->draws, 2);
 }
 
 // The headless drawer on a small screen: a region of an atlas stretched, clipped and blended.

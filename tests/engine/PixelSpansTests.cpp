@@ -1,7 +1,9 @@
-// The span blender against the per-channel definitions of tint, Over and the filter mix, on runs
-// of clear, opaque and translucent texels of every length around its four-pixel steps.
+// The span blender against the per-channel definitions of tint, Over and the filter mix, on
+// runs of clear, opaque and translucent texels of every length around its four- and eight-pixel
+// steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -42,12 +44,14 @@ TEST(PixelSpans, OverSpanMatchesTheChannelMathsForEveryTintAndRunLength) {
       {}, {255, 255, 255, 128, 0}, {40, 200, 90, 255, 0}, {255, 255, 255, 255, 160},
       {byte(), byte(), byte(), byte(), byte()}, {1, 2, 3, 1, 255}};
   for (const TintFactors& tint : tints) {
-    for (int n = 0; n <= 21; ++n) {
+    for (int n = 0; n <= 37; ++n) {
       std::vector<std::uint32_t> screen(n), texels(n);
+      // Runs of four or eight share an alpha kind, so whole clear and opaque steps of either
+      // width occur.
+      const int run = n % 2 ? 4 : 8;
       for (int i = 0; i < n; ++i) {
         screen[i] = static_cast<std::uint32_t>(random());
-        // Runs of four share an alpha kind, so whole clear and opaque steps occur.
-        const int kind = static_cast<int>((i / 4 + n) % 3);
+        const int kind = static_cast<int>((i / run + n) % 3);
         const std::uint32_t alpha = kind == 0 ? 0u : kind == 1 ? 255u : byte();
         texels[i] = alpha << 24 | (static_cast<std::uint32_t>(random()) & 0xFFFFFFu);
       }
@@ -64,10 +68,38 @@ TEST(PixelSpans, OverSpanMatchesTheChannelMathsForEveryTintAndRunLength) {
   }
 }
 
-// Per-pixel and shared weights, over lengths around the four-pixel steps.
+// Colours lit by the tinted texel times its alpha, each channel stopping at white; the screen's
+// alpha kept.
+TEST(PixelSpans, AddSpanMatchesTheChannelMaths) {
+  std::mt19937 random(3);
+  for (const TintFactors& tint :
+       std::vector<TintFactors>{{}, {90, 255, 30, 140, 0}, {255, 255, 255, 255, 99}}) {
+    for (int n = 0; n <= 13; ++n) {
+      std::vector<std::uint32_t> screen(n), texels(n);
+      for (int i = 0; i < n; ++i) {
+        screen[i] = static_cast<std::uint32_t>(random());
+        texels[i] = static_cast<std::uint32_t>(random());
+        if (i % 5 == 0) texels[i] &= 0xFFFFFFu;  // clear
+        if (i % 5 == 1) texels[i] |= 0xFF000000u;
+      }
+      std::vector<std::uint32_t> drawn = screen;
+      engine::pixel::AddSpan(drawn.data(), texels.data(), n, tint);
+      for (int i = 0; i < n; ++i) {
+        const std::uint32_t s = ReferenceTint(texels[i], tint), a = s >> 24;
+        std::uint32_t expected = screen[i] & 0xFF000000u;
+        for (int c = 0; c < 3; ++c)
+          expected |= std::min(255u, Channel(screen[i], c) + Channel(s, c) * a / 255) << (8 * c);
+        ASSERT_EQ(drawn[i], expected)
+            << "n " << n << " i " << i << std::hex << " texel " << texels[i];
+      }
+    }
+  }
+}
+
+// Per-pixel and shared weights, over lengths around the four- and eight-pixel steps.
 TEST(PixelSpans, MixSpanWeighsEachChannelRoundingDown) {
   std::mt19937 random(7);
-  constexpr int kN = 11;
+  constexpr int kN = 27;
   std::uint32_t a[kN], b[kN];
   std::uint8_t w[kN];
   for (int i = 0; i < kN; ++i) {
@@ -83,7 +115,7 @@ TEST(PixelSpans, MixSpanWeighsEachChannelRoundingDown) {
       out |= (Channel(a[i], c) * (256 - weight) + Channel(b[i], c) * weight) >> 8 << (8 * c);
     return out;
   };
-  for (int n : {1, 4, 7, kN}) {
+  for (int n : {1, 4, 7, 8, 11, 16, 19, kN}) {
     std::uint32_t out[kN];
     engine::pixel::MixSpan(out, a, b, w, n);
     for (int i = 0; i < n; ++i) ASSERT_EQ(out[i], expected(i, w[i])) << "n " << n << " i " << i;

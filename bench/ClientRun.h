@@ -1,0 +1,152 @@
+// The whole client in the benchmark's process, set up as the program sets itself up for a
+// headless run with the given command line, in a data folder of its own; each frame is stepped
+// by the benchmark, which learns its time and the time of its draw step.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/AppConfig.h"
+#include "app/BootScene.h"
+#include "app/HalfTimeScene.h"
+#include "app/HeadlessPace.h"
+#include "app/MatchRun.h"
+#include "app/MatchScene.h"
+#include "app/StartupCheck.h"
+#include "app/SystemWiring.h"
+#include "engine/Engine.h"
+#include "engine/draw/Renderer.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+
+namespace bench {
+
+// Seconds of a clock (CLOCK_THREAD_CPUTIME_ID, CLOCK_PROCESS_CPUTIME_ID, CLOCK_MONOTONIC).
+inline double Seconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+class ClientRun {
+ public:
+  // `args` as after the program's name; "--headless" and "--data-dir" are added. Frames run
+  // on the manual clock, paced only while a transfer is out, as a headless match run steps.
+  ClientRun(benchmark::State& state, std::vector<std::string> args) {
+    char folder[] = "/tmp/bench_client_XXXXXX";
+    if (!mkdtemp(folder)) {
+      state.SkipWithError("no data folder");
+      return;
+    }
+    _data = folder;
+    args.insert(args.begin(), {"pitchside", "--headless", "--data-dir", _data});
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::string message;
+    if (app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), &_config, &message) !=
+        app::ParseOutcome::Run) {
+      state.SkipWithError(("command line: " + message).c_str());
+      return;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::SetLogStderrLevel(
+        engine::LogLevel::Error);  // the road's own lines would bury the figures
+    engine::Files::SetDataDir(_config.data_dir);
+    if (!engine::Files::PrepareDataDir(&message)) {
+      state.SkipWithError(message.c_str());
+      return;
+    }
+    engine::Resources::SetRoot(PITCH_RESOURCES_DIR);
+    if (const auto failure = app::StartupFailure()) {
+      state.SkipWithError(failure->c_str());
+      return;
+    }
+    _engine = std::make_unique<engine::Engine>();
+    engine::RendererOptions options;
+    options.headless = true;
+    _renderer = engine::Renderer::Create(options);
+    if (!_renderer) {
+      state.SkipWithError("no headless renderer");
+      return;
+    }
+    _renderer->Attach(*_engine);
+    _engine->SetDrawHook([this] {
+      const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID), wall = Seconds(CLOCK_MONOTONIC);
+      _renderer->DrawFrame();
+      _draw_cpu += Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+      _last_draw = Seconds(CLOCK_MONOTONIC) - wall;
+    });
+    engine::Time::SetManualClock(true);
+    app::InstallSystemWiring(_config);
+    app::RegisterBootScene(_config);
+    app::RegisterMatchScene(_config.seed, false, _config.demo_player_mode);
+    app::RegisterHalfTimeScene();
+    if (_config.match) {
+      _match = std::make_shared<app::MatchRun>(
+          nullptr, app::MatchRun::Options{.halftime = _config.halftime, .press_go_to_game = true});
+      app::InstallMatchRun(_match);
+    }
+    engine::LoadSceneAsync(app::kBootScene);
+    _ready = true;
+  }
+  ~ClientRun() {
+    _renderer.reset();
+    _engine.reset();
+    if (!_data.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(_data, ignored);
+    }
+  }
+  ClientRun(const ClientRun&) = delete;
+  ClientRun& operator=(const ClientRun&) = delete;
+
+  bool ready() const { return _ready; }
+  engine::Engine& engine() { return *_engine; }
+  engine::Renderer& renderer() { return *_renderer; }
+  const std::shared_ptr<app::MatchRun>& match() const { return _match; }
+
+  // One frame's wall time and the main thread's CPU time in it, in seconds (on a busy machine
+  // the CPU time is the frame's cost, the wall time adds the waits for a core).
+  struct FrameTime {
+    double wall = 0, cpu = 0;
+  };
+  // One frame. While a transfer is out the next frame stands for the real time this one took
+  // with its rest, as the program's run paces (time-outs count frame time).
+  FrameTime Step() {
+    const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    _engine->Step();
+    const FrameTime took{Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu};
+    if (app::TransferUnderWay()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      engine::Time::Advance(Seconds(CLOCK_MONOTONIC) - wall);
+    }
+    return took;
+  }
+  // The wall time of the last frame's draw step.
+  double lastDrawSeconds() const { return _last_draw; }
+  // The main thread's CPU seconds in the draw step so far.
+  double drawCpuSeconds() const { return _draw_cpu; }
+
+ private:
+  app::AppConfig _config;
+  std::string _data;
+  std::unique_ptr<engine::Engine> _engine;
+  std::unique_ptr<engine::Renderer> _renderer;
+  std::shared_ptr<app::MatchRun> _match;
+  double _draw_cpu = 0;
+  double _last_draw = 0;
+  bool _ready = false;
+};
+
+}  // namespace bench
