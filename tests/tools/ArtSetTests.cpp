@@ -96,6 +96,8 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "chara/3001/chara_3001_league.dat", "chara/0009/chara_0009_0000.dat",
         "uniform3/uniform3_00_000_00001.dat", "uniform3/uniform3_06_000_10001.dat",
         "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
+        // The premium hearts of rewards and presents, item 0.
+        "item/item_00000000.dat",
         "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
         "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_skillmixer",
         "ssp5/ssp_player_run1",
