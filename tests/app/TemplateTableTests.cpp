@@ -152,6 +152,47 @@ TEST_F(TemplateTable, EveryRarityEmblemIsAPicture) {
   EXPECT_GT(emblems, 3);
 }
 
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+  return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y &&
+         b.min().y < a.max().y;
+}
+
+bool IsBelow(const engine::SceneObject* obj, const engine::SceneObject* ancestor) {
+  for (; obj; obj = obj->parent())
+    if (obj == ancestor) return true;
+  return false;
+}
+
+// A rarity mark set beside a heroine's name and numbers covers none of them: every text of the
+// mark's row, given a name where the screen fills one in, stays clear of the mark.
+TEST_F(TemplateTable, EveryRarityMarkKeepsClearOfItsRowsTexts) {
+  testsupport::Screenshot fonts(h.engine());
+  int marks = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (RarityEmblem* emblem : obj->GetComponentsInChildren<RarityEmblem>(true)) {
+      for (engine::SceneObject* o = emblem->gameObject(); o; o = o->parent()) o->SetActive(true);
+      engine::SceneObject* mark = emblem->emblem(0);
+      engine::SceneObject* img = mark ? mark->Find("img") : nullptr;
+      const auto* picture = img ? img->GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (!picture || !picture->sprite()) continue;
+      ++marks;
+      const engine::Bounds covered = picture->bounds();
+      engine::SceneObject* row = emblem->gameObject()->parent();
+      for (engine::TextLabel* label : row->GetComponentsInChildren<engine::TextLabel>(true)) {
+        if (IsBelow(label->gameObject(), emblem->gameObject())) continue;
+        if (label->text().empty()) label->SetText("Hoshino");
+        EXPECT_FALSE(Overlap(covered, label->bounds()))
+            << path << ": " << emblem->gameObject()->Path() << " covers "
+            << label->gameObject()->Path();
+      }
+    }
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GT(marks, 3);
+}
+
 // The widest digit picture of a place, in world units; 0 for a place of pictures.
 float WidestDigit(const engine::SceneObject& place) {
   float widest = 0;
