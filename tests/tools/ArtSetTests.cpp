@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -96,8 +97,6 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         "chara/3001/chara_3001_league.dat", "chara/0009/chara_0009_0000.dat",
         "uniform3/uniform3_00_000_00001.dat", "uniform3/uniform3_06_000_10001.dat",
         "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
-        // The premium hearts of rewards and presents, item 0.
-        "item/item_00000000.dat",
         "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
         "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_skillmixer",
         "ssp5/ssp_player_run1",
@@ -129,6 +128,19 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
       EXPECT_TRUE(std::any_of(bundle->sprites().begin(), bundle->sprites().end(),
                               [&](const auto& sprite) { return sprite->name() == slot; }))
           << bundle_name << ": " << slot;
+  }
+  // Every item the sample master lists has its picture, the premium hearts of rewards and
+  // presents (item 0) among them.
+  const auto items_text = engine::Files::ReadText(std::string(PITCH_SOURCE_DIR) +
+                                                  "/tools/sampledata/world/masters/item_data_m.json");
+  const auto items = items_text ? Json::Parse(*items_text) : std::nullopt;
+  ASSERT_TRUE(items && items->IsDict());
+  ASSERT_TRUE(items->AsDict().Contains("0"));
+  for (const auto& [id, row] : items->AsDict()) {
+    char bundle[40];
+    std::snprintf(bundle, sizeof bundle, "item/item_%08d.dat", row.AsDict()["image_id"].AsInt32());
+    EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle))
+        << "item " << id << ": " << bundle;
   }
   const auto cutin = AssetBundle::LoadFromFile(
       (android / "chara/3001/chara_3001_cutin_0102.dat").string(), "cutin");
