@@ -331,7 +331,8 @@ TEST_F(TemplateTable, ScreensUnderTheCommonFooterKeepTheirButtonsClearOfItsBar) 
   }
   for (const char* path :
        {"League/Exhibition/ExhibitionSelect", "Prefabs/MedalExchange/MedalExchange",
-        "Prefabs/skill_mixer/SkillMixer", "League/League2Select"}) {
+        "Prefabs/skill_mixer/SkillMixer", "League/League2Select", "Prefabs/Present/PresentManager",
+        "Prefabs/Shop/Shop"}) {
     engine::SceneObject* screen = engine::Instantiate(path);
     ASSERT_TRUE(screen) << path;
     int buttons = 0;
@@ -341,6 +342,9 @@ TEST_F(TemplateTable, ScreensUnderTheCommonFooterKeepTheirButtonsClearOfItsBar) 
       // A touch area over the whole screen (a skip tap) is meant to lie under everything.
       if (!obj->GetComponent<ButtonAction>() && !obj->GetComponent<ButtonAction2>()) continue;
       if (box->bounds().w >= 10.0f) continue;
+      // A navigator standing at the screen's foot answers taps on her portrait, which is meant
+      // to stand behind the bar.
+      if (obj->GetComponent<NaviChara>()) continue;
       ++buttons;
       // A window's button drawn over the bar (a dialog above the footer) is not hidden by it.
       const auto* look = obj->GetComponentInChildren<engine::Drawable>(true);
