@@ -13,6 +13,7 @@
 #include "app/DebugTools.h"
 #include "app/HomeScene.h"
 #include "core/game/GameMgr.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
@@ -291,6 +292,31 @@ bool DrawnOver(const engine::TextLabel& label, const engine::Drawable& picture) 
 
 bool Inside(engine::Vec3 p, const engine::Bounds& b) {
   return p.x >= b.min().x && p.x <= b.max().x && p.y >= b.min().y && p.y <= b.max().y;
+}
+
+// An icon set on a row's plate stays inside it: its own plate, which bounds its picture, runs
+// over no edge of the plate it is set on.
+TEST_F(TemplateTable, EveryIconOnARowStaysInsideIt) {
+  int icons = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (ObjectIcon* icon : obj->GetComponentsInChildren<ObjectIcon>(true)) {
+      const engine::SceneObject* own = icon->gameObject()->Find("plate");
+      const auto* plate = own ? own->GetComponent<engine::SpriteRenderer>() : nullptr;
+      const engine::SceneObject* row = icon->gameObject()->parent();
+      const engine::SceneObject* row_plate = row ? row->Find("bg") : nullptr;
+      const auto* back = row_plate ? row_plate->GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (!plate || !back || !Inside(icon->gameObject()->position(), back->bounds())) continue;
+      ++icons;
+      const engine::Bounds a = plate->bounds(), b = back->bounds();
+      EXPECT_TRUE(a.min().x >= b.min().x - 1e-3f && a.max().x <= b.max().x + 1e-3f &&
+                  a.min().y >= b.min().y - 1e-3f && a.max().y <= b.max().y + 1e-3f)
+          << path << ": " << icon->gameObject()->Path() << " runs over " << row_plate->Path();
+    }
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GT(icons, 3);
 }
 
 // A text set on a plate (its parent's picture) shows on it, whatever order the plate's user
