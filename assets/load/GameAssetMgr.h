@@ -153,7 +153,7 @@ class GameAssetMgr : public Singleton<GameAssetMgr> {
   void StartLoadAsset_Bg(engine::Component* requester, int32_t bg_id, const std::string& ctrl_key);
   void StartLoadAsset_LeagueBg(engine::Component* requester, int32_t league_bg_id,
                                const std::string& ctrl_key);
-  // Nothing for an image id of 0 or below (no item has one).
+  // Nothing for a negative image id; 0 is the premium hearts' picture.
   void StartLoadAsset_Item(engine::Component* requester, int32_t image_id,
                            const std::string& ctrl_key);
   // scenario_item_id is not used: the one bundle holds every story item.

@@ -176,8 +176,8 @@ void GameAssetMgr::StartLoadAsset_LeagueBg(engine::Component* requester, int32_t
 
 void GameAssetMgr::StartLoadAsset_Item(engine::Component* requester, int32_t image_id,
                                        const std::string& ctrl_key) {
-  // Item ids start at 1: a row without an item asks for no picture.
-  if (image_id <= 0) return;
+  // A negative id names no picture; 0 is the premium hearts' own.
+  if (image_id < 0) return;
   StartCached(*this, requester,
               MakeInfo(ASSET_TYPE_ITEM, FileCache::ITEM, CommonConfig::ITEM_CACHE_NO,
                        GetPath_item(image_id), ctrl_key));

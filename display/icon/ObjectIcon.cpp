@@ -2,6 +2,7 @@
 
 #include "display/icon/ObjectIcon.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -38,6 +39,21 @@ void OrderTree(engine::SceneObject* obj, int32_t order) {
   if (!obj) return;
   for (engine::Drawable* d : obj->GetComponentsInChildren<engine::Drawable>(true))
     d->SetSortingOrder(order);
+}
+
+// The layout gives an icon its plate: the picture at its size's scale is drawn no larger than
+// the plate, so an icon set small in a row keeps its picture inside the row.
+void FitPictureToPlate(engine::SceneObject& picture_obj, const engine::SceneObject& icon) {
+  const engine::SceneObject* plate_obj = icon.Find("plate");
+  const auto* plate = plate_obj ? plate_obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+  const auto* picture = picture_obj.GetComponent<engine::SpriteRenderer>();
+  if (!plate || !picture || !picture->sprite()) return;
+  const engine::Vec3 room = plate->bounds().size();
+  const engine::Vec3 drawn = picture->bounds().size();
+  if (drawn.x <= 0.0f || drawn.y <= 0.0f) return;
+  const float fit = std::min({1.0f, room.x / drawn.x, room.y / drawn.y});
+  const engine::Vec3 scale = picture_obj.localScale();
+  if (fit < 1.0f) picture_obj.SetLocalScale({scale.x * fit, scale.y * fit, scale.z});
 }
 
 // Every started icon, for the shared refresh.
@@ -81,6 +97,7 @@ void ObjectIcon::SetIcon(TYPE type, SIZE size, int32_t id, int32_t param0, int32
     sprite = SpriteManager::SetSprite_ItemIcon(picture.id);
   if (auto* renderer = icon->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(sprite);
   if (const auto rate = ObjectIconKinds::SizeRate(size)) icon->SetLocalScale({*rate, *rate, 1.0f});
+  FitPictureToPlate(*icon, *gameObject());
   SetFrame(frame, param0, param1);
 }
 

@@ -5,7 +5,8 @@
 // rarity, condition and injury marks, the on-expedition mark and the position marks. All
 // set-up goes through SetIcon; the mark setters come after it.
 //
-// The parts are the icon object's children by name: "icon" (the picture's sprite renderer),
+// The parts are the icon object's children by name: "icon" (the picture's sprite renderer,
+// scaled by the size and drawn no larger than the layout's "plate" where the icon has one),
 // "injury", "back", "rarity", "expedition", "frame/<slot>" and "frame_chara/<slot>" (slot =
 // size * 3 + frame, with "face<76|96|120>_back" and "..._back2" below a heroine frame),
 // "back_type/<variant>", "condition/<band 0..5>", "position/<0..3>" (FW, MF, DF, GK; numbers

@@ -13,6 +13,7 @@
 #include "app/DebugTools.h"
 #include "app/HomeScene.h"
 #include "core/game/GameMgr.h"
+#include "display/icon/ObjectIcon.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
@@ -152,6 +153,47 @@ TEST_F(TemplateTable, EveryRarityEmblemIsAPicture) {
   EXPECT_GT(emblems, 3);
 }
 
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+  return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y &&
+         b.min().y < a.max().y;
+}
+
+bool IsBelow(const engine::SceneObject* obj, const engine::SceneObject* ancestor) {
+  for (; obj; obj = obj->parent())
+    if (obj == ancestor) return true;
+  return false;
+}
+
+// A rarity mark set beside a heroine's name and numbers covers none of them: every text of the
+// mark's row, given a name where the screen fills one in, stays clear of the mark.
+TEST_F(TemplateTable, EveryRarityMarkKeepsClearOfItsRowsTexts) {
+  testsupport::Screenshot fonts(h.engine());
+  int marks = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (RarityEmblem* emblem : obj->GetComponentsInChildren<RarityEmblem>(true)) {
+      for (engine::SceneObject* o = emblem->gameObject(); o; o = o->parent()) o->SetActive(true);
+      engine::SceneObject* mark = emblem->emblem(0);
+      engine::SceneObject* img = mark ? mark->Find("img") : nullptr;
+      const auto* picture = img ? img->GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (!picture || !picture->sprite()) continue;
+      ++marks;
+      const engine::Bounds covered = picture->bounds();
+      engine::SceneObject* row = emblem->gameObject()->parent();
+      for (engine::TextLabel* label : row->GetComponentsInChildren<engine::TextLabel>(true)) {
+        if (IsBelow(label->gameObject(), emblem->gameObject())) continue;
+        if (label->text().empty()) label->SetText("Hoshino");
+        EXPECT_FALSE(Overlap(covered, label->bounds()))
+            << path << ": " << emblem->gameObject()->Path() << " covers "
+            << label->gameObject()->Path();
+      }
+    }
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GT(marks, 3);
+}
+
 // The widest digit picture of a place, in world units; 0 for a place of pictures.
 float WidestDigit(const engine::SceneObject& place) {
   float widest = 0;
@@ -225,25 +267,56 @@ TEST_F(TemplateTable, EveryDimmerTakesTheTapsOfTheScreenItDims) {
   EXPECT_GT(dimmers, 10);
 }
 
-// Whether a label is drawn after (over) a picture: sorting layer, then order, then the nearer
-// z. A text unit on the label gives it its sorting once it wakes.
-bool DrawnOver(const engine::TextLabel& label, const engine::Drawable& picture) {
-  std::string layer = label.sortingLayerName();
-  int order = label.sortingOrder();
-  if (const auto* unit = label.gameObject()->GetComponent<TextUnit>()) {
-    layer = unit->GetSortingLayerName();
-    order = unit->GetSortingOrder();
-  }
+// Whether the draw pass draws `a` after (over) `b`: sorting layer, then order, then the
+// nearer z.
+bool DrawnAfter(const std::string& layer, int order, float z, const engine::Drawable& b) {
   engine::SortingLayers layers;
   const int la = layers.Order(layer);
-  const int lb = layers.Order(picture.sortingLayerName());
+  const int lb = layers.Order(b.sortingLayerName());
   if (la != lb) return la > lb;
-  if (order != picture.sortingOrder()) return order > picture.sortingOrder();
-  return label.sortingZ() < picture.sortingZ();
+  if (order != b.sortingOrder()) return order > b.sortingOrder();
+  return z < b.sortingZ();
+}
+bool DrawnAfter(const engine::Drawable& a, const engine::Drawable& b) {
+  return DrawnAfter(a.sortingLayerName(), a.sortingOrder(), a.sortingZ(), b);
+}
+
+// Whether a label is drawn over a picture. A text unit on the label gives it its sorting once
+// it wakes.
+bool DrawnOver(const engine::TextLabel& label, const engine::Drawable& picture) {
+  if (const auto* unit = label.gameObject()->GetComponent<TextUnit>())
+    return DrawnAfter(unit->GetSortingLayerName(), unit->GetSortingOrder(), label.sortingZ(),
+                      picture);
+  return DrawnAfter(label, picture);
 }
 
 bool Inside(engine::Vec3 p, const engine::Bounds& b) {
   return p.x >= b.min().x && p.x <= b.max().x && p.y >= b.min().y && p.y <= b.max().y;
+}
+
+// An icon set on a row's plate stays inside it: its own plate, which bounds its picture, runs
+// over no edge of the plate it is set on.
+TEST_F(TemplateTable, EveryIconOnARowStaysInsideIt) {
+  int icons = 0;
+  for (const std::string& path : ShippedTemplates()) {
+    engine::SceneObject* obj = engine::Instantiate(path);
+    if (!obj) continue;
+    for (ObjectIcon* icon : obj->GetComponentsInChildren<ObjectIcon>(true)) {
+      const engine::SceneObject* own = icon->gameObject()->Find("plate");
+      const auto* plate = own ? own->GetComponent<engine::SpriteRenderer>() : nullptr;
+      const engine::SceneObject* row = icon->gameObject()->parent();
+      const engine::SceneObject* row_plate = row ? row->Find("bg") : nullptr;
+      const auto* back = row_plate ? row_plate->GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (!plate || !back || !Inside(icon->gameObject()->position(), back->bounds())) continue;
+      ++icons;
+      const engine::Bounds a = plate->bounds(), b = back->bounds();
+      EXPECT_TRUE(a.min().x >= b.min().x - 1e-3f && a.max().x <= b.max().x + 1e-3f &&
+                  a.min().y >= b.min().y - 1e-3f && a.max().y <= b.max().y + 1e-3f)
+          << path << ": " << icon->gameObject()->Path() << " runs over " << row_plate->Path();
+    }
+    engine::DestroyImmediate(obj);
+  }
+  EXPECT_GT(icons, 3);
 }
 
 // A text set on a plate (its parent's picture) shows on it, whatever order the plate's user
@@ -262,36 +335,49 @@ TEST_F(TemplateTable, EveryTextOnAPlateIsDrawnOverIt) {
   }
 }
 
-// The screens below the shared common footer keep their own buttons clear of the footer's: a
-// button under MENU or HOME could not be tapped and would show only where they leave it.
-TEST_F(TemplateTable, ScreensUnderTheCommonFooterKeepTheirButtonsClearOfIt) {
+// The screens below the shared common footer keep their own buttons, and those of their windows,
+// clear of its bar: a button under MENU or HOME could not be tapped, and one under the bar's
+// plate would show only where the plate leaves it.
+TEST_F(TemplateTable, ScreensUnderTheCommonFooterKeepTheirButtonsClearOfItsBar) {
   engine::SceneObject* footer =
       engine::Instantiate("Prefabs/MenuVer5/MenuFooter/HiddenFooterCommon");
   ASSERT_TRUE(footer);
-  std::vector<const engine::BoxCollider2D*> footer_buttons;
-  for (const engine::BoxCollider2D* box :
-       footer->GetComponentsInChildren<engine::BoxCollider2D>(true))
-    if (box->gameObject()->GetComponent<ButtonAction2>()) footer_buttons.push_back(box);
-  ASSERT_GE(footer_buttons.size(), 2u);
-  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  const engine::SceneObject* plate = footer->Find("bar_black/bg");
+  ASSERT_TRUE(plate && plate->GetComponent<engine::SpriteRenderer>());
+  const auto* bar_plate = plate->GetComponent<engine::SpriteRenderer>();
+  const engine::Bounds bar = bar_plate->bounds();
+  const auto under = [&](const engine::Rect& box) {
+    return box.xMin() < bar.max().x && bar.min().x < box.xMax() && box.yMin() < bar.max().y &&
+           bar.min().y < box.yMax();
   };
+  for (const engine::BoxCollider2D* box :
+       footer->GetComponentsInChildren<engine::BoxCollider2D>(true)) {
+    if (!box->gameObject()->GetComponent<ButtonAction2>()) continue;
+    EXPECT_TRUE(under(box->bounds())) << box->gameObject()->Path() << " is off its own bar";
+  }
   for (const char* path :
        {"League/Exhibition/ExhibitionSelect", "Prefabs/MedalExchange/MedalExchange",
-        "Prefabs/skill_mixer/SkillMixer"}) {
+        "Prefabs/skill_mixer/SkillMixer", "League/League2Select", "Prefabs/Present/PresentManager",
+        "Prefabs/Shop/Shop"}) {
     engine::SceneObject* screen = engine::Instantiate(path);
     ASSERT_TRUE(screen) << path;
+    int buttons = 0;
     for (const engine::BoxCollider2D* box :
          screen->GetComponentsInChildren<engine::BoxCollider2D>(true)) {
       const engine::SceneObject* obj = box->gameObject();
       // A touch area over the whole screen (a skip tap) is meant to lie under everything.
       if (!obj->GetComponent<ButtonAction>() && !obj->GetComponent<ButtonAction2>()) continue;
       if (box->bounds().w >= 10.0f) continue;
-      for (const engine::BoxCollider2D* under : footer_buttons)
-        EXPECT_FALSE(overlap(box->bounds(), under->bounds()))
-            << path << ": " << box->gameObject()->Path() << " lies under "
-            << under->gameObject()->name();
+      // A navigator standing at the screen's foot answers taps on her portrait, which is meant
+      // to stand behind the bar.
+      if (obj->GetComponent<NaviChara>()) continue;
+      ++buttons;
+      // A window's button drawn over the bar (a dialog above the footer) is not hidden by it.
+      const auto* look = obj->GetComponentInChildren<engine::Drawable>(true);
+      if (look && DrawnAfter(*look, *bar_plate)) continue;
+      EXPECT_FALSE(under(box->bounds())) << path << ": " << obj->Path() << " lies under the bar";
     }
+    EXPECT_GT(buttons, 0) << path;
     engine::DestroyImmediate(screen);
   }
   engine::DestroyImmediate(footer);

@@ -343,14 +343,21 @@ TEST_F(AssetLoadTest, TextIdsThatLeaveTheirFolderAreRefused) {
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
-// No item has the id 0: a row without an item picture asks the server for none.
-TEST_F(AssetLoadTest, ItemPicturesOfNoItemAreNotAskedFor) {
-  for (int32_t id : {0, -1}) mgr->StartLoadAsset_Item(requester, id, "K");
+// A negative id names no picture and asks the server for none; id 0 is the premium hearts'
+// picture, which rewards and presents draw, and is fetched like any other.
+TEST_F(AssetLoadTest, ItemPicturesOfNoItemAreNotAskedForButTheHeartsAre) {
+  mgr->StartLoadAsset_Item(requester, -1, "K");
   h.Step(3);
   EXPECT_TRUE(mgr->IsEndLoadAsset("K"));
   EXPECT_EQ(server.RequestCount(), 0u);
-  EXPECT_EQ(mgr->GetAssetBank().GetNode(GameAssetMgr::ASSET_TYPE_ITEM, GameAssetMgr::GetPath_item(0)),
-            nullptr);
+
+  const std::string hearts = GameAssetMgr::GetPath_item(0);
+  EXPECT_EQ(hearts, "item/item_00000000");
+  server.Serve("GET", ServerPath(hearts), testsupport::LoopbackResponse(PictureBytes()));
+  mgr->StartLoadAsset_Item(requester, 0, "H");
+  ASSERT_TRUE(StepUntilEnd("H"));
+  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_TRUE(mgr->IsLoadAsset(hearts));
 }
 
 // A packed voice set of one sound (the layout the file cache splits).

@@ -14,6 +14,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLabel.h"
 #include "foundation/record/Json.h"
 #include "tests/club/ClubFixture.h"
 #include "tests/support/Screenshot.h"
@@ -143,7 +144,8 @@ TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
     cards.emplace(man_id, card);
   }
   GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
-  // The tour's answer raises card 101 by two levels; 102 gains nothing.
+  // The tour's answer raises card 101 by two levels and 102, in the slot under the tour's
+  // level, by one.
   HttpRequest2Hooks hooks = HttpRequest2::Hooks();
   auto step = hooks.update_system_respons;
   hooks.update_system_respons = [step](Dict& res) {
@@ -151,6 +153,9 @@ TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
       auto card = GameLib::GameMgr::GetInstance()->GetCharaData(101);
       card->_lv = 12;
       card->_exp = 1130;
+      auto second = GameLib::GameMgr::GetInstance()->GetCharaData(102);
+      second->_lv = 11;
+      second->_exp = 1010;
     }
     return step(res);
   };
@@ -177,6 +182,22 @@ TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
   testsupport::Screenshot shot(h.engine());
   h.Step(2);
   EXPECT_FALSE(shot.Save("expedition_result_gauges").empty());
+  // The screen's texts, the tour's level and the members' level-up marks among them, are each
+  // drawn clear of the others.
+  ASSERT_TRUE(StepUntil([&] { return scene->Gauges()[1]->ShownLevel() == 11; }));
+  ASSERT_TRUE(Shown(first, "Lvup"));
+  ASSERT_TRUE(Shown(result, "Chara/slots/animation_item2/animation_root/Lvup"));
+  std::vector<const engine::TextLabel*> shown;
+  for (const engine::TextLabel* label : result->GetComponentsInChildren<engine::TextLabel>())
+    if (!label->text().empty()) shown.push_back(label);
+  for (size_t a = 0; a < shown.size(); ++a)
+    for (size_t b = a + 1; b < shown.size(); ++b) {
+      const engine::Bounds x = shown[a]->bounds(), y = shown[b]->bounds();
+      EXPECT_FALSE(x.min().x < y.max().x && y.min().x < x.max().x && x.min().y < y.max().y &&
+                   y.min().y < x.max().y)
+          << shown[a]->gameObject()->Path() << " \"" << shown[a]->text() << "\" overlaps "
+          << shown[b]->gameObject()->Path() << " \"" << shown[b]->text() << "\"";
+    }
   // A tap on the back area ends both at once.
   ASSERT_TRUE(h.TapOn("ExpeditionManager/expedition_result/alpha_dark"));
   h.Step(2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -127,6 +128,19 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
       EXPECT_TRUE(std::any_of(bundle->sprites().begin(), bundle->sprites().end(),
                               [&](const auto& sprite) { return sprite->name() == slot; }))
           << bundle_name << ": " << slot;
+  }
+  // Every item the sample master lists has its picture, the premium hearts of rewards and
+  // presents (item 0) among them.
+  const auto items_text = engine::Files::ReadText(std::string(PITCH_SOURCE_DIR) +
+                                                  "/tools/sampledata/world/masters/item_data_m.json");
+  const auto items = items_text ? Json::Parse(*items_text) : std::nullopt;
+  ASSERT_TRUE(items && items->IsDict());
+  ASSERT_TRUE(items->AsDict().Contains("0"));
+  for (const auto& [id, row] : items->AsDict()) {
+    char bundle[40];
+    std::snprintf(bundle, sizeof bundle, "item/item_%08d.dat", row.AsDict()["image_id"].AsInt32());
+    EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle))
+        << "item " << id << ": " << bundle;
   }
   const auto cutin = AssetBundle::LoadFromFile(
       (android / "chara/3001/chara_3001_cutin_0102.dat").string(), "cutin");

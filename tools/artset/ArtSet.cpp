@@ -51,8 +51,10 @@ constexpr const char* kFiles = "files/android/";
 constexpr std::string_view kHeroineCacheMark = "C#";
 // Colour types of the kits: the player's default, the opponent's default and those between.
 constexpr int kKitColors = 8;
-// The premium currency, gold and rental points (their fixed item pictures), the placeholder.
-constexpr int kPremiumImage = 1, kGoldImage = 4, kRentalImage = 13, kPlaceholderImage = 99999999;
+// The premium currency, gold and rental points (their fixed item pictures), the premium hearts
+// of rewards and presents (item 0), the placeholder.
+constexpr int kPremiumImage = 1, kGoldImage = 4, kRentalImage = 13, kRewardHeartsImage = 0,
+              kPlaceholderImage = 99999999;
 // Background ids: the club's rooms (team edit, home), the match.
 constexpr int kRoomBg[] = {2, 3};
 constexpr int kPitchBg = 1;
@@ -313,6 +315,9 @@ bool WriteBackgroundsAndItems(Writer& w, const fs::path& world, std::string* err
     return false;
   w.Cache("league_bg_file_list.txt", pitch + ".dat");
   const std::pair<int, ItemKind> items[] = {{kPremiumImage, ItemKind::Premium},
+                                            // Premium hearts as rewards and presents name
+                                            // them: item 0.
+                                            {kRewardHeartsImage, ItemKind::Premium},
                                             {kGoldImage, ItemKind::Gold},
                                             {kRentalImage, ItemKind::Rental},
                                             {kPlaceholderImage, ItemKind::Placeholder},

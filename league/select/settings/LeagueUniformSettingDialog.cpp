@@ -285,11 +285,12 @@ engine::Routine LeagueUniformSettingDialog::MainCoroutine() {
   }
   BuildNodes();
   auto assets = GameLib::GameAssetMgr::GetInstance();
+  // A row without a picture item (id 0, the row's default) asks for none and shows none.
   for (const UNIFORM_NODE& node : _uniform_node_list) {
-    assets->StartLoadAsset_Item(this, node._uniform_data_m->GetImgItemId(), ASSET_CTRL_KEY);
+    if (const int32_t item = node._uniform_data_m->GetImgItemId(); item > 0)
+      assets->StartLoadAsset_Item(this, item, ASSET_CTRL_KEY);
   }
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
-  // A row without a picture item (id 0: there is no such item) shows none.
   for (UNIFORM_NODE& node : _uniform_node_list) {
     if (const int32_t item = node._uniform_data_m->GetImgItemId(); item > 0)
       node._sprite = assets->Load2_item(item);

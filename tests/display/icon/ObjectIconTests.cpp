@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "assets/load/GameAssetMgr.h"
+#include "assets/load/Resource.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/master/MasterTables.h"
 #include "data/item/ItemData.h"
@@ -12,7 +14,9 @@
 #include "data/object/ObjectManager.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/icon/ObjectIconCursor.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
@@ -149,6 +153,36 @@ TEST_F(ObjectIconTest, GoldAt76ShowsItsScaleAndFrameSlot) {
   EXPECT_EQ(ShownFrames(), 1);
   icon->SetIcon(TYPE::G, SIZE::SIZE_48, -1, 0, 0, FRAME::TOUCH);
   EXPECT_EQ(ShownFrames(), 0);
+}
+
+// A layout that sets an icon small on a row gives it a small plate: a picture the size's scale
+// would draw over the plate (and the row) is drawn down to it; one that fits keeps the scale.
+TEST_F(ObjectIconTest, ThePictureStaysInsideTheLayoutsPlate) {
+  Resource::SetItemImageLookup([](int32_t item_id) { return item_id; });
+  // An item picture as the art set draws it: 96 pixels at 100 a unit.
+  auto texture = engine::Texture::Create(96, 96, engine::Color::White(), "coin");
+  auto coin = engine::Sprite::Create(texture, {0, 0, 96, 96}, {0.5f, 0.5f}, 100.0f, "coin");
+  auto assets = GameLib::GameAssetMgr::GetInstance();
+  assets->AddLoadedBundle(GameLib::GameAssetMgr::ASSET_TYPE_ITEM,
+                          GameLib::AssetBundle(GameLib::GameAssetMgr::GetPath_item(4), {coin}),
+                          "IconPlate");
+  auto* plate = Child(root, "plate")->AddComponent<engine::SpriteRenderer>();
+  plate->SetSprite(coin);
+  plate->SetSize({0.6f, 0.6f});
+  const auto* picture = root->Find("icon")->GetComponent<engine::SpriteRenderer>();
+  for (const SIZE size : {SIZE::SIZE_76, SIZE::SIZE_96, SIZE::SIZE_120, SIZE::SIZE_48}) {
+    icon->SetIcon(TYPE::G, size, -1, 0, 0, FRAME::NOT_TOUCH);
+    ASSERT_TRUE(picture->sprite()) << static_cast<int>(size);
+    const engine::Bounds drawn = picture->bounds();
+    EXPECT_LE(drawn.size().x, 0.6f + 1e-4f) << static_cast<int>(size);
+    EXPECT_LE(drawn.size().y, 0.6f + 1e-4f) << static_cast<int>(size);
+    EXPECT_NEAR(drawn.center.y, plate->bounds().center.y, 1e-4f);
+  }
+  EXPECT_FLOAT_EQ(root->Find("icon")->localScale().x, 0.4f) << "a picture that fits keeps it";
+  icon->SetIcon(TYPE::G, SIZE::SIZE_96, -1, 0, 0, FRAME::NOT_TOUCH);
+  EXPECT_NEAR(picture->bounds().size().y, 0.6f, 1e-4f) << "drawn as large as the plate allows";
+  assets->ReleaseAsset("IconPlate");
+  Resource::SetItemImageLookup(nullptr);
 }
 
 TEST_F(ObjectIconTest, HeroineFramesShowTheFacePlateOfTheirLook) {
