@@ -1,5 +1,6 @@
-// The sample bundles the dev server ships, loaded through the asset manager as the client
-// does against it.
+// The sample bundles the dev server ships, and a four-frame background of the tests' own beside
+// them (no screen's picture, which the art set draws), loaded through the asset manager as the
+// client does against it.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -7,10 +8,11 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "engine/scene/Component.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonConfig.h"
 #include "foundation/singleton/Singleton.h"
@@ -25,7 +27,10 @@ using GameLib::GameAssetMgr;
 class DevServerBundleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    devserver::InstallRoutes(server, std::string(PITCH_SOURCE_DIR) + "/tools/devserver/data");
+    const std::string source = PITCH_SOURCE_DIR;
+    devserver::InstallRoutes(server,
+                             std::vector<std::string>{source + "/tools/devserver/data",
+                                                      source + "/tests/assets/devserver_bundles"});
     server.set_logger([](const httplib::Request&, const httplib::Response&) {});
     const int port = server.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
