@@ -10,11 +10,13 @@
 #include "chara/growth/present/ConfirmCharaPresent.h"
 #include "chara/growth/present/ConfirmCharaResult.h"
 #include "chara/growth/present/PresentRules.h"
+#include "data/charamaster/CharaMasters.h"
 #include "data/charascreen/CharaItemHolder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "tests/chara/growth/GrowthFixture.h"
+#include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
@@ -139,6 +141,114 @@ TEST_F(PresentConfirm, AnItemTheCardCannotTakeOpensNothing) {
   dialog->Init(false);
   dialog->Open(101, 101, nullptr, nullptr, -1);
   EXPECT_FALSE(dialog->IsActive());
+}
+
+class PresentResult : public growthtest::GrowthTest {
+ protected:
+  void SetUp() override {
+    GrowthTest::SetUp();
+    // Level 2 adds shoot 2 and company 1, level 3 shoot 3 and pass 1.
+    Dict levels;
+    levels.Set("1", Value(Dict{{"lv", 1}, {"exp", 0}}));
+    levels.Set("2", Value(Dict{{"lv", 2}, {"exp", 100}, {"add_shoot", 2}, {"add_company", 1}}));
+    levels.Set("3", Value(Dict{{"lv", 3}, {"exp", 200}, {"add_shoot", 3}, {"add_pass", 1}}));
+    ASSERT_TRUE(CharaMasters::SetCharaGrowData(levels).ok());
+    Dict types;
+    types.Set("1", Value(Dict{{"type_revision_id", 1}, {"comment", "forward"}}));
+    types.Set("3", Value(Dict{{"type_revision_id", 3}, {"comment", "defence"}}));
+    ASSERT_TRUE(CharaMasters::SetGrowTypeData(types).ok());
+    SetItems({ItemRow(301, Category::CHARA_EXP, 100), ItemRow(302, Category::CHARA_TYPE, 3),
+              ItemRow(303, Category::CHARA_STATUS_UP, 10)});
+    made = engine::Instantiate(CharaPresent::RESULT_TEMPLATE);
+    dialog = made->GetComponent<ConfirmCharaResult>();
+    dialog->Init();
+  }
+  // The card before (level 1, stamina 100) and a copy the answer changed.
+  std::pair<std::shared_ptr<StdChara::CharaDataEx>, std::shared_ptr<StdChara::CharaDataEx>> Cards(
+      int32_t lv_after, int32_t stamina_after) {
+    auto before = AddCard(0, 1000, {});
+    before->_lv = 1;
+    before->_max_lv = 10;
+    before->_param = {{0, 100}, {1, 100}, {2, 100}, {3, 100}, {4, 100}};
+    auto after = std::make_shared<StdChara::CharaDataEx>(*before);
+    after->_lv = lv_after;
+    after->_exp = (lv_after - 1) * 100 + 50;
+    after->_param[4] = stamina_after;
+    return {before, after};
+  }
+  std::string Text(const std::string& path) const {
+    engine::SceneObject* obj = made->Find(path);
+    auto* label = obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  }
+  bool Shown(const std::string& path) const {
+    engine::SceneObject* obj = made->Find(path);
+    return obj && obj->activeInHierarchy();
+  }
+  void Save(const char* name) {
+    h.MakeCamera();
+    testsupport::Screenshot shot(h.engine());
+    h.Step(2);
+    EXPECT_NE(shot.Save(name), "");
+  }
+
+  engine::SceneObject* made = nullptr;
+  ConfirmCharaResult* dialog = nullptr;
+};
+
+TEST_F(PresentResult, AnExpItemShowsTheGainsOfEveryLevelItRaisedAndNoneWithoutALevel) {
+  const auto [before, after] = Cards(3, 130);
+  dialog->Open(after, 301, std::nullopt, before);
+  ASSERT_TRUE(dialog->IsActive());
+  EXPECT_TRUE(Shown("Dialog/exp_up"));
+  EXPECT_FALSE(Shown("Dialog/favor_up"));
+  // Shoot, dribble, pass, technic, stamina, company, stadium, clubhouse.
+  const std::vector<std::string> gains = {"+5", "", "+1", "", "+30", "+1", "", ""};
+  for (size_t g = 0; g < gains.size(); ++g) {
+    const std::string holder = "Dialog/exp_up/gains/gain" + std::to_string(g);
+    EXPECT_EQ(Shown(holder), !gains[g].empty()) << g;
+    if (!gains[g].empty()) {
+      EXPECT_EQ(Text(holder + "/text"), gains[g]) << g;
+    }
+  }
+  EXPECT_TRUE(Shown("Dialog/exp_up/lv_up"));
+  EXPECT_EQ(Text("Dialog/exp_up/chara_name_set/text_lv"), "3");
+  Save("chara_present_result_exp");
+
+  // No level and no stamina gained: nothing to show.
+  const auto [same_before, same_after] = Cards(1, 100);
+  dialog->Open(same_after, 301, std::nullopt, same_before);
+  for (size_t g = 0; g < gains.size(); ++g)
+    EXPECT_FALSE(Shown("Dialog/exp_up/gains/gain" + std::to_string(g))) << g;
+  EXPECT_FALSE(Shown("Dialog/exp_up/lv_up"));
+}
+
+TEST_F(PresentResult, TypeChangeAndStatusUpShowTheirBeforeAndAfter) {
+  auto [before, after] = Cards(1, 100);
+  before->_type = 1;
+  after->_type = 3;
+  dialog->Open(after, 302, std::nullopt, before);
+  ASSERT_TRUE(dialog->IsActive());
+  EXPECT_TRUE(Shown("Dialog/type_change"));
+  EXPECT_FALSE(Shown("Dialog/exp_up"));
+  EXPECT_EQ(Text("Dialog/type_change/group_content/chara_type_before/_dytext_position"), "forward");
+  EXPECT_EQ(Text("Dialog/type_change/group_content/chara_type_after/_dytext_position"), "defence");
+  Save("chara_present_result_type");
+
+  after->_param[0] = 110;
+  after->_param[3] = 105;
+  dialog->Open(after, 303, std::nullopt, before);
+  EXPECT_TRUE(Shown("Dialog/TypeStatusUp"));
+  EXPECT_FALSE(Shown("Dialog/type_change"));
+  const std::string row = "Dialog/TypeStatusUp/param_parent/status_";
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"100", "110"}, {"100", "100"}, {"100", "100"}, {"100", "105"}};
+  for (size_t p = 0; p < values.size(); ++p) {
+    EXPECT_EQ(Text(row + std::to_string(p) + "/_dytext_status_before"), values[p].first) << p;
+    EXPECT_EQ(Text(row + std::to_string(p) + "/_dytext_status_after"), values[p].second) << p;
+  }
+  EXPECT_EQ(Text("Dialog/TypeStatusUp/chara_name_set/text_lv"), "1");
+  Save("chara_present_result_status");
 }
 
 }  // namespace
