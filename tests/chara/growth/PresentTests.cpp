@@ -12,6 +12,7 @@
 #include "chara/growth/present/PresentRules.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/charascreen/CharaItemHolder.h"
+#include "display/sprite/BarSpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
@@ -141,6 +142,50 @@ TEST_F(PresentConfirm, AnItemTheCardCannotTakeOpensNothing) {
   dialog->Init(false);
   dialog->Open(101, 101, nullptr, nullptr, -1);
   EXPECT_FALSE(dialog->IsActive());
+}
+
+// An exp item's preview: the level after and its bar, which shows only where it passes the bar
+// before, and reads 0 of 1 once the card is at its top level.
+TEST_F(PresentConfirm, TheExpPreviewShowsTheLevelAfterAndItsBarUpToTheTopLevel) {
+  Dict levels;
+  for (int32_t lv = 1; lv <= 3; ++lv)
+    levels.Set(std::to_string(lv), Value(Dict{{"lv", lv}, {"exp", (lv - 1) * 100}}));
+  ASSERT_TRUE(CharaMasters::SetCharaGrowData(levels).ok());
+  SetItems({ItemRow(301, Category::CHARA_EXP, 130)});
+  UserItemHolder::GetInstance()->SetItemNum("301", 5, std::nullopt);
+  auto card = AddCard(0, 1000, {});
+  card->_lv = 1;
+  card->_exp = 20;
+  card->_max_lv = 3;
+  engine::SceneObject* made = engine::Instantiate(CharaPresent::CONFIRM_TEMPLATE);
+  auto* dialog = made->GetComponent<ConfirmCharaPresent>();
+  dialog->Init(false);
+  dialog->Open(101, 301, nullptr, nullptr, -1);
+  ASSERT_TRUE(dialog->IsActive());
+  ASSERT_EQ(dialog->GetKind(), Present::Kind::EXP_UP);
+  h.Step();
+  auto text = [made](const std::string& path) {
+    return made->Find("Dialog/exp_up/" + path)->GetComponent<engine::TextLabel>()->text();
+  };
+  auto bar = [made](const std::string& path) {
+    return made->Find("Dialog/exp_up/" + path + "/fill")
+        ->GetComponent<SpriteUtil::BarSpriteRenderer>();
+  };
+  auto shown = [made](const std::string& path) {
+    return made->Find("Dialog/exp_up/" + path + "/fill")->activeInHierarchy();
+  };
+  // One: 150 experience, level 2, half of its span against a fifth before.
+  EXPECT_EQ(text("name_before/text_lv"), "1");
+  EXPECT_EQ(text("name_after/text_lv"), "2");
+  EXPECT_NEAR(bar("bar_before")->GetRate(), 0.2f, 0.001f);
+  EXPECT_NEAR(bar("bar_after")->GetRate(), 0.5f, 0.001f);
+  EXPECT_TRUE(shown("bar_after"));
+  // Two: capped at the top level's start; its bar reads 0 of 1 and hides.
+  dialog->Counter()->SetConvert(2);
+  EXPECT_EQ(text("name_after/text_lv"), "3");
+  EXPECT_FLOAT_EQ(bar("bar_after")->GetRate(), 0.0f);
+  EXPECT_FALSE(shown("bar_after"));
+  EXPECT_TRUE(shown("bar_before"));
 }
 
 class PresentResult : public growthtest::GrowthTest {
