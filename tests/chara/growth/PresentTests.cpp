@@ -296,4 +296,39 @@ TEST_F(PresentResult, TypeChangeAndStatusUpShowTheirBeforeAndAfter) {
   Save("chara_present_result_status");
 }
 
+// A rank item that lifts the rarity shows the caps before and after; one that does not shows
+// the emblem and the rank points still needed.
+TEST_F(PresentResult, ARankItemShowsTheCapsOnlyWhenTheRarityRose) {
+  Dict rarities;
+  rarities.Set("0", Value(Dict{{"rarity", 2}, {"exp", 0}, {"exp_max", 100}, {"max_param", 700}}));
+  rarities.Set("1", Value(Dict{{"rarity", 3}, {"exp", 100}, {"exp_max", 300}, {"max_param", 900}}));
+  ASSERT_TRUE(CharaMasters::SetCharaGrowRarityData(rarities));
+  SetItems({ItemRow(304, Category::CHARA_RANK, 100)});
+  auto [before, after] = Cards(1, 100);
+  before->_rarity = 2;
+  before->_rank_exp = 50;
+  after->_rarity = 3;
+  after->_rank_exp = 150;
+  after->_max_param = {{0, 900}, {1, 910}, {2, 920}, {3, 930}};
+  dialog->Open(after, 304, std::nullopt, before);
+  ASSERT_TRUE(dialog->IsActive());
+  EXPECT_TRUE(Shown("Dialog/rank_up/risen"));
+  EXPECT_FALSE(Shown("Dialog/rank_up/stayed"));
+  EXPECT_EQ(Text("Dialog/rank_up/risen/next"), "150");
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_EQ(Text("Dialog/rank_up/risen/cap_before" + std::to_string(p)), "700") << p;
+    EXPECT_EQ(Text("Dialog/rank_up/risen/cap_after" + std::to_string(p)),
+              std::to_string(900 + 10 * p))
+        << p;
+  }
+  Save("chara_present_result_rank");
+
+  before->_rarity = 3;
+  before->_rank_exp = 120;
+  dialog->Open(after, 304, std::nullopt, before);
+  EXPECT_FALSE(Shown("Dialog/rank_up/risen"));
+  EXPECT_TRUE(Shown("Dialog/rank_up/stayed"));
+  EXPECT_EQ(Text("Dialog/rank_up/stayed/next"), "150");
+}
+
 }  // namespace
