@@ -1,14 +1,16 @@
-// The sample bundles the dev server ships, loaded through the asset manager as the client
-// does against it.
+// The sample bundles the dev server ships, and a four-frame background of the tests' own beside
+// them (no screen's picture, which the art set draws), loaded through the asset manager as the
+// client does against it.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <string>
+#include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "engine/scene/Component.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonConfig.h"
 #include "foundation/singleton/Singleton.h"
@@ -24,7 +26,10 @@ using GameLib::GameAssetMgr;
 class DevServerBundleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    devserver::InstallRoutes(server, std::string(PITCH_SOURCE_DIR) + "/tools/devserver/data");
+    const std::string source = PITCH_SOURCE_DIR;
+    devserver::InstallRoutes(server,
+                             std::vector<std::string>{source + "/tools/devserver/data",
+                                                      source + "/tests/assets/devserver_bundles"});
     ASSERT_TRUE(run.Start(server));
     engine::Files::SetDataDir(data.path());
     CommonConfig::set_asset_domain(run.Url());

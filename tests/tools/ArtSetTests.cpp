@@ -21,8 +21,6 @@
 #include "assets/load/GameAssetMgr.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/growth/mixer/SkillMixerSSP.h"
-#include "navi/navi/NaviChara.h"
-#include "navi/portrait/CharaBase.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/item/UserItemHolder.h"
@@ -36,11 +34,13 @@
 #include "engine/draw/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/record/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
+#include "foundation/record/Json.h"
 #include "league/select/Main_League2Select.h"
+#include "navi/navi/NaviChara.h"
+#include "navi/portrait/CharaBase.h"
 #include "team/edit/board/TeamCharaUnit.h"
 #include "team/edit/board/TeamSelectEdit.h"
 #include "team/edit/scene/TeamSelectManager.h"
@@ -92,16 +92,28 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
   const fs::path android = fs::path(folder / "a") / "files/android";
   // Every card of the sample account has its look's icon: heroine 3001's card wears pose 1,
   // costume 2.
-  for (const char* bundle :
-       {"chara/3001/chara_3001_icon_0102.dat", "chara/3002/chara_3002_icon_0000.dat",
-        "chara/3001/chara_3001_league.dat", "chara/0009/chara_0009_0000.dat",
-        "uniform3/uniform3_00_000_00001.dat", "uniform3/uniform3_06_000_10001.dat",
-        "bg/bg_0002.dat", "league_bg/league_bg_0001.dat", "item/item_00000004.dat",
-        "item/item_99999999.dat", "ssp5/league_ssp", "ssp5/league_skill_ssp_sp_shoot_0001",
-        "ssp5/scout2_ssp__scout", "ssp5/ssp_kst7203_tokkun_anim01", "ssp5/ssp_skillmixer",
-        "ssp5/ssp_player_run1",
-        "ssp5/ssp_player_jump1", "ssp5/ssp_player_jump2", "ssp5/ssp_player_kakunin1",
-        "ssp5/ssp_kst7203_ensei_anim01", "ssp5/ssp_ensei", "chara/3900/chara_3900_league.dat"})
+  for (const char* bundle : {"chara/3001/chara_3001_icon_0102.dat",
+                             "chara/3002/chara_3002_icon_0000.dat",
+                             "chara/3001/chara_3001_league.dat",
+                             "chara/0009/chara_0009_0000.dat",
+                             "uniform3/uniform3_00_000_00001.dat",
+                             "uniform3/uniform3_06_000_10001.dat",
+                             "bg/bg_0002.dat",
+                             "league_bg/league_bg_0001.dat",
+                             "item/item_00000004.dat",
+                             "item/item_99999999.dat",
+                             "ssp5/league_ssp",
+                             "ssp5/league_skill_ssp_sp_shoot_0001",
+                             "ssp5/scout2_ssp__scout",
+                             "ssp5/ssp_kst7203_tokkun_anim01",
+                             "ssp5/ssp_skillmixer",
+                             "ssp5/ssp_player_run1",
+                             "ssp5/ssp_player_jump1",
+                             "ssp5/ssp_player_jump2",
+                             "ssp5/ssp_player_kakunin1",
+                             "ssp5/ssp_kst7203_ensei_anim01",
+                             "ssp5/ssp_ensei",
+                             "chara/3900/chara_3900_league.dat"})
     EXPECT_TRUE(AssetBundle::LoadFromFile((android / bundle).string(), bundle)) << bundle;
   // The small figure's animations draw from the four slots the game dresses, each slot a
   // picture of the bundle; the heroine's cut-in picture is number 0, as the game asks for it.
@@ -188,9 +200,9 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
         << "icons load on demand: " << line;
     listed_paths.push_back(path);
   }
-  for (const char* sheet : {"DelaySprite/dsp_icon_position.dat",
-                            "DelaySprite/dsp_icon_eventPoint.dat",
-                            "DelaySprite/dsp_c16_ownersChoice.dat"})
+  for (const char* sheet :
+       {"DelaySprite/dsp_icon_position.dat", "DelaySprite/dsp_icon_eventPoint.dat",
+        "DelaySprite/dsp_c16_ownersChoice.dat"})
     EXPECT_NE(std::find(listed_paths.begin(), listed_paths.end(), sheet), listed_paths.end())
         << sheet << " is installed where the screens read it";
   // Every sheet the league select and half time ask for is installed, so none of their loads
@@ -236,6 +248,24 @@ TEST(ArtSet, TheSameSourcesGiveTheSameBundlesListedWithTheirSumsAndSizes) {
 // Every animation id the match's demo lists name is an animation of the bundle the match loads
 // it from: a main id sweeps the shared banner sheet with both heroine slots, a text id is a
 // caption with its own picture; the captions read as words.
+// The stand-in server's base folder is copied first and wins over a joined folder, as the server
+// serves its folders in order: a bundle of its own at a path the art set draws would hide the
+// picture a screen shows.
+TEST(ArtSet, TheServersBaseFolderHoldsNoFileTheArtSetDraws) {
+  testsupport::TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(sampletest::BuildArtSet(folder / "art", &error)) << error;
+  const fs::path base = fs::path(PITCH_SOURCE_DIR) / "tools/devserver/data";
+  size_t drawn = 0;
+  for (const auto& [path, bytes] : FilesBelow(folder / "art")) {
+    if (fs::path(path).extension() == ".txt") continue;  // lists add up
+    ++drawn;
+    EXPECT_FALSE(fs::exists(base / path)) << path << " is the base's, not the art set's";
+  }
+  EXPECT_GT(drawn, 100u);
+  EXPECT_TRUE(fs::exists(fs::path(folder / "art") / "files/android/bg/bg_0001.dat"));
+}
+
 TEST(ArtSet, EveryDemoListIdIsAnAnimationOfTheBundleTheMatchLoadsItFrom) {
   const fs::path world = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world";
   std::string error;
@@ -499,7 +529,12 @@ TEST_F(ArtSetRoundTrip, InstalledBundlesLoadAsTexturesSpritesAndAPlayingCutIn) {
   mgr->StartLoadAsset_CharaIcon(requester, 3002, 0, 0, "art");
   mgr->StartLoadAsset_LeagueSSPAll(requester, "art");
   mgr->StartLoadAsset_CharaUniform3(requester, "00_000_00001", "art");
+  mgr->StartLoadAsset_Bg(requester, 1, "art");
   ASSERT_TRUE(client.h.StepUntilRealtime([&] { return mgr->IsEndLoadAsset("art"); }));
+  // The training result's background is the art set's practice pitch, one whole picture.
+  const auto training_bg = mgr->LoadAll2_bg(1);
+  ASSERT_EQ(training_bg.size(), 1u);
+  EXPECT_EQ(training_bg.front()->texture()->width(), 569);
   EXPECT_EQ(server->Count("/android/ssp5/league_ssp"), 1u) << "read from the installed file";
 
   // Bundle to texture to sprite: each heroine's own icon, framed by her card's rarity.

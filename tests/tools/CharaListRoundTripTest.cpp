@@ -15,9 +15,13 @@
 #include "chara/detail/list/ConditionCharaDetail.h"
 #include "chara/detail/list/ConditionCharaUnit.h"
 #include "chara/detail/list/ConditionManager.h"
+#include "chara/detail/list/StdCondition.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/TapPoint.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -25,6 +29,9 @@
 #include "home/footers/MenuHiddenFooterManager.h"
 #include "tests/support/Screenshot.h"
 #include "tests/tools/SampleClient.h"
+#include "ui/list/ScrollControlList.h"
+#include "ui/list/ScrollControlListCamera.h"
+#include "ui/list/ScrollControlListObject.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {
@@ -69,8 +76,8 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
     for (const auto& row : manager->Rows()) {
       engine::SceneObject* param = row ? row->gameObject()->FindDeep("param") : nullptr;
       engine::SceneObject* text = param ? param->Find("text") : nullptr;
-      auto* label = text && text->activeInHierarchy() ? text->GetComponent<engine::TextLabel>()
-                                                      : nullptr;
+      auto* label =
+          text && text->activeInHierarchy() ? text->GetComponent<engine::TextLabel>() : nullptr;
       lines.push_back(label ? label->text() : std::string("<hidden>"));
     }
     return lines;
@@ -89,8 +96,7 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
   ASSERT_TRUE(client.h.StepUntil([&] { return manager->Detail()->IsActive(); }));
   client.h.Step(15);
   const auto card = GameLib::GameMgr::GetInstance()->GetCharaData(kRentedCard);
-  EXPECT_EQ(Text("ConditionCharaDetail/Window/PresetParam/total0"),
-            std::to_string(card->_shoot()));
+  EXPECT_EQ(Text("ConditionCharaDetail/Window/PresetParam/total0"), std::to_string(card->_shoot()));
   EXPECT_EQ(Text("ConditionCharaDetail/Window/PresetParam/total4"),
             std::to_string(card->_stamina()))
       << "the stamina row shows the card's stamina";
@@ -145,6 +151,78 @@ TEST_F(ArtWorldTest, TheCharacterListOpensACardsHubAndSendsTheChangedMarkOnLeavi
       << server->Log();
   EXPECT_EQ(server->Count("/web/chara/exe_chara_data.php"), 1u);
   EXPECT_EQ(StdChara::_man_id, -1);
+}
+
+// More cards than rows: the list recycles its 30 rows as a drag moves it, and a press the drag
+// took over opens no card, while a plain tap still does.
+TEST_F(ArtWorldTest, TheListDragsItsThirtyRowsAndAPressADragTookOverOpensNoCard) {
+  StdChara::_man_id = -1;
+  StdChara::_select_menu = -1;
+  ClientStart client(data_dir, server->BaseUrl());
+  ASSERT_TRUE(client.BootToHome()) << client.FirstError() << "\n" << server->Log();
+  const auto game = GameLib::GameMgr::GetInstance();
+  GameLib::GameMgr::CharaDataMap cards = game->GetCharaDataArray();
+  const auto model = cards.begin()->second;
+  for (int32_t id = 1; cards.size() < 60; ++id) {
+    auto card = std::make_shared<StdChara::CharaDataEx>(*model);
+    card->_man_id = 5000 + id;
+    cards[card->_man_id] = card;
+  }
+  game->SetCharaDataArray(cards);
+  FadeManager::GetInstance()->LoadLevel(ConditionManager::SCENE_NAME, 0.2f, -0.2f, false);
+  ConditionManager* manager = nullptr;
+  ASSERT_TRUE(client.h.StepUntilRealtime([&] {
+    manager = engine::FindObjectOfType<ConditionManager>();
+    return engine::ActiveSceneName() == ConditionManager::SCENE_NAME && !FadeManager::isFade() &&
+           manager && manager->IsPreparationEnd();
+  })) << client.FirstError()
+      << "\n"
+      << server->Log();
+  EXPECT_EQ(Text("scene/list_group/text_num"), "60/60");
+  auto* camera = engine::FindObjectOfType<ScrollControlListCamera>();
+  ASSERT_NE(camera, nullptr);
+  const auto pooled =
+      camera->GetTarget()->GetParent()->GetComponentsInChildren<ConditionCharaUnit>(true);
+  EXPECT_EQ(pooled.size(), static_cast<size_t>(ConditionManager::POOL_ROWS));
+  const auto first_shown = [&] {
+    const auto rows = manager->Rows();
+    const auto* obj = rows.empty()
+                          ? nullptr
+                          : rows.front()->gameObject()->GetComponent<ScrollControlListObject>();
+    return obj ? obj->index() : -1;
+  };
+  EXPECT_EQ(first_shown(), 0);
+
+  // A press on the first row that moves a little and is let go still on the row: the drag took
+  // it over, so no pop-up; a longer drag moves the rows on to later cards.
+  engine::Input& input = client.h.engine().input();
+  const auto drag = [&](float distance) {
+    std::string why;
+    const auto start =
+        engine::TapPointAt(sampletest::PathOf(manager->Rows().front()->gameObject()), &why);
+    ASSERT_TRUE(start) << why;
+    input.PointerDown(*start);
+    client.h.Step();
+    for (int i = 1; i <= 10; ++i) {
+      input.PointerMove({start->x, start->y + distance * static_cast<float>(i) / 10.0f});
+      client.h.Step();
+    }
+    input.PointerUp({start->x, start->y + distance});
+    client.h.Step(60);
+  };
+  drag(40.0f);
+  EXPECT_FALSE(manager->Detail()->IsActive()) << "the drag took the press over";
+  drag(300.0f);
+  EXPECT_GT(first_shown(), 0) << "the drag moved the list and the rows took later cards";
+  EXPECT_FALSE(manager->Detail()->IsActive());
+
+  // A plain tap on a shown row opens its card.
+  const auto rows = manager->Rows();
+  ASSERT_FALSE(rows.empty());
+  const int32_t tapped = rows[rows.size() / 2]->GetCharaDataEx()->_man_id;
+  ASSERT_TRUE(client.h.TapOn(sampletest::PathOf(rows[rows.size() / 2]->gameObject())));
+  ASSERT_TRUE(client.h.StepUntil([&] { return manager->Detail()->IsActive(); }));
+  EXPECT_EQ(StdCondition::getSelectCharaManId(), tapped);
 }
 
 }  // namespace

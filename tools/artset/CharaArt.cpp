@@ -41,6 +41,37 @@ Picture HubBackground() {
   return p;
 }
 
+// A practice pitch under floodlights: cones in a slalom line, a mannequin wall and a small goal,
+// behind the training production.
+Picture TrainingBackground() {
+  Picture p(569, 320);
+  p.VerticalGradient(0, 0, 569, 150, Rgba{24, 40, 86, 255}, Rgba{70, 96, 150, 255});
+  for (float x : {60.0f, 509.0f}) {
+    p.FillRect(static_cast<int>(x) - 2, 30, 4, 120, Rgba{50, 56, 70, 255});
+    p.Disc(x, 30, 16, Rgba{255, 250, 220, 90});
+    p.Disc(x, 30, 7, Rgba{255, 250, 230, 255});
+  }
+  p.VerticalGradient(0, 150, 569, 170, Rgba{46, 120, 60, 255}, Rgba{30, 90, 44, 255});
+  for (int i = 0; i < 8; ++i)
+    p.FillRect(0, 150 + i * 22, 569, 11, Rgba{255, 255, 255, static_cast<std::uint8_t>(12)});
+  p.FillRect(0, 196, 569, 3, Rgba{230, 240, 230, 200});
+  // The goal on the left, the mannequins in the middle, the cones to the right.
+  p.Frame(40, 112, 110, 70, 4, Rgba{240, 240, 240, 255});
+  for (int y = 120; y < 180; y += 10) p.FillRect(44, y, 102, 1, Rgba{220, 220, 220, 120});
+  for (int i = 0; i < 4; ++i) {
+    const int x = 210 + i * 30;
+    p.FillRect(x, 140, 16, 50, Rgba{40, 70, 160, 255});
+    p.Disc(static_cast<float>(x) + 8.0f, 134.0f, 9.0f, Rgba{40, 70, 160, 255});
+  }
+  for (int i = 0; i < 6; ++i) {
+    const float x = 370.0f + 32.0f * static_cast<float>(i);
+    const float y = 250.0f - 12.0f * static_cast<float>(i % 2);
+    p.Disc(x, y, 10, Rgba{250, 130, 30, 255});
+    p.Disc(x, y - 6.0f, 5, Rgba{255, 210, 120, 255});
+  }
+  return p;
+}
+
 // A workshop of glowing flasks: the skill mixer.
 Picture MixerBackground() {
   Picture p(569, 320);
@@ -95,25 +126,25 @@ CutIn TrainingCut(const std::string& name, const std::string& clip, const std::s
   keys += Key(1, in, "\"x\": 0") + ",\n";
   keys += Key(1, out, "\"x\": 30, \"alpha\": 1") + ",\n";
   keys += Key(1, frames - 1, "\"x\": 60, \"alpha\": 0") + ",\n";
-  keys += Key(2, 0, "\"x\": -260, \"y\": -30, \"rotation\": 0, \"cell\": 1, \"hide\": true") + ",\n";
+  keys +=
+      Key(2, 0, "\"x\": -260, \"y\": -30, \"rotation\": 0, \"cell\": 1, \"hide\": true") + ",\n";
   keys += Key(2, in, "\"x\": -200, \"y\": -30, \"hide\": false") + ",\n";
   keys += Key(2, mid, "\"x\": 0, \"y\": 90") + ",\n";
   keys += Key(2, out, "\"x\": 200, \"y\": -30") + ",\n";
   keys += Key(2, frames - 1, "\"x\": 260, \"y\": 40, \"rotation\": 720");
-  cut.data = "{\n\"fps\": 30,\n\"textures\": [\"" + cut.texture + "\"],\n\"cells\": [\n" +
-             "{\"name\": \"banner\", \"texture\": 0, \"x\": 0, \"y\": 0, \"w\": " +
-             std::to_string(kW) + ", \"h\": " + std::to_string(kBannerH) + "},\n" +
-             "{\"name\": \"ball\", \"texture\": 0, \"x\": 0, \"y\": " + std::to_string(kBannerH) +
-             ", \"w\": " + std::to_string(kBall) + ", \"h\": " + std::to_string(kBall) +
-             "}\n],\n" +
-             "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"banner\", "
-             "\"parent\": 0, \"blend\": \"MIX\"}, {\"name\": \"ball\", \"parent\": 0, \"blend\": "
-             "\"MIX\"}],\n" +
-             "\"animations\": [{\"name\": \"" + clip + "\", \"frames\": " +
-             std::to_string(frames) + ", \"labels\": {\"in\": " + std::to_string(in) +
-             ", \"out\": " + std::to_string(out) + "},\n\"keys\": [\n" + keys +
-             "\n],\n\"userData\": [{\"frame\": " + std::to_string(in) + ", \"text\": \"" + name +
-             "\"}]}]\n}\n";
+  cut.data =
+      "{\n\"fps\": 30,\n\"textures\": [\"" + cut.texture + "\"],\n\"cells\": [\n" +
+      "{\"name\": \"banner\", \"texture\": 0, \"x\": 0, \"y\": 0, \"w\": " + std::to_string(kW) +
+      ", \"h\": " + std::to_string(kBannerH) + "},\n" +
+      "{\"name\": \"ball\", \"texture\": 0, \"x\": 0, \"y\": " + std::to_string(kBannerH) +
+      ", \"w\": " + std::to_string(kBall) + ", \"h\": " + std::to_string(kBall) + "}\n],\n" +
+      "\"parts\": [{\"name\": \"root\", \"parent\": -1}, {\"name\": \"banner\", "
+      "\"parent\": 0, \"blend\": \"MIX\"}, {\"name\": \"ball\", \"parent\": 0, \"blend\": "
+      "\"MIX\"}],\n" +
+      "\"animations\": [{\"name\": \"" + clip + "\", \"frames\": " + std::to_string(frames) +
+      ", \"labels\": {\"in\": " + std::to_string(in) + ", \"out\": " + std::to_string(out) +
+      "},\n\"keys\": [\n" + keys + "\n],\n\"userData\": [{\"frame\": " + std::to_string(in) +
+      ", \"text\": \"" + name + "\"}]}]\n}\n";
   return cut;
 }
 
@@ -276,7 +307,10 @@ std::vector<std::pair<std::string, std::string>> MixerProduction() {
 }
 
 std::vector<std::pair<int, Picture>> CharaScreenBackgrounds() {
-  return {{2000, ListBackground()}, {2001, HubBackground()}, {2002, MixerBackground()}};
+  return {{1, TrainingBackground()},
+          {2000, ListBackground()},
+          {2001, HubBackground()},
+          {2002, MixerBackground()}};
 }
 
 std::vector<std::pair<int, Picture>> SkillItemPictures() {

@@ -13,7 +13,8 @@
 
 namespace artset {
 
-// Background id and its picture (569 x 320, the bundle "bg/bg_<id:04>.dat").
+// Background id and its picture (569 x 320, the bundle "bg/bg_<id:04>.dat"): the training
+// result's (1), the list's (2000), the hub's (2001) and the skill mixer's (2002).
 std::vector<std::pair<int, Picture>> CharaScreenBackgrounds();
 
 // Item image id and its picture (96 px): the skill items of the sample world, a book each in

@@ -302,10 +302,22 @@ TEST_F(SkillMixerScene, TheCompositionShowsTheOfferItsHeartsAllow) {
     bool short_of_hearts;
   };
   const std::vector<Case> cases{
-      {{"Rocket Shot", "Rocket Pass"}, 2, 0, "???? Lv3", "2 more free mixes today. Want to mix?",
-       "0", "0", false},
-      {{"Rocket Shot"}, 0, 1200, "Rocket Shot", "Spend 35 Nova Hearts to mix skills?", "1,200",
-       "1,165", false},
+      {{"Rocket Shot", "Rocket Pass"},
+       2,
+       0,
+       "???? Lv3",
+       "2 more free mixes today. Want to mix?",
+       "0",
+       "0",
+       false},
+      {{"Rocket Shot"},
+       0,
+       1200,
+       "Rocket Shot",
+       "Spend 35 Nova Hearts to mix skills?",
+       "1,200",
+       "1,165",
+       false},
       {{"Rocket Shot"}, 0, 30, "Rocket Shot", "", "30", "-5", true},
   };
   const std::string dialog = "DialogComposition/Dialog/";
@@ -343,6 +355,36 @@ TEST_F(SkillMixerScene, TheCompositionShowsTheOfferItsHeartsAllow) {
     EXPECT_EQ(Shown(dialog + "btn_mix_pay"), c.free_num <= 0 && !c.short_of_hearts);
     scene->Composition()->OffBase();
   }
+}
+
+// Short of hearts for a paid mix, the composition offers the shop instead, and its button
+// leaves for the shop scene.
+TEST_F(SkillMixerScene, ShortOfHeartsTheShopButtonOpensTheShop) {
+  engine::RegisterScene("shop", [] { engine::CreateObject("ShopStandIn"); });
+  SkillMixerManager* scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  UserItemHolder::SetCurrencySource([] { return UserItemHolder::Currency{30, 0}; });
+  ExeMixData mix;
+  auto input = std::make_shared<MixerSkillData>();
+  input->_num = input->_useNum = 5;
+  auto skill = std::make_shared<SkillDataPassive>();
+  skill->_skill_name = "Strong Shot";
+  input->_skill_data = skill;
+  mix.AddUseSkillId(input);
+  mix._get_skill_data_list.push_back(input->_skill_data);
+  mix._get_skill_lv = 2;
+  scene->Composition()->Setup(mix, 35, 0, 50.0f);
+  scene->Composition()->On();
+  h.MakeCamera();
+  testsupport::Screenshot shot(h.engine());
+  h.Step(2);
+  EXPECT_NE(shot.Save("skill_mixer_no_hearts"), "");
+  const std::string dialog = std::string(kRoot) + "DialogComposition/Dialog/";
+  ASSERT_TRUE(Shown("DialogComposition/Dialog/no_heart"));
+  EXPECT_FALSE(Shown("DialogComposition/Dialog/btn_mix_pay"));
+  ASSERT_TRUE(h.TapOn(dialog + "btn_shop"));
+  ASSERT_TRUE(StepUntil([] { return engine::ActiveSceneName() == "shop"; }));
+  EXPECT_NE(engine::FindObject("ShopStandIn"), nullptr);
 }
 
 // Each outcome shows its own animated object and layout; a bonus of none hides its line.
