@@ -11,7 +11,6 @@
 
 #include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ComponentKind.h"
 #include "engine/scene/Rooms.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SlotPool.h"
@@ -155,7 +154,8 @@ T* FindObjectOfType() {
   World* w = CurrentWorld();
   if (!w) return nullptr;
   for (Component* c : w->components())
-    if (c && IsKindOf<T>(*c) && c->gameObject()->activeInHierarchy()) return dynamic_cast<T*>(c);
+    if (c && c->gameObject()->activeInHierarchy())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
   return nullptr;
 }
 template <class T>
@@ -164,8 +164,8 @@ std::vector<T*> FindObjectsOfType() {
   World* w = CurrentWorld();
   if (!w) return out;
   for (Component* c : w->components())
-    if (c && IsKindOf<T>(*c) && c->gameObject()->activeInHierarchy())
-      out.push_back(dynamic_cast<T*>(c));
+    if (c && c->gameObject()->activeInHierarchy())
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
   return out;
 }
 
