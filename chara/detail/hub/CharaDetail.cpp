@@ -408,8 +408,9 @@ void CharaDetail::UpdateData(int32_t menu, const std::optional<std::string>& par
   ResetNavi(menu == CharaMenu::STATUS);
   Show(_objBtnParent.get(), menu == CharaMenu::STATUS);
   // The card may have changed on another tab (a present, a training): the page shows it anew.
-  if (menu == CharaMenu::STATUS && _statusWindow) {
-    if (const auto card = GetCharData()) _statusWindow->SetupToNowPage(card);
+  if (menu == CharaMenu::STATUS) {
+    ShowCardPanel();
+    if (const auto card = GetCharData(); card && _statusWindow) _statusWindow->SetupToNowPage(card);
   }
   CharaDetailTab* tab = GetTab(menu);
   // The ability page keeps the costume of its last set-up when none is given.

@@ -25,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "tests/navi/NaviTestSupport.h"
 #include "tests/support/Harness.h"
 #include "ui/control/ButtonAction.h"
@@ -309,7 +310,7 @@ TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
   h.ClearErrors();
 }
 
-// A card changed on another tab (a present lifted her rarity) shows as it now stands when the
+// A card changed on another tab (a present lifted her rarity and level) shows as it now stands when the
 // hub switches back to the status page.
 TEST(HubStatus, SwitchingBackToTheStatusPageShowsTheCardAsItNowStands) {
   testsupport::Harness h;
@@ -321,16 +322,17 @@ TEST(HubStatus, SwitchingBackToTheStatusPageShowsTheCardAsItNowStands) {
     return std::make_unique<RecordingTab>("present", &log);
   });
   StdChara::_man_id = 101;
-  const auto card_at = [](int32_t rarity) {
+  const auto card_at = [](int32_t rarity, int32_t level) {
     auto card = std::make_shared<StdChara::CharaDataEx>();
     card->_man_id = 101;
     card->_chara_id = 3001;
     card->_rarity = rarity;
+    card->_lv = level;
     card->_now_appearance_user_data = std::make_shared<StdChara::AppearanceUserData>();
     return card;
   };
   GameLib::GameMgr::CharaDataMap cards;
-  cards[101] = card_at(4);
+  cards[101] = card_at(4, 30);
   GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
   engine::SceneObject* root = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaDetail");
   ASSERT_NE(root, nullptr);
@@ -350,10 +352,13 @@ TEST(HubStatus, SwitchingBackToTheStatusPageShowsTheCardAsItNowStands) {
   ASSERT_TRUE(hub.ChangeTab(CharaMenu::STATUS));
   EXPECT_EQ(shown_rarity(), 4);
   ASSERT_TRUE(hub.ChangeTab(CharaMenu::PRESENT));
-  GameLib::GameMgr::GetInstance()->UpdateCharaData(card_at(5));
+  GameLib::GameMgr::GetInstance()->UpdateCharaData(card_at(5, 33));
   ASSERT_TRUE(hub.ChangeTab(CharaMenu::STATUS));
   for (int frame = 0; frame < 10; ++frame) h.Step();
   EXPECT_EQ(shown_rarity(), 5);
+  auto* level = root->Find("buttons/info/text_level")->GetComponent<engine::TextLabel>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->text(), "Lv 33");
   Chara::UnregisterCharaDetailTabs();
   StdChara::_man_id = -1;
   h.ClearErrors();
