@@ -1,21 +1,14 @@
 // Effective parameters and caps of a card.
 
 #include <algorithm>
-#include <array>
 
 #include "data/Def.h"
 #include "data/chara/CharaConst.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/chara/LevelCap.h"
 #include "data/charamaster/CharaAppearanceDataM.h"
 
 namespace StdChara {
-
-namespace {
-
-constexpr std::array<int32_t, 13> kMaxLevelFromRookie = {20, 30, 40, 50, 60, 70, 71,
-                                                         72, 73, 74, 75, 77, 80};
-
-}  // namespace
 
 int32_t CharaDataEx::CostumeBonus(int32_t k) const {
   if (!_now_appearance_user_data || !_now_appearance_user_data->_dataM) return 0;
@@ -65,9 +58,7 @@ int32_t CharaDataEx::GetBaseParamLimit(int32_t index, int32_t addition) const {
 }
 
 int32_t CharaDataEx::GetMaxLevel(int32_t rarity) {
-  const int32_t offset = rarity - static_cast<int32_t>(RARITY::ROOKIE);
-  if (offset < 0 || offset >= static_cast<int32_t>(kMaxLevelFromRookie.size())) return 1;
-  return kMaxLevelFromRookie[static_cast<std::size_t>(offset)];
+  return LevelCapOfRarity(rarity);
 }
 
 bool CharaDataEx::IsRarityMax() const {

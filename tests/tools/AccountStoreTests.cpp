@@ -176,6 +176,18 @@ TEST_F(AccountStoreTest, APurchaseThatCannotGoThroughChangesNothing) {
   EXPECT_EQ(store->Hearts(), 250) << "free ones first, then paid";
 }
 
+TEST_F(AccountStoreTest, AnItemIsTakenOnlyWhenEnoughAreHeld) {
+  EXPECT_FALSE(store->SpendItem("101", 4));
+  EXPECT_FALSE(store->SpendItem("101", 0));
+  EXPECT_FALSE(store->SpendItem("201", 1)) << "not held";
+  EXPECT_EQ(store->ItemCount("101"), 3);
+  const auto keys = store->SpendItem("101", 2);
+  ASSERT_TRUE(keys);
+  EXPECT_EQ(store->ItemCount("101"), 1);
+  EXPECT_EQ(Field(keys->Find("user_item")->AsDict(), "0"), "101:1:1767225600");
+  EXPECT_EQ(Field(*keys, "res_update_item"), "1");
+}
+
 TEST_F(AccountStoreTest, AStorePurchaseIsCreditedOncePerOrder) {
   Dict answer = store->CreditPurchase("nh_pack_600", "order-1");
   EXPECT_EQ(Field(answer, "res_code"), "0");

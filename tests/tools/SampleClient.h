@@ -126,6 +126,11 @@ class SampleServer {
     charas = devserver::InstallCharaRoutes(_server, world, request_password.value_or(""),
                                            response_password.value_or(""), &error);
     EXPECT_TRUE(charas) << error;
+    if (charas && account) {
+      charas->SetItemSpender([store = account](std::string_view item_id, int64_t count) {
+        return store->SpendItem(item_id, count);
+      });
+    }
     std::vector<std::string> folders{world};
     if (!art.empty()) folders.push_back(art);
     devserver::InstallRoutes(_server, folders);

@@ -110,7 +110,10 @@ TEST_F(SampleWorld, AnswersOpenUnderTheResponsePasswordAndLoginsShareTheAccount)
 // Every card record the sample answers hand out ("_" for the user's own, "n" for a match's or
 // another user's) wears a costume among the costumes it lists; a card that does not loses its
 // costume's bonuses and is reported on every read.
-TEST_F(SampleWorld, EveryCardOfTheSampleAnswersWearsACostumeItOwns) {
+// Every card record of the sample's account and answers, read as the client reads it, with its
+// source (relative to the world) and whether it is an own card ("_"); the count of cards read.
+size_t ForEachSampleCard(
+    const std::function<void(const fs::path&, const StdChara::CharaDataEx&, bool own)>& visit) {
   const fs::path world = fs::path(PITCH_SOURCE_DIR) / "tools/sampledata/world";
   std::vector<fs::path> sources{world / "account.json"};
   for (const auto& entry : fs::recursive_directory_iterator(world / "answers"))
@@ -118,9 +121,10 @@ TEST_F(SampleWorld, EveryCardOfTheSampleAnswersWearsACostumeItOwns) {
   size_t cards = 0;
   for (const fs::path& source : sources) {
     const auto text = engine::Files::ReadText(source.string());
-    ASSERT_TRUE(text) << source;
-    const auto json = Json::Parse(*text);
-    ASSERT_TRUE(json) << source;
+    EXPECT_TRUE(text) << source;
+    const auto json = text ? Json::Parse(*text) : std::nullopt;
+    EXPECT_TRUE(json) << source;
+    if (!json) continue;
     std::function<void(const Value&)> walk = [&](const Value& value) {
       if (const List* list = value.TryGetList()) {
         for (const Value& item : *list) walk(item);
@@ -133,16 +137,48 @@ TEST_F(SampleWorld, EveryCardOfTheSampleAnswersWearsACostumeItOwns) {
         const StdChara::CharaDataEx card(*dict, status);
         if (status.ok()) {
           ++cards;
-          EXPECT_NE(card._now_appearance_user_data, nullptr)
-              << source.lexically_relative(world) << ": card " << card._man_id << " wears "
-              << StdChara::CharaFormat(card._pose, card._costume);
+          visit(source.lexically_relative(world), card, dict->Contains("_"));
         }
       }
       for (const auto& entry : *dict) walk(entry.second);
     };
     walk(*json);
   }
+  return cards;
+}
+
+TEST_F(SampleWorld, EveryCardOfTheSampleAnswersWearsACostumeItOwns) {
+  const size_t cards = ForEachSampleCard(
+      [](const fs::path& source, const StdChara::CharaDataEx& card, bool) {
+        EXPECT_NE(card._now_appearance_user_data, nullptr)
+            << source << ": card " << card._man_id << " wears "
+            << StdChara::CharaFormat(card._pose, card._costume);
+      });
   EXPECT_GT(cards, 20u) << "the walk found the account's, the scouts' and the matches' cards";
+}
+
+// A rank item's preview and the server's answer read the rarity from the rank points, so an own
+// card below the top rank rarity holds points within its rarity's span of the growth rows.
+TEST_F(SampleWorld, EveryOwnCardBelowTheTopRankHoldsTheRankPointsOfItsRarity) {
+  const fs::path rows_path =
+      fs::path(PITCH_SOURCE_DIR) / "tools/sampledata/world/masters/chara_grow_rarity_data_m.json";
+  const auto text = engine::Files::ReadText(rows_path.string());
+  const auto rows = text ? Json::Parse(*text) : std::nullopt;
+  ASSERT_TRUE(rows && rows->IsDict());
+  std::map<int32_t, std::pair<int64_t, int64_t>> spans;
+  for (const auto& [key, row] : rows->AsDict())
+    spans[row.AsDict().Find("rarity")->AsInt32()] = {row.AsDict().Find("exp")->AsInt32(),
+                                                     row.AsDict().Find("exp_max")->AsInt32()};
+  size_t checked = 0;
+  ForEachSampleCard([&](const fs::path& source, const StdChara::CharaDataEx& card, bool own) {
+    if (!own || card._rarity >= 7) return;
+    ++checked;
+    const auto span = spans.find(card._rarity);
+    ASSERT_NE(span, spans.end()) << source << ": rarity " << card._rarity;
+    EXPECT_GE(card._rank_exp, span->second.first) << source << ": card " << card._man_id;
+    EXPECT_LT(card._rank_exp, span->second.second) << source << ": card " << card._man_id;
+  });
+  EXPECT_GT(checked, 5u);
 }
 
 TEST_F(SampleWorld, FileListNamesEveryMasterFileWithTheSizeAndHashServed) {

@@ -207,6 +207,17 @@ std::optional<Dict> AccountStore::SpendHearts(int64_t hearts) {
   return SystemKeys();
 }
 
+std::optional<Dict> AccountStore::SpendItem(std::string_view item_id, int64_t count) {
+  std::lock_guard lock(_mutex);
+  for (Item& item : _items) {
+    if (item.id != item_id) continue;
+    if (count < 1 || item.count < count) return std::nullopt;
+    item.count -= count;
+    return SystemKeys();
+  }
+  return std::nullopt;
+}
+
 Dict AccountStore::ShopAnswer() const {
   std::lock_guard lock(_mutex);
   Dict answer = _shop;

@@ -55,6 +55,9 @@ class AccountStore {
   // Takes `hearts` (free ones first): the system keys of the new balance, or none when the
   // account holds fewer.
   std::optional<Dict> SpendHearts(int64_t hearts);
+  // Takes `count` of the held item `item_id`: the system keys of the items left, or none when
+  // the account holds fewer or `count` is below 1.
+  std::optional<Dict> SpendItem(std::string_view item_id, int64_t count);
   // The canned shop answer with the kept bought counts and paid total.
   Dict ShopAnswer() const;
   // The kept values put into a login answer.

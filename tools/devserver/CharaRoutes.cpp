@@ -4,11 +4,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "data/chara/LevelCap.h"
+#include "foundation/record/NumberText.h"
 #include "net/codec/KstFile.h"
 #include "tools/devserver/DeckRoutes.h"
 #include "tools/devserver/FieldText.h"
@@ -19,8 +22,16 @@ namespace {
 // Items of a card's own record text (comma-separated; the nested entries use tabs and "|").
 constexpr size_t kManId = 1;
 constexpr size_t kCharaId = 2;
+constexpr size_t kRarity = 4;
+constexpr size_t kRankExp = 5;
+constexpr size_t kLevel = 13;
+constexpr size_t kExp = 14;
 constexpr size_t kPose = 24;
 constexpr size_t kCostume = 25;
+constexpr size_t kMaxParams = 35;
+constexpr size_t kMaxParamCount = 4;
+constexpr size_t kBaseStamina = 39;
+constexpr size_t kPrevRankExp = 40;
 constexpr size_t kAppearances = 41;
 constexpr size_t kSkills = 42;
 constexpr size_t kRecordItems = 54;
@@ -49,6 +60,78 @@ std::optional<std::vector<std::string>> RecordItems(const Value& card) {
   auto items = Split(*text->TryGetText(), ',');
   if (items.size() < kRecordItems) return std::nullopt;
   return items;
+}
+
+std::optional<int64_t> Whole64(const Dict& row, std::string_view key) {
+  const Value* value = row.Find(key);
+  return value ? NumberText::ParseInt64(value->ToText()) : std::nullopt;
+}
+
+using Growth = CharaStore::Growth;
+
+std::optional<std::string> AddRankExp(std::vector<std::string>& items, const Growth& growth,
+                                      int64_t amount) {
+  const auto rarity = Whole(items[kRarity]);
+  const auto rank = NumberText::ParseInt64(items[kRankExp]);
+  if (!rarity || !rank) return "The player's record does not read.";
+  if (*rarity >= CharaStore::TOP_RANK_RARITY) return "The player's rank is at its top.";
+  const auto top = growth.rarities.find(CharaStore::TOP_RANK_RARITY);
+  if (top == growth.rarities.end()) return "The stand-in has no rarity rows.";
+  const int64_t now = std::min(*rank + amount, top->second.exp);
+  int32_t reached = *rarity;
+  for (const auto& [step_rarity, step] : growth.rarities) {
+    if (step_rarity > reached && step_rarity <= CharaStore::TOP_RANK_RARITY && step.exp <= now)
+      reached = step_rarity;
+  }
+  items[kPrevRankExp] = items[kRankExp];
+  items[kRankExp] = std::to_string(now);
+  if (reached == *rarity) return std::nullopt;
+  items[kRarity] = std::to_string(reached);
+  const int32_t cap = growth.rarities.at(reached).max_param;
+  for (size_t p = 0; p < kMaxParamCount; ++p) items[kMaxParams + p] = std::to_string(cap);
+  return std::nullopt;
+}
+
+std::optional<std::string> AddExp(std::vector<std::string>& items, const Growth& growth,
+                                  int64_t amount) {
+  const auto rarity = Whole(items[kRarity]);
+  const auto level = Whole(items[kLevel]);
+  const auto exp = NumberText::ParseInt64(items[kExp]);
+  const auto stamina = NumberText::ParseInt64(items[kBaseStamina]);
+  if (!rarity || !level || !exp || !stamina) return "The player's record does not read.";
+  const int32_t cap = StdChara::LevelCapOfRarity(*rarity);
+  const auto last = growth.levels.find(cap);
+  if (last == growth.levels.end())
+    return "The stand-in has no row for level " + std::to_string(cap) + ".";
+  if (*exp >= last->second.exp) return "The player's level is at its top.";
+  const int64_t now = std::min(*exp + amount, last->second.exp);
+  int32_t reached = *level;
+  int64_t gained_stamina = 0;
+  for (const auto& [step_level, step] : growth.levels) {
+    if (step_level <= reached || step_level > cap || step.exp > now) continue;
+    reached = step_level;
+    gained_stamina += step.add_stamina;
+  }
+  items[kExp] = std::to_string(now);
+  items[kLevel] = std::to_string(reached);
+  items[kBaseStamina] = std::to_string(*stamina + gained_stamina);
+  return std::nullopt;
+}
+
+std::optional<std::string> AddFavor(std::vector<std::string>& items, int64_t amount) {
+  auto owned = Split(items[kAppearances], '|');
+  for (std::string& costume : owned) {
+    auto pieces = Split(costume, '\t');
+    if (pieces.size() < 3 || Whole(pieces[0]) != 0 || Whole(pieces[1]) != 0) continue;
+    const auto favor = NumberText::ParseInt64(pieces[2]);
+    if (!favor) return "The player's record does not read.";
+    if (*favor >= CharaStore::MAX_FAVOR) return "The player's trust is at its top.";
+    pieces[2] = std::to_string(std::min(*favor + amount, CharaStore::MAX_FAVOR));
+    costume = Join(pieces, '\t');
+    items[kAppearances] = Join(owned, '|');
+    return std::nullopt;
+  }
+  return "The player has no base outfit.";
 }
 
 }  // namespace
@@ -118,6 +201,106 @@ Dict CharaStore::WearCostume(const Dict& fields) {
   return Refused("You have no such player.");
 }
 
+void CharaStore::SetItemSpender(ItemSpender spender) {
+  std::lock_guard lock(_mutex);
+  _spend = std::move(spender);
+}
+
+std::optional<std::string> CharaStore::Apply(std::vector<std::string>& items, int32_t category,
+                                             int64_t amount) const {
+  switch (category) {
+    case RANK_ITEM_CATEGORY:
+      return AddRankExp(items, _growth, amount);
+    case EXP_ITEM_CATEGORY:
+      return AddExp(items, _growth, amount);
+    case FAVOR_ITEM_CATEGORY:
+      return AddFavor(items, amount);
+    default:
+      return "That item cannot be given here.";
+  }
+}
+
+Dict CharaStore::GivePresent(const Dict& fields) {
+  const auto man_id = Field(fields, "man_id");
+  const auto item_id = Field(fields, "item_id");
+  const auto count = Field(fields, "num");
+  if (!man_id || !item_id || !count || *count < 1) return Refused("The present cannot be given.");
+  const Value* item_row = _items.Find(std::to_string(*item_id));
+  const Dict* item = item_row ? item_row->TryGetDict() : nullptr;
+  const Value* category = item ? item->Find("item_category") : nullptr;
+  const Value* effect = item ? item->Find("effect") : nullptr;
+  const auto category_id = category ? Whole(category->ToText()) : std::nullopt;
+  const auto per_item = effect ? Whole(effect->ToText()) : std::nullopt;
+  if (!category_id || !per_item || *per_item < 1) return Refused("That item is not a present.");
+  std::lock_guard lock(_mutex);
+  if (!_spend) return Refused("The stand-in keeps no items to give.");
+  for (const auto& [key, card] : _cards) {
+    auto items = RecordItems(card);
+    if (!items || Whole((*items)[kManId]) != *man_id) continue;
+    if (const auto why = Apply(*items, *category_id, int64_t{*per_item} * *count))
+      return Refused(*why);
+    auto answer = _spend(std::to_string(*item_id), *count);
+    if (!answer) return Refused("You do not hold enough of that item.");
+    Dict changed{{"_", Join(*items, ',')}};
+    _cards.Set(key, changed);
+    answer->Set("res_code", 0);
+    answer->Set("result", 0);
+    answer->Set("req_update_chara", 1);
+    answer->Set("user_chara", Dict{{key, std::move(changed)}});
+    return std::move(*answer);
+  }
+  return Refused("You have no such player.");
+}
+
+namespace {
+
+// A served master: row key to row; none (and `error`) when it does not read.
+std::optional<Dict> ReadMaster(const std::string& data_dir, const char* name,
+                               const std::string& response_password, std::string* error) {
+  const std::string path = data_dir + "/" + name;
+  int failure = 0;
+  std::string why;
+  auto rows = KstFile::LoadLocalDBFile_toDicionary(path, response_password, failure, &why);
+  if (!rows && error) *error = path + ": the master does not read (" + why + ")";
+  return rows ? std::optional<Dict>(std::move(*rows)) : std::nullopt;
+}
+
+// The rarity and level rows; none (and `error`) when a row lacks a number.
+std::optional<Growth> ReadGrowth(const Dict& rarity_rows, const Dict& level_rows,
+                                 std::string* error) {
+  Growth growth;
+  for (const auto& [key, value] : rarity_rows) {
+    const Dict* row = value.TryGetDict();
+    const auto rarity = row ? Whole64(*row, "rarity") : std::nullopt;
+    const auto exp = row ? Whole64(*row, "exp") : std::nullopt;
+    const auto cap = row ? Whole64(*row, "max_param") : std::nullopt;
+    if (!rarity || !exp || !cap) {
+      if (error) *error = std::string(CharaStore::RARITY_MASTER) + ": row " + key + " lacks a number";
+      return std::nullopt;
+    }
+    growth.rarities[static_cast<int32_t>(*rarity)] = {*exp, static_cast<int32_t>(*cap)};
+  }
+  for (const auto& [key, value] : level_rows) {
+    const Dict* row = value.TryGetDict();
+    const auto level = row ? Whole64(*row, "lv") : std::nullopt;
+    const auto exp = row ? Whole64(*row, "exp") : std::nullopt;
+    if (!level || !exp) {
+      if (error) *error = std::string(CharaStore::LEVEL_MASTER) + ": row " + key + " lacks a number";
+      return std::nullopt;
+    }
+    // A level without "add_stamina" adds none.
+    const auto stamina = row->Contains("add_stamina") ? Whole64(*row, "add_stamina") : int64_t{0};
+    if (!stamina) {
+      if (error) *error = std::string(CharaStore::LEVEL_MASTER) + ": row " + key + " lacks a number";
+      return std::nullopt;
+    }
+    growth.levels[static_cast<int32_t>(*level)] = {*exp, static_cast<int32_t>(*stamina)};
+  }
+  return growth;
+}
+
+}  // namespace
+
 std::shared_ptr<CharaStore> InstallCharaRoutes(httplib::Server& server, const std::string& data_dir,
                                                const std::string& request_password,
                                                const std::string& response_password,
@@ -128,15 +311,17 @@ std::shared_ptr<CharaStore> InstallCharaRoutes(httplib::Server& server, const st
     if (login && error) *error = std::string(DeckStore::LOGIN_ANSWER) + ": no \"chara_data\"";
     return nullptr;
   }
-  const std::string path = data_dir + "/" + CharaStore::ITEM_MASTER;
-  int failure = 0;
-  std::string why;
-  auto items = KstFile::LoadLocalDBFile_toDicionary(path, response_password, failure, &why);
-  if (!items) {
-    if (error) *error = path + ": the item master does not read (" + why + ")";
-    return nullptr;
-  }
-  auto store = std::make_shared<CharaStore>(*cards->TryGetDict(), std::move(*items));
+  auto items = ReadMaster(data_dir, CharaStore::ITEM_MASTER, response_password, error);
+  const auto rarities =
+      items ? ReadMaster(data_dir, CharaStore::RARITY_MASTER, response_password, error)
+            : std::nullopt;
+  const auto levels =
+      rarities ? ReadMaster(data_dir, CharaStore::LEVEL_MASTER, response_password, error)
+               : std::nullopt;
+  auto growth = levels ? ReadGrowth(*rarities, *levels, error) : std::nullopt;
+  if (!growth) return nullptr;
+  auto store = std::make_shared<CharaStore>(*cards->TryGetDict(), std::move(*items),
+                                            std::move(*growth));
   const auto route = [&server, store, request_password, response_password](
                          const char* route_path, Dict (CharaStore::*change)(const Dict&)) {
     server.Post(route_path, [=](const httplib::Request& req, httplib::Response& res) {
@@ -152,6 +337,7 @@ std::shared_ptr<CharaStore> InstallCharaRoutes(httplib::Server& server, const st
   };
   route(CharaStore::SKILL_EQUIP_PATH, &CharaStore::EquipSkill);
   route(CharaStore::APPEARANCE_PATH, &CharaStore::WearCostume);
+  route(CharaStore::PRESENT_PATH, &CharaStore::GivePresent);
   return store;
 }
 

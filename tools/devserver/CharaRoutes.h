@@ -2,14 +2,21 @@
 
 // The stand-in server's player cards: the account's cards as the canned login answer holds them
 // ("chara_data", each card's own record text under "_"), kept in memory and changed by the
-// character screens' skill equip ("web/chara/exe_chara_skill_equip.php") and costume wear
-// ("web/chara/exe_chara_appearance.php"). Each answer carries the changed card in the system
-// keys ("req_update_chara", "user_chara"), so the client shows what it did. A refused change
-// answers "res_code" 2 with an "err_message" and keeps the cards as they were.
+// character screens' skill equip ("web/chara/exe_chara_skill_equip.php"), costume wear
+// ("web/chara/exe_chara_appearance.php") and presents ("web/chara/exe_chara_item.php": rank,
+// experience and trust items). Each answer carries the changed card in the system keys
+// ("req_update_chara", "user_chara"), a present also the items left, so the client shows what
+// it did. A refused change answers "res_code" 2 with an "err_message" and keeps the cards as
+// they were.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/record/Value.h"
 
@@ -23,12 +30,40 @@ class CharaStore {
  public:
   static constexpr const char* SKILL_EQUIP_PATH = "/web/chara/exe_chara_skill_equip.php";
   static constexpr const char* APPEARANCE_PATH = "/web/chara/exe_chara_appearance.php";
-  // The served item master below the data folder: a skill item's "effect" is its skill id.
+  static constexpr const char* PRESENT_PATH = "/web/chara/exe_chara_item.php";
+  // The served masters below the data folder: a skill item's "effect" is its skill id; the
+  // rarity rows give the rank experience each rarity starts at and its parameter cap, the level
+  // rows the experience each level starts at and what it adds.
   static constexpr const char* ITEM_MASTER = "files/android/db/item_data_m.dat";
+  static constexpr const char* RARITY_MASTER = "files/android/db/chara_grow_rarity_data_m.dat";
+  static constexpr const char* LEVEL_MASTER = "files/android/db/chara_grow_data_m.dat";
   static constexpr int32_t SKILL_ITEM_CATEGORY = 14;
+  static constexpr int32_t FAVOR_ITEM_CATEGORY = 8;
+  static constexpr int32_t RANK_ITEM_CATEGORY = 9;
+  static constexpr int32_t EXP_ITEM_CATEGORY = 13;
+  // Rank experience lifts a card to this rarity at most; the trust a costume holds at most.
+  static constexpr int32_t TOP_RANK_RARITY = 7;
+  static constexpr int64_t MAX_FAVOR = 99999999;
 
-  // `cards`: a login answer's "chara_data"; `items`: item id text to the item master row.
-  CharaStore(Dict cards, Dict items) : _cards(std::move(cards)), _items(std::move(items)) {}
+  struct RarityStep {
+    int64_t exp = 0;
+    int32_t max_param = 0;
+  };
+  struct LevelStep {
+    int64_t exp = 0;
+    int32_t add_stamina = 0;
+  };
+  struct Growth {
+    std::map<int32_t, RarityStep> rarities;
+    std::map<int32_t, LevelStep> levels;
+  };
+  // Takes `count` of an item: the system keys of the items left, or none when too few are held.
+  using ItemSpender = std::function<std::optional<Dict>(std::string_view item_id, int64_t count)>;
+
+  // `cards`: a login answer's "chara_data"; `items`: item id text to the item master row;
+  // `growth`: the rarity and level rows by rarity and level.
+  CharaStore(Dict cards, Dict items, Growth growth = {})
+      : _cards(std::move(cards)), _items(std::move(items)), _growth(std::move(growth)) {}
 
   // "chara_id" (the heroine), "skill_man_id" (her learned-skill record), "item_id" (a skill item):
   // the record learns the item's skill.
@@ -36,16 +71,30 @@ class CharaStore {
   // "man_id" (the card), "appearance" (an owned, unlocked costume's four-digit key): the card
   // wears it.
   Dict WearCostume(const Dict& fields);
+  // "man_id" (the card), "item_id", "num" (1 or more): a rank item adds its effect times the
+  // count to the rank experience (to the start of rarity 7 at most; the rarity follows, a risen
+  // card gets its new rarity's caps), an experience item to the experience (to the start of the
+  // card's level cap; the level follows, each level reached adds its stamina), a trust item to
+  // the base costume's trust. The items are taken through the spender; none set, too few held,
+  // another kind of item or a card already at the top refuses.
+  Dict GivePresent(const Dict& fields);
+  void SetItemSpender(ItemSpender spender);
 
  private:
+  // The card's record items changed by the item; an error text when it cannot take it.
+  std::optional<std::string> Apply(std::vector<std::string>& items, int32_t category,
+                                   int64_t amount) const;
+
   mutable std::mutex _mutex;
   Dict _cards;
   Dict _items;
+  Growth _growth;
+  ItemSpender _spend;
 };
 
-// Seeds a store from the canned login and the item master of `data_dir` and routes both paths
-// to it (a request whose "req_data" does not open gets 400); none (and `error`) when either
-// does not read. Install before InstallRoutes.
+// Seeds a store from the canned login and the item, rarity and level masters of `data_dir` and
+// routes the three paths to it (a request whose "req_data" does not open gets 400); none (and
+// `error`) when one does not read. Install before InstallRoutes; presents need SetItemSpender.
 std::shared_ptr<CharaStore> InstallCharaRoutes(httplib::Server& server, const std::string& data_dir,
                                                const std::string& request_password,
                                                const std::string& response_password,

@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     // Before the canned answers: the match paths are answered here.
     league->Install(server);
     auto bonus = std::make_shared<devserver::LoginBonusDay>();
+    std::shared_ptr<devserver::CharaStore> charas;
     const auto account = devserver::InstallAccountRoutes(server, data_dir, *request_password,
                                                          *response_password, &error);
     if (account) {
@@ -137,11 +138,13 @@ int main(int argc, char** argv) {
                                       }) ||
         !devserver::InstallFateDataRoute(server, data_dir, *request_password, *response_password,
                                          &error) ||
-        !devserver::InstallCharaRoutes(server, data_dir, *request_password, *response_password,
-                                       &error)) {
+        !(charas = devserver::InstallCharaRoutes(server, data_dir, *request_password,
+                                                 *response_password, &error))) {
       std::fprintf(stderr, "pitch_devserver: %s\n", error.c_str());
       return 2;
     }
+    charas->SetItemSpender(
+        [account](std::string_view item_id, int64_t count) { return account->SpendItem(item_id, count); });
     devserver::InstallTestRoutes(server, *request_password, *response_password);
   }
   std::unique_ptr<devserver::PostingService> posting;

@@ -407,6 +407,11 @@ void CharaDetail::UpdateData(int32_t menu, const std::optional<std::string>& par
   // Every tab shows her as the card; the status page also takes her back to its own place.
   ResetNavi(menu == CharaMenu::STATUS);
   Show(_objBtnParent.get(), menu == CharaMenu::STATUS);
+  // The card may have changed on another tab (a present, a training): the page shows it anew.
+  if (menu == CharaMenu::STATUS) {
+    ShowCardPanel();
+    if (const auto card = GetCharData(); card && _statusWindow) _statusWindow->SetupToNowPage(card);
+  }
   CharaDetailTab* tab = GetTab(menu);
   // The ability page keeps the costume of its last set-up when none is given.
   if (!tab || (menu == CharaMenu::ABILITY && !param)) return;

@@ -14,6 +14,7 @@
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/ComponentTab.h"
 #include "chara/detail/hub/HubNavi.h"
+#include "display/widget/RarityEmblem.h"
 #include "chara/detail/CharaDetailComponents.h"
 #include "navi/CharaNaviComponents.h"
 #include "navi/line/SerifDataManager.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLabel.h"
 #include "tests/navi/NaviTestSupport.h"
 #include "tests/support/Harness.h"
 #include "ui/control/ButtonAction.h"
@@ -304,6 +306,60 @@ TEST(HubTalk, TheTalkButtonStepsThroughTheVoicedLinesThatHoldNow) {
   }
   SerifDataManager::GetInstance()->Release();
   GameLib::GameMgr::FreeInstance();
+  StdChara::_man_id = -1;
+  h.ClearErrors();
+}
+
+// A card changed on another tab (a present lifted her rarity and level) shows as it now stands when the
+// hub switches back to the status page.
+TEST(HubStatus, SwitchingBackToTheStatusPageShowsTheCardAsItNowStands) {
+  testsupport::Harness h;
+  RegisterCharaNaviComponents();
+  RegisterCharaDetailComponents();
+  Chara::UnregisterCharaDetailTabs();
+  std::vector<std::string> log;
+  Chara::RegisterCharaDetailTab("present", [&log](const Chara::CharaDetailTabContext&) {
+    return std::make_unique<RecordingTab>("present", &log);
+  });
+  StdChara::_man_id = 101;
+  const auto card_at = [](int32_t rarity, int32_t level) {
+    auto card = std::make_shared<StdChara::CharaDataEx>();
+    card->_man_id = 101;
+    card->_chara_id = 3001;
+    card->_rarity = rarity;
+    card->_lv = level;
+    card->_now_appearance_user_data = std::make_shared<StdChara::AppearanceUserData>();
+    return card;
+  };
+  GameLib::GameMgr::CharaDataMap cards;
+  cards[101] = card_at(4, 30);
+  GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
+  engine::SceneObject* root = engine::Instantiate("Prefabs/Chara/CharaDetail/CharaDetail");
+  ASSERT_NE(root, nullptr);
+  Chara::CharaDetail hub;
+  hub.Init(root, nullptr, nullptr, {});
+  engine::SceneObject* status = root->Find("Scroll/ScrollList/CharaStatusParent");
+  ASSERT_NE(status, nullptr);
+  // The main page's emblem, once the page has been made (after its pictures' loads).
+  const auto shown_rarity = [&h, status] {
+    RarityEmblem* emblem = nullptr;
+    for (int frame = 0; frame < 600 && !emblem; ++frame) {
+      h.Step();
+      emblem = status->GetComponentInChildren<RarityEmblem>(true);
+    }
+    return emblem ? emblem->rarity() : -1;
+  };
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::STATUS));
+  EXPECT_EQ(shown_rarity(), 4);
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::PRESENT));
+  GameLib::GameMgr::GetInstance()->UpdateCharaData(card_at(5, 33));
+  ASSERT_TRUE(hub.ChangeTab(CharaMenu::STATUS));
+  for (int frame = 0; frame < 10; ++frame) h.Step();
+  EXPECT_EQ(shown_rarity(), 5);
+  auto* level = root->Find("buttons/info/text_level")->GetComponent<engine::TextLabel>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->text(), "Lv 33");
+  Chara::UnregisterCharaDetailTabs();
   StdChara::_man_id = -1;
   h.ClearErrors();
 }
