@@ -80,25 +80,28 @@ Road RunToHome(benchmark::State& state, const bench::StandIn& server, const benc
   if (!run.ready()) return road;
   road.setup = bench::Seconds(CLOCK_MONOTONIC) - wall;
   run.HoldToFrameRate(at_frame_rate);
-  bool stood_for_transfer = false;  // this frame's clock stands for the last one's transfer
+  // Whether this frame's clock step stands for time counted elsewhere: the last frame's
+  // transfer, or for the first frame the set-up (in the wall time only).
+  bool stood_for_other = true;
   while (road.frames < kFrameLimit && !run.engine().quitRequested()) {
+    const double begin = bench::Seconds(CLOCK_MONOTONIC);
     const bench::ClientRun::FrameTime took = run.Step();
     ++road.frames;
     const double seconds = engine::Time::unscaledDeltaTime();
     road.game += seconds;
-    if (!stood_for_transfer) road.waits += seconds;
+    if (!stood_for_other) road.waits += seconds;
     road.transfer += took.paced;
-    stood_for_transfer = took.paced > 0;
+    stood_for_other = took.paced > 0;
     road.fades.Frame(seconds);
     if (app::IsHomeAtRest()) {
       road.home = true;
+      road.wall = begin + took.wall - wall;  // to the end of the frame's work, not its rest
+      road.cpu = bench::Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
       break;
     }
   }
   road.fades.EndRun();
   road.frame_rate = run.engine().targetFrameRate();
-  road.wall = bench::Seconds(CLOCK_MONOTONIC) - wall;
-  road.cpu = bench::Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
   if (!road.home) state.SkipWithError("the start-up did not reach the home at rest");
   return road;
 }
