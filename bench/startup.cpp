@@ -7,17 +7,22 @@
 // to the home at rest; `game_s`, the game clock's seconds of those frames; `transfer_s`, the wall
 // seconds of the frames with a transfer out (each following frame's clock stands for them);
 // `fades_waits_s`, the game clock's seconds of the other frames (what the screens' own fades and
-// waits take); `wall_s` from the client's set-up to the home at rest and `cpu_s`, the main thread's
-// CPU seconds in it, `setup_s` of it before the first frame (the client's set-up, in the overhead);
-// `overhead_s` = wall - fades and waits - transfers (`overhead_wanted_s`: 0.5 for the installed
-// start). A fade is a run of frames that move the switch's cover between clear and black: `fades`,
-// `frames_per_fade` and beside it `fade_frames_at_rate`, the fades' mean game-clock time at the
-// frame rate (more frames than that: fades cost frames of their own).
+// waits take), split by the scene active in them as `<scene>_waits_s`; `wall_s` from the client's
+// set-up to the home at rest and `cpu_s`, the main thread's CPU seconds in it, `setup_s` of it
+// before the first frame (the client's set-up, in the overhead); `overhead_s` = wall - fades and
+// waits - transfers (`overhead_wanted_s`: 0.5 for the installed start). A fade is a run of frames
+// that move the switch's cover between clear and black: `fades`, `frames_per_fade` and beside it
+// `fade_frames_at_rate`, the fades' mean game-clock time at the frame rate (more frames than that:
+// fades cost frames of their own).
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
 
 #include "app/HomeScene.h"
 #include "bench/ClientRun.h"
 #include "bench/StandIn.h"
+#include "engine/scene/Scenes.h"
 #include "ui/scene/FadeManager.h"
 
 namespace {
@@ -66,6 +71,7 @@ struct Road {
   bool home = false;
   int frames = 0, frame_rate = 30;
   double setup = 0, game = 0, waits = 0, transfer = 0, wall = 0, cpu = 0;
+  std::map<std::string, double> scene_waits;
   FadeCount fades;
 };
 
@@ -89,7 +95,10 @@ Road RunToHome(benchmark::State& state, const bench::StandIn& server, const benc
     ++road.frames;
     const double seconds = engine::Time::unscaledDeltaTime();
     road.game += seconds;
-    if (!stood_for_other) road.waits += seconds;
+    if (!stood_for_other) {
+      road.waits += seconds;
+      road.scene_waits[engine::ActiveSceneName()] += seconds;
+    }
     road.transfer += took.paced;
     stood_for_other = took.paced > 0;
     road.fades.Frame(seconds);
@@ -115,6 +124,8 @@ void Report(benchmark::State& state, const Road& road) {
   state.counters["wall_s"] = road.wall;
   state.counters["cpu_s"] = road.cpu;
   state.counters["overhead_s"] = road.wall - road.waits - road.transfer;
+  for (const auto& [scene, seconds] : road.scene_waits)
+    if (!scene.empty() && scene.front() != '_') state.counters[scene + "_waits_s"] = seconds;
   const FadeCount& fades = road.fades;
   state.counters["fades"] = fades.fades;
   if (fades.fades == 0) return;
