@@ -1,7 +1,6 @@
 // The whole client in the benchmark's process, set up as the program sets itself up for a
 // headless run with the given command line, in a data folder of its own or a given one; each
-// frame is stepped
-// by the benchmark, which learns its time and the time of its draw step.
+// frame is stepped by the benchmark, which learns its time and the time of its draw step.
 #pragma once
 
 #include <benchmark/benchmark.h>
