@@ -1,6 +1,6 @@
 // The whole client in the benchmark's process, set up as the program sets itself up for a
-// headless run with the given command line, in a data folder of its own; each frame is stepped
-// by the benchmark, which learns its time and the time of its draw step.
+// headless run with the given command line, in a data folder of its own or a given one; each
+// frame is stepped by the benchmark, which learns its time and the time of its draw step.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -39,17 +39,42 @@ inline double Seconds(clockid_t clock) {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A fresh data folder under /tmp, removed with everything in it at the end.
+class DataFolder {
+ public:
+  DataFolder() {
+    char folder[] = "/tmp/bench_client_XXXXXX";
+    if (mkdtemp(folder)) _path = folder;
+  }
+  ~DataFolder() {
+    if (_path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  // Empty when it could not be made.
+  const std::string& path() const { return _path; }
+
+ private:
+  std::string _path;
+};
+
 class ClientRun {
  public:
   // `args` as after the program's name; "--headless" and "--data-dir" are added. Frames run
   // on the manual clock, paced only while a transfer is out, as a headless match run steps.
-  ClientRun(benchmark::State& state, std::vector<std::string> args) {
-    char folder[] = "/tmp/bench_client_XXXXXX";
-    if (!mkdtemp(folder)) {
+  // `data`: the folder to run in, which outlives the run (a later run in it starts installed);
+  // none, a fresh one of the run's own.
+  ClientRun(benchmark::State& state, std::vector<std::string> args,
+            const DataFolder* data = nullptr) {
+    if (!data) data = (_own_data = std::make_unique<DataFolder>()).get();
+    _data = data->path();
+    if (_data.empty()) {
       state.SkipWithError("no data folder");
       return;
     }
-    _data = folder;
     args.insert(args.begin(), {"pitchside", "--headless", "--data-dir", _data});
     std::vector<const char*> argv;
     for (const std::string& arg : args) argv.push_back(arg.c_str());
@@ -103,10 +128,6 @@ class ClientRun {
   ~ClientRun() {
     _renderer.reset();
     _engine.reset();
-    if (!_data.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(_data, ignored);
-    }
   }
   ClientRun(const ClientRun&) = delete;
   ClientRun& operator=(const ClientRun&) = delete;
@@ -117,28 +138,38 @@ class ClientRun {
   const std::shared_ptr<app::MatchRun>& match() const { return _match; }
 
   // One frame's wall time and the main thread's CPU time in it, in seconds (on a busy machine
-  // the CPU time is the frame's cost, the wall time adds the waits for a core).
+  // the CPU time is the frame's cost, the wall time adds the waits for a core); `paced`, the
+  // real time the next frame stands for because a transfer was out after this one (its wall
+  // time with the rest), else 0.
   struct FrameTime {
-    double wall = 0, cpu = 0;
+    double wall = 0, cpu = 0, paced = 0;
   };
   // One frame. While a transfer is out the next frame stands for the real time this one took
-  // with its rest, as the program's run paces (time-outs count frame time).
+  // with its rest, as the program's run paces (time-outs count frame time). Held to the frame
+  // rate, any other frame that ends early rests out its share of a second, as a window's run
+  // holds it; frames then pass no faster than their clock.
   FrameTime Step() {
     const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
     _engine->Step();
-    const FrameTime took{Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu};
+    FrameTime took{Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu};
     if (app::TransferUnderWay()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      engine::Time::Advance(Seconds(CLOCK_MONOTONIC) - wall);
+      took.paced = Seconds(CLOCK_MONOTONIC) - wall;
+      engine::Time::Advance(took.paced);
+    } else if (_at_frame_rate && _engine->targetFrameRate() > 0) {
+      const double left = 1.0 / _engine->targetFrameRate() - took.wall;
+      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
     return took;
   }
+  void HoldToFrameRate(bool hold) { _at_frame_rate = hold; }
   // The wall time of the last frame's draw step.
   double lastDrawSeconds() const { return _last_draw; }
   // The main thread's CPU seconds in the draw step so far.
   double drawCpuSeconds() const { return _draw_cpu; }
 
  private:
+  std::unique_ptr<DataFolder> _own_data;
   app::AppConfig _config;
   std::string _data;
   std::unique_ptr<engine::Engine> _engine;
@@ -147,6 +178,7 @@ class ClientRun {
   double _draw_cpu = 0;
   double _last_draw = 0;
   bool _ready = false;
+  bool _at_frame_rate = false;
 };
 
 }  // namespace bench
