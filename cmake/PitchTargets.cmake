@@ -29,11 +29,6 @@ if(PITCH_SANITIZE OR PITCH_FUZZ)
     "$<$<NOT:${pitch_checked}>:-O0>")
   target_link_options(pitch_options INTERFACE -fsanitize=address,undefined)
 endif()
-if(PITCH_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # Address checks as calls into the runtime rather than inlined at every access: a tenth
-  # less compile time and smaller objects for the same checks.
-  target_compile_options(pitch_options INTERFACE --param=asan-instrumentation-with-call-threshold=0)
-endif()
 if(PITCH_FUZZ)
   # clang 14 cannot assemble the function-type checks of -fsanitize=undefined next to the
   # coverage counters in coroutine code ("Cannot represent a difference across sections").
