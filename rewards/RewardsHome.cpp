@@ -9,13 +9,13 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
 #include "rewards/code/NoticeCodeResult.h"
 #include "rewards/dialog/ConfirmSoraReview.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/MadeWindow.h"
 
 namespace Rewards {
 
@@ -23,13 +23,7 @@ namespace {
 
 template <class T>
 T* Make(const char* path) {
-  engine::SceneObject* obj = engine::Instantiate(path, nullptr);
-  T* window = obj ? obj->GetComponent<T>() : nullptr;
-  if (!window) {
-    engine::LogError(std::string("home notice: \"") + path + "\" gives no window");
-    if (obj) engine::Destroy(obj);
-  }
-  return window;
+  return MakeWindow<T>(path, "home notice", "window");
 }
 
 void SetBackKey(bool enabled) {

@@ -629,14 +629,10 @@ void LumenBoardManager::ShowConvLumenPtEffect() {
     EndConvLumenPtEffect();
     return;
   }
-  effect->SetTextLine1(std::to_string(_getLUXpt));
-  effect->SetTextLine2(CONVERT_POINT_TEXT);
   engine::ObjRef<LumenBoardManager> self(this);
-  effect->SetEndCallback([self] {
+  effect->Play(std::to_string(_getLUXpt), CONVERT_POINT_TEXT, CONVERT_SE, [self] {
     if (self) self->EndConvLumenPtEffect();
   });
-  AudioManager::PlaySe(CONVERT_SE);
-  effect->gameObject()->SetActive(true);
 }
 
 void LumenBoardManager::EndConvLumenPtEffect() {

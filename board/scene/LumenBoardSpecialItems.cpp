@@ -12,7 +12,6 @@
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
 #include "data/master/InstallMasterFile.h"
-#include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "net/codec/CastMethod.h"
@@ -152,14 +151,10 @@ void LumenBoardManager::ShowItemEffect(const std::string& line1, const std::stri
     EndItemUseEffect();
     return;
   }
-  effect->SetTextLine1(line1);
-  effect->SetTextLine2(line2);
   engine::ObjRef<LumenBoardManager> self(this);
-  effect->SetEndCallback([self] {
+  effect->Play(line1, line2, ITEM_USE_SE, [self] {
     if (self) self->EndItemUseEffect();
   });
-  AudioManager::PlaySe(ITEM_USE_SE);
-  effect->gameObject()->SetActive(true);
 }
 
 void LumenBoardManager::EndItemUseEffect() {

@@ -43,11 +43,36 @@ void ReadyStepper(PlusMinusBehaviour2* stepper, int minimum, int maximum) {
 
 }  // namespace
 
+// --- stepper panels ------------------------------------------------------------------------
+
+void LUXPtStepperPanel::InitStepper(LumenBoardManager* manager) {
+  _manager = manager;
+  if (PlusMinusBehaviour2* stepper = _plusMinusBh.get()) stepper->AddCallbackInterface(this);
+}
+
+int LUXPtStepperPanel::Value() const {
+  return _plusMinusBh ? _plusMinusBh->Val() : 0;
+}
+
+void LUXPtStepperPanel::OnSetValue(int, int) {
+  Redraw();
+}
+
+void LUXPtStepperPanel::OnChgValue(int, int, bool) {
+  Redraw();
+}
+
+void LUXPtStepperPanel::ReadProperties(const engine::PropertyReader& reader) {
+  reader.Bind("_plusMinusBh", _plusMinusBh);
+  reader.Bind("_beforeLUXpt", _beforeLUXpt);
+  reader.Bind("_afterLUXpt", _afterLUXpt);
+  reader.Bind("_exeBtn", _exeBtn);
+}
+
 // --- favour panel ---------------------------------------------------------------------------
 
 void ConfrimLUXPtSubFavor::Init(LumenBoardManager* manager, ConfirmLUXPt* dialog) {
-  _manager = manager;
-  if (PlusMinusBehaviour2* stepper = _plusMinusBh.get()) stepper->AddCallbackInterface(this);
+  InitStepper(manager);
   engine::ObjRef<ConfrimLUXPtSubFavor> self(this);
   engine::ObjRef<ConfirmLUXPt> owner(dialog);
   OnPress(_exeBtn, [self, owner] {
@@ -70,18 +95,6 @@ void ConfrimLUXPtSubFavor::Setup(int32_t favor, int32_t minimum, int64_t points)
   Redraw();
 }
 
-int ConfrimLUXPtSubFavor::Value() const {
-  return _plusMinusBh ? _plusMinusBh->Val() : 0;
-}
-
-void ConfrimLUXPtSubFavor::OnSetValue(int, int) {
-  Redraw();
-}
-
-void ConfrimLUXPtSubFavor::OnChgValue(int, int, bool) {
-  Redraw();
-}
-
 void ConfrimLUXPtSubFavor::Redraw() {
   const int value = Value();
   SetLabel(_beforeFavor, std::to_string(_nowFavor));
@@ -92,12 +105,9 @@ void ConfrimLUXPtSubFavor::Redraw() {
 }
 
 void ConfrimLUXPtSubFavor::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_plusMinusBh", _plusMinusBh);
+  LUXPtStepperPanel::ReadProperties(reader);
   reader.Bind("_beforeFavor", _beforeFavor);
   reader.Bind("_afterFavor", _afterFavor);
-  reader.Bind("_beforeLUXpt", _beforeLUXpt);
-  reader.Bind("_afterLUXpt", _afterLUXpt);
-  reader.Bind("_exeBtn", _exeBtn);
   reader.Bind("_toItemModeBtn", _toItemModeBtn);
 }
 
@@ -184,8 +194,7 @@ void ConfrimLUXPtSubItemList::ReadProperties(const engine::PropertyReader& reade
 // --- item conversion panel ------------------------------------------------------------------
 
 void ConfrimLUXPtSubItemConv::Init(LumenBoardManager* manager, ConfirmLUXPt* dialog) {
-  _manager = manager;
-  if (PlusMinusBehaviour2* stepper = _plusMinusBh.get()) stepper->AddCallbackInterface(this);
+  InitStepper(manager);
   engine::ObjRef<ConfrimLUXPtSubItemConv> self(this);
   engine::ObjRef<ConfirmLUXPt> owner(dialog);
   OnPress(_exeBtn, [self] {
@@ -221,18 +230,6 @@ void ConfrimLUXPtSubItemConv::Setup(int32_t itemId) {
   Redraw();
 }
 
-int ConfrimLUXPtSubItemConv::Value() const {
-  return _plusMinusBh ? _plusMinusBh->Val() : 0;
-}
-
-void ConfrimLUXPtSubItemConv::OnSetValue(int, int) {
-  Redraw();
-}
-
-void ConfrimLUXPtSubItemConv::OnChgValue(int, int, bool) {
-  Redraw();
-}
-
 void ConfrimLUXPtSubItemConv::Redraw() {
   const int value = Value();
   SetLabel(_beforeLUXpt, std::to_string(_nowLUXpt));
@@ -243,10 +240,7 @@ void ConfrimLUXPtSubItemConv::Redraw() {
 }
 
 void ConfrimLUXPtSubItemConv::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_plusMinusBh", _plusMinusBh);
-  reader.Bind("_beforeLUXpt", _beforeLUXpt);
-  reader.Bind("_afterLUXpt", _afterLUXpt);
-  reader.Bind("_exeBtn", _exeBtn);
+  LUXPtStepperPanel::ReadProperties(reader);
   reader.Bind("_toFavorBtn", _toFavorBtn);
   reader.Bind("_toList", _toList);
   reader.Bind("_icon", _icon);

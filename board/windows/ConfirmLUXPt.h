@@ -32,34 +32,49 @@ namespace LumenBoard {
 class ConfirmLUXPt;
 class LumenBoardManager;
 
-// The favour panel. Template fields: "_plusMinusBh", "_beforeFavor", "_afterFavor",
-// "_beforeLUXpt", "_afterLUXpt", "_exeBtn", "_toItemModeBtn".
-class ConfrimLUXPtSubFavor : public engine::Component, public PlusMinusBehaviour2::IEventCallback {
+// A conversion panel: a stepper for the amount, the points before and after, and the button
+// that converts; every change of the stepper redraws the panel. Template fields:
+// "_plusMinusBh", "_beforeLUXpt", "_afterLUXpt", "_exeBtn".
+class LUXPtStepperPanel : public engine::Component, public PlusMinusBehaviour2::IEventCallback {
  public:
-  // The favour the panel always leaves to the heroine.
-  static constexpr int32_t KEEP_FAVOR = 500;
-
-  void Init(LumenBoardManager* manager, ConfirmLUXPt* dialog);
-  void Setup(int32_t favor, int32_t minimum, int64_t points);
   void OnSetValue(int before, int after) override;
   void OnChgValue(int before, int after, bool isEnd) override;
   int Value() const;
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
- private:
-  void Redraw();
+ protected:
+  // Keeps the board scene and listens to the stepper.
+  void InitStepper(LumenBoardManager* manager);
+  virtual void Redraw() = 0;
 
   engine::ObjRef<LumenBoardManager> _manager;
   engine::ObjRef<PlusMinusBehaviour2> _plusMinusBh;
-  engine::ObjRef<engine::TextLabel> _beforeFavor;
-  engine::ObjRef<engine::TextLabel> _afterFavor;
   engine::ObjRef<engine::TextLabel> _beforeLUXpt;
   engine::ObjRef<engine::TextLabel> _afterLUXpt;
   engine::ObjRef<ButtonAction> _exeBtn;
+  int64_t _nowLUXpt = 0;
+};
+
+// The favour panel. Template fields besides the stepper panel's: "_beforeFavor",
+// "_afterFavor", "_toItemModeBtn".
+class ConfrimLUXPtSubFavor : public LUXPtStepperPanel {
+ public:
+  // The favour the panel always leaves to the heroine.
+  static constexpr int32_t KEEP_FAVOR = 500;
+
+  void Init(LumenBoardManager* manager, ConfirmLUXPt* dialog);
+  void Setup(int32_t favor, int32_t minimum, int64_t points);
+
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ private:
+  void Redraw() override;
+
+  engine::ObjRef<engine::TextLabel> _beforeFavor;
+  engine::ObjRef<engine::TextLabel> _afterFavor;
   engine::ObjRef<ButtonAction> _toItemModeBtn;
   int32_t _nowFavor = 0;
-  int64_t _nowLUXpt = 0;
 };
 
 // The list of favour items held. Template fields: "_toFavorBtn", "_scrollList".
@@ -94,29 +109,20 @@ class ConfrimLUXPtSubItemList : public engine::Component {
   bool _isValidScrollPos = false;
 };
 
-// One item to points. Template fields: "_plusMinusBh", "_beforeLUXpt", "_afterLUXpt",
-// "_exeBtn", "_toFavorBtn", "_toList", "_icon", "_itemNameText", "_itemNumText".
-class ConfrimLUXPtSubItemConv : public engine::Component,
-                                public PlusMinusBehaviour2::IEventCallback {
+// One item to points. Template fields besides the stepper panel's: "_toFavorBtn", "_toList",
+// "_icon", "_itemNameText", "_itemNumText".
+class ConfrimLUXPtSubItemConv : public LUXPtStepperPanel {
  public:
   void Init(LumenBoardManager* manager, ConfirmLUXPt* dialog);
   void Setup(int32_t itemId);
-  void OnSetValue(int before, int after) override;
-  void OnChgValue(int before, int after, bool isEnd) override;
-  int Value() const;
   int32_t ItemId() const { return _itemId; }
 
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  void Redraw();
+  void Redraw() override;
   int32_t Effect() const;
 
-  engine::ObjRef<LumenBoardManager> _manager;
-  engine::ObjRef<PlusMinusBehaviour2> _plusMinusBh;
-  engine::ObjRef<engine::TextLabel> _beforeLUXpt;
-  engine::ObjRef<engine::TextLabel> _afterLUXpt;
-  engine::ObjRef<ButtonAction> _exeBtn;
   engine::ObjRef<ButtonAction> _toFavorBtn;
   engine::ObjRef<ButtonAction> _toList;
   engine::ObjRef<ObjectIcon> _icon;
@@ -124,7 +130,6 @@ class ConfrimLUXPtSubItemConv : public engine::Component,
   engine::ObjRef<engine::TextLabel> _itemNumText;
   int32_t _itemId = 0;
   int32_t _holdNum = 0;
-  int64_t _nowLUXpt = 0;
 };
 
 // One row of the favour-item list. Template fields: "_itemName", "_charaFavorText", "_icon",

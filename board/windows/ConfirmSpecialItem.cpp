@@ -20,10 +20,6 @@ void Text(const engine::ObjRef<TextUnit>& text, std::string_view value) {
   if (TextUnit* unit = text.get()) unit->SetText(value);
 }
 
-void Explain(const engine::ObjRef<TextUnit>& text, std::string_view value) {
-  if (TextUnit* unit = text.get()) unit->SetText3(value, ConfirmSpecialItemUse::EXPLAIN_LINE);
-}
-
 void Show(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
@@ -50,27 +46,42 @@ std::string Replace(std::string text, std::string_view from, const std::string& 
 
 }  // namespace
 
-// --- use ------------------------------------------------------------------------------------
+// --- both -----------------------------------------------------------------------------------
 
-void ConfirmSpecialItemUse::ReadProperties(const engine::PropertyReader& reader) {
+void SpecialItemDialog::ReadProperties(const engine::PropertyReader& reader) {
   ConfirmBase::ReadProperties(reader);
   reader.Bind("_itemName", _itemName);
   reader.Bind("_itemNameExplain", _itemNameExplain);
-  reader.Bind("_cost", _cost);
   reader.Bind("_goldBefore", _goldBefore);
   reader.Bind("_goldAfter", _goldAfter);
   reader.Bind("_useItemBtn", _useItemBtn);
+}
+
+void SpecialItemDialog::Init(LumenBoardManager* manager) {
+  _manager = manager;
+  if (!_useItemBtn) return;
+  engine::ObjRef<SpecialItemDialog> self(this);
+  _useItemBtn->SetActionFunction([self] {
+    if (self && self->_manager) self->Use(*self->_manager);
+  });
+}
+
+void SpecialItemDialog::ShowItem(int32_t itemId) {
+  Text(_itemName, ItemName(itemId));
+  if (TextUnit* unit = _itemNameExplain.get()) unit->SetText3(ItemText(itemId), EXPLAIN_LINE);
+}
+
+// --- use ------------------------------------------------------------------------------------
+
+void ConfirmSpecialItemUse::ReadProperties(const engine::PropertyReader& reader) {
+  SpecialItemDialog::ReadProperties(reader);
+  reader.Bind("_cost", _cost);
   reader.Bind("_lackGoldObj", _lackGoldObj);
   reader.Bind("_canNotUseObj", _canNotUseObj);
 }
 
-void ConfirmSpecialItemUse::Init(LumenBoardManager* manager) {
-  _manager = manager;
-  if (!_useItemBtn) return;
-  engine::ObjRef<ConfirmSpecialItemUse> self(this);
-  _useItemBtn->SetActionFunction([self] {
-    if (self && self->_manager) self->_manager->ExeUseCharaItem(self->_itemId, 1);
-  });
+void ConfirmSpecialItemUse::Use(LumenBoardManager& manager) {
+  manager.ExeUseCharaItem(_itemId, 1);
 }
 
 void ConfirmSpecialItemUse::SetData(int32_t itemId) {
@@ -78,8 +89,7 @@ void ConfirmSpecialItemUse::SetData(int32_t itemId) {
 }
 
 void ConfirmSpecialItemUse::SetData(int32_t itemId, int64_t cost) {
-  Text(_itemName, ItemName(itemId));
-  Explain(_itemNameExplain, ItemText(itemId));
+  ShowItem(itemId);
   Text(_cost, Common::GetValueCommaStr(cost) + "G");
   const int64_t gold = UserData::GetGold();
   Text(_goldBefore, Common::GetValueCommaStr(gold));
@@ -101,25 +111,10 @@ PITCH_REGISTER_COMPONENT(ConfirmSpecialItemUse)
 
 // --- convert --------------------------------------------------------------------------------
 
-void ConfirmSpecialItemCnv::ReadProperties(const engine::PropertyReader& reader) {
-  ConfirmBase::ReadProperties(reader);
-  reader.Bind("_itemName", _itemName);
-  reader.Bind("_itemNameExplain", _itemNameExplain);
-  reader.Bind("_goldBefore", _goldBefore);
-  reader.Bind("_goldAfter", _goldAfter);
-  reader.Bind("_useItemBtn", _useItemBtn);
-}
-
-void ConfirmSpecialItemCnv::Init(LumenBoardManager* manager) {
-  _manager = manager;
-  if (!_useItemBtn) return;
-  engine::ObjRef<ConfirmSpecialItemCnv> self(this);
-  _useItemBtn->SetActionFunction([self] {
-    if (!self || !self->_manager) return;
-    // The count held when the button is pressed.
-    const int32_t held = UserItemHolder::GetInstance()->GetItemNum(std::to_string(self->_item1_id));
-    self->_manager->ExeCnvCharaItem(self->_item1_id, held, self->_item2_id, 0);
-  });
+void ConfirmSpecialItemCnv::Use(LumenBoardManager& manager) {
+  // The count held when the button is pressed.
+  const int32_t held = UserItemHolder::GetInstance()->GetItemNum(std::to_string(_item1_id));
+  manager.ExeCnvCharaItem(_item1_id, held, _item2_id, 0);
 }
 
 void ConfirmSpecialItemCnv::SetData(int32_t charaId, int32_t item1Id, int32_t item2Id) {
@@ -133,8 +128,7 @@ void ConfirmSpecialItemCnv::SetData(int32_t charaId, int32_t item1Id, int32_t it
                             ItemName(item2Id)));
     }
   }
-  Text(_itemName, ItemName(item2Id));
-  Explain(_itemNameExplain, ItemText(item2Id));
+  ShowItem(item2Id);
   Text(_goldBefore, std::to_string(held2));
   Text(_goldAfter, std::to_string(held1 + held2));
   if (engine::SceneObject* hearts =

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/sound/AudioManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
@@ -9,12 +10,13 @@
 
 namespace LumenBoard {
 
-void EffectShowStripeText::SetTextLine1(std::string_view text) {
-  if (engine::TextLabel* label = _dynamicText1.get()) label->SetText(std::string(text));
-}
-
-void EffectShowStripeText::SetTextLine2(std::string_view text) {
-  if (engine::TextLabel* label = _dynamicText2.get()) label->SetText(std::string(text));
+void EffectShowStripeText::Play(std::string_view line1, std::string_view line2, const char* se,
+                                std::function<void()> on_end) {
+  if (engine::TextLabel* label = _dynamicText1.get()) label->SetText(std::string(line1));
+  if (engine::TextLabel* label = _dynamicText2.get()) label->SetText(std::string(line2));
+  _onEnd = std::move(on_end);
+  AudioManager::PlaySe(se);
+  gameObject()->SetActive(true);
 }
 
 void EffectShowStripeText::OnEnable() {

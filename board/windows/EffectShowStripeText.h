@@ -21,9 +21,9 @@ class EffectShowStripeText : public engine::Component {
   // itself and runs the end callback.
   static constexpr float SHOW_SECONDS = 1.5f;
 
-  void SetTextLine1(std::string_view text);
-  void SetTextLine2(std::string_view text);
-  void SetEndCallback(std::function<void()> callback) { _onEnd = std::move(callback); }
+  // Shows the lines with the sound; `on_end` runs once it has hidden itself.
+  void Play(std::string_view line1, std::string_view line2, const char* se,
+            std::function<void()> on_end);
 
   void OnEnable() override;
   void Update() override;

@@ -104,67 +104,62 @@ engine::Routine NoticeCodeResult::SuccessCoroutine(int32_t event_id) {
   for (size_t i = rewards.size(); i < _icon_list.size(); ++i)
     if (ObjectIcon* icon = _icon_list[i].get()) icon->gameObject()->SetActive(false);
 
-  engine::ObjRef<NoticeCodeResult> self(this);
-  const auto raise = [self] {
-    if (NoticeCodeResult* notice = self.get()) notice->_flag = true;
-  };
-  _flag = false;
-  if (_anim_callback_result_ok) _anim_callback_result_ok->SetCallbackAnimationFinish(raise);
-  Show(_obj_result_ok.get(), true);
-  Show(_obj_result_ng.get(), false);
-  Play(_obj_result_ok.get(), true);
-  while (!_flag) co_await engine::NextFrame{};
-  _flag = false;
-  if (_anim_callback_result_ok) _anim_callback_result_ok->SetCallbackAnimationFinish({});
-  _back_entry = BackButtonInterfaceClass::Create({this, "CodeResultOk", raise});
-  if (ButtonAction* button = _button_result_ok.get()) {
-    button->SetActionFunction([self] {
-      NoticeCodeResult* notice = self.get();
-      if (notice && notice->_back_entry) notice->_back_entry->BackButtonFunc();
-    });
-  }
-  EnableButton(_button_result_ok.get(), true);
-  while (!_flag) co_await engine::NextFrame{};
-  _flag = false;
-  _back_entry.reset();
-  EnableButton(_button_result_ok.get(), false);
-  if (_anim_callback_result_ok) _anim_callback_result_ok->SetCallbackAnimationFinish(raise);
-  Play(_obj_result_ok.get(), false);
-  while (!_flag) co_await engine::NextFrame{};
-  _flag = false;
-  Finish(_obj_result_ok.get(), event_id);
+  engine::Routine panel = PanelCoroutine(true, event_id);
+  co_await panel;
 }
 
 engine::Routine NoticeCodeResult::FailCoroutine(int32_t event_id) {
   const GameLib::CodeData* code = GameLib::GameMgr::GetInstance()->GetCodeData(event_id);
   if (!code) co_return;
+  if (_text_result_ng_title) _text_result_ng_title->SetText("【" + code->_event_name + "】");
+  EnableButton(_button_result_ng.get(), false);
+  if (engine::SceneObject* panel = _obj_result_ng.get())
+    if (engine::SceneObject* label = panel->Find("animation_base/text_error"))
+      if (auto* text = label->GetComponent<TextUnit>()) text->SetText(code->_error_msg);
+  engine::Routine panel = PanelCoroutine(false, event_id);
+  co_await panel;
+}
+
+engine::Routine NoticeCodeResult::PanelCoroutine(bool ok, int32_t event_id) {
+  engine::ObjRef<engine::SceneObject>& panel = ok ? _obj_result_ok : _obj_result_ng;
+  engine::ObjRef<engine::SceneObject>& other = ok ? _obj_result_ng : _obj_result_ok;
+  engine::ObjRef<AnimationCallback>& callback =
+      ok ? _anim_callback_result_ok : _anim_callback_result_ng;
+  engine::ObjRef<ButtonAction>& button = ok ? _button_result_ok : _button_result_ng;
   engine::ObjRef<NoticeCodeResult> self(this);
   const auto raise = [self] {
     if (NoticeCodeResult* notice = self.get()) notice->_flag = true;
   };
   _flag = false;
-  if (_text_result_ng_title) _text_result_ng_title->SetText("【" + code->_event_name + "】");
-  EnableButton(_button_result_ng.get(), false);
-  if (ButtonAction* button = _button_result_ng.get()) button->SetActionFunction(raise);
-  if (_anim_callback_result_ng) _anim_callback_result_ng->SetCallbackAnimationFinish(raise);
-  if (engine::SceneObject* panel = _obj_result_ng.get())
-    if (engine::SceneObject* label = panel->Find("animation_base/text_error"))
-      if (auto* text = label->GetComponent<TextUnit>()) text->SetText(code->_error_msg);
-  Show(_obj_result_ng.get(), true);
-  Show(_obj_result_ok.get(), false);
-  Play(_obj_result_ng.get(), true);
+  if (callback) callback->SetCallbackAnimationFinish(raise);
+  Show(panel.get(), true);
+  Show(other.get(), false);
+  Play(panel.get(), true);
   while (!_flag) co_await engine::NextFrame{};
   _flag = false;
-  if (_anim_callback_result_ng) _anim_callback_result_ng->SetCallbackAnimationFinish({});
-  EnableButton(_button_result_ng.get(), true);
+  if (callback) callback->SetCallbackAnimationFinish({});
+  // Only a success panel takes the back key too; both close along one path.
+  if (ok) _back_entry = BackButtonInterfaceClass::Create({this, "CodeResultOk", raise});
+  if (ButtonAction* press = button.get()) {
+    if (ok) {
+      press->SetActionFunction([self] {
+        NoticeCodeResult* notice = self.get();
+        if (notice && notice->_back_entry) notice->_back_entry->BackButtonFunc();
+      });
+    } else {
+      press->SetActionFunction(raise);
+    }
+  }
+  EnableButton(button.get(), true);
   while (!_flag) co_await engine::NextFrame{};
   _flag = false;
-  EnableButton(_button_result_ng.get(), false);
-  if (_anim_callback_result_ng) _anim_callback_result_ng->SetCallbackAnimationFinish(raise);
-  Play(_obj_result_ng.get(), false);
+  _back_entry.reset();
+  EnableButton(button.get(), false);
+  if (callback) callback->SetCallbackAnimationFinish(raise);
+  Play(panel.get(), false);
   while (!_flag) co_await engine::NextFrame{};
   _flag = false;
-  Finish(_obj_result_ng.get(), event_id);
+  Finish(panel.get(), event_id);
 }
 
 void NoticeCodeResult::OnDestroy() {

@@ -58,6 +58,9 @@ class NoticeCodeResult : public engine::Component {
  private:
   engine::Routine SuccessCoroutine(int32_t event_id);
   engine::Routine FailCoroutine(int32_t event_id);
+  // A filled panel (`ok`: the success one) in, until its button closes it, out; then the entry
+  // is read.
+  engine::Routine PanelCoroutine(bool ok, int32_t event_id);
   void Play(engine::SceneObject* panel, bool entry);
   void Finish(engine::SceneObject* panel, int32_t event_id);
 

@@ -1,16 +1,12 @@
 #include "rewards/dialog/ConfirmLoiginBonus.h"
 
-#include <string>
-
 #include "data/UserData.h"
-#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/window/MadeWindow.h"
 
 namespace {
 constexpr float kFade = 0.2f;
@@ -22,14 +18,9 @@ bool ConfirmLoiginBonus::IsShowLoginBonusNotification() {
 
 bool ConfirmLoiginBonus::ShowLoginBonusNotification() {
   if (!IsShowLoginBonusNotification()) return false;
-  engine::SceneObject* obj = engine::Instantiate(kTemplate, nullptr);
-  ConfirmLoiginBonus* dialog = obj ? obj->GetComponent<ConfirmLoiginBonus>() : nullptr;
-  if (!dialog) {
-    engine::LogError(std::string("ConfirmLoiginBonus: \"") + kTemplate + "\" gives no dialog");
-    if (obj) engine::Destroy(obj);
-    return false;
-  }
-  obj->SetActive(false);
+  auto* dialog = MakeWindow<ConfirmLoiginBonus>(kTemplate, "ConfirmLoiginBonus", "dialog");
+  if (!dialog) return false;
+  dialog->gameObject()->SetActive(false);
   dialog->On();
   return true;
 }

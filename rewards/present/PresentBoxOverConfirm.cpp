@@ -3,13 +3,12 @@
 #include <string>
 
 #include "display/text/TextUnit.h"
-#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/window/MadeWindow.h"
 
 namespace {
 constexpr float kFade = 0.2f;
@@ -21,11 +20,8 @@ PresentBoxOverConfirm* PresentBoxOverConfirm::Create(int32_t count, Callback cal
     if (callback) callback();
     return nullptr;
   }
-  engine::SceneObject* obj = engine::Instantiate(kTemplate, nullptr);
-  auto* dialog = obj ? obj->GetComponent<PresentBoxOverConfirm>() : nullptr;
+  auto* dialog = MakeWindow<PresentBoxOverConfirm>(kTemplate, "PresentBoxOverConfirm", "window");
   if (!dialog) {
-    engine::LogError(std::string("PresentBoxOverConfirm: \"") + kTemplate + "\" gives no window");
-    if (obj) engine::Destroy(obj);
     // The caller goes on as if nothing were shown.
     if (callback) callback();
     return nullptr;

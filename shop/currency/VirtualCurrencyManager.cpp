@@ -8,10 +8,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
+#include "ui/window/MadeWindow.h"
 
 namespace {
 
@@ -62,13 +62,8 @@ void VirtualCurrencyManager::OpenConfirm(bool update) {
 }
 
 bool VirtualCurrencyManager::Open(int32_t dialog_camera_depth) {
-  engine::SceneObject* obj = engine::Instantiate(kTemplate, nullptr);
-  VirtualCurrencyManager* manager = obj ? obj->GetComponent<VirtualCurrencyManager>() : nullptr;
-  if (!manager) {
-    engine::LogError(std::string("VirtualCurrencyManager: \"") + kTemplate + "\" gives no pop-up");
-    if (obj) engine::Destroy(obj);
-    return false;
-  }
+  auto* manager = MakeWindow<VirtualCurrencyManager>(kTemplate, "VirtualCurrencyManager", "pop-up");
+  if (!manager) return false;
   manager->Init(dialog_camera_depth);
   return true;
 }

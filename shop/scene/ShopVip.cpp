@@ -34,6 +34,32 @@ void ShowRewardIcon(const engine::SceneObject* row, int32_t item_id) {
                 ObjectIcon::FRAME::NOT_TOUCH);
 }
 
+// A back-key entry `name` that runs the shop's `close` while the shop lives.
+BackButtonAction CloseEntry(ShopManager* shop, const char* name, void (ShopManager::*close)()) {
+  engine::ObjRef<ShopManager> self(shop);
+  return {shop, name, [self, close] {
+            if (ShopManager* live = self.get()) (live->*close)();
+          }};
+}
+
+BackButtonAction GoldResetClose(ShopManager* shop) {
+  return CloseEntry(shop, "CloseGoldResetConfirmDialog", &ShopManager::CloseGoldResetConfirmDialog);
+}
+
+// The dialog's "ButtonClose" closes it along the back key's path.
+void WireClose(const engine::SceneObject* dialog, const BackButtonAction& close) {
+  ui::CloseSound(ui::Child(dialog, "ButtonClose"));
+  ui::OnTap(dialog, "ButtonClose",
+            [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
+}
+
+// Opens a dialog that its close button and the back key close.
+void OpenClosable(engine::SceneObject* dialog, const BackButtonAction& close) {
+  WireClose(dialog, close);
+  BackButtonInterfaceClass::RegisterBackButtonFunc(close);
+  dialog->SetActive(true);
+}
+
 }  // namespace
 
 void ShopManager::fnc_VipParamInit() {
@@ -111,15 +137,8 @@ void ShopManager::fnc_VipComfirmDialogView() {
   ui::SetText(dialog, "_dytext_level", std::to_string(record->next_lv));
   ui::SetText(dialog, "_dytext_next_vip", NextLevelSentence(VipState::Table(), *record));
   fnc_createRewardList(_vip_confirm_reward_list_obj.get(), 0);
-  engine::ObjRef<ShopManager> self(this);
-  const BackButtonAction close{this, "CloseVipConfirmDialog", [self] {
-                                 if (self) self->CloseVipConfirmDialog();
-                               }};
-  ui::CloseSound(ui::Child(dialog, "ButtonClose"));
-  ui::OnTap(dialog, "ButtonClose",
-            [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
-  BackButtonInterfaceClass::RegisterBackButtonFunc(close);
-  dialog->SetActive(true);
+  OpenClosable(dialog,
+               CloseEntry(this, "CloseVipConfirmDialog", &ShopManager::CloseVipConfirmDialog));
 }
 
 void ShopManager::CloseVipConfirmDialog() {
@@ -132,15 +151,8 @@ void ShopManager::fnc_VipResultDialogView() {
   if (!dialog || !record) return;
   ui::SetText(dialog, "_dytext_level", std::to_string(record->lv));
   fnc_createRewardList(_vip_result_reward_list_obj.get(), 1);
-  engine::ObjRef<ShopManager> self(this);
-  const BackButtonAction close{this, "VipCloseResultDialog", [self] {
-                                 if (self) self->VipCloseResultDialog();
-                               }};
-  ui::CloseSound(ui::Child(dialog, "ButtonClose"));
-  ui::OnTap(dialog, "ButtonClose",
-            [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
-  BackButtonInterfaceClass::RegisterBackButtonFunc(close);
-  dialog->SetActive(true);
+  OpenClosable(dialog,
+               CloseEntry(this, "VipCloseResultDialog", &ShopManager::VipCloseResultDialog));
 }
 
 void ShopManager::VipCloseResultDialog() {
@@ -206,11 +218,7 @@ void ShopManager::fnc_VipUpdate() {
     if (++_anime_frames >= ANIME_FRAMES) {
       _vip_goods_reset_anime_view_flg = false;
       if (_vip_dialog_goods_reset_obj && _vip_dialog_goods_reset_obj->activeSelf()) {
-        engine::ObjRef<ShopManager> self(this);
-        BackButtonInterfaceClass::InvokeBackButtonFunc(
-            {this, "CloseGoldResetConfirmDialog", [self] {
-               if (self) self->CloseGoldResetConfirmDialog();
-             }});
+        BackButtonInterfaceClass::InvokeBackButtonFunc(GoldResetClose(this));
       }
       ui::Show(_vip_anime_goods_reset_obj.get(), false);
       SetBackKey(!_mask_flg);
@@ -242,20 +250,12 @@ void ShopManager::fnc_GoodsResetDialogView() {
   ui::OnTap(enough, "btn_reset", [self] {
     if (self) self->StartReset(1, 1);
   });
-  const BackButtonAction close{this, "CloseGoldResetConfirmDialog", [self] {
-                                 if (self) self->CloseGoldResetConfirmDialog();
-                               }};
-  ui::CloseSound(ui::Child(dialog, "ButtonClose"));
-  ui::OnTap(dialog, "ButtonClose",
-            [close] { BackButtonInterfaceClass::InvokeBackButtonFunc(close); });
+  WireClose(dialog, GoldResetClose(this));
   ShowGoldResetConfirmDialog();
 }
 
 void ShopManager::ShowGoldResetConfirmDialog() {
-  engine::ObjRef<ShopManager> self(this);
-  BackButtonInterfaceClass::RegisterBackButtonFunc({this, "CloseGoldResetConfirmDialog", [self] {
-                                                      if (self) self->CloseGoldResetConfirmDialog();
-                                                    }});
+  BackButtonInterfaceClass::RegisterBackButtonFunc(GoldResetClose(this));
   ui::Show(_vip_dialog_goods_reset_obj.get(), true);
 }
 

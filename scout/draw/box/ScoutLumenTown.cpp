@@ -39,7 +39,7 @@ bool IsEffectName(const std::string& name) {
 
 }  // namespace
 
-ScoutLumenTown::ScoutLumenTown() = default;
+ScoutLumenTown::ScoutLumenTown() : ScoutDrawSceneBase(ASSET_LOAD_KEY, 0.2f) {}
 ScoutLumenTown::~ScoutLumenTown() = default;
 
 std::vector<std::string> ScoutLumenTown::SoundNames(const std::string& text) {
@@ -63,17 +63,10 @@ std::vector<std::string> ScoutLumenTown::SoundNames(const std::string& text) {
 void ScoutLumenTown::InitScene() {
   // Going back from the result never returns into the draw.
   FadeManager::GetInstance()->Reset();
-  _go_next = false;
   engine::SceneObject* root = gameObject();
   _buttonSkip =
       CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_skip");
   StartRoutine(sceneInitCoroutine(), "sceneInitCoroutine");
-}
-
-bool ScoutLumenTown::IsStartSceneOK() {
-  return _no_play.IsMarked() ||
-         (GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) &&
-          _isEndGetResponse && _ssp_unit_map);
 }
 
 engine::Routine ScoutLumenTown::sceneInitCoroutine() {
@@ -186,30 +179,15 @@ engine::Routine ScoutLumenTown::TouchCoroutine() {
   _ssp_unit_map->PlaySspUnit(kLoop, true);
 }
 
-void ScoutLumenTown::gotoNextScene() {
-  if (_go_next) return;
-  StopRoutine(_startSSPCoroutine);
-  _go_next = true;
-  FadeManager::GetInstance()->LoadLevel(kResultScene, 0.2f, 0.2f, false);
-}
-
-void ScoutLumenTown::StartEndScene() {
-  _end_scene_flg = false;
-  StartRoutine(EndSceneCoroutine(), "EndSceneCoroutine");
-}
-
-engine::Routine ScoutLumenTown::EndSceneCoroutine() {
+void ScoutLumenTown::ReleasePieces() {
   _touch_coroutine.Stop();
   if (_ssp_unit_map) _ssp_unit_map->DeleteSspUnitMap();
-  co_await engine::NextFrame{};
-  _end_scene_flg = true;
 }
 
 void ScoutLumenTown::DestoryScene() {
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
   for (const std::string& se : _se_id_ary) AudioManager::UnloadSe(se);
   _se_id_ary.clear();
-  CommonManager::DestoryScene();
+  ScoutDrawSceneBase::DestoryScene();
 }
 
 }  // namespace Scout

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-#include "scout/draw/ScoutNoPlay.h"
+#include "scout/draw/ScoutDrawSceneBase.h"
 
 class ButtonAction;
 namespace GameLib {
@@ -23,10 +22,9 @@ namespace Scout {
 
 class ScoutSspUnitMap;
 
-class ScoutLumenTown : public CommonManager {
+class ScoutLumenTown : public ScoutDrawSceneBase {
  public:
   static constexpr const char* kSceneName = "scout_lumenTown";
-  static constexpr const char* kResultScene = "scout_result_0505";
   static constexpr const char* kLayoutTemplate = "Prefabs/Scout/ScoutLumenTown";
   static constexpr const char* ASSET_LOAD_KEY = "ScoutLumenTown";
   static constexpr const char* SSP_NAME = "ssp_lumentown";
@@ -36,15 +34,12 @@ class ScoutLumenTown : public CommonManager {
   ~ScoutLumenTown() override;
 
   void InitScene() override;
-  bool IsStartSceneOK() override;
   void StartScene() override;
-  void StartEndScene() override;
-  bool IsEndSceneOK() override { return _end_scene_flg; }
   void DestoryScene() override;
   void BackButtonFuncSub() override { gotoNextScene(); }
 
   // Loads the result once; later calls do nothing.
-  void gotoNextScene();
+  void gotoNextScene() { LeaveForResult(); }
   // The result, "skip_production" or else the named sounds, then the cards.
   void onGetPHPResonse(const Dict& response);
   // The names of "se_id_ary_str" that are effect names ("se_" and letters, digits or '_'),
@@ -63,16 +58,16 @@ class ScoutLumenTown : public CommonManager {
   engine::Routine sceneInitCoroutine();
   engine::Routine StartSSPCoroutine();
   engine::Routine TouchCoroutine();
-  engine::Routine EndSceneCoroutine();
+  bool IsDrawReady() const override { return _isEndGetResponse && _ssp_unit_map; }
+  void ReleasePieces() override;
+  void StopProduction() override { StopRoutine(_startSSPCoroutine); }
   void OnTap();
   void CountDiscount();
 
-  bool _go_next = false;
   engine::ObjRef<ButtonAction> _buttonSkip;
   engine::ObjRef<ButtonAction> _buttonScreen;
   bool _isEndGetResponse = false;
   bool _is_skip = false;
-  NoPlayExit _no_play;
   std::shared_ptr<GameLib::ScoutPlayData> _playData;
   std::unique_ptr<ScoutSspUnitMap> _ssp_unit_map;
   engine::ObjRef<engine::SceneObject> _templates;
@@ -82,7 +77,6 @@ class ScoutLumenTown : public CommonManager {
   bool _ssp_end = false;
   int _tap_count = 0;
   std::vector<std::string> _se_id_ary;
-  bool _end_scene_flg = true;
 };
 
 }  // namespace Scout

@@ -45,7 +45,7 @@ std::vector<int32_t> ResetParts(const std::string& text) {
 
 }  // namespace
 
-ScoutLuneManager::ScoutLuneManager() = default;
+ScoutLuneManager::ScoutLuneManager() : ScoutDrawSceneBase(ASSET_LOAD_KEY, 0.2f) {}
 ScoutLuneManager::~ScoutLuneManager() = default;
 
 void ScoutLuneManager::InitScene() {
@@ -57,12 +57,6 @@ void ScoutLuneManager::InitScene() {
   _button_screen =
       CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_screen");
   StartRoutine(sceneInitCoroutine(), "sceneInitCoroutine");
-}
-
-bool ScoutLuneManager::IsStartSceneOK() {
-  return _no_play.IsMarked() ||
-         (GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) &&
-          _is_end_get_response && _ssp_unit_map);
 }
 
 engine::Routine ScoutLuneManager::sceneInitCoroutine() {
@@ -130,29 +124,15 @@ engine::Routine ScoutLuneManager::StartSSPCoroutine() {
   GotoNextScene();
 }
 
-void ScoutLuneManager::GotoNextScene() {
-  if (!_can_go_to_next_scene) return;
-  _can_go_to_next_scene = false;
-  FadeManager::GetInstance()->LoadLevel(kResultScene, 0.2f, 0.2f, false);
-}
-
-void ScoutLuneManager::StartEndScene() {
+void ScoutLuneManager::ReleasePieces() {
   StopRoutine(_startSSPCoroutine);
-  _end_scene_flg = false;
-  StartRoutine(EndSceneCoroutine(), "EndSceneCoroutine");
-}
-
-engine::Routine ScoutLuneManager::EndSceneCoroutine() {
   if (_ssp_unit_map) _ssp_unit_map->DeleteSspUnitMap();
-  co_await engine::NextFrame{};
-  _end_scene_flg = true;
 }
 
 void ScoutLuneManager::DestoryScene() {
   AudioManager::StopBgm(0.0f);
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
   AudioManager::UnloadSe(kSe);
-  CommonManager::DestoryScene();
+  ScoutDrawSceneBase::DestoryScene();
 }
 
 }  // namespace Scout

@@ -5,11 +5,10 @@
 
 #include <memory>
 
-#include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-#include "scout/draw/ScoutNoPlay.h"
+#include "scout/draw/ScoutDrawSceneBase.h"
 
 class ButtonAction;
 namespace GameLib {
@@ -20,10 +19,9 @@ namespace Scout {
 
 class ScoutSspUnitMap;
 
-class ScoutLuneManager : public CommonManager {
+class ScoutLuneManager : public ScoutDrawSceneBase {
  public:
   static constexpr const char* kSceneName = "scout_lune";
-  static constexpr const char* kResultScene = "scout_result_0505";
   static constexpr const char* kLayoutTemplate = "Prefabs/Scout/ScoutLune";
   static constexpr const char* ASSET_LOAD_KEY = "ScoutLune";
   static constexpr const char* SSP_NAME = "ssp_lunefoutain";
@@ -32,16 +30,13 @@ class ScoutLuneManager : public CommonManager {
   ~ScoutLuneManager() override;
 
   void InitScene() override;
-  bool IsStartSceneOK() override;
   void StartScene() override;
-  void StartEndScene() override;
-  bool IsEndSceneOK() override { return _end_scene_flg; }
   void DestoryScene() override;
   // Ends the stage that plays; the second stage's end goes on to the result.
   void BackButtonFuncSub() override { _is_step_skip = true; }
 
   // Loads the result once; later calls do nothing.
-  void GotoNextScene();
+  void GotoNextScene() { LeaveForResult(); }
   // The result, then the reset state "reset flag\rlast step\rresets left" into the set, then
   // the cards.
   void onGetPHPResonse(const Dict& response);
@@ -54,10 +49,10 @@ class ScoutLuneManager : public CommonManager {
  private:
   engine::Routine sceneInitCoroutine();
   engine::Routine StartSSPCoroutine();
-  engine::Routine EndSceneCoroutine();
+  bool IsDrawReady() const override { return _is_end_get_response && _ssp_unit_map; }
+  void ReleasePieces() override;
 
   bool _is_end_get_response = false;
-  NoPlayExit _no_play;
   std::shared_ptr<GameLib::ScoutResultData> _result_data;
   engine::ObjRef<ButtonAction> _button_skip;
   engine::ObjRef<ButtonAction> _button_screen;
@@ -65,10 +60,8 @@ class ScoutLuneManager : public CommonManager {
   engine::ObjRef<engine::SceneObject> _templates;
   bool _is_next_step = false;
   bool _is_step_skip = false;
-  bool _can_go_to_next_scene = true;
   engine::RoutineHandle _startSSPCoroutine;
   int _stage = 0;
-  bool _end_scene_flg = true;
 };
 
 }  // namespace Scout

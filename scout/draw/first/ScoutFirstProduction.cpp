@@ -64,7 +64,8 @@ void ScoutFirstProduction::SetRandomSeedForTests(std::optional<int32_t> seed) {
   TestSeed() = seed;
 }
 
-ScoutFirstProduction::ScoutFirstProduction() : _random(TestSeed().value_or(ClockSeed())) {}
+ScoutFirstProduction::ScoutFirstProduction()
+    : ScoutDrawSceneBase(ASSET_LOAD_KEY, -0.2f), _random(TestSeed().value_or(ClockSeed())) {}
 
 ScoutFirstProduction::~ScoutFirstProduction() = default;
 
@@ -132,11 +133,6 @@ void ScoutFirstProduction::InitScene() {
   // A scene tutorial shown here does not store its seen number.
   SceneTutorialManager::GetInstance()->SetUpdateFlg(false);
   StartRoutine(sceneInitCoroutine(), "sceneInitCoroutine");
-}
-
-bool ScoutFirstProduction::IsStartSceneOK() {
-  return _no_play.IsMarked() ||
-         (GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) && _isLoadEnd);
 }
 
 engine::Routine ScoutFirstProduction::sceneInitCoroutine() {
@@ -463,15 +459,12 @@ void ScoutFirstProduction::OnFade() {
   _fade->FadeOut(1.0f, 1.0f, 1.0f, 1.0f, 0.5f, [this] { gotoNextScene(); });
 }
 
-void ScoutFirstProduction::gotoNextScene() {
-  if (!_can_go_to_next_scene) return;
-  _can_go_to_next_scene = false;
+void ScoutFirstProduction::StopProduction() {
   for (ScoutFirstSsp* unit : {&_ssp_1, &_ssp_2, &_ssp_3_5, &_ssp_3_2, &_ssp_4_1, &_ssp_4_2}) {
     unit->Delete();
   }
   AudioManager::StopSe(kSe);
   AudioManager::UnloadSe(kSe);
-  FadeManager::GetInstance()->LoadLevel(kResultScene, 0.2f, -0.2f, false);
 }
 
 void ScoutFirstProduction::BackButtonFuncSub() {
@@ -485,30 +478,11 @@ void ScoutFirstProduction::UpdateAfter() {
   }
 }
 
-void ScoutFirstProduction::StartEndScene() {
-  _end_scene_flg = false;
-  StartRoutine(EndSceneCoroutine(), "EndSceneCoroutine");
-}
-
-engine::Routine ScoutFirstProduction::EndSceneCoroutine() {
-  co_await engine::NextFrame{};
-  _end_scene_flg = true;
-}
-
 void ScoutFirstProduction::DestoryScene() {
   if (_ssp_view_obj) engine::Destroy(_ssp_view_obj.get());
   auto assets = GameLib::GameAssetMgr::GetInstance();
-  for (const char* key : {ASSET_LOAD_KEY, ASSET_LOAD_KEY2, ASSET_LOAD_KEY3}) {
-    assets->ReleaseAsset(key);
-  }
-  CommonManager::DestoryScene();
-}
-
-void ScoutFirstProduction::BindButton(ButtonAction* button, std::function<void()> action,
-                                      bool shown) {
-  if (!button) return;
-  button->SetActionFunction(std::move(action));
-  button->gameObject()->SetActive(shown);
+  for (const char* key : {ASSET_LOAD_KEY2, ASSET_LOAD_KEY3}) assets->ReleaseAsset(key);
+  ScoutDrawSceneBase::DestoryScene();
 }
 
 void ScoutFirstProduction::Show(engine::SceneObject* obj, bool shown) {

@@ -13,12 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/CommonManager.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-#include "scout/draw/ScoutNoPlay.h"
+#include "scout/draw/ScoutDrawSceneBase.h"
 #include "scout/draw/first/ScoutFirstSsp.h"
 
 class ButtonAction;
@@ -37,10 +36,9 @@ class ScoutPlayData;
 
 namespace Scout {
 
-class ScoutFirstProduction : public CommonManager {
+class ScoutFirstProduction : public ScoutDrawSceneBase {
  public:
   static constexpr const char* kSceneName = "scout_first";
-  static constexpr const char* kResultScene = "scout_result_0505";
   static constexpr const char* kLayoutTemplate = "Prefabs/Scout/ScoutFirstProduction";
   static constexpr const char* GET_FIRST_SCOUT_URL = "web/scout/get_first_scout.php";
   static constexpr const char* EXE_FIRST_SCOUT_URL = "web/scout/exe_first_scout.php";
@@ -56,10 +54,7 @@ class ScoutFirstProduction : public CommonManager {
   ~ScoutFirstProduction() override;
 
   void InitScene() override;
-  bool IsStartSceneOK() override;
   void StartScene() override;
-  void StartEndScene() override;
-  bool IsEndSceneOK() override { return _end_scene_flg; }
   void UpdateAfter() override;
   void DestoryScene() override;
   // The back-to-title window (over a scene tutorial while one shows).
@@ -88,13 +83,14 @@ class ScoutFirstProduction : public CommonManager {
   // The candidate list's answer: records, type table, the units and their bundle.
   void onGetPHPResonse(const Dict& response);
   // Ends the scene for the result (once).
-  void gotoNextScene();
+  void gotoNextScene() { LeaveForResult(); }
 
  private:
   engine::Routine sceneInitCoroutine();
   engine::Routine ChangeScoutTarget();
   engine::Routine Decision();
-  engine::Routine EndSceneCoroutine();
+  bool IsDrawReady() const override { return _isLoadEnd; }
+  void StopProduction() override;
   void SetupUnits();
   void OnStart();
   void EndShake();
@@ -105,7 +101,6 @@ class ScoutFirstProduction : public CommonManager {
   void OnFade();
   void ShowOffer(const Dict& record);
   const Dict* Record(int32_t index) const;
-  void BindButton(ButtonAction* button, std::function<void()> action, bool shown);
   void Show(engine::SceneObject* obj, bool shown);
 
   engine::ObjRef<engine::SceneObject> _ssp_view;
@@ -130,7 +125,6 @@ class ScoutFirstProduction : public CommonManager {
   OfferLog _scout_chara_id_log{};
   int32_t _log_id = 0;
   bool _isLoadEnd = false;
-  NoPlayExit _no_play;
   int32_t _scout_id = -1;
   std::vector<int32_t> _scout_chara_ids;
   std::unique_ptr<ScoutPieceKit> _kit;
@@ -142,8 +136,6 @@ class ScoutFirstProduction : public CommonManager {
   Dict _chara_data_list;
   bool _shake_flg = false;
   bool _isLoadFlag = false;
-  bool _end_scene_flg = true;
-  bool _can_go_to_next_scene = true;
   engine::Random _random;
 };
 

@@ -61,7 +61,8 @@ void ScoutProduction_1::SetRandomSeedForTests(std::optional<int32_t> seed) {
   TestSeed() = seed;
 }
 
-ScoutProduction_1::ScoutProduction_1() : _random(TestSeed().value_or(ClockSeed())) {}
+ScoutProduction_1::ScoutProduction_1()
+    : ScoutDrawSceneBase(ASSET_LOAD_KEY, -0.2f), _random(TestSeed().value_or(ClockSeed())) {}
 
 ScoutProduction_1::~ScoutProduction_1() = default;
 
@@ -77,11 +78,6 @@ void ScoutProduction_1::InitScene() {
   _buttonNext =
       CommonScene::GetFindGameObjComponent_formPath<ButtonAction>(root, "Canvas/btn_next");
   _loadCoroutine = StartRoutine(sceneInitCoroutine(), "sceneInitCoroutine");
-}
-
-bool ScoutProduction_1::IsStartSceneOK() {
-  return _no_play.IsMarked() ||
-         (GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_LOAD_KEY) && _isLoadEnd);
 }
 
 engine::Routine ScoutProduction_1::sceneInitCoroutine() {
@@ -241,16 +237,6 @@ void ScoutProduction_1::StartScene() {
   AudioManager::PlayBgm("bgm_0008", 0.0f, true);
 }
 
-void ScoutProduction_1::BindButton(ButtonAction* button, std::function<void()> action, bool shown) {
-  if (!button) return;
-  if (action) {
-    button->SetActionFunction(std::move(action));
-  } else {
-    button->ResetActionFunction();
-  }
-  button->gameObject()->SetActive(shown);
-}
-
 engine::Routine ScoutProduction_1::LoadSSPCoroutine() {
   _loadStep = 2;
   co_await engine::WaitUntil{[this] { return _updateStep >= 2; }};
@@ -318,9 +304,7 @@ void ScoutProduction_1::UpdateAfter() {
   if (_scout_2) _scout_2->Update();
 }
 
-void ScoutProduction_1::gotoNextScene() {
-  if (!_can_go_to_next_scene) return;
-  _can_go_to_next_scene = false;
+void ScoutProduction_1::StopProduction() {
   if (_scout_0) _scout_0->Delete();
   if (_scout_1) _scout_1->Delete();
   if (_scout_2) _scout_2->Delete();
@@ -333,23 +317,11 @@ void ScoutProduction_1::gotoNextScene() {
   }
   StopRoutine(_loadCoroutine);
   StopRoutine(_updateCoroutine);
-  FadeManager::GetInstance()->LoadLevel(kResultScene, 0.2f, -0.2f, false);
-}
-
-void ScoutProduction_1::StartEndScene() {
-  _end_scene_flg = false;
-  StartRoutine(EndSceneCoroutine(), "EndSceneCoroutine");
-}
-
-engine::Routine ScoutProduction_1::EndSceneCoroutine() {
-  co_await engine::NextFrame{};
-  _end_scene_flg = true;
 }
 
 void ScoutProduction_1::DestoryScene() {
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_LOAD_KEY);
   ScoutProductionSaveData::DisposeInstance();
-  CommonManager::DestoryScene();
+  ScoutDrawSceneBase::DestoryScene();
 }
 
 }  // namespace Scout

@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/scene/CommonManager.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-#include "scout/draw/ScoutNoPlay.h"
+#include "scout/draw/ScoutDrawSceneBase.h"
 #include "scout/draw/production/ScoutPieces.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
 
@@ -22,10 +21,9 @@ namespace Scout {
 
 enum class AnimeStep : int32_t { Step_0, Step_1, Step_2, Step_3, Step_4, Step_5, Step_6 };
 
-class ScoutProduction_1 : public CommonManager {
+class ScoutProduction_1 : public ScoutDrawSceneBase {
  public:
   static constexpr const char* kSceneName = "scout_production";
-  static constexpr const char* kResultScene = "scout_result_0505";
   static constexpr const char* kLayoutTemplate = "Prefabs/Scout/ScoutProduction";
   // A screen-wide tap catcher behind the buttons, so that a tap beside them reaches nothing.
   static constexpr const char* kTouchButtonTemplate = "prefabs/scout/scout_button";
@@ -36,16 +34,13 @@ class ScoutProduction_1 : public CommonManager {
   ~ScoutProduction_1() override;
 
   void InitScene() override;
-  bool IsStartSceneOK() override;
   void StartScene() override;
-  void StartEndScene() override;
-  bool IsEndSceneOK() override { return _end_scene_flg; }
   void UpdateAfter() override;
   void DestoryScene() override;
   void BackButtonFuncSub() override { gotoNextScene(); }
 
   // Leaves for the result once; later calls do nothing.
-  void gotoNextScene();
+  void gotoNextScene() { LeaveForResult(); }
   // Tests seed the shuffle and the titan's chance; else seeded from the clock.
   static void SetRandomSeedForTests(std::optional<int32_t> seed);
 
@@ -69,11 +64,11 @@ class ScoutProduction_1 : public CommonManager {
   engine::Routine sceneInitCoroutine();
   engine::Routine LoadSSPCoroutine();
   engine::Routine UpdateCoroutine();
-  engine::Routine EndSceneCoroutine();
+  bool IsDrawReady() const override { return _isLoadEnd; }
+  void StopProduction() override;
   void CountUse();
   void EndScout_2();
   void StartScout_2();
-  void BindButton(ButtonAction* button, std::function<void()> action, bool shown);
 
   engine::ObjRef<ButtonAction> _buttonSkip;
   engine::ObjRef<ButtonAction> _buttonCorvo;
@@ -81,8 +76,6 @@ class ScoutProduction_1 : public CommonManager {
   engine::ObjRef<engine::SceneObject> _touch_button;
   bool _isLoadEnd = false;
   bool _is_skip = false;
-  NoPlayExit _no_play;
-  bool _can_go_to_next_scene = true;
   std::unique_ptr<ScoutPieceKit> _kit;
   std::unique_ptr<Scout_0> _scout_0;
   std::unique_ptr<Scout_1> _scout_1;
@@ -95,7 +88,6 @@ class ScoutProduction_1 : public CommonManager {
   engine::RoutineHandle _updateCoroutine;
   int32_t _loadStep = 0;
   int32_t _updateStep = 0;
-  bool _end_scene_flg = true;
   engine::Random _random;
 };
 

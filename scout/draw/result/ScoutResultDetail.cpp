@@ -36,6 +36,14 @@ void SetText(TextUnit* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
+// The three displays' text fields: "_name", then "_status1" up.
+template <size_t N>
+void BindNameAndStatus(const engine::PropertyReader& reader, engine::ObjRef<TextUnit>& name,
+                       std::array<engine::ObjRef<TextUnit>, N>& status) {
+  reader.Bind("_name", name);
+  for (size_t i = 0; i < N; ++i) reader.Bind("_status" + std::to_string(i + 1), status[i]);
+}
+
 std::string Bonus(int32_t value) {
   return value > 0 ? "+" + std::to_string(value) : "-";
 }
@@ -50,12 +58,7 @@ void NewClothDisp::SetData(const CharaAppearanceDataM& costume) {
 }
 
 void NewClothDisp::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_name", _name);
-  reader.Bind("_status1", _status[0]);
-  reader.Bind("_status2", _status[1]);
-  reader.Bind("_status3", _status[2]);
-  reader.Bind("_status4", _status[3]);
-  reader.Bind("_status5", _status[4]);
+  BindNameAndStatus(reader, _name, _status);
   reader.Bind("_button", _button);
 }
 
@@ -71,11 +74,7 @@ void NewClothSkillDisp::SetData(const std::shared_ptr<SkillData>& skill) {
 }
 
 void NewClothSkillDisp::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_name", _name);
-  reader.Bind("_status1", _status[0]);
-  reader.Bind("_status2", _status[1]);
-  reader.Bind("_status3", _status[2]);
-  reader.Bind("_status4", _status[3]);
+  BindNameAndStatus(reader, _name, _status);
   reader.Bind("_skill_rarity_emblem", _skill_rarity_emblem);
 }
 
@@ -91,11 +90,7 @@ void NewSkillDisp::SetData(const SkillData& skill) {
 }
 
 void NewSkillDisp::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_name", _name);
-  reader.Bind("_status1", _status[0]);
-  reader.Bind("_status2", _status[1]);
-  reader.Bind("_status3", _status[2]);
-  reader.Bind("_status4", _status[3]);
+  BindNameAndStatus(reader, _name, _status);
 }
 
 void NewClothAndSkill::ReadProperties(const engine::PropertyReader& reader) {
