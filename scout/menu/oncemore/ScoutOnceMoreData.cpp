@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kHeartTotalItemId = 1;
-
 // A master name without its draw-count marks; "x10" first, so no "0" is left behind.
 std::string ScoutName(const std::shared_ptr<const Gacha::ScoutDataM>& row) {
   if (!row) return "";
@@ -26,11 +24,7 @@ std::string BoxName(const GachaVer5Data& set) {
 void ScoutOnceMoreData_Normal::InitSubItemId() {
   const auto* set = dynamic_cast<const GachaVer5Data_Normal*>(_gachaData.get());
   const auto row = set ? set->GetScoutDataM_UseCommonData() : nullptr;
-  if (!row) return;
-  _subItemId = row->_need_item_id;
-  if (_subItemId != kHeartTotalItemId) return;
-  const bool no_second = row->_need_item2_id == -1 || row->_need_item2_id == kHeartTotalItemId;
-  _subItemId = no_second ? kTicketItemId : row->_need_item2_id;
+  if (row) _subItemId = SubItemId(row->_need_item_id, row->_need_item2_id);
 }
 
 void ScoutOnceMoreData_Normal::InitName() {

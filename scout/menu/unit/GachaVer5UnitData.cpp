@@ -70,6 +70,12 @@ std::shared_ptr<GachaVer5BtnData> GachaVer5UnitData::MakeDiscountBtn(const Gacha
   return btn;
 }
 
+int32_t GachaVer5UnitData::SubItemId(int32_t need_item_id, int32_t need_item2_id) {
+  if (need_item_id != kHeartTotalItemId) return need_item_id;
+  const bool no_second = need_item2_id == -1 || need_item2_id == kHeartTotalItemId;
+  return no_second ? kTicketItemId : need_item2_id;
+}
+
 std::string GachaVer5UnitData::SetIdUrl(const std::string& url, int32_t set_id) {
   if (url.empty()) return "";
   return Common::AddURLGetQuery(url, "set_id=" + std::to_string(set_id));

@@ -26,6 +26,7 @@ class GachaVer5UnitData {
  public:
   using PlayGacha = std::function<void(std::shared_ptr<GameLib::ScoutPlayData>)>;
   static constexpr int32_t kTicketItemId = 20002;
+  static constexpr int32_t kHeartTotalItemId = 1;
 
   virtual ~GachaVer5UnitData() = default;
 
@@ -119,6 +120,9 @@ class GachaVer5UnitData {
   // row allows (no record: none made). An invalid one keeps its completed look.
   std::shared_ptr<GachaVer5BtnData> MakeDiscountBtn(const GachaDiscountDataM& row,
                                                     const GachaDiscountDataI* used, Play play);
+  // The price item counted beside the hearts: the first price item unless it is the heart
+  // total, then the second one, or the ticket when there is none or it is hearts too.
+  static int32_t SubItemId(int32_t need_item_id, int32_t need_item2_id);
   // `url` with "set_id=" and the set id, none when `url` is empty.
   static std::string SetIdUrl(const std::string& url, int32_t set_id);
   // The remaining-count page: the set id, the user id and the draw token.

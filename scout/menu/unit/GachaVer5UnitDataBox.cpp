@@ -3,12 +3,6 @@
 #include "display/sprite/DelaySprite.h"
 #include "scout/menu/data/ScoutStock.h"
 
-namespace {
-
-constexpr int32_t kHeartTotalItemId = 1;
-
-}  // namespace
-
 void GachaVer5UnitData_LumenTown::InitGachaData(std::shared_ptr<GachaVer5Data> gacha_data) {
   _set = std::dynamic_pointer_cast<GachaVer5Data_DiscountBox>(gacha_data);
   _gachaData = std::move(gacha_data);
@@ -73,12 +67,9 @@ void GachaVer5UnitData_LumenTown::InitDetailUrl2() {
 }
 
 void GachaVer5UnitData_LumenTown::InitSubItemId() {
-  const auto row = _set ? _set->GetBoxDataM() : nullptr;
-  if (!row) return;
-  _subItemId = row->_need_item_id;
-  if (_subItemId != kHeartTotalItemId) return;
-  const bool no_second = row->_need_item2_id == -1 || row->_need_item2_id == kHeartTotalItemId;
-  _subItemId = no_second ? kTicketItemId : row->_need_item2_id;
+  if (const auto row = _set ? _set->GetBoxDataM() : nullptr) {
+    _subItemId = SubItemId(row->_need_item_id, row->_need_item2_id);
+  }
 }
 
 void GachaVer5UnitData_LumenTown::InitDetailStr() {
@@ -136,7 +127,7 @@ void GachaVer5UnitData_Aokawa::InitDetailUrl2() {
 
 void GachaVer5UnitData_Aokawa::InitSubItemId() {
   if (const auto row = _set ? _set->GetAokawaDataM() : nullptr) {
-    _subItemId = row->_need_item_id == kHeartTotalItemId ? kTicketItemId : row->_need_item_id;
+    _subItemId = SubItemId(row->_need_item_id, -1);
   }
 }
 

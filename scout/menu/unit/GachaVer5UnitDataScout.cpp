@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int32_t kHeartTotalItemId = 1;
 constexpr int32_t kPaidHeartItemId = 2;
 
 // The multi draw of a normal or kickoff set at the set's price (first-try aware).
@@ -80,14 +79,9 @@ void GachaVer5UnitData_Normal::InitDetailUrl() {
 void GachaVer5UnitData_Normal::InitSubItemId() {
   const auto row = _set ? _set->GetScoutDataM_UseCommonData() : nullptr;
   if (!row) return;
-  if (row->_need_item_id != kHeartTotalItemId && row->_need_item_id != kPaidHeartItemId) {
-    _subItemId = row->_need_item_id;
-  } else if (row->_need_item2_id == -1 || row->_need_item2_id == kHeartTotalItemId ||
-             row->_need_item_id == kPaidHeartItemId) {
-    _subItemId = kTicketItemId;
-  } else {
-    _subItemId = row->_need_item2_id;
-  }
+  _subItemId = row->_need_item_id == kPaidHeartItemId
+                   ? kTicketItemId
+                   : SubItemId(row->_need_item_id, row->_need_item2_id);
 }
 
 void GachaVer5UnitData_Normal::InitDetailStr() {
