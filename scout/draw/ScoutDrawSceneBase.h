@@ -35,6 +35,7 @@ class ScoutDrawSceneBase : public CommonManager {
   virtual void ReleasePieces() {}
   // Stops the production just before the result loads.
   virtual void StopProduction() {}
+  const char* AssetKey() const { return _asset_key; }
   // Loads the result once; later calls do nothing.
   void LeaveForResult();
   // Sets the button's action (none clears it) and shows or hides it.

@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
-#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "data/scout/ScoutPlayData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "foundation/common/CommonScene.h"
 #include "net/request/DataRequestPool.h"
-#include "net/request/HttpLoader.h"
 #include "scout/draw/ScoutDrawResponse.h"
-#include "scout/draw/box/ScoutBoxDraw.h"
 #include "scout/draw/box/ScoutSspUnitMap.h"
 #include "scout/menu/data/GachaVer5DataBox.h"
 #include "ui/control/ButtonAction.h"
@@ -39,7 +35,8 @@ bool IsEffectName(const std::string& name) {
 
 }  // namespace
 
-ScoutLumenTown::ScoutLumenTown() : ScoutDrawSceneBase(ASSET_LOAD_KEY, 0.2f) {}
+ScoutLumenTown::ScoutLumenTown()
+    : ScoutBoxScene(ASSET_LOAD_KEY, SSP_NAME, "ScoutLumenTownTemplates") {}
 ScoutLumenTown::~ScoutLumenTown() = default;
 
 std::vector<std::string> ScoutLumenTown::SoundNames(const std::string& text) {
@@ -77,22 +74,14 @@ engine::Routine ScoutLumenTown::sceneInitCoroutine() {
   }
   using Type = GameLib::UserDataManager::DataType;
   GameLib::DataRequestPool::SetFlag(static_cast<int32_t>(Type::CAMPAIGN));
-  auto loader = ScoutBoxDraw::Start(*_playData, true);
-  co_await engine::WaitUntil{[&loader] { return loader->IsCmpAll(); }};
-  const Dict* response = ScoutBoxDraw::Answer(*loader, *_playData, "ScoutLumenTown");
-  if (!response) co_return;
-  onGetPHPResonse(*response);
+  engine::Routine draw = DrawAndLoad(*_playData, true, "ScoutLumenTown");
+  co_await draw;
+  if (_ssp_unit_map) CountDiscount();
+}
+
+void ScoutLumenTown::ReadDraw(const Dict& response) {
+  onGetPHPResonse(response);
   for (const std::string& se : _se_id_ary) AudioManager::LoadSe(se);
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  assets->StartLoadAsset_Ssp(this, SSP_NAME, ASSET_LOAD_KEY);
-  GameLib::GameAssetMgr* loads = assets.get();
-  co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_LOAD_KEY); }};
-  CountDiscount();
-  engine::SceneObject* holder = engine::CreateObject("ScoutLumenTownTemplates", gameObject());
-  holder->SetActive(false);
-  _templates = holder;
-  _ssp_unit_map =
-      std::make_unique<ScoutSspUnitMap>(holder, GameLib::GameAssetMgr::GetPath_ssp(SSP_NAME));
 }
 
 void ScoutLumenTown::onGetPHPResonse(const Dict& response) {
@@ -108,7 +97,7 @@ void ScoutLumenTown::onGetPHPResonse(const Dict& response) {
     _se_id_ary = SoundNames(names->ToText());
   }
   ApplyDrawnCards(response);
-  _isEndGetResponse = true;
+  _is_end_get_response = true;
 }
 
 void ScoutLumenTown::CountDiscount() {
@@ -181,7 +170,7 @@ engine::Routine ScoutLumenTown::TouchCoroutine() {
 
 void ScoutLumenTown::ReleasePieces() {
   _touch_coroutine.Stop();
-  if (_ssp_unit_map) _ssp_unit_map->DeleteSspUnitMap();
+  ScoutBoxScene::ReleasePieces();
 }
 
 void ScoutLumenTown::DestoryScene() {

@@ -11,18 +11,11 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-#include "scout/draw/ScoutDrawSceneBase.h"
-
-class ButtonAction;
-namespace GameLib {
-class ScoutPlayData;
-}
+#include "scout/draw/box/ScoutBoxScene.h"
 
 namespace Scout {
 
-class ScoutSspUnitMap;
-
-class ScoutLumenTown : public ScoutDrawSceneBase {
+class ScoutLumenTown : public ScoutBoxScene {
  public:
   static constexpr const char* kSceneName = "scout_lumenTown";
   static constexpr const char* kLayoutTemplate = "Prefabs/Scout/ScoutLumenTown";
@@ -52,13 +45,12 @@ class ScoutLumenTown : public ScoutDrawSceneBase {
   const std::vector<std::string>& SoundEffects() const { return _se_id_ary; }
   ButtonAction* SkipButton() const { return _buttonSkip.get(); }
   ButtonAction* ScreenButton() const { return _buttonScreen.get(); }
-  const ScoutSspUnitMap* Units() const { return _ssp_unit_map.get(); }
 
  private:
   engine::Routine sceneInitCoroutine();
   engine::Routine StartSSPCoroutine();
   engine::Routine TouchCoroutine();
-  bool IsDrawReady() const override { return _isEndGetResponse && _ssp_unit_map; }
+  void ReadDraw(const Dict& response) override;
   void ReleasePieces() override;
   void StopProduction() override { StopRoutine(_startSSPCoroutine); }
   void OnTap();
@@ -66,11 +58,8 @@ class ScoutLumenTown : public ScoutDrawSceneBase {
 
   engine::ObjRef<ButtonAction> _buttonSkip;
   engine::ObjRef<ButtonAction> _buttonScreen;
-  bool _isEndGetResponse = false;
   bool _is_skip = false;
   std::shared_ptr<GameLib::ScoutPlayData> _playData;
-  std::unique_ptr<ScoutSspUnitMap> _ssp_unit_map;
-  engine::ObjRef<engine::SceneObject> _templates;
   engine::RoutineHandle _startSSPCoroutine;
   engine::RoutineHandle _touch_coroutine;
   bool _touch_end = false;

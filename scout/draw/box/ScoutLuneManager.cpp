@@ -4,18 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/scout/ScoutPlayData.h"
 #include "data/scout/ScoutResultData.h"
 #include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "foundation/common/CommonScene.h"
-#include "net/request/HttpLoader.h"
 #include "scout/draw/ScoutDrawResponse.h"
-#include "scout/draw/box/ScoutBoxDraw.h"
 #include "scout/draw/box/ScoutSspUnitMap.h"
 #include "scout/menu/data/GachaVer5Data.h"
 #include "ui/control/ButtonAction.h"
@@ -45,7 +41,8 @@ std::vector<int32_t> ResetParts(const std::string& text) {
 
 }  // namespace
 
-ScoutLuneManager::ScoutLuneManager() : ScoutDrawSceneBase(ASSET_LOAD_KEY, 0.2f) {}
+ScoutLuneManager::ScoutLuneManager()
+    : ScoutBoxScene(ASSET_LOAD_KEY, SSP_NAME, "ScoutLuneTemplates") {}
 ScoutLuneManager::~ScoutLuneManager() = default;
 
 void ScoutLuneManager::InitScene() {
@@ -67,20 +64,9 @@ engine::Routine ScoutLuneManager::sceneInitCoroutine() {
     _no_play.Mark("ScoutLuneManager");
     co_return;
   }
-  auto loader = ScoutBoxDraw::Start(*play, false);
-  co_await engine::WaitUntil{[&loader] { return loader->IsCmpAll(); }};
-  const Dict* response = ScoutBoxDraw::Answer(*loader, *play, "ScoutLuneManager");
-  if (!response) co_return;
-  onGetPHPResonse(*response);
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  assets->StartLoadAsset_Ssp(this, SSP_NAME, ASSET_LOAD_KEY);
-  GameLib::GameAssetMgr* loads = assets.get();
-  co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_LOAD_KEY); }};
-  engine::SceneObject* holder = engine::CreateObject("ScoutLuneTemplates", gameObject());
-  holder->SetActive(false);
-  _templates = holder;
-  _ssp_unit_map =
-      std::make_unique<ScoutSspUnitMap>(holder, GameLib::GameAssetMgr::GetPath_ssp(SSP_NAME));
+  engine::Routine draw = DrawAndLoad(*play, false, "ScoutLuneManager");
+  co_await draw;
+  if (!_ssp_unit_map) co_return;
   _ssp_unit_map->LoadAddSspUnitMap("LuneFoutain_1");
   _ssp_unit_map->LoadAddSspUnitMap("LuneFoutain_2");
 }
@@ -126,7 +112,7 @@ engine::Routine ScoutLuneManager::StartSSPCoroutine() {
 
 void ScoutLuneManager::ReleasePieces() {
   StopRoutine(_startSSPCoroutine);
-  if (_ssp_unit_map) _ssp_unit_map->DeleteSspUnitMap();
+  ScoutBoxScene::ReleasePieces();
 }
 
 void ScoutLuneManager::DestoryScene() {

@@ -8,18 +8,15 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
-#include "scout/draw/ScoutDrawSceneBase.h"
+#include "scout/draw/box/ScoutBoxScene.h"
 
-class ButtonAction;
 namespace GameLib {
 class ScoutResultData;
 }
 
 namespace Scout {
 
-class ScoutSspUnitMap;
-
-class ScoutLuneManager : public ScoutDrawSceneBase {
+class ScoutLuneManager : public ScoutBoxScene {
  public:
   static constexpr const char* kSceneName = "scout_lune";
   static constexpr const char* kLayoutTemplate = "Prefabs/Scout/ScoutLune";
@@ -44,20 +41,16 @@ class ScoutLuneManager : public ScoutDrawSceneBase {
   bool IsEndGetResponse() const { return _is_end_get_response; }
   int Stage() const { return _stage; }
   ButtonAction* SkipButton() const { return _button_skip.get(); }
-  const ScoutSspUnitMap* Units() const { return _ssp_unit_map.get(); }
 
  private:
   engine::Routine sceneInitCoroutine();
   engine::Routine StartSSPCoroutine();
-  bool IsDrawReady() const override { return _is_end_get_response && _ssp_unit_map; }
+  void ReadDraw(const Dict& response) override { onGetPHPResonse(response); }
   void ReleasePieces() override;
 
-  bool _is_end_get_response = false;
   std::shared_ptr<GameLib::ScoutResultData> _result_data;
   engine::ObjRef<ButtonAction> _button_skip;
   engine::ObjRef<ButtonAction> _button_screen;
-  std::unique_ptr<ScoutSspUnitMap> _ssp_unit_map;
-  engine::ObjRef<engine::SceneObject> _templates;
   bool _is_next_step = false;
   bool _is_step_skip = false;
   engine::RoutineHandle _startSSPCoroutine;

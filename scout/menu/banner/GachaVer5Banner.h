@@ -10,14 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
-namespace engine {
-class SceneObject;
-class Sprite;
-class UIImage;
-}  // namespace engine
 class ButtonAction2;
 
 class GachaVer5BannerData {

@@ -7,15 +7,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/control/ButtonAction2.h"
 
-namespace engine {
-class SceneObject;
-class Sprite;
-class UIImage;
-}  // namespace engine
 class TextUnit;
 
 class GachaVer5BtnData {

@@ -5,13 +5,8 @@
 
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-class UIImage;
-}  // namespace engine
 
 class GachaVer5ScoutCampaignObject {
  public:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/scene/CommonManager.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "scout/menu/confirm/ConfirmLuneReset.h"
@@ -21,11 +22,6 @@ class ButtonAction;
 class NumberDisp;
 class TextUnit;
 class TransUnit2D;
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-class Texture;
-}  // namespace engine
 
 namespace Gacha {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
@@ -19,11 +20,6 @@
 class ButtonAction;
 class ObjectIcon;
 class TextUnit;
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-class Texture;
-}  // namespace engine
 
 namespace Gacha {
 
