@@ -140,9 +140,16 @@ class ShopManager : public CommonManager {
   int TabIndex() const { return _tab_index; }
 
  private:
+  // One frame of a VIP animation while `playing`: shown, its sound once; true on the frame it
+  // ends (the flag then down, the caller hides it).
+  bool StepVipAnime(bool& playing, engine::SceneObject* anime);
   engine::Routine sceneInitCoroutine();
   engine::Routine fnc_exeGoldBuyItem();
   engine::Routine fnc_exeNHeartBuyItem();
+  // The purchase of the dialog's sale for gold or hearts; the answer's lists, counts and result.
+  engine::Routine BuyRoutine(bool gold);
+  void TakeGoldBuy(const StoreItemInfo& sale, const Dict& response);
+  void TakeHeartBuy(const StoreItemInfo& sale, const Dict& response);
   engine::Routine fnc_VipLvUP();
   engine::Routine fnc_ResetItemList(int list_reset_flg, int anime_flg);
   engine::Routine CautionPurchaseWindow(StoreItemInfo sale);

@@ -150,6 +150,14 @@ void ShopManager::EndBuyRoutine() {
 }
 
 engine::Routine ShopManager::fnc_exeGoldBuyItem() {
+  return BuyRoutine(true);
+}
+
+engine::Routine ShopManager::fnc_exeNHeartBuyItem() {
+  return BuyRoutine(false);
+}
+
+engine::Routine ShopManager::BuyRoutine(bool gold) {
   if (!_buyStoreItem) co_return;
   _buy_routine_running = true;
   BackButtonInterfaceClass::InvokeBackButtonFunc({this, "CloseConfirmDialog", [] {}});
@@ -157,21 +165,28 @@ engine::Routine ShopManager::fnc_exeGoldBuyItem() {
   Indicator(true);
   SetBackKey(false);
   const StoreItemInfo sale = *_buyStoreItem;
-  const Dict form = BuyFields(true);
+  const Dict form = BuyFields(gold);
+  const char* key = gold ? "exe_gold_buy" : "exe_nheart_buy";
   auto loader = std::make_shared<HttpLoader>();
   loader->Startup();
-  loader->AddRequest("exe_gold_buy", Common::GetWebServerURL(BUY_GOLD_URL), &form);
+  loader->AddRequest(key, Common::GetWebServerURL(gold ? BUY_GOLD_URL : BUY_NHEART_URL), &form);
   loader->StartRequest();
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
-  const Dict* response = loader->GetResponceData("exe_gold_buy");
-  if (!response) {
-    // The request engine has shown its panel; the lists stay as they were.
-    EndBuyRoutine();
-    co_return;
+  // Without an answer the request engine has shown its panel; the lists stay as they were.
+  if (const Dict* response = loader->GetResponceData(key)) {
+    if (gold) {
+      TakeGoldBuy(sale, *response);
+    } else {
+      TakeHeartBuy(sale, *response);
+    }
   }
+  EndBuyRoutine();
+}
+
+void ShopManager::TakeGoldBuy(const StoreItemInfo& sale, const Dict& response) {
   AnalyticsHelper::Send_user_item_purchase(sale.IdText());
-  if (response->Contains("sale_gold_data")) {
-    std::vector<StoreItemInfo> fresh = GoodsRows(*response, "sale_gold_data", true);
+  if (response.Contains("sale_gold_data")) {
+    std::vector<StoreItemInfo> fresh = GoodsRows(response, "sale_gold_data", true);
     // Only the rows of the bought sale's own type are replaced.
     if (sale.SaleType != 0) {
       _saleGoldCharaItemList = std::move(fresh);
@@ -190,36 +205,16 @@ engine::Routine ShopManager::fnc_exeGoldBuyItem() {
   fnc_ResultDialogView();
   ShowResultDialog();
   ui::SetText(_result_gold_dialog.get(), "Dialog/text_title", "Gold Shop Purchase");
-  EndBuyRoutine();
 }
 
-engine::Routine ShopManager::fnc_exeNHeartBuyItem() {
-  if (!_buyStoreItem) co_return;
-  _buy_routine_running = true;
-  CloseConfirmDialog();
-  BackButtonInterfaceClass::InvokeBackButtonFunc({this, "CloseConfirmDialog", [] {}});
-  Indicator(true);
-  SetBackKey(false);
-  const StoreItemInfo sale = *_buyStoreItem;
-  const Dict form = BuyFields(false);
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest("exe_nheart_buy", Common::GetWebServerURL(BUY_NHEART_URL), &form);
-  loader->StartRequest();
-  while (!loader->IsCmpAll()) co_await engine::NextFrame{};
-  const Dict* response = loader->GetResponceData("exe_nheart_buy");
-  if (!response) {
-    EndBuyRoutine();
-    co_return;
-  }
+void ShopManager::TakeHeartBuy(const StoreItemInfo& sale, const Dict& response) {
   ReadStatus status;
-  if (CastMethod::GetInt(*response, "is_out_period", 0, status) != 0) {
+  if (CastMethod::GetInt(response, "is_out_period", 0, status) != 0) {
     PaymentCallback(0, PurchasePlugin::OUT_PERIOD_ERROR);
-    EndBuyRoutine();
-    co_return;
+    return;
   }
-  if (sale.SaleType == 2 && response->Contains("sale_item_data")) {
-    _saleNHeartItemList = GoodsRows(*response, "sale_item_data", false);
+  if (sale.SaleType == 2 && response.Contains("sale_item_data")) {
+    _saleNHeartItemList = GoodsRows(response, "sale_item_data", false);
     if (_storeNHeartItemList) {
       std::vector<StoreItemInfo> shown_order = _saleNHeartItemList;
       if (_nheart_item_list) _nheart_item_list->DestroyChildren();
@@ -227,7 +222,7 @@ engine::Routine ShopManager::fnc_exeNHeartBuyItem() {
       _storeNHeartItemList->SetDataToUpdate(shown_order);
     }
   }
-  if (const Value* currency = response->Find("virtual_currancy_data");
+  if (const Value* currency = response.Find("virtual_currancy_data");
       currency && GameLib::GameMgr::IsCreated()) {
     const ReadStatus applied = GameLib::GameMgr::GetInstance()->SetVitrualCurrancyData(*currency);
     if (!applied)
@@ -239,7 +234,6 @@ engine::Routine ShopManager::fnc_exeNHeartBuyItem() {
   ShowResultDialog();
   ui::SetText(_result_gold_dialog.get(), "Dialog/text_title",
               "Purchase with Nova Hearts complete.");
-  EndBuyRoutine();
 }
 
 void ShopManager::fnc_ResultDialogView() {

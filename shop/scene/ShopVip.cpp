@@ -199,31 +199,29 @@ void ShopManager::fnc_VipUpdate() {
     _vip_goods_reset_dialog_view_flg = false;
     fnc_GoodsResetDialogView();
   }
-  if (_vip_lvup_anime_view_flg) {
-    SetBackKey(false);
-    ui::Show(_vip_anime_vip_lvup_obj.get(), true);
-    PlayAnimeSoundOnce();
-    if (++_anime_frames >= ANIME_FRAMES) {
-      _vip_lvup_anime_view_flg = false;
-      ui::Show(_vip_anime_vip_lvup_obj.get(), false);
-      _vip_result_dialog_view_flg = true;
-      SetBackKey(!_mask_flg);
-    }
+  if (StepVipAnime(_vip_lvup_anime_view_flg, _vip_anime_vip_lvup_obj.get())) {
+    ui::Show(_vip_anime_vip_lvup_obj.get(), false);
+    _vip_result_dialog_view_flg = true;
+    SetBackKey(!_mask_flg);
   }
   ui::Show(_goods_reset_mask_obj.get(), _do_reset_gold_data_flg || _mask_flg);
-  if (_vip_goods_reset_anime_view_flg) {
-    SetBackKey(false);
-    ui::Show(_vip_anime_goods_reset_obj.get(), true);
-    PlayAnimeSoundOnce();
-    if (++_anime_frames >= ANIME_FRAMES) {
-      _vip_goods_reset_anime_view_flg = false;
-      if (_vip_dialog_goods_reset_obj && _vip_dialog_goods_reset_obj->activeSelf()) {
-        BackButtonInterfaceClass::InvokeBackButtonFunc(GoldResetClose(this));
-      }
-      ui::Show(_vip_anime_goods_reset_obj.get(), false);
-      SetBackKey(!_mask_flg);
+  if (StepVipAnime(_vip_goods_reset_anime_view_flg, _vip_anime_goods_reset_obj.get())) {
+    if (_vip_dialog_goods_reset_obj && _vip_dialog_goods_reset_obj->activeSelf()) {
+      BackButtonInterfaceClass::InvokeBackButtonFunc(GoldResetClose(this));
     }
+    ui::Show(_vip_anime_goods_reset_obj.get(), false);
+    SetBackKey(!_mask_flg);
   }
+}
+
+bool ShopManager::StepVipAnime(bool& playing, engine::SceneObject* anime) {
+  if (!playing) return false;
+  SetBackKey(false);
+  ui::Show(anime, true);
+  PlayAnimeSoundOnce();
+  if (++_anime_frames < ANIME_FRAMES) return false;
+  playing = false;
+  return true;
 }
 
 // --- goods reset -------------------------------------------------------------------------------
