@@ -1,5 +1,6 @@
 #include "scout/draw/ScoutDrawResponse.h"
 
+#include <charconv>
 #include <string>
 
 #include "core/game/GameMgr.h"
@@ -24,6 +25,15 @@ void ApplyDrawnCards(const Dict& response) {
   if (const Value* cards = response.Find("chara_data"); cards && cards->IsDict()) {
     GameLib::GameMgr::GetInstance()->SetCharaData(&cards->AsDict());
   }
+}
+
+int32_t RecordInt(const Dict& record, const char* key, int32_t fallback) {
+  const Value* value = record.Find(key);
+  if (!value) return fallback;
+  const std::string text = value->ToText();
+  int32_t out = fallback;
+  std::from_chars(text.data(), text.data() + text.size(), out);
+  return out;
 }
 
 }  // namespace Scout

@@ -1,11 +1,31 @@
 #include "scout/draw/ScoutDrawSceneBase.h"
 
+#include <chrono>
+
 #include "assets/load/GameAssetMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
 
 namespace Scout {
+
+namespace {
+
+std::optional<int32_t>& TestSeed() {
+  static std::optional<int32_t> seed;
+  return seed;
+}
+
+}  // namespace
+
+void ScoutDrawSceneBase::SetRandomSeedForTests(std::optional<int32_t> seed) {
+  TestSeed() = seed;
+}
+
+int32_t ScoutDrawSceneBase::DrawSeed() {
+  if (const std::optional<int32_t> seed = TestSeed()) return *seed;
+  return static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
 
 ScoutDrawSceneBase::ScoutDrawSceneBase(const char* asset_key, float result_fade_in)
     : _asset_key(asset_key), _result_fade_in(result_fade_in) {}

@@ -4,7 +4,9 @@
 // starts once its bundle is loaded and its draw is read, it ends a frame after its pieces are
 // let go, and it leaves for the result once.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/scene/CommonManager.h"
 #include "engine/time/Routine.h"
@@ -23,6 +25,9 @@ class ScoutDrawSceneBase : public CommonManager {
   bool IsEndSceneOK() final { return _end_scene_flg; }
   // Releases the bundle; a scene that loaded more lets that go first.
   void DestoryScene() override;
+  // Tests seed the scenes' random picks (the production's shuffle and titan's chance, the
+  // first scout's offers); else each scene seeds from the clock.
+  static void SetRandomSeedForTests(std::optional<int32_t> seed);
 
  protected:
   // `asset_key`: the bundle the start waits for and the end releases; `result_fade_in`: the
@@ -38,6 +43,8 @@ class ScoutDrawSceneBase : public CommonManager {
   const char* AssetKey() const { return _asset_key; }
   // Loads the result once; later calls do nothing.
   void LeaveForResult();
+  // The seed of a scene's random picks.
+  static int32_t DrawSeed();
   // Sets the button's action (none clears it) and shows or hides it.
   static void BindButton(ButtonAction* button, std::function<void()> action, bool shown);
 

@@ -46,15 +46,6 @@ constexpr const char* kKey = "exe";
 // Frames the profile read may take: the master is read at the request's first step.
 constexpr int kProfileFrames = 3;
 
-int32_t Int(const Dict& dict, const char* key, int32_t fallback) {
-  const Value* value = dict.Find(key);
-  if (!value) return fallback;
-  const std::string text = value->ToText();
-  int32_t out = fallback;
-  std::from_chars(text.data(), text.data() + text.size(), out);
-  return out;
-}
-
 void Show(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
@@ -210,7 +201,7 @@ engine::Routine ScoutAokawaManager::ExeScout() {
     } else {
       AnalyticsHelper::Send_user_box_gacha(std::to_string(play->_set_id),
                                            std::to_string(play->_useItemId), play->_num);
-      _error = Int(*response, "error", -1);
+      _error = Scout::RecordInt(*response, "error", -1);
       if (_error != 0) {
         const Value* message = response->Find("error_message");
         OpenError(message ? message->ToText() : kRefusedText);
@@ -220,9 +211,9 @@ engine::Routine ScoutAokawaManager::ExeScout() {
         if (auto* set = dynamic_cast<GachaVer5Data_Aokawa*>(play->_gachaData.get())) {
           // The draw made a state for the set if it had none.
           if (!set->GetResponseData()) set->SetResponseData(std::make_shared<AokawaResponseData>());
-          set->SetGachaNum(Int(*response, "count", 0));
+          set->SetGachaNum(Scout::RecordInt(*response, "count"));
         }
-        _result = Int(*response, "result", RESULT_NONE);
+        _result = Scout::RecordInt(*response, "result", RESULT_NONE);
         const Value* line = response->Find("serif");
         const Value* list = response->Find("get_chara_list");
         engine::Routine result = ExeResult(
@@ -265,8 +256,9 @@ engine::Routine ScoutAokawaManager::ExeResult(std::string line, std::vector<std:
       continue;
     }
     const Dict parts = StdChara::CharaFormat(id);
-    assets->StartLoadAsset_CharaIcon(this, Int(parts, "chara_id", 0), Int(parts, "pose", 0),
-                                     Int(parts, "costume", 0), ASSET_KEY);
+    assets->StartLoadAsset_CharaIcon(this, Scout::RecordInt(parts, "chara_id"),
+                                     Scout::RecordInt(parts, "pose"),
+                                     Scout::RecordInt(parts, "costume"), ASSET_KEY);
   }
   GameLib::GameAssetMgr* loads = assets.get();
   co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_KEY); }};

@@ -1,7 +1,6 @@
 #include "scout/draw/box/ScoutLumenTown.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
@@ -86,12 +85,7 @@ void ScoutLumenTown::ReadDraw(const Dict& response) {
 
 void ScoutLumenTown::onGetPHPResonse(const Dict& response) {
   StoreDrawResult(response, "ScoutLumenTown");
-  int32_t skip = 0;
-  if (const Value* flag = response.Find("skip_production")) {
-    const std::string text = flag->ToText();
-    std::from_chars(text.data(), text.data() + text.size(), skip);
-  }
-  if (skip != 0) {
+  if (RecordInt(response, "skip_production") != 0) {
     _is_skip = true;
   } else if (const Value* names = response.Find("se_id_ary_str")) {
     _se_id_ary = SoundNames(names->ToText());

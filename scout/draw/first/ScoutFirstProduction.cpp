@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 
 #include "assets/load/GameAssetMgr.h"
 #include "navi/navi/NaviChara.h"
@@ -37,35 +36,15 @@ namespace {
 
 constexpr const char* kSe = "se_0115";
 
-std::optional<int32_t>& TestSeed() {
-  static std::optional<int32_t> seed;
-  return seed;
-}
-
-int32_t ClockSeed() {
-  return static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
 std::string Text(const Dict& record, const char* key) {
   const Value* value = record.Find(key);
   return value ? value->ToText() : std::string();
 }
 
-int32_t Decimal(const Dict& record, const char* key) {
-  const std::string text = Text(record, key);
-  int32_t out = 0;
-  std::from_chars(text.data(), text.data() + text.size(), out);
-  return out;
-}
-
 }  // namespace
 
-void ScoutFirstProduction::SetRandomSeedForTests(std::optional<int32_t> seed) {
-  TestSeed() = seed;
-}
-
 ScoutFirstProduction::ScoutFirstProduction()
-    : ScoutDrawSceneBase(ASSET_LOAD_KEY, -0.2f), _random(TestSeed().value_or(ClockSeed())) {}
+    : ScoutDrawSceneBase(ASSET_LOAD_KEY, -0.2f), _random(DrawSeed()) {}
 
 ScoutFirstProduction::~ScoutFirstProduction() = default;
 
@@ -170,7 +149,7 @@ void ScoutFirstProduction::onGetPHPResonse(const Dict& response) {
       engine::LogError("ScoutFirstProduction: no candidate " + std::to_string(i));
       break;
     }
-    _scout_chara_ids.push_back(Decimal(*record, "chara_id"));
+    _scout_chara_ids.push_back(RecordInt(*record, "chara_id"));
   }
   GameLib::GameAssetMgr::GetInstance()->StartLoadAsset_Ssp(this, SSP_URL, ASSET_LOAD_KEY);
   if (const Value* types = response.Find("type_data"); types && types->IsDict()) {
@@ -179,7 +158,7 @@ void ScoutFirstProduction::onGetPHPResonse(const Dict& response) {
       const Dict& row = value.AsDict();
       std::vector<int32_t> proper;
       for (int32_t p = 1; p <= 10; ++p) {
-        proper.push_back(Decimal(row, ("position" + std::to_string(p)).c_str()));
+        proper.push_back(RecordInt(row, ("position" + std::to_string(p)).c_str()));
       }
       _typeData[Text(row, "type_revision_id")] = std::move(proper);
     }
@@ -330,9 +309,9 @@ engine::Routine ScoutFirstProduction::ChangeScoutTarget() {
     co_return;
   }
   const Dict offer = *record;
-  const int32_t chara_id = Decimal(offer, "chara_id");
-  const int32_t pose = Decimal(offer, "pose");
-  const int32_t costume = Decimal(offer, "costume");
+  const int32_t chara_id = RecordInt(offer, "chara_id");
+  const int32_t pose = RecordInt(offer, "pose");
+  const int32_t costume = RecordInt(offer, "costume");
   auto assets = GameLib::GameAssetMgr::GetInstance();
   assets->StartLoadAsset_CharaCutin(this, chara_id, pose, costume, ASSET_LOAD_KEY3);
   GameLib::GameAssetMgr* loads = assets.get();
@@ -367,7 +346,7 @@ void ScoutFirstProduction::ShowOffer(const Dict& record) {
   for (size_t i = 0; i < _chara_status_text.size(); ++i) {
     if (_chara_status_text[i]) _chara_status_text[i]->SetText(Text(record, status[i]));
   }
-  if (_rarity_emblem) _rarity_emblem->SetRarity(Decimal(record, "rarity"));
+  if (_rarity_emblem) _rarity_emblem->SetRarity(RecordInt(record, "rarity"));
   if (_positionPanel) {
     const auto type = _typeData.find(Text(record, "type"));
     _positionPanel->SetProper(type == _typeData.end() ? std::vector<int32_t>(10, 0) : type->second,
@@ -416,9 +395,9 @@ engine::Routine ScoutFirstProduction::Decision() {
     engine::LogWarning("ScoutFirstProduction: the first scout was not granted");
     co_return;
   }
-  const int32_t chara_id = Decimal(offer, "chara_id");
-  const int32_t pose = Decimal(offer, "pose");
-  const int32_t costume = Decimal(offer, "costume");
+  const int32_t chara_id = RecordInt(offer, "chara_id");
+  const int32_t pose = RecordInt(offer, "pose");
+  const int32_t costume = RecordInt(offer, "costume");
   AnalyticsHelper::Send_user_begin_gacha(std::to_string(chara_id));
   StoreDrawResult(*response, "ScoutFirstProduction");
   ApplyDrawnCards(*response);

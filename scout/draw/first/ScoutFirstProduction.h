@@ -65,8 +65,6 @@ class ScoutFirstProduction : public ScoutDrawSceneBase {
   static std::vector<int32_t> OpenCandidates(int32_t count, const OfferLog& log, int32_t current);
   // "★" with rarity - 1, then the rarity's name in parentheses.
   static std::string RarityText(const std::string& rarity, const std::string& rarity_name);
-  // Tests seed the pick; else seeded from the clock.
-  static void SetRandomSeedForTests(std::optional<int32_t> seed);
 
   bool IsLoadEnd() const { return _isLoadEnd; }
   int32_t OfferedIndex() const { return _scout_id; }

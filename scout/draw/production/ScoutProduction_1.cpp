@@ -1,7 +1,5 @@
 #include "scout/draw/production/ScoutProduction_1.h"
 
-#include <charconv>
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -31,24 +29,6 @@ namespace Scout {
 
 namespace {
 
-std::optional<int32_t>& TestSeed() {
-  static std::optional<int32_t> seed;
-  return seed;
-}
-
-int32_t ClockSeed() {
-  return static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-int32_t Decimal(const Dict& record, const char* key) {
-  const Value* value = record.Find(key);
-  if (!value) return 0;
-  const std::string text = value->ToText();
-  int32_t out = 0;
-  std::from_chars(text.data(), text.data() + text.size(), out);
-  return out;
-}
-
 constexpr int kCharaTypeKeeper = 11;
 
 const char* const kLoadSe[] = {"se_0081", "se_0082", "se_0083", "se_0084", "se_0085",
@@ -57,12 +37,8 @@ const char* const kLoadSe[] = {"se_0081", "se_0082", "se_0083", "se_0084", "se_0
 
 }  // namespace
 
-void ScoutProduction_1::SetRandomSeedForTests(std::optional<int32_t> seed) {
-  TestSeed() = seed;
-}
-
 ScoutProduction_1::ScoutProduction_1()
-    : ScoutDrawSceneBase(ASSET_LOAD_KEY, -0.2f), _random(TestSeed().value_or(ClockSeed())) {}
+    : ScoutDrawSceneBase(ASSET_LOAD_KEY, -0.2f), _random(DrawSeed()) {}
 
 ScoutProduction_1::~ScoutProduction_1() = default;
 
@@ -201,11 +177,11 @@ bool ScoutProduction_1::onGetPHPResonse(const Dict& response) {
       continue;
     }
     const Dict& entry = record->AsDict();
-    const int32_t chara_id = Decimal(entry, "chara_id");
+    const int32_t chara_id = RecordInt(entry, "chara_id");
     const auto master = GameLib::GameMgr::GetCharaDataM(chara_id);
-    save.AddProductionCharaData(chara_id, entry.Contains("is_get"), Decimal(entry, "atari_flg"),
-                                master && master->_type == kCharaTypeKeeper, Decimal(entry, "pose"),
-                                Decimal(entry, "costume"));
+    save.AddProductionCharaData(chara_id, entry.Contains("is_get"), RecordInt(entry, "atari_flg"),
+                                master && master->_type == kCharaTypeKeeper,
+                                RecordInt(entry, "pose"), RecordInt(entry, "costume"));
     assets->StartLoadAsset_CharaLeague(this, chara_id, ASSET_LOAD_KEY);
   }
   for (const char* se : kLoadSe) AudioManager::LoadSe(se);

@@ -41,8 +41,6 @@ class ScoutProduction_1 : public ScoutDrawSceneBase {
 
   // Leaves for the result once; later calls do nothing.
   void gotoNextScene() { LeaveForResult(); }
-  // Tests seed the shuffle and the titan's chance; else seeded from the clock.
-  static void SetRandomSeedForTests(std::optional<int32_t> seed);
 
   int32_t UpdateStep() const { return _updateStep; }
   int32_t LoadStep() const { return _loadStep; }

@@ -1,7 +1,5 @@
 #include "scout/draw/result/OmakeWindow.h"
 
-#include <charconv>
-
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaKeys.h"
@@ -16,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "scout/draw/ScoutDrawResponse.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
 
@@ -29,15 +28,6 @@ constexpr int32_t kTypeItem = 2;
 int32_t Get(const OmakeEntry& entry, const char* key, int32_t fallback) {
   const auto it = entry.find(key);
   return it == entry.end() ? fallback : it->second;
-}
-
-int32_t DictInt(const Dict& dict, const char* key) {
-  const Value* value = dict.Find(key);
-  if (!value) return 0;
-  const std::string text = value->ToText();
-  int32_t out = 0;
-  std::from_chars(text.data(), text.data() + text.size(), out);
-  return out;
 }
 
 std::string CharaName(int32_t chara_id) {
@@ -54,7 +44,8 @@ std::shared_ptr<const CharaAppearanceDataM> Costume(const OmakeChara& chara) {
 
 OmakeChara OmakeCharaOf(const OmakeEntry& entry) {
   const Dict parts = StdChara::CharaFormat(Get(entry, "id", 0));
-  OmakeChara chara{DictInt(parts, "chara_id"), DictInt(parts, "pose"), DictInt(parts, "costume")};
+  OmakeChara chara{Scout::RecordInt(parts, "chara_id"), Scout::RecordInt(parts, "pose"),
+                   Scout::RecordInt(parts, "costume")};
   chara.pose = Get(entry, "pose", chara.pose);
   chara.costume = Get(entry, "costume", chara.costume);
   return chara;
