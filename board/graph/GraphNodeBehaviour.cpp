@@ -11,15 +11,12 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 
 namespace LumenBoard {
 
 namespace {
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 
 bool Shown(const engine::ObjRef<engine::SceneObject>& obj) {
   return obj && obj->activeSelf();
@@ -91,9 +88,9 @@ std::string CharaGraphResourceHolder::ItemImageName(const ObjectManager::ObjectD
 
 void GraphNodeBehaviour::Marks(bool need, bool mask, bool locked, bool unlocked) {
   if (_needKoukando) _needKoukando->gameObject()->SetActive(need);
-  Show(_unreleaseMaskObj, mask);
-  Show(_lockedObj, locked);
-  Show(_unlockedObj, unlocked);
+  engine::SetShown(_unreleaseMaskObj, mask);
+  engine::SetShown(_lockedObj, locked);
+  engine::SetShown(_unlockedObj, unlocked);
 }
 
 void GraphNodeBehaviour::SetNodeLocked() {
@@ -119,16 +116,16 @@ void GraphNodeBehaviour::SetNeedKoukando(int32_t need) {
 }
 
 void GraphNodeBehaviour::SetSelect(bool on) {
-  Show(_selectedObj, on);
+  engine::SetShown(_selectedObj, on);
 }
 
 void GraphNodeBehaviour::SetHighLight(bool on) {
-  Show(_highLightingObj, on);
+  engine::SetShown(_highLightingObj, on);
 }
 
 void GraphNodeBehaviour::SetCharaIcon(const CharaGraphResourceHolder& res,
                                       std::shared_ptr<engine::Sprite> icon) {
-  Show(_rootObj, true);
+  engine::SetShown(_rootObj, true);
   if (_charaSp) _charaSp->SetSprite(std::move(icon));
   if (_nodeItemSp) _nodeItemSp->SetSprite(res.GetNodeSprite("base"));
 }
@@ -136,7 +133,7 @@ void GraphNodeBehaviour::SetCharaIcon(const CharaGraphResourceHolder& res,
 bool GraphNodeBehaviour::SetItemImage(const CharaGraphResourceHolder& res,
                                       const ObjectManager::ObjectData& item,
                                       std::shared_ptr<engine::Sprite> chara_icon) {
-  Show(_rootObj, false);
+  engine::SetShown(_rootObj, false);
   if (item._type == 1) {
     SetCharaIcon(res, std::move(chara_icon));
     return true;
@@ -184,13 +181,13 @@ void GraphNodeBehaviour::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void CharaGraphPathBehaviour::SetReleasePath() {
-  Show(_onObj, true);
-  Show(_offObj, false);
+  engine::SetShown(_onObj, true);
+  engine::SetShown(_offObj, false);
 }
 
 void CharaGraphPathBehaviour::SetUnreleasePath() {
-  Show(_onObj, false);
-  Show(_offObj, true);
+  engine::SetShown(_onObj, false);
+  engine::SetShown(_offObj, true);
 }
 
 bool CharaGraphPathBehaviour::IsReleasedShown() const {

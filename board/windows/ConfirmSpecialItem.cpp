@@ -8,6 +8,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
 #include "ui/control/ButtonAction.h"
@@ -18,10 +19,6 @@ namespace {
 
 void Text(const engine::ObjRef<TextUnit>& text, std::string_view value) {
   if (TextUnit* unit = text.get()) unit->SetText(value);
-}
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 void ShowButton(const engine::ObjRef<ButtonAction>& button, bool shown) {
@@ -94,14 +91,14 @@ void ConfirmSpecialItemUse::SetData(int32_t itemId, int64_t cost) {
   const int64_t gold = UserData::GetGold();
   Text(_goldBefore, Common::GetValueCommaStr(gold));
   if (cost < 0) {
-    Show(_canNotUseObj.get(), true);
-    Show(_lackGoldObj.get(), false);
+    engine::SetShown(_canNotUseObj.get(), true);
+    engine::SetShown(_lackGoldObj.get(), false);
     ShowButton(_useItemBtn, false);
     Text(_goldAfter, Common::GetValueCommaStr(gold));
   } else {
     Text(_goldAfter, Common::GetValueCommaStr(gold - cost));
-    Show(_canNotUseObj.get(), false);
-    Show(_lackGoldObj.get(), gold < cost);
+    engine::SetShown(_canNotUseObj.get(), false);
+    engine::SetShown(_lackGoldObj.get(), gold < cost);
     ShowButton(_useItemBtn, gold >= cost);
   }
   _itemId = itemId;

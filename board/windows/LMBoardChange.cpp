@@ -7,17 +7,10 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "ui/control/ButtonAction.h"
 
 namespace LumenBoard::LMBoardChange {
-
-namespace {
-
-void Show(const engine::ObjRef<engine::SceneObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-}  // namespace
 
 // --- one button
 // ----------------------------------------------------------------------------------------
@@ -48,15 +41,15 @@ void LMBoardChangeBtn::SetSelect(bool on) {
 void LMBoardChangeBtn::Refresh() {
   if (!_boardInfo) return;
   if (auto* button = gameObject()->GetComponent<ButtonAction>()) SetUsable(button, !_isSelect);
-  Show(_selectObj, _isSelect);
-  Show(_noSelectObj, !_isSelect);
+  engine::SetShown(_selectObj, _isSelect);
+  engine::SetShown(_noSelectObj, !_isSelect);
   if (_isSelect) {
-    Show(_limitSelectedObj, false);
-    Show(_noLimitSelectedObj, true);
+    engine::SetShown(_limitSelectedObj, false);
+    engine::SetShown(_noLimitSelectedObj, true);
     if (_noLimitSelectedboardText) _noLimitSelectedboardText->SetText(_boardInfo->_title);
   } else {
-    Show(_limitObj, false);
-    Show(_noLimitObj, true);
+    engine::SetShown(_limitObj, false);
+    engine::SetShown(_noLimitObj, true);
     if (_boardText) _boardText->SetText(_boardInfo->_title);
   }
 }

@@ -11,6 +11,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
@@ -21,10 +22,6 @@ namespace {
 
 void SetText(const engine::ObjRef<TextUnit>& text, std::string_view value) {
   if (TextUnit* unit = text.get()) unit->SetText(value);
-}
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 std::string Ratio(int32_t done, int32_t all) {
@@ -57,11 +54,11 @@ void LMBoardItemInfo::SetBoardInfo(const LMBMasterData& masterData) {
   ButtonAction* use = _useItemBtn.get();
   ButtonAction* cnv = _cnvItemBtn.get();
   if (count < 1) {
-    Show(use ? use->gameObject() : nullptr, false);
-    Show(cnv ? cnv->gameObject() : nullptr, false);
+    engine::SetShown(use ? use->gameObject() : nullptr, false);
+    engine::SetShown(cnv ? cnv->gameObject() : nullptr, false);
   } else {
-    Show(use ? use->gameObject() : nullptr, !topRarity);
-    Show(cnv ? cnv->gameObject() : nullptr, topRarity);
+    engine::SetShown(use ? use->gameObject() : nullptr, !topRarity);
+    engine::SetShown(cnv ? cnv->gameObject() : nullptr, topRarity);
     const auto item = ItemManager::GetItemData(masterData._specialItemId);
     // An ideographic space before the sign, as the item texts set it.
     const std::string label =
@@ -75,9 +72,9 @@ void LMBoardItemInfo::SetBoardInfo(const LMBMasterData& masterData) {
   _specailItemId_2 = masterData._specialItemId_2;
   _masterData = std::make_shared<const LMBMasterData>(masterData);
   const bool event = masterData.IsEventBoard();
-  Show(_eventInfo.get(), event);
-  Show(_charaInfo.get(), !event);
-  if (event) Show(use ? use->gameObject() : nullptr, false);
+  engine::SetShown(_eventInfo.get(), event);
+  engine::SetShown(_charaInfo.get(), !event);
+  if (event) engine::SetShown(use ? use->gameObject() : nullptr, false);
 }
 
 void LMBoardItemInfo::SetBoardStateInfo(int32_t nodeNum, int32_t releaseNum,

@@ -18,6 +18,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -44,10 +45,6 @@ T* Part(engine::SceneObject* root, const char* path) {
   return obj ? obj->GetComponent<T>() : nullptr;
 }
 
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 engine::Component* Runner() {
   return GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour();
 }
@@ -72,9 +69,9 @@ void ShowRewardIcon(engine::SceneObject* row, const ObjectManager::ObjectData& r
   engine::SceneObject* set = row->Find("icon_set");
   if (!set) return;
   const bool heroine = reward._type == 1;
-  Show(set->Find("icon_back_chara"), heroine);
-  Show(set->Find("icon_over_chara"), heroine);
-  Show(set->Find("icon_over"), !heroine);
+  engine::SetShown(set->Find("icon_back_chara"), heroine);
+  engine::SetShown(set->Find("icon_over_chara"), heroine);
+  engine::SetShown(set->Find("icon_over"), !heroine);
   auto* icon = Part<engine::SpriteRenderer>(set, "icon");
   if (!icon) return;
   if (heroine) {
@@ -146,7 +143,7 @@ void CodeDialog::CodeInputDialog::Setup(std::shared_ptr<CodeDataContainer> campa
     _rewardRows.emplace_back(line);
   }
   if (_titleText) _titleText->SetText("[" + row._eventName + "] Reward received.");
-  Show(_resultInfoObj.get(), false);
+  engine::SetShown(_resultInfoObj.get(), false);
   if (InputTextField* field = _inputField.get()) {
     field->SetText("");
     field->SetPlaceholder(PLACE_HOLDER_TEXT, kGrey);
@@ -156,13 +153,13 @@ void CodeDialog::CodeInputDialog::Setup(std::shared_ptr<CodeDataContainer> campa
 
 void CodeDialog::CodeInputDialog::SetupComplete() {
   const bool complete = _codeDataContainer && _codeDataContainer->IsComplete();
-  Show(_textComplete.get(), complete);
+  engine::SetShown(_textComplete.get(), complete);
   if (_btnOk) _btnOk->gameObject()->SetActive(!complete);
   if (_inputField) _inputField->gameObject()->SetActive(!complete);
 }
 
 void CodeDialog::CodeInputDialog::SetActive(bool shown) {
-  Show(_obj.get(), shown);
+  engine::SetShown(_obj.get(), shown);
 }
 
 void CodeDialog::CodeInputDialog::Send() {
@@ -213,16 +210,16 @@ engine::Routine CodeDialog::CodeInputDialog::SendCoroutine() {
   std::string banner = REWARD_TEXT;
   banner.replace(banner.find("#NAME#"), 6, campaign->_codeDataM->_eventName);
   if (_bannerText) _bannerText->SetText(banner);
-  Show(_resultInfoObj.get(), true);
+  engine::SetShown(_resultInfoObj.get(), true);
   AudioManager::PlaySe(kSe);
   engine::SceneObject* banner_obj = _resultInfoObj ? _resultInfoObj->Find("banner") : nullptr;
-  Show(banner_obj, true);
+  engine::SetShown(banner_obj, true);
   auto* animator = banner_obj ? banner_obj->GetComponent<engine::Animator>() : nullptr;
   if (animator) {
     co_await engine::NextFrame{};
     while (animator && animator->normalizedTime() < 1.0f) co_await engine::NextFrame{};
   }
-  Show(_resultInfoObj.get(), false);
+  engine::SetShown(_resultInfoObj.get(), false);
   SetupComplete();
   if (_inputField) _inputField->SetText("");
   _sending = false;
@@ -239,7 +236,7 @@ void CodeDialog::CodeListDialog::Init(engine::SceneObject* page, BtnFunc action)
 void CodeDialog::CodeListDialog::Setup(
     const std::vector<std::shared_ptr<CodeDataContainer>>& campaigns) {
   _campaigns = campaigns;
-  for (auto& row : _rows) Show(row.get(), false);
+  for (auto& row : _rows) engine::SetShown(row.get(), false);
   for (size_t i = 0; i < campaigns.size(); ++i) {
     if (_rows.size() < i + 1) {
       engine::SceneObject* row = engine::Instantiate(kListRow, _rowParent.get());
@@ -262,7 +259,7 @@ void CodeDialog::CodeListDialog::Setup(
 }
 
 void CodeDialog::CodeListDialog::SetActive(bool shown) {
-  Show(_obj.get(), shown);
+  engine::SetShown(_obj.get(), shown);
 }
 
 size_t CodeDialog::CodeListDialog::ShownRows() const {
@@ -392,7 +389,7 @@ void CodeDialog::OpenCodeInputDialog(std::shared_ptr<CodeDataContainer> campaign
 }
 
 void CodeDialog::Close() {
-  Show(_obj.get(), false);
+  engine::SetShown(_obj.get(), false);
   _codeListDialog.SetActive(false);
   _codeInputDialog.SetActive(false);
 }

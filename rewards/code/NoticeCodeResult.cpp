@@ -12,15 +12,12 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 
 namespace {
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void EnableButton(ButtonAction* button, bool enabled) {
   if (!button) return;
@@ -44,12 +41,12 @@ void NoticeCodeResult::Open() {
   gameObject()->SetActive(true);
   const GameLib::CodeData* code = FirstUnread();
   if (!code) {
-    Show(_obj_mask.get(), false);
+    engine::SetShown(_obj_mask.get(), false);
     gameObject()->SetActive(false);
     GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
     return;
   }
-  if (!_mask_flg) Show(_obj_mask.get(), true);
+  if (!_mask_flg) engine::SetShown(_obj_mask.get(), true);
   StartRoutine(code->_result != 0 ? FailCoroutine(code->_event_id)
                                   : SuccessCoroutine(code->_event_id));
 }
@@ -66,7 +63,7 @@ void NoticeCodeResult::Play(engine::SceneObject* panel, bool entry) {
 }
 
 void NoticeCodeResult::Finish(engine::SceneObject* panel, int32_t event_id) {
-  Show(panel, false);
+  engine::SetShown(panel, false);
   GameLib::GameMgr::GetInstance()->SetCodeDataReadFlg(event_id, true);
   Open();
 }
@@ -132,8 +129,8 @@ engine::Routine NoticeCodeResult::PanelCoroutine(bool ok, int32_t event_id) {
   };
   _flag = false;
   if (callback) callback->SetCallbackAnimationFinish(raise);
-  Show(panel.get(), true);
-  Show(other.get(), false);
+  engine::SetShown(panel.get(), true);
+  engine::SetShown(other.get(), false);
   Play(panel.get(), true);
   while (!_flag) co_await engine::NextFrame{};
   _flag = false;

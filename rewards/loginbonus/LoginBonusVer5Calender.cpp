@@ -12,6 +12,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Easing.h"
 #include "foundation/common/Common.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr const char* kStampState = "stamp";
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void Tappable(const engine::ObjRef<ButtonAction>& button, bool tappable) {
   if (button) button->_invalid_flg = !tappable;
@@ -95,8 +92,8 @@ void Cell::Setup(const Row& row,
     return;
   }
   const bool chara = row->_objectType == LoginBonusRewardDataM::kTypeChara;
-  Show(_charaIcon._obj, chara);
-  Show(_itemIcon._obj, !chara);
+  engine::SetShown(_charaIcon._obj, chara);
+  engine::SetShown(_itemIcon._obj, !chara);
   Tappable(_charaIcon._btn, chara);
   Tappable(_itemIcon._btn, !chara);
   Holder& shown = chara ? _charaIcon : _itemIcon;
@@ -118,23 +115,23 @@ void Cell::Setup(const Row& row,
       label->SetText("×" + Common::GetValueCommaStr(row->_objectNum));
     }
   }
-  Show(_objDate, true);
+  engine::SetShown(_objDate, true);
   if (_textDate) {
     _textDate->UseMarkup();
     _textDate->SetText(DayText(row->_loginNumCount));
   }
   SetupEffect();
-  Show(_stamp, record && record->_loginNumCount >= row->_loginNumCount);
+  engine::SetShown(_stamp, record && record->_loginNumCount >= row->_loginNumCount);
   if (_stampAnimator) _stampAnimator->SetEnabled(false);
 }
 
 void Cell::SetupNone() {
   _loginBonusRewardDataM.reset();
-  Show(_charaIcon._obj, false);
-  Show(_itemIcon._obj, false);
-  Show(_objDate, false);
-  Show(_stamp, false);
-  Show(_specialEffect, false);
+  engine::SetShown(_charaIcon._obj, false);
+  engine::SetShown(_itemIcon._obj, false);
+  engine::SetShown(_objDate, false);
+  engine::SetShown(_stamp, false);
+  engine::SetShown(_specialEffect, false);
   if (_textDate) _textDate->SetText("");
   Tappable(_charaIcon._btn, false);
   Tappable(_itemIcon._btn, false);
@@ -143,15 +140,15 @@ void Cell::SetupNone() {
 void Cell::SetupEffect() {
   if (!_loginBonusRewardDataM) return;
   const bool special = _loginBonusRewardDataM->IsSpecial();
-  Show(_specialEffect, special);
-  Show(_charaIcon._flash, special);
-  Show(_itemIcon._flash, special);
+  engine::SetShown(_specialEffect, special);
+  engine::SetShown(_charaIcon._flash, special);
+  engine::SetShown(_itemIcon._flash, special);
 }
 
 void Cell::EffectOff() {
-  Show(_specialEffect, false);
-  Show(_charaIcon._flash, false);
-  Show(_itemIcon._flash, false);
+  engine::SetShown(_specialEffect, false);
+  engine::SetShown(_charaIcon._flash, false);
+  engine::SetShown(_itemIcon._flash, false);
 }
 
 bool Cell::IsStampShown() const {
@@ -159,7 +156,7 @@ bool Cell::IsStampShown() const {
 }
 
 void Cell::StampOff() {
-  Show(_stamp, false);
+  engine::SetShown(_stamp, false);
 }
 
 void Cell::AddEndStampCallback(std::function<void()> action) {
@@ -167,7 +164,7 @@ void Cell::AddEndStampCallback(std::function<void()> action) {
 }
 
 void Cell::StampAnimeOn() {
-  Show(_stamp, true);
+  engine::SetShown(_stamp, true);
   if (engine::Animator* animator = _stampAnimator.get()) {
     animator->SetEnabled(true);
     animator->Play(kStampState);
@@ -278,10 +275,10 @@ void LoginBonusVer5CalenderBase::TodayStampAnimOn() {
 }
 
 void LoginBonusVer5CalenderBase::Open() {
-  Show(_obj, true);
+  engine::SetShown(_obj, true);
 }
 void LoginBonusVer5CalenderBase::Close() {
-  Show(_obj, false);
+  engine::SetShown(_obj, false);
 }
 bool LoginBonusVer5CalenderBase::IsOpen() const {
   return _obj && _obj->activeSelf();
@@ -320,7 +317,7 @@ void LoginBonusVer5CalenderSpecial::FindObj() {
 }
 
 void LoginBonusVer5CalenderSpecial::InitSub() {
-  Show(_objRewardParentBack, false);
+  engine::SetShown(_objRewardParentBack, false);
   const auto wire = [](const engine::ObjRef<ButtonAction>& button, std::function<void()> act) {
     if (!button) return;
     button->SetDecisionState(ButtonAction::State::NONE);

@@ -19,6 +19,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonText.h"
@@ -28,14 +29,6 @@
 #include "ui/list/ScrollControlListObject.h"
 
 namespace Present {
-
-namespace {
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-}  // namespace
 
 void PresentReceived::FindParts() {
   // Pooled rows are copies: each finds the parts below its own object.
@@ -73,10 +66,10 @@ void PresentReceived::Init(const GameLib::ObjectData& object, bool flag, bool re
       icon->SetIcon(object, ObjectIcon::SIZE::SIZE_96, ObjectIcon::FRAME::NOT_TOUCH);
     if (chara) icon->SetRarity(object._extra);
   }
-  Show(_obj_chara_rarityup, chara && received && flag);
-  Show(_obj_other_omake, !chara && flag);
+  engine::SetShown(_obj_chara_rarityup, chara && received && flag);
+  engine::SetShown(_obj_other_omake, !chara && flag);
   std::string name;
-  Show(_obj_chara, chara);
+  engine::SetShown(_obj_chara, chara);
   if (chara) {
     // A received heroine's id is packed; one shown ahead carries her look in the object.
     const StdChara::CharaPoseCostume look =
@@ -94,8 +87,8 @@ void PresentReceived::Init(const GameLib::ObjectData& object, bool flag, bool re
     } else {
       const auto master = GameLib::GameMgr::GetCharaMasterData(look._charaId);
       SetRarity(object._extra != -1 ? object._extra : master ? master->_rarity : -1);
-      Show(_obj_chara_rarityup_ok, false);
-      Show(_obj_chara_rarityup_ng, false);
+      engine::SetShown(_obj_chara_rarityup_ok, false);
+      engine::SetShown(_obj_chara_rarityup_ng, false);
     }
   } else {
     name = StdPresent::GetPresentObjectName(object._type, object._id, object._num, object._extra);
@@ -120,8 +113,8 @@ void PresentReceived::ShowProgress(int32_t chara_id) {
     if (label) label->SetText(text);
   };
   if (!card) {
-    Show(_obj_chara_rarityup_ok, false);
-    Show(_obj_chara_rarityup_ng, false);
+    engine::SetShown(_obj_chara_rarityup_ok, false);
+    engine::SetShown(_obj_chara_rarityup_ng, false);
     for (const auto* label :
          {&_text_chara_next_rarityup, &_text_chara_plus_ok, &_text_chara_plus_ng})
       set(*label, "");
@@ -133,8 +126,8 @@ void PresentReceived::ShowProgress(int32_t chara_id) {
                                     static_cast<int64_t>(card->_prev_rank_exp));
   const std::string plus = "(<color=#FFDD00>+" + std::to_string(gained) + "</color> FPt)";
   const bool top = next == -1;
-  Show(_obj_chara_rarityup_ok, !top);
-  Show(_obj_chara_rarityup_ng, top);
+  engine::SetShown(_obj_chara_rarityup_ok, !top);
+  engine::SetShown(_obj_chara_rarityup_ng, top);
   for (const auto* label : {&_text_chara_plus_ok, &_text_chara_plus_ng})
     if (*label) (*label)->UseMarkup();
   set(_text_chara_next_rarityup, top ? std::string() : CommonText::GetValueCommaStr(next));
@@ -146,7 +139,7 @@ void ConfirmPresentResult::Init() {
   // The window draws over the scene's lists through its own camera; its rows through the
   // list's.
   Common::SetLayer(gameObject(), "Dialog");
-  Show(_obj_effect, false);
+  engine::SetShown(_obj_effect, false);
   ScrollControlList* list = GetScrollList();
   engine::SceneObject* row_template = engine::Instantiate(kRowTemplate, _row_parent.get());
   if (list && row_template) {

@@ -17,6 +17,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "navi/navi/NaviChara.h"
 #include "shop/exchange/MedalExchangeViews.h"
 #include "team/widget/PositionPanel.h"
@@ -41,10 +42,6 @@ T* Part(engine::SceneObject* root, const char* path) {
 
 void Say(const engine::ObjRef<TextUnit>& label, const std::string& text) {
   if (label) label->SetText(text);
-}
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 void Valid(const engine::ObjRef<ButtonAction>& button, bool valid) {
@@ -81,8 +78,8 @@ std::function<void(engine::SceneObject*, int32_t)>& MedalExchangeRow::RarityIcon
 
 void MedalExchangeRow::RowCharaData::SetActive(bool shown) const {
   if (_position) _position->gameObject()->SetActive(shown);
-  Show(_rarity.get(), shown);
-  Show(_status_obj.get(), shown);
+  engine::SetShown(_rarity.get(), shown);
+  engine::SetShown(_status_obj.get(), shown);
 }
 
 void MedalExchangeRow::FindObj() {
@@ -146,9 +143,9 @@ void MedalExchangeRow::Init(const MedalExchangeDataM& period,
   }
   for (int i = 0; i < 5; ++i) Say(_texts[i], std::to_string(view._params[i]));
   if (_detail_btn) _detail_btn->gameObject()->SetActive(view._detail_shown);
-  Show(_over_lay_obj.get(), view._overlay);
-  Show(_over_lay_stop.get(), view._overlay_stop);
-  Show(_over_lay_lock.get(), view._overlay_lock);
+  engine::SetShown(_over_lay_obj.get(), view._overlay);
+  engine::SetShown(_over_lay_stop.get(), view._overlay_stop);
+  engine::SetShown(_over_lay_lock.get(), view._overlay_lock);
   if (_over_lay_text) _over_lay_text->SetText2(view._overlay_text);
   if (_exchange_num_text) {
     _exchange_num_text->gameObject()->SetActive(view._remaining_shown);
@@ -196,8 +193,8 @@ void MedalExchangeDialog::SetData(const MedalExchangeDataM& period,
     icon->SetSprite(goods._item_obj_data ? GoodsIcon(*goods._item_obj_data) : nullptr);
     icon->gameObject()->SetLocalScale({0.8f, 0.8f, 1.0f});
   }
-  Show(_chara_obj.get(), view._chara_block);
-  Show(_item_obj.get(), !view._chara_block);
+  engine::SetShown(_chara_obj.get(), view._chara_block);
+  engine::SetShown(_item_obj.get(), !view._chara_block);
   engine::SceneObject* block = view._chara_block ? _chara_obj.get() : _item_obj.get();
   if (auto* name = block ? Part<TextUnit>(block, "_dytext_name") : nullptr)
     name->SetText(view._name);

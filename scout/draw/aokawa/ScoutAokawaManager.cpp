@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "assets/load/GameAssetMgr.h"
+#include "engine/scene/Shown.h"
 #include "navi/navi/NaviChara.h"
 #include "core/game/GameMgr.h"
 #include "core/stores/CharaProfData.h"
@@ -45,10 +46,6 @@ namespace {
 constexpr const char* kKey = "exe";
 // Frames the profile read may take: the master is read at the request's first step.
 constexpr int kProfileFrames = 3;
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 }  // namespace
 
@@ -110,7 +107,7 @@ void ScoutAokawaManager::InitScene() {
     error->SetFunctionCloseButton(
         [] { FadeManager::GetInstance()->LoadLevel(kScoutScene, 0.2f, 0.2f, false); });
   }
-  Show(_obj_result.get(), false);
+  engine::SetShown(_obj_result.get(), false);
 }
 
 void ScoutAokawaManager::InitScene_Step2() {
@@ -153,9 +150,9 @@ engine::Routine ScoutAokawaManager::ExeScoutStart(bool production) {
   _finish = false;
   if (_anim_callback_note)
     _anim_callback_note->gameObject()->SetLocalPosition({4.49f, 1.26f, -0.5f});
-  Show(_obj_result.get(), false);
+  engine::SetShown(_obj_result.get(), false);
   if (_anim_start) _anim_start->Play("start_marika");
-  Show(_obj_start.get(), true);
+  engine::SetShown(_obj_start.get(), true);
   co_await engine::NextFrame{};
 
   _stage = 1;
@@ -276,7 +273,7 @@ engine::Routine ScoutAokawaManager::ExeResult(std::string line, std::vector<std:
   const GameLib::CharaProfData* profile = game->GetCharaProfData(chara_id);
   if (_text_cv) _text_cv->SetText(profile ? profile->_voice_actor : std::string());
   ShowCostume(chara_id, pose, costume);
-  Show(_obj_result.get(), true);
+  engine::SetShown(_obj_result.get(), true);
   ShowRarity();
   engine::Routine bonus = ShowOmake();
   co_await bonus;
@@ -293,7 +290,7 @@ void ScoutAokawaManager::ShowCostume(int32_t chara_id, int32_t pose, int32_t cos
     TextUnit* text = _text_appearance_param[i].get();
     if (!text) continue;
     engine::SceneObject* holder = text->gameObject()->parent();
-    Show(holder, bonus[i] >= 1);
+    engine::SetShown(holder, bonus[i] >= 1);
     if (bonus[i] >= 1) text->SetText("+" + std::to_string(bonus[i]));
   }
   const auto skill = row ? GameLib::GameMgr::GetSkillData(row->_skill_id) : nullptr;
@@ -336,7 +333,7 @@ engine::Routine ScoutAokawaManager::ShowOmake() {
   ScoutAokawaOmakeUnit* omake = _omake.get();
   if (!omake) co_return;
   if (result->_omakeAry.empty()) {
-    Show(omake->gameObject(), false);
+    engine::SetShown(omake->gameObject(), false);
     co_return;
   }
   const auto& first = result->_omakeAry.front();
@@ -351,7 +348,7 @@ engine::Routine ScoutAokawaManager::ShowOmake() {
   }
   GameLib::GameAssetMgr* loads = GameLib::GameAssetMgr::GetInstance().get();
   co_await engine::WaitUntil{[loads] { return loads->IsEndLoadAsset(ASSET_KEY); }};
-  Show(omake->gameObject(), true);
+  engine::SetShown(omake->gameObject(), true);
   omake->SetIcon(value("type"), value("id"), value("num"));
 }
 
@@ -359,7 +356,7 @@ void ScoutAokawaManager::ShowLeft() {
   GameLib::ScoutPlayData* play = Play();
   const auto* set = play ? dynamic_cast<const GachaVer5Data*>(play->_gachaData.get()) : nullptr;
   const int32_t left = set ? set->GetRemainNum() : 0;
-  if (_button_retry) Show(_button_retry->gameObject(), left >= 1);
+  if (_button_retry) engine::SetShown(_button_retry->gameObject(), left >= 1);
   if (left >= 1 && _num_left_count) _num_left_count->SetNum(static_cast<int64_t>(left));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonScene.h"
 #include "scout/draw/production/ScoutProductionSaveData.h"
 #include "scout/draw/production/ScoutSlotTextures.h"
@@ -20,10 +21,6 @@ std::string TwoDigits(int n) {
 
 engine::SceneObject* FindUnder(const SSPUnit& unit, const std::string& name) {
   return unit._obj ? CommonScene::GetFindGameObj(unit._obj.get(), name) : nullptr;
-}
-
-void ShowObj(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 // The standard set-up ends with the shared production textures.
@@ -60,11 +57,11 @@ engine::Routine Scout_0::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc e
   }
   for (int n = 1; n <= SD_CHARA_NUM; ++n) {
     engine::SceneObject* focus = FindUnder(_ssp, "chara" + TwoDigits(n) + "_1");
-    ShowObj(focus, false);
+    engine::SetShown(focus, false);
     _focusChara[static_cast<size_t>(n - 1)] = focus;
   }
   _blackBack = FindUnder(_ssp, "sc_black_1");
-  ShowObj(_blackBack.get(), false);
+  engine::SetShown(_blackBack.get(), false);
   engine::Routine dress =
       DressSlotsByFrame(_ssp, std::min(EntryCount(), static_cast<size_t>(SD_CHARA_NUM)));
   co_await dress;
@@ -100,9 +97,9 @@ void Scout_0::SSPUserDataCallback(const std::string& text) {
   if (slot < 1 || slot > SD_CHARA_NUM) return;
   if (!ScoutProductionSaveData::GetInstance().GetIsAtari(static_cast<size_t>(slot - 1))) return;
   _ssp.AnimationPause(true);
-  ShowObj(_blackBack.get(), true);
-  for (auto& focus : _focusChara) ShowObj(focus.get(), false);
-  ShowObj(_focusChara[static_cast<size_t>(slot - 1)].get(), true);
+  engine::SetShown(_blackBack.get(), true);
+  for (auto& focus : _focusChara) engine::SetShown(focus.get(), false);
+  engine::SetShown(_focusChara[static_cast<size_t>(slot - 1)].get(), true);
   SSPUnit& close_up = text.substr(comma + 1) == "L" ? _atu_ssp_L : _atu_ssp_R;
   ScoutPieceKit::Restart(close_up, 1);
   AudioManager::PlaySe("se_0082", std::string("atari_2"));
@@ -111,7 +108,7 @@ void Scout_0::SSPUserDataCallback(const std::string& text) {
 
 void Scout_0::EndAtuSSPCallback() {
   _ssp.AnimationPause(false);
-  ShowObj(_blackBack.get(), false);
+  engine::SetShown(_blackBack.get(), false);
   ScoutPieceKit::Show(_atu_ssp_L, false);
   ScoutPieceKit::Show(_atu_ssp_R, false);
   _isFocus = false;
@@ -288,11 +285,11 @@ void Scout_2::Init(const ScoutPieceKit& kit, ScoutPieceKit::EndFunc end_func) {
 }
 
 void Scout_2::ShowEmblem(SSPUnit& unit, bool atari, bool with_effect) {
-  ShowObj(FindUnder(unit, "kakuho_gold"), atari);
-  ShowObj(FindUnder(unit, "kakuho_silver"), !atari);
+  engine::SetShown(FindUnder(unit, "kakuho_gold"), atari);
+  engine::SetShown(FindUnder(unit, "kakuho_silver"), !atari);
   if (!with_effect) return;
-  ShowObj(FindUnder(unit, "effect_kirakira_g"), atari);
-  ShowObj(FindUnder(unit, "effect_kirakira_s"), !atari);
+  engine::SetShown(FindUnder(unit, "effect_kirakira_g"), atari);
+  engine::SetShown(FindUnder(unit, "effect_kirakira_s"), !atari);
 }
 
 void Scout_2::SetActive(bool active) {

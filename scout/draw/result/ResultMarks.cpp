@@ -4,21 +4,14 @@
 #include "display/sprite/SpriteManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-
-namespace {
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-}  // namespace
+#include "engine/scene/Shown.h"
 
 namespace ScoutResult {
 
 void IconRoleText::SetData(const StdChara::CharaDataEx& card) {
-  Show(_stuff.get(), false);
-  Show(_manager.get(), false);
-  Show(_player.get(), card.CharaType() == StdChara::CHARA_TYPE::PLAYER);
+  engine::SetShown(_stuff.get(), false);
+  engine::SetShown(_manager.get(), false);
+  engine::SetShown(_player.get(), card.CharaType() == StdChara::CHARA_TYPE::PLAYER);
 }
 
 void IconRoleText::ReadProperties(const engine::PropertyReader& reader) {
@@ -32,8 +25,8 @@ PITCH_REGISTER_COMPONENT(IconRoleText)
 }  // namespace ScoutResult
 
 void ScoutPositionIcon::SetSwitch(bool on) {
-  Show(_obj_on.get(), on);
-  Show(_obj_off.get(), !on);
+  engine::SetShown(_obj_on.get(), on);
+  engine::SetShown(_obj_off.get(), !on);
 }
 
 void ScoutPositionIcon::SetSpriteLayer(std::string_view layer_name, int32_t order) {

@@ -10,6 +10,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "navi/status/CharaStatusWindow.h"
 #include "navi/status/CharaZoom.h"
@@ -27,10 +28,6 @@ constexpr int32_t kStatusOrderOffset = 7912;
 // The zoom's buttons (120 up) over the view's mask and paper (7950, 7951) and the portrait it
 // takes in (7952 up).
 constexpr int32_t kZoomOrderOffset = 7880;
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 void SetText(TextUnit* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -175,9 +172,9 @@ void ScoutResultNormalDetail::SetCharaData(std::shared_ptr<StdChara::CharaDataEx
   a_new = false;
   _isNewCloth = false;
   engine::SceneObject* block = _new_cloth_skill_obj.get();
-  Show(block, false);
+  engine::SetShown(block, false);
   for (const char* part : {"text_new_skill", "new_cloth_back", "new_cloth", "new_cloth_skill"}) {
-    Show(block ? block->Find(part) : nullptr, false);
+    engine::SetShown(block ? block->Find(part) : nullptr, false);
   }
   for (auto& holder : _clothAndSkillDispAry) {
     if (NewClothAndSkill* shown = holder.get()) shown->gameObject()->SetActive(false);
@@ -187,8 +184,8 @@ void ScoutResultNormalDetail::SetCharaData(std::shared_ptr<StdChara::CharaDataEx
   if (!choice) return;
   a_new = choice->is_new;
   _isNewCloth = true;
-  Show(block, true);
-  Show(block ? block->Find("new_cloth_back") : nullptr, true);
+  engine::SetShown(block, true);
+  engine::SetShown(block ? block->Find("new_cloth_back") : nullptr, true);
   if (before && _clothAndSkillDispAry.size() > 1) {
     if (NewClothAndSkill* holder = _clothAndSkillDispAry[1].get()) {
       holder->gameObject()->SetActive(true);
@@ -196,7 +193,7 @@ void ScoutResultNormalDetail::SetCharaData(std::shared_ptr<StdChara::CharaDataEx
   }
   FillCloth(choice->key);
   a_view = true;
-  Show(block ? block->Find("text_new_skill") : nullptr, a_new);
+  engine::SetShown(block ? block->Find("text_new_skill") : nullptr, a_new);
 }
 
 void ScoutResultNormalDetail::FillCloth(const std::string& key) {
@@ -270,8 +267,8 @@ void ScoutResultNormalDetail::OpenZoom() {
     paper->SetLocalScale({1.778125f, 1.778125f, 1.0f});
   }
   if (ButtonAction* zoom = _btnZoom.get()) zoom->gameObject()->SetActive(false);
-  Show(_new_cloth_skill_obj.get(), false);
-  Show(gameObject()->Find("header_back"), false);
+  engine::SetShown(_new_cloth_skill_obj.get(), false);
+  engine::SetShown(gameObject()->Find("header_back"), false);
   if (_statusWindow) _statusWindow->Close();
   // She keeps the drawn look: only its standing picture was loaded.
   _charaZoom->Setup(_charaData, navi);
@@ -286,8 +283,8 @@ void ScoutResultNormalDetail::OnCloseZoom() {
   paper->SetLocalEulerZ(0.0f);
   paper->SetLocalScale({1.0f, 1.0f, 1.0f});
   if (ButtonAction* zoom = _btnZoom.get()) zoom->gameObject()->SetActive(true);
-  Show(gameObject()->Find("header_back"), true);
-  if (_isNewCloth) Show(_new_cloth_skill_obj.get(), true);
+  engine::SetShown(gameObject()->Find("header_back"), true);
+  if (_isNewCloth) engine::SetShown(_new_cloth_skill_obj.get(), true);
   ShowStatus();
 }
 

@@ -13,6 +13,7 @@
 #include "display/sound/AudioManager.h"
 #include "display/sprite/BGFromAssetBundle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonScene.h"
 #include "home/footers/MenuHiddenFooters.h"
 #include "rewards/dialog/ConfirmRewardDetail.h"
@@ -40,10 +41,6 @@ constexpr int32_t kPremiumItem = 1;
 ScoutResultManager::OnceMoreHook& OnceMore() {
   static ScoutResultManager::OnceMoreHook hook;
   return hook;
-}
-
-void Show(ButtonAction* button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
 }
 
 template <class T>
@@ -92,8 +89,8 @@ void ScoutResultManager::InitScene() {
   if (_compDetail) _compDetail->Init(ASSET_LOAD_KEY);
   if (_omakeWindow) _omakeWindow->Off();
   CloseItemWindow();
-  Show(_scoutOnceMoreBtn.get(), false);
-  Show(_scoutOnceMoreLuneBtn.get(), false);
+  engine::SetShown(_scoutOnceMoreBtn.get(), false);
+  engine::SetShown(_scoutOnceMoreLuneBtn.get(), false);
   StartRoutine(SetupCoroutine(), "ScoutResultSetup");
 }
 
@@ -152,7 +149,7 @@ engine::Routine ScoutResultManager::SetupCoroutine() {
         CloseItemWindow();
         if (OnceMore()) OnceMore()(gacha, result);
       });
-      Show(button, true);
+      engine::SetShown(button, true);
       _onceMoreOffered = true;
     }
   }

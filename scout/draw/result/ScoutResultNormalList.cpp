@@ -5,6 +5,7 @@
 #include "display/icon/ObjectIcon.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "scout/draw/result/ScoutResultIcon.h"
 #include "scout/draw/result/ScoutResultManager.h"
 #include "team/screen/scout/CharaIconList.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr const char* kDisplayNextRoutine = "DisplayNext";
 constexpr int32_t kTypeCard = 1;
-
-void Show(ButtonAction* button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -49,7 +46,7 @@ void ScoutResultNormalList::Init(ScoutResultManager* manager) {
       self->SetAnimationEnd();
       self->EndReveal();
     });
-    Show(guard, true);
+    engine::SetShown(guard, true);
   }
 }
 
@@ -103,7 +100,7 @@ void ScoutResultNormalList::setup(ScoutResultManager* manager) {
   }
   if (list) list->PlayAnimation();
   _omake_enable = !manager->getResultData()->_omakeAry.empty();
-  Show(_omakeBtn.get(), _omake_enable);
+  engine::SetShown(_omakeBtn.get(), _omake_enable);
 }
 
 bool ScoutResultNormalList::updateAnimation() {
@@ -121,7 +118,7 @@ void ScoutResultNormalList::SetAnimationEnd() {
 }
 
 void ScoutResultNormalList::EndReveal() {
-  Show(_touchGuard.get(), false);
+  engine::SetShown(_touchGuard.get(), false);
   if (_revealEnded) return;
   _revealEnded = true;
   StartRoutine(DisplayNext(), kDisplayNextRoutine);

@@ -7,6 +7,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonText.h"
 #include "foundation/time/TimeManager.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
@@ -25,10 +26,6 @@ using GachaVer5Paths::Replace;
 std::string ItemName(int32_t item_id) {
   const auto item = ItemManager::GetItemData(item_id);
   return item ? item->_item_name : "";
-}
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ std::string ConfirmGacha::HeadText(const std::string& format, int32_t item_id,
 void ConfirmGacha::ShowPart(engine::SceneObject* part) {
   for (engine::SceneObject* obj :
        {_obj_possible.get(), _obj_impossible.get(), _obj_timelimit.get()}) {
-    Show(obj, obj == part);
+    engine::SetShown(obj, obj == part);
   }
 }
 
@@ -83,8 +80,8 @@ void ConfirmGacha::ShowCost(int32_t item_id, int64_t price, bool scout_pass) {
     _text_head->SetText(scout_pass ? ItemName(ITEM_SCOUT_PASS) + " to Scout!"
                                    : HeadText(_set_text_head, item_id, price));
   }
-  Show(gameObject()->Find("Dialog/heart_confirm"), !scout_pass);
-  Show(gameObject()->Find("Dialog/scoutPass_confirm"), scout_pass);
+  engine::SetShown(gameObject()->Find("Dialog/heart_confirm"), !scout_pass);
+  engine::SetShown(gameObject()->Find("Dialog/scoutPass_confirm"), scout_pass);
   if (_text_before) _text_before->SetText(CommonText::GetValueCommaStr(held));
   if (_text_after) _text_after->SetText(CommonText::GetValueCommaStr(held - price));
 }
@@ -99,7 +96,7 @@ void ConfirmGacha::ShowOutcome(bool in_period, int32_t item_id, int64_t price,
     ShowPart(_obj_impossible.get());
     if (_text_error) _text_error->SetText(Replace(_set_text_error, "#NAME#", ItemName(item_id)));
     if (buy) buy->ResetActionFunction();
-    if (_button_shop) Show(_button_shop->gameObject(), item_id == ITEM_NOVA_HEART);
+    if (_button_shop) engine::SetShown(_button_shop->gameObject(), item_id == ITEM_NOVA_HEART);
   } else {
     ShowPart(_obj_possible.get());
     if (buy) buy->SetActionFunction(std::move(run));
@@ -116,8 +113,8 @@ void ConfirmGacha::ShowEventPart(GachaManager* manager, int32_t item_id, int64_t
   const auto item = ItemManager::GetItemData(item_id);
   const bool event = item && item->_item_category ==
                                  static_cast<int32_t>(ItemManager::CATEGORY::SCOUT_TICKET_EVENT);
-  Show(_eventConfirmObj.get(), event);
-  Show(_normalConfirmObj.get(), !event);
+  engine::SetShown(_eventConfirmObj.get(), event);
+  engine::SetShown(_normalConfirmObj.get(), !event);
 }
 
 bool ConfirmGacha::IsEventPart() const {
@@ -148,7 +145,7 @@ void ConfirmGacha::Open(GachaManager* manager, std::shared_ptr<GachaData> gacha_
   if (ButtonAction* event = _button_event_exe.get(); manager && event) {
     event->ResetActionFunction();
     const bool can_pay = data.IsEffective() && _held >= price;
-    Show(event->gameObject(), can_pay);
+    engine::SetShown(event->gameObject(), can_pay);
     if (can_pay) {
       event->SetActionFunction([run] { run(false); });
     } else if (_text_event && _held < price) {

@@ -8,6 +8,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/CommonText.h"
 #include "foundation/time/TimeManager.h"
 #include "scout/menu/ScoutPart.h"
@@ -21,15 +22,6 @@
 namespace {
 
 using GachaVer5Paths::Replace;
-
-void Show(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
-template <class T>
-void Show(T* part, bool active) {
-  if (part) part->gameObject()->SetActive(active);
-}
 
 std::string ItemName(int32_t item_id) {
   const auto item = ItemManager::GetItemData(item_id);
@@ -81,12 +73,12 @@ std::string GachaVer5PlayDialog::UseItemConfirm::GetItemUnitStr(int32_t item_id)
 
 void GachaVer5PlayDialog::UseItemConfirm::Open(
     const std::shared_ptr<GameLib::ScoutPlayData>& play_data, PlayAction play_action) {
-  Show(_buyNovaHeartBtn.get(), false);
-  Show(_notEnoughText.get(), false);
+  engine::SetShown(_buyNovaHeartBtn.get(), false);
+  engine::SetShown(_notEnoughText.get(), false);
   const auto* set = dynamic_cast<const GachaVer5Data*>(play_data->_gachaData.get());
   const bool lune = set && set->GetGachaType() == GachaVer5Data::GachaType::Lune;
   ButtonAction2* play_btn = lune ? _playBtnLune.get() : _playBtn.get();
-  Show(lune ? _playBtn.get() : _playBtnLune.get(), false);
+  engine::SetShown(lune ? _playBtn.get() : _playBtnLune.get(), false);
 
   const int32_t item_id = play_data->_useItemId;
   const int32_t cost = play_data->_useItemNum;
@@ -107,25 +99,25 @@ void GachaVer5PlayDialog::UseItemConfirm::Open(
   if (TextUnit* text = _usedItemNumText.get()) {
     text->SetText(CommonText::GetValueCommaStr(held - cost));
   }
-  Show(_compensation.get(), item_id == ItemManager::ITEM_ID::NOVA_BALL_PAY);
+  engine::SetShown(_compensation.get(), item_id == ItemManager::ITEM_ID::NOVA_BALL_PAY);
 
   if (held < cost) {
-    Show(play_btn, false);
-    if (item_id == ItemManager::ITEM_ID::NOVA_BALL) Show(_buyNovaHeartBtn.get(), true);
+    engine::SetShown(play_btn, false);
+    if (item_id == ItemManager::ITEM_ID::NOVA_BALL) engine::SetShown(_buyNovaHeartBtn.get(), true);
     if (TextUnit* text = _notEnoughText.get()) {
       text->SetText(Replace(TEXT_NOT_ENOUGH_STR, "#NAME#", name));
-      Show(text, true);
+      engine::SetShown(text, true);
     }
     return;
   }
   if (!play_btn) return;
-  Show(play_btn, true);
+  engine::SetShown(play_btn, true);
   play_btn->ResetActionFunction();
   play_btn->AddActionFunction(OncePlay(&_enableBtnAction, play_data, std::move(play_action)));
 }
 
 void GachaVer5PlayDialog::UseItemConfirm::SetActive(bool active) {
-  Show(_obj.get(), active);
+  engine::SetShown(_obj.get(), active);
 }
 
 void GachaVer5PlayDialog::UseFreeScoutConfirm::Init(engine::SceneObject* obj) {
@@ -138,7 +130,7 @@ void GachaVer5PlayDialog::UseFreeScoutConfirm::Open(
     const std::shared_ptr<GameLib::ScoutPlayData>& play_data, PlayAction play_action) {
   ButtonAction2* play_btn = _playBtn.get();
   if (!play_btn) return;
-  Show(play_btn, true);
+  engine::SetShown(play_btn, true);
   play_btn->ResetActionFunction();
   play_btn->AddActionFunction(OncePlay(&_enableBtnAction, play_data, std::move(play_action)));
 }
@@ -148,11 +140,11 @@ void GachaVer5PlayDialog::UseFreeScoutConfirm::SetTitleText(const std::string& s
 }
 
 void GachaVer5PlayDialog::UseFreeScoutConfirm::Invalid() {
-  Show(_playBtn.get(), false);
+  engine::SetShown(_playBtn.get(), false);
 }
 
 void GachaVer5PlayDialog::UseFreeScoutConfirm::SetActive(bool active) {
-  Show(_obj.get(), active);
+  engine::SetShown(_obj.get(), active);
 }
 
 void GachaVer5PlayDialog::TimeOutConfirm::Init(engine::SceneObject* obj) {
@@ -165,7 +157,7 @@ void GachaVer5PlayDialog::TimeOutConfirm::Open(const std::string& str) {
 }
 
 void GachaVer5PlayDialog::TimeOutConfirm::SetActive(bool active) {
-  Show(_obj.get(), active);
+  engine::SetShown(_obj.get(), active);
 }
 
 void GachaVer5PlayDialog::Init() {

@@ -26,6 +26,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/time/Easing.h"
@@ -59,10 +60,6 @@ constexpr int32_t kFriendPoint = 13;
 constexpr int32_t kSoraScoutId = 999;
 constexpr const char* kStepUpText =
     "info_luneFoutain_reset/animation_base/_dytext_info_luneFoutain";
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 int64_t Held(int32_t item_id) {
   return DisplayServices::Get().GetItemNum(std::to_string(item_id));
@@ -242,7 +239,7 @@ void GachaManager::StartScene() {
   // The scout button of the footer would reload this scene's newer sibling from inside it.
   if (GameLib::FooterManagerInterface* footers = game->GetFooterManager()) {
     if (engine::SceneObject* footer = footers->GetNowFooter()) {
-      Show(footer->Find("bar_black/buttons/footerButton_scout"), false);
+      engine::SetShown(footer->Find("bar_black/buttons/footerButton_scout"), false);
     }
   }
   SceneTutorialManager::GetInstance()->SetUpdateFlg(false);
@@ -362,12 +359,12 @@ void GachaManager::StartScene_Step2() {
   }
   for (const auto& data : _gacha_list) SetThumbnail(Thumbnail(data->_set_id), *data);
   UpdateThumb(true);
-  Show(_touch_mask.get(), false);
+  engine::SetShown(_touch_mask.get(), false);
   engine::SceneObject* anims = _animationObjRoot.get();
   if (anims) {
     for (const char* name : {"confirm_result_window", "confirm_luneReset", "confirm_luneUpdate",
                              "confirm_luneReset_auto", "confirm_luneUpdate_auto"}) {
-      Show(anims->Find(name), false);
+      engine::SetShown(anims->Find(name), false);
     }
     const char* auto_anim = _is_step_up_anim ? "confirm_luneUpdate_auto"
                             : _is_reset_anim ? "confirm_luneReset_auto"
@@ -431,7 +428,7 @@ void GachaManager::UpdateThumb(bool init) {
     ++shown;
     thumb->UpdateData(static_cast<int32_t>(it - _gacha_thumb_list.begin()), init);
   }
-  Show(_obj_cursor.get(), shown > 1);
+  engine::SetShown(_obj_cursor.get(), shown > 1);
 }
 
 std::shared_ptr<GachaData> GachaManager::Record(int32_t set_id) const {
@@ -491,7 +488,7 @@ void GachaManager::SlideScout(SetId target) {
 }
 
 engine::Routine GachaManager::SlideCoroutine(int32_t target, int32_t direction, bool play_se) {
-  Show(_touch_mask.get(), true);
+  engine::SetShown(_touch_mask.get(), true);
   GachaBusyPanel busy(false);
   if (LoadThumbnail()) {
     co_await engine::WaitUntil{[] { return DataLoaderMgr::GetInstance()->isLoadingEnd(); }};
@@ -542,7 +539,7 @@ void GachaManager::SlideEnd() {
   }
   UpdateThumb(false);
   SetTicketItem();
-  Show(_touch_mask.get(), false);
+  engine::SetShown(_touch_mask.get(), false);
 }
 
 std::shared_ptr<engine::Sprite> GachaManager::GetNeedItemSp(int32_t item_id) const {

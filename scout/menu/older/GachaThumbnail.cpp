@@ -5,20 +5,17 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "scout/menu/older/GachaManager.h"
 
 namespace Gacha {
 
 namespace {
 
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 void ShowParent(engine::SpriteRenderer* renderer, bool shown) {
   if (!renderer) return;
   engine::SceneObject* obj = renderer->gameObject();
-  Show(obj->parent() ? obj->parent() : obj, shown);
+  engine::SetShown(obj->parent() ? obj->parent() : obj, shown);
 }
 
 void SetPicture(engine::SpriteRenderer* renderer, const std::shared_ptr<engine::Texture>& texture) {
@@ -48,8 +45,8 @@ void GachaThumbnail::SetScout(int32_t set_id, bool is_new,
 
 void GachaThumbnail::SetNewState(NEW_STATE state, bool init) {
   const bool mark = state == NEW_STATE::ON && !FlagManager::GetFlag(kSeenFlagSet, _set_id);
-  Show(_obj_none.get(), !mark);
-  Show(_obj_new.get(), mark);
+  engine::SetShown(_obj_none.get(), !mark);
+  engine::SetShown(_obj_new.get(), mark);
   if (!init && !mark && _set_id >= 0) FlagManager::SetFlag(kSeenFlagSet, _set_id, true);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "scout/menu/ScoutHelp.h"
@@ -35,15 +36,6 @@ namespace {
 
 constexpr int32_t kNovaHeart = 1;
 constexpr const char* kGroups[] = {"button_type1", "button_type2", "button_type2-1"};
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-template <class T>
-void ShowPart(T* part, bool shown) {
-  if (part) part->gameObject()->SetActive(shown);
-}
 
 void SetText(TextUnit* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -129,7 +121,8 @@ void GachaUnit::Init(std::shared_ptr<GachaData> gacha_data, GachaManager* parent
   const GachaData& data = *_gacha_data;
   if (data._need_item_id != -1) InitTypeBtn();
   InitDetail();
-  Show(_obj_not_push_multi.get(), !_button_multi || !_button_multi->gameObject()->activeSelf());
+  engine::SetShown(_obj_not_push_multi.get(),
+                   !_button_multi || !_button_multi->gameObject()->activeSelf());
   SetPeriodText();
   SetLeftNum();
 }
@@ -143,7 +136,7 @@ void GachaUnit::InitTypeBtn() {
   _btnType = LocateType(data, held2);
   engine::SceneObject* offset = Offset();
   if (!offset) return;
-  for (const char* name : kGroups) Show(offset->Find(name), false);
+  for (const char* name : kGroups) engine::SetShown(offset->Find(name), false);
   const char* group_name = _btnType == BtnLocateType::BUTTON_ONE       ? kGroups[0]
                            : _btnType == BtnLocateType::BUTTON_TWO_ONE ? kGroups[2]
                                                                        : kGroups[1];
@@ -152,7 +145,7 @@ void GachaUnit::InitTypeBtn() {
     engine::LogError("GachaUnit: no button group \"" + std::string(group_name) + "\"");
     return;
   }
-  Show(group, true);
+  engine::SetShown(group, true);
   const bool single = InitSingleBtn(group);
   _button_multi = nullptr;
   _button_single2 = nullptr;
@@ -170,7 +163,7 @@ void GachaUnit::InitTypeBtn() {
       InitSingle2Btn(group, "btn_1_2", single);
       break;
   }
-  Show(offset->Find("disable"), !single);
+  engine::SetShown(offset->Find("disable"), !single);
   _button_detail = ScoutPart<ButtonAction>(group, "btn_detail");
   _button_detail2 = ScoutPart<ButtonAction>(group, "btn_scoutdetail");
 }
@@ -184,7 +177,7 @@ bool GachaUnit::InitSingleBtn(engine::SceneObject* group) {
       (data._single_limit_count < 0 || data._single_count < data._single_limit_count) &&
       data._single_price > 0;
   if (ButtonAction* button = _button_single.get()) {
-    ShowPart(button, available);
+    engine::SetShown(button, available);
     button->SetActionFunction([this] {
       if (_parent) _parent->ExeBuy(true, false);
     });
@@ -193,13 +186,13 @@ bool GachaUnit::InitSingleBtn(engine::SceneObject* group) {
   if (data._need_item_id == kNovaHeart) {
     const auto end = ScoutPassEnd();
     const bool running = end && TimeManager::GetNowDateTime() < *end;
-    Show(_scout_pass_obj.get(), data._is_free_single);
-    Show(_used_scout_pass_obj.get(), running && !data._is_free_single);
+    engine::SetShown(_scout_pass_obj.get(), data._is_free_single);
+    engine::SetShown(_used_scout_pass_obj.get(), running && !data._is_free_single);
     ClearLimitText(_scout_pass_obj.get());
     ClearLimitText(_used_scout_pass_obj.get());
   } else {
-    Show(_scout_pass_obj.get(), false);
-    Show(_used_scout_pass_obj.get(), false);
+    engine::SetShown(_scout_pass_obj.get(), false);
+    engine::SetShown(_used_scout_pass_obj.get(), false);
     data._is_free_single = false;
   }
   return available;
@@ -210,8 +203,9 @@ void GachaUnit::InitMulitBtn(engine::SceneObject* group) {
   _button_multi = ScoutPart<ButtonAction>(group, "btn_10");
   ButtonAction* button = _button_multi.get();
   if (!button) return;
-  ShowPart(button, (data._multi_limit_count < 0 || data._multi_count < data._multi_limit_count) &&
-                       data._multi_price > 0);
+  const bool within_limit =
+      data._multi_limit_count < 0 || data._multi_count < data._multi_limit_count;
+  engine::SetShown(button, within_limit && data._multi_price > 0);
   button->SetActionFunction([this] {
     if (_parent) _parent->ExeBuy(true, true);
   });
@@ -224,7 +218,7 @@ void GachaUnit::InitSingle2Btn(engine::SceneObject* group, const char* name, boo
   _button_single2 = ScoutPart<ButtonAction>(group, name);
   ButtonAction* button = _button_single2.get();
   if (!button) return;
-  ShowPart(button, shown);
+  engine::SetShown(button, shown);
   button->SetActionFunction([this] {
     if (_parent) _parent->ExeBuy(false, false);
   });
@@ -247,7 +241,7 @@ void GachaUnit::InitDetail() {
   ButtonAction* detail2 = _button_detail2.get();
   const auto wire = [](ButtonAction* button, std::string url) {
     if (!button) return;
-    ShowPart(button, true);
+    engine::SetShown(button, true);
     button->SetActionFunction([url = std::move(url)] { OpenScoutHelpPage(url); });
   };
   using Kind = GachaData::EXTRA_TYPE;
@@ -255,19 +249,19 @@ void GachaUnit::InitDetail() {
   if (kind == Kind::AOKAWA || kind == Kind::LUMEN_TOWN || kind == Kind::LUNE) {
     const bool box = kind != Kind::AOKAWA;
     if (data._help_url.empty()) {
-      ShowPart(detail, false);
-      if (box) ShowPart(detail2, false);
+      engine::SetShown(detail, false);
+      if (box) engine::SetShown(detail2, false);
     } else {
       wire(detail, HelpQuery(data._help_url, false));
       if (box || !data._remain_url.empty()) {
         wire(detail2, HelpQuery(data._remain_url, true));
       } else {
-        ShowPart(detail2, false);
+        engine::SetShown(detail2, false);
       }
     }
     if (box) {
       if (ButtonAction* reset = _btn_box_reset.get()) {
-        ShowPart(reset, true);
+        engine::SetShown(reset, true);
         reset->SetActive(data._isEnableReset);
       }
     }
@@ -301,8 +295,8 @@ void GachaUnit::SetFreeScoutTimeLimit(DateTime now, DateTime pass_end) {
   const bool shown = (usable && usable->activeSelf()) || (used && used->activeSelf());
   if (!shown) return;
   if (!(now < pass_end)) {
-    Show(usable, false);
-    Show(used, false);
+    engine::SetShown(usable, false);
+    engine::SetShown(used, false);
     if (_gacha_data) _gacha_data->_is_free_single = false;
   }
   const std::string text = GachaVer5ScoutPassObject::TimeLimitText(now, pass_end);
@@ -311,7 +305,7 @@ void GachaUnit::SetFreeScoutTimeLimit(DateTime now, DateTime pass_end) {
 }
 
 void GachaUnit::UpdateAfterBoxReset(std::shared_ptr<GachaData> /*gacha_data*/) {
-  ShowPart(_btn_box_reset.get(), false);
+  engine::SetShown(_btn_box_reset.get(), false);
 }
 
 void GachaUnit::Reserve(bool is_loading_panel, const std::string& object_str) {

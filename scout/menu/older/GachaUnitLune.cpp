@@ -4,6 +4,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "scout/menu/ScoutHelp.h"
 #include "scout/menu/ScoutPart.h"
 #include "scout/menu/data/GachaVer5Data.h"
@@ -12,19 +13,6 @@
 #include "ui/control/ButtonAction.h"
 
 namespace Gacha {
-
-namespace {
-
-void Show(engine::SceneObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
-template <class T>
-void ShowPart(T* part, bool shown) {
-  if (part) part->gameObject()->SetActive(shown);
-}
-
-}  // namespace
 
 void GachaUnitLune::Init(std::shared_ptr<GachaData> gacha_data, GachaManager* parent) {
   _gacha_data = std::move(gacha_data);
@@ -62,8 +50,8 @@ void GachaUnitLune::Build() {
   const bool multi = data._multi_num > 1;
   engine::SceneObject* one = offset ? offset->Find("button_type1") : nullptr;
   engine::SceneObject* two = offset ? offset->Find("button_type2") : nullptr;
-  Show(one, !multi);
-  Show(two, multi);
+  engine::SetShown(one, !multi);
+  engine::SetShown(two, multi);
   _button_parent_obj = multi ? two : one;
   engine::SceneObject* group = _button_parent_obj.get();
   _button_single = ScoutPart<ButtonAction>(group, "btn_1");
@@ -96,19 +84,19 @@ void GachaUnitLune::Build() {
     });
   }
   const bool last = data._box_is_last_step;
-  ShowPart(_btn_box_reset.get(), last);
-  ShowPart(_text_reset_num.get(), last);
-  ShowPart(_btn_box_step_up.get(), !last);
+  engine::SetShown(_btn_box_reset.get(), last);
+  engine::SetShown(_text_reset_num.get(), last);
+  engine::SetShown(_btn_box_step_up.get(), !last);
   if (TextUnit* text = _text_reset_num.get()) {
     text->SetText(
         GachaVer5Paths::Replace(_reset_num_text_base, "999", std::to_string(data._box_reset_num)));
   }
   const bool covered =
       last ? (data._box_reset_num <= 0 || !data._isEnableReset) : !data._isEnableReset;
-  Show(_reset_btn_over_ray.get(), covered);
+  engine::SetShown(_reset_btn_over_ray.get(), covered);
   const bool open = data._single_count < data._single_limit_count;
-  Show(group, open);
-  Show(_disable.get(), !open);
+  engine::SetShown(group, open);
+  engine::SetShown(_disable.get(), !open);
   SetPeriodText();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/CommonText.h"
@@ -35,15 +36,6 @@ constexpr const char* kSheets[] = {
     "scout/scout_icon_Delay.png", "scout/scout_lumentown_Delay.png", "luneFoutain/luneFoutain.png",
     "common/c32_ui_v5.png",       "scout_ver5/scout_ver5.png",       "common/kasumi.png",
     "common/hotaru.png"};
-
-void Show(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
-template <class T>
-void Show(T* part, bool active) {
-  if (part) part->gameObject()->SetActive(active);
-}
 
 void InitBtn(GachaVer5Btn& btn, engine::SceneObject* buttons, const char* name) {
   engine::SceneObject* obj = buttons ? buttons->Find(name) : nullptr;
@@ -101,7 +93,7 @@ void ScoutOnceMore::Init(std::shared_ptr<GachaVer5Data> set,
   _luneData._aboutParent = dialog->Find("scout_about_lune");
   _luneData._detailBtn = ScoutPart<ButtonAction2>(dialog, "scout_about_lune/btn_detail");
   _luneData._luneSceneBtn = ScoutPart<ButtonAction2>(dialog, "scout_about_lune/btn_lunetop");
-  Show(_luneData._aboutParent.get(), false);
+  engine::SetShown(_luneData._aboutParent.get(), false);
   _luneData._soldOutObj = dialog->Find("scout_button/soldout_lune");
   _imageSoldOut = ScoutPart<engine::UIImage>(dialog, "scout_button/soldout");
   _scoutPassObject.Init(dialog->Find("scout_button/btn_1scout/FreeScout/scoutPass"));
@@ -161,7 +153,7 @@ void ScoutOnceMore::Setup() {
   SetupSoldOut();
   SetupCharaObj();
   SetupFreeScout();
-  Show(_objCompensation.get(), unit.IsCompensation());
+  engine::SetShown(_objCompensation.get(), unit.IsCompensation());
   _scoutOnceMoreData->SetPlayGacha(
       [this](std::shared_ptr<GameLib::ScoutPlayData> play) { OpenPlayDialog(std::move(play)); });
   _isSetup = true;
@@ -182,7 +174,7 @@ void ScoutOnceMore::SetupUseItem() {
   CanvasItemNum* counter = _canvasItemNum.get();
   if (!counter) return;
   const int32_t item = _scoutOnceMoreData->Unit().GetSubItemId();
-  Show(counter, item != -1);
+  engine::SetShown(counter, item != -1);
   if (item == -1) return;
   counter->SetNum(GachaVer5Controll::ToLimitedNumStr(item, ScoutStock::GetStock(item)));
   counter->SetIcon(DelaySprite::GetSprite(
@@ -195,12 +187,12 @@ void ScoutOnceMore::SetupDetailBtn(ButtonAction2* btn, const std::string& url) {
 
 void ScoutOnceMore::SetupLune() {
   if (!_scoutOnceMoreData->IsLune()) {
-    Show(_luneData._aboutParent.get(), false);
-    Show(_luneData._soldOutObj.get(), false);
+    engine::SetShown(_luneData._aboutParent.get(), false);
+    engine::SetShown(_luneData._soldOutObj.get(), false);
     return;
   }
-  Show(_scoutAboutParent.get(), false);
-  Show(_luneData._aboutParent.get(), true);
+  engine::SetShown(_scoutAboutParent.get(), false);
+  engine::SetShown(_luneData._aboutParent.get(), true);
   if (ButtonAction2* scene = _luneData._luneSceneBtn.get()) {
     scene->ResetActionFunction();
     scene->AddActionFunction(
@@ -223,21 +215,21 @@ void ScoutOnceMore::SetupName() {
 void ScoutOnceMore::SetupSoldOut() {
   const GachaVer5UnitData& unit = _scoutOnceMoreData->Unit();
   if (_scoutOnceMoreData->IsLune()) {
-    Show(_luneData._soldOutObj.get(), unit.IsSoldOut());
-    Show(_imageSoldOut.get(), false);
+    engine::SetShown(_luneData._soldOutObj.get(), unit.IsSoldOut());
+    engine::SetShown(_imageSoldOut.get(), false);
     return;
   }
-  Show(_luneData._soldOutObj.get(), false);
+  engine::SetShown(_luneData._soldOutObj.get(), false);
   if (engine::UIImage* sold_out = _imageSoldOut.get()) {
     if (unit.IsSoldOut()) sold_out->SetSprite(unit.GetSpriteSoldOut());
-    Show(sold_out, unit.IsSoldOut());
+    engine::SetShown(sold_out, unit.IsSoldOut());
   }
 }
 
 void ScoutOnceMore::SetupCharaObj() {
   const bool lune = _scoutOnceMoreData->IsLune();
-  Show(_charaObj.get(), !lune);
-  Show(_luneData._charaObj.get(), lune);
+  engine::SetShown(_charaObj.get(), !lune);
+  engine::SetShown(_luneData._charaObj.get(), lune);
 }
 
 void ScoutOnceMore::SetupFreeScout() {
@@ -281,7 +273,7 @@ void ScoutOnceMore::Update() {
 void ScoutOnceMore::Open() {
   _backButtonInterfaceCls =
       BackButtonInterfaceClass::Create({this, "ScoutOnceMore", [this] { CloseForBackButton(); }});
-  Show(_dialog.get(), true);
+  engine::SetShown(_dialog.get(), true);
 }
 
 void ScoutOnceMore::Close() {
@@ -294,7 +286,7 @@ void ScoutOnceMore::Close() {
 
 void ScoutOnceMore::CloseForBackButton() {
   _backButtonInterfaceCls = nullptr;
-  Show(_dialog.get(), false);
+  engine::SetShown(_dialog.get(), false);
 }
 
 bool ScoutOnceMore::IsOpen() const {

@@ -16,6 +16,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Shown.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonText.h"
 #include "home/footers/MenuHiddenFooters.h"
@@ -41,15 +42,6 @@ using ItemManager::ITEM_ID::GACHA_TICKET_4STAR;
 using ItemManager::ITEM_ID::GP;
 using ItemManager::ITEM_ID::RENTAL_POINT;
 
-void Show(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
-template <class T>
-void Show(T* part, bool active) {
-  if (part) part->gameObject()->SetActive(active);
-}
-
 int64_t Held(int32_t item_id) {
   return DisplayServices::Get().GetItemNum(std::to_string(item_id));
 }
@@ -63,7 +55,7 @@ void ShowCounter(CanvasItemNum* counter, int32_t item_id, const std::string& num
   if (!counter) return;
   counter->SetIcon(ItemIcon(item_id));
   counter->SetNum(num);
-  Show(counter, true);
+  engine::SetShown(counter, true);
 }
 
 GameLib::GameMgrSceneBehaviour* SystemBehaviour() {
@@ -139,7 +131,7 @@ void GachaVer5Controll::FindObjects(engine::SceneObject* root) {
   _canvasItemNumTicket2 = ScoutPart<CanvasItemNum>(root, "Canvas/ticket_num_2");
   _bg = ScoutPart<BGFromAssetBundle>(root, "Canvas/bg");
   _tutorialCover = root->Find("Canvas/tutorialCover");
-  Show(_tutorialCover.get(), false);
+  engine::SetShown(_tutorialCover.get(), false);
   _scoutLogBtn = root->Find("Canvas/btn_scoutHistory");
   if (auto* history = ScoutPart<ButtonAction2>(root, "Canvas/btn_scoutHistory")) {
     history->AddActionFunction([this] { OpenScoutLog(); });
@@ -202,8 +194,8 @@ engine::Routine GachaVer5Controll::InitCoroutine(engine::SceneObject* root_obj, 
     CanvasScrollControll* list = _canvasScrollControll.get();
     if (banner && list) list->AddList(banner->GetObj(), banner->GetWidth(), banner->GetHeight());
   }
-  Show(_scrollArrowUp.get(), false);
-  Show(_scrollArrowDown.get(), static_cast<int32_t>(sets.size()) > DRAW_BANNER_NUM);
+  engine::SetShown(_scrollArrowUp.get(), false);
+  engine::SetShown(_scrollArrowDown.get(), static_cast<int32_t>(sets.size()) > DRAW_BANNER_NUM);
 
   int32_t open_id = 0;
   if (set_id >= 1) {
@@ -298,8 +290,8 @@ void GachaVer5Controll::EnterFirstScout() {
       base->ActiveBtnCover();
     }
   }
-  Show(_tutorialCover.get(), true);
-  Show(_scoutLogBtn.get(), false);
+  engine::SetShown(_tutorialCover.get(), true);
+  engine::SetShown(_scoutLogBtn.get(), false);
   engine::SceneObject* root = _rootObj.get();
   if (auto* manager = root ? root->GetComponent<GachaVer5Manager>() : nullptr) {
     manager->SetBackButtonAction([manager] { OpenScoutBackToTitle(manager); });
@@ -310,9 +302,9 @@ void GachaVer5Controll::SetupCounters(int32_t sub_item_id) {
   CanvasItemNum* single = _canvasItemNum.get();
   CanvasItemNum* ticket = _canvasItemNumTicket.get();
   CanvasItemNum* ticket2 = _canvasItemNumTicket2.get();
-  Show(single, false);
-  Show(ticket, false);
-  Show(ticket2, false);
+  engine::SetShown(single, false);
+  engine::SetShown(ticket, false);
+  engine::SetShown(ticket2, false);
   if (sub_item_id == GP) {
     ShowCounter(single, GP, CommonText::GetValueCommaStr(UserData::GetGold()));
   } else if (sub_item_id == RENTAL_POINT || sub_item_id == GACHA_TICKET_4STAR) {
@@ -379,8 +371,8 @@ void GachaVer5Controll::UpdateScrollArrow() {
     return;
   }
   const float p = list->GetNormalizedScrollPosY();
-  Show(_scrollArrowUp.get(), p < 1.0f);
-  Show(_scrollArrowDown.get(), p > 0.0f);
+  engine::SetShown(_scrollArrowUp.get(), p < 1.0f);
+  engine::SetShown(_scrollArrowDown.get(), p > 0.0f);
 }
 
 void GachaVer5Controll::Release() {

@@ -1,4 +1,5 @@
 #include "scout/menu/unit/GachaVer5Unit.h"
+#include "engine/scene/Shown.h"
 #include "scout/menu/ScoutHelp.h"
 
 #include "core/game/GameMgr.h"
@@ -15,15 +16,6 @@
 #include "scout/menu/unit/GachaVer5UnitData.h"
 
 namespace {
-
-void Show(engine::SceneObject* obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
-template <class T>
-void Show(T* part, bool active) {
-  if (part) part->gameObject()->SetActive(active);
-}
 
 void InitBtn(GachaVer5Btn& btn, engine::SceneObject* unit, const char* name) {
   engine::SceneObject* obj = unit->Find(std::string("scout_button/") + name);
@@ -55,7 +47,7 @@ GachaVer5Unit::GachaVer5Unit(engine::SceneObject* unit_obj) : _unitObj(unit_obj)
   _imageSoldOut = ScoutPart<engine::UIImage>(unit, "scout_button/soldout");
   _objCompensation = unit->Find("scout_button/btn_10scout/compensation");
   _objEffectTwinkle = unit->Find("EffectTwincle");
-  Show(_objEffectTwinkle.get(), false);
+  engine::SetShown(_objEffectTwinkle.get(), false);
   for (ButtonAction2* btn : {_detailBtn.get(), _detailBtn2.get()}) {
     if (!btn) engine::LogError("GachaVer5Unit: a detail button is missing");
   }
@@ -73,7 +65,7 @@ void GachaVer5Unit::Setup(std::shared_ptr<GachaVer5UnitData> unit_data,
   engine::UIImage* main = _mainImage.get();
   if (main && !main->sprite()) {
     main->SetSprite(data.GetMainSprite());
-    Show(_backImage.get(), false);
+    engine::SetShown(_backImage.get(), false);
   } else {
     StartCrossFade(data.GetMainSprite());
   }
@@ -87,7 +79,7 @@ void GachaVer5Unit::Setup(std::shared_ptr<GachaVer5UnitData> unit_data,
 
   if (engine::UIImage* sold_out = _imageSoldOut.get()) {
     if (data.IsSoldOut()) sold_out->SetSprite(data.GetSpriteSoldOut());
-    Show(sold_out, data.IsSoldOut());
+    engine::SetShown(sold_out, data.IsSoldOut());
   }
 
   _scoutPassObject.SetActive(false);
@@ -101,7 +93,7 @@ void GachaVer5Unit::Setup(std::shared_ptr<GachaVer5UnitData> unit_data,
   }
   UpdateFreeScout();
 
-  Show(_objCompensation.get(), data.IsCompensation());
+  engine::SetShown(_objCompensation.get(), data.IsCompensation());
   SetupDetailBtn(_detailBtn.get(), data.GetDetailUrl());
   SetupDetailBtn(_detailBtn2.get(), data.GetDetailUrl2());
   if (TextUnit* text = _detailText.get()) {
@@ -114,11 +106,11 @@ void GachaVer5Unit::Setup(std::shared_ptr<GachaVer5UnitData> unit_data,
       text->SetText(GachaVer5Paths::Replace(REQUIRED_NUM_STR, "#NUM#",
                                             std::to_string(data.GetRequiredNum())));
     }
-    Show(text, counted);
+    engine::SetShown(text, counted);
   }
-  Show(_timeLimitText.get(), data.IsUseTimeLimit());
+  engine::SetShown(_timeLimitText.get(), data.IsUseTimeLimit());
   UpdateTimeLimit();
-  Show(_objEffectTwinkle.get(), data.IsTwincle());
+  engine::SetShown(_objEffectTwinkle.get(), data.IsTwincle());
 }
 
 void GachaVer5Unit::SetupDetailBtn(ButtonAction2* btn, const std::string& url) {
@@ -171,13 +163,13 @@ engine::Routine GachaVer5Unit::CrossFade(std::shared_ptr<engine::Sprite> sprite)
   if (engine::UIImage* back = back_ref.get()) {
     back->SetColor(engine::Color{1, 1, 1, 1});
     if (engine::UIImage* main = main_ref.get()) back->SetSprite(main->sprite());
-    Show(back, true);
+    engine::SetShown(back, true);
   }
-  Show(main_ref.get(), false);
+  engine::SetShown(main_ref.get(), false);
   co_await engine::NextFrame{};
   if (engine::UIImage* main = main_ref.get()) {
     main->SetSprite(std::move(sprite));
-    Show(main, true);
+    engine::SetShown(main, true);
   }
   for (int32_t k = 1; k <= kFadeFrames; ++k) {
     engine::UIImage* back = back_ref.get();
@@ -185,5 +177,5 @@ engine::Routine GachaVer5Unit::CrossFade(std::shared_ptr<engine::Sprite> sprite)
     back->SetColor(engine::Color{1, 1, 1, 1.0f - static_cast<float>(k) / kFadeFrames});
     co_await engine::NextFrame{};
   }
-  Show(back_ref.get(), false);
+  engine::SetShown(back_ref.get(), false);
 }
