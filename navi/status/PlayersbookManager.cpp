@@ -13,9 +13,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "navi/status/PlayersbookDetail.h"
 #include "navi/status/PlayersbookUnits.h"
@@ -24,6 +22,7 @@
 #include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace {
 
@@ -77,31 +76,14 @@ std::string PlayersbookManager::CountText(std::size_t owned, std::size_t listed)
   return "(Total " + std::to_string(owned) + "/" + std::to_string(listed) + ")";
 }
 
-// The routines run on the scene's manager, so none outlives the screen it fills.
-void PlayersbookManager::InitScene() {
-  StartRoutine(GetDataCoroutine(), "GetDataCoroutine");
-}
-
 void PlayersbookManager::InitScene_Step2() {
-  _loaded = false;
-  LoadBGAsset(ASSET_KEY);
-  StartRoutine(LoadResourceCoroutine(), "LoadResourceCoroutine");
+  BgRequestSceneManager::InitScene_Step2();
   // The detail view closes it once the heroine asked for is shown.
   if (StdChara::_playersbook_chara_id != -1) GameLib::GameMgr::GetInstance()->StartLoadingPanel();
 }
 
-bool PlayersbookManager::IsStartSceneOK_Step2() {
-  return _loaded && GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_KEY);
-}
-
-void PlayersbookManager::StartScene_Step2() {
-  SetupBG();
-  ParamInit();
-}
-
 void PlayersbookManager::DestoryScene() {
-  CommonManager::DestoryScene();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_KEY);
+  BgRequestSceneManager::DestoryScene();
   GameLib::CharaAssetLoads::GetInstance()->ReleaseCharaLeague();
   _assetLoadKeyCtrl.ReleaseAll();
   if (PlayersbookDetail* detail = _detail.get()) detail->ReleaseSSP();
@@ -285,16 +267,9 @@ void PlayersbookManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterPlayersbookScene() {
-  engine::RegisterScene(PlayersbookManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(PlayersbookManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("PlayersbookManager: no layout ") +
-                       PlayersbookManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("PlayersbookManager");
-      root->AddComponent<PlayersbookManager>();
-    }
-    root->SetName("PlayersbookManager");
-  });
+  RegisterLayoutScene<PlayersbookManager>(PlayersbookManager::SCENE_NAME,
+                                          PlayersbookManager::LAYOUT_TEMPLATE,
+                                          "PlayersbookManager");
 }
 
 PITCH_REGISTER_COMPONENT(PlayersbookManager)

@@ -11,9 +11,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "net/codec/ReadStatus.h"
@@ -32,6 +30,7 @@
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace RankingVote {
 
@@ -77,32 +76,14 @@ std::vector<std::pair<int32_t, int32_t>> SortedByReading(const std::vector<int32
 
 // --- start-up ----------------------------------------------------------------------------------
 
-void VoteManager::InitScene() {
-  // The routines run on the scene's manager, so none outlives the screen it fills.
-  StartRoutine(GetDataCoroutine(), "GetDataCoroutine");
-}
-
 void VoteManager::InitScene_Step2() {
-  _loaded = false;
-  LoadBGAsset(ASSET_KEY);
+  BgRequestSceneManager::InitScene_Step2();
   AudioManager::LoadSe(RESULT_SE);
-  StartRoutine(LoadResourceCoroutine(), "LoadResourceCoroutine");
-}
-
-bool VoteManager::IsStartSceneOK_Step2() {
-  return _loaded && GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_KEY);
-}
-
-void VoteManager::StartScene_Step2() {
-  SetupBG();
-  ParamInit();
 }
 
 void VoteManager::DestoryScene() {
-  CommonManager::DestoryScene();
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  assets->ReleaseAsset(ASSET_KEY);
-  assets->ReleaseAsset(VOTE_ASSET_KEY);
+  BgRequestSceneManager::DestoryScene();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(VOTE_ASSET_KEY);
   AudioManager::UnloadSe(RESULT_SE);
 }
 
@@ -579,15 +560,8 @@ void VoteManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterVoteScene() {
-  engine::RegisterScene(VoteManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(VoteManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("VoteManager: no layout ") + VoteManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("VoteManager");
-      root->AddComponent<VoteManager>();
-    }
-    root->SetName("VoteManager");
-  });
+  RegisterLayoutScene<VoteManager>(VoteManager::SCENE_NAME, VoteManager::LAYOUT_TEMPLATE,
+                                   "VoteManager");
 }
 
 }  // namespace RankingVote
