@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/detail/list/ConditionHouse.h"
@@ -36,13 +37,8 @@
 
 namespace {
 
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
+using Chara::Parts::Show;
+using Chara::Parts::Text;
 
 std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id) {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetCharaData(man_id)

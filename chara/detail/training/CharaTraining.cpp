@@ -4,6 +4,7 @@
 #include <set>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/training/CharaTrainingMenuUnit.h"
 #include "chara/detail/training/ConfirmCharaTraining.h"
 #include "chara/detail/training/ConfirmCharaTrainingBuy.h"
@@ -30,6 +31,9 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 using GameLib::TrainingData::TrainingUserData;
 using BUTTON_STATE = CharaTrainingMenuUnit::BUTTON_STATE;
 
@@ -37,12 +41,6 @@ constexpr int32_t kSortGetTimeDesc = 5002;
 constexpr const char* kListAssetKey = "CharaListManager";
 constexpr float kRowStepY = 0.66f;
 
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 ButtonAction* ButtonOf(engine::SceneObject* obj, const char* path = nullptr) {
   engine::SceneObject* at = obj && path ? obj->Find(path) : obj;
   return at ? at->GetComponent<ButtonAction>() : nullptr;

@@ -205,10 +205,7 @@ engine::Routine CharaAppearance::EquipRoutine(int32_t man_id, std::string appear
   Dict form;
   form.Set("man_id", man_id);
   form.Set("appearance", appearance);
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest(kKey, Common::GetWebServerURL(EXE_URL), &form);
-  loader->StartRequest();
+  auto loader = Training::Send(kKey, EXE_URL, &form);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   if (!alive.lock()) co_return;
   // The card's new costume came with the answer's card update; a failure has shown its panel.

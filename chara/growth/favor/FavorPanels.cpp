@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 #include "chara/growth/favor/FavorRules.h"
 #include "data/item/ItemData.h"
@@ -18,9 +19,8 @@ namespace Chara {
 
 namespace {
 
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using Parts::Text;
+
 std::string Comma(int64_t value) {
   return Common::GetValueCommaStr(value);
 }

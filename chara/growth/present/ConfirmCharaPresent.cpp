@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/growth/GrowthIcons.h"
 #include "chara/growth/favor/FavorRules.h"
 #include "chara/growth/present/CharaPresent.h"
@@ -33,6 +34,9 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 using Present::Kind;
 using Bar = SpriteUtil::BarSpriteRenderer;
 
@@ -40,12 +44,6 @@ using Bar = SpriteUtil::BarSpriteRenderer;
 constexpr int32_t kIconOrder = 312;
 constexpr int32_t kPositions = 10;
 
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 std::string Comma(int64_t value) {
   return Common::GetValueCommaStr(value);
 }
