@@ -16,10 +16,9 @@
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "navi/status/PlayersbookDetail.h"
+#include "navi/status/PlayersbookOrder.h"
 #include "navi/status/PlayersbookUnits.h"
 #include "net/request/HttpLoader.h"
-#include "sortfilter/SortFilterController.h"
-#include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/scene/LayoutScene.h"
@@ -154,16 +153,8 @@ engine::Routine PlayersbookManager::LoadResourceCoroutine() {
 void PlayersbookManager::SortCharaList() {
   SortFilter::ObjectList objects;
   for (const auto& [id, master] : _chara_data) objects.emplace_back(master);
-  SortFilter::SortFilterController sorter;
-  sorter.Init();
-  const auto place =
-      static_cast<int32_t>(SortFilterPlaceSetting::PlaceSettingController::PlaceId::PlayersBook);
-  sorter.AddPlaceSetup(place);
-  sorter.SetupProcess(place);
-  sorter.SetSort(static_cast<int32_t>(SortProcessUtility::SortProcessType::CharaMasterDataNameAsc));
-  sorter.SetObjList(objects);
   std::vector<int32_t> sorted;
-  for (const auto& object : sorter.ExeSortFilter())
+  for (const auto& object : SortInPlayersbookOrder(objects))
     if (const auto* master = object.TryGet<GameLib::CharaMasterData>())
       sorted.push_back(master->_chara_id);
   _chara_page_list = SplitPages(sorted);

@@ -16,6 +16,7 @@
 #include "foundation/common/Common.h"
 #include "net/codec/ReadStatus.h"
 #include "net/device/AnalyticsHelper.h"
+#include "navi/status/PlayersbookOrder.h"
 #include "net/request/HttpLoader.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingTexts.h"
@@ -25,8 +26,6 @@
 #include "rankings/vote/VoteUnits.h"
 #include "social/data/vote/VoteRequests.h"
 #include "sortfilter/SortFilterController.h"
-#include "sortfilter/place/PlaceSettingController.h"
-#include "sortfilter/sort/SortProcessType.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
@@ -57,16 +56,8 @@ std::vector<std::pair<int32_t, int32_t>> SortedByReading(const std::vector<int32
   SortFilter::ObjectList objects;
   for (int32_t id : ids)
     if (auto master = Candidate(id)) objects.emplace_back(master);
-  SortFilter::SortFilterController sorter;
-  sorter.Init();
-  const auto place =
-      static_cast<int32_t>(SortFilterPlaceSetting::PlaceSettingController::PlaceId::PlayersBook);
-  sorter.AddPlaceSetup(place);
-  sorter.SetupProcess(place);
-  sorter.SetSort(static_cast<int32_t>(SortProcessUtility::SortProcessType::CharaMasterDataNameAsc));
-  sorter.SetObjList(objects);
   std::vector<std::pair<int32_t, int32_t>> sorted;
-  for (const auto& object : sorter.ExeSortFilter())
+  for (const auto& object : SortInPlayersbookOrder(objects))
     if (const auto* master = object.TryGet<GameLib::CharaMasterData>())
       sorted.emplace_back(master->_chara_id, master->_rarity);
   return sorted;

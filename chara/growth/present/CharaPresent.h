@@ -23,9 +23,6 @@ class ObjectIcon;
 namespace engine {
 class TextLabel;
 }
-namespace StdChara {
-class CharaDataEx;
-}
 
 namespace Chara {
 
