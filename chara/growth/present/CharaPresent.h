@@ -23,6 +23,9 @@ class ObjectIcon;
 namespace engine {
 class TextLabel;
 }
+namespace StdChara {
+class CharaDataEx;
+}
 
 namespace Chara {
 
