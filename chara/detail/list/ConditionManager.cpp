@@ -4,6 +4,7 @@
 
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/list/ConditionCharaDetail.h"
 #include "chara/detail/list/ConditionCharaUnit.h"
 #include "chara/detail/list/StdCondition.h"
@@ -98,10 +99,7 @@ void ConditionManager::InitScene() {
       if (self) self->OnDetailClosed();
     });
   }
-  if (_button_sort) {
-    _button_sort->SetDecisionState(ButtonAction::State::NONE);
-    _button_sort->SetActionFunction([this] { _sortFilterController.Open(); });
-  }
+  Chara::Parts::Bind(_button_sort, [this] { _sortFilterController.Open(); });
   StdCondition::initConditionCharaAppData();
   StdCondition::initConditionCharaDBData();
   StartRoutine(GetDataCoroutine());

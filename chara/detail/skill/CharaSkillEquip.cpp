@@ -56,18 +56,13 @@ void CharaSkillEquip::Init(SortFilter::SortFilterController* sort_filter,
                        ConfirmCharaSkillEquip::TEMPLATE);
   }
   engine::ObjRef<CharaSkillEquip> self(this);
-  auto bind = [](const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-    if (!button) return;
-    button->SetDecisionState(ButtonAction::State::NONE);
-    button->SetActionFunction(std::move(action));
-  };
-  bind(_button_sort, [self] {
+  Parts::Bind(_button_sort, [self] {
     if (self && self->_sortFilterController) self->_sortFilterController->Open();
   });
-  bind(_btnToEquipMode, [self] {
+  Parts::Bind(_btnToEquipMode, [self] {
     if (self) self->SetMode(CharaSkill::MODE::EQUIP);
   });
-  bind(_btnToSaleMode, [self] {
+  Parts::Bind(_btnToSaleMode, [self] {
     if (self) self->SetMode(CharaSkill::MODE::BUY);
   });
 }

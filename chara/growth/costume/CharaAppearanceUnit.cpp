@@ -110,18 +110,15 @@ void CharaAppearanceUnit::Init(TutorialEquip tutorial,
   if (!_appearanceData) return;
   UpdateData(*_appearanceData, worn, card);
   engine::ObjRef<CharaAppearanceUnit> self(this);
-  if (_button_equip) {
-    _button_equip->SetDecisionState(ButtonAction::State::NONE);
-    _button_equip->SetActionFunction([self, tutorial, tutorial_flg] {
-      if (!self || !self->_appearanceData) return;
-      if (tutorial_flg) {
-        if (tutorial) tutorial(*self->_appearanceData);
-        return;
-      }
-      self->_button_equip->_invalid_flg = true;
-      if (self->_parent) self->_parent->ExeAppearanceEquip(*self->_appearanceData);
-    });
-  }
+  Parts::Bind(_button_equip, [self, tutorial, tutorial_flg] {
+    if (!self || !self->_appearanceData) return;
+    if (tutorial_flg) {
+      if (tutorial) tutorial(*self->_appearanceData);
+      return;
+    }
+    self->_button_equip->_invalid_flg = true;
+    if (self->_parent) self->_parent->ExeAppearanceEquip(*self->_appearanceData);
+  });
   const bool is_default = _appearanceData->Appearance() == Favor::kDefaultCostume;
   if (!_parent || is_default) {
     Show(_button_transfer, false);

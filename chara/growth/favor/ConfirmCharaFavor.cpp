@@ -49,23 +49,18 @@ int32_t Held(int32_t item_id) {
 void ConfirmCharaFavor::Init(int32_t man_id, DelegateFunc close) {
   _man_id = man_id;
   engine::ObjRef<ConfirmCharaFavor> self(this);
-  auto bind = [](const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-    if (!button) return;
-    button->SetDecisionState(ButtonAction::State::NONE);
-    button->SetActionFunction(std::move(action));
-  };
   auto to = [self](STATE state) {
     return [self, state] {
       if (self) self->Change(state);
     };
   };
-  bind(_button_favor_convert, [self] {
+  Parts::Bind(_button_favor_convert, [self] {
     if (self && self->_favor_plus_minus) self->ExeTransfer(self->_favor_plus_minus->GetConvert());
   });
-  bind(_button_favor_to_item_select, to(STATE::SELECT_ITEM));
-  bind(_button_select_to_favor, to(STATE::FAVOR_TO_FAVOR));
-  bind(_button_use_to_item_select, to(STATE::SELECT_ITEM));
-  bind(_button_use_to_favor, to(STATE::FAVOR_TO_FAVOR));
+  Parts::Bind(_button_favor_to_item_select, to(STATE::SELECT_ITEM));
+  Parts::Bind(_button_select_to_favor, to(STATE::FAVOR_TO_FAVOR));
+  Parts::Bind(_button_use_to_item_select, to(STATE::SELECT_ITEM));
+  Parts::Bind(_button_use_to_favor, to(STATE::FAVOR_TO_FAVOR));
   if (_charaCostumePointPlusMinus)
     _charaCostumePointPlusMinus->Init([self] {
       if (self && self->_charaCostumePointPlusMinus)

@@ -82,10 +82,7 @@ void CharaFavorPlusMinus::ReadProperties(const engine::PropertyReader& reader) {
 void CharaCostumePointPlusMinus::Init(std::function<void()> use) {
   if (_plusMinus && !_listening) _plusMinus->AddCallbackInterface(this);
   _listening = true;
-  if (_btnConvert) {
-    _btnConvert->SetDecisionState(ButtonAction::State::NONE);
-    _btnConvert->SetActionFunction(std::move(use));
-  }
+  Parts::Bind(_btnConvert, std::move(use));
 }
 
 void CharaCostumePointPlusMinus::Setup(int32_t held, int32_t per_item, int32_t favor, int32_t max) {
