@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "chara/detail/ViewParts.h"
 #include "engine/draw/SpriteRenderer.h"
-
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLabel.h"
@@ -23,9 +23,7 @@ inline void OnTap(const engine::ObjRef<ButtonAction>& button, std::function<void
   if (button) button->SetActionFunction(std::move(action));
 }
 
-inline void Show(const engine::ObjRef<ButtonAction>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
+using Parts::Show;
 
 // Shows the picture, or hides the renderer without one.
 inline void SetIcon(const engine::ObjRef<engine::SpriteRenderer>& icon,

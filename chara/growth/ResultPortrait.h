@@ -1,12 +1,17 @@
 #pragma once
 
 // The heroine a growth result dialog shows beside its texts: one costume with the basic face.
+// `PortraitResultDialog` is such a dialog: the portrait at every opening, with "se_0103".
+//
+// Template field: "_charaBase" (the portrait).
 
 #include <cstdint>
 
-#include "navi/portrait/CharaBase.h"
+#include "chara/growth/GrowthDialog.h"
 #include "data/chara/AppearanceUserData.h"
 #include "data/chara/StdChara.h"
+#include "engine/scene/ObjRef.h"
+#include "navi/portrait/CharaBase.h"
 
 namespace Chara::Growth {
 
@@ -26,6 +31,20 @@ class ResultPortrait {
 
  private:
   int32_t _charaId = 0, _pose = 0, _costume = 0;
+};
+
+class PortraitResultDialog : public GrowthDialog {
+ public:
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+ protected:
+  // The portrait in the costume last taken, and "se_0103".
+  void OnOpen() override;
+
+  ResultPortrait _portrait;
+
+ private:
+  engine::ObjRef<CharaBase> _charaBase;
 };
 
 }  // namespace Chara::Growth

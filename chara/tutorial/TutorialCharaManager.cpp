@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/hub/ConfirmCharaHelp.h"
 #include "chara/detail/status/CharaStatusInfo.h"
 #include "chara/detail/training/CharaTrainingMenuUnit.h"
@@ -262,12 +263,9 @@ void TutorialCharaManager::InitStep() {
       break;
     case 1:
       ShowCard(_navi_chara[1].get());
-      if (_2_button_training) {
-        _2_button_training->SetDecisionState(ButtonAction::State::NONE);
-        _2_button_training->SetActionFunction([self] {
-          if (self) self->OpenConfirmTraining();
-        });
-      }
+      Chara::Parts::Bind(_2_button_training, [self] {
+        if (self) self->OpenConfirmTraining();
+      });
       if (_2_training_menu) {
         _2_training_menu->Init();
         _2_training_menu->SetTrainingMenu(

@@ -13,17 +13,15 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "navi/status/PlayersbookDetail.h"
+#include "navi/status/PlayersbookOrder.h"
 #include "navi/status/PlayersbookUnits.h"
 #include "net/request/HttpLoader.h"
-#include "sortfilter/SortFilterController.h"
-#include "sortfilter/place/PlaceSettingController.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace {
 
@@ -77,31 +75,14 @@ std::string PlayersbookManager::CountText(std::size_t owned, std::size_t listed)
   return "(Total " + std::to_string(owned) + "/" + std::to_string(listed) + ")";
 }
 
-// The routines run on the scene's manager, so none outlives the screen it fills.
-void PlayersbookManager::InitScene() {
-  StartRoutine(GetDataCoroutine(), "GetDataCoroutine");
-}
-
 void PlayersbookManager::InitScene_Step2() {
-  _loaded = false;
-  LoadBGAsset(ASSET_KEY);
-  StartRoutine(LoadResourceCoroutine(), "LoadResourceCoroutine");
+  BgRequestSceneManager::InitScene_Step2();
   // The detail view closes it once the heroine asked for is shown.
   if (StdChara::_playersbook_chara_id != -1) GameLib::GameMgr::GetInstance()->StartLoadingPanel();
 }
 
-bool PlayersbookManager::IsStartSceneOK_Step2() {
-  return _loaded && GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_KEY);
-}
-
-void PlayersbookManager::StartScene_Step2() {
-  SetupBG();
-  ParamInit();
-}
-
 void PlayersbookManager::DestoryScene() {
-  CommonManager::DestoryScene();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_KEY);
+  BgRequestSceneManager::DestoryScene();
   GameLib::CharaAssetLoads::GetInstance()->ReleaseCharaLeague();
   _assetLoadKeyCtrl.ReleaseAll();
   if (PlayersbookDetail* detail = _detail.get()) detail->ReleaseSSP();
@@ -172,16 +153,8 @@ engine::Routine PlayersbookManager::LoadResourceCoroutine() {
 void PlayersbookManager::SortCharaList() {
   SortFilter::ObjectList objects;
   for (const auto& [id, master] : _chara_data) objects.emplace_back(master);
-  SortFilter::SortFilterController sorter;
-  sorter.Init();
-  const auto place =
-      static_cast<int32_t>(SortFilterPlaceSetting::PlaceSettingController::PlaceId::PlayersBook);
-  sorter.AddPlaceSetup(place);
-  sorter.SetupProcess(place);
-  sorter.SetSort(static_cast<int32_t>(SortProcessUtility::SortProcessType::CharaMasterDataNameAsc));
-  sorter.SetObjList(objects);
   std::vector<int32_t> sorted;
-  for (const auto& object : sorter.ExeSortFilter())
+  for (const auto& object : SortInPlayersbookOrder(objects))
     if (const auto* master = object.TryGet<GameLib::CharaMasterData>())
       sorted.push_back(master->_chara_id);
   _chara_page_list = SplitPages(sorted);
@@ -285,16 +258,9 @@ void PlayersbookManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterPlayersbookScene() {
-  engine::RegisterScene(PlayersbookManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(PlayersbookManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("PlayersbookManager: no layout ") +
-                       PlayersbookManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("PlayersbookManager");
-      root->AddComponent<PlayersbookManager>();
-    }
-    root->SetName("PlayersbookManager");
-  });
+  RegisterLayoutScene<PlayersbookManager>(PlayersbookManager::SCENE_NAME,
+                                          PlayersbookManager::LAYOUT_TEMPLATE,
+                                          "PlayersbookManager");
 }
 
 PITCH_REGISTER_COMPONENT(PlayersbookManager)

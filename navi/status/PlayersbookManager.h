@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
-#include "core/scene/RequestSceneManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
+#include "ui/scene/BgRequestSceneManager.h"
 
 class ButtonAction;
 class PlayersbookDetail;
@@ -31,7 +31,7 @@ namespace GameLib {
 class CharaMasterData;
 }
 
-class PlayersbookManager : public RequestSceneManager {
+class PlayersbookManager : public BgRequestSceneManager {
  public:
   static constexpr const char* SCENE_NAME = "players_book";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/Players_book/PlayersbookManager";
@@ -55,10 +55,8 @@ class PlayersbookManager : public RequestSceneManager {
   // "(Total owned/listed)".
   static std::string CountText(std::size_t owned, std::size_t listed);
 
-  void InitScene() override;
+  PlayersbookManager() : BgRequestSceneManager(ASSET_KEY) {}
   void InitScene_Step2() override;
-  bool IsStartSceneOK_Step2() override;
-  void StartScene_Step2() override;
   void DestoryScene() override;
 
   int32_t GetNextChara(int32_t id) const { return NextChara(_chara_all_list, id); }
@@ -78,10 +76,10 @@ class PlayersbookManager : public RequestSceneManager {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  engine::Routine GetDataCoroutine();
-  engine::Routine LoadResourceCoroutine();
+  engine::Routine GetDataCoroutine() override;
+  engine::Routine LoadResourceCoroutine() override;
   engine::Routine LoadCharaIconCoroutine();
-  void ParamInit();
+  void ParamInit() override;
   void SortCharaList();
   void UpdatePage();
   bool IsOwned(int32_t chara_id) const;

@@ -11,13 +11,12 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "net/codec/ReadStatus.h"
 #include "net/device/AnalyticsHelper.h"
+#include "navi/status/PlayersbookOrder.h"
 #include "net/request/HttpLoader.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingTexts.h"
@@ -27,11 +26,10 @@
 #include "rankings/vote/VoteUnits.h"
 #include "social/data/vote/VoteRequests.h"
 #include "sortfilter/SortFilterController.h"
-#include "sortfilter/place/PlaceSettingController.h"
-#include "sortfilter/sort/SortProcessType.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace RankingVote {
 
@@ -58,16 +56,8 @@ std::vector<std::pair<int32_t, int32_t>> SortedByReading(const std::vector<int32
   SortFilter::ObjectList objects;
   for (int32_t id : ids)
     if (auto master = Candidate(id)) objects.emplace_back(master);
-  SortFilter::SortFilterController sorter;
-  sorter.Init();
-  const auto place =
-      static_cast<int32_t>(SortFilterPlaceSetting::PlaceSettingController::PlaceId::PlayersBook);
-  sorter.AddPlaceSetup(place);
-  sorter.SetupProcess(place);
-  sorter.SetSort(static_cast<int32_t>(SortProcessUtility::SortProcessType::CharaMasterDataNameAsc));
-  sorter.SetObjList(objects);
   std::vector<std::pair<int32_t, int32_t>> sorted;
-  for (const auto& object : sorter.ExeSortFilter())
+  for (const auto& object : SortInPlayersbookOrder(objects))
     if (const auto* master = object.TryGet<GameLib::CharaMasterData>())
       sorted.emplace_back(master->_chara_id, master->_rarity);
   return sorted;
@@ -77,32 +67,14 @@ std::vector<std::pair<int32_t, int32_t>> SortedByReading(const std::vector<int32
 
 // --- start-up ----------------------------------------------------------------------------------
 
-void VoteManager::InitScene() {
-  // The routines run on the scene's manager, so none outlives the screen it fills.
-  StartRoutine(GetDataCoroutine(), "GetDataCoroutine");
-}
-
 void VoteManager::InitScene_Step2() {
-  _loaded = false;
-  LoadBGAsset(ASSET_KEY);
+  BgRequestSceneManager::InitScene_Step2();
   AudioManager::LoadSe(RESULT_SE);
-  StartRoutine(LoadResourceCoroutine(), "LoadResourceCoroutine");
-}
-
-bool VoteManager::IsStartSceneOK_Step2() {
-  return _loaded && GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(ASSET_KEY);
-}
-
-void VoteManager::StartScene_Step2() {
-  SetupBG();
-  ParamInit();
 }
 
 void VoteManager::DestoryScene() {
-  CommonManager::DestoryScene();
-  auto assets = GameLib::GameAssetMgr::GetInstance();
-  assets->ReleaseAsset(ASSET_KEY);
-  assets->ReleaseAsset(VOTE_ASSET_KEY);
+  BgRequestSceneManager::DestoryScene();
+  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(VOTE_ASSET_KEY);
   AudioManager::UnloadSe(RESULT_SE);
 }
 
@@ -579,15 +551,8 @@ void VoteManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterVoteScene() {
-  engine::RegisterScene(VoteManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(VoteManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("VoteManager: no layout ") + VoteManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("VoteManager");
-      root->AddComponent<VoteManager>();
-    }
-    root->SetName("VoteManager");
-  });
+  RegisterLayoutScene<VoteManager>(VoteManager::SCENE_NAME, VoteManager::LAYOUT_TEMPLATE,
+                                   "VoteManager");
 }
 
 }  // namespace RankingVote

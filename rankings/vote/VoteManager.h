@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/RequestSceneManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "social/data/vote/VoteLists.h"
 #include "social/data/vote/VoteMasterData.h"
+#include "ui/scene/BgRequestSceneManager.h"
 
 class ButtonAction;
 class ScrollControlList;
@@ -36,7 +36,7 @@ class DialogVote;
 class VotePage;
 class VoteUnit;
 
-class VoteManager : public RequestSceneManager {
+class VoteManager : public BgRequestSceneManager {
  public:
   static constexpr const char* SCENE_NAME = "vote";
   static constexpr const char* LAYOUT_TEMPLATE = "Prefabs/vote/VoteManager";
@@ -44,10 +44,8 @@ class VoteManager : public RequestSceneManager {
   static constexpr const char* VOTE_ASSET_KEY = "RankingVoteManager_vote";
   static constexpr const char* RESULT_SE = "se_0107";
 
-  void InitScene() override;
+  VoteManager() : BgRequestSceneManager(ASSET_KEY) {}
   void InitScene_Step2() override;
-  bool IsStartSceneOK_Step2() override;
-  void StartScene_Step2() override;
   void DestoryScene() override;
   void ReadProperties(const engine::PropertyReader& reader) override;
 
@@ -101,15 +99,15 @@ class VoteManager : public RequestSceneManager {
   engine::ObjRef<ConfirmVoteError> _confirm_error;
 
  private:
-  engine::Routine GetDataCoroutine();
-  engine::Routine LoadResourceCoroutine();
+  engine::Routine GetDataCoroutine() override;
+  engine::Routine LoadResourceCoroutine() override;
   engine::Routine LoadCharaIconCoroutine(int32_t page);
   engine::Routine OpenDialogVote(int32_t chara_id);
   engine::Routine WebVote();
   engine::Routine WebBuyTicket();
   engine::Routine AfterError();
   engine::Routine ShowResult(engine::SceneObject* result);
-  void ParamInit();
+  void ParamInit() override;
   void SortCharaList();
   void DrawTopCharaList();
   void UpdatePage();

@@ -1,5 +1,6 @@
 #include "chara/detail/hub/CharaDetail.h"
 
+#include "chara/detail/ViewParts.h"
 #include "navi/status/CharaStatusWindow.h"
 #include "navi/status/CharaZoom.h"
 
@@ -124,27 +125,18 @@ void CharaDetail::Init(engine::SceneObject* root, BGFromAssetBundle* background,
                            STATUS_ASSET_KEY))
     _statusWindow.reset();
   std::weak_ptr<bool> alive = _alive;
-  if (_btnZoom) {
-    _btnZoom->SetDecisionState(ButtonAction::State::NONE);
-    _btnZoom->SetActionFunction([this, alive] {
-      if (alive.lock()) OpenZoom();
-    });
-  }
+  Parts::Bind(_btnZoom, [this, alive] {
+    if (alive.lock()) OpenZoom();
+  });
   _btnVoice = Part<ButtonAction>(root, "buttons/btn_talk");
-  if (_btnVoice) {
-    _btnVoice->SetDecisionState(ButtonAction::State::NONE);
-    _btnVoice->SetActionFunction([this, alive] {
-      if (alive.lock()) PlaySerif();
-    });
-  }
-  if (_btnRental) {
-    _btnRental->SetDecisionState(ButtonAction::State::NONE);
-    _btnRental->SetActionFunction([this, alive] {
-      GameLib::GameMgr* mgr = Mgr();
-      if (alive.lock() && mgr && mgr->GetSystemScenebehaviour())
-        mgr->GetSystemScenebehaviour()->StartRoutine(ExeRentalCharaCoroutine());
-    });
-  }
+  Parts::Bind(_btnVoice, [this, alive] {
+    if (alive.lock()) PlaySerif();
+  });
+  Parts::Bind(_btnRental, [this, alive] {
+    GameLib::GameMgr* mgr = Mgr();
+    if (alive.lock() && mgr && mgr->GetSystemScenebehaviour())
+      mgr->GetSystemScenebehaviour()->StartRoutine(ExeRentalCharaCoroutine());
+  });
 }
 
 void CharaDetail::AddChangeFavoriteCallback(std::function<void(int32_t, int32_t)> callback) {

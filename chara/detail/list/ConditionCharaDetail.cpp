@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/detail/list/ConditionHouse.h"
@@ -36,13 +37,8 @@
 
 namespace {
 
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
+using Chara::Parts::Show;
+using Chara::Parts::Text;
 
 std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id) {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetCharaData(man_id)
@@ -64,42 +60,34 @@ std::string PortraitKey(const std::string& chara) {
 void ConditionCharaDetail::Init(ConditionManager* parent) {
   _parent = parent;
   engine::ObjRef<ConditionCharaDetail> self(this);
-  auto bind = [](const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-    if (!button) return;
-    button->SetDecisionState(ButtonAction::State::NONE);
-    button->SetActionFunction(std::move(action));
-  };
   auto hub = [self](int32_t menu) {
     return [self, menu] {
       if (self && self->_openCharaDetailAction) self->_openCharaDetailAction(self->_man_id, menu);
     };
   };
   using Chara::CharaMenu;
-  bind(_button_chara, hub(CharaMenu::STATUS));
-  bind(_button_chara_costume, hub(CharaMenu::APPEARANCE));
-  bind(_button_chara_skill, hub(CharaMenu::SKILL));
-  bind(_button_ex_status, hub(CharaMenu::EX_STATUS));
-  bind(_button_chara_present, hub(CharaMenu::PRESENT));
-  bind(_button_chara_scenario, hub(CharaMenu::SCENARIO));
-  bind(_button_chara_training, hub(CharaMenu::TRAINING));
-  bind(_button_players_book, [self] {
+  Chara::Parts::Bind(_button_chara, hub(CharaMenu::STATUS));
+  Chara::Parts::Bind(_button_chara_costume, hub(CharaMenu::APPEARANCE));
+  Chara::Parts::Bind(_button_chara_skill, hub(CharaMenu::SKILL));
+  Chara::Parts::Bind(_button_ex_status, hub(CharaMenu::EX_STATUS));
+  Chara::Parts::Bind(_button_chara_present, hub(CharaMenu::PRESENT));
+  Chara::Parts::Bind(_button_chara_scenario, hub(CharaMenu::SCENARIO));
+  Chara::Parts::Bind(_button_chara_training, hub(CharaMenu::TRAINING));
+  Chara::Parts::Bind(_button_players_book, [self] {
     const auto card = self ? Card(self->_man_id) : nullptr;
     if (!card) return;
     StdChara::_playersbook_chara_id = card->_chara_id;
     FadeManager::GetInstance()->LoadLevel("players_book", 0.2f, -0.2f, false);
   });
-  bind(_button_injury,
+  Chara::Parts::Bind(_button_injury,
        [] { FadeManager::GetInstance()->LoadLevel("treatment", 0.2f, -0.2f, false); });
-  bind(_button_condition, [] { StdCondition::setConditionCureFlg(1); });
+  Chara::Parts::Bind(_button_condition, [] { StdCondition::setConditionCureFlg(1); });
   if (_button_chara_sphere) _button_chara_sphere->gameObject()->SetActive(false);
-  if (_favorite) {
-    _favorite->SetDecisionState(ButtonAction::State::NONE);
-    _favorite->SetActionFunction([self] {
-      if (!self || !self->_parent || !self->_favorite) return;
-      self->_parent->ChangeFavorite(self->_man_id, self->_favorite->GetFavorite());
-      self->_parent->UpdateSelectContent();
-    });
-  }
+  Chara::Parts::Bind(_favorite, [self] {
+    if (!self || !self->_parent || !self->_favorite) return;
+    self->_parent->ChangeFavorite(self->_man_id, self->_favorite->GetFavorite());
+    self->_parent->UpdateSelectContent();
+  });
   if (_house) {
     _house->Init([self](int32_t house_id) {
       if (self && self->_parent) self->_parent->ChangeHouse(self->_man_id, house_id);

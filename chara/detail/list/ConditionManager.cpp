@@ -4,9 +4,11 @@
 
 #include "assets/load/CharaAssetLoads.h"
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/list/ConditionCharaDetail.h"
 #include "chara/detail/list/ConditionCharaUnit.h"
 #include "chara/detail/list/StdCondition.h"
+#include "chara/detail/training/TrainingWeb.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/charascreen/CharaScreenState.h"
@@ -66,15 +68,6 @@ SortFilter::ObjectList OwnedCards() {
   return cards;
 }
 
-// Starts one request queue; its failure shows the request layer's panel.
-std::shared_ptr<HttpLoader> Send(const std::string& key, const char* url, const Dict* fields) {
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest(key, Common::GetWebServerURL(url), fields);
-  loader->StartRequest();
-  return loader;
-}
-
 }  // namespace
 
 ConditionManager::ConditionManager() : _endSceneChangeCharaDataDic(Card) {}
@@ -106,10 +99,7 @@ void ConditionManager::InitScene() {
       if (self) self->OnDetailClosed();
     });
   }
-  if (_button_sort) {
-    _button_sort->SetDecisionState(ButtonAction::State::NONE);
-    _button_sort->SetActionFunction([this] { _sortFilterController.Open(); });
-  }
+  Chara::Parts::Bind(_button_sort, [this] { _sortFilterController.Open(); });
   StdCondition::initConditionCharaAppData();
   StdCondition::initConditionCharaDBData();
   StartRoutine(GetDataCoroutine());
@@ -118,7 +108,7 @@ void ConditionManager::InitScene() {
 engine::Routine ConditionManager::GetDataCoroutine() {
   GameLib::GameMgr* mgr = Mgr();
   if (mgr) mgr->RequestMenuResponse();
-  auto loader = Send("scene_start", GET_CONDITION_URL, nullptr);
+  auto loader = Chara::Training::Send("scene_start", GET_CONDITION_URL, nullptr);
   co_await _sortFilterController.InitViewCoroutine();
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   const Dict* response = loader->IsError() ? nullptr : loader->GetResponceData("scene_start");
@@ -283,7 +273,7 @@ engine::Routine ConditionManager::CureConditionData(int32_t man_id) {
     // The server computes the price again; this is what the user was shown.
     fields.Set("use_item_num",
                StdCondition::getUseAccountItemNum(card->GetCondition(), card->GetConditionTime()));
-    auto loader = Send("exe_start", EXE_CONDITION_URL, &fields);
+    auto loader = Chara::Training::Send("exe_start", EXE_CONDITION_URL, &fields);
     while (!loader->IsCmpAll()) co_await engine::NextFrame{};
     if (!loader->IsError()) {
       if (const Dict* response = loader->GetResponceData("exe_start"))
@@ -408,7 +398,7 @@ engine::Routine ConditionManager::CharaUpdateCoroutine() {
     _endSceneChangeCharaDataDic.Clear();
     co_return;
   }
-  auto loader = Send("exe_chara_data", EXE_CHARA_DATA_URL, &*fields);
+  auto loader = Chara::Training::Send("exe_chara_data", EXE_CHARA_DATA_URL, &*fields);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   // A failed send keeps the changes for the next run (the cards already hold them).
   if (!loader->IsError()) _endSceneChangeCharaDataDic.Clear();

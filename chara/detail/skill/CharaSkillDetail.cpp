@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/detail/ViewParts.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/skill/SkillBonusTable.h"
 #include "data/skill/SkillData.h"
@@ -17,17 +18,12 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 constexpr int kParamRows = 4;  // shoot, dribble, pass, technic
 // Over the window's body (order 7010).
 constexpr int32_t kEmblemOrder = 7012;
-
-void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
-void SetText(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 }  // namespace
 
@@ -38,13 +34,13 @@ void CharaSkillDetail::SetParam(const std::shared_ptr<SkillData>& skill,
     _rarity_emblem->SetType(skill, true, SkillRarityEmblem::ICON_TYPE::SMALL);
     _rarity_emblem->SetLayer("Default", "front", kEmblemOrder);
   }
-  SetText(_text_skill_name, skill->_skill_name);
-  SetText(_text_skill_text, skill->_skill_text);
+  Text(_text_skill_name, skill->_skill_name);
+  Text(_text_skill_text, skill->_skill_text);
   const SkillDataActive* active = skill->IsActive() ? skill->ActiveData() : nullptr;
-  SetActive(_obj_passive, !active);
-  SetActive(_obj_active, active != nullptr);
+  Show(_obj_passive, !active);
+  Show(_obj_active, active != nullptr);
   if (active) {
-    SetText(_text_skill_cost, active->GetCostStr());
+    Text(_text_skill_cost, active->GetCostStr());
     return;
   }
   if (_param) _param->SetParam(card, true, false, -1);

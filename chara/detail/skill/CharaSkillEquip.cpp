@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/skill/CharaSkillEquipUnit.h"
 #include "chara/detail/skill/ConfirmCharaSkillBuy.h"
 #include "chara/detail/skill/ConfirmCharaSkillEquip.h"
@@ -28,13 +29,11 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+
 constexpr const char* kListAssetKey = "CharaListManager";
 constexpr int32_t kSortSkillTypeAsc = 4001;
 constexpr float kRowStepY = 0.95f;
-
-void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 
 }  // namespace
 
@@ -57,18 +56,13 @@ void CharaSkillEquip::Init(SortFilter::SortFilterController* sort_filter,
                        ConfirmCharaSkillEquip::TEMPLATE);
   }
   engine::ObjRef<CharaSkillEquip> self(this);
-  auto bind = [](const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-    if (!button) return;
-    button->SetDecisionState(ButtonAction::State::NONE);
-    button->SetActionFunction(std::move(action));
-  };
-  bind(_button_sort, [self] {
+  Parts::Bind(_button_sort, [self] {
     if (self && self->_sortFilterController) self->_sortFilterController->Open();
   });
-  bind(_btnToEquipMode, [self] {
+  Parts::Bind(_btnToEquipMode, [self] {
     if (self) self->SetMode(CharaSkill::MODE::EQUIP);
   });
-  bind(_btnToSaleMode, [self] {
+  Parts::Bind(_btnToSaleMode, [self] {
     if (self) self->SetMode(CharaSkill::MODE::BUY);
   });
 }
@@ -203,13 +197,13 @@ void CharaSkillEquip::SetListItem(const std::vector<Item>& items) {
 void CharaSkillEquip::SetMode(CharaSkill::MODE mode) {
   _mode = mode;
   const bool buy = mode == CharaSkill::MODE::BUY;
-  SetActive(_objSaleMode, buy);
-  SetActive(_objEquipMode, !buy);
+  Show(_objSaleMode, buy);
+  Show(_objEquipMode, !buy);
   if (_setFooterMessageAction)
     _setFooterMessageAction(buy ? std::optional<std::string>(kSaleMessage) : std::nullopt);
   for (const auto& row : _rows)
     if (row && row->gameObject()->activeSelf()) row->SetMode(mode);
-  SetActive(_list_empty, _shown.empty());
+  Show(_list_empty, _shown.empty());
   if (_shown.empty() && _text_no_item)
     _text_no_item->SetText(buy ? "[No Skills to be sold!]" : "[No Skills to be equipped!]");
 }

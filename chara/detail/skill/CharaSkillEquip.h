@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "chara/detail/skill/CharaSkill.h"
+#include "chara/detail/skill/CharaSkillEquipUnit.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
@@ -25,18 +26,9 @@
 #include "ui/control/ButtonAction.h"
 
 class CharaStatusInfoSkillUnit;
-namespace ItemManager {
-class ItemData;
-}
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
 
 namespace Chara {
 
-class CharaSkillEquipUnit;
 class CharaStatusInfo;
 class ConfirmCharaSkillBuy;
 class ConfirmCharaSkillEquip;

@@ -4,11 +4,11 @@
 #include <charconv>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "data/item/ItemData.h"
 #include "data/item/UserItemHolder.h"
 #include "data/skill/SkillData.h"
-#include "display/sound/AudioManager.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -44,20 +44,10 @@ namespace Chara {
 void ConfirmCharaSkillBuy::Init(std::function<void()> after_sale) {
   _afterSaleAction = std::move(after_sale);
   engine::ObjRef<ConfirmCharaSkillBuy> self(this);
-  if (_button_select_num) {
-    _button_select_num->SetDecisionState(ButtonAction::State::NONE);
-    _button_select_num->SetActionFunction([self] {
-      if (self) self->ExeConfirm();
-    });
-  }
-  if (_button_buy) {
-    _button_buy->SetDecisionState(ButtonAction::State::NONE);
-    _button_buy->SetActionFunction([self] {
-      if (self) self->ExeBuy();
-    });
-  }
-  Stop();
-  Off();
+  Parts::Bind(_button_select_num, [self] {
+    if (self) self->ExeConfirm();
+  });
+  InitSale();
 }
 
 void ConfirmCharaSkillBuy::Open(std::shared_ptr<SkillData> skill) {
@@ -115,12 +105,6 @@ void ConfirmCharaSkillBuy::ExeConfirm() {
   if (_text_buy_total_price) _text_buy_total_price->SetText(Common::GetValueCommaStr(gold));
 }
 
-void ConfirmCharaSkillBuy::ExeBuy() {
-  if (_isLoading || !_item_data) return;
-  Training::StartIndicator();
-  StartRoutine(ExeBuyCoroutine());
-}
-
 engine::Routine ConfirmCharaSkillBuy::ExeBuyCoroutine() {
   std::weak_ptr<bool> alive = _alive;
   Training::EnableBackKey(false);
@@ -149,39 +133,18 @@ engine::Routine ConfirmCharaSkillBuy::ExeBuyCoroutine() {
     if (_errorAction) _errorAction(message);
     Training::EnableBackKey(true);
   } else {
-    engine::ObjRef<ConfirmCharaSkillBuy> self(this);
-    Play([self] {
-      if (!self) return;
-      self->Off();
-      Training::EnableBackKey(true);
-    });
+    CloseAfterEffect();
   }
   _isLoading = false;
 }
 
-void ConfirmCharaSkillBuy::Play(std::function<void()> finish) {
-  if (_obj_effect) _obj_effect->SetActive(true);
-  AudioManager::PlaySe("se_0107");
-  // The effect is a still for now: it ends on the next frame.
-  StartRoutine([](std::weak_ptr<bool> alive, std::function<void()> finish) -> engine::Routine {
-    co_await engine::NextFrame{};
-    if (alive.lock() && finish) finish();
-  }(_alive, std::move(finish)));
-}
-
-void ConfirmCharaSkillBuy::Stop() {
-  if (_obj_effect) _obj_effect->SetActive(false);
-}
-
 void ConfirmCharaSkillBuy::ReadProperties(const engine::PropertyReader& reader) {
-  ConfirmBase::ReadProperties(reader);
+  SaleConfirm::ReadProperties(reader);
   reader.Bind("_obj_select_num", _obj_select_num);
   reader.Bind("_obj_select_skill", _obj_select_skill);
   reader.Bind("_obj_buy_confirm", _obj_buy_confirm);
-  reader.Bind("_obj_effect", _obj_effect);
   reader.BindList("_obj_buy_skill", _obj_buy_skill);
   reader.Bind("_button_select_num", _button_select_num);
-  reader.Bind("_button_buy", _button_buy);
   reader.Bind("_plus_minus", _plus_minus);
   reader.Bind("_text_buy_total_price", _text_buy_total_price);
   reader.Bind("_spriteSkillIcon", _spriteSkillIcon);

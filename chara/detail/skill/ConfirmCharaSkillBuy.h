@@ -21,7 +21,7 @@
 #include "engine/time/Routine.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/control/PlusMinusCounter.h"
-#include "ui/window/ConfirmBase.h"
+#include "chara/detail/training/SaleConfirm.h"
 
 class SkillData;
 namespace ItemManager {
@@ -36,7 +36,7 @@ class CharaSkillPlusMuinus : public PlusMinusCounter {};
 
 namespace Chara {
 
-class ConfirmCharaSkillBuy : public ConfirmBase {
+class ConfirmCharaSkillBuy : public SaleConfirm {
  public:
   static constexpr const char* EXE_URL = "web/chara/exe_chara_skill_buy.php";
   using ErrorAction = std::function<void(const std::string&)>;
@@ -47,24 +47,19 @@ class ConfirmCharaSkillBuy : public ConfirmBase {
   // False (nothing changes) when nothing is held.
   bool UpdateNum(int32_t count);
   void ExeConfirm();
-  void ExeBuy();
-  void Play(std::function<void()> finish);
-  void Stop();
 
   int32_t GetBuyNum() const { return _buy_num; }
   int32_t GetMaxNum() const { return _max_num; }
-  bool IsLoading() const { return _isLoading; }
   CharaSkillPlusMuinus* Counter() const { return _plus_minus.get(); }
   void ReadProperties(const engine::PropertyReader& reader) override;
-  ~ConfirmCharaSkillBuy() override { *_alive = false; }
 
  private:
-  engine::Routine ExeBuyCoroutine();
+  bool CanSell() const override { return _item_data != nullptr; }
+  engine::Routine ExeBuyCoroutine() override;
 
-  engine::ObjRef<engine::SceneObject> _obj_select_num, _obj_select_skill, _obj_buy_confirm,
-      _obj_effect;
+  engine::ObjRef<engine::SceneObject> _obj_select_num, _obj_select_skill, _obj_buy_confirm;
   std::vector<engine::ObjRef<engine::SceneObject>> _obj_buy_skill;
-  engine::ObjRef<ButtonAction> _button_select_num, _button_buy;
+  engine::ObjRef<ButtonAction> _button_select_num;
   engine::ObjRef<CharaSkillPlusMuinus> _plus_minus;
   engine::ObjRef<engine::TextLabel> _text_buy_total_price;
   engine::ObjRef<engine::SpriteRenderer> _spriteSkillIcon;
@@ -72,10 +67,8 @@ class ConfirmCharaSkillBuy : public ConfirmBase {
   std::shared_ptr<const ItemManager::ItemData> _item_data;
   int32_t _max_num = 0;
   int32_t _buy_num = 0;
-  bool _isLoading = false;
   std::function<void()> _afterSaleAction;
   ErrorAction _errorAction;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Chara

@@ -1,5 +1,6 @@
 #include "chara/detail/skill/ConfirmCharaSkillEquip.h"
 
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/status/SkillRowParts.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "core/game/GameMgr.h"
@@ -16,11 +17,9 @@ namespace Chara {
 
 namespace {
 
-constexpr const char* kKey = "exe_chara_skill_equip";
+using Parts::Show;
 
-void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
+constexpr const char* kKey = "exe_chara_skill_equip";
 
 }  // namespace
 
@@ -43,9 +42,9 @@ void ConfirmCharaSkillEquip::Open(int32_t man_id, int32_t record_id,
   for (const auto& r : card->_lern_skill)
     if (r._man_id == record_id) record = &r;
   const bool empty = !record || record->_skill_id == -1 || !record->_skillData;
-  SetActive(_obj_none_before, empty);
-  SetActive(_obj_set_before, !empty);
-  SetActive(_obj_skill_update, !empty);
+  Show(_obj_none_before, empty);
+  Show(_obj_set_before, !empty);
+  Show(_obj_skill_update, !empty);
   if (!empty)
     SkillRowParts{_skill_rarity_emblem_before.get(), _text_skill_name_before.get(),
                   _text_skill_cost_before.get(), nullptr}
@@ -53,7 +52,7 @@ void ConfirmCharaSkillEquip::Open(int32_t man_id, int32_t record_id,
   SkillRowParts{_skill_rarity_emblem_after.get(), _text_skill_name_after.get(),
                 _text_skill_cost_after.get(), nullptr}
       .Show(GameLib::GameMgr::GetSkillData(item->_effect), nullptr);
-  SetActive(_obj_limit_over_after, false);
+  Show(_obj_limit_over_after, false);
   if (_button_equip_after) {
     engine::ObjRef<ConfirmCharaSkillEquip> self(this);
     _button_equip_after->SetDecisionState(ButtonAction::State::NONE);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/CharaFavoriteButton.h"
 #include "chara/detail/status/CharaStatusInfo.h"
@@ -36,6 +37,9 @@ namespace Chara {
 
 namespace {
 
+using Parts::Bind;
+using Parts::Show;
+
 constexpr float kZoomBackScale = 1.778125f;
 constexpr const char* kBelongPath = "info/status1/belong/";
 constexpr const char* kBelongNames[] = {"icon_team", "clunhouse", "company", "stadium"};
@@ -45,19 +49,9 @@ GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
 }
 
-void SetActive(const engine::ObjRef<engine::SceneObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 int32_t IntOf(const Dict& dict, const char* key) {
   const Value* value = dict.Find(key);
   return value ? value->TryGetInt32().value_or(0) : 0;
-}
-
-void Bind(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-  if (!button) return;
-  button->SetDecisionState(ButtonAction::State::NONE);
-  button->SetActionFunction(std::move(action));
 }
 
 }  // namespace
@@ -147,11 +141,11 @@ void CharaStatus::UpdateData() {
   ShowOnNavi(_navi_chara_status.get(), *card);
   if (_status_info) _status_info->SetParam(card, CharaStatusInfo::STATUS);
   const bool scout = _menu_type == TYPE::SCOUT;
-  SetActive(_obj_set_button, !scout);
+  Show(_obj_set_button, !scout);
   if (_button_zoom_talk) _button_zoom_talk->gameObject()->SetActive(!scout);
   if (!scout) {
     if (_button_rental) _button_rental->gameObject()->SetActive(!card->_rental);
-    SetActive(_obj_rental, card->_rental != 0);
+    Show(_obj_rental, card->_rental != 0);
   }
   ShowOnNavi(_navi_chara_zoom.get(), *card);
   ChangeScreen(_screen);
@@ -214,21 +208,21 @@ void CharaStatus::ShowBelong() {
       _belongImageDict[key] =
           _status_info->gameObject()->Find(std::string(kBelongPath) + kBelongNames[key]);
   }
-  for (auto& [key, mark] : _belongImageDict) SetActive(mark, false);
+  for (auto& [key, mark] : _belongImageDict) Show(mark, false);
   GameLib::GameMgr* mgr = Mgr();
   const auto belong = PresetName::BelongKeyOf(
       mgr && mgr->IsInDeck(_man_id), Team::TeamCardHooks::Get().GetCharaManageType(_man_id));
   if (!belong) return;
   if (const auto it = _belongImageDict.find(*belong); it != _belongImageDict.end())
-    SetActive(it->second, true);
+    Show(it->second, true);
 }
 
 void CharaStatus::ChangeScreen(SCREEN screen) {
   NaviChara::StopNaviVoice();
   _screen = screen;
   const bool zoom = screen == SCREEN::ZOOM;
-  SetActive(_obj_status, !zoom);
-  SetActive(_obj_zoom, zoom);
+  Show(_obj_status, !zoom);
+  Show(_obj_zoom, zoom);
   if (_obj_back) {
     _obj_back->SetLocalEulerZ(zoom ? 90.0f : 0.0f);
     const float scale = zoom ? kZoomBackScale : 1.0f;

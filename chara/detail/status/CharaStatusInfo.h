@@ -26,12 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "chara/detail/status/CharaStatusInfoSkillUnit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
-class CharaStatusInfoSkillUnit;
-class CharaStatusInfoSkillUnitSubSkill;
 namespace League {
 class LeagueCharaSd;
 }
@@ -39,13 +38,6 @@ class PresetCondition;
 class PresetName;
 class PresetParam;
 class RarityEmblem;
-namespace StdChara {
-class CharaDataEx;
-}
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace Chara {
 

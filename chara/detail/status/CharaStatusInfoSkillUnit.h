@@ -16,16 +16,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-class SkillData;
-class SkillRarityEmblem;
-namespace StdChara {
-class CharaDataEx;
-}
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
-
 class CharaStatusInfoSkillUnit : public engine::Component {
  public:
   // A costume, sub or top-rarity skill; none shows the lock.

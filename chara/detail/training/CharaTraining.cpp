@@ -4,6 +4,7 @@
 #include <set>
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/training/CharaTrainingMenuUnit.h"
 #include "chara/detail/training/ConfirmCharaTraining.h"
 #include "chara/detail/training/ConfirmCharaTrainingBuy.h"
@@ -30,6 +31,9 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 using GameLib::TrainingData::TrainingUserData;
 using BUTTON_STATE = CharaTrainingMenuUnit::BUTTON_STATE;
 
@@ -37,12 +41,6 @@ constexpr int32_t kSortGetTimeDesc = 5002;
 constexpr const char* kListAssetKey = "CharaListManager";
 constexpr float kRowStepY = 0.66f;
 
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 ButtonAction* ButtonOf(engine::SceneObject* obj, const char* path = nullptr) {
   engine::SceneObject* at = obj && path ? obj->Find(path) : obj;
   return at ? at->GetComponent<ButtonAction>() : nullptr;
@@ -92,27 +90,22 @@ void CharaTraining::Init(SortFilter::SortFilterController* controller, UpdateRou
   }
   if (_confirm_buy) _confirm_buy->Init(this);
   engine::ObjRef<CharaTraining> self(this);
-  auto bind = [](ButtonAction* button, std::function<void()> action) {
-    if (!button) return;
-    button->SetDecisionState(ButtonAction::State::NONE);
-    button->SetActionFunction(std::move(action));
-  };
-  bind(_button_sort.get(), [self] {
+  Parts::Bind(_button_sort, [self] {
     if (self && self->_sortFilterController) self->_sortFilterController->Open();
   });
-  bind(ButtonOf(_tab_training[1].get()), [self] {
+  Parts::Bind(ButtonOf(_tab_training[1].get()), [self] {
     if (self) self->SetTab(TAB::TRAINING);
   });
-  bind(ButtonOf(_tab_buy[1].get()), [self] {
+  Parts::Bind(ButtonOf(_tab_buy[1].get()), [self] {
     if (self) self->SetTab(TAB::BUY);
   });
   auto train = [self] {
     if (self && self->_confirm_training)
       self->_confirm_training->Open(self->_charaManId, self->_selectedList);
   };
-  bind(ButtonOf(_training_btn_obj.get(), "btn_sell"), train);
-  bind(ButtonOf(_training_btn_obj_campaign.get(), "btn_sell"), train);
-  bind(_button_sale.get(), [self] {
+  Parts::Bind(ButtonOf(_training_btn_obj.get(), "btn_sell"), train);
+  Parts::Bind(ButtonOf(_training_btn_obj_campaign.get(), "btn_sell"), train);
+  Parts::Bind(_button_sale, [self] {
     if (self && self->_confirm_buy) self->_confirm_buy->Open(self->_selectedList);
   });
   Show(_list_empty_obj, false);

@@ -1,5 +1,6 @@
 #include "chara/detail/training/CharaTrainingMenuUnit.h"
 
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/training/TrainingRules.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
@@ -17,20 +18,12 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 constexpr int32_t kModeTraining = 0;
 constexpr int32_t kModeBuy = 1;
 constexpr const char* kIconTemplate = "Prefabs/Common/Icon";
-
-template <class T>
-void Show(const engine::ObjRef<T>& obj, bool shown) {
-  if (obj) obj->gameObject()->SetActive(shown);
-}
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "chara/detail/training/ConfirmCharaTraining.h"
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/training/TrainingOwner.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "core/game/GameMgr.h"
@@ -23,29 +24,18 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+using Parts::Bind;
+
 using GameLib::TrainingData::TrainingUserData;
 constexpr const char* kIconTemplate = "Prefabs/Common/Icon";
 constexpr const char* kKey = "exe_chara_training";
 constexpr float kIconStepX = 1.01f;
 
-template <class T>
-void Show(const engine::ObjRef<T>& obj, bool shown) {
-  if (obj) obj->gameObject()->SetActive(shown);
-}
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 engine::TextLabel* LabelAt(engine::SceneObject* root, const char* path) {
   engine::SceneObject* obj = root ? root->Find(path) : nullptr;
   return obj ? obj->GetComponent<engine::TextLabel>() : nullptr;
-}
-void Bind(const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-  if (!button) return;
-  button->SetDecisionState(ButtonAction::State::NONE);
-  button->SetActionFunction(std::move(action));
 }
 int64_t HeartsHeld() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetVirtualCurrancySum()

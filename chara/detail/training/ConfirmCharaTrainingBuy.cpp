@@ -1,10 +1,10 @@
 #include "chara/detail/training/ConfirmCharaTrainingBuy.h"
 
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/training/CharaTraining.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "data/UserDataManager.h"
 #include "display/icon/ObjectIcon.h"
-#include "display/sound/AudioManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -12,19 +12,16 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
-#include "ui/control/ButtonAction.h"
 
 namespace Chara {
 
 namespace {
 
+using Parts::Text;
+
 constexpr const char* kIconTemplate = "Prefabs/Common/Icon";
 constexpr const char* kKey = "exe_chara_training_buy";
 constexpr float kRowStepY = 0.9f;
-
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 }  // namespace
 
@@ -49,15 +46,7 @@ void CharaTrainingMenuSaleUnit::ReadProperties(const engine::PropertyReader& rea
 
 void ConfirmCharaTrainingBuy::Init(CharaTraining* tab) {
   _parent = tab;
-  engine::ObjRef<ConfirmCharaTrainingBuy> self(this);
-  if (_button_buy) {
-    _button_buy->SetDecisionState(ButtonAction::State::NONE);
-    _button_buy->SetActionFunction([self] {
-      if (self) self->ExeBuy();
-    });
-  }
-  Stop();
-  Off();
+  InitSale();
 }
 
 void ConfirmCharaTrainingBuy::Open(const Training::MenuList& menus) {
@@ -90,13 +79,7 @@ void ConfirmCharaTrainingBuy::Open(const Training::MenuList& menus) {
   On();
 }
 
-void ConfirmCharaTrainingBuy::ExeBuy() {
-  if (_isLoading) return;
-  Training::StartIndicator();
-  StartRoutine(BuyRoutine());
-}
-
-engine::Routine ConfirmCharaTrainingBuy::BuyRoutine() {
+engine::Routine ConfirmCharaTrainingBuy::ExeBuyCoroutine() {
   std::weak_ptr<bool> alive = _alive;
   Training::EnableBackKey(false);
   _isLoading = true;
@@ -117,35 +100,14 @@ engine::Routine ConfirmCharaTrainingBuy::BuyRoutine() {
               GameLib::UserDataManager::DataType::TRAINING))
     Training::RemoveMenus(*training, ids);
   if (_parent) _parent->OnItemUseCallback();
-  engine::ObjRef<ConfirmCharaTrainingBuy> self(this);
-  Play([self] {
-    if (!self) return;
-    self->Off();
-    Training::EnableBackKey(true);
-  });
+  CloseAfterEffect();
   _isLoading = false;
 }
 
-void ConfirmCharaTrainingBuy::Stop() {
-  if (_obj_effect) _obj_effect->SetActive(false);
-}
-
-void ConfirmCharaTrainingBuy::Play(std::function<void()> finish) {
-  if (_obj_effect) _obj_effect->SetActive(true);
-  AudioManager::PlaySe("se_0107");
-  // The effect is a still for now: it ends on the next frame.
-  StartRoutine([](std::weak_ptr<bool> alive, std::function<void()> finish) -> engine::Routine {
-    co_await engine::NextFrame{};
-    if (alive.lock() && finish) finish();
-  }(_alive, std::move(finish)));
-}
-
 void ConfirmCharaTrainingBuy::ReadProperties(const engine::PropertyReader& reader) {
-  ConfirmBase::ReadProperties(reader);
+  SaleConfirm::ReadProperties(reader);
   reader.Bind("_list", _list);
-  reader.Bind("_obj_effect", _obj_effect);
   reader.Bind("_text_total_price", _text_total_price);
-  reader.Bind("_button_buy", _button_buy);
 }
 
 PITCH_REGISTER_COMPONENT(CharaTrainingMenuSaleUnit)

@@ -16,9 +16,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "ui/window/ConfirmBase.h"
+#include "chara/detail/training/SaleConfirm.h"
 
-class ButtonAction;
 class ObjectIcon;
 namespace engine {
 class TextLabel;
@@ -40,35 +39,27 @@ class CharaTrainingMenuSaleUnit : public engine::Component {
   engine::ObjRef<engine::TextLabel> _text_menu_name, _text_buy_price;
 };
 
-class ConfirmCharaTrainingBuy : public ConfirmBase {
+class ConfirmCharaTrainingBuy : public SaleConfirm {
  public:
   static constexpr const char* EXE_URL = "web/chara/exe_chara_training_buy.php";
 
   void Init(CharaTraining* tab);
   void Open(const Training::MenuList& menus);
-  void ExeBuy();
-  void Stop();
-  void Play(std::function<void()> finish);
   const std::vector<int32_t>& GetBuyMenuList() const { return _buy_menu_list; }
   const std::vector<engine::ObjRef<CharaTrainingMenuSaleUnit>>& GetRows() const {
     return _create_list;
   }
-  bool IsLoading() const { return _isLoading; }
 
   void ReadProperties(const engine::PropertyReader& reader) override;
-  ~ConfirmCharaTrainingBuy() override { *_alive = false; }
 
  private:
-  engine::Routine BuyRoutine();
+  engine::Routine ExeBuyCoroutine() override;
 
   CharaTraining* _parent = nullptr;
   std::vector<int32_t> _buy_menu_list;
   std::vector<engine::ObjRef<CharaTrainingMenuSaleUnit>> _create_list;
-  bool _isLoading = false;
-  engine::ObjRef<engine::SceneObject> _list, _obj_effect;
+  engine::ObjRef<engine::SceneObject> _list;
   engine::ObjRef<engine::TextLabel> _text_total_price;
-  engine::ObjRef<ButtonAction> _button_buy;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Chara

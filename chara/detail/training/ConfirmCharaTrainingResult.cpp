@@ -2,6 +2,7 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "assets/load/Resource.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/training/TrainingRules.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "core/game/GameMgr.h"
@@ -27,18 +28,14 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 constexpr const char* kTrainingBgm = "bgm_0012";
 constexpr const char* kGamesPath = "result_status/status/status_4/_dytext_status";
 constexpr const char* kVoiceGroup = "training";
 // The production draws above the dialog's frame and texts.
 constexpr int32_t kSspOrder = 7040;
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 // A value coloured by whether the training changed it.
 void Marked(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {

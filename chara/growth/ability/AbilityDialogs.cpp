@@ -12,7 +12,6 @@
 #include "data/chara/CharaDataEx.h"
 #include "data/skill/SkillData.h"
 #include "data/skill/SkillDataActive.h"
-#include "display/sound/AudioManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
@@ -251,13 +250,8 @@ void EquipResultDialog::Setup(const AbilityData& ability,
   _portrait.Take(costume);
 }
 
-void EquipResultDialog::OnOpen() {
-  _portrait.Show(_charaBase.get());
-  AudioManager::PlaySe("se_0103");
-}
-
 void EquipResultDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_charaBase", _charaBase);
+  PortraitResultDialog::ReadProperties(reader);
   reader.Bind("_textSkillName", _textSkillName);
   reader.Bind("_textSkillDetail", _textSkillDetail);
   reader.Bind("_imageSkillIcon", _imageSkillIcon);

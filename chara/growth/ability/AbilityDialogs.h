@@ -102,20 +102,14 @@ class EquipConfirmDialog : public Growth::GrowthDialog {
   engine::ObjRef<ButtonAction> _btnOk, _btnClose;
 };
 
-class EquipResultDialog : public Growth::GrowthDialog {
+class EquipResultDialog : public Growth::PortraitResultDialog {
  public:
   void Init();
   // The granted skill, and the costume the portrait shows at the opening.
   void Setup(const AbilityData& ability, const StdChara::AppearanceUserData& costume);
   void ReadProperties(const engine::PropertyReader& reader) override;
 
- protected:
-  // The portrait in the costume with the basic face, and "se_0103".
-  void OnOpen() override;
-
  private:
-  Growth::ResultPortrait _portrait;
-  engine::ObjRef<CharaBase> _charaBase;
   engine::ObjRef<engine::TextLabel> _textSkillName, _textSkillDetail;
   engine::ObjRef<engine::SpriteRenderer> _imageSkillIcon;
   engine::ObjRef<ButtonAction> _btnConfirm, _btnClose;

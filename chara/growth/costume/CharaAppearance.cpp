@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/load/CharaAssetLoads.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/hub/CharaDetail.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/detail/training/TrainingWeb.h"
@@ -52,18 +53,12 @@ void CharaAppearance::Init(Action help, ChangeTabAction change_tab, UpdateRoutin
   _openAbilityPage = std::move(open_ability);
   _openAbilityHelpDialog = std::move(open_ability_help);
   engine::ObjRef<CharaAppearance> self(this);
-  if (_button_help) {
-    _button_help->SetDecisionState(ButtonAction::State::NONE);
-    _button_help->SetActionFunction([self] {
-      if (self && self->_help) self->_help();
-    });
-  }
-  if (_button_reset) {
-    _button_reset->SetDecisionState(ButtonAction::State::NONE);
-    _button_reset->SetActionFunction([self] {
-      if (self) self->UpdateData(true, true);
-    });
-  }
+  Parts::Bind(_button_help, [self] {
+    if (self && self->_help) self->_help();
+  });
+  Parts::Bind(_button_reset, [self] {
+    if (self) self->UpdateData(true, true);
+  });
   InitList();
   if (_appearance_detail) _appearance_detail->OffBase();
 }
@@ -205,10 +200,7 @@ engine::Routine CharaAppearance::EquipRoutine(int32_t man_id, std::string appear
   Dict form;
   form.Set("man_id", man_id);
   form.Set("appearance", appearance);
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest(kKey, Common::GetWebServerURL(EXE_URL), &form);
-  loader->StartRequest();
+  auto loader = Training::Send(kKey, EXE_URL, &form);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   if (!alive.lock()) co_return;
   // The card's new costume came with the answer's card update; a failure has shown its panel.

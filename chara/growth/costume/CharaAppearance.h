@@ -18,25 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "chara/growth/costume/CharaAppearanceUnit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 
-class ButtonAction;
 class NaviChara;
 class ScrollControlList;
-namespace engine {
-class TextLabel;
-}
-namespace StdChara {
-class AppearanceUserData;
-class CharaDataEx;
-}  // namespace StdChara
 
 namespace Chara {
 
 class CharaAppearanceDetail;
-class CharaAppearanceUnit;
 class ConfirmCharaFavor;
 
 class CharaAppearance : public engine::Component {

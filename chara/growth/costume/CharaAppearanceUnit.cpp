@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/growth/costume/CharaAppearance.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
@@ -24,6 +25,9 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 engine::SceneObject* Child(engine::SceneObject* root, const char* path) {
   return root ? root->Find(path) : nullptr;
 }
@@ -31,16 +35,6 @@ template <class T>
 T* Part(engine::SceneObject* root, const char* path) {
   engine::SceneObject* obj = Child(root, path);
   return obj ? obj->GetComponent<T>() : nullptr;
-}
-template <class T>
-void Show(const engine::ObjRef<T>& part, bool shown) {
-  if (part) part->gameObject()->SetActive(shown);
-}
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
 }
 // The skill's emblem (a tap opens its detail) and name, and its stamina cost for an active skill
 // (hidden otherwise).
@@ -116,18 +110,15 @@ void CharaAppearanceUnit::Init(TutorialEquip tutorial,
   if (!_appearanceData) return;
   UpdateData(*_appearanceData, worn, card);
   engine::ObjRef<CharaAppearanceUnit> self(this);
-  if (_button_equip) {
-    _button_equip->SetDecisionState(ButtonAction::State::NONE);
-    _button_equip->SetActionFunction([self, tutorial, tutorial_flg] {
-      if (!self || !self->_appearanceData) return;
-      if (tutorial_flg) {
-        if (tutorial) tutorial(*self->_appearanceData);
-        return;
-      }
-      self->_button_equip->_invalid_flg = true;
-      if (self->_parent) self->_parent->ExeAppearanceEquip(*self->_appearanceData);
-    });
-  }
+  Parts::Bind(_button_equip, [self, tutorial, tutorial_flg] {
+    if (!self || !self->_appearanceData) return;
+    if (tutorial_flg) {
+      if (tutorial) tutorial(*self->_appearanceData);
+      return;
+    }
+    self->_button_equip->_invalid_flg = true;
+    if (self->_parent) self->_parent->ExeAppearanceEquip(*self->_appearanceData);
+  });
   const bool is_default = _appearanceData->Appearance() == Favor::kDefaultCostume;
   if (!_parent || is_default) {
     Show(_button_transfer, false);

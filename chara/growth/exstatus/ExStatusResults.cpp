@@ -35,13 +35,8 @@ void StatusUpResultDialog::Setup(CharaExStatusUtil::ParamType type,
   if (card._now_appearance_user_data) _portrait.Take(*card._now_appearance_user_data);
 }
 
-void StatusUpResultDialog::OnOpen() {
-  _portrait.Show(_charaBase.get());
-  AudioManager::PlaySe("se_0103");
-}
-
 void StatusUpResultDialog::ReadProperties(const engine::PropertyReader& reader) {
-  reader.Bind("_charaBase", _charaBase);
+  PortraitResultDialog::ReadProperties(reader);
   reader.Bind("_textParamTypeName", _textParamTypeName);
   reader.Bind("_imageIcon", _imageIcon);
   reader.Bind("_textLevel", _textLevel);

@@ -32,22 +32,17 @@ class CharaDataEx;
 
 namespace Chara::ExStatus {
 
-class StatusUpResultDialog : public Growth::GrowthDialog {
+class StatusUpResultDialog : public Growth::PortraitResultDialog {
  public:
   void Init();
+  // The portrait shows the card's current costume.
   void Setup(CharaExStatusUtil::ParamType type, const StdChara::CharaDataEx& card,
              const CharaExStatusDataMManager& levels, int32_t unspent);
   // The parameter's icon; none hides it.
   void SetIcon(std::shared_ptr<engine::Sprite> sprite) { Growth::SetIcon(_imageIcon, std::move(sprite)); }
   void ReadProperties(const engine::PropertyReader& reader) override;
 
- protected:
-  // The portrait in the card's current costume with the basic face, and "se_0103".
-  void OnOpen() override;
-
  private:
-  Growth::ResultPortrait _portrait;
-  engine::ObjRef<CharaBase> _charaBase;
   engine::ObjRef<engine::TextLabel> _textParamTypeName, _textLevel, _textParam, _textExPoint;
   engine::ObjRef<engine::SpriteRenderer> _imageIcon;
   engine::ObjRef<ButtonAction> _btnClose;

@@ -1,6 +1,7 @@
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 
 #include "assets/load/GameAssetMgr.h"
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/training/TrainingWeb.h"
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/favor/FavorPanels.h"
@@ -31,14 +32,13 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+
 constexpr const char* kAssetKey = "CharaManager";
 constexpr float kItemRowStepY = 0.95f;
 
 GameLib::GameMgr* Mgr() {
   return GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance().get() : nullptr;
-}
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 int32_t Held(int32_t item_id) {
   return UserItemHolder::GetInstance()->GetItemNum(std::to_string(item_id));
@@ -49,23 +49,18 @@ int32_t Held(int32_t item_id) {
 void ConfirmCharaFavor::Init(int32_t man_id, DelegateFunc close) {
   _man_id = man_id;
   engine::ObjRef<ConfirmCharaFavor> self(this);
-  auto bind = [](const engine::ObjRef<ButtonAction>& button, std::function<void()> action) {
-    if (!button) return;
-    button->SetDecisionState(ButtonAction::State::NONE);
-    button->SetActionFunction(std::move(action));
-  };
   auto to = [self](STATE state) {
     return [self, state] {
       if (self) self->Change(state);
     };
   };
-  bind(_button_favor_convert, [self] {
+  Parts::Bind(_button_favor_convert, [self] {
     if (self && self->_favor_plus_minus) self->ExeTransfer(self->_favor_plus_minus->GetConvert());
   });
-  bind(_button_favor_to_item_select, to(STATE::SELECT_ITEM));
-  bind(_button_select_to_favor, to(STATE::FAVOR_TO_FAVOR));
-  bind(_button_use_to_item_select, to(STATE::SELECT_ITEM));
-  bind(_button_use_to_favor, to(STATE::FAVOR_TO_FAVOR));
+  Parts::Bind(_button_favor_to_item_select, to(STATE::SELECT_ITEM));
+  Parts::Bind(_button_select_to_favor, to(STATE::FAVOR_TO_FAVOR));
+  Parts::Bind(_button_use_to_item_select, to(STATE::SELECT_ITEM));
+  Parts::Bind(_button_use_to_favor, to(STATE::FAVOR_TO_FAVOR));
   if (_charaCostumePointPlusMinus)
     _charaCostumePointPlusMinus->Init([self] {
       if (self && self->_charaCostumePointPlusMinus)
@@ -260,10 +255,7 @@ void ConfirmCharaFavor::ExeUseItem(int32_t item_id, int32_t count) {
 engine::Routine ConfirmCharaFavor::ExeCoroutine(Dict form) {
   std::weak_ptr<bool> alive = _alive;
   Training::EnableBackKey(false);
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest("exe", Common::GetWebServerURL(EXE_URL), &form);
-  loader->StartRequest();
+  auto loader = Training::Send("exe", EXE_URL, &form);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   if (!alive.lock()) co_return;
   const Dict* response = loader->IsError() ? nullptr : loader->GetResponceData("exe");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/growth/favor/ConfirmCharaFavor.h"
 #include "chara/growth/favor/FavorRules.h"
 #include "data/item/ItemData.h"
@@ -18,9 +19,8 @@ namespace Chara {
 
 namespace {
 
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using Parts::Text;
+
 std::string Comma(int64_t value) {
   return Common::GetValueCommaStr(value);
 }
@@ -82,10 +82,7 @@ void CharaFavorPlusMinus::ReadProperties(const engine::PropertyReader& reader) {
 void CharaCostumePointPlusMinus::Init(std::function<void()> use) {
   if (_plusMinus && !_listening) _plusMinus->AddCallbackInterface(this);
   _listening = true;
-  if (_btnConvert) {
-    _btnConvert->SetDecisionState(ButtonAction::State::NONE);
-    _btnConvert->SetActionFunction(std::move(use));
-  }
+  Parts::Bind(_btnConvert, std::move(use));
 }
 
 void CharaCostumePointPlusMinus::Setup(int32_t held, int32_t per_item, int32_t favor, int32_t max) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/mixer/SkillMixerParts.h"
 #include "data/item/ItemData.h"
@@ -19,6 +20,7 @@ namespace {
 
 using Chara::Growth::OnTap;
 using Chara::Growth::SetText;
+using Chara::Parts::Show;
 
 constexpr const char* kGreaterIcon = "Dialog/compotion_result_List/List1/icon/skill_icon";
 constexpr const char* kNormalIcon = "Dialog/compotion_result_List/List3/icon/skill_icon";
@@ -26,9 +28,6 @@ constexpr const char* kNormalIcon = "Dialog/compotion_result_List/List3/icon/ski
 engine::SpriteRenderer* Renderer(engine::SceneObject* root, const char* path) {
   engine::SceneObject* obj = root->Find(path);
   return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
 }
 void ShowIcon(const engine::ObjRef<engine::SpriteRenderer>& icon, bool shown) {
   if (icon) icon->gameObject()->SetActive(shown);

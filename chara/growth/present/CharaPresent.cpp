@@ -215,10 +215,7 @@ engine::Routine CharaPresent::PresentRoutine(int32_t man_id, int32_t item_id, in
   form.Set("man_id", man_id);
   form.Set("item_id", item_id);
   form.Set("num", count);
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest(kKey, Common::GetWebServerURL(EXE_URL), &form);
-  loader->StartRequest();
+  auto loader = Training::Send(kKey, EXE_URL, &form);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   if (!alive.lock()) co_return;
   const Dict* response = loader->IsError() ? nullptr : loader->GetResponceData(kKey);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/growth/GrowthIcons.h"
 #include "chara/growth/favor/FavorRules.h"
 #include "chara/growth/present/CharaPresent.h"
@@ -33,6 +34,9 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 using Present::Kind;
 using Bar = SpriteUtil::BarSpriteRenderer;
 
@@ -40,12 +44,6 @@ using Bar = SpriteUtil::BarSpriteRenderer;
 constexpr int32_t kIconOrder = 312;
 constexpr int32_t kPositions = 10;
 
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 std::string Comma(int64_t value) {
   return Common::GetValueCommaStr(value);
 }
@@ -118,22 +116,16 @@ void ConfirmCharaPresent::Open(int32_t man_id, int32_t item_id, CharaPresent* ow
   if (!_item_data) return;
   _type = Present::KindOf(_item_data->_item_category);
   engine::ObjRef<ConfirmCharaPresent> self(this);
-  if (_button_present_single) {
-    _button_present_single->SetDecisionState(ButtonAction::State::NONE);
-    _button_present_single->SetActionFunction([self] {
-      if (!self) return;
-      self->Give();
-      self->Off();
-    });
-  }
-  if (_button_present_multi) {
-    _button_present_multi->SetDecisionState(ButtonAction::State::NONE);
-    _button_present_multi->SetActionFunction([self] {
-      if (!self) return;
-      self->Off();
-      self->Give();
-    });
-  }
+  Parts::Bind(_button_present_single, [self] {
+    if (!self) return;
+    self->Give();
+    self->Off();
+  });
+  Parts::Bind(_button_present_multi, [self] {
+    if (!self) return;
+    self->Off();
+    self->Give();
+  });
   if (ObjectIcon* icon = Growth::MakeIcon(_item_icon, _obj_item_icon.get(), kIconOrder))
     icon->SetIcon(ObjectIcon::TYPE::ITEM, ObjectIcon::SIZE::SIZE_96, item_id, 0, 0,
                   ObjectIcon::FRAME::NOT_TOUCH);

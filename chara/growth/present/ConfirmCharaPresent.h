@@ -41,10 +41,6 @@ class TextLabel;
 namespace SpriteUtil {
 class BarSpriteRenderer;
 }
-namespace StdChara {
-class CharaDataEx;
-}
-
 namespace Chara {
 
 class CharaPresent;

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/growth/favor/FavorRules.h"
 #include "core/game/GameMgr.h"
 #include "data/chara/AppearanceUserData.h"
@@ -33,6 +34,9 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+using Parts::Text;
+
 using Present::Kind;
 using EFFECT = NaviCharaDefs::EFFECT;
 
@@ -40,12 +44,6 @@ using EFFECT = NaviCharaDefs::EFFECT;
 constexpr int32_t kGainParams[] = {0, 1, 2, 3, 4, 6, 7, 8};
 constexpr int32_t kStamina = 4;
 
-void Text(const engine::ObjRef<engine::TextLabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 std::string NextRarity(int32_t rank_exp) {
   const int32_t next = StdChara::GetNextRarityExp(rank_exp);
   return next == -1 ? "-" : std::to_string(next);

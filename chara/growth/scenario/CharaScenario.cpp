@@ -136,10 +136,7 @@ engine::Routine CharaScenario::GetDataCoroutine(engine::ObjRef<CharaScenario> se
   Dict form;
   form.Set("chara_id", card->_chara_id);
   form.Set("get_board_scenario", boards.empty() ? 1 : 0);
-  auto loader = std::make_shared<HttpLoader>();
-  loader->Startup();
-  loader->AddRequest(kKey, Common::GetWebServerURL(GET_DATA_URL), &form);
-  loader->StartRequest();
+  auto loader = Training::Send(kKey, GET_DATA_URL, &form);
   while (!loader->IsCmpAll()) co_await engine::NextFrame{};
   // A failed request has shown its panel: the list is built from the records held.
   const Dict* response = loader->IsError() ? nullptr : loader->GetResponceData(kKey);

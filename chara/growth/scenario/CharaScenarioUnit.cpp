@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chara/detail/ViewParts.h"
 #include "chara/detail/hub/CharaMenu.h"
 #include "chara/growth/GrowthViewParts.h"
 #include "chara/growth/scenario/ScenarioRules.h"
@@ -23,13 +24,11 @@ namespace Chara {
 
 namespace {
 
+using Parts::Show;
+
 constexpr const char* kBoardRowTitle = "Lumen Board Scenario\n";
 constexpr const char* kBoardNeedText = "Unlocked via Lumen Board";
 constexpr const char* kNextScene = "chara_list";
-
-void Show(const engine::ObjRef<engine::SceneObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
 
 }  // namespace
 
