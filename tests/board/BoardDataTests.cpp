@@ -9,16 +9,13 @@
 #include "data/board/LumenBoardListData.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
+#include "tests/support/JsonRecords.h"
 
 namespace {
 
 using namespace LumenBoard;
 
-Dict Object(const std::string& json) {
-  auto value = Json::Parse(json);
-  EXPECT_TRUE(value && value->IsDict()) << json;
-  return value && value->IsDict() ? *value->TryGetDict() : Dict();
-}
+constexpr auto& Object = testsupport::JsonObject;
 
 // A complete header row; `extra` replaces or adds columns, `drop` removes one.
 Dict HeaderRow(const std::string& extra = "", const std::string& drop = "") {

@@ -25,10 +25,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
 #include "foundation/common/Common.h"
-#include "net/cipher/TextUtil.h"
 #include "net/codec/CodecProviders.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "tests/support/Harness.h"
+#include "tests/support/InstallMaster.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 #include "ui/control/ButtonAction.h"
@@ -77,12 +77,10 @@ TEST(SpecialItemCost, TheMasterKeepsTheLastRowOfARarity) {
   const std::string before = engine::Files::DataDir();
   engine::Files::SetDataDir(folder.path());
   EXPECT_TRUE(LumenBoardManager::ReadSNovaCostMaster().empty()) << "no master installed";
-  ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-      Common::GetLocalInstallFilePath(LumenBoardManager::SNOVA_COST_MASTER_DATA),
+  testsupport::WriteInstallMaster(
+      LumenBoardManager::SNOVA_COST_MASTER_DATA,
       R"({"1":{"rarity":"7","cost":"1000"},"2":{"rarity":"10","cost":"5000000000"},)"
-      R"("3":{"rarity":"7","cost":"2500"}})",
-      Common::RESPONSE_ENCRYPT_STR()));
+      R"("3":{"rarity":"7","cost":"2500"}})");
   EXPECT_EQ(LumenBoardManager::ReadSNovaCostMaster(),
             (LumenBoardManager::CostTable{{7, 2500}, {10, 5000000000}}));
   engine::Files::SetDataDir(before);

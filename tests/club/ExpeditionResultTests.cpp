@@ -134,8 +134,7 @@ TEST_F(ExpeditionResult, TheSkipEndsEveryGaugeAtItsFinalValues) {
 TEST_F(ExpeditionResult, TheResultScreenFillsTheMembersGauges) {
   WriteMaster("expedition_data_m");
   Serve("web/expedition/get_expedition.php");
-  RegisterWithoutStartChecks(ExpeditionManager::SCENE_NAME, ExpeditionManager::LAYOUT_TEMPLATE,
-                             "ExpeditionManager");
+  RegisterWithoutStartChecks<ExpeditionManager>("ExpeditionManager");
   GameLib::GameMgr::CharaDataMap cards;
   for (int32_t man_id : {101, 102}) {
     auto card = std::make_shared<StdChara::CharaDataEx>(Card(10, 950, 50));

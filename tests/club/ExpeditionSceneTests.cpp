@@ -65,8 +65,7 @@ class ExpeditionScene : public clubtest::ClubTest {
     for (const char* path : {kGet, kStart, kChange, kStop}) Serve(path);
     // The picture server has no heroines: the under-way loads and the player pop-up's
     // portraits end without them.
-    RegisterWithoutStartChecks(ExpeditionManager::SCENE_NAME, ExpeditionManager::LAYOUT_TEMPLATE,
-                               "ExpeditionManager");
+    RegisterWithoutStartChecks<ExpeditionManager>("ExpeditionManager");
     GameLib::GameMgr::CharaDataMap cards;
     for (const auto& card : {Card(101, 10, 50), Card(102, 10, 50), Card(103, 10, 50),
                              Card(104, 10, 50), Card(105, 50, 50)})

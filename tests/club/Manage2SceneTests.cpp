@@ -35,8 +35,7 @@ class Manage2Scene : public clubtest::ClubTest {
     WriteMaster("manage_build_data_m");
     WriteMaster("manage_build_log_type_data_m");
     for (const char* path : {kGet, kExtend}) Serve(path);
-    RegisterWithoutStartChecks(Manage2Manager::SCENE_NAME, Manage2Manager::LAYOUT_TEMPLATE,
-                               "Manage2Manager");
+    RegisterWithoutStartChecks<Manage2Manager>("Manage2Manager");
   }
   Manage2Manager* Enter() {
     // Through the scene switch, as a player arrives, so that leaving runs the scene's end.

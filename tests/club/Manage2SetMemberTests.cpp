@@ -50,8 +50,7 @@ class Manage2SetMemberScene : public clubtest::ClubTest {
     for (const char* path :
          {"web/manage/get_manage2_data.php", "web/manage/exe_manage2_extend.php"})
       Serve(path);
-    RegisterWithoutStartChecks(Manage2Manager::SCENE_NAME, Manage2Manager::LAYOUT_TEMPLATE,
-                               "Manage2Manager");
+    RegisterWithoutStartChecks<Manage2Manager>("Manage2Manager");
     // The sample club: 101 on the office staff, 102 on the clubhouse staff.
     GameLib::GameMgr::CharaDataMap cards;
     for (const auto& card : {Card(101, 10, 30), Card(102, 10, 30), Card(103, 10, 50),

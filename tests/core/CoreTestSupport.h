@@ -19,8 +19,8 @@
 #include "engine/time/Time.h"
 #include "foundation/common/Common.h"
 #include "foundation/singleton/Singleton.h"
-#include "net/cipher/TextUtil.h"
 #include "tests/support/Harness.h"
+#include "tests/support/InstallMaster.h"
 #include "tests/support/TempFolder.h"
 #include "ui/scene/OnlyOneObjManager.h"
 
@@ -75,13 +75,6 @@ class RecordingUI : public GameLib::GameMgrUI {
   std::shared_ptr<CallLog> _log;
   OnlyOneObjManager _panels;
 };
-
-// A master file in the install folder, enciphered like the shipped ones.
-inline void WriteMaster(const std::string& name, const std::string& json) {
-  const std::string path = Common::GetLocalInstallFilePath(name);
-  ASSERT_TRUE(engine::Files::MakeDirs(path.substr(0, path.rfind('/'))));
-  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(path, json, Common::RESPONSE_ENCRYPT_STR()));
-}
 
 class CoreTest : public ::testing::Test {
  protected:

@@ -16,7 +16,7 @@ namespace {
 
 using coretest::CoreTest;
 
-using coretest::WriteMaster;
+using testsupport::WriteInstallMaster;
 
 TEST_F(CoreTest, LoadingTipsFromTheMasterFileReplaceTheTable) {
   UserData::initTipsList();
@@ -24,9 +24,9 @@ TEST_F(CoreTest, LoadingTipsFromTheMasterFileReplaceTheTable) {
   Mgr()->ReadTipsData();
   EXPECT_EQ(UserData::getTipsList()->size(), 1u) << "no file: the table stays";
 
-  WriteMaster("db/loading_tips2_m.dat",
-              R"({"1":{"id":"3","text":"pass early"},"2":{"id":"x","text":"bad id"},)"
-              R"("3":{"id":"10","text":"keep shape"}})");
+  WriteInstallMaster("db/loading_tips2_m.dat",
+                     R"({"1":{"id":"3","text":"pass early"},"2":{"id":"x","text":"bad id"},)"
+                     R"("3":{"id":"10","text":"keep shape"}})");
   Mgr()->ReadTipsData();
   const UserData::TipsTable table = UserData::getTipsList();
   const Dict& tips = *table;
@@ -47,7 +47,7 @@ TEST_F(CoreTest, TipsReloadedOnAnotherThreadAreAlwaysSeenWhole) {
     json +=
         (i > 1 ? "," : "") + ("\"" + n + "\":{\"id\":\"" + n + "\",\"text\":\"tip " + n + "\"}");
   }
-  WriteMaster("db/loading_tips2_m.dat", json + "}");
+  WriteInstallMaster("db/loading_tips2_m.dat", json + "}");
   const auto mgr = Mgr();
   mgr->ReadTipsData();
   const UserData::TipsTable first = UserData::getTipsList();
@@ -113,7 +113,7 @@ TEST_F(CoreTest, TitlePictureByPeriodAndVersion) {
       {"malformed version asked", "", "6.1", ""},
   };
   for (const Case& c : cases) {
-    WriteMaster("db/title_display_data_m.dat", "{" + rows + c.extra_row + "}");
+    WriteInstallMaster("db/title_display_data_m.dat", "{" + rows + c.extra_row + "}");
     EXPECT_EQ(Mgr()->GetNowTitleDisplayName(now, c.version), c.expected) << c.label;
   }
 }

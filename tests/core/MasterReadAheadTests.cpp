@@ -14,8 +14,8 @@
 namespace {
 
 using coretest::CoreTest;
-using coretest::WriteMaster;
 using GameLib::MasterReadAhead;
+using testsupport::WriteInstallMaster;
 
 // A file built where it is read does not wait behind files whose rows wait for the load: with
 // more such files before it than the helpers may hold, it is built before the load takes any,
@@ -25,10 +25,10 @@ TEST_F(CoreTest, AFileBuiltAheadIsReadPastFilesWaitingForTheLoad) {
   std::vector<MasterReadAhead::Request> requests;
   for (int i = 0; i < kWaiting; ++i) {
     const std::string name = "db/waiting" + std::to_string(i) + ".dat";
-    WriteMaster(name, R"({"1":{"id":")" + std::to_string(i) + R"("}})");
+    WriteInstallMaster(name, R"({"1":{"id":")" + std::to_string(i) + R"("}})");
     requests.push_back({Common::GetLocalInstallFilePath(name), true, nullptr});
   }
-  WriteMaster("db/built.dat", R"({"1":{"id":"built"}})");
+  WriteInstallMaster("db/built.dat", R"({"1":{"id":"built"}})");
   std::mutex lock;
   std::condition_variable changed;
   std::string built_id;

@@ -11,7 +11,7 @@
 namespace {
 
 using coretest::CoreTest;
-using coretest::WriteMaster;
+using testsupport::WriteInstallMaster;
 
 constexpr const char* kProfFile = "db/chara_prof_data_m.dat";
 constexpr const char* kCategoryFile = "db/adv_category_data_m.dat";
@@ -23,7 +23,7 @@ std::string ProfRow(int32_t id, const std::string& nickname) {
 
 TEST_F(CoreTest, ProfilesAreReadOncePerHeroine) {
   const auto mgr = Mgr();
-  WriteMaster(kProfFile, "{" + ProfRow(3, "Three") + "," + ProfRow(5, "Five") + "}");
+  WriteInstallMaster(kProfFile, "{" + ProfRow(3, "Three") + "," + ProfRow(5, "Five") + "}");
   mgr->ReadCharaProfDataRequest(std::vector<int32_t>{3, 5});
   ASSERT_TRUE(h.StepUntil([&] { return mgr->GetCharaProfData(5) != nullptr; }));
   ASSERT_NE(mgr->GetCharaProfData(3), nullptr);
@@ -33,7 +33,7 @@ TEST_F(CoreTest, ProfilesAreReadOncePerHeroine) {
   EXPECT_EQ(mgr->GetCharaProfData(3)->_chara_id, 3);
 
   // The second batch reads the file again but looks only for the new id.
-  WriteMaster(kProfFile, "{" + ProfRow(5, "Changed") + "," + ProfRow(7, "Seven") + "}");
+  WriteInstallMaster(kProfFile, "{" + ProfRow(5, "Changed") + "," + ProfRow(7, "Seven") + "}");
   mgr->ReadCharaProfDataRequest(std::vector<int32_t>{5, 7});
   ASSERT_TRUE(h.StepUntil([&] { return mgr->GetCharaProfData(7) != nullptr; }));
   EXPECT_EQ(mgr->GetCharaProfData(5)->_nickname, "Five");
@@ -43,7 +43,7 @@ TEST_F(CoreTest, ProfilesAreReadOncePerHeroine) {
   mgr->ReadCharaProfDataRequest(9);
   h.Step(3);
   EXPECT_EQ(mgr->GetCharaProfData(9), nullptr);
-  WriteMaster(kProfFile, "{" + ProfRow(9, "Nine") + "}");
+  WriteInstallMaster(kProfFile, "{" + ProfRow(9, "Nine") + "}");
   mgr->ReadCharaProfDataRequest(9);
   h.Step(3);
   EXPECT_EQ(mgr->GetCharaProfData(9), nullptr);
@@ -52,7 +52,7 @@ TEST_F(CoreTest, ProfilesAreReadOncePerHeroine) {
 
 TEST_F(CoreTest, AnUnreadableProfileFileLeavesTheStoreAlone) {
   const auto mgr = Mgr();
-  WriteMaster(kProfFile, "not a table");
+  WriteInstallMaster(kProfFile, "not a table");
   mgr->ReadCharaProfDataRequest(3);
   h.Step(3);
   EXPECT_EQ(mgr->GetCharaProfData(3), nullptr);
@@ -67,14 +67,15 @@ TEST_F(CoreTest, ScenarioCategoriesOneRowAFrameAndOnlyWhileNoneAreStored) {
   EXPECT_TRUE(mgr->GetScenarioCategoryArray().empty()) << "no file: nothing stored";
   h.ClearErrors();
 
-  WriteMaster(kCategoryFile,
-              R"({"1":{"category_main":"1","category_sub":"1","category_name":"Main story",)"
-              R"("sort":1},)"
-              R"("2":{"category_main":1,"category_sub":2,"category_name":"Side story","sort":2},)"
-              R"("3":{"category_main":"x","category_sub":1,"category_name":"bad","sort":3},)"
-              R"("5":{"category_main":3,"category_sub":1,"category_name":"no sort"},)"
-              R"("6":{"category_main":3,"category_sub":2,"sort":6},)"
-              R"("4":{"category_main":2,"category_sub":1,"category_name":"Events","sort":4}})");
+  WriteInstallMaster(
+      kCategoryFile,
+      R"({"1":{"category_main":"1","category_sub":"1","category_name":"Main story",)"
+      R"("sort":1},)"
+      R"("2":{"category_main":1,"category_sub":2,"category_name":"Side story","sort":2},)"
+      R"("3":{"category_main":"x","category_sub":1,"category_name":"bad","sort":3},)"
+      R"("5":{"category_main":3,"category_sub":1,"category_name":"no sort"},)"
+      R"("6":{"category_main":3,"category_sub":2,"sort":6},)"
+      R"("4":{"category_main":2,"category_sub":1,"category_name":"Events","sort":4}})");
   const auto stored = [&] {
     std::size_t n = 0;
     for (const auto& [main, subs] : mgr->GetScenarioCategoryArray()) n += subs.size();
@@ -100,8 +101,9 @@ TEST_F(CoreTest, ScenarioCategoriesOneRowAFrameAndOnlyWhileNoneAreStored) {
   EXPECT_EQ(mgr->GetScenarioCategoryArray().at(3).at(2)._sort, 6);
   h.ClearErrors();
 
-  WriteMaster(kCategoryFile,
-              R"({"1":{"category_main":9,"category_sub":9,"category_name":"later","sort":1}})");
+  WriteInstallMaster(
+      kCategoryFile,
+      R"({"1":{"category_main":9,"category_sub":9,"category_name":"later","sort":1}})");
   mgr->ReadScenarioCategoryRequest();
   EXPECT_FALSE(mgr->IsReadingScenarioCategory()) << "categories are stored: nothing to read";
   h.Step(3);

@@ -24,6 +24,7 @@
 namespace {
 
 using coretest::StartupTest;
+using testsupport::WriteInstallMaster;
 
 // Every master file of the load, each with the smallest content that reads: most of them a
 // table without rows.
@@ -76,7 +77,7 @@ class Chain : public StartupTest {
     return json;
   }
   void WriteSampleMasters() {
-    for (const auto& [name, json] : SampleMasters()) WriteMaster(name, json);
+    for (const auto& [name, json] : SampleMasters()) WriteInstallMaster(name, json);
   }
   bool ChainEnded() {
     return StepUntil([this] { return Mgr()->IsStartupGame() || Panel(); });
@@ -94,7 +95,7 @@ class Chain : public StartupTest {
 TEST_F(Chain, NewDeviceLooksUpDomainsLoadsMastersAndCreatesOneAccount) {
   ServeDomain();
   WriteSampleMasters();
-  WriteMaster("db/achievement_data_m.dat", R"({"7":{"id":7}})");
+  WriteInstallMaster("db/achievement_data_m.dat", R"({"7":{"id":7}})");
   server.Answer(coretest::kCreateUserPath, LoginJson());
   StartChain(true, true);
   // A second scene start while the chain runs waits for it instead of running beside it.
@@ -182,7 +183,7 @@ TEST_F(Chain, ADamagedMasterFileEndsTheLoadOnAPanelAndIsRemoved) {
   WriteSampleMasters();
   // A table after the damaged file, which a reading thread may build before the load gets
   // there: the failed load publishes it no more than it reads it.
-  WriteMaster("db/achievement_data_m.dat", "{}");
+  WriteInstallMaster("db/achievement_data_m.dat", "{}");
   const std::string broken = Common::GetLocalInstallFilePath("db/formation_data_m.dat");
   ASSERT_TRUE(engine::Files::WriteFile(broken, std::string_view("not enciphered")));
   StartChain(true, true);

@@ -126,11 +126,6 @@ class StartupTest : public CoreTest {
            R"("tutorial_data":{"0":"28:3"},"chk_invite":"1"})";
   }
 
-  // A master file in the install folder, enciphered like the shipped ones.
-  static void WriteMaster(const std::string& name, const std::string& json) {
-    coretest::WriteMaster(name, json);
-  }
-
   // Starts the chain for a new scene manager and steps until it has ended (or gave up).
   ChainScene* StartChain(bool install, bool login) {
     // Inactive, so its own start-up routine stays out of the way.

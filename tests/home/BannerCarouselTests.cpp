@@ -20,10 +20,10 @@
 #include "engine/text/TextLabel.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/banners/MenuBanner.h"
-#include "net/cipher/TextUtil.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/data/event/EventTestRows.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/InstallMaster.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -54,10 +54,7 @@ class BannerCarouselTest : public hometest::HomeTest {
     ServeCmnPictures({"banner/ownerroom/0001.png", "banner/ownerroom/0002.png",
                       "banner/ownerroom/0003.png", "banner/ownerroom/0009.png",
                       "ev_ownerroom_event.png"});
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    ASSERT_TRUE(
-        TextUtil::SaveTextFile_Cryptography(Common::GetLocalInstallFilePath(BannerDataM::FILE_PATH),
-                                            kBanners, Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster(BannerDataM::FILE_PATH, kBanners);
     NewMenu();
   }
   // A menu whose caches start from the event master as it is now.
@@ -265,9 +262,7 @@ TEST_F(BannerCarouselTest, AWebBannerWithoutALinkHasItsButtonOffAndNoBannersBuil
   EXPECT_FALSE(web->GetComponent<ButtonAction2>()->GetActive());
   // Nothing running and nothing to show: the area reports ready at once.
   std::string none = R"({})";
-  ASSERT_TRUE(
-      TextUtil::SaveTextFile_Cryptography(Common::GetLocalInstallFilePath(BannerDataM::FILE_PATH),
-                                          none, Common::RESPONSE_ENCRYPT_STR()));
+  testsupport::WriteInstallMaster(BannerDataM::FILE_PATH, none);
   menu->ResetOwnerRoomSetting();
   menu->GetMenuDataManager().ReleaseBannerDataMManager();
   ASSERT_TRUE(Build());

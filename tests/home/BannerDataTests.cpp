@@ -10,6 +10,7 @@
 #include "foundation/common/Common.h"
 #include "home/menu/banners/BannerDataMManager.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/InstallMaster.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ class BannerDataTest : public hometest::HomeTest {
     HomeTest::TearDown();
   }
   static void WriteMaster(const std::string& json) {
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    ASSERT_TRUE(
-        TextUtil::SaveTextFile_Cryptography(Common::GetLocalInstallFilePath(BannerDataM::FILE_PATH),
-                                            json, Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster(BannerDataM::FILE_PATH, json);
   }
   static std::vector<int32_t> Ids(const std::vector<BannerDataMManager::Row>& rows) {
     std::vector<int32_t> ids;

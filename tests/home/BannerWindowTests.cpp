@@ -9,18 +9,18 @@
 
 #include "core/scene/SceneManager.h"
 #include "data/UserData.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/io/Browser.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/draw/SpriteRenderer.h"
 #include "engine/text/TextLabel.h"
 #include "home/menu/MenuVer5.h"
 #include "home/menu/banners/MenuBannerFunction.h"
 #include "home/menu/windows/MenuWindowBanner.h"
-#include "net/cipher/TextUtil.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/InstallMaster.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -41,10 +41,7 @@ class BannerWindowTest : public hometest::HomeTest {
     HomeTest::SetUp();
     for (const char* scene : {"scout", "scout_ver5", "league2_select", "lumenboard"})
       engine::RegisterScene(scene, [] {});
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath(BigBannerDataM::FILE_PATH), kMaster,
-        Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster(BigBannerDataM::FILE_PATH, kMaster);
     menu = engine::Instantiate("Prefabs/MenuVer5/MenuVer5")->GetComponent<MenuVer5>();
     menu->Init(nullptr, [] {});
     menu->GetMenuDataManager().CreateBigBannerData("", {});

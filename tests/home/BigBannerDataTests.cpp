@@ -10,6 +10,7 @@
 #include "data/item/UserItemHolder.h"
 #include "home/menu/banners/BigBannerDataMManager.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/InstallMaster.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ class BigBannerDataTest : public hometest::HomeTest {
     HomeTest::TearDown();
   }
   static void WriteMaster(const std::string& json) {
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath(BigBannerDataM::FILE_PATH), json,
-        Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster(BigBannerDataM::FILE_PATH, json);
   }
   static std::vector<int32_t> Order(const BigBannerDataMManager& manager) {
     std::vector<int32_t> ids;

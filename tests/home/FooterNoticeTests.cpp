@@ -23,11 +23,11 @@
 #include "home/menu/MenuVer5.h"
 #include "home/menu/data/MenuDataManager.h"
 #include "home/menu/data/MenuMatchDataM.h"
-#include "net/cipher/TextUtil.h"
 #include "shop/buy/ShopBuyData.h"
 #include "shop/vip/VipInfo.h"
 #include "tests/data/event/EventTestRows.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/InstallMaster.h"
 
 namespace {
 
@@ -178,10 +178,7 @@ TEST_F(FooterNoticeTest, TheShopBadgeCountsResetsOfTheVipLevelsRowAndTheOverlayB
     "2": {"expedition_id": 2, "expedition_lv": 2, "goods_update_limit": 1},
     "3": {"expedition_id": 3, "expedition_lv": 3, "goods_update_limit": 0}
   })";
-  ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-      Common::GetLocalInstallFilePath(MenuDataManager::MenuUpdateData_Expedition::FILE_PATH),
-      kLevels, Common::RESPONSE_ENCRYPT_STR()));
+  testsupport::WriteInstallMaster(MenuDataManager::MenuUpdateData_Expedition::FILE_PATH, kLevels);
   engine::SceneObject* obj = engine::Instantiate("Prefabs/MenuVer5/MenuVer5");
   ASSERT_NE(obj, nullptr);
   auto* menu = obj->GetComponent<MenuVer5>();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -45,6 +46,37 @@ class HomeTest : public testsupport::ScreenRoadTest {
       manager->_install_start = false;
       manager->_check_login = false;
     });
+  }
+  // The same for the scene of manager T, from its SCENE_NAME and LAYOUT_TEMPLATE.
+  template <class T>
+  static void RegisterWithoutStartChecks(const std::string& root_name) {
+    RegisterWithoutStartChecks(T::SCENE_NAME, T::LAYOUT_TEMPLATE, root_name);
+  }
+  // The manager of type T of the scene that is up; null for another.
+  template <class T>
+  static T* Manager() {
+    return dynamic_cast<T*>(CommonManager::Instance());
+  }
+  // Steps until the scene's manager T has prepared, then `settle` frames more; null, with a
+  // failure naming `what` (and `why` of it, when given), when it never does.
+  template <class T>
+  T* AwaitPrepared(const std::string& what, int settle = 2,
+                   const std::function<std::string()>& why = {}) {
+    const bool ready = StepUntil([] {
+      T* manager = Manager<T>();
+      return manager && manager->IsPreparationEnd();
+    });
+    EXPECT_TRUE(ready) << what << " did not come up" << (why ? why() : std::string());
+    h.Step(settle);
+    return ready ? Manager<T>() : nullptr;
+  }
+  // Loads the scene of manager T (its SCENE_NAME) straight, without the scene switch, and
+  // waits for it as AwaitPrepared does.
+  template <class T>
+  T* LoadScene(const std::string& what, int settle = 2,
+               const std::function<std::string()>& why = {}) {
+    engine::LoadSceneAsync(T::SCENE_NAME);
+    return AwaitPrepared<T>(what, settle, why);
   }
   void SetUp() override {
     ScreenRoadTest::SetUp();

@@ -25,10 +25,10 @@
 #include "home/menu/MenuVer5.h"
 #include "home/menu/data/MenuDataManager.h"
 #include "home/menu/windows/MenuWindowMatch.h"
-#include "net/cipher/TextUtil.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "tests/data/event/EventTestRows.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/InstallMaster.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/scene/FadeManager.h"
 
@@ -68,10 +68,7 @@ class MenuDataTest : public hometest::HomeTest {
     events.Set("0", Value(team_btl));
     events.Set("1", Value(eventtest::EventRow(8, 3, "2024-05-02")));
     ASSERT_TRUE(GameLib::EventMasterDataHolder::GetInstance()->SetData(events).ok());
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath(MenuMatchDataM::FILE_PATH), kTiles,
-        Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster(MenuMatchDataM::FILE_PATH, kTiles);
   }
   void TearDown() override {
     GameLib::EventMasterDataHolder::FreeInstance();
@@ -188,9 +185,7 @@ TEST_F(MenuDataTest, ExchangeGoodsAreAnnouncedWhileTheHeroineOrHerLookIsMissing)
                            "," + goods(4, "1,30090000,1,3", 0, open.c_str(), never.c_str()) +
                            "," + goods(5, "2,101,3", 1, open.c_str(), never.c_str()) + "," +
                            goods(6, "1,30080000,1,3", 1, "20240501110000", never.c_str()) + "}";
-  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-      Common::GetLocalInstallFilePath(MedalExchange::MedalExchangeItemDataM::kFile), rows,
-      Common::RESPONSE_ENCRYPT_STR()));
+  testsupport::WriteInstallMaster(MedalExchange::MedalExchangeItemDataM::kFile, rows);
   auto card = std::make_shared<StdChara::CharaDataEx>();
   card->_man_id = 1;
   card->_chara_id = 3001;

@@ -11,16 +11,13 @@
 #include "missions/bingo/BingoData.h"
 #include "missions/bingo/BingoMasters.h"
 #include "tests/missions/MissionsFixture.h"
+#include "tests/support/JsonRecords.h"
 
 namespace {
 
 using namespace Bingo;
 
-Dict Parse(const std::string& json) {
-  auto value = Json::Parse(json);
-  EXPECT_TRUE(value && value->IsDict()) << json;
-  return value ? value->AsDict() : Dict();
-}
+constexpr auto& Parse = testsupport::JsonObject;
 
 const DateTime kNow = TimeManager::String2DateTime("2024-05-01 10:00:00");
 

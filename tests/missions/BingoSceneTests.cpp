@@ -51,8 +51,7 @@ class BingoScene : public missionstest::MissionsTest {
     MissionsTest::TearDown();
   }
   BingoManager* Enter() {
-    engine::LoadSceneAsync(BingoManager::SCENE_NAME);
-    return AwaitPrepared<BingoManager>("the scene", 0, [] {
+    return LoadScene<BingoManager>("the scene", 0, [] {
       return ": menu " + std::to_string(GameLib::GameMgr::GetInstance()->IsFinishInitMenu()) +
              " assets " +
              std::to_string(GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset("Bingo")) +

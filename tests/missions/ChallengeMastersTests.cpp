@@ -8,17 +8,14 @@
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/challenge/ChallengeMasters.h"
+#include "tests/support/JsonRecords.h"
 
 namespace {
 
 using Challenge::ChallengeCondiitonDataM;
 using Challenge::ChallengeCondiitonDataMManager;
 
-Dict Table(const std::string& json) {
-  auto value = Json::Parse(json);
-  EXPECT_TRUE(value && value->IsDict()) << json;
-  return value ? value->AsDict() : Dict();
-}
+constexpr auto& Table = testsupport::JsonObject;
 
 std::string Row(int id, int order, const std::string& start, const std::string& end,
                 const std::string& reward = "2,101,1", int wide = 0) {

@@ -49,8 +49,7 @@ class ChallengeScene : public missionstest::MissionsTest {
     HoldPictures({4, 101, 201, 301}, {{3002, 0, 0}});
   }
   ChallengeSceneManager* Enter() {
-    engine::LoadSceneAsync(ChallengeSceneManager::SCENE_NAME);
-    return AwaitPrepared<ChallengeSceneManager>("the scene", 2, [] {
+    return LoadScene<ChallengeSceneManager>("the scene", 2, [] {
       return ": menu " + std::to_string(GameLib::GameMgr::GetInstance()->IsFinishInitMenu()) +
              " pictures " +
              std::to_string(GameLib::GameAssetMgr::GetInstance()->IsEndLoadAsset(

@@ -9,6 +9,7 @@
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
 #include "missions/owners_choice/MyStaMemData.h"
+#include "tests/support/JsonRecords.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using MyStaMem::DataManager;
 using MyStaMem::ResponseData;
 using MyStaMem::Utility;
 
-Dict Table(const std::string& json) {
-  auto value = Json::Parse(json);
-  EXPECT_TRUE(value && value->IsDict()) << json;
-  return value ? value->AsDict() : Dict();
-}
+constexpr auto& Table = testsupport::JsonObject;
 
 // Units 1 (any position, day 1), 2 (FW and DF, day 3) and 3 (locked by 300 paid hearts).
 const char* kUnits = R"({

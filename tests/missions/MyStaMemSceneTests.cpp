@@ -53,10 +53,7 @@ class MyStaMemScene : public missionstest::MissionsTest {
     Resource::SetItemImageLookup({});
     MissionsTest::TearDown();
   }
-  MyStaMemSceneManager* Enter() {
-    engine::LoadSceneAsync(MyStaMemSceneManager::SCENE_NAME);
-    return AwaitPrepared<MyStaMemSceneManager>("the scene");
-  }
+  MyStaMemSceneManager* Enter() { return LoadScene<MyStaMemSceneManager>("the scene"); }
   static MyStaMem::Viewer::Viewer& View(MyStaMemSceneManager& scene) {
     return *scene.GetController().GetViewer();
   }

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "navi/line/CharaSerifDataManager.h"
 #include "navi/line/SerifDataManager.h"
 #include "navi/line/SerifRows.h"
-#include "engine/io/Files.h"
-#include "net/cipher/TextUtil.h"
 #include "tests/navi/NaviTestSupport.h"
+#include "tests/support/InstallMaster.h"
 
 namespace {
 
@@ -143,9 +143,7 @@ TEST_F(LineFile, AHeroinesLinesAreReadOnDemandWithTheirFields) {
 class NaviMaster : public NaviTest {
  protected:
   void WriteMaster(const std::string& json) {
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath(NaviSerifDataM::FILE_PATH), json,
-        Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster(NaviSerifDataM::FILE_PATH, json);
   }
   static std::string Row(int id, const char* place, const char* start, const char* end) {
     return "\"" + std::to_string(id) + "\":{\"serif_id\":" + std::to_string(id) +

@@ -19,6 +19,7 @@
 #include "net/device/DesktopTestStore.h"
 #include "net/device/DevicePlugin.h"
 #include "tests/support/Harness.h"
+#include "tests/support/JsonRecords.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -54,11 +55,7 @@ class DevicePluginTest : public ::testing::Test {
     harness.Step();
     return std::exchange(receiver->messages, {});
   }
-  static Dict Parse(const std::string& json) {
-    std::optional<Value> v = Json::Parse(json);
-    EXPECT_TRUE(v && v->IsDict()) << json;
-    return v && v->IsDict() ? *v->TryGetDict() : Dict();
-  }
+  static constexpr auto& Parse = testsupport::JsonObject;
   static std::string DataToken(const std::string& record) {
     std::optional<std::vector<std::uint8_t>> data = Base64::Decode(Parse(record)["data"].ToText());
     EXPECT_TRUE(data);

@@ -15,10 +15,10 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Json.h"
-#include "net/cipher/TextUtil.h"
 #include "rewards/RewardsComponents.h"
 #include "rewards/loginbonus/LoginBonusVer5Manager.h"
 #include "tests/missions/MissionsFixture.h"
+#include "tests/support/InstallMaster.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 
@@ -31,8 +31,7 @@ class LoginBonusScene : public missionstest::MissionsTest {
   void SetUp() override {
     MissionsTest::SetUp();
     RegisterRewardsComponents();
-    RegisterWithoutStartChecks(LoginBonusVer5Manager::SCENE_NAME,
-                               LoginBonusVer5Manager::LAYOUT_TEMPLATE, "LoginBonusVer5Manager");
+    RegisterWithoutStartChecks<LoginBonusVer5Manager>("LoginBonusVer5Manager");
     LoadSampleItemsAndCharas();
     const auto looks =
         Json::Parse(missionstest::SampleFile("masters/chara_appearance_data_m.json"));
@@ -187,9 +186,7 @@ TEST_F(LoginBonusScene, NothingToDrawLeadsHome) {
 TEST_F(LoginBonusScene, OneDayCalendarsShowOnlyTheirRewardInTurn) {
   // Two special calendars of one day each: the special flow serves both, one after the other.
   const auto save = [](const char* table, const std::string& json) {
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath(std::string("db/") + table + ".dat"), json,
-        Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster(std::string("db/") + table + ".dat", json);
   };
   save("login_bonus_data_m", R"({"1": {"login_bonus_id": 8, "img_id": 1},
                                  "2": {"login_bonus_id": 9, "img_id": 1}})");

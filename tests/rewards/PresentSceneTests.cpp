@@ -36,18 +36,14 @@ class PresentScene : public missionstest::MissionsTest {
   void SetUp() override {
     MissionsTest::SetUp();
     RegisterRewardsComponents();
-    RegisterWithoutStartChecks(PresentManager::SCENE_NAME, PresentManager::LAYOUT_TEMPLATE,
-                               "PresentManager");
+    RegisterWithoutStartChecks<PresentManager>("PresentManager");
     // The names come from the item and heroine masters of the sample world.
     LoadSampleItemsAndCharas();
     Serve(kGet);
     Serve(kExe);
     HoldPictures({1, 4, 13, 101, 201, 301}, {{3002, 0, 0}});
   }
-  PresentManager* Enter() {
-    engine::LoadSceneAsync(PresentManager::SCENE_NAME);
-    return AwaitPrepared<PresentManager>("the present box");
-  }
+  PresentManager* Enter() { return LoadScene<PresentManager>("the present box"); }
   static std::vector<int64_t> Ids(const Present::PresentList& list) { return list.GetPresentID(); }
 };
 

@@ -49,8 +49,7 @@ class MedalExchangeScene : public missionstest::MissionsTest {
   void SetUp() override {
     MissionsTest::SetUp();
     RegisterShopComponents();
-    RegisterWithoutStartChecks(MedalExchangeManager::SCENE_NAME,
-                               MedalExchangeManager::LAYOUT_TEMPLATE, "MedalExchangeManager");
+    RegisterWithoutStartChecks<MedalExchangeManager>("MedalExchangeManager");
     LoadSampleItemsAndCharas();
     WriteMaster("medal_exchange_data_m");
     WriteMaster("medal_exchange_item_data_m");
@@ -59,10 +58,7 @@ class MedalExchangeScene : public missionstest::MissionsTest {
     UserItemHolder::GetInstance()->SetItemNum("50001", 120, std::nullopt);
     HoldPictures({4, 101, 301, 50001, 50002}, {{3001, 1, 2}, {3002, 0, 0}});
   }
-  MedalExchangeManager* Enter() {
-    engine::LoadSceneAsync(MedalExchangeManager::SCENE_NAME);
-    return AwaitPrepared<MedalExchangeManager>("the medal exchange");
-  }
+  MedalExchangeManager* Enter() { return LoadScene<MedalExchangeManager>("the medal exchange"); }
   static std::vector<int32_t> Goods(const MedalExchangeManager& scene) {
     std::vector<int32_t> ids;
     for (const auto& entry : scene.Shown())

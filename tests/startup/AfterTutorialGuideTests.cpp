@@ -70,9 +70,9 @@ TEST_F(AfterTutorialMasterTest, RowsAreFoundByPageIdAndAMissingFileGivesNone) {
   manager.Init();
   EXPECT_EQ(manager.GetAfterTutorialDataMByPageId(1), nullptr) << "no file: no rows";
 
-  coretest::WriteMaster(AfterTutorialDataMManager::FILE_PATH,
-                        R"({"7":{"page_id":"2","message":"second"},)"
-                        R"("3":{"page_id":"1","message":"first"},"9":{"page_id":"4"}})");
+  testsupport::WriteInstallMaster(AfterTutorialDataMManager::FILE_PATH,
+                                  R"({"7":{"page_id":"2","message":"second"},)"
+                                  R"("3":{"page_id":"1","message":"first"},"9":{"page_id":"4"}})");
   manager.Init();
   ASSERT_NE(manager.GetAfterTutorialDataMByPageId(1), nullptr);
   EXPECT_EQ(manager.GetAfterTutorialDataMByPageId(1)->_message, "first");
@@ -81,7 +81,7 @@ TEST_F(AfterTutorialMasterTest, RowsAreFoundByPageIdAndAMissingFileGivesNone) {
   EXPECT_EQ(manager.GetAfterTutorialDataMByPageId(4)->_message, "") << "no message: empty";
   EXPECT_EQ(manager.GetAfterTutorialDataMByPageId(3), nullptr);
 
-  coretest::WriteMaster(AfterTutorialDataMManager::FILE_PATH, "not a table");
+  testsupport::WriteInstallMaster(AfterTutorialDataMManager::FILE_PATH, "not a table");
   manager.Init();
   EXPECT_EQ(manager.GetAfterTutorialDataMByPageId(1), nullptr) << "unreadable: no rows";
 }
@@ -128,9 +128,10 @@ class AfterTutorialWindowTest : public startuptest::StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
-    coretest::WriteMaster(AfterTutorialDataMManager::FILE_PATH,
-                          R"({"1":{"page_id":1,"message":"ab <color=#ff0000>xyz</color> def"},)"
-                          R"("2":{"page_id":2,"message":"second＠page"}})");
+    testsupport::WriteInstallMaster(
+        AfterTutorialDataMManager::FILE_PATH,
+        R"({"1":{"page_id":1,"message":"ab <color=#ff0000>xyz</color> def"},)"
+        R"("2":{"page_id":2,"message":"second＠page"}})");
     // The three sheets held as loaded, so no load reaches the empty picture server; the main
     // sheet has one picture, "note".
     auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "note");

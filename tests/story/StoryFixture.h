@@ -19,17 +19,14 @@
 #include "story/info/AdvInfoDataLoader.h"
 #include "story/info/AdvMasterDataHolder.h"
 #include "tests/support/Harness.h"
+#include "tests/support/JsonRecords.h"
 #include "tests/support/TempFolder.h"
 #include "ui/GameMgrUIKit.h"
 
 namespace storytest {
 
 // A JSON object as a record (an empty one, failing the test, when it is not one).
-inline Dict Object(const std::string& json) {
-  auto value = Json::Parse(json);
-  EXPECT_TRUE(value && value->IsDict()) << json;
-  return value && value->IsDict() ? *value->TryGetDict() : Dict();
-}
+inline constexpr auto& Object = testsupport::JsonObject;
 
 inline void PutInt(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);

@@ -7,18 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 
-#include "core/scene/CommonManager.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/TextLabel.h"
-#include "net/cipher/TextUtil.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/InstallMaster.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SampleWorldFile.h"
 #include "ui/control/ButtonAction.h"
@@ -48,32 +46,11 @@ class SampleSceneTest : public hometest::HomeTest {
   }
   // The sample world's master table in the install folder, as the download leaves it.
   static void WriteMaster(const std::string& table) {
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath("db/" + table + ".dat"),
-        SampleFile("masters/" + table + ".json"), Common::RESPONSE_ENCRYPT_STR()))
-        << table;
+    WriteInstallMaster("db/" + table + ".dat", SampleFile("masters/" + table + ".json"));
   }
   // The sample world's answer for path on the game server.
   void Serve(const std::string& path) {
     server.Answer("/" + path, SampleFile("answers/" + path + ".json"));
-  }
-  // The manager of type T of the scene that is up; null for another.
-  template <class T>
-  static T* Manager() {
-    return dynamic_cast<T*>(CommonManager::Instance());
-  }
-  // Steps until the scene's manager T has prepared, then `settle` frames more; null, with a
-  // failure naming `what` (and `why` of it, when given), when it never does.
-  template <class T>
-  T* AwaitPrepared(const std::string& what, int settle = 2,
-                   const std::function<std::string()>& why = {}) {
-    const bool ready = StepUntil([] {
-      T* manager = Manager<T>();
-      return manager && manager->IsPreparationEnd();
-    });
-    EXPECT_TRUE(ready) << what << " did not come up" << (why ? why() : std::string());
-    h.Step(settle);
-    return ready ? Manager<T>() : nullptr;
   }
   // Leaves the scene as a player does, through the scene switch.
   static void Leave(const std::string& scene) {

@@ -19,16 +19,10 @@
 
 namespace {
 
+using charatest::ReadSkill;
 using teamtest::Child;
 using teamtest::Label;
 using ICON_TYPE = SkillRarityEmblem::ICON_TYPE;
-
-std::shared_ptr<SkillData> Skill(const Dict& row) {
-  ReadStatus status;
-  auto skill = SkillData::CreateSkillData(&row, status);
-  EXPECT_TRUE(status.ok()) << status.error();
-  return skill;
-}
 
 Dict SubPassiveRow(int32_t id, int32_t item) {
   return Dict{{"skill_id", id}, {"skill_category", 2}, {"skill_item_id", item}};
@@ -52,7 +46,7 @@ TEST(SkillRarityEmblem, IconByKindAndSize) {
       {SubPassiveRow(2, 66), ICON_TYPE::MIDDLE, SkillRarityEmblem::kSkillTypeSheet, "00000718"},
   };
   for (const Case& c : cases) {
-    auto icon = SkillRarityEmblem::IconOf(*Skill(c.row), c.type);
+    auto icon = SkillRarityEmblem::IconOf(*ReadSkill(c.row), c.type);
     ASSERT_TRUE(icon.has_value()) << c.name;
     EXPECT_EQ(icon->first, c.sheet);
     EXPECT_EQ(icon->second, c.name);
@@ -60,18 +54,18 @@ TEST(SkillRarityEmblem, IconByKindAndSize) {
   // Passive icons are named by the picture id of the skill's item.
   Dict passive = charatest::PassiveSkillRow(3, 1, 1);
   passive.Set("skill_item_id", Value(4021));
-  EXPECT_EQ(SkillRarityEmblem::IconOf(*Skill(passive), ICON_TYPE::SMALL),
+  EXPECT_EQ(SkillRarityEmblem::IconOf(*ReadSkill(passive), ICON_TYPE::SMALL),
             (std::pair<std::string, std::string>{SkillRarityEmblem::kPassiveSheet, "99999999"}))
       << "an item the master lacks";
   Dict item = itemtest::ItemRow(4021, 14, "Shoot up");
   item.Set("image_id", Value(4001));
   ASSERT_TRUE(itemtest::LoadItems({item}));
-  EXPECT_EQ(SkillRarityEmblem::IconOf(*Skill(passive), ICON_TYPE::SMALL),
+  EXPECT_EQ(SkillRarityEmblem::IconOf(*ReadSkill(passive), ICON_TYPE::SMALL),
             (std::pair<std::string, std::string>{SkillRarityEmblem::kPassiveSheet, "4001"}));
   GameLib::MasterTables::Instance().Clear();
   // An active kind outside the table has no icon.
   EXPECT_FALSE(
-      SkillRarityEmblem::IconOf(*Skill(charatest::ActiveSkillRow(1, 42, 1)), ICON_TYPE::SMALL));
+      SkillRarityEmblem::IconOf(*ReadSkill(charatest::ActiveSkillRow(1, 42, 1)), ICON_TYPE::SMALL));
 }
 
 // An item whose picture the shipped passive sheet lacks shows the sheet's picture for items
@@ -84,7 +78,7 @@ TEST(SkillRarityEmblem, APictureTheSheetLacksShowsItsStandIn) {
   item.Set("image_id", Value(4001));
   ASSERT_TRUE(itemtest::LoadItems({item}));
   auto* emblem = engine::CreateObject("emblem")->AddComponent<SkillRarityEmblem>();
-  emblem->SetType(Skill(passive), false, ICON_TYPE::SMALL);
+  emblem->SetType(ReadSkill(passive), false, ICON_TYPE::SMALL);
   ASSERT_NE(emblem->skillIcon(), nullptr);
   const auto& picture = emblem->skillIcon()->sprite();
   EXPECT_EQ(picture ? picture->name() : "", "99999999");
@@ -134,10 +128,10 @@ TEST(SkillRarityEmblem, TapOpensTheBalloonInTheEmblemsQuarterForTheSkillFirstGiv
   auto* emblem = obj->AddComponent<SkillRarityEmblem>();
   Dict first = charatest::ActiveSkillRow(1, 2, 100);
   first.Set("skill_name", Value("First"));
-  emblem->SetType(Skill(first), true, ICON_TYPE::SMALL);
+  emblem->SetType(ReadSkill(first), true, ICON_TYPE::SMALL);
   Dict second = charatest::ActiveSkillRow(2, 5, 100);
   second.Set("skill_name", Value("Second"));
-  emblem->SetType(Skill(second), false, ICON_TYPE::SMALL);  // keeps the first tap action
+  emblem->SetType(ReadSkill(second), false, ICON_TYPE::SMALL);  // keeps the first tap action
   EXPECT_FALSE(emblem->notice()->activeSelf());
   ASSERT_NE(emblem->button(), nullptr);
   emblem->button()->Action();
@@ -171,7 +165,7 @@ TEST(SkillRarityEmblemDetail, PassiveBonusRowsShowOnlyPositiveValues) {
                   {"param_dribble", 5}, {"param_pass", 0},     {"param_technic", 12},
                   {"skill_lv", 1},      {"skill_type", 1},     {"skill_text", "Bonus"}};
   SkillRarityEmblemDetail* detail = balloon.details[0];
-  detail->SetData(Skill(row), false);
+  detail->SetData(ReadSkill(row), false);
   const bool shown[] = {false, true, false, true};
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(detail->_text_param[k]->gameObject()->parent()->activeSelf(), shown[k]) << k;
@@ -196,7 +190,7 @@ TEST(SkillRarityEmblem, ATapOpensTheShippedBalloon) {
   Dict row = charatest::ActiveSkillRow(1, 2, 100);
   row.Set("skill_name", Value("Power Shot"));
   row.Set("skill_text", Value("A strong shot."));
-  emblem->SetType(Skill(row), true, ICON_TYPE::SMALL);
+  emblem->SetType(ReadSkill(row), true, ICON_TYPE::SMALL);
   h.ClearErrors();
   emblem->button()->Action();
   for (const std::string& error : h.errors()) {

@@ -10,25 +10,20 @@
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
 #include "data/skill/SkillTable.h"
-#include "engine/io/Files.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
 #include "match/scene/progress/LeagueProgressForms.h"
 #include "tests/match/scene/game/StartResponse.h"
 #include "tests/support/Harness.h"
+#include "tests/support/JsonRecords.h"
+#include "tests/support/SampleWorldFile.h"
 
 namespace {
 
 using LeagueGame2::testing::RecordedGame;
 
-const std::string kWorld = std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/";
-
 Dict ReadWorld(const std::string& name) {
-  const std::optional<std::string> text = engine::Files::ReadText(kWorld + name);
-  EXPECT_TRUE(text) << name;
-  std::optional<Value> value = text ? Json::Parse(*text) : std::nullopt;
-  EXPECT_TRUE(value && value->IsDict()) << name;
-  return value && value->IsDict() ? *value->TryGetDict() : Dict();
+  return testsupport::JsonObject(testsupport::SampleFile(name));
 }
 
 class SampleMatchTest : public ::testing::Test {

@@ -130,6 +130,13 @@ class SkillScreens : public charatest::CharaMasterFixture {
         [this](const std::optional<std::string>& text) { footer_text = text; });
     return tab;
   }
+  // The tab made and set up on heroine 101, a card of `rarity` with the `learned` skills.
+  CharaSkill* ShowTab(int32_t rarity, const std::vector<int32_t>& learned) {
+    PutCard(rarity, learned);
+    CharaSkill* tab = MakeTab();
+    if (tab) tab->Setup(101);
+    return tab;
+  }
   // The equip window open on the first record. Held items are given afterwards (and the list
   // refreshed): the first opening would load their pictures from the asset server.
   CharaSkillEquip* OpenEquip(CharaSkill& tab) {
@@ -148,10 +155,8 @@ class SkillScreens : public charatest::CharaMasterFixture {
 };
 
 TEST_F(SkillScreens, OnlyTheCardsLearnedSlotsHaveEquipButtonsAndTheRestAreLocked) {
-  PutCard(2, {601, -1});
-  CharaSkill* tab = MakeTab();
+  CharaSkill* tab = ShowTab(2, {601, -1});
   ASSERT_NE(tab, nullptr);
-  tab->Setup(101);
   engine::SceneObject* status = tab->GetStatus()->gameObject();
   struct Slot {
     bool button, equip, empty, lock;
@@ -194,10 +199,8 @@ TEST_F(SkillScreens, OnlyTheCardsLearnedSlotsHaveEquipButtonsAndTheRestAreLocked
 // with the rows it raises marked. The pop-up takes no back-key entry; its close button or
 // leaving the tab closes it.
 TEST_F(SkillScreens, TheEmblemOfAShownSkillOpensItsDetail) {
-  PutCard(3, {501});
-  CharaSkill* tab = MakeTab();
+  CharaSkill* tab = ShowTab(3, {501});
   ASSERT_NE(tab, nullptr);
-  tab->Setup(101);
   engine::SceneObject* status = tab->GetStatus()->gameObject();
   const auto tap = [status](const std::string& frame) {
     engine::SceneObject* emblem = status->Find(frame + "/frame/equip/emblem");
@@ -248,19 +251,15 @@ TEST_F(SkillScreens, TheEmblemOfAShownSkillOpensItsDetail) {
 }
 
 TEST_F(SkillScreens, TheSubSkillFrameShowsOnlyInVersionSix) {
-  PutCard(14, {});
   CommonConfig::IS_VER6_MODE = false;
-  CharaSkill* tab = MakeTab();
+  CharaSkill* tab = ShowTab(14, {});
   ASSERT_NE(tab, nullptr);
-  tab->Setup(101);
   EXPECT_FALSE(Active(tab->GetStatus()->gameObject(), "sub/frame"));
 }
 
 TEST_F(SkillScreens, TheEquipWindowsModesChangeTheFooterTheRowsAndTheEmptyText) {
-  PutCard(3, {601});
-  CharaSkill* tab = MakeTab();
+  CharaSkill* tab = ShowTab(3, {601});
   ASSERT_NE(tab, nullptr);
-  tab->Setup(101);
   CharaSkillEquip* equip = OpenEquip(*tab);
   ASSERT_NE(equip, nullptr);
   engine::SceneObject* root = equip->gameObject();
@@ -317,10 +316,8 @@ TEST_F(SkillScreens, TheEquipWindowsModesChangeTheFooterTheRowsAndTheEmptyText) 
 }
 
 TEST_F(SkillScreens, TheConfirmationShowsNoneBeforeForAnEmptySlot) {
-  PutCard(3, {-1, 601});
-  CharaSkill* tab = MakeTab();
+  CharaSkill* tab = ShowTab(3, {-1, 601});
   ASSERT_NE(tab, nullptr);
-  tab->Setup(101);
   CharaSkillEquip* equip = OpenEquip(*tab);
   ASSERT_NE(equip, nullptr);
   ConfirmCharaSkillEquip* confirm = equip->GetConfirmEquip();
@@ -342,10 +339,8 @@ TEST_F(SkillScreens, TheConfirmationShowsNoneBeforeForAnEmptySlot) {
 }
 
 TEST_F(SkillScreens, TheSaleCountStaysWithinTheHeldItemsAndPricesTheGold) {
-  PutCard(3, {601});
-  CharaSkill* tab = MakeTab();
+  CharaSkill* tab = ShowTab(3, {601});
   ASSERT_NE(tab, nullptr);
-  tab->Setup(101);
   CharaSkillEquip* equip = OpenEquip(*tab);
   ASSERT_NE(equip, nullptr);
   UserItemHolder::GetInstance()->SetItemNum(std::to_string(kActiveItem), 3, std::nullopt);

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "foundation/record/Json.h"
 #include "foundation/time/TimeManager.h"
+#include "tests/support/SampleWorldFile.h"
 
 namespace {
 
@@ -146,11 +145,7 @@ TEST(TrainingRules, FormsListTheMenusInTheirOrder) {
 namespace {
 
 Value SampleAnswer(const std::string& name) {
-  std::ifstream in(std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/answers/web/chara/" +
-                   name + ".php.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = Json::Parse(text.str());
+  auto parsed = Json::Parse(testsupport::SampleFile("answers/web/chara/" + name + ".php.json"));
   EXPECT_TRUE(parsed.has_value()) << name;
   return parsed.value_or(Value());
 }

@@ -44,17 +44,13 @@ struct Hearts : DisplayServices {
   int32_t GetItemNum(std::string_view item_id) const override { return item_id == "1" ? 1250 : 0; }
 };
 
-class ExStatusPage : public roadtest::RoadTest {
+class ExStatusPage : public growthtest::GrowthRoadTest {
  protected:
+  ExStatusPage() : GrowthRoadTest("ExStatusPage") {}
   void SetUp() override {
-    RoadTest::SetUp();
-    RegisterCharaGrowthComponents();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    GrowthRoadTest::SetUp();
     // Step 4 of the card: 5 unspent of 9 earned, 4 spent; the next step at 30 matches.
     server.Answer(kOpen, R"({"res_code":0,"response_str":"0\n2\n101\r4\r5\r4"})");
-    // The UI kit brings the back key the dialogs register with.
-    GameLib::GameMgr::SetUIMaker([] { return std::make_unique<GameMgrUIKit>(); });
-    GameLib::GameMgr::GetInstance()->CreateSysObj("ExStatusPage");
     h.MakeCamera();
     card->_man_id = 101;
     card->_rarity = 14;
@@ -87,10 +83,7 @@ class ExStatusPage : public roadtest::RoadTest {
   }
   void TearDown() override {
     DisplayServices::Install(nullptr);
-    GameLib::GameMgr::FreeInstance();
-    BackButtonInterfaceClass::ResetInterfaceClass();
-    GameLib::GameMgr::SetUIMaker({});
-    RoadTest::TearDown();
+    GrowthRoadTest::TearDown();
   }
   void Open() {
     controller.Setup(101);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/load/GameAssetMgr.h"
@@ -21,8 +22,11 @@
 #include "engine/draw/Texture.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/Value.h"
+#include "tests/net/RoadFixture.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackServer.h"
+#include "ui/GameMgrUIKit.h"
+#include "ui/back/BackButtonInterfaceClass.h"
 
 namespace growthtest {
 
@@ -121,6 +125,30 @@ class GrowthTest : public ::testing::Test {
 
   testsupport::Harness h;
   testsupport::LoopbackServer assets;
+};
+
+// The growth screens on the server road: the growth components, the token answered, the UI
+// kit (it brings the back key the dialogs register with) and the game manager's system object
+// named `system_name`; taken down again at the end.
+class GrowthRoadTest : public roadtest::RoadTest {
+ protected:
+  explicit GrowthRoadTest(std::string system_name) : _system_name(std::move(system_name)) {}
+  void SetUp() override {
+    RoadTest::SetUp();
+    RegisterCharaGrowthComponents();
+    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
+    GameLib::GameMgr::SetUIMaker([] { return std::make_unique<GameMgrUIKit>(); });
+    GameLib::GameMgr::GetInstance()->CreateSysObj(_system_name);
+  }
+  void TearDown() override {
+    GameLib::GameMgr::FreeInstance();
+    BackButtonInterfaceClass::ResetInterfaceClass();
+    GameLib::GameMgr::SetUIMaker({});
+    RoadTest::TearDown();
+  }
+
+ private:
+  std::string _system_name;
 };
 
 }  // namespace growthtest

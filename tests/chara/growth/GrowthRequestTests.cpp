@@ -36,15 +36,11 @@ namespace {
 
 using namespace Chara;
 
-class GrowthRequests : public roadtest::RoadTest {
+class GrowthRequests : public growthtest::GrowthRoadTest {
  protected:
+  GrowthRequests() : GrowthRoadTest("GrowthRequests") {}
   void SetUp() override {
-    RoadTest::SetUp();
-    RegisterCharaGrowthComponents();
-    server.Answer(roadtest::kTokenPath, R"({"res_code":0,"token":"TOK"})");
-    // The UI kit brings the back key the dialogs register with.
-    GameLib::GameMgr::SetUIMaker([] { return std::make_unique<GameMgrUIKit>(); });
-    GameLib::GameMgr::GetInstance()->CreateSysObj("GrowthRequests");
+    GrowthRoadTest::SetUp();
     auto card = std::make_shared<StdChara::CharaDataEx>();
     card->_man_id = 101;
     card->_chara_id = 3001;
@@ -54,12 +50,6 @@ class GrowthRequests : public roadtest::RoadTest {
     GameLib::GameMgr::CharaDataMap cards;
     cards[101] = card;
     GameLib::GameMgr::GetInstance()->SetCharaDataArray(cards);
-  }
-  void TearDown() override {
-    GameLib::GameMgr::FreeInstance();
-    BackButtonInterfaceClass::ResetInterfaceClass();
-    GameLib::GameMgr::SetUIMaker({});
-    RoadTest::TearDown();
   }
   // Answers `path` with a failure, starts the request and waits for the request layer's panel
   // (its retry or its way back to the title take over from there); checks the form sent.

@@ -115,17 +115,7 @@ class SkillMixerScene : public hometest::HomeTest {
     UserItemHolder::SetCurrencySource({});
     HomeTest::TearDown();
   }
-  SkillMixerManager* Enter() {
-    engine::LoadSceneAsync(SkillMixerManager::SCENE_NAME);
-    SkillMixerManager* scene = nullptr;
-    const bool started = StepUntil([&scene] {
-      scene = dynamic_cast<SkillMixerManager*>(CommonManager::Instance());
-      return scene && scene->IsPreparationEnd();
-    });
-    EXPECT_TRUE(started);
-    h.Step(2);
-    return started ? scene : nullptr;
-  }
+  SkillMixerManager* Enter() { return LoadScene<SkillMixerManager>("the skill mixer"); }
   // Two units of the level-2 skill and three of the level-1 one.
   void ChooseFive() {
     for (const char* row : {"row0", "row0", "row1", "row1", "row1"})

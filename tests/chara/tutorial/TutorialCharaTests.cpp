@@ -111,8 +111,7 @@ class TutorialChara : public hometest::HomeTest {
         GameLib::AssetBundle::Pack({{bg_name + ".png", *picture}})));
     OpeningTutorial::GetInstance()->SetStartOpeningStep(
         OpeningTutorial::OpeningTutorialStep::Treatment);
-    RegisterWithoutStartChecks(TutorialCharaManager::SCENE_NAME,
-                               TutorialCharaManager::LAYOUT_TEMPLATE, "TutorialCharaManager");
+    RegisterWithoutStartChecks<TutorialCharaManager>("TutorialCharaManager");
   }
   void TearDown() override {
     GameLib::MasterTables::Instance().Clear();
@@ -120,17 +119,7 @@ class TutorialChara : public hometest::HomeTest {
     GameLib::DisplayHooks::Install(nullptr);
     HomeTest::TearDown();
   }
-  TutorialCharaManager* Enter() {
-    engine::LoadSceneAsync(TutorialCharaManager::SCENE_NAME);
-    TutorialCharaManager* scene = nullptr;
-    const bool started = StepUntil([&scene] {
-      scene = dynamic_cast<TutorialCharaManager*>(CommonManager::Instance());
-      return scene && scene->IsPreparationEnd();
-    });
-    EXPECT_TRUE(started);
-    h.Step(2);
-    return started ? scene : nullptr;
-  }
+  TutorialCharaManager* Enter() { return LoadScene<TutorialCharaManager>("the training scene"); }
   // The steps run on frames alone once the heroine has arrived.
   bool Frames(const std::function<bool()>& done) { return h.StepUntil(done, 3000); }
   static ButtonAction* Button(const std::string& path) {

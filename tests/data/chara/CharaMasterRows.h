@@ -7,15 +7,17 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/chara/CharaMasterData.h"
 #include "data/charamaster/CharaMasters.h"
 #include "data/master/MasterTables.h"
+#include "data/skill/SkillData.h"
 #include "data/skill/SkillTable.h"
-#include "foundation/time/TimeManager.h"
 #include "foundation/record/Value.h"
+#include "foundation/time/TimeManager.h"
 
 namespace charatest {
 
@@ -67,6 +69,14 @@ inline Dict ActiveSkillRow(int32_t skill_id, int32_t skill_type, int32_t val) {
               {"skill_type", skill_type},
               {"val", val},
               {"cost", 3}};
+}
+
+// The skill a skill row makes; a fault in the row fails the test.
+inline std::shared_ptr<SkillData> ReadSkill(const Dict& row) {
+  ReadStatus status;
+  auto skill = SkillData::CreateSkillData(&row, status);
+  EXPECT_TRUE(status.ok()) << status.error();
+  return skill;
 }
 
 // Joins items with ",".

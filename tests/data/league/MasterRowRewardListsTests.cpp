@@ -10,9 +10,10 @@
 
 #include "data/league/division/League2RewardDataM.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
-#include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "net/codec/CastMethod.h"
+#include "tests/support/JsonRecords.h"
+#include "tests/support/SampleWorldFile.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ void ExpectSameNodes(const Nodes& kept, const Nodes& read, const std::string& wh
 }
 
 Dict SampleMaster(const std::string& name) {
-  const std::string path =
-      std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/masters/" + name + ".json";
-  const std::optional<std::string> text = engine::Files::ReadText(path);
-  EXPECT_TRUE(text) << path;
-  return Common::JsonData2DictionaryEx(text.value_or("{}")).value_or(Dict());
+  return testsupport::AnswerRecord(testsupport::SampleFile("masters/" + name + ".json"));
 }
 
 // Reads every row of `file` and compares each list with its key's text read plainly; gives

@@ -18,9 +18,10 @@
 #include "data/league/exhibition/UniformDataM.h"
 #include "data/league/teambattle/TeamBtlCharaSpDataM.h"
 #include "data/league/teambattle/TeamBtlDataM.h"
-#include "engine/io/Files.h"
 #include "foundation/common/Common.h"
 #include "net/codec/CastMethod.h"
+#include "tests/support/JsonRecords.h"
+#include "tests/support/SampleWorldFile.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ TextKey<Row> Key(const char* key, CompactText Row::*field) {
 }
 
 Dict SampleMaster(const std::string& name) {
-  const std::string path =
-      std::string(PITCH_SOURCE_DIR) + "/tools/sampledata/world/masters/" + name + ".json";
-  const std::optional<std::string> text = engine::Files::ReadText(path);
-  EXPECT_TRUE(text) << path;
-  std::optional<Dict> rows = Common::JsonData2DictionaryEx(text.value_or("{}"));
-  EXPECT_TRUE(rows) << path;
-  return rows.value_or(Dict());
+  return testsupport::AnswerRecord(testsupport::SampleFile("masters/" + name + ".json"));
 }
 
 // Reads every row of the file with `read` and compares each text with the row's value text.

@@ -20,14 +20,8 @@
 
 namespace {
 
+using charatest::ReadSkill;
 using charatest::Table;
-
-std::shared_ptr<SkillData> Make(const Dict& row) {
-  ReadStatus status;
-  auto skill = SkillData::CreateSkillData(&row, status);
-  EXPECT_TRUE(status.ok()) << status.error();
-  return skill;
-}
 
 Dict NodeRow(int32_t skill_id, int32_t node_id) {
   return Dict{{"skill_id", skill_id},   {"sub_passive_node_id", node_id},
@@ -61,7 +55,7 @@ TEST(SkillDataTest, CategoryPicksTheClass) {
     row.Set("cost", 1);
     row.Erase("skill_category");
     if (!c.category.IsNull()) row.Set("skill_category", c.category);
-    auto skill = Make(row);
+    auto skill = ReadSkill(row);
     EXPECT_EQ(skill->IsActive(), c.expected == SkillData::CATEGORY::ACTIVE);
     EXPECT_EQ(skill->IsPassive(), c.expected == SkillData::CATEGORY::PASSIVE);
     EXPECT_EQ(skill->IsSubPassive(), c.expected == SkillData::CATEGORY::SUB_PASSIVE);
@@ -77,14 +71,14 @@ TEST(SkillDataTest, CategoryPicksTheClass) {
 }
 
 TEST(SkillDataTest, CommonFields) {
-  auto skill = Make(Dict{{"skill_id", "42"}, {"skill_name", "Volley"}, {"skill_item_id", 7}});
+  auto skill = ReadSkill(Dict{{"skill_id", "42"}, {"skill_name", "Volley"}, {"skill_item_id", 7}});
   EXPECT_EQ(skill->_skill_group, 42);
   EXPECT_EQ(skill->_skill_name, "Volley");
   EXPECT_EQ(skill->_item_id, 7);
   EXPECT_EQ(skill->_man_id, -1);
-  EXPECT_EQ(Make(Dict{{"skill_id", 42}, {"skill_group", 40}})->_skill_group, 40);
+  EXPECT_EQ(ReadSkill(Dict{{"skill_id", 42}, {"skill_group", 40}})->_skill_group, 40);
   // Without "skill_id" nothing is set.
-  EXPECT_EQ(Make(Dict{{"skill_name", "x"}})->_skill_name, "N/A");
+  EXPECT_EQ(ReadSkill(Dict{{"skill_name", "x"}})->_skill_name, "N/A");
 }
 
 TEST(SkillDataTest, BadRowsFail) {
@@ -102,14 +96,14 @@ TEST(SkillDataTest, BadRowsFail) {
 }
 
 TEST(SkillDataTest, ViewsOfTheWrongKind) {
-  auto passive = Make(charatest::PassiveSkillRow(5, 1, 1));
+  auto passive = ReadSkill(charatest::PassiveSkillRow(5, 1, 1));
   EXPECT_NE(passive->PassiveData(), nullptr);
   EXPECT_EQ(passive->ActiveData(), nullptr);
   EXPECT_EQ(passive->SubPassiveData(), nullptr);
   EXPECT_EQ(passive->ParamUpData(), nullptr);
   Dict row = charatest::PassiveSkillRow(6, 4, 3);
   row.Set("skill_category", 3);
-  auto param_up = Make(row);
+  auto param_up = ReadSkill(row);
   ASSERT_NE(param_up->ParamUpData(), nullptr);
   EXPECT_EQ(param_up->ParamUpData()->GetShoot(), 4);
   EXPECT_EQ(param_up->ParamUpData()->GetPass(), 3);
@@ -121,17 +115,17 @@ TEST(SkillDataTest, AppearanceSkillsNeedACardAboveRookie) {
   rookie._rarity = 2;
   StdChara::CharaDataEx elite;
   elite._rarity = 3;
-  auto skill = Make(Dict{{"skill_id", 30000000}});
+  auto skill = ReadSkill(Dict{{"skill_id", 30000000}});
   EXPECT_FALSE(skill->IsAppearanceSkill());
   EXPECT_TRUE(SkillData::IsUse(*skill, rookie));
-  skill = Make(Dict{{"skill_id", 30000001}});
+  skill = ReadSkill(Dict{{"skill_id", 30000001}});
   EXPECT_TRUE(skill->IsAppearanceSkill());
   EXPECT_FALSE(SkillData::IsUse(*skill, rookie));
   EXPECT_TRUE(SkillData::IsUse(*skill, elite));
 }
 
 TEST(SkillDataTest, PassiveBonusTable) {
-  auto skill = Make(charatest::PassiveSkillRow(5, 10, 5));
+  auto skill = ReadSkill(charatest::PassiveSkillRow(5, 10, 5));
   const SkillDataPassive* passive = skill->PassiveData();
   ASSERT_NE(passive, nullptr);
   EXPECT_EQ(passive->GetEventId(), -1);
@@ -143,7 +137,7 @@ TEST(SkillDataTest, PassiveBonusTable) {
   Dict row = charatest::PassiveSkillRow(6, -3, -1);
   row.Set("param_event_id", 1005);
   row.Set("param_event", 250);
-  auto event = Make(row);
+  auto event = ReadSkill(row);
   EXPECT_EQ(event->PassiveData()->GetEventId(), 1005);
   EXPECT_EQ(event->PassiveData()->GetEventBonus(), 250);
   EXPECT_EQ(event->PassiveData()->GetParamSum(), -4);
@@ -151,7 +145,7 @@ TEST(SkillDataTest, PassiveBonusTable) {
 }
 
 TEST(SkillDataTest, ActiveSkillValues) {
-  auto skill = Make(charatest::ActiveSkillRow(7, 2, 1250));
+  auto skill = ReadSkill(charatest::ActiveSkillRow(7, 2, 1250));
   SkillDataActive* active = skill->ActiveData();
   ASSERT_NE(active, nullptr);
   EXPECT_EQ(active->GetLeagueSPCost(), 300);

@@ -11,6 +11,7 @@
 #include "league/select/LeagueSelectHooks.h"
 #include "match/scene/game/LeagueResultHandOff.h"
 #include "tests/support/Harness.h"
+#include "tests/support/JsonRecords.h"
 #include "ui/scene/FadeManager.h"
 
 namespace resulttest {
@@ -19,12 +20,7 @@ namespace {
 using League::LeagueResultData;
 using League::StdLeagueResult;
 
-Dict Obj(const std::string& json) {
-  std::string error;
-  auto dict = CommonJson::JsonData2DictionaryEx(json, &error);
-  EXPECT_TRUE(dict) << error << ": " << json;
-  return dict ? *dict : Dict{};
-}
+constexpr auto& Obj = testsupport::AnswerRecord;
 
 class HandOff : public ::testing::Test {
  protected:

@@ -11,15 +11,18 @@
 #include "data/league/division/League2ResultDataI.h"
 #include "foundation/common/CommonJson.h"
 #include "league/result/records/ResultSideRecords.h"
+#include "tests/support/JsonRecords.h"
 
 namespace resulttest {
 namespace {
 
-Dict Obj(const std::string& json) {
-  std::string error;
-  auto dict = CommonJson::JsonData2DictionaryEx(json, &error);
-  EXPECT_TRUE(dict) << error << ": " << json;
-  return dict ? *dict : Dict{};
+constexpr auto& Obj = testsupport::AnswerRecord;
+
+// The result answer `json` as read, its faults in `status`.
+League2ResultDataI Read(ReadStatus& status, const std::string& json) {
+  League2ResultDataI result;
+  result.SetData_fromMetaObj(Obj(json), status);
+  return result;
 }
 
 TEST(ResultRecords, ScoreAndRewardTextsGiveTheirArraysLeniently) {
@@ -37,9 +40,8 @@ TEST(ResultRecords, ScoreAndRewardTextsGiveTheirArraysLeniently) {
       {R"({"score": "2-y"})", {2, 0}, {0}, false},
   };
   for (const Case& c : cases) {
-    League2ResultDataI result;
     ReadStatus status;
-    result.SetData_fromMetaObj(Obj(c.json), status);
+    League2ResultDataI result = Read(status, c.json);
     EXPECT_EQ(result.GetScoreValAry(), c.score) << c.json;
     EXPECT_EQ(result.GetRewardGoldAry(), c.gold) << c.json;
     EXPECT_EQ(status.ok(), c.ok) << c.json;
@@ -47,11 +49,9 @@ TEST(ResultRecords, ScoreAndRewardTextsGiveTheirArraysLeniently) {
 }
 
 TEST(ResultRecords, AMissingScalarOnASecondReadResetsItButTheEventPointNodesStay) {
-  League2ResultDataI result;
   ReadStatus status;
-  result.SetData_fromMetaObj(Obj(R"({"result": 1, "play_mode": 2, "reward_join": "2,7,1",
-      "league_man_id": "0100030101", "user_gold_str": "100,250"})"),
-                             status);
+  League2ResultDataI result = Read(status, R"({"result": 1, "play_mode": 2, "reward_join": "2,7,1",
+      "league_man_id": "0100030101", "user_gold_str": "100,250"})");
   ASSERT_TRUE(status.ok()) << status.error();
   EXPECT_TRUE(result.IsWinResult());
   EXPECT_TRUE(result.IsUseGameSkipTicket());
@@ -71,9 +71,8 @@ TEST(ResultRecords, AMissingScalarOnASecondReadResetsItButTheEventPointNodesStay
 }
 
 TEST(ResultRecords, ChampionshipNeedsItsRewardTextNotOnlyAWin) {
-  League2ResultDataI result;
   ReadStatus status;
-  result.SetData_fromMetaObj(Obj(R"({"result": 4, "reward_championship": ""})"), status);
+  League2ResultDataI result = Read(status, R"({"result": 4, "reward_championship": ""})");
   EXPECT_TRUE(result.IsWinResult());
   EXPECT_TRUE(result.IsPKResult());
   EXPECT_FALSE(result.IsChampionShip());
@@ -82,11 +81,9 @@ TEST(ResultRecords, ChampionshipNeedsItsRewardTextNotOnlyAWin) {
 }
 
 TEST(ResultRecords, SpecialEntriesBelowVersionThreeAreRejectedAndFoundByTypeAndIndex) {
-  League2ResultDataI result;
   ReadStatus status;
-  result.SetData_fromMetaObj(Obj(R"({"reward_event_special":
-          "2,501,5,1,1,1,1,100|3,501,5,1,10,12,15,150|3,502,5,3,7,8,9,100|3,503,5,1,1,2,3,100|3,504,5,1,4,5,6,100"})"),
-                             status);
+  League2ResultDataI result = Read(status, R"({"reward_event_special":
+          "2,501,5,1,1,1,1,100|3,501,5,1,10,12,15,150|3,502,5,3,7,8,9,100|3,503,5,1,1,2,3,100|3,504,5,1,4,5,6,100"})");
   ASSERT_TRUE(status.ok()) << status.error();
   const EventSpecialNode* second = result.GetEventSpecialNode_fromSpecialType(1, 1);
   ASSERT_NE(second, nullptr);
@@ -138,11 +135,9 @@ TEST(ResultRecords, PlayerRowsReadElevenOrTwelveFieldsAndTheInjuryCountIsKept) {
 }
 
 TEST(ResultRecords, OwnerValuesReadOnlyPresentMembersWithTheirNestedTexts) {
-  League2ResultDataI result;
   ReadStatus status;
-  result.SetData_fromMetaObj(Obj(R"({"result_etc_data_json_str":
-          "{\"before_lv\":4,\"after_lv\":5,\"before_exp\":\"9000000000\",\"unlock_formation_ids_str\":\"3,7\",\"team_btl_info_data\":\"{\\\"base_point\\\":10,\\\"deck_bonus\\\":5}\",\"event_type5_data\":\"{\\\"ver\\\":1}\"}"})"),
-                             status);
+  League2ResultDataI result = Read(status, R"({"result_etc_data_json_str":
+          "{\"before_lv\":4,\"after_lv\":5,\"before_exp\":\"9000000000\",\"unlock_formation_ids_str\":\"3,7\",\"team_btl_info_data\":\"{\\\"base_point\\\":10,\\\"deck_bonus\\\":5}\",\"event_type5_data\":\"{\\\"ver\\\":1}\"}"})");
   ASSERT_TRUE(status.ok()) << status.error();
   League2ResultEtcData& etc = result.GetResultEtcData();
   EXPECT_EQ(etc.GetBeforeOwnerLevel(), 4);
@@ -185,11 +180,9 @@ TEST(ResultRecords, TypeFiveChoiceReadsValuesLenientlyAndPicksTheLastLargest) {
 }
 
 TEST(ResultRecords, EventLeagueNodesAppendAndDistinctHeroinesKeepFirstOrder) {
-  League2ResultDataI result;
   ReadStatus status;
-  result.SetData_fromMetaObj(Obj(R"({"event_league_info_json":
-          "{\"a\":{\"effect_id\":2,\"chara_id\":3001},\"b\":{\"effect_id\":1,\"chara_id\":3002},\"c\":{\"chara_id\":3001}}"})"),
-                             status);
+  League2ResultDataI result = Read(status, R"({"event_league_info_json":
+          "{\"a\":{\"effect_id\":2,\"chara_id\":3001},\"b\":{\"effect_id\":1,\"chara_id\":3002},\"c\":{\"chara_id\":3001}}"})");
   ASSERT_TRUE(status.ok()) << status.error();
   League2EventLeagueInfoData& info = result.GetEventLeagueInfoData();
   ASSERT_EQ(info.GetNodeList().size(), 3u);

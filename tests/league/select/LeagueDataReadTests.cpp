@@ -8,17 +8,14 @@
 #include "data/league/division/League2DivisionDataI.h"
 #include "foundation/record/Json.h"
 #include "league/select/League2SelectData.h"
+#include "tests/support/JsonRecords.h"
 
 namespace selecttest {
 namespace {
 
 using League2Select::League2SelectData;
 
-Dict Answer(const std::string& json) {
-  auto parsed = Json::Parse(json);
-  EXPECT_TRUE(parsed && parsed->IsDict()) << json;
-  return parsed ? parsed->AsDict() : Dict{};
-}
+constexpr auto& Answer = testsupport::JsonObject;
 
 // Version, then league type, league, division and twelve counters, TABs escaped for JSON.
 std::string DivisionText(int league, int division) {

@@ -10,6 +10,7 @@
 #include "data/chara/CharaDataEx.h"
 #include "foundation/record/Value.h"
 #include "match/scene/FormationPositions.h"
+#include "match/scene/LeaguePitch.h"
 
 namespace LeagueGame2::testing {
 
@@ -60,6 +61,19 @@ inline FormationSlots Slots(bool is_right) {
   for (int k = 1; k <= 11; ++k)
     specs[static_cast<std::size_t>(k - 1)] = {k == 11 ? "GK" : "FW", 50 * k, 300};
   return SlotsFrom(specs, is_right);
+}
+
+using CardList = std::vector<std::shared_ptr<StdChara::CharaDataEx>>;
+
+// The user's side from `user` and the enemy's from `enemy`, facing each other on their slots
+// (the user's side attacking right); the first start-up error, or "" once both stand.
+inline std::string SetUpSides(LeaguePitch& pitch, const CardList& user, const CardList& enemy,
+                              const FormationSlots& user_slots = Slots(true),
+                              const FormationSlots& enemy_slots = Slots(false)) {
+  std::string error = pitch.CreateSide(false, user);
+  if (error.empty()) error = pitch.CreateSide(true, enemy);
+  if (error.empty()) pitch.SetupSides(user_slots, enemy_slots, true);
+  return error;
 }
 
 }  // namespace LeagueGame2::testing

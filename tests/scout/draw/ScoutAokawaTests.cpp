@@ -58,14 +58,13 @@ class ScoutAokawa : public hometest::HomeTest {
     row->_limit_count = 2;
     set = std::make_shared<GachaVer5Data_Aokawa>();
     set->SetAokawaDataM(row);
-    auto play = std::make_shared<GameLib::ScoutPlayData>();
-    play->_scout_id = 7001;
-    play->_set_id = 70;
-    play->_num = 1;
-    play->_useItemId = 1;
-    play->_useItemNum = 100;
-    play->_gachaData = set;
-    GameLib::GameMgr::GetInstance()->ScoutPlayData = play;
+    GameLib::GameMgr::GetInstance()->ScoutPlayData =
+        std::make_shared<GameLib::ScoutPlayData>(GameLib::ScoutPlayData{._scout_id = 7001,
+                                                                        ._set_id = 70,
+                                                                        ._num = 1,
+                                                                        ._useItemId = 1,
+                                                                        ._useItemNum = 100,
+                                                                        ._gachaData = set});
   }
   void TearDown() override {
     GameLib::ScoutResultData::SetCardLookup(nullptr);

@@ -79,14 +79,14 @@ class ScoutBox : public hometest::HomeTest {
   }
   static std::shared_ptr<GameLib::ScoutPlayData> Play(std::shared_ptr<GameLib::ScoutGachaData> set,
                                                       bool discount) {
-    auto play = std::make_shared<GameLib::ScoutPlayData>();
-    play->_scout_id = 5011;
-    play->_set_id = 501;
-    play->_num = 2;
-    play->_tryNum = 2;
-    play->_useItemId = 31;
-    play->_isDiscount = discount;
-    play->_gachaData = std::move(set);
+    auto play = std::make_shared<GameLib::ScoutPlayData>(
+        GameLib::ScoutPlayData{._scout_id = 5011,
+                               ._set_id = 501,
+                               ._num = 2,
+                               ._tryNum = 2,
+                               ._useItemId = 31,
+                               ._isDiscount = discount,
+                               ._gachaData = std::move(set)});
     GameLib::GameMgr::GetInstance()->ScoutPlayData = play;
     return play;
   }

@@ -52,14 +52,12 @@ class ScoutConfirmGacha : public uitest::UITest {
     auto row = scouttest::ScoutRow(101, 1, item, amount);
     if (!in_period) row->_end_time = "20240505000000";
     set->SetScoutDataM(row);
-    GameLib::ScoutPlayData play;
-    play._scout_id = 1011;
-    play._tryNum = 1;
-    play._num = 1;
-    play._useItemId = item;
-    play._useItemNum = amount;
-    play._gachaData = set;
-    return play;
+    return GameLib::ScoutPlayData{._scout_id = 1011,
+                                  ._num = 1,
+                                  ._tryNum = 1,
+                                  ._useItemId = item,
+                                  ._useItemNum = amount,
+                                  ._gachaData = set};
   }
   std::string Text(const std::string& path) const {
     return obj->Find(path)->GetComponent<TextUnit>()->_text;

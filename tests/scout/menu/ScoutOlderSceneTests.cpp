@@ -22,6 +22,7 @@
 #include "scout/menu/older/GachaThumbnail.h"
 #include "scout/menu/older/GachaUnit.h"
 #include "tests/scout/menu/ScoutScreenFixture.h"
+#include "tests/support/InstallMaster.h"
 #include "tests/support/Screenshot.h"
 #include "ui/control/ButtonAction.h"
 
@@ -54,10 +55,7 @@ class ScoutFountainScene : public hometest::HomeTest {
     LuneStandIn::received = nullptr;
     engine::RegisterScene("scout_lune",
                           [] { engine::CreateObject("LuneStandIn")->AddComponent<LuneStandIn>(); });
-    ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-        Common::GetLocalInstallFilePath("db/box_data_m.dat"), SampleFile("masters/box_data_m.json"),
-        Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster("db/box_data_m.dat", SampleFile("masters/box_data_m.json"));
     server.Answer(kOlderList, SampleFile("answers/web/scout/get_gacha.php.json"));
     server.Answer(kReset, SampleFile("answers/web/scout/exe_boxgatya_reset.php.json"));
     holdings->held = {{"1", 5000}};

@@ -42,12 +42,8 @@ class ScoutPlayDialog : public uitest::UITest {
                                                FreeType free = FreeType::None) {
     auto set = std::make_shared<GachaVer5Data_Normal>();
     set->SetScoutDataM(scouttest::ScoutRow(101, 10, item, cost));
-    auto play = std::make_shared<GameLib::ScoutPlayData>();
-    play->_useItemId = item;
-    play->_useItemNum = cost;
-    play->_freeType = free;
-    play->_gachaData = set;
-    return play;
+    return std::make_shared<GameLib::ScoutPlayData>(GameLib::ScoutPlayData{
+        ._freeType = free, ._useItemId = item, ._useItemNum = cost, ._gachaData = set});
   }
   void Open(std::shared_ptr<GameLib::ScoutPlayData> play) {
     dialog->Open(std::move(play), [this](std::shared_ptr<GameLib::ScoutPlayData>) { ++plays; });

@@ -15,7 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
-#include "net/cipher/TextUtil.h"
+#include "tests/support/InstallMaster.h"
 #include "tests/support/TempFolder.h"
 
 namespace scouttest {
@@ -33,8 +33,7 @@ class InstallFolderTest : public ::testing::Test {
     engine::Files::SetDataDir("");
   }
   static void Write(const char* file, const std::string& json) {
-    ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(Common::GetLocalInstallFilePath(file), json,
-                                                    Common::RESPONSE_ENCRYPT_STR()));
+    testsupport::WriteInstallMaster(file, json);
   }
   static DateTime At(const char* text) { return TimeManager::String2DateTime2(text); }
 

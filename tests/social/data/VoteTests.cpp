@@ -16,6 +16,7 @@
 #include "social/data/vote/VoteLists.h"
 #include "social/data/vote/VoteRequests.h"
 #include "tests/social/data/SocialFixture.h"
+#include "tests/support/JsonRecords.h"
 
 namespace socialtest {
 namespace {
@@ -28,11 +29,7 @@ DateTime At(const char* text, int milliseconds = 0) {
       TimeSpan(milliseconds * TimeSpan::TicksPerMillisecond));
 }
 
-Dict Parse(const std::string& text) {
-  std::optional<Dict> parsed = Common::JsonData2DictionaryEx(text);
-  EXPECT_TRUE(parsed) << text;
-  return parsed.value_or(Dict());
-}
+constexpr auto& Parse = testsupport::AnswerRecord;
 
 // A get answer: a running vote, ticket 1 at 100 fan points for 3 votes, no past winners, with
 // the top-level members of `overrides` ("\"key\":value,...") in place of these.

@@ -48,8 +48,7 @@ class FriendScene : public socialscreentest::SocialSceneTest {
     SocialSceneTest::SetUp();
     AnswerSample("get_friend_data");
     for (const char* name : kActions) AnswerSample(name);
-    RegisterWithoutStartChecks(FriendManager::SCENE_NAME, FriendManager::LAYOUT_TEMPLATE,
-                               "FriendManager");
+    RegisterWithoutStartChecks<FriendManager>("FriendManager");
   }
   void TearDown() override {
     StdFriend::ClearFriendData();

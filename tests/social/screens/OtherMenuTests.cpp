@@ -27,8 +27,7 @@ class OtherMenuScene : public hometest::HomeTest {
     HomeTest::SetUp();
     RegisterSocialDataComponents();
     RegisterSocialScreensComponents();
-    RegisterWithoutStartChecks(OtherMenuManager::SCENE_NAME, OtherMenuManager::LAYOUT_TEMPLATE,
-                               "OtherMenu");
+    RegisterWithoutStartChecks<OtherMenuManager>("OtherMenu");
     // The home scene the switch turns "ownerroom" into.
     engine::RegisterScene("ownerroom_v5", [] { engine::CreateObject("HomeStandIn"); });
     engine::ClearOpenedAddresses();

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "assets/bundle/AssetBundle.h"
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -27,7 +26,6 @@
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonConfig.h"
 #include "home/HomeScenes.h"
-#include "net/cipher/TextUtil.h"
 #include "net/panel/ErrorPanelCtrl.h"
 #include "social/data/SocialDataComponents.h"
 #include "social/data/treatment/TreatmentLists.h"
@@ -36,8 +34,9 @@
 #include "social/screens/treatment/TreatmentManager.h"
 #include "social/screens/treatment/TreatmentRows.h"
 #include "tests/social/screens/SocialSceneFixture.h"
-#include "tests/support/SampleWorldFile.h"
 #include "tests/support/DrawDepth.h"
+#include "tests/support/InstallMaster.h"
+#include "tests/support/SampleWorldFile.h"
 #include "tests/support/Screenshot.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"
@@ -59,8 +58,7 @@ class TreatmentScene : public socialscreentest::SocialSceneTest {
     // The sample friends' injuries end at noon on the first day of 2030.
     TimeManager::SetBaseTime("2030-01-01 10:00:00");
     // No install and no login: the test's server answers the scene's requests only.
-    RegisterWithoutStartChecks(TreatmentManager::SCENE_NAME, TreatmentManager::LAYOUT_TEMPLATE,
-                               "TreatmentManager");
+    RegisterWithoutStartChecks<TreatmentManager>("TreatmentManager");
   }
   static std::shared_ptr<StdChara::CharaDataEx> Card(int32_t man_id, int32_t chara_id,
                                                      std::optional<std::string> end) {
@@ -183,10 +181,8 @@ TEST_F(TreatmentScene, ListsCountDownAndTheOwnDialogOffersHealOrShopByHearts) {
 }
 
 TEST_F(TreatmentScene, TheNavigatorSpeaksTheTreatmentLineBesideTheLists) {
-  ASSERT_TRUE(engine::Files::MakeDirs(Common::GetInstallDirPath() + "db"));
-  ASSERT_TRUE(TextUtil::SaveTextFile_Cryptography(
-      Common::GetLocalInstallFilePath("db/navi_serif_data_m.dat"),
-      SampleFile("masters/navi_serif_data_m.json"), Common::RESPONSE_ENCRYPT_STR()));
+  testsupport::WriteInstallMaster("db/navi_serif_data_m.dat",
+                                  SampleFile("masters/navi_serif_data_m.json"));
   // The line's heroine, standing, as loaded.
   auto texture = engine::Texture::Create(4, 4, engine::Color::White(), "standing");
   auto sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, "standing");

@@ -24,7 +24,6 @@
 #include "tests/match/presentation/view/ShownMatch.h"
 #include "tests/support/PictureServer.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/Wait.h"
 
 namespace LeagueGame2 {
 namespace {
@@ -73,20 +72,9 @@ class DemoPlayerScreenTest : public ShownMatchTest {
     Frame();
     screen->UpdateFrame(FRAME_SECONDS);
   }
-  // Frames stepped while an asset load waits on the server's thread do not count.
+  // As FramesUntil, with the demo player's frames.
   bool DemoFramesUntil(const std::function<bool()>& done, int max_frames) {
-    for (int i = 0; i < max_frames; ++i) {
-      if (done()) return true;
-      const bool answered = testsupport::WaitUntil([&] {
-        if (done() || !testsupport::AssetLoadsRunning()) return true;
-        DemoFrame();
-        return false;
-      });
-      if (!answered) return false;
-      if (done()) return true;
-      DemoFrame();
-    }
-    return done();
+    return FramesUntil(done, max_frames, [this] { DemoFrame(); });
   }
   std::string Text(const std::string& path) {
     engine::SceneObject* obj = engine::FindObject(path);

@@ -322,9 +322,7 @@ TEST(EventDemoRecordTest, AWindowThatShowsTheDetailsDrawsAsAMatchWithout) {
 class EventDemoKindTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pitch.CreateSide(false, testing::FitCards(13, 100)), "");
-    ASSERT_EQ(pitch.CreateSide(true, testing::Cards(11, 200)), "");
-    pitch.SetupSides(testing::Slots(true), testing::Slots(false), true);
+    ASSERT_EQ(testing::SetUpSides(pitch, testing::FitCards(13, 100), testing::Cards(11, 200)), "");
     pitch.SetLeaguePlayMode(LeaguePitch::LEAGUE_PLAY_MODE::SEMI_AUTO);
     pitch.SetEventPresenter(&window);
     holder = pitch.GetPlayerAry()[5];

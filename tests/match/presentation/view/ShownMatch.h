@@ -109,18 +109,21 @@ class ShownMatchTest : public charatest::CharaMasterFixture {
     view->UpdateFrame(FRAME_SECONDS);
     harness.Step();
   }
-  // Frames stepped while an asset load waits on the server's thread do not count.
-  bool FramesUntil(const std::function<bool()>& done, int max_frames) {
+  // Frames stepped while an asset load waits on the server's thread do not count. A frame is
+  // `step` when given, else Frame().
+  bool FramesUntil(const std::function<bool()>& done, int max_frames,
+                   const std::function<void()>& step = {}) {
+    const std::function<void()> frame = step ? step : [this] { Frame(); };
     for (int i = 0; i < max_frames; ++i) {
       if (done()) return true;
       const bool answered = testsupport::WaitUntil([&] {
         if (done() || !testsupport::AssetLoadsRunning()) return true;
-        Frame();
+        frame();
         return false;
       });
       if (!answered) return false;
       if (done()) return true;
-      Frame();
+      frame();
     }
     return done();
   }

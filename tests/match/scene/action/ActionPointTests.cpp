@@ -38,9 +38,7 @@ class HudLog : public ActionPointHud {
 class ActionPointTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pitch.CreateSide(false, testing::Cards(11, 100)), "");
-    ASSERT_EQ(pitch.CreateSide(true, testing::Cards(11, 200)), "");
-    pitch.SetupSides(testing::Slots(true), testing::Slots(false), true);
+    ASSERT_EQ(testing::SetUpSides(pitch, testing::Cards(11, 100), testing::Cards(11, 200)), "");
     obj.Init(pitch, LEAGUE_GAME_MODE::LUNE);
     obj.SetHud(&hud);
   }

@@ -52,9 +52,7 @@ class ScriptedPanel : public HeadlessCmdPanel {
 class EventKindsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pitch.CreateSide(false, testing::FitCards(13, 100)), "");
-    ASSERT_EQ(pitch.CreateSide(true, Cards(11, 200)), "");
-    pitch.SetupSides(Slots(true), Slots(false), true);
+    ASSERT_EQ(testing::SetUpSides(pitch, testing::FitCards(13, 100), Cards(11, 200)), "");
     pitch.SetLeaguePlayMode(LeaguePitch::LEAGUE_PLAY_MODE::SEMI_AUTO);
     pitch.SetCmdPanel(&panel);
     holder = pitch.GetPlayerAry()[5];

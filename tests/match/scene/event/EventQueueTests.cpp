@@ -18,6 +18,7 @@ namespace LeagueGame2 {
 namespace {
 
 using testing::Cards;
+using testing::SetUpSides;
 using testing::Slots;
 
 // Writes each life step it goes through to a shared log.
@@ -92,9 +93,7 @@ class SlowPresenter : public EventPresenter {
 class EventQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pitch.CreateSide(false, Cards(11, 100)), "");
-    ASSERT_EQ(pitch.CreateSide(true, Cards(11, 200)), "");
-    pitch.SetupSides(Slots(true), Slots(false), true);
+    ASSERT_EQ(SetUpSides(pitch, Cards(11, 100), Cards(11, 200)), "");
     holder = pitch.GetPlayerAry()[5];
     pitch.SetBallChara(holder);
   }

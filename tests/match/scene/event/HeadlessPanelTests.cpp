@@ -24,9 +24,8 @@ using K = SkillDataActive::SKILL_TYPE;
 class HeadlessPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pitch.CreateSide(false, testing::FitCards(11, 100)), "");
-    ASSERT_EQ(pitch.CreateSide(true, testing::FitCards(11, 200)), "");
-    pitch.SetupSides(testing::Slots(true), testing::Slots(false), true);
+    ASSERT_EQ(testing::SetUpSides(pitch, testing::FitCards(11, 100), testing::FitCards(11, 200)),
+              "");
     for (Chara* c : pitch.GetPlayerAry()) {
       if (c->IsKeeper()) keeper = c;
     }

@@ -15,6 +15,7 @@
 #include "match/scene/save/LeagueSaveData.h"
 #include "match/sim/Def.h"
 #include "tests/match/scene/game/StartResponse.h"
+#include "tests/support/JsonRecords.h"
 #include "tests/support/TempFolder.h"
 
 namespace LeagueGame2 {
@@ -44,11 +45,7 @@ constexpr int32_t OPPONENT_GOAL_SEED_OLDER_AI = 28;
 
 class SaveResumeTest : public charatest::CharaMasterFixture {
  protected:
-  static Dict Saved(const std::string& text) {
-    std::optional<Dict> d = CommonJson::JsonData2DictionaryEx(text);
-    EXPECT_TRUE(d);
-    return d.value_or(Dict());
-  }
+  static constexpr auto& Saved = testsupport::AnswerRecord;
   // The start response with the newer normal AI on or off.
   static Dict AiResponse(bool is_ai_ver2) {
     Dict response = StartResponse(SEED);

@@ -31,9 +31,9 @@ float CenterDistance(const Chara& c) {
 class PitchContactTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pitch.CreateSide(false, testing::Cards(11, 100)), "");
-    ASSERT_EQ(pitch.CreateSide(true, testing::Cards(11, 200)), "");
-    pitch.SetupSides(user_slots, enemy_slots, true);
+    ASSERT_EQ(testing::SetUpSides(pitch, testing::Cards(11, 100), testing::Cards(11, 200),
+                                  user_slots, enemy_slots),
+              "");
     for (Chara* c : pitch.GetAllCharaList()) {
       c->SetStaminaMax(100);
       c->SetStamina(100);

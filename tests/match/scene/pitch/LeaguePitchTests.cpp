@@ -12,15 +12,12 @@ namespace LeagueGame2 {
 namespace {
 
 using testing::Cards;
+using testing::SetUpSides;
 using testing::Slots;
 
 class LeaguePitchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(pitch.CreateSide(false, Cards(12, 100)), "");
-    ASSERT_EQ(pitch.CreateSide(true, Cards(11, 200)), "");
-    pitch.SetupSides(Slots(true), Slots(false), true);
-  }
+  void SetUp() override { ASSERT_EQ(SetUpSides(pitch, Cards(12, 100), Cards(11, 200)), ""); }
   LeaguePitch pitch{99};
 };
 

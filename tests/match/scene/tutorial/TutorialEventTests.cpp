@@ -56,9 +56,7 @@ class TutorialPitch : public LeaguePitch {
 class TutorialEventTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pitch.CreateSide(false, testing::FitCards(11, 100)), "");
-    ASSERT_EQ(pitch.CreateSide(true, Cards(11, 200)), "");
-    pitch.SetupSides(Slots(true), Slots(false), true);
+    ASSERT_EQ(testing::SetUpSides(pitch, testing::FitCards(11, 100), Cards(11, 200)), "");
     pitch.SetLeaguePlayMode(LeaguePitch::LEAGUE_PLAY_MODE::MANUAL);
     pitch.SetCmdPanel(&panel);
     holder = pitch.GetPlayerAry()[5];
