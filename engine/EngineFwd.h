@@ -5,7 +5,9 @@
 
 namespace engine {
 class Animator;
+class Camera;
 class Component;
+class PropertyReader;
 class SceneObject;
 class Sprite;
 class SpriteRenderer;

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "core/HookSlot.h"
+#include "engine/EngineFwd.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

@@ -26,10 +26,19 @@ std::vector<DebugInputBase::DebugConstParam> DebugInputBase::ReadConstParams(
   return params;
 }
 
-void DebugInputPanel::ReadProperties(const engine::PropertyReader& reader) {
+void DebugCaptionPanel::ReadProperties(const engine::PropertyReader& reader) {
   DebugInputBase::ReadProperties(reader);
   _labelText = reader.GetString("labelText", _labelText);
   _labelLabelWidth = reader.GetInt("labelLabelWidth", _labelLabelWidth);
+}
+
+void DebugCaptionPanel::DrawCaption(float x, float y, float height) const {
+  engine::Gui::Label(Rect(x, y + 2, static_cast<float>(_labelLabelWidth), height), _labelText,
+                     Style(40));
+}
+
+void DebugInputPanel::ReadProperties(const engine::PropertyReader& reader) {
+  DebugCaptionPanel::ReadProperties(reader);
   _inputWidth = reader.GetInt("inputWidth", _inputWidth);
   _defaultInputText = reader.GetString("defaultInputText", _defaultInputText);
   _inputParamKey = reader.GetString("inputParamKey", _inputParamKey);
@@ -51,11 +60,6 @@ void DebugInputPanel::PressGo() {
 
 void DebugInputPanel::OnEmptyText() {
   Common::Log2("need to input text!!!!", 1);
-}
-
-void DebugInputPanel::DrawCaption(float x, float y, float height) {
-  engine::Gui::Label(Rect(x, y + 2, static_cast<float>(_labelLabelWidth), height), _labelText,
-                     Style(40));
 }
 
 void DebugInputPanel::OnGUI() {

@@ -45,9 +45,23 @@ class DebugInputBase : public engine::GuiBehaviour {
   GuiScaler _gui_scaler{kDesignWidth, kDesignHeight, false};
 };
 
+// A panel headed by a caption: "labelText" in a box "labelLabelWidth" design units wide.
+class DebugCaptionPanel : public DebugInputBase {
+ public:
+  void ReadProperties(const engine::PropertyReader& reader) override;
+
+  std::string _labelText;
+  int32_t _labelLabelWidth;
+
+ protected:
+  explicit DebugCaptionPanel(int32_t label_width) : _labelLabelWidth(label_width) {}
+  // The caption at (x, y + 2), `height` design units high.
+  void DrawCaption(float x, float y, float height) const;
+};
+
 // A panel of caption, at most one text field and a "go" button. A press of "go" with an empty
 // field logs "need to input text!!!!" and does nothing else; otherwise the member's Go runs.
-class DebugInputPanel : public DebugInputBase {
+class DebugInputPanel : public DebugCaptionPanel {
  public:
   void OnGUI() override;
   void Start() override;
@@ -56,8 +70,6 @@ class DebugInputPanel : public DebugInputBase {
   void PressGo();
   bool HasField() const { return _max_length > 0; }
 
-  std::string _labelText;
-  int32_t _labelLabelWidth = 250;
   int32_t _inputWidth = 200;
   std::string _defaultInputText;
   std::string _inputParamKey = "key";
@@ -68,14 +80,13 @@ class DebugInputPanel : public DebugInputBase {
  protected:
   // max_length 0: no field; screen_left: caption and button at the screen's left edge.
   DebugInputPanel(int32_t label_width, int max_length, bool screen_left = false)
-      : _labelLabelWidth(label_width), _max_length(max_length), _screen_left(screen_left) {}
+      : DebugCaptionPanel(label_width), _max_length(max_length), _screen_left(screen_left) {}
   virtual void Go() = 0;
   virtual void OnEmptyText();
   // The text the field starts with (Start).
   virtual std::string InitialText() const { return _defaultInputText; }
   // Drawn after the field, before "go".
   virtual void DrawExtra() {}
-  void DrawCaption(float x, float y, float height);
 
   int _max_length;
   bool _screen_left;

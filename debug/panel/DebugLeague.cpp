@@ -34,12 +34,6 @@ void ForEachRecord(const Dict& answer, const char* key, F&& take) {
 
 }  // namespace
 
-void DebugLeague::ReadProperties(const engine::PropertyReader& reader) {
-  DebugInputBase::ReadProperties(reader);
-  _labelText = reader.GetString("labelText", _labelText);
-  _labelLabelWidth = reader.GetInt("labelLabelWidth", _labelLabelWidth);
-}
-
 void DebugLeague::Start() {
   if (auto rows = GameLib::GameMgr::GetLeagueDataMList()) _league_data_m_list = *rows;
   if (auto rows = GameLib::GameMgr::GetLeagueDivisionDataMList())
@@ -220,8 +214,7 @@ void DebugLeague::DrawLeagueList() {
 
 void DebugLeague::OnGUI() {
   const float x = static_cast<float>(_x), y = static_cast<float>(_y);
-  engine::Gui::Label(Rect(x, y + 2, static_cast<float>(_labelLabelWidth), 90), _labelText,
-                     Style(40));
+  DrawCaption(x, y, 90);
   if (!_league_data_m_list.empty()) DrawLeagueList();
   // One row: the list shows nine.
   scrol_spped = Rect(0, kListTop, 200, kListHeight).h / 9.0f;

@@ -22,8 +22,9 @@ class League2DivisionDataM;
 class League2DivisionDataI;
 class League2DivisionPlayDataI;
 
-class DebugLeague : public DebugInputBase {
+class DebugLeague : public DebugCaptionPanel {
  public:
+  DebugLeague() : DebugCaptionPanel(250) {}
   // One league entry of the account.
   struct League2DataI {
     int32_t _league_id = -1;
@@ -34,7 +35,6 @@ class DebugLeague : public DebugInputBase {
   static constexpr const char* kPlayPath = "web/test/debug_league2_play.php";
   static constexpr const char* kDivisionPath = "web/test/debug_league2_division_chg.php";
 
-  void ReadProperties(const engine::PropertyReader& reader) override;
   void Start() override;
   void OnGUI() override;
 
@@ -65,8 +65,6 @@ class DebugLeague : public DebugInputBase {
   std::string InfoText() const;
   std::string DivisionLabel() const;
 
-  std::string _labelText;
-  int32_t _labelLabelWidth = 250;
   std::vector<std::shared_ptr<League2DataM>> _league_data_m_list;
   std::vector<std::shared_ptr<League2DivisionDataM>> _league_division_data_m_list;
   std::vector<League2DataI> _league_data_list;

@@ -45,9 +45,7 @@ std::shared_ptr<StdChara::CharaDataEx> Card(int32_t chara_id) {
 }  // namespace
 
 void DebugPresent::ReadProperties(const engine::PropertyReader& reader) {
-  DebugInputBase::ReadProperties(reader);
-  _labelText = reader.GetString("labelText", _labelText);
-  _labelLabelWidth = reader.GetInt("labelLabelWidth", _labelLabelWidth);
+  DebugCaptionPanel::ReadProperties(reader);
   _url = reader.GetString("url", _url);
 }
 
@@ -183,8 +181,7 @@ void DebugPresent::DrawRows(const engine::Rect& view, float content_width, size_
 
 void DebugPresent::OnGUI() {
   const float x = static_cast<float>(_x), y = static_cast<float>(_y);
-  engine::Gui::Label(Rect(x, y + 2, static_cast<float>(_labelLabelWidth), 90), _labelText,
-                     Style(40));
+  DrawCaption(x, y, 90);
   DrawPreview(x, y);
   const engine::GuiStyle style = Style(24);
   if (engine::Gui::Button(Rect(x + 30, y + 70, 120, 60), "Normal", style)) _query_present_type = 0;

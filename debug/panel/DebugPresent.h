@@ -22,8 +22,9 @@ class ItemData;
 }
 class CharaAppearanceDataM;
 
-class DebugPresent : public DebugInputBase {
+class DebugPresent : public DebugCaptionPanel {
  public:
+  DebugPresent() : DebugCaptionPanel(400) {}
   using ItemDict = std::map<int32_t, std::shared_ptr<const ItemManager::ItemData>>;
   static constexpr const char* kDeletePath = "web/test/debug_present_delete.php";
   static constexpr int32_t kObjectChara = 1;
@@ -61,8 +62,6 @@ class DebugPresent : public DebugInputBase {
   static ItemDict CharaItems();
   static bool IsShownCloth(const CharaAppearanceDataM& cloth);
 
-  std::string _labelText;
-  int32_t _labelLabelWidth = 400;
   std::string _url;
   int32_t _query_present_type = 0;
   int32_t _query_object_type = kObjectItem;

@@ -14,9 +14,7 @@
 PITCH_REGISTER_COMPONENT(DebugRentalPoint)
 
 void DebugRentalPoint::ReadProperties(const engine::PropertyReader& reader) {
-  DebugInputBase::ReadProperties(reader);
-  _labelText = reader.GetString("labelText", _labelText);
-  _labelLabelWidth = reader.GetInt("labelLabelWidth", _labelLabelWidth);
+  DebugCaptionPanel::ReadProperties(reader);
   _url = reader.GetString("url", _url);
   if (reader.Has("constParam")) _constParam = ReadConstParams(reader);
 }
@@ -79,9 +77,7 @@ std::string DebugRentalPoint::DayButtonText(const std::string& day_key, const Re
 }
 
 void DebugRentalPoint::OnGUI() {
-  engine::Gui::Label(Rect(static_cast<float>(_x), static_cast<float>(_y) + 2,
-                          static_cast<float>(_labelLabelWidth), 90),
-                     _labelText, Style(40));
+  DrawCaption(static_cast<float>(_x), static_cast<float>(_y), 90);
   if (_debug_rental_phase == 2) DrawEdit();
 }
 

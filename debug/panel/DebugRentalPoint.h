@@ -20,8 +20,9 @@ namespace GameLib {
 class ObjectData;
 }
 
-class DebugRentalPoint : public DebugInputBase {
+class DebugRentalPoint : public DebugCaptionPanel {
  public:
+  DebugRentalPoint() : DebugCaptionPanel(400) {}
   using Rewards = std::vector<std::shared_ptr<GameLib::ObjectData>>;
 
   void ReadProperties(const engine::PropertyReader& reader) override;
@@ -36,8 +37,6 @@ class DebugRentalPoint : public DebugInputBase {
   // "<day + 1>Day #: <name of the day's first reward>".
   static std::string DayButtonText(const std::string& day_key, const Rewards& rewards);
 
-  std::string _labelText;
-  int32_t _labelLabelWidth = 400;
   std::string _url;
   std::vector<DebugConstParam> _constParam;
   engine::Vec2 scrollViewVector;

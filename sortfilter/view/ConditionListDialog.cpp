@@ -112,12 +112,6 @@ void SortConditionListDialog::InitSub() {
   BindButton(_btnClose, [this] { Close(); });
 }
 
-void SortConditionListDialog::Decide() {
-  SaveToBackup();
-  if (_decideAction) _decideAction();
-  Close();
-}
-
 std::optional<std::vector<int32_t>> SortConditionListDialog::GroupIds(
     const SortFilterDataManager& dataManager) const {
   return dataManager.GetSortGroupIdList();
@@ -157,11 +151,6 @@ void FilterConditionListDialog::InitSub() {
   BindButton(_btnReset, [this] { Reset(); });
   BindButton(_btnDecide, [this] { Decide(); });
   BindButton(_btnClose, [this] { Close(); });
-}
-
-void FilterConditionListDialog::Decide() {
-  SaveToBackup();
-  Close();
 }
 
 std::optional<std::vector<int32_t>> FilterConditionListDialog::GroupIds(

@@ -62,6 +62,12 @@ class SelectionListDialog : public ConditionListDialog {
   using Row = typename Group::Row;
   const std::vector<Row>& GetSelectList() const { return _selectBackup; }
   void SetSelectList(std::vector<Row> rows) { _selectBackup = std::move(rows); }
+  // The decide button's steps (save, the decide action, close).
+  void Decide() {
+    SaveToBackup();
+    if (_decideAction) _decideAction();
+    Close();
+  }
   // The saved selection becomes every group's selected rows, groups in order.
   void SaveToBackup() {
     _selectBackup.clear();
@@ -84,6 +90,8 @@ class SelectionListDialog : public ConditionListDialog {
   }
 
   std::vector<Row> _selectBackup;
+  // Runs after the selection is saved; none by default.
+  std::function<void()> _decideAction;
 };
 
 class SortConditionListDialog : public SelectionListDialog<SortConditionGroup> {
@@ -91,8 +99,6 @@ class SortConditionListDialog : public SelectionListDialog<SortConditionGroup> {
   void Reset() override;
   void ClearSelectCondition();
   void SetDecideAction(std::function<void(const std::vector<SortDataM>&)> sortSelectAction);
-  // The decide button's steps (save, the decide action, close).
-  void Decide();
 
  protected:
   void InitSub() override;
@@ -100,16 +106,12 @@ class SortConditionListDialog : public SelectionListDialog<SortConditionGroup> {
                   const std::string& title) override;
   std::optional<std::vector<int32_t>> GroupIds(
       const SortFilterDataManager& dataManager) const override;
-
- private:
-  std::function<void()> _decideAction;
 };
 
 class FilterConditionListDialog : public SelectionListDialog<FilterConditionGroup> {
  public:
   void Reset() override;
   void ClearSelectCondition();
-  void Decide();
 
  protected:
   void InitSub() override;

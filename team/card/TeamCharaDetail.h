@@ -12,6 +12,7 @@
 #include "display/sprite/BarSpriteRenderer.h"
 #include "display/text/TextUnit.h"
 #include "display/widget/NumericObj.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 #include "team/widget/PositionPanel.h"
@@ -19,9 +20,6 @@
 #include "team/widget/PresetParam.h"
 #include "ui/control/ButtonAction.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

@@ -9,16 +9,13 @@
 #include <memory>
 
 #include "data/deck/FormationReleaseData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "team/screen/TeamScreenHost.h"
 #include "team/screen/lists/TeamEditLists.h"
 #include "team/screen/panels/TeamSidePanels.h"
 
 class ObjectIcon;
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

@@ -13,8 +13,7 @@ const Rgba kWhite{255, 255, 255, 255};
 
 // Lockers along a changing-room wall, a bench in front.
 Picture ListBackground() {
-  Picture p(569, 320);
-  p.VerticalGradient(0, 0, 569, 320, Rgba{20, 34, 72, 255}, Rgba{14, 22, 46, 255});
+  Picture p = GradientBackground(Rgba{20, 34, 72, 255}, Rgba{14, 22, 46, 255});
   for (int i = 0; i < 9; ++i) {
     const int x = 14 + i * 62;
     p.FillRect(x, 40, 54, 190, Rgba{44, 66, 120, 255});
@@ -29,8 +28,7 @@ Picture ListBackground() {
 
 // A stage under a spotlight: the hub's heroine stands in it.
 Picture HubBackground() {
-  Picture p(569, 320);
-  p.VerticalGradient(0, 0, 569, 320, Rgba{40, 22, 70, 255}, Rgba{14, 10, 30, 255});
+  Picture p = GradientBackground(Rgba{40, 22, 70, 255}, Rgba{14, 10, 30, 255});
   for (int r = 150; r > 0; r -= 10)
     p.Disc(170, 200, static_cast<float>(r), Rgba{255, 230, 180, static_cast<std::uint8_t>(10)});
   p.FillRect(0, 262, 569, 58, Rgba{60, 36, 80, 255});
@@ -74,8 +72,7 @@ Picture TrainingBackground() {
 
 // A workshop of glowing flasks: the skill mixer.
 Picture MixerBackground() {
-  Picture p(569, 320);
-  p.VerticalGradient(0, 0, 569, 320, Rgba{10, 60, 70, 255}, Rgba{6, 24, 36, 255});
+  Picture p = GradientBackground(Rgba{10, 60, 70, 255}, Rgba{6, 24, 36, 255});
   for (int i = 0; i < 7; ++i) {
     const float cx = 50.0f + 78.0f * static_cast<float>(i);
     const float hue = static_cast<float>(i * 50 % 360);

@@ -155,6 +155,12 @@ Picture PitchBackground() {
   return p;
 }
 
+Picture GradientBackground(Rgba top, Rgba bottom) {
+  Picture p(569, 320);
+  p.VerticalGradient(0, 0, 569, 320, top, bottom);
+  return p;
+}
+
 Picture ItemPicture(ItemKind kind, int image_id) {
   Picture p(96, 96);
   switch (kind) {

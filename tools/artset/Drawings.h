@@ -40,6 +40,8 @@ Picture SocksPicture(int color_type, bool keeper);
 // the home's room change shows), the pitch.
 Picture RoomBackground(int id);
 Picture PitchBackground();
+// A background (569 x 320) shaded from `top` down to `bottom`, for others to draw on.
+Picture GradientBackground(Rgba top, Rgba bottom);
 // Item icons (96 px): the premium currency, gold, rental points, any other item, the
 // placeholder of an item the set does not draw.
 enum class ItemKind { Premium, Gold, Rental, Other, Placeholder };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tools/artset/Drawings.h"
+
 namespace artset {
 
 namespace {
@@ -115,8 +117,7 @@ std::optional<std::vector<std::pair<std::string, Picture>>> ScoutPictures(std::s
 }
 
 Picture ScoutResultBackground() {
-  Picture p(569, 320);
-  p.VerticalGradient(0, 0, 569, 320, Rgba{30, 12, 48, 255}, Rgba{70, 24, 80, 255});
+  Picture p = GradientBackground(Rgba{30, 12, 48, 255}, Rgba{70, 24, 80, 255});
   // Spotlights from above, the stage's edge, a row of footlights.
   for (int i = 0; i < 4; ++i) {
     const float x = 70.0f + 143.0f * static_cast<float>(i);

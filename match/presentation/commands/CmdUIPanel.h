@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "data/skill/SkillDataActive.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

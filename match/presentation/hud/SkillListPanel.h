@@ -9,12 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 
 class SkillDataActive;
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -9,11 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

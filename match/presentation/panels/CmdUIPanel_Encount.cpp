@@ -24,9 +24,9 @@ void ShowMainHideChildren(engine::SceneObject* obj) {
 
 }  // namespace
 
-void CmdUIPanel_Offence::Startup(CmdUILeague* league, CmdUIMgr* cmd_mgr) {
+void CmdUIPanel_Encount::Startup(CmdUILeague* league, CmdUIMgr* cmd_mgr) {
   CmdUIPanel::Startup(league, cmd_mgr);
-  _main_obj = FindSideObj("Offence");
+  _main_obj = FindSideObj(_side_obj_name);
 }
 
 void CmdUIPanel_Offence::onStart() {
@@ -74,11 +74,6 @@ void CmdUIPanel_Offence::onStart() {
     _cmd_mgr->AddSelectNode(std::make_unique<CmdNode_CantMove>("cant_move", "Do Nothing", -1));
     SetEnable(true);
   }
-}
-
-void CmdUIPanel_Defence::Startup(CmdUILeague* league, CmdUIMgr* cmd_mgr) {
-  CmdUIPanel::Startup(league, cmd_mgr);
-  _main_obj = FindSideObj("Deffense3");
 }
 
 void CmdUIPanel_Defence::SetSelectedAction(int index, const Chara& defender) const {

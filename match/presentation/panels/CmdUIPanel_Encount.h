@@ -10,7 +10,9 @@
 
 namespace LeagueGame2 {
 
-class CmdUIPanel_Offence : public CmdUIPanel {
+// What both encounter panels share: the defenders of the encounter and the panel's object, a
+// side object of its own name.
+class CmdUIPanel_Encount : public CmdUIPanel {
  public:
   void SetStartParam_DefenceCharaList(std::vector<Chara*> list) {
     _defence_chara_list = std::move(list);
@@ -18,20 +20,29 @@ class CmdUIPanel_Offence : public CmdUIPanel {
   void Startup(CmdUILeague* league, CmdUIMgr* cmd_mgr) override;
 
  protected:
+  explicit CmdUIPanel_Encount(const char* side_obj_name) : _side_obj_name(side_obj_name) {}
+
+  std::vector<Chara*> _defence_chara_list;
+
+ private:
+  const char* _side_obj_name;
+};
+
+class CmdUIPanel_Offence : public CmdUIPanel_Encount {
+ public:
+  CmdUIPanel_Offence() : CmdUIPanel_Encount("Offence") {}
+
+ protected:
   void onStart() override;
 
  private:
-  std::vector<Chara*> _defence_chara_list;
   std::vector<Chara*> _pass_chara_list;
 };
 
-class CmdUIPanel_Defence : public CmdUIPanel {
+class CmdUIPanel_Defence : public CmdUIPanel_Encount {
  public:
+  CmdUIPanel_Defence() : CmdUIPanel_Encount("Deffense3") {}
   void SetStartParam_OffenceChara(const Chara* chara) { _offence_chara = chara; }
-  void SetStartParam_DefenceCharaList(std::vector<Chara*> list) {
-    _defence_chara_list = std::move(list);
-  }
-  void Startup(CmdUILeague* league, CmdUIMgr* cmd_mgr) override;
 
  protected:
   void onStart() override;
@@ -41,7 +52,6 @@ class CmdUIPanel_Defence : public CmdUIPanel {
   void SetSelectedAction(int index, const Chara& defender) const;
 
   const Chara* _offence_chara = nullptr;
-  std::vector<Chara*> _defence_chara_list;
 };
 
 }  // namespace LeagueGame2

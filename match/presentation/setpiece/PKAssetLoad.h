@@ -8,12 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

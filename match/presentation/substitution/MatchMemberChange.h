@@ -6,13 +6,10 @@
 
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 
 class ButtonAction;
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "match/scene/game/LeagueUniformCache.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

@@ -9,14 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "match/presentation/view/MatchScoreBoard.h"
 #include "match/scene/action/ActionPointObj.h"
 #include "match/scene/commentary/LeagueCommentary.h"
-
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

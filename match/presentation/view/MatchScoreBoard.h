@@ -10,12 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/EngineFwd.h"
 #include "match/scene/LeagueScore.h"
-
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

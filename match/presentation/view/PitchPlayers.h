@@ -9,12 +9,9 @@
 
 #include <unordered_map>
 
+#include "engine/EngineFwd.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace LeagueGame2 {
 

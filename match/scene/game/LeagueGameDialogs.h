@@ -9,13 +9,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "ui/back/BackButtonInterfaceClass.h"
-
-namespace engine {
-class SceneObject;
-class TextLabel;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

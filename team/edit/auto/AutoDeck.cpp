@@ -20,52 +20,35 @@ struct SortKey {
   bool descending;
 };
 
-float KeyFavor(const AutoDeckParam& p) {
-  return static_cast<float>(p.FAVOR);
-}
-float KeyBalance(const AutoDeckParam& p) {
-  return static_cast<float>(p.BALANCE);
-}
-float KeyRarity(const AutoDeckParam& p) {
-  return p.RARITY;
-}
-float KeyLv(const AutoDeckParam& p) {
-  return static_cast<float>(p.LV);
-}
-float KeyId(const AutoDeckParam& p) {
-  return static_cast<float>(p.ID);
-}
-float KeyShoot(const AutoDeckParam& p) {
-  return static_cast<float>(p.SHOOT);
-}
-float KeyDribble(const AutoDeckParam& p) {
-  return static_cast<float>(p.DRIBBLE);
-}
-float KeyPass(const AutoDeckParam& p) {
-  return static_cast<float>(p.PASS);
-}
-float KeyTechnic(const AutoDeckParam& p) {
-  return static_cast<float>(p.TECHNIC);
+// The sort key of one field of the card.
+template <auto Field>
+float Key(const AutoDeckParam& p) {
+  return static_cast<float>(p.*Field);
 }
 
-constexpr SortKey kRarityD{KeyRarity, true};
-constexpr SortKey kLvD{KeyLv, true};
-constexpr SortKey kIdA{KeyId, false};
+// A key of one field, larger values first.
+template <auto Field>
+constexpr SortKey kDesc{Key<Field>, true};
+
+constexpr SortKey kRarityD = kDesc<&AutoDeckParam::RARITY>;
+constexpr SortKey kLvD = kDesc<&AutoDeckParam::LV>;
+constexpr SortKey kIdA{Key<&AutoDeckParam::ID>, false};
 
 std::vector<SortKey> KeysOf(int32_t edit_id) {
+  using P = AutoDeckParam;
   switch (static_cast<AUTO_EDIT_TYPE>(edit_id - 1)) {
     case AUTO_EDIT_TYPE::RECOMMEND:
-      return {{KeyBalance, true}, kRarityD, kLvD, kIdA};
+      return {kDesc<&P::BALANCE>, kRarityD, kLvD, kIdA};
     case AUTO_EDIT_TYPE::FAVOR:
-      return {{KeyFavor, true}, {KeyBalance, true}, kLvD, kIdA};
+      return {kDesc<&P::FAVOR>, kDesc<&P::BALANCE>, kLvD, kIdA};
     case AUTO_EDIT_TYPE::SHOOT:
-      return {{KeyShoot, true}, kRarityD, kLvD, kIdA};
+      return {kDesc<&P::SHOOT>, kRarityD, kLvD, kIdA};
     case AUTO_EDIT_TYPE::DRIBBLE:
-      return {{KeyDribble, true}, kRarityD, kLvD, kIdA};
+      return {kDesc<&P::DRIBBLE>, kRarityD, kLvD, kIdA};
     case AUTO_EDIT_TYPE::PASS:
-      return {{KeyPass, true}, kRarityD, kLvD, kIdA};
+      return {kDesc<&P::PASS>, kRarityD, kLvD, kIdA};
     case AUTO_EDIT_TYPE::TECHNIC:
-      return {{KeyTechnic, true}, kRarityD, kLvD, kIdA};
+      return {kDesc<&P::TECHNIC>, kRarityD, kLvD, kIdA};
     case AUTO_EDIT_TYPE::LV:
       return {kLvD, kRarityD, kIdA};
     case AUTO_EDIT_TYPE::RARITY:

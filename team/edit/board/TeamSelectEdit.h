@@ -10,12 +10,10 @@
 
 #include "data/deck/Deck2.h"
 #include "data/deck/FormationMasterData.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjRef.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

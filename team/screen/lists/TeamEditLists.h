@@ -11,6 +11,7 @@
 
 #include "data/deck/FormationReleaseData.h"
 #include "display/text/TextUnit.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "sortfilter/SortFilterController.h"
@@ -19,9 +20,6 @@
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListCamera.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace StdChara {
 class CharaDataEx;
 }

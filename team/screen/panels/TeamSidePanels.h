@@ -7,13 +7,10 @@
 #include <optional>
 
 #include "assets/load/GameAssetMgr.h"
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
 #include "team/screen/panels/EventPointTotals.h"
 
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 namespace StdChara {
 class CharaDataEx;
 }

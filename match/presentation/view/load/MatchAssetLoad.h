@@ -9,13 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "match/presentation/view/load/ScreenLoadKeys.h"
 #include "match/scene/game/LeagueAssetLoad.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 
 namespace LeagueGame2 {
 

@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/scene/ObjRef.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-}  // namespace engine
 
 namespace LeagueGame2 {
 
