@@ -12,13 +12,11 @@
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "display/sound/AudioManager.h"
-#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
 #include "home/footers/MenuHiddenFooters.h"
 #include "net/device/AnalyticsHelper.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace Manage2 {
 
@@ -234,15 +232,8 @@ void Manage2Manager::DestoryScene() {
 PITCH_REGISTER_COMPONENT(Manage2Manager)
 
 void RegisterManage2Scene() {
-  engine::RegisterScene(Manage2Manager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(Manage2Manager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("Manage2Manager: no layout ") + Manage2Manager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("Manage2Manager");
-      root->AddComponent<Manage2Manager>();
-    }
-    root->SetName("Manage2Manager");
-  });
+  RegisterLayoutScene<Manage2Manager>(Manage2Manager::SCENE_NAME, Manage2Manager::LAYOUT_TEMPLATE,
+                                      "Manage2Manager");
 }
 
 }  // namespace Manage2

@@ -13,9 +13,6 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
 #include "social/data/gauge/MotivationManager.h"
@@ -32,6 +29,7 @@
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListObject.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/scene/LayoutScene.h"
 #include "ui/window/YesNoWindow.h"
 
 namespace Treatment {
@@ -504,16 +502,8 @@ void TreatmentManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterTreatmentScene() {
-  engine::RegisterScene(TreatmentManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(TreatmentManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("TreatmentManager: no layout ") +
-                       TreatmentManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("TreatmentManager");
-      root->AddComponent<TreatmentManager>();
-    }
-    root->SetName("TreatmentManager");
-  });
+  RegisterLayoutScene<TreatmentManager>(TreatmentManager::SCENE_NAME,
+                                        TreatmentManager::LAYOUT_TEMPLATE, "TreatmentManager");
 }
 
 }  // namespace Treatment
