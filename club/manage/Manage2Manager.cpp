@@ -12,8 +12,10 @@
 #include "core/game/GameMgr.h"
 #include "data/UserDataManager.h"
 #include "display/sound/AudioManager.h"
+#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "home/footers/MenuHiddenFooters.h"
 #include "net/device/AnalyticsHelper.h"
 #include "ui/scene/LayoutScene.h"
@@ -32,6 +34,17 @@ MenuHiddenFooterBase* NowFooter() {
 }
 
 }  // namespace
+
+engine::SceneObject* Manage2ModeBase::MakeScreen(const char* screen_template, const char* who) {
+  engine::SceneObject* screen =
+      _manager ? engine::Instantiate(screen_template, _manager->gameObject()) : nullptr;
+  if (!screen) {
+    engine::LogError(std::string(who) + ": no template " + screen_template);
+    return nullptr;
+  }
+  _mainObject = screen;
+  return screen;
+}
 
 Manage2Manager::Manage2Manager() = default;
 Manage2Manager::~Manage2Manager() = default;
