@@ -46,6 +46,15 @@ bool IsOpening() {
   return OpeningTutorial::GetInstance()->IsNowOpening();
 }
 
+// The treatment's answer about the player `man_id`; none (logged) when it does not read.
+std::optional<TreatAnswer> ReadTreatAnswer(Dict& response, int32_t man_id, bool friends_player) {
+  ReadStatus status;
+  auto answer = TreatAnswer::Read(response, man_id, friends_player, status);
+  if (!answer)
+    engine::LogError("TreatmentManager: the treatment answer does not read: " + status.error());
+  return answer;
+}
+
 // Data objects of a list: records of a list the scene holds, kept alive by it.
 template <class List>
 std::vector<std::shared_ptr<void>> DataOf(const std::shared_ptr<List>& list) {
@@ -355,13 +364,9 @@ engine::Routine TreatmentManager::ExeTreatment(int32_t user_id, int32_t card_id)
 }
 
 engine::Routine TreatmentManager::ResultTreatmentSelf(Dict response) {
-  ReadStatus status;
   const int32_t man_id = response.Find("chara_man_id")->AsInt32();
-  const auto answer = TreatAnswer::Read(response, man_id, false, status);
-  if (!answer) {
-    engine::LogError("TreatmentManager: the treatment answer does not read: " + status.error());
-    co_return;
-  }
+  const auto answer = ReadTreatAnswer(response, man_id, false);
+  if (!answer) co_return;
   if (_number_disp_heart) _number_disp_heart->updateDisp();
   if (_treatment_injury_self_list) {
     _treatment_injury_self_list->UpdateListItemByCharaManId(man_id, answer->injury,
@@ -370,40 +375,33 @@ engine::Routine TreatmentManager::ResultTreatmentSelf(Dict response) {
   }
   FillSelf();
   SetTabsNum();
-  if (_dialog_self_obj) _dialog_self_obj->Hide();
-  Indicator(false);
-  if (!answer->IsHealed()) {
-    OpenDialogTreatmentComplete();
-    co_return;
-  }
+  if (!CloseTreatDialog(_dialog_self_obj.get(), answer->IsHealed())) co_return;
   co_await PlayResult(_user_result_obj.get());
   if (IsOpening()) FadeManager::GetInstance()->LoadLevel("tutorial_chara", 0.2f, -0.2f, false);
 }
 
 engine::Routine TreatmentManager::ResultTreatmentFriend(Dict response) {
-  ReadStatus status;
   const int32_t man_id = response.Find("chara_man_id")->AsInt32();
-  const auto answer = TreatAnswer::Read(response, man_id, true, status);
-  if (!answer) {
-    engine::LogError("TreatmentManager: the treatment answer does not read: " + status.error());
-    co_return;
-  }
+  const auto answer = ReadTreatAnswer(response, man_id, true);
+  if (!answer) co_return;
   if (_yarukiInfo) _yarukiInfo->UpdateMotivation();
   _treatment_injury_friend_list = std::make_shared<TreatmentInjuryFriendList>(
       answer->injury_friend_response, answer->use_act_ver_response);
   StartFriendIcons();
   FillFriend();
   SetTabsNum();
-  if (_dialog_friend_obj) _dialog_friend_obj->Hide();
-  Indicator(false);
-  if (!answer->IsHealed()) {
-    OpenDialogTreatmentComplete();
-    co_return;
-  }
+  if (!CloseTreatDialog(_dialog_friend_obj.get(), answer->IsHealed())) co_return;
   if (_firend_result_obj)
     Common::SetFindTextVal(_firend_result_obj.get(), "_dytext_get_ball",
                            std::to_string(answer->rental_point));
   co_await PlayResult(_firend_result_obj.get());
+}
+
+bool TreatmentManager::CloseTreatDialog(TreatmentDialog* dialog, bool healed) {
+  if (dialog) dialog->Hide();
+  Indicator(false);
+  if (!healed) OpenDialogTreatmentComplete();
+  return healed;
 }
 
 engine::Routine TreatmentManager::PlayResult(engine::SceneObject* effect) {
