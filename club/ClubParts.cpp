@@ -2,27 +2,22 @@
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
-#include "core/game/GameMgrSceneBehaviour.h"
 #include "data/chara/CharaDataEx.h"
 #include "data/chara/CharaMasterData.h"
+#include "display/ScreenParts.h"
 #include "display/icon/ObjectIcon.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/text/TextLabel.h"
 #include "foundation/common/CommonScene.h"
-#include "ui/back/BackButtonCtrl.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListObject.h"
 
 namespace Club {
 
 engine::SceneObject* Find(const engine::SceneObject* root, std::string_view path) {
-  if (!root) return nullptr;
-  engine::SceneObject* found = CommonScene::GetFindGameObj_formPath(root, path);
-  if (!found) engine::LogError("club: no part \"" + std::string(path) + "\" under " + root->name());
-  return found;
+  return ScreenParts::Find(root, path, "club");
 }
 
 void Show(const engine::SceneObject* root, std::string_view path, bool shown) {
@@ -30,33 +25,15 @@ void Show(const engine::SceneObject* root, std::string_view path, bool shown) {
 }
 
 void SetText(const engine::SceneObject* root, std::string_view path, const std::string& text) {
-  engine::SceneObject* obj = Find(root, path);
-  if (!obj) return;
-  if (auto* unit = obj->GetComponent<TextUnit>()) {
-    unit->SetText2(text);
-  } else if (auto* label = obj->GetComponent<engine::TextLabel>()) {
-    label->SetText(text);
-  } else {
-    engine::LogError("club: " + obj->name() + " has no text");
-  }
+  ScreenParts::SetText(Find(root, path), text, &TextUnit::SetText2, "club");
 }
 
 void SetBackKey(bool enable) {
-  if (!GameLib::GameMgr::IsCreated()) return;
-  if (BackButtonCtrl* ctrl = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
-    ctrl->SetEnableBackButton(enable);
+  ScreenParts::SetBackKey(enable);
 }
 
 bool RunPersistent(engine::Routine routine) {
-  GameLib::GameMgrSceneBehaviour* runner =
-      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()
-                                    : nullptr;
-  if (!runner) {
-    engine::LogError("club: no persistent behaviour to run on");
-    return false;
-  }
-  runner->StartRoutine(std::move(routine));
-  return true;
+  return ScreenParts::RunPersistent(std::move(routine), "club");
 }
 
 std::string CardName(const StdChara::CharaDataEx& card) {

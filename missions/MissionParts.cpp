@@ -1,24 +1,17 @@
 #include "missions/MissionParts.h"
 
-#include "core/game/GameMgr.h"
-#include "core/game/GameMgrSceneBehaviour.h"
+#include "display/ScreenParts.h"
 #include "display/text/TextUnit.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/TextLabel.h"
-#include "foundation/common/CommonScene.h"
-#include "ui/back/BackButtonCtrl.h"
 #include "ui/scene/FadeManager.h"
 
 namespace Missions {
 
 engine::SceneObject* Find(const engine::SceneObject* root, std::string_view path) {
-  if (!root) return nullptr;
-  engine::SceneObject* found = CommonScene::GetFindGameObj_formPath(root, path);
-  if (!found)
-    engine::LogError("missions: no part \"" + std::string(path) + "\" under " + root->name());
-  return found;
+  return ScreenParts::Find(root, path, "missions");
 }
 
 void Show(engine::SceneObject* obj, bool shown) {
@@ -30,14 +23,7 @@ void Show(const engine::SceneObject* root, std::string_view path, bool shown) {
 }
 
 void SetText(engine::SceneObject* obj, const std::string& text) {
-  if (!obj) return;
-  if (auto* unit = obj->GetComponent<TextUnit>()) {
-    unit->SetText(text);
-  } else if (auto* label = obj->GetComponent<engine::TextLabel>()) {
-    label->SetText(text);
-  } else {
-    engine::LogError("missions: " + obj->name() + " has no text");
-  }
+  ScreenParts::SetText(obj, text, &TextUnit::SetText, "missions");
 }
 
 void SetMarkedText(engine::SceneObject* obj, const std::string& text) {
@@ -51,21 +37,11 @@ void SetText(const engine::SceneObject* root, std::string_view path, const std::
 }
 
 void SetBackKey(bool enable) {
-  if (!GameLib::GameMgr::IsCreated()) return;
-  if (BackButtonCtrl* ctrl = GameLib::GameMgr::GetInstance()->GetBackButtonCtrl())
-    ctrl->SetEnableBackButton(enable);
+  ScreenParts::SetBackKey(enable);
 }
 
 bool RunPersistent(engine::Routine routine) {
-  GameLib::GameMgrSceneBehaviour* runner =
-      GameLib::GameMgr::IsCreated() ? GameLib::GameMgr::GetInstance()->GetSystemScenebehaviour()
-                                    : nullptr;
-  if (!runner) {
-    engine::LogError("missions: no persistent behaviour to run on");
-    return false;
-  }
-  runner->StartRoutine(std::move(routine));
-  return true;
+  return ScreenParts::RunPersistent(std::move(routine), "missions");
 }
 
 engine::SceneObject* Make(std::string_view template_path, engine::SceneObject* parent) {

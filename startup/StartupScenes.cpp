@@ -1,10 +1,7 @@
 #include "startup/StartupScenes.h"
 
 #include "assets/load/GameAssetMgr.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
+#include "home/ManagerScene.h"
 #include "startup/caution/CautionManager.h"
 #include "startup/download/DownLoadSceneManager.h"
 #include "startup/interrupt/InterruptAfterTutorial.h"
@@ -13,18 +10,6 @@
 
 namespace {
 
-// The scene's layout with its manager on the root; without the layout (logged) the manager
-// runs on an empty object and logs what it misses.
-template <class Manager>
-void RegisterWithLayout(const char* scene, const char* layout) {
-  engine::RegisterScene(scene, [layout] {
-    engine::SceneObject* root = engine::Instantiate(layout);
-    if (!root) root = engine::CreateObject("CommonManager");
-    root->SetName("CommonManager");
-    root->AddComponent<Manager>();
-  });
-}
-
 SceneTutorialManager& Tutorials() {
   return *SceneTutorialManager::GetInstance();
 }
@@ -32,12 +17,12 @@ SceneTutorialManager& Tutorials() {
 }  // namespace
 
 void RegisterStartupScenes() {
-  RegisterWithLayout<Title::TitleManager2>(Title::TitleManager2::kSceneName,
-                                           Title::TitleManager2::kLayoutTemplate);
-  RegisterWithLayout<DownLoadSceneManager>(DownLoadSceneManager::kSceneName,
-                                           DownLoadSceneManager::kLayoutTemplate);
-  RegisterWithLayout<Caution::CautionManager>(Caution::CautionManager::kSceneName,
-                                              Caution::CautionManager::kLayoutTemplate);
+  RegisterManagerScene<Title::TitleManager2>(Title::TitleManager2::kSceneName,
+                                             Title::TitleManager2::kLayoutTemplate);
+  RegisterManagerScene<DownLoadSceneManager>(DownLoadSceneManager::kSceneName,
+                                             DownLoadSceneManager::kLayoutTemplate);
+  RegisterManagerScene<Caution::CautionManager>(Caution::CautionManager::kSceneName,
+                                                Caution::CautionManager::kLayoutTemplate);
 }
 
 void StartupTutorialHooks::InitializeSceneTutorials() {

@@ -1,25 +1,13 @@
 #include "board/data/LumenBoardData.h"
 
+#include "data/UserDataSetBuild.h"
 #include "data/board/BoardRecordText.h"
-#include "engine/io/Log.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ResStrParser.h"
 
 namespace LumenBoard {
 
 namespace {
-
-template <class Set>
-std::shared_ptr<GameLib::UserDataSet> BuildSet(const Value& value, const char* name) {
-  ReadStatus status;
-  auto set = std::make_shared<Set>();
-  set->SetResponseStr(value.ToText(), status);
-  if (!status) {
-    engine::LogError(std::string(name) + ": " + status.error());
-    return nullptr;
-  }
-  return set;
-}
 
 // Reads the next field, or fails `status` with the parser's reason.
 bool NextText(ResStrParser& parser, std::string& out, ReadStatus& status) {
@@ -43,7 +31,7 @@ void LumenBoardData::SetResponseStr(std::string_view text, ReadStatus& status) {
 }
 
 std::shared_ptr<GameLib::UserDataSet> LumenBoardData::Build(const Value& value) {
-  return BuildSet<LumenBoardData>(value, "LumenBoardData");
+  return GameLib::BuildUserDataSet<LumenBoardData>(value, "LumenBoardData");
 }
 
 FlagSet LumenBoardData::AnalizeFlagsStr(std::string_view text, ReadStatus& status) {
@@ -79,7 +67,7 @@ void LumenBoardPointData::SetResponseStr(std::string_view text, ReadStatus& stat
 }
 
 std::shared_ptr<GameLib::UserDataSet> LumenBoardPointData::Build(const Value& value) {
-  return BuildSet<LumenBoardPointData>(value, "LumenBoardPointData");
+  return GameLib::BuildUserDataSet<LumenBoardPointData>(value, "LumenBoardPointData");
 }
 
 }  // namespace LumenBoard

@@ -24,7 +24,6 @@
 #include "engine/math/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
@@ -36,6 +35,7 @@
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace Expedition {
 
@@ -726,16 +726,8 @@ PITCH_REGISTER_COMPONENT(ResultAnmRoot)
 PITCH_REGISTER_COMPONENT(ResultBackBehaviour)
 
 void RegisterExpeditionScene() {
-  engine::RegisterScene(ExpeditionManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(ExpeditionManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("ExpeditionManager: no layout ") +
-                       ExpeditionManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("ExpeditionManager");
-      root->AddComponent<ExpeditionManager>();
-    }
-    root->SetName("ExpeditionManager");
-  });
+  RegisterLayoutScene<ExpeditionManager>(ExpeditionManager::SCENE_NAME,
+                                         ExpeditionManager::LAYOUT_TEMPLATE, "ExpeditionManager");
 }
 
 }  // namespace Expedition

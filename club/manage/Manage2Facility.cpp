@@ -71,12 +71,8 @@ void Manage2Facility::Init(Manage2Manager* manager) {
   _manager = manager;
   if (_mainObject) return;
   _isInitEnd = false;
-  engine::SceneObject* screen = engine::Instantiate(TEMPLATE, manager->gameObject());
-  if (!screen) {
-    engine::LogError(std::string("Manage2Facility: no template ") + TEMPLATE);
-    return;
-  }
-  _mainObject = screen;
+  engine::SceneObject* screen = MakeScreen(TEMPLATE, "Manage2Facility");
+  if (!screen) return;
   _leftArea = Club::Find(screen, "Scroll/ScrollList/Tab2/Window/Interface/left_area");
   _rightArea = Club::Find(screen, "Scroll/ScrollList/Tab2/Window/Interface/right_area");
   engine::SceneObject* list = Club::Find(screen, "Scroll/ScrollList/Tab2/Window/List/List");

@@ -61,7 +61,6 @@ class Manage2Facility : public Manage2ModeBase {
   static constexpr int32_t LOG_ROWS = 8;
 
   void Init(Manage2Manager* manager) override;
-  bool IsInitEnd() const override { return _isInitEnd; }
   void SetupScene() override { UpdateScene(); }
   void SetVisible(bool isShow) override;
   void UpdateSceneEveryFrame() override;
@@ -74,7 +73,6 @@ class Manage2Facility : public Manage2ModeBase {
   void OpenTimeSavingWindow();
   void CallbackExpand();
   void CallbackTimeSaveing();
-  engine::SceneObject* GetMainObject() const { return _mainObject.get(); }
   const FacilityPopup& LvupWindow() const { return _lvupWindow; }
   const FacilityPopup& TimeSavingWindow() const { return _timeSavingWindow; }
 
@@ -85,9 +83,7 @@ class Manage2Facility : public Manage2ModeBase {
   void SetupFacilityInfo(engine::SceneObject* panel, const Manage::ManageBuildDataM& row,
                          bool isBefore) const;
 
-  Manage2Manager* _manager = nullptr;
-  bool _isInitEnd = false;
-  engine::ObjRef<engine::SceneObject> _mainObject, _leftArea, _rightArea;
+  engine::ObjRef<engine::SceneObject> _leftArea, _rightArea;
   engine::ObjRef<ScrollControlList> _list;
   std::vector<std::shared_ptr<ManageCharaActLogData>> _rows;
   FacilityPopup _lvupWindow, _timeSavingWindow;

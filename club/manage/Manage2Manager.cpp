@@ -15,10 +15,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "home/footers/MenuHiddenFooters.h"
 #include "net/device/AnalyticsHelper.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace Manage2 {
 
@@ -34,6 +34,17 @@ MenuHiddenFooterBase* NowFooter() {
 }
 
 }  // namespace
+
+engine::SceneObject* Manage2ModeBase::MakeScreen(const char* screen_template, const char* who) {
+  engine::SceneObject* screen =
+      _manager ? engine::Instantiate(screen_template, _manager->gameObject()) : nullptr;
+  if (!screen) {
+    engine::LogError(std::string(who) + ": no template " + screen_template);
+    return nullptr;
+  }
+  _mainObject = screen;
+  return screen;
+}
 
 Manage2Manager::Manage2Manager() = default;
 Manage2Manager::~Manage2Manager() = default;
@@ -234,15 +245,8 @@ void Manage2Manager::DestoryScene() {
 PITCH_REGISTER_COMPONENT(Manage2Manager)
 
 void RegisterManage2Scene() {
-  engine::RegisterScene(Manage2Manager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(Manage2Manager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("Manage2Manager: no layout ") + Manage2Manager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("Manage2Manager");
-      root->AddComponent<Manage2Manager>();
-    }
-    root->SetName("Manage2Manager");
-  });
+  RegisterLayoutScene<Manage2Manager>(Manage2Manager::SCENE_NAME, Manage2Manager::LAYOUT_TEMPLATE,
+                                      "Manage2Manager");
 }
 
 }  // namespace Manage2

@@ -17,6 +17,7 @@
 #include "assets/load/GameAssetMgr.h"
 #include "club/manage/ManageTables.h"
 #include "core/scene/CommonManager.h"
+#include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
 #include "foundation/time/DateTime.h"
 
@@ -32,7 +33,7 @@ class Manage2ModeBase {
  public:
   virtual ~Manage2ModeBase() = default;
   virtual void Init(Manage2Manager* manager) = 0;
-  virtual bool IsInitEnd() const = 0;
+  bool IsInitEnd() const { return _isInitEnd; }
   virtual void StartLoadResource() {}
   virtual bool IsEndResource() const { return true; }
   virtual void SetupScene() = 0;
@@ -40,6 +41,16 @@ class Manage2ModeBase {
   virtual void UpdateSceneEveryFrame() {}
   virtual std::string GetMneuMarqueeString() const = 0;
   virtual bool BackButtonFunc() { return true; }
+  engine::SceneObject* GetMainObject() const { return _mainObject.get(); }
+
+ protected:
+  // The mode's screen from `screen_template` on the scene's root, kept as the main object;
+  // null (logged, naming `who`) without the manager or the template.
+  engine::SceneObject* MakeScreen(const char* screen_template, const char* who);
+
+  Manage2Manager* _manager = nullptr;
+  bool _isInitEnd = false;
+  engine::ObjRef<engine::SceneObject> _mainObject;
 };
 
 class Manage2Manager : public CommonManager {

@@ -9,7 +9,6 @@
 #include "display/text/TextUnit.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
 #include "ui/control/ButtonAction.h"
@@ -39,12 +38,8 @@ void Manage2Select::Init(Manage2Manager* manager) {
   _manager = manager;
   if (_mainObject) return;
   _isInitEnd = false;
-  engine::SceneObject* screen = engine::Instantiate(TEMPLATE, manager->gameObject());
-  if (!screen) {
-    engine::LogError(std::string("Manage2Select: no template ") + TEMPLATE);
-    return;
-  }
-  _mainObject = screen;
+  engine::SceneObject* screen = MakeScreen(TEMPLATE, "Manage2Select");
+  if (!screen) return;
   _campanyObject = Club::Find(screen, "Company");
   _staduimObject = Club::Find(screen, "Stadium");
   _clubhouseObject = Club::Find(screen, "Clubhouse");

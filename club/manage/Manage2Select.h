@@ -24,7 +24,6 @@ class Manage2Select : public Manage2ModeBase {
   static const char* NaviLine(int32_t draw);
 
   void Init(Manage2Manager* manager) override;
-  bool IsInitEnd() const override { return _isInitEnd; }
   void StartLoadResource() override;
   bool IsEndResource() const override;
   void SetupScene() override;
@@ -33,14 +32,10 @@ class Manage2Select : public Manage2ModeBase {
   std::string GetMneuMarqueeString() const override { return {}; }
 
   void OnFacilityButtonDown(int32_t type);
-  engine::SceneObject* GetMainObject() const { return _mainObject.get(); }
 
  private:
   void SetupFaciilty(engine::SceneObject* button, int32_t type);
 
-  Manage2Manager* _manager = nullptr;
-  bool _isInitEnd = false;
-  engine::ObjRef<engine::SceneObject> _mainObject;
   engine::ObjRef<engine::SceneObject> _staduimObject, _campanyObject, _clubhouseObject;
 };
 

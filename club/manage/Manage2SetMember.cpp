@@ -59,15 +59,12 @@ void Manage2SetMember::Init(Manage2Manager* manager) {
 engine::Routine Manage2SetMember::BuildRoutine() {
   const auto game = GameLib::GameMgr::GetInstance();
   game->StartIndicatorPanel(0.5f);
-  engine::SceneObject* screen =
-      _manager ? engine::Instantiate(TEMPLATE, _manager->gameObject()) : nullptr;
+  engine::SceneObject* screen = MakeScreen(TEMPLATE, "Manage2SetMember");
   if (!screen) {
-    engine::LogError(std::string("Manage2SetMember: no template ") + TEMPLATE);
     game->EndIndicatorPanel();
     _isInitEnd = true;
     co_return;
   }
-  _mainObject = screen;
   const engine::SceneObject* tabs = Club::Find(screen, "Left/Tab");
   for (int32_t type = 0; type < Manage2Manager::FACILITY_NUM; ++type) {
     _tabs[type] = Club::Find(tabs, kTabs[type]);

@@ -44,7 +44,6 @@ class Manage2SetMember : public Manage2ModeBase,
   static bool _IsOnlyCanLocation;
 
   void Init(Manage2Manager* manager) override;
-  bool IsInitEnd() const override { return _isInitEnd; }
   void SetupScene() override;
   void SetVisible(bool isShow) override;
   std::string GetMneuMarqueeString() const override {
@@ -69,7 +68,6 @@ class Manage2SetMember : public Manage2ModeBase,
   static LocationStatus GetLocationStateOwn(const StdChara::CharaDataEx& charaData);
   void SetForceListUpdate();
 
-  engine::SceneObject* GetMainObject() const { return _mainObject.get(); }
   int32_t GetSelectIconIndex() const { return _selectIconIndex; }
   const CardList& GetShownList() const { return _shownList; }
   const StaffUnit& GetStaffUnit(int32_t index) const { return _staffUnitList.at(index); }
@@ -88,9 +86,6 @@ class Manage2SetMember : public Manage2ModeBase,
   // A slot out of range or not yet open at the facility's level.
   bool IsLockedSlot(int32_t index) const;
 
-  Manage2Manager* _manager = nullptr;
-  bool _isInitEnd = false;
-  engine::ObjRef<engine::SceneObject> _mainObject;
   engine::ObjRef<ScrollControlList> _list;
   SortFilter::SortFilterController _sortFilterController;
   CardList _sortedCharaListOrigin;

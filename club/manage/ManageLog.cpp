@@ -3,7 +3,7 @@
 #include <string>
 
 #include "club/manage/StdManage.h"
-#include "engine/io/Log.h"
+#include "data/UserDataSetBuild.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/ResStrParser.h"
@@ -57,14 +57,7 @@ void ManageLog::SetResponseStr(std::string_view responseStr, ReadStatus& status)
 }
 
 std::shared_ptr<GameLib::UserDataSet> ManageLog::Build(const Value& value) {
-  ReadStatus status;
-  auto set = std::make_shared<ManageLog>();
-  set->SetResponseStr(value.ToText(), status);
-  if (!status) {
-    engine::LogError("ManageLog: " + status.error());
-    return nullptr;
-  }
-  return set;
+  return GameLib::BuildUserDataSet<ManageLog>(value, "ManageLog");
 }
 
 const std::vector<ManageLog::ManageLogUserDataI>& ManageLog::GetLogDataList(int32_t type) const {

@@ -5,6 +5,7 @@
 
 #include "club/manage/StdManage.h"
 #include "data/UserDataManager.h"
+#include "data/UserDataSetBuild.h"
 #include "engine/io/Log.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
@@ -87,14 +88,7 @@ void ManageUserData::SetResponseStr(std::string_view responseStr, ReadStatus& st
 }
 
 std::shared_ptr<GameLib::UserDataSet> ManageUserData::Build(const Value& value) {
-  ReadStatus status;
-  auto set = std::make_shared<ManageUserData>();
-  set->SetResponseStr(value.ToText(), status);
-  if (!status) {
-    engine::LogError("ManageUserData: " + status.error());
-    return nullptr;
-  }
-  return set;
+  return GameLib::BuildUserDataSet<ManageUserData>(value, "ManageUserData");
 }
 
 int32_t ManageUserData::GetCharaManageType(int32_t man_id) const {

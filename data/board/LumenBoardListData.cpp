@@ -1,7 +1,7 @@
 #include "data/board/LumenBoardListData.h"
 
+#include "data/UserDataSetBuild.h"
 #include "data/board/BoardRecordText.h"
-#include "engine/io/Log.h"
 #include "foundation/record/Value.h"
 #include "foundation/time/TimeManager.h"
 #include "net/codec/ResStrParser.h"
@@ -45,14 +45,7 @@ void LumenBoardListData::SetResponseStr(std::string_view text, ReadStatus& statu
 }
 
 std::shared_ptr<GameLib::UserDataSet> LumenBoardListData::Build(const Value& value) {
-  ReadStatus status;
-  auto set = std::make_shared<LumenBoardListData>();
-  set->SetResponseStr(value.ToText(), status);
-  if (!status) {
-    engine::LogError("LumenBoardListData: " + status.error());
-    return nullptr;
-  }
-  return set;
+  return GameLib::BuildUserDataSet<LumenBoardListData>(value, "LumenBoardListData");
 }
 
 std::shared_ptr<LumenBoardListData::LMBoardOneBoardUserData> LumenBoardListData::GetBoardUserData(

@@ -124,13 +124,17 @@ void MenuOther::InitOwnerRoomSetting(OwnerRoomVer5::OwnerRoomVer5Manager* home) 
   if (_btnChangeBGEfectOff) _btnChangeBGEfectOff->SetActionFunction([flip] { flip(true); });
 }
 
+void MenuOther::ShowWindowParts(bool shown) {
+  Show(_btnWindowOn, !shown);
+  Show(_btnWindowOff, shown);
+  if (_menu) _menu->SwitchWindowDraw(shown);
+  _btnNews.SetActive(shown);
+  Show(_objChangeChara, shown);
+  if (_enableBtnChangeBG) Show(_objChangeBG, shown);
+}
+
 void MenuOther::BtnWindowOffAction() {
-  Show(_btnWindowOn, true);
-  Show(_btnWindowOff, false);
-  if (_menu) _menu->SwitchWindowDraw(false);
-  _btnNews.SetActive(false);
-  Show(_objChangeChara, false);
-  if (_enableBtnChangeBG) Show(_objChangeBG, false);
+  ShowWindowParts(false);
   StartRoutine(HideUIRoutine(), kHideUIRoutine);
   _isHidden = true;
   _showAction = {this, "MenuOtherShowUI", [this] { BtnWindowOnAction(); }};
@@ -139,12 +143,7 @@ void MenuOther::BtnWindowOffAction() {
 
 void MenuOther::BtnWindowOnAction() {
   _isHidden = false;
-  Show(_btnWindowOn, false);
-  Show(_btnWindowOff, true);
-  if (_menu) _menu->SwitchWindowDraw(true);
-  _btnNews.SetActive(true);
-  Show(_objChangeChara, true);
-  if (_enableBtnChangeBG) Show(_objChangeBG, true);
+  ShowWindowParts(true);
   StopRoutine(kHideUIRoutine);
   // Shown again by the back key halfway through the fade: whole and pressable again.
   UpdateImageAlpha(1.0f);

@@ -49,6 +49,8 @@ class MenuOther : public engine::Component {
   engine::Routine OpenInfomationRoutine(std::function<void()> close);
   engine::Routine HideUIRoutine();
   void SetShowButtonUsable(bool usable);
+  // The menu's window and the parts beside it, the hide and show buttons the other way round.
+  void ShowWindowParts(bool shown);
 
   engine::ObjRef<engine::SceneObject> _imageBtnParent;
   NotificationBtn _btnNews;

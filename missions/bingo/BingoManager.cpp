@@ -16,9 +16,6 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "engine/time/Easing.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
@@ -30,6 +27,7 @@
 #include "net/request/HttpLoader.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace Bingo {
 
@@ -631,15 +629,8 @@ void BingoManager::DestoryScene() {
 PITCH_REGISTER_COMPONENT(BingoManager)
 
 void RegisterBingoScene() {
-  engine::RegisterScene(BingoManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(BingoManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("BingoManager: no layout ") + BingoManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("BingoManager");
-      root->AddComponent<BingoManager>();
-    }
-    root->SetName("BingoManager");
-  });
+  RegisterLayoutScene<BingoManager>(BingoManager::SCENE_NAME, BingoManager::LAYOUT_TEMPLATE,
+                                    "BingoManager");
 }
 
 }  // namespace Bingo

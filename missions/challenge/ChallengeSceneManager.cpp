@@ -12,9 +12,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/common/CommonScene.h"
 #include "foundation/record/NumberText.h"
@@ -30,6 +27,7 @@
 #include "ui/control/TabControl.h"
 #include "ui/list/ScrollControlListBar.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace Challenge {
 
@@ -446,16 +444,8 @@ void ChallengeSceneManager::ReadProperties(const engine::PropertyReader& reader)
 PITCH_REGISTER_COMPONENT(ChallengeSceneManager)
 
 void RegisterChallengeScene() {
-  engine::RegisterScene(ChallengeSceneManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(ChallengeSceneManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("ChallengeSceneManager: no layout ") +
-                       ChallengeSceneManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("ChallengeSceneManager");
-      root->AddComponent<ChallengeSceneManager>();
-    }
-    root->SetName("ChallengeSceneManager");
-  });
+  RegisterLayoutScene<ChallengeSceneManager>(ChallengeSceneManager::SCENE_NAME, ChallengeSceneManager::LAYOUT_TEMPLATE,
+                                             "ChallengeSceneManager");
 }
 
 }  // namespace Challenge

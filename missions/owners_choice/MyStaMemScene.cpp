@@ -10,14 +10,12 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "missions/MissionParts.h"
 #include "missions/owners_choice/MyStaMemViewer.h"
 #include "net/request/HttpLoader.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace MyStaMem {
 
@@ -299,16 +297,8 @@ void MyStaMemSceneManager::DestoryScene() {
 PITCH_REGISTER_COMPONENT(MyStaMemSceneManager)
 
 void RegisterMyStaMemScene() {
-  engine::RegisterScene(MyStaMemSceneManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(MyStaMemSceneManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("MyStaMemSceneManager: no layout ") +
-                       MyStaMemSceneManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("MyStaMemSceneManager");
-      root->AddComponent<MyStaMemSceneManager>();
-    }
-    root->SetName("MyStaMemSceneManager");
-  });
+  RegisterLayoutScene<MyStaMemSceneManager>(MyStaMemSceneManager::SCENE_NAME, MyStaMemSceneManager::LAYOUT_TEMPLATE,
+                                            "MyStaMemSceneManager");
 }
 
 }  // namespace MyStaMem

@@ -147,9 +147,15 @@ bool RunPersistent(engine::Routine routine) {
   return Missions::RunPersistent(std::move(routine));
 }
 
-engine::SceneObject* Spawn(std::string_view template_path, engine::SceneObject* parent) {
-  engine::SceneObject* made = Missions::Make(template_path, parent);
-  return made;
+// Makes `page` from its template under `parent` (pages are made on first use); false when the
+// template does not load (logged).
+template <class Kind>
+bool MakePage(std::shared_ptr<Kind>& page, engine::SceneObject* parent) {
+  engine::SceneObject* made = Missions::Make(Kind::TEMPLATE, parent);
+  if (!made) return false;
+  page = std::make_shared<Kind>();
+  page->Init(made);
+  return true;
 }
 
 }  // namespace
@@ -200,12 +206,7 @@ void DialogController::Init(std::shared_ptr<InternalManager> context, engine::Sc
 }
 
 void DialogController::OpenHelpDialog() {
-  if (!_helpDialog) {
-    engine::SceneObject* made = Spawn(HelpDialog::TEMPLATE, _objParent.get());
-    if (!made) return;
-    _helpDialog = std::make_shared<HelpDialog>();
-    _helpDialog->Init(made);
-  }
+  if (!_helpDialog && !MakePage(_helpDialog, _objParent.get())) return;
   _helpDialog->Open();
 }
 
@@ -429,7 +430,7 @@ void TopPage::InitUnit() {
   for (const MyStaMemUnitDataM& row :
        context->Data().GetMyStaMemUnitDataMManager().GetMyStaMemUnitDataMList()) {
     if (GetUnit(row._unitId)) continue;
-    engine::SceneObject* made = Spawn(Unit::Unit::TEMPLATE, _objUnitParent.get());
+    engine::SceneObject* made = Missions::Make(Unit::Unit::TEMPLATE, _objUnitParent.get());
     if (!made) return;
     // The slots stand in one row.
     made->SetLocalPosition({kUnitStep * static_cast<float>(_unitDic.size()), 0.0f, 0.0f});
@@ -488,10 +489,7 @@ void TopPage::OpenOpenUnitDialog(const MyStaMemUnitDataM& row) {
   auto context = _internalManager.lock();
   if (!context) return;
   if (!_openUnitDialog) {
-    engine::SceneObject* made = Spawn(OpenUnitDialog::TEMPLATE, _sceneObject->parent());
-    if (!made) return;
-    _openUnitDialog = std::make_shared<OpenUnitDialog>();
-    _openUnitDialog->Init(made);
+    if (!MakePage(_openUnitDialog, _sceneObject->parent())) return;
     std::weak_ptr<InternalManager> weak = context;
     _openUnitDialog->SetActionOpenUnit([weak](int32_t unit_id) {
       if (auto ctx = weak.lock()) ctx->GetWebManager().GetWebOpenUnit().Execute(unit_id);
@@ -507,12 +505,7 @@ void TopPage::OpenOpenUnitDialog(const MyStaMemUnitDataM& row) {
 
 void TopPage::AnimTelop(const Container& container) {
   if (!container) return;
-  if (!_registerTelop) {
-    engine::SceneObject* made = Spawn(RegisterTelop::TEMPLATE, _sceneObject->parent());
-    if (!made) return;
-    _registerTelop = std::make_shared<RegisterTelop>();
-    _registerTelop->Init(made);
-  }
+  if (!_registerTelop && !MakePage(_registerTelop, _sceneObject->parent())) return;
   _registerTelop->Setup(*container);
   RunPersistent(RegisterTelop::AnimCoroutine(_registerTelop));
 }
@@ -693,7 +686,7 @@ void CharaListPage::Setup(int32_t unit_id) {
   auto candidates = context->Data().GetMyStaMemListDataManager().GetContainerListByUnitId(unit_id);
   std::stable_sort(candidates.begin(), candidates.end(), SortMyStaMemListData);
   while (_charaUnitList.size() < candidates.size()) {
-    engine::SceneObject* made = Spawn(CharaUnit::TEMPLATE, _objCharaUnitParent.get());
+    engine::SceneObject* made = Missions::Make(CharaUnit::TEMPLATE, _objCharaUnitParent.get());
     if (!made) break;
     // Four candidates a line.
     const auto index = static_cast<float>(_charaUnitList.size() % 4);
@@ -736,10 +729,7 @@ void CharaListPage::ShowDetail(const Container& container) {
   auto context = _internalManager.lock();
   if (!context) return;
   if (!_charaDetail) {
-    engine::SceneObject* made = Spawn(CharaDetail::TEMPLATE, _sceneObject->parent());
-    if (!made) return;
-    _charaDetail = std::make_shared<CharaDetail>();
-    _charaDetail->Init(made);
+    if (!MakePage(_charaDetail, _sceneObject->parent())) return;
     _charaDetail->SetActionDecide([this](const Container& chosen) {
       _charaDetail->Close();
       OpenDecideDialog(chosen);
@@ -753,10 +743,7 @@ void CharaListPage::OpenDecideDialog(const Container& container) {
   auto context = _internalManager.lock();
   if (!context) return;
   if (!_decideDialog) {
-    engine::SceneObject* made = Spawn(DecideDialog::TEMPLATE, _sceneObject->parent());
-    if (!made) return;
-    _decideDialog = std::make_shared<DecideDialog>();
-    _decideDialog->Init(made);
+    if (!MakePage(_decideDialog, _sceneObject->parent())) return;
     _decideDialog->SetActionOpenCharaDetail([this](const Container& shown) { OpenDetail(shown); });
     std::weak_ptr<InternalManager> weak = context;
     _decideDialog->SetActionDecide([weak](int32_t unit_id, const Container& chosen) {

@@ -11,15 +11,14 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
-#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
 #include "rankings/lists/AnswerRead.h"
+#include "rankings/lists/LayoutOnlyScene.h"
 #include "rankings/lists/RankingBack.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingTeamBtl.h"
@@ -564,30 +563,13 @@ void RankingEventManager::ReadProperties(const engine::PropertyReader& reader) {
   reader.Bind("_scroll_camera", _scroll_camera);
 }
 
-namespace {
-
-void RegisterListScene(const char* scene, const char* layout, const char* name) {
-  const std::string layout_path = layout;
-  const std::string root_name = name;
-  engine::RegisterScene(scene, [layout_path, root_name] {
-    engine::SceneObject* root = engine::Instantiate(layout_path);
-    if (!root) {
-      engine::LogError(root_name + ": no layout " + layout_path);
-      return;
-    }
-    root->SetName(root_name);
-  });
-}
-
-}  // namespace
-
 void RegisterRankingListScenes() {
-  RegisterListScene(RankingEventManager::SCENE_NAME, RankingEventManager::LAYOUT_TEMPLATE,
-                    "RankingEvent");
-  RegisterListScene(RankingWinpointManager::SCENE_NAME, RankingWinpointManager::LAYOUT_TEMPLATE,
-                    "RankingWinpoint");
-  RegisterListScene(RankingTeamBtlManager::SCENE_NAME, RankingTeamBtlManager::LAYOUT_TEMPLATE,
-                    "RankingTeamBtl");
+  RegisterLayoutOnlyScene(RankingEventManager::SCENE_NAME, RankingEventManager::LAYOUT_TEMPLATE,
+                          "RankingEvent");
+  RegisterLayoutOnlyScene(RankingWinpointManager::SCENE_NAME,
+                          RankingWinpointManager::LAYOUT_TEMPLATE, "RankingWinpoint");
+  RegisterLayoutOnlyScene(RankingTeamBtlManager::SCENE_NAME, RankingTeamBtlManager::LAYOUT_TEMPLATE,
+                          "RankingTeamBtl");
 }
 
 }  // namespace Ranking

@@ -10,17 +10,14 @@
 #include "engine/draw/SpriteLibrary.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
-#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
 #include "rankings/lists/AnswerRead.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControl.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace Ranking {
 
@@ -195,16 +192,9 @@ void RankingSelectManager::ReadProperties(const engine::PropertyReader& reader) 
 }
 
 void RegisterRankingSelectScene() {
-  engine::RegisterScene(RankingSelectManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(RankingSelectManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("RankingSelectManager: no layout ") +
-                       RankingSelectManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("RankingSelectManager");
-      root->AddComponent<RankingSelectManager>();
-    }
-    root->SetName("RankingSelectManager");
-  });
+  RegisterLayoutScene<RankingSelectManager>(RankingSelectManager::SCENE_NAME,
+                                            RankingSelectManager::LAYOUT_TEMPLATE,
+                                            "RankingSelectManager");
 }
 
 }  // namespace Ranking

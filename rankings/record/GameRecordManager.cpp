@@ -14,12 +14,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/time/TimeManager.h"
 #include "net/request/HttpLoader.h"
+#include "rankings/lists/LayoutOnlyScene.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/record/RecordTexts.h"
 #include "social/data/record/StdRecord.h"
@@ -295,15 +293,8 @@ void GameRecordManager::DestoryScene() {
 }
 
 void RegisterGameRecordScene() {
-  engine::RegisterScene(GameRecordManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(GameRecordManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("GameRecordManager: no layout ") +
-                       GameRecordManager::LAYOUT_TEMPLATE);
-      return;
-    }
-    root->SetName("GameRecordManager");
-  });
+  Ranking::RegisterLayoutOnlyScene(GameRecordManager::SCENE_NAME,
+                                   GameRecordManager::LAYOUT_TEMPLATE, "GameRecordManager");
 }
 
 }  // namespace GameRecord

@@ -4,15 +4,14 @@
 #include "core/game/GameMgr.h"
 #include "data/chara/CharaMasterData.h"
 #include "display/icon/ObjectIcon.h"
-#include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
 #include "rankings/lists/AnswerRead.h"
+#include "rankings/lists/LayoutOnlyScene.h"
 #include "rankings/lists/RankingBack.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingTexts.h"
@@ -123,6 +122,15 @@ engine::Routine VoteAnnounceManager::WaitIcons(const Dict& answer) {
   while (!assets->IsEndLoadAsset(ASSET_KEY)) co_await engine::NextFrame{};
 }
 
+std::optional<Dict> VoteAnnounceManager::TakeAnswer() {
+  const Dict* response = _http_loader->GetResponceData(REQUEST_KEY);
+  if (_http_loader->IsError() || !response) {
+    _loaded = true;
+    return std::nullopt;
+  }
+  return *response;
+}
+
 engine::Routine VoteAnnounceManager::FirstLoad() {
   auto game = GameLib::GameMgr::GetInstance();
   game->RequestMenuResponse();
@@ -131,12 +139,9 @@ engine::Routine VoteAnnounceManager::FirstLoad() {
   game->InitStartMenu();
   game->InitFooterManager(kFooterTypeCommon);
   Ranking::InstallBackToHub(this);
-  const Dict* response = _http_loader->GetResponceData(REQUEST_KEY);
-  if (_http_loader->IsError() || !response) {
-    _loaded = true;
-    co_return;
-  }
-  const Dict answer = *response;
+  const std::optional<Dict> taken = TakeAnswer();
+  if (!taken) co_return;
+  const Dict& answer = *taken;
   co_await WaitIcons(answer);
   Build(answer);
   for (const Value* id : Ranking::ReadArray(answer, "ranking_ids"))
@@ -226,12 +231,9 @@ engine::Routine VoteAnnounceManager::RankingLoad(int32_t index) {
   const int32_t last = static_cast<int32_t>(_ranking_ids.size()) - 1;
   Request(_ranking_ids[index], index == last ? 1 : 0);
   while (!_http_loader->IsCmpAll()) co_await engine::NextFrame{};
-  const Dict* response = _http_loader->GetResponceData(REQUEST_KEY);
-  if (_http_loader->IsError() || !response) {
-    _loaded = true;
-    co_return;
-  }
-  const Dict answer = *response;
+  const std::optional<Dict> taken = TakeAnswer();
+  if (!taken) co_return;
+  const Dict& answer = *taken;
   co_await WaitIcons(answer);
   ClearRows();
   Build(answer);
@@ -278,15 +280,8 @@ void VoteAnnounceManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterVoteAnnounceScene() {
-  engine::RegisterScene(VoteAnnounceManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(VoteAnnounceManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("VoteAnnounceManager: no layout ") +
-                       VoteAnnounceManager::LAYOUT_TEMPLATE);
-      return;
-    }
-    root->SetName("VoteAnnounceManager");
-  });
+  Ranking::RegisterLayoutOnlyScene(VoteAnnounceManager::SCENE_NAME,
+                                   VoteAnnounceManager::LAYOUT_TEMPLATE, "VoteAnnounceManager");
 }
 
 }  // namespace RankingVote

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ class VoteAnnounceManager : public RequestSceneManager {
   engine::Routine FirstLoad();
   engine::Routine RankingLoad(int32_t index);
   void Request(int32_t ranking_id, int32_t is_new);
+  // The answer of the finished request; none (the screen left as it was, loaded) on an error.
+  std::optional<Dict> TakeAnswer();
   engine::Routine WaitIcons(const Dict& answer);
   void Build(const Dict& answer);
   void ClearRows();

@@ -21,20 +21,38 @@ void MarkSelected(const engine::ObjRef<ButtonAction>& button, bool selected) {
   if (mark) mark->SetActive(selected);
 }
 
-BackButtonAction SaveAction(DialogLightSettingWindow* w, std::function<void()> run) {
-  return {w, "SaveAndNotify", std::move(run)};
-}
-
 }  // namespace
 
-void DialogLightSettingWindow::OnDestroy() {
-  ForgetBackAction(SaveAction(this, nullptr));
+BackButtonAction LightModeWindow::OkAction() {
+  return {this, _step, [this] { OkStep(); }};
+}
+
+void LightModeWindow::RouteOkThroughBackKey() {
+  _btnOk->SetActionFunction([this] { BackButtonInterfaceClass::InvokeBackButtonFunc(OkAction()); });
+}
+
+void LightModeWindow::WireClose() {
+  if (ButtonAction* close = GetButtonClose()) close->SetActionFunction([this] { Off(); });
+}
+
+void LightModeWindow::On() {
+  ConfirmBase::On();
+  // Above the window's own entry, so the back key takes the OK step rather than a close.
+  if (_parentMgr && BackKeyTakesOk()) BackButtonInterfaceClass::RegisterBackButtonFunc(OkAction());
+}
+
+void LightModeWindow::OffSub() {
+  if (_parentMgr) _parentMgr->Release();
+}
+
+void LightModeWindow::OnDestroy() {
+  ForgetBackAction({this, _step, nullptr});
   ConfirmBase::OnDestroy();
 }
 
-void DialogSettingChangeWindow::OnDestroy() {
-  ForgetBackAction({this, "Proceed", nullptr});
-  ConfirmBase::OnDestroy();
+void LightModeWindow::ReadProperties(const engine::PropertyReader& reader) {
+  ConfirmBase::ReadProperties(reader);
+  reader.Bind("btnOk", _btnOk);
 }
 
 void DialogLightSettingWindow::Init(LightSettingManager* owner) {
@@ -58,22 +76,18 @@ void DialogLightSettingWindow::Init(LightSettingManager* owner) {
   if (_soundBtnOff) _soundBtnOff->SetActionFunction([set] { set(false, false); });
   if (!_btnOk) return;
   if (LightSettingManager::IsOnTitle()) {
-    _btnOk->SetActionFunction([this] {
-      BackButtonInterfaceClass::InvokeBackButtonFunc(SaveAction(this, [this] { SaveAndNotify(); }));
-    });
+    RouteOkThroughBackKey();
   } else {
     _btnOk->SetActionFunction([this] {
       if (_parentMgr) _parentMgr->OpenConfirm(LightSettingManager::CONFIRM_TYPE::GOTITLE);
     });
   }
-  if (ButtonAction* close = GetButtonClose()) close->SetActionFunction([this] { Off(); });
+  WireClose();
 }
 
-void DialogLightSettingWindow::On() {
-  ConfirmBase::On();
-  // Above the window's own entry, so the back key on the title saves as OK does.
-  if (_parentMgr && LightSettingManager::IsOnTitle())
-    BackButtonInterfaceClass::RegisterBackButtonFunc(SaveAction(this, [this] { SaveAndNotify(); }));
+// On the title the back key saves as OK does.
+bool DialogLightSettingWindow::BackKeyTakesOk() const {
+  return LightSettingManager::IsOnTitle();
 }
 
 void DialogLightSettingWindow::SaveAndNotify() {
@@ -90,13 +104,8 @@ void DialogLightSettingWindow::Mark() {
   MarkSelected(_soundBtnOff, !_parentMgr->GetSoundMode());
 }
 
-void DialogLightSettingWindow::OffSub() {
-  if (_parentMgr) _parentMgr->Release();
-}
-
 void DialogLightSettingWindow::ReadProperties(const engine::PropertyReader& reader) {
-  ConfirmBase::ReadProperties(reader);
-  reader.Bind("btnOk", _btnOk);
+  LightModeWindow::ReadProperties(reader);
   reader.Bind("drawOn", _drowBtnOn);
   reader.Bind("drawOff", _drowBtnOff);
   reader.Bind("soundOn", _soundBtnOn);
@@ -106,16 +115,8 @@ void DialogLightSettingWindow::ReadProperties(const engine::PropertyReader& read
 void DialogSettingChangeWindow::Init(LightSettingManager* owner) {
   _parentMgr = owner;
   if (!owner || !_btnOk) return;
-  _btnOk->SetActionFunction([this] {
-    BackButtonInterfaceClass::InvokeBackButtonFunc({this, "Proceed", [this] { Proceed(); }});
-  });
-  if (ButtonAction* close = GetButtonClose()) close->SetActionFunction([this] { Off(); });
-}
-
-void DialogSettingChangeWindow::On() {
-  ConfirmBase::On();
-  if (_parentMgr)
-    BackButtonInterfaceClass::RegisterBackButtonFunc({this, "Proceed", [this] { Proceed(); }});
+  RouteOkThroughBackKey();
+  WireClose();
 }
 
 void DialogSettingChangeWindow::Proceed() {
@@ -130,12 +131,7 @@ void DialogSettingChangeWindow::Proceed() {
   owner->Release();
 }
 
-void DialogSettingChangeWindow::OffSub() {
-  if (_parentMgr) _parentMgr->Release();
-}
-
 void DialogSettingChangeWindow::ReadProperties(const engine::PropertyReader& reader) {
-  ConfirmBase::ReadProperties(reader);
-  reader.Bind("btnOk", _btnOk);
+  LightModeWindow::ReadProperties(reader);
   _downLoadFlg = reader.GetBool("downLoadFlg", _downLoadFlg);
 }

@@ -93,6 +93,17 @@ Page* Build(const char* path, engine::SceneObject* parent) {
   return page;
 }
 
+// The page made from `path` under `parent` and set up with `values`; skipped when it does not
+// make.
+template <class Plane, class Values>
+TutorialDataReader::Result Place(const char* path, engine::SceneObject* parent,
+                                 const Values& values) {
+  Plane* plane = Build<Plane>(path, parent);
+  if (!plane) return {TutorialDataReader::Next::Skipped, nullptr};
+  plane->Setup(values);
+  return {TutorialDataReader::Next::Page, plane};
+}
+
 }  // namespace
 
 std::optional<engine::Vec2> TutorialDataReader::stringToVector2(std::string_view text) {
@@ -148,10 +159,7 @@ TutorialDataReader::Result TutorialDataReader::ReadData(const Dict& page_row,
     values.dark = row.Flag("isDark");
     values.wait_frame = row.Int("waitFrame");
     if (row.missing()) return skipped();
-    auto* plane = Build<TutorialNormalPlane>(kNormalTemplate, parent);
-    if (!plane) return {Next::Skipped, nullptr};
-    plane->Setup(values);
-    return {Next::Page, plane};
+    return Place<TutorialNormalPlane>(kNormalTemplate, parent, values);
   }
   if (disp_type == 1) {
     TutorialFocusValues values;
@@ -164,10 +172,7 @@ TutorialDataReader::Result TutorialDataReader::ReadData(const Dict& page_row,
     values.arrow_type = row.IntOr("arrowType", 0);
     values.menu_pos_type = row.IntOr("menuPosType", 0);
     if (row.missing()) return skipped();
-    auto* plane = Build<TutorialFocusPlane>(kFocusTemplate, parent);
-    if (!plane) return {Next::Skipped, nullptr};
-    plane->Setup(values);
-    return {Next::Page, plane};
+    return Place<TutorialFocusPlane>(kFocusTemplate, parent, values);
   }
   return {};
 }

@@ -11,6 +11,7 @@
 #include "foundation/common/Common.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
 #include "social/data/posting/PostingMgr.h"
+#include "social/data/posting/PostingWindow.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/input/InputTextField.h"
 
@@ -24,15 +25,10 @@ constexpr float kIndicatorAlpha = 0.5f;
 
 PostingConnectionDlg* PostingConnectionDlg::CreatePostingConnectionDlg(engine::SceneObject* parent,
                                                                        bool camera_on) {
-  engine::SceneObject* obj = engine::Instantiate(TEMPLATE);
-  if (!obj) {
-    engine::LogError(std::string("PostingConnectionDlg: the template ") + TEMPLATE +
-                     " could not be made");
-    return nullptr;
-  }
-  auto* dialog = Common::Add_OR_GetComponent<PostingConnectionDlg>(obj);
+  auto* dialog = MakePostingWindow<PostingConnectionDlg>("PostingConnectionDlg");
+  if (!dialog) return nullptr;
   dialog->Startup(camera_on);
-  if (parent) obj->SetParent(parent, false);
+  if (parent) dialog->gameObject()->SetParent(parent, false);
   return dialog;
 }
 

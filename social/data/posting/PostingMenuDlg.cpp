@@ -11,6 +11,7 @@
 #include "foundation/common/Common.h"
 #include "social/data/posting/PostingConnectionDlg.h"
 #include "social/data/posting/PostingMgr.h"
+#include "social/data/posting/PostingWindow.h"
 #include "ui/control/ButtonAction.h"
 
 PITCH_REGISTER_COMPONENT(PostingMenuDlg)
@@ -35,16 +36,11 @@ engine::Routine PostingMenuDlg::CreatePostingMenuDlg_Coroutine(engine::SceneObje
 }
 
 PostingMenuDlg* PostingMenuDlg::CreatePostingMenuDlg(engine::SceneObject* parent) {
-  engine::SceneObject* obj = engine::Instantiate(TEMPLATE);
-  if (!obj) {
-    engine::LogError(std::string("PostingMenuDlg: the template ") + TEMPLATE +
-                     " could not be made");
-    return nullptr;
-  }
-  auto* menu = Common::Add_OR_GetComponent<PostingMenuDlg>(obj);
+  auto* menu = MakePostingWindow<PostingMenuDlg>("PostingMenuDlg");
+  if (!menu) return nullptr;
   menu->Startup();
   menu->_parent_obj = parent;
-  if (parent) obj->SetParent(parent, false);
+  if (parent) menu->gameObject()->SetParent(parent, false);
   return menu;
 }
 

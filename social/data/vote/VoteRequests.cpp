@@ -15,9 +15,15 @@ namespace {
 
 namespace Read = GameLib::MasterRowRead;
 
-void AddRoundFields(Dict& fields, const VoteMasterData::RankingData& ranking) {
+// A request about the running round: what the player sends, under `field`, beside the
+// round's ids.
+void StartRoundRequest(HttpLoader& loader, const char* key, const char* path, const char* field,
+                       const std::string& sent, const VoteMasterData::RankingData& ranking) {
+  Dict fields;
+  fields.Set(field, sent);
   fields.Set("ranking_id", Value(ranking.ranking_id));
   fields.Set("round_id", Value(ranking.round_id));
+  SocialRequest::Start(loader, key, path, &fields);
 }
 
 std::vector<CharaVoteNum> ReadCharaVotes(const Dict& parent, std::string_view key,
@@ -61,18 +67,13 @@ void VoteRequests::StartGet(HttpLoader& loader) {
 
 void VoteRequests::StartVote(HttpLoader& loader, const MultiVoteCharaData& votes,
                              const VoteMasterData::RankingData& ranking) {
-  Dict fields;
-  fields.Set("vote_chara_data_list", votes.GetWebData());
-  AddRoundFields(fields, ranking);
-  SocialRequest::Start(loader, VOTE_KEY, VOTE_PATH, &fields);
+  StartRoundRequest(loader, VOTE_KEY, VOTE_PATH, "vote_chara_data_list", votes.GetWebData(),
+                    ranking);
 }
 
 void VoteRequests::StartBuy(HttpLoader& loader, const MultiBuyTicketData& tickets,
                             const VoteMasterData::RankingData& ranking) {
-  Dict fields;
-  fields.Set("ticket_data", tickets.GetWebData());
-  AddRoundFields(fields, ranking);
-  SocialRequest::Start(loader, BUY_KEY, BUY_PATH, &fields);
+  StartRoundRequest(loader, BUY_KEY, BUY_PATH, "ticket_data", tickets.GetWebData(), ranking);
 }
 
 std::optional<GetVoteAnswer> GetVoteAnswer::Read(const Dict& response, ReadStatus& status) {

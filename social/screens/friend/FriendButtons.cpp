@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "social/data/friend/StdFriend.h"
 #include "ui/control/TabControl.h"
-#include "ui/scene/FadeManager.h"
 
 namespace Friend {
 
@@ -35,17 +34,8 @@ void FriendTabButton::ReadProperties(const engine::PropertyReader& reader) {
   _tab_btn_type = reader.GetInt("_tab_btn_type", _tab_btn_type);
 }
 
-void FriendFooterButton::Action() {
-  ButtonAction::Action();
+void FriendFooterButton::BeforeLeave() {
   StdFriend::ClearFriendData();
-  FadeManager::GetInstance()->LoadLevel(HOME_SCENE, 0.2f, -0.2f, false);
-  ResetState();
-}
-
-void FriendFooterButton::ReadProperties(const engine::PropertyReader& reader) {
-  ButtonAction::ReadProperties(reader);
-  _move_speed = reader.GetFloat("_move_speed", _move_speed);
-  _button_type = reader.GetInt("_button_type", _button_type);
 }
 
 }  // namespace Friend

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/scene/ObjRef.h"
+#include "social/screens/HomeFooterButton.h"
 #include "ui/control/ButtonAction.h"
 
 namespace engine {
@@ -39,17 +40,10 @@ class FriendTabButton : public ButtonAction {
   int32_t _tab_btn_type = 0;
 };
 
-// Clears the friend store, then goes home. Every type goes to "ownerroom": the scene table has
-// no "menu".
-class FriendFooterButton : public ButtonAction {
- public:
-  static constexpr const char* HOME_SCENE = "ownerroom";
-
-  void Action() override;
-  void ReadProperties(const engine::PropertyReader& reader) override;
-
-  float _move_speed = 0.0f;
-  int32_t _button_type = 0;
+// Clears the friend store, then goes home (HomeFooterButton).
+class FriendFooterButton : public HomeFooterButton {
+ protected:
+  void BeforeLeave() override;
 };
 
 }  // namespace Friend

@@ -1,5 +1,8 @@
 // The friend scene's dialogs, the search field and the state-change routine.
 
+#include <functional>
+#include <memory>
+
 #include "core/game/GameMgr.h"
 #include "data/UserData.h"
 #include "display/icon/ObjectIcon.h"
@@ -28,6 +31,24 @@ engine::SceneObject* Child(const engine::SceneObject* parent, std::string_view n
 
 void Show(engine::SceneObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
+}
+
+// A dialog with a back-key entry closes through it, so the entry goes with it; the entry is
+// held here because the close drops the scene's hold of it.
+void CloseThroughEntry(std::shared_ptr<BackButtonInterfaceClass> entry,
+                       const std::function<void()>& close) {
+  if (entry) {
+    entry->BackButtonFunc();
+  } else {
+    close();
+  }
+}
+
+// What a closed dialog leaves behind: no id typed, no dialog up.
+void ForgetDialogInput() {
+  StdFriend::setFriendInputId("");
+  StdFriend::setAppDialogViewFlg(false);
+  StdFriend::setSeachDialogFlg(false);
 }
 
 // The button on the named object, added when the layout has none.
@@ -289,32 +310,20 @@ void FriendManager::SetDialogCloseFunc() {
 }
 
 void FriendManager::CloseDialog() {
-  if (auto entry = _backButtonInterfaceDialogClose) {
-    entry->BackButtonFunc();
-  } else {
-    CloseDialog2();
-  }
+  CloseThroughEntry(_backButtonInterfaceDialogClose, [this] { CloseDialog2(); });
 }
 
 void FriendManager::CloseDialog2() {
-  StdFriend::setFriendInputId("");
-  StdFriend::setAppDialogViewFlg(false);
-  StdFriend::setSeachDialogFlg(false);
+  ForgetDialogInput();
   _backButtonInterfaceDialogClose.reset();
 }
 
 void FriendManager::CloseSearchDialog() {
-  if (auto entry = _backButtonInterfaceSearchBtn) {
-    entry->BackButtonFunc();
-  } else {
-    CloseSearchDialog2();
-  }
+  CloseThroughEntry(_backButtonInterfaceSearchBtn, [this] { CloseSearchDialog2(); });
 }
 
 void FriendManager::CloseSearchDialog2() {
-  StdFriend::setFriendInputId("");
-  StdFriend::setAppDialogViewFlg(false);
-  StdFriend::setSeachDialogFlg(false);
+  ForgetDialogInput();
   _backButtonInterfaceSearchBtn.reset();
 }
 

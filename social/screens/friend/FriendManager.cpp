@@ -11,9 +11,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "net/request/HttpLoader.h"
@@ -24,6 +22,7 @@
 #include "ui/control/TabControl.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListBar.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace Friend {
 
@@ -410,15 +409,8 @@ void FriendManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterFriendScene() {
-  engine::RegisterScene(FriendManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(FriendManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("FriendManager: no layout ") + FriendManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("FriendManager");
-      root->AddComponent<FriendManager>();
-    }
-    root->SetName("FriendManager");
-  });
+  RegisterLayoutScene<FriendManager>(FriendManager::SCENE_NAME, FriendManager::LAYOUT_TEMPLATE,
+                                     "FriendManager");
 }
 
 }  // namespace Friend

@@ -7,15 +7,14 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpRequest2.h"
 #include "social/screens/help/StdHelp.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollListCamera.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace helpdetail {
 
@@ -171,16 +170,8 @@ void HelpDetailButtonAction::ReadProperties(const engine::PropertyReader& reader
 }
 
 void RegisterHelpDetailScene() {
-  engine::RegisterScene(HelpDetailManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(HelpDetailManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("HelpDetailManager: no layout ") +
-                       HelpDetailManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("HelpDetailManager");
-      root->AddComponent<HelpDetailManager>();
-    }
-    root->SetName("HelpDetailManager");
-  });
+  RegisterLayoutScene<HelpDetailManager>(HelpDetailManager::SCENE_NAME,
+                                         HelpDetailManager::LAYOUT_TEMPLATE, "HelpDetailManager");
 }
 
 }  // namespace helpdetail

@@ -6,9 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "home/widgets/WebView.h"
 #include "net/request/HttpLoader.h"
@@ -16,6 +14,7 @@
 #include "social/screens/help/StdHelp.h"
 #include "ui/list/ScrollControl.h"
 #include "ui/list/ScrollControlList.h"
+#include "ui/scene/LayoutScene.h"
 #include "ui/window/ConfirmBase.h"
 
 namespace help {
@@ -93,15 +92,8 @@ void HelpManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterHelpScene() {
-  engine::RegisterScene(HelpManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(HelpManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("HelpManager: no layout ") + HelpManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("HelpManager");
-      root->AddComponent<HelpManager>();
-    }
-    root->SetName("HelpManager");
-  });
+  RegisterLayoutScene<HelpManager>(HelpManager::SCENE_NAME, HelpManager::LAYOUT_TEMPLATE,
+                                   "HelpManager");
 }
 
 }  // namespace help

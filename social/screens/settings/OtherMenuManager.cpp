@@ -6,12 +6,10 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/list/ScrollControl.h"
+#include "ui/scene/LayoutScene.h"
 
 namespace Other {
 
@@ -53,16 +51,8 @@ void OtherMenuManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterOtherMenuScene() {
-  engine::RegisterScene(OtherMenuManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(OtherMenuManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("OtherMenuManager: no layout ") +
-                       OtherMenuManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("OtherMenuManager");
-      root->AddComponent<OtherMenuManager>();
-    }
-    root->SetName("OtherMenuManager");
-  });
+  RegisterLayoutScene<OtherMenuManager>(OtherMenuManager::SCENE_NAME, OtherMenuManager::LAYOUT_TEMPLATE,
+                                        "OtherMenuManager");
 }
 
 }  // namespace Other

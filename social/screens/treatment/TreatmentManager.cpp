@@ -13,9 +13,6 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "net/request/HttpLoader.h"
 #include "social/data/gauge/MotivationManager.h"
@@ -32,6 +29,7 @@
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListObject.h"
 #include "ui/scene/FadeManager.h"
+#include "ui/scene/LayoutScene.h"
 #include "ui/window/YesNoWindow.h"
 
 namespace Treatment {
@@ -46,6 +44,15 @@ constexpr float kEffectFallbackSeconds = 1.5f;
 
 bool IsOpening() {
   return OpeningTutorial::GetInstance()->IsNowOpening();
+}
+
+// The treatment's answer about the player `man_id`; none (logged) when it does not read.
+std::optional<TreatAnswer> ReadTreatAnswer(Dict& response, int32_t man_id, bool friends_player) {
+  ReadStatus status;
+  auto answer = TreatAnswer::Read(response, man_id, friends_player, status);
+  if (!answer)
+    engine::LogError("TreatmentManager: the treatment answer does not read: " + status.error());
+  return answer;
 }
 
 // Data objects of a list: records of a list the scene holds, kept alive by it.
@@ -357,13 +364,9 @@ engine::Routine TreatmentManager::ExeTreatment(int32_t user_id, int32_t card_id)
 }
 
 engine::Routine TreatmentManager::ResultTreatmentSelf(Dict response) {
-  ReadStatus status;
   const int32_t man_id = response.Find("chara_man_id")->AsInt32();
-  const auto answer = TreatAnswer::Read(response, man_id, false, status);
-  if (!answer) {
-    engine::LogError("TreatmentManager: the treatment answer does not read: " + status.error());
-    co_return;
-  }
+  const auto answer = ReadTreatAnswer(response, man_id, false);
+  if (!answer) co_return;
   if (_number_disp_heart) _number_disp_heart->updateDisp();
   if (_treatment_injury_self_list) {
     _treatment_injury_self_list->UpdateListItemByCharaManId(man_id, answer->injury,
@@ -372,40 +375,33 @@ engine::Routine TreatmentManager::ResultTreatmentSelf(Dict response) {
   }
   FillSelf();
   SetTabsNum();
-  if (_dialog_self_obj) _dialog_self_obj->Hide();
-  Indicator(false);
-  if (!answer->IsHealed()) {
-    OpenDialogTreatmentComplete();
-    co_return;
-  }
+  if (!CloseTreatDialog(_dialog_self_obj.get(), answer->IsHealed())) co_return;
   co_await PlayResult(_user_result_obj.get());
   if (IsOpening()) FadeManager::GetInstance()->LoadLevel("tutorial_chara", 0.2f, -0.2f, false);
 }
 
 engine::Routine TreatmentManager::ResultTreatmentFriend(Dict response) {
-  ReadStatus status;
   const int32_t man_id = response.Find("chara_man_id")->AsInt32();
-  const auto answer = TreatAnswer::Read(response, man_id, true, status);
-  if (!answer) {
-    engine::LogError("TreatmentManager: the treatment answer does not read: " + status.error());
-    co_return;
-  }
+  const auto answer = ReadTreatAnswer(response, man_id, true);
+  if (!answer) co_return;
   if (_yarukiInfo) _yarukiInfo->UpdateMotivation();
   _treatment_injury_friend_list = std::make_shared<TreatmentInjuryFriendList>(
       answer->injury_friend_response, answer->use_act_ver_response);
   StartFriendIcons();
   FillFriend();
   SetTabsNum();
-  if (_dialog_friend_obj) _dialog_friend_obj->Hide();
-  Indicator(false);
-  if (!answer->IsHealed()) {
-    OpenDialogTreatmentComplete();
-    co_return;
-  }
+  if (!CloseTreatDialog(_dialog_friend_obj.get(), answer->IsHealed())) co_return;
   if (_firend_result_obj)
     Common::SetFindTextVal(_firend_result_obj.get(), "_dytext_get_ball",
                            std::to_string(answer->rental_point));
   co_await PlayResult(_firend_result_obj.get());
+}
+
+bool TreatmentManager::CloseTreatDialog(TreatmentDialog* dialog, bool healed) {
+  if (dialog) dialog->Hide();
+  Indicator(false);
+  if (!healed) OpenDialogTreatmentComplete();
+  return healed;
 }
 
 engine::Routine TreatmentManager::PlayResult(engine::SceneObject* effect) {
@@ -504,16 +500,8 @@ void TreatmentManager::ReadProperties(const engine::PropertyReader& reader) {
 }
 
 void RegisterTreatmentScene() {
-  engine::RegisterScene(TreatmentManager::SCENE_NAME, [] {
-    engine::SceneObject* root = engine::Instantiate(TreatmentManager::LAYOUT_TEMPLATE);
-    if (!root) {
-      engine::LogError(std::string("TreatmentManager: no layout ") +
-                       TreatmentManager::LAYOUT_TEMPLATE);
-      root = engine::CreateObject("TreatmentManager");
-      root->AddComponent<TreatmentManager>();
-    }
-    root->SetName("TreatmentManager");
-  });
+  RegisterLayoutScene<TreatmentManager>(TreatmentManager::SCENE_NAME,
+                                        TreatmentManager::LAYOUT_TEMPLATE, "TreatmentManager");
 }
 
 }  // namespace Treatment

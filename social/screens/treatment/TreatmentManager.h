@@ -32,6 +32,7 @@ class SceneObject;
 
 namespace Treatment {
 
+class TreatmentDialog;
 class TreatmentDialogApplicate;
 class TreatmentDialogApplicateResult;
 class TreatmentDialogComplete;
@@ -115,6 +116,9 @@ class TreatmentManager : public CommonManager {
   engine::Routine ResultTreatmentSelf(Dict response);
   engine::Routine ResultTreatmentFriend(Dict response);
   engine::Routine ExeFriendApplicate(int32_t target_user_id);
+  // Hides the treatment dialog and the indicator; a player not healed yet gets the completion
+  // dialog instead of the result (false).
+  bool CloseTreatDialog(TreatmentDialog* dialog, bool healed);
   engine::Routine PlayResult(engine::SceneObject* effect);
   void InitScrollList();
   void FillSelf();
