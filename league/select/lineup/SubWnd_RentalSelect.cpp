@@ -159,16 +159,7 @@ void SubWnd_RentalSelect::MovePrevWndSub(int, const std::vector<std::any>&) {
 
 std::shared_ptr<League2DivisionDataM> SubWnd_RentalSelect::GetRentalUserDeepestDivisionM(
     int32_t user_id) const {
-  const auto& map = _offer._rental_user_id_deepest_division_id_map;
-  const auto entry = map.find(user_id);
-  if (entry == map.end()) return nullptr;
-  const auto ids = ParseDeepestDivision(entry->second);
-  if (!ids) return nullptr;
-  const auto row = GameLib::GameMgr::GetLeagueDivisionDataM(ids->first, ids->second);
-  if (!row) return nullptr;
-  auto copy = row->Clone();
-  copy->ClearILink();
-  return copy;
+  return GetDeepestDivisionCopy(_offer._rental_user_id_deepest_division_id_map, user_id);
 }
 
 std::string SubWnd_RentalSelect::OwnerLeagueText(const League2UserInfoData* owner,

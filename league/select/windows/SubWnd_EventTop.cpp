@@ -339,14 +339,9 @@ void SubWnd_EventTop::ShowNextReward(int64_t points) {
 }
 
 void SubWnd_EventTop::StartWnd() {
-  if (_root->GetParamNum() == 3) {
-    const int32_t league_id = _root->GetParamInt(1, 0);
-    const int32_t division_id = _root->GetParamInt(2, 0);
-    const auto division = _root->GetDivisionDataM(league_id, division_id);
-    if (_root->GetLeagueDataM(league_id) && division) {
-      _root->CancelMoveWnd(this);
-      SetSelectDivision(division);
-    }
+  if (const auto division = _root->GetAddressDivisionDataM()) {
+    _root->CancelMoveWnd(this);
+    SetSelectDivision(division);
   }
   _root->SetActiveMenu_Token(true);
   gameObject()->SetActive(true);

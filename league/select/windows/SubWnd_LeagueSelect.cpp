@@ -75,17 +75,13 @@ int SubWnd_LeagueSelect::ChoosePage() {
         GameLib::GameMgr::GetInstance()->Loacl_data()._select_league_id, -1);
   }
   if (index < 0) index = GetPlayingLeagueIndex();
-  if (_root->GetParamNum() == 3) {
-    const int32_t league_id = _root->GetParamInt(1, 0);
-    const int32_t division_id = _root->GetParamInt(2, 0);
-    const auto division = _root->GetDivisionDataM(league_id, division_id);
-    if (_root->GetLeagueDataM(league_id) && division) {
-      // Straight to the division the address names, without the checks of its row.
-      _root->CancelMoveWnd(this);
-      SetSelectDivision(division);
-      return -1;
-    }
-  } else if (_root->GetParamNum() == 2) {
+  if (const auto division = _root->GetAddressDivisionDataM()) {
+    // Straight to the division the address names, without the checks of its row.
+    _root->CancelMoveWnd(this);
+    SetSelectDivision(division);
+    return -1;
+  }
+  if (_root->GetParamNum() == 2) {
     const int32_t league_id = _root->GetParamInt(1, 0);
     if (league_id >= 0) index = GetLeagueIndex_fromLeagueId(league_id, 0);
   }

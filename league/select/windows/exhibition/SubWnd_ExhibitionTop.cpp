@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/lineup/RentalOffer.h"
 #include "league/select/windows/DirectorNavi.h"
 #include "league/select/windows/OwnerListRows.h"
 #include "league/select/windows/exhibition/ExhibitionMatching.h"
