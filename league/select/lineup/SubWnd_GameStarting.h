@@ -36,7 +36,7 @@ namespace League2Select {
 
 class Main_League2Select;
 
-class SubWnd_GameStarting : public SubWnd {
+class SubWnd_GameStarting : public SetupSubWnd {
  public:
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_GameStarting";
   static constexpr int32_t GK_INDEX = 10;
@@ -127,7 +127,6 @@ class SubWnd_GameStarting : public SubWnd {
                std::shared_ptr<League2UserInfoData> enemy_user);
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   static constexpr int32_t FOOTER_TYPE = 2;
   static constexpr const char* FOOTER_MESSAGE = "Tap a player to choose your captain";
@@ -175,8 +174,6 @@ class SubWnd_GameStarting : public SubWnd {
   void SetupTexts();
   BackButtonAction CheerCloseAction();
 
-  bool _is_setup = false;
-  Main_League2Select* _root = nullptr;
   std::unique_ptr<LeagueGame2::UniformAssets> _uniform_assets;
   std::unique_ptr<LeagueGame2::CharaUniform3Mgr> _chara_uniform_mgr;
   std::shared_ptr<League2DeckData> _my_deck_data;

@@ -50,6 +50,9 @@ void OnButton(engine::SceneObject* obj, std::function<void()> action) {
 
 }  // namespace
 
+SubWnd_RentalSelect::SubWnd_RentalSelect()
+    : SetupSubWnd({ASSET_CTRL_KEY, nullptr, FOOTER_MESSAGE}) {}
+
 void SubWnd_RentalSelect::Startup(Main_League2Select& root) {
   _root = &root;
   gameObject()->SetActive(false);
@@ -131,16 +134,6 @@ void SubWnd_RentalSelect::StartWnd() {
     engine::LogError(std::string("SubWnd_RentalSelect: no row template ") + ROW_TEMPLATE);
   }
   if (ScrollControlListBar* bar = _rental_sclist->GetBar()) bar->SetScale();
-}
-
-void SubWnd_RentalSelect::StartupMenu() {
-  _footer_message = FOOTER_MESSAGE;
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, _footer_message);
-}
-
-void SubWnd_RentalSelect::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 void SubWnd_RentalSelect::MoveNextWnd(int, const std::vector<std::any>&) {

@@ -32,19 +32,20 @@ class SelectTeamEdit;
 class TeamEditNode;
 class TeamEditTeam;
 
-class SubWnd_TeamEdit : public SubWnd, public ICharaGetter, public SpCharaDialogs {
+class SubWnd_TeamEdit : public SetupSubWnd, public ICharaGetter, public SpCharaDialogs {
  public:
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_TeamEdit";
   static constexpr const char* TREATMENT_SCENE = "treatment";
   static constexpr const char* FOOTER_EXHIBITION = "Choose your starting members!";
   static constexpr const char* FOOTER_LEAGUE = "Don't forget to assign your rented player!";
 
+  SubWnd_TeamEdit();
+
   void Startup(Main_League2Select& root);
   // Before every change to the window: the scene's decks with their cards resolved.
   void InitWnd(bool is_exhibition);
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   void StartWnd_Quick() override;
   void StartupMenu() override;
@@ -83,7 +84,6 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter, public SpCharaDialog
   }
 
   SelectTeamEdit* GetSelectTeamEdit() const { return _select_team_edit; }
-  const std::string& FooterMessage() const { return _footer_message; }
   // Whether the shown deck is blocked by an injured player.
   bool IsInjuryBlock() const { return _is_injury_block; }
 
@@ -109,7 +109,6 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter, public SpCharaDialog
                               std::shared_ptr<std::optional<Dict>> out);
   void MoveToOptions(const Dict& response);
 
-  Main_League2Select* _root = nullptr;
   SelectTeamEdit* _select_team_edit = nullptr;
   std::vector<std::shared_ptr<League2DeckData>> _deck_data_list;
   engine::SceneObject* _event_up_obj = nullptr;
@@ -119,9 +118,7 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter, public SpCharaDialog
   engine::SceneObject* _btn_injury_exhibition = nullptr;
   engine::SceneObject* _sp_chara_list_obj = nullptr;
   std::vector<std::shared_ptr<CharaSpDataM_IF>> _sp_chara_rows;
-  bool _is_setup = false;
   bool _is_injury_block = false;
-  std::string _footer_message;
 };
 
 }  // namespace League2Select

@@ -101,10 +101,6 @@ void SubWnd_TeamBtlTeamSelect::StartWnd() {
   ShowWnd();
 }
 
-void SubWnd_TeamBtlTeamSelect::StartupMenu() {
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
-}
-
 void SubWnd_TeamBtlTeamSelect::EndWnd(bool is_back) {
   SubWnd::EndWnd(is_back);
   SetShown(_root->gameObject()->Find("Back2"), false);
