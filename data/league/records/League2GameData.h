@@ -6,15 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/league/common/LeaguePlayMode.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
-
-enum class LEAGUE_PLAY_MODE : int32_t {
-  MANUAL = 0,
-  SEMIAUTO = 1,
-  SKIP = 2,
-  SEMIAUTO_ARCHE_LUNE = 3
-};
 
 class League2GameData {
  public:

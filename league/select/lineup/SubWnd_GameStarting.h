@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/BackButtonInterface.h"
+#include "data/league/common/LeaguePlayMode.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "league/select/SubWnd.h"
@@ -44,12 +45,7 @@ class SubWnd_GameStarting : public SetupSubWnd {
   static constexpr int32_t CAPTAIN_LINE_PLACE = 18;
   // The captain's balloon points at her from the centre.
   static constexpr int32_t BALLOON_FRAME = 2;
-  enum class LEAGUE_PLAY_MODE : int32_t {
-    MANUAL = 0,
-    SEMIAUTO = 1,
-    SKIP = 2,
-    SEMIAUTO_ARCHE_LUNE = 3
-  };
+  using LEAGUE_PLAY_MODE = ::LEAGUE_PLAY_MODE;
 
   // One own starter as a small figure in her uniform: her marks, condition and the captain tap.
   class WorkCharaObj : public engine::Component {
