@@ -51,7 +51,7 @@ void League2ResultDataI::SetData_fromMetaObj(const Dict& d, ReadStatus& status) 
   _reward_fan = CastMethod::GetString(d, "reward_fan", "", status);
   _reward_chara_exp = CastMethod::GetString(d, "reward_chara_exp", "", status);
   _reward_favor = CastMethod::GetString(d, "reward_favor", "", status);
-  for (const auto& [key, field] : RewardTextFields())
+  for (const auto& [key, field] : ResultRewardTextFields())
     *field = CastMethod::GetString(d, key, "", status);
   _boost_team_flg = CastMethod::GetInt(d, "boost_team_flg", 0, status);
   _user_gold_str = CastMethod::GetString(d, "user_gold_str", "", status);

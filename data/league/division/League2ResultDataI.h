@@ -18,7 +18,7 @@
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
-class League2ResultDataI : public MatchRewardTexts {
+class League2ResultDataI : public MatchResultRewardTexts {
  public:
   enum class RESULT : int32_t { NONE = -1, LOSE = 0, WIN = 1, DRAW = 2, PK_LOSE = 3, PK_WIN = 4 };
   using LEAGUE_PLAY_MODE = ::LEAGUE_PLAY_MODE;

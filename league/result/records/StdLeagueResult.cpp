@@ -102,7 +102,7 @@ void LeagueResultData::SetLeagueResultData(const Dict& d, ReadStatus& status) {
   RequiredText(d, "reward_g", _reward_g, status);
   RequiredText(d, "reward_fan", _reward_fan, status);
   RequiredText(d, "reward_exp", _reward_exp, status);
-  for (const auto& [key, field] : RewardTextFields()) ReadText(d, key, *field);
+  for (const auto& [key, field] : ResultRewardTextFields()) ReadText(d, key, *field);
   ReadText(d, "reward_vip", _reward_vip);
   if (const Value* v = d.Find("rental_point_log_id")) {
     _rental_point_log_id = DecodedInt(*v, "rental_point_log_id", -1, status);

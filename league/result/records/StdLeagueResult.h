@@ -22,7 +22,7 @@
 namespace League {
 
 // The result of one match, from the answer's "league_game_result_data".
-class LeagueResultData : public MatchRewardTexts {
+class LeagueResultData : public MatchResultRewardTexts {
  public:
   enum class GAME_RESULT : int32_t { NONE = -1, LOSE = 0, WIN = 1, DRAW = 2 };
 
