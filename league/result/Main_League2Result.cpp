@@ -30,6 +30,7 @@
 #include "league/result/windows/ResultStepWindows.h"
 #include "league/result/windows/ResultText.h"
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
+#include "league/select/lineup/RentalOffer.h"
 #include "league/select/popup/LeaguePopUpWindow.h"
 #include "match/scene/tutorial/TutorialHooks.h"
 #include "net/codec/CastMethod.h"
@@ -383,18 +384,7 @@ const RentalRewardDataM* Main_League2Result::GetRentalRewardData(int32_t reward_
 
 std::shared_ptr<League2DivisionDataM> Main_League2Result::GetRentalUserDeepestDivisionM(
     int32_t user_id) const {
-  const auto it = _rental_user_id_deepest_division_id_map.find(user_id);
-  if (it == _rental_user_id_deepest_division_id_map.end()) return nullptr;
-  const std::vector<std::string> ids = Common::SplitText(it->second, ":");
-  if (ids.size() < 2) return nullptr;
-  const auto league_id = NumberText::ParseInt32(ids[0]);
-  const auto division_id = NumberText::ParseInt32(ids[1]);
-  if (!league_id || !division_id) return nullptr;
-  const auto row = GameLib::GameMgr::GetLeagueDivisionDataM(*league_id, *division_id);
-  if (!row) return nullptr;
-  auto copy = row->Clone();
-  copy->ClearILink();
-  return copy;
+  return League2Select::GetDeepestDivisionCopy(_rental_user_id_deepest_division_id_map, user_id);
 }
 
 std::shared_ptr<StdChara::CharaDataEx> Main_League2Result::GetCharaDataEx(

@@ -218,6 +218,8 @@ class Main_League2Select : public CommonManager, public League2SelectHolder {
   std::shared_ptr<Exhibition2DataM> GetExhibitionDataM(int32_t exhibition_id) const;
   std::shared_ptr<League2DivisionDataM> GetDivisionDataM(int32_t league_id,
                                                          int32_t division_id) const;
+  // The division a three-part address names, when the visit knows its league and division.
+  std::shared_ptr<League2DivisionDataM> GetAddressDivisionDataM() const;
   std::shared_ptr<League2DivisionDataI> GetDivisionDataI(int32_t league_id,
                                                          int32_t division_id) const;
   // The league's record in play (the pre-playing mark counts).

@@ -112,6 +112,13 @@ std::shared_ptr<League2DivisionDataM> Main_League2Select::GetDivisionDataM(
   });
 }
 
+std::shared_ptr<League2DivisionDataM> Main_League2Select::GetAddressDivisionDataM() const {
+  if (GetParamNum() != 3) return nullptr;
+  const int32_t league_id = GetParamInt(1, 0);
+  if (!GetLeagueDataM(league_id)) return nullptr;
+  return GetDivisionDataM(league_id, GetParamInt(2, 0));
+}
+
 std::shared_ptr<League2DivisionDataI> Main_League2Select::GetDivisionDataI(
     int32_t league_id, int32_t division_id) const {
   return First(_data._division_data_i_list, [&](const auto& r) {

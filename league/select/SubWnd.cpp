@@ -1,7 +1,11 @@
 #include "league/select/SubWnd.h"
 
+#include <utility>
+
+#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "engine/scene/SceneObject.h"
+#include "league/select/Main_League2Select.h"
 #include "ui/back/BackButtonCtrl.h"
 
 namespace League2Select {
@@ -31,6 +35,24 @@ void SubWnd::MovePrevWnd(int param_val, const std::vector<std::any>& param_obj_a
 
 void SubWnd::LeaveBackKey() {
   if (BackButtonCtrl* back = BackKey()) back->RemoveTarget(*this);
+}
+
+void SetupSubWnd::StartupMenu() {
+  if (_menu.help_url) _root->SetMenuHelpUrl(_menu.help_url);
+  if (_menu.footer_message) {
+    SetBackFooter(_menu.footer_message);
+  } else {
+    _root->SetCustomFooterMenu({}, "");
+  }
+}
+
+void SetupSubWnd::DestoryWnd() {
+  if (_menu.asset_ctrl_key) GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(_menu.asset_ctrl_key);
+}
+
+void SetupSubWnd::SetBackFooter(std::string message) {
+  _footer_message = std::move(message);
+  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, _footer_message);
 }
 
 }  // namespace League2Select

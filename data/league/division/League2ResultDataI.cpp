@@ -51,15 +51,8 @@ void League2ResultDataI::SetData_fromMetaObj(const Dict& d, ReadStatus& status) 
   _reward_fan = CastMethod::GetString(d, "reward_fan", "", status);
   _reward_chara_exp = CastMethod::GetString(d, "reward_chara_exp", "", status);
   _reward_favor = CastMethod::GetString(d, "reward_favor", "", status);
-  _reward_join = CastMethod::GetString(d, "reward_join", "", status);
-  _reward_win = CastMethod::GetString(d, "reward_win", "", status);
-  _reward_championship = CastMethod::GetString(d, "reward_championship", "", status);
-  _reward_event_join = CastMethod::GetString(d, "reward_event_join", "", status);
-  _reward_event_win = CastMethod::GetString(d, "reward_event_win", "", status);
-  _reward_event_championship = CastMethod::GetString(d, "reward_event_championship", "", status);
-  _reward_event_special = CastMethod::GetString(d, "reward_event_special", "", status);
-  _reward_event_point = CastMethod::GetString(d, "reward_event_point", "", status);
-  _reward_play_mode = CastMethod::GetString(d, "reward_play_mode", "", status);
+  for (const auto& [key, field] : ResultRewardTextFields())
+    *field = CastMethod::GetString(d, key, "", status);
   _boost_team_flg = CastMethod::GetInt(d, "boost_team_flg", 0, status);
   _user_gold_str = CastMethod::GetString(d, "user_gold_str", "", status);
   _day_first_win_flg = CastMethod::GetInt(d, "day_first_win_flg", 0, status);

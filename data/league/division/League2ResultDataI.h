@@ -11,20 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "data/league/common/LeaguePlayMode.h"
 #include "data/league/division/League2ResultParts.h"
+#include "data/league/division/MatchRewardTexts.h"
 #include "data/league/reward/RewardNode.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
-class League2ResultDataI {
+class League2ResultDataI : public MatchResultRewardTexts {
  public:
   enum class RESULT : int32_t { NONE = -1, LOSE = 0, WIN = 1, DRAW = 2, PK_LOSE = 3, PK_WIN = 4 };
-  enum class LEAGUE_PLAY_MODE : int32_t {
-    MANUAL = 0,
-    SEMIAUTO = 1,
-    SKIP = 2,
-    SEMIAUTO_ARCHE_LUNE = 3
-  };
+  using LEAGUE_PLAY_MODE = ::LEAGUE_PLAY_MODE;
 
   void SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& status);
   void ParseVals(ReadStatus& status);
@@ -92,15 +89,6 @@ class League2ResultDataI {
   std::string _reward_fan;
   std::string _reward_chara_exp;
   std::string _reward_favor;
-  std::string _reward_join;
-  std::string _reward_win;
-  std::string _reward_championship;
-  std::string _reward_event_join;
-  std::string _reward_event_win;
-  std::string _reward_event_championship;
-  std::string _reward_event_special;
-  std::string _reward_event_point;
-  std::string _reward_play_mode;
   int32_t _boost_team_flg = 0;
   std::string _user_gold_str;
   int32_t _day_first_win_flg = 0;

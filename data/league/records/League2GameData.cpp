@@ -30,12 +30,6 @@ void League2GameData::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& stat
     *field = CastMethod::GetInt(meta_obj, key, *field, status);
   const std::pair<const char*, std::string*> texts[] = {
       {"league_man_id", &_league_man_id},
-      {"reward_join", &_reward_join},
-      {"reward_win", &_reward_win},
-      {"reward_championship", &_reward_championship},
-      {"reward_event_join", &_reward_event_join},
-      {"reward_event_win", &_reward_event_win},
-      {"reward_event_championship", &_reward_event_championship},
       {"reward_manual", &_reward_manual},
       {"reward_semi_auto", &_reward_semi_auto},
       {"matching_time", &_matching_time},
@@ -43,5 +37,7 @@ void League2GameData::SetData_fromMetaObj(const Dict& meta_obj, ReadStatus& stat
       {"target_team_name", &_target_team_name},
   };
   for (const auto& [key, field] : texts)
+    *field = CastMethod::GetString(meta_obj, key, *field, status);
+  for (const auto& [key, field] : RewardTextFields())
     *field = CastMethod::GetString(meta_obj, key, *field, status);
 }

@@ -6,17 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "data/league/common/LeaguePlayMode.h"
+#include "data/league/division/MatchRewardTexts.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
-enum class LEAGUE_PLAY_MODE : int32_t {
-  MANUAL = 0,
-  SEMIAUTO = 1,
-  SKIP = 2,
-  SEMIAUTO_ARCHE_LUNE = 3
-};
-
-class League2GameData {
+class League2GameData : public MatchRewardTexts {
  public:
   enum class LEAGUE_STATE : int32_t {
     NONE = 0,
@@ -46,12 +41,6 @@ class League2GameData {
   int32_t _state = 0;
   int32_t _league_ai_lv = 0;
   int32_t _league_ai_skill_use_per = 0;
-  std::string _reward_join;
-  std::string _reward_win;
-  std::string _reward_championship;
-  std::string _reward_event_join;
-  std::string _reward_event_win;
-  std::string _reward_event_championship;
   std::string _reward_manual;
   std::string _reward_semi_auto;
   int32_t _boost_team_flg = 0;

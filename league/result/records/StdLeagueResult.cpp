@@ -53,6 +53,11 @@ void ReadIntPairs(std::string_view text, std::string_view what, std::map<int32_t
 }
 
 // A text member whose null value fails the read.
+// A null member reads as empty.
+void ReadText(const Dict& d, std::string_view key, std::string& field) {
+  if (const Value* v = d.Find(key)) field = v->IsNull() ? "" : v->ToText();
+}
+
 void RequiredText(const Dict& d, std::string_view key, std::string& field, ReadStatus& status) {
   const Value* value = d.Find(key);
   if (!value) return;
@@ -97,20 +102,8 @@ void LeagueResultData::SetLeagueResultData(const Dict& d, ReadStatus& status) {
   RequiredText(d, "reward_g", _reward_g, status);
   RequiredText(d, "reward_fan", _reward_fan, status);
   RequiredText(d, "reward_exp", _reward_exp, status);
-  const std::pair<const char*, std::string*> texts[] = {
-      {"reward_join", &_reward_join},
-      {"reward_win", &_reward_win},
-      {"reward_championship", &_reward_championship},
-      {"reward_event_join", &_reward_event_join},
-      {"reward_event_win", &_reward_event_win},
-      {"reward_event_championship", &_reward_event_championship},
-      {"reward_event_special", &_reward_event_special},
-      {"reward_event_point", &_reward_event_point},
-      {"reward_play_mode", &_reward_play_mode},
-      {"reward_vip", &_reward_vip}};
-  for (const auto& [key, field] : texts) {
-    if (const Value* v = d.Find(key)) *field = v->IsNull() ? "" : v->ToText();
-  }
+  for (const auto& [key, field] : ResultRewardTextFields()) ReadText(d, key, *field);
+  ReadText(d, "reward_vip", _reward_vip);
   if (const Value* v = d.Find("rental_point_log_id")) {
     _rental_point_log_id = DecodedInt(*v, "rental_point_log_id", -1, status);
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/league/division/MatchRewardTexts.h"
 #include "data/object/ObjectData.h"
 #include "foundation/record/Value.h"
 #include "match/scene/start/StdLeague.h"
@@ -21,7 +22,7 @@
 namespace League {
 
 // The result of one match, from the answer's "league_game_result_data".
-class LeagueResultData {
+class LeagueResultData : public MatchResultRewardTexts {
  public:
   enum class GAME_RESULT : int32_t { NONE = -1, LOSE = 0, WIN = 1, DRAW = 2 };
 
@@ -38,15 +39,6 @@ class LeagueResultData {
   std::string _reward_g;
   std::string _reward_fan;
   std::string _reward_exp;
-  std::string _reward_join;
-  std::string _reward_win;
-  std::string _reward_championship;
-  std::string _reward_event_join;
-  std::string _reward_event_win;
-  std::string _reward_event_championship;
-  std::string _reward_event_special;
-  std::string _reward_event_point;
-  std::string _reward_play_mode;
   std::string _reward_vip;
   int32_t _rental_point_log_id = -1;
   Dict _rental_point_log_data;

@@ -1,7 +1,5 @@
 #include "league/result/windows/SubWnd_GameSkipSSP.h"
 
-#include "assets/load/GameAssetMgr.h"
-#include "engine/anim/SpriteAnimation.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "league/result/Main_League2Result.h"
@@ -52,26 +50,12 @@ bool SubWnd_GameSkipSSP::AnimationAlready_LeagueGameSkipShootComp(engine::SceneO
 
 bool SubWnd_GameSkipSSP::PlaySsp(const char* name,
                                  bool (SubWnd_GameSkipSSP::*end)(engine::SceneObject*)) {
-  const engine::SceneObject* animation =
-      GameLib::GameAssetMgr::GetInstance()->Load2_ssp(SSP_ID, name);
-  if (!animation) {
-    engine::LogWarning(std::string("League2Result: the skip pack has no animation ") + name);
-    return false;
-  }
-  _league_game_skip_ssp.LoadFile_fromResourceObj(animation, false,
-                                                 _league_game_skip_ssp_view_obj.get());
-  if (!_league_game_skip_ssp._ssspr) return false;
-  engine::SceneObject* parent = gameObject()->Find(kParent);
-  _league_game_skip_ssp.SetLayer(parent);
-  if (engine::SceneObject* plate = parent ? parent->FindDeep(NAME_PLATE) : nullptr) {
-    plate->SetActive(false);
-  }
-  _league_game_skip_ssp.AnimationPlay(0, 1, -1, 0.0f);
   engine::ObjRef<SubWnd_GameSkipSSP> self(this);
-  _league_game_skip_ssp._ssspr->SetPlayEndCallback([self, end](engine::SceneObject* control) {
-    return self ? (self.get()->*end)(control) : false;
-  });
-  return true;
+  return League::SkipAnimation::Play(_league_game_skip_ssp, gameObject()->Find(kParent),
+                                     _league_game_skip_ssp_view_obj.get(), name,
+                                     [self, end](engine::SceneObject* control) {
+                                       return self ? (self.get()->*end)(control) : false;
+                                     });
 }
 
 void SubWnd_GameSkipSSP::DeleteSSP() {

@@ -7,6 +7,7 @@
 #include "display/anim/SSPUnit.h"
 #include "engine/scene/ObjRef.h"
 #include "league/result/League2ResultSubWnd.h"
+#include "league/select/settings/SkipAnimation.h"
 
 namespace engine {
 class SceneObject;
@@ -16,11 +17,9 @@ namespace League2Result {
 
 class SubWnd_GameSkipSSP : public SubWnd {
  public:
-  static constexpr const char* SSP_ID = "ssp_kst7203_tokkun_anim01";
-  static constexpr const char* PASS_NAME = "kst7203_tokkun_pass";
-  static constexpr const char* SHOOT_NAME = "kst7203_tokkun_shoot";
-  // The production's name plate, never shown.
-  static constexpr const char* NAME_PLATE = "tokkun_name_bese";
+  static constexpr const char* SSP_ID = League::SkipAnimation::SSP_ID;
+  static constexpr const char* PASS_NAME = League::SkipAnimation::PASS_NAME;
+  static constexpr const char* SHOOT_NAME = League::SkipAnimation::SHOOT_NAME;
 
   // The first call makes the view and plays; later calls do nothing.
   void StartWnd() override;

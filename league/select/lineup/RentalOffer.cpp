@@ -1,6 +1,8 @@
 #include "league/select/lineup/RentalOffer.h"
 
+#include "core/game/GameMgr.h"
 #include "data/chara/CharaDataEx.h"
+#include "data/league/division/League2DivisionDataM.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/io/Log.h"
 #include "foundation/record/NumberText.h"
@@ -90,6 +92,19 @@ std::optional<std::pair<int32_t, int32_t>> ParseDeepestDivision(std::string_view
   const auto division_id = NumberText::ParseInt32(text.substr(colon + 1));
   if (!league_id || !division_id) return std::nullopt;
   return std::make_pair(*league_id, *division_id);
+}
+
+std::shared_ptr<League2DivisionDataM> GetDeepestDivisionCopy(
+    const std::map<int32_t, std::string>& map, int32_t user_id) {
+  const auto entry = map.find(user_id);
+  if (entry == map.end()) return nullptr;
+  const auto ids = ParseDeepestDivision(entry->second);
+  if (!ids) return nullptr;
+  const auto row = GameLib::GameMgr::GetLeagueDivisionDataM(ids->first, ids->second);
+  if (!row) return nullptr;
+  auto copy = row->Clone();
+  copy->ClearILink();
+  return copy;
 }
 
 std::vector<std::shared_ptr<SkillData>> RentalSkillRows(const StdChara::CharaDataEx& card) {

@@ -14,6 +14,7 @@
 
 #include "foundation/record/Value.h"
 
+class League2DivisionDataM;
 class League2UserInfoData;
 class SkillData;
 namespace StdChara {
@@ -40,6 +41,11 @@ std::string RentalCacheKey(int32_t league_id, int32_t division_id, int32_t divis
 
 // League id and division id of "<league>:<division>"; none without the colon or a number.
 std::optional<std::pair<int32_t, int32_t>> ParseDeepestDivision(std::string_view text);
+
+// A copy of the division row a "<league>:<division>" text of the map names for the user, cut
+// from the user's own record; null when the user, the text or the row is missing.
+std::shared_ptr<League2DivisionDataM> GetDeepestDivisionCopy(
+    const std::map<int32_t, std::string>& map, int32_t user_id);
 
 // The detail window's skill rows: the card's skill list with an empty costume row for a card
 // without a costume, at least eight (null rows stay empty).

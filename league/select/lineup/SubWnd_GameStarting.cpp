@@ -59,7 +59,8 @@ std::vector<std::shared_ptr<StdChara::CharaDataEx>> StarterCards(
 }  // namespace
 
 SubWnd_GameStarting::SubWnd_GameStarting()
-    : _uniform_assets(LeagueGame2::CreateGameUniformAssets()),
+    : SetupSubWnd({ASSET_CTRL_KEY}),
+      _uniform_assets(LeagueGame2::CreateGameUniformAssets()),
       _chara_uniform_mgr(std::make_unique<LeagueGame2::CharaUniform3Mgr>(*_uniform_assets)) {}
 
 SubWnd_GameStarting::~SubWnd_GameStarting() = default;
@@ -327,8 +328,7 @@ void SubWnd_GameStarting::EndWnd(bool is_back) {
 }
 
 void SubWnd_GameStarting::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+  SetupSubWnd::DestoryWnd();
   // The captain's line data.
   NaviChara::ReleaseAssetSerifData();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/BackButtonInterface.h"
+#include "data/league/common/LeaguePlayMode.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "league/select/SubWnd.h"
@@ -36,7 +37,7 @@ namespace League2Select {
 
 class Main_League2Select;
 
-class SubWnd_GameStarting : public SubWnd {
+class SubWnd_GameStarting : public SetupSubWnd {
  public:
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_GameStarting";
   static constexpr int32_t GK_INDEX = 10;
@@ -44,12 +45,7 @@ class SubWnd_GameStarting : public SubWnd {
   static constexpr int32_t CAPTAIN_LINE_PLACE = 18;
   // The captain's balloon points at her from the centre.
   static constexpr int32_t BALLOON_FRAME = 2;
-  enum class LEAGUE_PLAY_MODE : int32_t {
-    MANUAL = 0,
-    SEMIAUTO = 1,
-    SKIP = 2,
-    SEMIAUTO_ARCHE_LUNE = 3
-  };
+  using LEAGUE_PLAY_MODE = ::LEAGUE_PLAY_MODE;
 
   // One own starter as a small figure in her uniform: her marks, condition and the captain tap.
   class WorkCharaObj : public engine::Component {
@@ -127,7 +123,6 @@ class SubWnd_GameStarting : public SubWnd {
                std::shared_ptr<League2UserInfoData> enemy_user);
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   static constexpr int32_t FOOTER_TYPE = 2;
   static constexpr const char* FOOTER_MESSAGE = "Tap a player to choose your captain";
@@ -175,8 +170,6 @@ class SubWnd_GameStarting : public SubWnd {
   void SetupTexts();
   BackButtonAction CheerCloseAction();
 
-  bool _is_setup = false;
-  Main_League2Select* _root = nullptr;
   std::unique_ptr<LeagueGame2::UniformAssets> _uniform_assets;
   std::unique_ptr<LeagueGame2::CharaUniform3Mgr> _chara_uniform_mgr;
   std::shared_ptr<League2DeckData> _my_deck_data;

@@ -50,6 +50,9 @@ void OnButton(engine::SceneObject* obj, std::function<void()> action) {
 
 }  // namespace
 
+SubWnd_RentalSelect::SubWnd_RentalSelect()
+    : SetupSubWnd({ASSET_CTRL_KEY, nullptr, FOOTER_MESSAGE}) {}
+
 void SubWnd_RentalSelect::Startup(Main_League2Select& root) {
   _root = &root;
   gameObject()->SetActive(false);
@@ -133,16 +136,6 @@ void SubWnd_RentalSelect::StartWnd() {
   if (ScrollControlListBar* bar = _rental_sclist->GetBar()) bar->SetScale();
 }
 
-void SubWnd_RentalSelect::StartupMenu() {
-  _footer_message = FOOTER_MESSAGE;
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, _footer_message);
-}
-
-void SubWnd_RentalSelect::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
-}
-
 void SubWnd_RentalSelect::MoveNextWnd(int, const std::vector<std::any>&) {
   auto* team_edit = _root->GetSubWndClass<SubWnd_TeamEdit>();
   if (!team_edit) {
@@ -159,16 +152,7 @@ void SubWnd_RentalSelect::MovePrevWndSub(int, const std::vector<std::any>&) {
 
 std::shared_ptr<League2DivisionDataM> SubWnd_RentalSelect::GetRentalUserDeepestDivisionM(
     int32_t user_id) const {
-  const auto& map = _offer._rental_user_id_deepest_division_id_map;
-  const auto entry = map.find(user_id);
-  if (entry == map.end()) return nullptr;
-  const auto ids = ParseDeepestDivision(entry->second);
-  if (!ids) return nullptr;
-  const auto row = GameLib::GameMgr::GetLeagueDivisionDataM(ids->first, ids->second);
-  if (!row) return nullptr;
-  auto copy = row->Clone();
-  copy->ClearILink();
-  return copy;
+  return GetDeepestDivisionCopy(_offer._rental_user_id_deepest_division_id_map, user_id);
 }
 
 std::string SubWnd_RentalSelect::OwnerLeagueText(const League2UserInfoData* owner,

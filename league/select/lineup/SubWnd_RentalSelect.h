@@ -22,7 +22,7 @@ namespace League2Select {
 
 class Main_League2Select;
 
-class SubWnd_RentalSelect : public SubWnd {
+class SubWnd_RentalSelect : public SetupSubWnd {
  public:
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_RentalSelect";
   static constexpr const char* RENTAL_KEY = "get";
@@ -30,15 +30,14 @@ class SubWnd_RentalSelect : public SubWnd {
   static constexpr const char* ROW_TEMPLATE = "League/League2RentalOne";
   static constexpr const char* FOOTER_MESSAGE = "Rent a player from a friend!";
 
+  SubWnd_RentalSelect();
+
   void Startup(Main_League2Select& root);
   // Before each visit (the division confirm window's forward move): an empty offer.
   void InitWnd();
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
-  void StartupMenu() override;
-  void DestoryWnd() override;
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
 
@@ -67,7 +66,6 @@ class SubWnd_RentalSelect : public SubWnd {
   // The owner's league text: "????" for a computer owner, else the deepest division's league
   // and division names joined by `separator`, else empty.
   std::string OwnerLeagueText(const League2UserInfoData* owner, const char* separator) const;
-  const std::string& FooterMessage() const { return _footer_message; }
   bool IsSetup() const { return _is_setup; }
 
  private:
@@ -76,11 +74,8 @@ class SubWnd_RentalSelect : public SubWnd {
   BackButtonAction DetailCloseAction();
   void ShowDetailPage(bool status_page);
 
-  Main_League2Select* _root = nullptr;
   RentalOffer _offer;
   ScrollControlList* _rental_sclist = nullptr;
-  std::string _footer_message;
-  bool _is_setup = false;
   engine::RoutineHandle _picture_routine;
 };
 

@@ -58,6 +58,8 @@ int32_t AffiliatedPosition(const TeamEditNode& node) {
 
 }  // namespace
 
+SubWnd_TeamEdit::SubWnd_TeamEdit() : SetupSubWnd({ASSET_CTRL_KEY}) {}
+
 void SubWnd_TeamEdit::Startup(Main_League2Select& root) {
   _root = &root;
   gameObject()->SetActive(false);
@@ -157,14 +159,12 @@ void SubWnd_TeamEdit::StartWnd_Quick() {
 }
 
 void SubWnd_TeamEdit::StartupMenu() {
-  _footer_message = _root->IsExhibitionMode() ? FOOTER_EXHIBITION : FOOTER_LEAGUE;
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, _footer_message);
+  SetBackFooter(_root->IsExhibitionMode() ? FOOTER_EXHIBITION : FOOTER_LEAGUE);
 }
 
 void SubWnd_TeamEdit::DestoryWnd() {
-  SubWnd::DestoryWnd();
   DeleteCharaSpInfoImg();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+  SetupSubWnd::DestoryWnd();
 }
 
 void SubWnd_TeamEdit::OnChangeTeam(TeamEditTeam* team) {

@@ -16,6 +16,7 @@
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
 #include "league/select/SubWnd.h"
+#include "league/select/windows/SpCharaViews.h"
 
 class CharaSpDataM_IF;
 class League2UserInfoData;
@@ -31,20 +32,20 @@ class SelectTeamEdit;
 class TeamEditNode;
 class TeamEditTeam;
 
-class SubWnd_TeamEdit : public SubWnd, public ICharaGetter {
+class SubWnd_TeamEdit : public SetupSubWnd, public ICharaGetter, public SpCharaDialogs {
  public:
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_TeamEdit";
-  static constexpr const char* ASSET_CTRL_KEY2 = "SubWnd_TeamEdit_CharaSP";
   static constexpr const char* TREATMENT_SCENE = "treatment";
   static constexpr const char* FOOTER_EXHIBITION = "Choose your starting members!";
   static constexpr const char* FOOTER_LEAGUE = "Don't forget to assign your rented player!";
+
+  SubWnd_TeamEdit();
 
   void Startup(Main_League2Select& root);
   // Before every change to the window: the scene's decks with their cards resolved.
   void InitWnd(bool is_exhibition);
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   void StartWnd_Quick() override;
   void StartupMenu() override;
@@ -75,24 +76,14 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter {
   void tmp_StartupSpCharaListDlg();
   // The team-battle form: the heroines of the user's side.
   void tmp_StartupSpCharaListDlg_TeamBtl();
-  void tmp_SetupSpCharaListNode(engine::SceneObject* node_obj,
-                                const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
-                                const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
-                                const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
-  void tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
-                                         const CharaSpDataM_IF& chara_sp_data_m, int32_t bonus_val,
-                                         bool is_get);
   void SetDetailDlg(const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
                     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
-                    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
-  // Stops a picture load in progress and releases the picture.
-  void DeleteCharaSpInfoImg();
+                    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) override;
   const std::vector<std::shared_ptr<CharaSpDataM_IF>>& SpCharaRows() const {
     return _sp_chara_rows;
   }
 
   SelectTeamEdit* GetSelectTeamEdit() const { return _select_team_edit; }
-  const std::string& FooterMessage() const { return _footer_message; }
   // Whether the shown deck is blocked by an injured player.
   bool IsInjuryBlock() const { return _is_injury_block; }
 
@@ -109,8 +100,6 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter {
   };
 
   engine::Routine tmp_startup_loading();
-  engine::Routine SetDetailWindowCharaImg(engine::SceneObject* detail_window, int32_t chara_id,
-                                          int32_t pose, int32_t costume);
   // Builds the list of `_sp_chara_rows` and shows the form's button when it has rows.
   void BuildSpCharaList(engine::SceneObject* open_button);
   void OnChangeTeam(TeamEditTeam* team);
@@ -120,7 +109,6 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter {
                               std::shared_ptr<std::optional<Dict>> out);
   void MoveToOptions(const Dict& response);
 
-  Main_League2Select* _root = nullptr;
   SelectTeamEdit* _select_team_edit = nullptr;
   std::vector<std::shared_ptr<League2DeckData>> _deck_data_list;
   engine::SceneObject* _event_up_obj = nullptr;
@@ -130,10 +118,7 @@ class SubWnd_TeamEdit : public SubWnd, public ICharaGetter {
   engine::SceneObject* _btn_injury_exhibition = nullptr;
   engine::SceneObject* _sp_chara_list_obj = nullptr;
   std::vector<std::shared_ptr<CharaSpDataM_IF>> _sp_chara_rows;
-  engine::RoutineHandle _coroutine_load_char_sp_info;
-  bool _is_setup = false;
   bool _is_injury_block = false;
-  std::string _footer_message;
 };
 
 }  // namespace League2Select

@@ -83,51 +83,17 @@ void SubWnd_TeamEdit::BuildSpCharaList(engine::SceneObject* open_button) {
       });
 }
 
-void SubWnd_TeamEdit::tmp_SetupSpCharaListNode(
-    engine::SceneObject* node_obj, const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
-    const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
-    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
-  SetupSpCharaRow(node_obj, *chara_sp_data_m, chara_data_m, chara_data_ex,
-                  [this, chara_sp_data_m, chara_data_m, chara_data_ex] {
-                    SetDetailDlg(chara_sp_data_m, chara_data_m, chara_data_ex);
-                  });
-}
-
-void SubWnd_TeamEdit::tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
-                                                        const CharaSpDataM_IF& chara_sp_data_m,
-                                                        int32_t bonus_val, bool is_get) {
-  FillSpCharaBonus(node_obj, chara_sp_data_m, bonus_val, is_get);
-}
-
 void SubWnd_TeamEdit::SetDetailDlg(
     const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
   engine::SceneObject* dialog = gameObject()->Find(kDetailPath);
-  engine::SceneObject* content = FillSpCharaDetailDialog(
-      dialog, chara_sp_data_m, chara_data_m, chara_data_ex, true,
-      [this, dialog](int32_t chara_id, int32_t pose, int32_t costume) {
-        DeleteCharaSpInfoImg();
-        _coroutine_load_char_sp_info =
-            StartRoutine(SetDetailWindowCharaImg(dialog, chara_id, pose, costume));
-      });
+  engine::SceneObject* content =
+      FillDetailDlg(*this, _root, dialog, chara_sp_data_m, chara_data_m, chara_data_ex, true);
   if (!content) return;
   OnTap(dialog->FindDeep("Close"), [dialog] { dialog->SetActive(false); });
   content->SetActive(true);
   dialog->SetActive(true);
-}
-
-engine::Routine SubWnd_TeamEdit::SetDetailWindowCharaImg(engine::SceneObject* detail_window,
-                                                         int32_t chara_id, int32_t pose,
-                                                         int32_t costume) {
-  engine::Routine load =
-      LoadSpCharaPortrait(_root, detail_window, chara_id, pose, costume, ASSET_CTRL_KEY2);
-  co_await load;
-  _coroutine_load_char_sp_info = {};
-}
-
-void SubWnd_TeamEdit::DeleteCharaSpInfoImg() {
-  StopSpCharaPortrait(_coroutine_load_char_sp_info, ASSET_CTRL_KEY2);
 }
 
 }  // namespace League2Select

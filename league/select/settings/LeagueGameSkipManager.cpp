@@ -1,9 +1,6 @@
 #include "league/select/settings/LeagueGameSkipManager.h"
 
-#include <string>
-
 #include "assets/load/GameAssetMgr.h"
-#include "engine/anim/SpriteAnimation.h"
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -60,26 +57,14 @@ void LeagueGameSkipManager::StartScene() {
 
 void LeagueGameSkipManager::PlaySsp(const char* name, void (LeagueGameSkipManager::*end)()) {
   _league_game_skip_ssp_name = name;
-  const engine::SceneObject* animation =
-      GameLib::GameAssetMgr::GetInstance()->Load2_ssp(SSP_ID, name);
-  if (animation) {
-    _ssp_league_game_skip.LoadFile_fromResourceObj(animation, false, _ssp_view_obj.get());
-  } else {
-    engine::LogWarning(std::string("LeagueGameSkipManager: the pack has no animation ") + name);
-  }
-  engine::SpriteAnimation* player = _ssp_league_game_skip._ssspr.get();
-  if (!player) {
-    (this->*end)();
-    return;
-  }
-  _ssp_league_game_skip.SetLayer(_obj_ssp_parent.get());
-  HideNamePlate();
-  _ssp_league_game_skip.AnimationPlay(0, 1, -1, 0.0f);
   engine::ObjRef<LeagueGameSkipManager> self(this);
-  player->SetPlayEndCallback([self, end](engine::SceneObject*) {
-    if (self) (self.get()->*end)();
-    return true;
-  });
+  const bool playing = SkipAnimation::Play(_ssp_league_game_skip, _obj_ssp_parent.get(),
+                                           _ssp_view_obj.get(), name,
+                                           [self, end](engine::SceneObject*) {
+                                             if (self) (self.get()->*end)();
+                                             return true;
+                                           });
+  if (!playing) (this->*end)();
 }
 
 void LeagueGameSkipManager::PassStep() {
@@ -91,15 +76,8 @@ void LeagueGameSkipManager::ShotStep() {
   FadeManager::GetInstance()->LoadLevel("league_result", 0.2f, -0.2f, false);
 }
 
-void LeagueGameSkipManager::HideNamePlate() {
-  engine::SceneObject* parent = _obj_ssp_parent.get();
-  if (engine::SceneObject* plate = parent ? parent->FindDeep(NAME_PLATE) : nullptr) {
-    plate->SetActive(false);
-  }
-}
-
 void LeagueGameSkipManager::UpdateAfter() {
-  HideNamePlate();
+  SkipAnimation::HideNamePlate(_obj_ssp_parent.get());
 }
 
 void LeagueGameSkipManager::DestoryScene() {

@@ -8,6 +8,7 @@
 #include "display/anim/SSPUnit.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
+#include "league/select/settings/SkipAnimation.h"
 
 namespace engine {
 class SceneObject;
@@ -21,10 +22,10 @@ class LeagueGameSkipManager : public CommonManager {
   static constexpr const char* SCENE_TEMPLATE = "League/LeagueGameSkip";
   static constexpr const char* ASSET_CTRL_KEY_BG = "LeagueGameSkipManagerBg";
   static constexpr const char* ASSET_CTRL_KEY_SSP = "LeagueGameSkipManagerSsp";
-  static constexpr const char* SSP_ID = "ssp_kst7203_tokkun_anim01";
-  static constexpr const char* PASS_NAME = "kst7203_tokkun_pass";
-  static constexpr const char* SHOOT_NAME = "kst7203_tokkun_shoot";
-  static constexpr const char* NAME_PLATE = "tokkun_name_bese";
+  static constexpr const char* SSP_ID = SkipAnimation::SSP_ID;
+  static constexpr const char* PASS_NAME = SkipAnimation::PASS_NAME;
+  static constexpr const char* SHOOT_NAME = SkipAnimation::SHOOT_NAME;
+  static constexpr const char* NAME_PLATE = SkipAnimation::NAME_PLATE;
   // The animation parent below the manager's object.
   static constexpr const char* SSP_PARENT_PATH = "SspParent";
 
@@ -49,7 +50,6 @@ class LeagueGameSkipManager : public CommonManager {
   void PlaySsp(const char* name, void (LeagueGameSkipManager::*end)());
   void PassStep();
   void ShotStep();
-  void HideNamePlate();
 
   engine::ObjRef<engine::SceneObject> _obj_ssp_parent;
   engine::ObjRef<engine::SceneObject> _ssp_view_obj;

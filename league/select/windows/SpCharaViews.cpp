@@ -13,6 +13,7 @@
 #include "display/text/TextUnit.h"
 #include "display/widget/RarityEmblem.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -193,6 +194,50 @@ void StopSpCharaPortrait(engine::RoutineHandle& load, const std::string& ctrl_ke
   load.Stop();
   load = {};
   GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ctrl_key);
+}
+
+void SpCharaDialogs::tmp_SetupSpCharaListNode(
+    engine::SceneObject* node_obj, const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+    const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
+  SetupSpCharaRow(node_obj, *chara_sp_data_m, chara_data_m, chara_data_ex,
+                  [this, chara_sp_data_m, chara_data_m, chara_data_ex] {
+                    SetDetailDlg(chara_sp_data_m, chara_data_m, chara_data_ex);
+                  });
+}
+
+void SpCharaDialogs::tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
+                                                       const CharaSpDataM_IF& chara_sp_data_m,
+                                                       int32_t bonus_val, bool is_get) {
+  FillSpCharaBonus(node_obj, chara_sp_data_m, bonus_val, is_get);
+}
+
+void SpCharaDialogs::DeleteCharaSpInfoImg() {
+  StopSpCharaPortrait(_coroutine_load_char_sp_info, ASSET_CTRL_KEY2);
+}
+
+engine::SceneObject* SpCharaDialogs::FillDetailDlg(
+    engine::Component& runner, engine::Component* requester, engine::SceneObject* dialog,
+    const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+    const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex, bool param_detail) {
+  return FillSpCharaDetailDialog(
+      dialog, chara_sp_data_m, chara_data_m, chara_data_ex, param_detail,
+      [this, &runner, requester, dialog](int32_t chara_id, int32_t pose, int32_t costume) {
+        DeleteCharaSpInfoImg();
+        _coroutine_load_char_sp_info = runner.StartRoutine(
+            SetDetailWindowCharaImg(requester, dialog, chara_id, pose, costume));
+      });
+}
+
+engine::Routine SpCharaDialogs::SetDetailWindowCharaImg(engine::Component* requester,
+                                                        engine::SceneObject* detail_window,
+                                                        int32_t chara_id, int32_t pose,
+                                                        int32_t costume) {
+  engine::Routine load =
+      LoadSpCharaPortrait(requester, detail_window, chara_id, pose, costume, ASSET_CTRL_KEY2);
+  co_await load;
+  _coroutine_load_char_sp_info = {};
 }
 
 }  // namespace League2Select

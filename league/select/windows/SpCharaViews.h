@@ -86,4 +86,43 @@ engine::Routine LoadSpCharaPortrait(engine::Component* requester, engine::SceneO
 // Stops the picture's load and releases what loaded under `ctrl_key`.
 void StopSpCharaPortrait(engine::RoutineHandle& load, const std::string& ctrl_key);
 
+// The list rows and the detail picture of an owner of the special-heroine dialogs (the lineup
+// window, the team battle's symbol). A row opens the owner's detail dialog (SetDetailDlg), which
+// the owner closes its own way; one picture loads at a time, under ASSET_CTRL_KEY2.
+class SpCharaDialogs {
+ public:
+  static constexpr const char* ASSET_CTRL_KEY2 = "SubWnd_TeamEdit_CharaSP";
+
+  virtual ~SpCharaDialogs() = default;
+
+  void tmp_SetupSpCharaListNode(engine::SceneObject* node_obj,
+                                const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+                                const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+                                const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
+  void tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
+                                         const CharaSpDataM_IF& chara_sp_data_m, int32_t bonus_val,
+                                         bool is_get);
+  virtual void SetDetailDlg(const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+                            const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+                            const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) = 0;
+  // Stops a picture load in progress and releases the picture.
+  void DeleteCharaSpInfoImg();
+
+ protected:
+  // FillSpCharaDetailDialog with the picture loaded for `requester` by a routine on `runner`.
+  engine::SceneObject* FillDetailDlg(engine::Component& runner, engine::Component* requester,
+                                     engine::SceneObject* dialog,
+                                     const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
+                                     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
+                                     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex,
+                                     bool param_detail);
+
+ private:
+  engine::Routine SetDetailWindowCharaImg(engine::Component* requester,
+                                          engine::SceneObject* detail_window, int32_t chara_id,
+                                          int32_t pose, int32_t costume);
+
+  engine::RoutineHandle _coroutine_load_char_sp_info;
+};
+
 }  // namespace League2Select

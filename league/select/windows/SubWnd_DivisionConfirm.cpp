@@ -146,11 +146,10 @@ void SubWnd_DivisionConfirm::StartupWnd_Quick() {
 }
 
 void SubWnd_DivisionConfirm::StartupMenu() {
-  _footer_message = _root->Data()._is_view_demote_point
-                        ? "You will be promoted or demoted depending on the outcome of this match!"
-                        : "You will be promoted depending on the outcome of this match!";
   _root->SetMenuHelpUrl(SubWnd_LeagueSelect::HELP_URL);
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, _footer_message);
+  SetBackFooter(_root->Data()._is_view_demote_point
+                    ? "You will be promoted or demoted depending on the outcome of this match!"
+                    : "You will be promoted depending on the outcome of this match!");
 }
 
 void SubWnd_DivisionConfirm::StartWnd() {
@@ -300,10 +299,6 @@ void SubWnd_DivisionConfirm::EndWnd(bool is_back) {
       engine::LogError("SubWnd_DivisionConfirm: the local data was not saved");
     }
   }
-}
-
-void SubWnd_DivisionConfirm::DestoryWnd() {
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 }  // namespace League2Select

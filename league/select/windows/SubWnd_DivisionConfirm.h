@@ -33,7 +33,7 @@ class League2GameSkipConfirm;
 class League2WinPointLine;
 class Main_League2Select;
 
-class SubWnd_DivisionConfirm : public SubWnd {
+class SubWnd_DivisionConfirm : public SetupSubWnd {
  public:
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_DivisionConfirm";
   static constexpr int WIN_POINT_GRAF_MAX = WinPointGraph::kMaxPoint;
@@ -61,14 +61,12 @@ class SubWnd_DivisionConfirm : public SubWnd {
   static std::string GetLeagueImgUrl(const League2DivisionDataM& division);
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   void StartupWnd_Quick() override;
   bool IsOkStartWnd_Quick() override { return _is_setup; }
   void StartWnd_Quick() override;
   void StartupMenu() override;
   void EndWnd(bool is_back) override;
-  void DestoryWnd() override;
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
   bool IsShowMotivation() override { return true; }
@@ -80,7 +78,6 @@ class SubWnd_DivisionConfirm : public SubWnd {
   int32_t GetUseAct() const;
   void SetSelectOK();
   // The footer's message of this window.
-  const std::string& FooterMessage() const { return _footer_message; }
 
   // --- rewards ---
   const WorkRewardData::Slots& RewardSlots() const { return _reward_data_ary; }
@@ -125,7 +122,6 @@ class SubWnd_DivisionConfirm : public SubWnd {
   void SetupRewardIcons();
   void tmp_SetupRewardIcon(engine::SceneObject* icon_obj, const WorkRewardData& slot);
 
-  Main_League2Select* _root = nullptr;
   std::shared_ptr<League2DivisionDataM> _division_data_m;
   NEXT_GAME_TYPE _nextGameType = NEXT_GAME_TYPE::NORMAL;
   std::string _backImgUrl;
@@ -145,8 +141,6 @@ class SubWnd_DivisionConfirm : public SubWnd {
   engine::SceneObject* _skipObjNotCan = nullptr;
   engine::Vec3 _chara_rarity_obj_base_pos;
   WorkRewardData::Slots _reward_data_ary;
-  std::string _footer_message;
-  bool _is_setup = false;
   bool _is_dobule_try = false;
   engine::RoutineHandle _refresh_routine;
   std::shared_ptr<StdChara::CharaDataEx> _chara_data;

@@ -44,7 +44,8 @@ std::string RunnerUniformId(const StdChara::CharaDataEx& card, UNIFORM_COLOR_TYP
 }  // namespace
 
 SubWnd_DivisionConfirm::SubWnd_DivisionConfirm()
-    : _chara_uniform_assets(LeagueGame2::CreateGameUniformAssets()),
+    : SetupSubWnd({ASSET_CTRL_KEY}),
+      _chara_uniform_assets(LeagueGame2::CreateGameUniformAssets()),
       _chara_uniform_mgr(std::make_unique<LeagueGame2::CharaUniform3Mgr>(*_chara_uniform_assets)) {}
 
 SubWnd_DivisionConfirm::~SubWnd_DivisionConfirm() = default;

@@ -100,6 +100,8 @@ std::string GetEventTopPicturePath(int32_t event_id) {
   return buffer;
 }
 
+SubWnd_EventTop::SubWnd_EventTop() : SetupSubWnd({ASSET_CTRL_KEY, HELP_URL}) {}
+
 void SubWnd_EventTop::InitWnd(int32_t event_id) {
   _event_id = event_id;
   _is_setup = false;
@@ -339,14 +341,9 @@ void SubWnd_EventTop::ShowNextReward(int64_t points) {
 }
 
 void SubWnd_EventTop::StartWnd() {
-  if (_root->GetParamNum() == 3) {
-    const int32_t league_id = _root->GetParamInt(1, 0);
-    const int32_t division_id = _root->GetParamInt(2, 0);
-    const auto division = _root->GetDivisionDataM(league_id, division_id);
-    if (_root->GetLeagueDataM(league_id) && division) {
-      _root->CancelMoveWnd(this);
-      SetSelectDivision(division);
-    }
+  if (const auto division = _root->GetAddressDivisionDataM()) {
+    _root->CancelMoveWnd(this);
+    SetSelectDivision(division);
   }
   _root->SetActiveMenu_Token(true);
   gameObject()->SetActive(true);
@@ -358,22 +355,12 @@ void SubWnd_EventTop::StartWnd_Quick() {
   _root->SetActiveMenu_Token(true);
 }
 
-void SubWnd_EventTop::StartupMenu() {
-  _root->SetMenuHelpUrl(HELP_URL);
-  _root->SetCustomFooterMenu({}, "");
-}
-
 void SubWnd_EventTop::EndWnd(bool is_back) {
   if (GameLib::LocalData* local = Local()) {
     local->_select_event_id = _event_id;
     SaveLocal();
   }
   SubWnd::EndWnd(is_back);
-}
-
-void SubWnd_EventTop::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 void SubWnd_EventTop::SetSelectDivision(

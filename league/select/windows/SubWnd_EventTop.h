@@ -34,23 +34,21 @@ float GetEventTopScrollY(int index, int division_count);
 // "event/ev{0:D4}/top.png" of the event id.
 std::string GetEventTopPicturePath(int32_t event_id);
 
-class SubWnd_EventTop : public SubWnd {
+class SubWnd_EventTop : public SetupSubWnd {
  public:
   static constexpr const char* HELP_URL = "web/html/help/help_league.html";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_EventTop";
   static constexpr const char* EXHIBITION_ADDRESS = "league2_select%1";
   static constexpr const char* REWARD_MASTER = "db/event2_reward_data_m.dat";
 
-  void Startup(Main_League2Select& root) { _root = &root; }
+  SubWnd_EventTop();
+
   void InitWnd(int32_t event_id);
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   void StartWnd_Quick() override;
-  void StartupMenu() override;
   void EndWnd(bool is_back) override;
-  void DestoryWnd() override;
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int, const std::vector<std::any>&) override {}
   bool IsShowMotivation() override { return true; }
@@ -79,7 +77,6 @@ class SubWnd_EventTop : public SubWnd {
   void SetContentRows(int rows);
   void SetScrollY(float y);
 
-  Main_League2Select* _root = nullptr;
   int32_t _event_id = 0;
   std::shared_ptr<League2DataM> _league_data_m;
   EventRewardDataM_Bank _event_reward_data_m_bank;
@@ -87,7 +84,6 @@ class SubWnd_EventTop : public SubWnd {
   std::vector<League2DivisionOne*> _league_division_one_list;
   engine::SceneObject* _ui_view_btn_obj = nullptr;
   std::shared_ptr<engine::Sprite> _picture;
-  bool _is_setup = false;
 };
 
 }  // namespace League2Select

@@ -1,6 +1,5 @@
 #include "league/select/windows/SubWnd_LeagueSelect.h"
 
-#include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
 #include "data/LocalData.h"
 #include "data/league/division/League2DataM.h"
@@ -17,6 +16,8 @@
 
 namespace League2Select {
 
+SubWnd_LeagueSelect::SubWnd_LeagueSelect() : SetupSubWnd({ASSET_CTRL_KEY, HELP_URL}) {}
+
 void SubWnd_LeagueSelect::Startup(Main_League2Select& root) {
   _root = &root;
   _league_symbol_scroll = BindSymbolCarousel(gameObject(), "Scroll Camera", "SubWnd_LeagueSelect");
@@ -28,11 +29,6 @@ void SubWnd_LeagueSelect::StartupWnd() {
     co_await engine::NextFrame{};
     self->_is_setup = true;
   }(this));
-}
-
-void SubWnd_LeagueSelect::StartupMenu() {
-  _root->SetMenuHelpUrl(HELP_URL);
-  _root->SetCustomFooterMenu({}, "");
 }
 
 void SubWnd_LeagueSelect::BuildPages() {
@@ -75,17 +71,13 @@ int SubWnd_LeagueSelect::ChoosePage() {
         GameLib::GameMgr::GetInstance()->Loacl_data()._select_league_id, -1);
   }
   if (index < 0) index = GetPlayingLeagueIndex();
-  if (_root->GetParamNum() == 3) {
-    const int32_t league_id = _root->GetParamInt(1, 0);
-    const int32_t division_id = _root->GetParamInt(2, 0);
-    const auto division = _root->GetDivisionDataM(league_id, division_id);
-    if (_root->GetLeagueDataM(league_id) && division) {
-      // Straight to the division the address names, without the checks of its row.
-      _root->CancelMoveWnd(this);
-      SetSelectDivision(division);
-      return -1;
-    }
-  } else if (_root->GetParamNum() == 2) {
+  if (const auto division = _root->GetAddressDivisionDataM()) {
+    // Straight to the division the address names, without the checks of its row.
+    _root->CancelMoveWnd(this);
+    SetSelectDivision(division);
+    return -1;
+  }
+  if (_root->GetParamNum() == 2) {
     const int32_t league_id = _root->GetParamInt(1, 0);
     if (league_id >= 0) index = GetLeagueIndex_fromLeagueId(league_id, 0);
   }
@@ -121,10 +113,6 @@ void SubWnd_LeagueSelect::MoveNextWnd(int /*param_val*/,
   const auto* division = std::any_cast<std::shared_ptr<League2DivisionDataM>>(&param_obj_ary[0]);
   if (!division || !*division) return;
   OpenDivisionConfirm(*_root, *division);
-}
-
-void SubWnd_LeagueSelect::DestoryWnd() {
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 int SubWnd_LeagueSelect::GetLeagueIndex_fromLeagueId(int32_t league_id, int null_val) const {

@@ -18,21 +18,20 @@ namespace League2Select {
 class League2SymbolOne;
 class Main_League2Select;
 
-class SubWnd_LeagueSelect : public SubWnd {
+class SubWnd_LeagueSelect : public SetupSubWnd {
  public:
   static constexpr const char* HELP_URL = "web/html/help/help_league.html";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_LeagueSelect";
   static constexpr const char* EXHIBITION_ADDRESS = "league2_select%1";
 
+  SubWnd_LeagueSelect();
+
   void Startup(Main_League2Select& root);
   void InitWnd() { _is_setup = false; }
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   void StartWnd_Quick() override;
-  void StartupMenu() override;
-  void DestoryWnd() override;
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int, const std::vector<std::any>&) override {}
   bool IsShowMotivation() override { return true; }
@@ -55,8 +54,6 @@ class SubWnd_LeagueSelect : public SubWnd {
   // The page chosen by the device's last league, then by the address; -1 without pages.
   int ChoosePage();
 
-  Main_League2Select* _root = nullptr;
-  bool _is_setup = false;
   bool _is_begin_help = false;
   std::vector<League2SymbolOne*> _league_symbol_node_list;
   ScrollControl* _league_symbol_scroll = nullptr;

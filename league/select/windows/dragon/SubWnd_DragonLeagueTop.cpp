@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "assets/load/GameAssetMgr.h"
 #include "data/UserData.h"
 #include "data/league/dragon/DragonLeague2Data.h"
 #include "data/league/exhibition/Exhibition2DataM.h"
@@ -44,6 +43,9 @@ ButtonAction* ButtonAt(engine::SceneObject* base, std::string_view path) {
 }
 
 }  // namespace
+
+SubWnd_DragonLeagueTop::SubWnd_DragonLeagueTop()
+    : SetupSubWnd({ASSET_CTRL_KEY, Exhibition2SymbolOne::DRAGON_HELP_URL, FOOTER_MESSAGE}) {}
 
 void SubWnd_DragonLeagueTop::Startup(Main_League2Select& root) {
   _root = &root;
@@ -203,16 +205,6 @@ engine::Routine SubWnd_DragonLeagueTop::MatchingCoroutine() {
   if (_target_user_data_list.empty()) co_return;
   _root->SetSelectExhibitionUserData(_target_user_data_list.front());
   MoveNextWnd(0, {});
-}
-
-void SubWnd_DragonLeagueTop::StartupMenu() {
-  _root->SetMenuHelpUrl(Exhibition2SymbolOne::DRAGON_HELP_URL);
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
-}
-
-void SubWnd_DragonLeagueTop::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 void SubWnd_DragonLeagueTop::MoveNextWnd(int, const std::vector<std::any>&) {

@@ -23,19 +23,18 @@ namespace League2Select {
 
 class Main_League2Select;
 
-class SubWnd_DragonLeagueTop : public SubWnd {
+class SubWnd_DragonLeagueTop : public SetupSubWnd {
  public:
   static constexpr const char* FOOTER_MESSAGE = "Current Dragon League status";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_DragonLeagueTop";
+
+  SubWnd_DragonLeagueTop();
 
   void Startup(Main_League2Select& root);
   void InitWnd(std::shared_ptr<Exhibition2DataM> exhibition_data);
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
-  void StartupMenu() override;
-  void DestoryWnd() override;
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
   bool IsShowMotivation() override { return true; }
@@ -56,10 +55,8 @@ class SubWnd_DragonLeagueTop : public SubWnd {
   engine::Routine MyPointBarCoroutine();
   engine::Routine MatchingCoroutine();
 
-  Main_League2Select* _root = nullptr;
   std::shared_ptr<Exhibition2DataM> _exhibition_data_m;
   std::vector<std::shared_ptr<League2UserInfoData>> _target_user_data_list;
-  bool _is_setup = false;
   bool _isJoin = false;
   engine::SceneObject* _my_point_obj = nullptr;
   double _my_point_angle = 0.0;

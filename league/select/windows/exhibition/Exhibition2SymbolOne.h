@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
+#include "league/select/windows/SpCharaViews.h"
 #include "league/select/windows/exhibition/ExhibitionRules.h"
 
 class CharaSpDataM_IF;
@@ -32,9 +33,8 @@ namespace League2Select {
 class Main_League2Select;
 class SubWnd_ExhibitionSelect;
 
-class Exhibition2SymbolOne : public engine::Component {
+class Exhibition2SymbolOne : public engine::Component, public SpCharaDialogs {
  public:
-  static constexpr const char* ASSET_CTRL_KEY2 = "SubWnd_TeamEdit_CharaSP";
   static constexpr const char* DRAGON_HELP_URL = "web/html/ranking/dragon/index_dragon.php";
   static constexpr const char* RANKING_EVENT_SCENE = "ranking_event";
 
@@ -62,20 +62,12 @@ class Exhibition2SymbolOne : public engine::Component {
 
   // --- the side's special heroines (Exhibition2SymbolOneSpChara.cpp) ---
   void tmp_StartupSpCharaListDlg_TeamBtl();
-  void tmp_SetupSpCharaListNode(engine::SceneObject* node_obj,
-                                const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
-                                const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
-                                const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
-  void tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
-                                         const CharaSpDataM_IF& chara_sp_data_m, int32_t bonus_val,
-                                         bool is_get);
   // The team window's list button: the list over a hidden select window.
   void OpenSpCharaDialog();
   void CloseSpCharaDialog();
   void SetDetailDlg(const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
                     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
-                    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex);
-  void DeleteCharaSpInfoImg();
+                    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) override;
   void CloseDetailWindow();
 
   void OnDestroy() override;
@@ -90,8 +82,6 @@ class Exhibition2SymbolOne : public engine::Component {
   void SetupRewardList();
   void UpdateTeamBtlBtlPanel(engine::SceneObject* panel, TeamBtlDataM& master);
   engine::SceneObject* TapTarget() const;
-  engine::Routine SetDetailWindowCharaImg(engine::SceneObject* dialog, int32_t chara_id,
-                                          int32_t pose, int32_t costume);
   BackButtonAction SpCharaListClose();
   BackButtonAction SpCharaDetailClose();
 
@@ -104,7 +94,6 @@ class Exhibition2SymbolOne : public engine::Component {
   engine::RoutineHandle _refresh_routine;
   engine::RoutineHandle _tweet_routine;
   engine::SceneObject* _sp_chara_list_obj = nullptr;
-  engine::RoutineHandle _sp_chara_portrait;
 };
 
 }  // namespace League2Select

@@ -1,13 +1,10 @@
 #include "league/select/windows/exhibition/ExhibitionMatching.h"
 
-#include "core/game/GameMgr.h"
-#include "data/league/division/League2DivisionDataM.h"
 #include "data/league/records/League2UserInfoData.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
 #include "foundation/record/NumberText.h"
 #include "league/select/Main_League2Select.h"
-#include "league/select/lineup/RentalOffer.h"
 #include "match/sim/LeagueUtil.h"
 #include "net/codec/ReadStatus.h"
 #include "net/request/HttpLoader.h"
@@ -96,19 +93,6 @@ std::map<int32_t, std::string> ReadTargetDivisions(const Dict& entry) {
     map[*id] = value.ToText();
   }
   return map;
-}
-
-std::shared_ptr<League2DivisionDataM> GetDeepestDivisionCopy(
-    const std::map<int32_t, std::string>& map, int32_t user_id) {
-  const auto entry = map.find(user_id);
-  if (entry == map.end()) return nullptr;
-  const auto ids = ParseDeepestDivision(entry->second);
-  if (!ids) return nullptr;
-  const auto row = GameLib::GameMgr::GetLeagueDivisionDataM(ids->first, ids->second);
-  if (!row) return nullptr;
-  auto copy = row->Clone();
-  copy->ClearILink();
-  return copy;
 }
 
 }  // namespace League2Select

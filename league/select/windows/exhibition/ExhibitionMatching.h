@@ -14,7 +14,6 @@
 #include "engine/time/Routine.h"
 #include "foundation/record/Value.h"
 
-class League2DivisionDataM;
 class League2UserInfoData;
 
 namespace League2Select {
@@ -43,10 +42,5 @@ std::vector<std::shared_ptr<League2UserInfoData>> ReadTargetUsers(const Dict& en
 // The deepest-division texts by opponent id; a key that is not a decimal number is skipped
 // (logged).
 std::map<int32_t, std::string> ReadTargetDivisions(const Dict& entry);
-
-// A copy of the division row a "<league>:<division>" text of the map names for the user, cut
-// from the user's own record; null when the user, the text or the row is missing.
-std::shared_ptr<League2DivisionDataM> GetDeepestDivisionCopy(
-    const std::map<int32_t, std::string>& map, int32_t user_id);
 
 }  // namespace League2Select

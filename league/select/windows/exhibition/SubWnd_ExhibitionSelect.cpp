@@ -25,6 +25,8 @@
 
 namespace League2Select {
 
+SubWnd_ExhibitionSelect::SubWnd_ExhibitionSelect() : SetupSubWnd({ASSET_CTRL_KEY, HELP_URL}) {}
+
 void SubWnd_ExhibitionSelect::Startup(Main_League2Select& root) {
   _root = &root;
   _exhibition_symbol_scroll =
@@ -55,11 +57,6 @@ engine::Routine SubWnd_ExhibitionSelect::LoadingCoroutine() {
   while (!assets->IsEndLoadAsset(ASSET_CTRL_KEY)) co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   _is_setup = true;
-}
-
-void SubWnd_ExhibitionSelect::StartupMenu() {
-  _root->SetMenuHelpUrl(HELP_URL);
-  _root->SetCustomFooterMenu({}, "");
 }
 
 void SubWnd_ExhibitionSelect::DestroySymbols() {
@@ -115,11 +112,6 @@ void SubWnd_ExhibitionSelect::StartWnd_Quick() {
 void SubWnd_ExhibitionSelect::EndWnd(bool is_back) {
   SubWnd::EndWnd(is_back);
   DestroySymbols();
-}
-
-void SubWnd_ExhibitionSelect::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 void SubWnd_ExhibitionSelect::UpdateParam() {

@@ -21,24 +21,22 @@ namespace League2Select {
 class Exhibition2SymbolOne;
 class Main_League2Select;
 
-class SubWnd_ExhibitionSelect : public SubWnd {
+class SubWnd_ExhibitionSelect : public SetupSubWnd {
  public:
   static constexpr const char* HELP_URL = "web/html/help/help_league_exhibition.html";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_ExhibitionSelect";
   static constexpr const char* LEAGUE_ADDRESS = "league2_select%0";
   static constexpr const char* EFFECT_TEMPLATE = "Prefabs/League/DragonLeagueResultEffect";
 
+  SubWnd_ExhibitionSelect();
+
   void Startup(Main_League2Select& root);
   void InitWnd() { _is_setup = false; }
-  void set_is_setup(bool is_setup) { _is_setup = is_setup; }
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   void StartWnd_Quick() override;
-  void StartupMenu() override;
   void EndWnd(bool is_back) override;
-  void DestoryWnd() override;
   bool IsShowMotivation() override { return true; }
 
   void UpdateParam();
@@ -65,8 +63,6 @@ class SubWnd_ExhibitionSelect : public SubWnd {
   void BuildSymbols();
   void FocusPage();
 
-  Main_League2Select* _root = nullptr;
-  bool _is_setup = false;
   std::vector<Exhibition2SymbolOne*> _exhibition_symbol_node_list;
   ScrollControl* _exhibition_symbol_scroll = nullptr;
   bool _isShowDragonLeagueEff = false;

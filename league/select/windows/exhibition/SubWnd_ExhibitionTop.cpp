@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
+#include "league/select/lineup/RentalOffer.h"
 #include "league/select/windows/DirectorNavi.h"
 #include "league/select/windows/OwnerListRows.h"
 #include "league/select/windows/exhibition/ExhibitionMatching.h"
@@ -88,9 +89,8 @@ void Exhibition2One::UpdateParam() {
 
 // --- the window ---
 
-void SubWnd_ExhibitionTop::Startup(Main_League2Select& root) {
-  _root = &root;
-}
+SubWnd_ExhibitionTop::SubWnd_ExhibitionTop()
+    : SetupSubWnd({ASSET_CTRL_KEY, SubWnd_ExhibitionSelect::HELP_URL, FOOTER_MESSAGE}) {}
 
 void SubWnd_ExhibitionTop::InitWnd(std::shared_ptr<Exhibition2DataM> exhibition_data_m) {
   _is_setup = false;
@@ -138,16 +138,6 @@ void SubWnd_ExhibitionTop::StartWnd() {
 void SubWnd_ExhibitionTop::StartWnd_Quick() {
   SubWnd::StartWnd_Quick();
   _root->SetActiveMenu_Token(true);
-}
-
-void SubWnd_ExhibitionTop::StartupMenu() {
-  _root->SetMenuHelpUrl(SubWnd_ExhibitionSelect::HELP_URL);
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
-}
-
-void SubWnd_ExhibitionTop::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 void SubWnd_ExhibitionTop::MoveNextWnd(int, const std::vector<std::any>&) {

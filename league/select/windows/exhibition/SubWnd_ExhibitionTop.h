@@ -40,23 +40,20 @@ class Exhibition2One : public engine::Component {
   SubWnd_ExhibitionTop* _parent_wnd = nullptr;
 };
 
-class SubWnd_ExhibitionTop : public SubWnd {
+class SubWnd_ExhibitionTop : public SetupSubWnd {
  public:
   static constexpr const char* FOOTER_MESSAGE = "Choose an opponent!";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_ExhibitionTop";
   static constexpr const char* DEFAULT_COMMENT =
       "Get different items\nfrom Exhibitions\ndepending on the day!";
 
-  void Startup(Main_League2Select& root);
+  SubWnd_ExhibitionTop();
+
   void InitWnd(std::shared_ptr<Exhibition2DataM> exhibition_data_m);
-  void set_is_setup(bool is_setup) { _is_setup = is_setup; }
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
   void StartWnd_Quick() override;
-  void StartupMenu() override;
-  void DestoryWnd() override;
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
   bool IsShowMotivation() override { return true; }
@@ -71,13 +68,11 @@ class SubWnd_ExhibitionTop : public SubWnd {
  private:
   engine::Routine LoadingCoroutine();
 
-  Main_League2Select* _root = nullptr;
   std::shared_ptr<Exhibition2DataM> _exhibition_data_m;
   ScrollControlList* _target_sclist = nullptr;
   std::vector<std::shared_ptr<League2UserInfoData>> _target_user_data_list;
   std::map<int32_t, std::string> _target_user_id_deepest_division_id_map;
   std::vector<Exhibition2One*> _rows;
-  bool _is_setup = false;
 };
 
 }  // namespace League2Select

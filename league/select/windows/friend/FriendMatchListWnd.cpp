@@ -27,6 +27,10 @@ void FriendMatchOwnerOne::SetData(std::shared_ptr<League2UserInfoData> user_info
   _parent_wnd->OnRowFilled(*this);
 }
 
+FriendMatchListWnd::FriendMatchListWnd(const char* asset_ctrl_key, const char* list_data_path)
+    : SetupSubWnd({asset_ctrl_key, nullptr, SubWnd_FriendMatchTop::FOOTER_MESSAGE}),
+      _list_data_path(list_data_path) {}
+
 void FriendMatchListWnd::MakeRowPool(engine::SceneObject* src, int count) {
   _list = MakeOwnerRowPool(
       gameObject(), src, count,
@@ -62,9 +66,9 @@ engine::Routine FriendMatchListWnd::LoadingCoroutine() {
     }
     OnListLoaded();
   }
-  LoadOwnerIcons(*_target_list, _asset_ctrl_key);
+  LoadOwnerIcons(*_target_list, AssetCtrlKey());
   auto assets = GameLib::GameAssetMgr::GetInstance();
-  while (!assets->IsEndLoadAsset(_asset_ctrl_key)) co_await engine::NextFrame{};
+  while (!assets->IsEndLoadAsset(AssetCtrlKey())) co_await engine::NextFrame{};
   _is_setup = true;
 }
 
@@ -75,15 +79,6 @@ void FriendMatchListWnd::StartWnd() {
   if (_list) RefreshOwnerRows(*_list);
   _root->set_friendmatch_select_mode(this);
   ShowWnd();
-}
-
-void FriendMatchListWnd::StartupMenu() {
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, SubWnd_FriendMatchTop::FOOTER_MESSAGE);
-}
-
-void FriendMatchListWnd::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(_asset_ctrl_key);
 }
 
 void FriendMatchListWnd::MovePrevWndSub(int, const std::vector<std::any>&) {

@@ -38,7 +38,7 @@ class FriendMatchOwnerOne : public engine::Component {
   std::shared_ptr<League2UserInfoData> _user_info_data;
 };
 
-class FriendMatchListWnd : public SubWnd {
+class FriendMatchListWnd : public SetupSubWnd {
  public:
   void InitWnd(std::shared_ptr<Exhibition2DataM> exhibition_data) {
     _exhibition_data_m = std::move(exhibition_data);
@@ -46,10 +46,7 @@ class FriendMatchListWnd : public SubWnd {
   const std::shared_ptr<Exhibition2DataM>& GetExhibitionData() const { return _exhibition_data_m; }
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
-  void StartupMenu() override;
-  void DestoryWnd() override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
   bool IsShowMotivation() override { return true; }
 
@@ -60,8 +57,7 @@ class FriendMatchListWnd : public SubWnd {
   virtual void OnRowFilled(FriendMatchOwnerOne& /*row*/) {}
 
  protected:
-  FriendMatchListWnd(const char* asset_ctrl_key, const char* list_data_path)
-      : _asset_ctrl_key(asset_ctrl_key), _list_data_path(list_data_path) {}
+  FriendMatchListWnd(const char* asset_ctrl_key, const char* list_data_path);
 
   // The pool of `count` copies of `src` (given a `Row` when it lacks one) on the window's list.
   template <class Row>
@@ -74,7 +70,6 @@ class FriendMatchListWnd : public SubWnd {
   // The director's line when the exhibition has no comment.
   virtual std::string DefaultComment() const = 0;
 
-  Main_League2Select* _root = nullptr;
   std::shared_ptr<Exhibition2DataM> _exhibition_data_m;
   std::optional<OwnerList> _target_list;
   ScrollControlList* _list = nullptr;
@@ -83,9 +78,7 @@ class FriendMatchListWnd : public SubWnd {
   void MakeRowPool(engine::SceneObject* src, int count);
   engine::Routine LoadingCoroutine();
 
-  const char* _asset_ctrl_key;
   const char* _list_data_path;
-  bool _is_setup = false;
 };
 
 }  // namespace League2Select

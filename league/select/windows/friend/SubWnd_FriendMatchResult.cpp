@@ -169,13 +169,8 @@ void SubWnd_FriendMatchResult::StartWnd() {
   ShowWnd();
 }
 
-void SubWnd_FriendMatchResult::StartupMenu() {
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
-}
-
 void SubWnd_FriendMatchResult::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
+  SetupSubWnd::DestoryWnd();
   NaviChara::ReleaseAssetSerifData();
 }
 

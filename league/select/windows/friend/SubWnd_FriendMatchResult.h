@@ -35,7 +35,7 @@ class FriendMatchResultOne : public engine::Component {
   FriendMatchResultData _result_data;
 };
 
-class SubWnd_FriendMatchResult : public SubWnd {
+class SubWnd_FriendMatchResult : public SetupSubWnd {
  public:
   static constexpr const char* FOOTER_MESSAGE = "Today's friendly match history!";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_FriendMatchResult";
@@ -43,15 +43,15 @@ class SubWnd_FriendMatchResult : public SubWnd {
   static constexpr int32_t NAVI_PLACE_ID = 109;
   static constexpr size_t kRows = 3;
 
+  SubWnd_FriendMatchResult() : SetupSubWnd({ASSET_CTRL_KEY, nullptr, FOOTER_MESSAGE}) {}
+
   void Startup(Main_League2Select& root);
   void InitWnd(std::shared_ptr<Exhibition2DataM> exhibition_data) {
     _exhibition_data_m = std::move(exhibition_data);
   }
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
   void StartWnd() override;
-  void StartupMenu() override;
   void DestoryWnd() override;
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
@@ -64,9 +64,7 @@ class SubWnd_FriendMatchResult : public SubWnd {
   engine::Routine LoadingCoroutine();
   void MoveToFriendWnd(bool quick);
 
-  Main_League2Select* _root = nullptr;
   std::shared_ptr<Exhibition2DataM> _exhibition_data_m;
-  bool _is_setup = false;
   bool _is_loaded = false;
   std::vector<FriendMatchResultData> _attack_log;
   std::vector<FriendMatchResultData> _defense_log;

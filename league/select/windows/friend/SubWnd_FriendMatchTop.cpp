@@ -1,6 +1,5 @@
 #include "league/select/windows/friend/SubWnd_FriendMatchTop.h"
 
-#include "assets/load/GameAssetMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
 #include "league/select/Main_League2Select.h"
@@ -37,15 +36,6 @@ void SubWnd_FriendMatchTop::StartupWnd() {
     co_await engine::NextFrame{};
     self->_is_setup = true;
   }(this));
-}
-
-void SubWnd_FriendMatchTop::StartupMenu() {
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
-}
-
-void SubWnd_FriendMatchTop::DestoryWnd() {
-  SubWnd::DestoryWnd();
-  GameLib::GameAssetMgr::GetInstance()->ReleaseAsset(ASSET_CTRL_KEY);
 }
 
 void SubWnd_FriendMatchTop::MoveNextWnd(int param_val, const std::vector<std::any>&) {

@@ -18,11 +18,13 @@ class Main_League2Select;
 // the history).
 void MoveBackToExhibitionSelect(Main_League2Select& root);
 
-class SubWnd_FriendMatchTop : public SubWnd {
+class SubWnd_FriendMatchTop : public SetupSubWnd {
  public:
   // The friendly match windows but the history share it.
   static constexpr const char* FOOTER_MESSAGE = "Choose an opponent!";
   static constexpr const char* ASSET_CTRL_KEY = "SubWnd_FriendMatchTop";
+
+  SubWnd_FriendMatchTop() : SetupSubWnd({ASSET_CTRL_KEY, nullptr, FOOTER_MESSAGE}) {}
 
   void Startup(Main_League2Select& root);
   void InitWnd(std::shared_ptr<Exhibition2DataM> exhibition_data) {
@@ -30,18 +32,13 @@ class SubWnd_FriendMatchTop : public SubWnd {
   }
 
   void StartupWnd() override;
-  bool IsOKStartWnd() override { return _is_setup; }
-  void StartupMenu() override;
-  void DestoryWnd() override;
   // 0: the registration window; any other value: the friend window.
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
   bool IsShowMotivation() override { return true; }
 
  private:
-  Main_League2Select* _root = nullptr;
   std::shared_ptr<Exhibition2DataM> _exhibition_data_m;
-  bool _is_setup = false;
 };
 
 }  // namespace League2Select

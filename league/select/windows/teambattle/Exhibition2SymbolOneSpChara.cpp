@@ -50,22 +50,6 @@ void Exhibition2SymbolOne::tmp_StartupSpCharaListDlg_TeamBtl() {
                           const auto& card) { tmp_SetupSpCharaListNode(node, row, master, card); });
 }
 
-void Exhibition2SymbolOne::tmp_SetupSpCharaListNode(
-    engine::SceneObject* node_obj, const std::shared_ptr<CharaSpDataM_IF>& chara_sp_data_m,
-    const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
-    const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
-  SetupSpCharaRow(node_obj, *chara_sp_data_m, chara_data_m, chara_data_ex,
-                  [this, chara_sp_data_m, chara_data_m, chara_data_ex] {
-                    SetDetailDlg(chara_sp_data_m, chara_data_m, chara_data_ex);
-                  });
-}
-
-void Exhibition2SymbolOne::tmp_SetupSpCharaListNode_PointVal(engine::SceneObject* node_obj,
-                                                             const CharaSpDataM_IF& chara_sp_data_m,
-                                                             int32_t bonus_val, bool is_get) {
-  FillSpCharaBonus(node_obj, chara_sp_data_m, bonus_val, is_get);
-}
-
 void Exhibition2SymbolOne::OpenSpCharaDialog() {
   if (!_sp_chara_list_obj) return;
   BackButtonInterfaceClass::RegisterBackButtonFunc(SpCharaListClose());
@@ -83,13 +67,8 @@ void Exhibition2SymbolOne::SetDetailDlg(
     const std::shared_ptr<const GameLib::CharaMasterData>& chara_data_m,
     const std::shared_ptr<StdChara::CharaDataEx>& chara_data_ex) {
   engine::SceneObject* dialog = _root->gameObject()->Find(kDetailPath);
-  engine::SceneObject* content = FillSpCharaDetailDialog(
-      dialog, chara_sp_data_m, chara_data_m, chara_data_ex, false,
-      [this, dialog](int32_t chara_id, int32_t pose, int32_t costume) {
-        DeleteCharaSpInfoImg();
-        _sp_chara_portrait =
-            _root->StartRoutine(SetDetailWindowCharaImg(dialog, chara_id, pose, costume));
-      });
+  engine::SceneObject* content =
+      FillDetailDlg(*_root, _root, dialog, chara_sp_data_m, chara_data_m, chara_data_ex, false);
   if (!content) return;
   const BackButtonAction close = SpCharaDetailClose();
   OnTap(dialog->FindDeep("Close"),
@@ -97,19 +76,6 @@ void Exhibition2SymbolOne::SetDetailDlg(
   BackButtonInterfaceClass::RegisterBackButtonFunc(close);
   content->SetActive(true);
   dialog->SetActive(true);
-}
-
-engine::Routine Exhibition2SymbolOne::SetDetailWindowCharaImg(engine::SceneObject* dialog,
-                                                              int32_t chara_id, int32_t pose,
-                                                              int32_t costume) {
-  engine::Routine load =
-      LoadSpCharaPortrait(_root, dialog, chara_id, pose, costume, ASSET_CTRL_KEY2);
-  co_await load;
-  _sp_chara_portrait = {};
-}
-
-void Exhibition2SymbolOne::DeleteCharaSpInfoImg() {
-  StopSpCharaPortrait(_sp_chara_portrait, ASSET_CTRL_KEY2);
 }
 
 void Exhibition2SymbolOne::CloseDetailWindow() {

@@ -269,12 +269,11 @@ engine::Routine Exhibition2SymbolOne::TweetCoroutine() {
   fields.Set("exhibition_id", Value(exhibition_id));
   auto answer = std::make_shared<TeamBtlRecordAnswer>();
   engine::Routine request =
-      RequestTeamBtlRecord(kTweetRewardKey, kTweetRewardPath, std::move(fields),
+      RequestTeamBtlRecord(*_root, kTweetRewardKey, kTweetRewardPath, std::move(fields),
                            "Exhibition2SymbolOne: the posting reward's record", answer);
   co_await request;
   // A failed request has shown its error panel; the button keeps its state.
   if (!answer->answered) co_return;
-  if (answer->record) _root->SetTeamBtlDataI(answer->record);
   tmp_updateTwitterBtn();
   engine::Routine received = ErrorPanelGeneralPurpose::StartMsgWnd_Coroutine("Vote received.");
   co_await received;

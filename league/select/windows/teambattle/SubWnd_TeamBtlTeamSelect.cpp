@@ -101,10 +101,6 @@ void SubWnd_TeamBtlTeamSelect::StartWnd() {
   ShowWnd();
 }
 
-void SubWnd_TeamBtlTeamSelect::StartupMenu() {
-  _root->SetCustomFooterMenu([this] { MovePrevWnd(0, {}); }, FOOTER_MESSAGE);
-}
-
 void SubWnd_TeamBtlTeamSelect::EndWnd(bool is_back) {
   SubWnd::EndWnd(is_back);
   SetShown(_root->gameObject()->Find("Back2"), false);
@@ -180,15 +176,12 @@ engine::Routine SubWnd_TeamBtlTeamSelect::tmp_ExeSelectTeamCoroutine(
   fields.Set("select_team_id", Value(select_team_id));
   auto answer = std::make_shared<TeamBtlRecordAnswer>();
   engine::Routine request =
-      RequestTeamBtlRecord(SELECT_TEAM_KEY, SELECT_TEAM_PATH, std::move(fields),
+      RequestTeamBtlRecord(*_root, SELECT_TEAM_KEY, SELECT_TEAM_PATH, std::move(fields),
                            "SubWnd_TeamBtlTeamSelect: the side's record", answer);
   co_await request;
   // The request layer's panel leads on; the key stays off until then.
   if (!answer->answered) co_return;
-  if (answer->record) {
-    _root->SetTeamBtlDataI(answer->record);
-    StoreInUserBlock(*answer->record);
-  }
+  if (answer->record) StoreInUserBlock(*answer->record);
   SetBackKeyEnabled(true);
   MoveNextWnd(0, {});
 }

@@ -19,14 +19,14 @@ namespace League2Select {
 
 class Main_League2Select;
 
-class SubWnd_TeamBtlTeamSelect : public SubWnd {
+class SubWnd_TeamBtlTeamSelect : public SetupSubWnd {
  public:
   static constexpr const char* FOOTER_MESSAGE = "Choose your team!";
   static constexpr const char* SELECT_TEAM_PATH = "web/league2/exe_team_btl_select_team.php";
   static constexpr const char* SELECT_TEAM_KEY = "exe_team_btl_select_team";
   static constexpr float TOUCH_BLOCK_SECONDS = 4.0f;
 
-  void Startup(Main_League2Select& root) { _root = &root; }
+  SubWnd_TeamBtlTeamSelect() : SetupSubWnd({nullptr, nullptr, FOOTER_MESSAGE}) {}
   void InitWnd(std::shared_ptr<Exhibition2DataM> exhibition_data_m) {
     _exhibtion_data_m = std::move(exhibition_data_m);
   }
@@ -34,7 +34,6 @@ class SubWnd_TeamBtlTeamSelect : public SubWnd {
   void StartupWnd() override;
   bool IsOKStartWnd() override { return _is_startup_wnd; }
   void StartWnd() override;
-  void StartupMenu() override;
   void EndWnd(bool is_back) override;
   void MoveNextWnd(int param_val, const std::vector<std::any>& param_obj_ary) override;
   void MovePrevWndSub(int param_val, const std::vector<std::any>& param_obj_ary) override;
@@ -51,7 +50,6 @@ class SubWnd_TeamBtlTeamSelect : public SubWnd {
   BackButtonAction DialogCloseAction();
   void SetBackKeyEnabled(bool enable);
 
-  Main_League2Select* _root = nullptr;
   std::shared_ptr<Exhibition2DataM> _exhibtion_data_m;
   bool _is_startup_wnd = false;
   // The open confirmation's answer: none while waiting.

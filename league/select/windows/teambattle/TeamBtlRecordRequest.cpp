@@ -3,13 +3,15 @@
 #include "data/league/teambattle/TeamBtlRecords.h"
 #include "engine/io/Log.h"
 #include "foundation/common/Common.h"
+#include "league/select/Main_League2Select.h"
 #include "net/codec/ReadStatus.h"
 #include "net/request/HttpLoader.h"
 
 namespace League2Select {
 
-engine::Routine RequestTeamBtlRecord(const char* key, const char* path, Dict fields,
-                                     std::string what, std::shared_ptr<TeamBtlRecordAnswer> out) {
+engine::Routine RequestTeamBtlRecord(Main_League2Select& root, const char* key, const char* path,
+                                     Dict fields, std::string what,
+                                     std::shared_ptr<TeamBtlRecordAnswer> out) {
   auto loader = std::make_shared<HttpLoader>();
   loader->Startup();
   loader->AddRequest(key, Common::GetWebServerURL(path), &fields);
@@ -24,6 +26,7 @@ engine::Routine RequestTeamBtlRecord(const char* key, const char* path, Dict fie
   ReadStatus status;
   record->SetData_fromMetaObj(block->AsDict(), status);
   if (status) {
+    root.SetTeamBtlDataI(record);
     out->record = std::move(record);
   } else {
     engine::LogError(what + ": " + status.error());

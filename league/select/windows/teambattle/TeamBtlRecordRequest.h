@@ -13,6 +13,8 @@ class TeamBtlDataI;
 
 namespace League2Select {
 
+class Main_League2Select;
+
 struct TeamBtlRecordAnswer {
   // False: the request failed and its error panel has shown.
   bool answered = false;
@@ -20,9 +22,10 @@ struct TeamBtlRecordAnswer {
   std::shared_ptr<TeamBtlDataI> record;
 };
 
-// Sends `fields` to `path` under `key` and fills `out` once the answer is in; a record that does
-// not read is logged after `what`.
-engine::Routine RequestTeamBtlRecord(const char* key, const char* path, Dict fields,
-                                     std::string what, std::shared_ptr<TeamBtlRecordAnswer> out);
+// Sends `fields` to `path` under `key` and fills `out` once the answer is in, the scene keeping
+// the answer's record; a record that does not read is logged after `what`.
+engine::Routine RequestTeamBtlRecord(Main_League2Select& root, const char* key, const char* path,
+                                     Dict fields, std::string what,
+                                     std::shared_ptr<TeamBtlRecordAnswer> out);
 
 }  // namespace League2Select
