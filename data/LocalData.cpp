@@ -1,6 +1,7 @@
 #include "data/LocalData.h"
 
 #include <cctype>
+#include <variant>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -33,17 +34,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-const char* BoolText(bool v) {
-  return v ? "True" : "False";
-}
-
 // Reads the members of the file, each as its text; the first malformed one stops the read.
 class MemberReader {
  public:
   explicit MemberReader(const Dict& data) : _data(data) {}
   bool ok() const { return _ok; }
 
-  void Int(std::string_view key, int32_t& field) {
+  void Field(std::string_view key, int32_t& field) {
     const std::string* text = Text(key);
     if (!text) return;
     if (std::optional<int32_t> v = NumberText::ParseInt32(*text)) {
@@ -52,7 +49,7 @@ class MemberReader {
       Fail(key, "an integer");
     }
   }
-  void Float(std::string_view key, float& field) {
+  void Field(std::string_view key, float& field) {
     const std::string* text = Text(key);
     if (!text) return;
     float v = 0;
@@ -62,7 +59,7 @@ class MemberReader {
       Fail(key, "a number");
     }
   }
-  void Bool(std::string_view key, bool& field) {
+  void Field(std::string_view key, bool& field) {
     const std::string* text = Text(key);
     if (!text) return;
     if (EqualsIgnoreCase(*text, "True")) {
@@ -97,6 +94,40 @@ class MemberReader {
   bool _ok = true;
 };
 
+// The members kept as texts, in file order: read and written from this one list.
+struct TextMember {
+  std::string_view key;
+  std::variant<int32_t LocalData::*, float LocalData::*, bool LocalData::*> field;
+};
+constexpr TextMember kTextMembers[] = {
+    {"data_ver", &LocalData::_data_ver},
+    {"volume_bgm", &LocalData::_volume_bgm},
+    {"volume_se", &LocalData::_volume_se},
+    {"volume_voice", &LocalData::_volume_voice},
+    {"mute_bgm", &LocalData::_mute_bgm},
+    {"mute_se", &LocalData::_mute_se},
+    {"mute_voice", &LocalData::_mute_voice},
+    {"league_hi_speed_mode", &LocalData::_league_hi_speed_mode},
+    {"select_deck_id", &LocalData::_select_deck_id},
+    {"league_light_draw_mode", &LocalData::_league_light_draw_mode},
+    {"league_light_sound_mode", &LocalData::_league_light_sound_mode},
+    {"league_team_strategy", &LocalData::_league_team_strategy},
+    {"league_enable_sp_action", &LocalData::_league_enable_sp_action},
+    {"select_league_id", &LocalData::_select_league_id},
+    {"select_exhibition_id", &LocalData::_select_exhibition_id},
+    {"select_event_id", &LocalData::_select_event_id},
+};
+
+std::string MemberText(int32_t value) {
+  return std::to_string(value);
+}
+std::string MemberText(float value) {
+  return Value(value).ToText();
+}
+std::string MemberText(bool value) {
+  return value ? "True" : "False";
+}
+
 }  // namespace
 
 LocalData::LocalData(std::string file_path) : _file_path(std::move(file_path)) {}
@@ -129,22 +160,9 @@ bool LocalData::InitMetaData(const Dict& data) {
     engine::LogError("LocalData: settings file without a \"data_ver\"");
     return false;
   }
-  read.Int("data_ver", _data_ver);
-  read.Float("volume_bgm", _volume_bgm);
-  read.Float("volume_se", _volume_se);
-  read.Float("volume_voice", _volume_voice);
-  read.Bool("mute_bgm", _mute_bgm);
-  read.Bool("mute_se", _mute_se);
-  read.Bool("mute_voice", _mute_voice);
-  read.Bool("league_hi_speed_mode", _league_hi_speed_mode);
-  read.Int("select_deck_id", _select_deck_id);
-  read.Bool("league_light_draw_mode", _league_light_draw_mode);
-  read.Bool("league_light_sound_mode", _league_light_sound_mode);
-  read.Int("league_team_strategy", _league_team_strategy);
-  read.Bool("league_enable_sp_action", _league_enable_sp_action);
-  read.Int("select_league_id", _select_league_id);
-  read.Int("select_exhibition_id", _select_exhibition_id);
-  read.Int("select_event_id", _select_event_id);
+  for (const TextMember& member : kTextMembers) {
+    std::visit([&](auto field) { read.Field(member.key, this->*field); }, member.field);
+  }
   if (read.ok()) {
     if (const Value* link = data.Find(kTwitterKey)) {
       _twitter_meta_data = link->IsDict() ? *link->TryGetDict() : Dict();
@@ -153,12 +171,12 @@ bool LocalData::InitMetaData(const Dict& data) {
       }
     }
   }
-  read.Bool("league_is_half_time_wnd", _league_is_half_time_wnd);
+  read.Field("league_is_half_time_wnd", _league_is_half_time_wnd);
   if (std::optional<int32_t> seconds = read.LenientInt("league_half_time_wnd_time")) {
     _league_half_time_wnd_time = *seconds;
   }
   if (read.ok()) _league_is_double_try = false;
-  read.Bool("is_league_double_try", _league_is_double_try);
+  read.Field("is_league_double_try", _league_is_double_try);
   if (read.ok()) {
     _gpgs_status = GPGS_STATUS::NONE;
     std::optional<int32_t> status = read.LenientInt("gpgs_status");
@@ -171,22 +189,9 @@ bool LocalData::InitMetaData(const Dict& data) {
 
 Dict LocalData::CreateDictionary() const {
   Dict d;
-  d.Set("data_ver", std::to_string(_data_ver));
-  d.Set("volume_bgm", Value(_volume_bgm).ToText());
-  d.Set("volume_se", Value(_volume_se).ToText());
-  d.Set("volume_voice", Value(_volume_voice).ToText());
-  d.Set("mute_bgm", BoolText(_mute_bgm));
-  d.Set("mute_se", BoolText(_mute_se));
-  d.Set("mute_voice", BoolText(_mute_voice));
-  d.Set("league_hi_speed_mode", BoolText(_league_hi_speed_mode));
-  d.Set("select_deck_id", std::to_string(_select_deck_id));
-  d.Set("league_light_draw_mode", BoolText(_league_light_draw_mode));
-  d.Set("league_light_sound_mode", BoolText(_league_light_sound_mode));
-  d.Set("league_team_strategy", std::to_string(_league_team_strategy));
-  d.Set("league_enable_sp_action", BoolText(_league_enable_sp_action));
-  d.Set("select_league_id", std::to_string(_select_league_id));
-  d.Set("select_exhibition_id", std::to_string(_select_exhibition_id));
-  d.Set("select_event_id", std::to_string(_select_event_id));
+  for (const TextMember& member : kTextMembers) {
+    std::visit([&](auto field) { d.Set(member.key, MemberText(this->*field)); }, member.field);
+  }
   d.Set(kTwitterKey, InstalledPostingLink().create_dictionary
                          ? InstalledPostingLink().create_dictionary()
                          : _twitter_meta_data);

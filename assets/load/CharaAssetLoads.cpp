@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "assets/load/GameAssetMgr.h"
 #include "core/game/GameMgr.h"
@@ -25,6 +28,23 @@ std::string CharaKey(int32_t chara_id, int32_t pose, int32_t costume) {
 template <class T>
 bool Holds(const std::vector<T>& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Waits until every load under `key` has ended, then runs `done`.
+engine::Routine WaitLoads(const char* key, std::function<void()> done) {
+  co_await engine::WaitUntil{[key] { return GameAssetMgr::GetInstance()->IsEndLoadAsset(key); }};
+  done();
+}
+
+// Starts the wait for the loads just begun under `key` on `host`; without a host nothing can
+// wait.
+void StartWait(engine::Component* host, const char* caller, const char* key,
+               std::function<void()> done) {
+  if (!host) {
+    engine::LogError(std::string(caller) + ": nothing runs the wait routine");
+    return;
+  }
+  host->StartRoutine(WaitLoads(key, std::move(done)));
 }
 
 }  // namespace
@@ -68,19 +88,10 @@ void CharaAssetLoads::StartLoad_CharaIcon(engine::Component* runner) {
     _loading_chara_icon = true;
   }
   if (!_loading_chara_icon) return;
-  if (!host) {
-    engine::LogError("StartLoad_CharaIcon: nothing runs the wait routine");
-    return;
-  }
-  host->StartRoutine(WaitIcon(GetInstance(), runner));
-}
-
-engine::Routine CharaAssetLoads::WaitIcon(std::shared_ptr<CharaAssetLoads> self,
-                                          engine::Component* runner) {
-  co_await engine::WaitUntil{
-      [] { return GameAssetMgr::GetInstance()->IsEndLoadAsset(kCharaIconKey); }};
-  self->_loading_chara_icon = false;
-  if (self->_reloading_chara_icon) self->StartLoad_CharaIcon(runner);
+  StartWait(host, "StartLoad_CharaIcon", kCharaIconKey, [self = GetInstance(), runner] {
+    self->_loading_chara_icon = false;
+    if (self->_reloading_chara_icon) self->StartLoad_CharaIcon(runner);
+  });
 }
 
 void CharaAssetLoads::ReleaseCharaIcon() {
@@ -111,22 +122,13 @@ void CharaAssetLoads::StartLoad_CharaLeague(const std::vector<int32_t>& a_chara_
     _loading_chara_league = true;
   }
   if (!_loading_chara_league) return;
-  if (!host) {
-    engine::LogError("StartLoad_CharaLeague: nothing runs the wait routine");
-    return;
-  }
-  host->StartRoutine(WaitLeague(GetInstance(), runner));
-}
-
-engine::Routine CharaAssetLoads::WaitLeague(std::shared_ptr<CharaAssetLoads> self,
-                                            engine::Component* runner) {
-  co_await engine::WaitUntil{
-      [] { return GameAssetMgr::GetInstance()->IsEndLoadAsset(kCharaLeagueKey); }};
-  self->_loading_chara_league = false;
-  if (self->_reloading_chara_league) {
-    const std::vector<int32_t> again = self->_reloading_chara_league_list;
-    self->StartLoad_CharaLeague(again, runner);
-  }
+  StartWait(host, "StartLoad_CharaLeague", kCharaLeagueKey, [self = GetInstance(), runner] {
+    self->_loading_chara_league = false;
+    if (self->_reloading_chara_league) {
+      const std::vector<int32_t> again = self->_reloading_chara_league_list;
+      self->StartLoad_CharaLeague(again, runner);
+    }
+  });
 }
 
 void CharaAssetLoads::ReleaseCharaLeague() {

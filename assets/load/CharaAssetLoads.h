@@ -70,9 +70,6 @@ class CharaAssetLoads : public Singleton<CharaAssetLoads> {
 
  private:
   static engine::Component* Runner(engine::Component* fallback);
-  static engine::Routine WaitIcon(std::shared_ptr<CharaAssetLoads> self, engine::Component* runner);
-  static engine::Routine WaitLeague(std::shared_ptr<CharaAssetLoads> self,
-                                    engine::Component* runner);
 
   OwnedCardSource _owned_cards;
   std::vector<std::string> load_chara_icon_list_;

@@ -81,10 +81,8 @@ std::map<int32_t, int32_t> GameMgr::GetCharaParamMaxDataMap(int32_t chara_id,
   if (chara_rarity > kRarityNova) {
     // Without a fragment row of that rarity the rarity growth values stay.
     if (const auto fragment = GetCharaFragmentRarityDataM(chara_id, chara_rarity)) {
-      max[0] = fragment->_max_shoot;
-      max[1] = fragment->_max_dribble;
-      max[2] = fragment->_max_pass;
-      max[3] = fragment->_max_technic;
+      for (int32_t index = 0; index < 4; ++index)
+        max[index] = StdChara::kParamCapFieldIndex.At(*fragment, index);
     }
   }
   return max;

@@ -1,11 +1,12 @@
 #pragma once
 
 // The nine parameters as named fields of a record (shoot 0 .. clubhouse 8, the indices of
-// ParamDict), for the master rows and saved states that carry all nine.
+// ParamDict), for the master rows and saved states that carry all nine, and the four capped
+// ones (shoot .. technic) of the rows that carry caps; each with its index and keyed reading.
 
-#include <cstddef>
 #include <cstdint>
 
+#include "data/chara/FieldIndex.h"
 #include "data/chara/ParamKeys.h"
 
 namespace StdChara {
@@ -20,22 +21,24 @@ struct ParamFields {
   int32_t _company = 0;
   int32_t _stadium = 0;
   int32_t _clubhouse = 0;
-
-  // The field of parameter `index`; 0 for an index outside 0 to 8.
-  int32_t FieldParam(int32_t index) const {
-    const auto field = Field(index);
-    return field ? this->*field : 0;
-  }
-  // Fills every field with `read(key)`, by the keys of kParamKeys.
-  template <class Read>
-  void ReadParamFields(Read read) {
-    for (std::size_t index = 0; index < kParamKeys.size(); ++index)
-      this->*Field(static_cast<int32_t>(index)) = read(kParamKeys[index]);
-  }
-
- private:
-  // Null outside 0 to 8.
-  static int32_t ParamFields::*Field(int32_t index);
 };
+
+inline constexpr FieldIndex<ParamFields, kParamKeys.size()> kParamFieldIndex{
+    {&ParamFields::_shoot, &ParamFields::_dribble, &ParamFields::_pass, &ParamFields::_technic,
+     &ParamFields::_stamina, &ParamFields::_recovery, &ParamFields::_company,
+     &ParamFields::_stadium, &ParamFields::_clubhouse},
+    kParamKeys};
+
+struct ParamCapFields {
+  int32_t _max_shoot = 0;
+  int32_t _max_dribble = 0;
+  int32_t _max_pass = 0;
+  int32_t _max_technic = 0;
+};
+
+inline constexpr FieldIndex<ParamCapFields, kMaxParamKeys.size()> kParamCapFieldIndex{
+    {&ParamCapFields::_max_shoot, &ParamCapFields::_max_dribble, &ParamCapFields::_max_pass,
+     &ParamCapFields::_max_technic},
+    kMaxParamKeys};
 
 }  // namespace StdChara

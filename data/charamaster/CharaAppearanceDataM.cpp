@@ -41,7 +41,7 @@ CharaAppearanceDataM::CharaAppearanceDataM(const Dict& row, ReadStatus& status) 
   _chara_id = integer("chara_id");
   _pose = integer("pose");
   _costume = integer("costume");
-  ReadParamFields(integer);
+  StdChara::kParamFieldIndex.ReadAll(*this, integer);
   _skill_id = integer("skill_id");
   _name = Read::Text(row, "name", std::nullopt, status);
   _about = Read::Text(row, "about", std::nullopt, status);

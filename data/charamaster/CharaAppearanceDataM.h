@@ -30,7 +30,7 @@ class CharaAppearanceDataM : public StdChara::ParamFields {
   int32_t MaxStage() const { return static_cast<int32_t>(_stage_data.size()); }
   std::string Appearance() const;
   // The bonus of parameter 0 (shoot) to 8 (clubhouse); 0 for any other index.
-  int32_t operator[](int32_t index) const { return FieldParam(index); }
+  int32_t operator[](int32_t index) const { return StdChara::kParamFieldIndex.At(*this, index); }
 
   int32_t _chara_id = 0;
   int32_t _pose = 0;

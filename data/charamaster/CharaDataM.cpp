@@ -22,11 +22,8 @@ void CharaDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   _rarity = number("rarity");
   _rank = number("rank");
   _type = number("type");
-  ReadParamFields(number);
-  _max_shoot = number("max_shoot");
-  _max_dribble = number("max_dribble");
-  _max_pass = number("max_pass");
-  _max_technic = number("max_technic");
+  StdChara::kParamFieldIndex.ReadAll(*this, number);
+  StdChara::kParamCapFieldIndex.ReadAll(*this, number);
   _good_item = text("good_item");
   _hate_item = text("hate_item");
   _job_id = number("job_id");

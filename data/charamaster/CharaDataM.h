@@ -10,7 +10,7 @@
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
-class CharaDataM : public StdChara::ParamFields {
+class CharaDataM : public StdChara::ParamFields, public StdChara::ParamCapFields {
  public:
   CharaDataM() = default;
   // Every field from the key of its name: numbers parsed from the value's text (0 when the
@@ -27,10 +27,6 @@ class CharaDataM : public StdChara::ParamFields {
   int32_t _rarity = 0;
   int32_t _rank = 0;
   int32_t _type = 0;
-  int32_t _max_shoot = 0;
-  int32_t _max_dribble = 0;
-  int32_t _max_pass = 0;
-  int32_t _max_technic = 0;
   std::string _good_item;
   std::string _hate_item;
   int32_t _job_id = 0;

@@ -1,6 +1,19 @@
 #include "data/charamaster/CharaFragmentRarityDataM.h"
 
+#include <string_view>
+
 #include "data/master/MasterRowRead.h"
+
+namespace {
+
+using Row = CharaFragmentRarityDataM;
+
+constexpr StdChara::FieldIndex<Row, StdChara::kAddParamKeys.size()> kAddFieldIndex{
+    {&Row::_add_shoot, &Row::_add_dribble, &Row::_add_pass, &Row::_add_technic, &Row::_add_stamina,
+     &Row::_add_recovery, &Row::_add_company, &Row::_add_stadium, &Row::_add_clubhouse},
+    StdChara::kAddParamKeys};
+
+}  // namespace
 
 void CharaFragmentRarityDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& status) {
   const auto number = [&](std::string_view key) {
@@ -9,18 +22,11 @@ void CharaFragmentRarityDataM::SetData_fromMetaObj(const Dict& row, ReadStatus& 
   _chara_id = number("chara_id");
   _rarity = number("rarity");
   _fragment = number("fragment");
-  _add_shoot = number("add_shoot");
-  _add_dribble = number("add_dribble");
-  _add_pass = number("add_pass");
-  _add_technic = number("add_technic");
-  _add_stamina = number("add_stamina");
-  _add_recovery = number("add_recovery");
-  _add_company = number("add_company");
-  _add_stadium = number("add_stadium");
-  _add_clubhouse = number("add_clubhouse");
+  kAddFieldIndex.ReadAll(*this, number);
   _max_lv = number("max_lv");
-  _max_shoot = number("max_shoot");
-  _max_dribble = number("max_dribble");
-  _max_pass = number("max_pass");
-  _max_technic = number("max_technic");
+  StdChara::kParamCapFieldIndex.ReadAll(*this, number);
+}
+
+int32_t CharaFragmentRarityDataM::AddParam(int32_t index) const {
+  return kAddFieldIndex.At(*this, index);
 }

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
+#include "data/chara/ParamFields.h"
 #include "foundation/record/Value.h"
 #include "net/codec/ReadStatus.h"
 
-class CharaFragmentRarityDataM {
+class CharaFragmentRarityDataM : public StdChara::ParamCapFields {
  public:
   static constexpr const char* FILE_PATH = "db/chara_fragment_rarity_data_m.dat";
 
@@ -16,6 +17,8 @@ class CharaFragmentRarityDataM {
   // Each field the decimal parse of the value's text, 0 when absent or null; a value that does
   // not parse fails `status`.
   void SetData_fromMetaObj(const Dict& row, ReadStatus& status);
+  // The gain of parameter `index` (0 shoot .. 8 clubhouse); 0 for any other index.
+  int32_t AddParam(int32_t index) const;
 
   int32_t _chara_id = 0;
   int32_t _rarity = 0;
@@ -30,8 +33,4 @@ class CharaFragmentRarityDataM {
   int32_t _add_stadium = 0;
   int32_t _add_clubhouse = 0;
   int32_t _max_lv = 0;
-  int32_t _max_shoot = 0;
-  int32_t _max_dribble = 0;
-  int32_t _max_pass = 0;
-  int32_t _max_technic = 0;
 };

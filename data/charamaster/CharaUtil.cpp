@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/chara/CharaKeys.h"
+#include "data/chara/ParamKeys.h"
 #include "data/charamaster/CharaDataM.h"
 #include "data/charamaster/CharaMasters.h"
 #include "engine/io/Log.h"
@@ -13,19 +14,9 @@ namespace {
 constexpr int32_t kFirstGrowthRarity = static_cast<int32_t>(StdChara::RARITY::ROOKIE);
 constexpr int32_t kTopGrowthRarity = static_cast<int32_t>(StdChara::RARITY::NOVA);
 
+// Fragments raise only the four capped parameters.
 int32_t FragmentGain(const CharaFragmentRarityDataM& row, int32_t index) {
-  switch (index) {
-    case 0:
-      return row._add_shoot;
-    case 1:
-      return row._add_dribble;
-    case 2:
-      return row._add_pass;
-    case 3:
-      return row._add_technic;
-    default:
-      return 0;
-  }
+  return index < static_cast<int32_t>(StdChara::kMaxParamKeys.size()) ? row.AddParam(index) : 0;
 }
 
 int32_t PartOrZero(std::string_view part) {

@@ -24,6 +24,16 @@ std::vector<int32_t> ReadNumberList(const std::string& text, const char* what, R
   return numbers;
 }
 
+// The tab-separated fields of a record; false (status failed) when it has fewer than `needed`.
+bool ImportFields(ResStrParser& fields, const Value& value, int needed, const char* what,
+                  ReadStatus& status) {
+  fields.ImportString(value.ToText());
+  if (fields.Count() >= needed) return true;
+  status.Fail(std::string(what) + " has " + std::to_string(fields.Count()) + " items, needs " +
+              std::to_string(needed));
+  return false;
+}
+
 }  // namespace
 
 TrainingUserData::TrainingMenu::TrainingMenu(const Dict& dict, ReadStatus& status)
@@ -33,11 +43,7 @@ TrainingUserData::TrainingMenu::TrainingMenu(const Dict& dict, ReadStatus& statu
 
 void TrainingUserData::InitMetaData(const Value& value, ReadStatus& status) {
   ResStrParser fields;
-  fields.ImportString(value.ToText());
-  if (fields.Count() < 3) {
-    status.Fail("training state has " + std::to_string(fields.Count()) + " items, needs 3");
-    return;
-  }
+  if (!ImportFields(fields, value, 3, "training state", status)) return;
   const int32_t extend = fields.GetVal<int32_t>(1);
   if (!fields.status()) {
     status.Fail("training state: " + fields.status().error());
@@ -81,11 +87,7 @@ std::shared_ptr<UserDataSet> TrainingUserData::Build(const Value& value) {
 
 void TrainingResult::InitMetaData(const Value& value, ReadStatus& status) {
   ResStrParser fields;
-  fields.ImportString(value.ToText());
-  if (fields.Count() < 8) {
-    status.Fail("training result has " + std::to_string(fields.Count()) + " items, needs 8");
-    return;
-  }
+  if (!ImportFields(fields, value, 8, "training result", status)) return;
   _result = fields.GetVal<int32_t>(1);
   _token_flg = fields.GetVal<int32_t>(2);
   _staff_chara_id = fields.GetVal<int32_t>(3);

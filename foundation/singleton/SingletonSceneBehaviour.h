@@ -10,6 +10,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/World.h"
+#include "foundation/singleton/InstanceClaim.h"
 #include "foundation/singleton/TypeName.h"
 
 template <class T>
@@ -32,16 +33,9 @@ class SingletonSceneBehaviour : public engine::Component {
  protected:
   // False when another component is the instance; this one is then destroyed silently.
   bool CheckInstance() {
-    T* self = static_cast<T*>(this);
-    if (!instance) {
-      instance = self;
-      return true;
-    }
-    if (instance.get() != self) {
-      engine::Destroy(this);
-      return false;
-    }
-    return true;
+    if (ClaimInstance(instance, static_cast<T*>(this)) != InstanceClaim::Duplicate) return true;
+    engine::Destroy(this);
+    return false;
   }
 
  private:

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "foundation/singleton/Freeable.h"
+#include "foundation/singleton/InstanceClaim.h"
 #include "foundation/singleton/TypeName.h"
 
 // The scene objects of scene-object singletons (and other system objects that ask to be
@@ -59,19 +60,19 @@ class SingletonSceneBehaviour2 : public engine::Component, public Freeable {
  protected:
   // False when this component was a duplicate and is being destroyed.
   bool CheckInstance() {
-    T* self = static_cast<T*>(this);
-    if (!instance) {
-      instance = self;
-      _game_obj = gameObject();
-      engine::DontDestroyOnLoad(gameObject());
-      return true;
+    switch (ClaimInstance(instance, static_cast<T*>(this))) {
+      case InstanceClaim::First:
+        _game_obj = gameObject();
+        engine::DontDestroyOnLoad(gameObject());
+        return true;
+      case InstanceClaim::Same:
+        return true;
+      case InstanceClaim::Duplicate:
+        break;
     }
-    if (instance.get() != self) {
-      singleton_detail::ReportDuplicate(FullTypeName<T>());
-      engine::Destroy(this);
-      return false;
-    }
-    return true;
+    singleton_detail::ReportDuplicate(FullTypeName<T>());
+    engine::Destroy(this);
+    return false;
   }
 
  private:
