@@ -36,12 +36,9 @@ if(PITCH_FUZZ)
     "$<${pitch_checked}:-fsanitize=fuzzer-no-link;-fno-sanitize=function>")
 endif()
 
-# pitch_fuzz_plain(<fuzz targets...>): in the fuzz build only what the fuzz targets link (the
-# libraries they name and what those link, on down) is compiled with the sanitizers and the
-# coverage hooks. The client's other libraries and the program compile plain at -O0: they
-# are built to show clang's warnings, which are the same at any level, and the gcc test build
-# runs their code under the sanitizers. A sanitizer build costs several times a plain one.
-function(pitch_fuzz_plain)
+# pitch_reached(<out> <targets...>): the project targets the given ones link, on down,
+# themselves included (imported targets are named but not followed).
+function(pitch_reached out)
   set(reached)
   set(queue ${ARGN})
   while(queue)
@@ -67,6 +64,16 @@ function(pitch_fuzz_plain)
       endif()
     endforeach()
   endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+# pitch_fuzz_plain(<fuzz targets...>): in the fuzz build only what the fuzz targets link (the
+# libraries they name and what those link, on down) is compiled with the sanitizers and the
+# coverage hooks. The client's other libraries and the program compile plain at -O0: they
+# are built to show clang's warnings, which are the same at any level, and the gcc test build
+# runs their code under the sanitizers. A sanitizer build costs several times a plain one.
+function(pitch_fuzz_plain)
+  pitch_reached(reached ${ARGN})
   get_property(top DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(app DIRECTORY ${CMAKE_SOURCE_DIR}/app PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS top app)
@@ -74,6 +81,57 @@ function(pitch_fuzz_plain)
       set_target_properties(${t} PROPERTIES PITCH_PLAIN ON)
     endif()
   endforeach()
+endfunction()
+
+# PITCH_PCH (the gcc test build): the standard headers, the engine's scene headers, the record
+# type and the game manager are most of what nearly every file parses; precompiled, a file's
+# compile skips that part. The headers are in cmake/pch/: Engine.h for the libraries below the
+# game core, Client.h for the core and above, Tests.h for the test programs. The release and
+# developer builds leave it off, so they still show a file that forgets an include.
+option(PITCH_PCH "Precompile the headers nearly every file reads (gcc)" OFF)
+if(PITCH_PCH AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  message(FATAL_ERROR "PITCH_PCH is made for gcc, found ${CMAKE_CXX_COMPILER_ID}")
+endif()
+
+# pitch_precompile(<target> <Engine|Client|Tests>). A precompiled header is over 100 MB, so
+# one per kind serves every target of that kind, made by a target of its own that has the
+# usage requirements of the kind's base (pitch_engine, pitch_core, and the test library for
+# Tests) but no private settings of any user: gcc refuses a header made with a macro its user
+# lacks, or with other code-generation flags. The clang build leaves it off: its precompiled
+# headers name this clone's paths, so a second clone would get no cached objects.
+function(pitch_precompile target kind)
+  if(NOT PITCH_PCH)
+    return()
+  endif()
+  set(header ${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h)
+  string(TOLOWER "pitch_pch_${kind}" maker)
+  if(NOT TARGET ${maker})
+    set(bases pitch_engine)
+    set(pic ${PITCH_SHARED_LIBS})
+    if(kind STREQUAL "Client")
+      set(bases pitch_core)
+    elseif(kind STREQUAL "Tests")
+      set(bases pitch_core pitch_test_support GTest::gmock)
+      set(pic OFF)
+    endif()
+    set(empty ${CMAKE_BINARY_DIR}/pitch_pch_empty.cpp)
+    file(CONFIGURE OUTPUT ${empty} CONTENT "")
+    add_library(${maker} OBJECT ${empty})
+    # The bases' usage requirements without a link to them: a link would order the base's
+    # own build after the header it uses.
+    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+      foreach(base IN LISTS bases)
+        set_property(TARGET ${maker} APPEND PROPERTY ${property}
+                     "$<TARGET_PROPERTY:${base},INTERFACE_${property}>")
+      endforeach()
+    endforeach()
+    set_target_properties(${maker} PROPERTIES POSITION_INDEPENDENT_CODE ${pic})
+    if(kind STREQUAL "Tests")
+      target_compile_options(${maker} PRIVATE -Og)
+    endif()
+    target_precompile_headers(${maker} PRIVATE ${header})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()
 
 # The sanitizer test build makes the subsystem libraries shared: its test programs each link
@@ -97,6 +155,12 @@ function(pitch_library target dir)
     add_library(${target} ${PITCH_LIBRARY_KIND} ${srcs})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC pitch_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    pitch_reached(reached ${target})
+    if(pitch_core IN_LIST reached)
+      pitch_precompile(${target} Client)
+    else()
+      pitch_precompile(${target} Engine)
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -125,6 +189,14 @@ function(pitch_test name dir)
   # sanitizers) and keeps the warnings that need optimization. The libraries they test keep
   # the build's level.
   target_compile_options(${name}_objects PRIVATE -Og)
+  # Every test source reads the build's paths ahead of its own (see tests/support/BuildPaths.h);
+  # the precompiled Tests.h holds them where it is used.
+  if(PITCH_PCH)
+    pitch_precompile(${name}_objects Tests)
+  else()
+    target_compile_options(${name}_objects PRIVATE
+      "SHELL:-include ${CMAKE_SOURCE_DIR}/tests/support/BuildPaths.h")
+  endif()
   set(programs ${name})
   if(ARG_DEVELOPER AND NOT PITCH_DEVELOPER)
     list(APPEND programs ${name}_developer)
