@@ -24,6 +24,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentKind.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLayout.h"
 
@@ -33,6 +34,8 @@ namespace {
 // Text pictures unused this many frames are dropped (checked every kSweepEvery frames).
 constexpr int kTextPictureFrames = 120;
 constexpr int kSweepEvery = 60;
+// Frames a screen has drawn nothing new before fonts open faces ahead of need.
+constexpr int kStillFramesBeforeSpareFaces = 2;
 // How far past a texel edge a window may end (float noise of a crop) without taking that texel.
 constexpr float kTexelSlack = 1e-3f;
 
@@ -211,21 +214,37 @@ void Renderer::DrawFrame() {
 
 void Renderer::ShowFrame() {
   // An idle screen draws the same steps frame after frame: the window keeps showing them.
-  if (_frame_ops.Changed()) {
+  const bool changed = _frame_ops.Changed();
+  if (changed) {
     Replay();
     SDL_RenderPresent(_device);
   }
+  FrameDrawn(changed);
   _frame_ops.Shown();
   _device_copies->FreeRetired();
 }
 
 void Renderer::DrawSurface() {
   // An idle screen gathers the same steps frame after frame: the surface keeps showing them.
-  if (_frame_ops.Changed() || _surface_extra) {
+  const bool changed = _frame_ops.Changed() || _surface_extra;
+  if (changed) {
     Replay();
     _surface_extra = false;
   }
+  FrameDrawn(changed);
   _frame_ops.Shown();
+}
+
+void Renderer::FrameDrawn(bool changed) {
+  // A still screen has time to spare, but not the frame that built a scene behind a fade
+  // (it draws nothing new, but is busy): the count starts again with each scene.
+  const std::string& scene = ActiveSceneName();
+  if (scene != _still_scene) {
+    _still_scene = scene;
+    _still_frames = 0;
+  }
+  _still_frames = changed ? 0 : _still_frames + 1;
+  if (_still_frames >= kStillFramesBeforeSpareFaces) _fonts.PrepareSpareFace();
 }
 
 void Renderer::Replay() {

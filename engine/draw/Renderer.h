@@ -136,6 +136,8 @@ class Renderer {
   void ShowFrame();
   // Headless: the gathered scene drawn into the surface, unless the surface shows it already.
   void DrawSurface();
+  // After each drawn frame: whether it drew anything new (still screens prepare font faces).
+  void FrameDrawn(bool changed);
   // `src` in the picture's own px (top row first).
   void Blit(SDL_Texture* texture, const DeviceRect& src, int texture_width, int texture_height,
             const DeviceQuad& quad);
@@ -172,6 +174,8 @@ class Renderer {
   bool _gathering = false;  // a headless scene is being drawn: its steps are gathered
   // The headless surface holds pixels the last drawn steps do not account for (a GUI pass).
   bool _surface_extra = true;
+  int _still_frames = 0;    // frames in a row of one scene that drew nothing new
+  std::string _still_scene;  // that scene
 };
 
 }  // namespace engine
