@@ -1,4 +1,5 @@
-// The client's own screens, headless with every frame drawn, against the build's stand-in
+// The client's own screens, headless with every frame drawn (one that would draw what the
+// screen shows keeps its pixels, as a window does), against the build's stand-in
 // server from a first start: the title, the download, the caution, the home with its first
 // visit's notices, the scout and the character list. Each screen is held still for kHold
 // frames after it is entered (the unattended start waits), then the road goes on.

@@ -24,6 +24,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/ComponentKind.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLayout.h"
 
@@ -33,6 +34,8 @@ namespace {
 // Text pictures unused this many frames are dropped (checked every kSweepEvery frames).
 constexpr int kTextPictureFrames = 120;
 constexpr int kSweepEvery = 60;
+// Frames a screen has drawn nothing new before fonts open faces ahead of need.
+constexpr int kStillFramesBeforeSpareFaces = 2;
 // How far past a texel edge a window may end (float noise of a crop) without taking that texel.
 constexpr float kTexelSlack = 1e-3f;
 
@@ -198,7 +201,10 @@ void Renderer::PumpEvents() {
 void Renderer::DrawFrame() {
   _filling = !_target || !_pixels_wanted || _pixels_wanted();
   _frame_ops.Begin();
+  _gathering = _target != nullptr;
   DrawScene();
+  _gathering = false;
+  if (_target && _filling) DrawSurface();
   // The GUI covers the whole screen, whatever camera or mask clipped the scene last.
   SetDrawClip(Rect{0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)});
   if (_engine) RunGuiPass(*this, *_engine);
@@ -208,34 +214,64 @@ void Renderer::DrawFrame() {
 
 void Renderer::ShowFrame() {
   // An idle screen draws the same steps frame after frame: the window keeps showing them.
-  if (_frame_ops.Changed()) {
+  const bool changed = _frame_ops.Changed();
+  if (changed) {
     Replay();
     SDL_RenderPresent(_device);
   }
+  FrameDrawn(changed);
   _frame_ops.Shown();
   _device_copies->FreeRetired();
 }
 
+void Renderer::DrawSurface() {
+  // An idle screen gathers the same steps frame after frame: the surface keeps showing them.
+  const bool changed = _frame_ops.Changed() || _surface_extra;
+  if (changed) {
+    Replay();
+    _surface_extra = false;
+  }
+  FrameDrawn(changed);
+  _frame_ops.Shown();
+}
+
+void Renderer::FrameDrawn(bool changed) {
+  // A still screen has time to spare, but not the frame that built a scene behind a fade
+  // (it draws nothing new, but is busy): the count starts again with each scene.
+  const std::string& scene = ActiveSceneName();
+  if (scene != _still_scene) {
+    _still_scene = scene;
+    _still_frames = 0;
+  }
+  _still_frames = changed ? 0 : _still_frames + 1;
+  if (_still_frames >= kStillFramesBeforeSpareFaces) _fonts.PrepareSpareFace();
+}
+
 void Renderer::Replay() {
   for (const WindowOp& op : _frame_ops.ops()) Execute(op);
-  SDL_RenderSetClipRect(_device, nullptr);
+  Execute(WindowOp{});  // an Unclip
 }
 
 void Renderer::Emit(const WindowOp& op) {
-  if (_window)
+  if (_window || _gathering) {
     _frame_ops.Add(op);
-  else
-    Execute(op);
+    return;
+  }
+  Execute(op);
+  if (op.kind == WindowOp::Kind::Fill || op.kind == WindowOp::Kind::Picture)
+    _surface_extra = true;
 }
 
 void Renderer::Execute(const WindowOp& op) {
   switch (op.kind) {
     case WindowOp::Kind::Unclip:
       SDL_RenderSetClipRect(_device, nullptr);
+      if (_target) _quads.SetClip(0, 0, _width, _height);
       break;
     case WindowOp::Kind::Clip: {
       const SDL_Rect r{op.rect.x, op.rect.y, op.rect.w, op.rect.h};
       SDL_RenderSetClipRect(_device, &r);
+      if (_target) _quads.SetClip(r.x, r.y, r.w, r.h);
       break;
     }
     case WindowOp::Kind::Fill: {
@@ -246,10 +282,14 @@ void Renderer::Execute(const WindowOp& op) {
         SDL_RenderClear(_device);
       else
         SDL_RenderFillRect(_device, &r);
+      if (_target) SDL_RenderFlush(_device);  // the fill lands before pictures drawn over it
       break;
     }
     case WindowOp::Kind::Picture:
-      Blit(op.texture, op.rect, op.texture_w, op.texture_h, op.quad);
+      if (op.texture)
+        Blit(op.texture, op.rect, op.texture_w, op.texture_h, op.quad);
+      else
+        BlitSoftware(op.pixels, op.rect, op.quad);
       break;
   }
 }
@@ -273,7 +313,8 @@ void Renderer::EmitPicture(SDL_Texture* texture, std::uint64_t serial, const Dev
                 .serial = serial,
                 .texture_w = texture_width,
                 .texture_h = texture_height,
-                .quad = quad});
+                .quad = quad,
+                .pixels = {}});
 }
 
 void Renderer::Clip(const SDL_Rect* rect) {
@@ -311,10 +352,6 @@ void Renderer::DrawScene() {
       Fill(&clip, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b));
       ++_fills_last_frame;
     }
-    if (_target) {
-      SDL_RenderFlush(_device);  // the fill lands before the pictures drawn over it
-      _quads.SetClip(clip.x, clip.y, clip.w, clip.h);
-    }
     const Vec2 half = camera->viewHalfSize();
     if (!(half.y > 0)) continue;
     DrawContext context;
@@ -340,14 +377,12 @@ void Renderer::DrawScene() {
     }
   }
   Clip(nullptr);
-  if (_target) SDL_RenderFlush(_device);
 }
 
 void Renderer::SetDrawClip(const Rect& clip) {
   const SDL_Rect r{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
                    static_cast<int>(clip.h)};
   Clip(&r);
-  if (_target) _quads.SetClip(r.x, r.y, r.w, r.h);
 }
 
 void Renderer::CollectDrawables() {
@@ -393,18 +428,27 @@ void Renderer::DrawTexture(Texture& texture, const Rect& source, const DeviceQua
   const int y0 = static_cast<int>(std::floor(top));
   const int x1 = std::max(x0 + 1, static_cast<int>(std::ceil(source.x + source.w - kTexelSlack)));
   const int y1 = std::max(y0 + 1, static_cast<int>(std::ceil(top + source.h - kTexelSlack)));
-  const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+  const DeviceRect src{x0, y0, x1 - x0, y1 - y0};
   if (_target) {
-    BlitSoftware(texture.pixelView(), src, quad);
+    EmitPixels(texture.pixelView(), texture.pixelsSerial(), src, quad);
     return;
   }
   if (SDL_Texture* t = texture.DeviceTexture(_device, _device_copies))
-    EmitPicture(t, texture.deviceSerial(), DeviceRect{src.x, src.y, src.w, src.h}, texture.width(),
-                texture.height(), quad);
+    EmitPicture(t, texture.deviceSerial(), src, texture.width(), texture.height(), quad);
 }
 
-void Renderer::BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad) {
+void Renderer::EmitPixels(const PixelView& pixels, std::uint64_t serial, const DeviceRect& src,
+                          const DeviceQuad& quad) {
   if (!_filling) return;
+  Emit(WindowOp{.kind = WindowOp::Kind::Picture,
+                .rect = src,
+                .serial = serial,
+                .quad = quad,
+                .pixels = pixels});
+}
+
+void Renderer::BlitSoftware(const PixelView& pixels, const DeviceRect& src,
+                            const DeviceQuad& quad) {
   // The quad's corners turned clockwise about its pivot, as the device path draws them.
   const float rad = quad.angle * kDeg2Rad;
   const float c = quad.angle == 0 ? 1.0f : std::cos(rad);
@@ -511,11 +555,11 @@ Renderer::TextPicture* Renderer::Picture(Font& font, const TextRun& run, int px)
     if (s) {
       picture.width = s->w;
       picture.height = s->h;
+      picture.serial = DeviceTextures::NextSerial();
       if (_target) {
         KeepPixels(s, picture);
       } else {
         picture.texture = SDL_CreateTextureFromSurface(_device, s);
-        picture.serial = DeviceTextures::NextSerial();
         if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
       }
       SDL_FreeSurface(s);
@@ -553,9 +597,9 @@ void Renderer::DrawTextRun(Font& font, const TextRun& run, int px, const DeviceQ
   part.dst = Rect{sized.dst.x + offset.x, sized.dst.y + offset.y, static_cast<float>(p->part_w),
                   static_cast<float>(p->part_h)};
   part.pivot = sized.pivot - offset;
-  BlitSoftware(PixelView{p->pixels.data(), p->coverage ? p->part_w : p->part_w * 4, p->part_w,
-                         p->part_h, p->coverage},
-               SDL_Rect{0, 0, p->part_w, p->part_h}, part);
+  EmitPixels(PixelView{p->pixels.data(), p->coverage ? p->part_w : p->part_w * 4, p->part_w,
+                       p->part_h, p->coverage},
+             p->serial, DeviceRect{0, 0, p->part_w, p->part_h}, part);
 }
 
 void Renderer::KeepPixels(SDL_Surface* s, TextPicture& picture) {

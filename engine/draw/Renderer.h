@@ -42,7 +42,8 @@ struct RendererOptions {
 // that SDL clears and fills and SoftwareQuads draws the pictures into. Each frame it clears the
 // screen to black (the letterbox bars), then draws every camera by depth inside its viewport,
 // each drawing the drawables its culling mask sees in sorting order (see Drawable). A window's
-// frame is gathered first and drawn only when it differs from what the window shows.
+// frame is gathered first and drawn only when it differs from what the window shows; so is the
+// scene of a headless frame (the GUI pass after it draws at once).
 class Renderer {
  public:
   // Null (logged) when neither a window nor an offscreen surface can be made.
@@ -93,7 +94,7 @@ class Renderer {
   struct TextPicture {
     std::weak_ptr<Font> font;        // a new font at the same address must not reuse the entry
     SDL_Texture* texture = nullptr;  // with a window
-    std::uint64_t serial = 0;        // which copy `texture` is
+    std::uint64_t serial = 0;        // which copy `texture` is, or headless which pixels
     // Headless: the picture's visible part (part_* in its px), as the alpha bytes of white
     // text (coverage), else as 0xAARRGGBB words.
     std::vector<std::uint8_t> pixels;
@@ -121,7 +122,8 @@ class Renderer {
   void SweepTextPictures();
   void CollectDrawables();
   SDL_Surface* Capture();
-  // A device step: done at once headless, gathered into the window's frame otherwise.
+  // A device step: gathered into the frame with a window or while a headless scene is drawn,
+  // else done at once.
   void Emit(const WindowOp& op);
   void Execute(const WindowOp& op);
   void Fill(const SDL_Rect* rect, std::uint8_t r, std::uint8_t g, std::uint8_t b);
@@ -129,13 +131,20 @@ class Renderer {
   // `src` in the picture's own px (top row first); `serial` tells this copy from others.
   void EmitPicture(SDL_Texture* texture, std::uint64_t serial, const DeviceRect& src,
                    int texture_width, int texture_height, const DeviceQuad& quad);
-  // The window's gathered frame drawn; shown unless it draws what the window shows.
+  // The gathered frame drawn; shown unless it draws what the window shows.
   void Replay();
   void ShowFrame();
+  // Headless: the gathered scene drawn into the surface, unless the surface shows it already.
+  void DrawSurface();
+  // After each drawn frame: whether it drew anything new (still screens prepare font faces).
+  void FrameDrawn(bool changed);
   // `src` in the picture's own px (top row first).
   void Blit(SDL_Texture* texture, const DeviceRect& src, int texture_width, int texture_height,
             const DeviceQuad& quad);
-  void BlitSoftware(const PixelView& pixels, const SDL_Rect& src, const DeviceQuad& quad);
+  // Headless: a picture's texels (`serial` tells which pixels they are), gathered.
+  void EmitPixels(const PixelView& pixels, std::uint64_t serial, const DeviceRect& src,
+                  const DeviceQuad& quad);
+  void BlitSoftware(const PixelView& pixels, const DeviceRect& src, const DeviceQuad& quad);
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _device = nullptr;
@@ -162,6 +171,11 @@ class Renderer {
   bool _blend_mode_logged = false;  // a blend mode the window cannot draw was logged
   std::function<bool()> _pixels_wanted;
   bool _filling = true;  // this frame fills pixels
+  bool _gathering = false;  // a headless scene is being drawn: its steps are gathered
+  // The headless surface holds pixels the last drawn steps do not account for (a GUI pass).
+  bool _surface_extra = true;
+  int _still_frames = 0;    // frames in a row of one scene that drew nothing new
+  std::string _still_scene;  // that scene
 };
 
 }  // namespace engine

@@ -131,6 +131,7 @@ void Texture::SetPixel(int x, int y, Color c) {
   *PixelAt(_surface, x, y) =
       SDL_MapRGBA(_surface->format, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   _dirty = true;
+  _pixels_serial = DeviceTextures::NextSerial();
 }
 
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* device,

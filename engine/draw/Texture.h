@@ -46,6 +46,9 @@ class Texture {
 
   // For drawing without a device: the pixels as they are now.
   PixelView pixelView() const;
+  // Which pixels those are: a new number after every change, and for every texture (one made
+  // at a freed one's address reads as new), so a headless frame can tell it draws the same.
+  std::uint64_t pixelsSerial() const { return _pixels_serial; }
 
   // For the renderer: the device copy for `device`, re-made after pixel changes or when the
   // device it was made for is gone (`copies` expired); a copy given up goes to `copies`.
@@ -67,6 +70,7 @@ class Texture {
   SDL_Renderer* _device = nullptr;
   std::weak_ptr<DeviceTextures> _device_copies;
   std::uint64_t _device_serial = 0;
+  std::uint64_t _pixels_serial = DeviceTextures::NextSerial();
 };
 
 }  // namespace engine

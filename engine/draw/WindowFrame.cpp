@@ -26,7 +26,8 @@ bool operator==(const WindowOp& a, const WindowOp& b) {
       return a.whole == b.whole && (a.whole || a.rect == b.rect) && a.r == b.r && a.g == b.g &&
              a.b == b.b;
     case WindowOp::Kind::Picture:
-      return a.serial == b.serial && a.texture == b.texture && a.rect == b.rect && a.quad == b.quad;
+      return a.serial == b.serial && a.texture == b.texture && a.pixels.pixels == b.pixels.pixels &&
+             a.rect == b.rect && a.quad == b.quad;
   }
   return false;
 }

@@ -1,5 +1,6 @@
-// What a window's frame draws, kept as a list so a frame that would draw exactly what the
-// window already shows is not drawn again, and the window's texture copies that frames name.
+// What a frame draws, kept as a list so a frame that would draw exactly what the window (or
+// the headless surface) already shows is not drawn again, and the window's texture copies that
+// frames name.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/draw/BlendMode.h"
+#include "engine/draw/SoftwareQuads.h"
 #include "engine/math/Math.h"
 
 struct SDL_Texture;
@@ -34,8 +36,8 @@ struct DeviceRect {
   friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
 };
 
-// One step of a window's frame: the clip rectangle set or lifted, a rectangle filled (the
-// whole screen when `whole`), or a picture copied.
+// One step of a frame: the clip rectangle set or lifted, a rectangle filled (the whole screen
+// when `whole`), or a picture copied (a window's device copy, or headless the texels).
 struct WindowOp {
   enum class Kind : std::uint8_t { Clip, Unclip, Fill, Picture };
   Kind kind = Kind::Unclip;
@@ -43,14 +45,16 @@ struct WindowOp {
   DeviceRect rect;  // Clip and Fill: the rectangle; Picture: the source window in texture px
   std::uint8_t r = 0, g = 0, b = 0;  // Fill
   SDL_Texture* texture = nullptr;    // Picture
-  std::uint64_t serial = 0;          // Picture: which copy `texture` is (addresses are reused)
+  // Picture: which copy `texture` is, or which pixels `pixels` are (addresses are reused)
+  std::uint64_t serial = 0;
   int texture_w = 0, texture_h = 0;
   DeviceQuad quad;
+  PixelView pixels;  // Picture, headless
 
   friend bool operator==(const WindowOp& a, const WindowOp& b);
 };
 
-// The steps of the frame being drawn beside those of the frame the window shows.
+// The steps of the frame being drawn beside those of the frame the window (or surface) shows.
 class WindowFrame {
  public:
   void Begin() { _ops.clear(); }

@@ -25,6 +25,7 @@ Font::~Font() {
   // Faces die with the rasteriser; closing them after it stopped would touch freed memory.
   if (!TTF_WasInit()) return;
   for (auto& [key, face] : _faces) TTF_CloseFont(face);
+  for (TTF_Font* face : _spares) TTF_CloseFont(face);
 }
 
 TTF_Font* Font::AtSize(int px, FontStyle style) {
@@ -32,7 +33,19 @@ TTF_Font* Font::AtSize(int px, FontStyle style) {
   auto key = std::make_pair(px, style);
   auto it = _faces.find(key);
   if (it != _faces.end()) return it->second;
-  TTF_Font* face = TTF_OpenFontIndex(_path.c_str(), px, _face_index);
+  TTF_Font* face = nullptr;
+  if (!_spares.empty()) {
+    face = _spares.back();
+    _spares.pop_back();
+    // Opening a face at a size opens it, then sizes it: a sized spare is the same face.
+    if (TTF_SetFontSize(face, px) != 0) {
+      LogWarning("Font '" + _name + "': cannot size a face to " + std::to_string(px) +
+                 " px: " + TTF_GetError());
+      TTF_CloseFont(face);
+      face = nullptr;
+    }
+  }
+  if (!face) face = TTF_OpenFontIndex(_path.c_str(), px, _face_index);
   if (!face) {
     LogError("Font '" + _name + "': cannot open '" + _path + "' at " + std::to_string(px) +
              " px: " + TTF_GetError());
@@ -42,6 +55,19 @@ TTF_Font* Font::AtSize(int px, FontStyle style) {
   TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
   _faces.emplace(key, face);
   return face;
+}
+
+bool Font::PrepareSpare() {
+  if (_spare_failed || static_cast<int>(_spares.size()) >= kSpareFaces) return false;
+  TTF_Font* face = TTF_OpenFontIndex(_path.c_str(), 16, _face_index);
+  if (!face) {
+    _spare_failed = true;  // said once; faces are then opened when needed
+    LogError("Font '" + _name + "': cannot open a face ahead from '" + _path +
+             "': " + TTF_GetError());
+    return false;
+  }
+  _spares.push_back(face);
+  return true;
 }
 
 int Font::LineHeight(int px) {
@@ -98,6 +124,11 @@ bool Fonts::Register(const std::string& name, const std::string& path, int face_
   if (!font) return false;
   _fonts[name] = std::move(font);
   return true;
+}
+
+void Fonts::PrepareSpareFace() {
+  for (auto& [name, font] : _fonts)
+    if (font->PrepareSpare()) return;
 }
 
 int Fonts::AddTextureRebuiltListener(RebuiltListener listener) {

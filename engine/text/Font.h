@@ -17,7 +17,9 @@ namespace engine {
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 
 // One font file face. Sizes are font pixels; each (size, style) pair opens its own face once,
-// because switching the style of an open face throws away its glyph cache.
+// because switching the style of an open face throws away its glyph cache. Opening a face
+// reads and parses the file (milliseconds for a CJK one), so a few are opened ahead in frames
+// with time to spare and a new size or style takes one of them, sized to it.
 class Font : public std::enable_shared_from_this<Font> {
  public:
   // Null and one log line when the file cannot be opened.
@@ -38,6 +40,11 @@ class Font : public std::enable_shared_from_this<Font> {
   // are drawn by thickening and slanting the regular outlines, which keeps these advances.
   int Advance(char32_t code_point, char32_t previous, int px);
 
+  // Faces opened ahead of need at most.
+  static constexpr int kSpareFaces = 2;
+  // Opens one face ahead of need unless kSpareFaces wait already; true when one was opened.
+  bool PrepareSpare();
+
  private:
   Font(std::string path, int face_index, std::string name)
       : _path(std::move(path)), _face_index(face_index), _name(std::move(name)) {}
@@ -46,6 +53,8 @@ class Font : public std::enable_shared_from_this<Font> {
   int _face_index;
   std::string _name;
   std::map<std::pair<int, FontStyle>, TTF_Font*> _faces;
+  std::vector<TTF_Font*> _spares;  // opened ahead, no size or style of their own yet
+  bool _spare_failed = false;
 };
 
 // The fonts known by name, with the CJK-capable default used for every unknown name.
@@ -62,6 +71,8 @@ class Fonts {
   std::shared_ptr<Font> Get(const std::string& name);
   // Opens `path` now; false (logged) when it cannot be opened.
   bool Register(const std::string& name, const std::string& path, int face_index = 0);
+  // For a frame with time to spare: at most one face opened ahead for the fonts in use.
+  void PrepareSpareFace();
 
   // Notice for labels that keep glyph geometry of their own: called when the text pictures
   // cached for a font were thrown away.

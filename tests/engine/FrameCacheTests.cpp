@@ -14,6 +14,7 @@
 #include "engine/draw/Drawable.h"
 #include "engine/draw/SoftwareQuads.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/World.h"
 #include "tests/engine/DrawFixture.h"
 #include "tests/support/Harness.h"
@@ -188,6 +189,43 @@ TEST_F(DrawTest, UnwantedFramesKeepTheLastFilledScreen) {
   EXPECT_COLOR(At(0, 0), kBlue) << "filled again";
   EXPECT_COLOR(At(3, 0), kBlack) << "cleared around it";
   EXPECT_EQ(counter->draws, 2);
+}
+
+// Draws a GUI box over the middle of the screen while asked to.
+class GuiBoxOverlay : public engine::GuiBehaviour {
+ public:
+  void OnGUI() override {
+    if (shown) engine::Gui::Box(engine::Rect{519, 270, 100, 100}, "", engine::GuiStyle{});
+  }
+  bool shown = false;
+};
+
+// A headless frame that would draw what the screen shows is not drawn again; the screen must
+// still follow every change of the pictures' pixels and of what the GUI pass drew over them.
+TEST_F(DrawTest, IdleHeadlessFramesFollowEveryChangeOfWhatTheyShow) {
+  auto texture = engine::Texture::Create(2, 2, kRed);
+  auto* box = Box("box", kWhite, 0, 0, 2, 2);
+  box->SetSprite(engine::Sprite::FromTexture(texture));
+  auto* overlay = engine::CreateObject("overlay")->AddComponent<GuiBoxOverlay>();
+  engine.Step();
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kRed) << "an idle frame";
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, kGreen);
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kGreen) << "the texture's pixels changed in place";
+  overlay->shown = true;
+  engine.Step();
+  EXPECT_FALSE(ColorMatches(At(0, 0), kGreen)) << "the GUI box covers the middle";
+  overlay->shown = false;
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kGreen) << "the GUI box is gone";
+  // Another texture drawn with the same steps, maybe at the freed one's address.
+  box->SetSprite(nullptr);
+  texture.reset();
+  box->SetSprite(engine::Sprite::FromTexture(engine::Texture::Create(2, 2, kBlue)));
+  engine.Step();
+  EXPECT_COLOR(At(0, 0), kBlue) << "a new texture";
 }
 
 // The headless drawer on a small screen: a region of an atlas stretched, clipped and blended.

@@ -1,6 +1,10 @@
 #include "engine/text/TextLabel.h"
 
+#include <SDL_ttf.h>
+
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/text/TextLayout.h"
 #include "tests/engine/DrawFixture.h"
@@ -134,6 +138,42 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"no line starts with 。", "あいう。えお", "あいう", {"あい", "う。え", "お"}},
         WrapCase{
             "tags kept in place", "<color=#ff0000>aa bb</color> cc", "aa bb", {"aa bb", "cc"}}));
+
+// A face opened ahead and sized when a size is first asked for measures and draws exactly as
+// one opened at that size; past the spares, faces open as before.
+TEST(FontFaces, AFaceOpenedAheadDrawsAsOneOpenedAtItsSize) {
+  auto fresh = engine::Font::Open(engine::Fonts::kDefaultPath, 0, "fresh");
+  auto ahead = engine::Font::Open(engine::Fonts::kDefaultPath, 0, "ahead");
+  ASSERT_TRUE(fresh && ahead);
+  int prepared = 0;
+  while (ahead->PrepareSpare()) ++prepared;
+  EXPECT_EQ(prepared, engine::Font::kSpareFaces);
+  using engine::FontStyle;
+  const std::pair<int, FontStyle> faces[] = {
+      {23, FontStyle::Normal}, {37, FontStyle::Bold}, {12, FontStyle::Italic}};
+  for (const auto& [px, style] : faces) {
+    SCOPED_TRACE(px);
+    EXPECT_EQ(ahead->LineHeight(px), fresh->LineHeight(px));
+    EXPECT_EQ(ahead->Ascent(px), fresh->Ascent(px));
+    EXPECT_EQ(ahead->Advance(U'W', U'A', px), fresh->Advance(U'W', U'A', px));
+    SDL_Surface* a = TTF_RenderUTF8_Blended(ahead->AtSize(px, style), "Kick-off \u8a66\u5408",
+                                            SDL_Color{255, 255, 255, 255});
+    SDL_Surface* b = TTF_RenderUTF8_Blended(fresh->AtSize(px, style), "Kick-off \u8a66\u5408",
+                                            SDL_Color{255, 255, 255, 255});
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    int differing_rows = 0;
+    for (int y = 0; y < a->h; ++y)
+      differing_rows += std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                                    static_cast<const char*>(b->pixels) + y * b->pitch,
+                                    static_cast<size_t>(a->w) * 4) != 0;
+    EXPECT_EQ(differing_rows, 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+  }
+  EXPECT_TRUE(ahead->PrepareSpare()) << "the spares were taken";
+}
 
 TEST(TextColor, ParsesHexAndNames) {
   Color c;
