@@ -21,18 +21,6 @@ void ButtonAction::AddSpriteRenderer(engine::SpriteRenderer* a_renderer) {
   ButtonLook::AddTarget(_renderer, a_renderer);
 }
 
-void ButtonAction::ApplyColorToTargets(engine::Color color) {
-  ButtonLook::ColorTargets(_renderer, color);
-}
-
-void ButtonAction::ApplyMaterialToTargets(const std::shared_ptr<engine::Material>& material) {
-  ButtonLook::MaterialTargets(_renderer, material);
-}
-
-bool ButtonAction::HasLookTarget() const {
-  return ButtonLook::AnyTarget(_renderer);
-}
-
 const std::shared_ptr<engine::Material>& ButtonAction::PressMaterial() const {
   return ButtonMaterials::Action();
 }

@@ -17,14 +17,6 @@ void ButtonAction2::SetAllImageListColor(engine::Color color) {
   ButtonLook::ColorTargets(_image_list, color);
 }
 
-void ButtonAction2::ApplyMaterialToTargets(const std::shared_ptr<engine::Material>& material) {
-  ButtonLook::MaterialTargets(_image_list, material);
-}
-
-bool ButtonAction2::HasLookTarget() const {
-  return ButtonLook::AnyTarget(_image_list);
-}
-
 const std::shared_ptr<engine::Material>& ButtonAction2::PressMaterial() const {
   return ButtonMaterials::Action2();
 }

@@ -78,7 +78,7 @@ template <class Self>
 bool ButtonActionCore<Self>::IsPlaySe() const {
   if (!_play_se_name.empty()) return _play_se_name != "-1";
   if (!_color_flg && !_scale_flg) return false;
-  return OwnRenderer() != nullptr || HasLookTarget();
+  return OwnRenderer() != nullptr || ButtonLook::AnyTarget(SelfTargets());
 }
 
 template <class Self>
@@ -313,7 +313,7 @@ void ButtonActionCore<Self>::ReadProperties(const engine::PropertyReader& reader
 template <class Self>
 void ButtonActionCore<Self>::ApplyColor(engine::Color color) {
   if (engine::SpriteRenderer* own = OwnRenderer()) own->SetColor(color);
-  ApplyColorToTargets(color);
+  ButtonLook::ColorTargets(SelfTargets(), color);
 }
 
 template <class Self>
@@ -321,5 +321,5 @@ void ButtonActionCore<Self>::ChgMaterial(const std::shared_ptr<engine::Material>
   _color = _none;
   if (engine::SpriteRenderer* own = OwnRenderer())
     if (own->sharedMaterial() != a_material) own->SetSharedMaterial(a_material);
-  ApplyMaterialToTargets(a_material);
+  ButtonLook::MaterialTargets(SelfTargets(), a_material);
 }
