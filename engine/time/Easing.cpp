@@ -136,7 +136,8 @@ float InOutOf(float t) {
 }
 
 using Curve = float (*)(float);
-// In EaseType order.
+// In EaseType order, a kind's in, out and in-out curves to a row.
+// clang-format off
 constexpr std::array<Curve, kEaseTypeCount> kCurves{
     QuadIn,    QuadOut,    InOutOf<QuadIn, QuadOut>,
     CubicIn,   CubicOut,   InOutOf<CubicIn, CubicOut>,
@@ -150,6 +151,7 @@ constexpr std::array<Curve, kEaseTypeCount> kCurves{
     BackIn,    BackOut,    BackInOut,
     ElasticIn, ElasticOut, ElasticInOut,
     Punch};
+// clang-format on
 // A missing entry would shift the rest: the last kind must land on its own curve.
 static_assert(static_cast<int32_t>(EaseType::punch) == kEaseTypeCount - 1 &&
               kCurves[kEaseTypeCount - 1] == Punch);
