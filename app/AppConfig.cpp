@@ -1,7 +1,10 @@
 #include "app/AppConfig.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/DebugTools.h"
 #include "story/player/StdAdv.h"
@@ -106,38 +109,93 @@ std::string UsageText() {
          developer + debug_scene;
 }
 
+namespace {
+
+struct FlagOption {
+  std::string_view name;
+  bool AppConfig::*field;
+};
+constexpr FlagOption kFlagOptions[] = {
+    {"--headless", &AppConfig::headless},
+    {"--match", &AppConfig::match},
+    {"--older-scenario-select", &AppConfig::older_scenario_select},
+    {"--halftime", &AppConfig::halftime}};
+
+struct TextOption {
+  std::string_view name;
+  std::string AppConfig::*field;
+};
+constexpr TextOption kTextOptions[] = {{"--screenshot", &AppConfig::screenshot},
+                                       {"--data-dir", &AppConfig::data_dir},
+                                       {"--tap-points", &AppConfig::tap_points},
+                                       {"--launch-link", &AppConfig::launch_link}};
+
+// An option whose value is checked: `set` refuses a bad one, which `refused` then explains.
+struct CheckedOption {
+  std::string_view name;
+  bool (*set)(std::string_view value, AppConfig* config);
+  std::string refused;
+};
+
+std::vector<CheckedOption> CheckedOptions() {
+  std::vector<CheckedOption> options = {
+      {"--frames", [](std::string_view v, AppConfig* c) { return ParseFrames(v, &c->frames); },
+       "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames)},
+      {"--seed", [](std::string_view v, AppConfig* c) { return ParseSeed(v, &c->seed); },
+       "--seed needs a whole number from 0 to 2147483647"},
+      {"--story",
+       [](std::string_view v, AppConfig* c) {
+         if (!Adv::StdAdv::IsAdvId(v)) return false;
+         c->story = v;
+         return true;
+       },
+       "--story needs a scenario id: four or more digits"},
+      {"--board", [](std::string_view v, AppConfig* c) { return ParseBoard(v, &c->board); },
+       "--board needs a heroine id and a board number: C,B"},
+      {"--server",
+       [](std::string_view v, AppConfig* c) {
+         if (!IsHttpUrl(v)) return false;
+         c->server_url = v;
+         return true;
+       },
+       "--server needs an http:// or https:// address"}};
+  // The demo modes are no option at all outside developer builds.
+  if (LeagueGame2::IsDeveloperBuild())
+    options.push_back({"--demo-player",
+                       [](std::string_view v, AppConfig* c) {
+                         return ParseDemoPlayerMode(v, &c->demo_player_mode);
+                       },
+                       "--demo-player needs 1 (the demo player) or 2 (the fate demo tool)"});
+  return options;
+}
+
+template <class Option, std::size_t N>
+const Option* Find(const Option (&options)[N], std::string_view name) {
+  for (const Option& option : options)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+}  // namespace
+
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* config,
                               std::string* message) {
+  const std::vector<CheckedOption> checked = CheckedOptions();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return ParseOutcome::Help;
-    if (arg == "--headless") {
-      config->headless = true;
-      continue;
-    }
-    if (arg == "--match") {
-      config->match = true;
+    if (const FlagOption* flag = Find(kFlagOptions, arg)) {
+      config->*flag->field = true;
       continue;
     }
     if (arg == "--debug-scene" && HasDebugTools()) {
       config->debug_scene = true;
       continue;
     }
-    if (arg == "--older-scenario-select") {
-      config->older_scenario_select = true;
-      continue;
-    }
-    if (arg == "--halftime") {
-      config->halftime = true;
-      continue;
-    }
-    // The demo modes are no option at all outside developer builds.
-    const bool is_demo_player = arg == "--demo-player" && LeagueGame2::IsDeveloperBuild();
-    const bool takes_value = arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" ||
-                             arg == "--server" || arg == "--launch-link" || arg == "--seed" ||
-                             arg == "--story" || arg == "--board" || arg == "--tap-points" ||
-                             is_demo_player;
-    if (!takes_value) {
+    const TextOption* text = Find(kTextOptions, arg);
+    const auto check = std::find_if(checked.begin(), checked.end(),
+                                    [arg](const CheckedOption& o) { return o.name == arg; });
+    if (!text && check == checked.end()) {
       *message = "unknown option '" + std::string(arg) + "'";
       return ParseOutcome::Error;
     }
@@ -146,46 +204,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, AppConfig* conf
       return ParseOutcome::Error;
     }
     const std::string_view value = argv[++i];
-    if (arg == "--frames") {
-      if (!ParseFrames(value, &config->frames)) {
-        *message = "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames);
-        return ParseOutcome::Error;
-      }
-    } else if (arg == "--screenshot") {
-      config->screenshot = value;
-    } else if (arg == "--data-dir") {
-      config->data_dir = value;
-    } else if (arg == "--seed") {
-      if (!ParseSeed(value, &config->seed)) {
-        *message = "--seed needs a whole number from 0 to 2147483647";
-        return ParseOutcome::Error;
-      }
-    } else if (is_demo_player) {
-      if (!ParseDemoPlayerMode(value, &config->demo_player_mode)) {
-        *message = "--demo-player needs 1 (the demo player) or 2 (the fate demo tool)";
-        return ParseOutcome::Error;
-      }
-    } else if (arg == "--story") {
-      if (!Adv::StdAdv::IsAdvId(value)) {
-        *message = "--story needs a scenario id: four or more digits";
-        return ParseOutcome::Error;
-      }
-      config->story = value;
-    } else if (arg == "--board") {
-      if (!ParseBoard(value, &config->board)) {
-        *message = "--board needs a heroine id and a board number: C,B";
-        return ParseOutcome::Error;
-      }
-    } else if (arg == "--tap-points") {
-      config->tap_points = value;
-    } else if (arg == "--launch-link") {
-      config->launch_link = value;
-    } else {
-      if (!IsHttpUrl(value)) {
-        *message = "--server needs an http:// or https:// address";
-        return ParseOutcome::Error;
-      }
-      config->server_url = value;
+    if (text) {
+      config->*text->field = value;
+    } else if (!check->set(value, config)) {
+      *message = check->refused;
+      return ParseOutcome::Error;
     }
   }
   if (config->halftime && !config->match) {

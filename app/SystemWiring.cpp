@@ -574,8 +574,10 @@ void InstallSocialData() {
   }});
 }
 
-// What the tutorial match asks of the opening.
-class OpeningTutorialHooks : public LeagueGame2::TutorialHooks {
+// What the tutorial match and the story player ask of the opening: whether it runs, and its
+// next step.
+template <class Hooks>
+class OpeningStepHooks : public Hooks {
  public:
   bool IsNowOpening() const override { return OpeningTutorial::GetInstance()->IsNowOpening(); }
   void SetStartOpeningStep(int32_t step) override {
@@ -587,7 +589,8 @@ class OpeningTutorialHooks : public LeagueGame2::TutorialHooks {
 // the tutorial match, the system browser for the update panel's store link.
 void InstallStartupScenes() {
   GameLib::StartupSceneHooks::Install(std::make_shared<StartupTutorialHooks>());
-  LeagueGame2::TutorialHooks::Install(std::make_shared<OpeningTutorialHooks>());
+  LeagueGame2::TutorialHooks::Install(
+      std::make_shared<OpeningStepHooks<LeagueGame2::TutorialHooks>>());
   ErrorPanelHooks panel_hooks = GameLib::ErrorPanelCtrl::Hooks();
   panel_hooks.open_url = [](std::string_view url) {
     if (std::string error; !engine::OpenInBrowser(std::string(url), &error))
@@ -652,18 +655,10 @@ void InstallStory() {
       });
 }
 
-// What the story player asks of the opening, and the opening's scenarios played by the story
-// player (a scenario it refuses leaves the way on to the step's scene).
-class OpeningStoryHooks : public Adv::StoryHooks {
- public:
-  bool IsNowOpening() const override { return OpeningTutorial::GetInstance()->IsNowOpening(); }
-  void SetStartOpeningStep(int32_t step) override {
-    OpeningTutorial::GetInstance()->SetStartOpeningStep(step);
-  }
-};
-
+// The opening for the story player, and the opening's scenarios played by the story player
+// (a scenario it refuses leaves the way on to the step's scene).
 void InstallOpeningStory() {
-  Adv::StoryHooks::Install(std::make_shared<OpeningStoryHooks>());
+  Adv::StoryHooks::Install(std::make_shared<OpeningStepHooks<Adv::StoryHooks>>());
   OpeningTutorial::SetStoryLoader(
       [](const std::string& scenario, const std::string& scene, float fade_out, float fade_in) {
         if (!Adv::StoryStart::LoadLevel(scenario, scene, fade_out, fade_in))

@@ -18,6 +18,15 @@ namespace {
 // Active skill kind (PASS 0 .. PASS_AND_GO 9) of the skill kinds 17 to 26.
 constexpr std::array<int32_t, 10> kSkillTypeOfKind{2, 3, 0, 5, 6, 1, 4, 7, 8, 9};
 
+// The card's stat of the kinds SHOOT 0 .. CLUBHOUSE 8.
+using CardStat = int32_t (StdChara::CharaDataEx::*)() const;
+constexpr std::array<CardStat, 9> kStatOfKind{
+    &StdChara::CharaDataEx::_shoot,    &StdChara::CharaDataEx::_dribble,
+    &StdChara::CharaDataEx::_pass,     &StdChara::CharaDataEx::_technic,
+    &StdChara::CharaDataEx::_stamina,  &StdChara::CharaDataEx::_recovery,
+    &StdChara::CharaDataEx::_company,  &StdChara::CharaDataEx::_stadium,
+    &StdChara::CharaDataEx::_clubhouse};
+
 std::string DeckMarks(const StdChara::CharaDataEx& card, std::optional<std::string>& color) {
   if (!GameLib::GameMgr::IsCreated()) return std::string();
   const auto decks = GameLib::GameMgr::GetInstance()->GetSettingDeckId_PositionList(card._man_id);
@@ -114,34 +123,11 @@ std::optional<CardLine> CardParam(PARAM kind, StdChara::CharaDataEx& card) {
   CardLine line;
   line.kind = kind;
   const auto number = [&line](int64_t v) { line.text = std::to_string(v); };
+  if (kind >= PARAM::SHOOT && kind <= PARAM::CLUBHOUSE) {
+    number((card.*kStatOfKind[static_cast<size_t>(kind)])());
+    return line;
+  }
   switch (kind) {
-    case PARAM::SHOOT:
-      number(card._shoot());
-      break;
-    case PARAM::DRIBBLE:
-      number(card._dribble());
-      break;
-    case PARAM::PASS:
-      number(card._pass());
-      break;
-    case PARAM::TECHNIC:
-      number(card._technic());
-      break;
-    case PARAM::STAMINA:
-      number(card._stamina());
-      break;
-    case PARAM::RECOVERY:
-      number(card._recovery());
-      break;
-    case PARAM::COMPANY:
-      number(card._company());
-      break;
-    case PARAM::STADIUM:
-      number(card._stadium());
-      break;
-    case PARAM::CLUBHOUSE:
-      number(card._clubhouse());
-      break;
     case PARAM::FAVOR:
       number(card._now_appearance_user_data ? card._now_appearance_user_data->_favor : 0);
       break;

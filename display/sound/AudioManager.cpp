@@ -115,6 +115,14 @@ int32_t AudioManager::CountType(AudioSourceEx::TYPE type) const {
                                             [type](const Record& r) { return r->_type == type; }));
 }
 
+bool AudioManager::AnyPlaying(AudioSourceEx::TYPE type,
+                              const std::function<bool(const AudioSourceEx&)>& pick) const {
+  const AudioManagerAndroid& backend = Backend();
+  return std::any_of(_audio_sources.begin(), _audio_sources.end(), [&](const Record& r) {
+    return r->_type == type && pick(*r) && r->IsPlaying(backend);
+  });
+}
+
 void AudioManager::RemoveRecord(const Record& record, bool release) {
   const auto it = std::find(_audio_sources.begin(), _audio_sources.end(), record);
   if (it == _audio_sources.end()) return;

@@ -124,6 +124,9 @@ class AudioManager : public SingletonSceneBehaviour2<AudioManager> {
   void RemoveRecord(const Record& record, bool release);
   bool IsTracked(const Record& record) const;
   int32_t CountType(AudioSourceEx::TYPE type) const;
+  // Whether a record of the type that the test picks is playing.
+  bool AnyPlaying(AudioSourceEx::TYPE type,
+                  const std::function<bool(const AudioSourceEx&)>& pick) const;
   // Stops and removes every SE record the test picks, sweeping finished ones on the way.
   void SweepSe(const std::function<bool(const AudioSourceEx&)>& pick);
   void StopVoiceKey(int32_t chara_id, int32_t voice_no, bool release);

@@ -98,13 +98,9 @@ void AudioManager::StopSoundSeGroup(const std::optional<std::string>& group) {
 }
 
 bool AudioManager::IsPlaySe(const std::string& name) {
-  const AudioManager* manager = GetInstance();
-  const AudioManagerAndroid& backend = Backend();
-  return std::any_of(manager->_audio_sources.begin(), manager->_audio_sources.end(),
-                     [&](const Record& r) {
-                       return r->_type == AudioSourceEx::TYPE::SE &&
-                              (name.empty() || r->_name == name) && r->IsPlaying(backend);
-                     });
+  return GetInstance()->AnyPlaying(AudioSourceEx::TYPE::SE, [&](const AudioSourceEx& r) {
+    return name.empty() || r._name == name;
+  });
 }
 
 void AudioManager::SuspendLoopSe() {

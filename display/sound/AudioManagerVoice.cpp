@@ -101,11 +101,7 @@ void AudioManager::StopVoiceGroup(const std::string& group) {
 }
 
 bool AudioManager::IsPlayVoiceGroup(const std::string& group) {
-  const AudioManager* manager = GetInstance();
-  const AudioManagerAndroid& backend = Backend();
-  return std::any_of(manager->_audio_sources.begin(), manager->_audio_sources.end(),
-                     [&](const Record& r) {
-                       return r->_type == AudioSourceEx::TYPE::VOICE &&
-                              (group.empty() || r->_group == group) && r->IsPlaying(backend);
-                     });
+  return GetInstance()->AnyPlaying(AudioSourceEx::TYPE::VOICE, [&](const AudioSourceEx& r) {
+    return group.empty() || r._group == group;
+  });
 }

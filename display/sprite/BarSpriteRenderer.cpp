@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "display/sprite/SpriteWindow.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -53,12 +52,7 @@ void BarSpriteRenderer::SetParam(int32_t now, int32_t max, int32_t min, DIR dir)
 
 void BarSpriteRenderer::Init() {
   if (_init_flg) return;
-  auto shown = TakeShownSprite(*this, "BarSpriteRenderer");
-  if (!shown) return;
-  _spr = shown->spr;
-  _useTexture = shown->texture;
-  _defaultRect = shown->rect;
-  _default_ppu = shown->ppu;
+  if (!TakeShownSprite("BarSpriteRenderer")) return;
   _defaultSize = _spr->size();
   _init_flg = true;
 }

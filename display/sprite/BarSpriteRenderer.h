@@ -6,20 +6,12 @@
 // when the bar first starts is the full bar.
 
 #include <cstdint>
-#include <memory>
 
-#include "engine/scene/Component.h"
-#include "engine/math/Math.h"
-#include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SpriteRenderer;
-class Texture;
-}  // namespace engine
+#include "display/sprite/SpriteWindow.h"
 
 namespace SpriteUtil {
 
-class BarSpriteRenderer : public engine::Component {
+class BarSpriteRenderer : public SpriteWindowComponent {
  public:
   enum class DIR : int32_t { HORIZONTAL = 0, VERTICAL = 1 };
 
@@ -51,9 +43,6 @@ class BarSpriteRenderer : public engine::Component {
   void ReadProperties(const engine::PropertyReader& reader) override;
 
  private:
-  engine::ObjRef<engine::SpriteRenderer> _spr;
-  std::shared_ptr<engine::Texture> _useTexture;
-  engine::Rect _defaultRect;
   engine::Vec2 _defaultSize;  // the renderer's own drawn size; (0, 0) when it draws the sprite's
   bool _isNeedUpdate = false;
   float _val = 100.0f;
@@ -61,7 +50,6 @@ class BarSpriteRenderer : public engine::Component {
   float _minVal = 0.0f;
   DIR _dir = DIR::HORIZONTAL;
   bool _init_flg = false;
-  float _default_ppu = 100.0f;  // for redraws after an empty bar showed no sprite
 };
 
 }  // namespace SpriteUtil

@@ -1,7 +1,6 @@
 // The strip's per-frame slide of its sprite window, wrapping after one window width.
 #include "display/sprite/RepeatSpriteRenderer.h"
 
-#include "display/sprite/SpriteWindow.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -12,11 +11,7 @@
 namespace SpriteUtil {
 
 void RepeatSpriteRenderer::Start() {
-  auto shown = TakeShownSprite(*this, "RepeatSpriteRenderer");
-  if (!shown) return;
-  _spr = shown->spr;
-  _useTexture = shown->texture;
-  _defaultRect = shown->rect;
+  TakeShownSprite("RepeatSpriteRenderer");
 }
 
 void RepeatSpriteRenderer::Update() {

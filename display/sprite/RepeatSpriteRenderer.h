@@ -5,20 +5,12 @@
 // the right along its texture, wrapping after one window width. The texture must hold the
 // starting window and one more width to its right; a negative slide never wraps.
 
-#include <memory>
 
-#include "engine/scene/Component.h"
-#include "engine/math/Math.h"
-#include "engine/scene/ObjRef.h"
-
-namespace engine {
-class SpriteRenderer;
-class Texture;
-}  // namespace engine
+#include "display/sprite/SpriteWindow.h"
 
 namespace SpriteUtil {
 
-class RepeatSpriteRenderer : public engine::Component {
+class RepeatSpriteRenderer : public SpriteWindowComponent {
  public:
   void Start() override;
   void Update() override;
@@ -28,10 +20,7 @@ class RepeatSpriteRenderer : public engine::Component {
   float _dx = 0.0f;
 
  private:
-  engine::ObjRef<engine::SpriteRenderer> _spr;
   float _nowDx = 0.0f;
-  std::shared_ptr<engine::Texture> _useTexture;
-  engine::Rect _defaultRect;
   bool _stopped = false;  // the window left the texture (logged once)
 };
 

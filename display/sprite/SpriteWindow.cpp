@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/draw/Sprite.h"
@@ -11,14 +10,18 @@
 
 namespace SpriteUtil {
 
-std::optional<ShownSprite> TakeShownSprite(const engine::Component& owner, std::string_view who) {
-  auto* spr = owner.gameObject()->GetComponent<engine::SpriteRenderer>();
+bool SpriteWindowComponent::TakeShownSprite(std::string_view who) {
+  auto* spr = gameObject()->GetComponent<engine::SpriteRenderer>();
   if (!spr || !spr->sprite()) {
-    engine::LogError(std::string(who) + " '" + owner.gameObject()->Path() + "': no sprite");
-    return std::nullopt;
+    engine::LogError(std::string(who) + " '" + gameObject()->Path() + "': no sprite");
+    return false;
   }
   const auto& sprite = spr->sprite();
-  return ShownSprite{spr, sprite->texture(), sprite->rect(), sprite->pixelsPerUnit()};
+  _spr = spr;
+  _useTexture = sprite->texture();
+  _defaultRect = sprite->rect();
+  _default_ppu = sprite->pixelsPerUnit();
+  return true;
 }
 
 void ShowWindow(engine::SpriteRenderer& spr, const std::shared_ptr<engine::Texture>& texture,

@@ -5,29 +5,32 @@
 // crop bar, the scrolling strip).
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
+#include "engine/scene/Component.h"
 #include "engine/math/Math.h"
+#include "engine/scene/ObjRef.h"
 
 namespace engine {
-class Component;
 class SpriteRenderer;
 class Texture;
 }  // namespace engine
 
 namespace SpriteUtil {
 
-struct ShownSprite {
-  engine::SpriteRenderer* spr = nullptr;
-  std::shared_ptr<engine::Texture> texture;
-  engine::Rect rect;
-  float ppu = 100.0f;
-};
+// A component that keeps the renderer on its object and the texture, window and pixels per
+// unit of the sprite it first showed.
+class SpriteWindowComponent : public engine::Component {
+ protected:
+  // Takes the renderer and its sprite; false, with one log line naming `who`, when there is
+  // no renderer or no sprite.
+  bool TakeShownSprite(std::string_view who);
 
-// The sprite renderer on the owner's object and the sprite it shows; none, with one log line
-// naming `who`, when there is no renderer or no sprite.
-std::optional<ShownSprite> TakeShownSprite(const engine::Component& owner, std::string_view who);
+  engine::ObjRef<engine::SpriteRenderer> _spr;
+  std::shared_ptr<engine::Texture> _useTexture;
+  engine::Rect _defaultRect;
+  float _default_ppu = 100.0f;
+};
 
 // Shows the window `rect` of the texture with that pivot, at the pixels per unit of the sprite
 // shown now (`fallback_ppu` when none shows) and keeping its name.

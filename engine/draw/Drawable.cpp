@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/draw/Material.h"
+#include "engine/draw/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
@@ -59,6 +60,14 @@ void Drawable::ReadSortingProperties(const PropertyReader& reader) {
     _own_material = false;
     if (!_material) reader.Error("no material '" + path + "'");
   }
+}
+
+bool PictureDrawable::ReadSprite(const PropertyReader& reader) {
+  if (!reader.Has("sprite")) return false;
+  const std::string path = reader.GetString("sprite", "");
+  _sprite = LoadRunningSprite(path);
+  if (!_sprite) reader.Error("no sprite '" + path + "'");
+  return true;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 class Camera;
 class Material;
 class Renderer;
+class Sprite;
 
 // World-space axis-aligned box (centre and half sizes).
 struct Bounds {
@@ -87,6 +88,22 @@ class Drawable : public Component {
   int _sorting_order = 0;
   std::shared_ptr<Material> _material;
   bool _own_material = false;  // _material is this drawable's copy
+};
+
+// A drawable that shows a sprite tinted by its colour (the colour multiplies the picture).
+class PictureDrawable : public Drawable {
+ public:
+  const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
+  void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+  Color color() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+
+ protected:
+  // "sprite" (a resources path, or "builtin:white"/"builtin:black"); false when not named.
+  bool ReadSprite(const PropertyReader& reader);
+
+  std::shared_ptr<Sprite> _sprite;
+  Color _color = Color::White();
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/Engine.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "engine/io/Log.h"
@@ -104,6 +106,26 @@ void SpriteLibrary::Clear() {
   _textures.clear();
   _sprites.clear();
   _sheets.clear();
+}
+
+namespace {
+
+template <class Load>
+auto WithRunningLibrary(Load load) {
+  Engine* engine = Engine::Current();
+  Renderer* renderer = engine ? engine->renderer() : nullptr;
+  SpriteLibrary uncached;
+  return load(renderer ? renderer->sprites() : uncached);
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> LoadRunningSprite(std::string_view path) {
+  return WithRunningLibrary([path](SpriteLibrary& library) { return library.LoadSprite(path); });
+}
+
+std::shared_ptr<SpriteSheet> LoadRunningSheet(std::string_view path) {
+  return WithRunningLibrary([path](SpriteLibrary& library) { return library.LoadSheet(path); });
 }
 
 }  // namespace engine

@@ -36,4 +36,9 @@ class SpriteLibrary {
   std::map<std::string, std::shared_ptr<SpriteSheet>, std::less<>> _sheets;
 };
 
+// Loads through the running renderer's library; without a renderer through a throwaway one,
+// as nothing keeps pictures between templates then.
+std::shared_ptr<Sprite> LoadRunningSprite(std::string_view path);
+std::shared_ptr<SpriteSheet> LoadRunningSheet(std::string_view path);
+
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteLibrary.h"
@@ -114,17 +113,9 @@ void SpriteRenderer::ReadProperties(const PropertyReader& reader) {
       std::copy(border.begin(), border.end(), _border.begin());
   }
 
-  Engine* engine = Engine::Current();
-  Renderer* renderer = engine ? engine->renderer() : nullptr;
-  SpriteLibrary uncached;  // without a renderer nothing keeps pictures between templates
-  SpriteLibrary& library = renderer ? renderer->sprites() : uncached;
-  if (reader.Has("sprite")) {
-    const std::string path = reader.GetString("sprite", "");
-    _sprite = library.LoadSprite(path);
-    if (!_sprite) reader.Error("no sprite '" + path + "'");
-  } else if (reader.Has("sheet")) {
+  if (!ReadSprite(reader) && reader.Has("sheet")) {
     const std::string path = reader.GetString("sheet", "");
-    auto sheet = library.LoadSheet(path);
+    auto sheet = LoadRunningSheet(path);
     if (!sheet) {
       reader.Error("no sprite sheet '" + path + "'");
       return;

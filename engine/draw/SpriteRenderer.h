@@ -21,12 +21,8 @@ struct DeviceQuad;
 // world units, drawn instead of the sprite's own size); "border" ([left, bottom, right, top]
 // texture px: a nine-slice frame whose corners keep their size and whose edges and middle
 // stretch over "size"); "sortingLayer"; "sortingOrder".
-class SpriteRenderer : public Drawable {
+class SpriteRenderer : public PictureDrawable {
  public:
-  const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
-  Color color() const { return _color; }
-  void SetColor(Color color) { _color = color; }
   bool flipX() const { return _flip_x; }
   void SetFlipX(bool flip) { _flip_x = flip; }
   bool flipY() const { return _flip_y; }
@@ -51,8 +47,6 @@ class SpriteRenderer : public Drawable {
   void DrawSliced(const DrawContext& context, DeviceQuad quad, Vec2 origin, Vec2 size,
                   Vec2 scale) const;
 
-  std::shared_ptr<Sprite> _sprite;
-  Color _color = Color::White();
   bool _flip_x = false;
   bool _flip_y = false;
   BlendMode _blend = BlendMode::Blend;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/RectTransform.h"
 #include "engine/draw/Renderer.h"
@@ -80,13 +79,7 @@ void UIImage::ReadProperties(const PropertyReader& reader) {
   ReadSortingProperties(reader);
   _color = reader.GetColor("color", _color);
   SetFillAmount(reader.GetFloat("fillAmount", _fill_amount));
-  if (!reader.Has("sprite")) return;
-  const std::string path = reader.GetString("sprite", "");
-  Engine* engine = Engine::Current();
-  Renderer* renderer = engine ? engine->renderer() : nullptr;
-  SpriteLibrary uncached;  // without a renderer nothing keeps pictures between templates
-  _sprite = (renderer ? renderer->sprites() : uncached).LoadSprite(path);
-  if (!_sprite) reader.Error("no sprite '" + path + "'");
+  ReadSprite(reader);
 }
 
 }  // namespace engine

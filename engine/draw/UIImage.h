@@ -20,12 +20,8 @@ class RectTransform;
 //
 // Template properties: "sprite" (resources path, or "builtin:white"/"builtin:black"),
 // "color", "fillAmount", "material".
-class UIImage : public Drawable {
+class UIImage : public PictureDrawable {
  public:
-  const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
-  Color color() const { return _color; }
-  void SetColor(Color color) { _color = color; }
   float fillAmount() const { return _fill_amount; }
   // Clamped to 0..1; NaN reads as 0.
   void SetFillAmount(float amount);
@@ -38,8 +34,6 @@ class UIImage : public Drawable {
   void ReadProperties(const PropertyReader& reader) override;
 
  private:
-  std::shared_ptr<Sprite> _sprite;
-  Color _color = Color::White();
   float _fill_amount = 1.0f;
 };
 

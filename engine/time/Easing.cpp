@@ -2,6 +2,7 @@
 // spring, punch) and their dispatch.
 #include "engine/time/Easing.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -123,77 +124,42 @@ float Punch(float t) {
   return std::pow(2.0f, -10.0f * t) * std::sin(t * (2.0f * kPi) / 0.3f);
 }
 
+float InOutSine(float t) {
+  return -0.5f * (std::cos(kPi * t) - 1.0f);
+}
+float Linear(float t) {
+  return t;
+}
+template <float (*In)(float), float (*Out)(float)>
+float InOutOf(float t) {
+  return InOut(t, In, Out);
+}
+
+using Curve = float (*)(float);
+// In EaseType order, a kind's in, out and in-out curves to a row.
+// clang-format off
+constexpr std::array<Curve, kEaseTypeCount> kCurves{
+    QuadIn,    QuadOut,    InOutOf<QuadIn, QuadOut>,
+    CubicIn,   CubicOut,   InOutOf<CubicIn, CubicOut>,
+    QuartIn,   QuartOut,   InOutOf<QuartIn, QuartOut>,
+    QuintIn,   QuintOut,   InOutOf<QuintIn, QuintOut>,
+    SineIn,    SineOut,    InOutSine,
+    ExpoIn,    ExpoOut,    InOutOf<ExpoIn, ExpoOut>,
+    CircIn,    CircOut,    InOutOf<CircIn, CircOut>,
+    Linear,    Spring,
+    BounceIn,  BounceOut,  InOutOf<BounceIn, BounceOut>,
+    BackIn,    BackOut,    BackInOut,
+    ElasticIn, ElasticOut, ElasticInOut,
+    Punch};
+// clang-format on
+// A missing entry would shift the rest: the last kind must land on its own curve.
+static_assert(static_cast<int32_t>(EaseType::punch) == kEaseTypeCount - 1 &&
+              kCurves[kEaseTypeCount - 1] == Punch);
+
 float Fraction(EaseType type, float t) {
-  switch (type) {
-    case EaseType::easeInQuad:
-      return QuadIn(t);
-    case EaseType::easeOutQuad:
-      return QuadOut(t);
-    case EaseType::easeInOutQuad:
-      return InOut(t, QuadIn, QuadOut);
-    case EaseType::easeInCubic:
-      return CubicIn(t);
-    case EaseType::easeOutCubic:
-      return CubicOut(t);
-    case EaseType::easeInOutCubic:
-      return InOut(t, CubicIn, CubicOut);
-    case EaseType::easeInQuart:
-      return QuartIn(t);
-    case EaseType::easeOutQuart:
-      return QuartOut(t);
-    case EaseType::easeInOutQuart:
-      return InOut(t, QuartIn, QuartOut);
-    case EaseType::easeInQuint:
-      return QuintIn(t);
-    case EaseType::easeOutQuint:
-      return QuintOut(t);
-    case EaseType::easeInOutQuint:
-      return InOut(t, QuintIn, QuintOut);
-    case EaseType::easeInSine:
-      return SineIn(t);
-    case EaseType::easeOutSine:
-      return SineOut(t);
-    case EaseType::easeInOutSine:
-      return -0.5f * (std::cos(kPi * t) - 1.0f);
-    case EaseType::easeInExpo:
-      return ExpoIn(t);
-    case EaseType::easeOutExpo:
-      return ExpoOut(t);
-    case EaseType::easeInOutExpo:
-      return InOut(t, ExpoIn, ExpoOut);
-    case EaseType::easeInCirc:
-      return CircIn(t);
-    case EaseType::easeOutCirc:
-      return CircOut(t);
-    case EaseType::easeInOutCirc:
-      return InOut(t, CircIn, CircOut);
-    case EaseType::linear:
-      return t;
-    case EaseType::spring:
-      return Spring(t);
-    case EaseType::easeInBounce:
-      return BounceIn(t);
-    case EaseType::easeOutBounce:
-      return BounceOut(t);
-    case EaseType::easeInOutBounce:
-      return InOut(t, BounceIn, BounceOut);
-    case EaseType::easeInBack:
-      return BackIn(t);
-    case EaseType::easeOutBack:
-      return BackOut(t);
-    case EaseType::easeInOutBack:
-      return BackInOut(t);
-    case EaseType::easeInElastic:
-      return ElasticIn(t);
-    case EaseType::easeOutElastic:
-      return ElasticOut(t);
-    case EaseType::easeInOutElastic:
-      return ElasticInOut(t);
-    case EaseType::punch:
-      return Punch(t);
-  }
-  LogError("Ease: unknown easing kind " + std::to_string(static_cast<int32_t>(type)) +
-           ", easing linearly");
+  const auto index = static_cast<int32_t>(type);
+  if (index >= 0 && index < kEaseTypeCount) return kCurves[static_cast<size_t>(index)](t);
+  LogError("Ease: unknown easing kind " + std::to_string(index) + ", easing linearly");
   return t;
 }
 

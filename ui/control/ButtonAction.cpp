@@ -1,8 +1,6 @@
 // The 2D touch button's look targets, and the shared steps instantiated for it.
 #include "ui/control/ButtonAction.h"
 
-#include <algorithm>
-
 #include "ui/control/ButtonActionCore.inl"
 
 namespace ButtonLook {
@@ -20,25 +18,7 @@ bool SameColor(engine::Color a, engine::Color b) {
 template class ButtonActionCore<ButtonAction>;
 
 void ButtonAction::AddSpriteRenderer(engine::SpriteRenderer* a_renderer) {
-  for (const auto& r : _renderer)
-    if (r.get() == a_renderer) return;
-  _renderer.emplace_back(a_renderer);
-}
-
-void ButtonAction::ApplyColorToTargets(engine::Color color) {
-  for (const auto& r : _renderer)
-    if (engine::SpriteRenderer* s = r.get()) s->SetColor(color);
-}
-
-void ButtonAction::ApplyMaterialToTargets(const std::shared_ptr<engine::Material>& material) {
-  for (const auto& r : _renderer)
-    if (engine::SpriteRenderer* s = r.get())
-      if (s->sharedMaterial() != material) s->SetSharedMaterial(material);
-}
-
-bool ButtonAction::HasLookTarget() const {
-  return std::any_of(_renderer.begin(), _renderer.end(),
-                     [](const auto& r) { return r.get() != nullptr; });
+  ButtonLook::AddTarget(_renderer, a_renderer);
 }
 
 const std::shared_ptr<engine::Material>& ButtonAction::PressMaterial() const {

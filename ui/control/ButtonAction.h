@@ -19,9 +19,8 @@ class ButtonAction : public ButtonActionCore<ButtonAction> {
   std::vector<engine::ObjRef<engine::SpriteRenderer>> _renderer;
 
  protected:
-  void ApplyColorToTargets(engine::Color color) override;
-  void ApplyMaterialToTargets(const std::shared_ptr<engine::Material>& material) override;
-  bool HasLookTarget() const override;
+  friend class ButtonActionCore<ButtonAction>;
+  const auto& LookTargets() const { return _renderer; }
   const std::shared_ptr<engine::Material>& PressMaterial() const override;
 };
 

@@ -1,8 +1,6 @@
 // The screen-space button's image look, scroll-view hit check and long press.
 #include "ui/control/ButtonAction2.h"
 
-#include <algorithm>
-
 #include "engine/draw/Camera.h"
 #include "engine/draw/RectTransform.h"
 #include "engine/draw/UIImage.h"
@@ -12,25 +10,11 @@
 template class ButtonActionCore<ButtonAction2>;
 
 void ButtonAction2::AddImage(engine::UIImage* a_image) {
-  for (const auto& img : _image_list)
-    if (img.get() == a_image) return;
-  _image_list.emplace_back(a_image);
+  ButtonLook::AddTarget(_image_list, a_image);
 }
 
 void ButtonAction2::SetAllImageListColor(engine::Color color) {
-  for (const auto& ref : _image_list)
-    if (engine::UIImage* img = ref.get()) img->SetColor(color);
-}
-
-void ButtonAction2::ApplyMaterialToTargets(const std::shared_ptr<engine::Material>& material) {
-  for (const auto& ref : _image_list)
-    if (engine::UIImage* img = ref.get())
-      if (img->sharedMaterial() != material) img->SetSharedMaterial(material);
-}
-
-bool ButtonAction2::HasLookTarget() const {
-  return std::any_of(_image_list.begin(), _image_list.end(),
-                     [](const auto& r) { return r.get() != nullptr; });
+  ButtonLook::ColorTargets(_image_list, color);
 }
 
 const std::shared_ptr<engine::Material>& ButtonAction2::PressMaterial() const {

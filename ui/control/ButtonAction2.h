@@ -45,9 +45,8 @@ class ButtonAction2 : public ButtonActionCore<ButtonAction2> {
   bool _is_obj_move_click_cancel = false;
 
  protected:
-  void ApplyColorToTargets(engine::Color color) override { SetAllImageListColor(color); }
-  void ApplyMaterialToTargets(const std::shared_ptr<engine::Material>& material) override;
-  bool HasLookTarget() const override;
+  friend class ButtonActionCore<ButtonAction2>;
+  const auto& LookTargets() const { return _image_list; }
   const std::shared_ptr<engine::Material>& PressMaterial() const override;
   const std::shared_ptr<engine::Material>& NormalMaterial() const override;
   engine::Vec3 RestScaleBase() const override { return _start_scale; }

@@ -132,12 +132,9 @@ class ButtonActionCore : public engine::Component, public engine::PointerHandler
   engine::SpriteRenderer* OwnRenderer() const;
 
   // --- what each button decides ---
-  // The colour to the button's further drawables (the own sprite renderer is done here).
-  virtual void ApplyColorToTargets(engine::Color color) = 0;
-  // The material to the further drawables.
-  virtual void ApplyMaterialToTargets(const std::shared_ptr<engine::Material>& material) = 0;
-  // Any further drawable present (the sound rule).
-  virtual bool HasLookTarget() const = 0;
+  // Self::LookTargets(): the further drawables, which follow the own sprite renderer's colour
+  // and material; any of them present counts for the sound rule.
+  const auto& SelfTargets() const { return static_cast<const Self&>(*this).LookTargets(); }
   virtual const std::shared_ptr<engine::Material>& PressMaterial() const = 0;
   virtual const std::shared_ptr<engine::Material>& NormalMaterial() const {
     return ButtonMaterials::Normal();

@@ -1,6 +1,8 @@
 // The shared touch-button steps; included by each button's .cpp, which instantiates them.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/draw/Material.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -13,6 +15,35 @@
 namespace ButtonLook {
 inline engine::Vec3 Blend(engine::Vec3 from, engine::Vec3 to, float t) {
   return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t};
+}
+
+// The further look targets of a button (renderers or images): added once each, and every
+// present one takes a colour or a material; missing ones are skipped.
+template <class T>
+void AddTarget(std::vector<engine::ObjRef<T>>& targets, T* target) {
+  for (const auto& ref : targets)
+    if (ref.get() == target) return;
+  targets.emplace_back(target);
+}
+
+template <class T>
+void ColorTargets(const std::vector<engine::ObjRef<T>>& targets, engine::Color color) {
+  for (const auto& ref : targets)
+    if (T* t = ref.get()) t->SetColor(color);
+}
+
+template <class T>
+void MaterialTargets(const std::vector<engine::ObjRef<T>>& targets,
+                     const std::shared_ptr<engine::Material>& material) {
+  for (const auto& ref : targets)
+    if (T* t = ref.get())
+      if (t->sharedMaterial() != material) t->SetSharedMaterial(material);
+}
+
+template <class T>
+bool AnyTarget(const std::vector<engine::ObjRef<T>>& targets) {
+  return std::any_of(targets.begin(), targets.end(),
+                     [](const auto& ref) { return ref.get() != nullptr; });
 }
 }  // namespace ButtonLook
 
@@ -47,7 +78,7 @@ template <class Self>
 bool ButtonActionCore<Self>::IsPlaySe() const {
   if (!_play_se_name.empty()) return _play_se_name != "-1";
   if (!_color_flg && !_scale_flg) return false;
-  return OwnRenderer() != nullptr || HasLookTarget();
+  return OwnRenderer() != nullptr || ButtonLook::AnyTarget(SelfTargets());
 }
 
 template <class Self>
@@ -282,7 +313,7 @@ void ButtonActionCore<Self>::ReadProperties(const engine::PropertyReader& reader
 template <class Self>
 void ButtonActionCore<Self>::ApplyColor(engine::Color color) {
   if (engine::SpriteRenderer* own = OwnRenderer()) own->SetColor(color);
-  ApplyColorToTargets(color);
+  ButtonLook::ColorTargets(SelfTargets(), color);
 }
 
 template <class Self>
@@ -290,5 +321,5 @@ void ButtonActionCore<Self>::ChgMaterial(const std::shared_ptr<engine::Material>
   _color = _none;
   if (engine::SpriteRenderer* own = OwnRenderer())
     if (own->sharedMaterial() != a_material) own->SetSharedMaterial(a_material);
-  ApplyMaterialToTargets(a_material);
+  ButtonLook::MaterialTargets(SelfTargets(), a_material);
 }
