@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "social/data/posting/PostingMenuDlg.h"
-#include "social/data/posting/PostingMgr.h"
+#include "social_data/posting/PostingMenuDlg.h"
+#include "social_data/posting/PostingMgr.h"
 
 PITCH_REGISTER_COMPONENT(DebugInputOneParam_post)
 PITCH_REGISTER_COMPONENT(DebugInputOneParam_post_menu)

@@ -14,7 +14,7 @@
 #include "foundation/record/NumberText.h"
 #include "foundation/time/TimeManager.h"
 #include "home/widgets/OwnerInfoDisp.h"
-#include "social/data/gauge/MotivationManager.h"
+#include "social_data/gauge/MotivationManager.h"
 #include "ui/control/ButtonAction2.h"
 
 PITCH_REGISTER_COMPONENT(MenuOwnerInfo)

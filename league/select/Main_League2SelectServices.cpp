@@ -30,7 +30,7 @@
 #include "league/select/lineup/SubWnd_TeamEdit.h"
 #include "league/select/lineup/TeamEditNode.h"
 #include "league/select/lineup/TeamEditTeam.h"
-#include "social/data/gauge/MotivationManager.h"
+#include "social_data/gauge/MotivationManager.h"
 #include "team/card/CharaDetailWindow.h"
 #include "team/widget/PresetName.h"
 

@@ -20,7 +20,7 @@
 #include "rankings/lists/LayoutOnlyScene.h"
 #include "rankings/lists/RankingRows.h"
 #include "rankings/record/RecordTexts.h"
-#include "social/data/record/StdRecord.h"
+#include "social_data/record/StdRecord.h"
 #include "team/widget/SkillRarityEmblem.h"
 #include "ui/list/ScrollControlList.h"
 #include "ui/list/ScrollControlListBar.h"

@@ -13,7 +13,7 @@
 #include "rankings/lists/RankingRows.h"
 #include "rankings/vote/VoteManager.h"
 #include "rankings/vote/VotePaging.h"
-#include "social/data/vote/VoteRequests.h"
+#include "social_data/vote/VoteRequests.h"
 #include "ui/control/ButtonAction.h"
 
 namespace RankingVote {

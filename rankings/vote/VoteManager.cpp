@@ -24,7 +24,7 @@
 #include "rankings/vote/VoteDialogs.h"
 #include "rankings/vote/VotePaging.h"
 #include "rankings/vote/VoteUnits.h"
-#include "social/data/vote/VoteRequests.h"
+#include "social_data/vote/VoteRequests.h"
 #include "sortfilter/SortFilterController.h"
 #include "ui/back/BackButtonCtrl.h"
 #include "ui/control/ButtonAction.h"

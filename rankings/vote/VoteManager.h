@@ -16,8 +16,8 @@
 
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "social/data/vote/VoteLists.h"
-#include "social/data/vote/VoteMasterData.h"
+#include "social_data/vote/VoteLists.h"
+#include "social_data/vote/VoteMasterData.h"
 #include "ui/scene/BgRequestSceneManager.h"
 
 class ButtonAction;

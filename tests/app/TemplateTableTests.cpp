@@ -58,7 +58,7 @@
 #include "navi/navi/NaviChara.h"
 #include "net/panel/ErrorPanelComponents.h"
 #include "rewards/RewardsComponents.h"
-#include "social/data/gauge/MotivationManager.h"
+#include "social_data/gauge/MotivationManager.h"
 #include "team/TeamComponents.h"
 #include "team/card/CharaDetailWindow.h"
 #include "team/card/TeamCharaDetail.h"

@@ -11,9 +11,9 @@
 #include "engine/io/Http.h"
 #include "engine/io/OAuth1.h"
 #include "foundation/common/Common.h"
-#include "social/data/posting/AccessTokenResponse.h"
-#include "social/data/posting/PostingConfig.h"
-#include "social/data/posting/PostingMgr.h"
+#include "social_data/posting/AccessTokenResponse.h"
+#include "social_data/posting/PostingConfig.h"
+#include "social_data/posting/PostingMgr.h"
 
 namespace {
 

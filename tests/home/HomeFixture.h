@@ -26,7 +26,7 @@
 #include "foundation/time/TimeManager.h"
 #include "home/HomeComponents.h"
 #include "net/cipher/TextUtil.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ScreenRoadFixture.h"
 

@@ -14,7 +14,7 @@
 #include "engine/text/TextLabel.h"
 #include "foundation/time/TimeManager.h"
 #include "home/menu/MenuOwnerInfo.h"
-#include "social/data/gauge/MotivationManager.h"
+#include "social_data/gauge/MotivationManager.h"
 #include "tests/data/ActionPoints.h"
 #include "tests/home/HomeFixture.h"
 

@@ -27,7 +27,7 @@
 #include "rankings/RankingsComponents.h"
 #include "rankings/record/GameRecordManager.h"
 #include "rankings/record/RecordTexts.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/rankings/RankingsFixture.h"
 #include "tests/support/Screenshot.h"

@@ -31,7 +31,7 @@
 #include "rankings/lists/RankingRows.h"
 #include "rankings/lists/RankingSelectManager.h"
 #include "rankings/lists/RankingTeamBtl.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/rankings/HeldAssets.h"
 #include "tests/rankings/RankingsFixture.h"

@@ -17,7 +17,7 @@
 #include "foundation/common/Common.h"
 #include "home/HomeScenes.h"
 #include "rankings/RankingsComponents.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/home/HomeFixture.h"
 #include "tests/support/SampleWorldFile.h"

@@ -16,7 +16,7 @@
 #include "home/HomeScenes.h"
 #include "rankings/RankingsComponents.h"
 #include "rankings/vote/VoteAnnounceManager.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/rankings/HeldAssets.h"
 #include "tests/rankings/RankingsFixture.h"

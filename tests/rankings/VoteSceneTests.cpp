@@ -23,7 +23,7 @@
 #include "rankings/vote/VoteDialogs.h"
 #include "rankings/vote/VoteManager.h"
 #include "rankings/vote/VoteUnits.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/data/chara/CharaMasterRows.h"
 #include "tests/rankings/HeldAssets.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "social/data/friend/StdFriend.h"
+#include "social_data/friend/StdFriend.h"
 #include "ui/control/TabControl.h"
 
 namespace Friend {

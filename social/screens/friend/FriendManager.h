@@ -17,7 +17,7 @@
 #include "core/scene/CommonManager.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/time/Routine.h"
-#include "social/data/friend/StdFriend.h"
+#include "social_data/friend/StdFriend.h"
 #include "ui/gui/GuiScaler.h"
 
 class BackButtonInterfaceClass;

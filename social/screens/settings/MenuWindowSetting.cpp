@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/common/Common.h"
-#include "social/data/posting/PostingMenuDlg.h"
+#include "social_data/posting/PostingMenuDlg.h"
 #include "social/screens/account/NameChangeDialog.h"
 #include "social/screens/account/TakeOverManager.h"
 #include "social/screens/settings/SettingPushInfo.h"

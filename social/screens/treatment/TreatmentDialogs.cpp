@@ -13,7 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/common/Common.h"
-#include "social/data/treatment/TreatmentRecords.h"
+#include "social_data/treatment/TreatmentRecords.h"
 #include "social/screens/treatment/TreatmentManager.h"
 #include "social/screens/treatment/TreatmentRows.h"
 #include "ui/back/BackButtonCtrl.h"

@@ -17,7 +17,7 @@
 #include "display/text/TextUnit.h"
 #include "engine/scene/World.h"
 #include "foundation/time/TimeManager.h"
-#include "social/data/gauge/MotivationManager.h"
+#include "social_data/gauge/MotivationManager.h"
 #include "team/widget/PresetName.h"
 #include "tests/league/select/SelectFixture.h"
 

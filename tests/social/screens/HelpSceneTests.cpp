@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/help/HelpButtonAction.h"
 #include "social/screens/help/HelpDetailManager.h"

@@ -10,7 +10,7 @@
 #include "net/cipher/Base64.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/account/NameChangeDialog.h"
-#include "tests/social/data/SocialFixture.h"
+#include "tests/social_data/SocialFixture.h"
 #include "ui/control/ButtonAction2.h"
 #include "ui/input/InputTextField.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/settings/OtherMenuManager.h"
 #include "tests/home/HomeFixture.h"

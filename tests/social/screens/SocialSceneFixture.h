@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "foundation/common/Common.h"
 #include "home/HomeScenes.h"
-#include "social/data/SocialDataComponents.h"
+#include "social_data/SocialDataComponents.h"
 #include "social/screens/SocialScreensComponents.h"
 #include "tests/support/SampleSceneFixture.h"
 

@@ -10,7 +10,7 @@
 #include "social/screens/SocialScreensComponents.h"
 #include "social/screens/account/StdTakeOver.h"
 #include "social/screens/account/TakeOverManager.h"
-#include "tests/social/data/SocialFixture.h"
+#include "tests/social_data/SocialFixture.h"
 #include "ui/back/BackButtonInterfaceClass.h"
 #include "ui/control/ButtonAction.h"
 #include "ui/window/ConfirmBase.h"

@@ -19,7 +19,7 @@
 #include "league/select/windows/teambattle/TeamBtlRecordRequest.h"
 #include "league/select/windows/teambattle/TeamBtlSymbolRules.h"
 #include "net/panel/ErrorPanelGeneralPurpose.h"
-#include "social/data/posting/PostingMgr.h"
+#include "social_data/posting/PostingMgr.h"
 #include "ui/control/ButtonAction.h"
 
 namespace League2Select {

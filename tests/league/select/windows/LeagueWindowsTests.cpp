@@ -34,7 +34,7 @@
 #include "league/select/windows/RewardPictures.h"
 #include "league/select/windows/SubWnd_DivisionConfirm.h"
 #include "league/select/windows/SubWnd_LeagueSelect.h"
-#include "social/data/gauge/MotivationManager.h"
+#include "social_data/gauge/MotivationManager.h"
 #include "tests/data/item/ItemRows.h"
 #include "tests/league/select/windows/LeagueWindowsFixture.h"
 #include "tests/support/Screenshot.h"
